@@ -1,0 +1,40 @@
+# Helpers shared by every folder: one library per folder, its tests in tests/.
+
+# zenda_library(<target> [LIBS ...]): a library from the .cpp files of this folder.
+function(zenda_library target)
+  cmake_parse_arguments(ARG "" "" "LIBS;PUBLIC_LIBS" ${ARGN})
+  file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${fuentes})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# zenda_tests(<target> LABEL <label> LIBS ...): one GoogleTest program from tests/*.cpp.
+# Tests find their fixtures through ZENDA_TEST_DATA (the folder tests/data) and
+# may use ZENDA_TEST_TMP, a scratch folder of their own in the build tree.
+function(zenda_tests target)
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
+  file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT fuentes)
+    return()
+  endif()
+  add_executable(${target} ${fuentes})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(tmp ${CMAKE_BINARY_DIR}/testtmp/${target})
+  file(MAKE_DIRECTORY ${tmp})
+  target_compile_definitions(${target} PRIVATE
+    ZENDA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ZENDA_TEST_TMP="${tmp}"
+    ZENDA_STAGE="${ZENDA_STAGE}")
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  gtest_discover_tests(${target} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# zenda_benchmark(<target> <source> LIBS ...): a Google Benchmark program, never run by CTest.
+function(zenda_benchmark target source)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

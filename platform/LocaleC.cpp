@@ -1,0 +1,6 @@
+#include "LocaleC.h"
+#include <clocale>
+
+
+void forzarLocaleNumericoC() { std::setlocale(LC_NUMERIC, "C"); }
+
