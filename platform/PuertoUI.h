@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The one way model, library and engine code talks to the user: messages and yes/no
+// questions. Programs with windows install the Qt port, headless programs the one that
+// writes to standard error, tests the scripted one. Texts are Windows-1252 bytes.
+class PuertoUI {
+public:
+    enum class Icono { informacion, aviso, error, pregunta };
+
+    virtual ~PuertoUI() = default;
+
+    // A modal message with one OK button.
+    virtual void mostrar(const std::string& texto, const std::string& titulo, Icono icono) = 0;
+
+    // A yes/no question; true for yes.
+    virtual bool preguntar(const std::string& texto, const std::string& titulo) = 0;
+};
+
+// The port in force for this process: the headless one until a program installs another.
+PuertoUI& damePuertoUI();
+
+// Installs `puerto` (not owned; it must outlive its use). nullptr restores the headless port.
+void ponPuertoUI(PuertoUI* puerto);
