@@ -44,3 +44,13 @@ function(zenda_benchmark target source)
   add_executable(${target} ${source})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# zenda_program(<target> <sources> LIBS ...): a program of the runnable tree, built into
+# the stage folder beside config.ini and the data folders.
+function(zenda_program target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZENDA_STAGE})
+  add_dependencies(${target} zenda_stage)
+endfunction()

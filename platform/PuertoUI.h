@@ -23,3 +23,6 @@ PuertoUI& damePuertoUI();
 
 // Installs `puerto` (not owned; it must outlive its use). nullptr restores the headless port.
 void ponPuertoUI(PuertoUI* puerto);
+
+// The port installed with ponPuertoUI, or nullptr while the headless default is in force.
+PuertoUI* damePuertoUIInstalado();

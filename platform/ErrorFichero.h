@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A file that cannot be read or saved: a missing file, a folder instead of a file,
+// no permission, a full disk. The message names the file; `dameCodigo` is the errno seen.
+class ErrorFichero : public std::runtime_error {
+public:
+    ErrorFichero(const std::string& mensaje, const std::string& ruta, int codigo);
+
+    const std::string& dameRuta() const { return ruta_; }
+    int dameCodigo() const { return codigo_; }
+    bool noExiste() const;   // the file (or a folder of its path) is missing
+
+private:
+    std::string ruta_;
+    int codigo_;
+};

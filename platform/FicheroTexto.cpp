@@ -1,0 +1,119 @@
+#include "FicheroTexto.h"
+
+#include "ErrorFichero.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string motivo(int codigo) { return std::strerror(codigo); }
+
+[[noreturn]] void fallarLectura(const std::string& ruta, int codigo) {
+    const std::string texto = (codigo == ENOENT || codigo == ENOTDIR)
+        ? "No existe el fichero " + ruta
+        : "No se puede leer el fichero " + ruta + " (" + motivo(codigo) + ")";
+    throw ErrorFichero(texto, ruta, codigo);
+}
+
+[[noreturn]] void fallarGuardado(const std::string& ruta, int codigo) {
+    throw ErrorFichero("No se puede guardar el fichero " + ruta + " (" + motivo(codigo) + ")",
+                       ruta, codigo);
+}
+
+mode_t permisosNuevos() {
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
+
+}  // namespace
+
+std::string aModoTexto(const std::string& bytes) {
+    std::string texto;
+    texto.reserve(bytes.size());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\x1A') break;
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') continue;
+        texto += c;
+    }
+    return texto;
+}
+
+std::string leerFicheroBytes(const std::string& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fallarLectura(ruta, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int codigo = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        fallarLectura(ruta, codigo);
+    }
+    std::string bytes;
+    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char bloque[65536];
+    for (;;) {
+        const ssize_t leidos = ::read(fd, bloque, sizeof bloque);
+        if (leidos == 0) break;
+        if (leidos < 0) {
+            if (errno == EINTR) continue;
+            const int codigo = errno;
+            ::close(fd);
+            fallarLectura(ruta, codigo);
+        }
+        bytes.append(bloque, static_cast<std::size_t>(leidos));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::string leerFicheroTexto(const std::string& ruta) { return aModoTexto(leerFicheroBytes(ruta)); }
+
+void guardarFicheroSeguro(const std::string& ruta, const std::function<void(std::FILE*)>& escribir) {
+    std::string plantilla = ruta + ".XXXXXX";
+    const int fd = ::mkstemp(plantilla.data());
+    if (fd < 0) fallarGuardado(ruta, errno);
+    const std::string temporal = plantilla;
+
+    struct stat anterior {};
+    const mode_t permisos = ::stat(ruta.c_str(), &anterior) == 0 ? (anterior.st_mode & 07777)
+                                                                 : permisosNuevos();
+    ::fchmod(fd, permisos);
+
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int codigo = errno;
+        ::close(fd);
+        ::unlink(temporal.c_str());
+        fallarGuardado(ruta, codigo);
+    }
+    errno = 0;
+    try {
+        escribir(f);
+    } catch (...) {
+        std::fclose(f);
+        ::unlink(temporal.c_str());
+        throw;
+    }
+    int codigo = 0;
+    if (std::ferror(f)) codigo = errno ? errno : EIO;
+    if (!codigo && std::fflush(f) != 0) codigo = errno;
+    if (!codigo && ::fsync(::fileno(f)) != 0) codigo = errno;
+    if (std::fclose(f) != 0 && !codigo) codigo = errno;
+    if (!codigo && ::rename(temporal.c_str(), ruta.c_str()) != 0) codigo = errno;
+    if (codigo) {
+        ::unlink(temporal.c_str());
+        fallarGuardado(ruta, codigo);
+    }
+}
+
+void guardarFicheroSeguro(const std::string& ruta, const std::string& contenido) {
+    guardarFicheroSeguro(ruta, [&contenido](std::FILE* f) {
+        std::fwrite(contenido.data(), 1, contenido.size(), f);
+    });
+}

@@ -1,0 +1,7 @@
+#include "PuertoUIInstalado.h"
+
+PuertoUIInstalado::PuertoUIInstalado(PuertoUI& puerto) : anterior_(damePuertoUIInstalado()) {
+    ponPuertoUI(&puerto);
+}
+
+PuertoUIInstalado::~PuertoUIInstalado() { ponPuertoUI(anterior_); }

@@ -1,0 +1,34 @@
+#include "PuertoUIQt.h"
+
+#include "TextoQt.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconoQt(PuertoUI::Icono icono) {
+    switch (icono) {
+        case PuertoUI::Icono::informacion: return QMessageBox::Information;
+        case PuertoUI::Icono::aviso: return QMessageBox::Warning;
+        case PuertoUI::Icono::error: return QMessageBox::Critical;
+        case PuertoUI::Icono::pregunta: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void PuertoUIQt::mostrar(const std::string& texto, const std::string& titulo, Icono icono) {
+    QMessageBox caja(iconoQt(icono), aUnicode(titulo), aUnicode(texto), QMessageBox::Ok, ventana_);
+    caja.setTextFormat(Qt::PlainText);
+    caja.exec();
+}
+
+bool PuertoUIQt::preguntar(const std::string& texto, const std::string& titulo) {
+    QMessageBox caja(QMessageBox::Question, aUnicode(titulo), aUnicode(texto),
+                     QMessageBox::Yes | QMessageBox::No, ventana_);
+    caja.setTextFormat(Qt::PlainText);
+    caja.setDefaultButton(QMessageBox::Yes);
+    caja.setEscapeButton(QMessageBox::No);
+    return caja.exec() == QMessageBox::Yes;
+}

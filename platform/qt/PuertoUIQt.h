@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PuertoUI.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The UI port of the programs with windows: a modal QMessageBox with the caption, the icon
+// and one OK button; questions get Yes and No (closing the box answers no).
+class PuertoUIQt : public PuertoUI {
+public:
+    // `ventana` is the parent of the boxes (the main window); it may be null.
+    explicit PuertoUIQt(QWidget* ventana = nullptr) : ventana_(ventana) {}
+
+    void ponVentana(QWidget* ventana) { ventana_ = ventana; }
+
+    void mostrar(const std::string& texto, const std::string& titulo, Icono icono) override;
+    bool preguntar(const std::string& texto, const std::string& titulo) override;
+
+private:
+    QPointer<QWidget> ventana_;
+};

@@ -1,0 +1,152 @@
+#include "ErrorFichero.h"
+#include "FicheroTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path carpetaLimpia(const std::string& nombre) {
+    const fs::path carpeta = fs::path(ZENDA_TEST_TMP) / nombre;
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    return carpeta;
+}
+
+void escribirBytes(const fs::path& ruta, const std::string& bytes) {
+    std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> entradas(const fs::path& carpeta) {
+    std::vector<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+}  // namespace
+
+TEST(FicheroTexto, ModoTexto) {
+    struct Caso { std::string bytes, texto; };
+    const Caso casos[] = {
+        {"", ""},
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\rb", "a\rb"},                    // a lone CR stays
+        {"a\r\r\nb", "a\r\nb"},
+        {"a\r", "a\r"},
+        {"uno\r\ndos\x1A" "basura\r\n", "uno\ndos"},
+        {"\x1A" "todo", ""},
+        {std::string("a\0b\r\n", 5), std::string("a\0b\n", 4)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(aModoTexto(c.bytes), c.texto);
+    }
+}
+
+TEST(FicheroTexto, LeeFichero) {
+    EXPECT_EQ(leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/modo_texto.txt"),
+              "FLOOR = \"P01\"\n  HEIGHT = 3.5\n  ..\n");
+    const std::string bytes = leerFicheroBytes(std::string(ZENDA_TEST_DATA) + "/modo_texto.txt");
+    EXPECT_EQ(bytes.substr(0, 15), "FLOOR = \"P01\"\r\n");
+    EXPECT_NE(bytes.find('\x1A'), std::string::npos);
+}
+
+TEST(FicheroTexto, FicheroGrandeBinario) {
+    const fs::path carpeta = carpetaLimpia("grande");
+    std::string bytes(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) % 251 + 1);
+    for (char& c : bytes) if (c == '\x1A' || c == '\r') c = 'x';
+    escribirBytes(carpeta / "b.bin", bytes);
+    EXPECT_EQ(leerFicheroBytes((carpeta / "b.bin").string()), bytes);
+    EXPECT_EQ(leerFicheroTexto((carpeta / "b.bin").string()), bytes);
+}
+
+TEST(FicheroTexto, ErroresDeLectura) {
+    const fs::path carpeta = carpetaLimpia("errores");
+    struct Caso { std::string ruta; bool noExiste; };
+    const Caso casos[] = {
+        {(carpeta / "no_esta.inp").string(), true},
+        {(carpeta / "no_esta" / "x.inp").string(), true},
+        {carpeta.string(), false},    // a folder
+        {"", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        try {
+            leerFicheroTexto(c.ruta);
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorFichero& e) {
+            EXPECT_EQ(e.noExiste(), c.noExiste);
+            EXPECT_EQ(e.dameRuta(), c.ruta);
+            EXPECT_NE(std::string(e.what()).find(c.ruta), std::string::npos);
+        }
+    }
+}
+
+TEST(GuardarFicheroSeguro, CreaYSustituye) {
+    const fs::path carpeta = carpetaLimpia("guardar");
+    const std::string ruta = (carpeta / "proyecto.inp").string();
+
+    guardarFicheroSeguro(ruta, std::string("primero\n"));
+    EXPECT_EQ(leerFicheroBytes(ruta), "primero\n");
+
+    ::chmod(ruta.c_str(), 0640);
+    guardarFicheroSeguro(ruta, [](std::FILE* f) { std::fprintf(f, "X = %.2f\n", 1.5); });
+    EXPECT_EQ(leerFicheroBytes(ruta), "X = 1.50\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(ruta.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entradas(carpeta), std::vector<std::string>{"proyecto.inp"});
+}
+
+// A save that fails half way leaves the old file as it was and no temporary behind.
+TEST(GuardarFicheroSeguro, FalloConservaElAnterior) {
+    const fs::path carpeta = carpetaLimpia("guardar_fallo");
+    const std::string ruta = (carpeta / "libreria.lib").string();
+    escribirBytes(ruta, "original\r\n");
+
+    EXPECT_THROW(guardarFicheroSeguro(ruta, [](std::FILE* f) {
+                     std::fputs("a medias", f);
+                     throw std::runtime_error("registro roto");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(leerFicheroBytes(ruta), "original\r\n");
+    EXPECT_EQ(entradas(carpeta), std::vector<std::string>{"libreria.lib"});
+
+    // The target is a folder: the rename fails.
+    fs::create_directory(carpeta / "carpeta.inp");
+    EXPECT_THROW(guardarFicheroSeguro((carpeta / "carpeta.inp").string(), std::string("x")), ErrorFichero);
+    EXPECT_TRUE(fs::is_directory(carpeta / "carpeta.inp"));
+    EXPECT_EQ(entradas(carpeta), (std::vector<std::string>{"carpeta.inp", "libreria.lib"}));
+
+    // The folder does not exist.
+    try {
+        guardarFicheroSeguro((carpeta / "falta" / "x.inp").string(), std::string("x"));
+        ADD_FAILURE() << "no error";
+    } catch (const ErrorFichero& e) {
+        EXPECT_TRUE(e.noExiste());
+    }
+}
+
+// Write errors the caller does not check (a full disk) are caught before the rename.
+TEST(GuardarFicheroSeguro, ErrorDeEscrituraNoSustituye) {
+    const fs::path carpeta = carpetaLimpia("guardar_error");
+    const std::string ruta = (carpeta / "horarios.lib").string();
+    escribirBytes(ruta, "original");
+    EXPECT_THROW(guardarFicheroSeguro(ruta, [](std::FILE* f) {
+                     std::fputs("nuevo", f);
+                     std::fgetc(f);   // reading a write-only stream sets its error flag
+                 }),
+                 ErrorFichero);
+    EXPECT_EQ(leerFicheroBytes(ruta), "original");
+    EXPECT_EQ(entradas(carpeta), std::vector<std::string>{"horarios.lib"});
+}

@@ -1,0 +1,82 @@
+#include "ErrorProceso.h"
+#include "FicheroTexto.h"
+#include "Proceso.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+TEST(Proceso, CodigoDeSalida) {
+    struct Caso { std::string programa; std::vector<std::string> argumentos; int codigo; };
+    const Caso casos[] = {
+        {"/bin/true", {}, 0},
+        {"/bin/false", {}, 1},
+        {"/bin/sh", {"-c", "exit 3"}, 3},
+        {"sh", {"-c", "exit 2"}, 2},                       // a bare name is searched in PATH
+        {"/bin/sh", {"-c", "kill -9 $$"}, 128 + 9},
+        {"/bin/sh", {"-c", "read linea; exit 7"}, 7},      // standard input is empty, no wait
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.programa);
+        EXPECT_EQ(ejecutarYEsperar(c.programa, c.argumentos), c.codigo);
+    }
+}
+
+// Arguments reach the program as they are: no shell splits blanks or reads quotes.
+TEST(Proceso, ArgumentosYCarpeta) {
+    const fs::path carpeta = fs::path(ZENDA_TEST_TMP) / "proceso carpeta";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    const std::vector<std::string> argumentos = {
+        "-c", "pwd > salida.txt; printf '%s|' \"$@\" >> salida.txt", "sh",
+        "newBDL.inp", "a b", "\"comillas\"", "$HOME", "; rm -rf x", ""};
+    EXPECT_EQ(ejecutarYEsperar("/bin/sh", argumentos, carpeta.string()), 0);
+    EXPECT_EQ(leerFicheroTexto((carpeta / "salida.txt").string()),
+              fs::canonical(carpeta).string() + "\nnewBDL.inp|a b|\"comillas\"|$HOME|; rm -rf x||");
+}
+
+TEST(Proceso, ProgramaOCarpetaQueNoExisten) {
+    struct Caso { std::string programa, carpeta; int codigo; };
+    const Caso casos[] = {
+        {std::string(ZENDA_TEST_TMP) + "/no_existe", "", ENOENT},
+        {"programa_que_no_existe_zenda", "", ENOENT},
+        {"/bin/true", std::string(ZENDA_TEST_TMP) + "/carpeta_que_no_existe", ENOENT},
+        {ZENDA_TEST_TMP, "", EACCES},                      // a folder is no program
+        {"", "", ENOENT},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.programa + " en " + c.carpeta);
+        try {
+            ejecutarYEsperar(c.programa, {}, c.carpeta);
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorProceso& e) {
+            EXPECT_EQ(e.dameCodigo(), c.codigo);
+            EXPECT_EQ(e.damePrograma(), c.programa);
+            EXPECT_NE(std::string(e.what()).find(c.carpeta.empty() ? c.programa : c.carpeta),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(Proceso, SinEsperar) {
+    const fs::path carpeta = fs::path(ZENDA_TEST_TMP) / "sin_esperar";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    ejecutarSinEsperar("/bin/sh", {"-c", "echo hecho > fin.txt"}, carpeta.string());
+    // Polls for the child's file; the bound only keeps a broken build from hanging.
+    for (int i = 0; i < 500 && !fs::exists(carpeta / "fin.txt"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(carpeta / "fin.txt"));
+
+    Proceso p = Proceso::lanzar("/bin/sh", {"-c", "exit 5"});
+    EXPECT_GT(p.damePid(), 0);
+    Proceso q = std::move(p);
+    EXPECT_EQ(p.damePid(), -1);
+    EXPECT_EQ(q.esperar(), 5);
+    EXPECT_EQ(q.esperar(), -1);   // already waited for
+}

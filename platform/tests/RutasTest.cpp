@@ -1,0 +1,94 @@
+#include "Rutas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(Rutas, UnirRuta) {
+    struct Caso { std::string carpeta, nombre, ruta; };
+    const Caso casos[] = {
+        {"/opt/zenda/", "Librerias\\", "/opt/zenda/Librerias/"},
+        {"/opt/zenda", "Librerias\\Defectos.inp", "/opt/zenda/Librerias/Defectos.inp"},
+        {"/opt/zenda/Temporal 1\\", "Error.log", "/opt/zenda/Temporal 1/Error.log"},
+        {"C\\datos\\", "x.inp", "C/datos/x.inp"},
+        {"/opt/zenda/", "/var/datos/", "/var/datos/"},       // an absolute folder stands alone
+        {"/opt/zenda/", "\\var\\datos", "/var/datos"},
+        {"", "x.inp", "x.inp"},
+        {"/opt/zenda/", "", "/opt/zenda/"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carpeta + " + " + c.nombre);
+        EXPECT_EQ(unirRuta(c.carpeta, c.nombre), c.ruta);
+    }
+    EXPECT_EQ(aSeparadorLocal("a\\b/c\\"), "a/b/c/");
+}
+
+class NombresEnCarpeta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = fs::path(ZENDA_TEST_TMP) /
+                   (std::string("nombres_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_ / "Librerias" / "Horarios");
+        for (const char* n : {"NewBDL.inp", "newbdl.res", "a.txt", "A.txt", "\xC1ngulos.tbl",
+                              "A\xC3\xB1o.dat", "Librerias/Defectos.inp", "Librerias/Horarios/Usos.lib"})
+            std::ofstream(carpeta_ / n) << "x";
+    }
+    std::string c() const { return carpeta_.string(); }
+    fs::path carpeta_;
+};
+
+TEST_F(NombresEnCarpeta, NombreReal) {
+    struct Caso { std::string pedido, real; };
+    const Caso casos[] = {
+        {"NewBDL.inp", "NewBDL.inp"},
+        {"newBDL.inp", "NewBDL.inp"},
+        {"NEWBDL.RES", "newbdl.res"},
+        {"a.txt", "a.txt"},                   // the exact spelling wins
+        {"A.TXT", "A.txt"},                   // else the first in byte order
+        {"\xE1NGULOS.TBL", "\xC1ngulos.tbl"},   // Windows-1252 letters
+        {"A\xD1O.DAT", "A\xC3\xB1o.dat"},       // a name stored in UTF-8
+        {"librerias", "Librerias"},
+        {"Nuevo.inp", "Nuevo.inp"},           // missing: as given
+        {"NewBDL.inp2", "NewBDL.inp2"},
+    };
+    for (const auto& cs : casos) {
+        SCOPED_TRACE(cs.pedido);
+        EXPECT_EQ(dameNombreReal(c(), cs.pedido), cs.real);
+    }
+    EXPECT_EQ(dameNombreReal(c() + "/no_existe", "x.inp"), "x.inp");
+}
+
+TEST_F(NombresEnCarpeta, RutaConSubcarpetas) {
+    struct Caso { std::string nombre, ruta; };
+    const Caso casos[] = {
+        {"LIBRERIAS\\defectos.INP", "/Librerias/Defectos.inp"},
+        {"librerias/horarios/usos.lib", "/Librerias/Horarios/Usos.lib"},
+        {"librerias\\Nueva\\x.lib", "/Librerias/Nueva/x.lib"},
+        {"LIBRERIAS\\", "/Librerias/"},
+        {"newbdl.inp", "/NewBDL.inp"},
+    };
+    for (const auto& cs : casos) {
+        SCOPED_TRACE(cs.nombre);
+        EXPECT_EQ(resolverRuta(c(), cs.nombre), c() + cs.ruta);
+    }
+    EXPECT_EQ(resolverRuta("/ignorada", c() + "/librerias/DEFECTOS.inp"), c() + "/Librerias/Defectos.inp");
+}
+
+TEST(Rutas, CarpetaDelPrograma) {
+    const std::string carpeta = dameCarpetaPrograma();
+    ASSERT_FALSE(carpeta.empty());
+    EXPECT_EQ(carpeta.back(), '/');
+    char exe[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+    EXPECT_EQ(fs::path(exe).parent_path().string() + "/", carpeta);
+
+    ponCarpetaPrograma("/tmp\\zenda");
+    EXPECT_EQ(dameCarpetaPrograma(), "/tmp/zenda/");
+    ponCarpetaPrograma("");
+    EXPECT_EQ(dameCarpetaPrograma(), carpeta);
+}
