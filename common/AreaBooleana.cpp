@@ -1,0 +1,173 @@
+#include "AreaBooleana.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+using ClipperLib::PolyNode;
+
+// Twice the signed area in mm², exact for 32-bit coordinates.
+__int128 dobleArea(const AreaBooleana::Contorno& c) {
+    __int128 s = 0;
+    for (size_t i = 0, n = c.size(); i < n; ++i) {
+        const auto& a = c[i];
+        const auto& b = c[(i + 1) % n];
+        s += __int128(int64_t(a.x) * b.y) - __int128(int64_t(b.x) * a.y);
+    }
+    return s;
+}
+
+// Starts the contour at its lowest point, the leftmost of the lowest.
+void normalizarInicio(AreaBooleana::Contorno& c) {
+    auto menor = std::min_element(c.begin(), c.end(), [](const auto& a, const auto& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    std::rotate(c.begin(), menor, c.end());
+}
+
+// Drops repeated points and points on the line of their neighbours, until none is left.
+AreaBooleana::Contorno limpiar(AreaBooleana::Contorno c) {
+    bool cambio = true;
+    while (cambio && c.size() >= 3) {
+        cambio = false;
+        for (size_t i = 0; i < c.size() && c.size() >= 3;) {
+            const size_t n = c.size();
+            const auto& a = c[(i + n - 1) % n];
+            const auto& p = c[i];
+            const auto& b = c[(i + 1) % n];
+            const __int128 cruz = __int128(int64_t(p.x) - a.x) * (int64_t(b.y) - a.y) -
+                                  __int128(int64_t(b.x) - a.x) * (int64_t(p.y) - a.y);
+            if (p == a || p == b || cruz == 0) {
+                c.erase(c.begin() + long(i));
+                cambio = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    if (c.size() < 3) c.clear();
+    return c;
+}
+
+Path aClipper(const AreaBooleana::Contorno& c) {
+    Path p;
+    p.reserve(c.size());
+    for (const auto& q : c) p.emplace_back(cInt(q.x), cInt(q.y));
+    return p;
+}
+
+Paths aClipper(const AreaBooleana& a) {
+    Paths ps;
+    for (const auto& r : a.dameRegiones()) {
+        ps.push_back(aClipper(r.exterior));
+        for (const auto& h : r.huecos) ps.push_back(aClipper(h));
+    }
+    return ps;
+}
+
+AreaBooleana::Contorno desdeClipper(const Path& p) {
+    AreaBooleana::Contorno c;
+    c.reserve(p.size());
+    for (const auto& q : p) c.push_back({int32_t(q.X), int32_t(q.Y)});
+    return c;
+}
+
+// Outer contours of the tree with their holes; islands inside holes are regions of their own.
+void recogerRegiones(const PolyNode& nodo, std::vector<AreaBooleana::Region>& regiones) {
+    for (const PolyNode* exterior : nodo.Childs) {
+        AreaBooleana::Region r;
+        r.exterior = limpiar(desdeClipper(exterior->Contour));
+        if (dobleArea(r.exterior) < 0) std::reverse(r.exterior.begin(), r.exterior.end());
+        for (const PolyNode* hueco : exterior->Childs) {
+            AreaBooleana::Contorno h = limpiar(desdeClipper(hueco->Contour));
+            if (h.empty()) continue;
+            if (dobleArea(h) > 0) std::reverse(h.begin(), h.end());
+            normalizarInicio(h);
+            r.huecos.push_back(std::move(h));
+            recogerRegiones(*hueco, regiones);
+        }
+        if (r.exterior.empty()) continue;
+        normalizarInicio(r.exterior);
+        regiones.push_back(std::move(r));
+    }
+}
+
+}  // namespace
+
+bool AreaBooleana::aRejilla(double metros, int32_t& milimetros) {
+    const double v = std::trunc(metros * 1000.0);
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return false;
+    milimetros = static_cast<int32_t>(v);
+    return true;
+}
+
+std::unique_ptr<AreaBooleana> AreaBooleana::desdeContorno(const Contorno& contorno) {
+    auto area = std::make_unique<AreaBooleana>();
+    Contorno c = limpiar(contorno);
+    if (c.empty()) return area;
+    if (dobleArea(c) < 0) std::reverse(c.begin(), c.end());
+    // The outline goes through the kit once: a self-crossing one becomes simple regions,
+    // one that encloses nothing an empty area.
+    Region r;
+    r.exterior = std::move(c);
+    area->regiones_.push_back(std::move(r));
+    return operar(*area, AreaBooleana(), Operacion::unir);
+}
+
+std::unique_ptr<AreaBooleana> AreaBooleana::operar(const AreaBooleana& a, const AreaBooleana& b,
+                                                   Operacion op) {
+    ClipperLib::ClipType tipo;
+    switch (op) {
+        case Operacion::unir: tipo = ClipperLib::ctUnion; break;
+        case Operacion::intersectar: tipo = ClipperLib::ctIntersection; break;
+        case Operacion::restar: tipo = ClipperLib::ctDifference; break;
+        case Operacion::oExclusivo: tipo = ClipperLib::ctXor; break;
+        default: return nullptr;
+    }
+    if (a.estaVacia() && b.estaVacia()) return std::make_unique<AreaBooleana>();
+    try {
+        ClipperLib::Clipper kit;
+        kit.StrictlySimple(true);
+        const Paths sa = aClipper(a), sb = aClipper(b);
+        if (!sa.empty()) kit.AddPaths(sa, ClipperLib::ptSubject, true);
+        if (!sb.empty()) kit.AddPaths(sb, ClipperLib::ptClip, true);
+        ClipperLib::PolyTree arbol;
+        if (!kit.Execute(tipo, arbol, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+            return nullptr;
+        auto resultado = std::make_unique<AreaBooleana>();
+        recogerRegiones(arbol, resultado->regiones_);
+        // Regions in the order of their first points, so equal inputs give equal lists.
+        std::sort(resultado->regiones_.begin(), resultado->regiones_.end(),
+                  [](const Region& a, const Region& b) {
+                      const auto& p = a.exterior.front();
+                      const auto& q = b.exterior.front();
+                      return p.y != q.y ? p.y < q.y : p.x < q.x;
+                  });
+        return resultado;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+const AreaBooleana::Region& AreaBooleana::dameRegion(int i) const {
+    if (i < 0 || i >= dameNumeroRegiones()) throw std::out_of_range("AreaBooleana::dameRegion");
+    return regiones_[size_t(i)];
+}
+
+double AreaBooleana::dameArea() const {
+    long double total = 0;
+    for (const auto& r : regiones_) {
+        long double a = std::fabs(static_cast<long double>(dobleArea(r.exterior)));
+        for (const auto& h : r.huecos) a -= std::fabs(static_cast<long double>(dobleArea(h)));
+        total += a;
+    }
+    return static_cast<double>(total / 2.0L / 1.0e6L);
+}

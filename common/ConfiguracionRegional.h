@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The decimal separator of the regional settings. Headless programs keep '.'; the
+// programs with windows set the one QLocale gives at start-up. Files always use '.'.
+class ConfiguracionRegional {
+public:
+    static char dameSeparadorDecimal();
+    static void ponSeparadorDecimal(char separador);
+
+    // Makes a typed number agree with the regional separator: with '.' every ',' becomes
+    // '.', otherwise every '.' becomes ','. No thousands handling. Always true.
+    static bool normalizarSeparadorDecimal(std::string& texto);
+};

@@ -1,0 +1,280 @@
+#include "Contenedor.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+#include "FabricaObjetos.h"
+
+namespace {
+
+// Process-wide naming state, shared by all containers.
+std::array<int, 256> contadores{};   // by type code (61 uses 7's)
+int contadorVentanas = 0;            // windows and new polygons
+int contadorPrograma = 0;            // prefix-and-counter naming; never reset
+EstiloNombres estiloNombres = EstiloNombres::porTipo;
+
+constexpr unsigned char codigoPoligono = 9;
+constexpr unsigned char codigoVentana = 4;
+
+int indiceContador(unsigned char codigo) { return codigo == 61 ? 7 : codigo; }
+
+bool aceptaCrearHijo(unsigned char codigo) { return codigo != 80 && codigo != 81; }
+bool aceptaCrearHijoNombreUnico(unsigned char codigo) { return codigo != 38; }
+
+std::string conFormato(const char* formato, int n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, formato, n);
+    return buf;
+}
+
+}  // namespace
+
+Contenedor::Contenedor(const std::string& nombre) : ObjetoBase(nombre) {}
+
+Contenedor::~Contenedor() {
+    for (auto& h : hijos) h.reset();
+    reiniciarContadores();
+}
+
+Contenedor::Numeracion Contenedor::dameNumeracion(unsigned char codigo) {
+    switch (codigo) {
+    case 1: case 2: case 4: case 33: case 37:
+        return Numeracion::dosCifras;
+    case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
+    case 16: case 17: case 27: case 28: case 29: case 30: case 31: case 32: case 34:
+    case 35: case 36: case 38: case 41: case 60: case 61:
+        return Numeracion::tresCifras;
+    case 62:
+        return Numeracion::plana;
+    default:
+        return codigo >= 64 && codigo <= 89 ? Numeracion::plana : Numeracion::ninguna;
+    }
+}
+
+void Contenedor::reiniciarContadores() {
+    contadores.fill(0);
+    contadorVentanas = 0;
+}
+
+void Contenedor::ponEstiloNombres(EstiloNombres estilo) { estiloNombres = estilo; }
+EstiloNombres Contenedor::dameEstiloNombres() { return estiloNombres; }
+
+void Contenedor::anadirHijo(std::unique_ptr<ObjetoBase> hijo) {
+    if (!hijo) return;
+    hijo->padre = this;
+    hijos.push_back(std::move(hijo));
+}
+
+std::unique_ptr<ObjetoBase> Contenedor::eliminarHijo(ObjetoBase* hijo) {
+    auto it = std::find_if(hijos.begin(), hijos.end(),
+                           [hijo](const auto& h) { return h.get() == hijo; });
+    if (it == hijos.end()) return nullptr;
+    std::unique_ptr<ObjetoBase> suelto = std::move(*it);
+    hijos.erase(it);
+    suelto->padre = nullptr;
+    return suelto;
+}
+
+int Contenedor::dameNumeroHijos() const { return static_cast<int>(hijos.size()); }
+
+ObjetoBase* Contenedor::dameHijo(int indice) const {
+    if (indice < 0 || indice >= static_cast<int>(hijos.size()))
+        throw std::out_of_range("Ficheros comunes\\Contenedor: i >= 0 && i < hijos.size()");
+    return hijos[indice].get();
+}
+
+ObjetoBase* Contenedor::buscarPorNombre(const std::string& texto) {
+    if (texto == nombre) return this;
+    for (auto& h : hijos)
+        if (ObjetoBase* o = h->buscarPorNombre(texto)) return o;
+    return nullptr;
+}
+
+ObjetoBase* Contenedor::buscarPorNombreCompleto(const std::string& texto) {
+    if (texto == nombreCompleto) return this;
+    for (auto& h : hijos)
+        if (ObjetoBase* o = h->buscarPorNombreCompleto(texto)) return o;
+    return nullptr;
+}
+
+bool Contenedor::validarNombre(const std::string& texto) { return esNombreDeRegistro(texto); }
+
+void Contenedor::copiarHijosDe(Contenedor*) {}
+ObjetoBase* Contenedor::dameActual() { return nullptr; }
+
+int Contenedor::listarNombres(ListaTextos& lista) {
+    for (auto& h : hijos) lista.push_back(h->dameNombre());
+    return dameNumeroHijos();
+}
+
+void Contenedor::listarNombresPorClave(ListaTextos&, const std::string&) {}
+
+void Contenedor::listarNombresDeGrupo(const std::string& grupoBuscado, ListaTextos& lista) {
+    for (auto& h : hijos)
+        if (h->grupo == grupoBuscado) lista.push_back(h->nombre);
+}
+
+void Contenedor::listarNombresConValor(const std::string& propiedad, const std::string& valor,
+                                       ListaTextos& lista) {
+    for (auto& h : hijos) {
+        std::string texto;
+        h->dameTexto(propiedad, texto);
+        bool coincide = propiedad == "Zona" ? texto.find(valor) != std::string::npos
+                                            : texto == valor;
+        if (coincide) lista.push_back(h->nombre);
+    }
+}
+
+void Contenedor::listarNombresConValorYGrupo(const std::string& propiedad,
+                                             const std::string& valor,
+                                             const std::string& grupoBuscado,
+                                             ListaTextos& lista) {
+    for (auto& h : hijos) {
+        std::string texto;
+        h->dameTexto(propiedad, texto);
+        bool coincide = propiedad == "Zona"
+                            ? valor.find(texto) != std::string::npos && h->grupo == grupoBuscado
+                            : texto == valor;
+        if (coincide) lista.push_back(h->nombre);
+    }
+}
+
+bool Contenedor::dameValoresPorNombre(const std::string&, int&, int&) { return false; }
+
+int Contenedor::listarGrupos(ListaTextos& lista) {
+    for (auto& h : hijos)
+        if (std::find(lista.begin(), lista.end(), h->grupo) == lista.end())
+            lista.push_back(h->grupo);
+    return dameNumeroHijos();
+}
+
+int Contenedor::listarNombresCompletos(ListaTextos& lista) {
+    for (auto& h : hijos)
+        if (std::find(lista.begin(), lista.end(), h->nombreCompleto) == lista.end())
+            lista.push_back(h->nombreCompleto);
+    return dameNumeroHijos();
+}
+
+std::string Contenedor::generarNombreUnico(const std::string& prefijo, unsigned char codigo) {
+    Numeracion n = dameNumeracion(codigo);
+    if (n == Numeracion::ninguna) return std::string();
+    int valor = ++contadores[indiceContador(codigo)];
+    switch (n) {
+    case Numeracion::dosCifras: return prefijo + conFormato("%02d", valor);
+    case Numeracion::tresCifras: return prefijo + conFormato("%03d", valor);
+    default: return prefijo + std::to_string(valor);
+    }
+}
+
+std::string Contenedor::generarNombreVentana(const std::string& prefijo) {
+    return prefijo + conFormato("%03d", ++contadorVentanas);
+}
+
+ObjetoBase* Contenedor::construir(unsigned char codigo, const std::string& nombreHijo) {
+    std::unique_ptr<ObjetoBase> objeto = dameFabricaObjetos().crear(codigo, nombreHijo);
+    // A code of the table without its class means a library was not registered.
+    if (!objeto)
+        throw std::logic_error("FabricaObjetos: ninguna clase registrada para el c\xF3" "digo " +
+                               std::to_string(codigo));
+    ObjetoBase* o = objeto.get();
+    anadirHijo(std::move(objeto));
+    return o;
+}
+
+std::string Contenedor::crearHijoNombreUnico(const std::string& prefijo, unsigned char codigo) {
+    std::string base = prefijo.empty() ? nombre : prefijo;
+    if (!comprobarNombreDeRegistro(base)) return std::string();
+    if (dameNumeracion(codigo) == Numeracion::ninguna) return std::string();
+    std::string candidato;
+    if (estiloNombres == EstiloNombres::prefijoYContador) {
+        candidato = base;
+        while (buscarPorNombre(candidato))
+            candidato = base + "_" + std::to_string(++contadorPrograma);
+    } else {
+        do {
+            candidato = generarNombreUnico(base, codigo);
+        } while (buscarPorNombre(candidato));
+    }
+    if (aceptaCrearHijoNombreUnico(codigo)) construir(codigo, candidato);
+    return candidato;
+}
+
+std::string Contenedor::crearHijo(const std::string& nombreHijo, unsigned char codigo,
+                                  unsigned char siempreNumerar) {
+    std::string base = nombreHijo.empty() ? nombre : nombreHijo;
+    if (!comprobarNombreDeRegistro(base)) return std::string();
+    if (dameNumeracion(codigo) == Numeracion::ninguna) return std::string();
+    std::string candidato = siempreNumerar ? generarNombreUnico(base, codigo) : base;
+    while (buscarPorNombre(candidato)) candidato = generarNombreUnico(base, codigo);
+    if (aceptaCrearHijo(codigo)) construir(codigo, candidato);
+    return candidato;
+}
+
+std::string Contenedor::crearVentana(const std::string& nombreVentana, unsigned char opcion,
+                                     unsigned char codigo) {
+    std::string base = nombreVentana.empty() ? nombre : nombreVentana;
+    if (!comprobarNombreDeRegistro(base)) return std::string();
+    std::string candidato = base;
+    while (buscarPorNombre(candidato)) candidato = generarNombreVentana(base);
+    if (codigo == codigoVentana) {
+        std::unique_ptr<ObjetoBase> ventana = dameFabricaObjetos().crearVentana(candidato, opcion);
+        if (!ventana)
+            throw std::logic_error("FabricaObjetos: ninguna clase registrada para las ventanas");
+        anadirHijo(std::move(ventana));
+    }
+    return candidato;
+}
+
+std::string Contenedor::crearPoligonoNuevo() {
+    if (!comprobarNombreDeRegistro(nombre)) return std::string();
+    std::string candidato;
+    do {
+        candidato = nombre + "_" + std::to_string(++contadorVentanas);
+    } while (buscarPorNombre(candidato));
+    construir(codigoPoligono, candidato);
+    return candidato;
+}
+
+std::string Contenedor::crearEspacioNuevo(const std::string&) { return std::string(); }
+
+std::string Contenedor::crearResultado(const std::string& nombreResultado, const std::string&,
+                                       unsigned char codigo) {
+    if (!comprobarNombreDeRegistro(nombreResultado)) return std::string();
+    if (auto r = dameFabricaObjetos().crearResultado(codigo, nombreResultado))
+        anadirHijo(std::move(r));
+    return nombreResultado;
+}
+
+void Contenedor::leerResultadosObjeto(FILE*) {}
+void Contenedor::leerResultadosPeor(FILE*) {}
+void Contenedor::leerResultadosMejor(FILE*) {}
+void Contenedor::leerResultadosReferencia(FILE*) {}
+void Contenedor::rellenarListasChile(std::vector<ListaTextos>&) {}
+void Contenedor::rellenarListasEdificio(std::vector<ListaTextos>&) {}
+void Contenedor::listarDemandasEspacios(std::vector<ListaTextos>&) {}
+void Contenedor::rellenarTablaInforme(std::vector<ListaTextos>&) {}
+bool Contenedor::verificarCumplimiento(ListaTextos&) { return true; }
+void Contenedor::mostrarAvisos(std::vector<ListaTextos>&) {}
+void Contenedor::ocultarAvisos() {}
+void Contenedor::guardarGrafico() {}
+
+void Contenedor::listarGruposONombres(ListaTextos& lista, unsigned char modo,
+                                      unsigned char marca) {
+    for (auto& h : hijos) {
+        if (modo == 0) {
+            std::string g;
+            h->dameTexto("Grupo", g);
+            lista.push_back(g);
+        } else if (modo == 1) {
+            if (marca) {
+                lista.push_back(h->nombre);
+            } else {
+                std::string completo;
+                h->dameTexto("Nombre completo", completo);
+                if (completo != "Hueco sin vidrio") lista.push_back(completo);
+            }
+        }
+    }
+}

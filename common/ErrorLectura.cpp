@@ -1,0 +1,3 @@
+#include "ErrorLectura.h"
+
+ErrorLectura::ErrorLectura(const std::string& mensaje) : std::runtime_error(mensaje) {}

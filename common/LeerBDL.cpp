@@ -1,0 +1,647 @@
+#include "LeerBDL.h"
+
+#include "Directorios.h"
+#include "ErrorLectura.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+#include "platform/PuertoUI.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+const char* const kEntrada = "$LIBRARY-ENTRY";
+constexpr std::size_t kLargoEntrada = 14;
+constexpr std::size_t kMaxEntrada = 4000;   // characters of one library entry
+constexpr std::size_t kLargoLinea = 254;    // longer library lines read as several
+
+bool esDeLaPalabra(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           c == '_' || c == '-' || c >= 0x80;
+}
+
+bool esBlanco(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::size_t saltarBlancos(const std::string& t, std::size_t p) {
+    while (p < t.size() && esBlanco(t[p])) ++p;
+    return p;
+}
+
+// "%f" at p: leading white space skipped, conversion stops at the first character that
+// does not fit. False when nothing converts.
+bool convertirReal(const std::string& t, std::size_t p, float& valor) {
+    p = saltarBlancos(t, p);
+    if (p >= t.size()) return false;
+    const char* ini = t.data() + p;
+    const char* fin = t.data() + t.size();
+    bool menos = false;
+    if (*ini == '+' || *ini == '-') {
+        menos = *ini == '-';
+        ++ini;
+        if (ini == fin || *ini == '+' || *ini == '-') return false;
+    }
+    float v = 0;
+    const auto r = std::from_chars(ini, fin, v, std::chars_format::general);
+    if (r.ec != std::errc()) return false;
+    valor = menos ? -v : v;
+    return true;
+}
+
+// "%d" at p.
+bool convertirEntero(const std::string& t, std::size_t p, int& valor) {
+    p = saltarBlancos(t, p);
+    if (p >= t.size()) return false;
+    const char* ini = t.data() + p;
+    const char* fin = t.data() + t.size();
+    if (*ini == '+') {
+        ++ini;
+        if (ini == fin || *ini == '-' || *ini == '+') return false;
+    }
+    int v = 0;
+    const auto r = std::from_chars(ini, fin, v);
+    if (r.ec != std::errc()) return false;
+    valor = v;
+    return true;
+}
+
+// The word at p (white space skipped), one trailing comma dropped; p moves to its start.
+std::string siguientePalabra(const std::string& t, std::size_t& p) {
+    p = saltarBlancos(t, p);
+    std::size_t f = p;
+    while (f < t.size() && !esBlanco(t[f])) ++f;
+    std::string w = t.substr(p, f - p);
+    if (!w.empty() && w.back() == ',') w.pop_back();
+    if (!w.empty() && w.back() == ')') w.pop_back();
+    return w;
+}
+
+bool esRepeticion(const std::string& w) { return w == "&D" || w == "&d"; }
+
+std::string sinComillas(const std::string& nombre, bool& conComillas) {
+    conComillas = nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"';
+    return conComillas ? nombre.substr(1, nombre.size() - 2) : nombre;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+std::string LeerBDL::normalizar(const std::string& crudo) {
+    std::string t;
+    t.reserve(crudo.size() + crudo.size() / 2);
+    for (const char c : crudo) {
+        if (c == '\n' || c == '\r') {
+            t += ' ';
+            t += c;
+            t += ' ';
+        } else if (c == ' ' && !t.empty() && t.back() == ' ') {
+            continue;
+        } else {
+            t += c;
+        }
+    }
+    return t;
+}
+
+LeerBDL LeerBDL::desdeTexto(const std::string& texto, bool normalizarlo) {
+    LeerBDL r;
+    r.texto_ = normalizarlo ? normalizar(texto) : texto;
+    r.tieneTexto_ = true;
+    return r;
+}
+
+LeerBDL::LeerBDL(const std::string& fichero) {
+    try {
+        texto_ = normalizar(leerFicheroTexto(fichero));
+        tieneTexto_ = true;
+    } catch (const ErrorFichero&) {
+        tieneTexto_ = false;
+    }
+}
+
+LeerBDL::LeerBDL(const std::string& fichero, bool) {
+    try {
+        texto_ = leerFicheroTexto(fichero);
+        tieneTexto_ = true;
+    } catch (const ErrorFichero&) {
+        tieneTexto_ = false;
+    }
+}
+
+LeerBDL::LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::string& nombre) {
+    bool encontrado = true;
+    cortar(origen, tipo, nombre, encontrado);
+}
+
+LeerBDL::LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
+                 bool& encontrado) {
+    cortar(origen, tipo, nombre, encontrado);
+}
+
+void LeerBDL::cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
+                     bool& encontrado) {
+    std::size_t p = npos, t = npos;
+    if (!origen.buscarCabecera(tipo, nombre, p, t)) {
+        encontrado = false;
+        return;
+    }
+    // The cut starts at the opening quote for a bare name too: a record that began
+    // inside its own name would read every later value as quoted.
+    p = origen.inicioNombre(t);
+    const std::size_t fin = origen.buscarFinRegistro(p + 1);
+    if (fin == npos) {
+        encontrado = false;
+        return;
+    }
+    const std::string& bloque = origen.bloqueDefectos(tipo);
+    texto_.reserve(fin - p + bloque.size());
+    texto_.assign(origen.texto_, p, fin - p);
+    texto_ += bloque;
+    tieneTexto_ = true;
+}
+
+LeerBDL::LeerBDL(const std::string& libreria, const std::string& nombre, const std::string& grupo,
+                 const std::string& tipo)
+    : LeerBDL(entradaLibreria(dameDirectorios()->dameRutaLIB(libreria), nombre, grupo, tipo)) {}
+
+LeerBDL LeerBDL::entradaLibreria(const std::string& ruta, const std::string& nombre,
+                                 const std::string& grupo, const std::string& tipo) {
+    LeerBDL r;
+    std::string fichero;
+    try {
+        fichero = leerFicheroTexto(ruta);
+    } catch (const ErrorFichero&) {
+        return r;
+    }
+    // Lines as the C library hands them out: at most 254 characters, line end included.
+    std::size_t p = 0;
+    auto siguienteLinea = [&](std::string& linea) {
+        if (p >= fichero.size()) return false;
+        std::size_t f = fichero.find('\n', p);
+        f = (f == npos) ? fichero.size() : f + 1;
+        f = std::min(f, p + kLargoLinea);
+        linea.assign(fichero, p, f - p);
+        p = f;
+        return true;
+    };
+    auto sinFinDeLinea = [](std::string l) {
+        if (!l.empty() && l.back() == '\n') l.pop_back();
+        return l;
+    };
+    std::string linea;
+    while (siguienteLinea(linea)) {
+        if (linea.compare(0, kLargoEntrada, kEntrada) != 0) continue;
+        if (linea.find(nombre) != 47) continue;
+        if (grupo != "*" && linea.find(grupo) != 63) continue;
+        if (linea.find(tipo) != 15) continue;
+        std::string entrada = sinFinDeLinea(linea);
+        while (siguienteLinea(linea)) {
+            const std::string parte = sinFinDeLinea(linea);
+            if (entrada.size() + parte.size() > kMaxEntrada)
+                throw ErrorLectura("La entrada " + tipo + " de " + ruta +
+                                   " pasa de 4000 caracteres");
+            entrada += parte;
+            if (parte.find("..") != npos) break;
+        }
+        r.texto_ = std::move(entrada);
+        r.tieneTexto_ = true;
+        return r;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- searches
+
+std::size_t LeerBDL::buscar(const std::string& patron, std::size_t desde) const {
+    if (patron.empty() || desde >= texto_.size()) return npos;
+    return texto_.find(patron, desde);
+}
+
+bool LeerBDL::dentroDeComillas(std::size_t posicion) const {
+    if (!comillasListas_) {
+        for (std::size_t i = texto_.find('"'); i != npos; i = texto_.find('"', i + 1))
+            comillas_.push_back(i);
+        comillasListas_ = true;
+    }
+    // Searches mostly move forward: walk on from the last answer for a few quotes before
+    // falling back to a binary search (which misses the cache on large texts).
+    std::size_t i = 0;
+    if (posicion >= ultimaConsulta_) {
+        i = ultimoIndice_;
+        for (int pasos = 0; i < comillas_.size() && comillas_[i] < posicion; ++i)
+            if (++pasos == 32) {
+                i = std::lower_bound(comillas_.begin() + i, comillas_.end(), posicion) - comillas_.begin();
+                break;
+            }
+    } else {
+        i = std::lower_bound(comillas_.begin(), comillas_.end(), posicion) - comillas_.begin();
+    }
+    ultimaConsulta_ = posicion;
+    ultimoIndice_ = i;
+    return (i % 2) == 1;
+}
+
+std::size_t LeerBDL::buscarPalabra(const std::string& palabra, std::size_t desde) const {
+    if (palabra.empty()) return npos;
+    const bool bordeIni = esDeLaPalabra(static_cast<unsigned char>(palabra.front()));
+    const bool bordeFin = esDeLaPalabra(static_cast<unsigned char>(palabra.back()));
+    for (std::size_t p = buscar(palabra, desde); p != npos; p = buscar(palabra, p + 1)) {
+        if (bordeIni && p > 0 && esDeLaPalabra(static_cast<unsigned char>(texto_[p - 1]))) continue;
+        const std::size_t f = p + palabra.size();
+        if (bordeFin && f < texto_.size() && esDeLaPalabra(static_cast<unsigned char>(texto_[f])))
+            continue;
+        if (dentroDeComillas(p)) continue;
+        return p;
+    }
+    return npos;
+}
+
+std::size_t LeerBDL::buscarFinRegistro(std::size_t desde) const {
+    for (std::size_t p = buscar("..", desde); p != npos; p = buscar("..", p + 1))
+        if (!dentroDeComillas(p)) return p;
+    return npos;
+}
+
+const std::string& LeerBDL::bloqueDefectos(const std::string& tipo) const {
+    auto it = bloques_.find(tipo);
+    if (it != bloques_.end()) return it->second;
+    std::string bloque;
+    const std::size_t d = buscarPalabra("SET-DEFAULT FOR " + tipo);
+    if (d != npos) {
+        // A block without its closing ".." runs to the end of the text.
+        const std::size_t f = buscarFinRegistro(d);
+        bloque = texto_.substr(d, f == npos ? npos : f - d);
+    }
+    return bloques_.emplace(tipo, std::move(bloque)).first->second;
+}
+
+// ---------------------------------------------------------------- headers
+
+bool LeerBDL::esCabecera(std::size_t t) const {
+    return t >= 5 && texto_[t - 1] == ' ' && texto_[t - 2] == '=' && texto_[t - 4] == '"' &&
+           inicioNombre(t) != npos;
+}
+
+std::size_t LeerBDL::inicioNombre(std::size_t t) const {
+    if (t < 5) return npos;
+    return texto_.rfind('"', t - 5);
+}
+
+const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
+    auto it = indices_.find(tipo);
+    if (it != indices_.end()) return it->second;
+    Indice ind;
+    for (std::size_t t = buscarPalabra(tipo); t != npos; t = buscarPalabra(tipo, t + 1)) {
+        ind.apariciones.push_back(t);
+        if (esCabecera(t)) ind.cabeceras.push_back(t);
+    }
+    ind.primera.reserve(ind.cabeceras.size());
+    for (const std::size_t t : ind.cabeceras) {
+        const std::size_t o = inicioNombre(t);
+        ind.primera.emplace(texto_.substr(o + 1, t - 4 - (o + 1)), t);
+    }
+    return indices_.emplace(tipo, std::move(ind)).first->second;
+}
+
+bool LeerBDL::buscarCabecera(const std::string& tipo, const std::string& nombre,
+                             std::size_t& inicio, std::size_t& tipoPos) const {
+    if (!tieneTexto_ || tipo.empty()) return false;
+    bool conComillas = false;
+    const std::string desnudo = sinComillas(nombre, conComillas);
+    if (desnudo.find('"') != npos) return false;
+    const Indice& ind = indice(tipo);
+    const auto it = ind.primera.find(desnudo);
+    if (it == ind.primera.end()) return false;
+    tipoPos = it->second;
+    const std::size_t o = inicioNombre(tipoPos);
+    inicio = conComillas ? o : o + 1;
+    return true;
+}
+
+int LeerBDL::contarRegistros(const std::string& tipo) const {
+    if (!tieneTexto_ || tipo.empty()) return 0;
+    return static_cast<int>(indice(tipo).cabeceras.size());
+}
+
+int LeerBDL::contarRegistrosHasta(std::size_t inicio, std::size_t fin, const std::string& tipo) const {
+    if (!tieneTexto_ || tipo.empty() || inicio == npos) return 0;
+    const auto& c = indice(tipo).cabeceras;
+    const auto a = std::lower_bound(c.begin(), c.end(), inicio);
+    const auto b = (fin == npos) ? c.end() : std::lower_bound(a, c.end(), fin);
+    return static_cast<int>(b - a);
+}
+
+bool LeerBDL::delimitarRegistro(const std::string& tipo, const std::string& nombre,
+                                std::size_t& inicio, std::size_t& fin) const {
+    std::size_t t = npos;
+    if (!buscarCabecera(tipo, nombre, inicio, t)) {
+        inicio = fin = npos;
+        return false;
+    }
+    const auto& c = indice(tipo).cabeceras;
+    const auto sig = std::upper_bound(c.begin(), c.end(), t);
+    fin = (sig == c.end()) ? npos : *sig;
+    return true;
+}
+
+bool LeerBDL::delimitarMuro(const std::string& tipo, const std::string& nombre,
+                            std::size_t& inicio, std::size_t& fin) const {
+    std::size_t t = npos;
+    if (!buscarCabecera(tipo, nombre, inicio, t)) {
+        inicio = fin = npos;
+        return false;
+    }
+    auto primeraDesde = [&](const std::string& clase, std::size_t desde) {
+        const auto& a = indice(clase).apariciones;
+        const auto it = std::lower_bound(a.begin(), a.end(), desde);
+        return it == a.end() ? npos : *it;
+    };
+    const std::size_t c1 = primeraDesde(tipo == "ROOF" ? "EXTERIOR-WALL" : "ROOF", inicio);
+    const std::size_t c2 = primeraDesde(tipo == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", inicio);
+    const std::size_t c3 = primeraDesde(tipo, t + 1);   // after the record's own header word
+    fin = std::min({c1, c2, c3});
+    // A nearest word that is no header hands over to the next one of the record's own type.
+    while (fin != npos && !esCabecera(fin)) fin = primeraDesde(tipo, fin + 1);
+    return true;
+}
+
+std::string LeerBDL::dameSiguienteNombre(const std::string& tipo) {
+    std::string nombre;
+    leerSiguienteNombre(tipo, nombre);
+    return nombre;
+}
+
+bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre) {
+    if (!tieneTexto_ || tipo.empty() || posicion_ == npos) {
+        posicion_ = npos;
+        return false;
+    }
+    const auto& c = indice(tipo).cabeceras;
+    const auto it = std::lower_bound(c.begin(), c.end(), posicion_);
+    if (it == c.end()) {
+        posicion_ = npos;
+        return false;
+    }
+    const std::size_t o = inicioNombre(*it);
+    nombre = texto_.substr(o + 1, *it - 4 - (o + 1));
+    posicion_ = *it + 1;
+    return true;
+}
+
+// ---------------------------------------------------------------- values
+
+int LeerBDL::buscarValor(const std::string& clave, std::size_t& e) const {
+    if (!tieneTexto_) return -1;
+    const std::size_t k = buscarPalabra(clave);
+    if (k == npos) return -1;
+    const std::size_t igual = buscar("=", k + 1);
+    e = (igual == npos) ? npos : igual + 1;
+    return 0;
+}
+
+int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
+    std::size_t e = npos;
+    if (buscarValor(clave, e) < 0) return -1;
+    if (e != npos) convertirEntero(texto_, e, valor);
+    return 0;
+}
+
+int LeerBDL::leerReal(const std::string& clave, float& valor) const {
+    std::size_t e = npos;
+    if (buscarValor(clave, e) < 0) return -1;
+    if (e != npos) convertirReal(texto_, e, valor);
+    return 0;
+}
+
+int LeerBDL::leerTexto(const std::string& clave, std::string& valor) const {
+    std::size_t e = npos;
+    if (buscarValor(clave, e) < 0) return -1;
+    if (e == npos) return 0;
+    std::size_t i = e;
+    const std::size_t tope = std::min(texto_.size(), e + 100);
+    while (i < tope && texto_[i] == ' ') ++i;
+    if (i >= texto_.size()) return 0;
+    std::size_t f;
+    if (texto_[i] == '"') {
+        f = texto_.find('"', i + 1);
+        f = (f == npos) ? texto_.size() : f + 1;
+    } else {
+        f = texto_.find(' ', i);
+        if (f == npos) f = texto_.size();
+    }
+    valor = texto_.substr(i, f - i);
+    return 0;
+}
+
+int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<float>& valores) const {
+    if (!tieneTexto_) return -1;
+    const std::size_t k = buscarPalabra(clave);
+    if (k == npos) return -1;
+    if (n <= 0) return 0;
+    const std::size_t abre = buscar("(", k + 1);
+    if (abre == npos) return 0;
+    std::size_t cierre = buscar(")", abre + 1);
+    if (cierre == npos) cierre = texto_.size();
+    if (valores.size() < static_cast<std::size_t>(n)) valores.resize(n);
+    // The list ends at its ")": a short list is filled with its last item instead of
+    // taking values from the text that follows it.
+    int leidos = 0;
+    std::size_t p = abre + 1;
+    for (int i = 0; i < n; ++i) {
+        const std::string w = siguientePalabra(texto_, p);
+        if (p >= cierre) break;
+        if (esRepeticion(w)) {
+            if (i == 0) throw ErrorLectura("El schedule " + clave + " esta mal definido");
+            valores[i] = valores[i - 1];
+        } else {
+            convertirReal(texto_, p, valores[i]);
+        }
+        leidos = i + 1;
+        const std::size_t coma = buscar(",", p);
+        if (coma == npos || coma > cierre) break;
+        p = coma + 1;
+    }
+    for (int i = leidos; i > 0 && i < n; ++i) valores[i] = valores[leidos - 1];
+    return 0;
+}
+
+int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valores) const {
+    if (!tieneTexto_) return -1;
+    const std::size_t k = buscarPalabra(clave);
+    if (k == npos) return -1;
+    const std::size_t abre = buscar("(", k + 1);
+    if (abre == npos) return 0;
+    std::size_t p = abre + 1;
+    std::size_t cierre = buscar(")", p);
+    if (cierre == npos) cierre = texto_.size();
+    const int cuenta = 1 + static_cast<int>(std::count(texto_.begin() + p, texto_.begin() + cierre, ','));
+    if (valores.size() < static_cast<std::size_t>(cuenta)) valores.resize(cuenta);
+    for (int i = 0; i < cuenta; ++i) {
+        convertirReal(texto_, p, valores[i]);
+        const std::size_t coma = buscar(",", p);
+        if (coma == npos || coma > cierre) break;
+        p = coma + 1;
+    }
+    return cuenta;
+}
+
+int LeerBDL::leerListaEnteros(const std::string& clave, std::vector<int>& valores) const {
+    if (!tieneTexto_) return -1;
+    const std::size_t k = buscarPalabra(clave);
+    if (k == npos) return -1;
+    const std::size_t abre = buscar("(", k + 1);
+    if (abre == npos) return 0;
+    std::size_t p = abre + 1;
+    std::size_t cierre = buscar(")", p);
+    if (cierre == npos) cierre = texto_.size();
+    const int cuenta = 1 + static_cast<int>(std::count(texto_.begin() + p, texto_.begin() + cierre, ','));
+    if (valores.size() < static_cast<std::size_t>(cuenta)) valores.resize(cuenta);
+    for (int i = 0; i < cuenta; ++i) {
+        const std::string w = siguientePalabra(texto_, p);
+        if (esRepeticion(w)) {
+            if (i == 0) {
+                damePuertoUI().mostrar("El schedule esta mal definido", "Error", PuertoUI::Icono::error);
+                return 0;
+            }
+            valores[i] = valores[i - 1];
+        } else {
+            convertirEntero(texto_, p, valores[i]);
+        }
+        const std::size_t coma = buscar(",", p);
+        if (coma == npos || coma > cierre) break;
+        p = coma + 1;
+    }
+    return cuenta;
+}
+
+int LeerBDL::leerListaTextos(const std::string& clave, std::vector<std::string>& textos) const {
+    if (!tieneTexto_) return -1;
+    const std::size_t k = buscarPalabra(clave);
+    if (k == npos) return -1;
+    const std::size_t abre = buscar("(", k + 1);
+    if (abre == npos) return 0;
+    // The list's ")" outside quotes bounds it: texts after the list are not taken.
+    std::size_t cierre = buscar(")", abre + 1);
+    while (cierre != npos && dentroDeComillas(cierre)) cierre = buscar(")", cierre + 1);
+    if (cierre == npos) cierre = texto_.size();
+    int cuenta = 0;
+    std::size_t p = abre + 1;
+    for (;;) {
+        const std::size_t a = buscar("\"", p);
+        if (a == npos || a > cierre) break;
+        const std::size_t b = buscar("\"", a + 1);
+        if (b == npos) break;
+        if (textos.size() <= static_cast<std::size_t>(cuenta)) textos.resize(cuenta + 1);
+        textos[cuenta++] = texto_.substr(a, b - a + 1);
+        p = b + 1;
+        const std::size_t r = buscar(")", b + 1);
+        if (r == npos || r - b <= 2) break;
+    }
+    return cuenta;
+}
+
+// ---------------------------------------------------------------- vertices
+
+int LeerBDL::contarVertices() const {
+    if (!tieneTexto_) return 0;
+    const std::size_t k = buscarPalabra("V1");
+    if (k == npos) return 0;
+    return static_cast<int>(std::count(texto_.begin() + k + 1, texto_.end(), '('));
+}
+
+void LeerBDL::leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const {
+    if (n <= 0) return;
+    if (vertices.size() < static_cast<std::size_t>(n)) vertices.resize(n, {0.0f, 0.0f});
+    if (!tieneTexto_) return;
+    std::size_t k = buscarPalabra("V1");
+    for (int i = 0; i < n && k != npos; ++i) {
+        const std::size_t b = buscar("(", k + 1);
+        if (b == npos) return;
+        convertirReal(texto_, b + 1, vertices[i][0]);
+        const std::size_t c = buscar(",", b + 1);
+        if (c == npos) return;
+        k = c + 1;
+        convertirReal(texto_, k, vertices[i][1]);
+    }
+}
+
+void LeerBDL::leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const {
+    if (n <= 0) return;
+    if (puntos.size() < static_cast<std::size_t>(n)) puntos.resize(n, {0.0f, 0.0f, 0.0f});
+    if (!tieneTexto_) return;
+    std::size_t k = buscarPalabra("V1");
+    for (int i = 0; i < n && k != npos; ++i) {
+        const std::size_t b = buscar("(", k + 1);
+        if (b == npos) return;
+        convertirReal(texto_, b + 1, puntos[i][0]);
+        const std::size_t c = buscar(",", b + 1);
+        if (c == npos) return;
+        convertirReal(texto_, c + 1, puntos[i][1]);
+        const std::size_t d = buscar(",", c + 1);
+        if (d == npos) return;
+        // z is read from the second character after its comma (writers put one blank there).
+        k = d + 2;
+        if (k >= texto_.size()) return;
+        convertirReal(texto_, k, puntos[i][2]);
+    }
+}
+
+// ---------------------------------------------------------------- library entries
+
+std::string LeerBDL::copiarCampo(const std::string& texto, std::size_t inicio, std::size_t cuenta) {
+    std::string campo;
+    for (std::size_t i = 0; i <= cuenta && inicio + i < texto.size(); ++i) {
+        const char c = texto[inicio + i];
+        if (c == '\n' || c == '\r') break;
+        if (c == ' ') {
+            if (i == cuenta) break;
+            if (inicio + i + 1 < texto.size() && texto[inicio + i + 1] == ' ') break;
+        }
+        campo += c;
+    }
+    return campo;
+}
+
+namespace {
+
+// The name field of a header: from column 48 up to the next blank or line end.
+std::string campoNombre(const std::string& t, std::size_t h) {
+    std::size_t i = h + 47;
+    std::string nombre;
+    while (i < t.size() && !esBlanco(t[i])) nombre += t[i++];
+    return nombre;
+}
+
+}  // namespace
+
+int LeerBDL::contarEntradasLibreria(const std::string& nombre) const {
+    if (!tieneTexto_) return 0;
+    int cuenta = 0;
+    for (std::size_t h = buscar(kEntrada); h != npos; h = buscar(kEntrada, h + kLargoEntrada))
+        if (campoNombre(texto_, h) == nombre) ++cuenta;
+    return cuenta;
+}
+
+bool LeerBDL::leerEntradaLibreria(const std::string& nombre, std::string& identificador,
+                                  std::string& grupo, std::string& siguienteLinea) {
+    if (!tieneTexto_ || posicion_ == npos) return false;
+    for (std::size_t h = buscar(kEntrada, posicion_); h != npos; h = buscar(kEntrada, posicion_)) {
+        posicion_ = h + kLargoEntrada;
+        if (campoNombre(texto_, h) != nombre) continue;
+        std::size_t finCabecera = texto_.find('\n', h);
+        if (finCabecera == npos) finCabecera = texto_.size();
+        identificador = copiarCampo(texto_, h + 15, 31);
+        grupo = (h + 63 < finCabecera) ? copiarCampo(texto_, h + 63, finCabecera - (h + 63) - 1) : "";
+        const std::size_t linea = std::min(finCabecera + 1, texto_.size());
+        std::size_t finLinea = texto_.find('\n', linea);
+        if (finLinea == npos) finLinea = texto_.size();
+        siguienteLinea = (linea + 1 < finLinea) ? copiarCampo(texto_, linea + 1, finLinea - linea - 2) : "";
+        // Past the header; never beyond the next line, where a header may already start.
+        posicion_ = std::min(linea + 16, finLinea);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Reader of the keyword text format: the project file, the libraries, the defaults files,
+// result summaries, config.ini and ZudiVur.log. It holds one text (a whole file with its
+// blanks collapsed, a whole file byte for byte, or one record cut out of another reader)
+// and answers lookups by keyword, lists, record headers and vertex lists.
+//
+// Offsets count from the first character of the text; `npos` means "not found", so a
+// keyword or record at offset 0 is found. Keywords and record types are matched as whole
+// words outside quoted names; record names are matched whole. A record is found only at
+// its header `"name" = TYPE`.
+class LeerBDL {
+public:
+    static constexpr std::size_t npos = std::string::npos;
+
+    // Whole file in text mode, blanks normalised: runs of blanks collapse to one and each
+    // line end becomes blank, line end, blank. A file that cannot be read gives a reader
+    // without text (tieneTexto() false); an empty file gives an empty text.
+    explicit LeerBDL(const std::string& fichero);
+
+    // Whole file in text mode, byte for byte (columns stay where they are). The second
+    // argument is not used.
+    LeerBDL(const std::string& fichero, bool sinCompactar);
+
+    // One record of `origen` with the `SET-DEFAULT FOR <tipo>` block of its type appended.
+    // `nombre` is quoted ("\"P1\"") or bare. A missing record gives a reader without text;
+    // the second form also clears `encontrado` (and leaves it untouched when found).
+    LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::string& nombre);
+    LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
+            bool& encontrado);
+
+    // One whole entry (header line and body, lines joined without separators) of the
+    // library file `libreria` of the LIB folder: the first `$LIBRARY-ENTRY` header whose
+    // name stands at column 48, group at column 64 (any group for "*") and identifier at
+    // column 16. Throws ErrorLectura when the entry is longer than 4000 characters, and
+    // ErrorConfiguracion when the folder table cannot be read.
+    LeerBDL(const std::string& libreria, const std::string& nombre, const std::string& grupo,
+            const std::string& tipo);
+
+    // The same from a library file given by its path.
+    static LeerBDL entradaLibreria(const std::string& ruta, const std::string& nombre,
+                                   const std::string& grupo, const std::string& tipo);
+
+    // A reader over a text already in memory, normalised as a file is, or taken as it is.
+    static LeerBDL desdeTexto(const std::string& texto, bool normalizar = true);
+
+    // Blank normalisation of a whole text, as the file constructor applies it.
+    static std::string normalizar(const std::string& crudo);
+
+    bool tieneTexto() const { return tieneTexto_; }
+    const std::string& dameTexto() const { return texto_; }
+
+    // Values. 0 when the keyword was found, -1 when not (the output is then untouched).
+    // A value that does not convert leaves the output untouched and still answers 0.
+    int leerEntero(const std::string& clave, int& valor) const;     // "%d" after its '='
+    int leerReal(const std::string& clave, float& valor) const;     // "%f" after its '='
+    // The word or the quoted text after the '=' (quotes kept; see Util::quitarComillas).
+    int leerTexto(const std::string& clave, std::string& valor) const;
+
+    // Exactly n values of a list `( v, &D, v ... )` ("&D" repeats the previous one). A list
+    // shorter than n is filled with its last item. Answers 0, or -1 when the keyword is
+    // missing; throws ErrorLectura when the first item is "&D".
+    int leerValoresHorario(const std::string& clave, int n, std::vector<float>& valores) const;
+
+    // The items of a list, counted by its commas; `valores` grows to the count and items
+    // that do not convert keep their value. Answers the count or -1.
+    int leerListaReales(const std::string& clave, std::vector<float>& valores) const;
+    // As above; "&D" repeats the previous integer. When it is the first item the user is
+    // told "El schedule esta mal definido" (caption "Error") and the answer is 0.
+    int leerListaEnteros(const std::string& clave, std::vector<int>& valores) const;
+    // The quoted texts of a list, each with its quotes; answers their number or -1.
+    int leerListaTextos(const std::string& clave, std::vector<std::string>& textos) const;
+
+    // Offset of the first occurrence of `patron` (plain bytes) at or after `desde`.
+    std::size_t buscar(const std::string& patron, std::size_t desde = 0) const;
+    // The same for a whole word outside quoted names (how keywords are found).
+    std::size_t buscarPalabra(const std::string& palabra, std::size_t desde = 0) const;
+
+    // Record headers `"name" = TYPE` of a type: in the whole text, and from `inicio` up to,
+    // not including, `fin` (npos: to the end).
+    int contarRegistros(const std::string& tipo) const;
+    int contarRegistrosHasta(std::size_t inicio, std::size_t fin, const std::string& tipo) const;
+
+    // Extent of a record whose children follow it (floors, spaces): `inicio` at its name,
+    // `fin` at the type word of the next header of the same type (npos when it is the
+    // last). False, with both npos, when the record is missing.
+    bool delimitarRegistro(const std::string& tipo, const std::string& nombre,
+                           std::size_t& inicio, std::size_t& fin) const;
+    // The same for a wall record, ended by the next header of the wall kinds that close it.
+    bool delimitarMuro(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
+                       std::size_t& fin) const;
+
+    // Iteration over the headers of a type from the position (npos: nothing left).
+    void rebobinar() { posicion_ = 0; }
+    void ponPosicion(std::size_t posicion) { posicion_ = posicion; }
+    std::size_t damePosicion() const { return posicion_; }
+    // The next header's name without quotes; the position moves one past its type word.
+    // Without a further header the position becomes npos: dameSiguienteNombre answers an
+    // empty text, leerSiguienteNombre false with `nombre` untouched.
+    std::string dameSiguienteNombre(const std::string& tipo);
+    bool leerSiguienteNombre(const std::string& tipo, std::string& nombre);
+
+    // Vertex lists `V1 =( x, y )` ... taken in order from the first `V1`. The vectors grow
+    // to n; coordinates that do not convert keep their value.
+    int contarVertices() const;
+    void leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const;
+    void leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const;
+
+    // Library catalogues in fixed columns (texts loaded byte for byte).
+    int contarEntradasLibreria(const std::string& nombre) const;
+    // From the position, the next header with that name: identifier (column 16), group
+    // (column 64 on) and the line after the header. False, buffers untouched, when none.
+    bool leerEntradaLibreria(const std::string& nombre, std::string& identificador,
+                             std::string& grupo, std::string& siguienteLinea);
+    // One fixed-column field from `inicio`: at most cuenta + 1 characters, ending before two
+    // blanks in a row, a blank in the last position, or the line end.
+    static std::string copiarCampo(const std::string& texto, std::size_t inicio, std::size_t cuenta);
+
+private:
+    LeerBDL() = default;
+
+    struct Indice {
+        std::vector<std::size_t> apariciones;   // the type word, whole and outside quotes
+        std::vector<std::size_t> cabeceras;     // those that pass the header test
+        std::unordered_map<std::string, std::size_t> primera;   // bare name -> first header's type word
+    };
+
+    void cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
+                bool& encontrado);
+    const Indice& indice(const std::string& tipo) const;
+    bool dentroDeComillas(std::size_t posicion) const;
+    bool esCabecera(std::size_t t) const;
+    std::size_t inicioNombre(std::size_t t) const;   // opening quote of a header's name
+    bool buscarCabecera(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
+                        std::size_t& tipoPos) const;
+    // -1 when the key is missing; otherwise 0 with `e` one past the key's '=' (npos: none).
+    int buscarValor(const std::string& clave, std::size_t& e) const;
+    std::size_t buscarFinRegistro(std::size_t desde) const;   // the next ".." outside quotes
+    const std::string& bloqueDefectos(const std::string& tipo) const;
+
+    std::string texto_;
+    bool tieneTexto_ = false;
+    std::size_t posicion_ = 0;
+
+    // Built on first use; the text never changes after construction.
+    mutable std::vector<std::size_t> comillas_;
+    mutable bool comillasListas_ = false;
+    mutable std::size_t ultimaConsulta_ = 0;   // last position asked, and its quote count
+    mutable std::size_t ultimoIndice_ = 0;
+    mutable std::map<std::string, Indice> indices_;
+    mutable std::map<std::string, std::string> bloques_;   // SET-DEFAULT block per type
+};

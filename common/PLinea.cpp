@@ -1,0 +1,184 @@
+#include "PLinea.h"
+
+#include "Vector3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+bool coincidenPuntos(float x1, float y1, float z1, float x2, float y2, float z2) {
+    return std::fabs(double(x1) - x2) < 1e-10 && std::fabs(double(y1) - y2) < 1e-10 &&
+           std::fabs(double(z1) - z2) < 1e-10;
+}
+
+PLinea::PLinea(int n) {
+    if (n < 0) throw std::invalid_argument("PLinea: n\xFAmero de v\xE9rtices negativo");
+    puntos_.resize(static_cast<size_t>(n));
+}
+
+const Point3* PLinea::damePunto(int i) const {
+    if (i < 0 || i >= dameNumeroPuntos()) throw std::out_of_range("PLinea::damePunto");
+    return puntos_[static_cast<size_t>(i)].get();
+}
+
+Point3* PLinea::damePunto(int i) {
+    if (i < 0 || i >= dameNumeroPuntos()) throw std::out_of_range("PLinea::damePunto");
+    return puntos_[static_cast<size_t>(i)].get();
+}
+
+void PLinea::ponPunto(int i, const Space3& p) {
+    if (i < 0 || i >= dameNumeroPuntos()) throw std::out_of_range("PLinea::ponPunto");
+    puntos_[static_cast<size_t>(i)] = std::make_unique<Point3>(p);
+}
+
+int PLinea::clasificar(const Space3& p, const Space3& normal, bool conAristas,
+                       int* arista) const {
+    const int n = dameNumeroPuntos();
+    for (const auto& v : puntos_) {
+        if (!v) return 0;
+        if (coincidenPuntos(v->x, v->y, v->z, p.x, p.y, p.z)) return 2;
+    }
+    const Vector3d P(p), N(normal);
+    double suma = 0.0;
+    for (int j = 0; j < n; ++j) {
+        Vector3d u = Vector3d(*puntos_[size_t(j)]) - P;
+        Vector3d w = Vector3d(*puntos_[size_t((j + 1) % n)]) - P;
+        const double lu = u.modulo(), lw = w.modulo();
+        if (!(lu >= 1e-10) || !(lw >= 1e-10)) return 0;
+        u = u * (1.0 / lu);
+        w = w * (1.0 / lw);
+        const double c = u.punto(w);
+        const Vector3d cr = u.cruz(w);
+        const double s = cr.modulo();
+        if (conAristas && s < 0.3 && c < 0.0) {
+            if (arista) *arista = j;
+            return 3;
+        }
+        const double orient = cr.punto(N);
+        const double signo = orient > 0.0 ? 1.0 : (orient < 0.0 ? -1.0 : 0.0);
+        suma += std::acos(std::clamp(c, -1.0, 1.0)) * signo;
+    }
+    return (suma <= -0.1 || suma >= 0.1) ? 1 : 0;
+}
+
+int PLinea::puntoInterior(const Space3& p, const Space3& normal) const {
+    return clasificar(p, normal, true, nullptr);
+}
+
+int PLinea::puntoInteriorArista(const Space3& p, const Space3& normal, int& arista) const {
+    return clasificar(p, normal, true, &arista);
+}
+
+int PLinea::puntoInteriorSinAristas(const Space3& p, const Space3& normal) const {
+    return clasificar(p, normal, false, nullptr);
+}
+
+void PLinea::calcularRecta(double xa, double ya, double xb, double yb, double& pendiente,
+                           double& ordenada) {
+    pendiente = (ya - yb) / (xa - xb);
+    ordenada = ya - xa * pendiente;
+}
+
+int PLinea::buscarAristaCercana(const Space3& p, const Space3& normal, int& arista) const {
+    const int r = puntoInterior(p, normal);
+    if (r != 3) return r;
+    const int n = dameNumeroPuntos();
+    const double px = p.x, py = p.y;
+    for (int i = 0; i < n; ++i) {
+        const Point3& a = *puntos_[size_t(i)];
+        const Point3& b = *puntos_[size_t((i + 1) % n)];
+        bool encontrada;
+        if (std::fabs(double(a.x) - b.x) >= 0.2) {
+            double m, o;
+            calcularRecta(a.x, a.y, b.x, b.y, m, o);
+            const double y = m * px + o;
+            encontrada = px >= std::min(a.x, b.x) - 0.75 && px <= std::max(a.x, b.x) + 0.75 &&
+                         y >= py - 0.75 && y <= py + 0.75;
+        } else {
+            encontrada = px >= a.x - 1.0 && px <= a.x + 1.0 &&
+                         py >= std::min(a.y, b.y) - 1.0 && py <= std::max(a.y, b.y) + 1.0;
+        }
+        if (encontrada) {
+            arista = i;
+            return 3;
+        }
+    }
+    arista = -1;
+    return 0;
+}
+
+namespace {
+
+bool entreCerrado(double v, double a, double b) {
+    return v >= std::min(a, b) && v <= std::max(a, b);
+}
+
+bool entreAbierto(double v, double a, double b) {
+    return v > std::min(a, b) && v < std::max(a, b);
+}
+
+}  // namespace
+
+bool PLinea::tieneAristasCruzadas() const {
+    const int n = dameNumeroPuntos();
+    if (n < 3) return false;
+    for (const auto& v : puntos_)
+        if (!v) return false;
+    for (int p = 0; p <= n - 3; ++p) {
+        const double xp0 = puntos_[size_t(p)]->x, yp0 = puntos_[size_t(p)]->y;
+        const double xp1 = puntos_[size_t(p + 1)]->x, yp1 = puntos_[size_t(p + 1)]->y;
+        const bool pVertical = xp0 == xp1;
+        double mp = 0.0, bp = 0.0;
+        if (!pVertical) calcularRecta(xp0, yp0, xp1, yp1, mp, bp);
+        for (int i = p + 2; i <= n - 1; ++i) {
+            const int fin = (i + 1) % n;
+            if (fin == p) break;  // adjacent to edge p through vertex p
+            const double xi0 = puntos_[size_t(i)]->x, yi0 = puntos_[size_t(i)]->y;
+            const double xi1 = puntos_[size_t(fin)]->x, yi1 = puntos_[size_t(fin)]->y;
+            bool cruzan = false;
+            if (xi0 == xi1) {
+                // Later edge vertical: against a vertical edge p, a shared x and
+                // overlapping y-ranges; otherwise edge p's line at x_i within both edges.
+                if (pVertical) {
+                    cruzan = xp0 == xi0 && std::max(std::min(yp0, yp1), std::min(yi0, yi1)) <=
+                                               std::min(std::max(yp0, yp1), std::max(yi0, yi1));
+                } else {
+                    const double Y = mp * xi0 + bp;
+                    cruzan = entreCerrado(xi0, xp0, xp1) && entreCerrado(Y, yi0, yi1);
+                }
+            } else {
+                double mi, bi;
+                calcularRecta(xi0, yi0, xi1, yi1, mi, bi);
+                if (pVertical) {
+                    const double Y = mi * xp0 + bi;
+                    cruzan = entreAbierto(Y, yp0, yp1) && entreAbierto(Y, yi0, yi1);
+                } else if (mp != mi) {
+                    const double X = (bi - bp) / (mp - mi);
+                    const double Y = mi * X + bi;
+                    if (entreCerrado(X, xp0, xp1) && entreCerrado(X, xi0, xi1) &&
+                        entreCerrado(Y, yi0, yi1)) {
+                        cruzan = entreCerrado(Y, yp0, yp1) ||
+                                 (yp0 == yp1 && std::fabs(Y - yp0) <= 0.00001);
+                    }
+                }
+            }
+            if (cruzan) return true;
+        }
+    }
+    return false;
+}
+
+double PLinea::calcularAreaConSigno(const Space3& normal) const {
+    const int n = dameNumeroPuntos();
+    if (n < 3) return 0.0;
+    for (const auto& v : puntos_)
+        if (!v) return 0.0;
+    const Vector3d N(normal), v0(*puntos_[0]);
+    double area = 0.0;
+    for (int i = 1; i <= n - 2; ++i) {
+        const Vector3d c =
+            (Vector3d(*puntos_[size_t(i)]) - v0).cruz(Vector3d(*puntos_[size_t(i + 1)]) - v0);
+        area += (c.punto(N) >= 0.0 ? 0.5 : -0.5) * c.modulo();
+    }
+    return area;
+}

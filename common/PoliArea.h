@@ -1,0 +1,62 @@
+#pragma once
+
+#include "PLinea.h"
+#include "Superficie.h"
+
+#include <vector>
+
+// A planar polygon: contour 0 is the outer contour, the others are holes. It holds its
+// plane frame (origin, unit normal, in-plane axes) and the extent of the outer contour
+// in that frame. The contours are the caller's: the polygon never frees them.
+// After a successful plane computation the outer contour runs counter-clockwise about
+// `normal`, and minU, minV <= 0 <= maxU, maxV.
+class PoliArea : public Superficie {
+public:
+    explicit PoliArea(int numeroContornos);
+
+    int dameNumeroContornos() const { return static_cast<int>(contornos_.size()); }
+    // Contour i (null while not given). 0 <= i < numeroContornos is required.
+    void ponContorno(int i, PLinea* contorno);
+    PLinea* dameContorno(int i) const;
+
+    bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override;
+    bool calcularPlano() override;
+    std::unique_ptr<Vector3> aCoordenadasLocales(const Vector3& v) const override;
+    std::unique_ptr<Vector3> dameNormal() const override;
+    void calcularMalla(double densidad, int& nU, int& nV) const override;
+    std::unique_ptr<Point3> damePuntoMalla(int i, int nV, int j, int nU) const override;
+    double dameArea() const override;
+    std::unique_ptr<Point3> dameCentro() const override;
+    // As calcularPlano, searching back from the last vertex for one that leaves the line
+    // of the first edge (plan outlines with extra vertices on that line).
+    virtual bool calcularPlanoRobusto();
+
+    double calcularAreaConSigno() const;
+    void calcularLimites();
+    int puntoInteriorArista(const Space3& p, int& arista) const;
+    int puntoInteriorSinAristas(const Space3& p) const;
+    int buscarAristaCercana(const Space3& p, int& arista) const;
+    bool tieneAristasCruzadas() const;
+    // Inside, on a vertex or on an edge of the outer contour, and not strictly inside a hole.
+    bool contienePunto(const Space3& p) const;
+    // With `estricto`, only points strictly inside the outer contour count.
+    bool contienePuntoEstricto(const Space3& p, bool estricto) const;
+    // Where the ray's line meets the front of the plane (no length or inside test).
+    std::unique_ptr<Point3> intersectarPlano(const Rayo& rayo, double& distancia) const;
+
+    const Point3& dameOrigen() const { return origen_; }
+    const Vector3& dameEjeX() const { return ejeX_; }
+    const Vector3& dameEjeY() const { return ejeY_; }
+    // minU, minV, maxU, maxV in metres from the origin.
+    const float* dameLimites() const { return limites_; }
+
+private:
+    bool terminarPlano();
+
+    std::vector<PLinea*> contornos_;
+    Point3 origen_;
+    Vector3 normal_;
+    Vector3 ejeX_;
+    Vector3 ejeY_;
+    float limites_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
