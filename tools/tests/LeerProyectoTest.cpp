@@ -1,0 +1,90 @@
+// leerproyecto as a process: the bundled example and a missing file.
+#include "platform/FicheroTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Salida {
+    int codigo = -1;
+    std::string salida, errores;
+};
+
+// Runs leerproyecto with one argument, its standard output and error into files.
+Salida ejecutar(const std::string& argumento) {
+    const std::string out = std::string(ZENDA_TEST_TMP) + "/salida.txt";
+    const std::string err = std::string(ZENDA_TEST_TMP) + "/errores.txt";
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acciones, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string programa = ZENDA_LEERPROYECTO;
+    std::vector<char*> argv = {programa.data(), const_cast<char*>(argumento.c_str()), nullptr};
+    pid_t pid = 0;
+    Salida s;
+    if (posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ) == 0) {
+        int estado = 0;
+        waitpid(pid, &estado, 0);
+        s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    }
+    posix_spawn_file_actions_destroy(&acciones);
+    s.salida = leerFicheroBytes(out);
+    s.errores = leerFicheroBytes(err);
+    return s;
+}
+
+}  // namespace
+
+TEST(LeerProyecto, MuestraElEjemploAnidado) {
+    const Salida s = ejecutar(ZENDA_EJEMPLO);
+    EXPECT_EQ(s.codigo, 0) << s.errores;
+    const char* const lineas[] = {
+        "BUILD-PARAMETERS \"Edificio\"\n",
+        "FLOOR \"P01\"\n"
+        "  SPACE \"P01_E01\"\n"
+        "    EXTERIOR-WALL \"P01_E01_PE001\"\n"
+        "      WINDOW \"P01_E01_PE001_V\"\n"
+        "    EXTERIOR-WALL \"P01_E01_PE003\"\n"
+        "    EXTERIOR-WALL \"P01_E01_PE004\"\n"
+        "    ROOF \"P01_E01_Techo\"\n"
+        "  SPACE \"P01_E02\"\n"
+        "    EXTERIOR-WALL \"P01_E02_PE001\"\n"
+        "    EXTERIOR-WALL \"P01_E02_PE002\"\n"
+        "      WINDOW \"P01_E02_PE002_V\"\n"
+        "    ROOF \"P01_E02_Techo\"\n",
+        "  POLYGON            3\n",
+        "  FLOOR              1\n",
+        "  SPACE              2\n",
+        "  EXTERIOR-WALL      5\n",
+        "  ROOF               2\n",
+        "  WINDOW             2\n",
+        "  CONSTRUCTION       7\n",
+    };
+    for (const char* l : lineas) {
+        SCOPED_TRACE(l);
+        EXPECT_NE(s.salida.find(l), std::string::npos) << s.salida;
+    }
+    EXPECT_EQ(s.salida.find("no se ha podido cargar"), std::string::npos);
+}
+
+TEST(LeerProyecto, FicheroQueFalta) {
+    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no-existe.CTE";
+    const Salida s = ejecutar(falta);
+    EXPECT_EQ(s.codigo, 3);
+    EXPECT_EQ(s.errores, "No se puede abrir el fichero: " + falta + ".\n");
+    EXPECT_EQ(s.salida, "");
+}
+
+TEST(LeerProyecto, SinArgumento) {
+    const Salida s = ejecutar("");
+    // An empty name is no file either.
+    EXPECT_NE(s.codigo, 0);
+}
