@@ -1,0 +1,202 @@
+#include "PosicionSolar.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ConfiguracionRegional.h"
+
+namespace {
+
+const int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+enum { eLatitud, eMes, eDia, eHora, eAcimut, eAltura, eEsDeDia, eInclinacion, eOrientacion, eAlbedo };
+
+std::string formatear(double valor, int decimales) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
+    std::string s = texto;
+    if (s == "-0" || s == "-0.00")
+        s.erase(0, 1);
+    const char separador = ConfiguracionRegional::dameSeparadorDecimal();
+    for (char& c : s)
+        if (c == '.')
+            c = separador;
+    return s;
+}
+
+bool latitudValida(float latitud) {
+    return latitud >= -90.0f && latitud <= 90.0f;
+}
+
+}  // namespace
+
+PosicionSolar::PosicionSolar(float latitud_, int mes_, int dia_, float hora_)
+    : ObjetoBase("PosicionSolar"), latitud(latitud_), mes(mes_), dia(dia_), hora(hora_) {
+    for (Estado& e : estados)
+        e = clGreen;
+    pi = std::acos(-1.0L);
+    gradosARadianes = pi / 180.0L;
+    calcularPosicion();
+    calcularRelativa(acimut, altura);
+}
+
+void PosicionSolar::calcularHorasSol() {
+    float n = static_cast<float>(dia);
+    for (int m = 1; m < mes && m <= 12; ++m)
+        n += static_cast<float>(kDiasMes[m - 1]);
+    declinacion = 23.45L * std::sin(2 * pi * (n + 284) / 365.0L);
+    if (!latitudValida(latitud)) {
+        // No locality: no sun.
+        salida = puesta = -1;
+        return;
+    }
+    const float x = static_cast<float>(-std::tan(latitud * gradosARadianes)
+                                       * std::tan(declinacion * gradosARadianes));
+    if (x <= -1) {
+        salida = -1;
+        puesta = 25;
+    } else if (x >= 1) {
+        salida = puesta = -1;
+    } else {
+        const long double h = std::acos(static_cast<long double>(x));
+        salida = static_cast<float>(12 - 12 * h / pi);
+        puesta = 24 - salida;
+    }
+}
+
+void PosicionSolar::calcularCosenos() {
+    const float t = hora;
+    if (salida * 1.0001f >= t || !(puesta * 0.99999f > t)) {
+        esDeDia = 0;
+        cosenos[0] = cosenos[1] = cosenos[2] = 0;
+        return;
+    }
+    esDeDia = 1;
+    const float omega = (t - 12) * 15;
+    const long double w = omega * gradosARadianes;
+    const long double f = latitud * gradosARadianes;
+    const long double d = declinacion * gradosARadianes;
+    const float vertical = static_cast<float>(std::sin(f) * std::sin(d) + std::cos(f) * std::cos(d) * std::cos(w));
+    const float oeste = static_cast<float>(std::cos(d) * std::sin(w));
+    const double arg = 1.0 - static_cast<double>(oeste) * oeste - static_cast<double>(vertical) * vertical;
+    float ecuador = arg < 0 ? 0.0f : static_cast<float>(std::sqrt(arg));
+    if (std::cos(w) < std::tan(d) / std::tan(f))
+        ecuador = -ecuador;
+    cosenos[0] = ecuador;
+    cosenos[1] = oeste;
+    cosenos[2] = vertical;
+}
+
+void PosicionSolar::calcularAngulos(float a, float b, float c, float& acimutOut, float& alturaOut,
+                                    float& cenitOut) {
+    const long double rad = std::acos(-1.0L) / 180.0L;
+    if (std::fabs(a) < 0.0001f)
+        a = 0;
+    if (std::fabs(b) < 0.0001f)
+        b = 0;
+    long double alt;
+    if (c >= 1)
+        alt = 90 * rad;
+    else if (c <= -1)
+        alt = -90 * rad;
+    else
+        alt = std::atan(c / std::sqrt(1.0L - static_cast<long double>(c) * c));
+    long double az;
+    if (a == 0 && b == 0)
+        az = 0;
+    else if (a == 0)
+        az = (b > 0 ? 90 : -90) * rad;
+    else
+        az = std::atan2(static_cast<long double>(b), static_cast<long double>(a));
+    acimutOut = static_cast<float>(az / rad);
+    alturaOut = static_cast<float>(alt / rad);
+    cenitOut = 90 - alturaOut;
+}
+
+void PosicionSolar::calcularPosicion() {
+    calcularHorasSol();
+    calcularCosenos();
+    calcularAngulos(cosenos[0], cosenos[1], cosenos[2], acimutSol, alturaSol, cenitSol);
+}
+
+void PosicionSolar::calcularRelativa(float a, float b) {
+    anguloA = a;
+    anguloB = b;
+    const long double A = a * gradosARadianes, B = b * gradosARadianes;
+    const float m[9] = {
+        static_cast<float>(std::cos(A) * std::cos(B)), static_cast<float>(std::sin(A) * std::cos(B)),
+        static_cast<float>(std::sin(B)),
+        static_cast<float>(-std::sin(A)), static_cast<float>(std::cos(A)), 0.0f,
+        static_cast<float>(-std::cos(A) * std::sin(B)), static_cast<float>(-std::sin(A) * std::sin(B)),
+        static_cast<float>(std::cos(B))};
+    for (int i = 0; i < 9; ++i)
+        matriz[i] = m[i];
+    girarVector();
+    calcularAngulos(vectorSuperficie[0], vectorSuperficie[1], vectorSuperficie[2], acimutRelativo,
+                    alturaRelativa, cenitRelativo);
+}
+
+void PosicionSolar::girarVector() {
+    const float x = -cosenos[1], y = cosenos[0], z = cosenos[2];
+    // mij is row i, column j of matriz.
+    auto mm = [this](int i, int j) { return matriz[(i - 1) * 3 + (j - 1)]; };
+    vectorSuperficie[0] = mm(1, 2) * x + mm(1, 1) * y + mm(1, 3) * z;
+    vectorSuperficie[1] = -(mm(2, 2) * x + mm(2, 1) * y + mm(2, 3) * z);
+    vectorSuperficie[2] = mm(3, 2) * x + mm(3, 1) * y + mm(3, 3) * z;
+}
+
+void PosicionSolar::dameTexto(const std::string& p, std::string& valor) {
+    if (p == "Latitud") valor = formatear(latitud, 2);
+    else if (p == "Hora") valor = formatear(hora, 2);
+    else if (p == "Acimut") valor = formatear(acimut, 2);
+    else if (p == "Altura") valor = formatear(altura, 2);
+    else if (p == "Inclinaci\xF3n") valor = formatear(inclinacion, 2);
+    else if (p == "Orientaci\xF3n") valor = formatear(orientacion, 2);
+    else if (p == "Albedo") valor = formatear(albedo, 2);
+    else if (p == "Mes") valor = formatear(mes, 0);
+    else if (p == "D\xED" "a") valor = formatear(dia, 0);
+    else if (p == "Es de d\xED" "a") valor = esDeDia ? "Es de d\xED" "a" : "Es de noche";
+}
+
+void PosicionSolar::dameReal(const std::string& p, float& valor) {
+    if (p == "Latitud") valor = latitud;
+    else if (p == "Hora") valor = hora;
+    else if (p == "Acimut") valor = acimut;
+    else if (p == "Altura") valor = altura;
+    else if (p == "Inclinaci\xF3n") valor = inclinacion;
+    else if (p == "Orientaci\xF3n") valor = orientacion;
+    else if (p == "Albedo") valor = albedo;
+}
+
+void PosicionSolar::dameEntero(const std::string& p, int& valor) {
+    if (p == "Mes") valor = mes;
+    else if (p == "D\xED" "a") valor = dia;
+    else if (p == "Tama\xF1o horizonte") valor = tamanoHorizonte;
+}
+
+void PosicionSolar::dameBooleano(const std::string& p, unsigned char& valor) {
+    if (p == "Es de d\xED" "a")
+        valor = esDeDia;
+}
+
+void PosicionSolar::dameEstado(const std::string& p, Estado& estado) {
+    static const char* const nombres[10] = {"Latitud", "Mes", "D\xED" "a", "Hora", "Acimut", "Altura",
+                                            "Es de d\xED" "a", "Inclinaci\xF3n", "Orientaci\xF3n", "Albedo"};
+    for (int i = 0; i < 10; ++i)
+        if (p == nombres[i]) {
+            estado = estados[i];
+            return;
+        }
+}
+
+void PosicionSolar::ponTexto(const std::string& p, const std::string& valor) {
+    if (p == "Latitud") ponRealComprobado(latitud, estados[eLatitud], valor, -89, 89, 1);
+    else if (p == "Mes") ponEnteroComprobado(mes, estados[eMes], valor, 1, 12, 1);
+    else if (p == "D\xED" "a") ponEnteroComprobado(dia, estados[eDia], valor, 1, 31, 1);
+    else if (p == "Hora") ponRealComprobado(hora, estados[eHora], valor, 0, 24, 0);
+    else if (p == "Acimut") ponRealComprobado(acimut, estados[eAcimut], valor, 0, 10000, 0);
+    else if (p == "Altura") ponRealComprobado(altura, estados[eAltura], valor, 0, 10000, 0);
+    else if (p == "Inclinaci\xF3n") ponRealComprobado(inclinacion, estados[eInclinacion], valor, 0, 180, 90);
+    else if (p == "Orientaci\xF3n") ponRealComprobado(orientacion, estados[eOrientacion], valor, -180, 180, 0);
+    else if (p == "Albedo") ponRealComprobado(albedo, estados[eAlbedo], valor, 0, 1, 0.2f);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the climate tests share: a folder table whose MET and LIB folders are fixture
+// folders, and the scripted UI port that records every message.
+
+#include <fstream>
+#include <string>
+
+#include "Directorios.h"
+#include "Error.h"
+#include "platform/PuertoUI.h"
+#include "platform/PuertoUIGuion.h"
+
+namespace prueba {
+
+inline std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
+
+// A config.ini in a scratch folder of its own naming the MET and LIB folders, installed
+// as the process's folder table.
+inline void usarCarpetas(const std::string& caso, const std::string& met, const std::string& lib) {
+    const std::string base = std::string(ZENDA_TEST_TMP) + "/" + caso;
+    std::string crear = "mkdir -p '" + base + "'";
+    (void)std::system(crear.c_str());
+    std::ofstream ini(base + "/config.ini", std::ios::binary);
+    ini << "$ carpetas de prueba\nMET = \"" << datos(met) << "/\"\nLIB = \"" << datos(lib) << "/\"\n";
+    ini.close();
+    OpcionesDirectorios o = OpcionesDirectorios::programa();
+    o.carpeta = base;
+    o.cambiarCarpetaActual = false;
+    o.leerRegistro = false;
+    o.avisarUsuario = false;
+    ponOpcionesDirectorios(o);
+}
+
+// Installs the scripted port for the life of the object.
+struct PuertoDePrueba {
+    PuertoUIGuion guion;
+    PuertoDePrueba() { ponPuertoUI(&guion); }
+    ~PuertoDePrueba() { ponPuertoUI(nullptr); }
+};
+
+}  // namespace prueba
