@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/Rutas.h"
+
+// The staged folder tree of the tests (config.ini, Librerias, Meteo, Documentos) copied
+// afresh beside the test program, where the folder table looks for config.ini.
+inline std::filesystem::path montarArbolPrueba()
+{
+    namespace fs = std::filesystem;
+    const fs::path programa = dameCarpetaPrograma();
+    for (const char* entrada : {"config.ini", "Librerias", "Meteo", "Documentos", "Otros"})
+        fs::remove_all(programa / entrada);
+    fs::copy(fs::path(ZENDA_TEST_DATA) / "arbol", programa,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(programa / "Otros");
+    return programa;
+}
+
+inline std::string leerBytes(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void escribirBytes(const std::filesystem::path& ruta, const std::string& bytes)
+{
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
+// Changes the value of the byte at `posicion` by one.
+inline void cambiarUnByte(const std::filesystem::path& ruta, std::size_t posicion)
+{
+    std::string bytes = leerBytes(ruta);
+    bytes.at(posicion) = static_cast<char>(bytes[posicion] + 1);
+    escribirBytes(ruta, bytes);
+}
