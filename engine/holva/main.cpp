@@ -1,0 +1,14 @@
+// HOLVA, the calculation engine: six file names in, result files and an exit code out.
+#include "CalculoEdificio.h"
+
+#include "platform/LocaleC.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    forzarLocaleNumericoC();
+    std::vector<std::string> palabras(argv + 1, argv + argc);
+    return ejecutarHolva(palabras, std::cout, std::cerr);
+}
