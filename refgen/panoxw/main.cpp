@@ -1,0 +1,15 @@
+// PanoxW, the reference-building generator: five words in, the reference description,
+// the prescriptive data file and an exit code out.
+#include "GeneradorReferencia.h"
+
+#include "platform/LocaleC.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    forzarLocaleNumericoC();
+    std::vector<std::string> palabras(argv + 1, argv + argc);
+    return ejecutarPanoxW(palabras, std::cout, std::cerr);
+}
