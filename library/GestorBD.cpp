@@ -1,0 +1,171 @@
+#include "GestorBD.h"
+
+#include "Acristalamiento.h"
+#include "Hueco.h"
+#include "InformeLibreria.h"
+#include "Layers.h"
+#include "Marco.h"
+#include "Material.h"
+#include "PuenteTermico.h"
+#include "common/Error.h"
+#include "common/LeerBDL.h"
+#include "platform/FicheroTexto.h"
+
+GestorBD::GestorBD(const std::string& nombre, unsigned char tipoLista) : ObjetoBase(nombre) {
+    this->tipoLista = tipoLista;
+    error_ = dameError();
+    materiales = dameBdMateriales(nombre, tipoLista);
+    cerramientos = dameBdCerramientos(nombre, tipoLista);
+    acristalamientos = dameBdAcristalamientos(nombre, tipoLista);
+    marcos = dameBdMarcos(nombre, tipoLista);
+    huecos = dameBdHuecos(nombre, acristalamientos, marcos, tipoLista);
+    puentes = dameBdPuentesTermicos(nombre, tipoLista);
+}
+
+GestorBD::~GestorBD() {
+    if (materiales) materiales->liberar();
+    if (cerramientos) cerramientos->liberar();
+    if (acristalamientos) acristalamientos->liberar();
+    if (marcos) marcos->liberar();
+    if (huecos) huecos->liberar();
+    if (puentes) puentes->liberar();
+}
+
+void GestorBD::vaciar() {
+    materiales->vaciar();
+    cerramientos->vaciar();
+    acristalamientos->vaciar();
+    marcos->vaciar();
+    huecos->vaciar();
+    puentes->vaciar();
+}
+
+void GestorBD::leer(LeerBDL* lector) {
+    if (!lector) return;
+    lector->rebobinar();
+    std::string palabra;
+    if (lector->leerTexto("TEMPLARY ", palabra) == 0 && palabra == "STANDARD") estandar = 1;
+    materiales->leer(lector);
+    cerramientos->leer(lector);
+    marcos->leer(lector);
+    acristalamientos->leer(lector);
+    huecos->leer(lector);
+    puentes->leer(lector);
+}
+
+namespace {
+
+void escribirComentarioInicial(FILE* f) {
+    std::fprintf(f, "\n$");
+    std::fprintf(f, "\n$ -----------------------------------");
+    std::fprintf(f, "\n$      Datos de Base de Datos");
+    std::fprintf(f, "\n$ -----------------------------------");
+    std::fprintf(f, "\n$\n");
+}
+
+void escribirComentarioFinal(FILE* f) {
+    const char* linea = "$ ------------------------------------------------------------------";
+    std::fprintf(f, "%s\n", linea);
+    std::fprintf(f, "%s\n", "$ Final de la base de datos ");
+    std::fprintf(f, "%s\n", linea);
+}
+
+}  // namespace
+
+void GestorBD::escribir(FILE* f) {
+    escribirComentarioInicial(f);
+    std::fprintf(f, estandar ? "TEMPLARY = STANDARD\n" : "TEMPLARY = USER\n");
+    materiales->escribir(f);
+    cerramientos->escribir(f);
+    acristalamientos->escribir(f);
+    marcos->escribir(f);
+    huecos->escribir(f);
+    puentes->escribir(f);
+    escribirComentarioFinal(f);
+}
+
+void GestorBD::escribirVastron(FILE* f) {
+    escribirComentarioInicial(f);
+    materiales->escribirVastron(f);
+    cerramientos->escribirVastron(f);
+    acristalamientos->escribirVastron(f);
+    escribirComentarioFinal(f);
+}
+
+void GestorBD::reiniciarUtilizados() {
+    materiales->reiniciarUtilizados();
+    cerramientos->reiniciarUtilizados();
+    acristalamientos->reiniciarUtilizados();
+    marcos->reiniciarUtilizados();
+    huecos->reiniciarUtilizados();
+}
+
+void GestorBD::guardarFicheroLibreria(const std::string& ruta, const std::string& cabecera) {
+    guardarFicheroSeguro(ruta, [&](FILE* f) {
+        std::fputs(cabecera.c_str(), f);
+        std::fputs(" CAMBIO = NO", f);
+        escribir(f);
+    });
+}
+
+bool GestorBD::leerFicheroLibreria(const std::string& ruta, bool& cambio) {
+    LeerBDL lector(ruta);
+    if (!lector.tieneTexto()) return false;
+    vaciar();
+    std::string palabra;
+    cambio = lector.leerTexto("CAMBIO ", palabra) == 0 && palabra == "SI";
+    leer(&lector);
+    return true;
+}
+
+void GestorBD::escribirMaterialesPDF(InformeLibreria& informe) {
+    ListaTextos nombres;
+    materiales->listarNombres(nombres);
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (i == 0) informe.escribirSeccionMateriales();
+        ListaTextos filas;
+        if (ObjetoBase* m = materiales->buscarEntrada(nombres[i])) m->dameFilasInforme(filas);
+        informe.escribirFilasMateriales(filas);
+    }
+}
+
+void GestorBD::escribirCerramientosPDF(InformeLibreria& informe) {
+    ListaTextos nombres;
+    cerramientos->listarNombres(nombres);
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (i == 0) informe.escribirSeccionComposicion();
+        ListaTextos filas, mats, esps;
+        if (auto* c = dynamic_cast<Layers*>(cerramientos->buscarEntrada(nombres[i])))
+            c->dameFilasComposicion(filas, mats, esps);
+        informe.escribirFilasComposicion(filas, mats, esps);
+    }
+}
+
+void GestorBD::escribirAcristalamientosPDF(InformeLibreria& informe) {
+    ListaTextos nombres;
+    acristalamientos->listarNombres(nombres);
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (i == 0) informe.escribirSeccionAcristalamientos();
+        ListaTextos filas;
+        if (ObjetoBase* a = acristalamientos->buscarEntrada(nombres[i])) a->dameFilasInforme(filas);
+        informe.escribirFilasAcristalamientos(filas);
+    }
+}
+
+void GestorBD::escribirMarcosPDF(InformeLibreria& informe) {
+    ListaTextos nombres;
+    marcos->listarNombres(nombres);
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (i == 0) informe.escribirSeccionMarcos();
+        ListaTextos filas;
+        if (ObjetoBase* m = marcos->buscarEntrada(nombres[i])) m->dameFilasInforme(filas);
+        informe.escribirFilasMarcos(filas);
+    }
+}
+
+void GestorBD::escribirHuecosPDF(InformeLibreria& informe) {
+    ListaTextos nombres;
+    huecos->listarNombres(nombres);
+    for (const std::string& n : nombres)
+        if (auto* h = dynamic_cast<Hueco*>(huecos->buscarEntrada(n))) h->escribirInforme(informe);
+}

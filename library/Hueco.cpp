@@ -1,0 +1,397 @@
+#include "Hueco.h"
+
+#include "Acristalamiento.h"
+#include "CatalogoLibreria.h"
+#include "FormatoLibreria.h"
+#include "InformeLibreria.h"
+#include "ListasPorTipo.h"
+#include "Marco.h"
+#include "common/DocumentoXML.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+
+namespace {
+ListasPorTipo<bdHuecos> listas;
+}
+
+Hueco::Hueco(const std::string& nombre) : ObjetoBase(nombre) { tipo = codigo; }
+
+unsigned char Hueco::tipoListaPropia() const { return padre ? padre->dameTipoLista() : 0; }
+
+void Hueco::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "Grupo") v = grupo;
+    else if (p == "Vastron") v = nombreVastron;
+    else if (p == "Grupo Acristalamiento") v = grupoAcristalamiento;
+    else if (p == "Acristalamiento") v = acristalamiento;
+    else if (p == "Factor solar") v = FormatoLibreria::fijo(factorSolar, 2);
+    else if (p == "ConductanciaA") v = FormatoLibreria::fijo(conductanciaA, 2);
+    else if (p == "Grupo Marco") v = grupoMarco;
+    else if (p == "Marco") v = marco;
+    else if (p == "Absortividad") v = FormatoLibreria::fijo(absortividad, 2);
+    else if (p == "ConductanciaM") v = FormatoLibreria::fijo(conductanciaM, 2);
+    else if (p == "Permeabilidad") v = FormatoLibreria::fijo(permeabilidad, 2);
+    else if (p == "Porcentaje") v = FormatoLibreria::fijo(porcentaje, 2);
+}
+
+void Hueco::dameReal(const std::string& p, float& v) {
+    if (p == "Factor solar") v = factorSolar;
+    else if (p == "ConductanciaA") v = conductanciaA;
+    else if (p == "Absortividad") v = absortividad;
+    else if (p == "ConductanciaM") v = conductanciaM;
+    else if (p == "Permeabilidad") v = permeabilidad;
+    else if (p == "Porcentaje") v = porcentaje;
+}
+
+void Hueco::dameBooleano(const std::string& p, unsigned char& v) {
+    if (p == "esPuerta") v = esPuerta;
+}
+
+void Hueco::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "Grupo") e = estadoGrupo;
+    else if (p == "Grupo Acristalamiento") e = estadoGrupoAcristalamiento;
+    else if (p == "Acristalamiento") e = estadoAcristalamiento;
+    else if (p == "Factor solar") e = estadoFactorSolar;
+    else if (p == "ConductanciaA") e = estadoConductanciaA;
+    else if (p == "Grupo Marco") e = estadoGrupoMarco;
+    else if (p == "Marco") e = estadoMarco;
+    else if (p == "Absortividad") e = estadoAbsortividad;
+    else if (p == "ConductanciaM") e = estadoConductanciaM;
+    else if (p == "Permeabilidad") e = estadoPermeabilidad;
+    else if (p == "Porcentaje") e = estadoPorcentaje;
+}
+
+void Hueco::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Nombre") {
+        if (!validarNombre(v)) estadoNombre = clRed;
+        else if (!(padre && padre->tieneNombre(v))) {
+            nombre = v;
+            estadoNombre = clBlack;
+        }
+    } else if (p == "Grupo") {
+        grupo = v;
+    } else if (p == "Vastron") {
+        nombreVastron = v;
+    } else if (p == "Grupo Acristalamiento") {
+        ponTextoEstado(grupoAcristalamiento, estadoGrupoAcristalamiento, v, "");
+    } else if (p == "Acristalamiento") {
+        ponTextoEstado(acristalamiento, estadoAcristalamiento, v, "");
+    } else if (p == "Factor solar") {
+        ponRealComprobado(factorSolar, estadoFactorSolar, v, 0, 1, 0.85f);
+    } else if (p == "ConductanciaA") {
+        ponRealComprobado(conductanciaA, estadoConductanciaA, v, 0, 5.81f, 5.6f);
+    } else if (p == "Grupo Marco") {
+        ponTextoEstado(grupoMarco, estadoGrupoMarco, v, "Otro");
+    } else if (p == "Marco") {
+        ponTextoEstado(marco, estadoMarco, v, "Otro");
+    } else if (p == "Absortividad") {
+        ponRealComprobado(absortividad, estadoAbsortividad, v, 0.00001f, 1, 0.9f);
+    } else if (p == "ConductanciaM") {
+        ponRealComprobado(conductanciaM, estadoConductanciaM, v, 0.00001f, 500, 0.6f);
+    } else if (p == "Permeabilidad") {
+        ponRealComprobado(permeabilidad, estadoPermeabilidad, v, 0, 500, 50);
+    } else if (p == "Porcentaje") {
+        ponRealComprobado(porcentaje, estadoPorcentaje, v, 0, 100, 10);
+    } else if (p == "Nombre completo") {
+        ponTextoEstado(nombreCompleto, estadoNombreCompleto, v, "Nombre defecto");
+    }
+}
+
+void Hueco::ponBooleano(const std::string& p, unsigned char v) {
+    if (p == "esPuerta") {
+        esPuerta = v;
+    } else if (p == "Utilizado") {
+        utilizado = v;
+        bdMar = dameBdMarcos(tipoListaPropia());
+        bdAcr = dameBdAcristalamientos(tipoListaPropia());
+        if (bdMar)
+            if (ObjetoBase* m = bdMar->buscarEntrada(marco)) m->ponBooleano("Utilizado", v);
+        if (bdAcr)
+            if (ObjetoBase* a = bdAcr->buscarEntrada(acristalamiento)) a->ponBooleano("Utilizado", v);
+    }
+}
+
+void Hueco::ponBdHueco(Contenedor* marcos, Contenedor* acristalamientos) {
+    bdMar = dynamic_cast<bdMarcos*>(marcos);
+    bdAcr = dynamic_cast<bdAcristalamientos*>(acristalamientos);
+}
+
+bool Hueco::usaElemento(const std::string& n) { return acristalamiento == n || marco == n; }
+
+void Hueco::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerTexto(lector, "GROUP ", grupo, estadoGrupo);
+    leerTexto(lector, "GROUP-GLASS ", grupoAcristalamiento, estadoGrupoAcristalamiento);
+    leerTexto(lector, "GLASS-TYPE ", acristalamiento, estadoAcristalamiento);
+    leerReal(lector, "SHADING-COEF ", factorSolar, estadoFactorSolar);
+    leerReal(lector, "GLASS-CONDUCTANCE ", conductanciaA, estadoConductanciaA);
+    leerTexto(lector, "GROUP-FRAME ", grupoMarco, estadoGrupoMarco);
+    leerTexto(lector, "NAME-FRAME ", marco, estadoMarco);
+    leerReal(lector, "FRAME-CONDUCT ", conductanciaM, estadoConductanciaM);
+    leerReal(lector, "FRAME-ABS ", absortividad, estadoAbsortividad);
+    Estado e = clGreen;
+    leerTexto(lector, "NAME_VASTRON ", nombreVastron, e);
+    leerReal(lector, "PORCENTAGE ", porcentaje, estadoPorcentaje);
+    // A share outside 0-100 would give the windows an impossible frame width: it is
+    // refused as a typed one is (message, fallback, clRed).
+    if (!(porcentaje >= 0 && porcentaje <= 100)) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%.9g", porcentaje);
+        ponRealComprobado(porcentaje, estadoPorcentaje, texto, 0, 100, 10);
+    }
+    leerReal(lector, "INF-COEF ", permeabilidad, estadoPermeabilidad);
+    if (grupo.empty()) grupo = "Otro";
+    if (grupoAcristalamiento.empty()) grupoAcristalamiento = "Otro";
+    if (grupoMarco.empty()) grupoMarco = "Otro";
+    std::string palabra;
+    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
+    palabra.clear();
+    if (lector) lector->leerTexto("UTIL ", palabra);
+    utilizado = palabra == "YES";
+    palabra.clear();
+    if (lector) lector->leerTexto("ISDOOR ", palabra);
+    esPuerta = palabra == "YES";
+
+    if (!padre) return;
+    const unsigned char k = tipoListaPropia();
+    if (bdAcristalamientos* propia = dameBdAcristalamientos(k)) {
+        if (!propia->buscarEntrada(acristalamiento)) {
+            const std::string creado = propia->crearHijo(acristalamiento, Acristalamiento::codigo, 0);
+            ObjetoBase* nuevo = propia->buscarEntrada(creado);
+            ObjetoBase* origen = bdAcr ? bdAcr->buscarEntrada(acristalamiento) : nullptr;
+            if (nuevo && origen && origen != nuevo) nuevo->copiar(origen);
+        }
+    }
+    if (bdMarcos* propia = dameBdMarcos(k)) {
+        if (!propia->buscarEntrada(marco)) {
+            const std::string creado = propia->crearHijo(marco, Marco::codigo, 0);
+            ObjetoBase* nuevo = propia->buscarEntrada(creado);
+            ObjetoBase* origen = bdMar ? bdMar->buscarEntrada(marco) : nullptr;
+            if (nuevo && origen && origen != nuevo) nuevo->copiar(origen);
+        }
+    }
+}
+
+void Hueco::comprobarHueco() {
+    FicheroLog* log = dameFicheroLog();
+    bool falta = false;
+    if (marco.empty() || marco == "Ninguno") {
+        log->ponEstado(codigo, "mal");
+        log->anadirErrorLog(codigo, nombre + ": no tiene definido el marco.");
+        falta = true;
+    }
+    if (acristalamiento.empty() || acristalamiento == "Ninguno") {
+        log->ponEstado(codigo, "mal");
+        log->anadirErrorLog(codigo, nombre + ": no tiene definido el acristalamiento.");
+        falta = true;
+    }
+    if (!falta) log->ponEstado(codigo, "bien");
+}
+
+void Hueco::escribir(FILE* f) { escribirProyecto(f, 0); }
+
+void Hueco::escribirProyecto(FILE* f, unsigned char) {
+    comprobarHueco();
+    std::fprintf(f, "\"%s\" = GAP\n", nombre.c_str());
+    std::fprintf(f, "     GROUP          = \"%s\"\n", grupo.c_str());
+    std::fprintf(f, "     GROUP-GLASS         = \"%s\"\n", grupoAcristalamiento.c_str());
+    std::fprintf(f, "     GLASS-TYPE          = \"%s\"\n", acristalamiento.c_str());
+    std::fprintf(f, "     GROUP-FRAME       = \"%s\"\n", grupoMarco.c_str());
+    std::fprintf(f, "     NAME-FRAME        = \"%s\"\n", marco.c_str());
+    std::fprintf(f, "     PORCENTAGE        = %f\n", porcentaje);
+    std::fprintf(f, "     INF-COEF          = %f\n", permeabilidad);
+    std::fprintf(f, "     NAME_VASTRON      = \"%s\"\n", nombreVastron.c_str());
+    std::fprintf(f, libreria ? "     LIBRARY           =  YES\n" : "     LIBRARY           =  NO\n");
+    std::fprintf(f, utilizado ? "     UTIL              =  YES\n" : "     UTIL              =  NO\n");
+    std::fprintf(f, esPuerta ? "     ISDOOR            =  YES\n" : "     ISDOOR            =  NO\n");
+    std::fprintf(f, "    ..\n");
+}
+
+void Hueco::escribirVastron(FILE* f) {
+    if (!utilizado) return;
+    ObjetoBase* a = bdAcr ? bdAcr->buscarPorNombreCompleto(acristalamiento) : nullptr;
+    if (a && a != bdAcr) {
+        a->escribirVastron(f);
+        return;
+    }
+    Acristalamiento otro("Otro_" + nombre);
+    otro.ponReal("Factor solar", factorSolar);
+    otro.ponReal("Conductancia", conductanciaA);
+    otro.ponBooleano("Utilizado", 1);
+    otro.escribirVastron(f);
+}
+
+void Hueco::escribirXML(DocumentoXML& d, pugi::xml_node padreXML) {
+    pugi::xml_node g = d.anadirNodo(padreXML, "Gap");
+    d.ponerAtributo(g, "name", nombre);
+    auto hijo = [&](const char* e, const std::string& t) { d.ponerTexto(d.anadirNodo(g, e), t); };
+    hijo("groupGlass", grupoAcristalamiento);
+    hijo("glassType", acristalamiento);
+    hijo("shadingCoef", FormatoLibreria::fijo(factorSolar, 2));
+    hijo("glassConductance", FormatoLibreria::fijo(conductanciaA, 2));
+    hijo("groupFrame", grupoMarco);
+    hijo("nameFrame", marco);
+    hijo("frameConduct", FormatoLibreria::fijo(conductanciaM, 2));
+    hijo("frameAbs", FormatoLibreria::fijo(absortividad, 2));
+    hijo("porcentage", FormatoLibreria::fijo(porcentaje, 2));
+    hijo("infCoef", FormatoLibreria::fijo(permeabilidad, 2));
+    hijo("library", libreria ? "YES" : "NO");
+    hijo("util", utilizado ? "YES" : "NO");
+    hijo("group", grupo);
+    hijo("nameVastron", nombreVastron);
+    d.ponerAtributo(d.anadirNodo(g, "image"), "name", "picture.jpg");
+}
+
+void Hueco::copiar(ObjetoBase* o) {
+    if (!o) return;
+    o->dameTexto("Grupo", grupo);
+    o->dameTexto("Acristalamiento", acristalamiento);
+    o->dameTexto("Grupo Acristalamiento", grupoAcristalamiento);
+    o->dameReal("Factor solar", factorSolar);
+    o->dameReal("ConductanciaA", conductanciaA);
+    o->dameTexto("Grupo Marco", grupoMarco);
+    o->dameTexto("Marco", marco);
+    o->dameReal("Absortividad", absortividad);
+    o->dameReal("ConductanciaM", conductanciaM);
+    o->dameReal("Porcentaje", porcentaje);
+    o->dameReal("Permeabilidad", permeabilidad);
+    o->dameTexto("Vastron", nombreVastron);
+    if (o->esLibreria()) libreria = 1;
+}
+
+void Hueco::dameFilasInforme(ListaTextos& filas) {
+    if (!utilizado) return;
+    filas.push_back(nombre);
+    filas.push_back(acristalamiento);
+    filas.push_back(marco);
+    filas.push_back(FormatoLibreria::fijo(porcentaje, 2));
+    filas.push_back(FormatoLibreria::fijo(permeabilidad, 2));
+    filas.push_back(libreria ? "--" : "SI");
+}
+
+void Hueco::dameFilasInformeMarco(ListaTextos& filas) {
+    if (!utilizado) return;
+    bdMar = dameBdMarcos(3);
+    ObjetoBase* m = bdMar ? bdMar->buscarEntrada(marco) : nullptr;
+    if (!m) return;
+    m->dameFilasInforme(filas);
+    filas.insert(filas.begin() + std::min<std::size_t>(1, filas.size()), nombre);
+}
+
+void Hueco::dameFilasInformeAcristalamiento(ListaTextos& filas) {
+    if (!utilizado) return;
+    bdAcr = dameBdAcristalamientos(3);
+    ObjetoBase* a = bdAcr ? bdAcr->buscarPorNombreCompleto(acristalamiento) : nullptr;
+    if (!a || a == bdAcr) return;
+    a->dameFilasInforme(filas);
+    filas.insert(filas.begin() + std::min<std::size_t>(1, filas.size()), nombre);
+}
+
+void Hueco::calcularUyFactorSolar(float& u, float& factor) {
+    const unsigned char k = tipoListaPropia();
+    float ug = 0, g = 0, uf = 0, af = 0;
+    if (bdAcristalamientos* l = dameBdAcristalamientos(k))
+        if (ObjetoBase* a = l->buscarEntrada(acristalamiento)) {
+            a->dameReal("Conductancia", ug);
+            a->dameReal("Factor solar", g);
+        }
+    if (bdMarcos* l = dameBdMarcos(k))
+        if (ObjetoBase* m = l->buscarEntrada(marco)) {
+            m->dameReal("frameConduct", uf);
+            m->dameReal("frameAbs", af);
+        }
+    const float p = 0.01f * porcentaje;
+    u = (1 - p) * ug + p * uf;
+    factor = (1 - p) * g + p * 0.04f * uf * af;
+}
+
+void Hueco::escribirInforme(InformeLibreria& informe) {
+    if (!utilizado) return;
+    float u = 0, f = 0;
+    calcularUyFactorSolar(u, f);
+    const ListaTextos anchos = {"0.4", "0.6"};
+    const ListaTextos estilos = {"Black-Izq", "Normal"};
+    const std::pair<std::string, std::string> filas[] = {
+        {"Nombre", nombre},
+        {"Acristalamiento", acristalamiento},
+        {"Marco", marco},
+        {"% Hueco", FormatoLibreria::fijo(porcentaje, 2)},
+        {"Permeabilidad m\xB3/hm\xB2 a 100Pa", FormatoLibreria::fijo(permeabilidad, 2)},
+        {"U (W/m\xB2K)", FormatoLibreria::fijo(u, 2)},
+        {"Factor solar", FormatoLibreria::fijo(f, 2)},
+        {"Justificaci\xF3n", libreria ? "--" : "SI"},
+    };
+    for (const auto& [etiqueta, valor] : filas) {
+        informe.trazarSeparador();
+        informe.escribirFilaTabla({etiqueta, valor}, anchos, estilos);
+    }
+    informe.bajarLinea();
+}
+
+// ----------------------------------------------------------------------- bdHuecos
+
+bdHuecos::bdHuecos(const std::string& nombre, unsigned char tipoLista) : bdLibreria(nombre, tipoLista) {}
+
+bdHuecos::bdHuecos(const std::string& nombre, bdAcristalamientos* acristalamientos, bdMarcos* marcos,
+                   unsigned char tipoLista)
+    : bdLibreria(nombre, tipoLista), acristalamientos_(acristalamientos), marcos_(marcos) {}
+
+void bdHuecos::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+}
+
+void bdHuecos::cargarCatalogo() {
+    marcosEstandar_ = dameBdMarcos(0);
+    acristalamientosEstandar_ = dameBdAcristalamientos(0);
+    std::unique_ptr<LeerBDL> lector = CatalogoLibreria::abrir();
+    if (!lector) return;
+    marcosEstandar_->leer(lector.get());
+    acristalamientosEstandar_->leer(lector.get());
+}
+
+void bdHuecos::liberarCatalogo() {
+    if (marcosEstandar_) marcosEstandar_->liberar();
+    if (acristalamientosEstandar_) acristalamientosEstandar_->liberar();
+    marcosEstandar_ = nullptr;
+    acristalamientosEstandar_ = nullptr;
+}
+
+void bdHuecos::prepararEntrada(ObjetoBase* e) {
+    if (tipoLista == 3) e->ponBdHueco(marcosEstandar_, acristalamientosEstandar_);
+    else e->ponBdHueco(marcos_, acristalamientos_);
+}
+
+void bdHuecos::leer(LeerBDL* lector) {
+    if (!lector || !lector->tieneTexto()) return;
+    if (tipoLista == 3) cargarCatalogo();
+    cargarRegistros(lector, "GAP", Hueco::codigo);
+    if (tipoLista == 3) liberarCatalogo();
+}
+
+void bdHuecos::escribir(FILE* f) {
+    std::fprintf(f, "++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "            HUECOS\n ");
+    std::fprintf(f, "++++++++++++++++++++++++++++++\n");
+    bdLibreria::escribir(f);
+}
+
+void bdHuecos::escribirProyecto(FILE*, unsigned char) {}
+
+void bdHuecos::liberarSingleton() { listas.liberar(this); }
+
+bdHuecos* dameBdHuecos(const std::string& nombre, bdAcristalamientos* acristalamientos,
+                       bdMarcos* marcos, unsigned char tipoLista) {
+    if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
+    if (bdHuecos* l = listas.dame(tipoLista)) return l;
+    if (tipoLista == 0) return listas.guardar(0, std::make_unique<bdHuecos>(nombre, 0));
+    return listas.guardar(tipoLista,
+                          std::make_unique<bdHuecos>(nombre, acristalamientos, marcos, tipoLista));
+}
+
+bdHuecos* dameBdHuecos(unsigned char tipoLista) {
+    const char* nombres[] = {"ListaAcrEstandar", "", "ListaAcrUsuario", "ListaPrograma"};
+    if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
+    if (bdHuecos* l = listas.dame(tipoLista)) return l;
+    return listas.guardar(tipoLista, std::make_unique<bdHuecos>(nombres[tipoLista], tipoLista));
+}

@@ -1,0 +1,374 @@
+#include "Layers.h"
+
+#include <cstdlib>
+
+#include "CatalogoLibreria.h"
+#include "FormatoLibreria.h"
+#include "ListasPorTipo.h"
+#include "Material.h"
+#include "common/DocumentoXML.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+
+namespace {
+
+ListasPorTipo<bdCerramientos> listas;
+
+double aNumero(std::string t) {
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::strtod(t.c_str(), nullptr);
+}
+
+}  // namespace
+
+Layers::Layers(const std::string& nombre) : ObjetoBase(nombre) {
+    tipo = codigo;
+    grupo = "Otro";
+}
+
+void Layers::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "Numero materiales") v = std::to_string(materiales.size());
+    else if (p == "Ifr") v = FormatoLibreria::flotante(ifr);
+    else if (p == "Grupo") v = grupo;
+    else if (p == "Nombre completo") v = nombreCompleto;
+    else if (p == "Vastron") v = nombreVastron;
+}
+
+void Layers::dameReal(const std::string& p, float& v) {
+    if (p == "Ifr") v = ifr;
+}
+
+void Layers::dameEntero(const std::string& p, int& v) {
+    if (p == "Numero materiales") v = static_cast<int>(materiales.size());
+}
+
+void Layers::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "Ifr") e = estadoIfr;
+    else if (p == "Grupo") e = estadoGrupo;
+    else if (p == "Nombre completo") e = estadoNombreCompleto;
+}
+
+void Layers::dameBooleano(const std::string& p, unsigned char& v) {
+    if (p == "Vertical") v = vertical;
+    else if (p == "Utilizado") v = utilizado;
+}
+
+void Layers::dameLista(const std::string& p, ListaTextos& l) {
+    if (p == "Materiales") l.insert(l.end(), materiales.begin(), materiales.end());
+    else if (p == "Espesores") l.insert(l.end(), espesores.begin(), espesores.end());
+}
+
+void Layers::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Nombre") {
+        if (!validarNombre(v)) {
+            estadoNombre = clRed;
+        } else {
+            estadoNombre = clBlack;
+            if (!(padre && padre->tieneNombre(v))) nombre = v;
+        }
+    } else if (p == "Grupo") {
+        grupo = v;
+        estadoGrupo = v == "Grupo defecto" ? clGreen : clBlack;
+    } else if (p == "Nombre completo") {
+        nombreCompleto = v;
+        estadoNombreCompleto = v == "Nombre defecto" ? clGreen : clBlack;
+    } else if (p == "Vastron") {
+        nombreVastron = v;
+    }
+}
+
+void Layers::ponBooleano(const std::string& p, unsigned char v) {
+    if (p == "Vertical") {
+        vertical = v;
+    } else if (p == "Utilizado") {
+        utilizado = v;
+        if (!bdMat) return;
+        for (const std::string& m : materiales)
+            if (ObjetoBase* mat = bdMat->buscarEntrada(m)) mat->ponBooleano("Utilizado", v);
+    }
+}
+
+void Layers::ponLista(const std::string& p, const ListaTextos& l) {
+    if (p == "Materiales") materiales = l;
+    else if (p == "Espesores") espesores = l;
+}
+
+void Layers::ponBdMateriales(Contenedor* m) { bdMat = dynamic_cast<bdMateriales*>(m); }
+
+bool Layers::usaElemento(const std::string& n) {
+    for (const std::string& m : materiales)
+        if (m == n) return true;
+    return false;
+}
+
+int Layers::dameNumeroCapas() { return static_cast<int>(materiales.size()); }
+
+void Layers::vaciarCapas() {
+    materiales.clear();
+    espesores.clear();
+    tercera.clear();
+}
+
+std::string Layers::dameMotivoRechazo() const {
+    if (listaTruncada) return ": el cerramiento pasa de 100 capas; no se ha cargado.";
+    for (const std::string& m : materiales)
+        if (m.size() > bdLibreria::maxNombre)
+            return ": un material pasa de 97 caracteres; no se ha cargado.";
+    return std::string();
+}
+
+void Layers::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    vaciarCapas();
+    Estado e = clGreen;
+    leerTexto(lector, "GROUP ", grupo, estadoGrupo);
+    leerTexto(lector, "NAME_VASTRON ", nombreVastron, e);
+    if (grupo.empty()) grupo = "Otro";
+    std::vector<std::string> textos;
+    if (lector && lector->leerListaTextos("MATERIAL ", textos) > 0) {
+        listaTruncada = textos.size() > maxCapas;
+        ListaTextos lista;
+        Estado es = clGreen;
+        leerListaTextos(lector, "MATERIAL ", lista, es);
+        if (lista.size() > maxCapas) lista.resize(maxCapas);
+        materiales = lista;
+    }
+    std::vector<float> valores;
+    if (lector && lector->leerListaReales("THICKNESS ", valores) >= 0) {
+        for (std::size_t i = 0; i < materiales.size(); ++i)
+            espesores.push_back(FormatoLibreria::fijo(i < valores.size() ? valores[i] : 0.0f, 4));
+    } else {
+        // Without thicknesses every layer still gets one, so both lists keep one length.
+        for (std::size_t i = 0; i < materiales.size(); ++i) espesores.push_back("0.0000");
+    }
+    std::string palabra;
+    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
+    palabra.clear();
+    if (lector) lector->leerTexto("UTIL ", palabra);
+    utilizado = palabra == "YES";
+
+    // Materials missing from the list of the closure's kind are created there, with the
+    // linked list's values when it holds them.
+    if (!padre || !dameMotivoRechazo().empty()) return;
+    bdMateriales* propia = dameBdMateriales(padre->dameTipoLista());
+    if (!propia) return;
+    for (const std::string& m : materiales) {
+        if (propia->buscarEntrada(m)) continue;
+        const std::string creado = propia->crearHijo(m, Material::codigo, 0);
+        ObjetoBase* nuevo = propia->buscarEntrada(creado);
+        ObjetoBase* origen = bdMat ? bdMat->buscarEntrada(m) : nullptr;
+        if (nuevo && origen && origen != nuevo) nuevo->copiar(origen);
+    }
+}
+
+void Layers::leerFormatoCortoCapas(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    Estado es = clGreen;
+    leerListaTextos(lector, "MAT", materiales, es);
+    numeroMateriales = static_cast<int>(materiales.size());
+    estadoNumeroMateriales = clBlue;
+    std::vector<float> valores;
+    if (lector && lector->leerListaReales("TH", valores) >= 0)
+        for (std::size_t i = 0; i < materiales.size(); ++i)
+            espesores.push_back(FormatoLibreria::fijo(i < valores.size() ? valores[i] : 0.0f, 4));
+    leerReal(lector, "I-F-R", ifr, estadoIfr);
+}
+
+void Layers::escribir(FILE* f) { escribirProyecto(f, 0); }
+
+void Layers::escribirProyecto(FILE* f, unsigned char) {
+    if (materiales.empty()) return;
+    std::fprintf(f, "\"%s\" = LAYERS\n", nombre.c_str());
+    std::fprintf(f, "    GROUP        = \"%s\"\n", grupo.c_str());
+    std::fprintf(f, "    NAME_VASTRON = \"%s\"\n", nombreVastron.c_str());
+    std::fprintf(f, "    MATERIAL     = (");
+    for (std::size_t i = 0; i < materiales.size(); ++i) {
+        std::fprintf(f, i + 1 < materiales.size() ? "\"%s\"," : "\"%s\")\n", materiales[i].c_str());
+        if (bdMat)
+            if (ObjetoBase* m = bdMat->buscarEntrada(materiales[i])) m->ponBooleano("Utilizado", 1);
+    }
+    std::fprintf(f, "    THICKNESS = (");
+    for (std::size_t i = 0; i < espesores.size(); ++i) {
+        double e = aNumero(espesores[i]);
+        if (!(e > 0)) e = 0.005;
+        std::fprintf(f, i + 1 < espesores.size() ? " %f," : " %14.7g)\n", e);
+    }
+    if (espesores.empty()) std::fprintf(f, ")\n");
+    std::fprintf(f, libreria ? "    LIBRARY       =  YES\n" : "    LIBRARY       =  NO\n");
+    std::fprintf(f, utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n");
+    std::fprintf(f, "..\n");
+}
+
+void Layers::escribirVastron(FILE* f) {
+    if (!utilizado || materiales.empty()) return;
+    std::fprintf(f, "\"%s\" = LAYERS\n", nombre.c_str());
+    std::fprintf(f, "    MATERIAL = (");
+    for (std::size_t i = 0; i < materiales.size(); ++i) {
+        std::string v;
+        if (bdMat)
+            if (ObjetoBase* m = bdMat->buscarEntrada(materiales[i])) m->dameTexto("Vastron", v);
+        std::fprintf(f, i + 1 < materiales.size() ? "\"%s\",\n " : "\"%s\")\n", v.c_str());
+    }
+    if (!espesores.empty()) {
+        std::fprintf(f, "    THICKNESS = (");
+        for (std::size_t i = 0; i < espesores.size(); ++i)
+            std::fprintf(f, i + 1 < espesores.size() ? "%.3f, " : "%.3f)\n", aNumero(espesores[i]));
+    }
+    std::fprintf(f, "..\n");
+    std::fprintf(f, "    \"%s-C\" =  CONSTRUCTION\n", nombre.c_str());
+    std::fprintf(f, "    TYPE   = LAYERS  \n");
+    std::fprintf(f, "    LAYERS = \"%s\" \n", nombre.c_str());
+    std::fprintf(f, "    ..\n");
+}
+
+void Layers::escribirXML(DocumentoXML& d, pugi::xml_node padreXML) {
+    pugi::xml_node l = d.anadirNodo(padreXML, "Layer");
+    d.ponerAtributo(l, "name", nombre);
+    for (std::size_t i = 0; i < materiales.size(); ++i) {
+        pugi::xml_node m = d.anadirNodo(l, "Material");
+        d.ponerTexto(d.anadirNodo(m, "name"), materiales[i]);
+        d.ponerTexto(d.anadirNodo(m, "thickness"), i < espesores.size() ? espesores[i] : "");
+    }
+    d.ponerTexto(d.anadirNodo(l, "library"), libreria ? "YES" : "NO");
+    d.ponerTexto(d.anadirNodo(l, "util"), utilizado ? "YES" : "NO");
+    d.ponerTexto(d.anadirNodo(l, "group"), grupo);
+    d.ponerTexto(d.anadirNodo(l, "nameVastron"), nombreVastron);
+}
+
+void Layers::copiar(ObjetoBase* o) {
+    if (!o) return;
+    vaciarCapas();
+    o->dameLista("Materiales", materiales);
+    o->dameReal("Ifr", ifr);
+    o->dameTexto("Grupo", grupo);
+    o->dameTexto("Nombre completo", nombreCompleto);
+    unsigned char u = utilizado;
+    o->dameBooleano("Utilizado", u);
+    utilizado = u;
+    o->dameTexto("Vastron", nombreVastron);
+    o->dameLista("Espesores", espesores);
+    if (o->esLibreria()) libreria = 1;
+}
+
+void Layers::dameFilasComposicion(ListaTextos& filas, ListaTextos& mats, ListaTextos& esps) {
+    if (!utilizado) return;
+    filas.push_back(nombre);
+    float r = 0;
+    bool valido = true;
+    for (std::size_t i = 0; i < materiales.size(); ++i) {
+        ObjetoBase* m = bdMat ? bdMat->buscarEntrada(materiales[i]) : nullptr;
+        mats.push_back(materiales[i]);
+        if (!m) {
+            // Only the property setters can leave a layer without its material.
+            esps.push_back(FormatoLibreria::fijo(0, 3));
+            valido = false;
+            continue;
+        }
+        std::string t;
+        m->dameTexto("Tipologia", t);
+        if (t == "PROPIEDADES") {
+            const float d = static_cast<float>(aNumero(i < espesores.size() ? espesores[i] : "0"));
+            float k = 0;
+            m->dameReal("Conductividad", k);
+            esps.push_back(FormatoLibreria::fijo(d, 3));
+            // A conductivity of 0 would make U infinite.
+            if (!(k > 0)) {
+                valido = false;
+                continue;
+            }
+            r += d / k;
+        } else {
+            float res = 0;
+            m->dameReal("Resistencia", res);
+            r += res;
+            esps.push_back(FormatoLibreria::fijo(0, 3));
+        }
+    }
+    if (valido) {
+        r += 0.17f;
+        filas.push_back(FormatoLibreria::fijo(1.0f / r, 2));
+    } else {
+        FicheroLog* log = dameFicheroLog();
+        log->anadirErrorLog(codigo, nombre + ": una capa no tiene material v\xE1lido (conductividad "
+                                             "nula o material inexistente); no se calcula U.");
+        filas.push_back("--");
+    }
+    filas.push_back(FormatoLibreria::fijo(0, 2));
+}
+
+// ---------------------------------------------------------------- bdCerramientos
+
+bdCerramientos::bdCerramientos(const std::string& nombre, unsigned char tipoLista)
+    : bdLibreria(nombre, tipoLista) {}
+
+bdCerramientos::bdCerramientos(const std::string& nombre, bdMateriales* materiales,
+                               unsigned char tipoLista)
+    : bdLibreria(nombre, tipoLista), materiales_(materiales) {}
+
+void bdCerramientos::cargarCatalogo() {
+    catalogo_ = dameBdMateriales(0);
+    std::unique_ptr<LeerBDL> lector = CatalogoLibreria::abrir();
+    if (lector) catalogo_->leer(lector.get());
+}
+
+void bdCerramientos::leer(LeerBDL* lector) {
+    if (!lector || !lector->tieneTexto()) return;
+    if (tipoLista == 3) cargarCatalogo();
+    cargarRegistros(lector, "LAYERS", Layers::codigo);
+    if (tipoLista == 3 && catalogo_) {
+        catalogo_->liberar();
+        catalogo_ = nullptr;
+    }
+}
+
+void bdCerramientos::prepararEntrada(ObjetoBase* e) {
+    e->ponBdMateriales(tipoLista == 3 && catalogo_ ? catalogo_ : materiales_);
+}
+
+void bdCerramientos::terminarEntrada(ObjetoBase* e) { e->ponBdMateriales(materiales_); }
+
+bool bdCerramientos::aceptarEntrada(ObjetoBase* e, std::string& motivo) {
+    auto* capas = dynamic_cast<Layers*>(e);
+    if (!capas) return true;
+    motivo = capas->dameMotivoRechazo();
+    return motivo.empty();
+}
+
+void bdCerramientos::escribir(FILE* f) {
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "$         CERRAMIENTOS\n ");
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    bdLibreria::escribir(f);
+}
+
+void bdCerramientos::escribirVastron(FILE* f) {
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "$         CERRAMIENTOS\n ");
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    bdLibreria::escribirVastron(f);
+}
+
+void bdCerramientos::liberarSingleton() { listas.liberar(this); }
+
+bdCerramientos* dameBdCerramientos(const std::string& nombre, unsigned char tipoLista) {
+    if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
+    if (bdCerramientos* l = listas.dame(tipoLista)) return l;
+    if (tipoLista == 0) return listas.guardar(0, std::make_unique<bdCerramientos>(nombre, 0));
+    return listas.guardar(tipoLista, std::make_unique<bdCerramientos>(
+                                         nombre, dameBdMateriales(tipoLista), tipoLista));
+}
+
+bdCerramientos* dameBdCerramientos(unsigned char tipoLista) {
+    switch (tipoLista) {
+    case 0: return listas.dame(0) ? listas.dame(0)
+                                  : listas.guardar(0, std::make_unique<bdCerramientos>("ListaCerEstandar", 0));
+    case 2: return listas.dame(2) ? listas.dame(2)
+                                  : listas.guardar(2, std::make_unique<bdCerramientos>("ListaCerUsuario", 2));
+    case 3: return listas.dame(3) ? listas.dame(3)
+                                  : listas.guardar(3, std::make_unique<bdCerramientos>("ListaPrograma", 3));
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,174 @@
+#include "Marco.h"
+
+#include "FormatoLibreria.h"
+#include "ListasPorTipo.h"
+#include "common/DocumentoXML.h"
+#include "common/LeerBDL.h"
+
+namespace {
+ListasPorTipo<bdMarcos> listas;
+}
+
+Marco::Marco(const std::string& nombre) : ObjetoBase(nombre) {
+    tipo = codigo;
+    grupo = "Otro";
+}
+
+void Marco::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "frameWidth") v = FormatoLibreria::fijo(ancho, 2);
+    else if (p == "frameConduct") v = FormatoLibreria::fijo(conductancia, 2);
+    else if (p == "frameAbs") v = FormatoLibreria::fijo(absortividad, 2);
+    else if (p == "Grupo") v = grupo;
+    else if (p == "Nombre completo") v = nombreCompletoMarco;
+    else if (p == "Vastron") v = nombreVastron;
+}
+
+void Marco::dameReal(const std::string& p, float& v) {
+    if (p == "frameWidth") v = ancho;
+    else if (p == "frameConduct") v = conductancia;
+    else if (p == "frameAbs") v = absortividad;
+}
+
+void Marco::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "frameWidth") e = estadoAncho;
+    else if (p == "frameConduct") e = estadoConductancia;
+    else if (p == "frameAbs") e = estadoAbsortividad;
+    else if (p == "Grupo") e = estadoGrupo;
+    else if (p == "Nombre completo") e = estadoNombreCompleto;
+}
+
+void Marco::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Nombre") {
+        if (!validarNombre(v)) {
+            estadoNombre = clRed;
+        } else {
+            estadoNombre = clBlack;
+            if (!(padre && padre->tieneNombre(v))) nombre = v;
+        }
+    } else if (p == "frameWidth") {
+        ponRealComprobado(ancho, estadoAncho, v, 0.00001f, 1, 0.1f);
+    } else if (p == "frameConduct") {
+        ponRealComprobado(conductancia, estadoConductancia, v, 0, 7.14f, 5.6f);
+    } else if (p == "frameAbs") {
+        ponRealComprobado(absortividad, estadoAbsortividad, v, 0.00001f, 1, 0.9f);
+    } else if (p == "Grupo") {
+        grupo = v;
+    } else if (p == "Nombre completo") {
+        nombreCompletoMarco = v;
+    } else if (p == "Vastron") {
+        nombreVastron = v;
+    } else if (p == "Libreria") {
+        libreria = v == "YES";
+    }
+}
+
+void Marco::ponReal(const std::string& p, float v) {
+    if (p == "frameWidth") ancho = v;
+    else if (p == "frameConduct") conductancia = v;
+    else if (p == "frameAbs") absortividad = v;
+}
+
+void Marco::ponBooleano(const std::string& p, unsigned char v) {
+    if (p == "Utilizado") utilizado = v;
+}
+
+void Marco::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerTexto(lector, "GROUP ", grupo, estadoGrupo);
+    if (grupo.empty()) grupo = "Otro";
+    leerReal(lector, "FRAME-WIDTH ", ancho, estadoAncho);
+    leerReal(lector, "FRAME-CONDUCT ", conductancia, estadoConductancia);
+    leerReal(lector, "FRAME-ABS ", absortividad, estadoAbsortividad);
+    Estado e = clGreen;
+    leerTexto(lector, "NAME_VASTRON ", nombreVastron, e);
+    std::string palabra;
+    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
+    palabra.clear();
+    if (lector) lector->leerTexto("UTIL ", palabra);
+    utilizado = palabra == "YES";
+}
+
+void Marco::escribir(FILE* f) { escribirProyecto(f, 0); }
+
+void Marco::escribirProyecto(FILE* f, unsigned char) {
+    if (libreria) return;
+    std::fprintf(f, " \"%s\" = NAME-FRAME\n", nombre.c_str());
+    std::fprintf(f, "      GROUP         = \"%s\"\n", grupo.c_str());
+    std::fprintf(f, "      FRAME-WIDTH   = %14.7g\n", ancho);
+    std::fprintf(f, "      FRAME-CONDUCT = %14.7g\n", conductancia);
+    std::fprintf(f, "      FRAME-ABS     = %14.7g\n", absortividad);
+    std::fprintf(f, "      NAME_VASTRON  = \"%s\"\n", nombreVastron.c_str());
+    std::fprintf(f, "                LIBRARY       = NO\n");
+    std::fprintf(f, utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n");
+    std::fprintf(f, "..\n");
+}
+
+void Marco::escribirVastron(FILE* f) {
+    if (!utilizado) return;
+    std::fprintf(f, "      FRAME-WIDTH   = %14.7g\n", ancho);
+    std::fprintf(f, "      FRAME-CONDUCT = %14.7g\n", conductancia);
+}
+
+void Marco::escribirXML(DocumentoXML& d, pugi::xml_node padreXML) {
+    pugi::xml_node m = d.anadirNodo(padreXML, "Name-Frame");
+    d.ponerAtributo(m, "name", nombre);
+    d.ponerTexto(d.anadirNodo(m, "group"), grupo);
+    d.ponerTexto(d.anadirNodo(m, "frameWidth"), FormatoLibreria::flotanteC(ancho));
+    d.ponerTexto(d.anadirNodo(m, "frameConduct"), FormatoLibreria::flotanteC(conductancia));
+    d.ponerTexto(d.anadirNodo(m, "frameAns"), FormatoLibreria::flotanteC(absortividad));
+    d.ponerTexto(d.anadirNodo(m, "library"), libreria ? "YES" : "NO");
+    d.ponerTexto(d.anadirNodo(m, "group"), grupo);
+    d.ponerTexto(d.anadirNodo(m, "nameVastron"), nombreVastron);
+    d.ponerAtributo(d.anadirNodo(m, "image"), "name", "picture.jpg");
+}
+
+void Marco::copiar(ObjetoBase* o) {
+    if (!o) return;
+    o->dameTexto("Grupo", grupo);
+    o->dameReal("frameWidth", ancho);
+    o->dameReal("frameConduct", conductancia);
+    o->dameReal("frameAbs", absortividad);
+    o->dameTexto("Vastron", nombreVastron);
+    if (o->esLibreria()) libreria = 1;
+}
+
+void Marco::dameFilasInforme(ListaTextos& filas) {
+    if (!utilizado) return;
+    filas.push_back(nombre);
+    filas.push_back(FormatoLibreria::fijo(conductancia, 2));
+    filas.push_back(libreria ? "--" : "SI");
+}
+
+// ----------------------------------------------------------------------- bdMarcos
+
+bdMarcos::bdMarcos(const std::string& nombre, unsigned char tipoLista) : bdLibreria(nombre, tipoLista) {}
+
+void bdMarcos::leer(LeerBDL* lector) { cargarRegistros(lector, "NAME-FRAME", Marco::codigo); }
+
+void bdMarcos::escribir(FILE* f) {
+    std::fprintf(f, "++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "            MARCOS\n ");
+    std::fprintf(f, "++++++++++++++++++++++++++++++\n");
+    bdLibreria::escribir(f);
+}
+
+void bdMarcos::escribirProyecto(FILE*, unsigned char) {}
+
+void bdMarcos::liberarSingleton() { listas.liberar(this); }
+
+bdMarcos* dameBdMarcos(const std::string& nombre, unsigned char tipoLista) {
+    if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
+    if (bdMarcos* l = listas.dame(tipoLista)) return l;
+    return listas.guardar(tipoLista, std::make_unique<bdMarcos>(nombre, tipoLista));
+}
+
+bdMarcos* dameBdMarcos(unsigned char tipoLista) {
+    switch (tipoLista) {
+    case 0: return dameBdMarcos("ListaMarEstandar", 0);
+    case 2: return dameBdMarcos("ListaMarUsuario", 2);
+    case 3: return dameBdMarcos("ListaPrograma", 3);
+    default: return nullptr;
+    }
+}

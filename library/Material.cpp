@@ -1,0 +1,334 @@
+#include "Material.h"
+
+#include "FormatoLibreria.h"
+#include "ListasPorTipo.h"
+#include "common/Directorios.h"
+#include "common/DocumentoXML.h"
+#include "common/LeerBDL.h"
+
+namespace {
+
+ListasPorTipo<bdMateriales> listas;
+
+std::string rutaImagenDefecto() {
+    try {
+        return dameDirectorios()->dameRutaIMG("Ladrillo.bmp");
+    } catch (const std::exception&) {
+        return "Ladrillo.bmp";
+    }
+}
+
+}  // namespace
+
+Material::Material(const std::string& nombre) : ObjetoBase(nombre) {
+    tipo = codigo;
+    grupo = "Otro";
+    nombreCompleto = nombre;
+    imagen = rutaImagenDefecto();
+}
+
+void Material::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "Tipologia") v = tipologia;
+    else if (p == "Espesor") v = FormatoLibreria::fijo(espesor, 3);
+    else if (p == "EspesorMinimo") v = FormatoLibreria::fijo(espesorMinimo, 3);
+    else if (p == "EspesorMaximo") v = FormatoLibreria::fijo(espesorMaximo, 3);
+    else if (p == "Conductividad") v = FormatoLibreria::fijo(conductividad, 3);
+    else if (p == "Densidad") v = FormatoLibreria::fijo(densidad, 0);
+    else if (p == "Calor especifico") v = FormatoLibreria::fijo(calorEspecifico, 0);
+    else if (p == "Vapor P") v = FormatoLibreria::general(factorVapor);
+    else if (p == "Resistencia") v = FormatoLibreria::fijo(resistencia, 3);
+    else if (p == "Vapor R") v = FormatoLibreria::fijo(resistividadVapor, 3);
+    else if (p == "Grupo") v = grupo;
+    else if (p == "Nombre completo") v = nombreCompleto;
+    else if (p == "Imagen") v = imagen;
+    else if (p == "Vastron") v = nombreVastron;
+    else v.clear();
+}
+
+void Material::dameReal(const std::string& p, float& v) {
+    if (p == "Espesor") v = espesor;
+    else if (p == "EspesorMinimo") v = espesorMinimo;
+    else if (p == "EspesorMaximo") v = espesorMaximo;
+    else if (p == "Conductividad") v = conductividad;
+    else if (p == "Densidad") v = densidad;
+    else if (p == "Calor especifico") v = calorEspecifico;
+    else if (p == "Vapor P") v = factorVapor;
+    else if (p == "Resistencia") v = resistencia;
+    else if (p == "Vapor R") v = resistividadVapor;
+    else v = 0;
+}
+
+void Material::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "Tipologia") e = estadoTipologia;
+    else if (p == "Espesor") e = estadoEspesor;
+    else if (p == "Conductividad") e = estadoConductividad;
+    else if (p == "Densidad") e = estadoDensidad;
+    else if (p == "Calor especifico") e = estadoCalorEspecifico;
+    else if (p == "Vapor P") e = estadoFactorVapor;
+    else if (p == "Resistencia") e = estadoResistencia;
+    else if (p == "Vapor R") e = estadoResistividadVapor;
+    else if (p == "Grupo") e = estadoGrupo;
+    else if (p == "Nombre completo") e = estadoNombreCompleto;
+    else e = clGreen;
+}
+
+void Material::dameBooleano(const std::string& p, unsigned char& v) {
+    if (p == "Cambio Espesor") v = cambioEspesor;
+}
+
+void Material::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Nombre") {
+        if (!validarNombre(v)) estadoNombre = clRed;
+        else if (padre && padre->tieneNombre(v)) estadoNombre = clBlack;
+        else {
+            nombre = v;
+            estadoNombre = clBlack;
+        }
+    } else if (p == "Tipologia") {
+        tipologia = v;
+        estadoTipologia = v == "PROPIEDADES" ? clGreen : clBlack;
+    } else if (p == "Espesor") {
+        ponRealComprobado(espesor, estadoEspesor, v, 0.00001f, 5, 0.1f);
+    } else if (p == "EspesorMinimo") {
+        ponRealComprobado(espesorMinimo, estadoEspesorMinimo, v, 0.00001f, 5, 0.001f);
+    } else if (p == "EspesorMaximo") {
+        ponRealComprobado(espesorMaximo, estadoEspesorMaximo, v, 0.00001f, 100, 2.0f);
+    } else if (p == "Conductividad") {
+        ponRealComprobado(conductividad, estadoConductividad, v, 0.00001f, 500, 0.6f);
+    } else if (p == "Densidad") {
+        ponRealComprobado(densidad, estadoDensidad, v, 0.00001f, 15000, 1500);
+    } else if (p == "Calor especifico") {
+        ponRealComprobado(calorEspecifico, estadoCalorEspecifico, v, 0.00001f, 8000, 800);
+    } else if (p == "Vapor P") {
+        ponRealComprobado(factorVapor, estadoFactorVapor, v, 1, 1e30f, 1);
+    } else if (p == "Resistencia") {
+        ponRealComprobado(resistencia, estadoResistencia, v, 0.00001f, 1000, 0.2f);
+    } else if (p == "Vapor R") {
+        ponRealComprobado(resistividadVapor, estadoResistividadVapor, v, 0.055f, 1e20f, 0.055f);
+    } else if (p == "Grupo") {
+        grupo = v;
+    } else if (p == "Nombre completo") {
+        nombreCompleto = v;
+    } else if (p == "Imagen") {
+        imagen = v;
+        estadoImagen = v.empty() ? clGreen : clBlack;
+    } else if (p == "Vastron") {
+        nombreVastron = v;
+    }
+}
+
+void Material::ponReal(const std::string& p, float v) {
+    if (p == "Espesor") espesor = v;
+    else if (p == "EspesorMinimo") espesorMinimo = v;
+    else if (p == "EspesorMaximo") espesorMaximo = v;
+    else if (p == "Conductividad") conductividad = v;
+    else if (p == "Densidad") densidad = v;
+    else if (p == "Calor especifico") calorEspecifico = v;
+    else if (p == "Vapor P") factorVapor = v;
+    else if (p == "Resistencia") resistencia = v;
+    else if (p == "Vapor R") resistividadVapor = v;
+}
+
+void Material::ponBooleano(const std::string& p, unsigned char v) {
+    if (p == "Cambio Espesor") cambioEspesor = v;
+    else if (p == "Utilizado") utilizado = v;
+}
+
+void Material::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    std::string palabra;
+    if (lector && lector->leerTexto("TYPE ", palabra) == 0) {
+        if (palabra == "PROPERTIES") tipologia = "PROPIEDADES";
+        else if (palabra == "RESISTANCE") tipologia = "RESISTENCIA";
+    }
+    Estado e = clGreen;
+    leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
+    leerTexto(lector, "GROUP", grupo, estadoGrupo);
+    if (grupo.empty()) grupo = "Otro";
+    leerTexto(lector, "IMAGE", imagen, estadoImagen);
+    leerReal(lector, "CONDUCTIVITY", conductividad, estadoConductividad);
+    leerReal(lector, "THICKNESS", espesor, estadoEspesor);
+    palabra.clear();
+    if (lector) lector->leerTexto("THICKNESS_CHANGE", palabra);
+    cambioEspesor = palabra == "NO" ? 0 : 1;
+    leerReal(lector, "THICKNESS_MAX", espesorMaximo, estadoEspesorMaximo);
+    leerReal(lector, "THICKNESS_MIN", espesorMinimo, estadoEspesorMinimo);
+    leerReal(lector, "DENSITY", densidad, estadoDensidad);
+    leerReal(lector, "SPECIFIC-HEAT", calorEspecifico, estadoCalorEspecifico);
+    leerReal(lector, "VAPOUR-DIFFUSIVITY-FACTOR", factorVapor, estadoFactorVapor);
+    leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
+    leerReal(lector, "VAPOUR-RESISTIVITY", resistividadVapor, estadoResistividadVapor);
+    leerTexto(lector, "NAME_VASTRON", nombreVastron, e);
+    palabra.clear();
+    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
+    palabra.clear();
+    if (lector) lector->leerTexto("UTIL ", palabra);
+    utilizado = palabra == "YES";
+}
+
+void Material::leerFormatoCorto(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    std::string palabra;
+    if (lector && lector->leerTexto("TYPE", palabra) == 0) {
+        if (palabra == "PROPERTIES") tipologia = "PROPIEDADES";
+        else if (palabra == "RESISTANCE") tipologia = "RESISTENCIA";
+    }
+    leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
+    leerTexto(lector, "GROUP", grupo, estadoGrupo);
+    leerTexto(lector, "IMAGE", imagen, estadoImagen);
+    leerReal(lector, "TH", espesor, estadoEspesor);
+    leerReal(lector, "COND", conductividad, estadoConductividad);
+    leerReal(lector, "DENS", densidad, estadoDensidad);
+    leerReal(lector, "S-H", calorEspecifico, estadoCalorEspecifico);
+    leerReal(lector, "V-DIF", factorVapor, estadoFactorVapor);
+    leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
+    leerReal(lector, "V-RES", resistividadVapor, estadoResistividadVapor);
+}
+
+void Material::escribir(FILE* f) { escribirProyecto(f, 0); }
+
+void Material::escribirProyecto(FILE* f, unsigned char) {
+    if (libreria) return;
+    std::fprintf(f, "\"%s\" = MATERIAL\n", nombre.c_str());
+    if (tipologia == "PROPIEDADES") {
+        std::fprintf(f, "    TYPE              = PROPERTIES\n");
+        std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
+        std::fprintf(f, cambioEspesor ? "    THICKNESS_CHANGE         = YES\n"
+                                      : "    THICKNESS_CHANGE         = NO\n");
+        std::fprintf(f, "    THICKNESS_MAX         = %14.7g\n", espesorMaximo);
+        std::fprintf(f, "    THICKNESS_MIN         = %14.7g\n", espesorMinimo);
+        std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
+        std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
+        std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
+    } else {
+        std::fprintf(f, "    TYPE               = RESISTANCE\n");
+        std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
+        std::fprintf(f, "    VAPOUR-RESISTIVITY = %14.7g\n", resistividadVapor);
+    }
+    std::fprintf(f, "    VAPOUR-DIFFUSIVITY-FACTOR = %14.7g\n", factorVapor);
+    std::fprintf(f, "    NAME          = \"%s\"\n", nombreCompleto.c_str());
+    if (!grupo.empty()) std::fprintf(f, "    GROUP         = \"%s\"\n", grupo.c_str());
+    std::fprintf(f, "    IMAGE          = \"%s\"\n", imagen.c_str());
+    std::fprintf(f, "    NAME_VASTRON   = \"%s\"\n", nombreVastron.c_str());
+    std::fprintf(f, "    LIBRARY       = NO\n");
+    std::fprintf(f, utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n");
+    std::fprintf(f, "    ..\n");
+}
+
+void Material::escribirVastron(FILE* f) {
+    if (!utilizado) return;
+    if (nombreVastron.empty()) {
+        // The 32 characters that start at length - 32 (from 1): the last one is left out.
+        nombreVastron = nombre.size() <= 32 ? nombre : nombre.substr(nombre.size() - 33, 32);
+    }
+    std::fprintf(f, "\"%s\" = MATERIAL\n", nombreVastron.c_str());
+    if (tipologia == "PROPIEDADES") {
+        std::fprintf(f, "    TYPE              = PROPERTIES\n");
+        std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
+        std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
+        std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
+        std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
+    } else {
+        std::fprintf(f, "    TYPE               = RESISTANCE\n");
+        std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
+    }
+    std::fprintf(f, "    ..\n");
+}
+
+void Material::escribirXML(DocumentoXML& d, pugi::xml_node padreXML) {
+    pugi::xml_node m = d.anadirNodo(padreXML, "Material");
+    d.ponerAtributo(m, "name", nombre);
+    auto hijo = [&](pugi::xml_node n, const char* etiqueta, const std::string& texto) {
+        d.ponerTexto(d.anadirNodo(n, etiqueta), texto);
+    };
+    if (tipologia == "PROPIEDADES") {
+        pugi::xml_node t = d.anadirNodo(m, "typeProperties");
+        hijo(t, "conductivity", FormatoLibreria::flotanteC(conductividad));
+        hijo(t, "thickness", FormatoLibreria::flotanteC(espesor));
+        hijo(t, "density", FormatoLibreria::flotanteC(densidad));
+        hijo(t, "specific-heat", FormatoLibreria::flotanteC(calorEspecifico));
+        hijo(t, "vapour-diffusivity-factor", FormatoLibreria::flotanteC(factorVapor));
+    } else {
+        pugi::xml_node t = d.anadirNodo(m, "typeResistance");
+        hijo(t, "resistance", FormatoLibreria::flotanteC(resistencia));
+        hijo(t, "vapour-resistivity", FormatoLibreria::flotanteC(resistividadVapor));
+    }
+    hijo(m, "library", libreria ? "YES" : "NO");
+    hijo(m, "group", grupo);
+    hijo(m, "image", imagen);
+    hijo(m, "nameVastron", nombreVastron);
+}
+
+void Material::copiar(ObjetoBase* o) {
+    if (!o) return;
+    std::string t;
+    float r = 0;
+    unsigned char b = 0;
+    o->dameTexto("Tipologia", t);
+    tipologia = t;
+    for (const char* p : {"Espesor", "EspesorMinimo", "EspesorMaximo", "Conductividad", "Densidad",
+                          "Calor especifico", "Vapor P", "Resistencia", "Vapor R"}) {
+        o->dameReal(p, r);
+        ponReal(p, r);
+    }
+    b = 1;
+    o->dameBooleano("Cambio Espesor", b);
+    cambioEspesor = b;
+    o->dameTexto("Grupo", grupo);
+    o->dameTexto("Nombre completo", nombreCompleto);
+    o->dameTexto("Imagen", imagen);
+    o->dameTexto("Vastron", nombreVastron);
+    if (o->esLibreria()) libreria = 1;
+}
+
+void Material::dameFilasInforme(ListaTextos& filas) {
+    if (!utilizado) return;
+    filas.push_back(nombreCompleto);
+    filas.push_back(tipologia);
+    filas.push_back(FormatoLibreria::fijo(conductividad, 3));
+    filas.push_back(FormatoLibreria::fijo(densidad, 2));
+    filas.push_back(FormatoLibreria::fijo(calorEspecifico, 2));
+    filas.push_back(FormatoLibreria::general(factorVapor));
+    filas.push_back(FormatoLibreria::fijo(resistencia, 2));
+    filas.push_back(libreria && grupo != "Aislantes" ? "--" : "SI");
+}
+
+// ------------------------------------------------------------------ bdMateriales
+
+bdMateriales::bdMateriales(const std::string& nombre, unsigned char tipoLista)
+    : bdLibreria(nombre, tipoLista) {}
+
+void bdMateriales::leer(LeerBDL* lector) { cargarRegistros(lector, "MATERIAL", Material::codigo); }
+
+void bdMateriales::escribir(FILE* f) {
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "$           MATERIALES\n ");
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    bdLibreria::escribir(f);
+}
+
+void bdMateriales::escribirVastron(FILE* f) {
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "$           MATERIALES\n ");
+    std::fprintf(f, "$++++++++++++++++++++++++++++++\n");
+    bdLibreria::escribirVastron(f);
+}
+
+void bdMateriales::liberarSingleton() { listas.liberar(this); }
+
+bdMateriales* dameBdMateriales(const std::string& nombre, unsigned char tipoLista) {
+    if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
+    if (bdMateriales* l = listas.dame(tipoLista)) return l;
+    return listas.guardar(tipoLista, std::make_unique<bdMateriales>(nombre, tipoLista));
+}
+
+bdMateriales* dameBdMateriales(unsigned char tipoLista) {
+    switch (tipoLista) {
+    case 0: return dameBdMateriales("estandar", 0);
+    case 2: return dameBdMateriales("usuario", 2);
+    case 3: return dameBdMateriales("programa", 3);
+    default: return nullptr;
+    }
+}

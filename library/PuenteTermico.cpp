@@ -1,0 +1,166 @@
+#include "PuenteTermico.h"
+
+#include "FormatoLibreria.h"
+#include "ListasPorTipo.h"
+#include "common/DocumentoXML.h"
+#include "common/LeerBDL.h"
+
+namespace {
+ListasPorTipo<bdPuentesTermicos> listas;
+}
+
+PuenteTermico::PuenteTermico(const std::string& nombre) : ObjetoBase(nombre) {
+    tipo = codigo;
+    // One character, not a literal: GCC 12 warns (-Wrestrict) on assigning a one-byte
+    // literal to a string once this constructor is inlined.
+    grupo.assign(1, '_');
+    nombreCompleto = nombre;
+}
+
+void PuenteTermico::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "Fi") v = FormatoLibreria::fijo(fi, 2);
+    else if (p == "Efe") v = FormatoLibreria::fijo(frsi, 2);
+    else if (p == "Zona") v = zona;
+    else if (p == "Imagen") v = imagen;
+    else if (p == "Grupo") v = grupo;
+    else if (p == "Nombre completo") v = nombreCompleto;
+    else v.clear();
+}
+
+void PuenteTermico::dameReal(const std::string& p, float& v) {
+    if (p == "Fi") v = fi;
+    else if (p == "Efe") v = frsi;
+}
+
+void PuenteTermico::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "Fi") e = estadoFi;
+    else if (p == "Efe") e = estadoFrsi;
+    else if (p == "Zona") e = estadoZona;
+    else if (p == "Grupo") e = estadoGrupo;
+    else if (p == "Nombre completo") e = estadoNombreCompleto;
+    else e = clGreen;
+}
+
+void PuenteTermico::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Nombre") {
+        // Names still have to fit between the quotes of a record.
+        if (comprobarNombreDeRegistro(v)) nombre = v;
+    } else if (p == "Fi") {
+        ponRealComprobado(fi, estadoFi, v, -1, 1, 0.4f);
+    } else if (p == "Efe") {
+        ponRealComprobado(frsi, estadoFrsi, v, 0, 1, 0.4f);
+    } else if (p == "Zona") {
+        zona = v;
+        estadoZona = v.empty() ? clGreen : clBlack;
+    } else if (p == "Imagen") {
+        imagen = v;
+        estadoImagen = v.empty() ? clGreen : clBlack;
+    } else if (p == "Grupo") {
+        grupo = v;
+    } else if (p == "Nombre completo") {
+        nombreCompleto = v;
+    }
+}
+
+void PuenteTermico::ponReal(const std::string& p, float v) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.9g", v);
+    if (p == "Fi") ponRealComprobado(fi, estadoFi, texto, -2, 2, 0.45f);
+    else if (p == "Efe") ponRealComprobado(frsi, estadoFrsi, texto, 0, 1, 0.25f);
+}
+
+void PuenteTermico::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
+    leerTexto(lector, "GROUP", grupo, estadoGrupo);
+    leerTexto(lector, "ZONE", zona, estadoZona);
+    leerTexto(lector, "IMAGE", imagen, estadoImagen);
+    leerReal(lector, "FRSI", frsi, estadoFrsi);
+    leerReal(lector, "FI", fi, estadoFi);
+    std::string palabra;
+    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
+}
+
+void PuenteTermico::escribir(FILE* f) { escribirProyecto(f, 0); }
+
+void PuenteTermico::escribirProyecto(FILE* f, unsigned char) {
+    std::fprintf(f, "\"%s\" = BRIDGE\n", nombre.c_str());
+    std::fprintf(f, "    FRSI         = %14.7g\n", frsi);
+    std::fprintf(f, "    FI          = %14.7g\n", fi);
+    std::fprintf(f, "    NAME          = \"%s\"\n", nombreCompleto.c_str());
+    std::fprintf(f, "    GROUP         = \"%s\"\n", grupo.c_str());
+    std::fprintf(f, "    ZONE          = \"%s\"\n", zona.c_str());
+    std::fprintf(f, "    IMAGE          = \"%s\"\n", imagen.c_str());
+    std::fprintf(f, libreria ? "    LIBRARY       = YES\n" : "    LIBRARY       = NO\n");
+    std::fprintf(f, "    ..\n");
+}
+
+void PuenteTermico::escribirVastronEdificio(FILE* f) {
+    std::fprintf(f, "\"%s\" = PUENTETERMICO\n", nombre.c_str());
+    std::fprintf(f, libreria ? "    LIBRARY       = YES\n" : "    LIBRARY       = NO\n");
+    std::fprintf(f, "    ..\n");
+}
+
+void PuenteTermico::escribirXML(DocumentoXML& d, pugi::xml_node padreXML) {
+    pugi::xml_node b = d.anadirNodo(padreXML, "BRIDGE");
+    d.ponerAtributo(b, "name", nombre);
+    d.ponerTexto(d.anadirNodo(b, "efe"), FormatoLibreria::flotanteC(frsi));
+    d.ponerTexto(d.anadirNodo(b, "fi"), FormatoLibreria::flotanteC(fi));
+    d.ponerTexto(d.anadirNodo(b, "zone"), zona);
+    d.ponerTexto(d.anadirNodo(b, "group"), grupo);
+    d.ponerTexto(d.anadirNodo(b, "image"), imagen);
+    d.ponerTexto(d.anadirNodo(b, "library"), libreria ? "YES" : "NO");
+}
+
+void PuenteTermico::copiar(ObjetoBase* o) {
+    if (!o) return;
+    o->dameReal("Fi", fi);
+    o->dameReal("Efe", frsi);
+    o->dameTexto("Grupo", grupo);
+    o->dameTexto("Zona", zona);
+    o->dameTexto("Nombre completo", nombreCompleto);
+    o->dameTexto("Imagen", imagen);
+    if (o->esLibreria()) libreria = 1;
+}
+
+void PuenteTermico::dameFilasInforme(ListaTextos& filas) {
+    filas.push_back(nombreCompleto);
+    filas.push_back(FormatoLibreria::fijo(frsi, 2));
+    filas.push_back(FormatoLibreria::fijo(fi, 2));
+    filas.push_back(libreria ? "--" : "SI");
+}
+
+// --------------------------------------------------------------- bdPuentesTermicos
+
+bdPuentesTermicos::bdPuentesTermicos(const std::string& nombre, unsigned char tipoLista)
+    : bdLibreria(nombre, tipoLista) {}
+
+void bdPuentesTermicos::leer(LeerBDL* lector) {
+    cargarRegistros(lector, "BRIDGE", PuenteTermico::codigo);
+}
+
+void bdPuentesTermicos::escribir(FILE* f) {
+    std::fprintf(f, "++++++++++++++++++++++++++++++\n");
+    std::fprintf(f, "        PUENTES TERMICOS\n ");
+    std::fprintf(f, "++++++++++++++++++++++++++++++\n");
+    for (auto& h : hijos) h->escribir(f);
+}
+
+void bdPuentesTermicos::liberarSingleton() { listas.liberar(this); }
+
+bdPuentesTermicos* dameBdPuentesTermicos(const std::string& nombre, unsigned char tipoLista) {
+    if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
+    if (bdPuentesTermicos* l = listas.dame(tipoLista)) return l;
+    return listas.guardar(tipoLista, std::make_unique<bdPuentesTermicos>(nombre, tipoLista));
+}
+
+bdPuentesTermicos* dameBdPuentesTermicos(unsigned char tipoLista) {
+    switch (tipoLista) {
+    case 0: return dameBdPuentesTermicos("estandar", 0);
+    case 2: return dameBdPuentesTermicos("usuario", 2);
+    case 3: return dameBdPuentesTermicos("programa", 3);
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,299 @@
+// Entries of each family: worked numbers, range-checked properties and record details.
+#include "EntornoLibreria.h"
+
+class FamiliasTest : public EntornoLibreria {};
+
+namespace {
+
+struct CasoRango {
+    const char* propiedad;
+    const char* texto;
+    float valor;
+    Estado estado;
+};
+
+void comprobarRangos(ObjetoBase& o, const CasoRango* casos, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const CasoRango& c = casos[i];
+        SCOPED_TRACE(std::string(c.propiedad) + " <- \"" + c.texto + "\"");
+        o.ponTexto(c.propiedad, c.texto);
+        float v = -12345;
+        Estado e = 0x123456;
+        o.dameReal(c.propiedad, v);
+        o.dameEstado(c.propiedad, e);
+        EXPECT_FLOAT_EQ(v, c.valor);
+        EXPECT_EQ(e, c.estado);
+    }
+}
+
+}  // namespace
+
+// Accepted, rejected (fallback stored, clRed) and empty texts (fallback, clRed).
+TEST_F(FamiliasTest, RangosMaterial) {
+    Material m("M");
+    const CasoRango casos[] = {
+        {"Conductividad", "0.035", 0.035f, clBlack}, {"Conductividad", "600", 0.6f, clRed},
+        {"Conductividad", "", 0.6f, clRed},          {"Conductividad", "abc", 0.6f, clRed},
+        {"Espesor", "0,25", 0.25f, clBlack},         {"Espesor", "6", 0.1f, clRed},
+        {"Densidad", "16000", 1500, clRed},          {"Densidad", "30", 30, clBlack},
+        {"Calor especifico", "-1", 800, clRed},      {"Vapor P", "0.5", 1, clRed},
+        {"Resistencia", "0.18", 0.18f, clBlack},     {"Vapor R", "0.01", 0.055f, clRed},
+    };
+    comprobarRangos(m, casos, std::size(casos));
+    Material nuevo("N");
+    std::string t;
+    nuevo.dameTexto("Densidad", t);
+    EXPECT_EQ(t, "1500");
+    nuevo.dameTexto("Vapor P", t);
+    EXPECT_EQ(t, "1");
+    nuevo.dameTexto("Espesor", t);
+    EXPECT_EQ(t, "0.100");
+}
+
+TEST_F(FamiliasTest, RangosAcristalamiento) {
+    Acristalamiento a("A");
+    const CasoRango casos[] = {
+        {"Factor solar", "0.75", 0.75f, clBlack}, {"Factor solar", "1.2", -1, clRed},
+        {"Factor solar", "", -1, clRed},          {"Conductancia", "7.2", 5.6f, clRed},
+        {"Conductancia", "0", 0, clBlack},
+    };
+    comprobarRangos(a, casos, std::size(casos));
+}
+
+TEST_F(FamiliasTest, RangosMarco) {
+    Marco m("M");
+    const CasoRango casos[] = {
+        {"frameWidth", "0", 0.1f, clRed},       {"frameWidth", "0.08", 0.08f, clBlack},
+        {"frameConduct", "0", 0, clBlack},      {"frameConduct", "8", 5.6f, clRed},
+        {"frameAbs", "", 0.9f, clRed},          {"frameAbs", "0.6", 0.6f, clBlack},
+    };
+    comprobarRangos(m, casos, std::size(casos));
+}
+
+TEST_F(FamiliasTest, RangosHueco) {
+    Hueco h("H");
+    const CasoRango casos[] = {
+        {"Porcentaje", "30", 30, clBlack},       {"Porcentaje", "101", 10, clRed},
+        {"Permeabilidad", "", 50, clRed},        {"ConductanciaA", "5.9", 5.6f, clRed},
+        {"ConductanciaM", "500", 500, clBlack},  {"Factor solar", "0.6", 0.6f, clBlack},
+        {"Absortividad", "0", 0.9f, clRed},
+    };
+    comprobarRangos(h, casos, std::size(casos));
+}
+
+TEST_F(FamiliasTest, RangosPuenteTermico) {
+    PuenteTermico p("P");
+    std::string t;
+    p.dameTexto("Fi", t);
+    EXPECT_EQ(t, "0.40");
+    EXPECT_EQ(p.dameGrupo(), "_");
+    const CasoRango casos[] = {
+        {"Fi", "-1.5", 0.4f, clRed}, {"Fi", "0.7", 0.7f, clBlack},
+        {"Efe", "", 0.4f, clRed},    {"Efe", "0.6", 0.6f, clBlack},
+    };
+    comprobarRangos(p, casos, std::size(casos));
+    // The real setter has wider limits and other fallbacks.
+    p.ponReal("Fi", -1.5f);
+    float v = 0;
+    p.dameReal("Fi", v);
+    EXPECT_FLOAT_EQ(v, -1.5f);
+    p.ponReal("Efe", 1.2f);
+    p.dameReal("Efe", v);
+    EXPECT_FLOAT_EQ(v, 0.25f);
+}
+
+// Typed names: invalid ones turn clRed and keep the old name; the list's own name is not taken.
+TEST_F(FamiliasTest, NombresValidados) {
+    bdMateriales* lista = dameBdMateriales(3);
+    lista->crearHijo("M", Material::codigo, 0);
+    ObjetoBase* m = lista->buscarEntrada("M");
+    struct Caso { const char* nombre; const char* queda; Estado estado; };
+    const Caso casos[] = {
+        {"Ladrillo 1", "Ladrillo 1", clBlack},
+        {"Con \"comillas\"", "Ladrillo 1", clRed},
+        {"Salto\nde linea", "Ladrillo 1", clRed},
+        {"programa", "Ladrillo 1", clBlack},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m->ponTexto("Nombre", c.nombre);
+        Estado e = 0;
+        m->dameEstado("Nombre", e);
+        EXPECT_EQ(m->dameNombre(), c.queda);
+        EXPECT_EQ(e, c.estado);
+    }
+}
+
+TEST_F(FamiliasTest, UCerramientos) {
+    GestorBD gestor("Programa", 3);
+    LeerBDL lector = LeerBDL::desdeTexto(
+        "\"L\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0.6\n ..\n"
+        "\"G\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.18\n ..\n"
+        "\"Z\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0\n ..\n"
+        "\"C1\" = LAYERS\n MATERIAL = (\"L\")\n THICKNESS = ( 0.24)\n UTIL = YES\n ..\n"
+        "\"C2\" = LAYERS\n MATERIAL = (\"L\",\"G\")\n THICKNESS = ( 0.24, 0.04)\n UTIL = YES\n ..\n"
+        "\"C3\" = LAYERS\n MATERIAL = (\"Z\")\n THICKNESS = ( 0.1)\n UTIL = YES\n ..\n");
+    gestor.leer(&lector);
+    struct Caso { const char* nombre; const char* u; const char* espesores; };
+    const Caso casos[] = {{"C1", "1.75", "0.240"}, {"C2", "1.33", "0.240|0.000"}, {"C3", "--", "0.100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ListaTextos filas, mats, esps;
+        dynamic_cast<Layers*>(dameBdCerramientos(3)->buscarEntrada(c.nombre))
+            ->dameFilasComposicion(filas, mats, esps);
+        ASSERT_EQ(filas.size(), 3u);
+        EXPECT_EQ(filas[1], c.u);
+        EXPECT_EQ(InformeGrabado::unir(esps), c.espesores);
+    }
+    // A conductivity of 0 gives no U and is reported.
+    EXPECT_EQ(mensajesCon("CERRAMIENTO: C3"), 1);
+}
+
+TEST_F(FamiliasTest, EspesoresDeCapas) {
+    Layers c("C");
+    c.ponLista("Materiales", {"A", "B", "C"});
+    c.ponLista("Espesores", {"0.0200", "0.0000", "0.1000"});
+    const std::string t = escrito([&](FILE* f) { c.escribir(f); });
+    EXPECT_NE(t.find("    THICKNESS = ( 0.020000, 0.005000,            0.1)\n"), std::string::npos);
+    Layers vacio("V");
+    EXPECT_EQ(escrito([&](FILE* f) { vacio.escribir(f); vacio.escribirVastron(f); }), "");
+}
+
+TEST_F(FamiliasTest, CoeficienteDeSombraYFactorSolar) {
+    bdAcristalamientos* lista = dameBdAcristalamientos(3);
+    LeerBDL lector = LeerBDL::desdeTexto(
+        "\"A\" = GLASS-TYPE\n SHADING-COEF = 0.7\n UTIL = YES\n ..\n\"B\" = GLASS-TYPE\n ..\n");
+    lista->leer(&lector);
+    float g = 0;
+    lista->buscarEntrada("A")->dameReal("Factor solar", g);
+    EXPECT_NEAR(g, 0.595, 1e-6);
+    lista->buscarEntrada("B")->dameReal("Factor solar", g);
+    EXPECT_NEAR(g, -0.85, 1e-6);
+    const std::string registro = escrito([&](FILE* f) { lista->buscarEntrada("A")->escribir(f); });
+    EXPECT_NE(registro.find("     SHADING-COEF      =            0.7\n"), std::string::npos);
+    EXPECT_EQ(registro.find("CHANGE"), std::string::npos);
+    const std::string exportado = escrito([&](FILE* f) { lista->buscarEntrada("A")->escribirVastron(f); });
+    EXPECT_NE(exportado.find("     SHADING-COEF  =          0.595\n"), std::string::npos);
+}
+
+TEST_F(FamiliasTest, CorreccionDePeliculas) {
+    struct Caso { ListaTextos peliculas; float u; double esperado; };
+    const Caso casos[] = {
+        {{"17.00", "6.00", "8.00"}, 2.8f, 1.0 / (1 / 2.8 - 1.0 / 23 - 1.0 / 8)},
+        {{"17.00", "6.00", "8.00"}, 0, 0},
+        {{"17.00", "6.00"}, 2.8f, 5.6},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.peliculas.size());
+        Acristalamiento a("A");
+        a.ponValores(c.peliculas, c.u);
+        float v = 0;
+        a.dameReal("Conductancia", v);
+        EXPECT_NEAR(v, c.esperado, 1e-5 * (1 + c.esperado));
+    }
+}
+
+TEST_F(FamiliasTest, UyFactorSolarDeHueco) {
+    bdAcristalamientos* acr = dameBdAcristalamientos(3);
+    bdMarcos* mar = dameBdMarcos(3);
+    bdHuecos* hue = dameBdHuecos(3);
+    acr->crearHijo("V", Acristalamiento::codigo, 0);
+    acr->buscarEntrada("V")->ponReal("Conductancia", 3.3f);
+    acr->buscarEntrada("V")->ponReal("Factor solar", 0.75f);
+    mar->crearHijo("M", Marco::codigo, 0);
+    mar->buscarEntrada("M")->ponReal("frameConduct", 5.7f);
+    mar->buscarEntrada("M")->ponReal("frameAbs", 0.6f);
+    struct Caso { const char* marco; double u; double f; };
+    const Caso casos[] = {{"M", 3.54, 0.68868}, {"Falta", 0.9 * 3.3, 0.9 * 0.75}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.marco);
+        hue->vaciar();
+        hue->crearHijo("H", Hueco::codigo, 0);
+        auto* h = dynamic_cast<Hueco*>(hue->buscarEntrada("H"));
+        h->ponTexto("Acristalamiento", "V");
+        h->ponTexto("Marco", c.marco);
+        float u = 0, f = 0;
+        h->calcularUyFactorSolar(u, f);
+        EXPECT_NEAR(u, c.u, 1e-5);
+        EXPECT_NEAR(f, c.f, 1e-5);
+    }
+}
+
+TEST_F(FamiliasTest, HuecoSinMarcoSeAnotaYSeEscribe) {
+    Hueco h("H1");
+    const std::string t = escrito([&](FILE* f) { h.escribir(f); });
+    EXPECT_NE(t.find("     NAME-FRAME        = \"Ninguno\"\n"), std::string::npos);
+    EXPECT_EQ(mensajesCon("HUECO: H1: no tiene definido el marco."), 1);
+    EXPECT_EQ(dameFicheroLog()->dameEstado(Hueco::codigo), "mal");
+}
+
+TEST_F(FamiliasTest, MarcoExportaDosLineas) {
+    Marco m("M");
+    EXPECT_EQ(escrito([&](FILE* f) { m.escribirVastron(f); }), "");
+    m.ponBooleano("Utilizado", 1);
+    m.ponReal("frameWidth", 0.08f);
+    EXPECT_EQ(escrito([&](FILE* f) { m.escribirVastron(f); }),
+              "      FRAME-WIDTH   =           0.08\n      FRAME-CONDUCT =            5.6\n");
+    m.ponTexto("Libreria", "YES");
+    EXPECT_EQ(escrito([&](FILE* f) { m.escribir(f); }), "");
+    ListaTextos filas;
+    m.dameFilasInforme(filas);
+    EXPECT_EQ(filas.back(), "--");
+    m.ponTexto("Libreria", "NO");
+    EXPECT_FALSE(m.esLibreria());
+}
+
+TEST_F(FamiliasTest, NombreVastronDeMaterial) {
+    struct Caso { std::string nombre; std::string vastron; };
+    const std::string cuarenta = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    const Caso casos[] = {{cuarenta + "e", cuarenta.substr(8, 32)},
+                          {cuarenta.substr(0, 32), cuarenta.substr(0, 32)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Material m(c.nombre);
+        m.ponBooleano("Utilizado", 1);
+        escrito([&](FILE* f) { m.escribirVastron(f); });
+        EXPECT_EQ(m.dameNombreVastron(), c.vastron);
+    }
+}
+
+TEST_F(FamiliasTest, GettersPorTipo) {
+    EXPECT_EQ(dameBdMateriales(1), nullptr);
+    EXPECT_EQ(dameBdMateriales(4), nullptr);
+    EXPECT_EQ(dameBdAcristalamientos(4), nullptr);
+    EXPECT_EQ(dameBdMateriales(0), dameBdMateriales(0));
+    EXPECT_EQ(dameBdHuecos(0)->dameNombre(), "ListaAcrEstandar");
+    EXPECT_NE(static_cast<void*>(dameBdHuecos(0)), static_cast<void*>(dameBdAcristalamientos(0)));
+    dameBdMateriales(3)->liberar();
+    EXPECT_EQ(dameBdMateriales(3)->dameNombre(), "programa");
+}
+
+TEST_F(FamiliasTest, CompletarYCopiarListas) {
+    bdMateriales* a = dameBdMateriales(0);
+    bdMateriales* b = dameBdMateriales(2);
+    a->crearHijo("A", Material::codigo, 0);
+    a->crearHijo("B", Material::codigo, 0);
+    b->crearHijo("B", Material::codigo, 0);
+    b->completarDesde(a);
+    ListaTextos n;
+    b->listarNombres(n);
+    EXPECT_EQ(n, (ListaTextos{"B", "A"}));
+    bdMateriales* c = dameBdMateriales(3);
+    bdLibreria solo("solo", 3);
+    solo.crearHijo("A", Material::codigo, 0);
+    c->copiar(&solo);
+    n.clear();
+    c->listarNombres(n);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_NE(n[0], "A");
+    EXPECT_EQ(n[0].rfind("A", 0), 0u);
+}
+
+TEST_F(FamiliasTest, QuitarAcristalamientoLoDevuelve) {
+    bdAcristalamientos* l = dameBdAcristalamientos(2);
+    l->crearHijo("V", Acristalamiento::codigo, 0);
+    std::unique_ptr<ObjetoBase> v = l->eliminarHijo(l->buscarEntrada("V"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->dameNombre(), "V");
+    EXPECT_EQ(l->dameNumeroHijos(), 0);
+}

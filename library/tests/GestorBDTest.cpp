@@ -1,0 +1,158 @@
+// The library section and library files: round trip, golden bytes, broken files,
+// catalogue choice and report sections.
+#include "EntornoLibreria.h"
+
+class GestorBDTest : public EntornoLibreria {};
+
+TEST_F(GestorBDTest, FicheroLibreriaIdaYVueltaIdentico) {
+    const std::string cabecera = leer(dato("cabecera.txt"));
+    std::string primero, segundo;
+    {
+        GestorBD gestor("Programa", 3);
+        bool cambio = false;
+        ASSERT_TRUE(gestor.leerFicheroLibreria(dato("libreria.bdc"), cambio));
+        EXPECT_TRUE(cambio);
+        gestor.guardarFicheroLibreria(raiz + "uno.bdc", cabecera);
+        primero = leer(raiz + "uno.bdc");
+    }
+    {
+        GestorBD gestor("Programa", 3);
+        bool cambio = true;
+        ASSERT_TRUE(gestor.leerFicheroLibreria(raiz + "uno.bdc", cambio));
+        EXPECT_FALSE(cambio);
+        gestor.guardarFicheroLibreria(raiz + "dos.bdc", cabecera);
+        segundo = leer(raiz + "dos.bdc");
+    }
+    EXPECT_EQ(primero, segundo);
+    EXPECT_EQ(primero, leer(dato("libreria.golden")));
+    EXPECT_EQ(primero.find(" CAMBIO = NO\n$\n$ ---"), cabecera.size());
+}
+
+TEST_F(GestorBDTest, FicheroQueNoSeLeeNoTocaLasListas) {
+    GestorBD gestor("Programa", 3);
+    dameBdMateriales(3)->crearHijo("M", Material::codigo, 0);
+    bool cambio = false;
+    EXPECT_FALSE(gestor.leerFicheroLibreria(raiz + "no_existe.bdc", cambio));
+    EXPECT_EQ(dameBdMateriales(3)->dameNumeroHijos(), 1);
+}
+
+TEST_F(GestorBDTest, SinTemplaryEsUsuarioYEstandarSePega) {
+    GestorBD gestor("Programa", 3);
+    LeerBDL usuario = LeerBDL::desdeTexto("\"A\" = MATERIAL\n TYPE = RESISTANCE\n ..\n");
+    gestor.leer(&usuario);
+    EXPECT_FALSE(gestor.esEstandar());
+    LeerBDL estandar = LeerBDL::desdeTexto("TEMPLARY = STANDARD\n");
+    gestor.leer(&estandar);
+    LeerBDL user = LeerBDL::desdeTexto("TEMPLARY = USER\n");
+    gestor.leer(&user);
+    EXPECT_TRUE(gestor.esEstandar());
+    EXPECT_NE(escrito([&](FILE* f) { gestor.escribir(f); }).find("TEMPLARY = STANDARD\n"),
+              std::string::npos);
+}
+
+// Duplicates, over-long names and a truncated record are reported; the rest loads.
+TEST_F(GestorBDTest, FicheroRotoCargaLoQuePuedeYInformaDelResto) {
+    GestorBD gestor("Programa", 3);
+    bool cambio = false;
+    ASSERT_TRUE(gestor.leerFicheroLibreria(dato("rotos.bdc"), cambio));
+    bdMateriales* m = dameBdMateriales(3);
+    ListaTextos nombres;
+    m->listarNombres(nombres);
+    ASSERT_EQ(nombres, (ListaTextos{"Bueno1", "Bueno2"}));
+    float r = 0;
+    m->buscarEntrada("Bueno1")->dameReal("Resistencia", r);
+    EXPECT_FLOAT_EQ(r, 0.5f);   // the first record of a repeated name stays
+    ListaTextos marcos;
+    dameBdMarcos(3)->listarNombres(marcos);
+    EXPECT_EQ(marcos, (ListaTextos{"M1", "M2"}));
+    EXPECT_EQ(mensajesCon("MATERIAL: Bueno1 est\xE1 repetido"), 1);
+    EXPECT_EQ(mensajesCon("MARCO: M1 est\xE1 repetido"), 1);
+    EXPECT_EQ(mensajesCon("pasa de 97 caracteres"), 1);
+    EXPECT_EQ(mensajesCon("MATERIAL: Cortado no se ha cargado correctamente."), 1);
+}
+
+TEST_F(GestorBDTest, FicheroBinarioNoRompeNada) {
+    std::string basura;
+    for (int i = 0; i < 4096; ++i) basura += static_cast<char>((i * 37) & 0xFF);
+    basura += "\"X\" = MATERIAL \x01\x02 \"Y\" = LAYERS MATERIAL = (\"";
+    std::ofstream(raiz + "basura.bdc", std::ios::binary) << basura;
+    GestorBD gestor("Programa", 3);
+    bool cambio = false;
+    EXPECT_TRUE(gestor.leerFicheroLibreria(raiz + "basura.bdc", cambio));
+    EXPECT_EQ(dameBdCerramientos(3)->dameNumeroHijos(), 0);
+}
+
+// The catalogue depends on the country variant only: English uses the Spanish one.
+TEST_F(GestorBDTest, CatalogoSegunVarianteNoSegunIdioma) {
+    struct Caso { signed char idioma; float conductividad; };
+    const Caso casos[] = {{0, 0.035f}, {1, 0.035f}, {2, 0.04f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.idioma));
+        liberarListasLibreria();
+        dameIdioma()->ponCodigoIdioma(c.idioma);
+        GestorBD gestor("Programa", 3);
+        LeerBDL lector = LeerBDL::desdeTexto(
+            "\"C\" = LAYERS\n MATERIAL = (\"Aislante\",\"Nada\")\n THICKNESS = ( 0.05, 0.1)\n ..\n");
+        gestor.leer(&lector);
+        float k = 0;
+        ObjetoBase* a = dameBdMateriales(3)->buscarEntrada("Aislante");
+        ASSERT_NE(a, nullptr);
+        a->dameReal("Conductividad", k);
+        EXPECT_FLOAT_EQ(k, c.conductividad);
+        dameBdMateriales(3)->buscarEntrada("Nada")->dameReal("Conductividad", k);
+        EXPECT_FLOAT_EQ(k, 0.6f);   // found nowhere: constructor values
+        EXPECT_EQ(dameBdMateriales(0)->dameNumeroHijos(), 0);   // catalogue released
+    }
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+}
+
+TEST_F(GestorBDTest, CatalogoHuecosCompletaAcristalamientosYMarcos) {
+    dameIdioma()->ponCodigoIdioma(1);
+    GestorBD gestor("Programa", 3);
+    LeerBDL lector = LeerBDL::desdeTexto(
+        "\"H\" = GAP\n GLASS-TYPE = \"VidrioCat\"\n NAME-FRAME = \"MarcoCat\"\n ..\n");
+    gestor.leer(&lector);
+    float g = 0, uf = 0;
+    ASSERT_NE(dameBdAcristalamientos(3)->buscarEntrada("VidrioCat"), nullptr);
+    dameBdAcristalamientos(3)->buscarEntrada("VidrioCat")->dameReal("Factor solar", g);
+    EXPECT_NEAR(g, 0.68f, 1e-6);
+    dameBdMarcos(3)->buscarEntrada("MarcoCat")->dameReal("frameConduct", uf);
+    EXPECT_FLOAT_EQ(uf, 3.2f);
+    EXPECT_EQ(dameBdAcristalamientos(0)->dameNumeroHijos(), 0);
+}
+
+TEST_F(GestorBDTest, CatalogoQueFaltaAvisa) {
+    std::filesystem::remove(raiz + "Lib/BDCATALOGO.BDC");
+    GestorBD gestor("Programa", 3);
+    LeerBDL lector = LeerBDL::desdeTexto("\"C\" = LAYERS\n MATERIAL = (\"A\")\n ..\n");
+    gestor.leer(&lector);
+    // Closures and opening types each look for the catalogue.
+    ASSERT_EQ(ui.numeroMensajes(), 2u);
+    EXPECT_NE(ui.ultimoMensaje().texto.find("No se puede abrir el fichero"), std::string::npos);
+    EXPECT_EQ(dameBdCerramientos(3)->dameNumeroHijos(), 1);
+}
+
+TEST_F(GestorBDTest, InformeConSeccionesYFilas) {
+    GestorBD gestor("Programa", 3);
+    bool cambio = false;
+    ASSERT_TRUE(gestor.leerFicheroLibreria(dato("libreria.bdc"), cambio));
+    InformeGrabado informe;
+    gestor.escribirMaterialesPDF(informe);
+    gestor.escribirCerramientosPDF(informe);
+    gestor.escribirAcristalamientosPDF(informe);
+    gestor.escribirMarcosPDF(informe);
+    gestor.escribirHuecosPDF(informe);
+    const std::vector<std::string> esperado = {
+        "#materiales",
+        "Ladrillo|PROPIEDADES|0.600|1800.00|1000.00|10|0.20|SI",
+        "#composicion",
+        "Muro|1.33|0.00/Ladrillo|Camara/0.240|0.000",
+        "#acristalamientos",
+        "Doble|3.30|0.60|SI",
+        "#marcos",
+        "Aluminio|5.70|SI",
+        "Nombre|Ventana1", "Acristalamiento|Doble", "Marco|Aluminio", "% Hueco|10.00",
+        "Permeabilidad m\xB3/hm\xB2 a 100Pa|27.00", "U (W/m\xB2K)|3.54", "Factor solar|0.55",
+        "Justificaci\xF3n|SI", "--"};
+    EXPECT_EQ(informe.lineas, esperado);
+}
