@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/ObjetoBase.h"
+
+// The operating conditions of a kind of space: occupancy, lighting, equipment,
+// furniture, infiltration, solar gain on the floor, set-point and operating schedules,
+// peak-load treatment and type of space. Stored as a SPACE-CONDITIONS and a
+// SYSTEM-CONDITIONS record; spaces name it, the lists of conditions own it.
+class CondicionOperacion : public ObjetoBase {
+public:
+    static constexpr unsigned char codigo = 36;
+
+    explicit CondicionOperacion(const std::string& nombre);
+
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameReal(const std::string& propiedad, float& valor) override;
+    void dameEntero(const std::string& propiedad, int& valor) override;
+    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
+    void dameEstado(const std::string& propiedad, Estado& estado) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void ponReal(const std::string& propiedad, float valor) override;
+
+    void leerCondicionesEspacio(LeerBDL* lector) override;
+    void leerCondicionesSistema(LeerBDL* lector) override;
+    // Validates, then writes the SPACE-CONDITIONS and SYSTEM-CONDITIONS records; the
+    // ponderations only with `opcion` set (the peak-load input).
+    void escribirProyecto(FILE* f, unsigned char opcion = 0) override;
+    void copiar(ObjetoBase* origen) override;
+
+    // "Ocupación" or "Equipo": the block's power becomes latent + convective + radiant.
+    void sumarPotencia(const std::string& bloque);
+    // Missing schedules and peak-load type go to the validation log; nothing changes.
+    void comprobar();
+
+    // The choices shown to the user: lighting types, infiltration methods, types of space.
+    static const std::vector<std::string>& tiposIluminacion();
+    static const std::vector<std::string>& metodosInfiltracion();
+    static const std::vector<std::string>& tiposEspacio();
+
+private:
+    struct PropiedadTexto {
+        const char* nombre;
+        std::string CondicionOperacion::*valor;
+        Estado CondicionOperacion::*estado;
+        const char* defecto;
+    };
+    struct PropiedadReal {
+        const char* nombre;
+        float CondicionOperacion::*valor;
+        Estado CondicionOperacion::*estado;
+        float minimo;
+        float maximo;
+        float defecto;
+        int decimales;
+    };
+    static const std::vector<PropiedadTexto>& propiedadesTexto();
+    static const std::vector<PropiedadReal>& propiedadesReales();
+    const PropiedadTexto* buscarTexto(const std::string& propiedad) const;
+    const PropiedadReal* buscarReal(const std::string& propiedad) const;
+
+    Estado estadoNombre_ = clGreen;
+    std::string nombreEspacio_;
+    std::string nombreSistema_;
+    std::string nombreV_;
+
+    std::string horarioOcupacion_ = "Ninguno";
+    std::string descripcionOcupacion_ = "Definido por usuario";
+    float valorOcupacion_ = 1;
+    bool persona_ = true;
+    float latenteOcupacion_ = 45.42f;   // W per person
+    float convectivoOcupacion_ = 40.79f;
+    float radianteOcupacion_ = 31;
+    float potenciaOcupacion_ = 117.21f;
+
+    std::string horarioIluminacion_ = "Ninguno";
+    std::string tipoIluminacion_ = "Fluorescente suspendida";
+    float valorIluminacion_ = 0.05f;    // kW, or W/m2
+    bool kwIluminacion_ = true;
+    float convectivaIluminacion_ = 0.2f;
+    float horasIluminacion_ = -1;       // hours a year; outside 0..8760 means not given
+
+    std::string horarioEquipo_ = "Ninguno";
+    std::string descripcionEquipo_ = "Definido por usuario";
+    float valorEquipo_ = 0.05f;         // kW, or W/m2
+    bool kwEquipo_ = true;
+    float potenciaEquipo_ = 5;
+    float latenteEquipo_ = 10;          // percent
+    float convectivoEquipo_ = 30;
+    float radianteEquipo_ = 60;
+
+    float mobiliario_ = 0.5f;
+    float pesoMobiliario_ = 0;
+
+    std::string horarioInfiltracion_ = "Ninguno";
+    float renovacion_ = 0.5f;           // air changes per hour
+    float caudal_ = 0;                  // flow per area
+    bool porCaudal_ = true;
+    std::string metodoInfiltracion_;
+
+    float fraccionSolar_ = 0.6f;
+    std::string horarioMaximo_ = "Ninguno";
+    std::string horarioMinimo_ = "Ninguno";
+    std::string horarioFuncionamiento_ = "Ninguno";
+    std::string tipoEspacio_ = "Acondicionado";
+    std::string condicionCTE_ = "Residencial";
+    std::string cargaPunta_ = "CONDITIONED";
+    float temperaturaVerano_ = 30;      // C
+    float temperaturaInvierno_ = 10;    // C
+    float calefaccion_ = 1;
+    float refrigeracion_ = 1;
+    int nivel_ = 1;
+    float area_ = 0;                    // m2
+
+    Estado estadoHorarioOcupacion_ = clGreen, estadoDescripcionOcupacion_ = clGreen,
+           estadoValorOcupacion_ = clGreen, estadoLatenteOcupacion_ = clGreen,
+           estadoConvectivoOcupacion_ = clGreen, estadoRadianteOcupacion_ = clGreen,
+           estadoPotenciaOcupacion_ = clGreen, estadoHorarioIluminacion_ = clGreen,
+           estadoTipoIluminacion_ = clGreen, estadoValorIluminacion_ = clGreen,
+           estadoHorarioEquipo_ = clGreen, estadoDescripcionEquipo_ = clGreen,
+           estadoValorEquipo_ = clGreen, estadoPotenciaEquipo_ = clGreen,
+           estadoLatenteEquipo_ = clGreen, estadoConvectivoEquipo_ = clGreen,
+           estadoRadianteEquipo_ = clGreen, estadoPesoMobiliario_ = clGreen,
+           estadoHorarioInfiltracion_ = clGreen, estadoRenovacion_ = clGreen,
+           estadoCaudal_ = clGreen, estadoMetodoInfiltracion_ = clGreen,
+           estadoFraccionSolar_ = clGreen, estadoHorarioMaximo_ = clGreen,
+           estadoHorarioMinimo_ = clGreen, estadoHorarioFuncionamiento_ = clGreen,
+           estadoTipoEspacio_ = clGreen, estadoCondicionCTE_ = clGreen,
+           estadoCargaPunta_ = clGreen, estadoTemperaturaVerano_ = clGreen,
+           estadoTemperaturaInvierno_ = clGreen, estadoCalefaccion_ = clGreen,
+           estadoRefrigeracion_ = clGreen;
+    Estado estadoSinUso_ = clGreen;   // keywords whose property keeps no state word
+};

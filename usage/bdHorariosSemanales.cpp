@@ -1,0 +1,50 @@
+#include "bdHorariosSemanales.h"
+
+#include "CargadorRegistros.h"
+#include "HorarioSemanal.h"
+#include "common/LeerBDL.h"
+#include "library/ListasPorTipo.h"
+
+namespace {
+ListasPorTipo<bdHorariosSemanales>& listas() {
+    static ListasPorTipo<bdHorariosSemanales> l;
+    return l;
+}
+}  // namespace
+
+bdHorariosSemanales::bdHorariosSemanales(const std::string& nombre, unsigned char tipoLista)
+    : Contenedor(nombre) {
+    this->tipoLista = tipoLista;
+}
+
+bdHorariosSemanales* bdHorariosSemanales::dameInstancia(unsigned char tipoLista) {
+    const char* nombre = nullptr;
+    switch (tipoLista) {
+    case 0: case 1: nombre = "ListaEstandar"; break;
+    case 3: nombre = "ListaPrograma"; break;
+    default: return nullptr;
+    }
+    if (bdHorariosSemanales* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdHorariosSemanales>(nombre, tipoLista));
+}
+
+void bdHorariosSemanales::liberarInstancia(unsigned char tipoLista) {
+    if (bdHorariosSemanales* l = listas().dame(tipoLista)) listas().liberar(l);
+}
+
+void bdHorariosSemanales::leer(LeerBDL* lector) {
+    CargadorRegistros::cargar(this, lector, "WEEK-SCHEDULE-PD", HorarioSemanal::codigo,
+                              [](ObjetoBase* e, LeerBDL* r) { e->leer(r); });
+}
+
+void bdHorariosSemanales::dameTexto(const std::string& propiedad, std::string& valor) {
+    if (propiedad == "Nombre") valor = nombre;
+}
+
+void bdHorariosSemanales::vaciar() { hijos.clear(); }
+
+HorarioSemanal* bdHorariosSemanales::buscarHorario(const std::string& nombreHorario) const {
+    for (const auto& h : hijos)
+        if (h->tieneNombre(nombreHorario)) return dynamic_cast<HorarioSemanal*>(h.get());
+    return nullptr;
+}
