@@ -1,0 +1,480 @@
+#include "Edificio.h"
+
+#include <filesystem>
+
+#include "Espacio.h"
+#include "LecturaRegistro.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "TextoNumero.h"
+#include "bdPoligonos.h"
+#include "climate/Ciudad.h"
+#include "climate/Defectos.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/Version.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+constexpr unsigned char kTipoEdificio = 0;
+Edificio* instancia = nullptr;
+
+bool sinTexto(const std::string& t) { return t.empty() || t == "Ninguno"; }
+bool sinZona(const std::string& z) { return z.empty() || z == "Ninguna" || z == "-- Todas --"; }
+
+// Climatic zone of the sibling export: A3 1 ... E1 12, any other 0.
+int numeroZonaClimatica(const std::string& zona) {
+    static const char* const zonas[] = {"A3", "A4", "B3", "B4", "C1", "C2",
+                                        "C3", "C4", "D1", "D2", "D3", "E1"};
+    for (int i = 0; i < 12; ++i)
+        if (zona == zonas[i]) return i + 1;
+    return 0;
+}
+
+}  // namespace
+
+Edificio* Edificio::dameInstancia(const std::string& nombre) {
+    if (!instancia) instancia = new Edificio(nombre);
+    return instancia;
+}
+
+void Edificio::liberarInstancia() {
+    delete instancia;
+    instancia = nullptr;
+}
+
+Edificio* Edificio::dameInstanciaExistente() { return instancia; }
+
+Edificio::Edificio(const std::string& nombre) : Contenedor(nombre) {
+    tipo = kTipoEdificio;
+    const int edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 0 || edicion == 4) condicion_ = "Residencial";
+}
+
+Edificio::~Edificio() {
+    if (instancia == this) instancia = nullptr;
+}
+
+Ciudad* Edificio::dameCiudad() { return ciudad_ ? ciudad_ : Ciudad::dameInstancia(); }
+
+void Edificio::dameTexto(const std::string& propiedad, std::string& valor) {
+    if (propiedad == "Nombre") valor = nombre;
+    else if (propiedad == "Localidad") valor = localidad_;
+    else if (propiedad == "Zona") valor = zona_;
+    else if (propiedad == "Latitud") valor = textoFijo(latitud_, 2);
+    else if (propiedad == "Altitud") valor = textoFijo(altitud_, 2);
+    else if (propiedad == "Building") valor = textoFijo(rotacion_, 2);
+    else if (propiedad == "SpaceCondition") valor = condicion_;
+    else if (propiedad == "Meteorologico") {
+        if (!localidad_.empty() && localidad_ != "Ninguna") dameCiudad()->dameTexto("Fichero", valor);
+    } else if (propiedad == "Dia") valor = std::to_string(dia_);
+    else if (propiedad == "Mes") valor = std::to_string(mes_);
+    else if (propiedad == "Clase higrometr\xED" "a") valor = std::to_string(claseHigrometria_);
+    else if (propiedad == "\xC1ngulo") valor = textoFijo(angulo_, 2);
+    else if (propiedad == "Tipo edificio") valor = tipoEdificio_;
+    else if (propiedad == "Renovaciones") valor = textoFijo(renovaciones_, 1);
+    else if (propiedad == "Ancho aislamiento") valor = textoFijo(anchoAislamiento_, 1);
+    else if (propiedad == "Resistencia aislamiento") valor = textoFijo(resistenciaAislamiento_, 1);
+    else if (propiedad == "Parar c\xE1lculos") valor = pararCalculos_;
+}
+
+void Edificio::dameReal(const std::string& propiedad, float& valor) {
+    if (propiedad == "Latitud") valor = latitud_;
+    else if (propiedad == "Altitud") valor = altitud_;
+    else if (propiedad == "Building") valor = rotacion_;
+    else if (propiedad == "XRef") valor = xRef_;
+    else if (propiedad == "YRef") valor = yRef_;
+    else if (propiedad == "\xC1ngulo") valor = angulo_;
+    else if (propiedad == "Renovaciones") valor = renovaciones_;
+    else if (propiedad == "Ancho aislamiento") valor = anchoAislamiento_;
+    else if (propiedad == "Resistencia aislamiento") valor = resistenciaAislamiento_;
+}
+
+void Edificio::dameEntero(const std::string& propiedad, int& valor) {
+    if (propiedad == "Dia") valor = dia_;
+    else if (propiedad == "Mes") valor = mes_;
+    else if (propiedad == "Clase higrometr\xED" "a") valor = claseHigrometria_;
+}
+
+void Edificio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
+    if (propiedad == "Aislamiento") valor = aislamientoPerimetral_;
+}
+
+void Edificio::dameEstado(const std::string& propiedad, Estado& estado) {
+    if (propiedad == "Dia") estado = estadoDia_;
+    else if (propiedad == "Latitud") estado = estadoLatitud_;
+    else if (propiedad == "Altitud") estado = estadoAltitud_;
+    else if (propiedad == "Mes") estado = estadoMes_;
+    else if (propiedad == "Localidad") estado = estadoLocalidad_;
+    else if (propiedad == "Zona") estado = estadoZona_;
+    else if (propiedad == "\xC1ngulo") estado = estadoAngulo_;
+    else if (propiedad == "Renovaciones") estado = estadoRenovaciones_;
+}
+
+double Edificio::dameArea() {
+    double total = 0;
+    for (auto& h : hijos) total += h->dameArea();
+    return total;
+}
+
+double Edificio::dameAreaHabitable() {
+    double total = 0;
+    for (auto& h : hijos) total += h->dameAreaHabitable();
+    return total;
+}
+
+void Edificio::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
+    emisiones = 0;
+    emisionesReferencia = 0;
+    double area = 0;
+    for (auto& h : hijos) {
+        float e = 0, r = 0;
+        h->dameEmisionesIluminacion(e, r);
+        emisiones += e;
+        emisionesReferencia += r;
+        area += h->dameArea();
+    }
+    // Per unit of floor area; a building without floor area has no figures.
+    emisiones = area != 0 ? static_cast<float>(emisiones / area) : 0.0f;
+    emisionesReferencia = area != 0 ? static_cast<float>(emisionesReferencia / area) : 0.0f;
+}
+
+void Edificio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
+    consumo = 0;
+    consumoReferencia = 0;
+    double area = 0;
+    for (auto& h : hijos) {
+        float c = 0, r = 0;
+        h->dameConsumoIluminacion(c, r);
+        consumo += c;
+        consumoReferencia += r;
+        area += h->dameArea();
+    }
+    consumo = area != 0 ? static_cast<float>(consumo / area) : 0.0f;
+    consumoReferencia = area != 0 ? static_cast<float>(consumoReferencia / area) : 0.0f;
+}
+
+void Edificio::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
+                                   const std::string& valor) {
+    for (auto& h : hijos) h->listarHijosConValor(lista, propiedad, valor);
+}
+
+void Edificio::seleccionarLocalidad() {
+    Ciudad* ciudad = dameCiudad();
+    ciudad->ponTexto("Ciudad", localidad_);
+    ciudad->dameTexto("Zona", zona_);
+}
+
+void Edificio::ponTexto(const std::string& propiedad, const std::string& valor) {
+    Estado descartado = clGreen;
+    if (propiedad == "Nombre") {
+        ponNombre(valor);
+    } else if (propiedad == "Localidad") {
+        if (!comprobarNombreDeRegistro(valor)) return;
+        ponTextoEstado(localidad_, estadoLocalidad_, valor, "Ninguno");
+        seleccionarLocalidad();
+    } else if (propiedad == "Zona") {
+        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(zona_, estadoZona_, valor, "Ninguno");
+    } else if (propiedad == "Latitud") {
+        ponRealComprobado(latitud_, estadoLatitud_, valor, -90.0f, 90.0f, 0.0f);
+    } else if (propiedad == "Altitud") {
+        ponRealComprobado(altitud_, estadoAltitud_, valor, 0.0f, 4000.0f, 0.0f);
+    } else if (propiedad == "Building") {
+        ponRealComprobado(rotacion_, estadoRotacion_, valor, 0.0f, 360.0f, 0.0f);
+    } else if (propiedad == "SpaceCondition") {
+        if (comprobarNombreDeRegistro(valor)) condicion_ = valor;
+    } else if (propiedad == "Dia") {
+        ponEnteroComprobado(dia_, estadoDia_, valor, 1, 31, 14);
+    } else if (propiedad == "Mes") {
+        ponEnteroComprobado(mes_, estadoMes_, valor, 1, 12, 1);
+    } else if (propiedad == "\xC1ngulo") {
+        ponRealComprobado(angulo_, estadoAngulo_, valor, 0.0f, 360.0f, 0.0f);
+    } else if (propiedad == "Tipo edificio") {
+        if (comprobarNombreDeRegistro(valor)) tipoEdificio_ = valor;
+    } else if (propiedad == "Renovaciones") {
+        ponRealComprobado(renovaciones_, estadoRenovaciones_, valor, 0.0f, 100.0f, 1.0f);
+    } else if (propiedad == "Ancho aislamiento") {
+        ponRealComprobado(anchoAislamiento_, estadoAnchoAislamiento_, valor, 0.0f, 3.0f, 0.0f);
+    } else if (propiedad == "Resistencia aislamiento") {
+        ponRealComprobado(resistenciaAislamiento_, estadoResistenciaAislamiento_, valor, 0.0f, 10.0f, 0.0f);
+    } else if (propiedad == "Parar c\xE1lculos") {
+        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(pararCalculos_, descartado, valor, "YES");
+    }
+}
+
+void Edificio::ponReal(const std::string& propiedad, float valor) {
+    if (propiedad == "Building") rotacion_ = valor;
+}
+
+void Edificio::ponEntero(const std::string& propiedad, int valor) {
+    if (propiedad == "Clase higrometr\xED" "a") claseHigrometria_ = valor;
+}
+
+void Edificio::ponBooleano(const std::string& propiedad, unsigned char valor) {
+    if (propiedad == "Aislamiento") aislamientoPerimetral_ = valor;
+}
+
+void Edificio::listarEspacios(ListaTextos& lista) {
+    for (auto& h : hijos) h->listarEspacios(lista);
+}
+
+void Edificio::leer(LeerBDL* lector) {
+    LecturaRegistro r(lector, *this);
+    estadoNombre_ = clBlue;
+    std::string leido;
+    if (r.texto("NOMBRE", leido)) ponNombre(leido);
+    r.real("AZIMUTH", angulo_, estadoAngulo_);
+    Defectos::dameInstancia()->azimutEdificio = rotacion_;
+    r.real("LATITUDE", latitud_, estadoLatitud_);
+    r.real("ALTITUDE", altitud_, estadoAltitud_);
+    r.texto("COND-OPER", condicion_, estadoCondicion_);
+    r.texto("TYPE-OPER", tipoOperacion_, estadoTipoOperacion_);
+    r.texto("LOCALIDAD", localidad_, estadoLocalidad_);
+    r.texto("ZONE", zona_, estadoZona_);
+    r.real("X-REF", xRef_, estadoXRef_);
+    r.real("Y-REF", yRef_, estadoYRef_);
+    r.entero("END-MONTH", mes_, estadoMes_);
+    r.entero("END-DAY", dia_, estadoDia_);
+    Ciudad* ciudad = dameCiudad();
+    ciudad->ponTexto("Ciudad", localidad_);
+    if (!Ciudad::esNingunaLocalidad(localidad_)) {
+        // An unknown locality keeps its name and the record's latitude.
+        if (ciudad->hayLocalidad()) ciudad->dameReal("Latitud", latitud_);
+        else r.informar("la localidad \"" + localidad_ + "\" no existe.");
+    }
+    if (sinZona(zona_)) ciudad->dameTexto("Zona", zona_);
+    r.entero("CLASE-HIGROMETRIA", claseHigrometria_);
+    r.real("ANGLE", angulo_, estadoAngulo_);
+    r.texto("TYPE-BUILD", tipoEdificio_);
+    r.real("HR", renovaciones_, estadoRenovaciones_);
+    estadoAnchoAislamiento_ = clGreen;
+    aislamientoPerimetral_ =
+        r.real("D-AISLAMIENTO-PERIMETRAL", anchoAislamiento_, estadoAnchoAislamiento_) ? 1 : 0;
+    r.real("RA-AISLAMIENTO-PERIMETRAL", resistenciaAislamiento_, estadoResistenciaAislamiento_);
+    r.texto("STOP-AFTER-MINIMUM-REQUIREMENTS", pararCalculos_);
+}
+
+void Edificio::escribirCabecera(FILE* f) {
+    std::fprintf(f, "    \"%s\" = BUILD-PARAMETERS\n", nombre.c_str());
+    std::fprintf(f, "$          NOMBRE    = \"%s\"\n", nombre.c_str());
+    std::fprintf(f, "           LATITUDE  = %f\n", static_cast<double>(latitud_));
+    std::fprintf(f, "           ALTITUDE  = %f\n", static_cast<double>(altitud_));
+    std::fprintf(f, "           AZIMUTH   = %f\n", static_cast<double>(angulo_));
+    std::fprintf(f, "$          LOCALIDAD = \"%s\"\n", localidad_.c_str());
+    std::fprintf(f, "$          ZONE      = \"%s\"\n", zona_.c_str());
+}
+
+void Edificio::escribirReferencias(FILE* f) {
+    if (estadoXRef_ != clGreen) std::fprintf(f, "           X-REF     = %f\n", static_cast<double>(xRef_));
+    if (estadoYRef_ != clGreen) std::fprintf(f, "           Y-REF     = %f\n", static_cast<double>(yRef_));
+}
+
+void Edificio::copiarDefectos(FILE* f) {
+    std::string ruta;
+    try {
+        ruta = dameDirectorios()->dameRutaLIB("fdefault");
+    } catch (const std::exception&) {
+        ruta.clear();
+    }
+    std::error_code ec;
+    if (ruta.empty() || !std::filesystem::is_regular_file(ruta, ec)) {
+        dameError()->mostrar(1, ruta.empty() ? std::string("fdefault") : ruta);
+        return;
+    }
+    std::string bytes;
+    try {
+        bytes = leerFicheroBytes(ruta);
+    } catch (const ErrorFichero&) {
+        dameError()->mostrar(52);
+        return;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fprintf(f, "\n");
+}
+
+void Edificio::escribir(FILE* f) {
+    std::fprintf(f, "         \"Run Period 1\" = RUN-PERIOD-PD\n");
+    std::fprintf(f, "           END-MONTH = 12\n");
+    std::fprintf(f, "           END-DAY   = 31\n");
+    std::fprintf(f, "           ..\n");
+    escribirCabecera(f);
+    std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
+    std::fprintf(f, "           ANGLE              = %f\n", static_cast<double>(angulo_));
+    std::fprintf(f, "$          COND-OPER = \"%s\"\n", condicion_.c_str());
+    std::fprintf(f, "$          TYPE-OPER = \"%s\"\n", tipoOperacion_.c_str());
+    escribirReferencias(f);
+    const int edicion = dameVersion().dameCodigoVersion();
+    if ((edicion != 0 && edicion != 4) || tipoEdificio_ == "Terciario") {
+        std::fprintf(f, "           HEATING-PERIOD = (  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\n");
+        std::fprintf(f, "           COOLING-PERIOD = (  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\n");
+    } else {
+        std::fprintf(f, "           HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12)\n");
+        std::fprintf(f, "           COOLING-PERIOD = (  6, 7, 8, 9)\n");
+    }
+    std::fprintf(f, "           INTERNAL-PARTITIONS = CUSTOM\n");
+    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
+    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
+    if (aislamientoPerimetral_ == 1) {
+        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
+        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
+                     static_cast<double>(resistenciaAislamiento_));
+    }
+    std::fprintf(f, "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"%s\"\n", pararCalculos_.c_str());
+    std::fprintf(f, "           ..\n");
+    copiarDefectos(f);
+    comprobar();
+}
+
+void Edificio::escribirParametrosEdificio(FILE* f, int horas) {
+    std::fprintf(f, "         \"Run Period 1\" = RUN-PERIOD-PD\n");
+    std::fprintf(f, "           NUM-HORAS = %d\n", horas);
+    std::fprintf(f, "           ..\n");
+    escribirCabecera(f);
+    std::fprintf(f, "$          COND-OPER = \"%s\"\n", condicion_.c_str());
+    std::fprintf(f, "$          TYPE-OPER = \"%s\"\n", tipoOperacion_.c_str());
+    escribirReferencias(f);
+    const int edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 0 || edicion == 4) {
+        std::fprintf(f, "           HEATING-PERIOD = (  1 , 2, 3, 4)\n");
+        std::fprintf(f, "           COOLING-PERIOD = (  5, 6, 7, 8)\n");
+    }
+    std::fprintf(f, "           INTERNAL-PARTITIONS = CUSTOM\n");
+    std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
+    std::fprintf(f, "           ANGLE              = %f\n", static_cast<double>(angulo_));
+    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
+    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
+    if (aislamientoPerimetral_ == 1) {
+        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
+        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
+                     static_cast<double>(resistenciaAislamiento_));
+    }
+    std::fprintf(f, "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"\n");
+    std::fprintf(f, "           ..\n");
+    comprobar();
+}
+
+void Edificio::escribirVastronEdificio(FILE* f) {
+    std::fprintf(f, "    \"Periodo Simulaci\xF3n\" = RUN-PERIOD-PD\n");
+    std::fprintf(f, "           ..\n\n");
+    std::fprintf(f, "    \"Localizaci\xF3n\" = SITE-PARAMETERS\n");
+    Ciudad* ciudad = dameCiudad();
+    int region = 0;
+    ciudad->dameEntero("Codigo region vastron", region);
+    if (region != 0) {
+        int codigoCiudad = 0;
+        ciudad->dameEntero("Codigo ciudad vastron", codigoCiudad);
+        std::fprintf(f, "          C-REGION  = %s\n", std::to_string(region).c_str());
+        std::fprintf(f, "          C-LOCATION  = %s\n", std::to_string(codigoCiudad).c_str());
+    } else {
+        std::string zona;
+        ciudad->dameTexto("Zona", zona);
+        std::fprintf(f, "          C-CLIMATE-REGION  = 2\n");
+        std::fprintf(f, "          C-CLIMATE-ZONE  = %s\n", std::to_string(numeroZonaClimatica(zona)).c_str());
+    }
+    std::fprintf(f, "           ..\n\n");
+    std::fprintf(f, "    \"Datos Edificio\" = BUILD-PARAMETERS\n");
+    std::fprintf(f, "           AZIMUTH   = %f\n", 0.0);
+    escribirReferencias(f);
+    std::fprintf(f, "           ..\n");
+}
+
+void Edificio::escribirZonasVastron(FILE* f) {
+    bool escrito = false;
+    for (auto& h : hijos)
+        if (auto* p = dynamic_cast<Planta*>(h.get()))
+            if (p->escribirSistemaVastron(f)) {
+                escrito = true;
+                break;
+            }
+    if (!escrito)
+        damePuertoUI().mostrar("Error al generar archivo para VASTRON",
+                               "Al menos un espacio debe ser acondicionado", PuertoUI::Icono::error);
+    for (auto& h : hijos)
+        if (auto* p = dynamic_cast<Planta*>(h.get())) p->escribirZonasVastron(f);
+}
+
+void Edificio::comprobar() {
+    FicheroLog* log = dameFicheroLog();
+    if (hijos.empty()) {
+        log->ponEstado(kTipoEdificio, "mal");
+        log->anadirErrorLog(kTipoEdificio, " no tiene definida las plantas.");
+    } else if (sinTexto(condicion_)) {
+        log->ponEstado(kTipoEdificio, "mal");
+        log->anadirErrorLog(kTipoEdificio, nombre + " " + condicion_);
+    } else {
+        log->ponEstado(kTipoEdificio, "bien");
+    }
+}
+
+std::unique_ptr<ObjetoBase> Edificio::eliminarHijo(ObjetoBase* hijo) {
+    if (!hijo) return nullptr;
+    return Contenedor::eliminarHijo(hijo);
+}
+
+void Edificio::ponCondicionHijos(const std::string& condicion) {
+    for (auto& h : hijos) h->ponCondicionHijos(condicion);
+}
+
+void Edificio::marcarUtilizados() {
+    for (auto& h : hijos) h->marcarUtilizados();
+}
+
+void Edificio::vaciar() {
+    bdPoligonos* poligonos = dameBdPoligonos();
+    auto borrarPoligonoSiLibre = [&](const std::string& nombrePoligono) {
+        if (contarUsosPoligono(nombrePoligono) <= 1)
+            if (Poligono* p = poligonos->buscarPoligono(nombrePoligono)) poligonos->eliminarHijo(p);
+    };
+    while (!hijos.empty()) {
+        auto* planta = dynamic_cast<Planta*>(hijos.front().get());
+        if (planta) {
+            while (planta->dameNumeroHijos() > 0) {
+                auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(0));
+                if (espacio) {
+                    while (espacio->dameNumeroHijos() > 0) {
+                        ObjetoBase* superficie = espacio->dameHijo(0);
+                        superficie->borrarActor3D();
+                        while (superficie->dameNumeroHijos() > 0) {
+                            ObjetoBase* hueco = superficie->dameHijo(0);
+                            hueco->borrarActor3D();
+                            superficie->eliminarHijo(hueco);
+                        }
+                        espacio->eliminarHijo(superficie);
+                    }
+                    borrarPoligonoSiLibre(espacio->damePoligono());
+                    espacio->borrarActor3D();
+                }
+                planta->eliminarHijo(planta->dameHijo(0));
+            }
+            planta->borrarActor3D();
+            borrarPoligonoSiLibre(planta->damePoligono());
+        }
+        Contenedor::eliminarHijo(hijos.front().get());
+    }
+    localidad_ = "Ninguna";
+    estadoLocalidad_ = clGreen;
+    zona_ = "-- Todas --";
+    estadoZona_ = clGreen;
+}
+
+void Edificio::dameTextoDeHijo(const std::string& nombreHijo, const std::string& propiedad,
+                               std::string& valor) {
+    if (ObjetoBase* o = buscarPorNombre(nombreHijo)) o->dameTexto(propiedad, valor);
+}
+
+int Edificio::contarUsosPoligono(const std::string& nombrePoligono) {
+    int usos = 0;
+    for (auto& h : hijos)
+        if (auto* p = dynamic_cast<Planta*>(h.get())) usos += p->contarUsosPoligono(nombrePoligono);
+    return usos;
+}
+
+ObjetoBase* Edificio::buscarEspacio(const std::string& nombreEspacio) {
+    if (hijos.empty()) return nullptr;
+    return buscarPorNombre(nombreEspacio);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "common/Contenedor.h"
+
+class Ciudad;
+class Planta;
+
+// The building: root of the model tree (its children are the floors) and holder of the
+// building-wide data — locality and climatic zone, orientation and plan rotation,
+// reference point, type, condition, humidity class, air changes, perimeter insulation.
+// One per process. It reads its BUILD-PARAMETERS record and writes it in three forms.
+class Edificio : public Contenedor {
+public:
+    static Edificio* dameInstancia(const std::string& nombre = "Edificio");
+    static void liberarInstancia();
+    // The building if one exists, without creating it.
+    static Edificio* dameInstanciaExistente();
+
+    explicit Edificio(const std::string& nombre);
+    ~Edificio() override;
+
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameReal(const std::string& propiedad, float& valor) override;
+    void dameEntero(const std::string& propiedad, int& valor) override;
+    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
+    void dameEstado(const std::string& propiedad, Estado& estado) override;
+    double dameArea() override;
+    double dameAreaHabitable() override;
+    void dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) override;
+    void dameConsumoIluminacion(float& consumo, float& consumoReferencia) override;
+    void listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
+                             const std::string& valor) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void ponReal(const std::string& propiedad, float valor) override;
+    void ponEntero(const std::string& propiedad, int valor) override;
+    void ponBooleano(const std::string& propiedad, unsigned char valor) override;
+    void listarEspacios(ListaTextos& lista) override;
+    void mostrarEnFormulario() override {}
+    void leerDeFormulario() override {}
+    void leer(LeerBDL* lector) override;
+    void escribir(FILE* f) override;
+    void escribirVastronEdificio(FILE* f) override;
+    std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
+    void ponCondicionHijos(const std::string& condicion) override;
+    void marcarUtilizados() override;
+
+    void comprobar();
+    void escribirParametrosEdificio(FILE* f, int horas);
+    void vaciar();
+    void dameTextoDeHijo(const std::string& nombreHijo, const std::string& propiedad,
+                         std::string& valor);
+    float dameAzimutEdificio() const { return rotacion_; }
+    int contarUsosPoligono(const std::string& nombrePoligono);
+    void escribirZonasVastron(FILE* f);
+    ObjetoBase* buscarEspacio(const std::string& nombreEspacio);
+
+    // The localities the building selects from: the process-wide list unless another
+    // was given (tests, programs with a list of their own). Not owned.
+    Ciudad* dameCiudad();
+    void ponCiudad(Ciudad* ciudad) { ciudad_ = ciudad; }
+
+private:
+    void seleccionarLocalidad();
+    void escribirCabecera(FILE* f);
+    void escribirReferencias(FILE* f);
+    void copiarDefectos(FILE* f);
+
+    std::string condicion_;
+    Estado estadoCondicion_ = clGreen;
+    std::string tipoOperacion_ = "Ninguno";
+    Estado estadoTipoOperacion_ = clGreen;
+    std::string tipoEdificio_ = "Unifamiliar";
+    Ciudad* ciudad_ = nullptr;   // not owned
+    Estado estadoNombre_ = clGreen;
+    std::string localidad_ = "Ninguna";
+    Estado estadoLocalidad_ = clGreen;
+    std::string zona_ = "-- Todas --";
+    Estado estadoZona_ = clGreen;
+    float latitud_ = 0;          // degrees
+    Estado estadoLatitud_ = clGreen;
+    float altitud_ = 0;          // m
+    Estado estadoAltitud_ = clGreen;
+    float rotacion_ = 0;         // degrees, the whole plan
+    Estado estadoRotacion_ = clGreen;
+    float xRef_ = 0, yRef_ = 0;  // m
+    Estado estadoXRef_ = clGreen, estadoYRef_ = clGreen;
+    int dia_ = 1, mes_ = 1;
+    Estado estadoDia_ = clGreen, estadoMes_ = clGreen;
+    int claseHigrometria_ = 3;
+    float angulo_ = 0;           // degrees, orientation
+    Estado estadoAngulo_ = clGreen;
+    float renovaciones_ = 1.0f;  // 1/h
+    Estado estadoRenovaciones_ = clGreen;
+    unsigned char aislamientoPerimetral_ = 0;
+    float anchoAislamiento_ = 0, resistenciaAislamiento_ = 0;
+    Estado estadoAnchoAislamiento_ = clGreen, estadoResistenciaAislamiento_ = clGreen;
+    std::string pararCalculos_ = "YES";
+};

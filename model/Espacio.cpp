@@ -1,0 +1,894 @@
+#include "Espacio.h"
+
+#include <cmath>
+
+#include "Edificio.h"
+#include "LecturaRegistro.h"
+#include "ListasCondiciones.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "TextoNumero.h"
+#include "bdPoligonos.h"
+#include "climate/Ciudad.h"
+#include "common/CodigoUnico.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/PuertoEscena.h"
+#include "common/Version.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+constexpr unsigned char kTipoEspacio = 2;
+constexpr unsigned char kTipoMuroExterior = 3;
+constexpr double kPi = 3.141592654;
+
+bool sinCondicion(const std::string& c) { return c.empty() || c == "Ninguno"; }
+
+bool esAcondicionado(const std::string& tipo) {
+    return tipo == "Acondicionado" || tipo == "CONDITIONED";
+}
+
+// Direction of the segment P->Q in radians; a zero-length segment points to -y.
+double direccion(float px, float py, float qx, float qy) {
+    const double dx = static_cast<double>(qx) - px, dy = static_cast<double>(qy) - py;
+    if (dx > 0) return std::atan(dy / dx);
+    if (dx < 0) return std::atan(dy / dx) + kPi;
+    return dy > 0 ? kPi / 2 : -kPi / 2;
+}
+
+// The condition or schedule list of the edition: 0 and 4 the standard list, 1 the
+// project's; none for other editions or without installed lists.
+int tipoListaEdicion() {
+    const int edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 0 || edicion == 4) return 0;
+    if (edicion == 1) return 3;
+    return -1;
+}
+
+Contenedor* condicionesDe(int tipoLista) {
+    ListasCondiciones* l = dameListasCondiciones();
+    return (l && tipoLista >= 0) ? l->dameCondiciones(tipoLista) : nullptr;
+}
+
+Contenedor* horariosDe(int tipoLista) {
+    ListasCondiciones* l = dameListasCondiciones();
+    return (l && tipoLista >= 0) ? l->dameHorariosAnuales(tipoLista) : nullptr;
+}
+
+ObjetoBase* hijoLlamado(Contenedor* lista, const std::string& nombre) {
+    if (!lista) return nullptr;
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+        if (lista->dameHijo(i)->tieneNombre(nombre)) return lista->dameHijo(i);
+    return nullptr;
+}
+
+std::string textoDe(ObjetoBase* o, const std::string& propiedad) {
+    std::string v;
+    if (o) o->dameTexto(propiedad, v);
+    return v;
+}
+
+// LOCATION as written: FLOOR in place of the first five characters; a shorter text is
+// written as it is (replacing five characters of it would run past its end).
+std::string localizacionEscrita(const std::string& origen) {
+    if (origen.size() < 5) return origen;
+    return "FLOOR" + origen.substr(5);
+}
+
+}  // namespace
+
+Espacio::Espacio(const std::string& nombre) : Contenedor(nombre) {
+    tipo = kTipoEspacio;
+    codigoUnico = dameCodigoUnico();
+}
+
+Espacio::~Espacio() = default;
+
+Planta* Espacio::dameplanta() const { return dynamic_cast<Planta*>(padre); }
+
+static Edificio* edificioDeEspacio(ObjetoBase* planta) {
+    if (planta)
+        if (auto* e = dynamic_cast<Edificio*>(planta->damePadre())) return e;
+    return Edificio::dameInstanciaExistente();
+}
+
+bool Espacio::humedadHeredada() const {
+    return estadoClase_ == clGreen && estadoRitmo_ == clGreen && estadoHumedad_ == clGreen;
+}
+
+void Espacio::heredarClase() {
+    if (!humedadHeredada()) return;
+    if (Edificio* e = edificioDeEspacio(padre)) e->dameEntero("Clase higrometr\xED" "a", claseHigrometria_);
+}
+
+// The condition the space works under: its own, else the building's when the floor
+// has none. False when neither gives one (the output is then untouched).
+bool Espacio::resolverCondicion(std::string& condicion) {
+    if (!sinCondicion(condicion_)) {
+        condicion = condicion_;
+        return true;
+    }
+    std::string dePlanta;
+    if (padre) padre->dameTexto("Condici\xF3n operaci\xF3n", dePlanta);
+    if (!sinCondicion(dePlanta)) return false;
+    Edificio* e = edificioDeEspacio(padre);
+    if (!e) return false;
+    std::string deEdificio;
+    e->dameTexto("SpaceCondition", deEdificio);
+    if (sinCondicion(deEdificio)) return false;
+    condicion = deEdificio;
+    return true;
+}
+
+void Espacio::dameTexto(const std::string& propiedad, std::string& valor) {
+    if (propiedad == "Nombre") valor = nombre;
+    else if (propiedad == "Poligono") valor = nombrePoligono_;
+    else if (propiedad == "Pdec") valor = pdec_;
+    else if (propiedad == "TipoEspacio") valor = tipoEspacio_;
+    else if (propiedad == "Altura") valor = textoGeneral(altura_);
+    else if (propiedad == "Repetidor") valor = std::to_string(repetidor_);
+    else if (propiedad == "PlantaPesada") valor = textoGeneral(plantaPesada_);
+    else if (propiedad == "Origen") valor = origen_;
+    else if (propiedad == "X") valor = textoGeneral(estadoX_ == clGreen ? kNoDado : x_);
+    else if (propiedad == "Y") valor = textoGeneral(estadoY_ == clGreen ? kNoDado : y_);
+    else if (propiedad == "Azimuth") valor = textoGeneral(estadoAzimut_ == clGreen ? kNoDado : azimut_);
+    else if (propiedad == "Pilares") valor = std::to_string(pilares_);
+    else if (propiedad == "CondicionesOperacionales") resolverCondicion(valor);
+    else if (propiedad == "SistemaCondiciones") valor = condicionSistema_;
+    else if (propiedad == "SpaceCondiciones") valor = condicionEspacio_;
+    else if (propiedad == "Radiaci\xF3n") valor = radiacionInterior_;
+    else if (propiedad == "Clase higrometr\xED" "a") {
+        heredarClase();
+        valor = std::to_string(claseHigrometria_);
+    } else if (propiedad == "Ritmo") valor = textoFijo(ritmoHigrometria_, 2);
+    else if (propiedad == "Tasa") valor = textoFijo(tasaHigrometria_, 2);
+    else if (propiedad == "Humedad") valor = std::to_string(humedadRelativa_);
+    else if (propiedad == "Potencia iluminaci\xF3n") valor = textoFijo(potenciaIluminacion_, 2);
+    else if (propiedad == "VEEI Obj") valor = textoFijo(veeiObjeto_, 1);
+    else if (propiedad == "VEEI Ref") valor = textoFijo(veeiReferencia_, 1);
+    else if (propiedad == "Renovaciones") valor = textoFijo(renovaciones_, 1);
+}
+
+void Espacio::dameReal(const std::string& propiedad, float& valor) {
+    if (propiedad == "Altura") valor = altura_;
+    else if (propiedad == "Repetidor") valor = static_cast<float>(repetidor_);
+    else if (propiedad == "PlantaPesada") valor = plantaPesada_;
+    else if (propiedad == "X") valor = estadoX_ == clGreen ? kNoDado : x_;
+    else if (propiedad == "Y") valor = estadoY_ == clGreen ? kNoDado : y_;
+    else if (propiedad == "Z") valor = z_;
+    else if (propiedad == "Azimuth") valor = estadoAzimut_ == clGreen ? kNoDado : azimut_;
+    else if (propiedad == "Pilares") valor = static_cast<float>(pilares_);
+    else if (propiedad == "\xC1rea") valor = static_cast<float>(contorno_.calcularArea());
+    else if (propiedad == "Ritmo") valor = ritmoHigrometria_;
+    else if (propiedad == "Tasa") valor = tasaHigrometria_;
+    else if (propiedad == "Potencia iluminaci\xF3n") valor = potenciaIluminacion_;
+    else if (propiedad == "VEEI Obj") valor = veeiObjeto_;
+    else if (propiedad == "VEEI Ref") valor = veeiReferencia_;
+    else if (propiedad == "Renovaciones") valor = renovaciones_;
+}
+
+void Espacio::dameEntero(const std::string& propiedad, int& valor) {
+    if (propiedad == "Repetidor") valor = repetidor_;
+    else if (propiedad == "Pilares") valor = pilares_;
+    else if (propiedad == "Clase higrometr\xED" "a") {
+        heredarClase();
+        valor = claseHigrometria_;
+    } else if (propiedad == "Humedad") valor = humedadRelativa_;
+    else if (propiedad == "Opci\xF3n") {
+        if (usaClase_) valor = 1;
+        else if (usaRitmo_) valor = 2;
+        else if (usaHumedad_) valor = 3;
+    } else if (propiedad == "Multiplicado") valor = multiplicado_;
+}
+
+void Espacio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
+    if (propiedad == "Clase higrometr\xED" "a") valor = usaClase_;
+    else if (propiedad == "Ritmo") valor = usaRitmo_;
+    else if (propiedad == "Humedad") valor = usaHumedad_;
+}
+
+void Espacio::dameEstado(const std::string& propiedad, Estado& estado) {
+    if (propiedad == "Nombre") estado = estadoNombre_;
+    else if (propiedad == "Poligono") estado = estadoPoligono_;
+    else if (propiedad == "Pdec") estado = estadoPdec_;
+    else if (propiedad == "Altura") estado = estadoAltura_;
+    else if (propiedad == "Repetidor") estado = estadoRepetidor_;
+    else if (propiedad == "PlantaPesada") estado = estadoPlantaPesada_;
+    else if (propiedad == "X") estado = estadoX_;
+    else if (propiedad == "Y") estado = estadoY_;
+    else if (propiedad == "Z") estado = estadoZ_;
+    else if (propiedad == "Azimuth") estado = estadoAzimut_;
+    else if (propiedad == "CondicionesOperacionales") estado = estadoCondicion_;
+    else if (propiedad == "Radiacion") estado = estadoRadiacion_;
+    else if (propiedad == "Clase higrometr\xED" "a") estado = estadoClase_;
+    else if (propiedad == "Ritmo" || propiedad == "Tasa") estado = estadoRitmo_;
+    else if (propiedad == "Humedad") estado = estadoHumedad_;
+    else if (propiedad == "Potencia iluminaci\xF3n") estado = estadoPotencia_;
+    else if (propiedad == "VEEI Obj") estado = estadoVeeiObjeto_;
+    else if (propiedad == "VEEI Ref") estado = estadoVeeiReferencia_;
+    else if (propiedad == "Renovaciones") estado = estadoRenovaciones_;
+}
+
+void Espacio::dameLista(const std::string& propiedad, ListaTextos& lista) {
+    auto anadir = [&lista](const std::string& t) {
+        if (sinCondicion(t)) return;
+        for (const std::string& e : lista)
+            if (e == t) return;
+        lista.push_back(t);
+    };
+    if (propiedad == "Cerramientos") {
+        for (auto& h : hijos) anadir(textoDe(h.get(), "Construcci\xF3n"));
+    } else if (propiedad == "Huecos") {
+        for (auto& h : hijos) {
+            if (h->dameTipo() != kTipoMuroExterior) continue;
+            for (int i = 0; i < h->dameNumeroHijos(); ++i) anadir(textoDe(h->dameHijo(i), "Hueco"));
+        }
+    }
+}
+
+double Espacio::dameArea() { return contorno_.calcularArea(); }
+
+void Espacio::ponTexto(const std::string& propiedad, const std::string& valor) {
+    Estado descartado = clGreen;
+    if (propiedad == "Nombre") {
+        ponNombre(valor);
+    } else if (propiedad == "Poligono") {
+        if (comprobarNombreDeRegistro(valor))
+            ponTextoEstado(nombrePoligono_, estadoPoligono_, valor, "Ninguno");
+    } else if (propiedad == "Pdec") {
+        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(pdec_, estadoPdec_, valor, "Ninguno");
+    } else if (propiedad == "TipoEspacio") {
+        tipoEspacio_ = valor;
+    } else if (propiedad == "Altura") {
+        ponRealComprobado(altura_, estadoAltura_, valor, 0.0f, 100.0f, 3.0f);
+    } else if (propiedad == "Repetidor") {
+        ponEnteroComprobado(repetidor_, estadoRepetidor_, valor, 1, 1000, 1);
+    } else if (propiedad == "PlantaPesada") {
+        ponRealComprobado(plantaPesada_, estadoPlantaPesada_, valor, 0.0f, 10000.0f, 0.0f);
+    } else if (propiedad == "Origen") {
+        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(origen_, descartado, valor, "Ninguno");
+    } else if (propiedad == "X") {
+        ponRealComprobado(x_, estadoX_, valor, -5000.0f, 5000.0f, 0.0f);
+    } else if (propiedad == "Y") {
+        ponRealComprobado(y_, estadoY_, valor, -5000.0f, 5000.0f, 0.0f);
+    } else if (propiedad == "Z") {
+        ponRealComprobado(z_, estadoZ_, valor, -5000.0f, 5000.0f, 0.0f);
+    } else if (propiedad == "Azimuth") {
+        ponRealComprobado(azimut_, estadoAzimut_, valor, -360.0f, 360.0f, 0.0f);
+    } else if (propiedad == "Pilares") {
+        ponEnteroComprobado(pilares_, descartado, valor, 0, 1000, 0);
+    } else if (propiedad == "Condicion") {
+        const int edicion = dameVersion().dameCodigoVersion();
+        if (edicion != 0 && edicion != 1 && edicion != 4) return;
+        if (!comprobarNombreDeRegistro(valor)) return;
+        ponTextoEstado(condicion_, estadoCondicion_, valor, "Ninguno");
+        condicionSistema_ = condicion_;
+        condicionEspacio_ = condicion_;
+    } else if (propiedad == "SistemaCondiciones") {
+        if (comprobarNombreDeRegistro(valor)) condicionSistema_ = valor;
+    } else if (propiedad == "Area") {
+        ponRealComprobado(area_, estadoArea_, valor, 0.0f, 500000.0f, 0.0f);
+    } else if (propiedad == "Volumen") {
+        ponRealComprobado(volumen_, estadoVolumen_, valor, 0.0f, 500000.0f, 0.0f);
+    } else if (propiedad == "Radiaci\xF3n") {
+        if (comprobarNombreDeRegistro(valor))
+            ponTextoEstado(radiacionInterior_, estadoRadiacion_, valor, "FIXED");
+    } else if (propiedad == "Ritmo") {
+        ponRealComprobado(ritmoHigrometria_, descartado, valor, 0.0f, 1000.0f, 10.0f);
+    } else if (propiedad == "Tasa") {
+        ponRealComprobado(tasaHigrometria_, descartado, valor, 0.0f, 1000.0f, 2.0f);
+    } else if (propiedad == "Humedad") {
+        ponEnteroComprobado(humedadRelativa_, descartado, valor, 0, 100, 65);
+    } else if (propiedad == "Potencia iluminaci\xF3n") {
+        ponRealComprobado(potenciaIluminacion_, estadoPotencia_, valor, 0.0f, 1000.0f, 65.0f);
+    } else if (propiedad == "VEEI Obj") {
+        ponRealComprobado(veeiObjeto_, estadoVeeiObjeto_, valor, 0.0f, 20.0f, 10.0f);
+    } else if (propiedad == "VEEI Ref") {
+        ponRealComprobado(veeiReferencia_, estadoVeeiReferencia_, valor, 0.0f, 20.0f, 10.0f);
+    } else if (propiedad == "Renovaciones") {
+        ponRealComprobado(renovaciones_, estadoRenovaciones_, valor, 0.0f, 100.0f, 4.0f);
+    }
+}
+
+void Espacio::ponEntero(const std::string& propiedad, int valor) {
+    if (propiedad == "Clase higrometr\xED" "a")
+        ponEnteroComprobado(claseHigrometria_, estadoClase_, std::to_string(valor), 3, 5, 3);
+    else if (propiedad == "Multiplicado") multiplicado_ = valor;
+    else if (propiedad == "Contorno") ladoActual_ = valor;
+}
+
+void Espacio::ponBooleano(const std::string& propiedad, unsigned char valor) {
+    if (propiedad == "Clase higrometr\xED" "a") {
+        usaClase_ = valor;
+        estadoClase_ = clBlack;
+        estadoRitmo_ = clGreen;
+        estadoHumedad_ = clGreen;
+    } else if (propiedad == "Ritmo") {
+        usaRitmo_ = valor;
+        estadoClase_ = clGreen;
+        estadoRitmo_ = clBlack;
+        estadoHumedad_ = clGreen;
+    } else if (propiedad == "Humedad") {
+        usaHumedad_ = valor;
+        estadoClase_ = clGreen;
+        estadoRitmo_ = clGreen;
+        estadoHumedad_ = clBlack;
+    }
+}
+
+// ---------------------------------------------------------------- record
+
+void Espacio::leer(LeerBDL* lector) {
+    LecturaRegistro r(lector, *this);
+    estadoNombre_ = clBlue;
+    if (r.texto("POLYGON =", nombrePoligono_)) {
+        estadoPoligono_ = clBlue;
+        if (!dameBdPoligonos()->buscarPoligono(nombrePoligono_))
+            r.informar("el pol\xEDgono \"" + nombrePoligono_ + "\" no est\xE1 definido.");
+    } else {
+        nombrePoligono_ = "Ninguno";
+        estadoPoligono_ = clGreen;
+    }
+    r.entero("MULTIPLIER", repetidor_, estadoRepetidor_);
+    if (r.texto("TYPE", tipoEspacio_)) {
+        if (tipoEspacio_ == "CONDITIONED") tipoEspacio_ = "Acondicionado";
+        else if (tipoEspacio_ == "UNHABITED") tipoEspacio_ = "No habitable";
+        else tipoEspacio_ = "No acondicionado";
+    } else {
+        tipoEspacio_ = "No acondicionado";
+    }
+    r.entero("MULTIPLIED", multiplicado_);
+    if (multiplicado_ == 1) tipoEspacio_ = "Multiplicado";
+    if (r.texto("SPACE-TYPE", condicion_, estadoCondicion_) && !condicion_.empty() &&
+        condicion_[0] == '#')
+        condicion_.erase(0, 1);
+    r.texto("SPACE-CONDITIONS", condicionEspacio_);
+    r.texto("SYSTEM-CONDITIONS", condicionSistema_);
+    std::string localizacion;
+    if (r.texto("LOCATION", localizacion)) {
+        if (localizacion.size() >= 5 && localizacion[1] == 'L') localizacion.replace(0, 5, "PLNTA");
+        origen_ = localizacion;
+    }
+    r.real("FLOOR-WEIGHT", plantaPesada_, estadoPlantaPesada_);
+    r.entero("PILLARS-NUMBERS", pilares_);
+    struct Coordenada { const char* clave; float& valor; Estado& estado; };
+    for (Coordenada c : {Coordenada{"X", x_, estadoX_}, Coordenada{"Y", y_, estadoY_},
+                         Coordenada{"Z", z_, estadoZ_}}) {
+        if (!r.real(c.clave, c.valor, c.estado)) {
+            c.valor = 0;
+            c.estado = clGreen;
+        }
+    }
+    r.real("AZIMUTH", azimut_, estadoAzimut_);
+    if (!r.real("HEIGHT", altura_, estadoAltura_)) {
+        if (padre) padre->dameReal("AlturaEspacios", altura_);
+        estadoAltura_ = clGreen;
+    }
+    r.real("AREA", area_, estadoArea_);
+    r.real("VOLUME", volumen_, estadoVolumen_);
+    r.texto("INTERIOR-RADIATION", radiacionInterior_, estadoRadiacion_);
+    usaClase_ = r.entero("CLASE-HIGROMETRIA", claseHigrometria_, estadoClase_) ? 1 : 0;
+    const bool g = r.real("HIGROMETRIA-G", ritmoHigrometria_, estadoRitmo_);
+    const bool n = r.real("HIGROMETRIA-n", tasaHigrometria_, estadoRitmo_);
+    usaRitmo_ = (g || n) ? 1 : 0;
+    usaHumedad_ = r.entero("HIGROMETRIA-HR", humedadRelativa_, estadoHumedad_) ? 1 : 0;
+    if (!usaClase_ && !usaRitmo_ && !usaHumedad_) usaClase_ = 1;
+    r.real("POWER", potenciaIluminacion_, estadoPotencia_);
+    r.real("VEEI-OBJ", veeiObjeto_, estadoVeeiObjeto_);
+    r.real("VEEI-REF", veeiReferencia_, estadoVeeiReferencia_);
+    r.real("AIR-CHANGES/HR", renovaciones_, estadoRenovaciones_);
+    reemplazarCondicionObsoleta();
+}
+
+void Espacio::escribirLocalizacion(FILE* f) {
+    if (origen_.empty() || origen_ == "Ninguno") return;
+    std::fprintf(f, "            LOCATION          = %s  \n", localizacionEscrita(origen_).c_str());
+}
+
+void Espacio::escribirLineasCondicion(FILE* f, int edicion, bool condicionCTE) {
+    if (edicion == 1) {
+        std::fprintf(f, "            SPACE-TYPE        = \"%s\"\n", condicion_.c_str());
+        std::fprintf(f, "            SYSTEM-CONDITIONS = \"%s\"\n", condicionSistema_.c_str());
+        std::fprintf(f, "            SPACE-CONDITIONS  = \"%s\"\n", condicionEspacio_.c_str());
+        return;
+    }
+    if (edicion != 0 && edicion != 4) return;
+    if (sinCondicion(condicion_)) {
+        std::string resuelta;
+        if (resolverCondicion(resuelta)) condicion_ = resuelta;
+    }
+    std::string escrita = condicion_;
+    if (condicionCTE && dameVersion().dameCodigoVersion() == 1)
+        escrita = textoDe(hijoLlamado(condicionesDe(3), condicion_), "Condici\xF3n CTE");
+    std::fprintf(f, "            SPACE-TYPE        = \"%s\"\n", escrita.c_str());
+    Contenedor* estandar = condicionesDe(0);
+    if (!estandar) return;
+    for (int i = 0; i < estandar->dameNumeroHijos(); ++i) {
+        ObjetoBase* c = estandar->dameHijo(i);
+        if (textoDe(c, "NombreV") != escrita || textoDe(c, "Tipo espacio") != tipoEspacio_) continue;
+        const std::string n = c->dameNombre();
+        std::fprintf(f, "            SYSTEM-CONDITIONS = \"%s\"\n", n.c_str());
+        std::fprintf(f, "            SPACE-CONDITIONS  = \"%s\"\n", n.c_str());
+        dameListasCondiciones()->anotarUsada(n);
+        condicionSistema_ = n;
+        condicionEspacio_ = n;
+        return;
+    }
+}
+
+void Espacio::aplicarRenovacionesEdificio() {
+    Edificio* e = edificioDeEspacio(padre);
+    std::string tipoEdificio;
+    float renovacionesEdificio = renovaciones_;
+    if (e) {
+        e->dameTexto("Tipo edificio", tipoEdificio);
+        e->dameReal("Renovaciones", renovacionesEdificio);
+    }
+    if (tipoEdificio != "Terciario") renovaciones_ = renovacionesEdificio;
+    if (tipoEspacio_ != "No habitable") {
+        if (estadoRenovaciones_ == clGreen) renovaciones_ = renovacionesEdificio;
+    }
+}
+
+void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
+    std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
+    if (estadoX_ != clGreen) std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
+    if (estadoZ_ != clGreen) std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
+    if (estadoY_ != clGreen) std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
+    if (estadoAzimut_ != clGreen)
+        std::fprintf(f, "            AZIMUTH           = %14.7g\n", static_cast<double>(azimut_));
+    if (estadoAltura_ != clGreen)
+        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+    std::fprintf(f, "            SHAPE             = POLYGON \n");
+    if (estadoPoligono_ != clGreen)
+        std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
+    escribirLocalizacion(f);
+    const char* tipoEscrito = tipoEspacio_ == "Acondicionado"      ? "CONDITIONED"
+                              : tipoEspacio_ == "No acondicionado" ? "UNCONDITIONED"
+                                                                   : "UNHABITED";
+    std::fprintf(f, "            TYPE              = %s\n", tipoEscrito);
+    escribirLocalizacion(f);
+    escribirLineasCondicion(f, edicion, condicionCTE);
+    std::fprintf(f, "            FLOOR-WEIGHT      = %14.7g\n", static_cast<double>(plantaPesada_));
+    std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
+    std::fprintf(f, "            MULTIPLIED        = %d\n", multiplicado_);
+    std::fprintf(f, "            PILLARS-NUMBERS   = %d\n", pilares_);
+    if (pdec_ != "Ninguno") std::fprintf(f, "            PDEC              = \"%s\"\n", pdec_.c_str());
+    if (estadoArea_ != clGreen)
+        std::fprintf(f, "            AREA        = %14.7g\n", static_cast<double>(area_));
+    if (estadoVolumen_ != clGreen)
+        std::fprintf(f, "            VOLUME        = %14.7g\n", static_cast<double>(volumen_));
+    anotarAreaCondicion();
+    std::fprintf(f, "           INTERIOR-RADIATION  = %s\n", radiacionInterior_.c_str());
+    if (humedadHeredada()) {
+        heredarClase();
+    } else if (usaClase_) {
+        std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
+    } else if (usaRitmo_) {
+        std::fprintf(f, "           HIGROMETRIA-G  = %f\n", static_cast<double>(ritmoHigrometria_));
+        std::fprintf(f, "           HIGROMETRIA-n  = %f\n", static_cast<double>(tasaHigrometria_));
+    } else if (usaHumedad_) {
+        std::fprintf(f, "           HIGROMETRIA-HR  = %d\n", humedadRelativa_);
+    }
+    if (edicion == 0 || edicion == 4) {
+        std::string tipoEdificio;
+        if (Edificio* e = edificioDeEspacio(padre)) e->dameTexto("Tipo edificio", tipoEdificio);
+        if (tipoEdificio != "Terciario") std::fprintf(f, "           POWER     = 4.4\n");
+        else std::fprintf(f, "           POWER     = %f\n", static_cast<double>(potenciaIluminacion_));
+        std::fprintf(f, "           VEEI-OBJ  = %f\n", static_cast<double>(veeiObjeto_));
+        std::fprintf(f, "           VEEI-REF  = %f\n", static_cast<double>(veeiReferencia_));
+        aplicarRenovacionesEdificio();
+        if (tipoEspacio_ != "No habitable")
+            std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));
+        actualizarCaudalCondicion();
+    }
+    std::fprintf(f, "            ..\n");
+    if (repetidor_ == 1) validar();
+}
+
+void Espacio::escribir(FILE* f) { escribirProyecto(f, dameVersion().dameCodigoVersion(), false); }
+
+void Espacio::escribirCondicionCTE(FILE* f, unsigned char edicion) { escribirProyecto(f, edicion, true); }
+
+void Espacio::escribirVastronEdificio(FILE* f) {
+    if (multiplicado_ != 0) return;
+    validar();
+    std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
+    std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
+    std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
+    std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
+    std::fprintf(f, "            AZIMUTH           = %14.7g\n", 0.0);
+    if (estadoAltura_ != clGreen)
+        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+    if (estadoPoligono_ != clGreen)
+        std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
+    escribirLocalizacion(f);
+    std::fprintf(f, "            ZONE-TYPE         = %s\n",
+                 tipoEspacio_ == "Acondicionado" ? "CONDITIONED" : "UNCONDITIONED");
+    std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
+    std::fprintf(f, "            LIGHTING-W/AREA   = (%14.7g)\n", static_cast<double>(potenciaIluminacion_));
+    std::fprintf(f, "            C-C-REND-LUM      = %14.7g\n", static_cast<double>(veeiObjeto_));
+    std::fprintf(f, "            C-AREA            = %14.7g\n", static_cast<double>(veeiReferencia_));
+    aplicarRenovacionesEdificio();
+    if (tipoEspacio_ != "No habitable")
+        std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));
+    std::fprintf(f, "            ..\n");
+}
+
+void Espacio::validar() {
+    FicheroLog* log = dameFicheroLog();
+    if (multiplicado_ != 0) {
+        log->ponEstado(kTipoEspacio, "bien");
+        return;
+    }
+    if (hijos.empty() && tipoEspacio_ != "No habitable") {
+        log->ponEstado(kTipoEspacio, "mal");
+        log->anadirErrorLog(kTipoEspacio, nombre + ": no tiene definido los muros.");
+    } else if (sinCondicion(condicion_)) {
+        log->ponEstado(kTipoEspacio, "mal");
+        log->anadirErrorLog(kTipoEspacio, nombre + " " + condicion_);
+    } else {
+        log->ponEstado(kTipoEspacio, "bien");
+    }
+    if (nombreVastron.empty())
+        nombreVastron = nombre.size() <= 32 ? nombre : nombre.substr(nombre.size() - 32);
+}
+
+// ---------------------------------------------------------------- conditions
+
+void Espacio::reemplazarCondicionObsoleta() {
+    const int edicion = dameVersion().dameCodigoVersion();
+    if (edicion != 0 && edicion != 4) return;
+    // Without the condition library nothing can be judged obsolete.
+    Contenedor* estandar = condicionesDe(0);
+    if (!estandar) return;
+    for (int i = 0; i < estandar->dameNumeroHijos(); ++i)
+        if (textoDe(estandar->dameHijo(i), "NombreV") == condicion_) return;
+    std::string tipoEdificio;
+    if (Edificio* e = edificioDeEspacio(padre)) e->dameTexto("Tipo edificio", tipoEdificio);
+    std::string nueva;
+    if (tipoEdificio != "Terciario") {
+        if (tipoEspacio_ == "No acondicionado" || tipoEspacio_ == "Acondicionado") {
+            tipoEspacio_ = "Acondicionado";
+            nueva = "Residencial";
+        } else {
+            nueva = "Nivel de estanqueidad 1";
+        }
+    } else if (tipoEspacio_ == "No habitable") {
+        nueva = "Nivel de estanqueidad 1";
+    } else {
+        nueva = condicion_ == "Baja carga interna" ? "Residencial" : "Intensidad Alta - 12h";
+    }
+    condicion_ = condicionSistema_ = condicionEspacio_ = nueva;
+    dameFicheroLog()->anadirErrorLog(
+        kTipoEspacio, "El espacio " + nombre +
+                          " utiliza una condici\xF3n operacional obsoleta. Ha sido modificada. ");
+}
+
+void Espacio::anotarAreaCondicion() {
+    if (ObjetoBase* c = hijoLlamado(condicionesDe(tipoListaEdicion()), condicion_))
+        c->ponReal("\xC1rea", static_cast<float>(contorno_.calcularArea()));
+}
+
+void Espacio::actualizarCaudalCondicion() {
+    const int lista = tipoListaEdicion();
+    ObjetoBase* c = hijoLlamado(condicionesDe(lista), condicionSistema_);
+    if (!c) return;
+    ObjetoBase* y = hijoLlamado(horariosDe(lista), textoDe(c, "Horario Infiltraci\xF3n"));
+    std::string tipoEdificio;
+    if (Edificio* e = edificioDeEspacio(padre)) e->dameTexto("Tipo edificio", tipoEdificio);
+    if (y && tipoEdificio != "Terciario") y->ponReal("HR", renovaciones_);
+    // The condition's "Caudal" is a flow per area that its setter does not take: the
+    // air changes are not written into it.
+}
+
+void Espacio::escribirZona(FILE* f) {
+    std::fprintf(f, "    \"Z_%s\" = ZONE\n", nombre.c_str());
+    std::fprintf(f, esAcondicionado(tipoEspacio_) ? "            TYPE  = CONDITIONED\n"
+                                                  : "            TYPE  = UNCONDITIONED\n");
+    std::fprintf(f, "            SPACE = \"%s\"\n", nombre.c_str());
+    std::fprintf(f, "   C-C-ASSIG-FLOW = 10\n");
+    std::fprintf(f, "..\n");
+}
+
+bool Espacio::escribirSistemaBorrar(FILE* f) {
+    if (!esAcondicionado(tipoEspacio_)) return false;
+    std::fprintf(f, " \"Borrar\" = SYSTEM\n");
+    std::fprintf(f, "   TYPE             = PSZ\n");
+    std::fprintf(f, "   CONTROL-ZONE     = \"Z_%s\"\n", nombre.c_str());
+    std::fprintf(f, "   C-C-SUPPLY-KW    = 1\n");
+    std::fprintf(f, "   C-C-COOL-CAP     = 100\n");
+    std::fprintf(f, "   C-C-COOL-SH-CAP  = 100\n");
+    std::fprintf(f, "   C-C-HEAT-CAP     = 100\n");
+    std::fprintf(f, "   C-C-HEAT-SOURCE  = 1\n");
+    std::fprintf(f, "   C-C-SUPPLY-FLOW  = 1000\n");
+    std::fprintf(f, "   ..\n");
+    return true;
+}
+
+bool Espacio::condicionCoincidente(ObjetoBase*& condicion) {
+    Contenedor* estandar = condicionesDe(0);
+    if (!estandar) return false;
+    for (int i = 0; i < estandar->dameNumeroHijos(); ++i) {
+        ObjetoBase* c = estandar->dameHijo(i);
+        if (textoDe(c, "NombreV") == condicion_ && textoDe(c, "Tipo espacio") == tipoEspacio_) {
+            condicion = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+float Espacio::horasIluminacion(ObjetoBase* condicion) {
+    float h = 4380;
+    condicion->dameReal("Horas Iluminaci\xF3n", h);
+    if (!(h >= 0 && h <= 8760)) h = 4380;
+    return h;
+}
+
+// Reference figures scale by VEEI-REF / VEEI-OBJ; without a VEEI-OBJ they are 0.
+static float referenciaIluminacion(float valor, float veeiReferencia, float veeiObjeto) {
+    return veeiObjeto != 0 ? veeiReferencia / veeiObjeto * valor : 0.0f;
+}
+
+void Espacio::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
+    ObjetoBase* c = nullptr;
+    if (!condicionCoincidente(c)) return;
+    const float h = horasIluminacion(c);
+    bool peninsular = false;
+    if (Edificio* e = edificioDeEspacio(padre))
+        if (Ciudad* ciudad = e->dameCiudad()) peninsular = ciudad->esPeninsular();
+    const float factor = peninsular ? 0.649f : 0.981f;
+    const float e = static_cast<float>(potenciaIluminacion_ * h * factor * 0.001);
+    emisiones = static_cast<float>(e * dameArea());
+    emisionesReferencia = referenciaIluminacion(emisiones, veeiReferencia_, veeiObjeto_);
+}
+
+void Espacio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
+    ObjetoBase* c = nullptr;
+    if (!condicionCoincidente(c)) return;
+    const float h = horasIluminacion(c);
+    const float e = static_cast<float>(potenciaIluminacion_ * h * 0.001);
+    consumo = static_cast<float>(e * dameArea());
+    consumoReferencia = referenciaIluminacion(consumo, veeiReferencia_, veeiObjeto_);
+}
+
+int Espacio::contarUsosPoligono(const std::string& nombrePoligono) {
+    int usos = nombrePoligono_ == nombrePoligono ? 1 : 0;
+    for (auto& h : hijos)
+        if (h->damePoligono() == nombrePoligono) ++usos;
+    return usos;
+}
+
+void Espacio::sumarCaudalVentilacion(float caudal) {
+    if (caudalVentilacion_ > 0)
+        damePuertoUI().mostrar(
+            "Existen mas de un sistema con caudal de ventilaci\xF3n sobre la zona: '" + nombre +
+                "' \nSe sumaran los caudales de ventilaci\xF3n",
+            "Informaci\xF3n", PuertoUI::Icono::informacion);
+    caudalVentilacion_ += caudal;
+}
+
+// ---------------------------------------------------------------- children, copies, reports
+
+std::unique_ptr<ObjetoBase> Espacio::eliminarHijo(ObjetoBase* hijo) {
+    if (!hijo) return nullptr;
+    std::string poligono;
+    hijo->dameTexto("Poligono", poligono);
+    if (!sinCondicion(poligono)) {
+        Edificio* e = edificioDeEspacio(padre);
+        const int usos = e ? e->contarUsosPoligono(poligono) : contarUsosPoligono(poligono);
+        if (usos <= 1)
+            if (Poligono* p = dameBdPoligonos()->buscarPoligono(poligono)) dameBdPoligonos()->eliminarHijo(p);
+    }
+    return Contenedor::eliminarHijo(hijo);
+}
+
+void Espacio::eliminarCerramientos() {
+    while (!hijos.empty()) {
+        ObjetoBase* h = hijos.front().get();
+        h->borrarActor3D();
+        eliminarHijo(h);
+    }
+}
+
+void Espacio::borrarActor3D() {
+    damePuertoEscena().eliminarPoligono(codigoUnico);
+    quitarActores3D();
+    poligono3DPendiente_ = 1;
+}
+
+void Espacio::copiar(ObjetoBase* o) {
+    if (!o) return;
+    o->dameTexto("Poligono", nombrePoligono_);
+    o->dameTexto("TipoEspacio", tipoEspacio_);
+    o->dameReal("Altura", altura_);
+    o->dameEntero("Repetidor", repetidor_);
+    o->dameReal("PlantaPesada", plantaPesada_);
+    o->dameTexto("Origen", origen_);
+    o->dameReal("X", x_);
+    o->dameReal("Y", y_);
+    o->dameReal("Azimuth", azimut_);
+    o->dameTexto("CondicionesOperacionales", condicion_);
+    o->dameTexto("SistemaCondiciones", condicionSistema_);
+    o->dameTexto("SpaceCondiciones", condicionEspacio_);
+    o->dameEntero("Pilares", pilares_);
+    o->dameEntero("Clase higrometr\xED" "a", claseHigrometria_);
+    o->dameBooleano("Clase higrometr\xED" "a", usaClase_);
+    o->dameEstado("Clase higrometr\xED" "a", estadoClase_);
+    o->dameReal("Ritmo", ritmoHigrometria_);
+    o->dameTexto("Radiaci\xF3n", radiacionInterior_);
+    o->dameReal("Tasa", tasaHigrometria_);
+    o->dameBooleano("Ritmo", usaRitmo_);
+    o->dameBooleano("Humedad", usaHumedad_);
+    o->dameEntero("Humedad", humedadRelativa_);
+    o->dameReal("Potencia iluminaci\xF3n", potenciaIluminacion_);
+    o->dameReal("VEEI Obj", veeiObjeto_);
+    o->dameReal("VEEI Ref", veeiReferencia_);
+    o->dameReal("Renovaciones", renovaciones_);
+    o->dameEstado("Renovaciones", estadoRenovaciones_);
+    o->dameEntero("Multiplicado", multiplicado_);
+}
+
+void Espacio::dameFilasInforme(ListaTextos& filas) {
+    filas.push_back(nombre);
+    filas.push_back(textoDe(padre, "Nombre"));
+    filas.push_back(condicion_);
+    filas.push_back(usaClase_ ? textoFijo(claseHigrometria_, 0) : "-");
+    filas.push_back(textoFijo(contorno_.calcularArea(), 2));
+    filas.push_back(textoFijo(altura_, 2));
+}
+
+void Espacio::listarDatosInforme(ListaTextos& lista) {
+    lista.push_back(nombre);
+    if (usaRitmo_) {
+        lista.push_back(textoFijo(ritmoHigrometria_, 2));
+        lista.push_back(textoFijo(tasaHigrometria_, 2));
+    } else {
+        lista.push_back("-");
+        lista.push_back("-");
+    }
+    lista.push_back(usaHumedad_ ? textoFijo(humedadRelativa_, 2) : "-");
+    lista.push_back(condicion_);
+    lista.push_back(std::to_string(repetidor_));
+    lista.push_back(textoFijo(contorno_.calcularArea(), 2));
+    lista.push_back(textoFijo(altura_, 2));
+}
+
+void Espacio::marcarUtilizados() {
+    for (auto& h : hijos) h->marcarUtilizados();
+}
+
+void Espacio::dameVertice(int indice, float& x, float& y, float& z) const {
+    contorno_.damePunto(indice, x, y, z);
+}
+
+// ---------------------------------------------------------------- placement
+
+void Espacio::transformarReferencia(float ax, float ay, float bx, float by, float cx, float cy,
+                                    float dx, float dy, float a, float b, float c,
+                                    const Coordenadas& entrada, Coordenadas& salida) {
+    double phi;
+    if (a >= -1e8f && a <= 1e8f) phi = a * 0.017453292;
+    else phi = direccion(cx, cy, dx, dy) - direccion(ax, ay, bx, by);
+    const double cs = std::cos(phi), sn = std::sin(phi);
+    const float despX = (b != kNoDado) ? b : ax;
+    const float despY = (c != kNoDado) ? c : ay;
+    const int n = entrada.dameNumeroPuntos();
+    if (&salida != &entrada) salida.redimensionar(n);
+    for (int i = 0; i < n; ++i) {
+        const float x = entrada.dameX(i), y = entrada.dameY(i), z = entrada.dameZ(i);
+        const float xn = static_cast<float>(x * cs + y * sn) + despX;
+        const float yn = static_cast<float>(-x * sn + y * cs) + despY;
+        salida.ponPunto(i, xn, yn, z);
+    }
+}
+
+bool Espacio::segmentoPlanta(const std::string& nombrePoligono, const std::string& vertice,
+                             float& ax, float& ay, float& bx, float& by) {
+    Poligono* f = dameBdPoligonos()->buscarPoligono(nombrePoligono);
+    if (!f) {
+        dameError()->mostrar(8, nombrePoligono);
+        return false;
+    }
+    if (vertice == "V0") {
+        ax = 0; ay = 0; bx = 1; by = 0;
+        return true;
+    }
+    int k = 0;
+    if (vertice.size() <= 3) {
+        k = std::atoi(vertice.c_str() + (vertice.empty() ? 0 : 1));
+    } else if (vertice.size() >= 8) {
+        k = std::atoi(vertice.substr(7, vertice.size() >= 9 ? 2 : 1).c_str());
+    }
+    const int m = f->dameNumeroVertices();
+    f->dameVertice(k - 1, ax, ay);
+    f->dameVertice(k == m ? 0 : k, bx, by);
+    return true;
+}
+
+// Floor vertex a space is referred to: 1 for the floor origin, k for PLNTA-Vk, 0 for
+// PLNTA-V0, -1 for no reference.
+static int referenciaDeOrigen(const std::string& origen) {
+    if (origen == "FLOOR-SPACE" || origen == "PLNTA-SPACE") return 1;
+    if (origen.empty() || origen[0] != 'P' || origen.size() < 8) return -1;
+    const std::string cifras = origen.substr(7, origen.size() >= 9 ? 2 : 1);
+    for (char ch : cifras)
+        if (ch < '0' || ch > '9') return -1;
+    return std::atoi(cifras.c_str());
+}
+
+void Espacio::calcularPosicion() {
+    Poligono* s = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
+    poligono_ = s;
+    if (!s) return;
+    const int n = s->dameNumeroVertices();
+    const float x = estadoX_ != clGreen ? x_ : kNoDado;
+    const float y = estadoY_ != clGreen ? y_ : kNoDado;
+    const float azimut = estadoAzimut_ != clGreen ? azimut_ : kNoDado;
+    const float z = estadoZ_ != clGreen ? z_ : 0.0f;
+    const int k = referenciaDeOrigen(origen_);
+    Planta* planta = dameplanta();
+    const float nivel = planta ? planta->dameZ() : 0.0f;
+
+    // A referred space needs the floor outline and the vertex: without them the space
+    // keeps its previous contour (the user has been told).
+    float ax = 0, ay = 0, bx = 1, by = 0;
+    if (k >= 0) {
+        const std::string nombreF = planta ? planta->damePoligono() : std::string();
+        Poligono* f = dameBdPoligonos()->buscarPoligono(nombreF);
+        if (!f) {
+            dameError()->mostrar(8, nombreF);
+            return;
+        }
+        if (k > f->dameNumeroVertices()) {
+            float basura;
+            f->dameVertice(k - 1, basura, basura);
+            return;
+        }
+        if (!segmentoPlanta(nombreF, "V" + std::to_string(k), ax, ay, bx, by)) return;
+    }
+
+    contorno_.redimensionar(n);
+    if (n == 0) return;
+    if (n == 1) {
+        contorno_.ponPunto(0, s->dameX(0), s->dameY(0), nivel + z);
+    } else {
+        for (int i = 0; i < n; ++i) contorno_.ponPunto(i, s->dameX(i), s->dameY(i), nivel + z);
+        if (k >= 0) {
+            transformarReferencia(ax, ay, bx, by, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
+            transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, planta->dameAzimut(), planta->dameX(),
+                                  planta->dameY(), contorno_, contorno_);
+        } else {
+            transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
+        }
+        Edificio* e = edificioDeEspacio(padre);
+        float angulo = 0, xRef = 0, yRef = 0;
+        if (e) {
+            angulo = e->dameAzimutEdificio();
+            e->dameReal("XRef", xRef);
+            e->dameReal("YRef", yRef);
+        }
+        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, angulo, 0, 0, contorno_, contorno_);
+        for (int i = 0; i < n; ++i)
+            contorno_.ponPunto(i, contorno_.dameX(i) + xRef, contorno_.dameY(i) + yRef,
+                               contorno_.dameZ(i));
+    }
+
+    std::vector<PuntoEscena> puntos;
+    for (const Point3& q : contorno_.damePuntos()) puntos.push_back({q.x, q.y, q.z});
+    const std::string nombrePlanta = planta ? planta->dameNombre() : std::string();
+    if (poligono3DPendiente_ == 1) {
+        damePuertoEscena().anadirPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre,
+                                          nombre, "NULL", this);
+        poligono3DPendiente_ = 0;
+    } else {
+        damePuertoEscena().actualizarPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta,
+                                              nombre, nombre);
+    }
+    contorno_.prepararPoligonoBooleano();
+}
+
+void Espacio::recalcularGeometria() { calcularPosicion(); }

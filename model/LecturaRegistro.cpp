@@ -1,0 +1,83 @@
+#include "LecturaRegistro.h"
+
+#include <cstdlib>
+
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/Util.h"
+
+LecturaRegistro::LecturaRegistro(LeerBDL* lector, ObjetoBase& objeto)
+    : lector_(lector), objeto_(objeto) {}
+
+bool LecturaRegistro::existe(const std::string& clave) const {
+    if (!lector_ || !lector_->tieneTexto()) return false;
+    std::string t;
+    return lector_->leerTexto(clave, t) == 0;
+}
+
+// True when the keyword's value starts with a number the C scan accepts.
+bool LecturaRegistro::valorNumerico(const std::string& clave, bool entero, std::string& crudo) const {
+    if (lector_->leerTexto(clave, crudo) != 0) return false;
+    const char* p = crudo.c_str();
+    char* fin = nullptr;
+    if (entero) std::strtol(p, &fin, 10);
+    else std::strtod(p, &fin);
+    return fin != p;
+}
+
+void LecturaRegistro::informar(const std::string& mensaje) {
+    ++fallos_;
+    FicheroLog* log = dameFicheroLog();
+    log->ponEstado(objeto_.dameTipo(), "mal");
+    log->anadirErrorLog(objeto_.dameTipo(), objeto_.dameNombre() + ": " + mensaje);
+    dameError()->mostrarErrorObjeto(objeto_.dameTipo(), objeto_.dameNombre(), mensaje);
+}
+
+bool LecturaRegistro::real(const std::string& clave, float& valor, Estado& estado) {
+    if (!real(clave, valor)) return false;
+    estado = clBlue;
+    return true;
+}
+
+bool LecturaRegistro::real(const std::string& clave, float& valor) {
+    if (!existe(clave)) return false;
+    std::string crudo;
+    if (!valorNumerico(clave, false, crudo)) {
+        informar("el valor de " + clave + " no es un n\xFAmero (" + crudo + ").");
+        return false;
+    }
+    lector_->leerReal(clave, valor);
+    return true;
+}
+
+bool LecturaRegistro::entero(const std::string& clave, int& valor, Estado& estado) {
+    if (!entero(clave, valor)) return false;
+    estado = clBlue;
+    return true;
+}
+
+bool LecturaRegistro::entero(const std::string& clave, int& valor) {
+    if (!existe(clave)) return false;
+    std::string crudo;
+    if (!valorNumerico(clave, true, crudo)) {
+        informar("el valor de " + clave + " no es un n\xFAmero entero (" + crudo + ").");
+        return false;
+    }
+    lector_->leerEntero(clave, valor);
+    return true;
+}
+
+bool LecturaRegistro::texto(const std::string& clave, std::string& valor, Estado& estado) {
+    if (!texto(clave, valor)) return false;
+    estado = clBlue;
+    return true;
+}
+
+bool LecturaRegistro::texto(const std::string& clave, std::string& valor) {
+    if (!lector_ || !lector_->tieneTexto()) return false;
+    std::string leido;
+    if (lector_->leerTexto(clave, leido) != 0) return false;
+    valor = Util::quitarComillas(leido);
+    return true;
+}

@@ -1,0 +1,790 @@
+#include "Muro.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "EdificioEnvolvente.h"
+#include "ListasConstruccion.h"
+#include "Poligono.h"
+#include "Ventana.h"
+#include "bdPoligonos.h"
+#include "common/CodigoUnico.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/PLinea.h"
+#include "common/PoliArea.h"
+#include "common/PuertoEscena.h"
+#include "common/Util.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+constexpr double kGrado = 0.017453292;   // degrees to radians, as the placement uses it
+constexpr double kPi = 3.14159265358979323846;
+
+float leerRealDe(ObjetoBase* o, const std::string& p, float defecto = 0) {
+    float v = defecto;
+    if (o) o->dameReal(p, v);
+    return v;
+}
+
+std::string leerTextoDe(ObjetoBase* o, const std::string& p) {
+    std::string v;
+    if (o) o->dameTexto(p, v);
+    return v;
+}
+
+// Angle that turns the x axis onto v, as the edge rotation measures it.
+double anguloEje(double vx, double vy) {
+    if (vx == 0) return vy > 0 ? kPi / 2 : 3 * kPi / 2;
+    double t = kPi - std::atan(vy / vx);
+    if (vx < 0) t += kPi;
+    return t;
+}
+
+Vector3 normalizado(const Vector3& v) {
+    double m = v.modulo();
+    if (m < 1e-10) m = 1;
+    return Vector3(float(v.x / m), float(v.y / m), float(v.z / m));
+}
+
+}  // namespace
+
+std::string textoRealMuro(float valor) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.7g", valor);
+    return buf;
+}
+
+Muro::Muro(const std::string& nombre) : Contenedor(nombre) { codigoUnico = dameCodigoUnico(); }
+
+Muro::~Muro() = default;
+
+ObjetoBase* Muro::dameEdificio() const {
+    ObjetoBase* planta = damePlanta();
+    if (planta && planta->damePadre()) return planta->damePadre();
+    return dameEdificioEnvolvente();
+}
+
+bool Muro::esDelEdificio() { return padre ? padre->esDelEdificio() : false; }
+
+// ---------------------------------------------------------------- properties
+
+void Muro::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "Poligono") v = poligonoPropio;
+    else if (p == "Construcci\xF3n") v = construccion;
+    else if (p == "Origen") v = origen;
+    else if (p == "Altura") v = textoRealMuro(altura);
+    else if (p == "Anchura") v = textoRealMuro(anchura);
+    else if (p == "X") v = textoRealMuro(x);
+    else if (p == "Y") v = textoRealMuro(y);
+    else if (p == "Z") v = textoRealMuro(z);
+    else if (p == "Azimuth") v = textoRealMuro(azimut);
+    else if (p == "Inclinaci\xF3n") v = textoRealMuro(inclinacion);
+    else if (p == "\xC1nguloRadianes") v = textoRealMuro(anguloRadianes);
+    else if (p == "RoofPond") v = roofPond;
+    else if (p == "Pdec") v = pdec;
+    else if (p == "Air") v = airRadiator;
+}
+
+void Muro::dameReal(const std::string& p, float& v) {
+    if (p == "Altura") v = altura;
+    else if (p == "Anchura") v = anchura;
+    else if (p == "X") v = x;
+    else if (p == "Y") v = y;
+    else if (p == "Z") v = z;
+    else if (p == "Azimuth") v = azimut;
+    else if (p == "Inclinaci\xF3n") v = inclinacion;
+    else if (p == "\xC1nguloRadianes") v = anguloRadianes;
+}
+
+void Muro::dameBooleano(const std::string& p, unsigned char& v) {
+    if (p == "Modificado") v = modificado;
+}
+
+void Muro::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "Poligono") e = estadoPoligono;
+    else if (p == "Construcci\xF3n") e = estadoConstruccion;
+    else if (p == "Origen") e = estadoOrigen;
+    else if (p == "Altura") e = estadoAltura;
+    else if (p == "Anchura") e = estadoAnchura;
+    else if (p == "X") e = estadoX;
+    else if (p == "Y") e = estadoY;
+    else if (p == "Z") e = estadoZ;
+    else if (p == "Azimuth") e = estadoAzimut;
+    else if (p == "Inclinaci\xF3n") e = estadoInclinacion;
+    else if (p == "\xC1nguloRadianes") e = estadoAnguloRadianes;
+    else if (p == "RoofPond") e = estadoRoofPond;
+}
+
+void Muro::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Nombre") ponNombre(v);
+    else if (p == "Poligono") ponTextoEstado(poligonoPropio, estadoPoligono, v, "Ninguno");
+    else if (p == "Construcci\xF3n") ponTextoEstado(construccion, estadoConstruccion, v, "DEFECTO CERRAMIENTO");
+    else if (p == "Origen") ponTextoEstado(origen, estadoOrigen, v, "Ninguno");
+    else if (p == "Altura") ponRealComprobado(altura, estadoAltura, v, 0, 100, 3);
+    else if (p == "Anchura") ponRealComprobado(anchura, estadoAnchura, v, 0, 8000, 0);
+    else if (p == "X") ponRealComprobado(x, estadoX, v, 0, 8000, 0);
+    else if (p == "Y") ponRealComprobado(y, estadoY, v, 0, 8000, 0);
+    else if (p == "Z") ponRealComprobado(z, estadoZ, v, 0, 8000, 0);
+    else if (p == "Azimuth") ponRealComprobado(azimut, estadoAzimut, v, -360, 360, 0);
+    else if (p == "Inclinaci\xF3n") ponRealComprobado(inclinacion, estadoInclinacion, v, -360, 360, 90);
+    else if (p == "\xC1nguloRadianes") ponRealComprobado(anguloRadianes, estadoAnguloRadianes, v, -360, 360, 0);
+    else if (p == "RoofPond") ponTextoEstado(roofPond, estadoRoofPond, v, "Continuo");
+    else if (p == "Pdec") {
+        pdec = v;
+        if (v != "Ninguno") airRadiator = "Ninguno";
+    } else if (p == "Air") {
+        airRadiator = v;
+        if (v != "Ninguno") pdec = "Ninguno";
+    }
+}
+
+void Muro::ponBooleano(const std::string& p, unsigned char v) {
+    if (p == "Modificado") modificado = v;
+}
+
+void Muro::ponEstado(const std::string& p, Estado e) {
+    if (p == "colorX") estadoX = e;
+    else if (p == "colorY") estadoY = e;
+    else if (p == "colorZ") estadoZ = e;
+    else if (p == "colorInclinaci\xF3n") estadoInclinacion = e;
+    else if (p == "colorAzimuth") estadoAzimut = e;
+    else if (p == "colorPol\xEDgono") estadoPoligono = e;
+    else
+        damePuertoUI().mostrar("Se intenta poner un atributo no definido en un muro",
+                               "Confirmaci\xF3n", PuertoUI::Icono::pregunta);
+}
+
+// ---------------------------------------------------------------- records
+
+std::string Muro::traducirOrigenLeido(const std::string& leido) {
+    if (leido == "TOP") return "TECHO";
+    if (leido == "BOTTOM") return "SUELO";
+    if (leido.size() >= 2 && leido[1] == 'P') {
+        std::string r = leido;
+        if (r.size() < 5) r.resize(5, ' ');
+        r.replace(0, 5, "ESPCO");
+        return r;
+    }
+    return leido;
+}
+
+std::string Muro::origenEscrito() const {
+    if (origen == "TECHO") return "TOP";
+    if (origen == "SUELO") return "BOTTOM";
+    if (!origen.empty() && origen[0] == 'E') {
+        std::string r = origen;
+        if (r.size() < 5) r.resize(5, ' ');
+        r.replace(0, 5, "SPACE");
+        return r;
+    }
+    return origen;
+}
+
+void Muro::leerCuerpoComun(LeerBDL* lector, bool cubierta) {
+    std::string leido;
+    leerTexto(lector, "LOCATION", leido, estadoOrigen);
+    if (!leido.empty()) origen = traducirOrigenLeido(leido);
+    leerReal(lector, "X", x, estadoX);
+    leerReal(lector, "Y", y, estadoY);
+    leerReal(lector, "Z", z, estadoZ);
+    leerReal(lector, "AZIMUTH", azimut, estadoAzimut);
+    if (lector && lector->leerReal("TILT", inclinacion) == 0) {
+        estadoInclinacion = clBlue;
+    } else {
+        inclinacion = origen == "TECHO" ? 0.0f : origen == "SUELO" ? 180.0f : 90.0f;
+        estadoInclinacion = clGreen;
+    }
+    anguloRadianes = static_cast<float>((90 - inclinacion) * 0.017453289);
+    leerReal(lector, "HEIGHT", altura, estadoAltura);
+    leerReal(lector, "WIDTH", anchura, estadoAnchura);
+    std::string pol;
+    if (lector && lector->leerTexto("POLYGON", pol) == 0) {
+        poligonoPropio = Util::quitarComillas(pol);
+        estadoPoligono = clBlue;
+    } else {
+        poligonoPropio = "Ninguno";
+        estadoPoligono = clGreen;
+    }
+    if (!cubierta) {
+        leerTexto(lector, "ROOFPOND", roofPond, estadoRoofPond);
+        Estado sinUso = clGreen;
+        leerTexto(lector, "PDEC", pdec, sinUso);
+        leerTexto(lector, "AIRRADIATOR", airRadiator, sinUso);
+    }
+    leerTexto(lector, "CONSTRUCTION", construccion, estadoConstruccion);
+    modificado = 1;
+}
+
+void Muro::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerCuerpoComun(lector, false);
+}
+
+void Muro::escribirCuerpo(FILE* f) {
+    std::fprintf(f, "                  CONSTRUCTION  = \"%s\"  \n", construccion.c_str());
+    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
+    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
+    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
+    if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+    if (estadoInclinacion != clGreen)
+        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+    if (origen != "Ninguno" && !origen.empty())
+        std::fprintf(f, "                  LOCATION      = %s  \n", origenEscrito().c_str());
+    const bool conPoligono = poligonoPropio != "Ninguno" && estadoPoligono != clGreen;
+    if (conPoligono) {
+        std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
+    } else {
+        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
+        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+    }
+    if (roofPond != "Ninguno" && !roofPond.empty())
+        std::fprintf(f, "                  ROOFPOND      = \"%s\"\n", roofPond.c_str());
+    if (pdec != "Ninguno") std::fprintf(f, "                  PDEC              = \"%s\"\n", pdec.c_str());
+    else if (airRadiator != "Ninguno")
+        std::fprintf(f, "                  AIRRADIATOR       = \"%s\"\n", airRadiator.c_str());
+    if (area > 0) std::fprintf(f, "                   AREA          =  %14.7g\n", area);
+    if (perimetro > 0) std::fprintf(f, "                   PERIMETRO     =  %14.7g\n", perimetro);
+    std::fprintf(f, "                      ..\n");
+    std::fprintf(f, "                  \"%s\" =  CONSTRUCTION\n", construccion.c_str());
+    std::fprintf(f, "                        TYPE   = LAYERS  \n");
+    std::fprintf(f, "                        LAYERS = \"%s\" \n", construccion.c_str());
+    std::fprintf(f, "                        ..\n");
+}
+
+void Muro::escribirCuerpoVastron(FILE* f) {
+    std::fprintf(f, "                  CONSTRUCTION  = \"%s-C\"  \n", construccion.c_str());
+    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
+    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
+    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
+    if (estadoInclinacion != clGreen)
+        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+    const std::string escrito = origenEscrito();
+    const bool escribeOrigen = origen != "Ninguno" && !origen.empty();
+    if ((escrito == "BOTTOM" || escrito == "TOP") && poligonoPropio != "Ninguno" &&
+        (estadoX == clGreen || estadoY == clGreen)) {
+        Poligono* p = dameBdPoligonos()->buscarPoligono(leerTextoDe(dameEspacio(), "Poligono"));
+        if (p && p->dameNumeroVertices() > 0) {
+            if (estadoX == clGreen) std::fprintf(f, "                  X             = %14.7g\n", p->dameX(0));
+            if (estadoY == clGreen) std::fprintf(f, "                  Y             = %14.7g\n", p->dameY(0));
+        }
+    }
+    if (poligonoPropio != "Ninguno" && estadoPoligono != clGreen) {
+        if (escrito == "BOTTOM") {
+            if (estadoAzimut != clGreen)
+                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut - 90);
+            if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
+            std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoInvertido.c_str());
+        } else {
+            if (estadoAzimut != clGreen) {
+                float a = azimut;
+                if (a > 360) a -= 360;
+                if (a < -360) a += 360;
+                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", a);
+            }
+            if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
+            std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
+        }
+    } else {
+        if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+        if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
+        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
+        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+    }
+    std::fprintf(f, "                      ..\n");
+}
+
+void Muro::escribir(FILE* f) {
+    escribirCuerpo(f);
+    comprobarConstruccion();
+}
+
+void Muro::escribirVastronEdificio(FILE* f) { escribirCuerpoVastron(f); }
+
+void Muro::comprobarConstruccion() {
+    FicheroLog* log = dameFicheroLog();
+    const std::string mensaje = nombre + " Seleccione una composici\xF3n de cerramiento";
+    if (construccion == "Ninguno" || construccion.empty()) {
+        log->ponEstado(tipo, "mal");
+        log->anadirErrorLog(tipo, mensaje);
+        return;
+    }
+    Contenedor* cerramientos = dameListaCerramientos(3);
+    if (cerramientos && cerramientos->buscarPorNombre(construccion) &&
+        cerramientos->buscarPorNombre(construccion) != cerramientos) {
+        log->ponEstado(tipo, "bien");
+        return;
+    }
+    log->ponEstado(tipo, "mal");
+    log->anadirErrorLog(tipo, mensaje);
+}
+
+void Muro::marcarUtilizados() {
+    for (auto& h : hijos) h->marcarUtilizados();
+    Contenedor* cerramientos = dameListaCerramientos(3);
+    if (!cerramientos) return;
+    ObjetoBase* c = cerramientos->buscarPorNombre(construccion);
+    if (c && c != cerramientos) c->ponBooleano("Utilizado", 1);
+}
+
+void Muro::copiar(ObjetoBase* o) {
+    if (o) {
+        o->dameTexto("Poligono", poligonoPropio);
+        o->dameEstado("Poligono", estadoPoligono);
+        o->dameTexto("Construcci\xF3n", construccion);
+        o->dameEstado("Construcci\xF3n", estadoConstruccion);
+        o->dameEstado("Origen", estadoOrigen);
+        o->dameTexto("Origen", origen);
+        o->dameReal("Altura", altura);
+        o->dameEstado("Altura", estadoAltura);
+        o->dameReal("Anchura", anchura);
+        o->dameEstado("Anchura", estadoAnchura);
+        o->dameReal("X", x);
+        o->dameEstado("X", estadoX);
+        o->dameReal("Y", y);
+        o->dameEstado("Y", estadoY);
+        o->dameReal("Z", z);
+        o->dameEstado("Z", estadoZ);
+        o->dameReal("Azimuth", azimut);
+        o->dameEstado("Azimuth", estadoAzimut);
+        o->dameReal("Inclinaci\xF3n", inclinacion);
+        o->dameEstado("Inclinaci\xF3n", estadoInclinacion);
+        o->dameReal("\xC1nguloRadianes", anguloRadianes);
+        o->dameEstado("\xC1nguloRadianes", estadoAnguloRadianes);
+        o->dameTexto("RoofPond", roofPond);
+        o->dameTexto("Pdec", pdec);
+        o->dameTexto("Air", airRadiator);
+    }
+    modificado = 1;
+}
+
+void Muro::borrarActor3D() { damePuertoEscena().eliminarPoligono(codigoUnico); }
+
+double Muro::dameAreaNeta() {
+    double a = coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularArea() : 0.0;
+    for (auto& h : hijos) {
+        float ah = 0;
+        h->dameReal("Area", ah);
+        a -= ah;
+    }
+    return a;
+}
+
+// ---------------------------------------------------------------- placement
+
+bool Muro::resolverArista(Poligono* p, const std::string& ref, float& ax, float& ay, float& bx,
+                          float& by) {
+    if (ref == "V0") {
+        ax = ay = 0;
+        bx = 1;
+        by = 0;
+        return true;
+    }
+    auto digito = [&](std::size_t i) { return ref[i] >= '0' && ref[i] <= '9' ? ref[i] - '0' : -1; };
+    int n = -1;
+    switch (ref.size()) {
+    case 2: n = digito(1); break;
+    case 3: n = (digito(1) < 0 || digito(2) < 0) ? -1 : digito(1) * 10 + digito(2); break;
+    case 8: n = digito(7); break;
+    case 9: n = (digito(7) < 0 || digito(8) < 0) ? -1 : digito(7) * 10 + digito(8); break;
+    default: break;
+    }
+    const int nv = p ? p->dameNumeroVertices() : 0;
+    // Numbers outside the polygon's edges are refused: there is no such edge.
+    if (n < 1 || n > nv) return false;
+    ax = p->dameX(n - 1);
+    ay = p->dameY(n - 1);
+    bx = p->dameX(n % nv);
+    by = p->dameY(n % nv);
+    return true;
+}
+
+bool Muro::transformar(std::vector<Plano2D>& puntos, const std::string& nombrePoligono,
+                       const std::string& referencia, float angulo, float bx, float by) {
+    Poligono* p = dameBdPoligonos()->buscarPoligono(nombrePoligono);
+    if (!p) {
+        dameError()->mostrar(8, nombrePoligono);
+        return false;
+    }
+    float ax = 0, ay = 0, ex = 1, ey = 0;
+    if (!resolverArista(p, referencia, ax, ay, ex, ey)) {
+        ax = ay = 0;
+        ex = 1;
+        ey = 0;
+    }
+    double r;
+    if (angulo >= -1e8f && angulo <= 1e8f) r = angulo * kGrado;
+    else r = anguloEje(ex - ax, ey - ay) - anguloEje(1, 0);
+    const double c = std::cos(r), s = std::sin(r);
+    for (Plano2D& q : puntos) {
+        const double xn = c * q.x + s * q.y;
+        const double yn = -s * q.x + c * q.y;
+        q.x = static_cast<float>(xn + (bx == kNoDado ? ax : bx));
+        q.y = static_cast<float>(yn + (by == kNoDado ? ay : by));
+    }
+    return true;
+}
+
+bool Muro::cadenaComun(std::vector<Plano2D>& puntos) {
+    ObjetoBase* espacio = dameEspacio();
+    ObjetoBase* planta = damePlanta();
+    ObjetoBase* edificio = dameEdificio();
+    // Space in its floor.
+    if (!transformar(puntos, poligonoPlanta, origenEspacio, leerRealDe(espacio, "Azimuth", kNoDado),
+                     leerRealDe(espacio, "X", kNoDado), leerRealDe(espacio, "Y", kNoDado)))
+        return false;
+    // Floor in the building, then the building's plan rotation.
+    auto girar = [&](double grados, float tx, float ty) {
+        const double r = grados * kGrado, c = std::cos(r), s = std::sin(r);
+        for (Plano2D& q : puntos) {
+            const double xn = c * q.x + s * q.y, yn = -s * q.x + c * q.y;
+            q.x = static_cast<float>(xn + tx);
+            q.y = static_cast<float>(yn + ty);
+        }
+    };
+    girar(leerRealDe(planta, "Azimuth"), leerRealDe(planta, "X"), leerRealDe(planta, "Y"));
+    girar(leerRealDe(edificio, "Building"), 0, 0);
+    return true;
+}
+
+void Muro::calcularCoordenadas() {
+    ObjetoBase* espacio = dameEspacio();
+    ObjetoBase* planta = damePlanta();
+    ObjetoBase* edificio = dameEdificio();
+    ladoReferencia = "V1";
+    origenEspacio = leerTextoDe(espacio, "Origen");
+    if (origenEspacio.empty() || origenEspacio == "Ninguno") origenEspacio = "V0";
+    poligonoPlanta = leerTextoDe(planta, "Poligono");
+    poligonoEspacio = leerTextoDe(espacio, "Poligono");
+    cotaBase = leerRealDe(planta, "Z") + leerRealDe(espacio, "Z") + (estadoZ != clGreen ? z : 0.0f);
+
+    float h = estadoAltura != clGreen ? altura : leerRealDe(espacio, "Altura");
+    double B = estadoInclinacion != clGreen ? inclinacion : 90.0;
+    // A tilted surface's slant height; no correction where the sine vanishes (TILT 180, 360).
+    if (estadoInclinacion != clGreen && inclinacion != 0) {
+        const double s = std::sin(B * kGrado);
+        if (std::fabs(s) > 1e-6) h = static_cast<float>(h / s);
+    }
+    float W = estadoAnchura != clGreen ? anchura : kNoDado;
+    float D = estadoAzimut != clGreen ? azimut : kNoDado;
+    float X = estadoX != clGreen ? x : kNoDado;
+    float Y = estadoY != clGreen ? y : kNoDado;
+    const bool zDado = estadoZ != clGreen;
+
+    const bool libre = estadoOrigen == clGreen || origen == "Ninguno";
+    bool porArista = false;
+    if (libre) {
+        if (X == kNoDado) X = 0;
+        if (Y == kNoDado) Y = 0;
+        if (D == kNoDado) D = 0;
+    } else if (origen != "TECHO" && origen != "SUELO") {
+        porArista = true;
+        if (origen.size() == 8) ladoReferencia = std::string("V") + origen[7];
+        else if (origen.size() >= 9) ladoReferencia = "V" + origen.substr(7, 2);
+    }
+    const bool propio = poligonoPropio != "Ninguno" && !poligonoPropio.empty();
+    if (origen == "TECHO" && estadoInclinacion == clGreen) B = 0;
+    if (origen == "SUELO" && estadoInclinacion == clGreen) B = 180;
+    B *= kGrado;
+
+    std::vector<Plano2D> puntos;
+    std::vector<float> cotas;
+    const float xRef = leerRealDe(edificio, "XRef"), yRef = leerRealDe(edificio, "YRef");
+
+    if (origen == "TECHO" || origen == "SUELO" || propio) {
+        const std::string nombreFuente = propio ? poligonoPropio : poligonoEspacio;
+        Poligono* p = dameBdPoligonos()->buscarPoligono(nombreFuente);
+        if (!p) {
+            dameError()->mostrar(8, nombreFuente);
+            return;
+        }
+        const int n = p->dameNumeroVertices();
+        if (n == 0) return;
+        baseX = p->dameX(0);
+        baseY = p->dameY(0);
+        direccionX = 1;
+        direccionY = 0;
+        longitudDireccion = 1;
+        const double cb = std::cos(B), sb = std::sin(B);
+        for (int i = 0; i < n; ++i) {
+            const float vx = p->dameX(i), vy = p->dameY(i);
+            puntos.push_back({vx, origen == "SUELO" ? vy : static_cast<float>(vy * cb)});
+            float zz = static_cast<float>(cotaBase + vy * sb);
+            if (origen == "TECHO" && !zDado) zz += h;
+            cotas.push_back(zz);
+        }
+        if (propio && !transformar(puntos, poligonoEspacio, ladoReferencia, D + 180, X, Y)) return;
+        if (!cadenaComun(puntos)) return;
+        for (const Plano2D& q : puntos)
+            if (std::fabs(q.x) >= 2000 || std::fabs(q.y) >= 2000) {
+                damePuertoUI().mostrar("Coordenadas err\xF3neas", "Error", PuertoUI::Icono::informacion);
+                return;
+            }
+        for (float zz : cotas)
+            if (std::fabs(zz) >= 2000) {
+                damePuertoUI().mostrar("Coordenadas err\xF3neas", "Error", PuertoUI::Icono::informacion);
+                return;
+            }
+        coordenadas.redimensionar(n);
+        const bool invertir = origen == "SUELO" && poligonoPropio == "Ninguno";
+        for (int i = 0; i < n; ++i) {
+            const int k = invertir ? (i == 0 ? 0 : n - i) : i;
+            coordenadas.ponPunto(i, puntos[k].x + xRef, puntos[k].y + yRef, cotas[k]);
+        }
+    } else {
+        baseX = 0;
+        baseY = 0;
+        if (porArista) {
+            Poligono* p = dameBdPoligonos()->buscarPoligono(poligonoEspacio);
+            if (!p) {
+                dameError()->mostrar(8, poligonoEspacio);
+                return;
+            }
+            float x0, y0, x1, y1;
+            if (!resolverArista(p, origen, x0, y0, x1, y1)) return;   // no such edge
+            baseX = x0;
+            baseY = y0;
+            if (D == kNoDado) {
+                const double dx = x1 - x0, dy = y1 - y0;
+                if (dy != 0) {
+                    D = static_cast<float>(std::atan(dx / dy) / kGrado + 90);
+                    if (dx > 0 && dy < 0) D += 180;
+                    if (dx < 0 && dy < 0) D += 180;
+                } else {
+                    D = dx < 0 ? 0.0f : 180.0f;
+                }
+                if (std::fabs(dx) < 0.001 && dy < 0) D = -90;
+                if (W == kNoDado) W = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+            }
+        }
+        if (X != kNoDado) baseX = X;
+        if (Y != kNoDado) baseY = Y;
+        if (W == kNoDado) return;
+        if (D == kNoDado) D = 0;
+        const double ang = (180.0 - D) * kGrado;
+        const float x1 = static_cast<float>(baseX + W * std::cos(ang));
+        const float y1 = static_cast<float>(baseY + W * std::sin(ang));
+        direccionX = x1 - baseX;
+        direccionY = y1 - baseY;
+        longitudDireccion = std::sqrt(direccionX * direccionX + direccionY * direccionY);
+        if (longitudDireccion == 0) return;
+        const float ox = static_cast<float>(-direccionY * h * std::cos(B) / longitudDireccion);
+        const float oy = static_cast<float>(direccionX * h * std::cos(B) / longitudDireccion);
+        const float zb = cotaBase, zt = static_cast<float>(cotaBase + h * std::sin(B));
+        puntos = {{baseX, baseY}, {x1, y1}, {x1 + ox, y1 + oy}, {baseX + ox, baseY + oy}};
+        cotas = {zb, zb, zt, zt};
+        if (!cadenaComun(puntos)) return;
+        coordenadas.redimensionar(4);
+        for (int i = 0; i < 4; ++i) coordenadas.ponPunto(i, puntos[i].x + xRef, puntos[i].y + yRef, cotas[i]);
+    }
+    registrarEnEscena();
+}
+
+void Muro::registrarEnEscena() {
+    std::vector<PuntoEscena> contorno;
+    for (const Point3& p : coordenadas.damePuntos()) contorno.push_back({p.x, p.y, p.z});
+    const std::string planta = damePlanta() ? damePlanta()->dameNombre() : std::string();
+    const std::string espacio = dameEspacio() ? dameEspacio()->dameNombre() : std::string();
+    if (actorPendiente) {
+        damePuertoEscena().anadirPoligono(contorno, codigoUnico, tipo, planta, espacio, nombre, "NULL", this);
+        actorPendiente = 0;
+    } else {
+        damePuertoEscena().actualizarPoligono(contorno, codigoUnico, tipo, planta, espacio, nombre);
+    }
+}
+
+void Muro::actualizarGeometria() {
+    calcularCoordenadas();
+    for (auto& h : hijos)
+        if (auto* v = dynamic_cast<Ventana*>(h.get())) v->calcularCoordenadas();
+}
+
+void Muro::ponVertices3D(const Coordenadas& puntos) {
+    const int n = puntos.dameNumeroPuntos();
+    if (n > kMaxVertices3D)
+        throw std::invalid_argument("Muro: m\xE1s de 100 v\xE9rtices");
+    vertices3D.clear();
+    for (int i = 0; i < n; ++i) vertices3D.push_back({puntos.dameX(i), puntos.dameY(i), puntos.dameZ(i)});
+    poligonoLocalCalculado = 0;
+    orientacionCalculada = 0;
+    calcularPoligonoLocal();
+    calcularOrientacion();
+}
+
+void Muro::calcularPoligonoLocal() {
+    if (poligonoLocalCalculado) return;
+    const int n = static_cast<int>(vertices3D.size());
+    if (n < 3) return;
+    PLinea contorno(n);
+    for (int i = 0; i < n; ++i) contorno.ponPunto(i, vertices3D[i][0], vertices3D[i][1], vertices3D[i][2]);
+    PoliArea area(1);
+    area.ponContorno(0, &contorno);
+    area.calcularPlanoRobusto();
+    std::unique_ptr<Vector3> nn = area.dameNormal();
+    normal = std::make_unique<Vector3>(normalizado(nn ? *nn : Vector3(0, 0, 1)));
+    const Vector3& N = *normal;
+    Vector3 ejeX;
+    if (std::fabs(N.z) == 1.0f)
+        ejeX = normalizado(Vector3(vertices3D[1][0] - vertices3D[0][0], vertices3D[1][1] - vertices3D[0][1],
+                                   vertices3D[1][2] - vertices3D[0][2]));
+    else
+        ejeX = normalizado(Vector3(-N.y, N.x, 0));
+    const Vector3 ejeY = N.productoVectorial(ejeX);
+
+    bdPoligonos* lista = dameBdPoligonos();
+    // The replaced local polygon would stay in the list for ever.
+    if (!poligonoLocal.empty()) {
+        if (Poligono* viejo = lista->buscarPoligono(poligonoLocal)) lista->eliminarHijo(viejo);
+    }
+    const std::string nuevo = lista->crearHijoNombreUnico(nombre + "_Poligono", 9);
+    poligonoLocal = nuevo;
+    Poligono* p = nuevo.empty() ? nullptr : lista->buscarPoligono(nuevo);
+    if (!p) {
+        damePuertoUI().mostrar("No se encuentra el poligono", "Error Interno", PuertoUI::Icono::error);
+        return;
+    }
+    p->ponEntero("nVertices", n);
+    for (int i = 0; i < n; ++i) {
+        const Vector3 d(vertices3D[i][0] - vertices3D[0][0], vertices3D[i][1] - vertices3D[0][1],
+                        vertices3D[i][2] - vertices3D[0][2]);
+        p->ponVertice("X", i, static_cast<float>(ejeX.productoEscalar(d)));
+        p->ponVertice("Y", i, static_cast<float>(ejeY.productoEscalar(d)));
+    }
+    poligonoLocalCalculado = 1;
+}
+
+void Muro::calcularOrientacion() {
+    if (orientacionCalculada || vertices3D.empty() || !normal) return;
+    estadoX = estadoY = estadoZ = estadoInclinacion = estadoAzimut = estadoPoligono = estadoOrigen = clBlack;
+    origen = "Ninguno";
+    ObjetoBase* generador = nullptr;
+    if (plantaGeneradora) generador = plantaGeneradora->buscarPorNombre(espacioGenerador);
+    if (generador && generador != plantaGeneradora) {
+        float az = 0;
+        generador->dameReal("Azimuth", az);
+        if (std::fabs(az) >= 0.01f && std::fabs(az) <= 10000)
+            damePuertoUI().mostrar("El espacio " + generador->dameNombre() +
+                                       " tiene definido un azimtut sobre la planta. \nEl elemento " +
+                                       nombre + " puede NO SER CORRECTO.",
+                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+    }
+    x = vertices3D[0][0];
+    y = vertices3D[0][1];
+    z = vertices3D[0][2] - leerRealDe(damePlanta(), "Z");
+    const Vector3& N = *normal;
+    const Vector3 h = normalizado(Vector3(N.x, N.y, 0));
+    double azN = std::acos(std::max(-1.0, std::min(1.0, double(h.y)))) * 180 / kPi;
+    if (h.x < 0) azN = 360 - azN;
+    azimutNormal = static_cast<float>(azN);
+    double az;
+    if (std::fabs(N.z) > 0.9999f) {
+        inclinacionRadianes = N.z >= 0 ? 0.0f : static_cast<float>(kPi);
+        const Vector3 e = normalizado(Vector3(vertices3D[1][0] - vertices3D[0][0],
+                                              vertices3D[1][1] - vertices3D[0][1], 0));
+        const double L = std::acos(std::max(-1.0, std::min(1.0, double(e.y)))) * 180 / kPi;
+        az = e.x >= 0 ? L + 90 : 360 - L + 90;
+    } else {
+        az = azN;
+        inclinacionRadianes = static_cast<float>(std::acos(std::max(-1.0, std::min(1.0, double(N.z)))));
+    }
+    if (az >= 360) az -= 360;
+    if (az < -360) az += 360;
+    azimut = static_cast<float>(az);
+    inclinacion = static_cast<float>(inclinacionRadianes * 180 / kPi);
+    poligonoPropio = poligonoLocal;
+    orientacionCalculada = 1;
+}
+
+void Muro::crearPoligonoInvertido() {
+    if (poligonoPropio == "Ninguno" || estadoPoligono == clGreen || origen != "SUELO") return;
+    Poligono* fuente = dameBdPoligonos()->buscarPoligono(poligonoPropio);
+    bdPoligonos* lista = dameBdPoligonosDeTipo(3);
+    if (!fuente || !lista) return;
+    const std::string base =
+        poligonoPropio.size() > 25 ? poligonoPropio.substr(poligonoPropio.size() - 25) : poligonoPropio;
+    const std::string nuevo = lista->crearHijoNombreUnico(base + "-MR", 9);
+    Poligono* p = nuevo.empty() ? nullptr : lista->buscarPoligono(nuevo);
+    if (!p) return;
+    poligonoInvertido = nuevo;
+    const int n = fuente->dameNumeroVertices();
+    p->ponEntero("nVertices", n);
+    if (n == 0) return;
+    p->ponVertice("Y", 0, fuente->dameX(0));
+    p->ponVertice("X", 0, fuente->dameY(0));
+    for (int o = 1; o < n; ++o) {
+        p->ponVertice("Y", o, fuente->dameX(n - o));
+        p->ponVertice("X", o, fuente->dameY(n - o));
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool Muro::estaEnSuelo() {
+    const float zp = leerRealDe(damePlanta(), "Z");
+    return std::fabs(zp - coordenadas.dameCotaMedia()) < 0.01f;
+}
+
+bool Muro::estaEnTecho() {
+    const float zt = leerRealDe(damePlanta(), "Z") + leerRealDe(dameEspacio(), "Z") +
+                     leerRealDe(dameEspacio(), "Altura");
+    return std::fabs(zt - coordenadas.dameCotaMedia()) < 0.01f;
+}
+
+bool Muro::esAdyacente(Muro* otro) {
+    if (!otro) return false;
+    auto contar = [](Coordenadas& a, Coordenadas& b) {
+        int n = 0;
+        for (int i = 0; i < a.dameNumeroPuntos(); ++i) {
+            int indice = -1;
+            if (b.buscarVerticeCercano(a.dameX(i), a.dameY(i), indice)) ++n;
+        }
+        return n;
+    };
+    const int n1 = contar(coordenadas, otro->coordenadas);
+    const int n2 = contar(otro->coordenadas, coordenadas);
+    return n1 >= 2 && n2 >= 2 && n1 == n2;
+}
+
+float Muro::calcularPerimetroExpuesto() {
+    const int n = coordenadas.dameNumeroPuntos();
+    ObjetoBase* planta = damePlanta();
+    ObjetoBase* espacio = dameEspacio();
+    const std::string nombrePlanta = planta ? planta->dameNombre() : std::string();
+    const std::string nombreEspacio = espacio ? espacio->dameNombre() : std::string();
+    const double d = estaEnSuelo() ? -0.3 : 0.3;
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const double xi = coordenadas.dameX(i), yi = coordenadas.dameY(i);
+        const double xj = coordenadas.dameX(j), yj = coordenadas.dameY(j);
+        const double L = std::hypot(xj - xi, yj - yi);
+        if (L <= 0) continue;
+        const double mx = (xi + xj) / 2, my = (yi + yj) / 2;
+        const float px = static_cast<float>(mx + d * (yj - yi) / L);
+        const float py = static_cast<float>(my + d * (xi - xj) / L);
+        std::string vecino;
+        if (buscarEspacioEnPunto(nombrePlanta, nombreEspacio, px, py, vecino)) continue;
+        bool expuesto = true;
+        if (planta) {
+            for (int k = 0; k < planta->dameNumeroHijos(); ++k) {
+                ObjetoBase* e = planta->dameHijo(k);
+                Poligono* p = dameBdPoligonos()->buscarPoligono(leerTextoDe(e, "Poligono"));
+                if (!p || p->seleccionarLadoCercano(static_cast<float>(mx), static_cast<float>(my)) != 3)
+                    continue;
+                int lado = 0;
+                p->dameEntero("Contorno", lado);
+                e->ponEntero("Contorno", lado);
+                ObjetoBase* pared = e->crearSuperficie("Pared", 3);
+                if (pared && pared->dameTipo() == 5 && leerTextoDe(pared, "TipoParamento") == "ADIABATICO")
+                    expuesto = false;
+                break;
+            }
+        }
+        if (expuesto) total += L;
+    }
+    return static_cast<float>(total);
+}

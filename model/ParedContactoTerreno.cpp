@@ -1,0 +1,73 @@
+#include "ParedContactoTerreno.h"
+
+#include <algorithm>
+
+#include "common/LeerBDL.h"
+
+namespace {
+std::string fijo(double v, int decimales) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
+    return buf;
+}
+}  // namespace
+
+ParedContactoTerreno::ParedContactoTerreno(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
+
+void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Profundidad") {
+        float m = 1000;
+        for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
+        profundidad = m;
+        v = fijo(profundidad, 1);
+    } else {
+        Muro::dameTexto(p, v);
+    }
+}
+
+void ParedContactoTerreno::dameReal(const std::string& p, float& v) {
+    if (p == "Profundidad") v = profundidad;
+    else Muro::dameReal(p, v);
+}
+
+void ParedContactoTerreno::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Profundidad") e = estadoProfundidad;
+    else Muro::dameEstado(p, e);
+}
+
+void ParedContactoTerreno::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Profundidad") ponRealComprobado(profundidad, estadoProfundidad, v, -100, 100, 0);
+    else Muro::ponTexto(p, v);
+}
+
+void ParedContactoTerreno::ponReal(const std::string& p, float v) { ponBooleano(p, v != 0); }
+
+void ParedContactoTerreno::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerReal(lector, "Z-GROUND", profundidad, estadoProfundidad);
+    leerCuerpoComun(lector, false);
+}
+
+void ParedContactoTerreno::escribir(FILE* f) {
+    std::fprintf(f, "            \"%s\" = UNDERGROUND-WALL\n", nombre.c_str());
+    std::fprintf(f, "                  Z-GROUND      = %14.7g\n", profundidad);
+    std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
+    Muro::escribir(f);
+}
+
+void ParedContactoTerreno::escribirVastronEdificio(FILE* f) {
+    std::fprintf(f, "            \"%s\" = UNDERGROUND-WALL\n", nombre.c_str());
+    escribirCuerpoVastron(f);
+}
+
+void ParedContactoTerreno::copiar(ObjetoBase* o) {
+    if (o) o->dameReal("Profundidad", profundidad);
+    Muro::copiar(o);
+}
+
+void ParedContactoTerreno::dameFilasInforme(ListaTextos& filas) {
+    filas.push_back(nombre);
+    filas.push_back(construccion);
+    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
+    filas.push_back(fijo(coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularArea() : 0.0, 2));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Muro.h"
+
+// A wall or floor in contact with the ground, with its depth. UNDERGROUND-WALL record.
+class ParedContactoTerreno : public Muro {
+public:
+    static constexpr unsigned char codigo = 6;
+
+    explicit ParedContactoTerreno(const std::string& nombre);
+
+    // "Profundidad" as text recomputes the depth from the outline.
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameReal(const std::string& propiedad, float& valor) override;
+    void dameEstado(const std::string& propiedad, Estado& estado) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void ponReal(const std::string& propiedad, float valor) override;
+    void leer(LeerBDL* lector) override;
+    void escribir(FILE* f) override;
+    void escribirVastronEdificio(FILE* f) override;
+    void copiar(ObjetoBase* origen) override;
+    void dameFilasInforme(ListaTextos& filas) override;
+
+private:
+    float profundidad = 0;   // m
+    Estado estadoProfundidad = clGreen;
+};

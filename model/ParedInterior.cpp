@@ -1,0 +1,94 @@
+#include "ParedInterior.h"
+
+#include "common/LeerBDL.h"
+
+namespace {
+std::string fijo(double v, int decimales) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
+    return buf;
+}
+}  // namespace
+
+ParedInterior::ParedInterior(const std::string& nombre) : Muro(nombre) {
+    tipo = codigo;
+    comprobarRequisitos = 0;
+}
+
+void ParedInterior::dameTexto(const std::string& p, std::string& v) {
+    if (p == "TipoParamento") v = tipoParamento;
+    else if (p == "Vecino") v = vecino;
+    else Muro::dameTexto(p, v);
+}
+
+void ParedInterior::dameEstado(const std::string& p, Estado& e) {
+    if (p == "TipoParamento") e = estadoTipoParamento;
+    else if (p == "Vecino") e = estadoVecino;
+    else Muro::dameEstado(p, e);
+}
+
+void ParedInterior::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "TipoParamento") ponTextoEstado(tipoParamento, estadoTipoParamento, v, "ADIABATIC");
+    else if (p == "Vecino") ponTextoEstado(vecino, estadoVecino, v, "Ninguno");
+    else Muro::ponTexto(p, v);
+}
+
+void ParedInterior::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerTexto(lector, "INT-WALL-TYPE", tipoParamento, estadoTipoParamento);
+    if (tipoParamento == "ADIABATIC" || tipoParamento == "ADIABATICO") {
+        tipoParamento = "ADIABATICO";
+        leerTexto(lector, "NEXT-TO", vecino, estadoVecino);
+    } else if (tipoParamento == "STANDARD" || tipoParamento == "ESTANDAR") {
+        tipoParamento = "ESTANDAR";
+        leerTexto(lector, "NEXT-TO", vecino, estadoVecino);
+    } else {
+        tipoParamento = "MEDIANERA";
+    }
+    leerCuerpoComun(lector, false);
+}
+
+void ParedInterior::escribir(FILE* f) {
+    std::fprintf(f, "            \"%s\" = INTERIOR-WALL\n", nombre.c_str());
+    if (tipoParamento == "ADIABATICO") {
+        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "ADIABATIC");
+        if (vecino != "Ninguno") std::fprintf(f, "                  NEXT-TO       = \"%s\"  \n", vecino.c_str());
+    } else if (tipoParamento == "MEDIANERA") {
+        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "PARTY_WALL");
+    } else {
+        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "STANDARD");
+        if (estadoVecino != clGreen)
+            std::fprintf(f, "                  NEXT-TO       = \"%s\"  \n", vecino.c_str());
+    }
+    std::fprintf(f, comprobarRequisitos ? "   COMPROBAR-REQUISITOS-MINIMOS = YES\n"
+                                        : "   COMPROBAR-REQUISITOS-MINIMOS = NO\n");
+    Muro::escribir(f);
+}
+
+void ParedInterior::escribirVastronEdificio(FILE* f) {
+    std::fprintf(f, "            \"%s\" = INTERIOR-WALL\n", nombre.c_str());
+    if (tipoParamento == "ADIABATICO" || tipoParamento == "MEDIANERA") {
+        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "ADIABATIC");
+    } else {
+        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "STANDARD");
+        if (estadoVecino != clGreen)
+            std::fprintf(f, "                  NEXT-TO       = \"%s\"  \n", vecino.c_str());
+    }
+    escribirCuerpoVastron(f);
+}
+
+void ParedInterior::copiar(ObjetoBase* o) {
+    if (o) {
+        o->dameTexto("TipoParamento", tipoParamento);
+        o->dameTexto("Vecino", vecino);
+    }
+    Muro::copiar(o);
+}
+
+void ParedInterior::dameFilasInforme(ListaTextos& filas) {
+    filas.push_back(nombre);
+    filas.push_back(construccion);
+    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
+    filas.push_back(fijo(dameAreaNeta(), 2));
+    filas.push_back(coordenadas.dameOrientacion());
+}

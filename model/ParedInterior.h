@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Muro.h"
+
+// A partition between two spaces, a party wall or an adiabatic surface: interior walls,
+// floors and ceilings, with the kind of partition and the neighbouring space.
+// INTERIOR-WALL record.
+class ParedInterior : public Muro {
+public:
+    static constexpr unsigned char codigo = 5;
+
+    explicit ParedInterior(const std::string& nombre);
+
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameEstado(const std::string& propiedad, Estado& estado) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void leer(LeerBDL* lector) override;
+    void escribir(FILE* f) override;
+    void escribirVastronEdificio(FILE* f) override;
+    void copiar(ObjetoBase* origen) override;
+    void dameFilasInforme(ListaTextos& filas) override;
+
+    // Set by the 3D form's check before a file is written.
+    void ponComprobarRequisitos(bool valor) { comprobarRequisitos = valor ? 1 : 0; }
+    bool dameComprobarRequisitos() const { return comprobarRequisitos != 0; }
+
+private:
+    std::string tipoParamento = "ESTANDAR";
+    Estado estadoTipoParamento = clGreen;
+    std::string vecino = "Ninguno";
+    Estado estadoVecino = clGreen;
+};

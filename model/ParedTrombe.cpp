@@ -1,0 +1,135 @@
+#include "ParedTrombe.h"
+
+#include "ListasConstruccion.h"
+#include "common/Error.h"
+#include "common/LeerBDL.h"
+
+namespace {
+std::string fijo(double v, int decimales) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
+    return buf;
+}
+
+struct Disposicion {
+    const char* espanol;
+    const char* escrito;
+};
+constexpr Disposicion kDisposiciones[] = {
+    {"DENTRO-DENTRO", "IN-IN"},
+    {"DENTRO-FUERA", "IN-OUT"},
+    {"FUERA-DENTRO", "OUT-IN"},
+    {"FUERA-FUERA", "OUT-OUT"},
+};
+
+bool existeAcristalamiento(int tipoLista, const std::string& nombre) {
+    Contenedor* lista = dameListaAcristalamientos(tipoLista);
+    if (!lista) return false;
+    ObjetoBase* a = lista->buscarPorNombreCompleto(nombre);
+    if (!a) a = lista->buscarPorNombre(nombre);
+    return a && a != lista;
+}
+}  // namespace
+
+ParedTrombe::ParedTrombe(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
+
+void ParedTrombe::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Absortividad") v = fijo(absortividad, 2);
+    else if (p == "Caudal aire") v = fijo(caudalAire, 2);
+    else if (p == "Acristalamiento") v = acristalamiento;
+    else if (p == "Tipo trombe") v = tipoTrombe;
+    else Muro::dameTexto(p, v);
+}
+
+void ParedTrombe::dameReal(const std::string& p, float& v) {
+    if (p == "Absortividad") v = absortividad;
+    else if (p == "Caudal aire") v = caudalAire;
+    else Muro::dameReal(p, v);
+}
+
+void ParedTrombe::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Absortividad") e = estadoAbsortividad;
+    else Muro::dameEstado(p, e);
+}
+
+void ParedTrombe::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Absortividad") ponRealComprobado(absortividad, estadoAbsortividad, v, 0, 1, 0.3f);
+    else if (p == "Caudal aire") ponRealComprobado(caudalAire, estadoCaudalAire, v, 0, 10000, 0);
+    else if (p == "Acristalamiento") ponTextoEstado(acristalamiento, estadoAcristalamiento, v, "Ninguno");
+    else if (p == "Tipo trombe") ponTextoEstado(tipoTrombe, estadoTipoTrombe, v, "Ninguno");
+    else Muro::ponTexto(p, v);
+}
+
+void ParedTrombe::leer(LeerBDL* lector) {
+    leerReal(lector, "ABSORPTANCE", absortividad, estadoAbsortividad);
+    leerReal(lector, "AIR-FLOW-RATE", caudalAire, estadoCaudalAire);
+    leerTexto(lector, "GLASS-TYPE", acristalamiento, estadoAcristalamiento);
+    leerTexto(lector, "TYPE-TROMBE", tipoTrombe, estadoTipoTrombe);
+    for (const Disposicion& d : kDisposiciones)
+        if (tipoTrombe == d.escrito) tipoTrombe = d.espanol;
+    Muro::leer(lector);
+}
+
+void ParedTrombe::escribir(FILE* f) {
+    std::fprintf(f, "            \"%s\" = TROMBE-WALL\n", nombre.c_str());
+    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", absortividad);
+    std::fprintf(f, "                  AIR-FLOW-RATE = %14.7g\n", caudalAire);
+    std::fprintf(f, "                  GLASS-TYPE    = \"%s\"\n", acristalamiento.c_str());
+    for (const Disposicion& d : kDisposiciones)
+        if (tipoTrombe == d.espanol) std::fprintf(f, "                  TYPE-TROMBE   = %s\n", d.escrito);
+    Muro::escribir(f);
+    comprobarReferencias();
+}
+
+void ParedTrombe::escribirVastron(FILE* f) { escribirVastronEdificio(f); }
+
+void ParedTrombe::escribirVastronEdificio(FILE* f) {
+    comprobarReferencias();
+    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
+    escribirCuerpoVastron(f);
+}
+
+void ParedTrombe::comprobarReferencias() {
+    Error* error = dameError();
+    if (acristalamiento.empty() || acristalamiento == "Ninguno") {
+        error->mostrarReferenciaInexistente(codigo, 10, nombre, acristalamiento);
+    } else if (!existeAcristalamiento(3, acristalamiento) && !existeAcristalamiento(0, acristalamiento)) {
+        // The project list first: the standard one is released after every project load.
+        error->mostrarReferenciaInexistente(codigo, 10, nombre, acristalamiento);
+    }
+    if (tipoTrombe.empty() || tipoTrombe == "Ninguno")
+        error->mostrarReferenciaInexistente(codigo, codigo, nombre, tipoTrombe);
+}
+
+void ParedTrombe::copiar(ObjetoBase* o) {
+    if (o) {
+        o->dameReal("Absortividad", absortividad);
+        o->dameReal("Caudal aire", caudalAire);
+        o->dameTexto("Acristalamiento", acristalamiento);
+        o->dameTexto("Tipo trombe", tipoTrombe);
+    }
+    Muro::copiar(o);
+}
+
+void ParedTrombe::dameFilasInforme(ListaTextos& filas) {
+    filas.push_back(nombre);
+    filas.push_back(construccion);
+    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
+    filas.push_back(fijo(absortividad, 2));
+    filas.push_back(fijo(dameAreaNeta(), 2));
+    filas.push_back(coordenadas.dameOrientacion());
+}
+
+void ParedTrombe::dameFormatoTablaPDF(ListaTextos& formatos, ListaTextos& anchos) {
+    formatos.push_back("25");
+    formatos.push_back("20");
+    formatos.push_back("23");
+    for (int i = 0; i < 3; ++i) formatos.push_back(fijo(10.7, 2));
+    for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
+        anchos.push_back(a);
+}
+
+void ParedTrombe::dameTitulosTablaPDF(ListaTextos& titulos) {
+    for (const char* t : {"Nombre", "Construcci\xF3n", "Espacio", "Color", "\xC1rea (m\xB2)", "Orient"})
+        titulos.push_back(t);
+}

@@ -1,0 +1,365 @@
+#include "Planta.h"
+
+#include <cmath>
+
+#include "Edificio.h"
+#include "Espacio.h"
+#include "LecturaRegistro.h"
+#include "Poligono.h"
+#include "TextoNumero.h"
+#include "bdPoligonos.h"
+#include "common/CodigoUnico.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/PuertoEscena.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+constexpr unsigned char kTipoPlanta = 1;
+constexpr unsigned char kTipoEspacio = 2;
+constexpr unsigned char kTipoPoligono = 9;
+constexpr float kGradosARadianes = 0.01745329f;
+
+bool sinCondicion(const std::string& c) { return c.empty() || c == "Ninguno"; }
+
+// The building the floor belongs to, or the process's building for a floor of its own.
+Edificio* edificioDe(ObjetoBase* padre) {
+    if (auto* e = dynamic_cast<Edificio*>(padre)) return e;
+    return Edificio::dameInstanciaExistente();
+}
+
+}  // namespace
+
+Planta::Planta(const std::string& nombre) : Contenedor(nombre) {
+    tipo = kTipoPlanta;
+    codigoUnico = dameCodigoUnico();
+}
+
+Planta::~Planta() = default;
+
+Espacio* Planta::dameEspacio(int indice) const {
+    return dynamic_cast<Espacio*>(hijos.at(indice).get());
+}
+
+double Planta::dameValorReal(const std::string& propiedad) {
+    return propiedad == "alturaEspacios" ? alturaEspacios_ : 0.0;
+}
+
+void Planta::dameTexto(const std::string& propiedad, std::string& valor) {
+    if (propiedad == "Nombre") valor = nombre;
+    else if (propiedad == "Poligono") valor = nombrePoligono_;
+    else if (propiedad == "Shape") valor = forma_;
+    else if (propiedad == "Z") valor = textoGeneral(z_);
+    else if (propiedad == "Multiplicador") valor = std::to_string(multiplicador_);
+    else if (propiedad == "AlturaPlanta") valor = textoFijo(alturaPlanta_, 2);
+    else if (propiedad == "AlturaEspacios") valor = textoFijo(alturaEspacios_, 2);
+    else if (propiedad == "X") valor = textoFijo(x_, 2);
+    else if (propiedad == "Y") valor = textoFijo(y_, 2);
+    else if (propiedad == "Azimuth") valor = textoGeneral(azimut_);
+    else if (propiedad == "PlantaAnterior") valor = plantaAnterior_;
+    else if (propiedad == "PlantaIgual") valor = plantaIgual_;
+    else if (propiedad == "Condici\xF3n operaci\xF3n") valor = condicionOperacion_;
+}
+
+void Planta::dameReal(const std::string& propiedad, float& valor) {
+    if (propiedad == "Z") valor = z_;
+    else if (propiedad == "Multiplicador") valor = static_cast<float>(multiplicador_);
+    else if (propiedad == "AlturaPlanta") valor = alturaPlanta_;
+    else if (propiedad == "AlturaEspacios") valor = alturaEspacios_;
+    else if (propiedad == "X") valor = x_;
+    else if (propiedad == "Y") valor = y_;
+    else if (propiedad == "Azimuth") valor = azimut_;
+}
+
+void Planta::dameEntero(const std::string& propiedad, int& valor) {
+    if (propiedad == "NumeroEspacio") valor = numeroEspacio_;
+    else if (propiedad == "AceptarCosas") valor = aceptarCosas_;
+    else if (propiedad == "Multiplicador") valor = multiplicador_;
+}
+
+void Planta::dameLista(const std::string& propiedad, ListaTextos& lista) {
+    for (auto& h : hijos) h->dameLista(propiedad, lista);
+}
+
+double Planta::dameArea() {
+    double total = 0;
+    for (auto& h : hijos) total += h->dameArea();
+    return total;
+}
+
+double Planta::dameAreaHabitable() {
+    double total = 0;
+    for (auto& h : hijos) {
+        std::string tipoEspacio;
+        h->dameTexto("TipoEspacio", tipoEspacio);
+        if (tipoEspacio != "No habitable") total += h->dameArea();
+    }
+    return total;
+}
+
+void Planta::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
+    emisiones = 0;
+    emisionesReferencia = 0;
+    for (auto& h : hijos) {
+        std::string tipoEspacio;
+        h->dameTexto("TipoEspacio", tipoEspacio);
+        if (tipoEspacio == "No habitable") continue;
+        float e = 0, r = 0;
+        h->dameEmisionesIluminacion(e, r);
+        emisiones += e;
+        emisionesReferencia += r;
+    }
+}
+
+void Planta::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
+    consumo = 0;
+    consumoReferencia = 0;
+    for (auto& h : hijos) {
+        std::string tipoEspacio;
+        h->dameTexto("TipoEspacio", tipoEspacio);
+        if (tipoEspacio == "No habitable") continue;
+        float c = 0, r = 0;
+        h->dameConsumoIluminacion(c, r);
+        consumo += c;
+        consumoReferencia += r;
+    }
+}
+
+void Planta::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
+                                 const std::string& valor) {
+    for (auto& h : hijos) {
+        std::string v;
+        h->dameTexto(propiedad, v);
+        if (v == valor) lista.push_back(h->dameNombre());
+    }
+}
+
+void Planta::ponTexto(const std::string& propiedad, const std::string& valor) {
+    if (propiedad == "Nombre") {
+        ponNombre(valor);
+    } else if (propiedad == "Poligono") {
+        if (comprobarNombreDeRegistro(valor)) nombrePoligono_ = valor;
+    } else if (propiedad == "Shape") {
+        if (comprobarNombreDeRegistro(valor)) forma_ = valor;
+    } else if (propiedad == "Z") {
+        ponRealComprobado(z_, estadoZ_, valor, -100.0f, 100.0f, 0.0f);
+        z_ = redondearDosDecimales(z_);
+    } else if (propiedad == "Multiplicador") {
+        ponEnteroComprobado(multiplicador_, estadoMultiplicador_, valor, 0, 100, 1);
+    } else if (propiedad == "AlturaPlanta") {
+        ponRealComprobado(alturaPlanta_, estadoAlturaPlanta_, valor, 0.0f, 100.0f, 3.0f);
+        alturaPlanta_ = redondearDosDecimales(alturaPlanta_);
+        alturaEspacios_ = alturaPlanta_;
+    } else if (propiedad == "AlturaEspacios") {
+        ponRealComprobado(alturaEspacios_, estadoAlturaEspacios_, valor, 0.0f, 100.0f, 3.0f);
+    } else if (propiedad == "X") {
+        ponRealComprobado(x_, estadoX_, valor, 0.0f, 100.0f, 0.0f);
+    } else if (propiedad == "Y") {
+        ponRealComprobado(y_, estadoY_, valor, 0.0f, 100.0f, 0.0f);
+    } else if (propiedad == "Azimuth") {
+        ponRealComprobado(azimut_, estadoAzimut_, valor, 0.0f, 100.0f, 0.0f);
+    } else if (propiedad == "PlantaAnterior") {
+        if (comprobarNombreDeRegistro(valor)) plantaAnterior_ = valor;
+    } else if (propiedad == "PlantaSiguiente") {
+        plantaSiguiente_ = valor;
+    } else if (propiedad == "Condici\xF3n operaci\xF3n") {
+        if (sinCondicion(condicionOperacion_)) {
+            // The spaces follow while the floor had no condition of its own.
+            for (auto& h : hijos) h->ponCondicionHijos(valor);
+        }
+        ponTextoEstado(condicionOperacion_, estadoCondicionOperacion_, valor, "Ninguno");
+    }
+}
+
+void Planta::ponEntero(const std::string& propiedad, int valor) {
+    if (propiedad == "AceptarCosas") aceptarCosas_ = valor;
+}
+
+void Planta::leer(LeerBDL* lector) {
+    LecturaRegistro r(lector, *this);
+    std::string poligono;
+    if (r.texto("POLYGON =", poligono)) {
+        nombrePoligono_ = poligono;
+        estadoPoligono_ = clBlue;
+        if (!dameBdPoligonos()->buscarPoligono(nombrePoligono_)) {
+            r.informar("el pol\xEDgono \"" + nombrePoligono_ + "\" no est\xE1 definido.");
+        }
+    } else {
+        nombrePoligono_ = "DEFECTO POLIGONO";
+        estadoPoligono_ = clGreen;
+    }
+    // Missing, the space height is 0 so that validation reports it.
+    estadoAlturaEspacios_ = clBlue;
+    if (!r.real("SPACE-HEIGHT", alturaEspacios_)) alturaEspacios_ = 0;
+    r.real("Z", z_, estadoZ_);
+    r.real("FLOOR-HEIGHT", alturaPlanta_, estadoAlturaPlanta_);
+    r.real("SPACE-HEIGHT", alturaEspacios_, estadoAlturaEspacios_);
+    r.entero("MULTIPLIER", multiplicador_, estadoMultiplicador_);
+    r.real("X", x_, estadoX_);
+    r.real("Y", y_, estadoY_);
+    r.real("AZIMUTH", azimut_, estadoAzimut_);
+    r.texto("PREVIOUS", plantaAnterior_, estadoPlantaAnterior_);
+}
+
+void Planta::escribir(FILE* f) {
+    std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
+    comprobarPlanta();
+    if (estadoX_ != clGreen) std::fprintf(f, "      X             = %14.7g\n", static_cast<double>(x_));
+    if (estadoY_ != clGreen) std::fprintf(f, "      Y             = %14.7g\n", static_cast<double>(y_));
+    if (estadoZ_ != clGreen) std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
+    if (estadoAzimut_ != clGreen)
+        std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(azimut_));
+    std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
+    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n", static_cast<double>(alturaPlanta_));
+    std::fprintf(f, "      SPACE-HEIGHT  = %14.7g\n", static_cast<double>(alturaEspacios_));
+    if (estadoMultiplicador_ != clGreen) std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
+    std::fprintf(f, "      SHAPE         =  %s\n", forma_.c_str());
+    std::fprintf(f, "      PREVIOUS      =  \"%s\"\n", plantaAnterior_.c_str());
+    std::fprintf(f, "      ..\n");
+}
+
+void Planta::escribirVastronEdificio(FILE* f) {
+    float angulo = 0;
+    if (padre) padre->dameReal("\xC1ngulo", angulo);
+    std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
+    comprobarPlanta();
+    std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
+    std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(angulo));
+    std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
+    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n",
+                 static_cast<double>(alturaPlanta_ != 0 ? alturaPlanta_ : alturaEspacios_));
+    std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
+    std::fprintf(f, "      ..\n");
+}
+
+void Planta::comprobarPlanta() {
+    FicheroLog* log = dameFicheroLog();
+    if (hijos.empty()) {
+        log->ponEstado(kTipoPlanta, "mal");
+        log->anadirErrorLog(kTipoPlanta, nombre + ": no tiene definido ning\xFAn espacio.");
+    } else if (alturaEspacios_ != 0) {
+        log->ponEstado(kTipoPlanta, "bien");
+    } else {
+        log->ponEstado(kTipoPlanta, "mal");
+        dameError()->mostrarErrorObjeto(kTipoPlanta, nombre,
+                                        "La altura de los espacios no ha sido indicada.");
+    }
+}
+
+void Planta::borrarActor3D() { damePuertoEscena().eliminarPoligono(codigoUnico); }
+
+void Planta::copiar(ObjetoBase* origen) {
+    if (!origen) return;
+    origen->dameTexto("Poligono", nombrePoligono_);
+    origen->dameReal("AlturaPlanta", alturaPlanta_);
+    origen->dameReal("AlturaEspacios", alturaEspacios_);
+    origen->dameTexto("Shape", forma_);
+    origen->dameReal("X", x_);
+    origen->dameReal("Y", y_);
+    origen->dameReal("Z", z_);
+    origen->dameReal("Azimuth", azimut_);
+    origen->dameEntero("Multiplicador", multiplicador_);
+}
+
+void Planta::ponCondicionHijos(const std::string& condicion) {
+    if (!sinCondicion(condicionOperacion_)) return;
+    for (auto& h : hijos) h->ponCondicionHijos(condicion);
+}
+
+void Planta::marcarUtilizados() {
+    for (auto& h : hijos) h->marcarUtilizados();
+}
+
+void Planta::calcularContorno() {
+    Poligono* p = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
+    if (!p) return;
+    const int n = p->dameNumeroVertices();
+    contorno_.redimensionar(n);
+    Edificio* e = edificioDe(padre);
+    float b = 0, xRef = 0, yRef = 0;
+    if (e) {
+        b = e->dameAzimutEdificio() * kGradosARadianes;
+        e->dameReal("XRef", xRef);
+        e->dameReal("YRef", yRef);
+    }
+    const float a = azimut_ * kGradosARadianes;
+    for (int i = 0; i < n; ++i) {
+        const float x = p->dameX(i), y = p->dameY(i);
+        const float x1 = static_cast<float>(x_ + x * std::cos(a) + y * std::sin(a));
+        const float y1 = static_cast<float>(y_ - x * std::sin(a) + y * std::cos(a));
+        const float x2 = static_cast<float>(x1 * std::cos(b) + y1 * std::sin(b));
+        const float y2 = static_cast<float>(-x1 * std::sin(b) + y1 * std::cos(b));
+        contorno_.ponPunto(i, x2 + xRef, y2 + yRef, z_);
+    }
+    std::vector<PuntoEscena> puntos;
+    for (const Point3& q : contorno_.damePuntos()) puntos.push_back({q.x, q.y, q.z});
+    if (nuevoEnEscena_ == 1) {
+        damePuertoEscena().anadirPoligono(puntos, codigoUnico, tipo, nombre, nombre, nombre, "NULL",
+                                          this);
+        nuevoEnEscena_ = 0;
+    } else {
+        damePuertoEscena().actualizarPoligono(puntos, codigoUnico, tipo, nombre, nombre, nombre);
+    }
+}
+
+void Planta::recalcularGeometria() {
+    calcularContorno();
+    for (auto& h : hijos)
+        if (auto* e = dynamic_cast<Espacio*>(h.get())) e->recalcularGeometria();
+}
+
+Espacio* Planta::crearEspacioUnico() {
+    const std::string nombreEspacio = crearHijoNombreUnico(nombre + "_E", kTipoEspacio);
+    auto* espacio = dynamic_cast<Espacio*>(buscarPorNombre(nombreEspacio));
+    if (!espacio) return nullptr;
+    bdPoligonos* lista = dameBdPoligonos();
+    const std::string nombrePoligono = lista->crearHijoNombreUnico(nombreEspacio + "_Pol", kTipoPoligono);
+    Poligono* nuevo = lista->buscarPoligono(nombrePoligono);
+    if (nuevo) {
+        if (Poligono* contorno = lista->buscarPoligono(nombrePoligono_)) nuevo->copiar(contorno);
+    }
+    espacio->ponTexto("Poligono", nombrePoligono);
+    espacio->ponTexto("Altura", textoGeneral(alturaEspacios_));
+    espacio->calcularPosicion();
+    return espacio;
+}
+
+void Planta::eliminarCerramientosEspacios() {
+    for (auto& h : hijos)
+        if (auto* e = dynamic_cast<Espacio*>(h.get())) e->eliminarCerramientos();
+}
+
+void Planta::eliminarVerticePoligono(float x, float y, float tolerancia) {
+    if (!hijos.empty()) {
+        damePuertoUI().mostrar(
+            "No se puede eliminar un v\xE9rtice cuando hay definidos espacios en la planta", "Error",
+            PuertoUI::Icono::error);
+        return;
+    }
+    if (Poligono* p = dameBdPoligonos()->buscarPoligono(nombrePoligono_))
+        p->eliminarVertice(x, y, tolerancia);
+}
+
+int Planta::contarUsosPoligono(const std::string& nombrePoligono) {
+    int usos = (nombrePoligono_ == nombrePoligono) ? 1 : 0;
+    for (auto& h : hijos)
+        if (auto* e = dynamic_cast<Espacio*>(h.get())) usos += e->contarUsosPoligono(nombrePoligono);
+    return usos;
+}
+
+bool Planta::escribirSistemaVastron(FILE* f) {
+    for (auto& h : hijos)
+        if (auto* e = dynamic_cast<Espacio*>(h.get()))
+            if (e->escribirSistemaBorrar(f)) return true;
+    return false;
+}
+
+void Planta::escribirZonasVastron(FILE* f) {
+    for (auto& h : hijos)
+        if (auto* e = dynamic_cast<Espacio*>(h.get())) {
+            e->escribirZona(f);
+            std::fprintf(f, "\n");
+        }
+}

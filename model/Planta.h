@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "common/Contenedor.h"
+#include "common/Coordenadas.h"
+
+class Espacio;
+
+// One floor (storey) of the building: its plan outline (a polygon of the global list,
+// by name), level, heights, origin, rotation and multiplier, and its spaces as children.
+// It computes its absolute contour, reads and writes its FLOOR record and validates itself.
+class Planta : public Contenedor {
+public:
+    explicit Planta(const std::string& nombre);
+    ~Planta() override;
+
+    double dameValorReal(const std::string& propiedad) override;
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameReal(const std::string& propiedad, float& valor) override;
+    void dameEntero(const std::string& propiedad, int& valor) override;
+    void dameLista(const std::string& propiedad, ListaTextos& lista) override;
+    double dameArea() override;
+    double dameAreaHabitable() override;
+    void dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) override;
+    void dameConsumoIluminacion(float& consumo, float& consumoReferencia) override;
+    void listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
+                             const std::string& valor) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void ponEntero(const std::string& propiedad, int valor) override;
+    void mostrarEnFormulario() override {}
+    void leerDeFormulario() override {}
+    void leer(LeerBDL* lector) override;
+    void escribir(FILE* f) override;                 // FLOOR record, project and engine
+    void escribirVastronEdificio(FILE* f) override;  // FLOOR record of the sibling export
+    void borrarActor3D() override;
+    std::string damePoligono() override { return nombrePoligono_; }
+    void copiar(ObjetoBase* origen) override;
+    bool esDelEdificio() override { return true; }
+    void ponCondicionHijos(const std::string& condicion) override;
+    void marcarUtilizados() override;
+
+    void comprobarPlanta();
+    void calcularContorno();
+    void recalcularGeometria();
+    Coordenadas& dameContorno() { return contorno_; }
+    float dameX() const { return x_; }
+    float dameY() const { return y_; }
+    float dameZ() const { return z_; }
+    float dameAzimut() const { return azimut_; }
+    // The space created, covering the whole floor.
+    Espacio* crearEspacioUnico();
+    void eliminarCerramientosEspacios();
+    void eliminarVerticePoligono(float x, float y, float tolerancia);
+    int contarUsosPoligono(const std::string& nombrePoligono);
+    bool escribirSistemaVastron(FILE* f);
+    void escribirZonasVastron(FILE* f);
+
+    Espacio* dameEspacio(int indice) const;
+
+private:
+    std::string plantaSiguiente_;
+    std::string plantaAnterior_;
+    Estado estadoPlantaAnterior_ = clGreen;
+    std::string plantaIgual_;
+    int aceptarCosas_ = 0;
+    std::string nombrePoligono_ = "Ninguno";
+    Estado estadoPoligono_ = clGreen;
+    std::string forma_ = "POLYGON";
+    Estado estadoForma_ = clGreen;
+    float z_ = 0;
+    Estado estadoZ_ = clGreen;
+    int multiplicador_ = 1;
+    Estado estadoMultiplicador_ = clGreen;
+    float alturaPlanta_ = 3.0f;        // m, floor to floor
+    Estado estadoAlturaPlanta_ = clGreen;
+    float alturaEspacios_ = 3.0f;      // m
+    Estado estadoAlturaEspacios_ = clGreen;
+    float x_ = 0, y_ = 0;              // m
+    Estado estadoX_ = clGreen, estadoY_ = clGreen;
+    float azimut_ = 0;                 // degrees
+    Estado estadoAzimut_ = clGreen;
+    unsigned char nuevoEnEscena_ = 1;
+    Coordenadas contorno_;
+    int numeroEspacio_ = 0;
+    std::string condicionOperacion_ = "Ninguno";
+    Estado estadoCondicionOperacion_ = clGreen;
+};

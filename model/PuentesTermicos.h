@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "common/ObjetoBase.h"
+
+// The project's linear thermal bridges: for each of nine kinds of junction the library
+// bridge chosen for it, its linear transmittance and its FRSI, with the defaults of
+// "Defectos.inp". THERMAL-BRIDGE records, one for each of eight kinds.
+class PuentesTermicos : public ObjetoBase {
+public:
+    static constexpr int numeroTipos = 9;
+
+    // Reads the defaults ("Defectos.inp" in the LIB folder).
+    explicit PuentesTermicos(const std::string& nombre);
+
+    void cargarDefectos();
+    // The same from a given file (tests, other folders).
+    void cargarDefectosDe(const std::string& ruta);
+    void ponModificadoTodos(bool valor);
+
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameReal(const std::string& propiedad, float& valor) override;
+    void dameEstado(const std::string& propiedad, Estado& estado) override;
+    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void ponReal(const std::string& propiedad, float valor) override;
+    void ponBooleano(const std::string& propiedad, unsigned char valor) override;
+    void leer(LeerBDL* lector) override;
+    void escribir(FILE* f) override;
+    void dameFilasInforme(ListaTextos& filas) override;
+
+private:
+    struct Tipo {
+        std::string puente;
+        Estado estadoPuente = clGreen;
+        float longitud = -1;
+        float transmitancia = 0;
+        Estado estadoTransmitancia = clGreen;
+        float frsi = 0;
+        Estado estadoFrsi = clGreen;
+        unsigned char modificado = 0;
+        std::string puenteDefecto;
+        float transmitanciaDefecto = 0;
+        float frsiDefecto = 0;
+    };
+    // Kind index and word ("puente", "trans", "longitud", "efe") of a property name.
+    static bool separar(const std::string& propiedad, int& indice, std::string& palabra);
+    static int indicePorRegistro(const std::string& nombreRegistro);
+
+    std::array<std::string, numeroTipos> nombresRegistro;
+    std::array<Tipo, numeroTipos> tipos;
+};

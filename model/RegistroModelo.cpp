@@ -1,0 +1,15 @@
+#include "RegistroModelo.h"
+
+#include "Espacio.h"
+#include "ListaPoligono.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "common/FabricaObjetos.h"
+
+void registrarClasesModelo() {
+    FabricaObjetos& fabrica = dameFabricaObjetos();
+    fabrica.registrarClase<Planta>(1);
+    fabrica.registrarClase<Espacio>(2);
+    fabrica.registrarClase<Poligono>(9);
+    fabrica.registrarClase<ListaPoligono>(17);
+}

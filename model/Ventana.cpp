@@ -1,0 +1,583 @@
+#include "Ventana.h"
+
+#include <cmath>
+
+#include "EdificioEnvolvente.h"
+#include "Linea.h"
+#include "ListasConstruccion.h"
+#include "Muro.h"
+#include "bdLineas.h"
+#include "common/CodigoUnico.h"
+#include "common/Error.h"
+#include "common/FabricaObjetos.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/PuertoEscena.h"
+#include "common/Util.h"
+#include "common/Vector3.h"
+
+namespace {
+
+std::string fijo(double v, int decimales) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
+    return buf;
+}
+
+VisorSolar visorSolar = nullptr;
+
+Vector3 menos(const Point3& a, const Point3& b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
+Point3 mas(const Point3& p, const Vector3& v, double k) {
+    return Point3(float(p.x + v.x * k), float(p.y + v.y * k), float(p.z + v.z * k));
+}
+Vector3 unidad(const Vector3& v) {
+    const double m = v.modulo();
+    return Vector3(float(v.x / m), float(v.y / m), float(v.z / m));
+}
+
+void ponerRectangulo(Coordenadas& c, const Point3 (&p)[4]) {
+    c.redimensionar(4);
+    for (int i = 0; i < 4; ++i) c.ponPunto(i, p[i].x, p[i].y, p[i].z);
+}
+
+std::vector<PuntoEscena> puntosEscena(const Coordenadas& c) {
+    std::vector<PuntoEscena> r;
+    for (const Point3& p : c.damePuntos()) r.push_back({p.x, p.y, p.z});
+    return r;
+}
+
+}  // namespace
+
+void ponVisorSolar(VisorSolar visor) { visorSolar = visor; }
+
+// Real properties: name, member, state, range of ponTexto and the dialog (min, max, fallback).
+const Ventana::Campo* Ventana::buscarCampo(const std::string& p) {
+    static const Campo campos[] = {
+        {"X", &Ventana::x, &Ventana::estadoX, -999, 999, 0},
+        {"Y", &Ventana::y, &Ventana::estadoY, -999, 999, 0},
+        {"Retranqueo", &Ventana::retranqueo, &Ventana::estadoRetranqueo, 0, 999, 0},
+        {"Altura", &Ventana::altura, &Ventana::estadoAltura, 0, 999, 0},
+        {"Anchura", &Ventana::anchura, &Ventana::estadoAnchura, 0, 999, 0},
+        {"Transmisividad", &Ventana::transmisividad, &Ventana::estadoTransmisividad, 0, 1, 1},
+        {"Conductancia", &Ventana::conductancia, &Ventana::estadoConductancia, 0, 1, 1},
+        {"TransmisividadInvierno", &Ventana::transmisividadInvierno, &Ventana::estadoTransmisividadInvierno, 0, 1, 1},
+        {"TransmisividadVerano", &Ventana::transmisividadVerano, &Ventana::estadoTransmisividadVerano, 0, 1, 1},
+        {"ConductanciaInvierno", &Ventana::conductanciaInvierno, &Ventana::estadoConductanciaInvierno, 0, 1, 1},
+        {"ConductanciaVerano", &Ventana::conductanciaVerano, &Ventana::estadoConductanciaVerano, 0, 1, 1},
+        {"longLD", &Ventana::longLD, &Ventana::estadoLD, 0, 999, 0},
+        {"longLA", &Ventana::longLA, &Ventana::estadoLA, 0, 999, 0},
+        {"longLB", &Ventana::longLB, &Ventana::estadoLB, -999, 999, 0},
+        {"longLH", &Ventana::longLH, &Ventana::estadoLH, 0, 999, 0},
+        {"longOD", &Ventana::longOD, &Ventana::estadoOD, 0, 999, 0},
+        {"longOA", &Ventana::longOA, &Ventana::estadoOA, 0, 999, 0},
+        {"longOB", &Ventana::longOB, &Ventana::estadoOB, 0, 999, 0},
+        {"longOW", &Ventana::longOW, &Ventana::estadoOW, 0, 999, 0},
+        {"longRD", &Ventana::longRD, &Ventana::estadoRD, 0, 999, 0},
+        {"longRA", &Ventana::longRA, &Ventana::estadoRA, 0, 999, 0},
+        {"longRB", &Ventana::longRB, &Ventana::estadoRB, -999, 999, 0},
+        {"longRH", &Ventana::longRH, &Ventana::estadoRH, 0, 999, 0},
+        {"Angulo", &Ventana::angulo, &Ventana::estadoAngulo, 0, 999, 0},
+        {"Ancho lama", &Ventana::anchoLama, &Ventana::estadoAnchoLama, 0, 100, 0.1f},
+        {"Distancia lama", &Ventana::distanciaLama, &Ventana::estadoDistanciaLama, 0, 100, 0.1f},
+        {"Angulo lama", &Ventana::anguloLama, &Ventana::estadoAnguloLama, -180, 360, 45},
+        {"Transmisividad lama", &Ventana::transmisividadLama, &Ventana::estadoTransmisividadLama, 0, 1, 0.1f},
+        {"Reflectividad lama", &Ventana::reflectividadLama, &Ventana::estadoReflectividadLama, 0, 1, 0.1f},
+    };
+    for (const Campo& c : campos)
+        if (p == c.propiedad) return &c;
+    return nullptr;
+}
+
+Ventana::Ventana(const std::string& nombre) : Ventana(nombre, 0) {}
+
+Ventana::Ventana(const std::string& nombre, unsigned char nueva) : Contenedor(nombre), nuevaEnDialogo(nueva) {
+    tipo = codigo;
+    codigoUnico = dameCodigoUnico();
+    codigoVoladizo = dameCodigoUnico();
+    codigoAletaDerecha = dameCodigoUnico();
+    codigoAletaIzquierda = dameCodigoUnico();
+}
+
+Ventana::~Ventana() { ponLineaAuxiliar(nullptr); }
+
+void Ventana::ponLineaAuxiliar(Linea* linea) {
+    if (lineaAuxiliar == linea) return;
+    if (lineaAuxiliar) lineaAuxiliar->quitarVentana(this);
+    lineaAuxiliar = linea;
+    if (lineaAuxiliar) lineaAuxiliar->anotarVentana(this);
+}
+
+ObjetoBase* Ventana::dameHueco() const {
+    Contenedor* huecos = dameListaHuecos(3);
+    if (!huecos) return nullptr;
+    ObjetoBase* h = huecos->buscarPorNombre(hueco);
+    return h == huecos ? nullptr : h;
+}
+
+// ---------------------------------------------------------------- properties
+
+void Ventana::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+    else if (p == "Persiana") v = persiana;
+    else if (p == "Hueco") v = hueco;
+    else if (p == "Tipo lama") v = tipoLama;
+    else if (const Campo* c = buscarCampo(p)) v = fijo(this->*(c->valor), 2);
+}
+
+void Ventana::dameReal(const std::string& p, float& v) {
+    if (const Campo* c = buscarCampo(p)) {
+        v = this->*(c->valor);
+    } else if (p == "Area") {
+        v = coordenadas.dameNumeroPuntos() >= 3 ? static_cast<float>(coordenadas.calcularArea()) : 0.0f;
+    } else if (p == "porcentaje") {
+        if (ObjetoBase* h = dameHueco()) h->dameReal("Porcentaje", v);
+    }
+}
+
+void Ventana::dameEstado(const std::string& p, Estado& e) {
+    if (p == "Nombre") e = estadoNombre;
+    else if (p == "Persiana") e = estadoPersiana;
+    else if (p == "Hueco") e = estadoHueco;
+    else if (p == "Tipo lama") e = estadoTipoLama;
+    else if (const Campo* c = buscarCampo(p)) e = this->*(c->estado);
+}
+
+void Ventana::ponTexto(const std::string& p, const std::string& v) {
+    if (p == "Hueco") ponTextoEstado(hueco, estadoHueco, v, "Otro");
+    else if (p == "Tipo lama") ponTextoEstado(tipoLama, estadoTipoLama, v, "Ninguno");
+    else if (const Campo* c = buscarCampo(p))
+        ponRealComprobado(this->*(c->valor), this->*(c->estado), v, c->minimo, c->maximo, c->defecto);
+}
+
+void Ventana::copiar(ObjetoBase* o) {
+    if (!o) return;
+    static const char* const reales[] = {
+        "X", "Y", "Retranqueo", "Altura", "Anchura", "Transmisividad", "Conductancia",
+        "TransmisividadInvierno", "TransmisividadVerano", "ConductanciaInvierno", "ConductanciaVerano",
+        "longLD", "longLA", "longLB", "longLH", "longOD", "longOA", "longOB", "longOW", "longRD",
+        "longRA", "longRB", "longRH", "Angulo", "Ancho lama", "Distancia lama", "Angulo lama",
+        "Transmisividad lama", "Reflectividad lama"};
+    for (const char* r : reales) {
+        const Campo* c = buscarCampo(r);
+        o->dameReal(r, this->*(c->valor));
+        this->*(c->estado) = clPurple;
+    }
+    o->dameTexto("Persiana", persiana);
+    estadoPersiana = clPurple;
+    o->dameTexto("Hueco", hueco);
+    estadoHueco = clPurple;
+    o->dameTexto("Tipo lama", tipoLama);
+    estadoTipoLama = clPurple;
+}
+
+// ---------------------------------------------------------------- records
+
+void Ventana::leer(LeerBDL* lector) {
+    estadoNombre = clBlue;
+    leerReal(lector, "X", x, estadoX);
+    leerReal(lector, "Y", y, estadoY);
+    leerReal(lector, "SETBACK", retranqueo, estadoRetranqueo);
+    leerReal(lector, "HEIGHT", altura, estadoAltura);
+    // A whole word: LAMAS-WIDTH and FRAME-WIDTH do not answer.
+    leerReal(lector, "WIDTH", anchura, estadoAnchura);
+    leerTexto(lector, "GAP", hueco, estadoHueco);
+    std::vector<float> coef;
+    if (lector && lector->leerListaReales("COEFF", coef) >= 0) {
+        // Four values; missing ones read as 0, further ones are not taken.
+        coef.resize(4, 0.0f);
+        transmisividadInvierno = coef[0];
+        transmisividadVerano = coef[1];
+        conductanciaInvierno = coef[2];
+        conductanciaVerano = coef[3];
+        estadoTransmisividadInvierno = estadoTransmisividadVerano = clBlue;
+        estadoConductanciaInvierno = estadoConductanciaVerano = clBlue;
+    }
+    leerReal(lector, "OVERHANG-A", longOA, estadoOA);
+    leerReal(lector, "OVERHANG-B", longOB, estadoOB);
+    leerReal(lector, "OVERHANG-W", longOW, estadoOW);
+    leerReal(lector, "OVERHANG-D", longOD, estadoOD);
+    leerReal(lector, "OVERHANG-ANGLE", angulo, estadoAngulo);
+    leerReal(lector, "LEFT-FIN-A", longLA, estadoLA);
+    leerReal(lector, "LEFT-FIN-B", longLB, estadoLB);
+    leerReal(lector, "LEFT-FIN-H", longLH, estadoLH);
+    leerReal(lector, "LEFT-FIN-D", longLD, estadoLD);
+    leerReal(lector, "RIGHT-FIN-A", longRA, estadoRA);
+    leerReal(lector, "RIGHT-FIN-B", longRB, estadoRB);
+    leerReal(lector, "RIGHT-FIN-H", longRH, estadoRH);
+    leerReal(lector, "RIGHT-FIN-D", longRD, estadoRD);
+    leerTexto(lector, "POSITION-LAMAS", tipoLama, estadoTipoLama);
+    leerReal(lector, "LAMAS-WIDTH", anchoLama, estadoAnchoLama);
+    leerReal(lector, "LAMAS-DISTANCE", distanciaLama, estadoDistanciaLama);
+    leerReal(lector, "LAMAS-ANGLE", anguloLama, estadoAnguloLama);
+    leerReal(lector, "LAMAS-TRANSMISIVITY", transmisividadLama, estadoTransmisividadLama);
+    leerReal(lector, "LAMAS-REFLECTIVITY", reflectividadLama, estadoReflectividadLama);
+    std::string linea;
+    if (lector && lector->leerTexto("LINEW", linea) == 0) {
+        ObjetoBase* l = dameBdLineas()->buscarPorNombre(Util::quitarComillas(linea));
+        ponLineaAuxiliar(dynamic_cast<Linea*>(l));
+    }
+    std::string marco;
+    if (lector && lector->leerTexto("NAME-FRAME", marco) == 0) {
+        Util::quitarComillas(marco);
+        Contenedor* marcos = dameListaMarcos(3);
+        if (!marco.empty() && marcos && !marcos->buscarPorNombre(marco)) {
+            const std::string creado = marcos->crearHijo(marco, 11, 0);
+            ObjetoBase* m = creado.empty() ? nullptr : marcos->buscarPorNombre(creado);
+            if (m) {
+                // A missing value leaves the frame's own default.
+                float v = 0;
+                if (lector->leerReal("FRAME-WIDTH", v) == 0) m->ponReal("frameWidth", v);
+                if (lector->leerReal("FRAME-CONDUCT", v) == 0) m->ponReal("frameConduct", v);
+                if (lector->leerReal("FRAME-ABS", v) == 0) m->ponReal("frameAbs", v);
+            }
+        }
+    }
+}
+
+float Ventana::calcularAnchoMarco(float H, float W, float P) {
+    if (H == 0 && W == 0) return P;
+    const double s = double(H) + W;
+    return static_cast<float>((2 * s - std::sqrt(4 * s * s - 0.16 * P * H * W)) / 8);
+}
+
+void Ventana::escribirRegistro(FILE* f, bool proyecto) {
+    comprobarDefinicion();
+    const char* s = "                        ";
+    std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
+    std::fprintf(f, "%sX              = %14.7g\n", s, x);
+    std::fprintf(f, "%sY              = %14.7g\n", s, y);
+    // The engine takes no setback with louvres; the project file keeps it.
+    const float setback = (tipoLama == "Ninguno" || proyecto) ? retranqueo : 0.0f;
+    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, setback);
+    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura);
+    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura);
+    std::fprintf(f, "%sGAP            = \"%s\"\n", s, hueco.c_str());
+    std::fprintf(f, "%sCOEFF = ( %f, %f, %f, %f)\n", s, transmisividadInvierno, transmisividadVerano,
+                 conductanciaInvierno, conductanciaVerano);
+    if (ObjetoBase* h = dameHueco()) {
+        std::string vidrio;
+        h->dameTexto("Acristalamiento", vidrio);
+        if (vidrio == "Otro") vidrio = "Otro_" + hueco;
+        std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
+        float porcentaje = 0;
+        h->dameReal("Porcentaje", porcentaje);
+        std::fprintf(f, "%sFRAME-WIDTH   = %14.7g\n", s, calcularAnchoMarco(altura, anchura, porcentaje));
+        std::string nombreMarco;
+        h->dameTexto("Marco", nombreMarco);
+        Contenedor* marcos = dameListaMarcos(3);
+        ObjetoBase* m = marcos ? marcos->buscarPorNombre(nombreMarco) : nullptr;
+        if (m && m != marcos) {
+            float conduct = 0, abs = 0;
+            m->dameReal("frameConduct", conduct);
+            m->dameReal("frameAbs", abs);
+            std::fprintf(f, "%sFRAME-CONDUCT = %14.7g\n", s, conduct);
+            std::fprintf(f, "%sFRAME-ABS     = %14.7g\n", s, abs);
+        }
+        float permeabilidad = 0;
+        h->dameReal("Permeabilidad", permeabilidad);
+        std::fprintf(f, "%sINF-COEF       = %14.7g\n", s, permeabilidad);
+    }
+    std::fprintf(f, "%sOVERHANG-A     = %14.7g\n", s, longOA);
+    std::fprintf(f, "%sOVERHANG-B     = %14.7g\n", s, longOB);
+    std::fprintf(f, "%sOVERHANG-W     = %14.7g\n", s, longOW);
+    std::fprintf(f, "%sOVERHANG-D     = %14.7g\n", s, longOD);
+    std::fprintf(f, "%sOVERHANG-ANGLE = %14.7g\n", s, angulo);
+    std::fprintf(f, "%sLEFT-FIN-A     = %14.7g\n", s, longLA);
+    std::fprintf(f, "%sLEFT-FIN-B     = %14.7g\n", s, longLB);
+    std::fprintf(f, "%sLEFT-FIN-H     = %14.7g\n", s, longLH);
+    std::fprintf(f, "%sLEFT-FIN-D     = %14.7g\n", s, longLD);
+    std::fprintf(f, "%sRIGHT-FIN-A    = %14.7g\n", s, longRA);
+    std::fprintf(f, "%sRIGHT-FIN-B    = %14.7g\n", s, longRB);
+    std::fprintf(f, "%sRIGHT-FIN-H    = %14.7g\n", s, longRH);
+    std::fprintf(f, "%sRIGHT-FIN-D    = %14.7g\n", s, longRD);
+    if (tipoLama != "Ninguno") {
+        std::fprintf(f, "%sPOSITION-LAMAS      = %s\n", s, tipoLama.c_str());
+        std::fprintf(f, "%sLAMAS-WIDTH         = %14.7g\n", s, anchoLama);
+        std::fprintf(f, "%sLAMAS-DISTANCE      = %14.7g\n", s, distanciaLama);
+        std::fprintf(f, "%sLAMAS-ANGLE         = %14.7g\n", s, anguloLama);
+        std::fprintf(f, "%sLAMAS-TRANSMISIVITY = %14.7g\n", s, transmisividadLama);
+        std::fprintf(f, "%sLAMAS-REFLECTIVITY  = %14.7g\n", s, reflectividadLama);
+    }
+    if (lineaAuxiliar) std::fprintf(f, "%sLINEW = %s\n", s, lineaAuxiliar->dameNombre().c_str());
+    std::fprintf(f, "%s..\n", s);
+}
+
+void Ventana::escribir(FILE* f) { escribirRegistro(f, false); }
+
+void Ventana::escribirProyecto(FILE* f, unsigned char) { escribirRegistro(f, true); }
+
+void Ventana::escribirVastronEdificio(FILE* f) {
+    comprobarDefinicion();
+    ObjetoBase* h = dameHueco();
+    float porcentaje = 0;
+    if (h) h->dameReal("Porcentaje", porcentaje);
+    const float w = calcularAnchoMarco(altura, anchura, porcentaje);
+    const char* s = "                        ";
+    std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
+    std::fprintf(f, "%sX              = %14.7g\n", s, x + w);
+    std::fprintf(f, "%sY              = %14.7g\n", s, y + w);
+    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, retranqueo);
+    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura - 2 * w);
+    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura - 2 * w);
+    if (h) {
+        std::string vidrio, nombreMarco;
+        h->dameTexto("Acristalamiento", vidrio);
+        if (vidrio == "Otro") vidrio = "Otro_" + hueco;
+        std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
+        h->dameTexto("Marco", nombreMarco);
+        Contenedor* marcos = dameListaMarcos(3);
+        ObjetoBase* m = marcos ? marcos->buscarPorNombre(nombreMarco) : nullptr;
+        if (m && m != marcos) {
+            m->ponReal("frameWidth", w);
+            m->escribirVastron(f);
+        } else {
+            std::unique_ptr<ObjetoBase> temporal = dameFabricaObjetos().crear(11, nombreMarco + "_" + hueco);
+            if (temporal) {
+                float conduct = 0, abs = 0;
+                h->dameReal("ConductanciaM", conduct);
+                h->dameReal("Absortividad", abs);
+                temporal->ponReal("frameWidth", w);
+                temporal->ponReal("frameConduct", conduct);
+                temporal->ponReal("frameAbs", abs);
+                // A frame not marked used writes nothing, and the record would lose its frame.
+                temporal->ponBooleano("Utilizado", 1);
+                temporal->escribirVastron(f);
+            }
+        }
+    }
+    std::fprintf(f, "%sOVERHANG-A     = %14.7g\n", s, longOA);
+    std::fprintf(f, "%sOVERHANG-B     = %14.7g\n", s, longOB);
+    std::fprintf(f, "%sOVERHANG-W     = %14.7g\n", s, longOW);
+    std::fprintf(f, "%sOVERHANG-D     = %14.7g\n", s, longOD);
+    std::fprintf(f, "%sOVERHANG-ANGLE = %14.7g\n", s, angulo);
+    std::fprintf(f, "%sLEFT-FIN-A     = %14.7g\n", s, longLA);
+    std::fprintf(f, "%sLEFT-FIN-B     = %14.7g\n", s, longLB);
+    std::fprintf(f, "%sLEFT-FIN-H     = %14.7g\n", s, longLH);
+    std::fprintf(f, "%sLEFT-FIN-D     = %14.7g\n", s, longLD);
+    std::fprintf(f, "%sRIGHT-FIN-A    = %14.7g\n", s, longRA);
+    std::fprintf(f, "%sRIGHT-FIN-B    = %14.7g\n", s, longRB);
+    std::fprintf(f, "%sRIGHT-FIN-H    = %14.7g\n", s, longRH);
+    std::fprintf(f, "%sRIGHT-FIN-D    = %14.7g\n", s, longRD);
+    std::fprintf(f, "%s..\n", s);
+}
+
+// ---------------------------------------------------------------- checks and reports
+
+bool Ventana::esHuecoDefinido() {
+    if (hueco == "Ninguno" || hueco.empty()) return true;
+    ObjetoBase* h = dameHueco();
+    if (!h) return false;
+    std::string vidrio;
+    h->dameTexto("Acristalamiento", vidrio);
+    Contenedor* vidrios = dameListaAcristalamientos(3);
+    ObjetoBase* a = vidrios ? vidrios->buscarPorNombreCompleto(vidrio) : nullptr;
+    return a != nullptr && a != vidrios;
+}
+
+void Ventana::comprobarDefinicion() {
+    FicheroLog* log = dameFicheroLog();
+    if (esHuecoDefinido()) {
+        log->ponEstado(codigo, "bien");
+    } else {
+        log->ponEstado(codigo, "mal");
+        log->anadirErrorLog(codigo, nombre + " ventana mal definida");
+    }
+}
+
+void Ventana::marcarUtilizados() {
+    if (ObjetoBase* h = dameHueco()) h->ponBooleano("Utilizado", 1);
+}
+
+void Ventana::dameFilasInforme(ListaTextos& filas) {
+    std::string vidrio, marco;
+    if (ObjetoBase* h = dameHueco()) {
+        h->dameTexto("Acristalamiento", vidrio);
+        h->dameTexto("Marco", marco);
+    }
+    filas.push_back(nombre);
+    filas.push_back(vidrio);
+    filas.push_back(marco);
+    ObjetoBase* espacio = padre ? padre->damePadre() : nullptr;
+    filas.push_back(espacio ? espacio->dameNombre() : std::string());
+    float a = 0;
+    dameReal("Area", a);
+    filas.push_back(fijo(a, 2));
+    filas.push_back(coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.dameOrientacion() : std::string());
+}
+
+void Ventana::dameFilasObstaculos(ListaTextos& filas) {
+    filas.push_back(nombre);
+    for (float v : {retranqueo, longOD, longRD, longLD}) filas.push_back(fijo(v, 2));
+}
+
+void Ventana::dameFilasLamas(ListaTextos& filas) {
+    if (tipoLama == "Ninguno") return;
+    filas.push_back(nombre);
+    filas.push_back(tipoLama);
+    for (float v : {anchoLama, distanciaLama, anguloLama, transmisividadLama, reflectividadLama})
+        filas.push_back(fijo(v, 2));
+}
+
+void Ventana::guardarValores() {
+    copia.x = x, copia.y = y, copia.retranqueo = retranqueo, copia.altura = altura, copia.anchura = anchura;
+    copia.ex = estadoX, copia.ey = estadoY, copia.eRetranqueo = estadoRetranqueo;
+    copia.eAltura = estadoAltura, copia.eAnchura = estadoAnchura;
+    copia.persiana = persiana, copia.ePersiana = estadoPersiana;
+    float* coef[6] = {&transmisividad, &transmisividadInvierno, &transmisividadVerano,
+                      &conductancia, &conductanciaInvierno, &conductanciaVerano};
+    Estado* eCoef[6] = {&estadoTransmisividad, &estadoTransmisividadInvierno, &estadoTransmisividadVerano,
+                        &estadoConductancia, &estadoConductanciaInvierno, &estadoConductanciaVerano};
+    for (int i = 0; i < 6; ++i) copia.coef[i] = *coef[i], copia.eCoef[i] = *eCoef[i];
+    copia.hueco = hueco, copia.eHueco = estadoHueco;
+    float* disp[12] = {&longLD, &longLA, &longLB, &longLH, &longOD, &longOA,
+                       &longOB, &longOW, &longRD, &longRA, &longRB, &longRH};
+    Estado* eDisp[12] = {&estadoLD, &estadoLA, &estadoLB, &estadoLH, &estadoOD, &estadoOA,
+                         &estadoOB, &estadoOW, &estadoRD, &estadoRA, &estadoRB, &estadoRH};
+    for (int i = 0; i < 12; ++i) copia.disp[i] = *disp[i], copia.eDisp[i] = *eDisp[i];
+    copia.angulo = angulo, copia.eAngulo = estadoAngulo;
+}
+
+void Ventana::restaurarValores() {
+    x = copia.x, y = copia.y, retranqueo = copia.retranqueo, altura = copia.altura, anchura = copia.anchura;
+    estadoX = copia.ex, estadoY = copia.ey, estadoRetranqueo = copia.eRetranqueo;
+    estadoAltura = copia.eAltura, estadoAnchura = copia.eAnchura;
+    persiana = copia.persiana, estadoPersiana = copia.ePersiana;
+    float* coef[6] = {&transmisividad, &transmisividadInvierno, &transmisividadVerano,
+                      &conductancia, &conductanciaInvierno, &conductanciaVerano};
+    Estado* eCoef[6] = {&estadoTransmisividad, &estadoTransmisividadInvierno, &estadoTransmisividadVerano,
+                        &estadoConductancia, &estadoConductanciaInvierno, &estadoConductanciaVerano};
+    for (int i = 0; i < 6; ++i) *coef[i] = copia.coef[i], *eCoef[i] = copia.eCoef[i];
+    hueco = copia.hueco, estadoHueco = copia.eHueco;
+    float* disp[12] = {&longLD, &longLA, &longLB, &longLH, &longOD, &longOA,
+                       &longOB, &longOW, &longRD, &longRA, &longRB, &longRH};
+    Estado* eDisp[12] = {&estadoLD, &estadoLA, &estadoLB, &estadoLH, &estadoOD, &estadoOA,
+                         &estadoOB, &estadoOW, &estadoRD, &estadoRA, &estadoRB, &estadoRH};
+    for (int i = 0; i < 12; ++i) *disp[i] = copia.disp[i], *eDisp[i] = copia.eDisp[i];
+    angulo = copia.angulo, estadoAngulo = copia.eAngulo;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Ventana::calcularCoordenadas() {
+    auto* muro = dynamic_cast<Muro*>(padre);
+    if (!muro || muro->dameNumeroVertices() < 3) return;
+    // An early end keeps the previous corners.
+    const std::vector<Point3>& P = muro->dameCoordenadas().damePuntos();
+    const Point3& P0 = P[0];
+    const Vector3 u = menos(P[1], P0);
+    if (u.modulo() == 0) return;
+    Vector3 v = menos(P[2], P0);
+    if (v.modulo() == 0) return;
+    if (u.productoVectorial(v).modulo() <= 1e-6 && P.size() >= 5) {
+        v = menos(P.back(), P0);
+        if (v.modulo() == 0) return;
+    }
+    const Vector3 n = u.productoVectorial(v);
+    const Vector3 w = n.productoVectorial(u);
+    if (w.modulo() == 0) return;
+    const Vector3 uh = unidad(u), wh = unidad(w);
+    Point3 W[4];
+    W[0] = mas(mas(P0, uh, x), wh, y);
+    W[1] = mas(W[0], uh, anchura);
+    W[2] = mas(W[1], wh, altura);
+    W[3] = mas(W[2], uh, -anchura);
+    ponerRectangulo(coordenadas, W);
+
+    const Vector3 a = menos(W[1], W[0]), b = menos(W[3], W[0]);
+    const Vector3 ah = unidad(a), bh = unidad(b);
+    const Vector3 m = a.productoVectorial(b);
+    const double mm = m.modulo();
+    const Vector3 nh(float(m.x / mm), float(m.y / mm), float(m.z / mm));
+
+    if (longOW != 0) {
+        const double horiz = double(m.x) * m.x + double(m.y) * m.y;
+        double theta = std::asin(std::min(1.0, std::sqrt(horiz / (mm * mm))));
+        if (m.z < 0) theta = 3.141592 - theta;
+        const double c = std::cos(1.570796 + theta - angulo * 3.141592 / 180);
+        // A horizontal window with an overhang is neither placed nor drawn.
+        if (horiz == 0) return;
+        const double k = std::sqrt((1 - c * c) / horiz);
+        const Vector3 d(float(m.x * k), float(m.y * k), float(c));
+        Point3 O[4];
+        O[0] = mas(mas(W[3], ah, -longOA), bh, longOB);
+        O[1] = mas(O[0], d, longOD);
+        O[2] = mas(O[1], ah, longOW);
+        O[3] = mas(O[2], d, -longOD);
+        ponerRectangulo(coordenadasVoladizo, O);
+    }
+    if (longRD != 0) {
+        Point3 R[4];
+        R[0] = mas(mas(W[2], ah, longRA), bh, -longRB);
+        R[1] = mas(R[0], nh, longRD);
+        R[2] = mas(R[1], bh, -longRH);
+        R[3] = mas(R[2], nh, -longRD);
+        ponerRectangulo(coordenadasAletaDerecha, R);
+    }
+    if (longLD != 0) {
+        Point3 L[4];
+        L[0] = mas(mas(W[3], ah, -longLA), bh, -longLB);
+        L[1] = mas(L[0], bh, -longLH);
+        L[2] = mas(L[1], nh, longLD);
+        L[3] = mas(L[2], bh, longLH);
+        ponerRectangulo(coordenadasAletaIzquierda, L);
+    }
+
+    ObjetoBase* espacio = muro->damePadre();
+    ObjetoBase* planta = espacio ? espacio->damePadre() : nullptr;
+    const std::string nPlanta = planta ? planta->dameNombre() : std::string();
+    const std::string nEspacio = espacio ? espacio->dameNombre() : std::string();
+    PuertoEscena& escena = damePuertoEscena();
+    if (pendienteEscena) {
+        escena.anadirPoligono(puntosEscena(coordenadas), codigoUnico, codigo, nPlanta, nEspacio, nombre,
+                              muro->dameNombre(), this);
+        pendienteEscena = 0;
+    } else {
+        escena.actualizarPoligono(puntosEscena(coordenadas), codigoUnico, codigo, nPlanta, nEspacio, nombre);
+    }
+    auto dispositivo = [&](bool presente, Coordenadas& c, int cod, unsigned char& pendiente, const char* n) {
+        if (presente) {
+            if (pendiente) {
+                escena.anadirPoligono(puntosEscena(c), cod, 54, nPlanta, nEspacio, n, muro->dameNombre(), nullptr);
+                pendiente = 0;
+            } else {
+                escena.actualizarPoligono(puntosEscena(c), cod, 54, nPlanta, nEspacio, n);
+            }
+        } else if (!pendiente) {
+            escena.eliminarPoligono(cod);
+            pendiente = 1;
+        }
+    };
+    dispositivo(longOW != 0, coordenadasVoladizo, codigoVoladizo, pendienteVoladizo, "OVERHANG");
+    dispositivo(longRD != 0, coordenadasAletaDerecha, codigoAletaDerecha, pendienteAletaDerecha, "RIGHTFIN");
+    dispositivo(longLD != 0, coordenadasAletaIzquierda, codigoAletaIzquierda, pendienteAletaIzquierda, "LEFTFIN");
+}
+
+void Ventana::borrarActor3D() {
+    PuertoEscena& escena = damePuertoEscena();
+    escena.eliminarPoligono(codigoUnico);
+    escena.eliminarPoligono(codigoVoladizo);
+    escena.eliminarPoligono(codigoAletaDerecha);
+    escena.eliminarPoligono(codigoAletaIzquierda);
+    if (lineaAuxiliar) {
+        Linea* l = lineaAuxiliar;
+        ponLineaAuxiliar(nullptr);
+        dameBdLineas()->eliminarHijo(l);
+    }
+}
+
+void Ventana::abrirVisualizacionSolar() {
+    ObjetoBase* edificio = dameEdificioEnvolvente();
+    std::string localidad;
+    if (edificio) edificio->dameTexto("Localidad", localidad);
+    if (localidad.empty()) {
+        dameError()->mostrar(5, "");
+        return;
+    }
+    float anguloEdificio = 0;
+    edificio->dameReal("\xC1ngulo", anguloEdificio);
+    const float valores[17] = {anchura, altura, longOA, longOB, longOD,
+                               static_cast<float>(angulo * 3.141592 / 180), longOW, longLA, longLB,
+                               longLD, longLH, longRA, longRB, longRD, longRH, retranqueo,
+                               static_cast<float>(anguloEdificio * 3.14159265358979 / 180)};
+    if (visorSolar) visorSolar(*this, localidad, valores);
+}

@@ -1,0 +1,30 @@
+#include "bdBuildingShades.h"
+
+namespace {
+std::unique_ptr<bdBuildingShades> listaShades;
+}
+
+bdBuildingShades* dameBdBuildingShades() {
+    if (!listaShades) listaShades = std::make_unique<bdBuildingShades>("ListaSombrasUsuario");
+    return listaShades.get();
+}
+
+void liberarBdBuildingShades(bdBuildingShades* lista) {
+    if (!lista) return;
+    lista->vaciar();
+    if (listaShades.get() == lista) listaShades.reset();
+}
+
+bdBuildingShades::bdBuildingShades(const std::string& nombre) : Contenedor(nombre) {}
+
+void bdBuildingShades::escribir(FILE* f) {
+    std::fprintf(f, "$ -----------------------------------\n");
+    std::fprintf(f, "$         Sombras Del Edificio\n");
+    std::fprintf(f, "$ -----------------------------------\n");
+    std::fprintf(f, "$\n");
+    for (auto& h : hijos) h->escribir(f);
+}
+
+void bdBuildingShades::vaciar() {
+    while (!hijos.empty()) Contenedor::eliminarHijo(hijos.front().get()).reset();
+}

@@ -1,0 +1,149 @@
+// The building: BUILD-PARAMETERS in its forms and editions, locality and zone, the
+// sibling export, building-wide figures, emptying the model.
+#include "EntornoModelo.h"
+
+using prueba::EntornoModelo;
+using prueba::escrito;
+
+namespace {
+class EdificioTest : public EntornoModelo {};
+
+const char* const kRegistro =
+    "\"Mi casa\" = BUILD-PARAMETERS\n"
+    "$ NOMBRE = \"Mi casa\"\n LATITUDE = 10\n ALTITUDE = 650\n AZIMUTH = 10\n"
+    "$ LOCALIDAD = \"Madrid\"\n$ ZONE = \"-- Todas --\"\n CLASE-HIGROMETRIA = 4\n ANGLE = 20\n"
+    "$ COND-OPER = \"Residencial\"\n X-REF = 1.5\n TYPE-BUILD = Unifamiliar\n HR = 0.8\n"
+    " RA-AISLAMIENTO-PERIMETRAL = 2\n STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"\n ..\n";
+}  // namespace
+
+TEST_F(EdificioTest, LecturaDelRegistro) {
+    LeerBDL r = LeerBDL::desdeTexto(kRegistro);
+    edificio->leer(&r);
+    EXPECT_EQ(edificio->dameNombre(), "Mi casa");
+    float v = 0;
+    edificio->dameReal("Latitud", v);
+    EXPECT_NEAR(v, 40.41, 1e-4);   // the locality's, not the record's
+    edificio->dameReal("Altitud", v);
+    EXPECT_EQ(v, 650.0f);
+    edificio->dameReal("\xC1ngulo", v);
+    EXPECT_EQ(v, 20.0f);
+    std::string t;
+    edificio->dameTexto("Zona", t);
+    EXPECT_EQ(t, "D3");
+    unsigned char aislamiento = 9;
+    edificio->dameBooleano("Aislamiento", aislamiento);
+    EXPECT_EQ(aislamiento, 0);
+    const std::string escrito0 = escrito([&](FILE* f) { edificio->escribir(f); });
+    EXPECT_NE(escrito0.find("           AZIMUTH   = 20.000000\n"), std::string::npos);
+    EXPECT_NE(escrito0.find("           X-REF     = 1.500000\n"), std::string::npos);
+    EXPECT_EQ(escrito0.find("Y-REF"), std::string::npos);
+    EXPECT_EQ(escrito0.find("AISLAMIENTO"), std::string::npos);
+
+    // Without LOCALIDAD the record's latitude holds.
+    Edificio otro("Otro");
+    otro.ponCiudad(&ciudad);
+    LeerBDL s = LeerBDL::desdeTexto("\"O\" = BUILD-PARAMETERS\n LATITUDE = 10\n ..\n");
+    otro.leer(&s);
+    otro.dameReal("Latitud", v);
+    EXPECT_EQ(v, 10.0f);
+    otro.dameTexto("Localidad", t);
+    EXPECT_EQ(t, "Ninguna");
+}
+
+TEST_F(EdificioTest, RegistrosPorEdicion) {
+    poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    Planta* p = planta("P01", "PolP01");
+    p->crearEspacioUnico();
+    edificio->ponTexto("Localidad", "Madrid");
+    edificio->ponTexto("Latitud", "40.5");
+    edificio->ponTexto("Altitud", "650");
+    edificio->ponTexto("\xC1ngulo", "15");
+    edificio->ponTexto("Renovaciones", "0.8");
+    edificio->ponBooleano("Aislamiento", 1);
+    edificio->ponTexto("Ancho aislamiento", "0.5");
+    edificio->ponTexto("Resistencia aislamiento", "1.25");
+    struct Caso { int edicion; const char* tipo; const char* golden; };
+    const Caso casos[] = {
+        {0, "Unifamiliar", "edificio_ed0.golden"},
+        {1, "Unifamiliar", "edificio_ed1.golden"},
+        {4, "Terciario", "edificio_ed4.golden"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edicion);
+        dameVersion().ponCodigoVersion(c.edicion);
+        edificio->ponTexto("Tipo edificio", c.tipo);
+        prueba::compararConReferencia(escrito([&](FILE* f) { edificio->escribir(f); }), c.golden);
+    }
+    dameVersion().ponCodigoVersion(0);
+    prueba::compararConReferencia(escrito([&](FILE* f) { edificio->escribirParametrosEdificio(f, 96); }),
+                                  "edificio_punta.golden");
+    prueba::compararConReferencia(escrito([&](FILE* f) {
+                                      edificio->escribirVastronEdificio(f);
+                                      edificio->escribirZonasVastron(f);
+                                  }),
+                                  "edificio_vastron.golden");
+    EXPECT_EQ(dameFicheroLog()->dameEstado(0), "bien");
+}
+
+TEST_F(EdificioTest, ZonaClimaticaDeExportacion) {
+    struct Caso { const char* localidad; const char* lineas; };
+    const Caso casos[] = {
+        {"Burgos", "          C-CLIMATE-REGION  = 2\n          C-CLIMATE-ZONE  = 12\n"},
+        {"Lugo", "          C-CLIMATE-REGION  = 2\n          C-CLIMATE-ZONE  = 0\n"},
+        {"Tenerife", "          C-CLIMATE-ZONE  = 1\n"},
+        {"Madrid", "          C-REGION  = 28\n          C-LOCATION  = 79\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.localidad);
+        edificio->ponTexto("Localidad", c.localidad);
+        EXPECT_NE(escrito([&](FILE* f) { edificio->escribirVastronEdificio(f); }).find(c.lineas),
+                  std::string::npos);
+    }
+}
+
+TEST_F(EdificioTest, SinDefectosNiPlantas) {
+    // No fdefault in the LIB folder: message 1, the record complete, the log told.
+    OpcionesDirectorios o = OpcionesDirectorios::programa();
+    const std::string base = std::string(ZENDA_TEST_TMP) + "/sinlib";
+    (void)std::system(("mkdir -p '" + base + "'").c_str());
+    std::ofstream(base + "/config.ini") << "LIB = \"" << base << "/\"\nTMP = \"" << base << "/\"\n";
+    o.carpeta = base;
+    o.cambiarCarpetaActual = false;
+    o.leerRegistro = false;
+    o.avisarUsuario = false;
+    ponOpcionesDirectorios(o);
+    dameFicheroLog()->inicializar();
+    const std::string t = escrito([&](FILE* f) { edificio->escribir(f); });
+    EXPECT_EQ(t.substr(t.size() - 14), "           ..\n");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_EQ(dameFicheroLog()->dameEstado(0), "mal");
+    EXPECT_EQ(dameFicheroLog()->dameMensajes().back(), "EDIFICIO:  no tiene definida las plantas.\n");
+    EXPECT_EQ(edificio->buscarEspacio("Edificio"), nullptr);
+
+    // No floor area: building figures 0, never a division by zero.
+    float e = -1, r = -1;
+    edificio->dameEmisionesIluminacion(e, r);
+    EXPECT_EQ(e, 0.0f);
+    EXPECT_EQ(r, 0.0f);
+}
+
+TEST_F(EdificioTest, DiaFueraDeRangoYVaciar) {
+    edificio->ponTexto("Dia", "40");
+    int dia = 0;
+    edificio->dameEntero("Dia", dia);
+    EXPECT_EQ(dia, 14);
+    Estado s = 0;
+    edificio->dameEstado("Dia", s);
+    EXPECT_EQ(s, clRed);
+
+    poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    Planta* p = planta("P01", "PolP01");
+    p->crearEspacioUnico();
+    edificio->ponTexto("Localidad", "Madrid");
+    edificio->vaciar();
+    EXPECT_EQ(edificio->dameNumeroHijos(), 0);
+    EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 0);
+    std::string t;
+    edificio->dameTexto("Zona", t);
+    EXPECT_EQ(t, "-- Todas --");
+}

@@ -1,0 +1,235 @@
+#pragma once
+
+// What the model tests share: a folder table over scratch and fixture folders, the
+// scripted UI port, a fresh validation log, the model's classes in the factory, the
+// localities of a fixture file, and a fake condition library.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Edificio.h"
+#include "Espacio.h"
+#include "ListasCondiciones.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "RegistroModelo.h"
+#include "bdPlanos.h"
+#include "bdPoligonos.h"
+#include "climate/Ciudad.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/Version.h"
+#include "platform/PuertoUIGuion.h"
+
+namespace prueba {
+
+inline std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
+
+inline std::string leerFichero(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// What a writer prints, as bytes.
+inline std::string escrito(const std::function<void(FILE*)>& escribir) {
+    char* buffer = nullptr;
+    std::size_t largo = 0;
+    FILE* f = open_memstream(&buffer, &largo);
+    escribir(f);
+    std::fclose(f);
+    std::string r(buffer, largo);
+    std::free(buffer);
+    return r;
+}
+
+// Compares with a golden file; when it is missing, the text is left beside it as .nuevo.
+inline void compararConReferencia(const std::string& texto, const std::string& nombre) {
+    const std::string ruta = datos(nombre);
+    std::ifstream existe(ruta);
+    if (!existe) {
+        std::ofstream(std::string(ZENDA_TEST_TMP) + "/" + nombre, std::ios::binary) << texto;
+        FAIL() << "falta " << ruta << "; escrito en " << ZENDA_TEST_TMP;
+    }
+    EXPECT_EQ(texto, leerFichero(ruta)) << nombre;
+}
+
+// A condition of the fake library: answers the properties a space asks for.
+class CondicionFalsa : public ObjetoBase {
+public:
+    CondicionFalsa(const std::string& nombre, const std::string& nombreV, const std::string& tipoEspacio,
+                   float horas)
+        : ObjetoBase(nombre), nombreV(nombreV), tipoEspacio(tipoEspacio), horas(horas) {}
+    void dameTexto(const std::string& p, std::string& v) override {
+        if (p == "NombreV") v = nombreV;
+        else if (p == "Tipo espacio") v = tipoEspacio;
+        else if (p == "Horario Infiltraci\xF3n") v = horario;
+        else if (p == "Condici\xF3n CTE") v = condicionCTE;
+    }
+    void dameReal(const std::string& p, float& v) override {
+        if (p == "Horas Iluminaci\xF3n") v = horas;
+    }
+    void ponReal(const std::string& p, float v) override {
+        if (p == "\xC1rea") area = v;
+    }
+    std::string nombreV, tipoEspacio, horario, condicionCTE;
+    float horas;
+    float area = -1;
+};
+
+class HorarioFalso : public ObjetoBase {
+public:
+    using ObjetoBase::ObjetoBase;
+    void ponReal(const std::string& p, float v) override {
+        if (p == "HR") hr = v;
+    }
+    float hr = -1;
+};
+
+class ListasFalsas : public ListasCondiciones {
+public:
+    ListasFalsas() : estandar("Condiciones"), proyecto("CondicionesProyecto"), horarios("Horarios") {}
+    Contenedor* dameCondiciones(int tipo) override { return tipo == 0 ? &estandar : tipo == 3 ? &proyecto : nullptr; }
+    Contenedor* dameHorariosAnuales(int tipo) override { return tipo == 0 ? &horarios : nullptr; }
+    void anotarUsada(const std::string& n) override { usadas.push_back(n); }
+    CondicionFalsa* anadir(const std::string& nombre, const std::string& nombreV,
+                           const std::string& tipoEspacio, float horas = 2500) {
+        auto c = std::make_unique<CondicionFalsa>(nombre, nombreV, tipoEspacio, horas);
+        CondicionFalsa* r = c.get();
+        estandar.anadirHijo(std::move(c));
+        return r;
+    }
+    Contenedor estandar, proyecto, horarios;
+    std::vector<std::string> usadas;
+};
+
+// One model per test: building "Edificio" with the fixture localities, edition 0.
+class EntornoModelo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string base = std::string(ZENDA_TEST_TMP) + "/carpetas";
+        (void)std::system(("mkdir -p '" + base + "/tmp'").c_str());
+        std::ofstream ini(base + "/config.ini", std::ios::binary);
+        ini << "LIB = \"" << datos("lib") << "/\"\nTMP = \"" << base << "/tmp/\"\n";
+        ini.close();
+        OpcionesDirectorios o = OpcionesDirectorios::programa();
+        o.carpeta = base;
+        o.cambiarCarpetaActual = false;
+        o.leerRegistro = false;
+        o.avisarUsuario = false;
+        ponOpcionesDirectorios(o);
+        ponPuertoUI(&guion);
+        dameVersion().ponCodigoVersion(0);
+        registrarClasesModelo();
+        dameFicheroLog()->inicializar();
+        ASSERT_TRUE(ciudad.leerFichero(datos("Localidades"), Ciudad::Formato::localidades));
+        ponListasCondiciones(&listas);
+        edificio = Edificio::dameInstancia("Edificio");
+        edificio->ponCiudad(&ciudad);
+    }
+    void TearDown() override {
+        Edificio::liberarInstancia();
+        dameBdPoligonos()->liberar();
+        dameBdPoligonosDeTipo(3)->liberar();
+        liberarBdPlanos();
+        ponListasCondiciones(nullptr);
+        dameVersion().ponCodigoVersion(0);
+        ponPuertoUI(nullptr);
+    }
+
+    // A polygon of the project list.
+    Poligono* poligono(const std::string& nombre, std::initializer_list<std::pair<float, float>> v) {
+        auto p = std::make_unique<Poligono>(nombre);
+        for (auto [x, y] : v) p->anadirVertice(x, y);
+        Poligono* r = p.get();
+        dameBdPoligonos()->anadirHijo(std::move(p));
+        return r;
+    }
+    Planta* planta(const std::string& nombre, const std::string& nombrePoligono) {
+        auto p = std::make_unique<Planta>(nombre);
+        Planta* r = p.get();
+        edificio->anadirHijo(std::move(p));
+        r->ponTexto("Poligono", nombrePoligono);
+        return r;
+    }
+    Espacio* espacio(Planta* p, const std::string& nombre, const std::string& nombrePoligono) {
+        auto e = std::make_unique<Espacio>(nombre);
+        Espacio* r = e.get();
+        p->anadirHijo(std::move(e));
+        r->ponTexto("Poligono", nombrePoligono);
+        return r;
+    }
+
+    // The model of a project text: polygons, building record, then floors and their spaces.
+    void cargar(const std::string& texto) {
+        LeerBDL todo = LeerBDL::desdeTexto(texto);
+        todo.rebobinar();
+        std::string n;
+        while (todo.leerSiguienteNombre("POLYGON", n)) {
+            LeerBDL r(todo, "POLYGON", "\"" + n + "\"");
+            auto p = std::make_unique<Poligono>(n);
+            p->leer(&r);
+            dameBdPoligonos()->anadirHijo(std::move(p));
+        }
+        todo.rebobinar();
+        if (todo.leerSiguienteNombre("BUILD-PARAMETERS", n)) {
+            LeerBDL r(todo, "BUILD-PARAMETERS", "\"" + n + "\"");
+            edificio->leer(&r);
+        }
+        todo.rebobinar();
+        std::vector<std::string> plantas;
+        while (todo.leerSiguienteNombre("FLOOR", n)) plantas.push_back(n);
+        for (const std::string& np : plantas) {
+            LeerBDL r(todo, "FLOOR", "\"" + np + "\"");
+            auto p = std::make_unique<Planta>(np);
+            Planta* pl = p.get();
+            edificio->anadirHijo(std::move(p));
+            pl->leer(&r);
+            std::size_t ini, fin;
+            if (!todo.delimitarRegistro("FLOOR", "\"" + np + "\"", ini, fin)) ADD_FAILURE() << np;
+            LeerBDL tramo = LeerBDL::desdeTexto(todo.dameTexto().substr(ini, fin == LeerBDL::npos ? std::string::npos : fin - ini));
+            std::string ne;
+            tramo.rebobinar();
+            std::vector<std::string> espacios;
+            while (tramo.leerSiguienteNombre("SPACE", ne)) espacios.push_back(ne);
+            for (const std::string& e : espacios) {
+                LeerBDL re(tramo, "SPACE", "\"" + e + "\"");
+                auto es = std::make_unique<Espacio>(e);
+                Espacio* esp = es.get();
+                pl->anadirHijo(std::move(es));
+                esp->leer(&re);
+            }
+            pl->recalcularGeometria();
+        }
+    }
+
+    // The model written as a project: polygons, building, floors with their spaces.
+    std::string proyecto() {
+        return escrito([this](FILE* f) {
+            dameBdPoligonos()->escribir(f);
+            edificio->escribir(f);
+            for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+                ObjetoBase* p = edificio->dameHijo(i);
+                p->escribir(f);
+                for (int j = 0; j < p->dameNumeroHijos(); ++j) p->dameHijo(j)->escribir(f);
+            }
+        });
+    }
+
+    PuertoUIGuion guion;
+    Ciudad ciudad;
+    ListasFalsas listas;
+    Edificio* edificio = nullptr;
+};
+
+}  // namespace prueba

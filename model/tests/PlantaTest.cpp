@@ -1,0 +1,141 @@
+// Floors: the FLOOR record in both forms, the typed setters, validation, the absolute
+// contour and the single space that covers the floor.
+#include "EntornoModelo.h"
+
+using prueba::EntornoModelo;
+using prueba::escrito;
+
+namespace {
+class PlantaTest : public EntornoModelo {};
+}  // namespace
+
+TEST_F(PlantaTest, RegistroCompletoYDeExportacion) {
+    poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    Planta* p = planta("P01", "PolP01");
+    p->ponTexto("X", "2.5");
+    p->ponTexto("Z", "3");
+    p->ponTexto("AlturaPlanta", "3.456");
+    p->ponTexto("Multiplicador", "2");
+    p->ponTexto("PlantaAnterior", "P00");
+    espacio(p, "P01_E01", "PolP01");
+    edificio->ponTexto("\xC1ngulo", "30");
+    const std::string completo = escrito([&](FILE* f) { p->escribir(f); });
+    const std::string exportado = escrito([&](FILE* f) { p->escribirVastronEdificio(f); });
+    prueba::compararConReferencia(completo, "planta.golden");
+    prueba::compararConReferencia(exportado, "planta_vastron.golden");
+
+    // Read back, then written again byte for byte.
+    LeerBDL r = LeerBDL::desdeTexto(completo);
+    Planta leida("P01");
+    leida.leer(&r);
+    float v = 0;
+    leida.dameReal("AlturaPlanta", v);
+    EXPECT_FLOAT_EQ(v, 3.46f);
+    leida.anadirHijo(std::make_unique<Espacio>("E"));
+    EXPECT_EQ(escrito([&](FILE* f) { leida.escribir(f); }), completo);
+}
+
+TEST_F(PlantaTest, SoloLasCoordenadasDadasSeEscriben) {
+    struct Caso { const char* propiedad; bool x, y; };
+    for (const Caso c : {Caso{"X", true, false}, Caso{"Y", false, true}}) {
+        SCOPED_TRACE(c.propiedad);
+        Planta p("P");
+        p.ponTexto(c.propiedad, "1");
+        const std::string t = escrito([&](FILE* f) { p.escribir(f); });
+        EXPECT_EQ(t.find("      X             =") != std::string::npos, c.x);
+        EXPECT_EQ(t.find("      Y             =") != std::string::npos, c.y);
+    }
+}
+
+TEST_F(PlantaTest, SetterDeAlturas) {
+    Planta p("P");
+    float planta = 0, espacios = 0;
+    p.ponTexto("AlturaPlanta", "3.456");
+    p.dameReal("AlturaPlanta", planta);
+    p.dameReal("AlturaEspacios", espacios);
+    EXPECT_FLOAT_EQ(planta, 3.46f);
+    EXPECT_FLOAT_EQ(espacios, 3.46f);
+    p.ponTexto("AlturaEspacios", "3.456");
+    p.dameReal("AlturaEspacios", espacios);
+    EXPECT_FLOAT_EQ(espacios, 3.456f);
+    std::string t;
+    p.dameTexto("AlturaEspacios", t);
+    EXPECT_EQ(t, "3.46");
+    p.ponTexto("Azimuth", "150");   // 0 ... 100: the default after the range message
+    float az = -1;
+    p.dameReal("Azimuth", az);
+    EXPECT_EQ(az, 0.0f);
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    p.ponTexto("Z", "1.234");
+    p.dameTexto("Z", t);
+    EXPECT_EQ(t, "1.23000001907349");
+}
+
+TEST_F(PlantaTest, Validacion) {
+    Planta sinEspacios("Vacia");
+    escrito([&](FILE* f) { sinEspacios.escribir(f); });
+    EXPECT_EQ(dameFicheroLog()->dameEstado(1), "mal");
+    ASSERT_FALSE(dameFicheroLog()->dameMensajes().empty());
+    EXPECT_EQ(dameFicheroLog()->dameMensajes().back(), "PLANTA: Vacia: no tiene definido ning\xFAn espacio.\n");
+
+    // No SPACE-HEIGHT in the record: 0, and writing reports it.
+    LeerBDL r = LeerBDL::desdeTexto("\"P\" = FLOOR\n Z = 3\n ..\n");
+    Planta p("P");
+    p.leer(&r);
+    std::string poligono;
+    p.dameTexto("Poligono", poligono);
+    EXPECT_EQ(poligono, "DEFECTO POLIGONO");
+    p.anadirHijo(std::make_unique<Espacio>("E"));
+    guion.vaciar();
+    escrito([&](FILE* f) { p.escribir(f); });
+    EXPECT_NE(guion.ultimoMensaje().texto.find("La altura de los espacios no ha sido indicada."),
+              std::string::npos);
+}
+
+TEST_F(PlantaTest, EspacioUnicoYNombres) {
+    poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    Planta* p = planta("P01", "PolP01");
+    p->ponTexto("AlturaEspacios", "2.8");
+    Espacio* e = p->crearEspacioUnico();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->dameNombre(), "P01_E01");
+    EXPECT_EQ(e->damePoligono(), "P01_E01_Pol001");
+    EXPECT_NEAR(e->dameArea(), 50.0, 1e-4);
+    float altura = 0;
+    e->dameReal("Altura", altura);
+    EXPECT_FLOAT_EQ(altura, 2.8f);
+    EXPECT_EQ(p->crearEspacioUnico()->dameNombre(), "P01_E02");
+    EXPECT_EQ(edificio->contarUsosPoligono("PolP01"), 1);
+    EXPECT_EQ(edificio->contarUsosPoligono("P01_E01_Pol001"), 1);
+
+    guion.vaciar();
+    p->eliminarVerticePoligono(0, 0, 0.5f);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "No se puede eliminar un v\xE9rtice cuando hay definidos espacios en la planta");
+}
+
+TEST_F(PlantaTest, ContornoAbsoluto) {
+    poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    Planta* p = planta("P01", "PolP01");
+    p->ponTexto("X", "100");      // beyond 0 ... 100? no: 100 is the maximum
+    p->ponTexto("Azimuth", "90");
+    p->ponTexto("Z", "6");
+    LeerBDL r = LeerBDL::desdeTexto("\"E\" = BUILD-PARAMETERS\n X-REF = 5\n ..\n");
+    edificio->leer(&r);
+    p->calcularContorno();
+    const Coordenadas& c = p->dameContorno();
+    ASSERT_EQ(c.dameNumeroPuntos(), 4);
+    // (x, y) turned clockwise by 90 degrees about the origin: (y, -x), then + (100, 0) + XRef.
+    EXPECT_NEAR(c.dameX(1), 105.0, 1e-4);
+    EXPECT_NEAR(c.dameY(1), -10.0, 1e-4);
+    EXPECT_NEAR(c.dameX(2), 110.0, 1e-4);
+    EXPECT_FLOAT_EQ(c.dameZ(2), 6.0f);
+}
+
+TEST_F(PlantaTest, ExportacionSinAlturaDePlanta) {
+    Planta p("P");
+    p.ponTexto("AlturaPlanta", "0");
+    p.ponTexto("AlturaEspacios", "2.75");
+    EXPECT_NE(escrito([&](FILE* f) { p.escribirVastronEdificio(f); }).find("      FLOOR-HEIGHT  =           2.75\n"),
+              std::string::npos);
+}
