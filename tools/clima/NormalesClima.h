@@ -16,7 +16,7 @@ struct SitioClima {
     std::string fichero;      // weather file without ".bin"
     std::string localidad;    // name in the localities files
     std::string provincia;
-    std::string zona;         // climatic zone text ("D3", "Z3")
+    std::string zona;         // climatic zone text ("D3"; "3" in Chile)
     double latitud = 0;       // degrees, north positive
     double longitud = 0;      // degrees, east positive
     double altitud = 0;       // m

@@ -1,0 +1,241 @@
+#include "DatosClima.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "EstadisticasClima.h"
+#include "GeneradorClima.h"
+#include "platform/FicheroTexto.h"
+
+namespace {
+
+const int diasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+std::string formato(const char* f, double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string mayusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+std::string identificador(const std::string& localidad) { return mayusculas(localidad).substr(0, 20); }
+
+}  // namespace
+
+const std::vector<std::string>& DatosClima::sitiosGDR() {
+    static const std::vector<std::string> sitios = {"almeria", "valencia", "sevilla", "bilbao",
+                                                    "barcelona", "granada", "madrid", "burgos"};
+    return sitios;
+}
+
+DatosClima::DatosClima(NormalesClima normales) : normales_(std::move(normales)) {}
+
+std::string DatosClima::mesesCalefaccion(const SitioClima& s) {
+    std::string r;
+    for (int m = 0; m < 12; ++m) r += s.tmedia(m) < 15.0 ? '1' : '0';
+    return r;
+}
+
+std::string DatosClima::mesesRefrigeracion(const SitioClima& s) {
+    std::string r;
+    for (int m = 0; m < 12; ++m) r += s.tmedia(m) >= 20.0 ? '1' : '0';
+    return r;
+}
+
+int DatosClima::zonaSolar(const SitioClima& s) {
+    double h = 0;
+    for (int m = 0; m < 12; ++m) h += s.h[m] * diasMes[m];
+    h /= 365.0;   // MJ/m2 per day, annual mean
+    if (h < 13.7) return 1;
+    if (h < 15.1) return 2;
+    if (h < 16.6) return 3;
+    if (h < 18.0) return 4;
+    return 5;
+}
+
+double DatosClima::severidadInvierno(const std::string& zona) {
+    switch (zona.empty() ? ' ' : zona[0]) {
+    case 'A': return 0.15;
+    case 'B': return 0.45;
+    case 'C': return 0.78;
+    case 'D': return 1.13;
+    case 'E': return 1.50;
+    default: return 0.0;
+    }
+}
+
+double DatosClima::severidadVerano(const std::string& zona) {
+    switch (zona.size() > 1 ? zona[1] : ' ') {
+    case '1': return 0.30;
+    case '2': return 0.75;
+    case '3': return 1.08;
+    case '4': return 1.40;
+    default: return 0.0;
+    }
+}
+
+double DatosClima::gradosDiaCalefaccion(const SitioClima& s) {
+    double g = 0;
+    for (int m = 0; m < 12; ++m)
+        if (s.tmedia(m) < 20.0) g += (20.0 - s.tmedia(m)) * diasMes[m];
+    return g;
+}
+
+double DatosClima::gradosDiaRefrigeracion(const SitioClima& s) {
+    double g = 0;
+    for (int m = 0; m < 12; ++m)
+        if (s.tmedia(m) > 20.0) g += (s.tmedia(m) - 20.0) * diasMes[m];
+    return g;
+}
+
+FicheroClimaEmpaquetado DatosClima::clima(const SitioClima& sitio) const {
+    GeneradorClima generador(sitio);
+    return generador.generar(identificador(sitio.localidad));
+}
+
+std::string DatosClima::lineaLocalidad(const std::string& nombre, const std::string& fichero,
+                                       const SitioClima& s) const {
+    // Reference demands: our estimate from the degree days (see data/README.md).
+    double gdc = gradosDiaCalefaccion(s), gdr = gradosDiaRefrigeracion(s);
+    bool peninsular = s.provincia != "Illes Balears" && s.provincia != "Las Palmas" &&
+                      s.provincia != "Santa Cruz de Tenerife" && s.provincia != "Ceuta" &&
+                      s.provincia != "Melilla";
+    std::string l = nombre + "," + fichero + "," + formato("%.2f", s.latitud) + "," + formato("%.2f", s.longitud) +
+                    "," + formato("%.0f", s.altitud) + "," + formato("%.0f", s.meridiano) + "," +
+                    mesesCalefaccion(s) + "," + mesesRefrigeracion(s) + "," +
+                    formato("%.2f", severidadInvierno(s.zona)) + "," + formato("%.2f", severidadVerano(s.zona)) +
+                    "," + (peninsular ? "P" : "E") + "," + s.zona + "," + std::to_string(zonaSolar(s)) + "," +
+                    formato("%.1f", s.tmediaAnual()) + "," + formato("%.1f", 0.030 * gdc) + "," +
+                    formato("%.1f", 0.040 * gdr) + "," + formato("%.1f", 0.021 * gdc) + "," +
+                    formato("%.1f", 0.032 * gdr) + ",0,0\n";
+    return l;
+}
+
+std::string DatosClima::localidades() const {
+    std::string texto;
+    for (const auto& [zona, representativa] : NormalesClima::zonasRepresentativas()) {
+        std::string lineas;
+        int n = 0;
+        for (const SitioClima& s : normales_.dameSitios()) {
+            if (!s.esEspana() || s.zona != zona) continue;
+            lineas += lineaLocalidad(s.localidad, s.fichero + ".bin", s);
+            ++n;
+        }
+        texto += std::to_string(n) + "," + zona + "\n" + lineas;
+    }
+    // One locality per zone over the zone's own weather file.
+    std::string lineas;
+    int n = 0;
+    for (const auto& [zona, representativa] : NormalesClima::zonasRepresentativas()) {
+        const SitioClima* s = normales_.buscar(representativa);
+        if (!s) continue;
+        lineas += lineaLocalidad(zona + "_Localidad", "zona" + zona + ".bin", *s);
+        ++n;
+    }
+    texto += std::to_string(n) + ",zonas\n" + lineas;
+    return texto;
+}
+
+std::string DatosClima::localChile() const {
+    std::string lineas;
+    int n = 0;
+    for (const SitioClima& s : normales_.dameSitios()) {
+        if (s.pais != "CL") continue;
+        lineas += s.localidad + "," + s.fichero + ".bin," + formato("%.2f", s.latitud) + "," +
+                  formato("%.2f", s.longitud) + "," + formato("%.0f", s.meridiano) + "," + mesesCalefaccion(s) +
+                  "," + mesesRefrigeracion(s) + "," + s.zona + "\n";
+        ++n;
+    }
+    return std::to_string(n) + ",Chile\n" + lineas;
+}
+
+std::string DatosClima::localidadesCC() const {
+    std::string lineas;
+    int n = 0;
+    for (const SitioClima& s : normales_.dameSitios()) {
+        if (!s.esEspana()) continue;
+        lineas += s.localidad + "," + s.provincia + "," + s.fichero + ".bin," + formato("%.2f", s.latitud) + "," +
+                  formato("%.2f", s.longitud) + "," + formato("%.0f", s.altitud) + "," +
+                  formato("%.0f", s.meridiano) + "," + mesesCalefaccion(s) + "," + mesesRefrigeracion(s) + "," +
+                  s.zona + "\n";
+        ++n;
+    }
+    return std::to_string(n) + ",Espana\n" + lineas;
+}
+
+std::string DatosClima::localidadesKo() const {
+    std::string lineas;
+    int n = 0;
+    for (const SitioClima& s : normales_.dameSitios()) {
+        if (!s.esEspana()) continue;
+        lineas += s.localidad + "," + s.provincia + "," + s.fichero + ".bin," + formato("%.2f", s.latitud) + "," +
+                  formato("%.2f", s.longitud) + "," + formato("%.0f", s.meridiano) + "\n";
+        ++n;
+    }
+    return std::to_string(n) + ",Espana\n" + lineas;
+}
+
+std::string DatosClima::gdr(const std::map<std::string, FicheroClimaEmpaquetado>& climas) const {
+    std::string texto;
+    for (const std::string& fichero : sitiosGDR()) {
+        const SitioClima* s = normales_.buscar(fichero);
+        auto c = climas.find(fichero);
+        if (!s || c == climas.end()) continue;
+        EstadisticasClima e = EstadisticasClima::calcular(c->second);
+        // Name, kind, latitude, longitude, altitude, years of the normals.
+        texto += identificador(s->fichero) + " " + (s->costa ? "COSTA" : "INTERIOR") + " " +
+                 formato("%.2f", s->latitud) + " " + formato("%.2f", s->longitud) + " " +
+                 formato("%.0f", s->altitud) + " 30\n";
+        const std::array<double, 12>* filas[6] = {&e.maximaMedia, &e.minimaMedia, &e.desviacionMaxima,
+                                                    &e.desviacionMinima, &e.globalDiaria, &e.humedad};
+        for (int f = 0; f < 6; ++f) {
+            std::string linea;
+            for (int m = 0; m < 12; ++m) {
+                if (m) linea += ' ';
+                linea += formato(f == 4 ? "%.0f" : f == 5 ? "%.2f" : "%.1f", (*filas[f])[m]);
+            }
+            texto += linea + "\n";
+        }
+    }
+    return texto;
+}
+
+std::vector<std::pair<std::string, std::string>> DatosClima::generar() const {
+    const std::string met = std::string(carpetaClima) + "/";
+    std::vector<std::pair<std::string, std::string>> ficheros;
+    std::map<std::string, FicheroClimaEmpaquetado> climas;
+    for (const SitioClima& s : normales_.dameSitios()) {
+        FicheroClimaEmpaquetado c = clima(s);
+        ficheros.emplace_back(met + s.fichero + ".bin", c.aBytes());
+        climas.emplace(s.fichero, std::move(c));
+    }
+    for (const auto& [zona, representativa] : NormalesClima::zonasRepresentativas()) {
+        auto c = climas.find(representativa);
+        if (c == climas.end()) continue;
+        FicheroClimaEmpaquetado copia = c->second;
+        copia.estacion.identificador = "ZONA " + zona;
+        ficheros.emplace_back(met + "zona" + zona + ".bin", copia.aBytes());
+    }
+    ficheros.emplace_back(met + "Localidades", localidades());
+    ficheros.emplace_back(met + "LocalChile", localChile());
+    ficheros.emplace_back(met + "LocalidadesCC", localidadesCC());
+    ficheros.emplace_back(met + "LocalidadesKo", localidadesKo());
+    ficheros.emplace_back(std::string(carpetaLibrerias) + "/GDR.TXT", gdr(climas));
+    return ficheros;
+}
+
+std::vector<std::string> DatosClima::escribir(const std::string& carpetaDatos) const {
+    std::vector<std::string> escritos;
+    for (const auto& [nombre, bytes] : generar()) {
+        std::filesystem::path ruta = std::filesystem::path(carpetaDatos) / nombre;
+        std::filesystem::create_directories(ruta.parent_path());
+        guardarFicheroSeguro(ruta.string(), bytes);
+        escritos.push_back(ruta.string());
+    }
+    return escritos;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FicheroClimaEmpaquetado.h"
+#include "NormalesClima.h"
+
+// The climate data the system installs, all made from the normals table: the weather
+// files of the sites and of the climatic zones, the localities files of every variant
+// and the design-day statistics. Every call gives the same bytes.
+class DatosClima {
+public:
+    // Weather files of the zones are named "zona" + zone + ".bin".
+    static constexpr const char* carpetaClima = "Meteo";
+    static constexpr const char* carpetaLibrerias = "Librerias";
+    // The localities of the design-day statistics (its reader takes eight records).
+    static const std::vector<std::string>& sitiosGDR();
+
+    explicit DatosClima(NormalesClima normales);
+
+    // Every file, as {path relative to the data folder, bytes}, in a fixed order.
+    std::vector<std::pair<std::string, std::string>> generar() const;
+    // Writes them under `carpetaDatos`, creating the folders; returns the paths written.
+    std::vector<std::string> escribir(const std::string& carpetaDatos) const;
+
+    // Pieces, for the checks.
+    FicheroClimaEmpaquetado clima(const SitioClima& sitio) const;
+    std::string localidades() const;      // "Localidades", 20 fields
+    std::string localChile() const;       // "LocalChile", 8 fields
+    std::string localidadesCC() const;    // "LocalidadesCC", 10 fields
+    std::string localidadesKo() const;    // "LocalidadesKo", 6 fields
+    std::string gdr(const std::map<std::string, FicheroClimaEmpaquetado>& climas) const;
+
+    // Regulation figures derived from the normals (see data/README.md).
+    static std::string mesesCalefaccion(const SitioClima& s);    // "111100000011"
+    static std::string mesesRefrigeracion(const SitioClima& s);
+    static int zonaSolar(const SitioClima& s);                   // 1..5
+    static double severidadInvierno(const std::string& zona);
+    static double severidadVerano(const std::string& zona);
+    static double gradosDiaCalefaccion(const SitioClima& s);     // base 20 degC, K day
+    static double gradosDiaRefrigeracion(const SitioClima& s);   // base 20 degC, K day
+
+    const NormalesClima& dameNormales() const { return normales_; }
+
+private:
+    std::string lineaLocalidad(const std::string& nombre, const std::string& fichero, const SitioClima& s) const;
+    NormalesClima normales_;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+// A runnable tree for the installed libraries: the real config.ini and a copy of
+// data/Librerias, the scripted UI port, the construction classes registered and every
+// list, the log and the language fresh.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Acristalamiento.h"
+#include "GestorBD.h"
+#include "Hueco.h"
+#include "Layers.h"
+#include "Marco.h"
+#include "Material.h"
+#include "PuenteTermico.h"
+#include "RegistroLibreria.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Idioma.h"
+#include "common/LeerBDL.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
+
+inline void liberarListasConstruccion() {
+    for (unsigned char k : {0, 2, 3}) {
+        dameBdCerramientos(k)->liberar();
+        dameBdMateriales(k)->liberar();
+        dameBdHuecos(k)->liberar();
+        dameBdAcristalamientos(k)->liberar();
+        dameBdMarcos(k)->liberar();
+        dameBdPuentesTermicos(k)->liberar();
+    }
+}
+
+class EntornoLibrerias : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        raiz = (fs::path(ZENDA_TEST_TMP) /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()).string() + "/";
+        fs::remove_all(raiz);
+        fs::create_directories(raiz + "Temporal");
+        fs::copy(ZENDA_LIBRERIAS, raiz + "Librerias", fs::copy_options::recursive);
+        fs::copy_file(std::string(ZENDA_LIBRERIAS) + "/../config.ini", raiz + "config.ini");
+        OpcionesDirectorios o = OpcionesDirectorios::programa();
+        o.carpeta = raiz;
+        o.cambiarCarpetaActual = false;
+        o.leerRegistro = false;
+        ponOpcionesDirectorios(o);
+        liberarFicheroLog();
+        liberarError();
+        liberarIdioma();
+        registrarLibreriaConstruccion();
+        liberarListasConstruccion();
+    }
+    void TearDown() override {
+        liberarListasConstruccion();
+        liberarFicheroLog();
+        liberarError();
+        liberarIdioma();
+        liberarDirectorios();
+        ponOpcionesDirectorios(OpcionesDirectorios::programa());
+    }
+
+    std::string lib(const std::string& nombre) const { return raiz + "Librerias/" + nombre; }
+
+    static std::string leerBytes(const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    static std::set<std::string> nombres(Contenedor* lista) {
+        ListaTextos l;
+        lista->listarNombres(l);
+        return {l.begin(), l.end()};
+    }
+    // Whatever the loaders put into the validation log or showed the user.
+    static std::string informeLimpio(const PuertoUIGuion& ui) {
+        std::string t;
+        for (const std::string& m : dameFicheroLog()->dameMensajes()) t += m + "\n";
+        for (const auto& m : ui.dameMensajes()) t += m.texto + "\n";
+        return t;
+    }
+
+    std::string raiz;
+    PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
+};
