@@ -1,6 +1,7 @@
 #include "CondicionOperacion.h"
 
 #include "FormatoUso.h"
+#include "InformeUso.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 
@@ -487,4 +488,47 @@ void CondicionOperacion::copiar(ObjetoBase* origen) {
     calefaccion_ = o->calefaccion_;
     refrigeracion_ = o->refrigeracion_;
     nivel_ = o->nivel_;
+}
+
+void CondicionOperacion::escribirInforme(InformeUso& informe) const {
+    const auto fila = [&](const char* etiqueta, const std::string& valor, double sangria) {
+        informe.escribirTextoSangradoTamano(etiqueta, valor, sangria, 12);
+    };
+    const auto real = [](float v) { return FormatoUso::fijo(v, 2); };
+    fila("Nombre: ", nombre, 2);
+    informe.ponAltoLinea(0.6 * InformeUso::puntosPorCm);
+    fila("Ocupaci\xF3n:    ", "", 2);
+    fila("Horario:   ", horarioOcupacion_, 4);
+    fila("Desglose:  ", descripcionOcupacion_, 4);
+    fila("Potencia:   ", real(potenciaOcupacion_), 4);
+    fila("Latente:    ", real(latenteOcupacion_), 4);
+    fila("Convectivo: ", real(convectivoOcupacion_), 4);
+    fila("Radiante:   ", real(radianteOcupacion_), 4);
+    fila("Iluminaci\xF3n:    ", "", 2);
+    fila("Tipo de Luminaria:   ", tipoIluminacion_, 4);
+    fila("Horario:   ", horarioIluminacion_, 4);
+    fila("Potencia:  ", real(valorIluminacion_), 4);
+    fila("Equipos:    ", "", 2);
+    fila("Horario:   ", horarioEquipo_, 4);
+    fila("Desglose:  ", descripcionEquipo_, 4);
+    if (kwEquipo_)
+        fila("Potencia:    ", real(potenciaEquipo_), 4);
+    else
+        fila("Potencia / m\xB2:    ", real(valorEquipo_), 4);
+    fila("Latente:    ", real(latenteEquipo_), 4);
+    fila("Convectivo: ", real(convectivoEquipo_), 4);
+    fila("Radiante:   ", real(radianteEquipo_), 4);
+    fila("Peso del Mobiliario: ", real(pesoMobiliario_), 2);
+    fila("Infiltraci\xF3n:", "", 2);
+    fila("Horario: ", horarioInfiltracion_, 4);
+    if (porCaudal_)
+        fila("Caudal: ", FormatoUso::real(caudal_), 4);
+    else
+        fila("Renovaciones / hora: ", FormatoUso::real(renovacion_), 4);
+    fila("M\xE9todo: ", metodoInfiltracion_, 4);
+    fila("Equipo Acondicionador:", "", 2);
+    fila("Temperatura de Consigna M\xE1xima: ", horarioMaximo_, 4);
+    fila("Temperatura de Consigna M\xEDnima: ", horarioMinimo_, 4);
+    fila("Horario de Funcionamiento: ", horarioFuncionamiento_, 4);
+    fila("Tipo de Espacio: ", tipoEspacio_, 4);
 }

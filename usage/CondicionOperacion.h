@@ -6,6 +6,8 @@
 
 #include "common/ObjetoBase.h"
 
+class InformeUso;
+
 // The operating conditions of a kind of space: occupancy, lighting, equipment,
 // furniture, infiltration, solar gain on the floor, set-point and operating schedules,
 // peak-load treatment and type of space. Stored as a SPACE-CONDITIONS and a
@@ -35,6 +37,8 @@ public:
     void sumarPotencia(const std::string& bloque);
     // Missing schedules and peak-load type go to the validation log; nothing changes.
     void comprobar();
+    // The condition's rows in the description report: a label and a value per line.
+    void escribirInforme(InformeUso& informe) const;
 
     // The choices shown to the user: lighting types, infiltration methods, types of space.
     static const std::vector<std::string>& tiposIluminacion();

@@ -1,9 +1,11 @@
 #include "HorarioAnual.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include "FormatoUso.h"
+#include "InformeUso.h"
 #include "HorarioDiario.h"
 #include "HorarioSemanal.h"
 #include "bdHorariosDiarios.h"
@@ -474,5 +476,59 @@ void HorarioAnual::ponReal(const std::string& propiedad, float valor) {
     for (int h = 0; h < 24; ++h) {
         valores_[0][h] = 100;
         valores_[1][h] = h < 8 ? 4 / x * 100 : 100;
+    }
+}
+
+void HorarioAnual::escribirInforme(InformeUso& informe) const {
+    informe.ponAltoLinea(0.6 * InformeUso::puntosPorCm);
+    informe.escribirTextoSangradoTamano("Nombre:    ", nombre, 2, 12);
+    informe.escribirTextoSangradoTamano("Tipo:    ", grupo, 4, 12);
+    informe.escribirTextoSangradoTamano("", "", 2, 12);
+    informe.escribirTextoSangradoTamano("Esquemas horarios:    ", "", 4, 12);
+
+    std::vector<double> anchos(13, 0.072);
+    anchos[0] = 0.136;
+    ListaTextos marcas(13, "Si");
+    marcas[0] = "No";
+    const int huecos = std::min(static_cast<int>(nombres_.size()), numeroHuecos);
+    for (int s = 0; s < huecos; ++s) {
+        if (nombres_[s] == " ") continue;
+        informe.escribirTextoSangradoTamano("", "", 2, 12);
+        for (int mitad = 0; mitad < 2; ++mitad) {
+            ListaTextos cabecera{mitad == 0 ? nombres_[s] : std::to_string(s + 1)};
+            ListaTextos fila{""};
+            for (int h = 12 * mitad; h < 12 * mitad + 12; ++h) {
+                cabecera.push_back(std::to_string(h));
+                fila.push_back(FormatoUso::real(valores_[s][h]));
+            }
+            informe.escribirCabeceraTablaMarcada(cabecera, anchos, marcas);
+            informe.escribirFilaTablaMarcada(fila, anchos, marcas);
+        }
+    }
+
+    informe.terminarPagina();
+    informe.nuevaPagina();
+    informe.ponAltoLinea(0.43 * InformeUso::puntosPorCm);
+    static const char* const meses[12] = {" Ene", " Feb", " Mar", " Abr", " May", " Jun",
+                                          " Jul", " Ago", " Sep", " Oct", " Nov", " Dic"};
+    const std::vector<double> columnas(8, 0.125);
+    informe.escribirCabeceraTabla({"Semana", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes",
+                                   "Sabado", "Domingo"},
+                                  columnas);
+    for (int r = 1; r <= 53; ++r) {
+        ListaTextos fila{std::to_string(r)};
+        for (int n = 7 * r - 6; n <= 7 * r; ++n) {
+            if (n > numeroDias) {
+                fila.push_back(" ");
+                continue;
+            }
+            int m = 0;
+            while (n > inicioMes[m + 1]) ++m;
+            char celda[64];
+            std::snprintf(celda, sizeof celda, "%02d%s:  %d", n - inicioMes[m], meses[m],
+                          mapa_[n - 1] + 1);
+            fila.push_back(celda);
+        }
+        informe.escribirFilaTabla(fila, columnas);
     }
 }

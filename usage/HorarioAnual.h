@@ -7,6 +7,8 @@
 
 #include "common/ObjetoBase.h"
 
+class InformeUso;
+
 // An annual schedule, the unit the rest of the system uses: up to ten day schedules
 // held by value in numbered slots and, for each day of a non-leap year, the slot that
 // applies. It reads itself from the day, week and annual records of a file and writes
@@ -46,6 +48,10 @@ public:
     void escribirRegistrosMotor(FILE* f, int n);    // 52 weeks and day 365
     void escribirRegistrosPunta(FILE* f, int n);    // 24 representative weeks
     void escribirRegistrosVastron(FILE* f, int n);  // the sibling program's form
+
+    // The schedule's report pages: name, group and the hourly values of each slot; then,
+    // on a new page, the calendar of the year week by week with the slot of each day.
+    void escribirInforme(InformeUso& informe) const;
 
     void copiar(ObjetoBase* origen) override;
 

@@ -27,6 +27,7 @@ TEST_F(EntornoUso, RegistrosDiaYSemana) {
     LeerBDL lector = LeerBDL::desdeTexto(
         "\"F\" = DAY-SCHEDULE-PD TYPE = FRACTION VALUES = ( 0.5, 0.3, 2000, 0.1 ) ..\n"
         "\"T\" = DAY-SCHEDULE-PD TYPE = TEMPERATURE VALUES = ( 21.5 ) ..\n"
+        "\"P\" = DAY-SCHEDULE-PD TYPE = FRACTION VALUES = ( 5000, 0.2 ) ..\n"
         "\"S3\" = WEEK-SCHEDULE-PD DAY-SCHEDULES = ( \"a\", \"b\", \"c\" ) ..\n"
         "\"S9\" = WEEK-SCHEDULE-PD DAY-SCHEDULES = ( \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\", \"9\" ) ..\n");
     auto* dias = bdHorariosDiarios::dameInstancia(3);
@@ -40,6 +41,9 @@ TEST_F(EntornoUso, RegistrosDiaYSemana) {
     EXPECT_FLOAT_EQ(f->dameValores()[2], 30);   // above 1000: the hour before
     EXPECT_FLOAT_EQ(f->dameValores()[23], 10);  // a short list repeats its last value
     EXPECT_FLOAT_EQ(dias->buscarHorario("T")->dameValores()[7], 21.5f);
+    // Above 1000 in the first hour: no hour before, 0.
+    EXPECT_FLOAT_EQ(dias->buscarHorario("P")->dameValores()[0], 0);
+    EXPECT_FLOAT_EQ(dias->buscarHorario("P")->dameValores()[1], 20);
     EXPECT_EQ(semanas->buscarHorario("S3")->dameDiarios(),
               (ListaTextos{"a", "b", "c", "c", "c", "c", "c"}));
     EXPECT_EQ(semanas->buscarHorario("S9")->dameDiarios(),
@@ -121,8 +125,9 @@ TEST_F(EntornoUso, LeerLoEscritoDaLoMismo) {
         EXPECT_EQ(a->dameMapa(), b->dameMapa());
         for (int s = 0; s < HorarioAnual::numeroHuecos; ++s) {
             EXPECT_EQ(a->dameNombreHueco(s), b->dameNombreHueco(s));
-            if (HorarioAnual::huecoUsado(a->dameNombreHueco(s)))
+            if (HorarioAnual::huecoUsado(a->dameNombreHueco(s))) {
                 for (int h = 0; h < 24; ++h) EXPECT_NEAR(a->dameValoresHueco(s)[h], b->dameValoresHueco(s)[h], 1e-4);
+            }
         }
     }
     EXPECT_EQ(capturar([&](FILE* f) { leido->escribirProyecto(f, 0); }), escrito);
