@@ -259,6 +259,19 @@ std::size_t LeerBDL::buscarPalabra(const std::string& palabra, std::size_t desde
     return npos;
 }
 
+std::size_t LeerBDL::buscarClave(const std::string& clave) const {
+    const std::size_t primera = buscarPalabra(clave);
+    if (primera == npos || clave.back() == '=') return primera;
+    // A keyword also written as a value ("TYPE = RESISTANCE" before "RESISTANCE = 2")
+    // is taken where its own "=" follows it; failing that, at its first occurrence.
+    for (std::size_t p = primera; p != npos; p = buscarPalabra(clave, p + 1)) {
+        std::size_t f = p + clave.size();
+        while (f < texto_.size() && texto_[f] == ' ') ++f;
+        if (f < texto_.size() && texto_[f] == '=') return p;
+    }
+    return primera;
+}
+
 std::size_t LeerBDL::buscarFinRegistro(std::size_t desde) const {
     for (std::size_t p = buscar("..", desde); p != npos; p = buscar("..", p + 1))
         if (!dentroDeComillas(p)) return p;
@@ -395,7 +408,7 @@ bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre) 
 
 int LeerBDL::buscarValor(const std::string& clave, std::size_t& e) const {
     if (!tieneTexto_) return -1;
-    const std::size_t k = buscarPalabra(clave);
+    const std::size_t k = buscarClave(clave);
     if (k == npos) return -1;
     const std::size_t igual = buscar("=", k + 1);
     e = (igual == npos) ? npos : igual + 1;

@@ -142,6 +142,7 @@ private:
                         std::size_t& tipoPos) const;
     // -1 when the key is missing; otherwise 0 with `e` one past the key's '=' (npos: none).
     int buscarValor(const std::string& clave, std::size_t& e) const;
+    std::size_t buscarClave(const std::string& clave) const;   // the key's own keyword line
     std::size_t buscarFinRegistro(std::size_t desde) const;   // the next ".." outside quotes
     const std::string& bloqueDefectos(const std::string& tipo) const;
 

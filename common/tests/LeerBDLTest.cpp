@@ -115,6 +115,9 @@ TEST(LeerBDL, ValorDeClave) {
         {"A = abc\n", "A", 0, 9.0f},                                 // no number: unchanged
         {"A\n", "A", 0, 9.0f},                                       // no '=': unchanged
         {"U = -1.5e2", "U", 0, -150.0f},
+        {"TYPE = RESISTANCE\nTHICKNESS = 1\nRESISTANCE = 0.5\n", "RESISTANCE", 0, 0.5f},  // not a value
+        {"TYPE = RESISTANCE\nX = 1\n", "RESISTANCE", 0, 1.0f},     // only as a value: the next '='
+        {"POLYGON = 4\nSHAPE = POLYGON\n", "POLYGON =", 0, 4.0f},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto + " / " + c.clave);
