@@ -99,12 +99,9 @@ void Acristalamiento::leer(LeerBDL* lector) {
     leerReal(lector, "GLASS-CONDUCTANCE ", conductancia, estadoConductancia);
     Estado e = clGreen;
     leerTexto(lector, "NAME_VASTRON ", nombreVastron, e);
+    if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
+    utilizado = bdLibreria::leerSi(lector, "UTIL ");
     std::string palabra;
-    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
-    palabra.clear();
-    if (lector) lector->leerTexto("UTIL ", palabra);
-    utilizado = palabra == "YES";
-    palabra.clear();
     if (lector && lector->leerTexto("CHANGE ", palabra) == 0 && palabra == "NO") puedeCambiar = 0;
 }
 

@@ -144,14 +144,9 @@ void Hueco::leer(LeerBDL* lector) {
     if (grupo.empty()) grupo = "Otro";
     if (grupoAcristalamiento.empty()) grupoAcristalamiento = "Otro";
     if (grupoMarco.empty()) grupoMarco = "Otro";
-    std::string palabra;
-    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
-    palabra.clear();
-    if (lector) lector->leerTexto("UTIL ", palabra);
-    utilizado = palabra == "YES";
-    palabra.clear();
-    if (lector) lector->leerTexto("ISDOOR ", palabra);
-    esPuerta = palabra == "YES";
+    if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
+    utilizado = bdLibreria::leerSi(lector, "UTIL ");
+    esPuerta = bdLibreria::leerSi(lector, "ISDOOR ");
 
     if (!padre) return;
     const unsigned char k = tipoListaPropia();

@@ -144,11 +144,8 @@ void Layers::leer(LeerBDL* lector) {
         // Without thicknesses every layer still gets one, so both lists keep one length.
         for (std::size_t i = 0; i < materiales.size(); ++i) espesores.push_back("0.0000");
     }
-    std::string palabra;
-    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
-    palabra.clear();
-    if (lector) lector->leerTexto("UTIL ", palabra);
-    utilizado = palabra == "YES";
+    if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
+    utilizado = bdLibreria::leerSi(lector, "UTIL ");
 
     // Materials missing from the list of the closure's kind are created there, with the
     // linked list's values when it holds them.

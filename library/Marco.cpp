@@ -83,11 +83,8 @@ void Marco::leer(LeerBDL* lector) {
     leerReal(lector, "FRAME-ABS ", absortividad, estadoAbsortividad);
     Estado e = clGreen;
     leerTexto(lector, "NAME_VASTRON ", nombreVastron, e);
-    std::string palabra;
-    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
-    palabra.clear();
-    if (lector) lector->leerTexto("UTIL ", palabra);
-    utilizado = palabra == "YES";
+    if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
+    utilizado = bdLibreria::leerSi(lector, "UTIL ");
 }
 
 void Marco::escribir(FILE* f) { escribirProyecto(f, 0); }

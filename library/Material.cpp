@@ -161,11 +161,8 @@ void Material::leer(LeerBDL* lector) {
     leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
     leerReal(lector, "VAPOUR-RESISTIVITY", resistividadVapor, estadoResistividadVapor);
     leerTexto(lector, "NAME_VASTRON", nombreVastron, e);
-    palabra.clear();
-    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
-    palabra.clear();
-    if (lector) lector->leerTexto("UTIL ", palabra);
-    utilizado = palabra == "YES";
+    if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
+    utilizado = bdLibreria::leerSi(lector, "UTIL ");
 }
 
 void Material::leerFormatoCorto(LeerBDL* lector) {

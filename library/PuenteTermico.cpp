@@ -79,8 +79,7 @@ void PuenteTermico::leer(LeerBDL* lector) {
     leerTexto(lector, "IMAGE", imagen, estadoImagen);
     leerReal(lector, "FRSI", frsi, estadoFrsi);
     leerReal(lector, "FI", fi, estadoFi);
-    std::string palabra;
-    if (lector && lector->leerTexto("LIBRARY ", palabra) == 0 && palabra == "YES") libreria = 1;
+    if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
 }
 
 void PuenteTermico::escribir(FILE* f) { escribirProyecto(f, 0); }

@@ -11,6 +11,11 @@ bdLibreria::bdLibreria(const std::string& nombre, unsigned char tipoLista) : Con
 
 bdLibreria::~bdLibreria() = default;
 
+bool bdLibreria::leerSi(LeerBDL* lector, const std::string& clave) {
+    std::string palabra;
+    return lector && lector->leerTexto(clave, palabra) == 0 && palabra == "YES";
+}
+
 ObjetoBase* bdLibreria::buscarEntrada(const std::string& nombreEntrada) const {
     for (const auto& h : hijos)
         if (h->tieneNombre(nombreEntrada)) return h.get();

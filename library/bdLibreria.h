@@ -35,6 +35,10 @@ public:
     void copiar(ObjetoBase* otra) override;
     void reiniciarUtilizados() override;
 
+    // True when the record's keyword holds the word "YES" (LIBRARY, UTIL, ISDOOR of the
+    // entries' records).
+    static bool leerSi(LeerBDL* lector, const std::string& clave);
+
     // The entry of that name among the children (never the list itself), or null.
     ObjetoBase* buscarEntrada(const std::string& nombreEntrada) const;
 

@@ -297,3 +297,23 @@ TEST_F(FamiliasTest, QuitarAcristalamientoLoDevuelve) {
     EXPECT_EQ(v->dameNombre(), "V");
     EXPECT_EQ(l->dameNumeroHijos(), 0);
 }
+
+// Library insulation materials still need justifying in the report; other library
+// materials do not; user materials always do.
+TEST_F(FamiliasTest, JustificacionDeMateriales) {
+    struct Caso { bool libreria; const char* grupo; const char* justificacion; };
+    const Caso casos[] = {{true, "Aislantes", "SI"}, {true, "Otro", "--"}, {false, "Otro", "SI"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + (c.libreria ? " libreria" : " usuario"));
+        Material m("M");
+        m.ponTexto("Grupo", c.grupo);
+        if (c.libreria) m.marcarLibreria();
+        ListaTextos filas;
+        m.dameFilasInforme(filas);
+        EXPECT_TRUE(filas.empty());   // unused materials give no row
+        m.ponBooleano("Utilizado", 1);
+        m.dameFilasInforme(filas);
+        ASSERT_EQ(filas.size(), 8u);
+        EXPECT_EQ(filas.back(), c.justificacion);
+    }
+}

@@ -50,25 +50,54 @@ TEST_F(GestorBDTest, SinTemplaryEsUsuarioYEstandarSePega) {
               std::string::npos);
 }
 
-// Duplicates, over-long names and a truncated record are reported; the rest loads.
+// Duplicates, over-long names and a truncated record are reported and skipped in every
+// list; the first record of a repeated name stays and the rest of the file loads.
 TEST_F(GestorBDTest, FicheroRotoCargaLoQuePuedeYInformaDelResto) {
     GestorBD gestor("Programa", 3);
     bool cambio = false;
     ASSERT_TRUE(gestor.leerFicheroLibreria(dato("rotos.bdc"), cambio));
-    bdMateriales* m = dameBdMateriales(3);
-    ListaTextos nombres;
-    m->listarNombres(nombres);
-    ASSERT_EQ(nombres, (ListaTextos{"Bueno1", "Bueno2"}));
-    float r = 0;
-    m->buscarEntrada("Bueno1")->dameReal("Resistencia", r);
-    EXPECT_FLOAT_EQ(r, 0.5f);   // the first record of a repeated name stays
-    ListaTextos marcos;
-    dameBdMarcos(3)->listarNombres(marcos);
-    EXPECT_EQ(marcos, (ListaTextos{"M1", "M2"}));
-    EXPECT_EQ(mensajesCon("MATERIAL: Bueno1 est\xE1 repetido"), 1);
-    EXPECT_EQ(mensajesCon("MARCO: M1 est\xE1 repetido"), 1);
+    struct Caso {
+        bdLibreria* lista;
+        ListaTextos nombres;
+        const char* entrada;
+        const char* propiedad;
+        float valor;
+        const char* repetido;
+    };
+    const Caso casos[] = {
+        {dameBdMateriales(3), {"Bueno1", "Bueno2"}, "Bueno1", "Resistencia", 0.5f,
+         "MATERIAL: Bueno1 est\xE1 repetido"},
+        {dameBdMarcos(3), {"M1", "M2"}, "M1", "frameWidth", 0.1f, "MARCO: M1 est\xE1 repetido"},
+        {dameBdAcristalamientos(3), {"V1"}, "V1", "Conductancia", 3, "V1 est\xE1 repetido"},
+        {dameBdHuecos(3), {"H1", "H2"}, "H1", "Porcentaje", 20, "H1 est\xE1 repetido"},
+        {dameBdPuentesTermicos(3), {"P1"}, "P1", "Fi", 0.3f, "P1 est\xE1 repetido"},
+        {dameBdCerramientos(3), {"C1"}, "C1", "", 0, "C1 est\xE1 repetido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        ListaTextos nombres;
+        c.lista->listarNombres(nombres);
+        EXPECT_EQ(nombres, c.nombres);
+        if (*c.propiedad) {
+            float v = 0;
+            c.lista->buscarEntrada(c.entrada)->dameReal(c.propiedad, v);
+            EXPECT_FLOAT_EQ(v, c.valor);
+        }
+        EXPECT_EQ(mensajesCon(c.repetido), 1);
+    }
+    ListaTextos capas;
+    dameBdCerramientos(3)->buscarEntrada("C1")->dameLista("Materiales", capas);
+    EXPECT_EQ(capas, ListaTextos{"Bueno1"});
     EXPECT_EQ(mensajesCon("pasa de 97 caracteres"), 1);
     EXPECT_EQ(mensajesCon("MATERIAL: Cortado no se ha cargado correctamente."), 1);
+    // A frame share above 100 is refused as a typed one: fallback 10, clRed, message.
+    float p = 0;
+    Estado e = 0;
+    dameBdHuecos(3)->buscarEntrada("H2")->dameReal("Porcentaje", p);
+    dameBdHuecos(3)->buscarEntrada("H2")->dameEstado("Porcentaje", e);
+    EXPECT_FLOAT_EQ(p, 10);
+    EXPECT_EQ(e, clRed);
+    EXPECT_NE(ui.ultimoMensaje().texto.find("(m\xE1ximo)"), std::string::npos);
 }
 
 TEST_F(GestorBDTest, FicheroBinarioNoRompeNada) {
@@ -155,4 +184,29 @@ TEST_F(GestorBDTest, InformeConSeccionesYFilas) {
         "Permeabilidad m\xB3/hm\xB2 a 100Pa|27.00", "U (W/m\xB2K)|3.54", "Factor solar|0.55",
         "Justificaci\xF3n|SI", "--"};
     EXPECT_EQ(informe.lineas, esperado);
+}
+
+// A record with an enormous value loads; a closure of thousands of layers is refused and
+// reported; neither stops the records after them.
+TEST_F(GestorBDTest, RegistrosEnormesNoRompenLaCarga) {
+    std::string texto = "TEMPLARY = USER\n\"Largo\" = MATERIAL\n    TYPE = RESISTANCE\n    NAME = \"" +
+                        std::string(20000, 'x') + "\"\n    RESISTANCE = 0.3\n    ..\n";
+    texto += "\"Capas\" = LAYERS\n    MATERIAL = (";
+    for (int i = 0; i < 3000; ++i) texto += (i ? ",\"" : "\"") + std::string("Largo") + "\"";
+    texto += ")\n    THICKNESS = ( 0.1)\n    ..\n";
+    texto += "\"Despues\" = MATERIAL\n    TYPE = RESISTANCE\n    RESISTANCE = 0.4\n    ..\n";
+    std::ofstream(raiz + "enorme.bdc", std::ios::binary) << texto;
+    GestorBD gestor("Programa", 3);
+    bool cambio = false;
+    ASSERT_TRUE(gestor.leerFicheroLibreria(raiz + "enorme.bdc", cambio));
+    ListaTextos nombres;
+    dameBdMateriales(3)->listarNombres(nombres);
+    EXPECT_EQ(nombres, (ListaTextos{"Largo", "Despues"}));
+    float r = 0;
+    dameBdMateriales(3)->buscarEntrada("Despues")->dameReal("Resistencia", r);
+    EXPECT_FLOAT_EQ(r, 0.4f);
+    EXPECT_EQ(dameBdCerramientos(3)->dameNumeroHijos(), 0);
+    EXPECT_EQ(mensajesCon("CERRAMIENTO: Capas: el cerramiento pasa de 100 capas"), 1);
+    // What was loaded can be written again.
+    EXPECT_NO_THROW(gestor.guardarFicheroLibreria(raiz + "copia.bdc", ""));
 }

@@ -24,15 +24,15 @@ const Familia familias[] = {
      " DENSITY = 1800\n SPECIFIC-HEAT = 1000\n VAPOUR-DIFFUSIVITY-FACTOR = 10\n"
      " NAME = \"Ladrillo macizo\"\n GROUP = \"F\xE1" "bricas\"\n IMAGE = \"lm.bmp\"\n UTIL = YES\n ..\n"
      "\"Camara\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.18\n VAPOUR-RESISTIVITY = 1\n"
-     " NAME = \"C\xE1mara de aire\"\n NAME_VASTRON = \"CAM\"\n ..\n"
-     "\"Catalogo\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.1\n LIBRARY = YES\n ..\n",
+     " NAME = \"C\xE1mara de aire\"\n IMAGE = \"\"\n NAME_VASTRON = \"CAM\"\n ..\n"
+     "\"Catalogo\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.1\n IMAGE = \"cat.bmp\"\n LIBRARY = YES\n ..\n",
      "Material[name=Ladrillo]{typeProperties{conductivity=0.600000023841858 thickness=0.239999994635582 "
      "density=1800 specific-heat=1000 vapour-diffusivity-factor=10} library=NO group=F\xE1" "bricas "
      "image=lm.bmp nameVastron}"
      "Material[name=Camara]{typeResistance{resistance=0.180000007152557 vapour-resistivity=1} "
      "library=NO group=Otro image nameVastron=CAM}"
-     "Material[name=Catalogo]{typeResistance{resistance=0.100000001490116 vapour-resistivity=0.0549999997019768} "
-     "library=YES group=Otro image nameVastron}"},
+     "Material[name=Catalogo]{typeResistance{resistance=0.100000001490116 vapour-resistivity=1} "
+     "library=YES group=Otro image=cat.bmp nameVastron}"},
     {"cerramiento", "LAYERS", Layers::codigo,
      "\"Muro\" = LAYERS\n GROUP = \"Fachadas\"\n MATERIAL = (\"Ladrillo\",\"Camara\",\"Yeso\")\n"
      " THICKNESS = ( 0.24, 0.0, 0.015)\n UTIL = YES\n ..\n"
@@ -73,8 +73,8 @@ const Familia familias[] = {
      "Gap[name=Ventana]{groupGlass=Dobles glassType=Doble shadingCoef=0.60 glassConductance=3.30 "
      "groupFrame=Met\xE1licos nameFrame=Aluminio frameConduct=5.70 frameAbs=0.60 porcentage=12.50 "
      "infCoef=27.00 library=NO util=YES group=Ventanas nameVastron=V image[name=picture.jpg]}"
-     "Gap[name=Puerta]{groupGlass=Otro glassType=Ninguno shadingCoef=0.85 glassConductance=5.60 "
-     "groupFrame=Otro nameFrame=Madera frameConduct=0.60 frameAbs=0.90 porcentage=100.00 "
+     "Gap[name=Puerta]{groupGlass=Ninguno glassType=Ninguno shadingCoef=0.85 glassConductance=5.60 "
+     "groupFrame=Ninguno nameFrame=Madera frameConduct=0.60 frameAbs=0.90 porcentage=100.00 "
      "infCoef=50.00 library=YES util=NO group=Otro nameVastron image[name=picture.jpg]}"},
     {"puente", "BRIDGE", PuenteTermico::codigo,
      "\"Frente\" = BRIDGE\n FRSI = 0.72\n FI = 0.55\n NAME = \"Frente de forjado\"\n"
