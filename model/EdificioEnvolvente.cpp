@@ -1,5 +1,6 @@
 #include "EdificioEnvolvente.h"
 
+#include "Edificio.h"
 #include "common/ObjetoBase.h"
 
 namespace {
@@ -21,10 +22,13 @@ int contarEn(ObjetoBase* o, const std::string& nombrePoligono, int nivel) {
 }
 }  // namespace
 
-ObjetoBase* dameEdificioEnvolvente() { return fuenteEdificio ? fuenteEdificio() : nullptr; }
+ObjetoBase* dameEdificioEnvolvente() {
+    return fuenteEdificio ? fuenteEdificio() : Edificio::dameInstanciaExistente();
+}
 void ponFuenteEdificio(std::function<ObjetoBase*()> fuente) { fuenteEdificio = std::move(fuente); }
 
 int contarUsosPoligonoEdificio(ObjetoBase* edificio, const std::string& nombrePoligono) {
+    if (auto* e = dynamic_cast<Edificio*>(edificio)) return e->contarUsosPoligono(nombrePoligono);
     return contarEn(edificio, nombrePoligono, 0);
 }
 

@@ -8,8 +8,8 @@ class ObjetoBase;
 // How the envelope elements reach the building without depending on its class: its
 // reals "XRef", "YRef", "Building" (plan rotation) and "\xC1ngulo", its text "Localidad",
 // and the count of users of a plan polygon. Walls find the building as the owner of their
-// floor; shades and windows ask the source installed here (the building model installs
-// Edificio::dameInstancia at start-up; tests install their own).
+// floor; shades and windows ask the source installed here, by default the building of
+// the process (Edificio::dameInstanciaExistente).
 ObjetoBase* dameEdificioEnvolvente();
 void ponFuenteEdificio(std::function<ObjetoBase*()> fuente);
 

@@ -10,6 +10,7 @@
 #include "TextoNumero.h"
 #include "bdPoligonos.h"
 #include "climate/Ciudad.h"
+#include "library/InformeLibreria.h"
 #include "common/CodigoUnico.h"
 #include "common/Error.h"
 #include "common/FicheroLog.h"
@@ -653,6 +654,12 @@ void Espacio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
     const float e = static_cast<float>(potenciaIluminacion_ * h * 0.001);
     consumo = static_cast<float>(e * dameArea());
     consumoReferencia = referenciaIluminacion(consumo, veeiReferencia_, veeiObjeto_);
+}
+
+void Espacio::escribirIluminacionPDF(InformeLibreria& informe) {
+    informe.escribirFilaTabla({nombre, textoGeneral(potenciaIluminacion_), textoGeneral(veeiObjeto_),
+                               textoGeneral(veeiReferencia_)},
+                              {"0.5", "0.26", "0.12", "0.12"}, {"Normal", "Normal", "Normal", "Normal"});
 }
 
 int Espacio::contarUsosPoligono(const std::string& nombrePoligono) {

@@ -6,6 +6,7 @@
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
 
+class InformeLibreria;
 class Planta;
 class Poligono;
 class PoliLinea;
@@ -67,6 +68,8 @@ public:
     bool escribirSistemaBorrar(FILE* f);
     int contarUsosPoligono(const std::string& nombrePoligono);
     void validar();
+    // The space's row of the report's lighting table: name, power, VEEI-OBJ, VEEI-REF.
+    void escribirIluminacionPDF(InformeLibreria& informe);
 
     // Marks and ventilation given by the project systems.
     void marcarCalefaccion() { calefactado_ = 1; }

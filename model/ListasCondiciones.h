@@ -6,8 +6,9 @@ class Contenedor;
 
 // What the spaces ask of the operating-condition and annual-schedule libraries: the
 // list of a kind (0 standard, 3 project) and the note of a condition used by the file
-// being written. The schedules library installs its lists at start-up; until then (and
-// in programs without them) every lookup finds nothing and is skipped.
+// being written. The model's registration installs the schedules library's lists
+// (ListasCondicionesUso); without installed lists every lookup finds nothing and is
+// skipped. Tests install fakes.
 //
 // Conditions answer "NombreV", "Tipo espacio", "Horario Infiltraci\xF3n" and "Condici\xF3n CTE"
 // (texts) and "Horas Iluminaci\xF3n" (real), and take "\xC1rea" through ponReal; annual

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "EdificioEnvolvente.h"
-#include "ListasConstruccion.h"
 #include "Poligono.h"
 #include "Ventana.h"
 #include "bdPoligonos.h"
@@ -16,6 +15,7 @@
 #include "common/PoliArea.h"
 #include "common/PuertoEscena.h"
 #include "common/Util.h"
+#include "library/Layers.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -313,9 +313,8 @@ void Muro::comprobarConstruccion() {
         log->anadirErrorLog(tipo, mensaje);
         return;
     }
-    Contenedor* cerramientos = dameListaCerramientos(3);
-    if (cerramientos && cerramientos->buscarPorNombre(construccion) &&
-        cerramientos->buscarPorNombre(construccion) != cerramientos) {
+    bdCerramientos* cerramientos = dameBdCerramientos(3);
+    if (cerramientos && cerramientos->buscarEntrada(construccion)) {
         log->ponEstado(tipo, "bien");
         return;
     }
@@ -325,10 +324,9 @@ void Muro::comprobarConstruccion() {
 
 void Muro::marcarUtilizados() {
     for (auto& h : hijos) h->marcarUtilizados();
-    Contenedor* cerramientos = dameListaCerramientos(3);
-    if (!cerramientos) return;
-    ObjetoBase* c = cerramientos->buscarPorNombre(construccion);
-    if (c && c != cerramientos) c->ponBooleano("Utilizado", 1);
+    bdCerramientos* cerramientos = dameBdCerramientos(3);
+    if (ObjetoBase* c = cerramientos ? cerramientos->buscarEntrada(construccion) : nullptr)
+        c->ponBooleano("Utilizado", 1);
 }
 
 void Muro::copiar(ObjetoBase* o) {

@@ -1,8 +1,8 @@
 #include "ParedTrombe.h"
 
-#include "ListasConstruccion.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
+#include "library/Acristalamiento.h"
 
 namespace {
 std::string fijo(double v, int decimales) {
@@ -23,7 +23,7 @@ constexpr Disposicion kDisposiciones[] = {
 };
 
 bool existeAcristalamiento(int tipoLista, const std::string& nombre) {
-    Contenedor* lista = dameListaAcristalamientos(tipoLista);
+    bdAcristalamientos* lista = dameBdAcristalamientos(static_cast<unsigned char>(tipoLista));
     if (!lista) return false;
     ObjetoBase* a = lista->buscarPorNombreCompleto(nombre);
     if (!a) a = lista->buscarPorNombre(nombre);

@@ -1,5 +1,6 @@
 #include "Planta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Edificio.h"
@@ -13,6 +14,7 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
+#include "common/PuertoLienzo.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -362,4 +364,54 @@ void Planta::escribirZonasVastron(FILE* f) {
             e->escribirZona(f);
             std::fprintf(f, "\n");
         }
+}
+
+// ---------------------------------------------------------------- thumbnail
+
+int Planta::dibujarPlanta(PuertoLienzo& mapa, int& origenX, int& origenY, float& escala) {
+    // The minimum of y starts at 2000, not 20000, as the original drawing has it.
+    float maxX = 0, maxY = 0, minX = 20000, minY = 2000;
+    for (const Point3& p : contorno_.damePuntos()) {
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+    }
+    const double alto = (static_cast<double>(maxY) - minY) * 10;
+    double s = 1;
+    int ancho, altoMapa;
+    if (alto > 100) {
+        s = 100 / alto;
+        ancho = static_cast<int>((static_cast<double>(maxX) - minX) * 10 * s + 2);
+        altoMapa = 102;
+    } else {
+        ancho = static_cast<int>((static_cast<double>(maxX) - minX) * 10 + 2);
+        altoMapa = static_cast<int>(alto + 2);
+    }
+    // A floor without contour would give a negative size: an empty bitmap instead.
+    ancho = std::max(ancho, 0);
+    altoMapa = std::max(altoMapa, 0);
+    mapa.ponTamano(ancho, altoMapa);
+    mapa.ponColorBrocha(colorCrema);
+    mapa.rellenarRectangulo(0, 0, ancho, altoMapa);
+    origenX = static_cast<int>(minX * 10.0);
+    origenY = static_cast<int>(minY * 10.0);
+    escala = static_cast<float>(s);
+
+    std::vector<PuertoLienzo::Pixel> puntos;
+    for (const Point3& p : contorno_.damePuntos())
+        puntos.push_back({static_cast<int>((p.x * 10.0 - origenX) * s + 1),
+                          static_cast<int>(altoMapa - (p.y * 10.0 - origenY) * s - 1)});
+    mapa.ponColorLapiz(colorNegro);
+    mapa.ponColorBrocha(colorCrema);
+    mapa.poligono(puntos);
+
+    int espacios = 0;
+    for (auto& h : hijos) {
+        auto* e = dynamic_cast<Espacio*>(h.get());
+        if (!e) continue;
+        dibujarContorno(mapa, e->dameContorno(), colorCielo, origenX, origenY, escala);
+        ++espacios;
+    }
+    return espacios;
 }

@@ -7,6 +7,7 @@
 #include "common/Coordenadas.h"
 
 class Espacio;
+class PuertoLienzo;
 
 // One floor (storey) of the building: its plan outline (a polygon of the global list,
 // by name), level, heights, origin, rotation and multiplier, and its spaces as children.
@@ -54,6 +55,10 @@ public:
     void eliminarCerramientosEspacios();
     void eliminarVerticePoligono(float x, float y, float tolerancia);
     int contarUsosPoligono(const std::string& nombrePoligono);
+    // The plan thumbnail on a bitmap (10 pixels a metre, at most 100 pixels high): the
+    // floor contour, then every space's. Gives the drawing origin (pixels) and scale the
+    // spaces were drawn with; answers the number of spaces.
+    int dibujarPlanta(PuertoLienzo& mapa, int& origenX, int& origenY, float& escala);
     bool escribirSistemaVastron(FILE* f);
     void escribirZonasVastron(FILE* f);
 

@@ -287,3 +287,72 @@ int Poligono::calcularArea(float& area) {
     area = static_cast<float>(std::fabs(a.area.dameArea()));
     return 0;
 }
+
+// ---------------------------------------------------------------- drawing
+
+namespace {
+
+// Truncation toward zero; values beyond the int range stick to its ends.
+int aPixel(double v) {
+    if (!(v > -2147483648.0 && v < 2147483647.0)) return v > 0 ? 2147483647 : -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+void Poligono::trazar(PuertoLienzo& lienzo, ColorLienzo color, int origenX, int origenY, float zoom,
+                      int anchoLado, int anchoMarca, ColorLienzo colorMarca) const {
+    const int n = dameNumeroVertices();
+    auto px = [&](int i) { return aPixel(origenX + vertices_[i].x * 10.0 / zoom); };
+    auto py = [&](int i) { return aPixel(origenY - vertices_[i].y * 10.0 / zoom); };
+    for (int i = 0; i < n; ++i) {
+        lienzo.ponColorLapiz(color);
+        if (i > 0) lienzo.lineaA(px(i), py(i));
+        lienzo.moverA(px(i), py(i));
+        // The vertex marker: a zero-length line with the marker pen.
+        lienzo.ponAnchoLapiz(anchoMarca);
+        lienzo.ponColorLapiz(colorMarca);
+        lienzo.lineaA(px(i), py(i));
+        lienzo.ponColorLapiz(color);
+        lienzo.ponAnchoLapiz(lineasContorno_[i] == 1 ? 2 : anchoLado);
+    }
+    if (n > 0) {
+        lienzo.ponColorLapiz(color);
+        lienzo.lineaA(px(0), py(0));
+    }
+    lienzo.ponAnchoLapiz(1);
+}
+
+void Poligono::dibujar(PuertoLienzo& lienzo, ColorLienzo color, int origenX, int origenY,
+                       float zoom) const {
+    int anchoLado = 1, anchoMarca = 4;
+    ColorLienzo colorMarca = clBlue;
+    if (color == clBlue || color == clRed) {
+        anchoLado = 3;
+        anchoMarca = 8;
+        colorMarca = clRed;
+    } else if (color == colorGris) {
+        anchoLado = 3;
+        anchoMarca = 3;
+        colorMarca = colorGris;
+    }
+    trazar(lienzo, color, origenX, origenY, zoom, anchoLado, anchoMarca, colorMarca);
+}
+
+void Poligono::dibujarDiscontinuo(PuertoLienzo& lienzo, ColorLienzo color, int origenX, int origenY,
+                                  float zoom) const {
+    int anchoLado = 1, anchoMarca = 4;
+    ColorLienzo colorMarca = clBlue;
+    if (color == clBlue) {
+        anchoLado = 3;
+        anchoMarca = 8;
+        colorMarca = clRed;
+    } else if (color == colorGris) {
+        anchoMarca = 3;
+        colorMarca = colorGris;
+    }
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::discontinuo);
+    lienzo.ponColorBrocha(colorBlanco);
+    trazar(lienzo, color, origenX, origenY, zoom, anchoLado, anchoMarca, colorMarca);
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ObjetoBase.h"
+#include "common/PuertoLienzo.h"
 
 // A named closed outline in plan: the (x, y) vertices in metres of a floor, a space or a
 // surface, kept in the global polygon list and referred to by name. It reads and writes
@@ -37,6 +38,13 @@ public:
     int buscarVertice(float x, float y) const;
     int buscarLado(float x, float y) const;
 
+    // The outline on a plan canvas, a marker on every vertex: pixel (ox + 10 x / zoom,
+    // oy - 10 y / zoom), truncated. The colour chooses the widths and the marker colour.
+    void dibujar(PuertoLienzo& lienzo, ColorLienzo color, int origenX, int origenY, float zoom) const;
+    // The same dashed, on a white brush, with its own widths.
+    void dibujarDiscontinuo(PuertoLienzo& lienzo, ColorLienzo color, int origenX, int origenY,
+                            float zoom) const;
+
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameVertices(const std::string& propiedad, std::vector<ParCoordenadas>& vertices) override;
     void dameEntero(const std::string& propiedad, int& valor) override;
@@ -59,6 +67,8 @@ private:
     void reservar(int n);   // n vertices at (0, 0), fresh flags
     bool cercaDeVertice(float x, float y) const;
     void insertarEn(int posicion, float x, float y);
+    void trazar(PuertoLienzo& lienzo, ColorLienzo color, int origenX, int origenY, float zoom,
+                int anchoLado, int anchoMarca, ColorLienzo colorMarca) const;
 
     std::vector<ParCoordenadas> vertices_;
     std::vector<unsigned char> visibles_;

@@ -1,10 +1,10 @@
 #include "PuentesTermicos.h"
 
-#include "ListasConstruccion.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
 #include "common/Util.h"
+#include "library/PuenteTermico.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ void PuentesTermicos::escribir(FILE* f) {
 }
 
 void PuentesTermicos::dameFilasInforme(ListaTextos& filas) {
-    dameListaPuentesTermicos(0);
+    dameBdPuentesTermicos(0);
     for (int i : kOrden)
         if (tipos[i].modificado && kClases[i].informe) filas.push_back(kClases[i].informe);
 }

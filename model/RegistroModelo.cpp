@@ -2,6 +2,7 @@
 
 #include "Espacio.h"
 #include "ListaPoligono.h"
+#include "ListasCondicionesUso.h"
 #include "Planta.h"
 #include "Poligono.h"
 #include "common/FabricaObjetos.h"
@@ -12,4 +13,6 @@ void registrarClasesModelo() {
     fabrica.registrarClase<Espacio>(2);
     fabrica.registrarClase<Poligono>(9);
     fabrica.registrarClase<ListaPoligono>(17);
+    // The spaces look their conditions and schedules up in the schedules library.
+    ponListasCondiciones(&dameListasCondicionesUso());
 }

@@ -4,7 +4,6 @@
 
 #include "EdificioEnvolvente.h"
 #include "Linea.h"
-#include "ListasConstruccion.h"
 #include "Muro.h"
 #include "bdLineas.h"
 #include "common/CodigoUnico.h"
@@ -15,6 +14,9 @@
 #include "common/PuertoEscena.h"
 #include "common/Util.h"
 #include "common/Vector3.h"
+#include "library/Acristalamiento.h"
+#include "library/Hueco.h"
+#include "library/Marco.h"
 
 namespace {
 
@@ -108,10 +110,8 @@ void Ventana::ponLineaAuxiliar(Linea* linea) {
 }
 
 ObjetoBase* Ventana::dameHueco() const {
-    Contenedor* huecos = dameListaHuecos(3);
-    if (!huecos) return nullptr;
-    ObjetoBase* h = huecos->buscarPorNombre(hueco);
-    return h == huecos ? nullptr : h;
+    bdHuecos* huecos = dameBdHuecos(3);
+    return huecos ? huecos->buscarEntrada(hueco) : nullptr;
 }
 
 // ---------------------------------------------------------------- properties
@@ -219,10 +219,10 @@ void Ventana::leer(LeerBDL* lector) {
     std::string marco;
     if (lector && lector->leerTexto("NAME-FRAME", marco) == 0) {
         Util::quitarComillas(marco);
-        Contenedor* marcos = dameListaMarcos(3);
+        bdMarcos* marcos = dameBdMarcos(3);
         if (!marco.empty() && marcos && !marcos->buscarPorNombre(marco)) {
-            const std::string creado = marcos->crearHijo(marco, 11, 0);
-            ObjetoBase* m = creado.empty() ? nullptr : marcos->buscarPorNombre(creado);
+            const std::string creado = marcos->crearHijo(marco, Marco::codigo, 0);
+            ObjetoBase* m = creado.empty() ? nullptr : marcos->buscarEntrada(creado);
             if (m) {
                 // A missing value leaves the frame's own default.
                 float v = 0;
@@ -264,9 +264,8 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
         std::fprintf(f, "%sFRAME-WIDTH   = %14.7g\n", s, calcularAnchoMarco(altura, anchura, porcentaje));
         std::string nombreMarco;
         h->dameTexto("Marco", nombreMarco);
-        Contenedor* marcos = dameListaMarcos(3);
-        ObjetoBase* m = marcos ? marcos->buscarPorNombre(nombreMarco) : nullptr;
-        if (m && m != marcos) {
+        bdMarcos* marcos = dameBdMarcos(3);
+        if (ObjetoBase* m = marcos ? marcos->buscarEntrada(nombreMarco) : nullptr) {
             float conduct = 0, abs = 0;
             m->dameReal("frameConduct", conduct);
             m->dameReal("frameAbs", abs);
@@ -325,13 +324,12 @@ void Ventana::escribirVastronEdificio(FILE* f) {
         if (vidrio == "Otro") vidrio = "Otro_" + hueco;
         std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
         h->dameTexto("Marco", nombreMarco);
-        Contenedor* marcos = dameListaMarcos(3);
-        ObjetoBase* m = marcos ? marcos->buscarPorNombre(nombreMarco) : nullptr;
-        if (m && m != marcos) {
+        bdMarcos* marcos = dameBdMarcos(3);
+        if (ObjetoBase* m = marcos ? marcos->buscarEntrada(nombreMarco) : nullptr) {
             m->ponReal("frameWidth", w);
             m->escribirVastron(f);
         } else {
-            std::unique_ptr<ObjetoBase> temporal = dameFabricaObjetos().crear(11, nombreMarco + "_" + hueco);
+            std::unique_ptr<ObjetoBase> temporal = dameFabricaObjetos().crear(Marco::codigo, nombreMarco + "_" + hueco);
             if (temporal) {
                 float conduct = 0, abs = 0;
                 h->dameReal("ConductanciaM", conduct);
@@ -369,7 +367,7 @@ bool Ventana::esHuecoDefinido() {
     if (!h) return false;
     std::string vidrio;
     h->dameTexto("Acristalamiento", vidrio);
-    Contenedor* vidrios = dameListaAcristalamientos(3);
+    bdAcristalamientos* vidrios = dameBdAcristalamientos(3);
     ObjetoBase* a = vidrios ? vidrios->buscarPorNombreCompleto(vidrio) : nullptr;
     return a != nullptr && a != vidrios;
 }

@@ -9,7 +9,7 @@ bdLineas* dameBdLineas() {
     return listaLineas.get();
 }
 
-bdLineas::bdLineas(const std::string& nombre) : Contenedor(nombre) {}
+bdLineas::bdLineas(const std::string& nombre) : bdLibreria(nombre) {}
 
 void bdLineas::dameTexto(const std::string& p, std::string& v) {
     if (p == "Nombre") v = nombre;
@@ -33,7 +33,6 @@ void bdLineas::vaciar() {
     while (!hijos.empty()) eliminarHijo(hijos.front().get());
 }
 
-void bdLineas::liberar() {
-    vaciar();
+void bdLineas::liberarSingleton() {
     if (listaLineas.get() == this) listaLineas.reset();
 }

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "common/Contenedor.h"
+#include "library/bdLibreria.h"
 
 // The project's auxiliary lines, written as one section of AUX-LINE records.
-class bdLineas : public Contenedor {
+class bdLineas : public bdLibreria {
 public:
     explicit bdLineas(const std::string& nombre);
 
@@ -15,9 +15,11 @@ public:
     void escribir(FILE* f) override;
     // Removes and deletes the line (nothing for null); gives nothing back.
     std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
-    void vaciar();
-    // vaciar, then deletes the list; dameBdLineas makes a new one.
-    void liberar();
+    void vaciar() override;
+
+protected:
+    // Deletes the singleton, so dameBdLineas makes a new list.
+    void liberarSingleton() override;
 };
 
 bdLineas* dameBdLineas();

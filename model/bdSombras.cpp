@@ -9,7 +9,7 @@ bdSombras* dameBdSombras() {
     return listaSombras.get();
 }
 
-bdSombras::bdSombras(const std::string& nombre) : Contenedor(nombre) {}
+bdSombras::bdSombras(const std::string& nombre) : bdLibreria(nombre) {}
 
 void bdSombras::dameTexto(const std::string& p, std::string& v) {
     if (p == "Nombre") v = nombre;
@@ -32,7 +32,6 @@ void bdSombras::vaciar() {
     while (!hijos.empty()) Contenedor::eliminarHijo(hijos.front().get()).reset();
 }
 
-void bdSombras::liberar() {
-    vaciar();
+void bdSombras::liberarSingleton() {
     if (listaSombras.get() == this) listaSombras.reset();
 }

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "common/Contenedor.h"
+#include "library/bdLibreria.h"
 
 // The project's remote shading obstacles, written as the "Sombras exteriores" section.
-class bdSombras : public Contenedor {
+class bdSombras : public bdLibreria {
 public:
     explicit bdSombras(const std::string& nombre);
 
@@ -15,9 +15,11 @@ public:
     void escribir(FILE* f) override;
     // Takes the obstacle out of the list (nothing for null) and gives it back.
     std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
-    void vaciar();
-    // vaciar, then deletes the list; dameBdSombras makes a new one.
-    void liberar();
+    void vaciar() override;
+
+protected:
+    // Deletes the singleton, so dameBdSombras makes a new list.
+    void liberarSingleton() override;
 };
 
 bdSombras* dameBdSombras();

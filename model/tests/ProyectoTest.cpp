@@ -87,7 +87,9 @@ TEST_F(ProyectoTest, RegistroRoto) {
         "\"P01\" = FLOOR\n      Z             =  tres\n      POLYGON       =  \"PolP01\"\n"
         "      FLOOR-HEIGHT  = 3.5\n      SPACE-HEIGHT  = 3\n      ..\n"
         "    \"E1\" = SPACE\n            HEIGHT = 2.5\n            POLYGON = \"NoExiste\"\n"
-        "            TYPE = CONDITIONED\n            MULTIPLIER = dos\n            ..\n";
+        "            TYPE = CONDITIONED\n            MULTIPLIER = dos\n            ..\n"
+        "\"P02\" = FLOOR\n      Z             =  3.5\n      ..\n"   // no POLYGON, no SPACE-HEIGHT
+        "    \"E2\" = SPACE\n            TYPE = UNHABITED\n            ..\n";
     cargar(texto);
     // What could be read is there.
     float v = 0;
@@ -96,7 +98,7 @@ TEST_F(ProyectoTest, RegistroRoto) {
     std::string t;
     edificio->dameTexto("Localidad", t);
     EXPECT_EQ(t, "Atlantida");   // kept, though unknown
-    ASSERT_EQ(edificio->dameNumeroHijos(), 1);
+    ASSERT_EQ(edificio->dameNumeroHijos(), 2);
     Planta* p = static_cast<Planta*>(edificio->dameHijo(0));
     p->dameReal("AlturaPlanta", v);
     EXPECT_EQ(v, 3.5f);
@@ -127,4 +129,21 @@ TEST_F(ProyectoTest, RegistroRoto) {
     const std::string escrito = proyecto();
     EXPECT_NE(escrito.find("POLYGON           = \"NoExiste\""), std::string::npos);
     EXPECT_NE(escrito.find("LOCALIDAD = \"Atlantida\""), std::string::npos);
+    // The floor without its keywords: the default outline name, and its missing space
+    // height told to the user when it is written.
+    EXPECT_NE(escrito.find("\"P02\" = FLOOR\n      Z             =" + std::string(13, ' ') + "3.5\n"
+                           "      POLYGON       =  \"DEFECTO POLIGONO\"\n"),
+              std::string::npos);
+    bool avisado = false;
+    for (const auto& m : guion.dameMensajes())
+        if (m.texto.find("La altura de los espacios no ha sido indicada.") != std::string::npos) avisado = true;
+    EXPECT_TRUE(avisado);
+
+    // Read once more, nothing of what was kept is lost.
+    Edificio::liberarInstancia();
+    dameBdPoligonos()->liberar();
+    edificio = Edificio::dameInstancia("Edificio");
+    edificio->ponCiudad(&ciudad);
+    cargar(escrito);
+    EXPECT_EQ(proyecto(), escrito);
 }

@@ -1,0 +1,276 @@
+// The real join of two spaces of one floor that share a chain of contour vertices.
+#include "Espacio.h"
+
+#include <vector>
+
+#include "MarcoEspacio.h"
+#include "Muro.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "ResultadoUnion.h"
+#include "UtilSuperficies.h"
+#include "Ventana.h"
+#include "bdPoligonos.h"
+#include "climate/Defectos.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+using U = UtilSuperficies;
+const std::string kConstruccion = "Construcci\xF3n";
+const std::string kPregunta = "No se pueden unir los espacios. \xBF" "Desea unirlos de virtualmente?";
+
+Muro* comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
+
+ObjetoBase* hijoDe(ObjetoBase* padre, const std::string& n) {
+    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+        if (padre->dameHijo(i)->dameNombre() == n) return padre->dameHijo(i);
+    return nullptr;
+}
+
+ListaTextos nombresHijos(ObjetoBase* o) {
+    ListaTextos l;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i) l.push_back(o->dameHijo(i)->dameNombre());
+    return l;
+}
+
+ResultadoUnion preguntar(const std::string& texto) {
+    return damePuertoUI().preguntar(texto, "Informaci\xF3n") ? ResultadoUnion::unirVirtualmente
+                                                              : ResultadoUnion::rechazada;
+}
+
+// Common vertices of one contour with the other: index in the other, or -1.
+std::vector<int> comunes(Coordenadas& de, Coordenadas& en) {
+    std::vector<int> c(de.dameNumeroPuntos(), -1);
+    for (int i = 0; i < de.dameNumeroPuntos(); ++i) {
+        int j = -1;
+        if (en.buscarVerticeCercano(de.dameX(i), de.dameY(i), j)) c[i] = j;
+    }
+    return c;
+}
+
+// The shared run, and whether it is one unbroken run taken cyclically.
+bool tramo(const std::vector<int>& c, int& primero, int& ultimo, int& cuenta) {
+    const int n = static_cast<int>(c.size());
+    cuenta = 0;
+    for (int v : c)
+        if (v >= 0) ++cuenta;
+    primero = ultimo = -1;
+    if (n == 0 || cuenta == 0) return false;
+    if (c[0] < 0 || c[n - 1] < 0) {
+        for (int i = 0; i < n; ++i)
+            if (c[i] >= 0) {
+                if (primero < 0) primero = i;
+                ultimo = i;
+            }
+    } else {
+        primero = n - 1;
+        while (primero > 0 && c[primero - 1] >= 0) --primero;
+        ultimo = 0;
+        for (int i = 0; i < primero; ++i)
+            if (c[i] >= 0) ultimo = i;
+    }
+    // Unbroken: the run from primero to ultimo (cyclically) holds every shared vertex.
+    int largo = ultimo >= primero ? ultimo - primero + 1 : n - primero + ultimo + 1;
+    if (cuenta == n) largo = n;
+    return largo == cuenta;
+}
+
+// Edge j (from vertex j to j+1, counted from 0) lies on the shared run.
+bool enTramo(int j, int primero, int ultimo) {
+    if (primero < ultimo) return j >= primero && j <= ultimo - 1;
+    return j >= primero || j < ultimo;
+}
+
+// A surface placed by its own vertices, made anew in the base.
+void rehacerEnBase(Espacio& base, ObjetoBase* s) {
+    Muro* viejo = comoMuro(s);
+    const int tipo = s->dameTipo();
+    if (!viejo) return;
+    const std::string n = base.crearHijoNombreUnico(base.dameNombre() + "_MCP", static_cast<unsigned char>(tipo));
+    Muro* nuevo = comoMuro(n.empty() ? nullptr : hijoDe(&base, n));
+    if (!nuevo) return;
+    nuevo->ponGenerador(U::plantaDe(base), base.dameNombre());
+    nuevo->ponVertices3D(viejo->dameCoordenadas());
+    nuevo->ponTexto(kConstruccion, U::texto(s, kConstruccion));
+    if (tipo == 5) nuevo->ponTexto("Vecino", U::texto(s, "Vecino"));
+    nuevo->calcularCoordenadas();
+    for (const std::string& nv : nombresHijos(s)) {
+        ObjetoBase* v = hijoDe(s, nv);
+        if (!v || v->dameTipo() != 4) continue;
+        const std::string nn = nuevo->crearHijoNombreUnico(nv, 4);
+        ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(nuevo, nn);
+        if (!copia) continue;
+        copia->copiar(v);
+        if (auto* w = dynamic_cast<Ventana*>(copia)) w->calcularCoordenadas();
+    }
+}
+
+bool esHorizontal(ObjetoBase* s) {
+    const std::string o = U::texto(s, "Origen");
+    Muro* m = comoMuro(s);
+    return o == "TECHO" || o == "SUELO" || (m && (m->estaEnSuelo() || m->estaEnTecho()));
+}
+
+}  // namespace
+
+ResultadoUnion Espacio::unir(Espacio* otro) {
+    if (!otro || otro == this) return ResultadoUnion::rechazada;
+    Planta* planta = U::plantaDe(*this);
+    calcularPosicion();
+    otro->calcularPosicion();
+    Coordenadas& ca = contorno_;
+    Coordenadas& cb = otro->dameContorno();
+    const int nA = ca.dameNumeroPuntos(), nB = cb.dameNumeroPuntos();
+    const std::vector<int> cA = comunes(ca, cb), cB = comunes(cb, ca);
+    int eA, fA, dA, sB, lB, dB;
+    const bool seguidoA = tramo(cA, eA, fA, dA);
+    const bool seguidoB = tramo(cB, sB, lB, dB);
+    if (!seguidoA || dA < 2 || !seguidoB || dB < 2 || dA != dB) return preguntar(kPregunta);
+    if (dB == nB)
+        return preguntar("Todos los v\xE9rtices del espacio a unir son comunes. " + kPregunta);
+    if (dA == nA)
+        return preguntar("Todos los v\xE9rtices del espacio Base son comunes. " + kPregunta);
+    const int d = dA;
+    if (nA + nB - 2 * d + 2 < 4) return preguntar(kPregunta);
+    MarcoEspacio marco;
+    Poligono* pol = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
+    if (!pol || !marco.desdeEspacio(*this)) return preguntar(kPregunta);
+
+    // Merged contour, in the building's frame.
+    std::vector<std::pair<float, float>> unido;
+    for (int i = fA;; i = (i + 1) % nA) {
+        unido.push_back({ca.dameX(i), ca.dameY(i)});
+        if (i == eA) break;
+    }
+    const int o = static_cast<int>(unido.size());
+    for (int j = (lB + 1) % nB; j != sB; j = (j + 1) % nB) unido.push_back({cb.dameX(j), cb.dameY(j)});
+    // Written into the base's own frame.
+    pol->ponEntero("nVertices", static_cast<int>(unido.size()));
+    for (int i = 0; i < static_cast<int>(unido.size()); ++i) {
+        float x, y;
+        marco.aPropio(unido[i].first, unido[i].second, x, y);
+        pol->ponVertice("X", i, x);
+        pol->ponVertice("Y", i, y);
+    }
+    calcularPosicion();
+
+    const std::string nombreB = otro->dameNombre();
+    // The base's surfaces.
+    for (const std::string& ns : nombresHijos(this)) {
+        ObjetoBase* s = hijoDe(this, ns);
+        if (!s) continue;
+        const std::string origen = U::texto(s, "Origen");
+        const bool haciaB = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB;
+        if (esHorizontal(s)) {
+            U::quitar(*this, s);
+        } else if (origen == "Ninguno") {
+            if (!haciaB) rehacerEnBase(*this, s);
+            U::quitar(*this, s);
+        } else if (haciaB) {
+            U::quitar(*this, s);
+        } else {
+            const int k = U::numeroLado(origen);
+            if (k < 1) continue;
+            const int j = k - 1;
+            if (enTramo(j, eA, fA)) {
+                U::quitar(*this, s);
+            } else {
+                s->ponTexto("Origen", U::textoLado(((j - fA) % nA + nA) % nA + 1));
+                if (Muro* m = comoMuro(s)) m->actualizarGeometria();
+            }
+        }
+    }
+    // The other space's surfaces.
+    for (const std::string& ns : nombresHijos(otro)) {
+        ObjetoBase* s = hijoDe(otro, ns);
+        if (!s) continue;
+        const std::string origen = U::texto(s, "Origen");
+        const bool haciaA = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombre;
+        if (esHorizontal(s) || haciaA) {
+            U::quitar(*otro, s);
+            continue;
+        }
+        if (origen == "Ninguno") {
+            // Every kind is carried, so nothing ends with the deleted space.
+            rehacerEnBase(*this, s);
+            U::quitar(*otro, s);
+            continue;
+        }
+        const int k = U::numeroLado(origen);
+        if (k < 1) {
+            U::quitar(*otro, s);
+            continue;
+        }
+        const int j = k - 1;
+        if (enTramo(j, sB, lB)) {
+            U::quitar(*otro, s);
+            continue;
+        }
+        const int tipo = s->dameTipo();
+        const std::string prefijo = nombre + (tipo == 5 ? "_PI" : "_PE");
+        const std::string n = crearHijoNombreUnico(prefijo, static_cast<unsigned char>(tipo));
+        ObjetoBase* nueva = n.empty() ? nullptr : hijoDe(this, n);
+        if (nueva) {
+            nueva->copiar(s);
+            nueva->ponTexto("Origen", U::textoLado(o + ((j - lB) % nB + nB) % nB));
+            if (Muro* m = comoMuro(nueva)) m->actualizarGeometria();
+        }
+        U::quitar(*otro, s);
+    }
+    // Partitions that faced the other space face the base.
+    ObjetoBase* edificio = U::edificioDe(*this);
+    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* p = edificio->dameHijo(i);
+        for (int j = 0; j < p->dameNumeroHijos(); ++j) {
+            ObjetoBase* e = p->dameHijo(j);
+            for (int k = 0; k < e->dameNumeroHijos(); ++k) {
+                ObjetoBase* s = e->dameHijo(k);
+                if (s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB) s->ponTexto("Vecino", nombre);
+            }
+        }
+    }
+    // The other space goes, with its outline.
+    const std::string polB = otro->damePoligono();
+    otro->borrarActor3D();
+    planta->eliminarHijo(otro);
+    if (Poligono* pb = dameBdPoligonos()->buscarPoligono(polB))
+        if (pb != pol) dameBdPoligonos()->eliminarHijo(pb);
+
+    // The floor surface anew.
+    if (multiplicado_ == 0) {
+        Planta* abajo = U::buscarPlanta(U::edificioDe(*this), U::texto(planta, "PlantaAnterior"));
+        if (!abajo) {
+            const bool exterior = planta->dameZ() > 0;
+            ObjetoBase* q = dameSuelo();
+            if (q && q->dameTipo() != (exterior ? 3 : 6)) {
+                q->borrarActor3D();
+                eliminarHijo(q);
+                q = nullptr;
+            }
+            if (!q)
+                if (Muro* m = comoMuro(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6)))
+                    m->calcularCoordenadas();
+        } else {
+            if (U::entero(planta, "Multiplicador", 1) > 1 || U::entero(abajo, "Multiplicador", 1) > 1) {
+                ObjetoBase* q = crearSuperficie("SueloInterior", 5);
+                if (q) {
+                    q->ponTexto(kConstruccion, U::opcionDefectos("PEConstruccionH"));
+                    q->ponTexto("TipoParamento", "ADIABATICO");
+                    q->ponTexto("Inclinaci\xF3n", "0");
+                    if (Muro* m = comoMuro(q)) {
+                        m->ponEstado("colorInclinaci\xF3n", clGreen);
+                        m->calcularCoordenadas();
+                    }
+                }
+            } else if (!dameSuelo()) {
+                regenerarSuelos(abajo->dameNombre());
+            }
+            if (tipoEspacio_ == "No habitable") {
+                actualizarVecinos();
+                crearParticionesEnVecinos();
+            }
+        }
+    }
+    return ResultadoUnion::unidos;
+}

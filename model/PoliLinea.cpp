@@ -1,0 +1,335 @@
+#include "PoliLinea.h"
+
+#include <cmath>
+
+#include "Edificio.h"
+#include "Espacio.h"
+#include "Linea.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "bdLineas.h"
+#include "bdPoliLineas.h"
+#include "bdPoligonos.h"
+#include "climate/Defectos.h"
+#include "common/FabricaObjetos.h"
+#include "common/LeerBDL.h"
+#include "common/Util.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+float radio() { return Defectos::dameInstancia()->RadioSeleccion; }
+
+float distanciaPlanta(float x1, float y1, float x2, float y2) { return std::hypot(x1 - x2, y1 - y2); }
+
+void avisarPlanta() {
+    damePuertoUI().mostrar("La planta actual tiene menos de tres v\xE9rtices", "Informaci\xF3n",
+                           PuertoUI::Icono::informacion);
+}
+
+// The floor edge holding a point (class 3 of the outline), by its two ends. 1 found,
+// 0 not on an edge, -1 on an edge that cannot be determined.
+int aristaPlanta(Poligono* p, float x, float y, float& ax, float& ay, float& bx, float& by) {
+    int arista = -1;
+    if (p->clasificarPunto(x, y, arista) != 3) return 0;
+    if (arista < 0) return -1;
+    const int n = p->dameNumeroVertices();
+    p->dameVertice(arista, ax, ay);
+    p->dameVertice(arista >= n - 1 ? 0 : arista + 1, bx, by);
+    return 1;
+}
+
+}  // namespace
+
+void registrarPoliLineas() { dameFabricaObjetos().registrarClase<PoliLinea>(PoliLinea::codigo); }
+
+PoliLinea::PoliLinea(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
+
+void PoliLinea::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Nombre") v = nombre;
+}
+
+void PoliLinea::dameReal(const std::string& p, float& v) {
+    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
+    if (p == "X0") v = inicio[0];
+    else if (p == "Y0") v = inicio[1];
+    else if (p == "Z0") v = inicio[2];
+    else if (p == "X1") v = fin_[0];
+    else if (p == "Y1") v = fin_[1];
+    else if (p == "Z1") v = fin_[2];
+}
+
+void PoliLinea::ponReal(const std::string& p, float v) {
+    if (p == "X0" || p == "Y0" || p == "Z0") {
+        if (puntos_.empty()) puntos_.push_back({0, 0, 0});
+        puntos_[0][p == "X0" ? 0 : p == "Y0" ? 1 : 2] = v;
+    } else if (p == "X1") fin_[0] = v;
+    else if (p == "Y1") fin_[1] = v;
+    else if (p == "Z1") fin_[2] = v;
+}
+
+void PoliLinea::ponEntero(const std::string& p, int v) {
+    if (p == "Tipo") tipo = static_cast<unsigned char>(v);
+}
+
+void PoliLinea::ponPunto(int i, float x, float y) {
+    puntos_.at(i)[0] = x;
+    puntos_.at(i)[1] = y;
+    if (i == dameNumeroPuntos() - 1 && i > 0) {
+        fin_[0] = x;
+        fin_[1] = y;
+    }
+}
+
+void PoliLinea::leer(LeerBDL* lector) {
+    if (lector) {
+        int basura = 0;
+        lector->leerEntero("TYPE", basura);
+        std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
+        lector->leerReal("X0", inicio[0]);
+        lector->leerReal("Y0", inicio[1]);
+        lector->leerReal("Z0", inicio[2]);
+        if (puntos_.empty()) puntos_.push_back(inicio);
+        else puntos_[0] = inicio;
+        lector->leerReal("X1", fin_[0]);
+        lector->leerReal("Y1", fin_[1]);
+        lector->leerReal("Z1", fin_[2]);
+        std::string t;
+        if (lector->leerTexto("OWNERF", t) == 0) plantaPropietaria = Util::quitarComillas(t);
+        t.clear();
+        if (lector->leerTexto("OWNERS", t) == 0) espacioPropietario = Util::quitarComillas(t);
+    }
+    enConstruccion_ = false;
+}
+
+void PoliLinea::escribir(FILE* f) {
+    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
+    std::fprintf(f, "\"%s\" = AUX-LINE\n", nombre.c_str());
+    std::fprintf(f, "           TYPE = %d\n", static_cast<int>(tipo));
+    std::fprintf(f, "           X0   = %f\n", inicio[0]);
+    std::fprintf(f, "           Y0   = %f\n", inicio[1]);
+    std::fprintf(f, "           Z0   = %f\n", inicio[2]);
+    std::fprintf(f, "           X1   = %f\n", fin_[0]);
+    std::fprintf(f, "           Y1   = %f\n", fin_[1]);
+    std::fprintf(f, "           Z1   = %f\n", fin_[2]);
+    std::fprintf(f, "           OWNERF = \"%s\"\n", plantaPropietaria.c_str());
+    std::fprintf(f, "           OWNERS = \"%s\"\n", espacioPropietario.c_str());
+    std::fprintf(f, "           ..\n");
+}
+
+bool PoliLinea::anadirPunto(float x, float y, float z, int tipoPunto) {
+    if (puntos_.empty()) {
+        puntos_.push_back({x, y, z});
+        tipoInicio_ = tipoPunto;
+        return false;
+    }
+    for (const auto& p : puntos_)
+        if (distanciaPlanta(p[0], p[1], x, y) < radio()) {
+            damePuertoUI().mostrar("No se pueden definir puntos coincidentes", "Error", PuertoUI::Icono::error);
+            return false;
+        }
+    // The storage holds 81 points; a further point is refused.
+    if (dameNumeroPuntos() >= kMaxPuntos) return false;
+    if (tipoPunto <= 0) {
+        puntos_.push_back({x, y, z});
+        fin_ = {x, y, z};
+        return ajustarExtremos() != 0;
+    }
+    if (plantaPropietaria.empty()) return false;
+    if (tipoPunto == 1) {
+        enConstruccion_ = false;
+        tipoFin_ = 1;
+    }
+    fin_ = {x, y, z};
+    puntos_.push_back({x, y, z});
+    if (tipoPunto == 2) return false;
+    if (tipoInicio_ == 0) ajustarExtremos();
+    return true;
+}
+
+bool PoliLinea::interseccionUltimoTramo(float ax, float ay, float bx, float by, float& qx, float& qy) const {
+    const int n = dameNumeroPuntos();
+    if (n < 2) return false;
+    const auto& p1 = puntos_[n - 2];
+    const auto& p2 = puntos_[n - 1];
+    if (p1[0] == p2[0]) {
+        if (ax == bx) return false;
+        const double m = (double(by) - ay) / (double(bx) - ax), b = ay - ax * m;
+        qx = p1[0];
+        qy = static_cast<float>(m * p1[0] + b);
+        return true;
+    }
+    const double m1 = (double(p2[1]) - p1[1]) / (double(p2[0]) - p1[0]), b1 = p1[1] - p1[0] * m1;
+    if (ax == bx) {
+        qx = ax;
+        qy = static_cast<float>(m1 * ax + b1);
+        return true;
+    }
+    const double m2 = (double(by) - ay) / (double(bx) - ax), b2 = ay - ax * m2;
+    if (std::fabs(m2 - m1) < 1e-6) return false;
+    const double x = (b2 - b1) / (m1 - m2);
+    qx = static_cast<float>(x);
+    qy = static_cast<float>(m2 * x + b2);
+    return true;
+}
+
+bool PoliLinea::buscarTramoCercano(float px, float py, std::array<float, 3>& a, std::array<float, 3>& b) const {
+    const float r = radio();
+    for (int i = 0; i + 1 < dameNumeroPuntos(); ++i) {
+        const auto& p = puntos_[i];
+        const auto& q = puntos_[i + 1];
+        const double dx = q[0] - p[0], dy = q[1] - p[1];
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? ((px - p[0]) * dx + (py - p[1]) * dy) / l2 : 0;
+        const double tc = t < 0 ? 0 : t > 1 ? 1 : t;
+        const double ex = p[0] + tc * dx - px, ey = p[1] + tc * dy - py;
+        const double d2 = ex * ex + ey * ey;
+        if (t > 1.1 || t < -0.1 || d2 >= r) continue;
+        if (!(px > std::min(p[0], q[0]) - r && px < std::max(p[0], q[0]) + r && py > std::min(p[1], q[1]) - r &&
+              py < std::max(p[1], q[1]) + r))
+            continue;
+        a = {p[0], p[1], 0};
+        b = {q[0], q[1], 0};
+        return true;
+    }
+    return false;
+}
+
+int PoliLinea::buscarVerticeCercano(float x, float y) const {
+    const int n = dameNumeroPuntos();
+    if (n == 0) return -1;
+    const float r = radio();
+    if (distanciaPlanta(puntos_[0][0], puntos_[0][1], x, y) <= r) return 0;
+    if (distanciaPlanta(fin_[0], fin_[1], x, y) <= r) return n - 1;
+    for (int i = 1; i + 1 < n; ++i)
+        if (distanciaPlanta(puntos_[i][0], puntos_[i][1], x, y) <= r) return i;
+    return -1;
+}
+
+Espacio* PoliLinea::buscarEspacioPrimerTramo(Planta* planta) const {
+    if (!planta || dameNumeroPuntos() < 2) return nullptr;
+    const float mx = (puntos_[0][0] + puntos_[1][0]) / 2, my = (puntos_[0][1] + puntos_[1][1]) / 2;
+    for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+        auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+        if (e && e->dameContorno().contienePunto(mx, my) == 1) return e;
+    }
+    return nullptr;
+}
+
+int PoliLinea::ajustarExtremos() {
+    if (plantaPropietaria.empty()) return 1;
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre(plantaPropietaria));
+    if (!planta) return 1;
+    Poligono* pf = dameBdPoligonos()->buscarPoligono(planta->damePoligono());
+    if (!pf || pf->dameNumeroVertices() < 3) {
+        avisarPlanta();
+        return 1;
+    }
+    std::string anterior;
+    planta->dameTexto("PlantaAnterior", anterior);
+    const std::string f = (anterior == "Ninguna" || anterior.empty()) ? plantaPropietaria : anterior;
+    const int n = dameNumeroPuntos();
+    if (n < 2) return 0;
+    const float r = radio();
+
+    // Start side.
+    {
+        auto& p = puntos_[n - 2];
+        float ax, ay, bx, by;
+        const int e = aristaPlanta(pf, p[0], p[1], ax, ay, bx, by);
+        if (e < 0) {
+            avisarPlanta();
+            return 1;
+        }
+        bool hallada = e == 1;
+        bdLineas* lineas = dameBdLineas();
+        for (int i = lineas->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
+            auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+            if (l && l->dameTipoLinea() == 0 &&
+                (l->propietarioPlanta == plantaPropietaria || l->propietarioPlanta == f) &&
+                l->puntoCercano(Point3(p[0], p[1], 0))) {
+                ax = l->dameInicio().x;
+                ay = l->dameInicio().y;
+                bx = l->dameFin().x;
+                by = l->dameFin().y;
+                hallada = true;
+            }
+        }
+        bdPoliLineas* polis = dameBdPoliLineas();
+        for (int i = polis->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
+            auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
+            std::array<float, 3> a, b;
+            if (pl && (pl->plantaPropietaria == plantaPropietaria || pl->plantaPropietaria == anterior) &&
+                pl->buscarTramoCercano(p[0], p[1], a, b)) {
+                ax = a[0];
+                ay = a[1];
+                bx = b[0];
+                by = b[1];
+                hallada = true;
+            }
+        }
+        float qx, qy;
+        if (hallada && interseccionUltimoTramo(ax, ay, bx, by, qx, qy) &&
+            distanciaPlanta(p[0], p[1], qx, qy) < r) {
+            p[0] = qx;
+            p[1] = qy;
+            if (n == 2) tipoInicio_ = 2;
+        }
+    }
+
+    // End side.
+    if (tipoFin_ >= 1) return 1;
+    auto& p = puntos_[n - 1];
+    float ax, ay, bx, by;
+    const int e = aristaPlanta(pf, p[0], p[1], ax, ay, bx, by);
+    if (e < 0) return 0;
+    float qx, qy;
+    if (e == 1) {
+        if (interseccionUltimoTramo(ax, ay, bx, by, qx, qy) && distanciaPlanta(p[0], p[1], qx, qy) < r) {
+            fin_[0] = p[0] = qx;
+            fin_[1] = p[1] = qy;
+            tipoFin_ = 2;
+            return 1;
+        }
+        return 0;
+    }
+    bool hallada = false, debajo = false;
+    bdLineas* lineas = dameBdLineas();
+    for (int i = lineas->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
+        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+        if (l && l->puntoCercano(Point3(p[0], p[1], 0))) {
+            ax = l->dameInicio().x;
+            ay = l->dameInicio().y;
+            bx = l->dameFin().x;
+            by = l->dameFin().y;
+            hallada = true;
+            debajo = l->propietarioPlanta == anterior;
+        }
+    }
+    bdPoliLineas* polis = dameBdPoliLineas();
+    for (int i = polis->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
+        auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
+        std::array<float, 3> a, b;
+        if (pl && (pl->plantaPropietaria == plantaPropietaria || pl->plantaPropietaria == anterior) &&
+            pl->buscarTramoCercano(p[0], p[1], a, b)) {
+            ax = a[0];
+            ay = a[1];
+            bx = b[0];
+            by = b[1];
+            hallada = true;
+            debajo = pl->plantaPropietaria == anterior;
+        }
+    }
+    if (hallada && interseccionUltimoTramo(ax, ay, bx, by, qx, qy) && distanciaPlanta(p[0], p[1], qx, qy) < r) {
+        fin_[0] = p[0] = qx;
+        fin_[1] = p[1] = qy;
+        tipoFin_ = 2;
+        if (debajo) {
+            tipoFin_ = 0;
+            return 0;
+        }
+        return 1;
+    }
+    return 0;
+}

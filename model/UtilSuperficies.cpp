@@ -1,0 +1,136 @@
+#include "UtilSuperficies.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Edificio.h"
+#include "Espacio.h"
+#include "Muro.h"
+#include "Planta.h"
+#include "climate/Defectos.h"
+#include "common/FicheroLog.h"
+#include "common/Version.h"
+#include "platform/PuertoUI.h"
+
+int UtilSuperficies::numeroLado(const std::string& origen) {
+    const std::size_t v = origen.find('V');
+    if (v == std::string::npos || v + 1 >= origen.size()) return -1;
+    int n = 0;
+    for (std::size_t i = v + 1; i < origen.size(); ++i) {
+        const char c = origen[i];
+        if (c < '0' || c > '9') return -1;
+        if (n > 100000000) return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::string UtilSuperficies::textoLado(int lado) { return "ESPCO-V" + std::to_string(lado); }
+
+int UtilSuperficies::numeroFinal(const std::string& t) {
+    std::size_t i = t.size();
+    while (i > 0 && t[i - 1] >= '0' && t[i - 1] <= '9') --i;
+    if (i == t.size()) return -1;
+    const std::string cifras = t.substr(i);
+    if (cifras.size() > 9) return -1;
+    return std::stoi(cifras);
+}
+
+bool UtilSuperficies::esVertical(ObjetoBase* s) {
+    const std::string o = texto(s, "Origen");
+    return o != "SUELO" && o != "TECHO";
+}
+
+std::string UtilSuperficies::texto(ObjetoBase* o, const std::string& p) {
+    std::string v;
+    if (o) o->dameTexto(p, v);
+    return v;
+}
+
+float UtilSuperficies::real(ObjetoBase* o, const std::string& p, float defecto) {
+    float v = defecto;
+    if (o) o->dameReal(p, v);
+    return v;
+}
+
+int UtilSuperficies::entero(ObjetoBase* o, const std::string& p, int defecto) {
+    int v = defecto;
+    if (o) o->dameEntero(p, v);
+    return v;
+}
+
+std::string UtilSuperficies::fijo2(double valor) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2f", valor);
+    return b;
+}
+
+void UtilSuperficies::quitar(Espacio& espacio, ObjetoBase* s) {
+    if (!s) return;
+    s->borrarActor3D();
+    espacio.eliminarCerramiento(s);
+}
+
+Planta* UtilSuperficies::plantaDe(Espacio& espacio) { return dynamic_cast<Planta*>(espacio.damePadre()); }
+
+ObjetoBase* UtilSuperficies::edificioDe(Espacio& espacio) {
+    Planta* p = plantaDe(espacio);
+    if (p && p->damePadre()) return p->damePadre();
+    return Edificio::dameInstancia();
+}
+
+Planta* UtilSuperficies::buscarPlanta(ObjetoBase* edificio, const std::string& nombre) {
+    if (!edificio || nombre.empty() || nombre == "Ninguna") return nullptr;
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i));
+        if (p && p->dameNombre() == nombre) return p;
+    }
+    return nullptr;
+}
+
+Planta* UtilSuperficies::plantaSuperior(ObjetoBase* edificio, const std::string& nombre) {
+    if (!edificio) return nullptr;
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i));
+        if (p && texto(p, "PlantaAnterior") == nombre) return p;
+    }
+    return nullptr;
+}
+
+Espacio* UtilSuperficies::buscarEspacio(ObjetoBase* edificio, const std::string& nombre) {
+    if (!edificio) return nullptr;
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* p = edificio->dameHijo(i);
+        for (int j = 0; p && j < p->dameNumeroHijos(); ++j) {
+            auto* e = dynamic_cast<Espacio*>(p->dameHijo(j));
+            if (e && e->dameNombre() == nombre) return e;
+        }
+    }
+    return nullptr;
+}
+
+float UtilSuperficies::longitudPlanta(ObjetoBase* s) {
+    auto* m = dynamic_cast<Muro*>(s);
+    if (!m || m->dameNumeroVertices() < 2) return 0;
+    float x0, y0, z0, x1, y1, z1;
+    m->dameVertice(0, x0, y0, z0);
+    m->dameVertice(1, x1, y1, z1);
+    return std::hypot(x1 - x0, y1 - y0);
+}
+
+std::string UtilSuperficies::opcionDefectos(const std::string& clave) {
+    std::string v;
+    Defectos::dameInstancia()->dameTexto(clave, v);
+    return v;
+}
+
+float UtilSuperficies::radioSeleccion() { return Defectos::dameInstancia()->RadioSeleccion; }
+
+bool UtilSuperficies::edicion7() { return dameVersion().dameCodigoVersion() == 7; }
+
+void UtilSuperficies::avisarFalloBooleano(const std::string& espacio) {
+    const std::string texto =
+        "No se han podido calcular los suelos y techos del espacio " + espacio + ".";
+    damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error);
+    dameFicheroLog()->anadirErrorLog(2, texto);
+}

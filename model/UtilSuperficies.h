@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "common/ObjetoBase.h"
+
+class Espacio;
+class Planta;
+
+// Small helpers shared by the space's surface operations: placement texts of surfaces,
+// named-property shortcuts, removal with the 3D scene, and the floors around a space.
+class UtilSuperficies {
+public:
+
+    // Edge number written after the first "V" of a placement text ("ESPCO-V12" gives 12);
+    // -1 when there is no "V" or no whole number after it.
+    static int numeroLado(const std::string& origen);
+    // The placement text of an edge counted from 1: "ESPCO-V" followed by the number.
+    static std::string textoLado(int lado);
+    // Whole decimal number at the end of a text; -1 when it does not end in a digit.
+    static int numeroFinal(const std::string& texto);
+    // A surface stands on an edge when its placement is neither "SUELO" nor "TECHO".
+    static bool esVertical(ObjetoBase* superficie);
+
+    static std::string texto(ObjetoBase* o, const std::string& propiedad);
+    static float real(ObjetoBase* o, const std::string& propiedad, float defecto = 0);
+    static int entero(ObjetoBase* o, const std::string& propiedad, int defecto = 0);
+    // "0.00".
+    static std::string fijo2(double valor);
+
+    // Takes the surface out of the scene and deletes it, windows and polygon included.
+    static void quitar(Espacio& espacio, ObjetoBase* superficie);
+
+    // The floor of a space, the building that holds it, and floors by name ("" and
+    // "Ninguna" name no floor).
+    static Planta* plantaDe(Espacio& espacio);
+    static ObjetoBase* edificioDe(Espacio& espacio);
+    static Planta* buscarPlanta(ObjetoBase* edificio, const std::string& nombre);
+    // The first floor of the building whose "PlantaAnterior" is the given name.
+    static Planta* plantaSuperior(ObjetoBase* edificio, const std::string& nombre);
+    // The space of that name on the first floor that holds one.
+    static Espacio* buscarEspacio(ObjetoBase* edificio, const std::string& nombre);
+
+    // Plan length of a surface: distance between its first two absolute vertices.
+    static float longitudPlanta(ObjetoBase* superficie);
+
+    // The project defaults' text of an option key (empty when there is none).
+    static std::string opcionDefectos(const std::string& clave);
+    static float radioSeleccion();
+    static bool edicion7();
+
+    // Tells the user and the validation log that a plan Boolean operation failed.
+    static void avisarFalloBooleano(const std::string& espacio);
+
+};

@@ -1,0 +1,189 @@
+// Splitting a space along a line: outlines, walls, windows, partitions and floors of
+// both pieces, also for spaces placed with an origin, an azimuth and a rotated building.
+#include "EntornoSuperficies.h"
+#include "UtilSuperficies.h"
+#include "Ventana.h"
+
+#include <set>
+
+namespace prueba {
+namespace {
+
+class DivisionEspacioTest : public EntornoSuperficies {
+protected:
+    // The square of the worked example on a floor of its own size.
+    Espacio* cuadrado() {
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        return nuevoEspacio(p, "S", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    }
+    Planta* plantaDe(Espacio* e) { return dynamic_cast<Planta*>(e->damePadre()); }
+};
+
+TEST_F(DivisionEspacioTest, EjemploEnAmbosSentidos) {
+    for (bool invertida : {false, true}) {
+        SCOPED_TRACE(invertida);
+        Espacio* s = cuadrado();
+        Puntos l = {{2, 0}, {2, 4}};
+        if (invertida) std::reverse(l.begin(), l.end());
+        Espacio* n = s->dividir(*linea(l));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->dameNombre(), "P1_E01");
+        mismosPuntos(vertices(s), {{2, 0}, {2, 4}, {0, 4}, {0, 0}});
+        mismosPuntos(vertices(n), {{2, 4}, {2, 0}, {4, 0}, {4, 4}});
+        EXPECT_FLOAT_EQ(realDe(n, "Altura"), 3);
+        Edificio::liberarInstancia();
+        dameBdPoligonos()->vaciar();
+        liberarBdPoliLineas();
+        edificio = Edificio::dameInstancia("Edificio");
+        edificio->ponCiudad(&ciudad);
+    }
+}
+
+TEST_F(DivisionEspacioTest, DeVerticeAVertice) {
+    Espacio* s = cuadrado();
+    Espacio* n = s->dividir(*linea({{4, 0}, {0, 4}}));
+    ASSERT_NE(n, nullptr);
+    mismosPuntos(vertices(s), {{4, 0}, {0, 4}, {0, 0}});
+    mismosPuntos(vertices(n), {{0, 4}, {4, 0}, {4, 4}});
+}
+
+TEST_F(DivisionEspacioTest, MismoLado) {
+    Espacio* s = cuadrado();
+    s->generarMuros();
+    Espacio* n = s->dividir(*linea({{1, 0}, {1, 1}, {3, 1}, {3, 0}}));
+    ASSERT_NE(n, nullptr);
+    mismosPuntos(vertices(s), {{0, 0}, {1, 0}, {1, 1}, {3, 1}, {3, 0}, {4, 0}, {4, 4}, {0, 4}});
+    mismosPuntos(vertices(n), {{3, 0}, {3, 1}, {1, 1}, {1, 0}});
+    // S: the old walls renumbered past the notch, the two pieces of the cut edge; N: the
+    // partitions along the line and the closing wall on the old edge.
+    EXPECT_EQ(resumen(s), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V5", "3:ESPCO-V6", "3:ESPCO-V7",
+                                                    "3:ESPCO-V8", "6:SUELO"}));
+    EXPECT_EQ(resumen(n), (std::vector<std::string>{"3:ESPCO-V4", "5:ESPCO-V1:S", "5:ESPCO-V2:S",
+                                                    "5:ESPCO-V3:S", "6:SUELO"}));
+}
+
+TEST_F(DivisionEspacioTest, LineaRechazadaNoCambiaNada) {
+    Espacio* s = cuadrado();
+    s->generarMuros();
+    const auto antes = resumen(s);
+    EXPECT_EQ(s->dividir(*linea({{2, 0}, {2, 2.5f}})), nullptr);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "La l\xEDnea definida no es v\xE1lida.Debe tener sus extremos en el contorno del espacio a cortar");
+    EXPECT_EQ(plantaDe(s)->dameNumeroHijos(), 1);
+    EXPECT_EQ(resumen(s), antes);
+    mismosPuntos(vertices(s), {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+}
+
+// The worked example with walls and windows: which wall goes where.
+TEST_F(DivisionEspacioTest, MurosYVentanasDelEjemplo) {
+    Espacio* s = cuadrado();
+    s->generarMuros();
+    s->regenerarSuelos("");
+    ObjetoBase* muro1 = conOrigen(s, "ESPCO-V1")[0];
+    auto* contenedor = dynamic_cast<Contenedor*>(muro1);
+    for (const char* x : {"1", "3"}) {
+        const std::string nv = contenedor->crearVentana(muro1->dameNombre() + "_V", 0, 4);
+        ObjetoBase* v = contenedor->buscarPorNombre(nv);
+        v->ponTexto("X", x);
+        v->ponTexto("Anchura", "0.5");
+    }
+    muro1->ponTexto("Construcci\xF3n", "C_VIEJA");
+    Espacio* n = s->dividir(*linea({{2, 0}, {2, 4}}));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(resumen(s), (std::vector<std::string>{"3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "5:ESPCO-V1:P1_E01",
+                                                    "6:SUELO"}));
+    EXPECT_EQ(resumen(n), (std::vector<std::string>{"3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "6:SUELO"}));
+    // The old wall of edge 1 stays in S on V0-A with the first window.
+    ObjetoBase* enS = conOrigen(s, "ESPCO-V4")[0];
+    EXPECT_EQ(enS, muro1);
+    ASSERT_EQ(enS->dameNumeroHijos(), 1);
+    EXPECT_FLOAT_EQ(realDe(enS->dameHijo(0), "X"), 1);
+    EXPECT_NEAR(UtilSuperficies::longitudPlanta(enS), 2, 1e-4);
+    // Its new piece in N carries the second window, 2 m further back, and the construction.
+    ObjetoBase* trozo = conOrigen(n, "ESPCO-V2")[0];
+    EXPECT_EQ(trozo->dameNombre().rfind("P1_E01_PE", 0), 0u);
+    EXPECT_EQ(txt(trozo, "Construcci\xF3n"), "C_VIEJA");
+    ASSERT_EQ(trozo->dameNumeroHijos(), 1);
+    EXPECT_FLOAT_EQ(realDe(trozo->dameHijo(0), "X"), 1);
+    EXPECT_EQ(trozo->dameHijo(0)->dameNombre().rfind(trozo->dameNombre() + "_V", 0), 0u);
+    // The floors are rebuilt for both pieces, each 8 m2.
+    EXPECT_NEAR(areaPlanta(conOrigen(s, "SUELO")[0]), 8, 1e-3);
+    EXPECT_NEAR(areaPlanta(conOrigen(n, "SUELO")[0]), 8, 1e-3);
+}
+
+// The same split on a space placed with an origin and an azimuth, in a rotated and
+// shifted building: the outlines stay in their own frames.
+TEST_F(DivisionEspacioTest, MarcoGiradoYDesplazado) {
+    edificio->ponTexto("Building", "30");
+    edificio->ponReal("XRef", 5);
+    edificio->ponReal("YRef", -2);
+    Planta* p = nuevaPlanta("P1", {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}});
+    pol("S_Pol", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Espacio* s = espacio(p, "S", "S_Pol");
+    s->ponTexto("Altura", "3");
+    s->ponTexto("X", "2");
+    s->ponTexto("Y", "1");
+    s->ponTexto("Azimuth", "90");
+    s->calcularPosicion();
+    const Puntos c = contorno(s);
+    ASSERT_EQ(c.size(), 4u);
+    // The frames really differ: the outline's (4, 0) is far from its absolute place.
+    ASSERT_GT(std::hypot(c[1].first - 4, c[1].second), 1);
+    // Absolute ends: halfway along edges 1 and 3.
+    const std::pair<float, float> a{(c[0].first + c[1].first) / 2, (c[0].second + c[1].second) / 2};
+    const std::pair<float, float> b{(c[2].first + c[3].first) / 2, (c[2].second + c[3].second) / 2};
+    for (bool invertida : {false, true}) {
+        SCOPED_TRACE(invertida);
+        if (invertida) {
+            // Start again from the whole square.
+            Poligono* ps = dameBdPoligonos()->buscarPoligono("S_Pol");
+            ps->ponEntero("nVertices", 4);
+            const float v[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+            for (int i = 0; i < 4; ++i) {
+                ps->ponVertice("X", i, v[i][0]);
+                ps->ponVertice("Y", i, v[i][1]);
+            }
+            for (int i = p->dameNumeroHijos() - 1; i >= 0; --i)
+                if (p->dameHijo(i) != s) p->eliminarHijo(p->dameHijo(i));
+            s->calcularPosicion();
+        }
+        Espacio* n = s->dividir(*linea(invertida ? Puntos{b, a} : Puntos{a, b}));
+        ASSERT_NE(n, nullptr);
+        mismosPuntos(vertices(s), {{2, 0}, {2, 4}, {0, 4}, {0, 0}});
+        mismosPuntos(contorno(s), {a, b, c[3], c[0]});
+        mismosPuntos(contorno(n), {b, a, c[1], c[2]});
+        EXPECT_NEAR(n->dameArea() + s->dameArea(), 16, 1e-3);
+        // N has no placement of its own: its outline is the building frame before the
+        // building's rotation and shift, not the absolute points.
+        EXPECT_GT(std::hypot(vertices(n)[0].first - b.first, vertices(n)[0].second - b.second), 1);
+    }
+}
+
+TEST_F(DivisionEspacioTest, VecinosRecibenElPuntoYSeReenlazan) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {8, 0}, {8, 4}, {0, 4}});
+    Espacio* s = nuevoEspacio(p, "S", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Espacio* v = nuevoEspacio(p, "V", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
+    s->generarMurosYParticiones(true);
+    v->generarMurosYParticiones(true);
+    v->emparejarParticionesVerticales({"S"});
+    ASSERT_EQ(resumen(v), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V2", "3:ESPCO-V3", "5:ESPCO-V4:S"}));
+    // A horizontal cut from the outline to the shared edge: (4, 2) falls inside V's edge 4.
+    Espacio* n = s->dividir(*linea({{0, 2}, {4, 2}}));
+    ASSERT_NE(n, nullptr);
+    mismosPuntos(vertices(v), {{4, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 2}});
+    // V's partition on edge 4 keeps its first part; the second part is a new partition
+    // on edge 5 facing the split space. The part of V's wall facing the new space now
+    // names it.
+    const auto r = resumen(v);
+    EXPECT_EQ(std::count(r.begin(), r.end(), "5:ESPCO-V4:S") + std::count(r.begin(), r.end(), "5:ESPCO-V4:P1_E01"),
+              1);
+    EXPECT_EQ(std::count(r.begin(), r.end(), "5:ESPCO-V5:S") + std::count(r.begin(), r.end(), "5:ESPCO-V5:P1_E01"),
+              1);
+    std::set<std::string> vecinos;
+    for (ObjetoBase* w : conOrigen(v, "ESPCO-V4")) vecinos.insert(txt(w, "Vecino"));
+    for (ObjetoBase* w : conOrigen(v, "ESPCO-V5")) vecinos.insert(txt(w, "Vecino"));
+    EXPECT_EQ(vecinos, (std::set<std::string>{"S", "P1_E01"}));
+}
+
+}  // namespace
+}  // namespace prueba

@@ -1,0 +1,507 @@
+// Records of every envelope element in its project, engine and export forms (golden
+// files), read -> write -> read, and the mended faults of the records.
+
+#include "EntornoEnvolvente.h"
+#include "PuentesTermicos.h"
+#include "common/FicheroLog.h"
+
+using EnvolventeRegistros = EntornoEnvolvente;
+
+namespace {
+
+// Writes, reads back into a fresh object of the same class, and writes again.
+template <class T, class Escribir>
+void idaYVuelta(const std::string& escrito, const std::string& tipo, const std::string& nombre,
+                Escribir escribir, ObjetoBase* padre = nullptr) {
+    SCOPED_TRACE(nombre);
+    LeerBDL todo = LeerBDL::desdeTexto(escrito);
+    LeerBDL r(todo, tipo, "\"" + nombre + "\"");
+    ASSERT_TRUE(r.tieneTexto());
+    auto nuevo = std::make_unique<T>(nombre);
+    T* o = nuevo.get();
+    if (padre) padre->anadirHijo(std::move(nuevo));
+    o->leer(&r);
+    EXPECT_EQ(capturar([&](FILE* f) { escribir(*o, f); }), escrito);
+    if (padre) padre->eliminarHijo(o);
+}
+
+}  // namespace
+
+TEST_F(EnvolventeRegistros, Muros) {
+    anadirEntrada<Layers>(dameBdCerramientos(3), "Fachada ligera");
+    auto* ext = anadirMuro<ParedExterior>("MURO X Y Z FI");
+    ext->ponTexto("Construcci\xF3n", "Fachada ligera");
+    ext->ponTexto("Origen", "ESPCO-V2");
+    ext->ponTexto("Absortividad", "0.75");
+    auto* ter = anadirMuro<ParedContactoTerreno>("SOLERA_X");
+    ter->ponTexto("Origen", "SUELO");
+    ter->ponTexto("Profundidad", "-2.5");
+    ter->ponArea(16);
+    ter->ponPerimetro(12);
+    auto* est = anadirMuro<ParedInterior>("TABIQUE_Y");
+    est->ponTexto("Construcci\xF3n", "Fachada ligera");
+    est->ponTexto("Origen", "ESPCO-V3");
+    est->ponTexto("Vecino", "P01_E02");
+    auto* adi = anadirMuro<ParedInterior>("ADIABATICO_Z");
+    adi->ponTexto("TipoParamento", "ADIABATICO");
+    adi->ponTexto("Vecino", "P01_E03");
+    adi->ponTexto("X", "1.5");
+    adi->ponTexto("Y", "2");
+    adi->ponTexto("Azimuth", "90");
+    adi->ponTexto("Altura", "2.5");
+    adi->ponTexto("Anchura", "3");
+    adi->ponTexto("Pdec", "PDEC1");
+    auto* med = anadirMuro<ParedInterior>("MEDIANERA_FI");
+    med->ponTexto("TipoParamento", "MEDIANERA");
+    med->ponTexto("Vecino", "Otro");
+    med->ponTexto("Origen", "ESPCO-V4");
+    med->ponTexto("Air", "RAD1");
+    auto* tro = anadirMuro<ParedTrombe>("TROMBE_X");
+    tro->ponTexto("Acristalamiento", "VIDRIO_PROYECTO");
+    tro->ponTexto("Tipo trombe", "FUERA-DENTRO");
+    tro->ponTexto("Origen", "ESPCO-V1");
+    anadirEntrada<Acristalamiento>(dameBdAcristalamientos(3), "VIDRIO_PROYECTO");
+    auto* cub = anadirMuro<MuroCubierta>("CUBIERTA_XYZ");
+    crearPoligono("POL_CUB", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    cub->ponTexto("Poligono", "POL_CUB");
+    cub->ponTexto("Origen", "TECHO");
+    cub->ponTexto("Inclinaci\xF3n", "30");
+    cub->ponTexto("Azimuth", "180");
+    cub->ponTexto("Z", "3");
+
+    const std::string motor = capturar([&](FILE* f) {
+        ext->escribir(f);
+        ter->escribir(f);
+        est->escribir(f);
+        adi->escribir(f);
+        med->escribir(f);
+        tro->escribir(f);
+        cub->escribirComoCubierta(f);
+    });
+    compararConDorado(motor, "envolvente_muros.golden");
+    const std::string vastron = capturar([&](FILE* f) {
+        for (int i = 0; i < espacio->dameNumeroHijos(); ++i) espacio->dameHijo(i)->escribirVastronEdificio(f);
+        cub->escribir(f);
+    });
+    compararConDorado(vastron, "envolvente_muros_vastron.golden");
+
+    // The project's glazing answers first: no false "does not exist".
+    EXPECT_EQ(ui.numeroMensajes(), 0u) << (ui.numeroMensajes() ? ui.ultimoMensaje().texto : "");
+
+    // AREA and PERIMETRO are the 3D editor's sums, computed again, not read back.
+    ter->ponArea(-1);
+    ter->ponPerimetro(-1);
+    auto una = [&](ObjetoBase* o) { return capturar([&](FILE* f) { o->escribir(f); }); };
+    idaYVuelta<ParedExterior>(una(ext), "EXTERIOR-WALL", ext->dameNombre(),
+                              [](ParedExterior& o, FILE* f) { o.escribir(f); }, espacio);
+    idaYVuelta<ParedContactoTerreno>(una(ter), "UNDERGROUND-WALL", ter->dameNombre(),
+                                     [](ParedContactoTerreno& o, FILE* f) { o.escribir(f); }, espacio);
+    for (ParedInterior* p : {est, adi, med})
+        idaYVuelta<ParedInterior>(una(p), "INTERIOR-WALL", p->dameNombre(),
+                                  [](ParedInterior& o, FILE* f) { o.escribir(f); }, espacio);
+    idaYVuelta<ParedTrombe>(una(tro), "TROMBE-WALL", tro->dameNombre(),
+                            [](ParedTrombe& o, FILE* f) { o.escribir(f); }, espacio);
+    const std::string techo = capturar([&](FILE* f) { cub->escribirComoCubierta(f); });
+    idaYVuelta<MuroCubierta>(techo, "ROOF", cub->dameNombre(),
+                             [](MuroCubierta& o, FILE* f) { o.escribirComoCubierta(f); }, espacio);
+}
+
+TEST_F(EnvolventeRegistros, LecturaDeMuros) {
+    const std::string texto =
+        "\"SUELO_X\" = UNDERGROUND-WALL\n Z-GROUND = -1\n CONSTRUCTION = \"C1\"\n LOCATION = BOTTOM\n ..\n"
+        "\"ARISTA_Y\" = EXTERIOR-WALL\n CONSTRUCTION = \"C1\"\n LOCATION = SPACE-V3\n POLYGON = \"P\"\n"
+        " HEIGHT = 2\n WIDTH = 3\n ..\n"
+        "\"TECHO_Z\" = ROOF\n LOCATION = TOP\n CONSTRUCTION = \"C1\"\n ..\n"
+        "\"PARTY_FI\" = INTERIOR-WALL\n INT-WALL-TYPE = PARTY_WALL\n NEXT-TO = \"E2\"\n ..\n"
+        "\"SIN_TIPO\" = INTERIOR-WALL\n NEXT-TO = \"E2\"\n ..\n";
+    ParedContactoTerreno suelo("SUELO_X");
+    LeerBDL r1 = registro(texto, "UNDERGROUND-WALL", "SUELO_X");
+    suelo.leer(&r1);
+    std::string t;
+    suelo.dameTexto("Origen", t);
+    EXPECT_EQ(t, "SUELO");
+    float inclinacion = 0;
+    suelo.dameReal("Inclinaci\xF3n", inclinacion);
+    EXPECT_EQ(inclinacion, 180);
+    Estado e = clBlack;
+    suelo.dameEstado("Inclinaci\xF3n", e);
+    EXPECT_EQ(e, clGreen);
+
+    ParedExterior arista("ARISTA_Y");
+    LeerBDL r2 = registro(texto, "EXTERIOR-WALL", "ARISTA_Y");
+    arista.leer(&r2);
+    arista.dameTexto("Origen", t);
+    EXPECT_EQ(t, "ESPCO-V3");
+    // Name "ARISTA_Y" holds a Y: the record has no Y keyword, so Y is not given.
+    arista.dameEstado("Y", e);
+    EXPECT_EQ(e, clGreen);
+    const std::string escrito = capturar([&](FILE* f) { arista.escribir(f); });
+    EXPECT_NE(escrito.find("LOCATION      = SPACE-V3  \n"), std::string::npos);
+    EXPECT_EQ(escrito.find("HEIGHT"), std::string::npos);   // POLYGON given: no HEIGHT or WIDTH
+    EXPECT_EQ(escrito.find("WIDTH"), std::string::npos);
+
+    MuroCubierta techo("TECHO_Z");
+    LeerBDL r3 = registro(texto, "ROOF", "TECHO_Z");
+    techo.leer(&r3);
+    techo.dameReal("Inclinaci\xF3n", inclinacion);
+    EXPECT_EQ(inclinacion, 0);
+    techo.dameTexto("Poligono", t);
+    EXPECT_EQ(t, "Ninguno");
+    EXPECT_EQ(capturar([&](FILE* f) { techo.escribirComoCubierta(f); }).find("TILT"), std::string::npos);
+
+    ParedInterior party("PARTY_FI");
+    LeerBDL r4 = registro(texto, "INTERIOR-WALL", "PARTY_FI");
+    party.leer(&r4);
+    party.dameTexto("TipoParamento", t);
+    EXPECT_EQ(t, "MEDIANERA");
+    const std::string motor = capturar([&](FILE* f) { party.escribir(f); });
+    EXPECT_NE(motor.find("INT-WALL-TYPE = PARTY_WALL"), std::string::npos);
+    EXPECT_EQ(motor.find("NEXT-TO"), std::string::npos);
+    EXPECT_NE(motor.find("COMPROBAR-REQUISITOS-MINIMOS = NO"), std::string::npos);
+    EXPECT_NE(capturar([&](FILE* f) { party.escribirVastronEdificio(f); }).find("INT-WALL-TYPE = ADIABATIC"),
+              std::string::npos);
+
+    ParedInterior sinTipo("SIN_TIPO");
+    LeerBDL r5 = registro(texto, "INTERIOR-WALL", "SIN_TIPO");
+    sinTipo.leer(&r5);
+    sinTipo.dameTexto("TipoParamento", t);
+    EXPECT_EQ(t, "ESTANDAR");
+    sinTipo.dameTexto("Vecino", t);
+    EXPECT_EQ(t, "E2");
+}
+
+TEST_F(EnvolventeRegistros, PropiedadesDeMuro) {
+    ParedExterior m("M");
+    m.ponTexto("Altura", "150");
+    float v = 0;
+    Estado e = clGreen;
+    m.dameReal("Altura", v);
+    m.dameEstado("Altura", e);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(e, clRed);
+    m.ponTexto("X", "-1");
+    m.dameEstado("X", e);
+    EXPECT_EQ(e, clRed);
+    m.ponTexto("Absortividad", "1.5");
+    m.dameReal("Absortividad", v);
+    EXPECT_NEAR(v, 0.3, 1e-6);
+    m.ponTexto("Absortividad", "0.75");
+    m.dameEstado("Absortividad", e);
+    EXPECT_EQ(e, clBlack);
+    m.ponTexto("Pdec", "P1");
+    std::string t;
+    m.dameTexto("Air", t);
+    EXPECT_EQ(t, "Ninguno");
+    m.ponEstado("colorZ", clBlue);
+    m.dameEstado("Z", e);
+    EXPECT_EQ(e, clBlue);
+    const std::size_t antes = ui.numeroMensajes();
+    m.ponEstado("colorW", clBlue);
+    EXPECT_EQ(ui.numeroMensajes(), antes + 1);
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Confirmaci\xF3n");
+    m.ponReal("Modificado", 0);
+    unsigned char mod = 1;
+    m.dameBooleano("Modificado", mod);
+    EXPECT_EQ(mod, 0);
+
+    ParedTrombe tr("T");
+    tr.ponTexto("Caudal aire", "20000");
+    tr.dameReal("Caudal aire", v);
+    EXPECT_EQ(v, 0);
+}
+
+TEST_F(EnvolventeRegistros, ConstruccionInexistenteVaAlRegistroDeValidacion) {
+    dameFicheroLog()->inicializar();
+    auto* m = anadirMuro<ParedExterior>("SIN_CONSTRUCCION");
+    const std::string r = capturar([&](FILE* f) { m->escribir(f); });
+    EXPECT_NE(r.find("CONSTRUCTION  = \"Ninguno\"  \n"), std::string::npos);
+    EXPECT_NE(r.find("\"Ninguno\" =  CONSTRUCTION\n"), std::string::npos);
+    EXPECT_EQ(dameFicheroLog()->dameEstado(3), "mal");
+}
+
+TEST_F(EnvolventeRegistros, Ventanas) {
+    Hueco* h = anadirEntrada<Hueco>(dameBdHuecos(3), "H1",
+                                    {{"Acristalamiento", "Otro"}, {"Marco", "M_PVC"}, {"Porcentaje", "20"},
+                                     {"Permeabilidad", "27"}, {"ConductanciaM", "2.2"}, {"Absortividad", "0.6"}});
+    Marco* marco = anadirEntrada<Marco>(dameBdMarcos(3), "M_PVC", {{"frameConduct", "2.2"}, {"frameAbs", "0.5"}});
+    marco->ponBooleano("Utilizado", 1);
+    anadirEntrada<Hueco>(dameBdHuecos(3), "H2",
+                         {{"Acristalamiento", "VIDRIO_DOBLE"}, {"Marco", "M_CATALOGO"}, {"Porcentaje", "10"},
+                          {"Permeabilidad", "9"}, {"ConductanciaM", "3.1"}, {"Absortividad", "0.4"}});
+    auto* m = anadirMuro<ParedExterior>("FACHADA");
+    m->ponTexto("Origen", "ESPCO-V1");
+    m->calcularCoordenadas();
+    dameBdLineas()->crearHijoNombreUnico("Linea", Linea::codigo);
+    auto* linea = dynamic_cast<Linea*>(dameBdLineas()->dameHijo(0));
+
+    const std::string n1 = m->crearHijo("VENTANA_X_FI", Ventana::codigo, 0);
+    auto* v = dynamic_cast<Ventana*>(m->buscarPorNombre(n1));
+    for (auto [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"X", "0.5"}, {"Y", "1"}, {"Altura", "2"}, {"Anchura", "1"}, {"Hueco", "H1"}, {"Retranqueo", "0.25"},
+             {"TransmisividadInvierno", "0.8"}, {"longOW", "1.6"}, {"longOD", "0.5"}, {"Angulo", "90"},
+             {"Tipo lama", "Horizontal"}, {"Ancho lama", "0.05"}, {"Distancia lama", "0.04"},
+             {"Angulo lama", "30"}, {"Transmisividad lama", "0.2"}, {"Reflectividad lama", "0.5"}})
+        v->ponTexto(p, t);
+    v->ponLineaAuxiliar(linea);
+    const std::string n2 = m->crearHijo("V_SIN_TIPO", Ventana::codigo, 0);
+    auto* sinTipo = dynamic_cast<Ventana*>(m->buscarPorNombre(n2));
+    sinTipo->ponTexto("Hueco", "NO_EXISTE");
+    sinTipo->ponTexto("Altura", "1");
+    sinTipo->ponTexto("Anchura", "1");
+
+    const std::string n3 = m->crearHijo("V_CATALOGO", Ventana::codigo, 0);
+    auto* catalogo = dynamic_cast<Ventana*>(m->buscarPorNombre(n3));
+    catalogo->ponTexto("Hueco", "H2");
+    catalogo->ponTexto("Altura", "1.2");
+    catalogo->ponTexto("Anchura", "0.9");
+    const std::vector<Ventana*> todas = {v, sinTipo, catalogo};
+    const std::string motor = capturar([&](FILE* f) { for (Ventana* w : todas) w->escribir(f); });
+    const std::string proyecto = capturar([&](FILE* f) { for (Ventana* w : todas) w->escribirProyecto(f); });
+    const std::string vastron = capturar([&](FILE* f) { for (Ventana* w : todas) w->escribirVastronEdificio(f); });
+    compararConDorado(motor, "envolvente_ventanas.golden");
+    compararConDorado(proyecto, "envolvente_ventanas_proyecto.golden");
+    compararConDorado(vastron, "envolvente_ventanas_vastron.golden");
+    // The engine gets no setback with louvres; the project keeps it; the export too.
+    EXPECT_NE(motor.find("SETBACK        =              0\n"), std::string::npos);
+    EXPECT_NE(proyecto.find("SETBACK        =           0.25\n"), std::string::npos);
+    EXPECT_NE(vastron.find("HEIGHT         =       1.860147\n"), std::string::npos);
+    // The temporary frame of an opening type whose frame is not in the project writes its lines.
+    EXPECT_NE(vastron.find("      FRAME-CONDUCT =            3.1\n"), std::string::npos);
+
+    // read -> write -> read: the project form keeps every value.
+    LeerBDL todo = LeerBDL::desdeTexto(proyecto);
+    LeerBDL r(todo, "WINDOW", "\"" + n1 + "\"");
+    Ventana copia("otra");
+    copia.leer(&r);
+    float setback = 0;
+    copia.dameReal("Retranqueo", setback);
+    EXPECT_NEAR(setback, 0.25, 1e-6);
+    float anchura = 0;
+    copia.dameReal("Anchura", anchura);
+    EXPECT_EQ(anchura, 1);   // FRAME-WIDTH and LAMAS-WIDTH do not answer WIDTH
+    EXPECT_EQ(copia.dameLineaAuxiliar(), linea);
+    m->anadirHijo(std::make_unique<Ventana>(n1 + "B"));
+    auto* otra = dynamic_cast<Ventana*>(m->buscarPorNombre(n1 + "B"));
+    LeerBDL r2(todo, "WINDOW", "\"" + n1 + "\"");
+    otra->leer(&r2);
+    std::string dos = capturar([&](FILE* f) { otra->escribirProyecto(f); });
+    const std::string uno = capturar([&](FILE* f) { v->escribirProyecto(f); });
+    dos.replace(dos.find(n1 + "B"), n1.size() + 1, n1);
+    EXPECT_EQ(dos, uno);
+
+    // Copies are purple, the seasonal coefficients included.
+    Estado e = clGreen;
+    copia.copiar(v);
+    copia.dameEstado("TransmisividadInvierno", e);
+    EXPECT_EQ(e, Ventana::clPurple);
+    // A window opening type of frame percentage 0 exports its sizes unchanged.
+    h->ponTexto("Porcentaje", "0");
+    EXPECT_NE(capturar([&](FILE* f) { v->escribirVastronEdificio(f); }).find("HEIGHT         =              2\n"),
+              std::string::npos);
+}
+
+// A window never keeps a deleted auxiliary line.
+TEST_F(EnvolventeRegistros, VentanaOlvidaLineaBorrada) {
+    auto* m = anadirMuro<ParedExterior>("F");
+    const std::string nl = dameBdLineas()->crearHijoNombreUnico("Linea", Linea::codigo);
+    auto* linea = dynamic_cast<Linea*>(dameBdLineas()->buscarPorNombre(nl));
+    const std::string nv = m->crearHijo("V", Ventana::codigo, 0);
+    auto* v = dynamic_cast<Ventana*>(m->buscarPorNombre(nv));
+    v->ponLineaAuxiliar(linea);
+    dameBdLineas()->eliminarHijo(linea);
+    EXPECT_EQ(v->dameLineaAuxiliar(), nullptr);
+    EXPECT_EQ(capturar([&](FILE* f) { v->escribir(f); }).find("LINEW"), std::string::npos);
+    v->borrarActor3D();   // a second removal finds nothing to delete
+    // Deleting the window first leaves the line sound.
+    const std::string nl2 = dameBdLineas()->crearHijoNombreUnico("Linea", Linea::codigo);
+    auto* linea2 = dynamic_cast<Linea*>(dameBdLineas()->buscarPorNombre(nl2));
+    v->ponLineaAuxiliar(linea2);
+    m->eliminarHijo(v);
+    dameBdLineas()->vaciar();
+    EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), 0);
+}
+
+TEST_F(EnvolventeRegistros, SombrasYObstaculos) {
+    ponFuenteEdificio([this] {
+        edificio->reales["\xC1ngulo"] = 90;
+        return edificio.get();
+    });
+    auto* s = dynamic_cast<Sombra*>(dameFabricaObjetos().crear(7, "OBST_X").release());
+    dameBdSombras()->anadirHijo(std::unique_ptr<ObjetoBase>(s));
+    s->ponReal("Y", 10);
+    s->ponReal("Anchura", 5);
+    s->ponReal("Altura", 3);
+    s->ponReal("Azimuth", 300);
+    auto bs = std::make_unique<BuildingShade>("SOMBRA_XYZ");
+    std::vector<std::array<float, 3>> v = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, 0, 0.5f},
+                                           {0, 0, 0.4f}, {0, 0, 0.3f}, {0, 0, 0.2f}, {0, 0, 0.1f}, {0, 0, 0.05f}};
+    bs->ponerVertices(v);
+    BuildingShade* poligonal = bs.get();
+    dameBdBuildingShades()->anadirHijo(std::move(bs));
+    auto rect = std::make_unique<BuildingShade>("RECT_FI");
+    LeerBDL todo = LeerBDL::desdeTexto(capturar([&](FILE* f) { s->escribir(f); }));
+    LeerBDL r(todo, "BUILDING-SHADE", "\"OBST_X\"");
+    rect->leer(&r);
+    EXPECT_FALSE(rect->esPoligonal());
+    BuildingShade* rectangular = rect.get();
+    dameBdBuildingShades()->anadirHijo(std::move(rect));
+
+    const std::string motor = capturar([&](FILE* f) {
+        dameBdSombras()->escribir(f);
+        dameBdBuildingShades()->escribir(f);
+    });
+    compararConDorado(motor, "envolvente_sombras.golden");
+    const std::string vastron = capturar([&](FILE* f) {
+        s->escribirVastronEdificio(f);
+        poligonal->escribirVastronEdificio(f);
+        rectangular->escribirVastronEdificio(f);
+    });
+    compararConDorado(vastron, "envolvente_sombras_vastron.golden");
+    // Base corner (0, 10) turned by 90 degrees: (10, 0); azimuth 300 + 90 -> 30.
+    EXPECT_NE(vastron.find("X-REF        = 10.000000\n"), std::string::npos);
+    EXPECT_NE(vastron.find("AZIMUTH  = 30.000000\n"), std::string::npos);
+
+    // Polygonal shade back from its record: ten vertices, V10 included.
+    LeerBDL todo2 = LeerBDL::desdeTexto(motor);
+    LeerBDL r2(todo2, "BUILDING-SHADE", "\"SOMBRA_XYZ\"");
+    BuildingShade leida("SOMBRA_XYZ");
+    leida.leer(&r2);
+    EXPECT_TRUE(leida.esPoligonal());
+    EXPECT_EQ(leida.dameVertices().dameNumeroPuntos(), 10);
+    EXPECT_EQ(capturar([&](FILE* f) { leida.escribir(f); }),
+              capturar([&](FILE* f) { poligonal->escribir(f); }));
+
+    // Degenerate shades are left out; two points are refused.
+    BuildingShade vacia("VACIA");
+    EXPECT_EQ(capturar([&](FILE* f) { vacia.escribir(f); }), "");
+    const std::size_t antes = ui.numeroMensajes();
+    vacia.ponerVertices({{0, 0, 0}, {1, 1, 1}});
+    EXPECT_EQ(ui.numeroMensajes(), antes + 1);
+    EXPECT_EQ(vacia.dameVertices().dameNumeroPuntos(), 0);
+    // Height through ponReal with 0: below the minimum, the fallback 5.
+    s->ponReal("Altura", 0);
+    float h = 0;
+    s->dameReal("Altura", h);
+    EXPECT_EQ(h, 5);
+}
+
+TEST_F(EnvolventeRegistros, LineasAuxiliares) {
+    bdLineas* lista = dameBdLineas();
+    EXPECT_EQ(capturar([&](FILE* f) { lista->escribir(f); }),
+              "$ -----------------------------------\n$         Lineas Auxiliares\n"
+              "$ -----------------------------------\n$\n");
+    auto nueva = [&](float x0, float y0, float x1, float y1, int tipo, const std::string& planta) {
+        auto* l = dynamic_cast<Linea*>(lista->buscarPorNombre(lista->crearHijoNombreUnico("Linea", Linea::codigo)));
+        l->ponReal("X0", x0);
+        l->ponReal("Y0", y0);
+        l->ponReal("X1", x1);
+        l->ponReal("Y1", y1);
+        l->ponEntero("Tipo", tipo);
+        l->propietarioPlanta = planta;
+        l->terminarConstruccion();
+        return l;
+    };
+    Linea* a = nueva(0, 0, 10, 0, 0, "P01");
+    nueva(5, -5, 5, 5, 0, "P01");
+    nueva(8, -5, 8, 5, 1, "P01");    // another TYPE: not split
+    nueva(2, -5, 2, 5, 0, "P02");    // another floor: not split
+    a->partirPorIntersecciones();
+    EXPECT_EQ(lista->dameNumeroHijos(), 5);   // the crossing line itself is not split
+    EXPECT_NEAR(a->dameFin().x, 5, 1e-5);
+    EXPECT_EQ(a->estadoFin, 3);
+    const std::string escrito = capturar([&](FILE* f) { lista->escribir(f); });
+    compararConDorado(escrito, "envolvente_lineas.golden");
+    // Read back: same points, TYPE and owners, not under construction.
+    LeerBDL todo = LeerBDL::desdeTexto(escrito);
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        const std::string n = lista->dameHijo(i)->dameNombre();
+        LeerBDL r(todo, "AUX-LINE", "\"" + n + "\"");
+        Linea l(n);
+        l.leer(&r);
+        EXPECT_FALSE(l.estaEnConstruccion());
+        EXPECT_EQ(capturar([&](FILE* f) { l.escribir(f); }),
+                  capturar([&](FILE* f) { lista->dameHijo(i)->escribir(f); }));
+    }
+    // Intersections of infinite lines.
+    Linea h("H");
+    h.ponReal("X1", 4);
+    h.ponReal("Y1", 2);
+    Point3 p;
+    EXPECT_TRUE(h.calcularInterseccion(Point3(0, 2, 0), Point3(4, 0, 0), p));
+    EXPECT_NEAR(p.x, 2, 1e-5);
+    EXPECT_NEAR(p.y, 1, 1e-5);
+    EXPECT_FALSE(h.calcularInterseccion(Point3(0, 1, 0), Point3(4, 3, 0), p));   // parallel
+    Linea vert("V");
+    vert.ponReal("X0", 3);
+    vert.ponReal("X1", 3);
+    vert.ponReal("Y1", 5);
+    EXPECT_TRUE(vert.calcularInterseccion(Point3(0, 0, 0), Point3(6, 3, 0), p));
+    EXPECT_NEAR(p.x, 3, 1e-6);
+    EXPECT_NEAR(p.y, 1.5, 1e-5);
+    // A crossing at the line's own end creates no piece.
+    Linea* b = nueva(20, 0, 25, 0, 0, "P03");
+    nueva(25, -2, 25, 2, 0, "P03");
+    const int antes = lista->dameNumeroHijos();
+    b->partirPorIntersecciones();
+    EXPECT_EQ(lista->dameNumeroHijos(), antes);
+    lista->liberar();
+    EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), 0);
+}
+
+TEST_F(EnvolventeRegistros, PuentesTermicos) {
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/Defectos.inp";
+    {
+        FILE* f = std::fopen(ruta.c_str(), "wb");
+        std::fputs("\"FRENTE_FORJADO\" = THERMAL-BRIDGE\n BRIDGE-NAME = B1\n ..\n", f);
+        std::fclose(f);
+    }
+    ::PuentesTermicos p("Puentes");
+    p.cargarDefectosDe(ruta);
+    std::string t;
+    p.dameTexto("For puente", t);
+    EXPECT_EQ(t, "B1");
+    p.dameTexto("For trans", t);
+    EXPECT_EQ(t, "0.00");
+    p.dameTexto("For longitud", t);
+    EXPECT_EQ(t, "-1.00");
+    p.ponReal("CEsqSal trans", 0.6f);
+    p.dameTexto("CEsqSal trans", t);
+    EXPECT_EQ(t, "0.60");
+    p.ponTexto("CEsqSal trans", "0.3");
+    p.dameTexto("CEsqSal trans", t);
+    EXPECT_EQ(t, "0.30");
+    p.ponTexto("For trans", "2.5");
+    Estado e = clGreen;
+    p.dameEstado("For trans", e);
+    EXPECT_EQ(e, clRed);
+    p.ponTexto("UniVer efe", "0.5");
+    p.cargarDefectosDe(ruta);
+    p.dameEstado("For puente", e);
+    EXPECT_EQ(e, clGreen);
+
+    const std::string proyecto =
+        "\"UNION_VERTICAL_ENT_EXT\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"BV\"\n TTL = 0.4\n FRSI = 0.7\n ..\n"
+        "\"PILAR\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"BP\"\n TTL = 0.9\n FRSI = 0.6\n ..\n";
+    LeerBDL lector = LeerBDL::desdeTexto(proyecto);
+    p.leer(&lector);
+    p.dameTexto("UniVer puente", t);
+    EXPECT_EQ(t, "BV");
+    const std::string escrito = capturar([&](FILE* f) { p.escribir(f); });
+    EXPECT_EQ(escrito.find("UNION_VERTICAL_ENT_EXT"), std::string::npos);
+    compararConDorado(escrito, "envolvente_puentes.golden");
+    ::PuentesTermicos otro("Puentes");
+    LeerBDL vuelta = LeerBDL::desdeTexto(escrito);
+    otro.leer(&vuelta);
+    EXPECT_EQ(capturar([&](FILE* f) { otro.escribir(f); }), escrito);
+
+    ListaTextos filas;
+    p.ponBooleano("UniSol", 1);
+    p.ponBooleano("EsqSal", 0);
+    p.dameFilasInforme(filas);
+    EXPECT_EQ(filas, (ListaTextos{"Esquina horizontal saliente", "Uni\xF3n solera pared exterior"}));
+    p.ponModificadoTodos(false);
+    p.ponBooleano("UniVer", 1);
+    filas.clear();
+    p.dameFilasInforme(filas);
+    EXPECT_TRUE(filas.empty());
+}

@@ -1,0 +1,164 @@
+// Creating, retyping and generating a space's walls, floors and ceilings.
+#include "EntornoSuperficies.h"
+
+namespace prueba {
+namespace {
+
+class SuperficiesEspacioTest : public EntornoSuperficies {};
+
+const std::string kC = "Construcci\xF3n";
+
+// Each kind word: the class made, its name prefix, placement and default construction.
+TEST_F(SuperficiesEspacioTest, CrearSuperficiePorClase) {
+    struct Caso {
+        const char* clase;
+        int tipo;
+        const char* prefijo;
+        const char* origen;
+        const char* construccion;
+    };
+    const Caso casos[] = {
+        {"Suelo", 6, "Sala_FTER", "SUELO", "C_SOLERA"},
+        {"SueloExterior", 3, "Sala__FE", "SUELO", "C_FEXT"},
+        {"SueloInterior", 5, "Sala_FI", "SUELO", "C_FORJADO"},
+        {"TechoInterior", 5, "Sala_FI", "TECHO", "C_FORJADO"},
+        {"TechoExterior", 3, "Sala_FE", "TECHO", "C_CUBIERTA"},
+        {"TechoTerreno", 6, "Sala_FTER", "TECHO", "C_SOLERA"},
+        {"ParedExterior", 3, "Sala_PE", "ESPCO-V3", "C_FACHADA"},
+        {"ParedTrombe", 41, "Sala_MT", "ESPCO-V3", "C_FACHADA"},
+        {"ContactoTerreno", 6, "Sala_PCT", "ESPCO-V3", "C_TERRENO"},
+        {"ParedInterior", 5, "Sala_Med", "ESPCO-V3", "C_TABIQUE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        e->ponEntero("Contorno", 2);
+        ObjetoBase* s = e->crearSuperficie(c.clase, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->dameTipo(), c.tipo);
+        EXPECT_EQ(s->dameNombre().rfind(c.prefijo, 0), 0u) << s->dameNombre();
+        EXPECT_EQ(s->dameNombre().size(), std::string(c.prefijo).size() + 3) << s->dameNombre();
+        EXPECT_EQ(txt(s, "Origen"), c.origen);
+        EXPECT_EQ(txt(s, kC), c.construccion);
+        // Asked again: the same surface.
+        EXPECT_EQ(e->crearSuperficie(c.clase, 0), s);
+        Edificio::liberarInstancia();
+        dameBdPoligonos()->vaciar();
+        edificio = Edificio::dameInstancia("Edificio");
+        edificio->ponCiudad(&ciudad);
+    }
+}
+
+TEST_F(SuperficiesEspacioTest, LadosYBusquedas) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    e->ponEntero("Contorno", 0);
+    ObjetoBase* a = e->crearSuperficie("ParedExterior", 3);
+    e->ponEntero("Contorno", 1);
+    ObjetoBase* b = e->crearSuperficie("ParedExterior", 3);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(txt(b, "Origen"), "ESPCO-V2");
+    e->ponEntero("Contorno", 9);
+    EXPECT_EQ(txt(e->crearSuperficie("ParedInterior", 5), "Origen"), "ESPCO-V10");
+    // "Pared" never creates; a wrong word gives nothing.
+    e->ponEntero("Contorno", 5);
+    EXPECT_EQ(e->crearSuperficie("Pared", 0), nullptr);
+    EXPECT_EQ(e->crearSuperficie("Ventana", 0), nullptr);
+    e->ponEntero("Contorno", 1);
+    EXPECT_EQ(e->crearSuperficie("Pared", 0), b);
+    // A ground slab marked "Suelo" by an editor is accepted, but dameSuelo looks for "SUELO".
+    ObjetoBase* losa = e->crearSuperficie("Suelo", 6);
+    losa->ponTexto("Origen", "Suelo");
+    EXPECT_EQ(e->crearSuperficie("Suelo", 6), losa);
+    EXPECT_EQ(e->dameSuelo(), nullptr);
+    // An exterior floor beside the ground slab is a second floor.
+    ObjetoBase* fe = e->crearSuperficie("SueloExterior", 3);
+    EXPECT_NE(fe, losa);
+    EXPECT_EQ(e->dameSuelo(), fe);
+}
+
+TEST_F(SuperficiesEspacioTest, TechoCambiaDeClase) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    ObjetoBase* viejo = e->crearSuperficie("TechoInterior", 5);
+    viejo->ponTexto(kC, "C_ESPECIAL");
+    ObjetoBase* nuevo = e->crearSuperficie("Techo", 3);
+    ASSERT_NE(nuevo, nullptr);
+    EXPECT_EQ(nuevo->dameTipo(), 3);
+    EXPECT_EQ(nuevo->dameNombre().rfind("_TechoSala", 0), 0u) << nuevo->dameNombre();
+    EXPECT_EQ(txt(nuevo, kC), "C_ESPECIAL");
+    EXPECT_EQ(txt(nuevo, "Origen"), "TECHO");
+    EXPECT_EQ(e->dameNumeroHijos(), 1);
+    EXPECT_EQ(e->dameTecho(), nuevo);
+    // Same type with "TOP": the same object, back to "TECHO".
+    nuevo->ponTexto("Origen", "TOP");
+    EXPECT_EQ(e->crearSuperficie("Techo", 3), nuevo);
+    EXPECT_EQ(txt(nuevo, "Origen"), "TECHO");
+}
+
+TEST_F(SuperficiesEspacioTest, Edicion7UsaConstruccionesDeReferencia) {
+    dameVersion().ponCodigoVersion(7);
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    EXPECT_EQ(txt(e->crearSuperficie("SueloInterior", 5), kC), "LAY_referencia_Forjado");
+    EXPECT_EQ(txt(e->crearSuperficie("ParedInterior", 5), kC), "LAY_referencia_CMedianera");
+}
+
+// A corner space: exterior walls on the outline edges, partitions on the others.
+TEST_F(SuperficiesEspacioTest, MurosDeUnEspacioEnEsquina) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    e->generarMuros();
+    EXPECT_EQ(resumen(e), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V4"}));
+    e->generarMurosYParticiones(true);
+    EXPECT_EQ(resumen(e), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V4", "5:ESPCO-V2:Ninguno",
+                                                    "5:ESPCO-V3:Ninguno"}));
+    // The wall on edge 1 stands on (0,0)-(4,0) and is 3 m high.
+    ObjetoBase* w = conOrigen(e, "ESPCO-V1")[0];
+    EXPECT_NEAR(areaPlanta(w), 0, 1e-6);
+    auto* m = dynamic_cast<Muro*>(w);
+    ASSERT_EQ(m->dameNumeroVertices(), 4);
+    float x, y, z;
+    m->dameVertice(1, x, y, z);
+    EXPECT_NEAR(std::hypot(x, y), 4, 1e-4);
+    m->dameVertice(2, x, y, z);
+    EXPECT_NEAR(z, 3, 1e-4);
+}
+
+// Partly buried and buried spaces.
+TEST_F(SuperficiesEspacioTest, MurosEnterrados) {
+    struct Caso {
+        float zPlanta;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {-1.5f, {"3:ESPCO-V1", "3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "6:ESPCO-V1", "6:ESPCO-V2",
+                 "6:ESPCO-V3", "6:ESPCO-V4"}},
+        {-3.0f, {"6:ESPCO-V1", "6:ESPCO-V2", "6:ESPCO-V3", "6:ESPCO-V4"}},
+        {0.0f, {"3:ESPCO-V1", "3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.zPlanta);
+        Planta* p = nuevaPlanta("S" + std::to_string(int(c.zPlanta * 10)), {{0, 0}, {5, 0}, {5, 5}, {0, 5}},
+                                c.zPlanta);
+        Espacio* e = nuevoEspacio(p, p->dameNombre() + "E", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
+        e->generarMuros();
+        EXPECT_EQ(resumen(e), c.esperado);
+        if (c.zPlanta == -1.5f) {
+            ObjetoBase* ext = conOrigen(e, "ESPCO-V2", 3)[0];
+            ObjetoBase* ter = conOrigen(e, "ESPCO-V2", 6)[0];
+            EXPECT_FLOAT_EQ(realDe(ext, "Altura"), 1.5f);
+            EXPECT_FLOAT_EQ(realDe(ext, "Z"), 1.5f);
+            EXPECT_FLOAT_EQ(realDe(ter, "Altura"), 1.5f);
+            // The exterior part stands from ground level up, the ground part below it.
+            auto* me = dynamic_cast<Muro*>(ext);
+            auto* mt = dynamic_cast<Muro*>(ter);
+            EXPECT_NEAR(me->dameCoordenadas().dameCotaMedia(), 0.75, 1e-4);
+            EXPECT_NEAR(mt->dameCoordenadas().dameCotaMedia(), -0.75, 1e-4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace prueba
