@@ -10,6 +10,7 @@ class InformeLibreria;
 class Planta;
 class Poligono;
 class PoliLinea;
+class PuertoLienzo;
 enum class ResultadoUnion : int;
 
 // A space of a floor: one thermal zone with its plan outline (a polygon of the global
@@ -121,6 +122,8 @@ public:
     void insertarVerticeEnVecinos(float x, float y);
     void actualizarVecinos();
     void crearParticionesEnVecinos();
+    // The floor's plan with this space filled red.
+    void dibujarEnPlanta(PuertoLienzo& lienzo);
     // ---- end of the surfaces block ----
 
 private:

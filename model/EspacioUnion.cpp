@@ -8,6 +8,7 @@
 #include "Planta.h"
 #include "Poligono.h"
 #include "ResultadoUnion.h"
+#include "UnionEspacios.h"
 #include "UtilSuperficies.h"
 #include "Ventana.h"
 #include "bdPoligonos.h"
@@ -82,29 +83,7 @@ bool enTramo(int j, int primero, int ultimo) {
     return j >= primero || j < ultimo;
 }
 
-// A surface placed by its own vertices, made anew in the base.
-void rehacerEnBase(Espacio& base, ObjetoBase* s) {
-    Muro* viejo = comoMuro(s);
-    const int tipo = s->dameTipo();
-    if (!viejo) return;
-    const std::string n = base.crearHijoNombreUnico(base.dameNombre() + "_MCP", static_cast<unsigned char>(tipo));
-    Muro* nuevo = comoMuro(n.empty() ? nullptr : hijoDe(&base, n));
-    if (!nuevo) return;
-    nuevo->ponGenerador(U::plantaDe(base), base.dameNombre());
-    nuevo->ponVertices3D(viejo->dameCoordenadas());
-    nuevo->ponTexto(kConstruccion, U::texto(s, kConstruccion));
-    if (tipo == 5) nuevo->ponTexto("Vecino", U::texto(s, "Vecino"));
-    nuevo->calcularCoordenadas();
-    for (const std::string& nv : nombresHijos(s)) {
-        ObjetoBase* v = hijoDe(s, nv);
-        if (!v || v->dameTipo() != 4) continue;
-        const std::string nn = nuevo->crearHijoNombreUnico(nv, 4);
-        ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(nuevo, nn);
-        if (!copia) continue;
-        copia->copiar(v);
-        if (auto* w = dynamic_cast<Ventana*>(copia)) w->calcularCoordenadas();
-    }
-}
+void rehacerEnBase(Espacio& base, ObjetoBase* s) { UnionEspacios::copiarEnBase(base, s); }
 
 bool esHorizontal(ObjetoBase* s) {
     const std::string o = U::texto(s, "Origen");
@@ -199,6 +178,8 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
         }
         const int k = U::numeroLado(origen);
         if (k < 1) {
+            // No edge to follow: it keeps its place by its own vertices.
+            rehacerEnBase(*this, s);
             U::quitar(*otro, s);
             continue;
         }

@@ -12,6 +12,7 @@
 #include "Poligono.h"
 #include "UtilSuperficies.h"
 #include "bdPoligonos.h"
+#include "common/PuertoLienzo.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -174,4 +175,13 @@ void Espacio::crearParticionesEnVecinos() {
         w->borrarActor3D();
         eliminarHijo(w);
     }
+}
+
+void Espacio::dibujarEnPlanta(PuertoLienzo& lienzo) {
+    Planta* planta = U::plantaDe(*this);
+    if (!planta) return;
+    int origenX = 0, origenY = 0;
+    float escala = 1;
+    planta->dibujarPlanta(lienzo, origenX, origenY, escala);
+    dibujarContorno(lienzo, contorno_, 0x0000FF, origenX, origenY, escala);
 }

@@ -185,5 +185,48 @@ TEST_F(DivisionEspacioTest, VecinosRecibenElPuntoYSeReenlazan) {
     EXPECT_EQ(vecinos, (std::set<std::string>{"S", "P1_E01"}));
 }
 
+
+// A split floor under another floor: the floors above are rebuilt against both pieces,
+// then the pieces' ceilings.
+TEST_F(DivisionEspacioTest, ConPlantaEncima) {
+    Planta* p0 = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Espacio* s = nuevoEspacio(p0, "S", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Planta* p1 = nuevaPlanta("P2", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3, "P1");
+    Espacio* u = nuevoEspacio(p1, "U", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    s->generarMuros();
+    u->regenerarSuelos("P1");
+    ASSERT_EQ(resumen(u), (std::vector<std::string>{"5:SUELO:S"}));
+    Espacio* n = s->dividir(*linea({{2, 0}, {2, 4}}));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(resumen(u), (std::vector<std::string>{"5:SUELO:P1_E01", "5:SUELO:S"}));
+    EXPECT_TRUE(conOrigen(s, "TECHO").empty());
+    EXPECT_TRUE(conOrigen(n, "TECHO").empty());
+    for (ObjetoBase* f : conOrigen(u, "SUELO")) EXPECT_NEAR(areaPlanta(f), 8, 1e-3);
+}
+
+// A Trombe wall holding B gives its piece back to S as a Trombe wall; a surface placed
+// by its own vertices stays in S with one message.
+TEST_F(DivisionEspacioTest, TrombeYCerramientoEspecial) {
+    Espacio* s = cuadrado();
+    s->ponEntero("Contorno", 2);
+    dynamic_cast<Muro*>(s->crearSuperficie("ParedTrombe", 41))->calcularCoordenadas();
+    const std::string ne = s->crearHijoNombreUnico("S_Especial", 8);
+    ObjetoBase* especial = s->buscarPorNombre(ne);
+    ASSERT_NE(especial, nullptr);
+    especial->ponTexto("Origen", "Ninguno");
+    guion.vaciar();
+    Espacio* n = s->dividir(*linea({{2, 0}, {2, 4}}));
+    ASSERT_NE(n, nullptr);
+    const auto trombeS = conOrigen(s, "ESPCO-V2", 41);
+    ASSERT_EQ(trombeS.size(), 1u);
+    EXPECT_EQ(trombeS[0]->dameNombre().rfind("S_MT", 0), 0u);
+    EXPECT_EQ(conOrigen(n, "ESPCO-V4", 41).size(), 1u);
+    EXPECT_EQ(s->buscarPorNombre(ne), especial);
+    int avisos = 0;
+    for (const auto& m : guion.dameMensajes())
+        if (m.texto.rfind("El Espacio que va a dividir contiene cerramientos especiales", 0) == 0) ++avisos;
+    EXPECT_EQ(avisos, 1);
+}
+
 }  // namespace
 }  // namespace prueba

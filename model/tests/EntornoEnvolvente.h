@@ -77,7 +77,8 @@ public:
     std::vector<Llamada> llamadas;
 };
 
-// A floor, space or building: answers the reals and texts it was given.
+// A floor, space or building: answers the reals and texts it was given; as a space it
+// hands out the wall it was given for the edge last set as "Contorno".
 class ObjetoPrueba : public Contenedor {
 public:
     explicit ObjetoPrueba(const std::string& n) : Contenedor(n) {}
@@ -93,9 +94,18 @@ public:
     void ponBooleano(const std::string& p, unsigned char v) override {
         if (p == "Utilizado") utilizado = v;
     }
+    void ponEntero(const std::string& p, int v) override {
+        if (p == "Contorno") contorno = v;
+    }
+    ObjetoBase* crearSuperficie(const std::string& clase, int) override {
+        auto it = paredes.find(contorno);
+        return clase == "Pared" && it != paredes.end() ? it->second : nullptr;
+    }
     bool esDelEdificio() override { return true; }
     std::map<std::string, float> reales;
     std::map<std::string, std::string> textos;
+    std::map<int, ObjetoBase*> paredes;   // not owned, by edge index
+    int contorno = -1;
 };
 
 // Releases every list of the construction library, so the next getter call makes a
@@ -208,6 +218,7 @@ protected:
         liberarBdBuildingShades(dameBdBuildingShades());
         dameBdPoligonos()->liberar();
         ponFuenteEdificio(nullptr);
+        ponBuscadorEspacioEnPunto(nullptr);
         liberarListasConstruccion();
         ponPuertoUI(nullptr);
         ponPuertoEscena(nullptr);

@@ -385,3 +385,65 @@ TEST_F(EnvolventeGeometria, SlabsAdyacentes) {
     EXPECT_TRUE(a->esAdyacente(b));
     EXPECT_FALSE(a->esAdyacente(c));
 }
+
+// The exposed perimeter of a slab on the 4 x 4 space: an edge is not exposed when another
+// space of the floor holds the point 0.3 m outside its midpoint, or when the space found on
+// the edge has an adiabatic partition there.
+TEST_F(EnvolventeGeometria, PerimetroExpuesto) {
+    struct Caso {
+        const char* nombre;
+        const char* origen;
+        bool vecinoAlEste;       // a space of the floor east of x = 4
+        const char* particion;   // the space's wall on the east edge: null none, "" default kind
+        float esperado;
+    };
+    const Caso casos[] = {
+        {"suelo aislado", "SUELO", false, nullptr, 16},
+        {"suelo con vecino al este", "SUELO", true, nullptr, 12},
+        {"techo con vecino al este", "TECHO", true, nullptr, 12},
+        {"suelo contra adiabatico", "SUELO", false, "ADIABATICO", 12},
+        {"techo contra adiabatico", "TECHO", false, "ADIABATICO", 12},
+        {"suelo contra medianera", "SUELO", false, "MEDIANERA", 16},
+        // The default kind "ADIABATIC" is a standard partition: the edge counts.
+        {"suelo contra tabique por defecto", "SUELO", false, "", 16},
+    };
+    // Test points lie 0.3 m outside the slab, on either face.
+    const std::vector<std::pair<float, float>> fuera = {{2, -0.3f}, {4.3f, 2}, {2, 4.3f}, {-0.3f, 2}};
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<std::pair<float, float>> preguntados;
+        ponBuscadorEspacioEnPunto([&](const std::string& planta, const std::string& excluido, float x, float y,
+                                      std::string& vecino) {
+            EXPECT_EQ(planta, "P01");
+            EXPECT_EQ(excluido, "P01_E01");
+            preguntados.emplace_back(x, y);
+            if (!(c.vecinoAlEste && x > 4 && y > 0 && y < 4)) return false;
+            vecino = "P01_E02";
+            return true;
+        });
+        std::unique_ptr<ParedInterior> particion;
+        if (c.particion) {
+            particion = std::make_unique<ParedInterior>("PARTICION");
+            if (*c.particion) particion->ponTexto("TipoParamento", c.particion);
+            espacio->paredes[1] = particion.get();   // edge (4,0)-(4,4) of the space polygon
+        }
+        Muro* losa = std::string(c.origen) == "SUELO"
+                         ? static_cast<Muro*>(anadirMuro<ParedContactoTerreno>("LOSA_" + std::to_string(i)))
+                         : static_cast<Muro*>(anadirMuro<ParedExterior>("LOSA_" + std::to_string(i)));
+        ++i;
+        losa->ponTexto("Origen", c.origen);
+        losa->calcularCoordenadas();
+        ASSERT_EQ(losa->dameNumeroVertices(), 4);
+        EXPECT_NEAR(losa->calcularPerimetroExpuesto(), c.esperado, 1e-4);
+        ASSERT_EQ(preguntados.size(), 4u);
+        for (const auto& [x, y] : fuera) {
+            bool esta = false;
+            for (const auto& [px, py] : preguntados)
+                if (std::fabs(px - x) < 1e-4f && std::fabs(py - y) < 1e-4f) esta = true;
+            EXPECT_TRUE(esta) << x << ", " << y;
+        }
+        espacio->paredes.clear();
+        espacio->eliminarHijo(losa);
+    }
+}

@@ -371,6 +371,14 @@ TEST_F(EnvolventeRegistros, SombrasYObstaculos) {
     EXPECT_EQ(capturar([&](FILE* f) { leida.escribir(f); }),
               capturar([&](FILE* f) { poligonal->escribir(f); }));
 
+    // The rectangle form back from its record writes the same record.
+    LeerBDL r3(todo2, "BUILDING-SHADE", "\"RECT_FI\"");
+    BuildingShade rectLeida("RECT_FI");
+    rectLeida.leer(&r3);
+    EXPECT_FALSE(rectLeida.esPoligonal());
+    EXPECT_EQ(capturar([&](FILE* f) { rectLeida.escribir(f); }),
+              capturar([&](FILE* f) { rectangular->escribir(f); }));
+
     // Degenerate shades are left out; two points are refused.
     BuildingShade vacia("VACIA");
     EXPECT_EQ(capturar([&](FILE* f) { vacia.escribir(f); }), "");
@@ -504,4 +512,126 @@ TEST_F(EnvolventeRegistros, PuentesTermicos) {
     filas.clear();
     p.dameFilasInforme(filas);
     EXPECT_TRUE(filas.empty());
+}
+
+// A Trombe wall's glazing is found in the project's list, else in the standard one; only
+// a glazing in neither is reported.
+TEST_F(EnvolventeRegistros, AcristalamientoTrombeEnProyectoOEstandar) {
+    struct Caso {
+        const char* nombre;
+        bool enProyecto;
+        bool enEstandar;
+        std::size_t mensajes;
+    };
+    const Caso casos[] = {
+        {"en el proyecto", true, false, 0},
+        {"solo en el estandar", false, true, 0},
+        {"en ninguna", false, false, 1},
+    };
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        liberarListasConstruccion();
+        if (c.enProyecto) anadirEntrada<Acristalamiento>(dameBdAcristalamientos(3), "VIDRIO_T");
+        if (c.enEstandar) anadirEntrada<Acristalamiento>(dameBdAcristalamientos(0), "VIDRIO_T");
+        auto* t = anadirMuro<ParedTrombe>("TROMBE_" + std::to_string(i++));
+        t->ponTexto("Acristalamiento", "VIDRIO_T");
+        t->ponTexto("Tipo trombe", "DENTRO-FUERA");
+        t->ponTexto("Origen", "ESPCO-V1");
+        const std::size_t antes = ui.numeroMensajes();
+        const std::string escrito = capturar([&](FILE* f) { t->escribir(f); });
+        EXPECT_NE(escrito.find("VIDRIO_T"), std::string::npos);
+        ASSERT_EQ(ui.numeroMensajes() - antes, c.mensajes);
+        if (c.mensajes) {
+            EXPECT_NE(ui.ultimoMensaje().texto.find("VIDRIO_T"), std::string::npos);
+        }
+    }
+}
+
+// A window record carrying its frame inline creates that frame in the project's frame
+// list; a frame already there is left as it is.
+TEST_F(EnvolventeRegistros, VentanaConMarcoEnElRegistro) {
+    const std::string texto =
+        "\"V_X\" = WINDOW\n X = 0\n Y = 0\n HEIGHT = 1\n WIDTH = 1\n GAP = \"H1\"\n"
+        " NAME-FRAME = \"M_LINEA\"\n FRAME-WIDTH = 0.08\n FRAME-CONDUCT = 3.5\n ..\n"
+        "\"V_Y\" = WINDOW\n X = 0\n Y = 0\n HEIGHT = 1\n WIDTH = 1\n GAP = \"H1\"\n"
+        " NAME-FRAME = \"M_LINEA\"\n FRAME-WIDTH = 0.2\n FRAME-CONDUCT = 1\n FRAME-ABS = 0.3\n ..\n";
+    for (const char* nombre : {"V_X", "V_Y"}) {
+        LeerBDL r = registro(texto, "WINDOW", nombre);
+        Ventana v(nombre);
+        v.leer(&r);
+        float anchura = 0;
+        v.dameReal("Anchura", anchura);
+        EXPECT_EQ(anchura, 1);
+    }
+    ASSERT_EQ(dameBdMarcos(3)->dameNumeroHijos(), 1);
+    ObjetoBase* m = dameBdMarcos(3)->buscarEntrada("M_LINEA");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->dameTipo(), Marco::codigo);
+    float ancho = 0, conduct = 0, abs = 0;
+    m->dameReal("frameWidth", ancho);
+    m->dameReal("frameConduct", conduct);
+    m->dameReal("frameAbs", abs);
+    EXPECT_FLOAT_EQ(ancho, 0.08f);
+    EXPECT_FLOAT_EQ(conduct, 3.5f);
+    EXPECT_FLOAT_EQ(abs, 0.9f);   // not in the record: the frame's own default
+}
+
+// Checks and used marks go to the project's own library entries.
+TEST_F(EnvolventeRegistros, ComprobacionYUsoConLasListasDelProyecto) {
+    anadirEntrada<Hueco>(dameBdHuecos(3), "H_BIEN", {{"Acristalamiento", "VIDRIO_P"}, {"Marco", "MARCO_P"}});
+    anadirEntrada<Hueco>(dameBdHuecos(3), "H_SIN_VIDRIO", {{"Acristalamiento", "NO_ESTA"}});
+    Acristalamiento* vidrio = anadirEntrada<Acristalamiento>(dameBdAcristalamientos(3), "VIDRIO_P");
+    Marco* marco = anadirEntrada<Marco>(dameBdMarcos(3), "MARCO_P");
+    Layers* cerramiento = anadirEntrada<Layers>(dameBdCerramientos(3), "C_P");
+    auto* m = anadirMuro<ParedExterior>("FACHADA");
+    m->ponTexto("Construcci\xF3n", "C_P");
+    m->ponTexto("Origen", "ESPCO-V1");
+    struct Caso {
+        const char* hueco;
+        const char* estado;
+    };
+    const Caso casos[] = {{"Ninguno", "bien"}, {"H_BIEN", "bien"}, {"H_SIN_VIDRIO", "mal"}, {"NO_EXISTE", "mal"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hueco);
+        dameFicheroLog()->inicializar();
+        Ventana v("V");
+        v.ponTexto("Hueco", c.hueco);
+        v.comprobarDefinicion();
+        EXPECT_EQ(dameFicheroLog()->dameEstado(Ventana::codigo), c.estado);
+    }
+    dameFicheroLog()->inicializar();
+    (void)capturar([&](FILE* f) { m->escribir(f); });
+    EXPECT_EQ(dameFicheroLog()->dameEstado(m->dameTipo()), "bien");
+
+    const std::string nv = m->crearHijo("V_USADA", Ventana::codigo, 0);
+    m->buscarPorNombre(nv)->ponTexto("Hueco", "H_BIEN");
+    EXPECT_FALSE(marco->estaUtilizado());
+    m->marcarUtilizados();
+    EXPECT_TRUE(cerramiento->estaUtilizado());
+    EXPECT_TRUE(dameBdHuecos(3)->buscarEntrada("H_BIEN")->estaUtilizado());
+    EXPECT_TRUE(marco->estaUtilizado());
+    EXPECT_TRUE(vidrio->estaUtilizado());
+    EXPECT_FALSE(dameBdHuecos(3)->buscarEntrada("H_SIN_VIDRIO")->estaUtilizado());
+}
+
+// An opening type read with a frame share above 100 is refused as a typed one is, so
+// the window's frame width stays a number.
+TEST_F(EnvolventeRegistros, PorcentajeDeMarcoFueraDeRangoLeido) {
+    Hueco* h = anadirEntrada<Hueco>(dameBdHuecos(3), "H_MAL");
+    LeerBDL r = registro("\"H_MAL\" = GAP\n GLASS-TYPE = \"VIDRIO_P\"\n PORCENTAGE = 150\n ..\n", "GAP", "H_MAL");
+    h->leer(&r);
+    float porcentaje = 0;
+    h->dameReal("Porcentaje", porcentaje);
+    EXPECT_EQ(porcentaje, 10);
+    auto* m = anadirMuro<ParedExterior>("FACHADA");
+    const std::string nv = m->crearHijo("V", Ventana::codigo, 0);
+    auto* v = dynamic_cast<Ventana*>(m->buscarPorNombre(nv));
+    v->ponTexto("Hueco", "H_MAL");
+    v->ponTexto("Altura", "2");
+    v->ponTexto("Anchura", "1");
+    const std::string escrito = capturar([&](FILE* f) { v->escribirVastronEdificio(f); });
+    EXPECT_EQ(escrito.find("nan"), std::string::npos) << escrito;
+    // The share falls back to 10: width (6 - sqrt(32.8)) / 8 = 0.034109 on each side.
+    EXPECT_NE(escrito.find("HEIGHT         =       1.931782\n"), std::string::npos) << escrito;
 }

@@ -1,6 +1,8 @@
 // Joining two spaces of one floor: merged outline, renumbered and moved surfaces,
 // relinked neighbours, refusals that change nothing and say so.
 #include "EntornoSuperficies.h"
+#include "UnionEspacios.h"
+#include "common/Cambios.h"
 
 namespace prueba {
 namespace {
@@ -148,7 +150,83 @@ TEST_F(UnionEspacioTest, MarcoGiradoYDesplazado) {
     mismosPuntos(contorno(a), {ca[3], ca[0], ca[1], ca[2], cb[1], cb[2]});
     EXPECT_NEAR(a->dameArea(), 2, 1e-3);
     // The outline is written in A's own frame (turned by its azimuth, shifted by its origin).
-    mismosPuntos(vertices(a), {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, -1}, {1, -1}});
+    mismosPuntos(vertices(a), {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {1, 2}, {0, 2}});
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class UnionVirtualTest : public UnionEspacioTest {};
+
+// Ground walls and Trombe walls of the joined space are carried into the base.
+TEST_F(UnionVirtualTest, UnionRealLlevaTodasLasClases) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    Espacio* b = nuevoEspacio(p, "B", {{1, 0}, {2, 0}, {2, 1}, {1, 1}});
+    b->ponEntero("Contorno", 0);
+    ObjetoBase* terreno = b->crearSuperficie("ContactoTerreno", 6);
+    terreno->ponTexto("Construcci\xF3n", "B1");
+    dynamic_cast<Muro*>(terreno)->calcularCoordenadas();
+    b->ponEntero("Contorno", 1);
+    ObjetoBase* trombe = b->crearSuperficie("ParedTrombe", 41);
+    trombe->ponTexto("Construcci\xF3n", "B2");
+    dynamic_cast<Muro*>(trombe)->calcularCoordenadas();
+    EXPECT_EQ(a->unir(b), ResultadoUnion::unidos);
+    EXPECT_EQ(porLado(a), (std::vector<std::string>{"4=B1/6", "5=B2/41"}));
+    for (ObjetoBase* s : conOrigen(a, "ESPCO-V4")) EXPECT_EQ(s->dameNombre().rfind("A_PE", 0), 0u);
+}
+
+// Two spaces on two floors whose plans overlap: area of the union, summed volume,
+// surfaces copied, partitions relinked, the other space and its outline gone.
+TEST_F(UnionVirtualTest, EspaciosDeDosPlantas) {
+    Planta* p0 = nuevaPlanta("P0", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Planta* p1 = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 3, "P0");
+    Espacio* a = nuevoEspacio(p0, "A", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3);
+    Espacio* b = nuevoEspacio(p1, "B", {{2, 0}, {6, 0}, {6, 4}, {2, 4}}, 2.5f);
+    Espacio* vecino = nuevoEspacio(p1, "V", {{6, 0}, {10, 0}, {10, 4}, {6, 4}});
+    b->generarMurosYParticiones(true);
+    vecino->generarMurosYParticiones(true);
+    vecino->emparejarParticionesVerticales({"B"});
+    ASSERT_EQ(conOrigen(vecino, "ESPCO-V4", 5).size(), 1u);
+    EXPECT_EQ(txt(conOrigen(vecino, "ESPCO-V4", 5)[0], "Vecino"), "B");
+    const int superficiesB = b->dameNumeroHijos();
+    const std::string polB = b->damePoligono();
+    dameCambios().limpiar();
+
+    EXPECT_EQ(UnionEspacios::unir("A", {"A", "B"}), ResultadoUnion::unidos);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+    EXPECT_EQ(p1->buscarPorNombre("B"), nullptr);
+    EXPECT_EQ(dameBdPoligonos()->buscarPoligono(polB), nullptr);
+    EXPECT_EQ(txt(conOrigen(vecino, "ESPCO-V4", 5)[0], "Vecino"), "A");
+    int copias = 0;
+    for (int i = 0; i < a->dameNumeroHijos(); ++i)
+        if (a->dameHijo(i)->dameNombre().rfind("A_MCP", 0) == 0) ++copias;
+    EXPECT_EQ(copias, superficiesB);
+    const std::string registro = prueba::escrito([&](FILE* f) { a->escribir(f); });
+    // Union 24 m2 (the 8 m2 overlap once); volume 3 * 16 + 2.5 * 16 = 88 m3.
+    EXPECT_NE(registro.find("AREA        =             24\n"), std::string::npos) << registro;
+    EXPECT_NE(registro.find("VOLUME        =             88\n"), std::string::npos) << registro;
+}
+
+TEST_F(UnionVirtualTest, UnionRealPorNombresYRechazos) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    nuevoEspacio(p, "A", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    nuevoEspacio(p, "B", {{1, 0}, {2, 0}, {2, 1}, {1, 1}});
+    nuevoEspacio(p, "Lejos", {{5, 5}, {6, 5}, {6, 6}, {5, 6}});
+    dameCambios().limpiar();
+    // Declined: nothing joined, the project not marked changed.
+    guion.encolarRespuesta(false);
+    EXPECT_EQ(UnionEspacios::unir("A", {"A", "Lejos"}), ResultadoUnion::rechazada);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    EXPECT_EQ(p->dameNumeroHijos(), 3);
+    // A base that no floor holds is refused, not reported as joined.
+    EXPECT_EQ(UnionEspacios::unir("Nadie", {"Nadie", "B"}), ResultadoUnion::rechazada);
+    EXPECT_EQ(UnionEspacios::unir("A", {"A", "B"}), ResultadoUnion::unidos);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+    EXPECT_EQ(p->dameNumeroHijos(), 2);
 }
 
 }  // namespace
