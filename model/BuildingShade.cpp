@@ -23,25 +23,20 @@ BuildingShade::BuildingShade(const std::string& nombre) : Contenedor(nombre) {
 
 BuildingShade::~BuildingShade() { borrarActor3D(); }
 
+Sombra::Campos BuildingShade::campos() {
+    return {*this, x, y, z, altura, anchura, inclinacion, azimuth,
+            estadoX, estadoY, estadoZ, estadoAltura, estadoAnchura, estadoInclinacion, estadoAzimuth,
+            bulbTra, bulbRef, estadoBulbTra, estadoBulbRef,
+            transmisividad, reflectividad, estadoTransmisividad, estadoReflectividad};
+}
+
 void BuildingShade::dameTexto(const std::string& p, std::string& v) {
     if (p == "Nombre") v = nombre;
-    else if (p == "X") v = textoRealSombra(x);
-    else if (p == "Y") v = textoRealSombra(y);
-    else if (p == "Z") v = textoRealSombra(z);
-    else if (p == "Altura") v = textoRealSombra(altura);
-    else if (p == "Anchura") v = textoRealSombra(anchura);
-    else if (p == "Inclinaci\xF3n") v = textoRealSombra(inclinacion);
-    else if (p == "Azimuth") v = textoRealSombra(azimuth);
+    else if (const float* r = campos().real(p)) v = textoRealSombra(*r);
 }
 
 void BuildingShade::dameReal(const std::string& p, float& v) {
-    if (p == "X") v = x;
-    else if (p == "Y") v = y;
-    else if (p == "Z") v = z;
-    else if (p == "Altura") v = altura;
-    else if (p == "Anchura") v = anchura;
-    else if (p == "Inclinaci\xF3n") v = inclinacion;
-    else if (p == "Azimuth") v = azimuth;
+    if (const float* r = campos().real(p)) v = *r;
 }
 
 void BuildingShade::dameEstado(const std::string& p, Estado& e) {
@@ -52,31 +47,11 @@ void BuildingShade::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") ponNombre(v);
 }
 
-void BuildingShade::ponReal(const std::string& p, float v) {
-    if (p == "X") x = v;
-    else if (p == "Y") y = v;
-    else if (p == "Z") z = v;
-    else if (p == "Inclinaci\xF3n") inclinacion = v;
-    else if (p == "Azimuth") azimuth = v;
-    else if (p == "Altura" || p == "Anchura") {
-        Estado sinUso = clGreen;
-        ponRealComprobado(p == "Altura" ? altura : anchura, sinUso, textoRealSombra(v), 0.001f, 999999, 5);
-    }
-}
+void BuildingShade::ponReal(const std::string& p, float v) { campos().ponReal(p, v); }
 
 void BuildingShade::leer(LeerBDL* lector) {
-    leerTexto(lector, "BULB-TRA", bulbTra, estadoBulbTra);
-    leerTexto(lector, "BULB-REF", bulbRef, estadoBulbRef);
-    leerReal(lector, "TRAN", transmisividad, estadoTransmisividad);
-    leerReal(lector, "REFL", reflectividad, estadoReflectividad);
     estadoNombre = clBlue;
-    leerReal(lector, "X", x, estadoX);
-    leerReal(lector, "Y", y, estadoY);
-    leerReal(lector, "Z", z, estadoZ);
-    leerReal(lector, "HEIGHT", altura, estadoAltura);
-    leerReal(lector, "WIDTH", anchura, estadoAnchura);
-    leerReal(lector, "TILT", inclinacion, estadoInclinacion);
-    leerReal(lector, "AZIMUTH", azimuth, estadoAzimuth);
+    campos().leer(lector);
     if (!esPoligonal()) {
         calcularCoordenadas();
         return;
@@ -178,16 +153,8 @@ void BuildingShade::aplicarDialogo(const std::string& nombreNuevo, const std::st
                                    const std::string& tAzimuth, const std::string& tRefl,
                                    const std::string& tTran) {
     if (nombreNuevo != nombre && nombreLibre(nombreNuevo) && ponNombre(nombreNuevo)) estadoNombre = clBlack;
-    ponRealComprobado(x, estadoX, tx, -500, 500, 0);
+    campos().aplicarDialogo(tx, ty, tz, tAltura, tAnchura, tInclinacion, tAzimuth, tRefl, tTran);
     // An emptied X edit makes the shade polygonal, keeping its last corners.
     if (tx.empty()) estadoX = clGreen;
-    ponRealComprobado(y, estadoY, ty, -500, 500, 0);
-    ponRealComprobado(z, estadoZ, tz, -500, 500, 0);
-    ponRealComprobado(altura, estadoAltura, tAltura, 0, 500, 5);
-    ponRealComprobado(anchura, estadoAnchura, tAnchura, 0, 500, 5);
-    ponRealComprobado(inclinacion, estadoInclinacion, tInclinacion, -360, 360, 90);
-    ponRealComprobado(azimuth, estadoAzimuth, tAzimuth, -360, 360, 0);
-    ponRealComprobado(reflectividad, estadoReflectividad, tRefl, -500, 500, 0.7f);
-    ponRealComprobado(transmisividad, estadoTransmisividad, tTran, -500, 500, 0);
     if (!esPoligonal()) calcularCoordenadas();
 }

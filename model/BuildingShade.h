@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Sombra.h"
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
 
@@ -46,6 +47,7 @@ public:
 
 private:
     void actualizarEscena();
+    Sombra::Campos campos();
 
     Estado estadoNombre = clGreen;
     float x = 0;

@@ -36,6 +36,23 @@ int numeroZonaClimatica(const std::string& zona) {
     return 0;
 }
 
+// A lighting pair (emissions or consumption, with its reference) summed over the floors
+// and taken per unit of their floor area; a building without floor area has no figures.
+void sumarPorArea(const std::vector<std::unique_ptr<ObjetoBase>>& plantas,
+                  void (ObjetoBase::*dame)(float&, float&), float& valor, float& referencia) {
+    valor = 0;
+    referencia = 0;
+    double area = 0;
+    for (auto& h : plantas) {
+        float v = 0, r = 0;
+        (h.get()->*dame)(v, r);
+        valor += v;
+        referencia += r;
+        area += h->dameArea();
+    }
+    valor = area != 0 ? static_cast<float>(valor / area) : 0.0f;
+    referencia = area != 0 ? static_cast<float>(referencia / area) : 0.0f;
+}
 }  // namespace
 
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
@@ -129,34 +146,11 @@ double Edificio::dameAreaHabitable() {
 }
 
 void Edificio::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
-    emisiones = 0;
-    emisionesReferencia = 0;
-    double area = 0;
-    for (auto& h : hijos) {
-        float e = 0, r = 0;
-        h->dameEmisionesIluminacion(e, r);
-        emisiones += e;
-        emisionesReferencia += r;
-        area += h->dameArea();
-    }
-    // Per unit of floor area; a building without floor area has no figures.
-    emisiones = area != 0 ? static_cast<float>(emisiones / area) : 0.0f;
-    emisionesReferencia = area != 0 ? static_cast<float>(emisionesReferencia / area) : 0.0f;
+    sumarPorArea(hijos, &ObjetoBase::dameEmisionesIluminacion, emisiones, emisionesReferencia);
 }
 
 void Edificio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
-    consumo = 0;
-    consumoReferencia = 0;
-    double area = 0;
-    for (auto& h : hijos) {
-        float c = 0, r = 0;
-        h->dameConsumoIluminacion(c, r);
-        consumo += c;
-        consumoReferencia += r;
-        area += h->dameArea();
-    }
-    consumo = area != 0 ? static_cast<float>(consumo / area) : 0.0f;
-    consumoReferencia = area != 0 ? static_cast<float>(consumoReferencia / area) : 0.0f;
+    sumarPorArea(hijos, &ObjetoBase::dameConsumoIluminacion, consumo, consumoReferencia);
 }
 
 void Edificio::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,

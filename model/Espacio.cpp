@@ -5,6 +5,7 @@
 #include "Edificio.h"
 #include "LecturaRegistro.h"
 #include "ListasCondiciones.h"
+#include "Muro.h"
 #include "Planta.h"
 #include "Poligono.h"
 #include "TextoNumero.h"
@@ -697,7 +698,7 @@ void Espacio::eliminarCerramientos() {
     while (!hijos.empty()) {
         ObjetoBase* h = hijos.front().get();
         h->borrarActor3D();
-        eliminarHijo(h);
+        eliminarCerramiento(h);
     }
 }
 
@@ -898,4 +899,8 @@ void Espacio::calcularPosicion() {
     contorno_.prepararPoligonoBooleano();
 }
 
-void Espacio::recalcularGeometria() { calcularPosicion(); }
+void Espacio::recalcularGeometria() {
+    calcularPosicion();
+    for (const auto& h : hijos)
+        if (auto* muro = dynamic_cast<Muro*>(h.get())) muro->actualizarGeometria();
+}

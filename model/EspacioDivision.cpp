@@ -242,6 +242,20 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
         return nullptr;
     }
 
+    // A notch whose points the outline would refuse (nearer than 0.2 m to a vertex)
+    // would leave the walls numbered for points that are not there.
+    if (k1 == k2 && e1 && e2) {
+        for (const P2& q : L) {
+            float x, y;
+            marcoS.aPropio(q.x, q.y, x, y);
+            for (int i = 0; i < m; ++i)
+                if (std::hypot(pol->dameX(i) - x, pol->dameY(i) - y) < 0.2f) {
+                    rechazar();
+                    return nullptr;
+                }
+        }
+    }
+
     // 3. Neighbours receive the ends that fall inside an edge.
     if (e1) insertarVerticeEnVecinos(L[0].x, L[0].y);
     if (e2) insertarVerticeEnVecinos(L[n - 1].x, L[n - 1].y);

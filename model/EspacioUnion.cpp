@@ -96,6 +96,9 @@ bool esHorizontal(ObjetoBase* s) {
 ResultadoUnion Espacio::unir(Espacio* otro) {
     if (!otro || otro == this) return ResultadoUnion::rechazada;
     Planta* planta = U::plantaDe(*this);
+    if (!planta) return ResultadoUnion::rechazada;
+    // Spaces of different floors can only be joined virtually.
+    if (otro->damePadre() != planta) return ResultadoUnion::unirVirtualmente;
     calcularPosicion();
     otro->calcularPosicion();
     Coordenadas& ca = contorno_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "EdificioEnvolvente.h"
+#include "TextoNumero.h"
 #include "Poligono.h"
 #include "Ventana.h"
 #include "bdPoligonos.h"
@@ -361,6 +362,33 @@ void Muro::copiar(ObjetoBase* o) {
 }
 
 void Muro::borrarActor3D() { damePuertoEscena().eliminarPoligono(codigoUnico); }
+
+void Muro::filasInformeComunes(ListaTextos& filas) {
+    filas.push_back(nombre);
+    filas.push_back(construccion);
+    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
+}
+
+void Muro::filasInformeExterior(ListaTextos& filas, float absortividad) {
+    filasInformeComunes(filas);
+    filas.push_back(textoFijo(absortividad, 2));
+    filas.push_back(textoFijo(dameAreaNeta(), 2));
+    filas.push_back(coordenadas.dameOrientacion());
+}
+
+void Muro::formatoTablaExterior(ListaTextos& formatos, ListaTextos& anchos) {
+    formatos.push_back("25");
+    formatos.push_back("20");
+    formatos.push_back("23");
+    for (int i = 0; i < 3; ++i) formatos.push_back(textoFijo(10.7, 2));
+    for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
+        anchos.push_back(a);
+}
+
+void Muro::titulosTablaExterior(ListaTextos& titulos) {
+    for (const char* t : {"Nombre", "Construcci\xF3n", "Espacio", "Color", "\xC1rea (m\xB2)", "Orient"})
+        titulos.push_back(t);
+}
 
 double Muro::dameAreaNeta() {
     double a = coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularArea() : 0.0;

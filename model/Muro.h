@@ -101,6 +101,14 @@ protected:
     double dameAreaNeta();
     void leerCuerpoComun(LeerBDL* lector, bool cubierta);
 
+    // Report rows every kind starts with: name, construction, the owning space's name.
+    void filasInformeComunes(ListaTextos& filas);
+    // Report row of the kinds facing the outside air (exterior and Trombe walls): the
+    // common rows, absorptance, net area, orientation; and that table's columns.
+    void filasInformeExterior(ListaTextos& filas, float absortividad);
+    static void formatoTablaExterior(ListaTextos& formatos, ListaTextos& anchos);
+    static void titulosTablaExterior(ListaTextos& titulos);
+
     float inclinacion = 90;
     Estado estadoInclinacion = clGreen;
     float cotaBase = 0;

@@ -1,16 +1,9 @@
 #include "ParedContactoTerreno.h"
 
+#include "TextoNumero.h"
 #include <algorithm>
 
 #include "common/LeerBDL.h"
-
-namespace {
-std::string fijo(double v, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
-    return buf;
-}
-}  // namespace
 
 ParedContactoTerreno::ParedContactoTerreno(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
 
@@ -19,7 +12,7 @@ void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
         float m = 1000;
         for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
         profundidad = m;
-        v = fijo(profundidad, 1);
+        v = textoFijo(profundidad, 1);
     } else {
         Muro::dameTexto(p, v);
     }
@@ -66,8 +59,6 @@ void ParedContactoTerreno::copiar(ObjetoBase* o) {
 }
 
 void ParedContactoTerreno::dameFilasInforme(ListaTextos& filas) {
-    filas.push_back(nombre);
-    filas.push_back(construccion);
-    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
-    filas.push_back(fijo(coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularArea() : 0.0, 2));
+    filasInformeComunes(filas);
+    filas.push_back(textoFijo(coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularArea() : 0.0, 2));
 }

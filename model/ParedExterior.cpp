@@ -1,22 +1,15 @@
 #include "ParedExterior.h"
 
+#include "TextoNumero.h"
 #include "Ventana.h"
 #include "common/FabricaObjetos.h"
 #include "common/LeerBDL.h"
-
-namespace {
-std::string fijo(double v, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
-    return buf;
-}
-}  // namespace
 
 ParedExterior::ParedExterior(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
 
 void ParedExterior::dameTexto(const std::string& p, std::string& v) {
     if (p == "TipoParamento") v = tipoParamento;
-    else if (p == "Absortividad") v = fijo(absortividad, 2);
+    else if (p == "Absortividad") v = textoFijo(absortividad, 2);
     else Muro::dameTexto(p, v);
 }
 
@@ -77,25 +70,10 @@ void ParedExterior::copiar(ObjetoBase* o) {
     }
 }
 
-void ParedExterior::dameFilasInforme(ListaTextos& filas) {
-    filas.push_back(nombre);
-    filas.push_back(construccion);
-    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
-    filas.push_back(fijo(absortividad, 2));
-    filas.push_back(fijo(dameAreaNeta(), 2));
-    filas.push_back(coordenadas.dameOrientacion());
-}
+void ParedExterior::dameFilasInforme(ListaTextos& filas) { filasInformeExterior(filas, absortividad); }
 
 void ParedExterior::dameFormatoTablaPDF(ListaTextos& formatos, ListaTextos& anchos) {
-    formatos.push_back("25");
-    formatos.push_back("20");
-    formatos.push_back("23");
-    for (int i = 0; i < 3; ++i) formatos.push_back(fijo(10.7, 2));
-    for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
-        anchos.push_back(a);
+    formatoTablaExterior(formatos, anchos);
 }
 
-void ParedExterior::dameTitulosTablaPDF(ListaTextos& titulos) {
-    for (const char* t : {"Nombre", "Construcci\xF3n", "Espacio", "Color", "\xC1rea (m\xB2)", "Orient"})
-        titulos.push_back(t);
-}
+void ParedExterior::dameTitulosTablaPDF(ListaTextos& titulos) { titulosTablaExterior(titulos); }

@@ -1,14 +1,7 @@
 #include "ParedInterior.h"
 
+#include "TextoNumero.h"
 #include "common/LeerBDL.h"
-
-namespace {
-std::string fijo(double v, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
-    return buf;
-}
-}  // namespace
 
 ParedInterior::ParedInterior(const std::string& nombre) : Muro(nombre) {
     tipo = codigo;
@@ -86,9 +79,7 @@ void ParedInterior::copiar(ObjetoBase* o) {
 }
 
 void ParedInterior::dameFilasInforme(ListaTextos& filas) {
-    filas.push_back(nombre);
-    filas.push_back(construccion);
-    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
-    filas.push_back(fijo(dameAreaNeta(), 2));
+    filasInformeComunes(filas);
+    filas.push_back(textoFijo(dameAreaNeta(), 2));
     filas.push_back(coordenadas.dameOrientacion());
 }

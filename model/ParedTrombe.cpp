@@ -1,16 +1,11 @@
 #include "ParedTrombe.h"
 
+#include "TextoNumero.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
 #include "library/Acristalamiento.h"
 
 namespace {
-std::string fijo(double v, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
-    return buf;
-}
-
 struct Disposicion {
     const char* espanol;
     const char* escrito;
@@ -34,8 +29,8 @@ bool existeAcristalamiento(int tipoLista, const std::string& nombre) {
 ParedTrombe::ParedTrombe(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
 
 void ParedTrombe::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Absortividad") v = fijo(absortividad, 2);
-    else if (p == "Caudal aire") v = fijo(caudalAire, 2);
+    if (p == "Absortividad") v = textoFijo(absortividad, 2);
+    else if (p == "Caudal aire") v = textoFijo(caudalAire, 2);
     else if (p == "Acristalamiento") v = acristalamiento;
     else if (p == "Tipo trombe") v = tipoTrombe;
     else Muro::dameTexto(p, v);
@@ -111,25 +106,10 @@ void ParedTrombe::copiar(ObjetoBase* o) {
     Muro::copiar(o);
 }
 
-void ParedTrombe::dameFilasInforme(ListaTextos& filas) {
-    filas.push_back(nombre);
-    filas.push_back(construccion);
-    filas.push_back(dameEspacio() ? dameEspacio()->dameNombre() : std::string());
-    filas.push_back(fijo(absortividad, 2));
-    filas.push_back(fijo(dameAreaNeta(), 2));
-    filas.push_back(coordenadas.dameOrientacion());
-}
+void ParedTrombe::dameFilasInforme(ListaTextos& filas) { filasInformeExterior(filas, absortividad); }
 
 void ParedTrombe::dameFormatoTablaPDF(ListaTextos& formatos, ListaTextos& anchos) {
-    formatos.push_back("25");
-    formatos.push_back("20");
-    formatos.push_back("23");
-    for (int i = 0; i < 3; ++i) formatos.push_back(fijo(10.7, 2));
-    for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
-        anchos.push_back(a);
+    formatoTablaExterior(formatos, anchos);
 }
 
-void ParedTrombe::dameTitulosTablaPDF(ListaTextos& titulos) {
-    for (const char* t : {"Nombre", "Construcci\xF3n", "Espacio", "Color", "\xC1rea (m\xB2)", "Orient"})
-        titulos.push_back(t);
-}
+void ParedTrombe::dameTitulosTablaPDF(ListaTextos& titulos) { titulosTablaExterior(titulos); }

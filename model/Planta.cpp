@@ -32,6 +32,22 @@ Edificio* edificioDe(ObjetoBase* padre) {
     return Edificio::dameInstanciaExistente();
 }
 
+// A lighting pair (emissions or consumption, with its reference) summed over the
+// habitable spaces.
+void sumarHabitables(const std::vector<std::unique_ptr<ObjetoBase>>& espacios,
+                     void (ObjetoBase::*dame)(float&, float&), float& valor, float& referencia) {
+    valor = 0;
+    referencia = 0;
+    for (auto& h : espacios) {
+        std::string tipoEspacio;
+        h->dameTexto("TipoEspacio", tipoEspacio);
+        if (tipoEspacio == "No habitable") continue;
+        float v = 0, r = 0;
+        (h.get()->*dame)(v, r);
+        valor += v;
+        referencia += r;
+    }
+}
 }  // namespace
 
 Planta::Planta(const std::string& nombre) : Contenedor(nombre) {
@@ -102,31 +118,11 @@ double Planta::dameAreaHabitable() {
 }
 
 void Planta::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
-    emisiones = 0;
-    emisionesReferencia = 0;
-    for (auto& h : hijos) {
-        std::string tipoEspacio;
-        h->dameTexto("TipoEspacio", tipoEspacio);
-        if (tipoEspacio == "No habitable") continue;
-        float e = 0, r = 0;
-        h->dameEmisionesIluminacion(e, r);
-        emisiones += e;
-        emisionesReferencia += r;
-    }
+    sumarHabitables(hijos, &ObjetoBase::dameEmisionesIluminacion, emisiones, emisionesReferencia);
 }
 
 void Planta::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
-    consumo = 0;
-    consumoReferencia = 0;
-    for (auto& h : hijos) {
-        std::string tipoEspacio;
-        h->dameTexto("TipoEspacio", tipoEspacio);
-        if (tipoEspacio == "No habitable") continue;
-        float c = 0, r = 0;
-        h->dameConsumoIluminacion(c, r);
-        consumo += c;
-        consumoReferencia += r;
-    }
+    sumarHabitables(hijos, &ObjetoBase::dameConsumoIluminacion, consumo, consumoReferencia);
 }
 
 void Planta::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,

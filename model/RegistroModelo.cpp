@@ -4,7 +4,9 @@
 #include "ListaPoligono.h"
 #include "ListasCondicionesUso.h"
 #include "Planta.h"
+#include "PoliLinea.h"
 #include "Poligono.h"
+#include "RegistroEnvolvente.h"
 #include "common/FabricaObjetos.h"
 
 void registrarClasesModelo() {
@@ -13,6 +15,8 @@ void registrarClasesModelo() {
     fabrica.registrarClase<Espacio>(2);
     fabrica.registrarClase<Poligono>(9);
     fabrica.registrarClase<ListaPoligono>(17);
+    registrarClasesEnvolvente();
+    registrarPoliLineas();
     // The spaces look their conditions and schedules up in the schedules library.
     ponListasCondiciones(&dameListasCondicionesUso());
 }

@@ -22,25 +22,70 @@ Sombra::Sombra(const std::string& nombre) : Contenedor(nombre) {
 
 Sombra::~Sombra() { borrarActor3D(); }
 
+Sombra::Campos Sombra::campos() {
+    return {*this, x, y, z, altura, anchura, inclinacion, azimuth,
+            estadoX, estadoY, estadoZ, estadoAltura, estadoAnchura, estadoInclinacion, estadoAzimuth,
+            bulbTra, bulbRef, estadoBulbTra, estadoBulbRef,
+            transmisividad, reflectividad, estadoTransmisividad, estadoReflectividad};
+}
+
+float* Sombra::Campos::real(const std::string& p) const {
+    if (p == "X") return &x;
+    if (p == "Y") return &y;
+    if (p == "Z") return &z;
+    if (p == "Altura") return &altura;
+    if (p == "Anchura") return &anchura;
+    if (p == "Inclinaci\xF3n") return &inclinacion;
+    if (p == "Azimuth") return &azimuth;
+    return nullptr;
+}
+
+void Sombra::Campos::ponReal(const std::string& p, float v) const {
+    if (p == "Altura" || p == "Anchura") {
+        // Range-checked; the state words stay as they were.
+        Estado sinUso = clGreen;
+        objeto.ponRealComprobado(p == "Altura" ? altura : anchura, sinUso, textoRealSombra(v), 0.001f, 999999, 5);
+    } else if (float* r = real(p)) {
+        *r = v;
+    }
+}
+
+void Sombra::Campos::leer(LeerBDL* lector) const {
+    objeto.leerReal(lector, "X", x, estadoX);
+    objeto.leerReal(lector, "Y", y, estadoY);
+    objeto.leerReal(lector, "Z", z, estadoZ);
+    objeto.leerReal(lector, "HEIGHT", altura, estadoAltura);
+    objeto.leerReal(lector, "WIDTH", anchura, estadoAnchura);
+    objeto.leerReal(lector, "TILT", inclinacion, estadoInclinacion);
+    objeto.leerReal(lector, "AZIMUTH", azimuth, estadoAzimuth);
+    objeto.leerTexto(lector, "BULB-TRA", bulbTra, estadoBulbTra);
+    objeto.leerTexto(lector, "BULB-REF", bulbRef, estadoBulbRef);
+    objeto.leerReal(lector, "TRAN", transmisividad, estadoTransmisividad);
+    objeto.leerReal(lector, "REFL", reflectividad, estadoReflectividad);
+}
+
+void Sombra::Campos::aplicarDialogo(const std::string& tx, const std::string& ty, const std::string& tz,
+                                    const std::string& tAltura, const std::string& tAnchura,
+                                    const std::string& tInclinacion, const std::string& tAzimuth,
+                                    const std::string& tRefl, const std::string& tTran) const {
+    objeto.ponRealComprobado(x, estadoX, tx, -500, 500, 0);
+    objeto.ponRealComprobado(y, estadoY, ty, -500, 500, 0);
+    objeto.ponRealComprobado(z, estadoZ, tz, -500, 500, 0);
+    objeto.ponRealComprobado(altura, estadoAltura, tAltura, 0, 500, 5);
+    objeto.ponRealComprobado(anchura, estadoAnchura, tAnchura, 0, 500, 5);
+    objeto.ponRealComprobado(inclinacion, estadoInclinacion, tInclinacion, -360, 360, 90);
+    objeto.ponRealComprobado(azimuth, estadoAzimuth, tAzimuth, -360, 360, 0);
+    objeto.ponRealComprobado(reflectividad, estadoReflectividad, tRefl, -500, 500, 0.7f);
+    objeto.ponRealComprobado(transmisividad, estadoTransmisividad, tTran, -500, 500, 0);
+}
+
 void Sombra::dameTexto(const std::string& p, std::string& v) {
     if (p == "Nombre") v = nombre;
-    else if (p == "X") v = textoRealSombra(x);
-    else if (p == "Y") v = textoRealSombra(y);
-    else if (p == "Z") v = textoRealSombra(z);
-    else if (p == "Altura") v = textoRealSombra(altura);
-    else if (p == "Anchura") v = textoRealSombra(anchura);
-    else if (p == "Inclinaci\xF3n") v = textoRealSombra(inclinacion);
-    else if (p == "Azimuth") v = textoRealSombra(azimuth);
+    else if (const float* r = campos().real(p)) v = textoRealSombra(*r);
 }
 
 void Sombra::dameReal(const std::string& p, float& v) {
-    if (p == "X") v = x;
-    else if (p == "Y") v = y;
-    else if (p == "Z") v = z;
-    else if (p == "Altura") v = altura;
-    else if (p == "Anchura") v = anchura;
-    else if (p == "Inclinaci\xF3n") v = inclinacion;
-    else if (p == "Azimuth") v = azimuth;
+    if (const float* r = campos().real(p)) v = *r;
 }
 
 void Sombra::dameEstado(const std::string& p, Estado& e) {
@@ -51,32 +96,11 @@ void Sombra::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") ponNombre(v);
 }
 
-void Sombra::ponReal(const std::string& p, float v) {
-    if (p == "X") x = v;
-    else if (p == "Y") y = v;
-    else if (p == "Z") z = v;
-    else if (p == "Inclinaci\xF3n") inclinacion = v;
-    else if (p == "Azimuth") azimuth = v;
-    else if (p == "Altura" || p == "Anchura") {
-        // Range-checked; the obstacle's state words stay as they were.
-        Estado sinUso = clGreen;
-        ponRealComprobado(p == "Altura" ? altura : anchura, sinUso, textoRealSombra(v), 0.001f, 999999, 5);
-    }
-}
+void Sombra::ponReal(const std::string& p, float v) { campos().ponReal(p, v); }
 
 void Sombra::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
-    leerReal(lector, "X", x, estadoX);
-    leerReal(lector, "Y", y, estadoY);
-    leerReal(lector, "Z", z, estadoZ);
-    leerReal(lector, "HEIGHT", altura, estadoAltura);
-    leerReal(lector, "WIDTH", anchura, estadoAnchura);
-    leerReal(lector, "TILT", inclinacion, estadoInclinacion);
-    leerReal(lector, "AZIMUTH", azimuth, estadoAzimuth);
-    leerTexto(lector, "BULB-TRA", bulbTra, estadoBulbTra);
-    leerTexto(lector, "BULB-REF", bulbRef, estadoBulbRef);
-    leerReal(lector, "TRAN", transmisividad, estadoTransmisividad);
-    leerReal(lector, "REFL", reflectividad, estadoReflectividad);
+    campos().leer(lector);
     calcularCoordenadas();
 }
 
@@ -189,14 +213,6 @@ void Sombra::aplicarDialogo(const std::string& nombreNuevo, const std::string& t
                             const std::string& tInclinacion, const std::string& tAzimuth,
                             const std::string& tRefl, const std::string& tTran) {
     if (nombreNuevo != nombre && nombreLibre(nombreNuevo) && ponNombre(nombreNuevo)) estadoNombre = clBlack;
-    ponRealComprobado(x, estadoX, tx, -500, 500, 0);
-    ponRealComprobado(y, estadoY, ty, -500, 500, 0);
-    ponRealComprobado(z, estadoZ, tz, -500, 500, 0);
-    ponRealComprobado(altura, estadoAltura, tAltura, 0, 500, 5);
-    ponRealComprobado(anchura, estadoAnchura, tAnchura, 0, 500, 5);
-    ponRealComprobado(inclinacion, estadoInclinacion, tInclinacion, -360, 360, 90);
-    ponRealComprobado(azimuth, estadoAzimuth, tAzimuth, -360, 360, 0);
-    ponRealComprobado(reflectividad, estadoReflectividad, tRefl, -500, 500, 0.7f);
-    ponRealComprobado(transmisividad, estadoTransmisividad, tTran, -500, 500, 0);
+    campos().aplicarDialogo(tx, ty, tz, tAltura, tAnchura, tInclinacion, tAzimuth, tRefl, tTran);
     calcularCoordenadas();
 }

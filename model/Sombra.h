@@ -48,7 +48,30 @@ public:
     static void escribirFixedShade(FILE* f, const std::string& nombre, float x, float y, float z, float altura,
                                    float anchura, float azimuth, float inclinacion);
 
+    // The rectangle and optical fields of an obstacle or a building shade, for what both
+    // do alike: the named reals, the keyword reading and the dialog's values.
+    struct Campos {
+        ObjetoBase& objeto;   // the owner, for its checked setters and readers
+        float &x, &y, &z, &altura, &anchura, &inclinacion, &azimuth;
+        Estado &estadoX, &estadoY, &estadoZ, &estadoAltura, &estadoAnchura, &estadoInclinacion, &estadoAzimuth;
+        std::string &bulbTra, &bulbRef;
+        Estado &estadoBulbTra, &estadoBulbRef;
+        float &transmisividad, &reflectividad;
+        Estado &estadoTransmisividad, &estadoReflectividad;
+
+        // "X", "Y", "Z", "Altura", "Anchura", "Inclinaci\xF3n", "Azimuth"; null for any other name.
+        float* real(const std::string& propiedad) const;
+        void ponReal(const std::string& propiedad, float valor) const;
+        void leer(LeerBDL* lector) const;
+        void aplicarDialogo(const std::string& textoX, const std::string& textoY, const std::string& textoZ,
+                            const std::string& textoAltura, const std::string& textoAnchura,
+                            const std::string& textoInclinacion, const std::string& textoAzimuth,
+                            const std::string& textoReflectividad, const std::string& textoTransmisividad) const;
+    };
+
 private:
+    Campos campos();
+
     Estado estadoNombre = clGreen;
     float x = 0, y = 0, z = 0;
     Estado estadoX = clGreen, estadoY = clGreen, estadoZ = clGreen;

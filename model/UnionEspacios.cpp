@@ -152,7 +152,8 @@ void UnionEspacios::completarUnionVirtual(const std::string& base, const ListaTe
             // Every kind of surface is carried, so nothing ends with the deleted member.
             for (const std::string& n : nombresHijos(s))
                 if (ObjetoBase* sup = hijoDe(s, n)) copiarEnBase(*laBase, sup);
-            s->eliminarCerramientos();
+            for (const std::string& n : nombresHijos(s))
+                if (ObjetoBase* sup = hijoDe(s, n)) U::quitar(*s, sup);
             const std::string pol = s->damePoligono();
             s->quitarActores3D();
             s->borrarActor3D();

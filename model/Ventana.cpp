@@ -5,6 +5,7 @@
 #include "EdificioEnvolvente.h"
 #include "Linea.h"
 #include "Muro.h"
+#include "TextoNumero.h"
 #include "bdLineas.h"
 #include "common/CodigoUnico.h"
 #include "common/Error.h"
@@ -19,12 +20,6 @@
 #include "library/Marco.h"
 
 namespace {
-
-std::string fijo(double v, int decimales) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, v);
-    return buf;
-}
 
 VisorSolar visorSolar = nullptr;
 
@@ -121,7 +116,7 @@ void Ventana::dameTexto(const std::string& p, std::string& v) {
     else if (p == "Persiana") v = persiana;
     else if (p == "Hueco") v = hueco;
     else if (p == "Tipo lama") v = tipoLama;
-    else if (const Campo* c = buscarCampo(p)) v = fijo(this->*(c->valor), 2);
+    else if (const Campo* c = buscarCampo(p)) v = textoFijo(this->*(c->valor), 2);
 }
 
 void Ventana::dameReal(const std::string& p, float& v) {
@@ -399,13 +394,13 @@ void Ventana::dameFilasInforme(ListaTextos& filas) {
     filas.push_back(espacio ? espacio->dameNombre() : std::string());
     float a = 0;
     dameReal("Area", a);
-    filas.push_back(fijo(a, 2));
+    filas.push_back(textoFijo(a, 2));
     filas.push_back(coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.dameOrientacion() : std::string());
 }
 
 void Ventana::dameFilasObstaculos(ListaTextos& filas) {
     filas.push_back(nombre);
-    for (float v : {retranqueo, longOD, longRD, longLD}) filas.push_back(fijo(v, 2));
+    for (float v : {retranqueo, longOD, longRD, longLD}) filas.push_back(textoFijo(v, 2));
 }
 
 void Ventana::dameFilasLamas(ListaTextos& filas) {
@@ -413,7 +408,7 @@ void Ventana::dameFilasLamas(ListaTextos& filas) {
     filas.push_back(nombre);
     filas.push_back(tipoLama);
     for (float v : {anchoLama, distanciaLama, anguloLama, transmisividadLama, reflectividadLama})
-        filas.push_back(fijo(v, 2));
+        filas.push_back(textoFijo(v, 2));
 }
 
 void Ventana::guardarValores() {

@@ -63,15 +63,34 @@ TEST_F(DivisionEspacioTest, MismoLado) {
 }
 
 TEST_F(DivisionEspacioTest, LineaRechazadaNoCambiaNada) {
+    struct Caso {
+        const char* nombre;
+        Puntos linea;
+        float radio;
+    };
+    const Caso casos[] = {
+        {"extremo dentro", {{2, 0}, {2, 2.5f}}, 0.5f},
+        // With a small selection radius an end can lie inside the edge yet 0.15 m from a vertex.
+        {"muesca junto a un vertice", {{1, 0}, {1, 1}, {3.85f, 1}, {3.85f, 0}}, 0.1f},
+    };
+    for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Defectos::dameInstancia()->RadioSeleccion = c.radio;
     Espacio* s = cuadrado();
     s->generarMuros();
     const auto antes = resumen(s);
-    EXPECT_EQ(s->dividir(*linea({{2, 0}, {2, 2.5f}})), nullptr);
+    EXPECT_EQ(s->dividir(*linea(c.linea)), nullptr);
     EXPECT_EQ(guion.ultimoMensaje().texto,
               "La l\xEDnea definida no es v\xE1lida.Debe tener sus extremos en el contorno del espacio a cortar");
     EXPECT_EQ(plantaDe(s)->dameNumeroHijos(), 1);
     EXPECT_EQ(resumen(s), antes);
     mismosPuntos(vertices(s), {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Edificio::liberarInstancia();
+    dameBdPoligonos()->vaciar();
+    liberarBdPoliLineas();
+    edificio = Edificio::dameInstancia("Edificio");
+    edificio->ponCiudad(&ciudad);
+    }
 }
 
 // The worked example with walls and windows: which wall goes where.

@@ -37,6 +37,8 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
+#include "common/tests/CarpetaPruebas.h"
+#include "library/tests/ListasLibreria.h"
 #include "library/Acristalamiento.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
@@ -108,19 +110,6 @@ public:
     int contorno = -1;
 };
 
-// Releases every list of the construction library, so the next getter call makes a
-// fresh empty one.
-inline void liberarListasConstruccion() {
-    for (unsigned char k : {0, 2, 3}) {
-        dameBdCerramientos(k)->liberar();
-        dameBdMateriales(k)->liberar();
-        dameBdHuecos(k)->liberar();
-        dameBdAcristalamientos(k)->liberar();
-        dameBdMarcos(k)->liberar();
-        dameBdPuentesTermicos(k)->liberar();
-    }
-}
-
 // Adds to a library list an entry of class T set through its named text properties, as
 // the library's forms set them.
 template <class T>
@@ -179,12 +168,7 @@ protected:
             std::fprintf(ini, "LIB = \"%s/tmp/\"\nTMP = \"%s/tmp/\"\n", base.c_str(), base.c_str());
             std::fclose(ini);
         }
-        OpcionesDirectorios o = OpcionesDirectorios::programa();
-        o.carpeta = base;
-        o.cambiarCarpetaActual = false;
-        o.leerRegistro = false;
-        o.avisarUsuario = false;
-        ponOpcionesDirectorios(o);
+        ponCarpetaPruebas(base, false);
         ponPuertoUI(&ui);
         dameFicheroLog()->inicializar();
         registrarClasesModelo();

@@ -28,6 +28,7 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/Version.h"
+#include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUIGuion.h"
 
 namespace prueba {
@@ -122,12 +123,7 @@ protected:
         std::ofstream ini(base + "/config.ini", std::ios::binary);
         ini << "LIB = \"" << datos("lib") << "/\"\nTMP = \"" << base << "/tmp/\"\n";
         ini.close();
-        OpcionesDirectorios o = OpcionesDirectorios::programa();
-        o.carpeta = base;
-        o.cambiarCarpetaActual = false;
-        o.leerRegistro = false;
-        o.avisarUsuario = false;
-        ponOpcionesDirectorios(o);
+        ponCarpetaPruebas(base, false);
         ponPuertoUI(&guion);
         dameVersion().ponCodigoVersion(0);
         registrarClasesModelo();

@@ -35,9 +35,12 @@ public:
         d->ForjadosExteriores = "C_FEXT";
         d->ForjadosTerreno = "C_SOLERA";
         d->RadioSeleccion = 0.5f;
+        // As the program does at start-up: contours snap with the options' radius.
+        Coordenadas::ponFuenteRadioSeleccion([] { return Defectos::dameInstancia()->RadioSeleccion; });
     }
     void TearDown() override {
         liberarBdPoliLineas();
+        Coordenadas::ponFuenteRadioSeleccion(nullptr);
         Defectos::dameInstancia()->ponerValoresDefecto();
         EntornoModelo::TearDown();
     }

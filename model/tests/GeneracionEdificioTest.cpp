@@ -207,5 +207,29 @@ TEST_F(GeneracionEdificioTest, RenumerarMurosConLadosDeDosCifras) {
     EXPECT_EQ(resumen(e), antes);
 }
 
+
+// Outline edges and neighbours are found in one frame: a space drawn in its own frame
+// (placed by its origin) in a rotated, shifted building gives the same walls and pairs
+// as the plain case.
+TEST_F(GeneracionEdificioTest, EspacioConOrigenEnEdificioGirado) {
+    edificio->ponTexto("Building", "30");
+    edificio->ponReal("XRef", 5);
+    edificio->ponReal("YRef", -2);
+    Planta* p = nuevaPlanta("P1", {{50, 0}, {60, 0}, {60, 6}, {50, 6}});
+    pol("A_Pol", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    Espacio* a = espacio(p, "A", "A_Pol");
+    a->ponTexto("Altura", "3");
+    a->ponTexto("X", "50");
+    a->ponTexto("Y", "0");
+    a->calcularPosicion();
+    Espacio* b = nuevoEspacio(p, "B", {{55, 0}, {60, 0}, {60, 6}, {55, 6}});
+    a->generarMurosYParticiones(true);
+    b->generarMurosYParticiones(true);
+    a->emparejarParticionesVerticales({"B"});
+    b->emparejarParticionesVerticales({});
+    EXPECT_EQ(resumen(a), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V3", "3:ESPCO-V4", "5:ESPCO-V2:B"}));
+    EXPECT_EQ(resumen(b), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V2", "3:ESPCO-V3"}));
+}
+
 }  // namespace
 }  // namespace prueba

@@ -126,6 +126,30 @@ TEST_F(SuperficiesEspacioTest, MurosDeUnEspacioEnEsquina) {
     EXPECT_NEAR(z, 3, 1e-4);
 }
 
+// Recomputing a space carries a change of its own data to the vertices of its walls.
+TEST_F(SuperficiesEspacioTest, RecalcularGeometriaActualizaLosMuros) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    e->generarMuros();
+    auto* m = dynamic_cast<Muro*>(conOrigen(e, "ESPCO-V1")[0]);
+    ASSERT_NE(m, nullptr);
+    e->ponTexto("Altura", "5");
+    e->recalcularGeometria();
+    float x, y, z;
+    m->dameVertice(2, x, y, z);
+    EXPECT_NEAR(z, 5, 1e-4);
+}
+
+// Removing every surface also removes their windows and leaves the space empty.
+TEST_F(SuperficiesEspacioTest, EliminarCerramientosVaciaElEspacio) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    e->generarMurosYParticiones(true);
+    ASSERT_GT(e->dameNumeroHijos(), 0);
+    e->eliminarCerramientos();
+    EXPECT_EQ(e->dameNumeroHijos(), 0);
+}
+
 // Partly buried and buried spaces.
 TEST_F(SuperficiesEspacioTest, MurosEnterrados) {
     struct Caso {

@@ -2,6 +2,7 @@
 // ceilings that duplicate a neighbour's floor.
 #include "EntornoSuperficies.h"
 #include "ParedInterior.h"
+#include "common/PuertoLienzo.h"
 
 namespace prueba {
 namespace {
@@ -83,6 +84,49 @@ TEST_F(VecinosEspacioTest, SinHijosNoHaceNada) {
     e->crearParticionesEnVecinos();
     EXPECT_EQ(e->dameNumeroHijos(), 0);
     EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+
+// The floor's plan, then the space filled red over it, in the floor's pixels.
+TEST_F(VecinosEspacioTest, DibujarEnPlanta) {
+    struct Lienzo : PuertoLienzo {
+        void ponColorLapiz(ColorLienzo) override {}
+        void ponAnchoLapiz(int) override {}
+        void ponEstiloLapiz(EstiloLapiz) override {}
+        void ponColorBrocha(ColorLienzo c) override { brocha = c; }
+        void moverA(int, int) override {}
+        void lineaA(int, int) override {}
+        void poligono(const std::vector<Pixel>& p) override { poligonos.push_back({brocha, p}); }
+        void ponTamano(int, int a) override { alto = a; }
+        int dameAlto() const override { return alto; }
+        void rellenarRectangulo(int, int, int, int) override {}
+        ColorLienzo brocha = 0;
+        int alto = 0;
+        std::vector<std::pair<ColorLienzo, std::vector<Pixel>>> poligonos;
+    } lienzo;
+    dosEspacios("Acondicionado", "Acondicionado");
+    a->dibujarEnPlanta(lienzo);
+    ASSERT_GE(lienzo.poligonos.size(), 2u);
+    EXPECT_EQ(lienzo.poligonos.back().first, 0x0000FFu);
+    EXPECT_EQ(lienzo.poligonos.back().second,
+              (std::vector<PuertoLienzo::Pixel>{{1, 61}, {51, 61}, {51, 1}, {1, 1}}));
+}
+
+
+// A floor of the space above that duplicates the ceiling of the space below goes.
+TEST_F(VecinosEspacioTest, ActualizarVecinosQuitaDuplicados) {
+    Planta* p0 = nuevaPlanta("P0", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Espacio* abajo = nuevoEspacio(p0, "Abajo", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Planta* p1 = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3, "P0");
+    Espacio* arriba = nuevoEspacio(p1, "Arriba", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    arriba->regenerarSuelos("P0");
+    ASSERT_EQ(conOrigen(arriba, "SUELO", 5).size(), 1u);
+    arriba->actualizarVecinos();
+    EXPECT_EQ(conOrigen(arriba, "SUELO", 5).size(), 1u);   // nothing below faces it yet
+    ObjetoBase* techo = abajo->crearTechoInterior();
+    techo->ponTexto("Vecino", "Arriba");
+    arriba->actualizarVecinos();
+    EXPECT_TRUE(conOrigen(arriba, "SUELO", 5).empty());
 }
 
 }  // namespace
