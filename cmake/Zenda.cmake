@@ -17,7 +17,7 @@ endfunction()
 
 # zenda_tests(<target> LABEL <label> LIBS ...): one GoogleTest program from tests/*.cpp.
 # Tests find their fixtures through ZENDA_TEST_DATA (the folder tests/data) and
-# may use ZENDA_TEST_TMP, a scratch folder of their own in the build tree.
+# may use ZENDA_TEST_TMP, a scratch folder of the test program in the build tree.
 function(zenda_tests target)
   cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
   file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -35,7 +35,10 @@ function(zenda_tests target)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
-  gtest_discover_tests(${target} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+  # The tests of one program share its scratch folder: they run one at a time, while
+  # different programs run in parallel.
+  gtest_discover_tests(${target} PROPERTIES LABELS ${ARG_LABEL} RESOURCE_LOCK ${target}
+                       DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # zenda_benchmark(<target> <source> LIBS ...): a Google Benchmark program, never run by CTest.

@@ -19,8 +19,10 @@ struct Salida {
 
 // Runs leerproyecto with one argument, its standard output and error into files.
 Salida ejecutar(const std::string& argumento) {
-    const std::string out = std::string(ZENDA_TEST_TMP) + "/salida.txt";
-    const std::string err = std::string(ZENDA_TEST_TMP) + "/errores.txt";
+    // One pair of files per test: CTest runs the tests of this program in parallel.
+    const std::string prueba = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = std::string(ZENDA_TEST_TMP) + "/" + prueba + "_salida.txt";
+    const std::string err = std::string(ZENDA_TEST_TMP) + "/" + prueba + "_errores.txt";
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
