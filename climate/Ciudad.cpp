@@ -6,6 +6,7 @@
 #include "Directorios.h"
 #include "Error.h"
 #include "Idioma.h"
+#include "LineasTexto.h"
 #include "Util.h"
 #include "Version.h"
 #include "platform/ErrorFichero.h"
@@ -229,15 +230,7 @@ bool Ciudad::leerFichero(const std::string& ruta, Formato formato) {
     }
     leido_ = true;
 
-    std::vector<std::string> lineas;
-    std::size_t ini = 0;
-    while (ini < texto.size()) {
-        std::size_t fin = texto.find('\n', ini);
-        if (fin == std::string::npos)
-            fin = texto.size();
-        lineas.push_back(texto.substr(ini, fin - ini));
-        ini = fin + 1;
-    }
+    const std::vector<std::string> lineas = lineasDe(texto);
 
     auto error = [&](std::size_t i, const std::string& que) {
         lineasMalas_.push_back(static_cast<int>(i + 1));

@@ -9,6 +9,7 @@
 #include "ConfiguracionRegional.h"
 #include "Directorios.h"
 #include "Error.h"
+#include "LineasTexto.h"
 #include "Meteorologia.h"
 #include "PosicionSolar.h"
 #include "platform/ErrorFichero.h"
@@ -31,19 +32,6 @@ int binDe(float t) {
     if (t < 0)
         b -= 1;
     return std::clamp(b, -49, 50);
-}
-
-std::vector<std::string> lineasDe(const std::string& texto) {
-    std::vector<std::string> lineas;
-    std::size_t ini = 0;
-    while (ini < texto.size()) {
-        std::size_t fin = texto.find('\n', ini);
-        if (fin == std::string::npos)
-            fin = texto.size();
-        lineas.push_back(texto.substr(ini, fin - ini));
-        ini = fin + 1;
-    }
-    return lineas;
 }
 
 // Leading numbers of a line read with "%f" one after another; false when fewer than n.

@@ -449,13 +449,25 @@ int LeerBDL::leerTexto(const std::string& clave, std::string& valor) const {
     return 0;
 }
 
-int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<float>& valores) const {
+int LeerBDL::buscarLista(const std::string& clave, std::size_t& abre) const {
     if (!tieneTexto_) return -1;
     const std::size_t k = buscarPalabra(clave);
     if (k == npos) return -1;
+    abre = buscar("(", k + 1);
+    return abre == npos ? 0 : 1;
+}
+
+int LeerBDL::contarItems(std::size_t abre, std::size_t& cierre) const {
+    cierre = buscar(")", abre + 1);
+    if (cierre == npos) cierre = texto_.size();
+    return 1 + static_cast<int>(std::count(texto_.begin() + abre + 1, texto_.begin() + cierre, ','));
+}
+
+int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<float>& valores) const {
+    std::size_t abre = 0;
+    const int hay = buscarLista(clave, abre);
+    if (hay <= 0) return hay;
     if (n <= 0) return 0;
-    const std::size_t abre = buscar("(", k + 1);
-    if (abre == npos) return 0;
     std::size_t cierre = buscar(")", abre + 1);
     if (cierre == npos) cierre = texto_.size();
     if (valores.size() < static_cast<std::size_t>(n)) valores.resize(n);
@@ -482,15 +494,12 @@ int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<flo
 }
 
 int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valores) const {
-    if (!tieneTexto_) return -1;
-    const std::size_t k = buscarPalabra(clave);
-    if (k == npos) return -1;
-    const std::size_t abre = buscar("(", k + 1);
-    if (abre == npos) return 0;
+    std::size_t abre = 0;
+    const int hay = buscarLista(clave, abre);
+    if (hay <= 0) return hay;
+    std::size_t cierre = npos;
+    const int cuenta = contarItems(abre, cierre);
     std::size_t p = abre + 1;
-    std::size_t cierre = buscar(")", p);
-    if (cierre == npos) cierre = texto_.size();
-    const int cuenta = 1 + static_cast<int>(std::count(texto_.begin() + p, texto_.begin() + cierre, ','));
     if (valores.size() < static_cast<std::size_t>(cuenta)) valores.resize(cuenta);
     for (int i = 0; i < cuenta; ++i) {
         convertirReal(texto_, p, valores[i]);
@@ -502,15 +511,12 @@ int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valor
 }
 
 int LeerBDL::leerListaEnteros(const std::string& clave, std::vector<int>& valores) const {
-    if (!tieneTexto_) return -1;
-    const std::size_t k = buscarPalabra(clave);
-    if (k == npos) return -1;
-    const std::size_t abre = buscar("(", k + 1);
-    if (abre == npos) return 0;
+    std::size_t abre = 0;
+    const int hay = buscarLista(clave, abre);
+    if (hay <= 0) return hay;
+    std::size_t cierre = npos;
+    const int cuenta = contarItems(abre, cierre);
     std::size_t p = abre + 1;
-    std::size_t cierre = buscar(")", p);
-    if (cierre == npos) cierre = texto_.size();
-    const int cuenta = 1 + static_cast<int>(std::count(texto_.begin() + p, texto_.begin() + cierre, ','));
     if (valores.size() < static_cast<std::size_t>(cuenta)) valores.resize(cuenta);
     for (int i = 0; i < cuenta; ++i) {
         const std::string w = siguientePalabra(texto_, p);
@@ -531,11 +537,9 @@ int LeerBDL::leerListaEnteros(const std::string& clave, std::vector<int>& valore
 }
 
 int LeerBDL::leerListaTextos(const std::string& clave, std::vector<std::string>& textos) const {
-    if (!tieneTexto_) return -1;
-    const std::size_t k = buscarPalabra(clave);
-    if (k == npos) return -1;
-    const std::size_t abre = buscar("(", k + 1);
-    if (abre == npos) return 0;
+    std::size_t abre = 0;
+    const int hay = buscarLista(clave, abre);
+    if (hay <= 0) return hay;
     // The list's ")" outside quotes bounds it: texts after the list are not taken.
     std::size_t cierre = buscar(")", abre + 1);
     while (cierre != npos && dentroDeComillas(cierre)) cierre = buscar(")", cierre + 1);

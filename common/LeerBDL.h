@@ -144,6 +144,11 @@ private:
     int buscarValor(const std::string& clave, std::size_t& e) const;
     std::size_t buscarClave(const std::string& clave) const;   // the key's own keyword line
     std::size_t buscarFinRegistro(std::size_t desde) const;   // the next ".." outside quotes
+    // -1 when the key is missing, 0 when no "(" follows it, else 1 with `abre` at the "(".
+    int buscarLista(const std::string& clave, std::size_t& abre) const;
+    // Items of the list opened at `abre`, counted by their commas up to its ")" (`cierre`,
+    // the end of the text when missing).
+    int contarItems(std::size_t abre, std::size_t& cierre) const;
     const std::string& bloqueDefectos(const std::string& tipo) const;
 
     std::string texto_;

@@ -36,26 +36,35 @@ PLinea* PoliArea::dameContorno(int i) const {
     return contornos_[size_t(i)];
 }
 
+Vector3d PoliArea::ponerOrigenYEje(const PLinea& c) {
+    const Vector3d v0(*c.damePunto(0));
+    origen_ = Point3(*c.damePunto(0));
+    const Vector3d e = Vector3d(*c.damePunto(1)) - v0;
+    double l = e.modulo();
+    if (l < 1e-10) l = 1.0;
+    const Vector3d ex = e * (1.0 / l);
+    ejeX_ = aFloat(ex);
+    return ex;
+}
+
+bool PoliArea::ponerNormal(const Vector3d& nrm, double ln) {
+    normal_ = aFloat(nrm);
+    if (!(ln >= 1e-10)) return false;
+    normal_ = aFloat(nrm * (1.0 / ln));
+    return terminarPlano();
+}
+
 bool PoliArea::calcularPlano() {
     PLinea* c = contornos_.empty() ? nullptr : contornos_[0];
     if (!c) return false;
     const int n = c->dameNumeroPuntos();
     if (n < 3 || !c->damePunto(0) || !c->damePunto(1)) return false;
     const Vector3d v0(*c->damePunto(0));
-    origen_ = Point3(*c->damePunto(0));
-    const Vector3d e = Vector3d(*c->damePunto(1)) - v0;
-    double l = e.modulo();
-    if (l < 1e-10) l = 1.0;
-    const Vector3d ex = e * (1.0 / l);
-    ejeX_ = aFloat(ex);
+    const Vector3d ex = ponerOrigenYEje(*c);
     const Point3* ultimo = c->damePunto(n - 1);
     if (!ultimo) return false;
     const Vector3d nrm = ex.cruz(Vector3d(*ultimo) - v0);
-    normal_ = aFloat(nrm);
-    const double ln = nrm.modulo();
-    if (!(ln >= 1e-10)) return false;
-    normal_ = aFloat(nrm * (1.0 / ln));
-    return terminarPlano();
+    return ponerNormal(nrm, nrm.modulo());
 }
 
 bool PoliArea::calcularPlanoRobusto() {
@@ -66,12 +75,7 @@ bool PoliArea::calcularPlanoRobusto() {
     if (!c->damePunto(0) || !c->damePunto(1))
         throw std::logic_error("PoliArea::calcularPlanoRobusto: faltan los v\xE9rtices 0 o 1");
     const Vector3d v0(*c->damePunto(0));
-    origen_ = Point3(*c->damePunto(0));
-    const Vector3d e = Vector3d(*c->damePunto(1)) - v0;
-    double l = e.modulo();
-    if (l < 1e-10) l = 1.0;
-    const Vector3d ex = e * (1.0 / l);
-    ejeX_ = aFloat(ex);
+    const Vector3d ex = ponerOrigenYEje(*c);
     // Last vertex first, then back towards vertex 2, which is tried last: with only it off
     // the line of the first edge the outline still has a plane.
     Vector3d nrm;
@@ -83,10 +87,7 @@ bool PoliArea::calcularPlanoRobusto() {
         ln = nrm.modulo();
         if (ln >= 1e-10) break;
     }
-    normal_ = aFloat(nrm);
-    if (!(ln >= 1e-10)) return false;  // every vertex on the first edge's line
-    normal_ = aFloat(nrm * (1.0 / ln));
-    return terminarPlano();
+    return ponerNormal(nrm, ln);   // false: every vertex on the first edge's line
 }
 
 bool PoliArea::terminarPlano() {

@@ -2,6 +2,7 @@
 
 #include "PLinea.h"
 #include "Superficie.h"
+#include "Vector3d.h"
 
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     const float* dameLimites() const { return limites_; }
 
 private:
+    // Origin at vertex 0 and x axis along the first edge (a null edge gives its raw
+    // direction); answers the axis.
+    Vector3d ponerOrigenYEje(const PLinea& contorno);
+    // Stores the normal `nrm` of length `longitud`, unit when it is not null; false for a
+    // null one, else the rest of the plane.
+    bool ponerNormal(const Vector3d& nrm, double longitud);
     bool terminarPlano();
 
     std::vector<PLinea*> contornos_;

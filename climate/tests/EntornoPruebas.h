@@ -10,6 +10,7 @@
 #include "Error.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
+#include "common/tests/CarpetaPruebas.h"
 
 namespace prueba {
 
@@ -24,12 +25,7 @@ inline void usarCarpetas(const std::string& caso, const std::string& met, const 
     std::ofstream ini(base + "/config.ini", std::ios::binary);
     ini << "$ carpetas de prueba\nMET = \"" << datos(met) << "/\"\nLIB = \"" << datos(lib) << "/\"\n";
     ini.close();
-    OpcionesDirectorios o = OpcionesDirectorios::programa();
-    o.carpeta = base;
-    o.cambiarCarpetaActual = false;
-    o.leerRegistro = false;
-    o.avisarUsuario = false;
-    ponOpcionesDirectorios(o);
+    ponCarpetaPruebas(base, false);
 }
 
 // Installs the scripted port for the life of the object.

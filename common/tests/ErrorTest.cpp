@@ -5,6 +5,7 @@
 #include "Idioma.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
+#include "common/tests/CarpetaPruebas.h"
 
 #include <gtest/gtest.h>
 
@@ -257,11 +258,7 @@ std::string carpetaConTmp(const std::string& nombre) {
     fs::remove_all(raiz);
     fs::create_directories(raiz / "tmp");
     std::ofstream(raiz / "config.ini") << "$ carpetas\nTMP = tmp\\\n";
-    OpcionesDirectorios o = OpcionesDirectorios::programa();
-    o.carpeta = raiz.string();
-    o.cambiarCarpetaActual = false;
-    o.leerRegistro = false;
-    ponOpcionesDirectorios(o);
+    ponCarpetaPruebas(raiz.string());
     return (raiz / "tmp").string();
 }
 

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "FicheroLog.h"
 #include "Idioma.h"
+#include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 
@@ -10,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -30,29 +30,12 @@ protected:
         fs::remove_all(raiz);
         fs::create_directories(raiz + "Temporal");
         std::ofstream(raiz + "config.ini") << "$ carpetas\nTMP = Temporal\\\n";
-        OpcionesDirectorios o = OpcionesDirectorios::programa();
-        o.carpeta = raiz;
-        o.cambiarCarpetaActual = false;
-        o.leerRegistro = false;
-        ponOpcionesDirectorios(o);
-        liberarFicheroLog();
-        liberarError();
-        liberarIdioma();
+        ponCarpetaPruebas(raiz);
+        liberarServiciosComunes();
     }
-    void TearDown() override {
-        liberarFicheroLog();
-        liberarError();
-        liberarIdioma();
-        liberarDirectorios();
-        ponOpcionesDirectorios(OpcionesDirectorios::programa());
-    }
+    void TearDown() override { dejarCarpetaPruebas(); }
 
-    std::string fichero() const {
-        std::ifstream f(raiz + "Temporal/ZudiVur.log", std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string fichero() const { return leerBytesFichero(raiz + "Temporal/ZudiVur.log"); }
 
     std::string raiz;
     PuertoUIGuion ui;

@@ -20,23 +20,14 @@
 #include "PuenteTermico.h"
 #include "RegistroLibreria.h"
 #include "common/Directorios.h"
+#include "common/tests/CarpetaPruebas.h"
+#include "library/tests/ListasLibreria.h"
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/LeerBDL.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
-
-inline void liberarListasLibreria() {
-    for (unsigned char k : {0, 2, 3}) {
-        dameBdCerramientos(k)->liberar();
-        dameBdMateriales(k)->liberar();
-        dameBdHuecos(k)->liberar();
-        dameBdAcristalamientos(k)->liberar();
-        dameBdMarcos(k)->liberar();
-        dameBdPuentesTermicos(k)->liberar();
-    }
-}
 
 class EntornoLibreria : public ::testing::Test {
 protected:
@@ -50,32 +41,17 @@ protected:
         for (const char* c : {"BDCATALOGO.BDC", "Nerola.BDC"})
             fs::copy_file(std::string(ZENDA_TEST_DATA) + "/catalogo/" + c, raiz + "Lib/" + c);
         std::ofstream(raiz + "config.ini") << "TMP = Temporal\\\nLIB = Lib\\\nIMG = Img\\\n";
-        OpcionesDirectorios o = OpcionesDirectorios::programa();
-        o.carpeta = raiz;
-        o.cambiarCarpetaActual = false;
-        o.leerRegistro = false;
-        ponOpcionesDirectorios(o);
-        liberarFicheroLog();
-        liberarError();
-        liberarIdioma();
+        ponCarpetaPruebas(raiz);
+        liberarServiciosComunes();
         registrarLibreriaConstruccion();
-        liberarListasLibreria();
+        liberarListasConstruccion();
     }
     void TearDown() override {
-        liberarListasLibreria();
-        liberarFicheroLog();
-        liberarError();
-        liberarIdioma();
-        liberarDirectorios();
-        ponOpcionesDirectorios(OpcionesDirectorios::programa());
+        liberarListasConstruccion();
+        dejarCarpetaPruebas();
     }
 
-    static std::string leer(const std::string& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    static std::string leer(const std::string& ruta) { return leerBytesFichero(ruta); }
     static std::string dato(const std::string& nombre) {
         return std::string(ZENDA_TEST_DATA) + "/" + nombre;
     }

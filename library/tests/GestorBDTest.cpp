@@ -117,7 +117,7 @@ TEST_F(GestorBDTest, CatalogoSegunVarianteNoSegunIdioma) {
     const Caso casos[] = {{0, 0.035f}, {1, 0.035f}, {2, 0.04f}};
     for (const auto& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.idioma));
-        liberarListasLibreria();
+        liberarListasConstruccion();
         dameIdioma()->ponCodigoIdioma(c.idioma);
         GestorBD gestor("Programa", 3);
         LeerBDL lector = LeerBDL::desdeTexto(

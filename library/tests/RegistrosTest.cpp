@@ -162,7 +162,7 @@ TEST_F(RegistrosTest, GoldenPorFamilia) {
                   texto);
         lista.vaciar();
         otra.vaciar();
-        liberarListasLibreria();
+        liberarListasConstruccion();
     }
 }
 
@@ -184,6 +184,6 @@ TEST_F(RegistrosTest, XMLPorFamilia) {
         for (int i = 0; leido.dameNodoRaiz(i); ++i) arbol += aplanar(leido, leido.dameNodoRaiz(i));
         EXPECT_EQ(arbol, f.xml);
         lista.vaciar();
-        liberarListasLibreria();
+        liberarListasConstruccion();
     }
 }

@@ -18,6 +18,7 @@
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 
@@ -34,11 +35,7 @@ protected:
         fs::create_directories(raiz / "lib");
         fs::create_directories(raiz / "tmp");
         std::ofstream(raiz / "config.ini") << "$ carpetas\nLIB = lib\\\nTMP = tmp\\\n";
-        OpcionesDirectorios o = OpcionesDirectorios::programa();
-        o.carpeta = raiz.string();
-        o.cambiarCarpetaActual = false;
-        o.leerRegistro = false;
-        ponOpcionesDirectorios(o);
+        ponCarpetaPruebas(raiz.string());
         ponPuertoUI(&puerto);
         registrarClasesUso();
         liberarFicheroLog();

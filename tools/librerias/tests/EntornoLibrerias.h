@@ -21,23 +21,14 @@
 #include "PuenteTermico.h"
 #include "RegistroLibreria.h"
 #include "common/Directorios.h"
+#include "common/tests/CarpetaPruebas.h"
+#include "library/tests/ListasLibreria.h"
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/LeerBDL.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
-
-inline void liberarListasConstruccion() {
-    for (unsigned char k : {0, 2, 3}) {
-        dameBdCerramientos(k)->liberar();
-        dameBdMateriales(k)->liberar();
-        dameBdHuecos(k)->liberar();
-        dameBdAcristalamientos(k)->liberar();
-        dameBdMarcos(k)->liberar();
-        dameBdPuentesTermicos(k)->liberar();
-    }
-}
 
 class EntornoLibrerias : public ::testing::Test {
 protected:
@@ -49,34 +40,19 @@ protected:
         fs::create_directories(raiz + "Temporal");
         fs::copy(ZENDA_LIBRERIAS, raiz + "Librerias", fs::copy_options::recursive);
         fs::copy_file(std::string(ZENDA_LIBRERIAS) + "/../config.ini", raiz + "config.ini");
-        OpcionesDirectorios o = OpcionesDirectorios::programa();
-        o.carpeta = raiz;
-        o.cambiarCarpetaActual = false;
-        o.leerRegistro = false;
-        ponOpcionesDirectorios(o);
-        liberarFicheroLog();
-        liberarError();
-        liberarIdioma();
+        ponCarpetaPruebas(raiz);
+        liberarServiciosComunes();
         registrarLibreriaConstruccion();
         liberarListasConstruccion();
     }
     void TearDown() override {
         liberarListasConstruccion();
-        liberarFicheroLog();
-        liberarError();
-        liberarIdioma();
-        liberarDirectorios();
-        ponOpcionesDirectorios(OpcionesDirectorios::programa());
+        dejarCarpetaPruebas();
     }
 
     std::string lib(const std::string& nombre) const { return raiz + "Librerias/" + nombre; }
 
-    static std::string leerBytes(const std::string& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    static std::string leerBytes(const std::string& ruta) { return leerBytesFichero(ruta); }
     static std::set<std::string> nombres(Contenedor* lista) {
         ListaTextos l;
         lista->listarNombres(l);
