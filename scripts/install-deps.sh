@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paquetes=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qtbase5-dev libqt5charts5-dev
   libpugixml-dev libhpdf-dev libpolyclipping-dev libmuparser-dev libmeschach-dev
