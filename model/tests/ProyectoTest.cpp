@@ -1,5 +1,6 @@
 // A whole model read from its records, written, and read again; and a broken record.
 #include "EntornoModelo.h"
+#include "platform/FicheroTexto.h"
 
 using prueba::EntornoModelo;
 
@@ -146,4 +147,14 @@ TEST_F(ProyectoTest, RegistroRoto) {
     edificio->ponCiudad(&ciudad);
     cargar(escrito);
     EXPECT_EQ(proyecto(), escrito);
+}
+
+// The bundled example project loads into the model without a message and keeps its
+// floors and spaces.
+TEST_F(ProyectoTest, EjemploIncluido) {
+    cargar(leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/../../../examples/Ejemplo.CTE"));
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
+    ASSERT_EQ(edificio->dameNumeroHijos(), 1);
+    EXPECT_EQ(edificio->dameHijo(0)->dameNombre(), "P01");
+    EXPECT_EQ(edificio->dameHijo(0)->dameNumeroHijos(), 2);
 }
