@@ -819,7 +819,7 @@ bool Espacio::segmentoPlanta(const std::string& nombrePoligono, const std::strin
 
 // Floor vertex a space is referred to: 1 for the floor origin, k for PLNTA-Vk, 0 for
 // PLNTA-V0, -1 for no reference.
-static int referenciaDeOrigen(const std::string& origen) {
+int Espacio::verticeDeOrigen(const std::string& origen) {
     if (origen == "FLOOR-SPACE" || origen == "PLNTA-SPACE") return 1;
     if (origen.empty() || origen[0] != 'P' || origen.size() < 8) return -1;
     const std::string cifras = origen.substr(7, origen.size() >= 9 ? 2 : 1);
@@ -837,7 +837,7 @@ void Espacio::calcularPosicion() {
     const float y = estadoY_ != clGreen ? y_ : kNoDado;
     const float azimut = estadoAzimut_ != clGreen ? azimut_ : kNoDado;
     const float z = estadoZ_ != clGreen ? z_ : 0.0f;
-    const int k = referenciaDeOrigen(origen_);
+    const int k = verticeDeOrigen(origen_);
     Planta* planta = dameplanta();
     const float nivel = planta ? planta->dameZ() : 0.0f;
 

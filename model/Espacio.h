@@ -51,6 +51,9 @@ public:
     // Placement (absolute contour in the building's frame).
     void calcularPosicion();
     void recalcularGeometria();
+    // Floor vertex a space is referred to by its "Origen" (PLNTA-Vk, and FLOOR-SPACE or
+    // PLNTA-SPACE for vertex 1); -1 for a space drawn in building coordinates.
+    static int verticeDeOrigen(const std::string& origen);
     // Points turned by angle a (degrees; outside +-1e8 the angle between C->D and A->B)
     // and shifted by b, c (kNoDado: A's coordinates). Input and output may be one list.
     static void transformarReferencia(float ax, float ay, float bx, float by, float cx, float cy,

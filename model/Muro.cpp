@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "EdificioEnvolvente.h"
+#include "Espacio.h"
 #include "TextoNumero.h"
 #include "Poligono.h"
 #include "Ventana.h"
@@ -459,9 +460,12 @@ bool Muro::cadenaComun(std::vector<Plano2D>& puntos) {
     ObjetoBase* espacio = dameEspacio();
     ObjetoBase* planta = damePlanta();
     ObjetoBase* edificio = dameEdificio();
-    // Space in its floor.
-    if (!transformar(puntos, poligonoPlanta, origenEspacio, leerRealDe(espacio, "Azimuth", kNoDado),
-                     leerRealDe(espacio, "X", kNoDado), leerRealDe(espacio, "Y", kNoDado)))
+    // Space in its floor. Only a space referred to a floor vertex moves with the floor's
+    // origin and rotation; any other is drawn in building coordinates, as its contour is.
+    const int vertice = Espacio::verticeDeOrigen(origenEspacio);
+    if (!transformar(puntos, poligonoPlanta, vertice < 0 ? "V0" : "V" + std::to_string(vertice),
+                     leerRealDe(espacio, "Azimuth", kNoDado), leerRealDe(espacio, "X", kNoDado),
+                     leerRealDe(espacio, "Y", kNoDado)))
         return false;
     // Floor in the building, then the building's plan rotation.
     auto girar = [&](double grados, float tx, float ty) {
@@ -472,7 +476,8 @@ bool Muro::cadenaComun(std::vector<Plano2D>& puntos) {
             q.y = static_cast<float>(yn + ty);
         }
     };
-    girar(leerRealDe(planta, "Azimuth"), leerRealDe(planta, "X"), leerRealDe(planta, "Y"));
+    if (vertice >= 0)
+        girar(leerRealDe(planta, "Azimuth"), leerRealDe(planta, "X"), leerRealDe(planta, "Y"));
     girar(leerRealDe(edificio, "Building"), 0, 0);
     return true;
 }

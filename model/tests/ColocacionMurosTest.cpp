@@ -1,0 +1,177 @@
+// A space's generated walls stand on the space's placed contour, whatever moves the
+// space: its own origin and azimuth, a floor vertex it is referred to, the floor's
+// origin and rotation, and the building's angle and offsets.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "EntornoSuperficies.h"
+
+namespace {
+
+using namespace prueba;
+
+class ColocacionMurosTest : public EntornoSuperficies {};
+
+// Distance in plan from p to the segment a-b.
+double distanciaASegmento(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+struct Caso {
+    const char* nombre;
+    float plantaX, plantaY, plantaAzimut, plantaZ;
+    float edificioAngulo, xRef, yRef;
+    const char* origen;                          // the space's "Origen"
+    const char* x; const char* y; const char* azimut;   // the space's, nullptr when not given
+    float espacioZ;
+};
+
+const Caso kCasos[] = {
+    {"sin desplazamientos", 0, 0, 0, 0, 0, 0, 0, "Ninguno", nullptr, nullptr, nullptr, 0},
+    {"planta desplazada, sin origen", 20, 12, 0, 0, 0, 0, 0, "Ninguno", nullptr, nullptr, nullptr, 0},
+    {"planta girada, sin origen", 0, 0, 30, 0, 0, 0, 0, "Ninguno", nullptr, nullptr, nullptr, 0},
+    {"planta desplazada y girada, sin origen", 20, 12, 30, 3, 0, 0, 0, "Ninguno", "3", "4", "15", 0.5f},
+    {"origen vacio", 20, 12, 30, 0, 0, 0, 0, "", "1", nullptr, nullptr, 0},
+    {"vertice 2 de la planta", 20, 12, 30, 3, 0, 0, 0, "PLNTA-V2", nullptr, nullptr, nullptr, 0},
+    {"vertice 2 con azimut y X propios", 20, 12, 30, 0, 0, 0, 0, "PLNTA-V2", "1", nullptr, "10", 0},
+    {"ultimo vertice de la planta", 20, 12, 30, 0, 0, 0, 0, "PLNTA-V4", nullptr, nullptr, nullptr, 0},
+    {"origen de planta", 20, 12, 30, 0, 0, 0, 0, "PLNTA-SPACE", nullptr, nullptr, nullptr, 0},
+    {"origen de planta escrito", 20, 12, 30, 0, 0, 0, 0, "FLOOR-SPACE", "2", "2", nullptr, 0},
+    {"vertice 0", 20, 12, 30, 0, 0, 0, 0, "PLNTA-V0", "2", "1", "20", 0},
+    {"edificio girado, sin origen", 20, 12, 30, 0, 25, 5, -3, "Ninguno", "3", "4", "15", 0},
+    {"edificio girado, vertice 3", 20, 12, 30, 6, 25, 5, -3, "PLNTA-V3", nullptr, nullptr, nullptr, 1},
+    {"edificio girado, planta sin giro", 7, 0, 0, 0, 40, 0, 0, "PLNTA-V1", nullptr, "1", nullptr, 0},
+};
+
+TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
+    int i = 0;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string sufijo = std::to_string(i++);
+        edificio->ponTexto("Building", std::to_string(c.edificioAngulo));
+        edificio->ponReal("XRef", c.xRef);
+        edificio->ponReal("YRef", c.yRef);
+        Planta* p = nuevaPlanta("P" + sufijo, {{1, -2}, {20, 0}, {22, 15}, {-3, 12}}, c.plantaZ);
+        p->ponTexto("X", std::to_string(c.plantaX));
+        p->ponTexto("Y", std::to_string(c.plantaY));
+        p->ponTexto("Azimuth", std::to_string(c.plantaAzimut));
+        p->calcularContorno();
+
+        // An L-shaped outline: six edges in four directions.
+        pol("E" + sufijo + "_Pol", {{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 5}, {0, 5}});
+        Espacio* e = espacio(p, "E" + sufijo, "E" + sufijo + "_Pol");
+        e->ponTexto("Altura", "3");
+        e->ponTexto("Origen", c.origen);
+        if (c.x) e->ponTexto("X", c.x);
+        if (c.y) e->ponTexto("Y", c.y);
+        if (c.azimut) e->ponTexto("Azimuth", c.azimut);
+        if (c.espacioZ != 0) e->ponTexto("Z", std::to_string(c.espacioZ));
+        e->calcularPosicion();
+        e->generarMurosYParticiones(true);
+        ASSERT_NE(e->crearSuelo(), nullptr);
+
+        const Coordenadas& contorno = e->dameContorno();
+        const int n = contorno.dameNumeroPuntos();
+        ASSERT_EQ(n, 6);
+        const float cota = contorno.dameZ(0);
+        EXPECT_NEAR(cota, c.plantaZ + c.espacioZ, 1e-4);
+
+        int muros = 0, suelos = 0;
+        for (int h = 0; h < e->dameNumeroHijos(); ++h) {
+            auto* m = dynamic_cast<Muro*>(e->dameHijo(h));
+            ASSERT_NE(m, nullptr);
+            const std::string origen = txt(m, "Origen");
+            SCOPED_TRACE(m->dameNombre() + " " + origen);
+            if (origen == "SUELO") {
+                // The floor slab is the contour itself, vertex for vertex.
+                ++suelos;
+                ASSERT_EQ(m->dameNumeroVertices(), n);
+                for (int k = 0; k < n; ++k) {
+                    float x, y, z;
+                    m->dameVertice(k, x, y, z);
+                    const int j = k == 0 ? 0 : n - k;
+                    EXPECT_NEAR(x, contorno.dameX(j), 1e-4);
+                    EXPECT_NEAR(y, contorno.dameY(j), 1e-4);
+                    EXPECT_NEAR(z, cota, 1e-4);
+                }
+                continue;
+            }
+            ASSERT_EQ(origen.rfind("ESPCO-V", 0), 0u);
+            ++muros;
+            const int lado = std::stoi(origen.substr(7));
+            ASSERT_GE(lado, 1);
+            ASSERT_LE(lado, n);
+            ASSERT_EQ(m->dameNumeroVertices(), 4);
+            const int a = lado - 1, b = lado % n;
+            float x0, y0, z0, x1, y1, z1, x2, y2, z2;
+            m->dameVertice(0, x0, y0, z0);
+            m->dameVertice(1, x1, y1, z1);
+            m->dameVertice(2, x2, y2, z2);
+            // The bottom edge is the contour's edge, end for end.
+            EXPECT_NEAR(x0, contorno.dameX(a), 1e-4);
+            EXPECT_NEAR(y0, contorno.dameY(a), 1e-4);
+            EXPECT_NEAR(x1, contorno.dameX(b), 1e-4);
+            EXPECT_NEAR(y1, contorno.dameY(b), 1e-4);
+            EXPECT_NEAR(z0, cota, 1e-4);
+            EXPECT_NEAR(z1, cota, 1e-4);
+            EXPECT_LE(distanciaASegmento(x0, y0, contorno.dameX(a), contorno.dameY(a), contorno.dameX(b),
+                                         contorno.dameY(b)), 1e-4);
+            // A vertical wall: its top stands right above its bottom, one space height up.
+            EXPECT_NEAR(x2, x1, 1e-4);
+            EXPECT_NEAR(y2, y1, 1e-4);
+            EXPECT_NEAR(z2, cota + 3, 1e-4);
+        }
+        EXPECT_EQ(muros, n);
+        EXPECT_EQ(suelos, 1);
+    }
+}
+
+// The placement follows a later move of the floor: a referred space's walls go with it,
+// those of a space in building coordinates stay where their contour stays.
+TEST_F(ColocacionMurosTest, MoverLaPlanta) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {20, 0}, {20, 15}, {0, 15}});
+    Espacio* libre = nuevoEspacio(p, "L", {{2, 2}, {6, 2}, {6, 5}, {2, 5}});
+    Espacio* referido = nuevoEspacio(p, "R", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    referido->ponTexto("Origen", "PLNTA-V2");
+    referido->calcularPosicion();
+    libre->generarMurosYParticiones(true);
+    referido->generarMurosYParticiones(true);
+
+    p->ponTexto("X", "30");
+    p->ponTexto("Y", "10");
+    p->ponTexto("Azimuth", "45");
+    p->recalcularGeometria();
+
+    struct Esperado { Espacio* espacio; float x0, y0; } esperados[] = {
+        {libre, 2, 2},   // untouched by the floor
+        // (20, 0) turned clockwise by 45 degrees, then shifted by (30, 10)
+        {referido, static_cast<float>(30 + 20 * std::cos(std::acos(-1.0) / 4)),
+         static_cast<float>(10 - 20 * std::sin(std::acos(-1.0) / 4))},
+    };
+    for (const Esperado& c : esperados) {
+        SCOPED_TRACE(c.espacio->dameNombre());
+        const Coordenadas& contorno = c.espacio->dameContorno();
+        EXPECT_NEAR(contorno.dameX(0), c.x0, 1e-4);
+        EXPECT_NEAR(contorno.dameY(0), c.y0, 1e-4);
+        ObjetoBase* primero = conOrigen(c.espacio, "ESPCO-V1").at(0);
+        auto* m = dynamic_cast<Muro*>(primero);
+        ASSERT_NE(m, nullptr);
+        float x, y, z;
+        m->dameVertice(0, x, y, z);
+        EXPECT_NEAR(x, c.x0, 1e-4);
+        EXPECT_NEAR(y, c.y0, 1e-4);
+        m->dameVertice(1, x, y, z);
+        EXPECT_NEAR(x, contorno.dameX(1), 1e-4);
+        EXPECT_NEAR(y, contorno.dameY(1), 1e-4);
+    }
+}
+
+}  // namespace
