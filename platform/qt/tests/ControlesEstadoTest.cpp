@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AplicacionPruebas.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,15 +14,6 @@
 #include "common/Contenedor.h"
 
 namespace {
-
-void asegurarAplicacion() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "zenda_platform_qt_tests";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 std::unique_ptr<Contenedor> listaDe(std::initializer_list<const char*> nombres) {
     auto lista = std::make_unique<Contenedor>("Lista");

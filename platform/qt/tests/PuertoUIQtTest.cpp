@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AplicacionPruebas.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -15,16 +17,6 @@
 #include <memory>
 
 namespace {
-
-// One QApplication for the whole test program, offscreen unless a platform is chosen.
-void asegurarAplicacion() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "zenda_platform_qt_tests";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 // What a message box showed.
 struct Caja {
