@@ -1,6 +1,6 @@
 #include "CorrienteAire.h"
 
-#include "engine/FinCalculo.h"
+#include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
 #include <cmath>

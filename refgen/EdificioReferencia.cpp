@@ -1,6 +1,6 @@
 #include "EdificioReferencia.h"
 
-#include "engine/FinCalculo.h"
+#include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,10 +3,10 @@
 #include "EdificioReferencia.h"
 #include "Meteo.h"
 
-#include "engine/FinCalculo.h"
-#include "engine/LectorMotor.h"
-#include "engine/TPrincipal.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/LectorMotor.h"
+#include "engine/nucleo/TPrincipal.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
 
 #include "climate/Ciudad.h"
 #include "common/Directorios.h"

@@ -2,9 +2,9 @@
 
 #include "CorrienteAire.h"
 
-#include "engine/FicheroClimaEmpaquetado.h"
-#include "engine/FinCalculo.h"
-#include "engine/LectorMotor.h"
+#include "engine/nucleo/FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/LectorMotor.h"
 
 #include "climate/possol.h"
 

@@ -1,7 +1,7 @@
 #include "Tablas.h"
 
-#include "engine/FinCalculo.h"
-#include "engine/LectorMotor.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/LectorMotor.h"
 
 #include "common/LeerBDL.h"
 

@@ -1,5 +1,5 @@
 // HOLVA, the calculation engine: six file names in, result files and an exit code out.
-#include "CalculoEdificio.h"
+#include "engine/nucleo/CalculoEdificio.h"
 
 #include "platform/LocaleC.h"
 

@@ -1,7 +1,7 @@
 // The reference derivation and its writers: classes, element table, golden outputs.
 #include "EdificioReferencia.h"
 
-#include "engine/FinCalculo.h"
+#include "engine/nucleo/FinCalculo.h"
 
 #include "platform/FicheroTexto.h"
 

@@ -2,7 +2,7 @@
 #include "CorrienteAire.h"
 #include "Meteo.h"
 
-#include "engine/FinCalculo.h"
+#include "engine/nucleo/FinCalculo.h"
 
 #include "climate/possol.h"
 

@@ -1,7 +1,7 @@
 // The limit table: blocks by zone and orientation, defaults, lists and their faults.
 #include "Tablas.h"
 
-#include "engine/FinCalculo.h"
+#include "engine/nucleo/FinCalculo.h"
 
 #include "common/LeerBDL.h"
 

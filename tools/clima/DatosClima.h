@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "NormalesClima.h"
 
 // The climate data the system installs, all made from the normals table: the weather

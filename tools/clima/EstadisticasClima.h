@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FicheroClimaEmpaquetado.h"
 
 // Monthly figures of a packed weather year, in SI units: what the design-day statistics
 // file holds and what the checks of the installed files compare with the normals.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "NormalesClima.h"
 
 // A typical year of hourly weather for one site, drawn from its monthly normals with a

@@ -16,7 +16,7 @@
 #include "DiasExtremos.h"
 #include "Directorios.h"
 #include "EstadisticasClima.h"
-#include "FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "GeneradorClima.h"
 #include "NormalesClima.h"
 #include "platform/FicheroTexto.h"

@@ -2,9 +2,9 @@
 // to run without, loaded with the programs' own readers: every key a reader asks for is
 // in the file (no reader default is taken silently), and the limit tables hold the
 // published figures quoted in data/README.md.
-#include "engine/FinCalculo.h"
-#include "engine/LectorMotor.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/LectorMotor.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
 #include "refgen/Tablas.h"
 
 #include "climate/Defectos.h"

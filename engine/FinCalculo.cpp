@@ -1,4 +1,0 @@
-#include "FinCalculo.h"
-
-FinCalculo::FinCalculo(int codigo, const std::string& mensaje, bool registrado)
-    : std::runtime_error(mensaje), codigo_(codigo), registrado_(registrado) {}

@@ -1,0 +1,145 @@
+// HOLVA as a process: arguments in, exit code and Error.log out, nothing read from
+// standard input, no run left hanging.
+#include "engine/nucleo/tests/InstalacionPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// One started HOLVA: its standard input is a pipe nobody writes to, so a read would hang.
+struct Corrida {
+    pid_t pid = -1;
+    int tuberia[2] = {-1, -1};
+};
+
+Corrida lanzar(const InstalacionPrueba& inst, const std::vector<std::string>& palabras) {
+    namespace fs = std::filesystem;
+    std::string programa = inst.carpeta + "HOLVA";
+    if (!fs::exists(programa)) {
+        // A hard link keeps the scratch folders small; the program folder is still theirs.
+        std::error_code ec;
+        fs::create_hard_link(ZENDA_HOLVA, programa, ec);
+        if (ec) fs::copy_file(ZENDA_HOLVA, programa);
+    }
+    Corrida c;
+    if (pipe(c.tuberia) != 0) return c;
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, c.tuberia[0], 0);
+    std::string salida = inst.carpeta + "salida.txt";
+    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acciones, 2, salida.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programa.c_str()));
+    for (const auto& p : palabras) argv.push_back(const_cast<char*>(p.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&c.pid, programa.c_str(), &acciones, nullptr, argv.data(), environ) != 0) c.pid = -1;
+    posix_spawn_file_actions_destroy(&acciones);
+    close(c.tuberia[0]);
+    return c;
+}
+
+// The exit code, or -1 when the run did not end in time (it is then stopped).
+int esperar(Corrida& c, std::chrono::seconds limite) {
+    auto fin = std::chrono::steady_clock::now() + limite;
+    int estado = 0;
+    while (true) {
+        pid_t r = waitpid(c.pid, &estado, WNOHANG);
+        if (r == c.pid) break;
+        if (std::chrono::steady_clock::now() > fin) {
+            kill(c.pid, SIGKILL);
+            waitpid(c.pid, &estado, 0);
+            close(c.tuberia[1]);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    close(c.tuberia[1]);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+}
+
+const std::vector<std::string> ordinaria = {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat"};
+
+}  // namespace
+
+// Every way a run can fail before results exist: exit 3, a readable Error.log, no
+// result file, no hang. The runs go in parallel.
+TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> palabras;
+        std::function<void(InstalacionPrueba&)> preparar;
+        const char* errorLog;
+        const char* texto;
+    };
+    std::string texto;
+    while (texto.size() < 160000) texto += "1 1 1 12.5 3.2 400.0 100.0 0.0071 0 2.0 180 45 60 0\n";
+    const Caso casos[] = {
+        {"sin_argumentos", {}, [](auto&) {}, "TMP/Error.log", "argumentos"},
+        {"tres_argumentos", {"a", "b", "c"}, [](auto&) {}, "TMP/Error.log", "argumentos"},
+        {"cuatro_argumentos", {"Punta.inp", "Extremo.ext", "Res1E.res", "Tablas(VELM).dat"}, [](auto&) {},
+         "TMP/Error.log", "argumentos"},
+        {"sin_config", ordinaria, [](auto& i) { i.borrar("config.ini"); }, "Error.log", "config.ini"},
+        {"sin_descripcion", ordinaria, [](auto& i) { i.borrar("DAT/newBDL.inp"); }, "TMP/Error.log",
+         "El fichero newBDL.inp no se encuentra."},
+        {"sin_clima", ordinaria, [](auto& i) { i.borrar("MET/Madrid.bin"); }, "TMP/Error.log", "Madrid.bin"},
+        {"sin_defectos", ordinaria, [](auto& i) { i.borrar("LIB/defectos.inp"); }, "TMP/Error.log", "defectos.inp"},
+        {"sin_catalogo", ordinaria, [](auto& i) { i.borrar("LIB/BDCatalogo.bdc"); }, "TMP/Error.log",
+         "BDCatalogo.bdc no existe"},
+        {"clave_que_falta", ordinaria, [](auto& i) { i.escribir("LIB/defectos.inp", defectosSin("ROCP")); },
+         "TMP/Error.log", "no se encuentra ROCP"},
+        {"clima_corto", ordinaria, [](auto& i) { i.escribir("MET/Madrid.bin", std::string(100000, '\0')); },
+         "TMP/Error.log", "incompleto"},
+        {"clima_basura", ordinaria, [&](auto& i) { i.escribir("MET/Madrid.bin", texto); }, "TMP/Error.log",
+         "corrupto"},
+        {"descripcion_binaria", ordinaria,
+         [](auto& i) { i.escribir("DAT/newBDL.inp", std::string("START-MONTH = \x01\xFF\x00\x13 13\n", 20)); },
+         "TMP/Error.log", "No se pueden llevar a cabo los c\xE1lculos."},
+        {"horas_negativas", ordinaria, [](auto& i) { i.escribir("DAT/newBDL.inp", "NUM-HORAS = -5\n"); },
+         "TMP/Error.log", "termina antes de empezar"},
+        {"sin_etapa_de_edificio", ordinaria, [](auto&) {}, "TMP/Error.log",
+         "No se pueden llevar a cabo los c\xE1lculos."},
+        {"punta_cinco_palabras", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"},
+         [](auto& i) {
+             i.escribir("DAT/Punta.inp", "PROGRAM = PUNTA\nNUM-HORAS = 4032\n");
+             i.escribir("MET/Extremo.ext", "dise\xF1o\n40.4 3.7 650\n");
+         },
+         "TMP/Error.log", "No se pueden llevar a cabo los c\xE1lculos."},
+        {"seis_palabras_defectos_propios", {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat", "otros.inp"},
+         [](auto& i) { i.escribir("LIB/otros.inp", defectosSin("HCEXT")); }, "TMP/Error.log",
+         "no se encuentra HCEXT"},
+    };
+
+    std::vector<InstalacionPrueba> instalaciones;
+    std::vector<Corrida> corridas;
+    for (const auto& c : casos) {
+        instalaciones.emplace_back(std::string("proceso_") + c.nombre);
+        c.preparar(instalaciones.back());
+        corridas.push_back(lanzar(instalaciones.back(), c.palabras));
+    }
+    for (size_t k = 0; k < corridas.size(); ++k) {
+        const Caso& c = casos[k];
+        const InstalacionPrueba& inst = instalaciones[k];
+        SCOPED_TRACE(c.nombre);
+        ASSERT_GT(corridas[k].pid, 0);
+        int codigo = esperar(corridas[k], std::chrono::seconds(60));
+        EXPECT_EQ(codigo, 3) << inst.leer("salida.txt");
+        std::string log = inst.leer(c.errorLog);
+        EXPECT_NE(log.find(c.texto), std::string::npos) << "Error.log: " << log;
+        EXPECT_FALSE(inst.existe("RES/rr"));
+        EXPECT_FALSE(inst.existe("RES/Res1E.res"));
+        EXPECT_FALSE(inst.existe("TMP/cargas.TC"));
+    }
+}

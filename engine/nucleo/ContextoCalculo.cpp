@@ -1,0 +1,8 @@
+#include "engine/nucleo/ContextoCalculo.h"
+
+namespace {
+ContextoCalculo* contextoActual = nullptr;
+}
+
+ContextoCalculo* ContextoCalculo::actual() { return contextoActual; }
+void ContextoCalculo::ponActual(ContextoCalculo* contexto) { contextoActual = contexto; }

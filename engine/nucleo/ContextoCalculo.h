@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/nucleo/FicherosMotor.h"
+
+#include <string>
+
+class Directorios;
+class Global2;
+class LeerBDL;
+class TPrincipal;
+class ValoresPorDefecto;
+
+// The run-wide objects of one engine run, created by the driver in its order and
+// reachable by every part of the engine through ContextoCalculo::actual() while the
+// run lasts.
+struct ContextoCalculo {
+    TPrincipal& forma;
+    Directorios& directorios;
+    Global2& global;
+    LeerBDL& lector;                    // description followed by the catalogue
+    const ValoresPorDefecto& defectos;
+    FicherosMotor nombres;              // as they stood on the command line
+    std::string rutaDescripcion, rutaClima, rutaLimites, rutaDefectos;   // full paths
+    std::string metodo;                 // CALCULATION-METHOD, "INDIRECTO" by default
+    std::string modo;                   // PROGRAM, "DEMANDA" by default
+
+    // The run in progress; null outside a run.
+    static ContextoCalculo* actual();
+    static void ponActual(ContextoCalculo* contexto);
+};

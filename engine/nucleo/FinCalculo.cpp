@@ -1,0 +1,4 @@
+#include "engine/nucleo/FinCalculo.h"
+
+FinCalculo::FinCalculo(int codigo, const std::string& mensaje, bool registrado)
+    : std::runtime_error(mensaje), codigo_(codigo), registrado_(registrado) {}

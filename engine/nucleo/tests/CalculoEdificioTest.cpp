@@ -1,0 +1,185 @@
+#include "engine/nucleo/CalculoEdificio.h"
+#include "engine/nucleo/ContextoCalculo.h"
+#include "engine/nucleo/EtapaEdificio.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/Global2.h"
+#include "InstalacionPrueba.h"
+#include "engine/nucleo/TPrincipal.h"
+
+#include "common/Directorios.h"
+#include "platform/Rutas.h"
+
+#include <gtest/gtest.h>
+
+#include <muParser.h>
+#include <sstream>
+
+namespace {
+
+// A building stage that stands in for the engine's building: two zones, fills the load
+// arrays, writes a result file.
+struct EtapaPrueba : EtapaEdificio {
+    static inline std::vector<std::string> llamadas;
+    static inline bool lanzarParser = false;
+
+    void prepararEntrada(ContextoCalculo& c) override { llamadas.push_back("entrada " + c.modo + " " + c.metodo); }
+    int construirEdificio(ContextoCalculo& c) override {
+        llamadas.push_back("edificio");
+        c.global.ponNumZonas(2);
+        return 2;
+    }
+    void calcular(ContextoCalculo& c) override {
+        llamadas.push_back("calcular");
+        if (lanzarParser) {
+            mu::Parser p;
+            p.SetExpr("1+");
+            p.Eval();
+        }
+        if (c.modo == "PUNTA") {
+            float v[16];
+            for (int k = 0; k < 16; ++k) v[k] = float(k + 1);
+            c.global.ponCargasTC(30, 1, v);
+            c.global.ponCargaTV(30, 1, 1.0f, 99.0f, 2.0f);
+        }
+        c.forma.ponPosicion(100);
+        escribirFicheroPrueba(c.directorios.dameRutaRES(c.nombres.resultados), "resultados");
+    }
+    void postprocesar(ContextoCalculo&) override { llamadas.push_back("postproceso"); }
+};
+
+struct Ejecucion {
+    int codigo;
+    std::string salida, errores;
+};
+
+Ejecucion ejecutar(const InstalacionPrueba& inst, const std::vector<std::string>& palabras) {
+    ponCarpetaPrograma(inst.carpeta);
+    std::ostringstream salida, errores;
+    int codigo = ejecutarHolva(palabras, salida, errores, 0);
+    ponCarpetaPrograma("");
+    return {codigo, salida.str(), errores.str()};
+}
+
+const std::vector<std::string> ordinaria = {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat"};
+
+}  // namespace
+
+// Without a building stage a valid input cannot be calculated: exit 3, reason in Error.log.
+TEST(CalculoEdificio, SinEtapaDeEdificio) {
+    EtapaEdificio::ponFabrica(nullptr);
+    InstalacionPrueba inst("sin_etapa");
+    Ejecucion e = ejecutar(inst, ordinaria);
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_NE(inst.leer("TMP/Error.log").find("No se pueden llevar a cabo los c\xE1lculos."), std::string::npos)
+        << inst.leer("TMP/Error.log");
+    EXPECT_FALSE(inst.existe("RES/rr"));
+}
+
+// A demand run through a stage: every step in order, results, verdict in Error.log, exit 0.
+TEST(CalculoEdificio, EjecucionCompletaConEtapa) {
+    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
+    EtapaPrueba::llamadas.clear();
+    EtapaPrueba::lanzarParser = false;
+    InstalacionPrueba inst("completa");
+    Ejecucion e = ejecutar(inst, ordinaria);
+    EtapaEdificio::ponFabrica(nullptr);
+    EXPECT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(EtapaPrueba::llamadas,
+              (std::vector<std::string>{"entrada DEMANDA INDIRECTO", "edificio", "calcular", "postproceso"}));
+    EXPECT_EQ(inst.leer("RES/rr"), "resultados");
+    EXPECT_EQ(inst.leer("TMP/Error.log"), "CUMPLE");
+    EXPECT_EQ(inst.leer("TMP/newBDL.log"), "CUMPLE");
+    EXPECT_NE(e.salida.find("Calculando Demanda..."), std::string::npos);
+    EXPECT_FALSE(inst.existe("TMP/cargas.TC"));
+}
+
+// The peak-load form of the main window: five words, a text weather file, hourly load
+// files of 2 zones x 2 days, no post-processing.
+TEST(CalculoEdificio, CargasPunta) {
+    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
+    EtapaPrueba::llamadas.clear();
+    EtapaPrueba::lanzarParser = false;
+    InstalacionPrueba inst("punta");
+    inst.escribir("DAT/Punta.inp", "PROGRAM = PUNTA\nNUM-HORAS = 48\n");
+    inst.escribir("MET/Extremo.ext", "dise\xF1o\n40.4 3.7 650\n");
+    inst.escribir("LIB/Tablas(VELM).dat", "$ l\xEDmites\n");
+    Ejecucion e = ejecutar(inst, {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"});
+    EtapaEdificio::ponFabrica(nullptr);
+    EXPECT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(EtapaPrueba::llamadas, (std::vector<std::string>{"entrada PUNTA INDIRECTO", "edificio", "calcular"}));
+    std::string tc = inst.leer("TMP/cargas.TC"), tv = inst.leer("TMP/cargas.TV");
+    ASSERT_EQ(tc.size(), size_t(7296));
+    ASSERT_EQ(tv.size(), size_t(7296));
+    float fila0;
+    std::memcpy(&fila0, &tc[5472 + 6 * 4], 4);   // zone 1, day 2, row 0, hour 6
+    EXPECT_FLOAT_EQ(fila0, 105.0f);
+    EXPECT_NE(e.salida.find("Calculando Punta..."), std::string::npos);
+}
+
+// An expression error escaping the building is exit 3 with its text, never a dialog.
+TEST(CalculoEdificio, ErrorDelAnalizadorDeExpresiones) {
+    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
+    EtapaPrueba::lanzarParser = true;
+    InstalacionPrueba inst("parser");
+    Ejecucion e = ejecutar(inst, ordinaria);
+    EtapaEdificio::ponFabrica(nullptr);
+    EtapaPrueba::lanzarParser = false;
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_NE(inst.leer("TMP/Error.log").find("funci\xF3n"), std::string::npos);
+    EXPECT_FALSE(inst.existe("RES/rr"));
+}
+
+// Inputs that are missing or broken: exit 3 and the reason in Error.log.
+TEST(CalculoEdificio, EntradasQueFaltanORotas) {
+    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
+    struct Caso {
+        const char* nombre;
+        std::function<void(InstalacionPrueba&)> preparar;
+        const char* errorLog;   // in TMP
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"descripcion", [](auto& i) { i.borrar("DAT/newBDL.inp"); }, "TMP/Error.log",
+         "El fichero newBDL.inp no se encuentra."},
+        {"clima", [](auto& i) { i.borrar("MET/Madrid.bin"); }, "TMP/Error.log", "El fichero Madrid.bin no se encuentra."},
+        {"limites", [](auto& i) { i.borrar("LIB/Tablas(VELM).dat"); }, "TMP/Error.log", "Tablas(VELM).dat"},
+        {"defectos", [](auto& i) { i.borrar("LIB/defectos.inp"); }, "TMP/Error.log", "defectos.inp no se encuentra"},
+        {"catalogo", [](auto& i) { i.borrar("LIB/BDCatalogo.bdc"); }, "TMP/Error.log", "BDCatalogo.bdc no existe"},
+        {"clave", [](auto& i) { i.escribir("LIB/defectos.inp", defectosSin("HPOUT")); }, "TMP/Error.log",
+         "no se encuentra HPOUT"},
+        {"clima_corto", [](auto& i) { i.escribir("MET/Madrid.bin", std::string(6208, '\0')); }, "TMP/Error.log",
+         "incompleto"},
+        {"periodo", [](auto& i) { i.escribir("DAT/newBDL.inp", "START-MONTH = 14\n"); }, "TMP/Error.log", "START-MONTH"},
+        {"referencia", [](auto& i) { i.escribir("DAT/newBDL.inp", "BUILDING-TYPE = REFERENCIA\nEND-MONTH = 0\n"); },
+         "TMP/Error.log", "END-MONTH"},
+        {"config", [](auto& i) { i.borrar("config.ini"); }, "Error.log", "No se pueden llevar a cabo los c\xE1lculos."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        InstalacionPrueba inst(std::string("falta_") + c.nombre);
+        c.preparar(inst);
+        Ejecucion e = ejecutar(inst, ordinaria);
+        EXPECT_EQ(e.codigo, 3);
+        std::string log = inst.leer(c.errorLog);
+        EXPECT_NE(log.find(c.texto), std::string::npos) << log;
+        EXPECT_FALSE(inst.existe("RES/rr"));
+    }
+    EtapaEdificio::ponFabrica(nullptr);
+}
+
+TEST(CalculoEdificio, ArgumentosIncorrectos) {
+    InstalacionPrueba inst("argumentos");
+    const std::vector<std::string> casos[] = {
+        {},
+        {"newBDL.inp"},
+        {"Punta.inp", "Extremo.ext", "Res1E.res", "Tablas(VELM).dat"},
+        {"newBDL.inp", "Madrid.bin", "D3", "rr", std::string(300, 'x')},
+    };
+    for (const auto& palabras : casos) {
+        SCOPED_TRACE(palabras.size());
+        inst.borrar("TMP/Error.log");
+        Ejecucion e = ejecutar(inst, palabras);
+        EXPECT_EQ(e.codigo, 3);
+        EXPECT_FALSE(inst.leer("TMP/Error.log").empty());
+    }
+}

@@ -1,0 +1,99 @@
+#include "engine/nucleo/CargasHorarias.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/Global2.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string rutaTmp(const std::string& nombre) { return std::string(ZENDA_TEST_TMP) + "/" + nombre; }
+
+std::string leerBytes(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+float flotanteEn(const std::string& bytes, size_t pos) {
+    float v;
+    std::memcpy(&v, &bytes[pos], 4);
+    return v;
+}
+
+// Position of row `fila`, hour `hora` of the run, zone `zona` in a file of `dias` days per zone.
+size_t posicion(int zona, int hora, int fila, int dias) {
+    return size_t(zona) * dias * 1824 + size_t(hora / 24) * 1824 + size_t(fila) * 96 + size_t(hora % 24) * 4;
+}
+
+}  // namespace
+
+// Two zones, 48 hours: 2 x 2 x 1824 bytes per file; zone 1's second day starts at 5472.
+TEST(CargasHorarias, DosZonasCuarentaYOchoHoras) {
+    CargasHorarias cargas;
+    std::string tc = rutaTmp("cargas.TC"), tv = rutaTmp("cargas.TV");
+    ASSERT_TRUE(cargas.abrir(tc, tv));
+    cargas.reservar(2, 48);
+    EXPECT_EQ(cargas.dameNumDias(), 2);
+    float valores[16];
+    for (int k = 0; k < 16; ++k) valores[k] = float(k + 1);
+    cargas.ponCargasTC(24, 1, valores);     // zone 1, day 1, hour 0
+    cargas.ponCargasTC(47, 0, valores);     // zone 0, last hour
+    cargas.ponCargaTV(30, 1, 7.0f, 99.0f, 3.5f);
+    ASSERT_TRUE(cargas.escribir());
+
+    std::string bytesTC = leerBytes(tc), bytesTV = leerBytes(tv);
+    ASSERT_EQ(bytesTC.size(), size_t(7296));
+    ASSERT_EQ(bytesTV.size(), size_t(7296));
+    EXPECT_EQ(posicion(1, 24, 0, 2), size_t(5472));
+
+    // The detailed writer's rows for values 1 ... 16.
+    struct Fila { int fila; float valor; };
+    const Fila filas[] = {
+        {0, 105.0f}, {1, 35.0f}, {2, 1.0f}, {3, 3.0f}, {4, 4.0f}, {5, 5.0f}, {6, 6.0f}, {7, 8.0f},
+        {8, 9.0f}, {9, 10.0f}, {10, 11.0f}, {11, 12.0f}, {12, 13.0f}, {13, 14.0f}, {14, 15.0f},
+        {15, 16.0f}, {16, 0.0f}, {17, 7.0f}, {18, 2.0f},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.fila);
+        EXPECT_FLOAT_EQ(flotanteEn(bytesTC, posicion(1, 24, f.fila, 2)), f.valor);
+        EXPECT_FLOAT_EQ(flotanteEn(bytesTC, posicion(0, 47, f.fila, 2)), f.valor);
+    }
+    // The short writer fills rows 0, 1 and 16; everything else stays zero.
+    EXPECT_FLOAT_EQ(flotanteEn(bytesTV, posicion(1, 30, 0, 2)), 7.0f);
+    EXPECT_FLOAT_EQ(flotanteEn(bytesTV, posicion(1, 30, 1, 2)), 99.0f);
+    EXPECT_FLOAT_EQ(flotanteEn(bytesTV, posicion(1, 30, 16, 2)), 3.5f);
+    float suma = 0;
+    for (size_t p = 0; p < bytesTV.size(); p += 4) suma += flotanteEn(bytesTV, p);
+    EXPECT_FLOAT_EQ(suma, 7.0f + 99.0f + 3.5f);
+}
+
+// Only whole days are stored: hours past the last whole day are dropped, not written
+// beyond the arrays.
+TEST(CargasHorarias, HorasFueraDelUltimoDiaCompleto) {
+    CargasHorarias cargas;
+    ASSERT_TRUE(cargas.abrir(rutaTmp("parcial.TC"), rutaTmp("parcial.TV")));
+    cargas.reservar(1, 30);
+    cargas.ponCargaTC(23, 0, 1.0f, 2.0f, 3.0f);
+    cargas.ponCargaTC(24, 0, 9.0f, 9.0f, 9.0f);
+    cargas.ponCargaTC(-1, 0, 9.0f, 9.0f, 9.0f);
+    EXPECT_FLOAT_EQ(cargas.dameTC(23, 0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(cargas.dameTC(24, 0, 0), 0.0f);
+    EXPECT_THROW(cargas.ponCargaTC(0, 1, 1.0f, 1.0f, 1.0f), std::out_of_range);
+    ASSERT_TRUE(cargas.escribir());
+    EXPECT_EQ(leerBytes(rutaTmp("parcial.TC")).size(), size_t(1824));
+}
+
+// A load file that cannot be created ends the run (exit 3) instead of losing the results.
+TEST(CargasHorarias, FicheroQueNoSePuedeCrear) {
+    Global2 g(rutaTmp("Error.log"));
+    try {
+        g.abrirFicherosCargas(rutaTmp("no/existe/cargas.TC"), rutaTmp("no/existe/cargas.TV"));
+        FAIL() << "no error";
+    } catch (const FinCalculo& e) {
+        EXPECT_EQ(e.dameCodigo(), 3);
+        EXPECT_NE(std::string(e.what()).find("cargas.TC"), std::string::npos);
+    }
+}
