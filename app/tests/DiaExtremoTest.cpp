@@ -1,0 +1,162 @@
+// The design-day weather file and its companion, the hourly interpolation, and the
+// demand edition's runs that keep the hourly load files of each design level.
+#include "CalculoCargas.h"
+#include "DiaExtremo.h"
+#include "EntornoApp.h"
+#include "EscritorProyecto.h"
+#include "LectorProyecto.h"
+
+#include "climate/Descripcion.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace prueba;
+
+TEST(InterpolarHora, Casos) {
+    std::array<float, 24> v{};
+    for (int k = 0; k < 24; ++k) v[k] = 10.0f + k;   // 10 at hour 0.5 ... 33 at hour 23.5
+    struct Caso { float x, esperado; };
+    const Caso casos[] = {
+        {0.5f, 10.0f}, {23.5f, 33.0f}, {24.0f, 21.5f}, {0.0f, 21.5f}, {1.5f, 11.0f}, {1.0f, 10.5f},
+        {12.25f, 21.75f}, {23.7f, 33.0f + 0.2f * (10.0f - 33.0f)}, {0.2f, 33.0f + 0.7f * (10.0f - 33.0f)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.x);
+        EXPECT_NEAR(DiaExtremo::interpolarHora(c.x, v), c.esperado, 1e-4f);
+    }
+    // The series closes on itself: just past the last hour and just before the first agree.
+    EXPECT_NEAR(DiaExtremo::interpolarHora(24.2f, v), DiaExtremo::interpolarHora(0.2f, v), 1e-4f);
+}
+
+namespace {
+
+class DiaExtremoTest : public EntornoApp {
+protected:
+    // The bundled example saved with its conditions, opened in the demand edition.
+    void abrirEnEdicionDeDemanda() {
+        const std::string copia = ruta("Datos", "Ejemplo.CTE"), guardado = ruta("Datos", "Casa.CTE");
+        fs::copy_file(ZENDA_EJEMPLO, copia);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(guardado, 0));
+        dameVersion().ponCodigoVersion(1);
+        ASSERT_TRUE(lector.leerProyecto(guardado)) << textosMensajes();
+        guion.vaciar();
+    }
+};
+
+std::vector<std::string> lineas(const std::string& texto) {
+    std::vector<std::string> r;
+    std::istringstream s(texto);
+    for (std::string l; std::getline(s, l);) r.push_back(l);
+    return r;
+}
+
+}  // namespace
+
+// 2 header lines and 4032 rows; a binary file of 168 days of 24 floats, each day the dry
+// bulb of its block's design day, which the file's first column follows.
+TEST_F(DiaExtremoTest, FicherosDeMadrid) {
+    DiaExtremo dia(*carpetas);
+    ASSERT_TRUE(dia.escribirDiaExtremo("Madrid", 99, 1, -3.68f, 15.0f, 40.41f)) << textosMensajes();
+    const std::vector<std::string> l = lineas(leer(ruta("Meteo", "Extremo.ext")));
+    ASSERT_EQ(l.size(), 2u + 4032u);
+    EXPECT_EQ(l[0], "D\xED" "a extremo generado para la ciudad de Madrid, para programa C\xE1lculo de Cargas");
+    EXPECT_EQ(l[1], "40.410000 -3.680000 15.000000");
+    EXPECT_EQ(l[2].rfind("1 1 1 ", 0), 0u);
+    EXPECT_EQ(l[2 + 2015].rfind("12 7 24 ", 0), 0u);
+    EXPECT_EQ(l[2 + 2016].rfind("1 1 1 ", 0), 0u);
+    EXPECT_EQ(l.back().rfind("12 7 24 ", 0), 0u);
+    EXPECT_EQ(l[2].back(), ' ');
+    const std::string binario = leer(ruta("Temporal", "Tempera.e"));
+    ASSERT_EQ(binario.size(), 16128u);
+    float invierno[24], verano[24];
+    std::memcpy(invierno, binario.data(), sizeof invierno);                      // January, day 1
+    std::memcpy(verano, binario.data() + 96 * (84 + 6 * 7), sizeof verano);      // July, day 1
+    float minimo = 100, maximo = -100;
+    for (int h = 0; h < 24; ++h) {
+        minimo = std::min(minimo, invierno[h]);
+        maximo = std::max(maximo, verano[h]);
+    }
+    // A Madrid winter design day is below freezing at some hour, a summer one above 30.
+    EXPECT_LT(minimo, 2.0f);
+    EXPECT_GT(maximo, 30.0f);
+    // Each row's first value is the design day interpolated at its solar time: it stays
+    // within the day's range.
+    for (int fila = 0; fila < 24; ++fila) {
+        std::istringstream campos(l[2 + fila]);
+        int mes = 0, dia = 0, hora = 0;
+        float t = 0;
+        campos >> mes >> dia >> hora >> t;
+        EXPECT_GE(t, *std::min_element(invierno, invierno + 24) - 1e-3f);
+        EXPECT_LE(t, *std::max_element(invierno, invierno + 24) + 1e-3f);
+    }
+}
+
+// A locality without design-day statistics writes nothing and says so.
+TEST_F(DiaExtremoTest, LocalidadSinEstadisticas) {
+    DiaExtremo dia(*carpetas);
+    EXPECT_FALSE(dia.escribirDiaExtremo("Atlantida", 99, 1, 0, 15, 40));
+    EXPECT_FALSE(fs::exists(ruta("Meteo", "Extremo.ext")));
+    EXPECT_FALSE(fs::exists(ruta("Temporal", "Tempera.e")));
+    EXPECT_GE(guion.numeroMensajes(), 1u);
+}
+
+namespace {
+
+class ResultadosFalsos : public ResultadosCargas {
+public:
+    bool cargarDemanda(const std::string& nombreProyecto) override {
+        demanda = nombreProyecto;
+        return true;
+    }
+    void cargarResultadosHorarios(const std::vector<int>& c) override { casos = c; }
+    std::string demanda;
+    std::vector<int> casos;
+};
+
+}  // namespace
+
+// The demand run, then one peak-load run per active level; level 3 without level 2 runs
+// and loads cases 1 and 3 only; each case keeps the hourly files of its own run.
+TEST_F(DiaExtremoTest, CasosDePunta) {
+    abrirEnEdicionDeDemanda();
+    instalarSustitutos();
+    Descripcion& d = proyecto->dameDescripcion();
+    d.nivel2 = 0;
+    d.nivel3 = 1;
+    d.niveles[4] = 97.5f;
+    d.niveles[5] = 5.0f;
+    escribir(ruta("Temporal", "Cargas2.TV"), "de otro calculo");
+    ResultadosFalsos resultados;
+    CalculoCargas calculo(*proyecto, *carpetas, resultados);
+    ASSERT_TRUE(calculo.calcularDemandaYCargas()) << textosMensajes();
+    EXPECT_EQ(resultados.demanda, "Casa");
+    EXPECT_EQ(resultados.casos, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(fs::exists(ruta("Resultados", "Demanda.res")));
+    const std::string tv1 = leer(ruta("Temporal", "Cargas1.TV")), tv3 = leer(ruta("Temporal", "Cargas3.TV"));
+    EXPECT_EQ(tv1.rfind("TV D\xED" "a extremo", 0), 0u);
+    EXPECT_EQ(leer(ruta("Temporal", "Cargas3.TC")).rfind("TC ", 0), 0u);
+    EXPECT_FALSE(fs::exists(ruta("Temporal", "Cargas.TV")));
+    EXPECT_EQ(leer(ruta("Temporal", "Cargas2.TV")), "de otro calculo");
+    const std::string llamadas = leer(ruta("Temporal", "llamadas.txt"));
+    EXPECT_EQ(llamadas, "HOLVA|Demanda.inp|madrid.bin|D3|Res1.res|Tablas(VELM).dat\n"
+                        "HOLVA|Punta.inp|Extremo.ext|A3|Res1E.res|Tablas(velm).Dat\n"
+                        "HOLVA|Punta.inp|Extremo.ext|A3|Res1E.res|Tablas(velm).Dat\n");
+    EXPECT_EQ(dameCambios().dameCambio("Calculado"), 1);
+}
+
+// A failed peak-load run is told as such and keeps the cases that ran before it.
+TEST_F(DiaExtremoTest, PuntaQueFalla) {
+    abrirEnEdicionDeDemanda();
+    instalarSustitutos("HOLVA Punta.inp 3");
+    guion.vaciar();
+    ResultadosFalsos resultados;
+    CalculoCargas calculo(*proyecto, *carpetas, resultados);
+    EXPECT_FALSE(calculo.calcularDemandaYCargas());
+    EXPECT_EQ(textosMensajes(), "Error: Error al calcular el edificio\n");
+    EXPECT_TRUE(resultados.casos.empty());
+    EXPECT_FALSE(fs::exists(ruta("Temporal", "Cargas1.TV")));
+}
