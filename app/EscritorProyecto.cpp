@@ -130,16 +130,7 @@ bool EscritorProyecto::escribirProyecto(const std::string& ruta, unsigned char e
             escribirCuerpo(f, Forma::proyecto, motor, edicion);
         }))
         return false;
-    const unsigned char actual = dameVersion().dameCodigoVersion();
-    if (actual == 0 || actual == 4) {
-        inspectorCTE codigo;
-        codigo.calcularCodigo(ruta);
-        if (!codigo.escribirCodigo()) {
-            dameError()->mostrar(0, ruta);
-            return false;
-        }
-    }
-    return true;
+    return anadirCodigo(ruta);
 }
 
 bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsigned char edicion) {
@@ -152,15 +143,17 @@ bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsign
             escribirCuerpo(f, Forma::referencia, motor, edicion);
         }))
         return false;
-    if (actual == 0 || actual == 4) {
-        inspectorCTE codigo;
-        codigo.calcularCodigo(ruta);
-        if (!codigo.escribirCodigo()) {
-            dameError()->mostrar(0, ruta);
-            return false;
-        }
-    }
-    return true;
+    return anadirCodigo(ruta);
+}
+
+bool EscritorProyecto::anadirCodigo(const std::string& ruta) {
+    const unsigned char actual = dameVersion().dameCodigoVersion();
+    if (actual != 0 && actual != 4) return true;
+    inspectorCTE codigo;
+    codigo.calcularCodigo(ruta);
+    if (codigo.escribirCodigo()) return true;
+    dameError()->mostrar(0, ruta);
+    return false;
 }
 
 void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion) {

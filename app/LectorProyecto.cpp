@@ -223,3 +223,37 @@ bool LectorProyecto::leerVentanas(LeerBDL& l, const std::string& nombre, ObjetoB
         return true;
     });
 }
+
+bool LectorProyecto::nuevoProyecto() {
+    proyecto_.cerrar();
+    const std::string ruta = carpetas_.dameRutaLIB("VDef.dat");
+    LeerBDL l(ruta, true);
+    if (!l.tieneTexto()) {
+        dameError()->mostrar(0, "VDef.dat");
+        return false;
+    }
+    if (l.contarRegistros("DEFECTOS") > 0 && !leerPrimero(l, Defectos::dameInstancia(), "DEFECTOS")) {
+        dameError()->mostrar(1, "VDef.dat");
+        return false;
+    }
+    proyecto_.ponFichero("Defecto");
+    Edificio::dameInstancia("Edificio");
+    if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
+    if (dameVersion().dameCodigoVersion() == 1) {
+        bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));
+        bdHorariosAnuales::dameInstancia(3)->completarDesde(bdHorariosAnuales::dameInstancia(0));
+        bdDescripcionCondicion::dameInstancia()->cargarFueInt();
+    }
+    proyecto_.nuevaDescripcion();
+    return true;
+}
+
+bool LectorProyecto::recargarLibreria(const std::string& nombre) {
+    bool cambio = false;
+    if (!proyecto_.dameLibreria().leerFicheroLibreria(carpetas_.dameRutaTMP(nombre), cambio)) {
+        dameError()->mostrarMensaje("No se puede abrir la libreria.\n", "Informaci\xF3n");
+        return false;
+    }
+    if (cambio) dameCambios().ponBooleano("Cambios", 1);
+    return true;
+}

@@ -26,6 +26,16 @@ public:
     // once and never overwritten.
     bool leerProyecto(const std::string& fichero);
 
+    // "Nuevo": empties the model and starts a project "Defecto" from the defaults of the
+    // LIB folder's VDef.dat. False, with the user told and the project left empty, when
+    // that file cannot be read or its DEFECTOS record is broken.
+    bool nuevoProyecto();
+
+    // Reads the project library back from the file of that name in the TMP folder after
+    // the library manager edited it; a "SI" change word marks the project changed. A file
+    // that cannot be read is told and leaves the library as it was.
+    bool recargarLibreria(const std::string& nombre);
+
 private:
     // Reads up to `cuenta` records of a kind from the reader's position; false, with the
     // failure logged, when one cannot be loaded. `hijos` reads each one's children.

@@ -95,6 +95,30 @@ TEST_F(DiaExtremoTest, FicherosDeMadrid) {
     }
 }
 
+// The sun's zenith angle in the file at the month's mid-day reaches latitude minus
+// declination: about 17 degrees in June and 64 in December at Madrid.
+TEST_F(DiaExtremoTest, CenitAlMediodia) {
+    DiaExtremo dia(*carpetas);
+    ASSERT_TRUE(dia.escribirDiaExtremo("Madrid", 99, 1, -3.68f, 15.0f, 40.41f));
+    const std::vector<std::string> l = lineas(leer(ruta("Meteo", "Extremo.ext")));
+    struct Caso { int mes; float declinacion; };
+    for (const Caso& c : {Caso{6, 23.3f}, Caso{12, -23.3f}}) {
+        SCOPED_TRACE(c.mes);
+        float minimo = 180;
+        for (int h = 0; h < 24; ++h) {
+            std::istringstream campos(l[2 + ((c.mes - 1) * 7) * 24 + h]);
+            float v[14];
+            for (float& x : v) campos >> x;
+            ASSERT_EQ(static_cast<int>(v[0]), c.mes);
+            minimo = std::min(minimo, v[12]);
+        }
+        // Hourly rows miss the exact noon by up to half an hour: 0.5 h x 15 deg/h of hour
+        // angle changes the zenith by well under 4 degrees at these latitudes.
+        EXPECT_NEAR(minimo, 40.41f - c.declinacion, 4.0f);
+        EXPECT_GE(minimo, 40.41f - c.declinacion - 0.5f);
+    }
+}
+
 // A locality without design-day statistics writes nothing and says so.
 TEST_F(DiaExtremoTest, LocalidadSinEstadisticas) {
     DiaExtremo dia(*carpetas);

@@ -1,5 +1,6 @@
 // The project reader's record walk: ownership by order, kinds grouped, broken records.
 #include "EntornoApp.h"
+#include "EscritorProyecto.h"
 #include "LectorProyecto.h"
 
 using namespace prueba;
@@ -91,4 +92,41 @@ TEST_F(LectorProyectoTest, FicheroQueFalta) {
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede abrir el fichero: " + falta + ".\n");
     EXPECT_FALSE(fs::exists(ruta("Datos", "no-existe.BAK")));
+}
+
+// "Nuevo" empties the model and starts from the installed defaults.
+TEST_F(LectorProyectoTest, NuevoProyecto) {
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(copiar("intercalado.CTE")));
+    ASSERT_TRUE(lector.nuevoProyecto()) << textosMensajes();
+    EXPECT_EQ(Edificio::dameInstancia("Edificio")->dameNumeroHijos(), 0);
+    EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 0);
+    EXPECT_EQ(proyecto->dameFichero(), "Defecto");
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+// The library comes back from the library manager's file; a file that cannot be read
+// leaves the project library as it was.
+TEST_F(LectorProyectoTest, LibreriaDevuelta) {
+    const std::string copia = ruta("Datos", "Ejemplo.CTE");
+    fs::copy_file(ZENDA_EJEMPLO, copia);
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(copia));
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.escribirLibreriaProyecto("Libreria.lib"));
+    const std::string antes = leer(ruta("Temporal", "Libreria.lib"));
+
+    EXPECT_FALSE(lector.recargarLibreria("NoExiste.lib"));
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede abrir la libreria.\n");
+    ASSERT_TRUE(escritor.escribirLibreriaProyecto("Otra.lib"));
+    EXPECT_EQ(leer(ruta("Temporal", "Otra.lib")), antes);
+
+    std::string cambiada = antes;
+    cambiada.replace(cambiada.find(" CAMBIO = NO"), 12, " CAMBIO = SI");
+    escribir(ruta("Temporal", "Libreria.lib"), cambiada);
+    dameCambios().limpiar();
+    ASSERT_TRUE(lector.recargarLibreria("Libreria.lib"));
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+    ASSERT_TRUE(escritor.escribirLibreriaProyecto("Otra.lib"));
+    EXPECT_EQ(leer(ruta("Temporal", "Otra.lib")), antes);
 }
