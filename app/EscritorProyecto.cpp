@@ -122,25 +122,22 @@ void EscritorProyecto::anotarCondicion(const std::string& nombre, bool filtrar) 
 }
 
 bool EscritorProyecto::escribirProyecto(const std::string& ruta, unsigned char edicion) {
-    const bool motor = ruta == carpetas_.dameRutaDAT("NewBDL.inp");
-    dameFicheroLog()->inicializar();
-    if (!guardar(ruta, [&](std::FILE* f) {
-            linea(f, kReglaLarga);
-            lineasPrograma(f, edicion);
-            escribirCuerpo(f, Forma::proyecto, motor, edicion);
-        }))
-        return false;
-    return anadirCodigo(ruta);
+    return escribirEntrada(ruta, Forma::proyecto, ruta == carpetas_.dameRutaDAT("NewBDL.inp"), edicion, edicion);
 }
 
 bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsigned char edicion) {
-    const bool motor = ruta == carpetas_.dameRutaDAT("NewBDL.inp2");
+    // Its program lines follow the edition in force, the rest the edition given.
+    return escribirEntrada(ruta, Forma::referencia, ruta == carpetas_.dameRutaDAT("NewBDL.inp2"),
+                           dameVersion().dameCodigoVersion(), edicion);
+}
+
+bool EscritorProyecto::escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
+                                       unsigned char edicion) {
     dameFicheroLog()->inicializar();
-    const unsigned char actual = dameVersion().dameCodigoVersion();
     if (!guardar(ruta, [&](std::FILE* f) {
             linea(f, kReglaLarga);
-            lineasPrograma(f, actual);
-            escribirCuerpo(f, Forma::referencia, motor, edicion);
+            lineasPrograma(f, edicionPrograma);
+            escribirCuerpo(f, forma, motor, edicion);
         }))
         return false;
     return anadirCodigo(ruta);

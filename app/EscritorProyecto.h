@@ -36,6 +36,8 @@ public:
 
 private:
     enum class Forma { proyecto, referencia };
+    bool escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
+                         unsigned char edicion);
     void escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion);
     void escribirCuerpoCargas(std::FILE* f, int horas);
     void escribirListasReferencia(std::FILE* f);

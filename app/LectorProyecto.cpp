@@ -232,7 +232,8 @@ bool LectorProyecto::nuevoProyecto() {
         dameError()->mostrar(0, "VDef.dat");
         return false;
     }
-    if (l.contarRegistros("DEFECTOS") > 0 && !leerPrimero(l, Defectos::dameInstancia(), "DEFECTOS")) {
+    // Without its defaults a new project would have no description to work on.
+    if (!leerPrimero(l, Defectos::dameInstancia(), "DEFECTOS")) {
         dameError()->mostrar(1, "VDef.dat");
         return false;
     }

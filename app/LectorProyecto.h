@@ -28,7 +28,7 @@ public:
 
     // "Nuevo": empties the model and starts a project "Defecto" from the defaults of the
     // LIB folder's VDef.dat. False, with the user told and the project left empty, when
-    // that file cannot be read or its DEFECTOS record is broken.
+    // that file cannot be read or has no readable DEFECTOS record.
     bool nuevoProyecto();
 
     // Reads the project library back from the file of that name in the TMP folder after

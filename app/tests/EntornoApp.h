@@ -35,12 +35,7 @@ namespace prueba {
 
 namespace fs = std::filesystem;
 
-inline std::string leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+inline std::string leer(const std::string& ruta) { return leerBytesFichero(ruta); }
 
 inline void escribir(const std::string& ruta, const std::string& texto) {
     std::ofstream(ruta, std::ios::binary) << texto;

@@ -4,21 +4,19 @@
 #include "ExportacionVastron.h"
 #include "LectorProyecto.h"
 
+#include "platform/FicheroTexto.h"
+
 using namespace prueba;
 
 namespace {
 
 class ExportacionTest : public EntornoApp {};
 
+// What a writer puts in a file.
 std::string escrito(const std::function<void(FILE*)>& escribir) {
-    char* buffer = nullptr;
-    std::size_t largo = 0;
-    FILE* f = open_memstream(&buffer, &largo);
-    escribir(f);
-    std::fclose(f);
-    std::string r(buffer, largo);
-    std::free(buffer);
-    return r;
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/escrito.txt";
+    guardarFicheroSeguro(ruta, escribir);
+    return leer(ruta);
 }
 
 }  // namespace
