@@ -136,6 +136,27 @@ TEST_F(CalculoTest, ModeloCambiadoRechazaResultados) {
     EXPECT_FALSE(aceptados());
 }
 
+// Editions judge the same results differently: the regulation check by their codes, the
+// energy rating whenever they load, the demand edition keeps the state it had.
+TEST_F(CalculoTest, AceptacionPorEdicion) {
+    instalarSustitutos();
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado);
+    escribir(ruta("Resultados", "EjemploR.res"), "cambiado\n");
+    struct Caso { unsigned char edicion; bool antes, despues; };
+    const Caso casos[] = {{0, true, false}, {4, false, true}, {1, true, true}, {1, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.edicion));
+        dameVersion().ponCodigoVersion(c.edicion);
+        ImportacionResultados importacion(*proyecto, *carpetas, nullptr);
+        importacion.ponResultadosCargados(c.antes);
+        EXPECT_EQ(importacion.importarResultados(), c.despues);
+    }
+    // A loader that refuses the files refuses the results in every edition.
+    dameVersion().ponCodigoVersion(4);
+    ImportacionResultados rechazo(*proyecto, *carpetas, [](const std::vector<std::string>&) { return false; });
+    EXPECT_FALSE(rechazo.importarResultados());
+}
+
 // What stops a calculation before any program runs, with the message the user sees.
 TEST_F(CalculoTest, ParadasAntesDeEjecutar) {
     struct Caso {

@@ -172,6 +172,32 @@ TEST_F(DiaExtremoTest, CasosDePunta) {
     EXPECT_EQ(dameCambios().dameCambio("Calculado"), 1);
 }
 
+// One peak-load run per active level, each keeping its own hourly files.
+TEST_F(DiaExtremoTest, NivelesActivos) {
+    abrirEnEdicionDeDemanda();
+    instalarSustitutos();
+    struct Caso { unsigned char nivel2, nivel3; std::vector<int> casos; };
+    const Caso casos[] = {{0, 0, {1}}, {1, 0, {1, 2}}, {1, 1, {1, 2, 3}}, {0, 1, {1, 3}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.nivel2) + std::to_string(c.nivel3));
+        for (const char* f : {"Cargas1.TV", "Cargas2.TV", "Cargas3.TV"}) fs::remove(ruta("Temporal", f));
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        Descripcion& d = proyecto->dameDescripcion();
+        d.nivel2 = c.nivel2;
+        d.nivel3 = c.nivel3;
+        ResultadosFalsos resultados;
+        CalculoCargas calculo(*proyecto, *carpetas, resultados);
+        ASSERT_TRUE(calculo.calcularCargasPunta()) << textosMensajes();
+        EXPECT_EQ(resultados.casos, c.casos);
+        for (int k = 1; k <= 3; ++k) {
+            const bool activo = std::find(c.casos.begin(), c.casos.end(), k) != c.casos.end();
+            EXPECT_EQ(fs::exists(ruta("Temporal", "Cargas" + std::to_string(k) + ".TV")), activo) << k;
+        }
+        const std::string llamadas = leer(ruta("Temporal", "llamadas.txt"));
+        EXPECT_EQ(static_cast<std::size_t>(std::count(llamadas.begin(), llamadas.end(), '\n')), c.casos.size());
+    }
+}
+
 // A failed peak-load run is told as such and keeps the cases that ran before it.
 TEST_F(DiaExtremoTest, PuntaQueFalla) {
     abrirEnEdicionDeDemanda();
