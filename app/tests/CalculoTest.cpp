@@ -19,11 +19,7 @@ class CalculoTest : public EntornoApp {
 protected:
     void SetUp() override {
         EntornoApp::SetUp();
-        const std::string copia = ruta("Datos", "Ejemplo.CTE");
-        fs::copy_file(ZENDA_EJEMPLO, copia);
-        LectorProyecto lector(*proyecto, *carpetas);
-        ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
-        guion.vaciar();
+        abrirEjemplo();
     }
 
     CalculoCumplimiento calculo(bool meteoCorrecto = true) {

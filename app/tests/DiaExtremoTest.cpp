@@ -35,10 +35,9 @@ class DiaExtremoTest : public EntornoApp {
 protected:
     // The bundled example saved with its conditions, opened in the demand edition.
     void abrirEnEdicionDeDemanda() {
-        const std::string copia = ruta("Datos", "Ejemplo.CTE"), guardado = ruta("Datos", "Casa.CTE");
-        fs::copy_file(ZENDA_EJEMPLO, copia);
+        const std::string guardado = ruta("Datos", "Casa.CTE");
+        abrirEjemplo();
         LectorProyecto lector(*proyecto, *carpetas);
-        ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
         EscritorProyecto escritor(*proyecto, *carpetas);
         ASSERT_TRUE(escritor.escribirProyecto(guardado, 0));
         dameVersion().ponCodigoVersion(1);

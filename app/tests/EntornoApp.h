@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "LectorProyecto.h"
 #include "Proyecto.h"
 #include "climate/Ciudad.h"
 #include "climate/Defectos.h"
@@ -105,6 +106,15 @@ protected:
             fs::copy_file(ZENDA_SUSTITUTO, ruta("Programas", n), fs::copy_options::overwrite_existing);
         escribir(ruta("Programas", "sustituto.ini"), "RES " + base + "/Resultados\nTMP " + base + "/Temporal\nDAT " +
                                                          base + "/Datos\nMET " + base + "/Meteo\n" + guionPrograma);
+    }
+
+    // The bundled example copied into the data folder and read; the messages are forgotten.
+    void abrirEjemplo() {
+        const std::string copia = ruta("Datos", "Ejemplo.CTE");
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+        guion.vaciar();
     }
 
     std::string textosMensajes() const {

@@ -11,20 +11,12 @@ using namespace prueba;
 
 namespace {
 
-class EscritorProyectoTest : public EntornoApp {
-protected:
-    void cargarEjemplo() {
-        const std::string copia = ruta("Datos", "Ejemplo.CTE");
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        LectorProyecto lector(*proyecto, *carpetas);
-        ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
-    }
-};
+class EscritorProyectoTest : public EntornoApp {};
 
 }  // namespace
 
 TEST_F(EscritorProyectoTest, FicherosDelEjemplo) {
-    cargarEjemplo();
+    abrirEjemplo();
     EscritorProyecto escritor(*proyecto, *carpetas);
     struct Caso {
         const char* referencia;
@@ -56,7 +48,7 @@ TEST_F(EscritorProyectoTest, FicherosDelEjemplo) {
 
 // The peak-load input of the demand edition ends its fixed schedule on 17 June.
 TEST_F(EscritorProyectoTest, PuntaDeLaEdicionDeDemanda) {
-    cargarEjemplo();
+    abrirEjemplo();
     dameVersion().ponCodigoVersion(1);
     EscritorProyecto escritor(*proyecto, *carpetas);
     ASSERT_TRUE(escritor.escribirEntradaCargas(4032));
@@ -71,7 +63,7 @@ TEST_F(EscritorProyectoTest, PuntaDeLaEdicionDeDemanda) {
 
 // What is written, read back and written again is the same file, byte for byte.
 TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
-    cargarEjemplo();
+    abrirEjemplo();
     const std::string primero = ruta("Datos", "Primero.CTE"), segundo = ruta("Datos", "Segundo.CTE");
     {
         EscritorProyecto escritor(*proyecto, *carpetas);
@@ -87,7 +79,7 @@ TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
 // A multiplied space stays in the project file and is left out of every engine input,
 // with its walls and windows.
 TEST_F(EscritorProyectoTest, EspacioMultiplicadoFueraDelMotor) {
-    cargarEjemplo();
+    abrirEjemplo();
     ObjetoBase* espacio = Edificio::dameInstancia("Edificio")->buscarPorNombre("P01_E02");
     ASSERT_NE(espacio, nullptr);
     espacio->ponEntero("Multiplicado", 1);
@@ -108,7 +100,7 @@ TEST_F(EscritorProyectoTest, EspacioMultiplicadoFueraDelMotor) {
 
 // A file that cannot be written is reported; saving keeps the change flag and the names.
 TEST_F(EscritorProyectoTest, GuardarQueFalla) {
-    cargarEjemplo();
+    abrirEjemplo();
     dameCambios().ponBooleano("Cambios", 1);
     EscritorProyecto escritor(*proyecto, *carpetas);
     const std::string imposible = ruta("NoExiste", "Casa.CTE");

@@ -58,10 +58,7 @@ TEST_F(ExportacionTest, MarcoDelFichero) {
 // Both files of the bundled example in a folder named after the export; the header keeps
 // every template line after the first that ends with a line end.
 TEST_F(ExportacionTest, CarpetaDelEjemplo) {
-    const std::string copia = ruta("Datos", "Ejemplo.CTE");
-    fs::copy_file(ZENDA_EJEMPLO, copia);
-    LectorProyecto lector(*proyecto, *carpetas);
-    ASSERT_TRUE(lector.leerProyecto(copia));
+    abrirEjemplo();
     ExportacionVastron exportacion(*proyecto, *carpetas);
     const std::string carpeta = ruta("Datos", "Exportado");
     // The template is an installation file; a missing one stops the export.

@@ -108,10 +108,8 @@ TEST_F(LectorProyectoTest, NuevoProyecto) {
 // The library comes back from the library manager's file; a file that cannot be read
 // leaves the project library as it was.
 TEST_F(LectorProyectoTest, LibreriaDevuelta) {
-    const std::string copia = ruta("Datos", "Ejemplo.CTE");
-    fs::copy_file(ZENDA_EJEMPLO, copia);
+    abrirEjemplo();
     LectorProyecto lector(*proyecto, *carpetas);
-    ASSERT_TRUE(lector.leerProyecto(copia));
     EscritorProyecto escritor(*proyecto, *carpetas);
     ASSERT_TRUE(escritor.escribirLibreriaProyecto("Libreria.lib"));
     const std::string antes = leer(ruta("Temporal", "Libreria.lib"));
