@@ -1,10 +1,12 @@
 #include "ExportacionVastron.h"
 
+#include "EscritorProyecto.h"
 #include "Proyecto.h"
 
 #include "climate/Descripcion.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
+#include "common/Util.h"
 #include "common/Version.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
@@ -110,6 +112,12 @@ void ExportacionVastron::escribirEntrada(std::FILE* f, unsigned char edicion) {
     std::fprintf(f, "\n%s\n$ Final del fichero \n%s", kReglaLarga, kReglaLarga);
     std::fprintf(f, "\n%s\n$      Fin del Fichero de Datos\n%s\nEND ..\n\nCOMPUTE ..\n\nSTOP ..\n", kReglaCorta,
                  kReglaCorta);
+}
+
+bool ExportacionVastron::exportarProyectoZenda() {
+    const std::string carpeta = Util::dameDirectorio(proyecto_.dameFichero());
+    EscritorProyecto escritor(proyecto_, carpetas_);
+    return escritor.escribirProyecto(unirRuta(carpeta, proyecto_.dameNombres().dameNombreProyecto() + "ZENDA.cte"), 0);
 }
 
 bool ExportacionVastron::exportarVastron(const std::string& carpeta) {

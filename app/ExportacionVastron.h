@@ -19,6 +19,10 @@ public:
     // template is missing or the name is too long.
     bool exportarVastron(const std::string& carpeta);
 
+    // The demand edition's export: the project written as a regulation-check project file,
+    // <project name>ZENDA.cte beside the project file.
+    bool exportarProyectoZenda();
+
     // The .INP body as the model gives it (edition byte as given).
     void escribirEntrada(std::FILE* f, unsigned char edicion);
     // The fixed meters block.

@@ -78,3 +78,17 @@ TEST_F(ExportacionTest, CarpetaDelEjemplo) {
     EXPECT_NE(inp.find("P01_E01"), std::string::npos);
     EXPECT_EQ(inp.substr(inp.size() - 8), "STOP ..\n");
 }
+
+// The demand edition hands its project over as a regulation-check project file beside it.
+TEST_F(ExportacionTest, ProyectoParaLaEdicionDeCumplimiento) {
+    dameVersion().ponCodigoVersion(1);
+    abrirEjemplo();
+    ExportacionVastron exportacion(*proyecto, *carpetas);
+    ASSERT_TRUE(exportacion.exportarProyectoZenda()) << textosMensajes();
+    const std::string cte = leer(ruta("Datos", "EjemploZENDA.cte"));
+    EXPECT_EQ(cte.rfind("$ ------------------------------------------------------------------\n"
+                        "$ Fichero de entrada de datos ZENDA\n$PROGRAM = ZENDA\n",
+                        0),
+              0u);
+    EXPECT_NE(cte.find("\"P01_E02_PE002_V\" = WINDOW"), std::string::npos);
+}
