@@ -37,8 +37,20 @@ LeerBDL buscarRegistro(const LeerBDL& lector, const std::string& nombreMuro) {
 Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
                const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas)
     : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, invertidas) {
-    const LeerBDL registro = buscarRegistro(lector, nombreMuro);
-    entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreMuro);
+    leerMuro(lector, false);
+}
+
+Muro1D::Muro1D(CopiaZonal, const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
+               const std::array<float, 2>& areas, const std::array<int, 2>& codigos)
+    : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, false) {
+    leerMuro(lector, true);
+}
+
+// The wall record; a zonal copy keeps the element defaults for the requirement flag
+// and the outside film functions.
+void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
+    const LeerBDL registro = buscarRegistro(lector, nombre);
+    entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombre);
     metodoConduccion = entorno.metodoDirecto ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
     tipoCalculo = entorno.metodoDirecto && entorno.hayContaminantes ? "POLLUTANT" : "THERMAL";
 
@@ -47,12 +59,14 @@ Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::stri
         Util::quitarComillas(texto);
         tipo = texto == "ADIABATIC" ? "PARTY-WALL" : texto;
     }
-    texto.clear();
-    comprobarRequisitos = registro.leerTexto("COMPROBAR-REQUISITOS-MINIMOS", texto) < 0 || texto == "YES";
-    funcionHcExt = buscarFuncion(registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
-    funcionHrExt = buscarFuncion(registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
+    if (!copiaZonal) {
+        texto.clear();
+        comprobarRequisitos = registro.leerTexto("COMPROBAR-REQUISITOS-MINIMOS", texto) < 0 || texto == "YES";
+        funcionHcExt = buscarFuncion(registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
+        funcionHrExt = buscarFuncion(registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
+    }
 
-    const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombreMuro;
+    const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
     std::string nombreConstruccion;
     entorno.global.comprobar(registro.leerTexto("CONSTRUCTION", nombreConstruccion) == 0, malDefinida);
     const LeerBDL construccion(lector, "CONSTRUCTION", nombreConstruccion);
@@ -60,7 +74,7 @@ Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::stri
     registro.leerReal("ABSORPTANCE", absortividadCara0);
     funcionAbsortividad = buscarFuncion(registro, "ABSORPTANCE-FUNCTION");
     emisividadCara0 = emisividadCara1 = 0.9f;
-    leerConstruccion(lector, construccion, malDefinida, maxCapasMuro);
+    leerConstruccion(lector, construccion, malDefinida, copiaZonal);
     capas.calcularEspesorEquivalenteVapor(limiteEspesorVapor);
 }
 
@@ -115,7 +129,7 @@ Muro1D::Muro1D(const EntornoElementos& e, const std::string& modeloElemento, con
 Muro1D::~Muro1D() { liberarCaras(); }
 
 void Muro1D::leerConstruccion(const LeerBDL& lector, const LeerBDL& construccion,
-                              const std::string& mensajeMalDefinido, int maxMateriales) {
+                              const std::string& mensajeMalDefinido, bool copiaZonal) {
     std::string tipoConstruccion;
     entorno.global.comprobar(construccion.leerTexto("TYPE", tipoConstruccion) == 0, mensajeMalDefinido);
     masa = 0.0f;
@@ -124,8 +138,10 @@ void Muro1D::leerConstruccion(const LeerBDL& lector, const LeerBDL& construccion
         std::string nombreCapas;
         construccion.leerTexto("LAYERS", nombreCapas);
         capas = CapasMuro::leer(entorno.global, entorno.defectos, lector, nombreCapas, mensajeMalDefinido,
-                                capasInvertidas, maxMateriales);
+                                capasInvertidas, maxCapasMuro, copiaZonal);
         masa = capas.dameMasa();
+        // A zonal copy with transfer functions steps by the hour.
+        if (copiaZonal && !entorno.metodoDirecto) pasoConduccion = 3600.0f;
         calcularFuncionTransferencia(ajusteDefecto(pasoConduccion));
     } else {
         // A U-value construction without its value is an error of the description.

@@ -19,6 +19,12 @@ public:
     // first). Missing records and keys are fatal checks naming them.
     Muro1D(const EntornoElementos& entorno, const LeerBDL& lector, const std::string& nombreMuro,
            const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas);
+    // The direct method's private copy of an interior wall between two zones: the
+    // record read again without its requirement flag and outside film functions, the
+    // THICKNESS list applying to resistance layers too.
+    struct CopiaZonal {};
+    Muro1D(CopiaZonal, const EntornoElementos& entorno, const LeerBDL& lector, const std::string& nombreMuro,
+           const std::array<float, 2>& areas, const std::array<int, 2>& codigos);
     // An interior partition between two zones, from the defaults' partition keys.
     Muro1D(const EntornoElementos& entorno, int numeroParticion, const std::array<float, 2>& areas,
            const std::array<int, 2>& codigos);
@@ -97,8 +103,9 @@ protected:
     // The year's interstitial condensation verdict (failure category 2).
     void comprobarGlaser(const std::array<float, 12>& tExterior, const std::array<float, 12>& tInterior,
                          const std::array<float, 12>& hrExterior, const std::array<float, 12>& hrInterior);
+    void leerMuro(const LeerBDL& lector, bool copiaZonal);
     void leerConstruccion(const LeerBDL& lector, const LeerBDL& registro, const std::string& mensajeMalDefinido,
-                          int maxMateriales);
+                          bool copiaZonal);
 
     std::string metodoConduccion = "TRANSFER-FUNCTION";   // or "FINITE-DIFFERENCES"
     std::string tipoCalculo = "THERMAL";
