@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace holva;
@@ -176,4 +177,27 @@ TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {
     auto m = particion(p.entorno);
     std::vector<float> r(40);
     EXPECT_THROW(m->inicializarRespuesta(codigoZona(0), 40, r, r, r, r), FinCalculo);
+}
+
+// The whole-run face calculations leave a Trombe wall's series as they were (its zone
+// runs an hourly iteration instead); its pulse response still runs.
+TEST(Elemento, TrombeNoSeCalculaPorCaras) {
+    const int n = 48;
+    Entorno p(n);
+    ExcitacionConstante exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f);
+    ZonasConstantes zonas(n, {20.0f, 20.0f});
+    p.entorno.excitacion = &exterior;
+    p.entorno.zonas = &zonas;
+    Muro1D muro(p.entorno, p.lector, "M2", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
+    muro.esTrombe = true;
+    std::fill(muro.flujoConduccion.begin(), muro.flujoConduccion.end(), 7.0f);
+    std::vector<float> t(static_cast<size_t>(n), 20.0f);
+    muro.calcularRespuestaExterior(codigoZona(0), t);
+    muro.calcularRespuestaInterior(codigoZona(0), n);
+    muro.calcularFlujoFinal(codigoZona(0));
+    for (float v : muro.flujoConduccion) EXPECT_EQ(v, 7.0f);
+    EXPECT_TRUE(exterior.preparadas.empty());
+    std::vector<float> r1(static_cast<size_t>(n)), r2(static_cast<size_t>(n)), r3(static_cast<size_t>(n)), r4(static_cast<size_t>(n));
+    muro.inicializarRespuesta(codigoZona(0), n, r1, r2, r3, r4);
+    EXPECT_GT(r4[1], 0.0f);
 }
