@@ -23,6 +23,17 @@ std::unique_ptr<Muro1D> particion(const EntornoElementos& e, float area = 10.0f)
                                     std::array<int, 2>{codigoZona(0), codigoZona(1)});
 }
 
+// Outside at -5 C (hc 20, hr 4) and both zones at 20 C.
+struct EntornoExterior {
+    explicit EntornoExterior(int n) : p(n), exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f), zonas(n, {20.0f, 20.0f}) {
+        p.entorno.excitacion = &exterior;
+        p.entorno.zonas = &zonas;
+    }
+    Entorno p;
+    ExcitacionConstante exterior;
+    ZonasConstantes zonas;
+};
+
 }  // namespace
 
 TEST(Elemento, PromedioDePuentesTermicos) {
@@ -96,11 +107,9 @@ TEST(Elemento, Orientacion) {
 // B (Te - Ti) / A. The pulse response of the interior case gives no bridge heat.
 TEST(Elemento, RespuestaExteriorEstacionaria) {
     const int n = 120;
-    Entorno p(n);
-    ExcitacionConstante exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f);
-    ZonasConstantes zonas(n, {20.0f, 20.0f});
-    p.entorno.excitacion = &exterior;
-    p.entorno.zonas = &zonas;
+    EntornoExterior e(n);
+    auto& p = e.p;
+    auto& exterior = e.exterior;
     Muro1D muro(p.entorno, p.lector, "M1", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
     muro.anadirPuenteTermico(0, 0.5f, 0.7f, 4.0f, 1.0f);
     muro.calcularFlujoFinal(codigoZona(0));
@@ -183,11 +192,9 @@ TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {
 // runs an hourly iteration instead); its pulse response still runs.
 TEST(Elemento, TrombeNoSeCalculaPorCaras) {
     const int n = 48;
-    Entorno p(n);
-    ExcitacionConstante exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f);
-    ZonasConstantes zonas(n, {20.0f, 20.0f});
-    p.entorno.excitacion = &exterior;
-    p.entorno.zonas = &zonas;
+    EntornoExterior e(n);
+    auto& p = e.p;
+    auto& exterior = e.exterior;
     Muro1D muro(p.entorno, p.lector, "M2", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
     muro.esTrombe = true;
     std::fill(muro.flujoConduccion.begin(), muro.flujoConduccion.end(), 7.0f);
