@@ -2,6 +2,7 @@
 
 #include "common/AreaBooleana.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -132,6 +133,12 @@ float calcularFraccionSoleada(float sx, float sy, float sz, const GeometriaVenta
         if (!sup.faldon.empty()) restar(sup.faldon);
     }
     return sol.hayArea() ? sol.sunlitArea() : 0.0f;
+}
+
+float calcularFraccionSoleada(float sx, float sy, float sz, const float* registro) {
+    GeometriaVentana g;
+    std::copy(registro, registro + g.size(), g.begin());
+    return calcularFraccionSoleada(sx, sy, sz, g);
 }
 
 }  // namespace holva

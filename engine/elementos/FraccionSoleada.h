@@ -40,5 +40,7 @@ Poligono2 projectOnWindow(const Poligono3& poligono, double sx, double sy, doubl
 // cosines towards the sun in the window frame. A sun in the window plane or behind it
 // reaches nothing.
 float calcularFraccionSoleada(float sx, float sy, float sz, const GeometriaVentana& g);
+// The same with the record as 19 consecutive floats.
+float calcularFraccionSoleada(float sx, float sy, float sz, const float* registro);
 
 }  // namespace holva
