@@ -1,4 +1,4 @@
-#include "PruebasElementos.h"
+#include "PruebasVentanas.h"
 #include "engine/elementos/VidrioComplejo.h"
 #include "engine/elementos/VidrioSimple.h"
 #include "engine/nucleo/Global2.h"
