@@ -210,3 +210,48 @@ TEST(MuroTrombe, ErroresDeDefinicion) {
     EXPECT_EQ(mensajeFatal([&] { directo.crear(muro("T1", basico)); }),
               "Muro Trombe no admitido con el metodo directo: T1");
 }
+
+// A layered massive wall: U and mass from its layers, and the sun reaches the zone
+// hours later than through a massless wall of the same U.
+TEST(MuroTrombe, MuroMasivoRetrasaElSol) {
+    const std::string capas =
+        "\"Hormigon\" = MATERIAL\n  TYPE = PROPERTIES\n  THICKNESS = 0.3\n  CONDUCTIVITY = 1.65\n"
+        "  DENSITY = 2300\n  SPECIFIC-HEAT = 900\n  ..\n"
+        "\"Macizo\" = LAYERS\n  MATERIAL = ( \"Hormigon\" )\n  ..\n"
+        "\"CM\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Macizo\"\n  ..\n"
+        "\"CL\" = CONSTRUCTION\n  TYPE = U-VALUE\n  U-VALUE = 5.5\n  ..\n";
+    auto picoDelSegundoDia = [&](const std::string& construccion, float& masa, float& ua) {
+        Montaje m;
+        auto t = m.crear(muro("T1", "  GLASS-TYPE = \"VT\"\n  CONSTRUCTION = \"" + construccion + "\"\n") + capas);
+        t->dameMasaSuperficial(masa);
+        t->dameUA(ua);
+        t->inicializarHistoria(20.0f, 0.0f);
+        float tCamara;
+        int pico = 24;
+        for (int h = 0; h < horas; ++h) {
+            pasarHora(*t, h, 0.0f, 20.0f, tCamara);
+            if (h >= 24 && t->flujoConduccion[size_t(h)] > t->flujoConduccion[size_t(pico)]) pico = h;
+        }
+        return pico - 24;
+    };
+    float masa, ua;
+    const int masivo = picoDelSegundoDia("CM", masa, ua);
+    EXPECT_NEAR(masa, 690.0f, 1e-3);
+    EXPECT_NEAR(ua, 6.0f * 1.65f / 0.3f, 1e-3);
+    const int ligero = picoDelSegundoDia("CL", masa, ua);
+    EXPECT_EQ(masa, 0.0f);
+    EXPECT_GE(masivo, ligero + 3);
+}
+
+// The pulse response of the wall's zone face, and the history it leaves at 20 C.
+TEST(MuroTrombe, RespuestaAlPulso) {
+    Montaje m;
+    auto t = m.crear(muro("T1", basico));
+    const std::vector<float> hc(horas, 2.5f), hr(horas, 5.5f), hce(horas, 20.0f), hre(horas, 5.0f);
+    std::vector<float> q0(horas), q1(horas), t0(horas), t1(horas);
+    t->calcularRespuestaImpulso(-1, horas, q0, q1, t0, t1, hce, hre, hc, hr);
+    EXPECT_EQ(q1[0], 0.0f);
+    EXPECT_GT(t1[1], 0.0f);    // the absorbed pulse warms the zone face
+    EXPECT_GT(t1[1], t0[1]);
+    EXPECT_NEAR(q1[3], 0.0f, 1e-4);   // a massless construction forgets at once
+}

@@ -318,3 +318,21 @@ TEST(Ventana, FlujoDeZonaYSegundoBloque) {
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1 + 2 * horas);
     EXPECT_NE(texto.find("\n0 " + std::to_string(v->flujoZona[0]).substr(0, 6)), std::string::npos);
 }
+
+// Slats act only with a position and every LAMAS value; without them nothing changes.
+TEST(Ventana, LamasSoloConTodosSusDatos) {
+    const std::string lamas = "  LAMAS-DISTANCE = 0.04\n  LAMAS-ANGLE = 30\n  LAMAS-TRANSMISIVITY = 0.1\n"
+                              "  LAMAS-REFLECTIVITY = 0.6\n";
+    struct Caso { std::string claves; bool activas; };
+    const Caso casos[] = {
+        {"  POSITION-LAMAS = HORIZONTAL\n  LAMAS-WIDTH = 0.05\n" + lamas, true},
+        {"  POSITION-LAMAS = HORIZONTAL\n  LAMAS-WIDTH = 0\n" + lamas, false},
+        {"  LAMAS-WIDTH = 0.05\n" + lamas, false},
+        {"  POSITION-LAMAS = VERTICAL\n  LAMAS-WIDTH = 0.05\n  LAMAS-ANGLE = 30\n", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.claves);
+        Montaje m;
+        EXPECT_EQ(m.crear(ventana(basica + c.claves))->tieneLamas(), c.activas);
+    }
+}
