@@ -91,6 +91,10 @@ void Global2::leerParametros(const LeerBDL& lector, const std::string& ruta, con
     calcular |= lector.leerEntero("START-MONTH", mesIni) != -1;
     calcular |= lector.leerEntero("END-DAY", diaFinMes) != -1;
     calcular |= lector.leerEntero("END-MONTH", mesFinAno) != -1;
+    // Days and hours are bounded before any arithmetic: a huge value would wrap into range.
+    comprobar(diaIni >= 1 && diaIni <= 365, "START-DAY fuera de rango");
+    comprobar(diaFinMes >= 1 && diaFinMes <= 365, "END-DAY fuera de rango");
+    comprobar(numHoras_ <= 8760, "NUM-HORAS fuera de rango");
     comprobar(mesIni >= 1 && mesIni <= 12, "START-MONTH fuera de rango");
     comprobar(mesFinAno >= 1 && mesFinAno <= 12, "END-MONTH fuera de rango");
     mesInicio_ = mesIni;
