@@ -1,0 +1,122 @@
+#include "Excitacion.h"
+
+#include "engine/nucleo/FinCalculo.h"
+
+#include <algorithm>
+
+namespace holva {
+
+Excitacion::Excitacion(std::string fichero, int sombreado)
+    : ObjetoBaseMotor("Excitacion"), fichero_(std::move(fichero)), sombreado_(sombreado) {}
+
+void Excitacion::ponMetodo(const std::string& palabra) {
+    if (palabra.empty()) return;
+    if (palabra[0] == 'I') metodo_ = kIndirecto;
+    if (palabra[0] == 'D') metodo_ = kDirecto;
+}
+
+void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, float altitud) {
+    clima_ = std::move(clima);
+    latitud_ = latitud;
+    longitud_ = longitud;
+    altitud_ = altitud;
+}
+
+void Excitacion::ponRecinto(Recinto r, const ConstantesExteriores& constantes,
+                            SombrasRecinto::Malla malla, bool conIndice) {
+    constantes_ = constantes;
+    ventanas_ = r.ventanas;
+    muros_ = std::move(r.muros);
+    SombrasRecinto::Ventanas v{std::move(r.ventanas), std::move(r.datosVentanas),
+                               std::move(r.sombreadoVentana)};
+    sombras_ = std::make_unique<SombrasRecinto>(std::move(r.superficies), malla, std::move(v), conIndice);
+    porSuperficie_.clear();
+}
+
+void Excitacion::ponModo(const std::string& programa) {
+    if (programa == "LUPRESKAN" || programa == "lupreskan")
+        throw FinCalculo(3, "El modo de sistema local (LUPRESKAN) no est\xE1 disponible");
+}
+
+SombrasRecinto& Excitacion::dameSombras() {
+    if (!sombras_) throw FinCalculo(3, "Excitacion sin recinto exterior");
+    return *sombras_;
+}
+
+void Excitacion::calcularSuperficie(int s, SeriesSuperficie& series) {
+    SombrasRecinto& sombras = dameSombras();
+    if (s < 0 || s >= sombras.dameNumeroSuperficies())
+        throw FinCalculo(3, "Superficie exterior " + std::to_string(s) + " fuera del recinto");
+    const Vector3 n = *sombras.dameSuperficie(s).dameNormal();
+    series.calcular(clima_, n, sombras.dameSombra(s), constantes_, sombreado_ == 1);
+}
+
+void Excitacion::prepararSuperficie(int s) {
+    if (metodo_ == kDirecto) {
+        prepararMetodoDirecto();
+        return;
+    }
+    calcularSuperficie(s, actual_);
+}
+
+void Excitacion::prepararMetodoDirecto() {
+    if (metodo_ != kDirecto || !porSuperficie_.empty()) return;
+    const int n = dameSombras().dameNumeroSuperficies();
+    std::vector<SeriesSuperficie> todas(static_cast<size_t>(n));
+    for (int s = 0; s < n; ++s) calcularSuperficie(s, todas[size_t(s)]);
+    porSuperficie_ = std::move(todas);
+}
+
+const SeriesSuperficie& Excitacion::dameSeriesSuperficie(int s) const {
+    if (s < 0 || size_t(s) >= porSuperficie_.size())
+        throw FinCalculo(3, "Series de la superficie exterior " + std::to_string(s) + " no preparadas");
+    return porSuperficie_[size_t(s)];
+}
+
+const std::vector<float>& Excitacion::dameSerieVentana(
+    int s, const std::vector<float> SeriesSuperficie::*serie) const {
+    if (!esVentana(s))
+        throw FinCalculo(3, "La superficie exterior " + std::to_string(s) +
+                                " no es una ventana: no tiene series de ventana");
+    return dameSeriesSuperficie(s).*serie;
+}
+
+bool Excitacion::esVentana(int s) const {
+    return std::binary_search(ventanas_.begin(), ventanas_.end(), s);
+}
+
+bool Excitacion::esMuro(int s) const { return std::binary_search(muros_.begin(), muros_.end(), s); }
+
+int Excitacion::tipoSuperficie(int a, int b) const {
+    if (a < 0 && b < 0) return 1;
+    const int k = a >= 0 ? a : b;
+    if (esVentana(k)) return 4;
+    if (esMuro(k)) return 2;
+    return 0;
+}
+
+bool Excitacion::esVentanaLado(int a, int b) const {
+    if (a < 0 && b < 0) return false;
+    return esVentana(a >= 0 ? a : b);
+}
+
+Excitacion::SumasEstacionales Excitacion::sumasEstacionales(int s) {
+    prepararSuperficie(s);
+    const SeriesSuperficie& series = metodo_ == kDirecto ? dameSeriesSuperficie(s) : actual_;
+    double hazV = 0.0, hazI = 0.0, difV = 0.0, difI = 0.0;
+    const int horas = std::min<int>(8760, int(series.radDirecta.size()));
+    for (int y = 0; y < horas; ++y) {
+        const double haz = series.radDirecta[size_t(y)], difusa = series.radDifusa[size_t(y)];
+        if (y > 4103 && y < 6313) {
+            hazV += haz;
+            difV += difusa;
+        }
+        if (y < 1897 || y > 8493) {
+            hazI += haz;
+            difI += difusa;
+        }
+    }
+    return {float(hazV * 0.001), float(hazI * 0.001), float(difV * 0.001), float(difI * 0.001)};
+}
+
+}  // namespace holva

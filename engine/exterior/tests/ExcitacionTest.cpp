@@ -1,0 +1,131 @@
+#include "engine/exterior/Excitacion.h"
+#include "GeometriaPrueba.h"
+
+#include "engine/nucleo/FinCalculo.h"
+
+#include <gtest/gtest.h>
+
+using namespace holva;
+using prueba::Poligonos;
+
+namespace {
+
+// A whole year of constant weather with the sun high in the south.
+SeriesClima anoConstante(int horas = 8760) {
+    SeriesClima c;
+    c.tSeca.assign(size_t(horas), 15.0f);
+    c.tCielo.assign(size_t(horas), 0.0f);
+    c.radDirectaHor.assign(size_t(horas), 500.0f);
+    c.radDifusaHor.assign(size_t(horas), 100.0f);
+    c.azimutSol.assign(size_t(horas), 0.0f);
+    c.cenitSol.assign(size_t(horas), 30.0f);
+    c.humedadAbs.assign(size_t(horas), 0.007f);
+    c.velViento.assign(size_t(horas), 3.0f);
+    c.dirViento.assign(size_t(horas), 90.0f);
+    return c;
+}
+
+ConstantesExteriores constantes() {
+    ConstantesExteriores k;
+    k.hcExt = 20.0f;
+    k.reflectanciaSuelo = 0.2f;
+    k.factorCieloDefecto = 0.5f;
+    return k;
+}
+
+// A flat roof (surface 0), a south window (1) and a south wall (2).
+Excitacion::Recinto recinto(Poligonos& p) {
+    p.anadir({{0, 0, 3}, {6, 0, 3}, {6, 5, 3}, {0, 5, 3}});
+    p.anadir({{1, 0, 1}, {2, 0, 1}, {2, 0, 2}, {1, 0, 2}});
+    p.anadir({{3, 0, 0}, {6, 0, 0}, {6, 0, 3}, {3, 0, 3}});
+    Excitacion::Recinto r;
+    r.superficies = p.todas();
+    r.ventanas = {1};
+    r.muros = {0, 2};
+    r.datosVentanas = {{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    return r;
+}
+
+}  // namespace
+
+// The method word is read by its capital first letter only.
+TEST(Excitacion, Metodo) {
+    struct Caso { const char* palabra; int esperado; };
+    const Caso casos[] = {{"DIRECTO", 1}, {"directo", 0}, {"INDIRECTO", 0}, {"", 0}, {"X", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.palabra);
+        Excitacion e("clima.bin");
+        e.ponMetodo(c.palabra);
+        EXPECT_EQ(e.dameMetodo(), c.esperado);
+    }
+    Excitacion e("clima.bin");
+    e.ponMetodo("DIRECTO");
+    e.ponMetodo("indirecto");
+    EXPECT_EQ(e.dameMetodo(), 1);
+    EXPECT_EQ(e.dameNombre(), "Excitacion");
+}
+
+// Surface kinds by the first side code that is an exterior surface.
+TEST(Excitacion, TipoSuperficie) {
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    struct Caso { int a, b, tipo; bool ventana; };
+    const Caso casos[] = {{-1, -2, 1, false}, {-1, 1, 4, true}, {-1, 2, 2, false},
+                          {1, 2, 4, true},    {2, 1, 2, false}, {-3, 7, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.a << "," << c.b);
+        EXPECT_EQ(e.tipoSuperficie(c.a, c.b), c.tipo);
+        EXPECT_EQ(e.esVentanaLado(c.a, c.b), c.ventana);
+    }
+}
+
+// Indirect method: the series of the surface last prepared; an unobstructed roof sees the
+// table of ones' sky factor.
+TEST(Excitacion, SuperficieIndirecto) {
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponClima(anoConstante(48), 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    e.prepararSuperficie(0);
+    const SeriesSuperficie& s = e.dameSeries();
+    ASSERT_EQ(s.radDifusa.size(), 48u);
+    const float F = 0.99428f;
+    EXPECT_NEAR(s.radDifusa[5], F * 100.0f + 0.2f * (1 - F) * 600.0f, 1e-2);
+    EXPECT_NEAR(s.radDirecta[5], 500.0f, 1e-2);   // horizontal: the beam itself
+    EXPECT_NEAR(s.tRadiante[5], F * 0.0f + (1 - F) * 15.0f, 1e-4);
+    EXPECT_TRUE(s.radDirectaSinSombra.empty());
+    e.prepararSuperficie(1);
+    EXPECT_EQ(e.dameSeries().radDirectaSinSombra.size(), 48u);
+}
+
+// Direct method: every surface once, kept for the run; the window series exist only for
+// windows; the local-system mode is refused.
+TEST(Excitacion, MetodoDirecto) {
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponMetodo("DIRECTO");
+    e.ponClima(anoConstante(24), 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    e.prepararMetodoDirecto();
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(e.dameSeriesSuperficie(s).radDirecta.size(), 24u);
+    EXPECT_EQ(e.dameSerieVentana(1, &SeriesSuperficie::radDirectaSinSombra).size(), 24u);
+    EXPECT_THROW(e.dameSerieVentana(2, &SeriesSuperficie::radDirectaSinSombra), FinCalculo);
+    EXPECT_THROW(e.dameSeriesSuperficie(3), FinCalculo);
+    EXPECT_THROW(e.ponModo("LUPRESKAN"), FinCalculo);
+    EXPECT_NO_THROW(e.ponModo("ZENDA"));
+}
+
+// Seasonal sums: summer hours 4104 .. 6312, winter hours 0 .. 1896 and 8494 .. 8759.
+TEST(Excitacion, SumasEstacionales) {
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponClima(anoConstante(), 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    const auto s = e.sumasEstacionales(0);
+    EXPECT_NEAR(s.hazVerano, 2209 * 500.0 * 0.001, 0.05);
+    EXPECT_NEAR(s.hazInvierno, 2163 * 500.0 * 0.001, 0.05);
+    const double difusa = 0.99428 * 100.0 + 0.2 * (1 - 0.99428) * 600.0;
+    EXPECT_NEAR(s.difusaVerano, 2209 * difusa * 0.001, 0.05);
+    EXPECT_NEAR(s.difusaInvierno, 2163 * difusa * 0.001, 0.05);
+}
