@@ -22,7 +22,7 @@ void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, floa
     altitud_ = altitud;
 }
 
-void Excitacion::ponRecinto(Recinto r, const ConstantesExteriores& constantes,
+void Excitacion::ponRecinto(RecintoExterior r, const ConstantesExteriores& constantes,
                             SombrasRecinto::Malla malla, bool conIndice) {
     constantes_ = constantes;
     ventanas_ = r.ventanas;

@@ -41,14 +41,14 @@ public:
     // its windows and of its exterior walls and roofs (ascending), each window's 16-value
     // geometry record and the routine of the windows' own shading; the defaults of the
     // outside faces and the sunlit-table grid.
-    struct Recinto {
+    struct RecintoExterior {
         std::vector<PoliArea*> superficies;
         std::vector<int> ventanas;
         std::vector<int> muros;
         std::vector<std::array<float, 16>> datosVentanas;
         Mattrix::SombreadoVentana sombreadoVentana;
     };
-    void ponRecinto(Recinto recinto, const ConstantesExteriores& constantes, SombrasRecinto::Malla malla,
+    void ponRecinto(RecintoExterior recinto, const ConstantesExteriores& constantes, SombrasRecinto::Malla malla,
                     bool conIndice = true);
     // The PROGRAM word: "LUPRESKAN" (local-system mode) is refused.
     void ponModo(const std::string& programa);

@@ -1,4 +1,5 @@
 #include "engine/exterior/Excitacion.h"
+#include "ClimaPrueba.h"
 #include "GeometriaPrueba.h"
 
 #include "engine/nucleo/FinCalculo.h"
@@ -12,33 +13,17 @@ namespace {
 
 // A whole year of constant weather with the sun high in the south.
 SeriesClima anoConstante(int horas = 8760) {
-    SeriesClima c;
-    c.tSeca.assign(size_t(horas), 15.0f);
-    c.tCielo.assign(size_t(horas), 0.0f);
-    c.radDirectaHor.assign(size_t(horas), 500.0f);
-    c.radDifusaHor.assign(size_t(horas), 100.0f);
-    c.azimutSol.assign(size_t(horas), 0.0f);
-    c.cenitSol.assign(size_t(horas), 30.0f);
-    c.humedadAbs.assign(size_t(horas), 0.007f);
-    c.velViento.assign(size_t(horas), 3.0f);
-    c.dirViento.assign(size_t(horas), 90.0f);
-    return c;
+    return prueba::climaConstante(horas, 0.0f, 60.0f, 500.0f, 100.0f, 15.0f, 0.0f);
 }
 
-ConstantesExteriores constantes() {
-    ConstantesExteriores k;
-    k.hcExt = 20.0f;
-    k.reflectanciaSuelo = 0.2f;
-    k.factorCieloDefecto = 0.5f;
-    return k;
-}
+ConstantesExteriores constantes() { return prueba::constantesPrueba(); }
 
 // A flat roof (surface 0), a south window (1) and a south wall (2).
-Excitacion::Recinto recinto(Poligonos& p) {
+Excitacion::RecintoExterior recinto(Poligonos& p) {
     p.anadir({{0, 0, 3}, {6, 0, 3}, {6, 5, 3}, {0, 5, 3}});
     p.anadir({{1, 0, 1}, {2, 0, 1}, {2, 0, 2}, {1, 0, 2}});
     p.anadir({{3, 0, 0}, {6, 0, 0}, {6, 0, 3}, {3, 0, 3}});
-    Excitacion::Recinto r;
+    Excitacion::RecintoExterior r;
     r.superficies = p.todas();
     r.ventanas = {1};
     r.muros = {0, 2};

@@ -1,4 +1,5 @@
 #include "engine/exterior/SeriesSuperficie.h"
+#include "ClimaPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,9 @@ namespace {
 constexpr double kGrado = 3.14159265358979 / 180.0;
 
 // One hour of weather with the sun at azimuth A and altitude h.
-SeriesClima unaHora(float A, float h, float Ib, float Id, float Ta = 10.0f, float Ts = -5.0f) {
-    SeriesClima c;
-    c.tSeca = {Ta};
-    c.tCielo = {Ts};
-    c.radDirectaHor = {Ib};
-    c.radDifusaHor = {Id};
-    c.azimutSol = {A};
-    c.cenitSol = {90.0f - h};
-    c.humedadAbs = {0.008f};
-    c.velViento = {2.0f};
-    c.dirViento = {180.0f};
-    return c;
-}
+SeriesClima unaHora(float A, float h, float Ib, float Id) { return prueba::climaConstante(1, A, h, Ib, Id); }
 
-ConstantesExteriores constantes() {
-    ConstantesExteriores k;
-    k.hcExt = 20.0f;
-    k.emisividad = 0.9f;
-    k.reflectanciaSuelo = 0.2f;
-    k.factorCieloDefecto = 0.5f;
-    return k;
-}
+ConstantesExteriores constantes() { return prueba::constantesPrueba(); }
 
 }  // namespace
 
