@@ -54,9 +54,26 @@ void Excitacion::calcularSuperficie(int s, SeriesSuperficie& series) {
 void Excitacion::prepararSuperficie(int s) {
     if (metodo_ == kDirecto) {
         prepararMetodoDirecto();
-        return;
+        dameSeriesSuperficie(s);
+    } else {
+        calcularSuperficie(s, actual_);
     }
-    calcularSuperficie(s, actual_);
+    ultima_ = s;
+}
+
+const SeriesSuperficie& Excitacion::dameSeries() const {
+    return metodo_ == kDirecto && ultima_ >= 0 ? dameSeriesSuperficie(ultima_) : actual_;
+}
+
+void Excitacion::ponSeries(const std::vector<float>& directa, const std::vector<float>& difusa,
+                           const std::vector<float>& angulo, const std::vector<float>& aire,
+                           const std::vector<float>& radiante) {
+    SeriesSuperficie& s = metodo_ == kDirecto && ultima_ >= 0 ? porSuperficie_[size_t(ultima_)] : actual_;
+    s.radDirecta = directa;
+    s.radDifusa = difusa;
+    s.anguloIncidencia = angulo;
+    s.tAire = aire;
+    s.tRadiante = radiante;
 }
 
 void Excitacion::prepararMetodoDirecto() {
@@ -102,7 +119,7 @@ bool Excitacion::esVentanaLado(int a, int b) const {
 
 Excitacion::SumasEstacionales Excitacion::sumasEstacionales(int s) {
     prepararSuperficie(s);
-    const SeriesSuperficie& series = metodo_ == kDirecto ? dameSeriesSuperficie(s) : actual_;
+    const SeriesSuperficie& series = dameSeries();
     double hazV = 0.0, hazI = 0.0, difV = 0.0, difI = 0.0;
     const int horas = std::min<int>(8760, int(series.radDirecta.size()));
     for (int y = 0; y < horas; ++y) {

@@ -53,11 +53,15 @@ public:
     // The PROGRAM word: "LUPRESKAN" (local-system mode) is refused.
     void ponModo(const std::string& programa);
 
-    // Indirect method: the series of surface s, left in dameSeries() until the next call.
-    // Direct method: every surface's series (once).
+    // The series of surface s, left in dameSeries() until the next call (direct method:
+    // every surface's series are computed on the first call and kept).
     void prepararSuperficie(int s);
     void prepararMetodoDirecto();
-    const SeriesSuperficie& dameSeries() const { return actual_; }
+    const SeriesSuperficie& dameSeries() const;
+    // Puts back series saved earlier for the surface prepared last.
+    void ponSeries(const std::vector<float>& directa, const std::vector<float>& difusa,
+                   const std::vector<float>& angulo, const std::vector<float>& aire,
+                   const std::vector<float>& radiante);
     // Direct method: surface s's series; the window series of a surface that is no window
     // are refused (FinCalculo).
     const SeriesSuperficie& dameSeriesSuperficie(int s) const;
@@ -89,6 +93,7 @@ private:
     std::vector<int> ventanas_, muros_;
     std::unique_ptr<SombrasRecinto> sombras_;
     SeriesSuperficie actual_;
+    int ultima_ = -1;   // surface prepared last
     std::vector<SeriesSuperficie> porSuperficie_;
 };
 
