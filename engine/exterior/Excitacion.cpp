@@ -136,4 +136,24 @@ Excitacion::SumasEstacionales Excitacion::sumasEstacionales(int s) {
     return {float(hazV * 0.001), float(hazI * 0.001), float(difV * 0.001), float(difI * 0.001)};
 }
 
+Excitacion::RepartoEstacional Excitacion::repartoAproximado(int estacion, const Radiacion::Zona& zona,
+                                                            const std::vector<int>& codigos) {
+    const int K = zona.dameGrupos();
+    if (int(codigos.size()) != K || int(zona.areas.size()) < 6 + K)
+        throw FinCalculo(3, "Faltan las ventanas de los grupos del reparto aproximado");
+    std::vector<Radiacion::Entrada> invierno, verano;
+    for (int k = 0; k < K; ++k) {
+        const float a = zona.areas[size_t(6 + k)];
+        const SumasEstacionales s = sumasEstacionales(codigos[size_t(k)]);
+        invierno.push_back({s.hazInvierno * a, s.difusaInvierno * a / 2.0f});
+        verano.push_back({s.hazVerano * a, s.difusaVerano * a / 2.0f});
+    }
+    RepartoEstacional r;
+    r.invierno.assign(zona.areas.size(), 0.0f);
+    r.verano.assign(zona.areas.size(), 0.0f);
+    if (estacion == 0 || estacion == 2) r.invierno = Radiacion::repartir(zona, invierno, false).fracciones;
+    if (estacion == 1 || estacion == 2) r.verano = Radiacion::repartir(zona, verano, true).fracciones;
+    return r;
+}
+
 }  // namespace holva

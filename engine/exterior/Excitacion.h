@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Radiacion.h"
 #include "SeriesSuperficie.h"
 #include "SombrasRecinto.h"
 
@@ -78,6 +79,16 @@ public:
         float hazVerano = 0.0f, hazInvierno = 0.0f, difusaVerano = 0.0f, difusaInvierno = 0.0f;
     };
     SumasEstacionales sumasEstacionales(int s);
+
+    // APPROACHED interior distribution of a zone: the energy entering through each window
+    // group (its window of exterior code codigosVentana[k], the group's area; half the
+    // diffuse), shared out over the zone's pseudo-surfaces. Season 0 winter, 1 summer, 2
+    // both; a season not asked for gives zeros.
+    struct RepartoEstacional {
+        std::vector<float> invierno, verano;
+    };
+    RepartoEstacional repartoAproximado(int estacion, const Radiacion::Zona& zona,
+                                        const std::vector<int>& codigosVentana);
 
     SombrasRecinto& dameSombras();
 

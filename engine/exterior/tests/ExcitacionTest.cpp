@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace holva;
 using prueba::Poligonos;
 
@@ -113,4 +115,35 @@ TEST(Excitacion, SumasEstacionales) {
     const double difusa = 0.99428 * 100.0 + 0.2 * (1 - 0.99428) * 600.0;
     EXPECT_NEAR(s.difusaVerano, 2209 * difusa * 0.001, 0.05);
     EXPECT_NEAR(s.difusaInvierno, 2163 * difusa * 0.001, 0.05);
+}
+
+// The APPROACHED distribution takes each window group's seasonal sums times its area (half
+// the diffuse) and shares them over the zone; seasons not asked for stay zero.
+TEST(Excitacion, RepartoAproximado) {
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponClima(anoConstante(), 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    Radiacion::Zona z;
+    z.areas = {15, 12, 15, 12, 20, 20, 1};
+    z.reflectancias = {0.5f, 0.5f, 0.5f, 0.5f, 0.3f, 0.7f, 0.08f};
+    z.transmitancias = {0, 0, 0, 0, 0, 0, 0.75f};
+    z.orientaciones = {0};
+    z.ratios = {1.25f};
+    struct Caso { int estacion; bool invierno, verano; };
+    for (const Caso c : {Caso{0, true, false}, Caso{1, false, true}, Caso{2, true, true}}) {
+        SCOPED_TRACE(c.estacion);
+        const auto r = e.repartoAproximado(c.estacion, z, {1});
+        const double inv = std::accumulate(r.invierno.begin(), r.invierno.end(), 0.0);
+        const double ver = std::accumulate(r.verano.begin(), r.verano.end(), 0.0);
+        EXPECT_EQ(inv > 0.0, c.invierno);
+        EXPECT_EQ(ver > 0.0, c.verano);
+        EXPECT_LT(inv, 1.0);
+        EXPECT_LT(ver, 1.0);
+    }
+    const auto s = e.sumasEstacionales(1);
+    const auto esperado = Radiacion::repartir(z, {{s.hazInvierno, s.difusaInvierno / 2.0f}}, false);
+    const auto r = e.repartoAproximado(0, z, {1});
+    for (size_t i = 0; i < r.invierno.size(); ++i) EXPECT_NEAR(r.invierno[i], esperado.fracciones[i], 1e-6) << i;
+    EXPECT_THROW(e.repartoAproximado(0, z, {}), FinCalculo);
 }
