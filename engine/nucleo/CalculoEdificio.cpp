@@ -21,6 +21,8 @@
 #include <ostream>
 #include <sys/stat.h>
 
+namespace holva {
+
 namespace {
 
 bool existeFichero(const std::string& ruta) {
@@ -207,3 +209,5 @@ int ejecutarHolva(const std::vector<std::string>& palabras, std::ostream& salida
     liberarError();
     return codigo;
 }
+
+}  // namespace holva

@@ -5,8 +5,11 @@
 #include <string>
 
 class Directorios;
-class Global2;
 class LeerBDL;
+
+namespace holva {
+
+class Global2;
 class TPrincipal;
 class ValoresPorDefecto;
 
@@ -28,3 +31,5 @@ struct ContextoCalculo {
     static ContextoCalculo* actual();
     static void ponActual(ContextoCalculo* contexto);
 };
+
+}  // namespace holva

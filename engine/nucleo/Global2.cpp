@@ -12,6 +12,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace holva {
+
 const char* const Global2::etiquetasCategoria[numCategorias] = {
     "\"REQUERIMIENTOS M\xCDNIMOS\"",
     "\"CONDENSACIONES SUPERFICIALES\"",
@@ -412,3 +414,5 @@ float Global2::evaluarFuncion(int indice, const double* valores) {
     }
     return 0.0f;
 }
+
+}  // namespace holva

@@ -9,6 +9,9 @@
 #include <vector>
 
 class LeerBDL;
+
+namespace holva {
+
 class ValoresPorDefecto;
 
 // The engine's run context: the settings of one run read from the building
@@ -184,3 +187,5 @@ private:
     CargasHorarias cargas_;
     FuncionesUsuario funciones_;
 };
+
+}  // namespace holva

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+namespace holva {
+
 namespace {
 
 using F = FicheroClimaEmpaquetado;
@@ -246,3 +248,5 @@ TEST(FicheroClimaEmpaquetado, LecturaDelContextoDeCalculo) {
                                     humedad, nubes, presion, viento, direccion, lat, lon, huso, mensual),
                  FinCalculo);
 }
+
+}  // namespace holva

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace holva {
+
 // A moist-air state (dry bulb, humidity ratio, pressure, mass flow) with the
 // psychrometric relations the climate reader needs to turn temperatures and humidity
 // ratios into relative humidity. Out-of-range states are clamped.
@@ -36,3 +38,5 @@ private:
     float p_ = 101325.0f;
     float w_ = 0.0f;
 };
+
+}  // namespace holva

@@ -1,9 +1,11 @@
-#include "CorrienteAire.h"
+#include "engine/numerico/CorrienteAire.h"
 
 #include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace holva {
 
 namespace {
 
@@ -99,3 +101,5 @@ float CorrienteAire::dame(const std::string& c) const {
     if (c == "th") return temperaturaHumeda();
     throw FinCalculo(3, "** cod no valido: float CorrienteAire::dame(char* cod)");
 }
+
+}  // namespace holva
