@@ -141,10 +141,6 @@ void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
 
     ContextoCalculo contexto{forma, *directorios, global, *lector, *defectos, ficheros,
                              rutaDescripcion, rutaClima, rutaLimites, rutaDefectos, metodo, modo};
-    ContextoCalculo::ponActual(&contexto);
-    struct Salida {
-        ~Salida() { ContextoCalculo::ponActual(nullptr); }
-    } salida;
 
     std::unique_ptr<EtapaEdificio> etapa = EtapaEdificio::crear();
     global.comprobar(etapa != nullptr,

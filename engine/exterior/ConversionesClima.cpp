@@ -1,0 +1,20 @@
+#include "engine/exterior/ConversionesClima.h"
+
+#include <cmath>
+
+namespace holva {
+
+void ConversionesClima::radiacionHorizontal(float directaNormal, float global, float cenit, float& directa,
+                                            float& difusa) {
+    directa = float(directaNormal * std::cos(cenit * 3.141592654 / 180.0));
+    difusa = global - directa;
+    if (difusa < 0.0f) difusa = 0.0f;
+}
+
+float ConversionesClima::temperaturaCielo(float seco, float rocio, float nubes) {
+    const double despejado = 0.787 + 0.764 * std::log((rocio + 273.15) / 273.15);
+    const double e = despejado * (1.0 + 0.0224 * nubes - 0.0035 * nubes * nubes + 0.00028 * nubes * nubes * nubes);
+    return float((seco + 273.15) * std::pow(e, 0.25) - 273.15);
+}
+
+}  // namespace holva
