@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-class Global2;
-
 namespace holva {
+
+class Global2;
 
 // One-dimensional nodal model of a layered slab, solved exactly over each time step by
 // modal decomposition (face temperatures varying linearly over the step). The face

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-class ValoresPorDefecto;
-
 namespace holva {
+
+class ValoresPorDefecto;
 
 // A conduction or fitting task that cannot go on (a singular surface balance, a
 // periodic run too short for its first day). The element that called names itself in

@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-class Global2;
-
 namespace holva {
+
+class Global2;
 
 // The layers of a construction as the finite-difference model takes them, from face 0
 // to face 1 (resistance layers already turned into thin conducting layers).

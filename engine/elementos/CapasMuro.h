@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
-class ValoresPorDefecto;
 
 namespace holva {
+
+class Global2;
+class ValoresPorDefecto;
 
 // One layer of an opaque construction: a material with properties, or a pure
 // resistance (conductivity, thickness, density and specific heat 0).

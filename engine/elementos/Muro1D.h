@@ -36,6 +36,11 @@ public:
                            bool periodico) override;
     void dameFlujo(int codigoZona, std::span<float> salida, int n) const override;
     void comprobarCondensacionSuperficial(float fRsiMinimo, float hExterior, float hInterior) override;
+    void comprobarCondensacionIntersticial(float fRsiMinimo, float hExterior, float hInterior,
+                                           const std::array<float, 12>& tExterior,
+                                           const std::array<float, 12>& tInterior,
+                                           const std::array<float, 12>& hrExterior,
+                                           const std::array<float, 12>& hrInterior) override;
     void inicializarHistoria(float temperatura, float flujo) override;
     void liberarHistoria() override;
     void dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0) override;
@@ -53,6 +58,25 @@ public:
     const CapasMuro& dameCapas() const { return capas; }
     int dameNumero() const { return numero; }
 
+    // Vapour pressures (Pa) and condensation flags of one month's Glaser profile at the
+    // planes between the layers' sub-layers (plane 0 face 0); `planosCondensacion` are
+    // the year's flags. Relative humidities in % or as fractions.
+    struct PerfilGlaser {
+        std::vector<float> posicion;   // equivalent air thickness from face 0, m
+        std::vector<float> temperatura;
+        std::vector<float> presion;
+        std::vector<bool> condensa;
+    };
+    PerfilGlaser calcularPerfilGlaser(float te, float ti, float hre, float hri,
+                                      const std::vector<bool>& planosCondensacion) const;
+    // Amount condensed in each layer over the year (kg/m2): net, and the sum of the
+    // months that condense (`positivaAnual`).
+    std::vector<float> calcularCondensacionAnual(const std::array<float, 12>& tExterior,
+                                                 const std::array<float, 12>& tInterior,
+                                                 const std::array<float, 12>& hrExterior,
+                                                 const std::array<float, 12>& hrInterior,
+                                                 std::vector<float>* positivaAnual = nullptr) const;
+
 protected:
     // The element part alone, for the ground element that reads its own record.
     explicit Muro1D(const EntornoElementos& entorno);
@@ -67,6 +91,9 @@ protected:
                          std::span<float> t0, std::span<float> t1);
     void filtrar(int n, const SerieZona& serieZona, const std::vector<float>& entrada, std::vector<float>& salida,
                  float peso, bool periodico);
+    // The year's interstitial condensation verdict (failure category 2).
+    void comprobarGlaser(const std::array<float, 12>& tExterior, const std::array<float, 12>& tInterior,
+                         const std::array<float, 12>& hrExterior, const std::array<float, 12>& hrInterior);
     void leerConstruccion(const LeerBDL& lector, const LeerBDL& registro, const std::string& mensajeMalDefinido,
                           int maxMateriales);
 

@@ -253,6 +253,13 @@ void Underground::dameUSolera(float& salida, float dAncho, float ra, float, floa
     salida = uSoleraConFormula(1.0f, dAncho, ra);
 }
 
+void Underground::comprobarCondensacionIntersticial(float, float, float, const std::array<float, 12>& te,
+                                                    const std::array<float, 12>& ti,
+                                                    const std::array<float, 12>& hre,
+                                                    const std::array<float, 12>& hri) {
+    comprobarGlaser(te, ti, hre, hri);
+}
+
 void Underground::calcularConduccion(int n, int z, const SeriesCara& c0, const SeriesCara& c1, bool periodico) {
     const bool terrenoEnCara0 = caraTerreno() == 0;
     const SeriesCara& terreno = terrenoEnCara0 ? c0 : c1;

@@ -30,6 +30,12 @@ public:
     void dameUAConSuperficies2(float& salida, float h1, float h2) const override;
     void dameUSolera(float& salida, float anchoAislamiento, float resistenciaAislamiento, float h1,
                      float h2) const override;
+    // The layers' Glaser check, ground layer included, without the surface check.
+    void comprobarCondensacionIntersticial(float fRsiMinimo, float hExterior, float hInterior,
+                                           const std::array<float, 12>& tExterior,
+                                           const std::array<float, 12>& tInterior,
+                                           const std::array<float, 12>& hrExterior,
+                                           const std::array<float, 12>& hrInterior) override;
     void dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0) override;
     void avanzarHistoria(float t0, float t1) override;
     void anadirPerimetro(float longitud) override { perimetroExpuesto += longitud; }
