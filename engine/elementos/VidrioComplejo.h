@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
 
 namespace holva {
+
+class Global2;
 
 // A multi-layer glazing described pane by pane in the glazing library: angular optics
 // of every pane, and a steady network of the faces of all panes with conduction

@@ -1,5 +1,6 @@
 #include "VidrioSimple.h"
 
+#include "common/LeerBDL.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -35,7 +36,30 @@ void resolverDosNodos(float r, float hoc, float hor, float hic, float hir, float
     t1 = (interior * (1 + r * ho) + exterior) / d;
 }
 
+// A key given with its own value: "TYPE = SHADING-COEF" alone does not give SHADING-COEF.
+bool tieneValor(const LeerBDL& registro, const std::string& clave) {
+    const std::string& texto = registro.dameTexto();
+    for (size_t p = registro.buscarPalabra(clave); p != LeerBDL::npos; p = registro.buscarPalabra(clave, p + 1)) {
+        size_t f = p + clave.size();
+        while (f < texto.size() && texto[f] == ' ') ++f;
+        if (f < texto.size() && texto[f] == '=') return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::unique_ptr<VidrioSimple> VidrioSimple::leer(const LeerBDL& registro, float inclinacion, float hcExterior,
+                                                 float hrExterior, Global2& global, const ValoresPorDefecto& defectos) {
+    float sc = 0, u = 0;
+    global.comprobar(tieneValor(registro, "SHADING-COEF") && registro.leerReal("SHADING-COEF", sc) == 0,
+                     "GLASS-TYPE mal definido falta SHADING-COEF");
+    float scVerano = sc;
+    if (tieneValor(registro, "SHADING-COEF-SUMMER")) registro.leerReal("SHADING-COEF-SUMMER", scVerano);
+    global.comprobar(tieneValor(registro, "GLASS-CONDUCTANCE") && registro.leerReal("GLASS-CONDUCTANCE", u) == 0,
+                     "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
+    return std::make_unique<VidrioSimple>(sc, scVerano, u, inclinacion, hcExterior, hrExterior, global, defectos);
+}
 
 char VidrioSimple::vidrioReferencia(float coeficienteSombra) { return coeficienteSombra * 0.86f >= 0.85f ? 'A' : 'B'; }
 

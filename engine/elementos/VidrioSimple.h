@@ -2,10 +2,14 @@
 
 #include "Vidrio.h"
 
-class Global2;
-class ValoresPorDefecto;
+#include <memory>
+
+class LeerBDL;
 
 namespace holva {
+
+class Global2;
+class ValoresPorDefecto;
 
 // A glazing given by its shading coefficients and conductance (GLASS-TYPE record); its
 // angular optics are those of one of two reference glasses chosen by the shading
@@ -33,6 +37,11 @@ public:
                               float cara1, float tInterior, float tRadianteInterior, float& t0,
                               float& t1) override;
     bool tieneOpticaHoraria() const override { return true; }
+
+    // From a GLASS-TYPE record: SHADING-COEF and GLASS-CONDUCTANCE are required,
+    // SHADING-COEF-SUMMER defaults to SHADING-COEF.
+    static std::unique_ptr<VidrioSimple> leer(const LeerBDL& registro, float inclinacion, float hcExterior,
+                                              float hrExterior, Global2& global, const ValoresPorDefecto& defectos);
 
     // Which reference glass a shading coefficient selects: 'A' or 'B'.
     static char vidrioReferencia(float coeficienteSombra);

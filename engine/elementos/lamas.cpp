@@ -58,7 +58,7 @@ lamas::lamas(float ancho, float distancia, float angulo, float latitud, int mues
              float reflectividad, bool vertical)
     : ancho_(ancho), distancia_(distancia), angulo_(angulo), latitud_(latitud), reflectividad_(reflectividad),
       transmisividad_(transmisividad), vertical_(vertical), muestras_(muestras),
-      columnas_(std::max(2, muestras / 7)) {}
+      columnas_(std::max(2, muestras / 7)), sol_(std::make_unique<possol>()) {}
 
 lamas::Geometria lamas::calcularGeometria(float cenit, float azimut) const {
     const double alfa = (90.0 - cenit) * gradosARadianes;

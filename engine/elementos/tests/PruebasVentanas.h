@@ -12,8 +12,8 @@
 #include <string>
 
 // Small helpers of the window and glazing tests.
-inline const ValoresPorDefecto& defectosPrueba() {
-    static const ValoresPorDefecto d(std::string(ZENDA_TEST_DATA) + "/defectos.inp");
+inline const holva::ValoresPorDefecto& defectosPrueba() {
+    static const holva::ValoresPorDefecto d(std::string(ZENDA_TEST_DATA) + "/defectos.inp");
     return d;
 }
 
@@ -21,7 +21,7 @@ inline const ValoresPorDefecto& defectosPrueba() {
 inline std::string mensajeFatal(const std::function<void()>& accion) {
     try {
         accion();
-    } catch (const FinCalculo& e) {
+    } catch (const holva::FinCalculo& e) {
         EXPECT_EQ(e.dameCodigo(), 3);
         return e.what();
     }
