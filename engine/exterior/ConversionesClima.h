@@ -2,6 +2,23 @@
 
 namespace holva {
 
+struct AnoClimatico;
+
+// One hour of the packed weather in SI units with its derived moist-air and sky values.
+struct HoraClima {
+    float seco = 0.0f, humedo = 0.0f;      // degC
+    float presion = 0.0f;                  // Pa
+    float humedadRelativa = 0.0f;          // %
+    float rocio = 0.0f;                    // degC
+    float humedad = 0.0f;                  // kg/kg
+    float directaHorizontal = 0.0f;        // W/m2
+    float difusaHorizontal = 0.0f;         // W/m2
+    float viento = 0.0f;                   // m/s
+    float direccion = 0.0f;                // degrees
+    float nubes = 0.0f;                    // tenths
+    float cielo = 0.0f;                    // sky temperature, degC
+};
+
 // Unit conversions and derived quantities of the packed weather's hours, shared by the
 // outside excitation and the monthly climate.
 struct ConversionesClima {
@@ -17,6 +34,8 @@ struct ConversionesClima {
     // Sky temperature (degC) by the Clark-Allen sky emissivity with its cloud correction;
     // nubes in tenths.
     static float temperaturaCielo(float seco, float rocio, float nubes);
+    // Hour i of the year with the sun's zenith angle (degrees) of that hour.
+    static HoraClima convertir(const AnoClimatico& ano, int i, float cenit);
 };
 
 }  // namespace holva

@@ -3,6 +3,7 @@
 #include "engine/exterior/ConversionesClima.h"
 #include "engine/exterior/Meteo.h"
 
+#include "engine/nucleo/AnoClimatico.h"
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/numerico/CorrienteAire.h"
@@ -158,6 +159,36 @@ TEST(ConversionesClima, TemperaturaDeCielo) {
     EXPECT_NEAR(ConversionesClima::temperaturaCielo(-5.0f, -12.0f, 0.0f), -23.3860, 1e-3);
     // Overcast sky (ten tenths) is warmer than a clear one.
     EXPECT_GT(ConversionesClima::temperaturaCielo(10.0f, 5.0f, 10.0f), ConversionesClima::temperaturaCielo(10.0f, 5.0f, 0.0f));
+}
+
+// An hour of the packed file in SI units: every conversion and the derived values.
+TEST(ConversionesClima, HoraDelFicheroEmpaquetado) {
+    F f;
+    F::Hora& h = f.horas[4000];
+    h[F::seco] = 77.0f;      // 25 degC
+    h[F::humedo] = 68.0f;    // 20 degC
+    h[F::presion] = 29.9f;
+    h[F::directa] = 200.0f;
+    h[F::total] = 150.0f;
+    h[F::nubes] = 4.0f;
+    h[F::viento] = 10.0f;
+    h[F::direccion] = 8.0f;
+    f.escribir(rutaTmp("hora.bin"));
+    const AnoClimatico a = AnoClimatico::leer(rutaTmp("hora.bin"));
+    const HoraClima c = ConversionesClima::convertir(a, 4000, 60.0f);
+    EXPECT_NEAR(c.seco, 25.0, 1e-5);
+    EXPECT_NEAR(c.humedo, 20.0, 1e-5);
+    EXPECT_NEAR(c.presion, 29.9 * 3386.38815789, 0.1);
+    CorrienteAire aire;
+    aire.pont_th(25.0f, 20.0f, c.presion);
+    EXPECT_FLOAT_EQ(c.humedad, aire.w);
+    EXPECT_FLOAT_EQ(c.humedadRelativa, aire.dame("hr"));
+    EXPECT_NEAR(CorrienteAire::psat(c.rocio), aire.dame("pv"), 1.0);
+    EXPECT_NEAR(c.directaHorizontal, 200.0 * 3.15459 * 0.5, 0.05);
+    EXPECT_NEAR(c.difusaHorizontal, 150.0 * 3.15459 - c.directaHorizontal, 0.05);
+    EXPECT_NEAR(c.viento, 5.1444, 1e-4);
+    EXPECT_FLOAT_EQ(c.direccion, 180.0f);
+    EXPECT_FLOAT_EQ(c.cielo, ConversionesClima::temperaturaCielo(c.seco, c.rocio, 4.0f));
 }
 
 }  // namespace holva
