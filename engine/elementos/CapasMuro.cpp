@@ -18,6 +18,7 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
     const LeerBDL material(lector, "MATERIAL", nombreMaterial);
     global.comprobar(material.tieneTexto(), "No se encuentra: " + nombreMaterial);
     CapaMuro c;
+    c.material = nombreMaterial;
     std::string tipo;
     material.leerTexto("TYPE", tipo);
     if (tipo == "PROPERTIES") {
@@ -28,6 +29,8 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
         c.vapor = defectos.factorDifusividadVapor;
         material.leerReal("VAPOUR-DIFFUSIVITY-FACTOR", c.vapor);
         c.vapor = std::min(c.vapor, maxFactorVapor);
+        material.leerReal("POROSITY", c.porosidad);
+        material.leerReal("TORTUOSITY", c.tortuosidad);
         if (!conDensidad || !conCalor) {
             // Without heat capacity the material is a resistance of its own.
             c.resistencia = c.conductividad > 0.0f ? c.espesor / c.conductividad : 1e10f;
@@ -45,7 +48,7 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
 
 CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
                           const std::string& nombreCapas, const std::string& mensajeMalDefinido, bool invertidas,
-                          int maxMateriales) {
+                          int maxMateriales, bool espesorEnResistencias) {
     const LeerBDL registro(lector, "LAYERS", nombreCapas);
     global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreCapas);
     std::vector<std::string> materiales;
@@ -62,7 +65,7 @@ CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, co
     const int m = LectorMotor::leerListaRealesConDefecto(registro, "THICKNESS", espesores);
     for (int i = 0; i < std::min(m, n); ++i) {
         CapaMuro& c = resultado.capas[indice(i)];
-        if (espesores[size_t(i)] != -1.0f && !c.esResistenciaPura()) c.espesor = espesores[size_t(i)];
+        if (espesores[size_t(i)] != -1.0f && (espesorEnResistencias || !c.esResistenciaPura())) c.espesor = espesores[size_t(i)];
     }
     return resultado;
 }

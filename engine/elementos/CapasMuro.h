@@ -21,6 +21,9 @@ struct CapaMuro {
     float calorEspecifico = 0.0f;  // J/kgK
     float resistencia = 0.0f;      // m2K/W, resistance layers
     float vapor = 0.0f;            // diffusion factor as read; equivalent air thickness (m) once set up
+    float porosidad = 0.0f;        // pollutant transport
+    float tortuosidad = 0.0f;
+    std::string material;          // name of its MATERIAL record (quoted)
     bool esResistenciaPura() const {
         return conductividad == 0.0f && espesor == 0.0f && densidad == 0.0f && calorEspecifico == 0.0f;
     }
@@ -33,10 +36,11 @@ class CapasMuro {
 public:
     // The LAYERS record `nombreCapas` (quoted) and its materials, in reverse order when
     // `invertidas`. Missing records and lists are fatal checks: "No se encuentra: " +
-    // name, or `mensajeMalDefinido` for a missing MATERIAL list.
+    // name, or `mensajeMalDefinido` for a missing MATERIAL list. The THICKNESS list
+    // sets the layers with properties, or every layer when `espesorEnResistencias`.
     static CapasMuro leer(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
                           const std::string& nombreCapas, const std::string& mensajeMalDefinido, bool invertidas,
-                          int maxMateriales);
+                          int maxMateriales, bool espesorEnResistencias = false);
 
     std::vector<CapaMuro> capas;
 
