@@ -15,20 +15,6 @@ const int primerDiaMes[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 
 
 }  // namespace
 
-std::string conComillas(const std::string& nombre) {
-    if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"') return nombre;
-    return "\"" + nombre + "\"";
-}
-
-std::vector<std::string> leerNombresRegistros(LeerBDL& lector, const std::string& tipo) {
-    std::vector<std::string> nombres;
-    lector.rebobinar();
-    std::string nombre;
-    while (lector.leerSiguienteNombre(tipo, nombre)) nombres.push_back(conComillas(nombre));
-    lector.rebobinar();
-    return nombres;
-}
-
 ListaSchedule::ListaSchedule(LeerBDL& lector, Global2& global) : global_(global) {
     leerDiarios(lector);
     leerSemanales(lector);

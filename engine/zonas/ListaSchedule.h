@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/zonas/RegistrosDescripcion.h"
+
 #include <string>
 #include <vector>
 
@@ -66,10 +68,5 @@ private:
     std::vector<Semanal> semanales_;
     std::vector<Anual> anuales_;
 };
-
-// Record names as the engine compares them: with their double quotes.
-std::string conComillas(const std::string& nombre);
-// Names of all records of a type, in description order, with their double quotes.
-std::vector<std::string> leerNombresRegistros(LeerBDL& lector, const std::string& tipo);
 
 }  // namespace holva

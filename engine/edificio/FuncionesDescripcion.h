@@ -1,0 +1,13 @@
+#pragma once
+
+class Global2;
+class LeerBDL;
+
+namespace holva {
+
+// Reads every FUNCTION record of the description (arguments from VARIABLE, formula from
+// CALCULATE with its auxiliary X keywords substituted) and hands them to the run
+// context. A record without VARIABLE or CALCULATE is a fatal check naming it.
+void leerFuncionesDescripcion(LeerBDL& descripcion, Global2& global);
+
+}  // namespace holva
