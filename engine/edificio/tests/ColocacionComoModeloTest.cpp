@@ -1,7 +1,7 @@
-// The engine places every wall where the building model does: the bundled example as it
-// is, with its floor moved and turned, with its spaces referred to a floor vertex, and
-// with the building's reference point. The model writes the description, the engine
-// reads it back.
+// The engine places every wall and window where the building model does: the bundled
+// example as it is, with its floor moved and turned, and with its spaces referred to a
+// floor vertex; with the building oriented, the engine's outline is the model's plan
+// turned by that orientation. The model writes the description, the engine reads it.
 
 #include "PruebasEdificio.h"
 
@@ -200,15 +200,16 @@ TEST_F(ColocacionComoModelo, MurosDelEjemplo) {
         const char* nombre;
         float plantaX, plantaY, plantaAzimut, plantaZ;
         const char* origen;   // the spaces' "Origen", empty to keep the example's
-        float xRef, yRef;
+        float orientacion;    // the building's AZIMUTH
     };
     const Caso casos[] = {
-        {"ejemplo", 0, 0, 0, 0, "", 0, 0},
-        {"planta desplazada y girada, espacios sin vertice", 7, -3, 25, 3, "", 0, 0},
-        {"planta desplazada y girada, espacios en el vertice 1", 7, -3, 25, 3, "PLNTA-V1", 0, 0},
-        {"planta girada, espacios en el vertice 2", 0, 0, -40, 0, "PLNTA-V2", 0, 0},
-        {"espacios en el origen de la planta", 5, 5, 90, 0, "PLNTA-SPACE", 0, 0},
-        {"punto de referencia del edificio", 7, -3, 25, 0, "PLNTA-V3", 12, -4},
+        {"ejemplo", 0, 0, 0, 0, "", 0},
+        {"planta desplazada y girada, espacios sin vertice", 7, -3, 25, 3, "", 0},
+        {"planta desplazada y girada, espacios en el vertice 1", 7, -3, 25, 3, "PLNTA-V1", 0},
+        {"planta girada, espacios en el vertice 2", 0, 0, -40, 0, "PLNTA-V2", 0},
+        {"espacios en el origen de la planta", 5, 5, 90, 0, "PLNTA-SPACE", 0},
+        {"planta girada, espacios en el vertice 3", 7, -3, 25, 0, "PLNTA-V3", 0},
+        {"edificio orientado", 7, -3, 25, 0, "PLNTA-V1", 30},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -223,11 +224,17 @@ TEST_F(ColocacionComoModelo, MurosDelEjemplo) {
         planta->ponTexto("Z", std::to_string(c.plantaZ));
         if (*c.origen)
             for (int j = 0; j < planta->dameNumeroHijos(); ++j) planta->dameHijo(j)->ponTexto("Origen", c.origen);
-        if (c.xRef != 0 || c.yRef != 0) {
-            edificio->ponTexto("XRef", std::to_string(c.xRef));
-            edificio->ponTexto("YRef", std::to_string(c.yRef));
-        }
+        if (c.orientacion != 0) edificio->ponTexto("\xC1ngulo", std::to_string(c.orientacion));
         std::map<std::string, std::vector<Point3>> modelo = coordenadasModelo();
+        // The model draws the plan unturned; the engine turns it clockwise about the
+        // origin by the building's orientation (AZIMUTH of BUILD-PARAMETERS).
+        const double a = c.orientacion * 0.017453292, ca = std::cos(a), sa = std::sin(a);
+        for (auto& [nombre, esquinas] : modelo)
+            for (Point3& p : esquinas) {
+                const double x = p.x, y = p.y;
+                p.x = float(ca * x + sa * y);
+                p.y = float(-sa * x + ca * y);
+            }
         std::map<std::string, std::vector<Point3>> motor = coordenadasMotor(descripcion());
         ASSERT_EQ(modelo.size(), 9u);   // seven walls and roofs, two windows
         ASSERT_EQ(motor.size(), modelo.size());
