@@ -1,10 +1,9 @@
 #include "Meteo.h"
 
-#include "CorrienteAire.h"
-
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/LectorMotor.h"
+#include "engine/numerico/CorrienteAire.h"
 
 #include "climate/possol.h"
 
@@ -12,6 +11,12 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+
+using holva::FinCalculo;
+using holva::LectorMotor;
+using holva::FicheroClimaEmpaquetado;
+using holva::CorrienteAire;
+using holva::ErrorFicheroClima;
 
 namespace {
 

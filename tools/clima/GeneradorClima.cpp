@@ -5,6 +5,8 @@
 
 #include "SolClima.h"
 
+using holva::FicheroClimaEmpaquetado;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;

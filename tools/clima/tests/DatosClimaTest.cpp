@@ -23,6 +23,8 @@
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 
+using holva::FicheroClimaEmpaquetado;
+
 namespace {
 
 const int diasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
