@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-class Global2;
-class ValoresPorDefecto;
 class LeerBDL;
 class PLinea;
 class PoliArea;
 
 namespace holva {
 
+class Global2;
+class ValoresPorDefecto;
 class Elemento;
 class CatalogoFuncionesTransferencia;
 class WaterPondSurface;
