@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
 
 namespace holva {
+
+class Global2;
 
 // A placement value that the description does not give.
 constexpr float noDado = -1e10f;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
 
 namespace holva {
+
+class Global2;
 
 class GeometriaCerramiento;
 

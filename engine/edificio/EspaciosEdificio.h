@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
-class ValoresPorDefecto;
 
 namespace holva {
+
+class Global2;
+class ValoresPorDefecto;
 
 // One SPACE record as the building keeps it, by its space index (its position among all
 // SPACE records); its zone has the code -(index + 1).

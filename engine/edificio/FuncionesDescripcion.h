@@ -1,9 +1,10 @@
 #pragma once
 
-class Global2;
 class LeerBDL;
 
 namespace holva {
+
+class Global2;
 
 // Reads every FUNCTION record of the description (arguments from VARIABLE, formula from
 // CALCULATE with its auxiliary X keywords substituted) and hands them to the run

@@ -2,11 +2,12 @@
 
 #include <string>
 
-class Global2;
 class LeerBDL;
-class ValoresPorDefecto;
 
 namespace holva {
+
+class Global2;
+class ValoresPorDefecto;
 
 // The building-wide settings of a description: the first BUILD-PARAMETERS block
 // (building type, stop setting, placement, hygrometry, daylighting, perimeter

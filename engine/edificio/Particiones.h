@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-class Global2;
-
 namespace holva {
+
+class Global2;
 
 // A stretch of a floor's outline that may carry a generated interior partition: its
 // ends, the zones it borders (from above) and whether an interior wall of the

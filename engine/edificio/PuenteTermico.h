@@ -3,9 +3,10 @@
 #include <string>
 
 class LeerBDL;
-class ValoresPorDefecto;
 
 namespace holva {
+
+class ValoresPorDefecto;
 
 // The linear thermal bridge an edge gets from the defaults' bridge table, possibly
 // overridden by a THERMAL-BRIDGE record of the description with the entry's name.

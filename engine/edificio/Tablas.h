@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-class Global2;
-
 namespace holva {
+
+class Global2;
 
 // The regulation's limit values of one climatic zone, read from the limit-table file for
 // the minimum-requirements check: maximum transmittances and permeability, minimum

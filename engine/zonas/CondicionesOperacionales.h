@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
-class ValoresPorDefecto;
 
 namespace holva {
+
+class Global2;
+class ValoresPorDefecto;
 
 class ListaSchedule;
 

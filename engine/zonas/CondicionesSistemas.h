@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
 
 namespace holva {
+
+class Global2;
 
 class ListaSchedule;
 

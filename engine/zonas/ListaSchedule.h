@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-class Global2;
 class LeerBDL;
 
 namespace holva {
+
+class Global2;
 
 // The description's day, week and annual schedules, each annual one expanded once into
 // one value per simulated hour. Lookups answer the list's own arrays; the list owns

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+using holva::FinCalculo;
+using holva::Global2;
+using holva::ValoresPorDefecto;
+
 // The engine's test defaults (those of the shell's tests).
 inline std::string datosMotor(const std::string& nombre) {
     std::string datos = ZENDA_TEST_DATA;
