@@ -66,9 +66,7 @@ std::string ColocacionEdificio::etiquetaDe(const std::string& localizacion) {
 }
 
 std::vector<Point3> ColocacionEdificio::leerPoligono(const std::string& poligono, float z) const {
-    bool encontrado = true;
-    LeerBDL registro(descripcion_, "POLYGON", conComillas(poligono), encontrado);
-    global_.comprobar(encontrado, "No se encuentra: " + poligono);
+    LeerBDL registro = tomarRegistro(descripcion_, "POLYGON", conComillas(poligono), global_);
     int n = registro.contarVertices();
     std::vector<std::array<float, 2>> v;
     registro.leerVertices2D(n, v);

@@ -41,9 +41,7 @@ EspaciosEdificio::EspaciosEdificio(LeerBDL& descripcion, Global2& global, const 
 }
 
 void EspaciosEdificio::leerPlanta(LeerBDL& descripcion, const std::string& nombre, int indicePlanta) {
-    bool encontrado = true;
-    LeerBDL registro(descripcion, "FLOOR", nombre, encontrado);
-    global_.comprobar(encontrado, "No se encuentra: " + nombre);
+    LeerBDL registro = tomarRegistro(descripcion, "FLOOR", nombre, global_);
     alturaPlanta_ = 0;
     multiplicadorPlanta_ = 1;
     registro.leerReal("SPACE-HEIGHT", alturaPlanta_);
@@ -57,9 +55,7 @@ void EspaciosEdificio::leerPlanta(LeerBDL& descripcion, const std::string& nombr
 }
 
 void EspaciosEdificio::leerEspacio(const LeerBDL& seccionPlanta, const std::string& nombre, int indicePlanta) {
-    bool encontrado = true;
-    LeerBDL registro(descripcion_, "SPACE", nombre, encontrado);
-    global_.comprobar(encontrado, "No se encuentra: " + nombre);
+    LeerBDL registro = tomarRegistro(descripcion_, "SPACE", nombre, global_);
     DatosEspacio e;
     e.nombre = nombre;
     e.planta = indicePlanta;

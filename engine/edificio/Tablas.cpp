@@ -18,13 +18,6 @@ template <size_t N> void leerLista(const LeerBDL& r, const char* clave, std::arr
     std::copy(v.begin(), v.end(), valores.begin());
 }
 
-LeerBDL registro(const LeerBDL& fichero, const std::string& tipo, const std::string& nombre, Global2& global) {
-    bool encontrado = true;
-    LeerBDL r(fichero, tipo, conComillas(nombre), encontrado);
-    global.comprobar(encontrado, "No se encuentra: " + nombre);
-    return r;
-}
-
 void leerFactoresSolares(const LeerBDL& r, std::array<Tablas::Fila, 3>& filas) {
     leerLista(r, "Factor-solar-modificado-de-huecos-bajo", filas[0]);
     leerLista(r, "Factor-solar-modificado-de-huecos-medio", filas[1]);
@@ -36,7 +29,7 @@ void leerFactoresSolares(const LeerBDL& r, std::array<Tablas::Fila, 3>& filas) {
 Tablas::Tablas(const std::string& zona, const std::string& fichero, Global2& global) {
     LeerBDL todo(fichero);
     global.comprobar(todo.tieneTexto(), "No se puede leer " + fichero);
-    LeerBDL z = registro(todo, "ZONA", zona, global);
+    LeerBDL z = tomarRegistro(todo, "ZONA", zona, global);
     z.leerReal("Transmitancia-media-cubierta", transmitanciaMediaCubierta);
     z.leerReal("Transmitancia-media-suelos", transmitanciaMediaSuelos);
     z.leerReal("Factor-solar-modificado-de-lucernarios", factorSolarLucernarios);
@@ -53,7 +46,7 @@ Tablas::Tablas(const std::string& zona, const std::string& fichero, Global2& glo
 
     const char* const prefijos[] = {"NORTE-", "ESTE/OESTE-", "SURESTE/SUROESTE-", "SUR-"};
     for (size_t k = 0; k < 4; ++k) {
-        LeerBDL o = registro(todo, "ORIENTACION", prefijos[k] + zona, global);
+        LeerBDL o = tomarRegistro(todo, "ORIENTACION", prefijos[k] + zona, global);
         if (k == 0) {
             o.leerReal("Transmitancia-media-muros", transmitanciaMediaMurosNorte);
             o.leerEntero("Porcentaje-huecos-maximo", porcentajeHuecosNorte);

@@ -35,9 +35,7 @@ int ListaSchedule::indiceDe(const std::vector<std::string>& nombres, const std::
 void ListaSchedule::leerDiarios(LeerBDL& lector) {
     nombresDiarios_ = leerNombresRegistros(lector, "DAY-SCHEDULE-PD");
     for (const std::string& nombre : nombresDiarios_) {
-        bool encontrado = true;
-        LeerBDL registro(lector, "DAY-SCHEDULE-PD", nombre, encontrado);
-        global_.comprobar(encontrado, "No se encuentra: " + nombre);
+        LeerBDL registro = tomarRegistro(lector, "DAY-SCHEDULE-PD", nombre, global_);
         std::vector<float> valores(horasDia, 0.0f);
         int r = LectorMotor::leerHorario(registro, "VALUES", horasDia, valores);
         global_.comprobar(r != -1, "Error leyendo schedule diario " + nombre);
@@ -48,9 +46,7 @@ void ListaSchedule::leerDiarios(LeerBDL& lector) {
 void ListaSchedule::leerSemanales(LeerBDL& lector) {
     nombresSemanales_ = leerNombresRegistros(lector, "WEEK-SCHEDULE-PD");
     for (const std::string& nombre : nombresSemanales_) {
-        bool encontrado = true;
-        LeerBDL registro(lector, "WEEK-SCHEDULE-PD", nombre, encontrado);
-        global_.comprobar(encontrado, "No se encuentra: " + nombre);
+        LeerBDL registro = tomarRegistro(lector, "WEEK-SCHEDULE-PD", nombre, global_);
         std::vector<std::string> dias;
         int n = registro.leerListaTextos("DAY-SCHEDULES", dias);
         global_.comprobar(n > 0, "Error leyendo schedule semanal " + nombre);
@@ -70,9 +66,7 @@ void ListaSchedule::leerSemanales(LeerBDL& lector) {
 void ListaSchedule::leerAnuales(LeerBDL& lector) {
     std::vector<std::string> nombres = leerNombresRegistros(lector, "SCHEDULE-PD");
     for (const std::string& nombre : nombres) {
-        bool encontrado = true;
-        LeerBDL registro(lector, "SCHEDULE-PD", nombre, encontrado);
-        global_.comprobar(encontrado, "No se encuentra: " + nombre);
+        LeerBDL registro = tomarRegistro(lector, "SCHEDULE-PD", nombre, global_);
         std::vector<std::string> semanas;
         std::vector<float> meses, dias;
         global_.comprobar(registro.leerListaTextos("WEEK-SCHEDULES", semanas) > 0,

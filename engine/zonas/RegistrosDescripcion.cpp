@@ -1,5 +1,7 @@
 #include "engine/zonas/RegistrosDescripcion.h"
 
+#include "engine/nucleo/Global2.h"
+
 namespace holva {
 
 std::string conComillas(const std::string& nombre) {
@@ -28,6 +30,13 @@ LeerBDL seccionRegistro(const LeerBDL& lector, const std::string& tipo, const st
     std::size_t inicio, fin;
     lector.delimitarRegistro(tipo, nombre, inicio, fin);
     return seccionDesde(lector, inicio, fin);
+}
+
+LeerBDL tomarRegistro(const LeerBDL& lector, const std::string& tipo, const std::string& nombre, Global2& global) {
+    bool encontrado = true;
+    LeerBDL registro(lector, tipo, nombre, encontrado);
+    global.comprobar(encontrado, "No se encuentra: " + nombre);
+    return registro;
 }
 
 }  // namespace holva

@@ -7,6 +7,8 @@
 
 namespace holva {
 
+class Global2;
+
 // Record names as the engine compares them: with their double quotes.
 std::string conComillas(const std::string& nombre);
 // Names of all records of a type, in description order, with their double quotes.
@@ -16,5 +18,8 @@ std::vector<std::string> leerNombresRegistros(LeerBDL& lector, const std::string
 LeerBDL seccionDesde(const LeerBDL& lector, std::size_t inicio, std::size_t fin);
 // The same from the record of that type and name to the next header of its type.
 LeerBDL seccionRegistro(const LeerBDL& lector, const std::string& tipo, const std::string& nombre);
+// The record of that type and name (quoted or bare); a missing one is a fatal check
+// "No se encuentra: " + name.
+LeerBDL tomarRegistro(const LeerBDL& lector, const std::string& tipo, const std::string& nombre, Global2& global);
 
 }  // namespace holva
