@@ -93,6 +93,7 @@ std::vector<Point3> rectanguloVentana(const GeometriaCerramiento& anfitrion, con
 }
 
 std::vector<std::string> ventanasDe(const LeerBDL& descripcion, const std::string& tipo, const std::string& anfitrion) {
+    if (tipo == "UNDERGROUND-WALL") return {};   // no openings in the ground
     size_t inicio, fin;
     if (!LectorMotor::delimitarRegistroEntre(descripcion, tipo, tipo == "EXTERIOR-WALL" ? "ROOF" : "EXTERIOR-WALL",
                                              tipo == "INTERIOR-WALL" ? "ROOF" : "INTERIOR-WALL", anfitrion, inicio, fin))

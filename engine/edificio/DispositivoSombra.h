@@ -37,7 +37,7 @@ struct DatosSombreado {
 // The window's own rectangle in its host's plane, in the space's frame.
 std::vector<Point3> rectanguloVentana(const GeometriaCerramiento& anfitrion, const DatosSombreado& d);
 // Names (quoted) of the WINDOW records of a host: those between its header and the next
-// EXTERIOR-WALL, ROOF or INTERIOR-WALL header.
+// EXTERIOR-WALL, ROOF or INTERIOR-WALL header. Underground walls have none.
 std::vector<std::string> ventanasDe(const LeerBDL& descripcion, const std::string& tipo, const std::string& anfitrion);
 // Four reveals when there is a setback, then the overhang and the left and right fins
 // when their sizes are not zero.

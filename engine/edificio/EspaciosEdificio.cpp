@@ -36,6 +36,7 @@ EspaciosEdificio::EspaciosEdificio(LeerBDL& descripcion, Global2& global, const 
     nombresOperacionales.push_back(sinFuentes);
     nombresSistemas = leerNombresRegistros(descripcion, "SYSTEM-CONDITIONS");
     nombresSistemas.push_back(noAcondicionado);
+    nombresEspacios = leerNombresRegistros(descripcion, "SPACE");
     plantas = leerNombresRegistros(descripcion, "FLOOR");
     for (size_t f = 0; f < plantas.size(); ++f) leerPlanta(descripcion, plantas[f], int(f));
 }
@@ -105,9 +106,8 @@ void EspaciosEdificio::leerZona(DatosEspacio& d, const LeerBDL& registro) {
 }
 
 int EspaciosEdificio::indiceEspacio(const std::string& nombre) const {
-    for (size_t k = 0; k < espacios.size(); ++k)
-        if (espacios[k].nombre == conComillas(nombre)) return int(k);
-    return -1;
+    auto it = std::find(nombresEspacios.begin(), nombresEspacios.end(), conComillas(nombre));
+    return it == nombresEspacios.end() ? -1 : int(it - nombresEspacios.begin());
 }
 
 }  // namespace holva

@@ -47,12 +47,13 @@ public:
                      ColocacionEdificio& colocacion, const AlLeerEspacio& alLeerEspacio = {});
 
     std::vector<DatosEspacio> espacios;
+    std::vector<std::string> nombresEspacios;   // every SPACE record, read before the floors
     std::vector<std::string> plantas;
     // Conditions names in description order, each list ended by its built-in entry.
     std::vector<std::string> nombresOperacionales, nombresSistemas;
     int zonaRadiacionInterior = -1;   // space whose interior radiation is calculated
 
-    // Space index of a space name (quoted or bare), -1 when none.
+    // Space index of a space name (quoted or bare), -1 when none; later spaces included.
     int indiceEspacio(const std::string& nombre) const;
 
 private:

@@ -13,10 +13,7 @@ namespace {
 
 // A bridge table of the defaults file: name, TTL, FRSI, angles, TYPE and PARTITION.
 ValoresPorDefecto defectosConPuentes(const std::string& puentes) {
-    std::ifstream f(datosMotor("defectos.inp"), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    std::string texto = s.str();
+    std::string texto = leerFicheroTexto(datosMotor("defectos.inp"));
     size_t p = texto.find("SEVERAL-OPTIONS");
     return ValoresPorDefecto(LeerBDL::desdeTexto(texto.substr(0, p) + puentes));
 }
@@ -137,8 +134,7 @@ TEST(Particiones, FicheroParticiones) {
     };
     std::string ruta = rutaPrueba("Particio.dat");
     escribirParticiones(ruta, p);
-    std::ifstream f(ruta, std::ios::binary);
-    std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string texto = leerFicheroTexto(ruta);
     EXPECT_EQ(std::stoi(texto.substr(texto.rfind('\n') + 1)), 2);
     const char* c = texto.c_str();
     for (const ParticionGenerada& esperada : p) {
@@ -164,6 +160,5 @@ TEST(Particiones, FicheroParticiones) {
     EXPECT_NEAR(p[0].vertices[2].z - p[0].vertices[3].z, 2.6, 1e-6);
 
     escribirParticiones(ruta, {});
-    std::ifstream vacio(ruta, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(vacio)), std::istreambuf_iterator<char>()), "\n0");
+    EXPECT_EQ(leerFicheroTexto(ruta), "\n0");
 }

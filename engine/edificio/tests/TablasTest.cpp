@@ -22,13 +22,6 @@ std::string escribirTexto(const std::string& nombre, const std::string& texto) {
     return ruta;
 }
 
-std::string leerTexto(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 // The engine's limits of zone D3 from the installed table; the generator's own class
@@ -116,7 +109,7 @@ TEST(TablaElementos, LeidaPorElGenerador) {
     std::vector<TablaElementos::Espacio> espacios = {{"\"E1\"", -1, true, 30, 12.5f}, {"\"E2\"", -2, false, 15, 0}};
     std::string ruta = TablaElementos::rutaTabla(rutaPrueba("newBDL.inp"));
     TablaElementos::escribir(ruta, elementos, espacios, {true, false});
-    std::string tabla = leerTexto(ruta);
+    std::string tabla = leerFicheroTexto(ruta);
     EXPECT_EQ(tabla.substr(0, tabla.find('\n', tabla.find('\n', tabla.find('\n') + 1) + 1) + 1),
               "Nombre\n A U p f fv angNorte tilt tipo codigo0 codigo1\n3 2\n");
     EdificioReferencia referencia(tabla, "D3", "newBDL.inp");

@@ -17,6 +17,12 @@ using holva::Global2;
 using holva::ValoresPorDefecto;
 
 // The engine's test defaults (those of the shell's tests).
+// A whole file as bytes.
+inline std::string leerFicheroTexto(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
 inline std::string datosMotor(const std::string& nombre) {
     std::string datos = ZENDA_TEST_DATA;
     return datos.substr(0, datos.rfind("/engine/") + 8) + "nucleo/tests/data/" + nombre;
@@ -39,10 +45,7 @@ inline std::unique_ptr<Global2> contextoPrueba(const std::string& parametros = "
     return g;
 }
 
-inline std::string logPrueba() {
-    std::ifstream f(rutaPrueba("Error.log"), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+inline std::string logPrueba() { return leerFicheroTexto(rutaPrueba("Error.log")); }
 
 // Runs `accion`, which must end the run with exit 3; answers what reaches Error.log: the
 // run log, or the message that main writes there when the run log did not take it.
