@@ -42,6 +42,19 @@ void TablaElementos::orientarElemento(double x, double y, double z, bool esSuelo
     azimut = float(a < 0 ? a + 360 : a);
 }
 
+int TablaElementos::tipoElemento(const Clasificacion& c) {
+    const bool entreZonas = esZona(c.codigo0) && esZona(c.codigo1);
+    int tipo = !entreZonas && c.superficieExterior ? 1 : 0;
+    if (tipo == 1) return c.clase == "puertaOpaca" ? 2 : 1;
+    if (c.tipoMuro == "PARTY-WALL" && !c.trombe) tipo = -2;
+    else if (c.clase == "underground_wall") tipo = -3;
+    else if (entreZonas) tipo = c.tilt > 60 && c.tilt < 150 ? -4 : -5;
+    if (entreZonas && (!c.habitable0 || !c.habitable1)) tipo = 0;
+    if (c.clase == "window") tipo = 1;
+    if (c.clase == "puertaOpaca") tipo = 2;
+    return tipo;
+}
+
 std::string TablaElementos::rutaTabla(const std::string& ruta) {
     size_t barra = ruta.find_last_of("/\\");
     size_t punto = ruta.rfind('.');

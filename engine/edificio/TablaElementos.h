@@ -26,6 +26,20 @@ public:
     // Tilt and azimuth (degrees, 0-360) of a face from its unit normal; a face looking
     // straight down has tilt 180 only when its element is a floor.
     static void orientarElemento(double x, double y, double z, bool esSuelo, float& tilt, float& azimut);
+    // What an element's category depends on.
+    struct Clasificacion {
+        int codigo0 = 0, codigo1 = 0;
+        bool superficieExterior = false;   // its first non-zone side is an outside surface
+        std::string clase;                 // "window", "puertaOpaca", "underground_wall", ...
+        std::string tipoMuro;              // "PARTY-WALL" for a party wall
+        bool trombe = false;
+        float tilt = 90;                   // degrees
+        bool habitable0 = true, habitable1 = true;   // zones of the two sides
+    };
+    // Category: 1 exterior (2 an opaque door), -2 party wall, -3 ground, -4 interior wall,
+    // -5 interior floor or ceiling, 0 toward a non-habitable zone or otherwise; windows 1.
+    static int tipoElemento(const Clasificacion& c);
+
     // The table's path: the three characters after the file name's last dot become "tbl"
     // (inp2 gives tbl2); a name without a dot gets ".tbl".
     static std::string rutaTabla(const std::string& rutaDescripcion);

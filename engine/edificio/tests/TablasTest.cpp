@@ -90,6 +90,30 @@ TEST(TablaElementos, Orientacion) {
     }
 }
 
+TEST(TablaElementos, Categorias) {
+    using C = TablaElementos::Clasificacion;
+    struct Caso {
+        const char* nombre;
+        C c;
+        int tipo;
+    };
+    const Caso casos[] = {
+        {"muro exterior", {0, -1, true, "onedimensional_wall", "", false, 90, true, true}, 1},
+        {"puerta opaca", {0, -1, true, "puertaOpaca", "", false, 90, true, true}, 2},
+        {"medianera", {0, -1, false, "onedimensional_wall", "PARTY-WALL", false, 90, true, true}, -2},
+        {"muro trombe medianero", {0, -1, false, "trombe", "PARTY-WALL", true, 90, true, true}, 0},
+        {"terreno", {0, -1, false, "underground_wall", "", false, 180, true, true}, -3},
+        {"particion vertical", {-1, -2, false, "onedimensional_wall", "", false, 90, true, true}, -4},
+        {"forjado", {-1, -2, false, "onedimensional_wall", "", false, 180, true, true}, -5},
+        {"hacia un no habitable", {-1, -2, false, "onedimensional_wall", "", false, 90, true, false}, 0},
+        {"ventana interior", {-1, -2, false, "window", "", false, 90, true, true}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(TablaElementos::tipoElemento(c.c), c.tipo);
+    }
+}
+
 TEST(TablaElementos, Ruta) {
     EXPECT_EQ(TablaElementos::rutaTabla("/tmp/x/newBDL.inp"), "/tmp/x/newBDL.tbl");
     EXPECT_EQ(TablaElementos::rutaTabla("/tmp/x/newBDL.inp2"), "/tmp/x/newBDL.tbl2");
