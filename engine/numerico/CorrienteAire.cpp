@@ -223,7 +223,7 @@ CorrienteAire enfriar(const CorrienteAire& entrada, float tSalida) {
 }
 
 CorrienteAire calentar(const CorrienteAire& entrada, const std::string& codigo, float valor) {
-    if (codigo != "t" && codigo != "h") throw FinCalculo(1, "Error en los datos meteorol\xF3gicos");
+    if (codigo != "t" && codigo != "h") throw FinCalculo(3, "Error en los datos meteorol\xF3gicos");
     CorrienteAire referencia;
     referencia.pont_w(99.0f, entrada.w, entrada.p);
     valor = limitar(valor, entrada.dame(codigo), referencia.dame(codigo));

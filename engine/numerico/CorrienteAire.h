@@ -59,7 +59,7 @@ float dameQLat(const CorrienteAire& cEnt, const CorrienteAire& cSal);
 // Outlet of a cooling coil (bypass factor 0.3) leaving at tSalida.
 CorrienteAire enfriar(const CorrienteAire& entrada, float tSalida);
 // Outlet of a heater at constant humidity ratio; codigo "t" (outlet temperature) or
-// "h" (outlet enthalpy). Any other code ends the run with exit code 1.
+// "h" (outlet enthalpy). Any other code ends the run (exit 3).
 CorrienteAire calentar(const CorrienteAire& entrada, const std::string& codigo, float valor);
 
 }  // namespace holva

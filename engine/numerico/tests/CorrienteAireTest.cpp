@@ -161,7 +161,7 @@ TEST(CorrienteAire, CaloresYBaterias) {
     EXPECT_FLOAT_EQ(calentar(e, "t", 10.0f).t, 26.0f);
     EXPECT_FLOAT_EQ(calentar(e, "t", 120.0f).t, 99.0f);
     EXPECT_NEAR(calentar(e, "h", e.dame("h") + 1006.0f).t, 26.0 + 1006.0 / (1006.0 + 1805.0 * 0.005), 1e-3);
-    EXPECT_EQ(fin([&] { calentar(e, "x", 1.0f); }), std::make_pair(1, std::string("Error en los datos meteorol\xF3gicos")));
+    EXPECT_EQ(fin([&] { calentar(e, "x", 1.0f); }), std::make_pair(3, std::string("Error en los datos meteorol\xF3gicos")));
 }
 
 // The root finder on a straight line and a curve.
