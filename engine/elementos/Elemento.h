@@ -14,6 +14,7 @@ namespace holva {
 
 class Global2;
 class ValoresPorDefecto;
+
 class Elemento;
 class CatalogoFuncionesTransferencia;
 class WaterPondSurface;
