@@ -7,6 +7,7 @@
 #include "engine/nucleo/ObjetoBaseMotor.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,18 @@ public:
     void ponMetodo(const std::string& palabra);
     int dameMetodo() const { return metodo_; }
 
-    // The weather of the period, read from `fichero`.
+    // The simulated period and what turns the file's hours into solar time.
+    struct PeriodoClima {
+        int primeraHora = 0;                       // hours of the year, 0-based
+        int ultimaHora = 8759;
+        float longitudReferencia = 15.0f;          // LONGITUD-DE-REFERENCIA, degrees
+        std::string programa;                      // PROGRAM word ("PUNTA": text lines by count)
+        std::function<bool(int)> esHoraInactiva;   // hours of the year with the summer offset
+    };
+    // Reads `fichero`, packed (".bin") or text, into the weather series of the period;
+    // a missing, short or broken file ends the run (FinCalculo).
+    void leerClima(const PeriodoClima& periodo);
+    // The weather of the period, already read.
     void ponClima(SeriesClima clima, float latitud, float longitud, float altitud);
     const SeriesClima& dameClima() const { return clima_; }
     float dameLatitud() const { return latitud_; }
@@ -94,6 +106,8 @@ public:
 
 private:
     void calcularSuperficie(int s, SeriesSuperficie& series);
+    void leerClimaBinario(const PeriodoClima& periodo);
+    void leerClimaTexto(const PeriodoClima& periodo);
 
     std::string fichero_;
     int sombreado_;

@@ -28,7 +28,7 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
                {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                 -std::numeric_limits<float>::max()}};
         float arista = 0.0f;
-        for (int k = 0; k < s->dameNumeroContornos(); ++k) {
+        for (int k = 0; s && k < s->dameNumeroContornos(); ++k) {
             const PLinea* contorno = s->dameContorno(k);
             if (!contorno) continue;
             const int n = contorno->dameNumeroPuntos();
@@ -51,8 +51,8 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
         }
         cajas_.push_back(c);
     }
-    orden_.resize(superficies_.size());
-    for (size_t i = 0; i < orden_.size(); ++i) orden_[i] = int(i);
+    for (size_t i = 0; i < superficies_.size(); ++i)
+        if (superficies_[i]) orden_.push_back(int(i));
     if (!orden_.empty()) {
         nodos_.reserve(2 * orden_.size());
         construir(0, int(orden_.size()));
@@ -144,7 +144,7 @@ bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
 
 bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
     for (int i = 0; i < dameNumeroSuperficies(); ++i)
-        if (impactaSuperficie(i, rayo)) return true;
+        if (superficies_[size_t(i)] && impactaSuperficie(i, rayo)) return true;
     return false;
 }
 

@@ -10,13 +10,15 @@ namespace holva {
 // The surfaces of an enclosure that can block the sun, with a bounding-volume tree over
 // their boxes: a ray is tested only against the surfaces whose box it crosses, so the cost
 // follows the obstructions near the ray. Every surface's plane must be computed before
-// the index is built. The surfaces are the caller's.
+// the index is built. The surfaces are the caller's; positions never filled (null) are
+// skipped.
 class IndiceRecinto {
 public:
     explicit IndiceRecinto(std::vector<const PoliArea*> superficies);
 
     int dameNumeroSuperficies() const { return static_cast<int>(superficies_.size()); }
-    const PoliArea& dameSuperficie(int i) const { return *superficies_[size_t(i)]; }
+    // Surface at position i, null when the position was never filled.
+    const PoliArea* dameSuperficie(int i) const { return superficies_[size_t(i)]; }
 
     // True when the ray hits any surface (the surfaces of the crossed boxes only).
     bool algunImpacto(const Rayo& rayo) const;

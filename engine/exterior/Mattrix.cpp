@@ -36,6 +36,12 @@ void Mattrix::calcularConPuntos(int nAlt, int nAz, int s, int n) {
     rellenar(s, n, 1.0f);
 }
 
+const PoliArea& Mattrix::superficie(int i) const {
+    const PoliArea* s = recinto_ && i >= 0 && i < recinto_->dameNumeroSuperficies() ? recinto_->dameSuperficie(i) : nullptr;
+    if (!s) throw FinCalculo(3, "Superficie " + std::to_string(i) + " ausente del recinto exterior");
+    return *s;
+}
+
 bool Mattrix::bloqueado(const Rayo& rayo) const {
     return conIndice_ ? recinto_->algunImpacto(rayo) : recinto_->algunImpactoLineal(rayo);
 }

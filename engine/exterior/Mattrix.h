@@ -55,7 +55,7 @@ public:
 private:
     void rellenar(int superficie, int n, float sinPuntos);
     bool bloqueado(const Rayo& rayo) const;
-    const PoliArea& superficie(int i) const { return recinto_->dameSuperficie(i); }
+    const PoliArea& superficie(int i) const;
 
     std::vector<float> tabla_;
     int nAlt_ = 0;

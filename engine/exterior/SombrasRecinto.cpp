@@ -12,13 +12,30 @@ std::vector<const PoliArea*> preparar(const std::vector<PoliArea*>& superficies)
     std::vector<const PoliArea*> r;
     r.reserve(superficies.size());
     for (PoliArea* s : superficies) {
-        if (!s || !s->calcularPlano()) throw FinCalculo(3, "Error en recinto Sistema Local");
+        if (s && !s->calcularPlano()) throw FinCalculo(3, "Error en recinto Sistema Local");
         r.push_back(s);
     }
     return r;
 }
 
 }  // namespace
+
+std::vector<PoliArea*> SombrasRecinto::superficiesDe(const Recinto& recinto) {
+    std::vector<PoliArea*> r;
+    for (int i = 0; i < recinto.dameNumSuperficies(); ++i) {
+        Superficie* s = recinto.dameSuperficie(i);
+        PoliArea* p = dynamic_cast<PoliArea*>(s);
+        if (s && !p) throw FinCalculo(3, "Error en recinto Sistema Local");
+        r.push_back(p);
+    }
+    return r;
+}
+
+const PoliArea& SombrasRecinto::dameSuperficie(int s) const {
+    const PoliArea* p = s >= 0 && s < dameNumeroSuperficies() ? recinto_->dameSuperficie(s) : nullptr;
+    if (!p) throw FinCalculo(3, "Superficie " + std::to_string(s) + " ausente del recinto exterior");
+    return *p;
+}
 
 SombrasRecinto::SombrasRecinto(std::vector<PoliArea*> superficies, Malla malla,
                                Ventanas ventanas, bool conIndice)
@@ -37,7 +54,8 @@ int SombrasRecinto::posicionVentana(int s) const {
 }
 
 const SombraSuperficie& SombrasRecinto::dameSombra(int s) {
-    auto& sombra = sombras_.at(size_t(s));
+    dameSuperficie(s);   // a position out of the enclosure or never filled ends the run
+    auto& sombra = sombras_[size_t(s)];
     if (!sombra) sombra = calcular(s);
     return *sombra;
 }

@@ -4,6 +4,8 @@
 #include "Mattrix.h"
 #include "SeriesSuperficie.h"
 
+#include "engine/numerico/Recinto.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -30,13 +32,16 @@ public:
         Mattrix::SombreadoVentana sombreado;
     };
 
-    // Computes every surface's plane and indexes the enclosure. An invalid surface or a
-    // grid other than 11 x 7 ends the run (FinCalculo).
+    // Computes every surface's plane and indexes the enclosure (null positions are
+    // skipped). An invalid surface or a grid other than 11 x 7 ends the run (FinCalculo).
     SombrasRecinto(std::vector<PoliArea*> superficies, Malla malla, Ventanas ventanas,
                    bool conIndice = true);
+    // The polygons of an engine enclosure, by position; a surface that is no plane polygon
+    // ends the run.
+    static std::vector<PoliArea*> superficiesDe(const Recinto& recinto);
 
     int dameNumeroSuperficies() const { return recinto_->dameNumeroSuperficies(); }
-    const PoliArea& dameSuperficie(int s) const { return recinto_->dameSuperficie(s); }
+    const PoliArea& dameSuperficie(int s) const;
     const IndiceRecinto& dameRecinto() const { return *recinto_; }
     // Position of surface s in the window list, -1 when it is no window.
     int posicionVentana(int s) const;

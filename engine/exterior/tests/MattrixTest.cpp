@@ -3,6 +3,7 @@
 #include "GeometriaPrueba.h"
 
 #include "engine/nucleo/FinCalculo.h"
+#include "engine/numerico/Recinto.h"
 
 #include <gtest/gtest.h>
 
@@ -256,4 +257,20 @@ TEST(SombrasRecinto, Ventana) {
     EXPECT_NEAR(s.tablaObstaculos.fraccionSoleada(0.0f, 30.0f), 1.0f, 1e-6);
     EXPECT_NEAR(s.tabla.fraccionSoleada(0.0f, 30.0f), 0.5f, 1e-6);
     EXPECT_NEAR(s.factorCielo, 0.5f * s.factorCieloObstaculos, 1e-5);
+}
+
+// The tables of an engine enclosure: positions never filled cast no shade and have no
+// table; the others are unaffected.
+TEST(SombrasRecinto, DesdeRecintoConPosicionesVacias) {
+    Poligonos p;
+    suelo(p);
+    pantalla(p, 90.0, 5.0);
+    Recinto recinto(3);
+    recinto.ponSuperficie(0, p.todas()[0]);
+    recinto.ponSuperficie(2, p.todas()[1]);
+    SombrasRecinto sombras(SombrasRecinto::superficiesDe(recinto), {11, 7, 3, 3}, {});
+    ASSERT_EQ(sombras.dameNumeroSuperficies(), 3);
+    EXPECT_FLOAT_EQ(sombras.dameSombra(0).tabla[2 + 7 * 5], 0.0f);   // the screen still shades
+    EXPECT_THROW(sombras.dameSombra(1), FinCalculo);
+    EXPECT_THROW(sombras.dameSombra(7), FinCalculo);
 }
