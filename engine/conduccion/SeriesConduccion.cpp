@@ -2,6 +2,7 @@
 
 #include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/FuncTran.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,18 @@ SeriesConduccion derivarSeriesConduccion(Global2& global, const CapasConstruccio
     s.n = std::max({nx, nd, nz, ny});
     for (auto* v : {&s.x, &s.y, &s.z, &s.d}) v->resize(size_t(s.n), 0.0f);
     return s;
+}
+
+AjusteConduccion ajusteDeDefectos(const ValoresPorDefecto& d, float pasoModelo, float pasoPolos) {
+    AjusteConduccion a;
+    a.numPasos = d.nfrMuros;
+    a.inicioAjuste = d.minNum;
+    a.razonValores = d.eigenRatio;
+    a.pasoModelo = pasoModelo;
+    a.pasoPolos = pasoPolos;
+    a.maxDen = d.maxDen;
+    a.maxNum = d.maxNum;
+    return a;
 }
 
 SeriesConduccion seriesTransmitancia(float u) {

@@ -6,6 +6,7 @@
 namespace holva {
 
 class Global2;
+class ValoresPorDefecto;
 
 // The layers of a construction as the finite-difference model takes them, from face 0
 // to face 1 (resistance layers already turned into thin conducting layers).
@@ -28,6 +29,10 @@ struct AjusteConduccion {
     bool elegirCruzada = true;   // keep the better-balanced cross response (else face 1's)
     int maxDen = 0, maxNum = 0;  // capacities of the fitting object
 };
+
+// The derivation settings of the defaults (NFRMUROS, MIN-NUM, EIGENRATIO, MAX-DEN,
+// MAX-NUM) with the given time steps.
+AjusteConduccion ajusteDeDefectos(const ValoresPorDefecto& defectos, float pasoModelo, float pasoPolos);
 
 // Conduction transfer functions of a construction: q0 = sum X ts0 + ... (see FuncTran),
 // n coefficients in each series, and the poles they were fitted with.

@@ -45,7 +45,7 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
 
 CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
                           const std::string& nombreCapas, const std::string& mensajeMalDefinido, bool invertidas,
-                          int maxMateriales) {
+                          int maxMateriales, bool espesorEnResistencias) {
     const LeerBDL registro(lector, "LAYERS", nombreCapas);
     global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreCapas);
     std::vector<std::string> materiales;
@@ -62,7 +62,7 @@ CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, co
     const int m = LectorMotor::leerListaRealesConDefecto(registro, "THICKNESS", espesores);
     for (int i = 0; i < std::min(m, n); ++i) {
         CapaMuro& c = resultado.capas[indice(i)];
-        if (espesores[size_t(i)] != -1.0f && !c.esResistenciaPura()) c.espesor = espesores[size_t(i)];
+        if (espesores[size_t(i)] != -1.0f && (espesorEnResistencias || !c.esResistenciaPura())) c.espesor = espesores[size_t(i)];
     }
     return resultado;
 }

@@ -63,8 +63,10 @@ public:
     virtual const std::vector<Elemento*>& dameElementos(int indiceZona) const = 0;
 };
 
-// The run context an element works in, passed explicitly to every constructor. The
-// excitation, the zones and the construction cache may be absent (tests of one element).
+// The run context an element works in, passed explicitly to every constructor and
+// kept by reference: it outlives the elements, and the building may fill in the
+// excitation and the zones after creating them. Each of those and the construction
+// cache may be absent (tests of one element).
 struct EntornoElementos {
     Global2& global;
     const ValoresPorDefecto& defectos;
@@ -230,7 +232,7 @@ public:
     float dameCoeficientePuentes() const;   // B = sum of psi x length, W/K
 
 protected:
-    EntornoElementos entorno;
+    const EntornoElementos& entorno;
     std::string tipo = "none";
     std::string modelo;
     std::string nombre;

@@ -36,17 +36,21 @@ LeerBDL buscarRegistro(const LeerBDL& lector, const std::string& nombreMuro) {
 
 Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
                const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas)
-    : Elemento1D(e) {
-    modelo = "onedimensional_wall";
-    nombre = nombreMuro;
-    capasInvertidas = invertidas;
-    reservarCaras(2);
-    codigoCara = {codigos[0], codigos[1]};
-    area = {areas[0], areas[1]};
-    reservarCoeficientesInteriores();
+    : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, invertidas) {
+    leerMuro(lector, false);
+}
 
-    const LeerBDL registro = buscarRegistro(lector, nombreMuro);
-    entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreMuro);
+Muro1D::Muro1D(CopiaZonal, const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
+               const std::array<float, 2>& areas, const std::array<int, 2>& codigos)
+    : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, false) {
+    leerMuro(lector, true);
+}
+
+// The wall record; a zonal copy keeps the element defaults for the requirement flag
+// and the outside film functions.
+void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
+    const LeerBDL registro = buscarRegistro(lector, nombre);
+    entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombre);
     metodoConduccion = entorno.metodoDirecto ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
     tipoCalculo = entorno.metodoDirecto && entorno.hayContaminantes ? "POLLUTANT" : "THERMAL";
 
@@ -55,12 +59,14 @@ Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::stri
         Util::quitarComillas(texto);
         tipo = texto == "ADIABATIC" ? "PARTY-WALL" : texto;
     }
-    texto.clear();
-    comprobarRequisitos = registro.leerTexto("COMPROBAR-REQUISITOS-MINIMOS", texto) < 0 || texto == "YES";
-    funcionHcExt = buscarFuncion(registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
-    funcionHrExt = buscarFuncion(registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
+    if (!copiaZonal) {
+        texto.clear();
+        comprobarRequisitos = registro.leerTexto("COMPROBAR-REQUISITOS-MINIMOS", texto) < 0 || texto == "YES";
+        funcionHcExt = buscarFuncion(registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
+        funcionHrExt = buscarFuncion(registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
+    }
 
-    const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombreMuro;
+    const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
     std::string nombreConstruccion;
     entorno.global.comprobar(registro.leerTexto("CONSTRUCTION", nombreConstruccion) == 0, malDefinida);
     const LeerBDL construccion(lector, "CONSTRUCTION", nombreConstruccion);
@@ -68,18 +74,13 @@ Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::stri
     registro.leerReal("ABSORPTANCE", absortividadCara0);
     funcionAbsortividad = buscarFuncion(registro, "ABSORPTANCE-FUNCTION");
     emisividadCara0 = emisividadCara1 = 0.9f;
-    leerConstruccion(lector, construccion, malDefinida, maxCapasMuro);
+    leerConstruccion(lector, construccion, malDefinida, copiaZonal);
     capas.calcularEspesorEquivalenteVapor(limiteEspesorVapor);
 }
 
 Muro1D::Muro1D(const EntornoElementos& e, int numeroParticion, const std::array<float, 2>& areas,
                const std::array<int, 2>& codigos)
-    : Elemento1D(e) {
-    modelo = "onedimensional_wall";
-    reservarCaras(2);
-    codigoCara = {codigos[0], codigos[1]};
-    area = {areas[0], areas[1]};
-    reservarCoeficientesInteriores();
+    : Muro1D(e, "onedimensional_wall", "", areas, codigos, false) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "PARTICION-%03d-E%03d-E%03d", numeroParticion, indiceZona(codigos[0]),
                   indiceZona(codigos[1]));
@@ -113,12 +114,22 @@ Muro1D::Muro1D(const EntornoElementos& e, int numeroParticion, const std::array<
     capas.calcularEspesorEquivalenteVapor(limiteEspesorVapor);
 }
 
-Muro1D::Muro1D(const EntornoElementos& e) : Elemento1D(e) {}
+Muro1D::Muro1D(const EntornoElementos& e, const std::string& modeloElemento, const std::string& nombreElemento,
+               const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas)
+    : Elemento1D(e) {
+    modelo = modeloElemento;
+    nombre = nombreElemento;
+    capasInvertidas = invertidas;
+    reservarCaras(2);
+    codigoCara = {codigos[0], codigos[1]};
+    area = {areas[0], areas[1]};
+    reservarCoeficientesInteriores();
+}
 
 Muro1D::~Muro1D() { liberarCaras(); }
 
 void Muro1D::leerConstruccion(const LeerBDL& lector, const LeerBDL& construccion,
-                              const std::string& mensajeMalDefinido, int maxMateriales) {
+                              const std::string& mensajeMalDefinido, bool copiaZonal) {
     std::string tipoConstruccion;
     entorno.global.comprobar(construccion.leerTexto("TYPE", tipoConstruccion) == 0, mensajeMalDefinido);
     masa = 0.0f;
@@ -127,8 +138,10 @@ void Muro1D::leerConstruccion(const LeerBDL& lector, const LeerBDL& construccion
         std::string nombreCapas;
         construccion.leerTexto("LAYERS", nombreCapas);
         capas = CapasMuro::leer(entorno.global, entorno.defectos, lector, nombreCapas, mensajeMalDefinido,
-                                capasInvertidas, maxMateriales);
+                                capasInvertidas, maxCapasMuro, copiaZonal);
         masa = capas.dameMasa();
+        // A zonal copy with transfer functions steps by the hour.
+        if (copiaZonal && !entorno.metodoDirecto) pasoConduccion = 3600.0f;
         calcularFuncionTransferencia(ajusteDefecto(pasoConduccion));
     } else {
         // A U-value construction without its value is an error of the description.
@@ -139,16 +152,7 @@ void Muro1D::leerConstruccion(const LeerBDL& lector, const LeerBDL& construccion
 }
 
 AjusteConduccion Muro1D::ajusteDefecto(float pasoPolos) const {
-    const auto& d = entorno.defectos;
-    AjusteConduccion a;
-    a.numPasos = d.nfrMuros;
-    a.inicioAjuste = d.minNum;
-    a.razonValores = d.eigenRatio;
-    a.pasoModelo = entorno.pasoTiempo;
-    a.pasoPolos = pasoPolos;
-    a.maxDen = d.maxDen;
-    a.maxNum = d.maxNum;
-    return a;
+    return ajusteDeDefectos(entorno.defectos, entorno.pasoTiempo, pasoPolos);
 }
 
 void Muro1D::calcularFuncionTransferencia(const AjusteConduccion& ajuste) {
@@ -275,29 +279,41 @@ void Muro1D::liberarHistoria() {
     historiaQ1.clear();
 }
 
-void Muro1D::dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0) {
+// The current coefficients and the history sums; the sums take history entry i - d
+// for coefficient i.
+void Muro1D::sumasHistoria(size_t d, float& y0, float& x0, float& z0, float& s1, float& s0) const {
     const auto& x = series.x;
     const auto& y = series.y;
     const auto& z = series.z;
-    const auto& d = series.d;
+    const auto& phi = series.d;
     y0 = y[0];
     x0 = x[0];
     z0 = z[0];
     s1 = s0 = 0.0f;
-    for (size_t i = 1; i < size_t(series.n); ++i) {
-        s1 += z[i] * historiaT0[i - 1] - y[i] * historiaT1[i - 1] - d[i] * historiaQ1[i - 1];
-        s0 += z[i] * historiaT1[i - 1] - x[i] * historiaT0[i - 1] - d[i] * historiaQ0[i - 1];
+    for (size_t i = 1; i < size_t(series.n) && i - d < historiaT0.size(); ++i) {
+        s1 += z[i] * historiaT0[i - d] - y[i] * historiaT1[i - d] - phi[i] * historiaQ1[i - d];
+        s0 += z[i] * historiaT1[i - d] - x[i] * historiaT0[i - d] - phi[i] * historiaQ0[i - d];
     }
+}
+
+// Every history one step older; the new surface temperatures become the newest.
+bool Muro1D::desplazarHistoria(float t0, float t1) {
+    if (historiaT0.empty()) return false;
+    for (auto* h : {&historiaT0, &historiaT1, &historiaQ0, &historiaQ1})
+        std::rotate(h->rbegin(), h->rbegin() + 1, h->rend());
+    historiaT0[0] = t0;
+    historiaT1[0] = t1;
+    return true;
+}
+
+void Muro1D::dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0) {
+    sumasHistoria(1, y0, x0, z0, s1, s0);
 }
 
 void Muro1D::avanzarHistoria(float t0, float t1) {
     float y0 = 0, x0 = 0, z0 = 0, s1 = 0, s0 = 0;
     dameCoeficientesPaso(y0, x0, z0, s1, s0);
-    for (auto* h : {&historiaT0, &historiaT1, &historiaQ0, &historiaQ1})
-        if (!h->empty()) std::rotate(h->rbegin(), h->rbegin() + 1, h->rend());
-    if (historiaT0.empty()) return;
-    historiaT0[0] = t0;
-    historiaT1[0] = t1;
+    if (!desplazarHistoria(t0, t1)) return;
     historiaQ0[0] = x0 * t0 + z0 * t1 + s0;
     historiaQ1[0] = z0 * t0 + y0 * t1 + s1;
 }

@@ -19,6 +19,12 @@ public:
     // first). Missing records and keys are fatal checks naming them.
     Muro1D(const EntornoElementos& entorno, const LeerBDL& lector, const std::string& nombreMuro,
            const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas);
+    // The direct method's private copy of an interior wall between two zones: the
+    // record read again without its requirement flag and outside film functions, the
+    // THICKNESS list applying to resistance layers too.
+    struct CopiaZonal {};
+    Muro1D(CopiaZonal, const EntornoElementos& entorno, const LeerBDL& lector, const std::string& nombreMuro,
+           const std::array<float, 2>& areas, const std::array<int, 2>& codigos);
     // An interior partition between two zones, from the defaults' partition keys.
     Muro1D(const EntornoElementos& entorno, int numeroParticion, const std::array<float, 2>& areas,
            const std::array<int, 2>& codigos);
@@ -78,8 +84,9 @@ public:
                                                  std::vector<float>* positivaAnual = nullptr) const;
 
 protected:
-    // The element part alone, for the ground element that reads its own record.
-    explicit Muro1D(const EntornoElementos& entorno);
+    // The element part: model word, name, two faces with their areas and codes.
+    Muro1D(const EntornoElementos& entorno, const std::string& modelo, const std::string& nombre,
+           const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas);
     // Conduction set-up shared with the ground element: the layers' U and transfer
     // functions (Y and Z exchanged under the direct method).
     void ponerSeries(const SeriesConduccion& s);
@@ -91,11 +98,14 @@ protected:
                          std::span<float> t0, std::span<float> t1);
     void filtrar(int n, const SerieZona& serieZona, const std::vector<float>& entrada, std::vector<float>& salida,
                  float peso, bool periodico);
+    void sumasHistoria(size_t desplazamiento, float& y0, float& x0, float& z0, float& s1, float& s0) const;
+    bool desplazarHistoria(float t0, float t1);
     // The year's interstitial condensation verdict (failure category 2).
     void comprobarGlaser(const std::array<float, 12>& tExterior, const std::array<float, 12>& tInterior,
                          const std::array<float, 12>& hrExterior, const std::array<float, 12>& hrInterior);
+    void leerMuro(const LeerBDL& lector, bool copiaZonal);
     void leerConstruccion(const LeerBDL& lector, const LeerBDL& registro, const std::string& mensajeMalDefinido,
-                          int maxMateriales);
+                          bool copiaZonal);
 
     std::string metodoConduccion = "TRANSFER-FUNCTION";   // or "FINITE-DIFFERENCES"
     std::string tipoCalculo = "THERMAL";

@@ -63,14 +63,9 @@ Underground::Posicion Underground::clasificarPosicion(bool hayLocalizacion, cons
 Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreElemento,
                          const std::array<float, 2>& areas, const std::array<int, 2>& codigos, float alturaDeZona,
                          float cotaDeZona, bool invertidas)
-    : Muro1D(e), cotaZona(cotaDeZona), alturaZona(alturaDeZona) {
-    modelo = "underground_wall";
-    nombre = nombreElemento;
-    capasInvertidas = invertidas;
-    reservarCaras(2);
-    codigoCara = {codigos[0], codigos[1]};
-    area = {areas[0], areas[1]};
-    reservarCoeficientesInteriores();
+    : Muro1D(e, "underground_wall", nombreElemento, areas, codigos, invertidas),
+      cotaZona(cotaDeZona),
+      alturaZona(alturaDeZona) {
     const auto& d = entorno.defectos;
     auto& global = entorno.global;
 
@@ -311,29 +306,12 @@ void Underground::calcularRespuestaImpulso(int, int m, std::span<float> q0, std:
 // Fluxes of the newest stored temperatures are stored when the coefficients are
 // asked for: the zone asks at the start of a step and pushes temperatures at its end.
 void Underground::dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0) {
-    const auto& x = series.x;
-    const auto& y = series.y;
-    const auto& z = series.z;
-    const auto& d = series.d;
-    y0 = y[0];
-    x0 = x[0];
-    z0 = z[0];
-    s1 = s0 = 0.0f;
-    for (size_t i = 1; i < size_t(series.n) && i < historiaT0.size(); ++i) {
-        s0 += z[i] * historiaT1[i] - x[i] * historiaT0[i] - d[i] * historiaQ0[i];
-        s1 += z[i] * historiaT0[i] - y[i] * historiaT1[i] - d[i] * historiaQ1[i];
-    }
+    sumasHistoria(0, y0, x0, z0, s1, s0);
     if (historiaT0.empty()) return;
     historiaQ0[0] = x0 * historiaT0[0] + z0 * historiaT1[0] + s0;
     historiaQ1[0] = z0 * historiaT0[0] + y0 * historiaT1[0] + s1;
 }
 
-void Underground::avanzarHistoria(float t0, float t1) {
-    for (auto* h : {&historiaT0, &historiaT1, &historiaQ0, &historiaQ1})
-        if (!h->empty()) std::rotate(h->rbegin(), h->rbegin() + 1, h->rend());
-    if (historiaT0.empty()) return;
-    historiaT0[0] = t0;
-    historiaT1[0] = t1;
-}
+void Underground::avanzarHistoria(float t0, float t1) { desplazarHistoria(t0, t1); }
 
 }  // namespace holva

@@ -127,33 +127,48 @@ TEST(FiniteDifferences, SimularSinPasosNoAvanza) {
     EXPECT_EQ(m.dameTerminoCara0(), h0);
 }
 
+namespace {
+
+struct Balance {
+    std::vector<float> q0, q1, ts0, ts1;
+};
+
+Balance balance(const SeriesConduccion& s, const std::vector<float>& t0, const std::vector<float>& t1, float h,
+                bool periodico) {
+    const int n = int(t0.size());
+    std::vector<float> cero(static_cast<size_t>(n), 0.0f), hc(static_cast<size_t>(n), h), hr(static_cast<size_t>(n), 0.0f);
+    FuncTran f(n, 4, 12);
+    f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
+    f.ponAbsortancias(0.0f, 0.0f);
+    f.ponCoeficientesPelicula(hc.data(), hr.data(), hc.data(), hr.data());
+    f.ponExcitaciones(n, cero.data(), cero.data(), t0.data(), t0.data(), cero.data(), cero.data(), t1.data(),
+                      t1.data());
+    f.calcular(periodico);
+    Balance b{std::vector<float>(size_t(n)), std::vector<float>(size_t(n)), std::vector<float>(size_t(n)),
+              std::vector<float>(size_t(n))};
+    f.dameFlujoCara0(b.q0.data());
+    f.dameFlujoCara1(b.q1.data());
+    f.dameTemperaturaCara0(b.ts0.data());
+    f.dameTemperaturaCara1(b.ts1.data());
+    return b;
+}
+
+}  // namespace
+
 // The massless transfer function of a U-value construction: q0 = U (ts1 - ts0).
 TEST(FuncTran, TransmitanciaSinMasa) {
-    const float u = 2.0f;
-    const auto s = seriesTransmitancia(u);
+    const float u = 2.0f, h = 7.5f;
     const int n = 48;
-    std::vector<float> cero(n, 0.0f), t0(n), t1(n), hc(n, 2.5f), hr(n, 5.0f);
+    std::vector<float> t0(static_cast<size_t>(n)), t1(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         t0[size_t(i)] = 20.0f + std::sin(i * 0.3f);
         t1[size_t(i)] = 5.0f * std::cos(i * 0.2f);
     }
-    FuncTran f(n, 4, 12);
-    f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
-    f.ponAbsortancias(0.7f, 0.7f);
-    f.ponCoeficientesPelicula(hc.data(), hr.data(), hc.data(), hr.data());
-    f.ponExcitaciones(n, cero.data(), cero.data(), t0.data(), t0.data(), cero.data(), cero.data(), t1.data(),
-                      t1.data());
-    f.calcular(true);
-    std::vector<float> q0(n), q1(n), ts0(n), ts1(n);
-    f.dameFlujoCara0(q0.data());
-    f.dameFlujoCara1(q1.data());
-    f.dameTemperaturaCara0(ts0.data());
-    f.dameTemperaturaCara1(ts1.data());
-    const float h = 7.5f;
+    const Balance b = balance(seriesTransmitancia(u), t0, t1, h, true);
     for (size_t i = 0; i < size_t(n); ++i) {
-        EXPECT_NEAR(q0[i], u * (ts1[i] - ts0[i]), 1e-4f);
-        EXPECT_NEAR(q1[i], -q0[i], 1e-4f);
-        EXPECT_NEAR(q0[i], (t1[i] - t0[i]) / (1 / h + 1 / u + 1 / h), 1e-3f);
+        EXPECT_NEAR(b.q0[i], u * (b.ts1[i] - b.ts0[i]), 1e-4f);
+        EXPECT_NEAR(b.q1[i], -b.q0[i], 1e-4f);
+        EXPECT_NEAR(b.q0[i], (t1[i] - t0[i]) / (1 / h + 1 / u + 1 / h), 1e-3f);
     }
 }
 
@@ -196,33 +211,6 @@ TEST(SeriesConduccion, GananciasEstacionarias) {
     EXPECT_FLOAT_EQ(s.d[0], 1.0f);
 }
 
-namespace {
-
-struct Balance {
-    std::vector<float> q0, q1, ts0, ts1;
-};
-
-Balance balance(const SeriesConduccion& s, const std::vector<float>& t0, const std::vector<float>& t1, float h,
-                bool periodico) {
-    const int n = int(t0.size());
-    std::vector<float> cero(static_cast<size_t>(n), 0.0f), hc(static_cast<size_t>(n), h), hr(static_cast<size_t>(n), 0.0f);
-    FuncTran f(n, 4, 12);
-    f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
-    f.ponAbsortancias(0.0f, 0.0f);
-    f.ponCoeficientesPelicula(hc.data(), hr.data(), hc.data(), hr.data());
-    f.ponExcitaciones(n, cero.data(), cero.data(), t0.data(), t0.data(), cero.data(), cero.data(), t1.data(),
-                      t1.data());
-    f.calcular(periodico);
-    Balance b{std::vector<float>(size_t(n)), std::vector<float>(size_t(n)), std::vector<float>(size_t(n)),
-              std::vector<float>(size_t(n))};
-    f.dameFlujoCara0(b.q0.data());
-    f.dameFlujoCara1(b.q1.data());
-    f.dameTemperaturaCara0(b.ts0.data());
-    f.dameTemperaturaCara1(b.ts1.data());
-    return b;
-}
-
-}  // namespace
 
 // Constant sol-air temperatures on both faces: the heat through the wall is
 // U' dT with U' = 1 / (1/h + 1/U + 1/h), whatever the wall's mass.

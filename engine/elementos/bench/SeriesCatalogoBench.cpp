@@ -40,13 +40,7 @@ const std::vector<Cerramiento>& cerramientos() {
 
 AjusteConduccion ajuste() {
     static const ValoresPorDefecto defectos(ZENDA_DEFECTOS);
-    AjusteConduccion a;
-    a.numPasos = defectos.nfrMuros;
-    a.inicioAjuste = defectos.minNum;
-    a.razonValores = defectos.eigenRatio;
-    a.maxDen = defectos.maxDen;
-    a.maxNum = defectos.maxNum;
-    return a;
+    return ajusteDeDefectos(defectos, 3600.0f, 3600.0f);
 }
 
 void CatalogoCompleto(benchmark::State& estado) {

@@ -195,3 +195,20 @@ TEST(Muro1D, PulsoEnLaCaraDeLaZona) {
         EXPECT_GT(z == codigoZona(0) ? t0[1] : t1[1], z == codigoZona(0) ? t1[1] : t0[1]);
     }
 }
+
+// The direct method's copy of an interior wall reads the record again without its
+// requirement flag, and its THICKNESS list reaches the resistance layers too.
+TEST(Muro1D, CopiaZonal) {
+    Entorno p(200, true);
+    const std::array<float, 2> areas{10.0f, 10.0f};
+    const std::array<int, 2> codigos{codigoZona(0), codigoZona(1)};
+    Muro1D original(p.entorno, p.lector, "M6", areas, codigos, false);
+    Muro1D copia(Muro1D::CopiaZonal{}, p.entorno, p.lector, "M6", areas, codigos);
+    EXPECT_FALSE(original.comprobarRequisitos);
+    EXPECT_TRUE(copia.comprobarRequisitos);
+    EXPECT_FLOAT_EQ(original.dameCapas().capas[1].espesor, 0.01f);
+    EXPECT_FLOAT_EQ(copia.dameCapas().capas[1].espesor, 0.05f);
+    EXPECT_FLOAT_EQ(copia.dameCapas().capas[1].conductividad, 0.05f / 0.18f);
+    EXPECT_FLOAT_EQ(copia.dameU(), original.dameU());
+    EXPECT_EQ(copia.dameNombre(), "M6");
+}
