@@ -18,6 +18,7 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
     const LeerBDL material(lector, "MATERIAL", nombreMaterial);
     global.comprobar(material.tieneTexto(), "No se encuentra: " + nombreMaterial);
     CapaMuro c;
+    c.material = nombreMaterial;
     std::string tipo;
     material.leerTexto("TYPE", tipo);
     if (tipo == "PROPERTIES") {
@@ -28,6 +29,8 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
         c.vapor = defectos.factorDifusividadVapor;
         material.leerReal("VAPOUR-DIFFUSIVITY-FACTOR", c.vapor);
         c.vapor = std::min(c.vapor, maxFactorVapor);
+        material.leerReal("POROSITY", c.porosidad);
+        material.leerReal("TORTUOSITY", c.tortuosidad);
         if (!conDensidad || !conCalor) {
             // Without heat capacity the material is a resistance of its own.
             c.resistencia = c.conductividad > 0.0f ? c.espesor / c.conductividad : 1e10f;

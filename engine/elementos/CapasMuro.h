@@ -21,6 +21,9 @@ struct CapaMuro {
     float calorEspecifico = 0.0f;  // J/kgK
     float resistencia = 0.0f;      // m2K/W, resistance layers
     float vapor = 0.0f;            // diffusion factor as read; equivalent air thickness (m) once set up
+    float porosidad = 0.0f;        // pollutant transport
+    float tortuosidad = 0.0f;
+    std::string material;          // name of its MATERIAL record (quoted)
     bool esResistenciaPura() const {
         return conductividad == 0.0f && espesor == 0.0f && densidad == 0.0f && calorEspecifico == 0.0f;
     }

@@ -453,7 +453,6 @@ void Elemento1D::inicializarRespuesta(int z, int m, std::span<float> r1, std::sp
     entorno.global.comprobar(m <= entorno.numHoras && m <= int(r1.size()) && m <= int(r2.size()) &&
                                  m <= int(r3.size()) && m <= int(r4.size()),
                              "NINT-WF mayor que la longitud de las series: " + nombre);
-    if (esTrombe) return;
     const auto& d = entorno.defectos;
     const auto mm = size_t(m);
     std::vector<float> hcIn(mm, d.hcInt), hrIn(mm, d.hrInt), hcExt(mm, d.hcExt), hrExt(mm, d.hrExt);

@@ -63,6 +63,13 @@ public:
     virtual const std::vector<Elemento*>& dameElementos(int indiceZona) const = 0;
 };
 
+// The building's pollutant conditions as the elements use them: the POLLUTANT-LIST
+// names and each one's DIFFUSIVITY-ON-AIR.
+struct ContaminantesElementos {
+    std::vector<std::string> nombres;
+    std::vector<float> difusividadAire;   // m2/s
+};
+
 // The run context an element works in, passed explicitly to every constructor and
 // kept by reference: it outlives the elements, and the building may fill in the
 // excitation and the zones after creating them. Each of those and the construction
@@ -78,6 +85,7 @@ struct EntornoElementos {
     ExcitacionElementos* excitacion = nullptr;
     ZonasElementos* zonas = nullptr;
     CatalogoFuncionesTransferencia* catalogo = nullptr;   // transfer functions shared by constructions
+    const ContaminantesElementos* contaminantes = nullptr;  // with hayContaminantes
 };
 
 // A zone's weighting series as the zone hands them to its elements.

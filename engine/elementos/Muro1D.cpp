@@ -74,7 +74,10 @@ void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
     registro.leerReal("ABSORPTANCE", absortividadCara0);
     funcionAbsortividad = buscarFuncion(registro, "ABSORPTANCE-FUNCTION");
     emisividadCara0 = emisividadCara1 = 0.9f;
+    const bool contaminantes = tipoCalculo == "POLLUTANT";
+    if (contaminantes) leerRecubrimiento(lector, construccion);
     leerConstruccion(lector, construccion, malDefinida, copiaZonal);
+    if (contaminantes && !esConstruccionU) crearModelosContaminantes(lector);
     capas.calcularEspesorEquivalenteVapor(limiteEspesorVapor);
 }
 

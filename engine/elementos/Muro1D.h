@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/SeriesConduccion.h"
 #include "engine/elementos/CapasMuro.h"
 #include "engine/elementos/Elemento.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
     void liberarHistoria() override;
     void dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0) override;
     void avanzarHistoria(float t0, float t1) override;
+    void avanzarContaminante(int contaminante, float c0, float c1) override;
+    void dameCoefsContaminante(int contaminante, float& x, float& y, float& zc, float& h0, float& h1) const override;
+    void dameTasaEmision(int contaminante, float& salida) const override;
     void ponNumero(int n) override { numero = n; }
     void calcularRespuestaImpulso(int codigoZona, int m, std::span<float> q0, std::span<float> q1,
                                   std::span<float> t0, std::span<float> t1, std::span<const float> hc0,
@@ -60,6 +65,8 @@ public:
                             bool periodico) override;
 
     float dameU() const { return u; }
+    const std::string& dameTipoCalculo() const { return tipoCalculo; }
+    int dameNumModelosContaminantes() const { return int(modelosContaminantes.size()); }
     const SeriesConduccion& dameSeries() const { return series; }
     const CapasMuro& dameCapas() const { return capas; }
     int dameNumero() const { return numero; }
@@ -104,6 +111,10 @@ protected:
     void comprobarGlaser(const std::array<float, 12>& tExterior, const std::array<float, 12>& tInterior,
                          const std::array<float, 12>& hrExterior, const std::array<float, 12>& hrInterior);
     void leerMuro(const LeerBDL& lector, bool copiaZonal);
+    // Pollutant transport (direct method with pollutant conditions): the coating's
+    // emissions and one diffusion model of the layers per pollutant.
+    void leerRecubrimiento(const LeerBDL& lector, const LeerBDL& construccion);
+    void crearModelosContaminantes(const LeerBDL& lector);
     void leerConstruccion(const LeerBDL& lector, const LeerBDL& registro, const std::string& mensajeMalDefinido,
                           bool copiaZonal);
 
@@ -117,6 +128,10 @@ protected:
     float masa = 0.0f;
     int numero = 0;
     bool esConstruccionU = false;
+    std::string recubrimiento = "\"NONE\"";
+    std::vector<std::string> contaminantesEmitidos;
+    std::vector<float> tasasEmision;   // per second
+    std::vector<std::unique_ptr<FiniteDifferences>> modelosContaminantes;
 };
 
 }  // namespace holva

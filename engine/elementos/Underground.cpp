@@ -214,6 +214,8 @@ void Underground::dameUAConSuperficies(float& salida, float, float) const {
         const float h = altura - z;
         us = h > 0.0f ? 1.2738853503184713f * std::log((0.785f * h + rw) / rw) / h
                       : 0.4246284501061571f * std::log((rw + 2.355f) / rw);
+    } else if (perimetroSolera <= 0.0f) {
+        us = 0.0f;   // no perimeter: B' without bound, where the floor formulas tend to 0
     } else if (z >= 0.0f) {
         us = anchoAislamiento > 0.0f && resistenciaAislamiento > 0.0f
                  ? uSoleraConFormula(bPrima, anchoAislamiento, resistenciaAislamiento)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace holva;
@@ -21,6 +22,17 @@ std::unique_ptr<Muro1D> particion(const EntornoElementos& e, float area = 10.0f)
     return std::make_unique<Muro1D>(e, 1, std::array<float, 2>{area, area},
                                     std::array<int, 2>{codigoZona(0), codigoZona(1)});
 }
+
+// Outside at -5 C (hc 20, hr 4) and both zones at 20 C.
+struct EntornoExterior {
+    explicit EntornoExterior(int n) : p(n), exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f), zonas(n, {20.0f, 20.0f}) {
+        p.entorno.excitacion = &exterior;
+        p.entorno.zonas = &zonas;
+    }
+    Entorno p;
+    ExcitacionConstante exterior;
+    ZonasConstantes zonas;
+};
 
 }  // namespace
 
@@ -95,11 +107,9 @@ TEST(Elemento, Orientacion) {
 // B (Te - Ti) / A. The pulse response of the interior case gives no bridge heat.
 TEST(Elemento, RespuestaExteriorEstacionaria) {
     const int n = 120;
-    Entorno p(n);
-    ExcitacionConstante exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f);
-    ZonasConstantes zonas(n, {20.0f, 20.0f});
-    p.entorno.excitacion = &exterior;
-    p.entorno.zonas = &zonas;
+    EntornoExterior e(n);
+    auto& p = e.p;
+    auto& exterior = e.exterior;
     Muro1D muro(p.entorno, p.lector, "M1", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
     muro.anadirPuenteTermico(0, 0.5f, 0.7f, 4.0f, 1.0f);
     muro.calcularFlujoFinal(codigoZona(0));
@@ -176,4 +186,25 @@ TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {
     auto m = particion(p.entorno);
     std::vector<float> r(40);
     EXPECT_THROW(m->inicializarRespuesta(codigoZona(0), 40, r, r, r, r), FinCalculo);
+}
+
+// The whole-run face calculations leave a Trombe wall's series as they were (its zone
+// runs an hourly iteration instead); its pulse response still runs.
+TEST(Elemento, TrombeNoSeCalculaPorCaras) {
+    const int n = 48;
+    EntornoExterior e(n);
+    auto& p = e.p;
+    auto& exterior = e.exterior;
+    Muro1D muro(p.entorno, p.lector, "M2", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
+    muro.esTrombe = true;
+    std::fill(muro.flujoConduccion.begin(), muro.flujoConduccion.end(), 7.0f);
+    std::vector<float> t(static_cast<size_t>(n), 20.0f);
+    muro.calcularRespuestaExterior(codigoZona(0), t);
+    muro.calcularRespuestaInterior(codigoZona(0), n);
+    muro.calcularFlujoFinal(codigoZona(0));
+    for (float v : muro.flujoConduccion) EXPECT_EQ(v, 7.0f);
+    EXPECT_TRUE(exterior.preparadas.empty());
+    std::vector<float> r1(static_cast<size_t>(n)), r2(static_cast<size_t>(n)), r3(static_cast<size_t>(n)), r4(static_cast<size_t>(n));
+    muro.inicializarRespuesta(codigoZona(0), n, r1, r2, r3, r4);
+    EXPECT_GT(r4[1], 0.0f);
 }

@@ -212,3 +212,34 @@ TEST(Muro1D, CopiaZonal) {
     EXPECT_FLOAT_EQ(copia.dameU(), original.dameU());
     EXPECT_EQ(copia.dameNombre(), "M6");
 }
+
+// Direct method with pollutant conditions: the coating's rates per second by position,
+// and each pollutant's diffusion model settling at the layers' steady flux
+// 1 / sum (s / D), D = Da porosity / tortuosity x 1.2.
+TEST(Muro1D, Contaminantes) {
+    Entorno p(200, true);
+    ContaminantesElementos contaminantes{{"\"HCHO\""}, {1e-5f}};
+    p.entorno.hayContaminantes = true;
+    p.entorno.contaminantes = &contaminantes;
+    auto m = muro(p, "MP");
+    EXPECT_EQ(m->dameTipoCalculo(), "POLLUTANT");
+    ASSERT_EQ(m->dameNumModelosContaminantes(), 1);
+    float tasa = -1.0f;
+    m->dameTasaEmision(0, tasa);
+    EXPECT_NEAR(tasa, 1.0f, 1e-6f);
+    m->dameTasaEmision(1, tasa);
+    EXPECT_NEAR(tasa, 2.0f, 1e-6f);
+    m->dameTasaEmision(2, tasa);
+    EXPECT_EQ(tasa, 0.0f);
+    for (int i = 0; i < 3000; ++i) m->avanzarContaminante(0, 0.0f, 1.0f);
+    float x, y, zc, h0, h1;
+    m->dameCoefsContaminante(0, x, y, zc, h0, h1);
+    const auto d = [](float porosidad, float tortuosidad) { return 1e-5f * porosidad / tortuosidad * 1.2f; };
+    const float flujo = 1.0f / (0.1f / d(0.2f, 2.0f) + 0.06f / d(0.9f, 1.5f) + 0.3f / d(0.15f, 3.0f));
+    EXPECT_NEAR(y + h1, -flujo, 2e-3f * flujo);
+    EXPECT_NEAR(zc + h0, flujo, 2e-3f * flujo);
+    // A pollutant without its partition coefficients ends the run.
+    ContaminantesElementos otro{{"\"NOX\""}, {1e-5f}};
+    p.entorno.contaminantes = &otro;
+    EXPECT_EQ(mensajeFatal(p, "MP"), "No se encuentra: \"NOX\"");
+}

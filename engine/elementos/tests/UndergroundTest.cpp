@@ -176,3 +176,20 @@ TEST(Underground, FlujoEstacionario) {
         for (float v : s->flujoConduccion) EXPECT_NEAR(v, esperado, 1e-4f);
     }
 }
+
+// U x A of a floor with films from the ground formulas: it falls as the floor grows
+// against its perimeter, and a floor without perimeter gives 0, not a NaN.
+TEST(Underground, UAConSuperficies) {
+    Entorno p;
+    float previa = 1e9f;
+    for (float perimetro : {80.0f, 40.0f, 20.0f, 0.0f}) {
+        SCOPED_TRACE(perimetro);
+        Underground s(p.entorno, p.lector, "S1", {100.0f, perimetro}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+        float ua = -1.0f;
+        s.dameUAConSuperficies(ua, 25.0f, 7.7f);
+        EXPECT_FALSE(std::isnan(ua));
+        EXPECT_LT(ua, previa);
+        EXPECT_GE(ua, 0.0f);
+        previa = ua;
+    }
+}
