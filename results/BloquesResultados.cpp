@@ -35,6 +35,20 @@ void saltarObligatorias(std::FILE* f, int n) {
 
 }  // namespace
 
+std::string leerNombrePlanta(std::FILE* f) {
+    return nombreSinComillas(camposLinea(leerLineaResultados(f))[0]);
+}
+
+int leerNumeroZonas(std::FILE* f) {
+    saltarLineas(f, 3);
+    return leerCuenta(f);
+}
+
+std::string leerNombreZona(std::FILE* f) {
+    const auto campos = camposLinea(leerLineaResultados(f));
+    return nombreSinComillas(campos.size() > 1 ? campos[1] : "");
+}
+
 void leerBalanceEspacio(std::FILE* f, BalanceEspacio& b) {
     saltarObligatorias(f, 2);
     for (FilaBalance& c : b.conceptos) c = leerFilaBalance(f);

@@ -59,6 +59,13 @@ void leerBloqueEdificio(std::FILE* f, BloqueEdificio& bloque);
 void leerMensualesEspacios(std::FILE* f, int numEspacios, std::vector<std::array<float, 12>>& cal,
                            std::vector<std::array<float, 12>>& ref);
 
+// The floor head of the results file: the floor's name (first field, quotes stripped),
+// then, after three lines, its zone count.
+std::string leerNombrePlanta(std::FILE* f);
+int leerNumeroZonas(std::FILE* f);
+// A "Zona %d, %s" line: the space's name (second field, quotes stripped).
+std::string leerNombreZona(std::FILE* f);
+
 // The fields of a comma line (blanks and tabs after a comma skipped).
 std::vector<std::string> camposLinea(const std::string& linea);
 // The field of a name with its surrounding double quotes removed.

@@ -58,27 +58,23 @@ void ResEdificio::dameEntero(const std::string& propiedad, int& valor) {
 void ResEdificio::leerResultadosObjeto(std::FILE* f) { ::leerBloqueEdificio(f, objeto_); }
 void ResEdificio::leerResultadosReferencia(std::FILE* f) { ::leerBloqueEdificio(f, referencia_); }
 
-namespace {
-
-void listarMensuales(const std::array<float, 12>& meses, ListaTextos& lista) {
+void listarMensuales(const std::array<float, 12>& meses, ListaTextos& lista, int decimales) {
     float suma = 0;
     for (float v : meses) {
-        lista.push_back(formatoFijo(v, 2));
+        lista.push_back(formatoFijo(v, decimales));
         suma += v;
     }
-    lista.push_back(formatoFijo(suma, 2));
+    lista.push_back(formatoFijo(suma, decimales));
 }
-
-}  // namespace
 
 void ResEdificio::obtenerTablaMensual(ListaTextos& meses, ListaTextos& objCal, ListaTextos& refCal,
                                       ListaTextos& objRef, ListaTextos& refRef) const {
     for (int m = 0; m < 12; ++m) meses.push_back(nombreMes(m));
     meses.push_back("Total");
-    listarMensuales(objeto_.mensualCal, objCal);
-    listarMensuales(referencia_.mensualCal, refCal);
-    listarMensuales(objeto_.mensualRef, objRef);
-    listarMensuales(referencia_.mensualRef, refRef);
+    listarMensuales(objeto_.mensualCal, objCal, 2);
+    listarMensuales(referencia_.mensualCal, refCal, 2);
+    listarMensuales(objeto_.mensualRef, objRef, 2);
+    listarMensuales(referencia_.mensualRef, refRef, 2);
 }
 
 void ResEdificio::obtenerTablaEspacios(ListaTextos& nombres, ListaTextos& areas,

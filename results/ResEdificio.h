@@ -68,5 +68,7 @@ public:
 
 // Month names of the comparison tables, "Enero" … "Diciembre".
 const char* nombreMes(int mes);
+// The twelve months "0.0…" with `decimales` decimals, then their sum.
+void listarMensuales(const std::array<float, 12>& meses, ListaTextos& lista, int decimales);
 // A number in a form's fixed format, "0.0" (decimales 1), "0.00" (2) …
 std::string formatoFijo(double valor, int decimales);

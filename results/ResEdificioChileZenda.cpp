@@ -108,14 +108,7 @@ void ResEdificioChileZenda::rellenarListasChile(std::vector<ListaTextos>& listas
     const std::array<float, 12>* series[6] = {&objeto_.edificio.mensualCal, &peor_.edificio.mensualCal,
                                               &objeto_.edificio.mensualRef, &peor_.edificio.mensualRef,
                                               &mejor_.edificio.mensualCal,  &mejor_.edificio.mensualRef};
-    for (int s = 0; s < 6; ++s) {
-        float suma = 0;
-        for (float v : *series[s]) {
-            listas[s + 1].push_back(formatoFijo(v, 2));
-            suma += v;
-        }
-        listas[s + 1].push_back(formatoFijo(suma, 2));
-    }
+    for (int s = 0; s < 6; ++s) listarMensuales(*series[s], listas[s + 1], 2);
 }
 
 void ResEdificioChileZenda::rellenarTablaInforme(std::vector<ListaTextos>& c) {

@@ -145,14 +145,7 @@ void ResEdificioZenda::obtenerTablaMensual(std::vector<ListaTextos>& listas) con
     listas[0].push_back("Total");
     const std::array<float, 12>* series[4] = {&objeto_.mensualCal, &referencia_.mensualCal,
                                               &objeto_.mensualRef, &referencia_.mensualRef};
-    for (int s = 0; s < 4; ++s) {
-        float suma = 0;
-        for (float v : *series[s]) {
-            listas[s + 1].push_back(formatoFijo(v, 1));
-            suma += v;
-        }
-        listas[s + 1].push_back(formatoFijo(suma, 1));
-    }
+    for (int s = 0; s < 4; ++s) listarMensuales(*series[s], listas[s + 1], 1);
 }
 
 ListaTextos agruparMensajes(const ListaTextos& mensajes, const ListaTextos& grupos) {

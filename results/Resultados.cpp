@@ -72,14 +72,12 @@ void Resultados::leerFichero(std::FILE* f) {
     numPlantas_ = leerCuenta(f);
     int indiceEspacio = 0;
     for (int p = 0; p < numPlantas_; ++p) {
-        const std::string nombrePlanta = nombreSinComillas(camposLinea(leerLineaResultados(f))[0]);
+        const std::string nombrePlanta = leerNombrePlanta(f);
         auto* planta = dynamic_cast<Contenedor*>(crearHijoResultado(edificio, nombrePlanta, 1));
         NodoResultados* nodoPlanta = raiz->anadirHijo(nombrePlanta, kImagenPlanta, FormularioResultado::blanco);
-        saltarLineas(f, 3);
-        const int numEspacios = leerCuenta(f);
+        const int numEspacios = leerNumeroZonas(f);
         for (int e = 0; e < numEspacios; ++e) {
-            const auto campos = camposLinea(leerLineaResultados(f));
-            const std::string nombreEspacio = nombreSinComillas(campos.size() > 1 ? campos[1] : "");
+            const std::string nombreEspacio = leerNombreZona(f);
             auto* espacio = planta ? dynamic_cast<ResEspacio*>(crearHijoResultado(*planta, nombreEspacio, 2))
                                    : nullptr;
             if (!espacio) throw ErrorResultados("Nombre de espacio no v\xE1lido: " + nombreEspacio);

@@ -109,14 +109,12 @@ void ResultadosZenda::leerObjeto(std::FILE* f, const std::string& raiz) {
     saltarLineas(f, 1);
     const int numPlantas = leerCuenta(f);
     for (int p = 0; p < numPlantas; ++p) {
-        const std::string nombrePlanta = nombreSinComillas(camposLinea(leerLineaResultados(f))[0]);
+        const std::string nombrePlanta = leerNombrePlanta(f);
         auto* planta = dynamic_cast<Contenedor*>(crearHijoResultado(*edificio_, nombrePlanta, 56));
         NodoResultados* nodoPlanta = nodoRaiz->anadirHijo(nombrePlanta, kImagenPlanta, FormularioResultado::blanco);
-        saltarLineas(f, 3);
-        const int numEspacios = leerCuenta(f);
+        const int numEspacios = leerNumeroZonas(f);
         for (int e = 0; e < numEspacios; ++e) {
-            const auto campos = camposLinea(leerLineaResultados(f));
-            const std::string nombreEspacio = nombreSinComillas(campos.size() > 1 ? campos[1] : "");
+            const std::string nombreEspacio = leerNombreZona(f);
             ObjetoBase* espacio = planta ? crearHijoResultado(*planta, nombreEspacio, 57) : nullptr;
             if (!espacio) throw ErrorResultados("Nombre de espacio no v\xE1lido: " + nombreEspacio);
             nodoPlanta->anadirHijo(nombreEspacio, kImagenEspacio, FormularioResultado::espacio);
@@ -162,13 +160,11 @@ void ResultadosZenda::leerOtro(std::FILE* f, Lectura lectura) {
     saltarLineas(f, 1);
     const int numPlantas = leerCuenta(f);
     for (int p = 0; p < numPlantas; ++p) {
-        const std::string nombrePlanta = nombreSinComillas(camposLinea(leerLineaResultados(f))[0]);
+        const std::string nombrePlanta = leerNombrePlanta(f);
         ObjetoBase* planta = edificio_->buscarPorNombre(nombrePlanta);
-        saltarLineas(f, 3);
-        const int numEspacios = leerCuenta(f);
+        const int numEspacios = leerNumeroZonas(f);
         for (int e = 0; e < numEspacios; ++e) {
-            const auto campos = camposLinea(leerLineaResultados(f));
-            const std::string nombreEspacio = nombreSinComillas(campos.size() > 1 ? campos[1] : "");
+            const std::string nombreEspacio = leerNombreZona(f);
             auto* espacio = dynamic_cast<ResEspacioZenda*>(planta ? planta->buscarPorNombre(nombreEspacio) : nullptr);
             // A space the object tree lacks is read past.
             if (espacio)

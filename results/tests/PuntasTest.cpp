@@ -67,17 +67,26 @@ std::unique_ptr<ResEspacio> espacioConBloque(const std::string& nombre, float es
 
 }  // namespace
 
-class PuntasTest : public EntornoResultados {};
+class PuntasTest : public EntornoResultados {
+protected:
+    // Space 1 of the planted file, its variable-temperature peaks searched; `bytes`
+    // shortens the file first.
+    void buscarEnFicheroPlantado(std::uintmax_t bytes = 0) {
+        escribirCargas(raiz + "tmp/c.TV", 2, planta);
+        if (bytes) std::filesystem::resize_file(raiz + "tmp/c.TV", bytes);
+        ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
+        e.ponIndiceEspacio(1);
+        e.ponFicheros(&tv, nullptr);
+        e.calcularPuntasVariable(maxMin);
+    }
+
+    FicheroCargas tv;
+    ResEspacio e{"E"};
+    MaxMin maxMin;
+};
 
 TEST_F(PuntasTest, PuntasDeUnEspacioEnDiasDeProyecto) {
-    escribirCargas(raiz + "tmp/c.TV", 2, planta);
-    FicheroCargas tv;
-    ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
-    ResEspacio e("E");
-    e.ponIndiceEspacio(1);
-    e.ponFicheros(&tv, nullptr);
-    MaxMin maxMin;
-    e.calcularPuntasVariable(maxMin);
+    buscarEnFicheroPlantado();
 
     struct Caso {
         const char* nombre;
@@ -134,7 +143,6 @@ TEST_F(PuntasTest, PuntasDeUnEspacioEnDiasDeProyecto) {
 }
 
 TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
-    escribirCargas(raiz + "tmp/c.TV", 2, planta);
     // Outdoor temperature of record r: r + hour / 100.
     std::FILE* f = std::fopen((raiz + "tmp/Tempera.e").c_str(), "wb");
     for (int r = 0; r < 168; ++r)
@@ -143,13 +151,7 @@ TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
             std::fwrite(&v, 4, 1, f);
         }
     std::fclose(f);
-    FicheroCargas tv;
-    ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
-    ResEspacio e("E");
-    e.ponIndiceEspacio(1);
-    e.ponFicheros(&tv, nullptr);
-    MaxMin maxMin;
-    e.calcularPuntasVariable(maxMin);
+    buscarEnFicheroPlantado();
     const CargasDia d = e.calcularDia(Temperatura::variable, 6, 3, Criterio::local, Criterio::local,
                                       raiz + "tmp/Tempera.e");
     // Cooling day of July: the planted hour.
@@ -173,15 +175,7 @@ TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
 }
 
 TEST_F(PuntasTest, FicheroCortoNoInventaPuntas) {
-    escribirCargas(raiz + "tmp/c.TV", 2, planta);
-    std::filesystem::resize_file(raiz + "tmp/c.TV", (168 + 30) * 1824);   // space 1: 30 days
-    FicheroCargas tv;
-    ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
-    ResEspacio e("E");
-    e.ponIndiceEspacio(1);
-    e.ponFicheros(&tv, nullptr);
-    MaxMin maxMin;
-    e.calcularPuntasVariable(maxMin);
+    buscarEnFicheroPlantado((168 + 30) * 1824);   // space 1: 30 days
     EXPECT_EQ(e.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).diaPuntaAnual, kDiaCalLocal);
     EXPECT_EQ(e.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local).mesPuntaAnual, -1);
     RegistroDia dia;
@@ -200,9 +194,7 @@ TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
         }
         return e == 1 && r == 90 && h == 12 ? 900.0f : 100.0f;
     });
-    FicheroCargas tv;
     ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
-    MaxMin maxMin;
     ResEspacio a("A"), b("B");
     a.ponIndiceEspacio(0);
     b.ponIndiceEspacio(1);
@@ -255,7 +247,6 @@ TEST_F(PuntasTest, BusquedaAnualATemperaturaConstante) {
     a.ponFicheros(nullptr, &tc);
     UnionResEspacio grupo;
     grupo.ponMiembros({"A"}, {&a});
-    MaxMin maxMin;
     maxMin.anadirValor("EspMInv", -7);
     maxMin.anadirValor("EspHVer", 5000);
     grupo.calcularPuntasAnuales(maxMin);
@@ -276,7 +267,6 @@ TEST_F(PuntasTest, BusquedaAnualATemperaturaConstante) {
 }
 
 TEST_F(PuntasTest, MediasDeUnaAgrupacion) {
-    MaxMin maxMin;
     auto a = espacioConBloque("A", 1, 10, -20, {"a1", "a2", "a3"}, maxMin);
     auto b = espacioConBloque("B", 3, 30, -40, {"b1", "b2", "b3", "b4"}, maxMin);
     UnionResEspacio g;
