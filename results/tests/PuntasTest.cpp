@@ -10,6 +10,7 @@
 #include "ResEspacio.h"
 #include "UnionResEspacio.h"
 #include "common/LeerBDL.h"
+#include "engine/nucleo/CargasHorarias.h"
 
 namespace {
 
@@ -344,4 +345,42 @@ TEST_F(PuntasTest, RegistroDeLaAgrupacionYMiembrosTrasRecalcular) {
     vacio.escribirBDL(f);
     std::fclose(f);
     EXPECT_EQ(leerBytesFichero(ruta), "\"U\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"Sala\")\n  ..\n");
+}
+
+// The files written by the engine's own writer of a peak-load run: 168 design days per
+// zone, zone after zone, read back at the records and hours they were written.
+TEST_F(PuntasTest, FicherosDelEscritorDelMotor) {
+    CargasHorarias cargas;
+    ASSERT_TRUE(cargas.abrir(raiz + "tmp/cargas.TC", raiz + "tmp/cargas.TV"));
+    const int horas = kRegistrosPorEspacio * 24;
+    cargas.reservar(2, horas);
+    for (int zona = 0; zona < 2; ++zona)
+        for (int h = 0; h < horas; ++h) {
+            const int registro = h / 24;
+            float total = registro < kRegistrosCalefaccion ? -100.0f : 100.0f;
+            if (zona == 1 && h == kDiaCalLocal * 24 + 17) total = -5000;
+            if (zona == 1 && h == kDiaRef * 24 + 14) total = 3000;
+            cargas.ponCargaTV(h, zona, total, 0, 21);
+            cargas.ponCargaTC(h, zona, zona == 0 ? total : 0, 0, 20);
+        }
+    ASSERT_TRUE(cargas.escribir());
+    FicheroCargas tc;
+    ASSERT_TRUE(tv.abrir(raiz + "tmp/cargas.TV"));
+    ASSERT_TRUE(tc.abrir(raiz + "tmp/cargas.TC"));
+    e.ponIndiceEspacio(1);
+    e.ponFicheros(&tv, &tc);
+    e.calcularPuntasVariable(maxMin);
+    e.calcularPuntasConstante(maxMin);
+    const PicoCarga& cal = e.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
+    EXPECT_EQ(cal.diaPuntaAnual, kDiaCalLocal);
+    EXPECT_EQ(cal.horaPunta, 17);
+    EXPECT_FLOAT_EQ(cal.cargasPunta[0][2], -5000);
+    const PicoCarga& ref = e.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local);
+    EXPECT_EQ(ref.diaPuntaAnual, kDiaRef);
+    EXPECT_EQ(ref.horaPunta, 14);
+    RegistroDia dia;
+    ASSERT_TRUE(e.leerDiaPunta(Temperatura::variable, Estacion::refrigeracion, Criterio::local, 6, dia));
+    EXPECT_FLOAT_EQ(dia(16, 3), 21);
+    // The constant-temperature file of this zone is all zero: the first day keeps the peak.
+    EXPECT_EQ(e.damePico(Temperatura::constante, Estacion::calefaccion, Criterio::local).diaPuntaAnual, 0);
 }
