@@ -1,6 +1,7 @@
 #include "VistaResultadosZVR.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/Directorios.h"
 #include "common/Error.h"
@@ -49,6 +50,45 @@ bool coeficientesZona(const std::string& zona, bool unifamiliar, Coeficientes& c
 }
 
 }  // namespace
+
+std::vector<std::array<std::string, 3>> VistaResultadosZVR::dameTabla(Tabla tabla) const {
+    auto cifra = [](float v) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, " %.1f  ", v);
+        return std::string(texto);
+    };
+    std::vector<std::array<std::string, 3>> filas;
+    if (tabla == Tabla::demandas) {
+        filas.push_back({"Demandas (kWh/m2)", "Edificio Objeto", "Edificio Referencia"});
+        filas.push_back({"Demanda en Calefacci\xF3n", cifra(std::fabs(datos_.demandaCal)),
+                         cifra(std::fabs(datos_.demandaCalReferencia))});
+        filas.push_back({"Demanda en Refrigeraci\xF3n", cifra(datos_.demandaRef), cifra(datos_.demandaRefReferencia)});
+        return filas;
+    }
+    const Bloque& b = tabla == Tabla::energiaFinal ? final_ : tabla == Tabla::energiaPrimaria ? primaria_ : emisiones_;
+    const std::string prefijo = tabla == Tabla::energiaFinal      ? "Consumo Energia Final"
+                                : tabla == Tabla::energiaPrimaria ? "Consumo Energia Primaria"
+                                                                  : "Emisiones de CO2";
+    filas.push_back({tabla == Tabla::emisiones ? "Emisiones (kgCO2/m2)" : "Consumos (kWh/m2)", "Edificio Objeto",
+                     "Edificio Referencia"});
+    const char* usos[4] = {" en Calefacci\xF3n", " en Refrigeraci\xF3n", " en ACS", " en Iluminaci\xF3n"};
+    float totalObj = 0, totalRef = 0;
+    auto fila = [&](const char* uso, float obj, float ref) {
+        filas.push_back({prefijo + uso, cifra(obj), cifra(ref)});
+        totalObj += obj;
+        totalRef += ref;
+    };
+    for (int u = 0; u < 3; ++u) fila(usos[u], b[u], b[calRef + u]);
+    if (esTerciario()) {
+        // Lighting: the building's consumption as final energy, times the electricity factors.
+        const float factor = tabla == Tabla::energiaFinal      ? 1.0f
+                             : tabla == Tabla::energiaPrimaria ? datos_.factorPrimariaElectricidad
+                                                               : datos_.factorEmisionesElectricidad;
+        fila(usos[3], datos_.consumoIluminacion * factor, datos_.consumoIluminacionReferencia * factor);
+    }
+    filas.push_back({prefijo + " Total", cifra(totalObj), cifra(totalRef)});
+    return filas;
+}
 
 VistaResultadosZVR::VistaResultadosZVR(const Directorios& directorios) : directorios_(directorios) {}
 

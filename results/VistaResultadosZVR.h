@@ -62,6 +62,12 @@ public:
     static std::string letraVivienda(float indice);
     static std::string letraTerciario(float ratio);
 
+    // The grids of the "Resultados" page: a heading row (corner caption, "Edificio
+    // Objeto", "Edificio Referencia"), then one row a use and the "Total" row, figures
+    // " 0.0  "; tertiary buildings add lighting.
+    enum class Tabla { energiaFinal, energiaPrimaria, emisiones, demandas };
+    std::vector<std::array<std::string, 3>> dameTabla(Tabla tabla) const;
+
     const Bloque& dameEnergiaFinal() const { return final_; }
     const Bloque& dameEnergiaPrimaria() const { return primaria_; }
     const Bloque& dameEmisiones() const { return emisiones_; }
@@ -90,6 +96,7 @@ private:
     float contribucionSolarPonderada() const;
     bool calcularVivienda();
     void calcularTerciario();
+    bool esTerciario() const { return datos_.tipoEdificio == "Terciario"; }
 
     const Directorios& directorios_;
     DatosCalificacion datos_;

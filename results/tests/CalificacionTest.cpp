@@ -81,6 +81,12 @@ TEST_F(CalificacionTest, ViviendaEnBloqueZonaD3) {
     EXPECT_FLOAT_EQ(em[P::refObj], 0.1f);
     EXPECT_FLOAT_EQ(em[P::acsObj], 3.1f);
     EXPECT_NEAR(v.dameEmisionesTotales(), 15.5, 1e-5);
+    const auto tabla = v.dameTabla(VistaResultadosZVR::Tabla::energiaFinal);
+    ASSERT_EQ(tabla.size(), 5u);
+    EXPECT_EQ(tabla[0][0], "Consumos (kWh/m2)");
+    EXPECT_EQ(tabla[4][0], "Consumo Energia Final Total");
+    EXPECT_EQ(tabla[4][1], " 17.5  ");
+    EXPECT_EQ(v.dameTabla(VistaResultadosZVR::Tabla::emisiones)[4][1], " 15.5  ");
 
     // D3, block of flats: R 1.7 (demand) and 1.6 (emissions) for heating, 1.5 cooling and total.
     const double d = (1 - 0.7) * 22 * 4.182 * (60 - 15) * 365 / 3600 * 3 * 0.01;
@@ -138,7 +144,7 @@ TEST_F(CalificacionTest, FueraDeLasTablasSeRechazaConMensaje) {
         std::function<void(DatosCalificacion&)> cambio;
     };
     const Caso casos[] = {{"zona sin tabla", [](DatosCalificacion& d) { d.zona = "E4"; }},
-                          {"zona vac\xEDa", [](DatosCalificacion& d) { d.zona = ""; }},
+                          {"zona vac\xED" "a", [](DatosCalificacion& d) { d.zona = ""; }},
                           {"otro tipo de vivienda", [](DatosCalificacion& d) { d.tipoEdificio = "Adosada"; }},
                           {"sin localidad", [](DatosCalificacion& d) { d.demCalBlo = d.demRefBlo = -1000; }}};
     for (const Caso& c : casos) {
@@ -169,6 +175,8 @@ TEST_F(CalificacionTest, TerciarioConVariosSistemasDeACS) {
     d.tipoEdificio = "Terciario";
     d.emisionesIluminacion = 4.04f;
     d.emisionesIluminacionReferencia = 5;
+    d.consumoIluminacion = 2.5f;
+    d.factorPrimariaElectricidad = 2.4f;
     d.sistemasACS = {SistemaACS{50, 2, {DemandaACS{100, 1, 60, 10}}}, SistemaACS{0, 3, {DemandaACS{50, 2, 45, 15}}}};
     VistaResultadosZVR v(*directorios);
     v.ponDatos(d);
@@ -192,6 +200,11 @@ TEST_F(CalificacionTest, TerciarioConVariosSistemasDeACS) {
     const double ref = 10 + 0 + v.dameEmisiones()[P::acsRef] + 5;
     EXPECT_NEAR(v.dameIndiceTotal(), (12.3 + 0.1 + 3.1 + 4.0) / ref, 1e-5);
     EXPECT_NEAR(v.dameIndicesDemanda()[0], 40.0 / 45, 1e-6);
+    // Six rows with lighting: consumption times the electricity factors.
+    const auto tabla = v.dameTabla(VistaResultadosZVR::Tabla::energiaPrimaria);
+    ASSERT_EQ(tabla.size(), 6u);
+    EXPECT_EQ(tabla[4][0], "Consumo Energia Primaria en Iluminaci\xF3n");
+    EXPECT_EQ(tabla[4][1], " 6.0  ");
 
     std::filesystem::remove(raiz + "res/CasaRef.res");
     VistaResultadosZVR sinReferencia(*directorios);

@@ -307,7 +307,7 @@ TEST_F(PuntasTest, RegistroDeLaAgrupacionYMiembrosTrasRecalcular) {
     crearHijoResultado(*p2, "Sala", 2);
 
     UnionResEspacio g;
-    g.ponNombre("Zona de d\xEDa");
+    g.ponNombre("Zona de d\xED" "a");
     g.ponTipoUnion(1);
     g.ponMiembros({"Sala", "Cocina", "Ba\xF1o", "cocina"}, {});
     const std::string ruta = raiz + "tmp/grupo.inp";
@@ -315,11 +315,11 @@ TEST_F(PuntasTest, RegistroDeLaAgrupacionYMiembrosTrasRecalcular) {
     g.escribirBDL(f);
     std::fclose(f);
     EXPECT_EQ(leerBytesFichero(ruta),
-              "\"Zona de d\xEDa\" = SPC-UNION \n    UNION-TYPE = 1\n    MEMBER-SPACES = (\"Sala\",\n"
+              "\"Zona de d\xED" "a\" = SPC-UNION \n    UNION-TYPE = 1\n    MEMBER-SPACES = (\"Sala\",\n"
               "\"Cocina\",\n\"Ba\xF1o\",\n\"cocina\")\n  ..\n");
 
     LeerBDL todo(ruta);
-    LeerBDL registro(todo, "SPC-UNION", "\"Zona de d\xEDa\"");
+    LeerBDL registro(todo, "SPC-UNION", "\"Zona de d\xED" "a\"");
     UnionResEspacio leido;
     leido.leerBDL(registro);
     EXPECT_EQ(leido.dameTipoUnion(), 1);
