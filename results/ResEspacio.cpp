@@ -20,11 +20,18 @@ void leerMensual(std::FILE* f, std::array<float, 12>& meses, MaxMin& maxMin,
 // The range of the hourly charts takes series 0..17, the external conduction and
 // infiltration sum and the coil total of every hour of a pass.
 void anadirRango(const RegistroDia& r, MaxMin& maxMin, const std::string& familia) {
+    float maximo = r(0, 0), minimo = r(0, 0);
+    auto tomar = [&](float v) {
+        maximo = std::max(maximo, v);
+        minimo = std::min(minimo, v);
+    };
     for (int h = 0; h < 24; ++h) {
-        for (int s = 0; s < 18; ++s) maxMin.anadirValor(familia, r(s, h));
-        maxMin.anadirValor(familia, r(2, h) + r(3, h) + r(4, h) + r(5, h) + r(6, h) + r(12, h));
-        maxMin.anadirValor(familia, r(0, h) + r(14, h) + r(15, h));
+        for (int s = 0; s < 18; ++s) tomar(r(s, h));
+        tomar(r(2, h) + r(3, h) + r(4, h) + r(5, h) + r(6, h) + r(12, h));
+        tomar(r(0, h) + r(14, h) + r(15, h));
     }
+    maxMin.anadirValor(familia, maximo);
+    maxMin.anadirValor(familia, minimo);
 }
 
 }  // namespace
