@@ -127,3 +127,19 @@ void ResEdificioChileZenda::rellenarTablaInforme(std::vector<ListaTextos>& c) {
         c[6].push_back(m ? formatoFijo(m->refrigeracion, 2) : std::string());
     }
 }
+
+int ResEdificioChileZenda::obtenerTablaPlantas(std::vector<ListaTextos>& listas) {
+    static const char* const claves[6] = {"Calefacci\xF3n O", "Refrigeraci\xF3n O", "Calefacci\xF3n P",
+                                          "Refrigeraci\xF3n P", "Calefacci\xF3n M", "Refrigeraci\xF3n M"};
+    listas.assign(7, {});
+    for (int i = 0; i < dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = dameHijo(i);
+        listas[0].push_back(planta->dameNombre());
+        for (int k = 0; k < 6; ++k) {
+            std::string texto;
+            planta->dameTexto(claves[k], texto);
+            listas[k + 1].push_back(texto);
+        }
+    }
+    return dameNumeroHijos();
+}

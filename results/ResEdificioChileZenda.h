@@ -40,6 +40,9 @@ public:
     bool verificarCumplimiento(ListaTextos& lista) override;
     // Months and Total; object, worst heating; object, worst cooling; best heating, cooling.
     void rellenarListasChile(std::vector<ListaTextos>& listas) override;
+    // The floor names, and per floor six texts that floor results do not answer ("Calefacción
+    // O", "Refrigeración O", "Calefacción P" … "Refrigeración M"): empty. Answers the floors.
+    int obtenerTablaPlantas(std::vector<ListaTextos>& listas);
     // Name, area, equal spaces, object and best heating, object and best cooling.
     void rellenarTablaInforme(std::vector<ListaTextos>& columnas) override;
 

@@ -186,6 +186,10 @@ TEST_F(CumplimientoTest, VarianteChile) {
 
     auto* e = dynamic_cast<ResEdificioChileZenda*>(r.dameResultadoEdificio());
     ASSERT_NE(e, nullptr);
+    std::vector<ListaTextos> plantas;
+    EXPECT_EQ(e->obtenerTablaPlantas(plantas), 2);
+    EXPECT_EQ(plantas[0], (ListaTextos{"PB", "P1"}));
+    EXPECT_EQ(plantas[6], (ListaTextos{"", ""}));
     // Demand: sum of heating x area over the object's total area; multipliers do not weigh.
     const auto d = e->calcular(ResEdificioChileZenda::Modo::demanda);
     EXPECT_NEAR(d.objetoCal, (-30 * 20 - 40 * 30 - 20 * 25) / 105.0, 1e-4);
