@@ -22,18 +22,34 @@ Meteorologia::Meteorologia(float latitud, float longitud, float longitudRef, flo
       series_(10 * 8760, 0.0f),
       horasVerano_(horas) {}
 
-float Meteorologia::horaSolar(int dia, int mes, float hora) const {
-    const int n = diaDelAno(dia, mes);
+long double Meteorologia::correccion(int n) const {
     const float bGrados = static_cast<float>((n - 1) * 360.0L / 365.0L);
     const long double b = bGrados * 3.141592654L / 180.0L;
     // Equation of time, minutes.
     const long double e = 229.2L * (0.000075L + 0.001868L * std::cos(b) - 0.032077L * std::sin(b)
                                     - 0.014615L * std::cos(2 * b) - 0.04089L * std::sin(2 * b));
-    long double solar = hora + (static_cast<long double>(menosLongitudRef_) - menosLongitud_) / 15.0L
-                        + e / 60.0L;
-    if (n >= 91 && n <= 304)
+    return (static_cast<long double>(menosLongitudRef_) - menosLongitud_) / 15.0L + e / 60.0L;
+}
+
+bool Meteorologia::esVerano(int n, float hora) const {
+    if (esHoraInactiva_) return esHoraInactiva_(static_cast<int>(24 * (n - 1) + hora - 1));
+    return n >= 91 && n <= 304;
+}
+
+float Meteorologia::horaSolar(int dia, int mes, float hora) const {
+    const int n = diaDelAno(dia, mes);
+    long double solar = hora + correccion(n);
+    if (esVerano(n, hora))
         solar -= horasVerano_;
     return static_cast<float>(solar);
+}
+
+float Meteorologia::horaOficial(int dia, int mes, float horaSolar) const {
+    const int n = diaDelAno(dia, mes);
+    long double oficial = horaSolar - correccion(n);
+    if (esVerano(n, horaSolar))
+        oficial += horasVerano_;
+    return static_cast<float>(oficial);
 }
 
 int diasDelMes(int mes) {

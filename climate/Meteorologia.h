@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@ public:
     // Both longitudes as they are written (degrees, east positive); `horas` summer offset.
     Meteorologia(float latitud, float longitud, float longitudRef, float horas);
 
-    // Solar hour of a clock hour on a day of a month (1..12).
+    // Solar hour of a clock hour on a day of a month (1..12), and back.
     float horaSolar(int dia, int mes, float hora) const;
+    float horaOficial(int dia, int mes, float horaSolar) const;
+    // The engine's summer time: the offset applies to the hours of the year (0-8759) the
+    // run marks inactive, instead of 1 April to 31 October.
+    void ponHorasInactivas(std::function<bool(int)> esHoraInactiva) { esHoraInactiva_ = std::move(esHoraInactiva); }
 
     const std::string& dameContenido() const { return contenido_; }
     float dameLatitud() const { return latitud_; }
@@ -27,6 +32,11 @@ private:
     float menosLongitud_ = 0;        // site longitude, sign changed, degrees
     std::vector<float> series_;      // 10 x 8760 hourly values, all zero
     float horasVerano_ = 1.0f;       // hours subtracted from solar time on days 91..304
+    std::function<bool(int)> esHoraInactiva_;
+
+    // Longitude correction plus equation of time of day n of the year, hours.
+    long double correccion(int n) const;
+    bool esVerano(int n, float hora) const;
 };
 
 // Day of the year of a day and month (1..12); no leap years.

@@ -5,6 +5,13 @@
 
 #include "Meteorologia.h"
 
+possol possol::delMotor() {
+    possol p;
+    p.limiteVertical = 0.9999;
+    p.haciaSur = true;
+    return p;
+}
+
 void possol::calcularHorasSol(float latitud, int mes, int dia, float& salida, float& puesta) {
     const int n = diaDelAno(dia, mes);
     declinacion = static_cast<float>(23.45 * std::sin(2 * pi * (n + 284) / 365.0));
@@ -52,13 +59,15 @@ void possol::cosenosDirectores(float latitud, int mes, int dia, float hora, floa
     // The sun stands on the pole side of the east-west line.
     if (std::cos(w) < std::tan(d) / std::tan(fi))
         ecuador = -ecuador;
+    if (haciaSur && latitud < 0)
+        ecuador = -ecuador;
 }
 
 void possol::alturaAzimutSol(float latitud, int mes, int dia, float hora, float& azimut,
                              float& altura, float& cenit) {
     float ecuador = 0, oeste = 0, vertical = 0;
     cosenosDirectores(latitud, mes, dia, hora, ecuador, oeste, vertical);
-    const double v = std::min(static_cast<double>(vertical), 0.999);
+    const double v = std::min(static_cast<double>(vertical), limiteVertical);
     const double a = std::atan(v / std::sqrt(1 - v * v));
     const double g = oeste / std::cos(a);
     double az;

@@ -8,13 +8,16 @@
 class possol {
 public:
     possol() = default;
+    // The engine's sun: the altitude's sine clamped to 0.9999 instead of 0.999, and the
+    // first direction cosine towards the south in both hemispheres.
+    static possol delMotor();
 
     // Declination of the day (kept) and sunrise and sunset solar hours. The sun that
     // never sets gives -1 and 25; the sun that never rises -1 and -1.
     void calcularHorasSol(float latitud, int mes, int dia, float& salida, float& puesta);
 
-    // Direction cosines of the sun: towards the equator, towards the west, vertical.
-    // All three are 0 at night.
+    // Direction cosines of the sun: towards the equator (the engine's: towards the south),
+    // towards the west, vertical. All three are 0 at night.
     void cosenosDirectores(float latitud, int mes, int dia, float hora, float& ecuador,
                            float& oeste, float& vertical);
 
@@ -27,7 +30,9 @@ public:
 
 private:
     float declinacion = 0;                                // degrees
-    const double gradosARadianes = 0.017453292519943295;  // pi / 180
-    const double pi = 3.141592654;                        // ten digits, as the formulas expect
+    double gradosARadianes = 0.017453292519943295;  // pi / 180
+    double pi = 3.141592654;                        // ten digits, as the formulas expect
     int esDeDia = 0;
+    double limiteVertical = 0.999;
+    bool haciaSur = false;
 };

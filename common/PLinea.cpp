@@ -31,7 +31,7 @@ void PLinea::ponPunto(int i, const Space3& p) {
     puntos_[static_cast<size_t>(i)] = std::make_unique<Point3>(p);
 }
 
-int PLinea::clasificar(const Space3& p, const Space3& normal, bool conAristas,
+int PLinea::clasificar(const Space3& p, const Space3& normal, double toleranciaArista,
                        int* arista) const {
     const int n = dameNumeroPuntos();
     for (const auto& v : puntos_) {
@@ -50,7 +50,7 @@ int PLinea::clasificar(const Space3& p, const Space3& normal, bool conAristas,
         const double c = u.punto(w);
         const Vector3d cr = u.cruz(w);
         const double s = cr.modulo();
-        if (conAristas && s < 0.3 && c < 0.0) {
+        if (s < toleranciaArista && c < 0.0) {
             if (arista) *arista = j;
             return 3;
         }
@@ -61,16 +61,26 @@ int PLinea::clasificar(const Space3& p, const Space3& normal, bool conAristas,
     return (suma <= -0.1 || suma >= 0.1) ? 1 : 0;
 }
 
-int PLinea::puntoInterior(const Space3& p, const Space3& normal) const {
-    return clasificar(p, normal, true, nullptr);
+int PLinea::puntoInterior(const Space3& p, const Space3& normal, double toleranciaArista) const {
+    return clasificar(p, normal, toleranciaArista, nullptr);
 }
 
 int PLinea::puntoInteriorArista(const Space3& p, const Space3& normal, int& arista) const {
-    return clasificar(p, normal, true, &arista);
+    return clasificar(p, normal, 0.3, &arista);
 }
 
 int PLinea::puntoInteriorSinAristas(const Space3& p, const Space3& normal) const {
-    return clasificar(p, normal, false, nullptr);
+    return clasificar(p, normal, 0.0, nullptr);
+}
+
+double PLinea::calcularLongitud() const {
+    const size_t n = puntos_.size();
+    double l = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!puntos_[i] || !puntos_[(i + 1) % n]) return 0.0;
+        l += (Vector3d(*puntos_[(i + 1) % n]) - Vector3d(*puntos_[i])).modulo();
+    }
+    return l;
 }
 
 void PLinea::calcularRecta(double xa, double ya, double xb, double yb, double& pendiente,

@@ -22,8 +22,10 @@ public:
     void ponPunto(int i, const Space3& p);
     void ponPunto(int i, float x, float y, float z) { ponPunto(i, Space3(x, y, z)); }
 
-    // Where p lies seen along `normal`: 0 outside, 1 inside, 2 on a vertex, 3 on an edge.
-    int puntoInterior(const Space3& p, const Space3& normal) const;
+    // Where p lies seen along `normal`: 0 outside, 1 inside, 2 on a vertex, 3 on an edge
+    // (the sine of the angle the edge subtends from p under `toleranciaArista`, the angle
+    // obtuse).
+    int puntoInterior(const Space3& p, const Space3& normal, double toleranciaArista = 0.3) const;
     // The same; on an edge (3) also the edge, from vertex `arista` to the next.
     int puntoInteriorArista(const Space3& p, const Space3& normal, int& arista) const;
     // The same without the on-edge result: 0, 1 or 2.
@@ -35,13 +37,15 @@ public:
     bool tieneAristasCruzadas() const;
     // Signed area about `normal` (fan from vertex 0); 0 under 3 vertices or with one missing.
     double calcularAreaConSigno(const Space3& normal) const;
+    // Length of the closed outline, the edge back to vertex 0 included; 0 with one missing.
+    double calcularLongitud() const;
 
     // Slope and intercept of the plan line through two points of different x.
     static void calcularRecta(double xa, double ya, double xb, double yb,
                               double& pendiente, double& ordenada);
 
 private:
-    int clasificar(const Space3& p, const Space3& normal, bool conAristas, int* arista) const;
+    int clasificar(const Space3& p, const Space3& normal, double toleranciaArista, int* arista) const;
 
     std::vector<std::unique_ptr<Point3>> puntos_;
 };

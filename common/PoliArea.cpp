@@ -20,7 +20,7 @@ int aCuenta(double v) {
 
 }  // namespace
 
-PoliArea::PoliArea(int numeroContornos) {
+PoliArea::PoliArea(int numeroContornos, const CriterioGeometria& criterio) : criterio_(criterio) {
     if (numeroContornos < 0)
         throw std::invalid_argument("PoliArea: n\xFAmero de contornos negativo");
     contornos_.assign(static_cast<size_t>(numeroContornos), nullptr);
@@ -55,6 +55,7 @@ bool PoliArea::ponerNormal(const Vector3d& nrm, double ln) {
 }
 
 bool PoliArea::calcularPlano() {
+    if (criterio_.estricto) return calcularPlanoEstricto();
     PLinea* c = contornos_.empty() ? nullptr : contornos_[0];
     if (!c) return false;
     const int n = c->dameNumeroPuntos();
@@ -88,6 +89,62 @@ bool PoliArea::calcularPlanoRobusto() {
         if (ln >= 1e-10) break;
     }
     return ponerNormal(nrm, ln);   // false: every vertex on the first edge's line
+}
+
+void PoliArea::comprobar(bool condicion, const char* mensaje) const {
+    if (!condicion) throw ErrorGeometria(mensaje);
+}
+
+bool PoliArea::calcularPlanoEstricto() {
+    PLinea* c = contornos_.empty() ? nullptr : contornos_[0];
+    comprobar(c && c->dameNumeroPuntos() > 2 && c->damePunto(0) && c->damePunto(1));
+    const int n = c->dameNumeroPuntos();
+    const Vector3d v0(*c->damePunto(0));
+    const Vector3d ex = ponerOrigenYEje(*c);
+    // The first vertex back from the last that lies off the first edge's line gives the
+    // normal; the search ends at vertex 3 (vertex 2 for a triangle).
+    Vector3d nrm;
+    for (int k = n - 1; k >= (n == 3 ? 2 : 3); --k) {
+        const Point3* v = c->damePunto(k);
+        comprobar(v != nullptr, "Error en los pol\xEDgonos: Existe un nodo no especificado");
+        nrm = ex.cruz(Vector3d(*v) - v0);
+        if (nrm.modulo() >= criterio_.toleranciaPlano) break;
+    }
+    const double ln = nrm.modulo();
+    normal_ = aFloat(ln < 1e-10 ? nrm : nrm * (1.0 / ln));
+    if (calcularAreaConSigno() < 0.0) normal_ = Vector3(-normal_.x, -normal_.y, -normal_.z);
+    ejeY_ = aFloat(Vector3d(normal_).cruz(Vector3d(ejeX_)));
+    comprobarPlano();
+    comprobarVertices();
+    calcularLimites();
+    return true;
+}
+
+void PoliArea::comprobarPlano() const {
+    const Vector3d o(origen_), N(normal_);
+    for (const PLinea* c : contornos_) {
+        if (!c) continue;
+        for (int i = 0; i < c->dameNumeroPuntos(); ++i)
+            if (const Point3* v = c->damePunto(i))
+                comprobar(std::fabs((Vector3d(*v) - o).punto(N)) < criterio_.toleranciaPlano);
+    }
+}
+
+void PoliArea::comprobarVertices() const {
+    const char* noEspecificado = "Error en los pol\xEDgonos: Existe un nodo no especificado";
+    for (const PLinea* c : contornos_) {
+        comprobar(c != nullptr, noEspecificado);
+        comprobar(c->dameNumeroPuntos() > 2, "Error en los pol\xEDgonos: Deben tener m\xE1s de dos nodos");
+        for (int i = 0; i < c->dameNumeroPuntos(); ++i) comprobar(c->damePunto(i) != nullptr, noEspecificado);
+    }
+    // Every vertex against the later ones of its contour and all of the later contours.
+    std::vector<const Point3*> todos;
+    for (const PLinea* c : contornos_)
+        for (int i = 0; i < c->dameNumeroPuntos(); ++i) todos.push_back(c->damePunto(i));
+    for (size_t i = 0; i < todos.size(); ++i)
+        for (size_t j = i + 1; j < todos.size(); ++j)
+            comprobar(!coincidenPuntos(todos[i]->x, todos[i]->y, todos[i]->z, todos[j]->x, todos[j]->y, todos[j]->z),
+                      "Error en los pol\xEDgonos: No se pueden repetir nodos");
 }
 
 bool PoliArea::terminarPlano() {
@@ -137,6 +194,7 @@ double PoliArea::dameArea() const {
     const PLinea* exterior = contornos_.empty() ? nullptr : contornos_[0];
     if (!exterior) return 0.0;
     double a = exterior->calcularAreaConSigno(normal_);
+    comprobar(!criterio_.estricto || a > 0.0);
     if (!(a > 0.0)) return 0.0;
     for (size_t i = 1; i < contornos_.size(); ++i) {
         if (!contornos_[i]) return 0.0;
@@ -168,11 +226,14 @@ bool PoliArea::tieneAristasCruzadas() const {
 bool PoliArea::contienePuntoEstricto(const Space3& p, bool estricto) const {
     const PLinea* c = contornos_.empty() ? nullptr : contornos_[0];
     if (!c) return false;
-    const int r = c->puntoInterior(p, normal_);
+    const double arista = criterio_.toleranciaArista;
+    const int r = c->puntoInterior(p, normal_, arista);
     if (estricto ? r != 1 : r == 0) return false;
     for (size_t i = 1; i < contornos_.size(); ++i) {
         if (!contornos_[i]) return false;
-        if (contornos_[i]->puntoInterior(p, normal_) == 1) return false;
+        const int h = contornos_[i]->puntoInterior(p, normal_, arista);
+        // The engine counts a hole's boundary as outside the polygon.
+        if (h == 1 || (criterio_.estricto && h != 0)) return false;
     }
     return true;
 }
@@ -184,11 +245,14 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
     const double h = (O - Vector3d(origen_)).punto(N);
     if (!(h >= 1e-10)) return false;
     const double l = d.modulo();
-    if (!(l > 0.99999 && l < 1.00001)) return false;
+    const bool unitaria = l > 1.0 - criterio_.toleranciaRayo && l < 1.0 + criterio_.toleranciaRayo;
+    comprobar(!criterio_.estricto || unitaria);
+    if (!unitaria) return false;
     const double k = N.punto(d);
     if (!(k <= -1e-10)) return false;
     const double t = -h / k;
     distancia = t;
+    comprobar(!criterio_.estricto || t > 1e-10);
     if (!(t > 1e-10)) return false;
     const Vector3d H = O + d * t;
     const Point3 h3(float(H.x), float(H.y), float(H.z));
@@ -221,6 +285,21 @@ std::unique_ptr<Vector3> PoliArea::dameNormal() const { return std::make_unique<
 void PoliArea::calcularMalla(double densidad, int& nU, int& nV) const {
     const double du = double(limites_[2]) - limites_[0];
     const double dv = double(limites_[3]) - limites_[1];
+    if (criterio_.estricto) {
+        const double s = std::sqrt(densidad / (du * dv));
+        nU = aCuenta(du * s + 0.5);
+        if (nU < 1) {
+            nU = 1;
+            nV = aCuenta(densidad);
+            return;
+        }
+        nV = aCuenta(dv * s + 0.5);
+        if (nV < 1) {
+            nV = 1;
+            nU = aCuenta(densidad);
+        }
+        return;
+    }
     const int n = aCuenta(std::trunc(du * dv * densidad));
     if (n < 1) {
         nU = nV = 0;
@@ -243,16 +322,37 @@ void PoliArea::calcularMalla(double densidad, int& nU, int& nV) const {
     nV = aCuenta(v);
 }
 
-std::unique_ptr<Point3> PoliArea::damePuntoMalla(int i, int nV, int j, int nU) const {
-    if (nV <= 0 || nU <= 0) return nullptr;
+Point3 PoliArea::centroDeCelda(int i, int nV, int j, int nU) const {
     const double du = double(limites_[2]) - limites_[0];
     const double dv = double(limites_[3]) - limites_[1];
     const double fv = (2.0 * i + 1.0) / (2.0 * nV) * dv;
     const double fu = (2.0 * j + 1.0) / (2.0 * nU) * du;
     const Vector3d q = Vector3d(origen_) + Vector3d(ejeY_) * fv + Vector3d(ejeX_) * fu;
-    auto p = std::make_unique<Point3>(float(q.x), float(q.y), float(q.z));
-    if (!contienePunto(*p)) return nullptr;
+    return Point3(float(q.x), float(q.y), float(q.z));
+}
+
+std::unique_ptr<Point3> PoliArea::damePuntoMalla(int i, int nV, int j, int nU) const {
+    if (nV <= 0 || nU <= 0) return nullptr;
+    auto p = std::make_unique<Point3>(centroDeCelda(i, nV, j, nU));
+    if (!criterio_.estricto && !contienePunto(*p)) return nullptr;
     return p;
+}
+
+bool PoliArea::puntoMallaInterior(Point3& punto, int i, int nV, int j, int nU) const {
+    if (nV <= 0 || nU <= 0) return false;
+    punto = centroDeCelda(i, nV, j, nU);
+    return contienePunto(punto);
+}
+
+double PoliArea::damePerimetro() const {
+    const PLinea* c = contornos_.empty() ? nullptr : contornos_[0];
+    const double l = c ? c->calcularLongitud() : 0.0;
+    comprobar(!criterio_.estricto || l > 0.0);
+    return l;
+}
+
+Vector3 PoliArea::aCoordenadasGlobales(const Vector3& v) const {
+    return aFloat(Vector3d(ejeX_) * v.x + Vector3d(ejeY_) * v.y + Vector3d(normal_) * v.z);
 }
 
 std::unique_ptr<Point3> PoliArea::dameCentro() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CriterioGeometria.h"
 #include "PLinea.h"
 #include "Superficie.h"
 #include "Vector3d.h"
@@ -10,10 +11,11 @@
 // plane frame (origin, unit normal, in-plane axes) and the extent of the outer contour
 // in that frame. The contours are the caller's: the polygon never frees them.
 // After a successful plane computation the outer contour runs counter-clockwise about
-// `normal`, and minU, minV <= 0 <= maxU, maxV.
+// `normal`, and minU, minV <= 0 <= maxU, maxV. The criterion (editor's by default,
+// CriterioGeometria::motor() for the engine) decides tolerances and failures.
 class PoliArea : public Superficie {
 public:
-    explicit PoliArea(int numeroContornos);
+    explicit PoliArea(int numeroContornos, const CriterioGeometria& criterio = CriterioGeometria::editor());
 
     int dameNumeroContornos() const { return static_cast<int>(contornos_.size()); }
     // Contour i (null while not given). 0 <= i < numeroContornos is required.
@@ -24,8 +26,20 @@ public:
     bool calcularPlano() override;
     std::unique_ptr<Vector3> aCoordenadasLocales(const Vector3& v) const override;
     std::unique_ptr<Vector3> dameNormal() const override;
+    // The editor's grid: `densidad` points per square metre. The engine's: `densidad`
+    // cells over the extent.
     void calcularMalla(double densidad, int& nU, int& nV) const override;
+    // Centre of cell (j of nU along x, i of nV along y) of the extent, from the origin.
+    // The editor's answers null outside the polygon; the engine's answers it always.
     std::unique_ptr<Point3> damePuntoMalla(int i, int nV, int j, int nU) const override;
+    // The cell centre in `punto`, and whether it lies in the polygon.
+    bool puntoMallaInterior(Point3& punto, int i, int nV, int j, int nU) const;
+    // Length of the outer contour (the closing edge included).
+    double damePerimetro() const;
+    // A vector given along x axis, y axis and normal, in the frame of the vertices.
+    Vector3 aCoordenadasGlobales(const Vector3& local) const;
+    void copiarNormal(Vector3& normal) const { normal = normal_; }
+    const CriterioGeometria& dameCriterio() const { return criterio_; }
     double dameArea() const override;
     std::unique_ptr<Point3> dameCentro() const override;
     // As calcularPlano, searching back from the last vertex for one that leaves the line
@@ -59,6 +73,14 @@ private:
     // null one, else the rest of the plane.
     bool ponerNormal(const Vector3d& nrm, double longitud);
     bool terminarPlano();
+    // The engine's plane: normal from the last vertices, checks that stop.
+    bool calcularPlanoEstricto();
+    void comprobarPlano() const;
+    void comprobarVertices() const;
+    void comprobar(bool condicion, const char* mensaje = "Error") const;
+    Point3 centroDeCelda(int i, int nV, int j, int nU) const;
+
+    CriterioGeometria criterio_;
 
     std::vector<PLinea*> contornos_;
     Point3 origen_;

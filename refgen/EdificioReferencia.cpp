@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+using holva::FinCalculo;
+
 namespace {
 
 // A float as C's %g writes it.

@@ -21,6 +21,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using holva::FinCalculo;
+using holva::LectorMotor;
+using holva::TPrincipal;
+using holva::ValoresPorDefecto;
+
 namespace {
 
 std::string minusculas(std::string t) {

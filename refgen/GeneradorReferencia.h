@@ -5,7 +5,7 @@
 #include <vector>
 
 class Directorios;
-class TPrincipal;
+namespace holva { class TPrincipal; }
 
 // The five words of PanoxW's command line.
 struct ArgumentosGenerador {
@@ -36,7 +36,7 @@ bool comprobarFicheros(const Directorios& directorios, const ArgumentosGenerador
 // The driver: checks, defaults, climate, derivation, and the two output files, which are
 // written only when everything went well (each replaced atomically). Any failure throws
 // FinCalculo (exit 3, or 1 without BUILD-PARAMETERS), after the old outputs were removed.
-void generarReferencia(const Directorios& directorios, const ArgumentosGenerador& a, TPrincipal& forma);
+void generarReferencia(const Directorios& directorios, const ArgumentosGenerador& a, holva::TPrincipal& forma);
 
 // The whole program: answers 0 only when the reference description and the prescriptive
 // file were written; otherwise the code and the reason in Error.log (TMP folder, or the

@@ -1,17 +1,22 @@
 #include "Meteo.h"
 
-#include "CorrienteAire.h"
-
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FicheroClimaTexto.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/LectorMotor.h"
+#include "engine/numerico/CorrienteAire.h"
 
 #include "climate/possol.h"
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
+
+using holva::FinCalculo;
+using holva::LectorMotor;
+using holva::FicheroClimaEmpaquetado;
+using holva::FicheroClimaTexto;
+using holva::CorrienteAire;
+using holva::ErrorFicheroClima;
 
 namespace {
 
@@ -46,29 +51,23 @@ void Meteo::leerTexto(const std::string& ruta) {
 }
 
 void Meteo::leerTextoDesde(const std::string& texto, const std::string& nombre) {
-    std::istringstream in(texto);
-    std::string linea;
-    auto incompleto = [&](const std::string& motivo) {
-        return FinCalculo(3, "El fichero de clima " + nombre + " no tiene un a\xF1o completo: " + motivo);
-    };
-    if (!std::getline(in, linea)) throw incompleto("falta la cabecera");
-    if (!std::getline(in, linea) || std::sscanf(linea.c_str(), "%f", &latitud_) != 1)
-        throw incompleto("falta la latitud");
+    FicheroClimaTexto f;
+    try {
+        f = FicheroClimaTexto::desdeTexto(texto, nombre);
+    } catch (const ErrorFicheroClima& e) {
+        throw FinCalculo(3, e.what());
+    }
+    latitud_ = f.latitud;
     CorrienteAire aire;
+    using C = FicheroClimaTexto;
     for (int i = 0; i < horasAno; ++i) {
-        if (!std::getline(in, linea)) throw incompleto("tiene " + std::to_string(i) + " horas");
-        if (linea.size() > 198) throw incompleto("la hora " + std::to_string(i + 1) + " es demasiado larga");
-        int mes, dia, hora;
-        float v[10];
-        int n = std::sscanf(linea.c_str(), "%d%d%d%f%f%f%f%f%f%f%f%f%f", &mes, &dia, &hora, &v[0], &v[1], &v[2],
-                            &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
-        if (n != 13) throw incompleto("la hora " + std::to_string(i + 1) + " no se puede leer");
-        series_[seco][i] = v[0];
-        series_[directaHorizontal][i] = v[2];
-        series_[difusaHorizontal][i] = v[3];
-        series_[azimut][i] = v[8];
-        series_[cenit][i] = v[9];
-        aire.pont_w(v[0], v[4], 101325.0f);
+        const C::Hora& v = f.horas[size_t(i)];
+        series_[seco][i] = v[C::seco];
+        series_[directaHorizontal][i] = v[C::directaHorizontal];
+        series_[difusaHorizontal][i] = v[C::difusaHorizontal];
+        series_[azimut][i] = v[C::azimut];
+        series_[cenit][i] = v[C::cenit];
+        aire.pont_w(v[C::seco], v[C::humedad], 101325.0f);
         series_[humedadRelativa][i] = aire.dame("hr");
     }
 }

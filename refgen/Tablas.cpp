@@ -7,6 +7,9 @@
 
 #include <vector>
 
+using holva::FinCalculo;
+using holva::LectorMotor;
+
 namespace {
 
 const char* const prefijos[4] = {"NORTE-", "ESTE/OESTE-", "SURESTE/SUROESTE-", "SUR-"};

@@ -10,5 +10,5 @@
 int main(int argc, char** argv) {
     forzarLocaleNumericoC();
     std::vector<std::string> palabras(argv + 1, argv + argc);
-    return ejecutarHolva(palabras, std::cout, std::cerr);
+    return holva::ejecutarHolva(palabras, std::cout, std::cerr);
 }

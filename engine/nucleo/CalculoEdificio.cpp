@@ -21,6 +21,8 @@
 #include <ostream>
 #include <sys/stat.h>
 
+namespace holva {
+
 namespace {
 
 bool existeFichero(const std::string& ruta) {
@@ -139,10 +141,6 @@ void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
 
     ContextoCalculo contexto{forma, *directorios, global, *lector, *defectos, ficheros,
                              rutaDescripcion, rutaClima, rutaLimites, rutaDefectos, metodo, modo};
-    ContextoCalculo::ponActual(&contexto);
-    struct Salida {
-        ~Salida() { ContextoCalculo::ponActual(nullptr); }
-    } salida;
 
     std::unique_ptr<EtapaEdificio> etapa = EtapaEdificio::crear();
     global.comprobar(etapa != nullptr,
@@ -207,3 +205,5 @@ int ejecutarHolva(const std::vector<std::string>& palabras, std::ostream& salida
     liberarError();
     return codigo;
 }
+
+}  // namespace holva

@@ -7,6 +7,9 @@
 #include <vector>
 
 class Directorios;
+
+namespace holva {
+
 class TPrincipal;
 
 // The engine's calculation driver: checks the inputs, creates the run-wide objects
@@ -31,3 +34,5 @@ bool sePuedeLeer(const std::string& ruta);
 // one) and on `errores`. Reads nothing from standard input.
 int ejecutarHolva(const std::vector<std::string>& palabras, std::ostream& salida, std::ostream& errores,
                   int intervaloMs = 1000);
+
+}  // namespace holva

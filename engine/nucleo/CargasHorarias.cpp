@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace holva {
+
 CargasHorarias::~CargasHorarias() { cerrar(); }
 
 void CargasHorarias::cerrar() {
@@ -100,3 +102,5 @@ bool CargasHorarias::escribir() {
     tv_.clear();
     return bien;
 }
+
+}  // namespace holva

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace holva {
+
 // The hourly load files of a peak-load run, "cargas.TC" and "cargas.TV": per zone and
 // per whole day of the run a block of 19 rows of 24 floats (1824 bytes), zone after
 // zone, no header. The zones fill the blocks hour by hour; the files are written once
@@ -54,3 +56,5 @@ private:
     Tabla tc_, tv_;
     int numDias_ = 0;
 };
+
+}  // namespace holva

@@ -5,14 +5,16 @@
 #include <string>
 
 class Directorios;
-class Global2;
 class LeerBDL;
+
+namespace holva {
+
+class Global2;
 class TPrincipal;
 class ValoresPorDefecto;
 
 // The run-wide objects of one engine run, created by the driver in its order and
-// reachable by every part of the engine through ContextoCalculo::actual() while the
-// run lasts.
+// handed explicitly to the stages that need them.
 struct ContextoCalculo {
     TPrincipal& forma;
     Directorios& directorios;
@@ -23,8 +25,6 @@ struct ContextoCalculo {
     std::string rutaDescripcion, rutaClima, rutaLimites, rutaDefectos;   // full paths
     std::string metodo;                 // CALCULATION-METHOD, "INDIRECTO" by default
     std::string modo;                   // PROGRAM, "DEMANDA" by default
-
-    // The run in progress; null outside a run.
-    static ContextoCalculo* actual();
-    static void ponActual(ContextoCalculo* contexto);
 };
+
+}  // namespace holva

@@ -1,5 +1,7 @@
 #include "engine/nucleo/EtapaEdificio.h"
 
+namespace holva {
+
 namespace {
 EtapaEdificio::Fabrica& fabricaActual() {
     static EtapaEdificio::Fabrica fabrica;
@@ -12,3 +14,5 @@ void EtapaEdificio::ponFabrica(Fabrica fabrica) { fabricaActual() = std::move(fa
 std::unique_ptr<EtapaEdificio> EtapaEdificio::crear() {
     return fabricaActual() ? fabricaActual()() : nullptr;
 }
+
+}  // namespace holva

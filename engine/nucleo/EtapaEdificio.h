@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 
+
+namespace holva {
+
 struct ContextoCalculo;
 
 // The building side of a run, as the driver calls it: the objects read from the
@@ -30,3 +33,5 @@ public:
     // A new stage, or null when none is registered.
     static std::unique_ptr<EtapaEdificio> crear();
 };
+
+}  // namespace holva

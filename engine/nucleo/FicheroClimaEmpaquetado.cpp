@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+namespace holva {
+
 namespace {
 
 const int diasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -239,3 +241,5 @@ void FicheroClimaEmpaquetado::escribir(const std::string& ruta) const {
     f.close();
     if (!f) throw ErrorFicheroClima("No se puede escribir el fichero " + ruta);
 }
+
+}  // namespace holva

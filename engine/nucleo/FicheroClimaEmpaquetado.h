@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace holva {
+
 // A broken packed weather file: missing, short, or holding what no weather file holds.
 class ErrorFicheroClima : public std::runtime_error {
 public:
@@ -85,3 +87,5 @@ public:
     std::array<float, 12> mensual{};         // offset 52 of each month's records
     std::vector<Hora> horas;                 // 8760 hours, 1 January hour 1 first
 };
+
+}  // namespace holva

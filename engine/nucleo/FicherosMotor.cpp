@@ -1,5 +1,7 @@
 #include "engine/nucleo/FicherosMotor.h"
 
+namespace holva {
+
 std::string FicherosMotor::leer(const std::vector<std::string>& palabras) {
     std::string* ranuras[6] = {&descripcion, &clima, &zona, &resultados, &limites, &defectos};
     for (size_t i = 0; i < palabras.size() && i < 6; ++i) {
@@ -15,3 +17,5 @@ std::string FicherosMotor::leer(const std::vector<std::string>& palabras) {
                "fichero de valores por defecto";
     return "";
 }
+
+}  // namespace holva

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace holva {
+
 // The six names of the engine's command line, in slot order. Words are taken by
 // position only: four words leave the limit table without a value.
 struct FicherosMotor {
@@ -20,3 +22,5 @@ struct FicherosMotor {
     // fewer than five words, or a word longer than 299 characters.
     std::string leer(const std::vector<std::string>& palabras);
 };
+
+}  // namespace holva

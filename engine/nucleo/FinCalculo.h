@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace holva {
+
 // The end of an engine run before its results were written: the exit code the
 // program returns (3 for a fatal check, 2 for failed minimum requirements) and the
 // text that goes to Error.log. Thrown by the run context's fatal checks and caught
@@ -19,3 +21,5 @@ private:
     int codigo_;
     bool registrado_;
 };
+
+}  // namespace holva

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <muParser.h>
 
+namespace holva {
+
 struct FuncionesUsuario::Funcion {
     std::string nombre;
     std::string expresion;
@@ -122,3 +124,5 @@ std::string FuncionesUsuario::sustituirAuxiliares(
             throw FinCalculo(3, mensajeFuncion(nombre, "referencias circulares"));
     return resultado;
 }
+
+}  // namespace holva

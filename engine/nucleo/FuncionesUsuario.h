@@ -7,6 +7,8 @@
 
 namespace mu { class Parser; }
 
+namespace holva {
+
 // The description's user functions: one muParser expression per FUNCTION record,
 // evaluated by index with its arguments bound to X1 ... Xn. Errors (a syntax error,
 // an unknown variable, an auxiliary keyword that is missing or refers back to itself)
@@ -46,3 +48,5 @@ private:
     struct Funcion;
     std::vector<std::unique_ptr<Funcion>> funciones_;
 };
+
+}  // namespace holva

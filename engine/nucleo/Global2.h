@@ -1,31 +1,35 @@
 #pragma once
 
+#include "engine/nucleo/AjustesCalculo.h"
+#include "engine/nucleo/AlgebraDensa.h"
+#include "engine/nucleo/AnoClimatico.h"
 #include "engine/nucleo/CargasHorarias.h"
 #include "engine/nucleo/FuncionesUsuario.h"
+#include "engine/nucleo/RegistroCalculo.h"
 
-#include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
 class LeerBDL;
+
+namespace holva {
+
 class ValoresPorDefecto;
 
-// The engine's run context: the settings of one run read from the building
-// description (building type, site, time step, period, heating and cooling months),
-// the program mode, the hourly season flags, the run log Error.log and the failure
-// log, the failed minimum requirements, the fatal checks, and the hourly load files
-// and user functions of the run. An unnamed scratch instance serves only as a toolbox
-// (dates, matrices).
+// The engine's run context: the operations the engine calls on it, each a forward to
+// the class that does that job: run settings (AjustesCalculo), run log and fatal checks
+// (RegistroCalculo), dense algebra (AlgebraDensa), the weather year (AnoClimatico),
+// hourly load files (CargasHorarias) and user functions (FuncionesUsuario). An unnamed
+// scratch instance serves only as a toolbox (dates, matrices).
 class Global2 {
 public:
-    using MatrizF = std::vector<std::vector<float>>;
-    using MatrizD = std::vector<std::vector<double>>;
+    using MatrizF = AlgebraDensa::MatrizF;
+    using MatrizD = AlgebraDensa::MatrizD;
 
-    static constexpr int numCategorias = 5;
-    static const char* const etiquetasCategoria[numCategorias];
-    static const int diasMes[12];
-    static const int diasAcumulados[12];
+    static constexpr int numCategorias = RegistroCalculo::numCategorias;
+    static constexpr const char* const* etiquetasCategoria = RegistroCalculo::etiquetasCategoria;
+    static constexpr const int* diasMes = AjustesCalculo::diasMes;
+    static constexpr const int* diasAcumulados = AjustesCalculo::diasAcumulados;
 
     Global2();                                     // scratch instance
     explicit Global2(const std::string& rutaLog);  // the run context; rutaLog is Error.log
@@ -36,34 +40,40 @@ public:
     // Run settings from the description; `ruta` (description name in TMP) names the
     // failure log. Opens the run log. Input errors end the run (FinCalculo, exit 3).
     void leerParametros(const LeerBDL& lector, const std::string& ruta, const ValoresPorDefecto& defectos);
-    void ponModoPrograma(const std::string& modo) { modoPrograma_ = modo; }
-    const std::string& dameModoPrograma() const { return modoPrograma_; }
+    void ponModoPrograma(const std::string& modo) { ajustes_.ponModoPrograma(modo); }
+    const std::string& dameModoPrograma() const { return ajustes_.dameModoPrograma(); }
 
     // End of a complete run: "CUMPLE" or "NO CUMPLE" to the run log and, for building
     // type "OBJETO", the failure log with every failed requirement. Called once; the
     // destructor calls it when the run ends normally without it.
-    void finalizar();
+    void finalizar() { registro_.finalizar(ajustes_.dameTipoEdificio() == "OBJETO"); }
 
     // Fatal checks: when the condition is false the message goes to the run log and
     // the run ends with exit code 3 (FinCalculo).
-    void comprobar(bool condicion, const std::string& mensaje);
-    void comprobarSinMensaje(bool condicion);
-    [[noreturn]] void terminar(int codigo);
-    std::vector<float> reservarVector(int n);
+    void comprobar(bool condicion, const std::string& mensaje) { registro_.comprobar(condicion, mensaje); }
+    void comprobarSinMensaje(bool condicion) { registro_.comprobarSinMensaje(condicion); }
+    [[noreturn]] void terminar(int codigo) { registro_.terminar(codigo); }
+    std::vector<float> reservarVector(int n) { return registro_.reservarVector(n); }
 
     // Failed minimum requirement of category 0-4; a text already listed is not repeated.
-    void anadirIncumplimiento(bool condicion, const std::string& mensaje, int categoria);
-    bool dameIncumple() const { return incumple_; }
-    const std::vector<std::string>& dameIncumplimientos(int categoria) const { return incumplimientos_.at(size_t(categoria)); }
+    void anadirIncumplimiento(bool condicion, const std::string& mensaje, int categoria) {
+        registro_.anadirIncumplimiento(condicion, mensaje, categoria);
+    }
+    bool dameIncumple() const { return registro_.dameIncumple(); }
+    const std::vector<std::string>& dameIncumplimientos(int categoria) const {
+        return registro_.dameIncumplimientos(categoria);
+    }
 
     // Hours and dates (no leap years).
-    bool esHoraActiva(int hora) const;
+    bool esHoraActiva(int hora) const { return ajustes_.esHoraActiva(hora); }
     bool esHoraInactiva(int hora) const { return !esHoraActiva(hora); }
-    bool esHoraCalefaccion(int hora) const;
-    bool esHoraRefrigeracion(int hora) const;
-    static void descomponerHora(int horaAno, int& hora, int& dia, int& mes);
-    static int diaDelAno(int dia, int mes);
-    static float horaDelAno(int hora, int dia, int mes);
+    bool esHoraCalefaccion(int hora) const { return ajustes_.esHoraCalefaccion(hora); }
+    bool esHoraRefrigeracion(int hora) const { return ajustes_.esHoraRefrigeracion(hora); }
+    static void descomponerHora(int horaAno, int& hora, int& dia, int& mes) {
+        AjustesCalculo::descomponerHora(horaAno, hora, dia, mes);
+    }
+    static int diaDelAno(int dia, int mes) { return AjustesCalculo::diaDelAno(dia, mes); }
+    static float horaDelAno(int hora, int dia, int mes) { return AjustesCalculo::horaDelAno(hora, dia, mes); }
 
     // Small helpers.
     static void limitar(float& valor, float minimo, float maximo);
@@ -73,19 +83,12 @@ public:
     int siguienteMuroTrombe() { return ++contadorTrombe_; }
     int siguienteVentana() { return ++contadorVentana_; }
     static float maximo(int n, const float* valores);
-    void ponAltitud(float altitud);
-    float dameRoCp(float t) const { return roCp_ * 293.15f / (t + 273.15f); }
-    float dameRoCp() const { return roCp_; }
+    void ponAltitud(float altitud) { ajustes_.ponAltitud(altitud); }
+    float dameRoCp(float t) const { return ajustes_.dameRoCp(t); }
+    float dameRoCp() const { return ajustes_.dameRoCp(); }
 
-    // Packed weather file: the hourly values of the whole year (8760 entries each),
-    // the station data and the twelve monthly values. A missing, short or broken file
-    // ends the run (exit 3).
-    void leerFicheroClima(const std::string& ruta, std::vector<int>& mes, std::vector<float>& dia,
-                          std::vector<float>& hora, std::vector<float>& seco, std::vector<float>& humedo,
-                          std::vector<float>& directa, std::vector<float>& total, std::vector<float>& humedad,
-                          std::vector<float>& nubes, std::vector<float>& presion, std::vector<float>& viento,
-                          std::vector<float>& direccion, float& latitud, float& longitud, float& husoHorario,
-                          std::array<float, 12>& mensual);
+    // The packed weather year. A missing, short or broken file ends the run (exit 3).
+    AnoClimatico leerFicheroClima(const std::string& ruta);
 
     // Hourly load files of a peak-load run. A file that cannot be created or written
     // ends the run (exit 3).
@@ -99,9 +102,15 @@ public:
     const CargasHorarias& dameCargas() const { return cargas_; }
 
     // Dense linear algebra. A zero pivot is a fatal check (exit 3).
-    int multiplicarMatrizVector(const MatrizF& a, const std::vector<float>& x, std::vector<float>& y) const;
-    int multiplicarMatrizVectorDoble(const MatrizD& a, const std::vector<double>& x, std::vector<float>& y) const;
-    void multiplicarMatrices(const MatrizF& a, const MatrizF& b, MatrizF& c) const;
+    int multiplicarMatrizVector(const MatrizF& a, const std::vector<float>& x, std::vector<float>& y) const {
+        return AlgebraDensa::multiplicarMatrizVector(a, x, y);
+    }
+    int multiplicarMatrizVectorDoble(const MatrizD& a, const std::vector<double>& x, std::vector<float>& y) const {
+        return AlgebraDensa::multiplicarMatrizVectorDoble(a, x, y);
+    }
+    void multiplicarMatrices(const MatrizF& a, const MatrizF& b, MatrizF& c) const {
+        AlgebraDensa::multiplicarMatrices(a, b, c);
+    }
     void invertirMatriz(MatrizF& a);
     void invertirMatrizDoble(MatrizD& a);
     void resolverSistema(MatrizF& a, std::vector<float>& b);
@@ -113,74 +122,50 @@ public:
     FuncionesUsuario& dameFunciones() { return funciones_; }
 
     // Run settings.
-    const std::string& dameTipoEdificio() const { return tipoEdificio_; }
-    float dameLongitudReferencia() const { return longitudReferencia_; }
-    float dameLatitud() const { return latitud_; }
-    float dameAltitud() const { return altitud_; }
-    bool esEsteDeMenos30() const { return esteDeMenos30_; }
+    const AjustesCalculo& dameAjustes() const { return ajustes_; }
+    RegistroCalculo& dameRegistro() { return registro_; }
+    const std::string& dameTipoEdificio() const { return ajustes_.dameTipoEdificio(); }
+    float dameLongitudReferencia() const { return ajustes_.dameLongitudReferencia(); }
+    float dameLatitud() const { return ajustes_.dameLatitud(); }
+    float dameAltitud() const { return ajustes_.dameAltitud(); }
+    bool esEsteDeMenos30() const { return ajustes_.esEsteDeMenos30(); }
     float dameTolerancia() const { return tolerancia_; }
     float dameStefanBoltzmann() const { return stefanBoltzmann_; }
-    float damePasoTiempo() const { return pasoTiempo_; }
-    int dameNumHoras() const { return numHoras_; }
-    float dameNumPasos() const { return numPasos_; }
-    int damePrimeraHora() const { return primeraHora_; }
-    int dameUltimaHora() const { return ultimaHora_; }
-    int dameDiaInicio() const { return diaInicio_; }     // day of the year
-    int dameMesInicio() const { return mesInicio_; }
-    int dameDiaFin() const { return diaFin_; }           // day of the year
-    int dameMesFin() const { return mesFin_; }
+    float damePasoTiempo() const { return ajustes_.damePasoTiempo(); }
+    int dameNumHoras() const { return ajustes_.dameNumHoras(); }
+    float dameNumPasos() const { return ajustes_.dameNumPasos(); }
+    int damePrimeraHora() const { return ajustes_.damePrimeraHora(); }
+    int dameUltimaHora() const { return ajustes_.dameUltimaHora(); }
+    int dameDiaInicio() const { return ajustes_.dameDiaInicio(); }     // day of the year
+    int dameMesInicio() const { return ajustes_.dameMesInicio(); }
+    int dameDiaFin() const { return ajustes_.dameDiaFin(); }           // day of the year
+    int dameMesFin() const { return ajustes_.dameMesFin(); }
     int dameNumZonas() const { return numZonas_; }
     void ponNumZonas(int n) { numZonas_ = n; }
-    bool esMesCalefaccion(int mes) const { return mesesCalefaccion_.at(size_t(mes)) != 0; }   // 0-11
-    bool esMesRefrigeracion(int mes) const { return mesesRefrigeracion_.at(size_t(mes)) != 0; }
-    std::vector<float>& dameEstacion() { return estacion_; }
-    const std::string& dameRutaLog() const { return rutaLog_; }
-    const std::string& dameRutaIncumplimientos() const { return rutaIncumplimientos_; }
-    bool esNombrado() const { return nombrado_; }
+    bool esMesCalefaccion(int mes) const { return ajustes_.esMesCalefaccion(mes); }   // 0-11
+    bool esMesRefrigeracion(int mes) const { return ajustes_.esMesRefrigeracion(mes); }
+    std::vector<float>& dameEstacion() { return ajustes_.dameEstacion(); }
+    const std::string& dameRutaLog() const { return registro_.dameRutaLog(); }
+    const std::string& dameRutaIncumplimientos() const { return registro_.dameRutaIncumplimientos(); }
+    bool esNombrado() const { return registro_.esNombrado(); }
 
     // The failure log's path: the last extension of the file name replaced by "log",
     // or ".log" appended when the name has none.
-    static std::string cambiarExtension(const std::string& ruta, const std::string& extension);
+    static std::string cambiarExtension(const std::string& ruta, const std::string& extension) {
+        return RegistroCalculo::cambiarExtension(ruta, extension);
+    }
 
 private:
-    template <class M> void invertir(M& a, const char* nombre);
-    void escribirLog(const std::string& texto);
-    void leerPeriodo(const LeerBDL& lector, const std::string& clave, std::array<int, 12>& meses,
-                     std::initializer_list<int> porDefecto);
-
-    bool nombrado_ = false;
-    const ValoresPorDefecto* defectos_ = nullptr;
-    float roCp_ = 0.0f;
-    bool incumple_ = false;
-    bool finalizado_ = false;
-    bool terminado_ = false;
-    bool mensajeEscrito_ = false;
-    std::string rutaLog_;
-    std::string rutaIncumplimientos_;
-    std::ofstream log_;
-    std::array<std::vector<std::string>, numCategorias> incumplimientos_;
-    std::string modoPrograma_;
-    std::string tipoEdificio_ = "OBJETO";
-    float longitudReferencia_ = 0.0f;
-    float latitud_ = 40.0f;
-    float altitud_ = -99.0f;
-    bool esteDeMenos30_ = false;
+    RegistroCalculo registro_;
+    AjustesCalculo ajustes_;
     float tolerancia_ = 0.0f;
-    std::array<int, 12> mesesCalefaccion_{};
-    std::array<int, 12> mesesRefrigeracion_{};
-    std::vector<float> estacion_;
-    float pasoTiempo_ = 3600.0f;
-    int numZonas_ = 0;
-    int numHoras_ = 0;
-    float numPasos_ = 0.0f;
-    int primeraHora_ = 0;
-    int diaInicio_ = 1, mesInicio_ = 1;
-    int ultimaHora_ = 0;
-    int diaFin_ = 365, mesFin_ = 12;
     float stefanBoltzmann_ = 0.0f;
+    int numZonas_ = 0;
     int contadorMuro1D_ = -1;
     int contadorTrombe_ = -1;
     int contadorVentana_ = 0;
     CargasHorarias cargas_;
     FuncionesUsuario funciones_;
 };
+
+}  // namespace holva

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace holva {
 
 bool LectorMotor::leerFicheroTexto(const std::string& ruta, std::string& texto) {
     try {
@@ -165,3 +166,5 @@ int LectorMotor::leerSeries(const LeerBDL& lector, const std::string& clave, int
     if (abre2 != LeerBDL::npos) leerSerie(t, abre2 + 1, n, b);
     return 0;
 }
+
+}  // namespace holva

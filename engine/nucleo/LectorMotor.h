@@ -6,6 +6,8 @@
 
 class LeerBDL;
 
+namespace holva {
+
 // What the engine needs of the keyword reader beyond the common one: the description
 // joined with the catalogue in one text, keys written as the engine writes them
 // (some end in " =", which whole-word matching makes unnecessary), and the schedule
@@ -54,3 +56,5 @@ public:
     static int leerSeries(const LeerBDL& lector, const std::string& clave, int n, std::vector<float>& a,
                           std::vector<float>& b);
 };
+
+}  // namespace holva

@@ -1,5 +1,7 @@
 #include "engine/nucleo/ObjetoBaseMotor.h"
 
+namespace holva {
+
 ObjetoBaseMotor::ObjetoBaseMotor(const std::string& nombre) : nombre(nombre) {}
 ObjetoBaseMotor::~ObjetoBaseMotor() = default;
 
@@ -18,3 +20,5 @@ ObjetoBaseMotor* ObjetoBaseMotor::buscarPorNombreCompleto(const std::string& tex
 ObjetoBaseMotor* ObjetoBaseMotor::buscarPorIdentificador(const std::string& texto) {
     return texto == identificador ? this : nullptr;
 }
+
+}  // namespace holva

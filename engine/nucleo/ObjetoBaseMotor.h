@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace holva {
+
 // The engine's own small object root: a name, three further texts and a table of
 // virtual operations whose inherited bodies do nothing, answer neutral values or look
 // the object up by one of its texts. Only the outside excitation derives from it.
@@ -31,3 +33,5 @@ protected:
     std::string grupo;
     int palabras[3] = {0, 0, 0};
 };
+
+}  // namespace holva

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <thread>
 
+namespace holva {
+
 TPrincipal::TPrincipal(std::ostream& salida, int intervaloMs) : salida_(salida), intervaloMs_(intervaloMs) {}
 
 void TPrincipal::ponTitulo(const std::string& titulo) {
@@ -38,3 +40,5 @@ void TPrincipal::Timer1Timer() {
     activo_ = false;
     if (calculo_) calculo_();
 }
+
+}  // namespace holva

@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace holva {
+
 // The engine's progress display, printed instead of drawn: the run's title and a
 // progress figure from 0 to 100 that the building run advances. Like a window with a
 // timer, it starts the calculation on its third tick.
@@ -39,3 +41,5 @@ private:
     bool activo_ = false;
     std::function<void()> calculo_;
 };
+
+}  // namespace holva

@@ -6,6 +6,8 @@
 
 #include "common/LeerBDL.h"
 
+namespace holva {
+
 namespace {
 
 // Reads keys of the defaults file: optional ones keep their preset value, required
@@ -229,3 +231,5 @@ void ValoresPorDefecto::leer(const LeerBDL& lector, const std::string& fichero) 
         c.realRequerido("SHUTTER-PERCENTAGE", porcentajePersiana);
     }
 }
+
+}  // namespace holva

@@ -5,6 +5,8 @@
 
 class LeerBDL;
 
+namespace holva {
+
 // The engine's tuning constants and defaults, read once per run from the defaults
 // file ("defectos.inp" in LIB unless the command line names another). A key that has
 // no default and is missing from the file ends the run with a message naming it.
@@ -110,3 +112,5 @@ public:
 private:
     void leer(const LeerBDL& lector, const std::string& fichero);
 };
+
+}  // namespace holva

@@ -9,6 +9,8 @@
 
 #include <fstream>
 
+using holva::FinCalculo;
+
 namespace {
 
 const std::string datos = ZENDA_TEST_DATA;

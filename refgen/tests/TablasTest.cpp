@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using holva::FinCalculo;
+
 namespace {
 
 const std::string datos = ZENDA_TEST_DATA;

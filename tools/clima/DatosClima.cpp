@@ -7,6 +7,8 @@
 #include "GeneradorClima.h"
 #include "platform/FicheroTexto.h"
 
+using holva::FicheroClimaEmpaquetado;
+
 namespace {
 
 const int diasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -27,12 +27,12 @@ public:
     std::vector<std::string> escribir(const std::string& carpetaDatos) const;
 
     // Pieces, for the checks.
-    FicheroClimaEmpaquetado clima(const SitioClima& sitio) const;
+    holva::FicheroClimaEmpaquetado clima(const SitioClima& sitio) const;
     std::string localidades() const;      // "Localidades", 20 fields
     std::string localChile() const;       // "LocalChile", 8 fields
     std::string localidadesCC() const;    // "LocalidadesCC", 10 fields
     std::string localidadesKo() const;    // "LocalidadesKo", 6 fields
-    std::string gdr(const std::map<std::string, FicheroClimaEmpaquetado>& climas) const;
+    std::string gdr(const std::map<std::string, holva::FicheroClimaEmpaquetado>& climas) const;
 
     // Regulation figures derived from the normals (see data/README.md).
     static std::string mesesCalefaccion(const SitioClima& s);    // "111100000011"

@@ -5,6 +5,8 @@
 
 #include "GeneradorClima.h"
 
+using holva::FicheroClimaEmpaquetado;
+
 double EstadisticasClima::seca(const FicheroClimaEmpaquetado::Hora& h) {
     return (double(h[FicheroClimaEmpaquetado::seco]) - 32.0) * 5.0 / 9.0;
 }

@@ -15,9 +15,9 @@ struct EstadisticasClima {
     std::array<double, 12> globalDiaria{};     // mean daily global horizontal, kJ/m2
     std::array<double, 12> humedad{};          // mean humidity ratio, g/kg
 
-    static EstadisticasClima calcular(const FicheroClimaEmpaquetado& clima);
+    static EstadisticasClima calcular(const holva::FicheroClimaEmpaquetado& clima);
     // Dry bulb of a decoded hour in degC, global irradiance in W/m2.
-    static double seca(const FicheroClimaEmpaquetado::Hora& h);
-    static double global(const FicheroClimaEmpaquetado::Hora& h);
-    static double directa(const FicheroClimaEmpaquetado::Hora& h);
+    static double seca(const holva::FicheroClimaEmpaquetado::Hora& h);
+    static double global(const holva::FicheroClimaEmpaquetado::Hora& h);
+    static double directa(const holva::FicheroClimaEmpaquetado::Hora& h);
 };

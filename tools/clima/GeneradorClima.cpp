@@ -5,6 +5,8 @@
 
 #include "SolClima.h"
 
+using holva::FicheroClimaEmpaquetado;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -260,19 +262,34 @@ FicheroClimaEmpaquetado GeneradorClima::generar(const std::string& identificador
         }
     }
 
-    // Wind: persistent daily speed around the mean, stronger in the afternoon; a
-    // direction that drifts from day to day.
-    std::array<double, kDias> vientoDia{};
+    // Wind: a Weibull speed (shape 1.8) around the site's mean, with day-to-day spells and
+    // hour-to-hour persistence, stronger in the afternoon; speeds below 0.5 m/s are calm,
+    // as stations report them. A direction that drifts from day to day.
+    std::vector<double> viento(kDias * 24);
     std::array<int, kDias> sectorDia{};
     {
-        double z = 0;
+        constexpr double forma = 1.8;
+        double zDia = 0, zHora = 0, suma = 0;
         int sector = int(uniforme() * 16) % 16;
         for (int d = 0; d < kDias; ++d) {
-            z = 0.5 * z + std::sqrt(0.75) * normal();
-            vientoDia[d] = s.viento * std::exp(0.35 * z - 0.06);
+            zDia = 0.5 * zDia + std::sqrt(0.75) * normal();
+            double factorDia = std::exp(0.3 * zDia);
+            for (int h = 0; h < 24; ++h) {
+                zHora = 0.8 * zHora + 0.6 * normal();
+                double u = acotar(0.5 * std::erfc(-zHora / std::sqrt(2.0)), 1e-9, 1 - 1e-9);
+                double t = SolClima::horaSolar(d + 1, h + 1, lon, mer);
+                double diario = 1 + 0.25 * std::cos(2 * kPi * (t - 15.0) / 24.0);
+                viento[d * 24 + h] = factorDia * diario * std::pow(-std::log(1 - u), 1 / forma);
+                suma += viento[d * 24 + h];
+            }
             double u = uniforme();
             sector = (sector + (u < 0.2 ? 15 : u < 0.4 ? 1 : 0)) % 16;
             sectorDia[d] = sector;
+        }
+        const double escala = s.viento * kDias * 24 / suma;
+        for (double& v : viento) {
+            v *= escala;
+            if (v < 0.5) v = 0;
         }
     }
 
@@ -299,7 +316,8 @@ FicheroClimaEmpaquetado GeneradorClima::generar(const std::string& identificador
             v[F::seco] = float(rf);
             v[F::presion] = float(presionInHg);
             double w = SolClima::humedadDesdePresion(vapor[i], presionQ);
-            double wMax = std::floor(SolClima::humedadSaturacion(tq, presionQ) / 1e-4);
+            // The cap holds at the whole-degree temperature the file keeps.
+            double wMax = std::floor(SolClima::humedadDesdePresion(0.97 * SolClima::presionSaturacion(tq), presionQ) / 1e-4);
             double wRaw = std::min(std::nearbyint(w / 1e-4), wMax);
             double wq = wRaw * 1e-4;
             v[F::humedad] = float(wRaw) * 0.0001f;
@@ -314,9 +332,7 @@ FicheroClimaEmpaquetado GeneradorClima::generar(const std::string& identificador
             bool lluvia = nubes >= 9 && kt[d] < 0.2;
             v[F::lluvia] = lluvia ? 1.0f : 0.0f;
             v[F::nieve] = lluvia && tq < 1.0 ? 1.0f : 0.0f;
-            double t = SolClima::horaSolar(d + 1, h, lon, mer);
-            double diario = 1 + 0.25 * std::cos(2 * kPi * (t - 15.0) / 24.0);
-            double nudos = vientoDia[d] * diario / 0.51444;
+            double nudos = viento[i] / 0.51444;
             v[F::viento] = float(acotar(std::nearbyint(nudos), 0.0, 60.0));
             v[F::direccion] = float(sectorDia[d]);
             // Irradiance in whole Btu/(ft2 h): the beam on the horizontal never above the

@@ -32,7 +32,7 @@ public:
     explicit GeneradorClima(const SitioClima& sitio);
 
     // The year, with `identificador` as the station text of its records.
-    FicheroClimaEmpaquetado generar(const std::string& identificador);
+    holva::FicheroClimaEmpaquetado generar(const std::string& identificador);
 
     // Seed of a site: fixed, from its file name.
     static std::uint32_t semilla(const std::string& fichero);

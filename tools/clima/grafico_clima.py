@@ -3,7 +3,11 @@
 hourly global and direct normal irradiance below. Standard library only.
 
     python3 grafico_clima.py <file.bin> <picture.png>
+
+It also prints the year's wind and humidity statistics: the share of calm hours, the 99th
+percentile of the hourly wind speed over its mean, and the share of hours at saturation.
 """
+import math
 import struct
 import sys
 import zlib
@@ -11,6 +15,8 @@ import zlib
 BYTES_REGISTRO = 6208
 DIAS_MES = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 W_POR_BTU = 1055.05585262 / 334.450944
+NUDO = 0.51444              # m/s
+PA_POR_INHG = 3386.38815789
 
 
 def leer(ruta):
@@ -18,17 +24,39 @@ def leer(ruta):
     if len(datos) < 24 * BYTES_REGISTRO:
         raise SystemExit("fichero corto: %s" % ruta)
     nombre = datos[4:24].split(b"\0")[0].decode("latin-1")
-    seca, glob, directa = [], [], []
+    seca, glob, directa, viento, relativa = [], [], [], [], []
     for m in range(12):
         for d in range(DIAS_MES[m]):
             reg = 2 * m + d // 16
             for h in range(24):
                 pos = reg * BYTES_REGISTRO + 60 + 4 * (96 * (d % 16) + 4 * h)
-                w1, w2, _, _ = struct.unpack_from("<4i", datos, pos)
+                w1, w2, w3, w4 = struct.unpack_from("<4i", datos, pos)
                 seca.append(((w1 % 256) - 99 - 32) * 5 / 9)
                 glob.append((w2 // 1048576) * W_POR_BTU)
                 directa.append(((w2 % 1048576) // 1024) * W_POR_BTU)
-    return nombre, seca, glob, directa
+                viento.append((w4 % 128) * NUDO)
+                presion = ((w1 // 65536) * 0.1 + 15.0) * PA_POR_INHG
+                humedad = (w3 // 128) * 0.0001
+                vapor = humedad * presion / (0.621945 + humedad)
+                relativa.append(vapor / presion_saturacion(seca[-1]))
+    return nombre, seca, glob, directa, viento, relativa
+
+
+def presion_saturacion(t):
+    """Magnus forms (WMO) over water and over ice, Pa."""
+    if t >= 0:
+        return 611.2 * math.exp(17.62 * t / (243.12 + t))
+    return 611.2 * math.exp(22.46 * t / (272.62 + t))
+
+
+def estadisticas(viento, relativa):
+    """Calm share, 99th percentile over mean of the wind speed, share of hours at saturation."""
+    ordenado = sorted(viento)
+    media = sum(viento) / len(viento)
+    p99 = ordenado[int(0.99 * (len(ordenado) - 1))]
+    calma = sum(1 for v in viento if v < 0.5) / len(viento)
+    saturadas = sum(1 for r in relativa if r >= 0.995) / len(relativa)
+    return calma, p99 / media, saturadas, max(relativa)
 
 
 class Lienzo:
@@ -97,7 +125,7 @@ def panel(lienzo, serie, y0, alto, vmin, vmax, color, paso_rejilla, desde=0, hor
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
-    nombre, seca, glob, directa = leer(sys.argv[1])
+    nombre, seca, glob, directa, viento, relativa = leer(sys.argv[1])
     lienzo = Lienzo(1500, 960)
     # The year. Temperature: -10 to 45 degC, grid every 5 K.
     panel(lienzo, seca, 20, 280, -10, 45, (200, 40, 40), 5)
@@ -112,6 +140,10 @@ def main():
     lienzo.png(sys.argv[2])
     print("%s: %d horas, media %.1f C, global %.0f kWh/m2" % (nombre, len(seca), sum(seca) / len(seca),
                                                              sum(glob) / 1000))
+    calma, rafagas, saturadas, maxima = estadisticas(viento, relativa)
+    print("viento: media %.2f m/s, calmas %.1f %%, percentil 99 / media %.2f; humedad: saturada %.2f %% "
+          "de las horas, maxima %.1f %%" % (sum(viento) / len(viento), 100 * calma, rafagas, 100 * saturadas,
+                                           100 * maxima))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+using holva::InstalacionPrueba;
+
 extern char** environ;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <muParser.h>
 #include <sstream>
 
+namespace holva {
+
 namespace {
 
 // A building stage that stands in for the engine's building: two zones, fills the load
@@ -183,3 +185,5 @@ TEST(CalculoEdificio, ArgumentosIncorrectos) {
         EXPECT_FALSE(inst.leer("TMP/Error.log").empty());
     }
 }
+
+}  // namespace holva

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace holva {
+
 namespace {
 
 std::string rutaTmp(const std::string& nombre) { return std::string(ZENDA_TEST_TMP) + "/" + nombre; }
@@ -97,3 +99,5 @@ TEST(CargasHorarias, FicheroQueNoSePuedeCrear) {
         EXPECT_NE(std::string(e.what()).find("cargas.TC"), std::string::npos);
     }
 }
+
+}  // namespace holva

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+namespace holva {
+
 namespace {
 
 using F = FicheroClimaEmpaquetado;
@@ -224,25 +226,21 @@ TEST(FicheroClimaEmpaquetado, LecturaDelContextoDeCalculo) {
     std::string ruta = rutaTmp("global.bin");
     original.escribir(ruta);
     Global2 g;
-    std::vector<int> mes;
-    std::vector<float> dia, hora, seco, humedo, directa, total, humedad, nubes, presion, viento, direccion;
-    float lat = 0, lon = 0, huso = 0;
-    std::array<float, 12> mensual{};
-    g.leerFicheroClima(ruta, mes, dia, hora, seco, humedo, directa, total, humedad, nubes, presion, viento,
-                       direccion, lat, lon, huso, mensual);
-    ASSERT_EQ(seco.size(), size_t(8760));
-    EXPECT_EQ(mes[0], 1);
-    EXPECT_EQ(mes[8759], 12);
-    EXPECT_FLOAT_EQ(dia[8759], 31.0f);
-    EXPECT_FLOAT_EQ(hora[8759], 24.0f);
-    EXPECT_FLOAT_EQ(seco[100], original.horas[100][F::seco]);
-    EXPECT_FLOAT_EQ(directa[100], original.horas[100][F::directa]);
-    EXPECT_FLOAT_EQ(direccion[15], 15.0f);
-    EXPECT_FLOAT_EQ(huso, -1.0f);
-    EXPECT_FLOAT_EQ(mensual[11], 16.5f);
+    const AnoClimatico a = g.leerFicheroClima(ruta);
+    ASSERT_EQ(a.seco.size(), size_t(8760));
+    EXPECT_EQ(a.mes[0], 1);
+    EXPECT_EQ(a.mes[8759], 12);
+    EXPECT_FLOAT_EQ(a.dia[8759], 31.0f);
+    EXPECT_FLOAT_EQ(a.hora[8759], 24.0f);
+    EXPECT_FLOAT_EQ(a.seco[100], original.horas[100][F::seco]);
+    EXPECT_FLOAT_EQ(a.directa[100], original.horas[100][F::directa]);
+    EXPECT_FLOAT_EQ(a.direccion[15], 15.0f);
+    EXPECT_FLOAT_EQ(a.husoHorario, -1.0f);
+    EXPECT_FLOAT_EQ(a.mensual[11], 16.5f);
 
     escribirBytes(rutaTmp("global_corto.bin"), std::string(1000, '\0'));
-    EXPECT_THROW(g.leerFicheroClima(rutaTmp("global_corto.bin"), mes, dia, hora, seco, humedo, directa, total,
-                                    humedad, nubes, presion, viento, direccion, lat, lon, huso, mensual),
-                 FinCalculo);
+    EXPECT_THROW(g.leerFicheroClima(rutaTmp("global_corto.bin")), FinCalculo);
+    EXPECT_THROW(AnoClimatico::leer(rutaTmp("no_existe.bin")), FinCalculo);
 }
+
+}  // namespace holva

@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+namespace holva {
+
 // Words are taken by position: five and six names, the peak-load form, extra words.
 TEST(FicherosMotor, PalabrasDeLaLineaDeOrdenes) {
     struct Caso {
@@ -71,3 +73,5 @@ TEST(ObjetoBaseMotor, BusquedaPorNombre) {
     EXPECT_EQ(o.buscarPorNombreCompleto("EXCITACION"), nullptr);
     EXPECT_FLOAT_EQ(o.dameValorReal("LO-QUE-SEA"), 0.0f);
 }
+
+}  // namespace holva

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace holva {
+
 TEST(FuncionesUsuario, EvaluaConX1aXn) {
     Global2 g;
     g.crearFunciones({"\"F1\"", "\"F2\""}, {"X1*2+X2", "X1^2 + sin(0)*X3 - X2/X3"},
@@ -100,3 +102,5 @@ TEST(FuncionesUsuario, AuxiliaresMalDefinidos) {
         }
     }
 }
+
+}  // namespace holva

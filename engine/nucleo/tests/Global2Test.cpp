@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace holva {
+
 namespace {
 
 // Files of the running test only (tests of this program may run at the same time).
@@ -288,3 +290,5 @@ TEST(Global2, MatrizSingular) {
     Global2::MatrizD d = {{1, 1}, {1, 1}};
     EXPECT_THROW(g.invertirMatrizDoble(d), FinCalculo);
 }
+
+}  // namespace holva

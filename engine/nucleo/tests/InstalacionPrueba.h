@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace holva {
+
 // A runnable engine folder of a test's own: config.ini, the data folders and valid
 // inputs (description, catalogue, limit table, defaults, a packed weather year).
 struct InstalacionPrueba {
@@ -33,3 +35,5 @@ struct InstalacionPrueba {
     bool existe(const std::string& nombre) const { return std::filesystem::exists(carpeta + nombre); }
     void borrar(const std::string& nombre) const { std::filesystem::remove(carpeta + nombre); }
 };
+
+}  // namespace holva

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace holva {
+
 TEST(LectorMotor, ClavesDelMotor) {
     struct Caso { const char* motor; const char* comun; };
     const Caso casos[] = {{"TTL =", "TTL"}, {"INTERNAL-PARTITIONS = ", "INTERNAL-PARTITIONS"},
@@ -99,3 +101,5 @@ TEST(LectorMotor, DosSeries) {
     EXPECT_EQ(b, (std::vector<float>{4, 5, 6}));
     EXPECT_EQ(LectorMotor::leerSeries(l, "FALTA", 3, a, b), -1);
 }
+
+}  // namespace holva

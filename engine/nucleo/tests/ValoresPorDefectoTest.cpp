@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace holva {
+
 namespace {
 ValoresPorDefecto desdeTexto(const std::string& texto) { return ValoresPorDefecto(LeerBDL::desdeTexto(texto)); }
 }  // namespace
@@ -137,3 +139,5 @@ TEST(ValoresPorDefecto, EntradasRotas) {
     EXPECT_EQ(desdeTexto(defectosSin("NO-HABITABLES")).numNoHabitables, -1);
     EXPECT_THROW(ValoresPorDefecto(std::string(ZENDA_TEST_TMP) + "/no_existe.inp"), FinCalculo);
 }
+
+}  // namespace holva

@@ -3,6 +3,7 @@
 // design-day statistics, and the generator giving back exactly the shipped bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
+
+using holva::FicheroClimaEmpaquetado;
 
 namespace {
 
@@ -253,6 +256,50 @@ TEST(DatosClima, FicherosClimaCumplenNormales) {
         EXPECT_EQ(sobreExtraterrestre, 0);
         EXPECT_EQ(saturadas, 0);
         EXPECT_EQ(humedoMayor, 0);
+    }
+}
+
+// Monthly mean temperatures of the sites checked against their stations' published
+// 1981-2010 normals (Burgos airport, Bilbao airport, Santiago Quinta Normal).
+TEST(NormalesClima, SitiosContrastadosConNormalesPublicas) {
+    struct Caso { const char* fichero; int mes; double media; };
+    const Caso casos[] = {
+        {"burgos", 1, 3.1},  {"burgos", 2, 4.1},  {"burgos", 3, 7.0},    {"burgos", 12, 3.9},
+        {"bilbao", 7, 20.0}, {"bilbao", 8, 20.4}, {"santiago", 1, 20.2}, {"santiago", 7, 8.1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fichero) + " " + std::to_string(c.mes));
+        const SitioClima* s = normales().buscar(c.fichero);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->tmedia(c.mes - 1), c.media, 0.1);
+    }
+}
+
+// Wind and humidity as station records show them: calm hours and gusty days, and air that
+// stays below 97 % relative humidity (the generator's cap) at the file's own temperature.
+TEST(DatosClima, VientoYHumedadComoRegistros) {
+    for (const Fichero& f : ficherosClima()) {
+        SCOPED_TRACE(f.nombre);
+        FicheroClimaEmpaquetado clima = FicheroClimaEmpaquetado::leer(meteo(f.nombre));
+        std::vector<double> viento;
+        int calmas = 0, casiSaturadas = 0;
+        for (const auto& v : clima.horas) {
+            viento.push_back(v[FicheroClimaEmpaquetado::viento] * 0.51444);
+            if (viento.back() < 0.5) ++calmas;
+            double t = EstadisticasClima::seca(v);
+            if (v[FicheroClimaEmpaquetado::humedad] > 0.98 * humedadSaturacion(t, v[FicheroClimaEmpaquetado::presion]) + 1e-4)
+                ++casiSaturadas;
+        }
+        double media = 0;
+        for (double x : viento) media += x;
+        media /= viento.size();
+        std::sort(viento.begin(), viento.end());
+        double p99 = viento[size_t(0.99 * (viento.size() - 1))];
+        EXPECT_NEAR(media, f.sitio->viento, 0.1 * f.sitio->viento);
+        EXPECT_GT(calmas, 0.01 * viento.size());
+        EXPECT_LT(calmas, 0.2 * viento.size());
+        EXPECT_GT(p99 / media, 2.8);
+        EXPECT_EQ(casiSaturadas, 0);
     }
 }
 

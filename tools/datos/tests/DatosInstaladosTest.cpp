@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+using holva::FinCalculo;
+using holva::LectorMotor;
+using holva::ValoresPorDefecto;
+
 namespace {
 
 std::string ruta(const std::string& nombre) { return std::string(ZENDA_DATOS_LIB) + "/" + nombre; }

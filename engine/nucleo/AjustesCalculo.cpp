@@ -1,0 +1,124 @@
+#include "engine/nucleo/AjustesCalculo.h"
+
+#include "engine/nucleo/RegistroCalculo.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
+
+#include "common/LeerBDL.h"
+
+#include <cmath>
+
+namespace holva {
+
+const int AjustesCalculo::diasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+const int AjustesCalculo::diasAcumulados[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+void AjustesCalculo::leerPeriodo(const LeerBDL& lector, const std::string& clave, std::array<int, 12>& meses,
+                         std::initializer_list<int> porDefecto, RegistroCalculo& registro) {
+    meses.fill(0);
+    std::vector<float> valores;
+    int n = lector.leerListaReales(clave, valores);
+    if (n == -1) {
+        for (int m : porDefecto) meses[size_t(m - 1)] = 1;
+        return;
+    }
+    registro.comprobar(n <= 12, clave + " tiene m\xE1s de 12 meses");
+    if (n == 1 && valores[0] == 0.0f) return;
+    for (int i = 0; i < n; ++i) {
+        float v = valores[size_t(i)];
+        registro.comprobar(v >= 1.0f && v <= 12.0f && v == std::floor(v),
+                  clave + ": mes fuera de rango " + std::to_string(v));
+        meses[size_t(v) - 1] = 1;
+    }
+}
+
+void AjustesCalculo::leer(const LeerBDL& lector, const ValoresPorDefecto& defectos, RegistroCalculo& registro) {
+    defectos_ = &defectos;
+
+    std::string tipo = "OBJETO";
+    lector.leerTexto("BUILDING-TYPE", tipo);
+    tipoEdificio_ = tipo;
+    registro.comprobar(tipo.size() <= 51, "BUILDING-TYPE demasiado largo");
+
+    longitudReferencia_ = defectos.longitudReferencia;
+    lector.leerReal("LONGITUD-DE-REFERENCIA", longitudReferencia_);
+    latitud_ = 40.0f;
+    lector.leerReal("LATITUDE", latitud_);
+    altitud_ = -99.0f;
+    lector.leerReal("ALTITUDE", altitud_);
+    esteDeMenos30_ = longitudReferencia_ >= -30.0f;
+    pasoTiempo_ = 3600.0f;
+    lector.leerReal("TIME-STEP", pasoTiempo_);
+    registro.comprobar(pasoTiempo_ > 0.0f, "TIME-STEP debe ser positivo");
+    numHoras_ = defectos.numHoras;
+    lector.leerEntero("NUM-HORAS", numHoras_);
+
+    int diaIni = 1, mesIni = 1, diaFinMes = 31, mesFinAno = 12;
+    bool calcular = false;
+    calcular |= lector.leerEntero("START-DAY", diaIni) != -1;
+    calcular |= lector.leerEntero("START-MONTH", mesIni) != -1;
+    calcular |= lector.leerEntero("END-DAY", diaFinMes) != -1;
+    calcular |= lector.leerEntero("END-MONTH", mesFinAno) != -1;
+    registro.comprobar(mesIni >= 1 && mesIni <= 12, "START-MONTH fuera de rango");
+    registro.comprobar(mesFinAno >= 1 && mesFinAno <= 12, "END-MONTH fuera de rango");
+    mesInicio_ = mesIni;
+    mesFin_ = mesFinAno;
+    diaInicio_ = diaDelAno(diaIni, mesIni);
+    primeraHora_ = 24 * diaInicio_ - 24;
+    diaFin_ = diaDelAno(diaFinMes, mesFinAno);
+    if (calcular) numHoras_ = 24 * diaFin_ - primeraHora_;
+    registro.comprobar(primeraHora_ >= 0 && primeraHora_ < 8760, "El periodo de c\xE1lculo empieza fuera del a\xF1o");
+    registro.comprobar(numHoras_ > 0, "El periodo de c\xE1lculo termina antes de empezar");
+    registro.comprobar(primeraHora_ + numHoras_ <= 8760, "El periodo de c\xE1lculo pasa del final del a\xF1o");
+    ultimaHora_ = primeraHora_ + numHoras_ - 1;
+    numPasos_ = float(numHoras_) / (pasoTiempo_ / 3600.0f);
+
+    leerPeriodo(lector, "HEATING-PERIOD", mesesCalefaccion_, {1, 2, 12}, registro);
+    leerPeriodo(lector, "COOLING-PERIOD", mesesRefrigeracion_, {6, 7, 8, 9}, registro);
+
+    estacion_ = registro.reservarVector(numHoras_);
+    for (int i = 0; i < numHoras_; ++i) estacion_[size_t(i)] = esHoraCalefaccion(i) ? 1.0f : 0.0f;
+}
+
+void AjustesCalculo::ponAltitud(float altitud) {
+    if (altitud_ == -99.0f) altitud_ = altitud;
+    float roCpDefecto = defectos_ ? defectos_->roCp : 0.0f;
+    roCp_ = roCpDefecto * std::exp(-1.219755e-4f * altitud_);
+}
+
+bool AjustesCalculo::esHoraActiva(int hora) const {
+    if (modoPrograma_ == "PUNTA" || modoPrograma_ == "DEMANDA" || modoPrograma_ == "ZENDA")
+        return hora >= 0 && size_t(hora) < estacion_.size() && estacion_[size_t(hora)] == 1.0f;
+    return esHoraCalefaccion(hora);
+}
+
+bool AjustesCalculo::esHoraCalefaccion(int hora) const {
+    int h, d, m;
+    descomponerHora(hora + primeraHora_, h, d, m);
+    return mesesCalefaccion_[size_t(m)] != 0;
+}
+
+bool AjustesCalculo::esHoraRefrigeracion(int hora) const {
+    int h, d, m;
+    descomponerHora(hora + primeraHora_, h, d, m);
+    return mesesRefrigeracion_[size_t(m)] != 0;
+}
+
+void AjustesCalculo::descomponerHora(int horaAno, int& hora, int& dia, int& mes) {
+    if (horaAno >= 8760) horaAno -= 8760;
+    if (horaAno < 0) horaAno += 8760;
+    // Keep far-off hours inside the year too (the table lookup must stay in range).
+    horaAno = ((horaAno % 8760) + 8760) % 8760;
+    hora = horaAno % 24;
+    int diaAno = horaAno / 24;
+    mes = 0;
+    while (diaAno >= diasAcumulados[mes]) ++mes;
+    dia = diaAno - (mes > 0 ? diasAcumulados[mes - 1] : 0);
+}
+
+int AjustesCalculo::diaDelAno(int dia, int mes) { return dia + (mes > 1 ? diasAcumulados[mes - 2] : 0); }
+
+float AjustesCalculo::horaDelAno(int hora, int dia, int mes) {
+    return float(((dia - 1) + (mes > 1 ? diasAcumulados[mes - 2] : 0)) * 24 + hora);
+}
+
+}  // namespace holva

@@ -1,0 +1,97 @@
+#include "engine/nucleo/AlgebraDensa.h"
+
+#include "engine/nucleo/FinCalculo.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace holva {
+
+namespace {
+
+template <class M>
+void invertir(M& a, const char* nombre) {
+    using T = typename M::value_type::value_type;
+    size_t n = a.size();
+    for (const auto& fila : a)
+        if (fila.size() != n) throw std::invalid_argument(std::string(nombre) + ": matriz no cuadrada");
+    M inv(n, typename M::value_type(n, T(0)));
+    for (size_t i = 0; i < n; ++i) inv[i][i] = T(1);
+    for (size_t i = 0; i < n; ++i) {
+        size_t pivote = i;
+        for (size_t k = i + 1; k < n; ++k)
+            if (std::fabs(a[k][i]) > std::fabs(a[pivote][i])) pivote = k;
+        std::swap(a[i], a[pivote]);
+        std::swap(inv[i], inv[pivote]);
+        T p = a[i][i];
+        // A singular matrix would fill everything after it with non-finite numbers.
+        if (!(p != T(0) && std::isfinite(p))) throw FinCalculo(3, std::string("Matriz singular en ") + nombre);
+        for (size_t j = 0; j < n; ++j) {
+            a[i][j] /= p;
+            inv[i][j] /= p;
+        }
+        for (size_t k = i + 1; k < n; ++k) {
+            T f = a[k][i];
+            for (size_t j = 0; j < n; ++j) {
+                a[k][j] -= f * a[i][j];
+                inv[k][j] -= f * inv[i][j];
+            }
+        }
+    }
+    for (size_t j = n; j-- > 1;)
+        for (size_t k = j; k-- > 0;) {
+            T f = a[k][j];
+            for (size_t c = 0; c < n; ++c) {
+                a[k][c] -= f * a[j][c];
+                inv[k][c] -= f * inv[j][c];
+            }
+        }
+    a = std::move(inv);
+}
+
+}  // namespace
+
+int AlgebraDensa::multiplicarMatrizVector(const MatrizF& a, const std::vector<float>& x, std::vector<float>& y) {
+    y.assign(a.size(), 0.0f);
+    for (size_t i = 0; i < a.size(); ++i) {
+        float s = 0.0f;
+        for (size_t j = 0; j < x.size() && j < a[i].size(); ++j) s += a[i][j] * x[j];
+        y[i] = s;
+    }
+    return int(a.size());
+}
+
+int AlgebraDensa::multiplicarMatrizVectorDoble(const MatrizD& a, const std::vector<double>& x,
+                                               std::vector<float>& y) {
+    y.assign(a.size(), 0.0f);
+    for (size_t i = 0; i < a.size(); ++i) {
+        double s = 0.0;
+        for (size_t j = 0; j < x.size() && j < a[i].size(); ++j) s += a[i][j] * x[j];
+        y[i] = float(s);
+    }
+    return int(a.size());
+}
+
+void AlgebraDensa::multiplicarMatrices(const MatrizF& a, const MatrizF& b, MatrizF& c) {
+    size_t n = a.size(), m = b.size(), p = m > 0 ? b[0].size() : 0;
+    c.assign(n, std::vector<float>(p, 0.0f));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < p; ++k) {
+            float s = 0.0f;
+            for (size_t j = 0; j < m; ++j) s += a[i][j] * b[j][k];
+            c[i][k] = s;
+        }
+}
+
+void AlgebraDensa::invertirMatriz(MatrizF& a) { invertir(a, "invertirMatriz"); }
+void AlgebraDensa::invertirMatrizDoble(MatrizD& a) { invertir(a, "invertirMatrizDoble"); }
+
+void AlgebraDensa::resolverSistema(MatrizF& a, std::vector<float>& b) {
+    invertir(a, "resolverSistema");
+    std::vector<float> x;
+    multiplicarMatrizVector(a, b, x);
+    b = std::move(x);
+}
+
+}  // namespace holva

@@ -1,8 +1,0 @@
-#include "engine/nucleo/ContextoCalculo.h"
-
-namespace {
-ContextoCalculo* contextoActual = nullptr;
-}
-
-ContextoCalculo* ContextoCalculo::actual() { return contextoActual; }
-void ContextoCalculo::ponActual(ContextoCalculo* contexto) { contextoActual = contexto; }
