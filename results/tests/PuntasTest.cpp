@@ -350,7 +350,7 @@ TEST_F(PuntasTest, RegistroDeLaAgrupacionYMiembrosTrasRecalcular) {
 // The files written by the engine's own writer of a peak-load run: 168 design days per
 // zone, zone after zone, read back at the records and hours they were written.
 TEST_F(PuntasTest, FicherosDelEscritorDelMotor) {
-    CargasHorarias cargas;
+    holva::CargasHorarias cargas;
     ASSERT_TRUE(cargas.abrir(raiz + "tmp/cargas.TC", raiz + "tmp/cargas.TV"));
     const int horas = kRegistrosPorEspacio * 24;
     cargas.reservar(2, horas);
