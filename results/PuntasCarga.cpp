@@ -122,3 +122,13 @@ const char* tituloSerie(int serie) {
     const int k = serie % 16;
     return k < 14 ? comunes[k] : finales[serie / 16][k - 14];
 }
+
+SeriesEdificio aSeriesEdificio(const SeriesCargas& series) {
+    SeriesEdificio edificio{};
+    for (int g = 0; g < 3; ++g)
+        for (int k = 0; k < 16; ++k) {
+            const int destino = 15 * g + (k < 2 ? k : k - 1);
+            for (int h = 0; h < 24; ++h) edificio[destino][h] += series[16 * g + k][h];
+        }
+    return edificio;
+}

@@ -75,6 +75,11 @@ void anadirContribucion(const RegistroDia& r, SeriesCargas& series);
 // Titles of the 48 series, as the charts show them.
 const char* tituloSerie(int serie);
 
+// The building form's 45 series (three groups of 15): its walls are one series, "Cond.
+// Muros", the sum of the exterior and interior walls; the other rows as in the 48.
+using SeriesEdificio = std::array<SerieHoras, 45>;
+SeriesEdificio aSeriesEdificio(const SeriesCargas& series);
+
 // A design day on the peak pages: heating and cooling series and the four temperature
 // curves (room in winter and summer, outdoors in winter and summer).
 struct CargasDia {

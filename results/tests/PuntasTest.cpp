@@ -171,6 +171,11 @@ TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
             EXPECT_NEAR(d.refrigeracion[k][h] + d.refrigeracion[k + 16][h], d.refrigeracion[k + 32][h], 1e-9);
             EXPECT_NEAR(d.calefaccion[k][h] + d.calefaccion[k + 16][h], d.calefaccion[k + 32][h], 1e-9);
         }
+    // The building form's walls are exterior plus interior.
+    const SeriesEdificio edificio = aSeriesEdificio(d.refrigeracion);
+    EXPECT_DOUBLE_EQ(edificio[1][14], d.refrigeracion[1][14] + d.refrigeracion[2][14]);
+    EXPECT_DOUBLE_EQ(edificio[44][14], d.refrigeracion[47][14]);
+    EXPECT_DOUBLE_EQ(edificio[15 + 13][14], d.refrigeracion[16 + 14][14]);
     EXPECT_STREQ(tituloSerie(46), "Ventilaci\xF3n Total");
     EXPECT_STREQ(tituloSerie(31), "Bater\xED" "a Latente");
 }
