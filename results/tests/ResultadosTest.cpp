@@ -7,6 +7,7 @@
 #include "ResEdificio.h"
 #include "ResEspacio.h"
 #include "ResVentana.h"
+#include "LecturaResultados.h"
 #include "common/Version.h"
 
 namespace {
@@ -302,4 +303,63 @@ TEST_F(ResultadosTest, SeleccionDeNodos) {
     EXPECT_EQ(s.objeto->dameNombre(), "PB E02");
     EXPECT_EQ(r.mostrarNodo(raices[0].get()).objeto, r.dameResultadoEdificio());
     dameVersion().ponCodigoVersion(0);
+}
+
+// The building block: 0 spaces, the report's switch to MWh, the comparison family.
+TEST_F(ResultadosTest, BloqueDelEdificio) {
+    auto bloque = [](float enero, int espacios, float area) {
+        char t[700];
+        std::snprintf(t, sizeof t,
+                      "RESULTADOS A NIVEL EDIFICIO\nCalefacci\xF3n, Refrigeraci\xF3n anual\n%f, 0.000000\n"
+                      "Calefacci\xF3n mensual\n%f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\nRefrigeraci\xF3n mensual\n"
+                      "0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0\n\nNumero de zonas\n%d\nNombre, m2, multiplicador, "
+                      "Calefacci\xF3n, Refrigeraci\xF3n\n",
+                      enero, enero, espacios);
+        std::string s = t;
+        if (espacios) s += "E1, " + std::to_string(area) + ", 1.000000, -1, 1\nTOTAL, " + std::to_string(area) + ", -1, 1\n";
+        return s;
+    };
+    struct Caso {
+        const char* nombre;
+        float enero;
+        int espacios;
+        float area;
+        bool mwh;
+    };
+    const Caso casos[] = {{"sin espacios: sin tabla ni superficie", -500, 0, 0, false},
+                          {"9999 kWh justos siguen en kWh", -99.99f, 1, 100, false},
+                          {"un mes por encima pasa a MWh", -100, 1, 100, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FicheroResultados f;
+        ASSERT_TRUE(f.abrirTexto(bloque(c.enero, c.espacios, c.area)));
+        ResEdificio e("Edificio");
+        e.leerBloqueEdificio(f.dameFichero());
+        EXPECT_EQ(e.dameBloque().filas.size(), c.espacios ? 2u : 0u);
+        EXPECT_FLOAT_EQ(e.dameAreaTotal(), c.area);
+        EXPECT_EQ(e.usarMWh(), c.mwh);
+        EXPECT_FLOAT_EQ(e.dameLimiteMensual(), std::fabs(c.enero));
+    }
+    // Object against reference: equal sums do not comply.
+    for (float referencia : {-100.0f, -120.0f}) {
+        SCOPED_TRACE(referencia);
+        FicheroResultados o, r;
+        ASSERT_TRUE(o.abrirTexto(bloque(-100, 1, 100)));
+        ASSERT_TRUE(r.abrirTexto(bloque(referencia, 1, 100)));
+        ResEdificio e("Edificio");
+        e.leerResultadosObjeto(o.dameFichero());
+        e.leerResultadosReferencia(r.dameFichero());
+        ListaTextos lista;
+        // Cooling is equal in both: never strictly above.
+        EXPECT_FALSE(e.verificarCumplimiento(lista));
+        EXPECT_EQ(lista[0], "-100.00");
+        ListaTextos meses, oc, rc, orf, rr;
+        e.obtenerTablaMensual(meses, oc, rc, orf, rr);
+        EXPECT_EQ(meses.back(), "Total");
+        EXPECT_EQ(rc.front(), formatoFijo(referencia, 2));
+        EXPECT_EQ(orf[6], "1.00");
+        float total = 0;
+        e.dameReal("CalTotal", total);
+        EXPECT_FLOAT_EQ(total, -100);
+    }
 }
