@@ -3,7 +3,16 @@
 #include "engine/nucleo/Global2.h"
 #include "engine/resultados/Resultados.h"
 
+#include <algorithm>
+
 namespace holva {
+
+namespace {
+
+// The running-mean day of a run hour; a run longer than a year keeps the last day.
+int diaDeHora(int h) { return std::min(h / 24, ConfortAdaptativo::numDias - 1); }
+
+}  // namespace
 
 ConfortAdaptativo::ConfortAdaptativo(const std::vector<float>& exterior, int numHoras)
     : exterior_(exterior), numHoras_(numHoras) {
@@ -35,7 +44,7 @@ std::vector<std::vector<float>> ConfortAdaptativo::indiceDisconfort(const Edific
     for (int h = 0; h < numHoras_; ++h) {
         int hora, dia, mes;
         Global2::descomponerHora(h, hora, dia, mes);
-        const float tc = dameConfortDiario(h / 24);
+        const float tc = dameConfortDiario(diaDeHora(h));
         for (size_t z = 0; z < edificio.zonas.size(); ++z) {
             const ZonaResultados& zona = edificio.zonas[z];
             if (zona.multiplicado) continue;
@@ -61,7 +70,7 @@ void ConfortAdaptativo::escribir(Resultados& resultados, const EdificioResultado
         c[3][i] = float(hora + 1);
         c[4][i] = exterior_[i];
         c[5][i] = dameConfortMensual(mes);
-        c[6][i] = dameConfortDiario(h / 24);
+        c[6][i] = dameConfortDiario(diaDeHora(h));
     }
     const std::vector<float>* const columnas[7] = {&c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6]};
     resultados.escribirColumnas("i, mes ,dia, hora, Temperatura exterior, Temperatura operativa de confort Metodo "

@@ -92,8 +92,8 @@ TEST(ConfortAdaptativo, TablasSegunModo) {
             Resultados r(rr, g);
             escribirConfortYResumen(g, r, e, diaComoTemperatura(48), {BloqueResumenZona{}}, rcc);
         }
-        EXPECT_EQ(leerFichero(rcc).size(), 4 + BloqueResumenZona::tamano);
-        const std::string texto = leerFichero(rr);
+        EXPECT_EQ(leerFicheroPrueba(rcc).size(), 4 + BloqueResumenZona::tamano);
+        const std::string texto = leerFicheroPrueba(rr);
         if (std::strcmp(modo, "ZENDA") == 0) {
             EXPECT_EQ(texto, "");
             continue;

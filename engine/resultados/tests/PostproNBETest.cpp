@@ -105,9 +105,9 @@ const char* const periodos = "HEATING-PERIOD = ( 1, 2, 5, 12 )\nCOOLING-PERIOD =
 std::string procesar(const EdificioResultados& edificio, const std::string& modo = "DEMANDA",
                      std::array<float, 13>* cal = nullptr) {
     const std::string carpeta = std::string(ZENDA_TEST_TMP);
-    escribirFichero(carpeta + "/E001.txt", "Z1 Area: 30.000000 m2" + lineaHora(0, 0, libreFrio));
-    escribirFichero(carpeta + "/E002.txt", ficheroZ2());
-    escribirFichero(carpeta + "/E004.txt", "Z4 Area: 20.000000 m2" + lineaHora(0, 1, {-3.0f}));
+    escribirFicheroPrueba(carpeta + "/E001.txt", "Z1 Area: 30.000000 m2" + lineaHora(0, 0, libreFrio));
+    escribirFicheroPrueba(carpeta + "/E002.txt", ficheroZ2());
+    escribirFicheroPrueba(carpeta + "/E004.txt", "Z4 Area: 20.000000 m2" + lineaHora(0, 1, {-3.0f}));
     Global2 g(rutaPrueba("Error.log"));
     leerContexto(g, periodos);
     g.ponModoPrograma(modo);
@@ -142,13 +142,13 @@ std::vector<double> numeros(const std::string& linea) {
 TEST(PostproNBE, FicheroDeResultados) {
     const std::string ruta = procesar(edificioPrueba());
     EXPECT_EQ(ruta, rutaPrueba("newBDL.res"));
-    EXPECT_EQ(leerFichero(ruta), leerFichero(std::string(ZENDA_TEST_DATA) + "/newBDL.res"));
+    EXPECT_EQ(leerFicheroPrueba(ruta), leerFicheroPrueba(std::string(ZENDA_TEST_DATA) + "/newBDL.res"));
 }
 
 // The demand figures against the hour files worked out by hand.
 TEST(PostproNBE, DemandaMensualYAnual) {
     std::array<float, 13> cal{};
-    const auto l = lineas(leerFichero(procesar(edificioPrueba(), "DEMANDA", &cal)));
+    const auto l = lineas(leerFicheroPrueba(procesar(edificioPrueba(), "DEMANDA", &cal)));
     // Monthly heating of Z2: January takes its free day whole (-1890 - 24); May is
     // shared 945 : 2160 and stays above -1200, so it is 0.
     const double z2Cal[12] = {-1914, -1764, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1953};
@@ -190,7 +190,7 @@ TEST(PostproNBE, DemandaMensualYAnual) {
 // The component balance keeps the energy: the net of the ten slots is the month total
 // before the minimums (May's heating share included), and interior windows count once.
 TEST(PostproNBE, BalanceConserva) {
-    const auto l = lineas(leerFichero(procesar(edificioPrueba())));
+    const auto l = lineas(leerFicheroPrueba(procesar(edificioPrueba())));
     size_t zona = 0;
     while (zona < l.size() && l[zona] != "Zona 2, Z2") ++zona;
     ASSERT_LT(zona + 20, l.size());
@@ -216,7 +216,7 @@ TEST(PostproNBE, BalanceConserva) {
 TEST(PostproNBE, BorradoDeFicherosDeZona) {
     const std::string carpeta = std::string(ZENDA_TEST_TMP);
     procesar(edificioPrueba());
-    EXPECT_FALSE(leerFichero(carpeta + "/E002.txt").empty());
+    EXPECT_FALSE(leerFicheroPrueba(carpeta + "/E002.txt").empty());
     procesar(edificioPrueba(), "ZENDA");
     for (const char* f : {"/E001.txt", "/E002.txt", "/E004.txt"}) {
         SCOPED_TRACE(f);

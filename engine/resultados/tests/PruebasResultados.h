@@ -3,11 +3,10 @@
 #include "common/LeerBDL.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
+#include "engine/nucleo/tests/PruebasMotor.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace holva {
@@ -18,15 +17,6 @@ inline std::string rutaPrueba(const std::string& nombre) {
            nombre;
 }
 
-inline std::string leerFichero(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-inline void escribirFichero(const std::string& ruta, const std::string& texto) {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f << texto;
-}
 
 // The engine's test defaults.
 inline const ValoresPorDefecto& defectosPrueba() {

@@ -177,6 +177,7 @@ TEST(RequerimientosMinimos, ParadaTrasRequerimientos) {
         SCOPED_TRACE(parada);
         std::remove(rutaPrueba("newBDL.log").c_str());
         int codigo = 0;
+        bool registrado = false;
         try {
             Global2 g(rutaPrueba("Error.log"));
             leerContexto(g, "BUILDING-TYPE = OBJETO\n");
@@ -184,11 +185,13 @@ TEST(RequerimientosMinimos, ParadaTrasRequerimientos) {
             RequerimientosMinimos::detenerSiIncumple(g, parada);
         } catch (const FinCalculo& e) {
             codigo = e.dameCodigo();
+            registrado = e.estaRegistrado();   // main leaves Error.log as it is
         }
         const bool para = std::string(parada) == "\"YES\"";
         EXPECT_EQ(codigo, para ? 2 : 0);
-        EXPECT_EQ(leerFichero(rutaPrueba("Error.log")), "NO CUMPLE");
-        EXPECT_EQ(leerFichero(rutaPrueba("newBDL.log")).find("M: U = 0.58W/m2K Ulimite = 0.57W/m2K"), 0u);
+        EXPECT_EQ(registrado, para);
+        EXPECT_EQ(leerFicheroPrueba(rutaPrueba("Error.log")), "NO CUMPLE");
+        EXPECT_EQ(leerFicheroPrueba(rutaPrueba("newBDL.log")).find("M: U = 0.58W/m2K Ulimite = 0.57W/m2K"), 0u);
     }
 }
 

@@ -22,7 +22,7 @@ TEST(Resultados, TablasConTitulo) {
                                     {false, true, false});
     }
     const std::string raya = "//***********************************";
-    EXPECT_EQ(leerFichero(ruta), "\n" + raya + "\nTabla\n" + raya + "\n 1.500000, -2.000000,\n 0.000000, 3.250000," +
+    EXPECT_EQ(leerFicheroPrueba(ruta), "\n" + raya + "\nTabla\n" + raya + "\n 1.500000, -2.000000,\n 0.000000, 3.250000," +
                                      "\n" + raya + "\nVacia\n" + raya +
                                      "\n" + raya + "\nColumnas\n" + raya +
                                      "\n0.000000, 1.000000, 2.000000, 3.000000, 4.000000, 5.000000, 6.000000"
@@ -34,10 +34,10 @@ TEST(Resultados, TablasConTitulo) {
 // An older file is replaced; a file that cannot be created ends the run with exit code 3.
 TEST(Resultados, FicheroNuevoOFallo) {
     const std::string ruta = rutaPrueba("rr");
-    escribirFichero(ruta, "viejo");
+    escribirFicheroPrueba(ruta, "viejo");
     Global2 g;
     { Resultados r(ruta, g); }
-    EXPECT_EQ(leerFichero(ruta), "");
+    EXPECT_EQ(leerFicheroPrueba(ruta), "");
     try {
         Resultados r(rutaPrueba("no/existe/rr"), g);
         FAIL() << "sin error";

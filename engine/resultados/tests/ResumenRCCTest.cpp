@@ -52,7 +52,7 @@ TEST(ResumenRCC, Registro) {
     const std::string ruta = rutaPrueba("ResumenRCC.bin");
     Global2 g;
     escribirResumenRCC(ruta, {bloque("SALON", 2), bloque(std::string(60, 'N'), 120)}, g);
-    const std::string f = leerFichero(ruta);
+    const std::string f = leerFicheroPrueba(ruta);
     ASSERT_EQ(BloqueResumenZona::tamano, 285896u);
     ASSERT_EQ(f.size(), 4 + 2 * 285896u);
     EXPECT_EQ(entero(f, 0), 2);
@@ -94,10 +94,10 @@ TEST(ResumenRCC, VecinasYEdificioVacio) {
     for (int n : {0, 1}) {
         SCOPED_TRACE(n);
         escribirResumenRCC(ruta, {bloque("Z", n)}, g);
-        EXPECT_EQ(entero(leerFichero(ruta).substr(4), 168), 0);
+        EXPECT_EQ(entero(leerFicheroPrueba(ruta).substr(4), 168), 0);
     }
     escribirResumenRCC(ruta, {}, g);
-    EXPECT_EQ(leerFichero(ruta), std::string(4, '\0'));
+    EXPECT_EQ(leerFicheroPrueba(ruta), std::string(4, '\0'));
 }
 
 // A summary that cannot be created ends the run with exit code 3 and its message.
