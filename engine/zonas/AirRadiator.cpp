@@ -13,13 +13,13 @@ AirRadiator::AirRadiator(const EntornoDispositivos& entorno)
     : entorno_(entorno), traza_(entorno.comun, "ar.txt", "Text\t Tcielo\t Tin\t Tout \n") {}
 
 void AirRadiator::leerDatos(const LeerBDL& registro, const std::string& nombre) {
-    registro.leerReal("AIR-FLOW-WIDTH", caudalAncho);
-    registro.leerReal("RADIATOR-LENGTH", longitudRadiador);
     const bool conAncho = registro.leerReal("RADIATOR-WIDTH", anchoRadiador) == 0;
-    registro.leerReal("CHANNEL-THICKNESS", espesorCanal);
-    registro.leerReal("EMISIVITY-2", emisividadCielo);
-    registro.leerReal("EMISIVITY-INT", emisividadInterior);
-    registro.leerReal("WIND-VELOCITY", velocidadViento);
+    leerReales(registro, {{"AIR-FLOW-WIDTH", &caudalAncho},
+                          {"RADIATOR-LENGTH", &longitudRadiador},
+                          {"CHANNEL-THICKNESS", &espesorCanal},
+                          {"EMISIVITY-2", &emisividadCielo},
+                          {"EMISIVITY-INT", &emisividadInterior},
+                          {"WIND-VELOCITY", &velocidadViento}});
     std::string nombrePrograma;
     if (registro.leerTexto("FUNCTION-SCHEDULE", nombrePrograma) == 0) {
         Global2::trazarLectura(nombrePrograma);

@@ -1,5 +1,6 @@
 #include "engine/zonas/ComunDispositivos.h"
 
+#include "common/LeerBDL.h"
 #include "common/Util.h"
 #include "engine/nucleo/FinCalculo.h"
 
@@ -27,6 +28,10 @@ std::vector<float> EntornoDispositivos::programa(const std::string& nombre) cons
     Util::quitarComillas(sinComillas);
     const std::vector<float>* p = buscarSchedule ? buscarSchedule(sinComillas) : nullptr;
     return p ? *p : std::vector<float>{};
+}
+
+void leerReales(const LeerBDL& registro, std::initializer_list<ClaveReal> claves) {
+    for (const auto& c : claves) registro.leerReal(c.clave, *c.valor);
 }
 
 }  // namespace holva

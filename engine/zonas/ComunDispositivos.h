@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
+
+class LeerBDL;
 
 namespace holva {
 
@@ -71,5 +74,13 @@ struct EntornoDispositivos {
 inline float valorHora(const std::vector<float>& serie, int hora) {
     return hora >= 0 && size_t(hora) < serie.size() ? serie[size_t(hora)] : 0.0f;
 }
+
+// A keyword of a device record and the field it fills.
+struct ClaveReal {
+    const char* clave;
+    float* valor;
+};
+// Reads the keywords; a missing one keeps its field's value.
+void leerReales(const LeerBDL& registro, std::initializer_list<ClaveReal> claves);
 
 }  // namespace holva

@@ -19,21 +19,21 @@ WaterRadiator::WaterRadiator(const EntornoDispositivos& entorno)
       traza_(entorno.comun, "wr.txt", "Text\t Tcielo\t Tin\t Tout \n") {}
 
 void WaterRadiator::leerDatos(const LeerBDL& r, const std::string& nombre) {
-    r.leerReal("WATER-INPUT-TEMP", temperaturaEntrada);
     const bool conAncho = r.leerReal("RADIATOR-WIDTH", anchoRadiador) == 0;
-    r.leerReal("WATER-FLOW-WIDTH", caudalAgua);
-    r.leerReal("N-PIPES-WIDTH", numTubos);
-    r.leerReal("DISTANCE-PIPES", distanciaTubos);
-    r.leerReal("RADIATOR-LENGTH", longitudRadiador);
-    r.leerReal("EMISIVITY-1", emisividad1);
-    r.leerReal("EMISIVITY-2", emisividad2);
-    r.leerReal("EMISIVITY-3", emisividad3);
-    r.leerReal("ISOLANT-THICKNESS", espesorAislante);
-    r.leerReal("ISOLANT-K", conductividadAislante);
-    r.leerReal("EXTERIOR-PIPE-D", diametroExterior);
-    r.leerReal("INTERIOR-PIPE-D", diametroInterior);
-    r.leerReal("PIPE-K", conductividadTubo);
-    r.leerReal("WIND-VELOCITY", velocidadViento);
+    leerReales(r, {{"WATER-INPUT-TEMP", &temperaturaEntrada},
+                   {"WATER-FLOW-WIDTH", &caudalAgua},
+                   {"N-PIPES-WIDTH", &numTubos},
+                   {"DISTANCE-PIPES", &distanciaTubos},
+                   {"RADIATOR-LENGTH", &longitudRadiador},
+                   {"EMISIVITY-1", &emisividad1},
+                   {"EMISIVITY-2", &emisividad2},
+                   {"EMISIVITY-3", &emisividad3},
+                   {"ISOLANT-THICKNESS", &espesorAislante},
+                   {"ISOLANT-K", &conductividadAislante},
+                   {"EXTERIOR-PIPE-D", &diametroExterior},
+                   {"INTERIOR-PIPE-D", &diametroInterior},
+                   {"PIPE-K", &conductividadTubo},
+                   {"WIND-VELOCITY", &velocidadViento}});
     Global2& g = entorno_.global;
     const std::string registro = " del radiador de agua " + nombre + " esta mal definido";
     // Without a width the flow through a pond's radiator is undefined.

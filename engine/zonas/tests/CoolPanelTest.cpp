@@ -1,8 +1,8 @@
 #include "engine/zonas/CoolPanel.h"
 
 #include "PruebasDispositivos.h"
+#include "engine/nucleo/AlgebraDensa.h"
 
-#include <array>
 #include <cmath>
 #include <memory>
 
@@ -18,27 +18,12 @@ std::unique_ptr<CoolPanel> panel(EntornoPruebas& e, const std::string& nombre, f
                                        zonas);
 }
 
-// Gaussian elimination with partial pivoting of a small dense system, in double.
-template <size_t N>
-std::array<double, N> resolver(std::array<std::array<double, N>, N> a, std::array<double, N> b) {
-    for (size_t k = 0; k < N; ++k) {
-        size_t p = k;
-        for (size_t i = k + 1; i < N; ++i)
-            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
-        std::swap(a[k], a[p]);
-        std::swap(b[k], b[p]);
-        for (size_t i = k + 1; i < N; ++i) {
-            const double f = a[i][k] / a[k][k];
-            for (size_t j = k; j < N; ++j) a[i][j] -= f * a[k][j];
-            b[i] -= f * b[k];
-        }
-    }
-    std::array<double, N> x{};
-    for (size_t i = N; i-- > 0;) {
-        double s = b[i];
-        for (size_t j = i + 1; j < N; ++j) s -= a[i][j] * x[j];
-        x[i] = s / a[i][i];
-    }
+// The solution of a small dense system, through the engine's inverse.
+std::vector<double> resolver(AlgebraDensa::MatrizD a, const std::vector<double>& b) {
+    AlgebraDensa::invertirMatrizDoble(a);
+    std::vector<double> x(b.size(), 0.0);
+    for (size_t i = 0; i < b.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j) x[i] += a[i][j] * b[j];
     return x;
 }
 
@@ -60,7 +45,7 @@ TEST(CoolPanel, EliminacionIgualASistemaDirecto) {
             // The zone's reduced system.
             const auto c = [&](int i, int j) { return double(p->dameCoeficienteNodos(i, j)); };
             const auto t = [&](int i) { return double(p->dameTerminoIndependiente(i)); };
-            const auto sup = resolver<2>({{{c(0, 0) - h, c(0, 1)}, {c(1, 0), c(1, 1) - h}}},
+            const auto sup = resolver({{c(0, 0) - h, c(0, 1)}, {c(1, 0), c(1, 1) - h}},
                                          {-t(0) - h * ta0, -t(1) - h * ta1});
             // The full system: history terms recovered from the constant terms.
             const double g = p->dameConductanciaAgua(), d = g - c(2, 2);
@@ -68,7 +53,7 @@ TEST(CoolPanel, EliminacionIgualASistemaDirecto) {
             const double c20 = c(2, 0) * d, c21 = c(2, 1) * d;   // leading coefficients
             const double c00 = c(0, 0) - c20 * c20 / d, c01 = c(0, 1) - c20 * c21 / d;
             const double c11 = c(1, 1) - c21 * c21 / d;
-            const auto x = resolver<3>({{{c00 - h, c01, c(0, 2)}, {c01, c11 - h, c(1, 2)}, {c20, c21, c(2, 2) - g}}},
+            const auto x = resolver({{c00 - h, c01, c(0, 2)}, {c01, c11 - h, c(1, 2)}, {c20, c21, c(2, 2) - g}},
                                        {-h0 - h * ta0, -h1 - h * ta1, -h2 - g * tw});
             EXPECT_NEAR(sup[0], x[0], 1e-3);
             EXPECT_NEAR(sup[1], x[1], 1e-3);
