@@ -2,6 +2,8 @@
 
 #include "engine/flujos/Properties.h"
 
+#include <utility>
+
 namespace holva {
 
 namespace {
@@ -156,6 +158,39 @@ void Cell::computeConvectionCoefficients(float largo, float ancho, float alto) {
                                                  largo * ancho / (2.0f * largo + 2.0f * ancho))
                       : properties_->hVertical(temperature_, faceTemperature_[size_t(r)], alto);
     }
+}
+
+void Cell::writeDescription(std::FILE* f) const {
+    static const char* const tipos[] = {"Type: common-cell\n\n", "Type: jet-cell\n\n", "Type: cell receiving jet\n\n",
+                                        "Type: outlet-cell\n\n"};
+    std::fprintf(f, "Cell: %3d", number_);
+    std::fprintf(f, "\n=========\n");
+    std::fputs(tipos[type_], f);
+    std::fprintf(f, "Nodal positions(m):\n\n");
+    std::fprintf(f, "               X         Y         Z\n\n");
+    std::fprintf(f, "             -------------------------   \n");
+    for (const auto* cara : {&nodesE_, &nodesW_}) {
+        for (int v = 0; v < 4; ++v) {
+            std::fprintf(f, cara == &nodesE_ ? "     E%d) " : "     W%d) ", v);
+            for (float x : (*cara)[size_t(v)]) std::fprintf(f, "% 9.3f ", double(x));
+            std::fprintf(f, "\n");
+        }
+        std::fprintf(f, cara == &nodesE_ ? "\n" : "\n\n");
+    }
+    std::fprintf(f, "Mass centre position: (%6.3f,%6.3f,%6.3f ) m\n\n", double(massCentre_[0]), double(massCentre_[1]),
+                 double(massCentre_[2]));
+    std::fprintf(f, "                              Up     Down    North    South     East     West\n");
+    std::fprintf(f, "                       ------------------------------------------------------\n");
+    std::fprintf(f, "Neighbor:              % 9d% 9d% 9d% 9d% 9d% 9d\n", neighbours_[0], neighbours_[1], neighbours_[2],
+                 neighbours_[3], neighbours_[4], neighbours_[5]);
+    const std::pair<const char*, const Seis*> filas[] = {
+        {"X of exchange(m):      ", &faceX_}, {"Y of exchange(m):      ", &faceY_}, {"Z of exchange(m):      ", &faceZ_}};
+    for (const auto& [titulo, valores] : filas) {
+        std::fputs(titulo, f);
+        for (float x : *valores) std::fprintf(f, "% 9.3f", double(x));
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "\n\n\n");
 }
 
 }  // namespace holva

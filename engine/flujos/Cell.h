@@ -3,6 +3,7 @@
 #include "engine/flujos/Algebra.h"
 
 #include <array>
+#include <cstdio>
 #include <cstddef>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
     const Seis& getFaceTemperatures() const { return faceTemperature_; }
     const Seis& getFaceDensities() const { return faceDensity_; }
     const Seis& getFacePressures() const { return facePressure_; }
+
+    // Blocks and columns of the zonal result files.
+    void writeDescription(std::FILE* f) const;
+    void writeNumber(std::FILE* f) const { std::fprintf(f, "%10d  ", number_); }
+    void writePressure(std::FILE* f) const { std::fprintf(f, "% 10.4f  ", double(pressure_)); }
+    void writeTemperature(std::FILE* f) const { std::fprintf(f, "% 10.4f  ", double(temperature_)); }
 
 private:
     void computeFace(int ranura, const Punto& p, const Punto& a, const Punto& b, const Punto& c,
