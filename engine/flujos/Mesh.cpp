@@ -316,6 +316,30 @@ void Mesh::buildJet() {
     finish(true);
 }
 
+namespace {
+
+// A boundary of the room seen from a cell face: the face's four vertices (0-3 face E,
+// 4-7 face W) lie on the plane coordinate eje = plano (0 zero, 1 H, 2 Lx, 3 Ly); the
+// outlet is on that face when its centre lies strictly between two vertices' values
+// along two axes (axis, lower vertex, upper vertex).
+struct Frontera {
+    int ranura, codigo;
+    int vertices[4];
+    int eje, plano;
+    int dentroA[3], dentroB[3];
+};
+
+constexpr Frontera fronteras[6] = {
+    {Cell::up, -1, {0, 1, 4, 5}, 2, 1, {0, 0, 1}, {1, 0, 4}},
+    {Cell::down, -2, {2, 3, 6, 7}, 2, 0, {0, 2, 3}, {1, 2, 7}},
+    {Cell::north, -3, {1, 3, 5, 7}, 0, 2, {1, 1, 5}, {2, 3, 1}},
+    {Cell::south, -4, {0, 2, 4, 6}, 0, 0, {1, 0, 4}, {2, 2, 0}},
+    {Cell::east, -5, {0, 1, 2, 3}, 1, 0, {0, 0, 1}, {2, 2, 0}},
+    {Cell::west, -6, {4, 5, 6, 7}, 1, 3, {0, 4, 5}, {2, 6, 4}},
+};
+
+}  // namespace
+
 void Mesh::findNeighbours(bool conSalida) {
     using P = Cell::Punto;
     for (int i = 1; i <= cellCount_; ++i) {
@@ -333,39 +357,20 @@ void Mesh::findNeighbours(bool conSalida) {
             if (e == wj) ci.setNeighbour(Cell::east, j);
             if (w == ej) ci.setNeighbour(Cell::west, j);
         }
-        auto todos = [](std::initializer_list<const P*> ps, int k, float v) {
-            return std::all_of(ps.begin(), ps.end(), [&](const P* p) { return (*p)[size_t(k)] == v; });
-        };
-        const float* o = outlet_;
-        // The outlet lies on one wall only: a face of the opposite wall at the same
-        // height and position along the wall is no outlet.
-        auto enPared = [&](int eje, float plano) { return std::fabs(o[eje] - plano) < 0.01f; };
-        auto salida = [&](int ranura, bool dentro) {
-            if (conSalida && dentro) ci.setNeighbour(ranura, -7);
-        };
-        if (todos({&e[0], &e[1], &w[0], &w[1]}, 2, H_)) {
-            ci.setNeighbour(Cell::up, -1);
-            salida(Cell::up, enPared(2, H_) && e[0][0] < o[0] && o[0] < e[1][0] && e[0][1] < o[1] && o[1] < w[0][1]);
-        }
-        if (todos({&e[2], &e[3], &w[2], &w[3]}, 2, 0.0f)) {
-            ci.setNeighbour(Cell::down, -2);
-            salida(Cell::down, enPared(2, 0.0f) && e[2][0] < o[0] && o[0] < e[3][0] && e[2][1] < o[1] && o[1] < w[3][1]);
-        }
-        if (todos({&e[1], &e[3], &w[1], &w[3]}, 0, Lx_)) {
-            ci.setNeighbour(Cell::north, -3);
-            salida(Cell::north, enPared(0, Lx_) && e[1][1] < o[1] && o[1] < w[1][1] && e[3][2] < o[2] && o[2] < e[1][2]);
-        }
-        if (todos({&e[0], &e[2], &w[0], &w[2]}, 0, 0.0f)) {
-            ci.setNeighbour(Cell::south, -4);
-            salida(Cell::south, enPared(0, 0.0f) && e[0][1] < o[1] && o[1] < w[0][1] && e[2][2] < o[2] && o[2] < e[0][2]);
-        }
-        if (todos({&e[0], &e[1], &e[2], &e[3]}, 1, 0.0f)) {
-            ci.setNeighbour(Cell::east, -5);
-            salida(Cell::east, enPared(1, 0.0f) && e[0][0] < o[0] && o[0] < e[1][0] && e[2][2] < o[2] && o[2] < e[0][2]);
-        }
-        if (todos({&w[0], &w[1], &w[2], &w[3]}, 1, Ly_)) {
-            ci.setNeighbour(Cell::west, -6);
-            salida(Cell::west, enPared(1, Ly_) && w[0][0] < o[0] && o[0] < w[1][0] && w[2][2] < o[2] && o[2] < w[0][2]);
+        for (const Frontera& f : fronteras) {
+            auto vertice = [&](int v) -> const P& { return v < 4 ? e[size_t(v)] : w[size_t(v - 4)]; };
+            const float plano = f.plano == 0 ? 0.0f : f.plano == 1 ? H_ : f.plano == 2 ? Lx_ : Ly_;
+            if (!std::all_of(f.vertices, f.vertices + 4, [&](int v) { return vertice(v)[size_t(f.eje)] == plano; }))
+                continue;
+            ci.setNeighbour(f.ranura, f.codigo);
+            if (!conSalida) continue;
+            // The outlet lies on one wall only: a face of the opposite wall at the same
+            // height and position along the wall is no outlet.
+            auto entre = [&](const int* t) {
+                return vertice(t[1])[size_t(t[0])] < outlet_[t[0]] && outlet_[t[0]] < vertice(t[2])[size_t(t[0])];
+            };
+            if (std::fabs(outlet_[f.eje] - plano) < 0.01f && entre(f.dentroA) && entre(f.dentroB))
+                ci.setNeighbour(f.ranura, -7);
         }
     }
 }
