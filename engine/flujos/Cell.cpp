@@ -160,6 +160,19 @@ void Cell::computeConvectionCoefficients(float largo, float ancho, float alto) {
     }
 }
 
+void Cell::allocatePollutants(int np) {
+    concentration_.assign(size_t(np), 0.0f);
+    previousConcentration_.assign(size_t(np), 0.0f);
+    faceConcentration_.assign(size_t(np), Seis{});
+    wallEmission_.assign(size_t(np), Seis{});
+    wallExchange_.assign(size_t(np), Seis{});
+}
+
+void Cell::setWallExchangeCoefficients(float hpint) {
+    for (auto& k : wallExchange_)
+        for (int r = 0; r < 6; ++r) k[size_t(r)] = neighbours_[size_t(r)] < 0 ? hpint : 0.0f;
+}
+
 void Cell::writeDescription(std::FILE* f) const {
     static const char* const tipos[] = {"Type: common-cell\n\n", "Type: jet-cell\n\n", "Type: cell receiving jet\n\n",
                                         "Type: outlet-cell\n\n"};

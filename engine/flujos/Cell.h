@@ -102,6 +102,22 @@ public:
     const Seis& getFaceDensities() const { return faceDensity_; }
     const Seis& getFacePressures() const { return facePressure_; }
 
+    // Pollutant mass fractions and their exchange with the walls (per pollutant; the
+    // face arrays one value per slot).
+    void allocatePollutants(int np);
+    int getPollutantCount() const { return int(concentration_.size()); }
+    void setConcentration(int k, float c) { concentration_[size_t(k)] = c; }
+    float getConcentration(int k) const { return concentration_[size_t(k)]; }
+    void setPreviousConcentration(int k, float c) { previousConcentration_[size_t(k)] = c; }
+    float getPreviousConcentration(int k) const { return previousConcentration_[size_t(k)]; }
+    void setFaceConcentration(int k, int ranura, float c) { faceConcentration_[size_t(k)][size_t(ranura)] = c; }
+    const Seis& getFaceConcentrations(int k) const { return faceConcentration_[size_t(k)]; }
+    void setWallEmission(int k, int ranura, float e) { wallEmission_[size_t(k)][size_t(ranura)] = e; }
+    const Seis& getWallEmissions(int k) const { return wallEmission_[size_t(k)]; }
+    // Every boundary slot exchanges with the wall by the default coefficient; others 0.
+    void setWallExchangeCoefficients(float hpint);
+    const Seis& getWallExchangeCoefficients(int k) const { return wallExchange_[size_t(k)]; }
+
     // Blocks and columns of the zonal result files.
     void writeDescription(std::FILE* f) const;
     void writeNumber(std::FILE* f) const { std::fprintf(f, "%10d  ", number_); }
@@ -135,6 +151,8 @@ private:
     float jetSource_ = 0;  // kg/s
     Seis faceFlow_{};      // kg/s, positive leaving the cell
     Seis hConvection_{};   // W/(m2 K)
+    std::vector<float> concentration_, previousConcentration_;
+    std::vector<Seis> faceConcentration_, wallEmission_, wallExchange_;
 };
 
 }  // namespace holva

@@ -61,4 +61,26 @@ float Domain::surfaceTemperatureSeen(const Punto& centro, int cara) const {
     return e < 0 || size_t(e) >= surfaceTemperature.size() ? airTemperature : surfaceTemperature[size_t(e)];
 }
 
+void Domain::allocatePollutantTables(int contaminantes, int elementos) {
+    pollutantCount = contaminantes;
+    surfaceEmission.assign(size_t(contaminantes), std::vector<float>(size_t(elementos), 0.0f));
+    surfaceConcentration.assign(size_t(contaminantes), std::vector<float>(size_t(elementos), 0.0f));
+}
+
+namespace {
+
+float valorVisto(const std::vector<float>& valores, int e) {
+    return e < 0 || size_t(e) >= valores.size() ? 0.0f : valores[size_t(e)];
+}
+
+}  // namespace
+
+float Domain::surfaceConcentrationSeen(const Punto& centro, int cara, int k) const {
+    return valorVisto(surfaceConcentration[size_t(k)], elementHit(faceRay(centro, cara)));
+}
+
+float Domain::surfaceEmissionSeen(const Punto& centro, int cara, int k) const {
+    return valorVisto(surfaceEmission[size_t(k)], elementHit(faceRay(centro, cara)));
+}
+
 }  // namespace holva

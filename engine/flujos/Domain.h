@@ -39,6 +39,9 @@ public:
     void setOpeningEnclosure(const Recinto* huecos) { openingEnclosure_ = huecos; }
     void setSurfaceTemperature(int elemento, float t) { surfaceTemperature[size_t(elemento)] = t; }
     void setAirTemperature(float t) { airTemperature = t; }
+    void allocatePollutantTables(int contaminantes, int elementos);
+    void setSurfaceConcentration(int k, int elemento, float c) { surfaceConcentration[size_t(k)][size_t(elemento)] = c; }
+    void setSurfaceEmission(int k, int elemento, float e) { surfaceEmission[size_t(k)][size_t(elemento)] = e; }
 
     // Ray from a cell centre (room frame) through one of its faces, in building coordinates.
     Rayo faceRay(const Punto& centro, int cara) const;
@@ -46,6 +49,9 @@ public:
     int elementHit(const Rayo& rayo) const;
     // Temperature of the element seen through a face; the room air's when none is seen.
     float surfaceTemperatureSeen(const Punto& centro, int cara) const;
+    // Pollutant k's values of the element seen through a face; 0 when none is seen.
+    float surfaceConcentrationSeen(const Punto& centro, int cara, int k) const;
+    float surfaceEmissionSeen(const Punto& centro, int cara, int k) const;
 
     std::string name;             // the space
     float Lx = 0, Ly = 0, H = 0;  // m
@@ -57,6 +63,10 @@ public:
     float externalPressure = 0;  // Pa
     float airTemperature = 0;    // K
     std::vector<float> surfaceTemperature;  // K, per element
+    int pollutantCount = 0;
+    std::vector<float> diffusivities;      // per pollutant, DIFFUSIVITY-ON-AIR
+    std::vector<float> jetConcentrations;  // per pollutant, mass fraction of the supply
+    std::vector<std::vector<float>> surfaceEmission, surfaceConcentration;  // [pollutant][element]
     int jetPartition = 0, crossPartition = 0;
     std::array<int, 3> partitions{};
     Punto origin{};

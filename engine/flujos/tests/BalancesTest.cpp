@@ -175,5 +175,64 @@ TEST(Energy, TemperaturaMedia) {
     EXPECT_EQ(b.energia.meanTemperature(), 0.0f);
 }
 
+// One pollutant in a single 1 x 1 x 1 cell: the ceiling emits E per m2 and nothing
+// else comes in or out, so the mass over a step grows by E A dt.
+TEST(Mass, ContaminanteEmitidoPorElTecho) {
+    Balances b;
+    b.dominio.pollutantCount = 1;
+    b.dominio.diffusivities = {2e-5f};
+    b.celdas = {Cell(), caja(0, 1, 295)};
+    b.celdas[1].setNeighbour(Cell::up, -1);
+    b.enlazar();
+    b.masa.allocatePollutants();
+    b.masa.setWallExchangeCoefficients(0.0f);
+    b.celdas[1].setWallEmission(0, Cell::up, 1e-9f);
+    b.masa.setPreviousConcentrations(0, {2e-6f});
+    b.masa.assemblePollutantSystem(0, 3600.0f);
+    const float rhoV = b.celdas[1].getDensity() * 1.0f;
+    EXPECT_NEAR(b.masa.getPollutantMatrix()[0][0], rhoV / 3600.0f, 1e-9);
+    const auto c = Algebra::solve(b.masa.getPollutantMatrix(), b.masa.getPollutantVector());
+    EXPECT_NEAR(c[0], 2e-6f + 1e-9f * 3600.0f / rhoV, 1e-10);
+    // Wall exchange pulls the cell towards the wall's concentration.
+    b.masa.setWallExchangeCoefficients(0.01f);
+    b.celdas[1].setFaceConcentration(0, Cell::up, 5e-6f);
+    b.celdas[1].setWallEmission(0, Cell::up, 0.0f);
+    b.masa.assemblePollutantSystem(0, 3600.0f);
+    const float c2 = Algebra::solve(b.masa.getPollutantMatrix(), b.masa.getPollutantVector())[0];
+    EXPECT_GT(c2, 2e-6f);
+    EXPECT_LT(c2, 5e-6f);
+}
+
+TEST(Mass, PerfilDelChorro) {
+    Balances b;
+    b.dominio.pollutantCount = 1;
+    b.dominio.jetPartition = 1;
+    b.dominio.jetConcentrations = {0.0f};
+    b.celdas = {Cell(), caja(0, 1, 295), caja(1, 1, 295)};
+    b.celdas[1].setJet(0.05f, 0.1f, 0.1f, 0.15f, 290.0f, 292.0f);
+    b.celdas[2].setJetReceiver(0.1f, 292.0f, 0.15f);
+    b.enlazar();
+    b.masa.allocatePollutants();
+    b.masa.computeJetSources();
+    b.masa.initialiseJetConcentrations(0);
+    b.celdas[1].setConcentration(0, 2e-6f);
+    b.masa.updateJetConcentrations(0);
+    EXPECT_NEAR(b.masa.getJetProfile(0, 1), (0.1f * 0.0f + 0.05f * 2e-6f) / 0.15f, 1e-12);
+    // The receiving cell gets the jet's flow at the end concentration; the jet cell loses
+    // its entrained air.
+    b.masa.assemblePollutantSystemWithJet(0, 600.0f);
+    const float rhoV = b.celdas[1].getDensity();
+    EXPECT_NEAR(b.masa.getPollutantMatrix()[0][0], 0.05f + rhoV / 600.0f, 1e-6);
+    EXPECT_NEAR(b.masa.getPollutantVector()[1], 0.15f * b.masa.getJetProfile(0, 1), 1e-12);
+    b.celdas[2].setConcentration(0, 1e-6f);
+    const auto medias = b.masa.meanConcentrations();
+    ASSERT_EQ(medias.size(), 1u);
+    const float chorro = ((b.masa.getJetProfile(0, 1) + 0.0f) / 2.0f + 2e-6f) / 2.0f;
+    EXPECT_NEAR(b.celdas[1].getConcentration(0), chorro, 1e-12);
+    EXPECT_NEAR(medias[0], (chorro + 1e-6f) / 2.0f, 1e-12);
+    EXPECT_NEAR(b.celdas[1].getFaceFlows()[Cell::north], 0.15f, 1e-7);
+    EXPECT_NEAR(b.celdas[2].getFaceFlows()[Cell::south], -0.15f, 1e-7);
+}
+
 }  // namespace
 }  // namespace holva
