@@ -17,6 +17,7 @@ const char* const regla = "========================================\n";
 const char* const Results::identificacion = "ZONAL JET MODEL v1.0 - Zenda engine - 2006-2026";
 
 void Results::readDomain() {
+    nPollutants_ = domain_->pollutantCount;
     jetPartition_ = domain_->jetPartition;
     crossPartition_ = domain_->crossPartition;
     for (int k = 0; k < 3; ++k) partitions_[k] = domain_->partitions[size_t(k)];
@@ -83,6 +84,8 @@ void Results::writeResults(int paso) const {
         std::fprintf(f, "%f %f %f %f\n", double(q[Cell::up]), double(q[Cell::north]), double(q[Cell::down]),
                      double(q[Cell::south]));
     }
+    for (int i = 1; i <= cellCount(); ++i)
+        for (int k = 0; k < nPollutants_; ++k) std::fprintf(f, "%f \n", double((*cells_)[size_t(i)].getConcentration(k)));
     std::fclose(f);
 }
 
