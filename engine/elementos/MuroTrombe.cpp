@@ -99,16 +99,9 @@ void MuroTrombe::leerConstruccion(const LeerBDL& registro, const LeerBDL& descri
     // face 0, and the poles are not pruned.
     capas.prepararModelo(0.0f);
     const ValoresPorDefecto& d = entorno.defectos;
-    AjusteConduccion ajuste;
-    ajuste.numPasos = d.nfrMuros;
-    ajuste.inicioAjuste = d.minNum;
-    ajuste.razonValores = d.eigenRatio;
-    ajuste.pasoModelo = entorno.pasoTiempo;
-    ajuste.pasoPolos = entorno.pasoTiempo;
+    AjusteConduccion ajuste = ajusteDeDefectos(d, entorno.pasoTiempo, entorno.pasoTiempo);
     ajuste.podarPolos = false;
     ajuste.elegirCruzada = false;
-    ajuste.maxDen = d.maxDen;
-    ajuste.maxNum = d.maxNum;
     series_ = derivarSeriesConduccion(g, capas.paraModelo(), u_, ajuste);
     std::swap(series_.y, series_.z);
 }
