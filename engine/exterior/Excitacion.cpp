@@ -25,6 +25,7 @@ void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, floa
 void Excitacion::ponRecinto(RecintoExterior r, const ConstantesExteriores& constantes,
                             SombrasRecinto::Malla malla, bool conIndice) {
     constantes_ = constantes;
+    superficies_ = r.superficies;
     ventanas_ = r.ventanas;
     muros_ = std::move(r.muros);
     SombrasRecinto::Ventanas v{std::move(r.ventanas), std::move(r.datosVentanas),
@@ -33,10 +34,6 @@ void Excitacion::ponRecinto(RecintoExterior r, const ConstantesExteriores& const
     porSuperficie_.clear();
 }
 
-void Excitacion::ponModo(const std::string& programa) {
-    if (programa == "LUPRESKAN" || programa == "lupreskan")
-        throw FinCalculo(3, "El modo de sistema local (LUPRESKAN) no est\xE1 disponible");
-}
 
 SombrasRecinto& Excitacion::dameSombras() {
     if (!sombras_) throw FinCalculo(3, "Excitacion sin recinto exterior");
@@ -55,6 +52,8 @@ void Excitacion::prepararSuperficie(int s) {
     if (metodo_ == kDirecto) {
         prepararMetodoDirecto();
         dameSeriesSuperficie(s);
+    } else if (modoLocal_) {
+        calcularSuperficieLocal(s, actual_);
     } else {
         calcularSuperficie(s, actual_);
     }

@@ -63,8 +63,12 @@ public:
     };
     void ponRecinto(RecintoExterior recinto, const ConstantesExteriores& constantes, SombrasRecinto::Malla malla,
                     bool conIndice = true);
-    // The PROGRAM word: "LUPRESKAN" (local-system mode) is refused.
-    void ponModo(const std::string& programa);
+    // The PROGRAM word. "LUPRESKAN" or "lupreskan" is the local-system mode: the exterior
+    // surfaces exchange sun among themselves (solar reflectance of each enclosure
+    // position in `reflectancias`) and their hours come from the weather file read as a
+    // local-system file; with the direct method it is refused.
+    void ponModo(const std::string& programa, const std::vector<float>& reflectancias = {});
+    bool esModoLocal() const { return modoLocal_; }
 
     // The series of surface s, left in dameSeries() until the next call (direct method:
     // every surface's series are computed on the first call and kept).
@@ -106,6 +110,7 @@ public:
 
 private:
     void calcularSuperficie(int s, SeriesSuperficie& series);
+    void calcularSuperficieLocal(int s, SeriesSuperficie& series);
     void leerClimaBinario(const PeriodoClima& periodo);
     void leerClimaTexto(const PeriodoClima& periodo);
 
@@ -116,10 +121,18 @@ private:
     float latitud_ = 0.0f, longitud_ = 0.0f, altitud_ = 0.0f;
     ConstantesExteriores constantes_;
     std::vector<int> ventanas_, muros_;
+    std::vector<PoliArea*> superficies_;   // the enclosure, by position
     std::unique_ptr<SombrasRecinto> sombras_;
     SeriesSuperficie actual_;
     int ultima_ = -1;   // surface prepared last
     std::vector<SeriesSuperficie> porSuperficie_;
+    // Local-system mode: per surface its table, the table times |e_k . n| for the axes
+    // x, y, z and its sky factor; the inverse inter-reflection matrix (row-major).
+    bool modoLocal_ = false;
+    std::vector<TablaSoleamiento> tablasLocales_;
+    std::vector<std::array<TablaSoleamiento, 3>> componentesLocales_;
+    std::vector<float> factorCieloLocal_;
+    std::vector<double> interreflexion_;
 };
 
 }  // namespace holva

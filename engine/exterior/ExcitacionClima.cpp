@@ -9,7 +9,6 @@
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "engine/nucleo/FicheroClimaTexto.h"
 #include "engine/nucleo/FinCalculo.h"
-#include "engine/numerico/CorrienteAire.h"
 
 #include <cmath>
 
@@ -64,22 +63,21 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
     possol sol = possol::delMotor();
     SeriesClima c;
     reservar(c, n);
-    CorrienteAire aire;
     for (int i = 0; i < n; ++i) {
-        const size_t y = size_t(p.primeraHora + i), k = size_t(i);
-        c.tSeca[k] = ConversionesClima::celsius(a.seco[y]);
-        aire.pont_th(c.tSeca[k], ConversionesClima::celsius(a.humedo[y]), ConversionesClima::pascales(a.presion[y]));
-        c.tCielo[k] = ConversionesClima::temperaturaCielo(c.tSeca[k], aire.dame("tr"), a.nubes[y]);
-        c.humedadAbs[k] = aire.dame("w");
-        c.velViento[k] = ConversionesClima::vientoMetrosSegundo(a.viento[y]);
-        c.dirViento[k] = ConversionesClima::direccionGrados(a.direccion[y]);
-        const int dia = int(a.dia[y]), mes = a.mes[y];
-        const float hora = referenciaEste(p) ? a.hora[y] : a.hora[y] - 1.0f;
+        const int y = p.primeraHora + i;
+        const size_t k = size_t(i);
+        const int dia = int(a.dia[size_t(y)]), mes = a.mes[size_t(y)];
+        const float hora = referenciaEste(p) ? a.hora[size_t(y)] : a.hora[size_t(y)] - 1.0f;
         float azimut = 0.0f, altura = 0.0f, cenit = 90.0f;
         sol.alturaAzimutSol(latitud_, mes, dia, meteorologia.horaSolar(dia, mes, hora), azimut, altura, cenit);
-        ConversionesClima::radiacionHorizontal(ConversionesClima::irradiancia(a.directa[y]),
-                                               ConversionesClima::irradiancia(a.total[y]), cenit,
-                                               c.radDirectaHor[k], c.radDifusaHor[k]);
+        const HoraClima h = ConversionesClima::convertir(a, y, cenit);
+        c.tSeca[k] = h.seco;
+        c.tCielo[k] = h.cielo;
+        c.humedadAbs[k] = h.humedad;
+        c.velViento[k] = h.viento;
+        c.dirViento[k] = h.direccion;
+        c.radDirectaHor[k] = h.directaHorizontal;
+        c.radDifusaHor[k] = h.difusaHorizontal;
         c.azimutSol[k] = azimut;
         c.cenitSol[k] = cenit;
     }

@@ -1,4 +1,4 @@
-// leerproyecto as a process: the bundled example and a missing file.
+// leerproyecto and calcular as processes: the bundled example and a missing file.
 #include "platform/FicheroTexto.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ struct Salida {
     std::string salida, errores;
 };
 
-// Runs leerproyecto with one argument, its standard output and error into files.
-Salida ejecutar(const std::string& argumento) {
+// Runs a program with one argument, its standard output and error into files.
+Salida ejecutar(const std::string& argumento, std::string programa = ZENDA_LEERPROYECTO) {
     // One pair of files per test: CTest runs the tests of this program in parallel.
     const std::string prueba = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = std::string(ZENDA_TEST_TMP) + "/" + prueba + "_salida.txt";
@@ -28,7 +28,6 @@ Salida ejecutar(const std::string& argumento) {
     posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&acciones, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string programa = ZENDA_LEERPROYECTO;
     std::vector<char*> argv = {programa.data(), const_cast<char*>(argumento.c_str()), nullptr};
     pid_t pid = 0;
     Salida s;
@@ -77,16 +76,54 @@ TEST(LeerProyecto, MuestraElEjemploAnidado) {
     EXPECT_EQ(s.salida.find("no se ha podido cargar"), std::string::npos);
 }
 
+// A stray quote in a value or in a floor's name loses that record only: the later floors
+// are shown, and the run says it could not read everything.
+TEST(LeerProyecto, ComillaSueltaNoOcultaLasPlantas) {
+    const std::string original = leerFicheroBytes(ZENDA_EJEMPLO);
+    struct Caso { const char* nombre; std::string de, a; const char* roto; };
+    const Caso casos[] = {
+        {"localidad", "LOCALIDAD = \"", "LOCALIDAD = \"Al\"", "BUILD-PARAMETERS \"Edificio\" no se ha podido cargar."},
+        {"planta", "\"P01\" = FLOOR", "\"P\"01\" = FLOOR", "FLOOR \"P\"01\" no se ha podido cargar."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = original;
+        const std::size_t p = texto.find(c.de);
+        ASSERT_NE(p, std::string::npos);
+        texto.replace(p, c.de.size(), c.a);
+        texto += "\"P02\" = FLOOR\n   Z = 3\n   ..\n";
+        const std::string ruta = std::string(ZENDA_TEST_TMP) + "/comilla_" + c.nombre + ".CTE";
+        guardarFicheroSeguro(ruta, texto);
+        const Salida s = ejecutar(ruta);
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_NE(s.salida.find(c.roto), std::string::npos) << s.salida;
+        EXPECT_NE(s.salida.find("FLOOR \"P02\"\n"), std::string::npos) << s.salida;
+        EXPECT_NE(s.errores.find("comillas sin cerrar"), std::string::npos);
+    }
+}
+
+// A missing file, and what is no regular file (a device that never ends), end at once.
 TEST(LeerProyecto, FicheroQueFalta) {
-    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no-existe.CTE";
-    const Salida s = ejecutar(falta);
-    EXPECT_EQ(s.codigo, 3);
-    EXPECT_EQ(s.errores, "No se puede abrir el fichero: " + falta + ".\n");
-    EXPECT_EQ(s.salida, "");
+    for (const std::string falta : {std::string(ZENDA_TEST_TMP) + "/no-existe.CTE", std::string("/dev/zero")}) {
+        SCOPED_TRACE(falta);
+        const Salida s = ejecutar(falta);
+        EXPECT_EQ(s.codigo, 3);
+        EXPECT_EQ(s.errores, "No se puede abrir el fichero: " + falta + ".\n");
+        EXPECT_EQ(s.salida, "");
+    }
 }
 
 TEST(LeerProyecto, SinArgumento) {
     const Salida s = ejecutar("");
     // An empty name is no file either.
     EXPECT_NE(s.codigo, 0);
+}
+
+// The calculation of a project that cannot be read runs nothing.
+TEST(Calcular, ProyectoQueFalta) {
+    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no-existe.CTE";
+    const Salida s = ejecutar(falta, ZENDA_CALCULAR);
+    EXPECT_EQ(s.codigo, 3);
+    EXPECT_NE(s.errores.find("No se puede abrir el fichero: " + falta), std::string::npos) << s.errores;
+    EXPECT_EQ(s.salida, "");
 }

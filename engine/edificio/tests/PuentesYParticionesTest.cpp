@@ -1,5 +1,6 @@
 #include "engine/zonas/tests/PruebasZonas.h"
 
+#include "engine/edificio/ListaAristas.h"
 #include "engine/edificio/Particiones.h"
 #include "engine/edificio/PuenteTermico.h"
 
@@ -161,4 +162,46 @@ TEST(Particiones, FicheroParticiones) {
 
     escribirParticiones(ruta, {});
     EXPECT_EQ(leerFicheroTexto(ruta), "\n0");
+}
+
+// Two walls meeting at a corner share one vertical edge; a partly overlapping edge splits
+// into the shared stretch and the remains of each edge.
+TEST(ListaAristas, UnionDeAristas) {
+    auto g = contextoPrueba();
+    ListaAristas a(100, *g);
+    a.anadirContorno({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, 0);
+    a.anadirContorno({{4, 0, 0}, {4, 3, 0}, {4, 3, 3}, {4, 0, 3}}, 1);
+    ASSERT_EQ(a.dameAristas().size(), 7u);
+    int compartidas = 0;
+    for (const ElementContour& e : a.dameAristas())
+        if (e.dameNumElementos() == 2) {
+            ++compartidas;
+            EXPECT_NEAR(e.dameLongitud(), 3, 1e-5);
+        }
+    EXPECT_EQ(compartidas, 1);
+
+    ListaAristas b(100, *g);
+    b.anadirArista(ElementContour(Point3(0, 0, 0), Point3(4, 0, 0)), 0);
+    b.anadirArista(ElementContour(Point3(2, 0, 0), Point3(6, 0, 0)), 1);
+    ASSERT_EQ(b.dameAristas().size(), 3u);
+    double longitud = 0;
+    for (const ElementContour& e : b.dameAristas()) {
+        longitud += e.dameLongitud();
+        float medio = (e.dameInicio().x + e.dameFin().x) / 2;
+        SCOPED_TRACE(medio);
+        if (medio < 2) EXPECT_EQ(e.dameElemento(0), 0);
+        else if (medio > 4) EXPECT_EQ(e.dameElemento(0), 1);
+        else EXPECT_EQ(e.dameNumElementos(), 2);
+        EXPECT_EQ(e.dameNumElementos(), medio > 2 && medio < 4 ? 2 : 1);
+    }
+    EXPECT_NEAR(longitud, 6, 1e-5);   // nothing of either edge is lost
+}
+
+TEST(ListaAristas, DemasiadasAristas) {
+    std::string log = finDeCalculo([] {
+        auto g = contextoPrueba();
+        ListaAristas a(4, *g);
+        a.anadirContorno({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, 0);
+    });
+    EXPECT_NE(log.find("El numero maximo de puentes termicos se ha sobrepasado"), std::string::npos) << log;
 }

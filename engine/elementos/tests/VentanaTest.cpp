@@ -35,7 +35,16 @@ public:
     const std::vector<float>& radDifusaDefecto() const override { return difusaDefecto; }
     const std::vector<float>& radDirectaObstaculos() const override { return obstaculos; }
     const std::vector<float>& radDifusaObstaculos() const override { return difusaObstaculos; }
-    SeriesCara dameSuperficie(int) const override { return {}; }
+    SeriesCara dameSuperficie(int) const override { return superficie.series(); }
+    struct Superficie {
+        std::vector<float> directa = std::vector<float>(horas, 0.0f), difusa = std::vector<float>(horas, 0.0f),
+                           angulo = std::vector<float>(horas, 0.0f), aire = std::vector<float>(horas, 0.0f),
+                           radiante = std::vector<float>(horas, 0.0f), hc = std::vector<float>(horas, 20.0f),
+                           hr = std::vector<float>(horas, 5.0f);
+        SeriesCara series() const {
+            return {directa.data(), difusa.data(), angulo.data(), aire.data(), radiante.data(), hc.data(), hr.data()};
+        }
+    } superficie;
 };
 
 // Hourly series of one face, constant over the run.
@@ -335,4 +344,33 @@ TEST(Ventana, LamasSoloConTodosSusDatos) {
         Montaje m;
         EXPECT_EQ(m.crear(ventana(basica + c.claves))->tieneLamas(), c.activas);
     }
+}
+
+// Direct method: without sun the glass conducts U (Ti - To) in series with its films,
+// and the solar gain is the transmitted irradiance times the shading coefficient and
+// the glazed area.
+TEST(Ventana, PasoDelMetodoDirecto) {
+    Montaje m;
+    m.entorno.metodoDirecto = true;
+    m.servicios.superficie.aire = {-2, -2, -2, -2};
+    m.servicios.superficie.radiante = {-2, -2, -2, -2};
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0\n"));
+    v->ponTiempoActual(1.0f);
+    v->ponValorZona(20.0f);
+    v->avanzarHistoria(0.0f, 20.0f);
+    float t0, t1;
+    v->calcularPasoDirecto(t0, t1, 0.0f);
+    const ValoresPorDefecto& d = m.defectos;
+    const float hi = d.hcInt + d.hrInt, ho = 25.0f;
+    const float r = 1 / 3.0f - 1 / (d.hcExt + d.hrExt) - 1 / hi;   // the glass resistance of a vertical pane
+    const float q = 22.0f / (1 / ho + r + 1 / hi);
+    EXPECT_NEAR(t1, 20 - q / hi, 1e-3);
+    EXPECT_NEAR(t0, -2 + q / ho, 1e-3);
+
+    m.servicios.superficie.directa[1] = 500;
+    m.servicios.superficie.difusa[1] = 100;
+    v->calcularPasoDirecto(t0, t1, 0.0f);
+    float solar;
+    v->dameSolarTransmitido(solar);
+    EXPECT_NEAR(solar, (500 * 0.7998f + 100 * 0.6990252f) * 0.9f * 1.8f, 1e-2);
 }
