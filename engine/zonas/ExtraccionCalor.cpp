@@ -1,0 +1,104 @@
+#include "engine/zonas/ExtraccionCalor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace holva {
+
+ExtraccionCalor::ExtraccionCalor(FactoresPonderacion& factores, int nHoras, float area, float sumaUA)
+    : factores_(factores), area_(area), sumaUA_(sumaUA), q_(size_t(nHoras)), qc_(size_t(nHoras)), n_(size_t(nHoras)),
+      e_(size_t(nHoras)), d_(size_t(nHoras)), temperatura_(size_t(nHoras)), flotante_(size_t(nHoras)),
+      encendido_(size_t(nHoras), 1), gTrabajo_(factores.g) {}
+
+void ExtraccionCalor::ponCarga(const std::vector<float>& carga) {
+    std::copy_n(carga.begin(), std::min(carga.size(), q_.size()), q_.begin());
+    qc_ = q_;
+}
+
+float ExtraccionCalor::valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t,
+                             int k) const {
+    return k > t ? anillo[size_t(k - t)] : serie[size_t(t - k)];
+}
+
+void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
+    gTrabajo_ = factores_.g;
+    const int n = std::min(factores_.nW, factores_.nG);
+    for (int k = 0; k < n; ++k) gTrabajo_[size_t(k)] += roCp * factores_.w[size_t(k)] * caudal;
+    q_[size_t(t)] = qc_[size_t(t)] + roCp * caudal * (tPrima - tRef);
+}
+
+void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, float c, float cPrevia, float k) {
+    const auto& g = factores_.g;
+    const float w1 = factores_.w[1];
+    gTrabajo_ = g;
+    gTrabajo_[0] = g[0] + c + k;
+    gTrabajo_[1] = g[1] + w1 * cPrevia - k * (1.0f - w1);
+    gTrabajo_[2] = g[2] - k * w1;
+    q_[size_t(t)] = qc_[size_t(t)] + ganancias;
+}
+
+void ExtraccionCalor::reponerFactoresLigeros() {
+    factores_.ponEstandar(100.0f, area_, sumaUA_);
+    std::copy_n(factores_.g.begin(), 3, gTrabajo_.begin());
+}
+
+void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
+    if (gTrabajo_[0] == 0.0f) {
+        reponerFactoresLigeros();
+        return;
+    }
+    float a = 0.0f, b = 0.0f;
+    for (int k = 0; k < terminos(factores_.nW); ++k) a += factores_.w[size_t(k)] * valor(n_, anilloN_, t, k);
+    for (int k = 1; k < terminos(factores_.nG); ++k) b += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
+    d_[size_t(t)] = (a - b) / gTrabajo_[0];
+}
+
+void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
+    float x = 0.0f;
+    for (int k = 0; k < terminos(factores_.nG); ++k) x += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
+    for (int k = 1; k < terminos(factores_.nW); ++k) x -= factores_.w[size_t(k)] * valor(n_, anilloN_, t, k);
+    n_[size_t(t)] = x;
+}
+
+void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {
+    const size_t i = size_t(t);
+    d_[i] = consigna - tRef;
+    extraccionDesdeTemperatura(t);
+    if (std::fabs(n_[i] - q_[i]) > std::fabs(capacidad)) {
+        n_[i] = capacidad + q_[i];
+        temperaturaDesdeExtraccion(t);
+        if (capacidad == 0.0f) encendido_[i] = 0;
+    }
+}
+
+void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& termostato) {
+    const size_t i = size_t(t);
+    n_[i] = q_[i];
+    temperaturaDesdeExtraccion(t);
+    const float x = tRef + d_[i];
+    flotante_[i] = x;
+    encendido_[i] = 0;
+    if (!termostato.ventilador || (x >= termostato.th && x <= termostato.tc)) return;
+    encendido_[i] = 1;
+    if (x < termostato.th)
+        calcularExtraccion(t, termostato.th, termostato.ch, tRef);
+    else
+        calcularExtraccion(t, termostato.tc, termostato.cc, tRef);
+}
+
+void ExtraccionCalor::calcularHora(int t, float tRef, const Termostato& termostato) {
+    aplicarTermostato(t, tRef, termostato);
+    const size_t i = size_t(t);
+    temperatura_[i] = tRef + d_[i];
+    e_[i] = q_[i] - n_[i];
+}
+
+void ExtraccionCalor::iniciarHistoria(float relajacion) {
+    const float a = relajacion;
+    for (int k = 0; k < std::min(factores_.nW, 24); ++k)
+        anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * n_[size_t(24 - k)];
+    for (int k = 0; k < std::min(factores_.nG, 24); ++k)
+        anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * d_[size_t(24 - k)];
+}
+
+}  // namespace holva

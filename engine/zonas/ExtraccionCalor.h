@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/zonas/FactoresPonderacion.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace holva {
+
+// Hour by hour heat extraction and air temperature of a zone by the weighting-factor
+// method: the room-air transfer function ties the net heat into the air N = Q - E to the
+// deviation D of the air from its reference temperature, and a two-setpoint thermostat
+// with limited capacities decides the system load E (> 0 removes heat, < 0 adds it).
+class ExtraccionCalor {
+public:
+    // The hour's system conditions: set points (C), capacities (W; cooling given < 0).
+    struct Termostato {
+        float th, tc, ch, cc;
+        bool ventilador = true;   // fan schedule not 0
+    };
+
+    // factores are the zone's (not owned); area (m2) and sumaUA (W/K) rebuild the light
+    // standard set when the room-air coefficient G0 comes out 0.
+    ExtraccionCalor(FactoresPonderacion& factores, int nHoras, float area, float sumaUA);
+
+    // Q and its copy Qc: the cooling load at the reference temperature (W).
+    void ponCarga(const std::vector<float>& carga);
+
+    // Outdoor air with standard factors: flow caudal (m3/s) at temperature tPrima,
+    // roCp the air's volumetric heat capacity at tPrima (J/m3K).
+    void acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal);
+    // Room-air coefficients of own factors: conductance c of the hour, cPrevia of the
+    // hour before and furniture capacity k (W/K); the load adds the coupling gains.
+    void acoplarAirePropio(int t, float ganancias, float c, float cPrevia, float k);
+
+    void calcularHora(int t, float tRef, const Termostato& termostato);
+    void aplicarTermostato(int t, float tRef, const Termostato& termostato);
+    void calcularExtraccion(int t, float consigna, float capacidad, float tRef);
+    void temperaturaDesdeExtraccion(int t);
+    void extraccionDesdeTemperatura(int t);
+    void iniciarHistoria(float relajacion);
+
+    float dameCarga(int t) const { return q_[std::size_t(t)]; }
+    float dameCargaSistema(int t) const { return e_[std::size_t(t)]; }
+    float dameTemperatura(int t) const { return temperatura_[std::size_t(t)]; }
+    float dameDesviacion(int t) const { return d_[std::size_t(t)]; }
+    float dameFlotante(int t) const { return flotante_[std::size_t(t)]; }
+    bool encendido(int t) const { return encendido_[std::size_t(t)] != 0; }
+
+private:
+    static constexpr int nHistoria = 25;
+
+    int terminos(int n) const { return n >= nHistoria ? 24 : n; }
+    float valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t, int k) const;
+    void reponerFactoresLigeros();
+
+    FactoresPonderacion& factores_;
+    float area_, sumaUA_;
+    std::vector<float> q_, qc_, n_, e_, d_, temperatura_, flotante_;
+    std::vector<int> encendido_;
+    std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
+    std::array<float, nHistoria> anilloN_{}, anilloD_{};
+};
+
+}  // namespace holva

@@ -1,0 +1,142 @@
+#include "engine/zonas/FactoresPropios.h"
+
+#include "engine/conduccion/FuncTran.h"
+#include "engine/nucleo/RegistroCalculo.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace holva {
+
+namespace {
+
+constexpr int maxIntercambios = 100;
+constexpr float toleranciaIntercambio = 0.0001f;
+
+// Drops the first term; returns the sum of the remaining ones.
+float desplazar(std::vector<float>& s) {
+    std::rotate(s.begin(), s.begin() + 1, s.end());
+    s.back() = 0.0f;
+    return std::accumulate(s.begin(), s.end(), 0.0f);
+}
+
+}  // namespace
+
+FactoresPropios::FactoresPropios(std::vector<Superficie> superficies, int nT, const ValoresPorDefecto& defectos)
+    : superficies_(std::move(superficies)), nT_(nT), hcInt_(defectos.hcInt), hrInt_(defectos.hrInt),
+      maxDen_(defectos.maxDen), minNum_(defectos.minNum), maxNum_(defectos.maxNum),
+      x_(superficies_.size() * superficies_.size() * size_t(nT)) {}
+
+// Mean radiant response seen by surface i: the area-weighted response of the others.
+std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
+    std::vector<float> media(static_cast<size_t>(nT_));
+    float areaOtras = 0.0f;
+    for (size_t j = 0; j < superficies_.size(); ++j)
+        if (int(j) != i) areaOtras += superficies_[j].area;
+    if (areaOtras == 0.0f) return media;
+    for (size_t j = 0; j < superficies_.size(); ++j) {
+        if (int(j) == i) continue;
+        const float peso = superficies_[j].area / areaOtras;
+        for (int t = 0; t < nT_; ++t) media[size_t(t)] += peso * x_[indice(int(j), n, t)];
+    }
+    return media;
+}
+
+void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
+    const Superficie& s = superficies_[size_t(i)];
+    for (int t = 0; t < nT_; ++t) {
+        float x = 0.0f;
+        for (int k = 1; k <= t; ++k) {
+            const float m = hrInt_ * media[size_t(t - k + 1)];
+            x += s.r4[size_t(k)] * m;
+            if (s.entreZonas) x += s.r3[size_t(k)] * m;
+        }
+        if (i == n) x += s.r4[size_t(t)] + (s.entreZonas ? s.r3[size_t(t)] : 0.0f);
+        x_[indice(i, n, t)] = x;
+    }
+}
+
+void FactoresPropios::resolverIntercambio(int n) {
+    const int nE = int(superficies_.size());
+    for (int j = 0; j < nE; ++j)
+        for (int t = 0; t < nT_; ++t) x_[indice(j, n, t)] = j == n ? superficies_[size_t(n)].r4[size_t(t)] : 0.0f;
+    std::vector<float> previa(static_cast<size_t>(nE), 100.0f), suma(static_cast<size_t>(nE));
+    for (int ronda = 0; ronda < maxIntercambios; ++ronda) {
+        for (int i = 0; i < nE; ++i) {
+            const auto media = mediaRadiante(i, n);
+            suma[size_t(i)] = std::accumulate(media.begin(), media.end(), 0.0f);
+            responder(i, n, media);
+        }
+        bool convergido = true;
+        for (int e = 0; e < nE; ++e)
+            if (suma[size_t(e)] != 0.0f &&
+                std::fabs((suma[size_t(e)] - previa[size_t(e)]) / suma[size_t(e)]) > toleranciaIntercambio)
+                convergido = false;
+        previa = suma;
+        if (convergido) return;
+    }
+}
+
+std::vector<float> FactoresPropios::serieConvectiva(const std::vector<float>& reparto) const {
+    std::vector<float> s(static_cast<size_t>(nT_));
+    const int nE = int(superficies_.size());
+    for (int n = 0; n < nE; ++n)
+        for (int k = 0; k < nE; ++k)
+            for (int t = 0; t < nT_; ++t) s[size_t(t)] += reparto[size_t(k)] * hcInt_ * x_[indice(k, n, t)];
+    return s;
+}
+
+void FactoresPropios::ajustarFuncionTransferencia(FactoresPonderacion& factores, std::vector<float> s,
+                                                  std::vector<float>& terminos, int& nTerminos) {
+    FuncTran ajuste(nT_, maxDen_, maxNum_);
+    std::vector<float> resultado;
+    if (factores.nW == 0) {
+        ajuste.ajustarSerie(maxDen_, minNum_ + 4, maxNum_, nT_, s.data(), 0.0f);
+        std::vector<float> w;
+        ajuste.dameDenominador(factores.nW, w);
+        std::fill(factores.w.begin(), factores.w.end(), 0.0f);
+        std::copy_n(w.begin(), std::min(w.size(), factores.w.size()), factores.w.begin());
+    } else {
+        ajuste.ajustarSerieConDenominador(minNum_ + 4, maxNum_, factores.nW, factores.w.data(), nT_, s.data(), 0.0f);
+    }
+    ajuste.dameNumerador(nTerminos, resultado);
+    std::fill(terminos.begin(), terminos.end(), 0.0f);
+    nTerminos = std::min(nTerminos, int(terminos.size()));
+    std::copy_n(resultado.begin(), nTerminos, terminos.begin());
+}
+
+void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<float>& repartoArea,
+                               const std::vector<float>& repartoSolar, const std::function<float()>& cargaUnitaria,
+                               const std::string& zona, RegistroCalculo& registro) {
+    factores.limpiar();
+    for (int n = 0; n < int(superficies_.size()); ++n) resolverIntercambio(n);
+
+    int nConduccion = 0, nSolar = 0;
+    auto s = serieConvectiva(repartoArea);
+    auto sAire = s;
+    desplazar(s);
+    ajustarFuncionTransferencia(factores, s, factores.numConduccionPropio, nConduccion);
+
+    const float areaTotal = std::accumulate(superficies_.begin(), superficies_.end(), 0.0f,
+                                            [](float a, const Superficie& e) { return a + e.area; });
+    const float x = areaTotal * hcInt_;
+    const std::string mensaje = "Error en la definici\xF3n geom\xE9trica y/o constructiva del espacio: " + zona;
+    registro.comprobar(nT_ > 1 && sAire[1] > 0.0f, mensaje);
+    registro.comprobar(sAire[1] < 1.0f, mensaje);
+    sAire[1] = (1.0f - sAire[1]) * x;
+    for (int t = 2; t < nT_; ++t) sAire[size_t(t)] *= -x;
+    const float sigma = desplazar(sAire);
+    sAire.back() = cargaUnitaria() - sigma;
+    ajustarFuncionTransferencia(factores, sAire, factores.g, factores.nG);
+
+    // The responses do not depend on the distribution: the solar fit reuses them.
+    ajustarFuncionTransferencia(factores, [&] {
+        auto solar = serieConvectiva(repartoSolar);
+        desplazar(solar);
+        return solar;
+    }(), factores.numSolarPropio, nSolar);
+}
+
+}  // namespace holva

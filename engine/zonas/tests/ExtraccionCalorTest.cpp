@@ -1,0 +1,151 @@
+// Heat extraction and air temperature of a zone: thermostat, capacities and the
+// steady balance of a box against U·A·ΔT plus the outdoor air.
+#include "engine/zonas/ExtraccionCalor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using holva::ExtraccionCalor;
+using holva::FactoresPonderacion;
+
+namespace {
+
+constexpr int horasAno = 8760;
+constexpr float area = 100.0f;     // m2
+constexpr float sumaUA = 150.0f;   // W/K
+constexpr float caudal = 0.05f;    // m3/s
+constexpr float roCp = 1200.0f;    // J/m3K
+
+// A one-zone box whose only gains are conduction at the reference temperature.
+struct Caja {
+    Caja(float pesoSuelo, float tExterior, float tRef, int horas = horasAno) : factores(6, 8), tExterior(tExterior), tRef(tRef) {
+        factores.ponEstandar(pesoSuelo, area, sumaUA);
+        extraccion = std::make_unique<ExtraccionCalor>(factores, horas, area, sumaUA);
+        extraccion->ponCarga(std::vector<float>(size_t(horas), sumaUA * (tExterior - tRef)));
+    }
+    void hora(int t, const ExtraccionCalor::Termostato& termostato) {
+        extraccion->acoplarAireEstandar(t, tRef, tExterior, roCp, caudal);
+        extraccion->calcularHora(t, tRef, termostato);
+    }
+    FactoresPonderacion factores;
+    std::unique_ptr<ExtraccionCalor> extraccion;
+    float tExterior, tRef;
+};
+
+const ExtraccionCalor::Termostato amplio{20.0f, 25.0f, 1e6f, -1e6f};
+
+}  // namespace
+
+TEST(ExtraccionCalor, CajaConExteriorConstanteNecesitaUAMasVentilacionPorSaltoTermico) {
+    for (float peso : {100.0f, 300.0f, 600.0f}) {
+        SCOPED_TRACE(peso);
+        Caja caja(peso, 5.0f, 22.0f);
+        double calefaccion = 0.0, refrigeracion = 0.0;
+        for (int t = 0; t < horasAno; ++t) {
+            caja.hora(t, amplio);
+            const double e = caja.extraccion->dameCargaSistema(t);
+            (e < 0 ? calefaccion : refrigeracion) += std::abs(e);
+        }
+        const double esperado = (sumaUA + roCp * caudal) * (20.0 - 5.0) * horasAno;
+        EXPECT_NEAR(calefaccion, esperado, 0.005 * esperado);
+        EXPECT_EQ(refrigeracion, 0.0);
+        EXPECT_NEAR(caja.extraccion->dameTemperatura(horasAno - 1), 20.0f, 1e-3);
+    }
+}
+
+TEST(ExtraccionCalor, CajaEntreConsignasFlotaSinDemanda) {
+    Caja caja(300.0f, 22.0f, 21.0f);
+    for (int t = 0; t < horasAno; ++t) {
+        caja.hora(t, amplio);
+        ASSERT_EQ(caja.extraccion->dameCargaSistema(t), 0.0f) << t;
+        ASSERT_FALSE(caja.extraccion->encendido(t)) << t;
+    }
+    EXPECT_NEAR(caja.extraccion->dameTemperatura(horasAno - 1), 22.0f, 1e-3);
+}
+
+TEST(ExtraccionCalor, TermostatoYCapacidades) {
+    const float demanda = (sumaUA + roCp * caudal) * 15.0f;   // heating at 5 C outside, W
+    const struct {
+        const char* caso;
+        float tExterior;
+        ExtraccionCalor::Termostato termostato;
+        float cargaSistema;   // steady E (W)
+        bool encendido;
+        float tMin, tMax;     // steady air temperature bounds
+    } casos[] = {
+        {"calefaccion sin limite", 5.0f, {20, 25, 1e6f, -1e6f}, -demanda, true, 19.999f, 20.001f},
+        {"calefaccion limitada", 5.0f, {20, 25, 500, -1e6f}, -500.0f, true, 5.0f, 19.9f},
+        {"sin capacidad de calefaccion", 5.0f, {20, 25, 0, -1e6f}, 0.0f, false, 4.99f, 5.01f},
+        {"ventilador parado", 5.0f, {20, 25, 1e6f, -1e6f, false}, 0.0f, false, 4.99f, 5.01f},
+        {"refrigeracion limitada", 40.0f, {20, 25, 1e6f, -500}, 500.0f, true, 25.1f, 40.0f},
+        {"refrigeracion sin limite", 40.0f, {20, 25, 1e6f, -1e6f}, (sumaUA + roCp * caudal) * 15.0f, true, 24.999f,
+         25.001f},
+        {"banda muerta", 23.0f, {20, 25, 1e6f, -1e6f}, 0.0f, false, 22.99f, 23.01f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int horas = 400;
+        Caja caja(300.0f, c.tExterior, 21.0f, horas);
+        for (int t = 0; t < horas; ++t) caja.hora(t, c.termostato);
+        EXPECT_NEAR(caja.extraccion->dameCargaSistema(horas - 1), c.cargaSistema, 1e-3 * demanda);
+        EXPECT_EQ(caja.extraccion->encendido(horas - 1), c.encendido);
+        EXPECT_GE(caja.extraccion->dameTemperatura(horas - 1), c.tMin);
+        EXPECT_LE(caja.extraccion->dameTemperatura(horas - 1), c.tMax);
+    }
+}
+
+TEST(ExtraccionCalor, LaHistoriaArrancaElAnoDesdeLaUltimaPasada) {
+    const int horas = 48;
+    Caja caja(600.0f, 5.0f, 22.0f, horas);
+    for (int t = 0; t < horas; ++t) caja.hora(t, amplio);
+    const float hora24 = caja.extraccion->dameCargaSistema(24);
+    EXPECT_GT(std::abs(caja.extraccion->dameCargaSistema(0) - hora24), 1.0f);
+    // Fully relaxed, the hours before hour 0 are those before hour 24.
+    caja.extraccion->iniciarHistoria(1.0f);
+    caja.hora(0, amplio);
+    EXPECT_NEAR(caja.extraccion->dameCargaSistema(0), hora24, 1e-5f * std::abs(hora24));
+    // Partly relaxed, the restart lies between the cold start and the last pass.
+    Caja otra(600.0f, 5.0f, 22.0f, horas);
+    for (int t = 0; t < horas; ++t) otra.hora(t, amplio);
+    const float frio = otra.extraccion->dameCargaSistema(0);
+    otra.extraccion->iniciarHistoria(0.4f);
+    otra.hora(0, amplio);
+    EXPECT_GT(std::abs(otra.extraccion->dameCargaSistema(0) - frio), 1.0f);
+    EXPECT_GT(std::abs(otra.extraccion->dameCargaSistema(0) - hora24), 1.0f);
+}
+
+TEST(ExtraccionCalor, CoeficienteDeAireNuloTomaElConjuntoLigero) {
+    FactoresPonderacion factores(6, 8);
+    ExtraccionCalor extraccion(factores, 24, area, sumaUA);
+    extraccion.ponCarga(std::vector<float>(24, -1000.0f));
+    extraccion.temperaturaDesdeExtraccion(0);
+    EXPECT_EQ(extraccion.dameDesviacion(0), 0.0f);
+    EXPECT_FLOAT_EQ(factores.w[1], -0.82f);
+    EXPECT_FLOAT_EQ(factores.g[0], area * 9.54f + sumaUA);
+    extraccion.calcularHora(0, 21.0f, {20, 25, 1e6f, -1e6f, false});
+    EXPECT_NEAR(extraccion.dameDesviacion(0), -1000.0f / factores.g[0], 1e-5);
+}
+
+TEST(ExtraccionCalor, CoeficientesPropiosConMueblesYAcoplamiento) {
+    FactoresPonderacion factores(6, 8);
+    factores.ponEstandar(300.0f, area, sumaUA);
+    const int horas = 400;
+    ExtraccionCalor extraccion(factores, horas, area, sumaUA);
+    extraccion.ponCarga(std::vector<float>(size_t(horas), 0.0f));
+    const float c = 80.0f, ganancias = 300.0f;   // conductance to neighbours (W/K), their gains (W)
+    for (float k : {0.0f, 40.0f, 400.0f}) {
+        SCOPED_TRACE(k);
+        for (int t = 0; t < horas; ++t) {
+            extraccion.acoplarAirePropio(t, ganancias, c, c, k);
+            extraccion.calcularHora(t, 21.0f, {-100, 100, 0, 0});
+        }
+        // The furniture only delays: in steady state the air settles where the gains
+        // leave through the exterior and the neighbours' conductance.
+        EXPECT_FLOAT_EQ(extraccion.dameCarga(horas - 1), ganancias);
+        EXPECT_NEAR(extraccion.dameTemperatura(horas - 1), 21.0f + ganancias / (sumaUA + c), 1e-3);
+        EXPECT_EQ(extraccion.dameCargaSistema(horas - 1), 0.0f);
+    }
+}
