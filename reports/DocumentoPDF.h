@@ -1,11 +1,8 @@
 #pragma once
 
-#include "PDF.h"
-#include "PDFGrabado.h"
+#include "MaquetaPDF.h"
 #include "usage/InformeUso.h"
 
-#include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +10,8 @@
 // cover, header and footer, numbered headings and figure captions, boxed table rows
 // laid out from texts and width fractions, texts fitted to their cells, colour legends,
 // images and the page-break tests. Sections write themselves through these operations.
-class DocumentoPDF : public InformeUso {
+class DocumentoPDF : public MaquetaPDF, public InformeUso {
 public:
-    static constexpr float cm = 28.34f;
-    static constexpr float margen = 71.9836f;   // M: left and right page margin
-
     // Draws through `pdf` (not owned); logos are looked up in `carpetaLogos`.
     DocumentoPDF(PDF& pdf, std::string carpetaLogos);
     // Draws into a PDF file of its own.
@@ -57,23 +51,13 @@ public:
                                   const ListaTextos& marcas) override;
     void escribirFilaSinBorde(const ListaTextos& textos, const std::vector<double>& anchos);
 
-    void escribirCentrado(float x0, float x1, float y, const std::string& texto);
-    // Alignment "Izquierda", "Derecha" or "Centrado"; a text too wide is cut from its end.
-    void escribirTextoAlineado(const std::string& texto, float x0, float x1, float y,
-                               const std::string& alineacion);
     void insertarImagen(const std::string& ruta, float escala);
     bool comprobarSaltoPagina();
     bool comprobarSaltoPaginaImagen();
     void ponAltoLinea(double puntos) override { altoLinea = static_cast<float>(puntos); }
 
-    // The report reference of a moment and two draws of the generator.
-    static std::string generarReferencia(const std::tm& momento, long r1, long r2);
-    // The same for now and the next two draws of the process's long generator.
-    static std::string generarReferencia();
-    // Short date text "dd/mm/yyyy".
-    static std::string fechaCorta(const std::tm& momento);
 
-    float altoLinea;             // public: callers change it between calls
+    float altoLinea = 0.6f * cm;   // public: callers change it between calls
     float yActual = 0.0f;
     float xActual = 0.0f;
     float yTabla = 0.0f;
@@ -84,34 +68,19 @@ public:
     int dameNumeroPagina() const { return numeroPagina_; }
     static int dameContadorCapitulo() { return contadorCapitulo; }
 
-protected:
-    PDF& pdf() { return *pdf_; }
-    void usarFuente(const char* nombre, float tamano);
-    void cambiarTamano(float tamano);
-    float anchoTexto(const std::string& texto);
-    void linea(float x0, float y0, float x1, float y1);
-    float anchoUtil() const { return static_cast<float>(anchoPagina_) - 2 * margen; }
 
 private:
+    void iniciar();
+    float anchoUtil() const { return static_cast<float>(anchoPagina_) - 2 * margen; }
     void escribirCabeceraPagina(int numero);
     void filaMarcada(const char* fuente, const ListaTextos& textos,
                      const std::vector<double>& anchos, const ListaTextos& marcas);
     void reglasColumnas(const std::vector<float>& bordes, float yBanda, bool ultima);
     std::vector<float> bordesColumnas(const std::vector<double>& anchos, float x0) const;
     std::string prefijoTitulo(int nivel, bool puntoFinal);
-    bool existeLogo(const char* nombre, std::string& ruta) const;
-    std::string cortar(std::string texto, float disponible);
-
-    std::unique_ptr<PDF> propio_;
-    PDF* pdf_;
-    PDFGrabado descartado_;       // takes the drawing of a document that could not be opened
-    std::string carpetaLogos_;
-    int fuente_ = -1;
     int numeroPagina_ = 1;
     std::string proyecto_;
     std::string fecha_;
-    float anchoTabla_;
-    float margenTabla_;
     int anchoPagina_ = 595;
     int altoPagina_ = 842;
     std::string tituloCabecera_;
