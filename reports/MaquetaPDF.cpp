@@ -21,7 +21,7 @@ bool MaquetaPDF::abrirFichero(const std::string& ruta, const std::string& mensaj
     if (pdf_->abrirFichero(ruta) != -1)
         return true;
     damePuertoUI().mostrar(mensaje, "Informaci\xF3n", PuertoUI::Icono::informacion);
-    pdf_ = &descartado_;
+    descartar();
     return false;
 }
 

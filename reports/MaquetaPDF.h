@@ -37,6 +37,8 @@ protected:
 
     // False after telling the user `mensaje` once; the rest of the drawing is discarded.
     bool abrirFichero(const std::string& ruta, const std::string& mensaje);
+    // The rest of the drawing goes nowhere.
+    void descartar() { pdf_ = &descartado_; }
     PDF& pdf() { return *pdf_; }
     void usarFuente(const char* nombre, float tamano);
     void cambiarTamano(float tamano);
