@@ -93,6 +93,10 @@ float FuncionesUsuario::evaluar(int indice, const double* valores) {
 
 const std::string& FuncionesUsuario::dameNombre(int indice) const { return funciones_.at(size_t(indice))->nombre; }
 const std::string& FuncionesUsuario::dameExpresion(int indice) const { return funciones_.at(size_t(indice))->expresion; }
+const std::vector<std::string>& FuncionesUsuario::dameVariables(int indice) const {
+    return funciones_.at(size_t(indice))->variables;
+}
+
 int FuncionesUsuario::dameNumVariables(int indice) const { return int(funciones_.at(size_t(indice))->valores.size()); }
 
 std::string FuncionesUsuario::sustituirAuxiliares(

@@ -33,6 +33,8 @@ public:
     const std::string& dameNombre(int indice) const;
     const std::string& dameExpresion(int indice) const;
     int dameNumVariables(int indice) const;
+    // The variable names of function `indice` as read (bound to X1 ... Xn in order).
+    const std::vector<std::string>& dameVariables(int indice) const;
 
     // Rewrites a FUNCTION record's formula so that only its arguments remain: every
     // identifier Xj with j above the number of arguments (whole identifiers only, so

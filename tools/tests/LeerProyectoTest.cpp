@@ -1,4 +1,4 @@
-// leerproyecto as a process: the bundled example and a missing file.
+// leerproyecto and calcular as processes: the bundled example and a missing file.
 #include "platform/FicheroTexto.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ struct Salida {
     std::string salida, errores;
 };
 
-// Runs leerproyecto with one argument, its standard output and error into files.
-Salida ejecutar(const std::string& argumento) {
+// Runs a program with one argument, its standard output and error into files.
+Salida ejecutar(const std::string& argumento, std::string programa = ZENDA_LEERPROYECTO) {
     // One pair of files per test: CTest runs the tests of this program in parallel.
     const std::string prueba = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = std::string(ZENDA_TEST_TMP) + "/" + prueba + "_salida.txt";
@@ -28,7 +28,6 @@ Salida ejecutar(const std::string& argumento) {
     posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&acciones, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string programa = ZENDA_LEERPROYECTO;
     std::vector<char*> argv = {programa.data(), const_cast<char*>(argumento.c_str()), nullptr};
     pid_t pid = 0;
     Salida s;
@@ -89,4 +88,13 @@ TEST(LeerProyecto, SinArgumento) {
     const Salida s = ejecutar("");
     // An empty name is no file either.
     EXPECT_NE(s.codigo, 0);
+}
+
+// The calculation of a project that cannot be read runs nothing.
+TEST(Calcular, ProyectoQueFalta) {
+    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no-existe.CTE";
+    const Salida s = ejecutar(falta, ZENDA_CALCULAR);
+    EXPECT_EQ(s.codigo, 3);
+    EXPECT_NE(s.errores.find("No se puede abrir el fichero: " + falta), std::string::npos) << s.errores;
+    EXPECT_EQ(s.salida, "");
 }

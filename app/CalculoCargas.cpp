@@ -1,0 +1,106 @@
+#include "CalculoCargas.h"
+
+#include "CalculoCumplimiento.h"
+#include "DiaExtremo.h"
+#include "EscritorProyecto.h"
+#include "Proyecto.h"
+
+#include "climate/Ciudad.h"
+#include "climate/Defectos.h"
+#include "climate/Descripcion.h"
+#include "common/Cambios.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "model/Edificio.h"
+#include "platform/Rutas.h"
+
+#include <filesystem>
+
+namespace {
+
+void errorPunta() { dameError()->mostrarMensaje("Error al calcular el edificio", "Error"); }
+
+}  // namespace
+
+CalculoCargas::CalculoCargas(Proyecto& proyecto, const Directorios& carpetas, ResultadosCargas& resultados)
+    : proyecto_(proyecto), carpetas_(carpetas), resultados_(resultados), ejecucion_(carpetas) {}
+
+bool CalculoCargas::calcularDemandaYCargas() {
+    if (!Edificio::dameInstanciaExistente()) return false;
+    if (!calcularDemanda() || !calcularCargasPunta()) return false;
+    dameCambios().ponBooleano("Calculado", 1);
+    return true;
+}
+
+bool CalculoCargas::calcularDemanda() {
+    if (Defectos::dameInstancia()->calDemanda) {
+        EscritorProyecto escritor(proyecto_, carpetas_);
+        if (!escritor.escribirEntradaCargas(-1)) return false;
+        if (!dameFicheroLog()->esCorrecto()) {
+            mostrarMalDefinidos();
+            return false;
+        }
+        ClimaEdificio clima;
+        if (!clima.leer(carpetas_)) return false;
+        const std::string resultado = carpetas_.dameRutaRES("Demanda.res");
+        const int codigo = ejecucion_.ejecutar(
+            "HOLVA", {"Demanda.inp", clima.meteo, clima.zona, "Res1.res", "Tablas(VELM).dat"}, {resultado});
+        if (codigo != 0 || !existeFichero(resultado)) {
+            ejecucion_.mostrarErrorCalculo();
+            return false;
+        }
+    }
+    return resultados_.cargarDemanda(proyecto_.dameNombres().dameNombreProyecto());
+}
+
+bool CalculoCargas::calcularCargasPunta() {
+    casos_.clear();
+    if (!Defectos::dameInstancia()->calPunta) return true;
+    EscritorProyecto escritor(proyecto_, carpetas_);
+    if (!escritor.escribirEntradaCargas(4032)) return false;
+    const Descripcion& d = proyecto_.dameDescripcion();
+    casos_.push_back(1);
+    if (d.nivel2) casos_.push_back(2);
+    if (d.nivel3) casos_.push_back(3);
+
+    std::string localidad;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
+    Ciudad* ciudad = Ciudad::dameInstancia();
+    ciudad->ponTexto("Ciudad", localidad);
+    float latitud = 0, longitud = 0, longitudRef = 0;
+    ciudad->dameReal("Latitud", latitud);
+    ciudad->dameReal("Longitud", longitud);
+    ciudad->dameReal("LongitudRef", longitudRef);
+    for (int caso : casos_)
+        if (!ejecutarCaso(caso, localidad, longitud, longitudRef, latitud)) return false;
+    resultados_.cargarResultadosHorarios(casos_);
+    return true;
+}
+
+bool CalculoCargas::ejecutarCaso(int caso, const std::string& localidad, float longitud, float longitudRef,
+                                 float latitud) {
+    const Descripcion& d = proyecto_.dameDescripcion();
+    DiaExtremo dia(carpetas_);
+    if (!dia.escribirDiaExtremo(localidad, d.niveles[2 * (caso - 1)], d.niveles[2 * (caso - 1) + 1], longitud,
+                                longitudRef, latitud))
+        return false;
+    const std::string tv = carpetas_.dameRutaTMP("Cargas.TV"), tc = carpetas_.dameRutaTMP("Cargas.TC");
+    const int codigo =
+        ejecucion_.ejecutar("HOLVA", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"}, {tv, tc});
+    if (codigo != 0 || !existeFichero(tv) || !existeFichero(tc)) {
+        errorPunta();
+        return false;
+    }
+    const std::string base = carpetas_.dameRutaTMP("Cargas" + std::to_string(caso));
+    std::error_code e;
+    for (const auto& [origen, destino] : {std::pair{tv, base + ".TV"}, std::pair{tc, base + ".TC"}}) {
+        std::filesystem::remove(destino, e);
+        std::filesystem::rename(origen, destino, e);
+        if (e) {
+            dameError()->mostrar(0, destino);
+            return false;
+        }
+    }
+    return true;
+}

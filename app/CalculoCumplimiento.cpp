@@ -1,0 +1,219 @@
+#include "CalculoCumplimiento.h"
+
+#include "EscritorProyecto.h"
+#include "Inspector.h"
+#include "Proyecto.h"
+
+#include "climate/Ciudad.h"
+#include "common/Cambios.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Idioma.h"
+#include "common/Version.h"
+#include "model/Edificio.h"
+#include "platform/Rutas.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+constexpr int kChile = 2;
+
+int idioma() { return dameIdioma()->dameCodigoIdioma(); }
+
+// The engine names its results after its input, in lower case: "newBDL.ref" gives
+// "newbdl.res".
+std::string nombreResultado(const std::string& entrada) {
+    std::string r = entrada.substr(0, entrada.rfind('.'));
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r + ".res";
+}
+
+void borrar(const std::string& ruta) {
+    std::error_code e;
+    std::filesystem::remove(ruta, e);
+}
+
+}  // namespace
+
+void mostrarMalDefinidos() {
+    std::string texto = "Los siguientes elementos est\xE1n mal definidos";
+    for (const std::string& m : dameFicheroLog()->dameMensajes()) texto += "\n" + m;
+    dameError()->mostrarMensaje(texto, "Informaci\xF3n");
+}
+
+CalculoCumplimiento::CalculoCumplimiento(Proyecto& proyecto, const Directorios& carpetas,
+                                         VerificarMeteo verificarMeteo)
+    : proyecto_(proyecto), carpetas_(carpetas), verificarMeteo_(std::move(verificarMeteo)), ejecucion_(carpetas) {}
+
+std::string CalculoCumplimiento::tablaLimites() const {
+    return idioma() == kChile ? "Tablas(Chile1).dat" : "Tablas(VELM).dat";
+}
+
+CalculoCumplimiento::Final CalculoCumplimiento::calcular() {
+    const NombresProyecto& n = proyecto_.dameNombres();
+    // Nothing of an earlier calculation may pass for this one's results.
+    for (const std::string& r : {n.dameNombreObjeto(), n.dameNombreReferencia(), n.dameNombrePeor(),
+                                 n.dameNombreMejor(), std::string("newbdl")})
+        borrar(resolverRuta(carpetas_.dameRutaRES(""), r + ".res"));
+    borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".log"));
+    proyecto_.marcarUtilizados();
+    requisitos_ = false;
+    if (dameVersion().dameCodigoVersion() != 0) return Final::fallo;
+    if (!calcularCumplimiento()) return requisitos_ ? Final::requisitos : Final::fallo;
+    dameCambios().ponBooleano("Calculado", 1);
+    return Final::calculado;
+}
+
+bool CalculoCumplimiento::prepararEntradas(bool objetoSolo) {
+    EscritorProyecto escritor(proyecto_, carpetas_);
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    if (!escritor.escribirProyecto(carpetas_.dameRutaDAT("NewBDL.inp"), edicion)) return false;
+    if (objetoSolo && !escritor.escribirEntradaReferencia(carpetas_.dameRutaDAT("NewBDL.inp2"), edicion))
+        return false;
+    if (!dameFicheroLog()->esCorrecto()) {
+        if (objetoSolo) dameError()->mostrar(10, proyecto_.dameNombres().dameNombreProyecto());
+        else mostrarMalDefinidos();
+        return false;
+    }
+    return objetoSolo || escritor.escribirEntradaReferencia(carpetas_.dameRutaDAT("NewBDL.inp2"), edicion);
+}
+
+bool CalculoCumplimiento::comprobarClima(bool siempreVerificar) {
+    if (!clima_.leer(carpetas_)) return false;
+    // The Chile variant checks its weather file only in the object run of the rating;
+    // English takes the Spanish path.
+    const int clase = idioma() == kChile ? kChile : 0;
+    if ((siempreVerificar || clase == 0) && !verificarMeteo_(clima_.localidad, clima_.meteo, clase)) {
+        dameError()->mostrar(55, clima_.localidad);
+        return false;
+    }
+    if (!ejecucion_.existe("HOLVA")) {
+        dameError()->mostrar(54, "C\xC1LCULO");
+        return false;
+    }
+    return true;
+}
+
+int CalculoCumplimiento::ejecutarMotor(const std::string& entrada, const std::string& tabla) {
+    const std::string resultado = carpetas_.dameRutaRES(nombreResultado(entrada));
+    std::vector<std::string> salidas = {resultado};
+    if (entrada == "newBDL.inp") {
+        salidas.push_back(carpetas_.dameRutaRES("NewBDL.tbl"));
+        salidas.push_back(carpetas_.dameRutaTMP("newbdl.log"));
+    }
+    const int codigo = ejecucion_.ejecutar("HOLVA", {entrada, clima_.meteo, clima_.zona, "rr", tabla}, salidas);
+    // Exit 0 without results is no success.
+    return codigo == 0 && !existeFichero(resultado) ? 3 : codigo;
+}
+
+bool CalculoCumplimiento::ejecutarGenerador(const std::string& programa, const std::string& salida,
+                                            const std::string& entrada, const std::string& tabla) {
+    const std::string descripcion = carpetas_.dameRutaDAT(salida);
+    const int codigo = ejecucion_.ejecutar(programa, {entrada, "NewBDLO.tbl", salida, clima_.zona, tabla}, {descripcion});
+    return codigo == 0 && existeFichero(descripcion);
+}
+
+bool CalculoCumplimiento::copiarRES(const std::string& origen, const std::string& destino) {
+    const std::string desde = resolverRuta(carpetas_.dameRutaRES(""), origen);
+    if (copiarFichero(desde, carpetas_.dameRutaRES(destino))) return true;
+    dameError()->mostrar(0, desde);
+    return false;
+}
+
+void CalculoCumplimiento::escribirCodigoResultados(const std::string& nombre) {
+    inspectorResultados codigo;
+    codigo.calcularCodigo(carpetas_.dameRutaRES(""), nombre,
+                          resolverRuta(carpetas_.dameRutaDAT(""), "newbdl.inp"), true);
+    codigo.escribirFicheroCodigo();
+}
+
+bool CalculoCumplimiento::calcularCumplimiento() {
+    if (!prepararEntradas(false) || !comprobarClima(false)) return false;
+    const NombresProyecto& n = proyecto_.dameNombres();
+    const int codigo = ejecutarMotor("newBDL.inp", tablaLimites());
+    const std::string log = carpetas_.dameRutaTMP("newbdl.log");
+    const std::string logProyecto = carpetas_.dameRutaTMP(n.dameNombreProyecto() + ".log");
+    if (codigo == 2) {
+        copiarFichero(log, logProyecto);
+        requisitos_ = true;
+        return false;
+    }
+    if (codigo == 3) ejecucion_.mostrarErrorCalculo();
+    if (codigo != 0) return false;
+    if (!copiarRES("newbdl.res", n.dameNombreObjeto() + ".res")) return false;
+    escribirCodigoResultados(n.dameNombreObjeto());
+    bool referencia;
+    if (idioma() == kChile) {
+        referencia = calcularReferenciasChile();
+        // The Chile results are checked by the codes of the results they keep.
+        if (referencia) {
+            escribirCodigoResultados(n.dameNombrePeor());
+            escribirCodigoResultados(n.dameNombreMejor());
+        }
+    } else {
+        if (dameVersion().dameCodigoVersion() == 4)
+            copiarFichero(carpetas_.dameRutaTMP("ResumenRCC.bin"), carpetas_.dameRutaTMP("ResumenRCC_O.bin"));
+        referencia = calcularReferencia();
+        escribirCodigoResultados(n.dameNombreReferencia());
+    }
+    if (!referencia) return false;
+    copiarFichero(log, logProyecto);
+    return true;
+}
+
+bool CalculoCumplimiento::calcularObjeto() {
+    if (!prepararEntradas(true) || !comprobarClima(true)) return false;
+    if (ejecutarMotor("newBDL.inp", tablaLimites()) != 0) {
+        ejecucion_.mostrarErrorCalculo();
+        return false;
+    }
+    copiarFichero(carpetas_.dameRutaTMP("ResumenRCC.bin"), carpetas_.dameRutaTMP("ResumenRCC_O.bin"));
+    return copiarRES("newbdl.res", proyecto_.dameNombres().dameNombreObjeto() + ".res");
+}
+
+bool CalculoCumplimiento::copiarTablaElementos() { return copiarRES("NewBDL.tbl", "NewBDLO.tbl"); }
+
+bool CalculoCumplimiento::calcularReferencia() {
+    if (!copiarTablaElementos()) return false;
+    if (!ejecucion_.existe("PanoxW")) {
+        dameError()->mostrar(54, "C\xC1LCULO");
+        return false;
+    }
+    if (!ejecutarGenerador("PanoxW", "newBDL.REF", "newBDL.inp2", "Tablas(VELM).dat") ||
+        ejecutarMotor("newBDL.ref", "Tablas(VELM).dat") != 0) {
+        ejecucion_.mostrarErrorCalculo();
+        return false;
+    }
+    return copiarRES("newbdl.res", proyecto_.dameNombres().dameNombreReferencia() + ".res");
+}
+
+bool CalculoCumplimiento::calcularReferenciasChile() {
+    if (!copiarTablaElementos()) return false;
+    // The zone of the chosen locality, not the building's.
+    Ciudad* ciudad = Ciudad::dameInstancia();
+    ciudad->ponTexto("Ciudad", clima_.localidad);
+    ciudad->dameTexto("Zona", clima_.zona);
+    if (!comprobarNombreSeguro(clima_.zona)) return false;
+    for (const char* programa : {"PanoxW", "Talvisk"}) {
+        if (!ejecucion_.existe(programa)) {
+            dameError()->mostrar(54, "C\xC1LCULO");
+            return false;
+        }
+    }
+    const NombresProyecto& n = proyecto_.dameNombres();
+    if (!ejecutarGenerador("Talvisk", "Peor.REF", "newBDL.inp", "Tablas(Chile1).dat") ||
+        ejecutarMotor("peor.ref", "Tablas(Chile1).dat") != 0) {
+        ejecucion_.mostrarErrorCalculo();
+        return false;
+    }
+    if (!copiarRES("NewBDL.tbl", "Peor.tbl") || !copiarRES("peor.res", n.dameNombrePeor() + ".res")) return false;
+    // The best reference the engine reads is the one the generator writes last.
+    ejecutarGenerador("Talvisk", "Mejor.REF", "newBDL.inp", "Tablas(Chile1).dat");
+    if (!ejecutarGenerador("PanoxW", "Mejor.REF", "newBDL.inp2", "Tablas(Chile1).dat") ||
+        ejecutarMotor("mejor.ref", "Tablas(Chile1).dat") != 0)
+        return false;
+    return copiarRES("NewBDL.tbl", "Mejor.tbl") && copiarRES("mejor.res", n.dameNombreMejor() + ".res");
+}

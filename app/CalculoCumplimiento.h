@@ -1,0 +1,66 @@
+#pragma once
+
+#include "EjecucionPrograma.h"
+
+#include <functional>
+#include <string>
+
+class Directorios;
+class Proyecto;
+
+// The validation log's faults in one information message.
+void mostrarMalDefinidos();
+
+// The regulation-check calculation: the engine on the building as designed (the
+// object), the reference generator on the same building, the engine on the reference;
+// in the Chile variant a worst and a best reference instead. It writes the engine
+// inputs, runs the programs, keeps their results under the project's names and writes
+// the results' verification codes. Messages go through the UI port.
+class CalculoCumplimiento {
+public:
+    // How a run ended, for the caller that shows it.
+    enum class Final { calculado, requisitos, fallo };
+
+    // The weather-file check: locality, weather file name, kind (the language code);
+    // true when the file has its code.
+    using VerificarMeteo = std::function<bool(const std::string&, const std::string&, int)>;
+
+    CalculoCumplimiento(Proyecto& proyecto, const Directorios& carpetas, VerificarMeteo verificarMeteo);
+
+    // "Calcular" of editions 0 and 4 without the window: removes the kept results and
+    // log, sets the used marks and runs the edition's calculation. Edition 0 calculates
+    // with the language codes 0, 1 (the Spanish path) and 2.
+    Final calcular();
+    // The full check; true when the object and its references were calculated.
+    bool calcularCumplimiento();
+    // The object run alone (energy-rating edition).
+    bool calcularObjeto();
+    bool calcularReferencia();
+    bool calcularReferenciasChile();
+
+    // Exit 2 of the object run: the requirements were not met (its log is kept).
+    bool requisitosIncumplidos() const { return requisitos_; }
+    const std::vector<Ejecucion>& dameEjecuciones() const { return ejecucion_.dameEjecuciones(); }
+
+private:
+    // Writes both inputs, checks the elements, the locality, the weather file and the
+    // engine; false (the user told) when the calculation cannot start.
+    bool prepararEntradas(bool objetoSolo);
+    bool comprobarClima(bool siempreVerificar);
+    // The engine's exit code; 3 for an exit 0 that left no results.
+    int ejecutarMotor(const std::string& entrada, const std::string& tabla);
+    // True when the generator ended with 0 and wrote `salida` in the DAT folder.
+    bool ejecutarGenerador(const std::string& programa, const std::string& salida,
+                           const std::string& entrada, const std::string& tabla);
+    bool copiarRES(const std::string& origen, const std::string& destino);
+    bool copiarTablaElementos();
+    void escribirCodigoResultados(const std::string& nombre);
+    std::string tablaLimites() const;
+
+    Proyecto& proyecto_;
+    const Directorios& carpetas_;
+    VerificarMeteo verificarMeteo_;
+    EjecucionPrograma ejecucion_;
+    ClimaEdificio clima_;
+    bool requisitos_ = false;
+};

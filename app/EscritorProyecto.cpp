@@ -1,0 +1,351 @@
+#include "EscritorProyecto.h"
+
+#include "Inspector.h"
+#include "Proyecto.h"
+
+#include "climate/Defectos.h"
+#include "climate/Descripcion.h"
+#include "common/Cambios.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Version.h"
+#include "library/GestorBD.h"
+#include "model/BuildingShade.h"
+#include "model/Edificio.h"
+#include "model/MuroCubierta.h"
+#include "model/PuentesTermicos.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdLineas.h"
+#include "model/bdPlanos.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+#include "platform/Rutas.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdDescripcionCondicion.h"
+#include "usage/bdHorariosAnuales.h"
+#include "writer/ConstantesCodigo.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const char kReglaLarga[] = "$ ------------------------------------------------------------------";
+const char kReglaCorta[] = "$ -----------------------------------";
+
+void linea(std::FILE* f, const char* texto) { std::fprintf(f, "%s\n", texto); }
+
+// Short rule, title, short rule, bare comment.
+void seccion(std::FILE* f, const char* titulo) {
+    linea(f, kReglaCorta);
+    linea(f, titulo);
+    linea(f, kReglaCorta);
+    linea(f, "$");
+}
+
+// Long rule, title, long rule.
+void capitulo(std::FILE* f, const char* titulo) {
+    linea(f, kReglaLarga);
+    linea(f, titulo);
+    linea(f, kReglaLarga);
+}
+
+void lineasPrograma(std::FILE* f, unsigned char edicion) {
+    if (edicion == 0 || edicion == 4) {
+        linea(f, "$ Fichero de entrada de datos ZENDA");
+        linea(f, "$PROGRAM = ZENDA");
+    } else if (edicion == 1) {
+        linea(f, "$ Fichero de entrada de datos Movrel");
+        linea(f, "PROGRAM = CC");
+    }
+}
+
+// Each text begins with a line end and none ends with one.
+void textosBaseDatos(std::FILE* f) {
+    std::fprintf(f, "\n$\n%s\n$      Datos de Base de Datos\n%s\n$", kReglaCorta, kReglaCorta);
+}
+
+void textosPoligonos(std::FILE* f) { std::fprintf(f, "\n%s\n$             POLIGONOS\n%s\n$\n", kReglaCorta, kReglaCorta); }
+
+// The yearly fraction schedule the engine's inputs carry: 1 up to 31 March, 0 to
+// 31 October, 1 again; a peak-load run of 4032 hours ends on 17 June.
+void bloqueHorariosFijo(std::FILE* f, bool punta) {
+    std::fputs("\n"
+               "\"SSHDV\" = DAY-SCHEDULE-PD\n  TYPE  = FRACTION\n  VALUES  = ( 0)\n  ..\n"
+               "\"SSHDI\" = DAY-SCHEDULE-PD\n  TYPE  = FRACTION\n  VALUES  = ( 1)\n  ..\n"
+               "\"SSHSV\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDV\")\n  ..\n"
+               "\"SSHSI\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDI\")\n  ..\n"
+               "\"SSHA\" = SCHEDULE-PD\n  TYPE  = FRACTION\n",
+               f);
+    if (punta)
+        std::fputs("  MONTH = ( 3, 6)\n  DAY   = ( 25, 17)\n  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\")\n  ..\n", f);
+    else
+        std::fputs("  MONTH = ( 3, 10, 12)\n  DAY   = ( 31, 31, 31)\n"
+                   "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\", \"SSHSI\")\n  ..\n",
+                   f);
+}
+
+int entero(ObjetoBase* o, const char* propiedad) {
+    int v = 0;
+    o->dameEntero(propiedad, v);
+    return v;
+}
+
+std::string texto(ObjetoBase* o, const char* propiedad) {
+    std::string v;
+    o->dameTexto(propiedad, v);
+    return v;
+}
+
+}  // namespace
+
+EscritorProyecto::EscritorProyecto(Proyecto& proyecto, const Directorios& carpetas)
+    : proyecto_(proyecto), carpetas_(carpetas) {}
+
+bool EscritorProyecto::guardar(const std::string& ruta, const std::function<void(std::FILE*)>& cuerpo) {
+    try {
+        guardarFicheroSeguro(ruta, cuerpo);
+    } catch (const ErrorFichero&) {
+        dameError()->mostrar(0, ruta);
+        return false;
+    }
+    return true;
+}
+
+void EscritorProyecto::anotarCondicion(const std::string& nombre, bool filtrar) {
+    if (filtrar && (nombre.empty() || nombre == "Ninguno")) return;
+    if (std::find(condiciones_.begin(), condiciones_.end(), nombre) == condiciones_.end())
+        condiciones_.push_back(nombre);
+}
+
+bool EscritorProyecto::escribirProyecto(const std::string& ruta, unsigned char edicion) {
+    return escribirEntrada(ruta, Forma::proyecto, ruta == carpetas_.dameRutaDAT("NewBDL.inp"), edicion, edicion);
+}
+
+bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsigned char edicion) {
+    // Its program lines follow the edition in force, the rest the edition given.
+    return escribirEntrada(ruta, Forma::referencia, ruta == carpetas_.dameRutaDAT("NewBDL.inp2"),
+                           dameVersion().dameCodigoVersion(), edicion);
+}
+
+bool EscritorProyecto::escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
+                                       unsigned char edicion) {
+    dameFicheroLog()->inicializar();
+    if (!guardar(ruta, [&](std::FILE* f) {
+            linea(f, kReglaLarga);
+            lineasPrograma(f, edicionPrograma);
+            escribirCuerpo(f, forma, motor, edicion);
+        }))
+        return false;
+    return anadirCodigo(ruta);
+}
+
+bool EscritorProyecto::anadirCodigo(const std::string& ruta) {
+    const unsigned char actual = dameVersion().dameCodigoVersion();
+    if (actual != 0 && actual != 4) return true;
+    inspectorCTE codigo;
+    codigo.calcularCodigo(ruta);
+    if (codigo.escribirCodigo()) return true;
+    dameError()->mostrar(0, ruta);
+    return false;
+}
+
+void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion) {
+    dameCambios().escribir(f);
+    linea(f, kReglaLarga);
+    linea(f, "$");
+    seccion(f, "$          Datos Generales");
+    proyecto_.dameDescripcion().escribir(f);
+    seccion(f, "$         Valores por Defecto");
+    Defectos::dameInstancia()->escribir(f);
+    seccion(f, "$         Espacio de Trabajo");
+    textosBaseDatos(f);
+    if (forma == Forma::proyecto) {
+        dameBdSombras()->escribir(f);
+        dameBdBuildingShades()->escribir(f);
+        dameBdLineas()->escribir(f);
+        dameBdPlanos()->escribir(f);
+        dameBdPoligonos()->escribir(f);
+    } else {
+        escribirListasReferencia(f);
+    }
+    proyecto_.dameLibreria().escribir(f);
+
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    bdCondicionOperacion::dameInstancia(0)->olvidarUsadas();
+    condiciones_.clear();
+    capitulo(f, "$ DATOS GEOM\xC9TRICOS ");
+    edificio->escribir(f);
+    escribirGeometria(f, forma, motor, edicion);
+    if (edicion == 1) capitulo(f, "$  UNIONES DE ESPACIOS ");
+
+    seccion(f, "$             HORARIOS");
+    if (edicion == 0 || edicion == 4) bdHorariosAnuales::dameInstancia(0)->escribirProyecto(f, 0);
+    else if (edicion == 1) bdHorariosAnuales::dameInstancia(3)->escribirProyecto(f, 0);
+    capitulo(f, "$  CONDICIONES OPERACIONALES ");
+    if (edicion == 0 || edicion == 4) bdCondicionOperacion::dameInstancia(0)->escribirProyecto(f, 0);
+    else if (edicion == 1) bdCondicionOperacion::dameInstancia(3)->escribirCondiciones(f, 0, condiciones_);
+    bloqueHorariosFijo(f, false);
+
+    escribirFinal(f);
+    std::fprintf(f, "%s\n", marcaFinCodigo);
+}
+
+void EscritorProyecto::escribirFinal(std::FILE* f) {
+    capitulo(f, "$  DESCRIPCI\xD3N DE CONDICIONES");
+    bdDescripcionCondicion::dameInstancia()->escribir(f);
+    std::fprintf(f, "\n%s\n$          Puentes T\xE9rmicos\n", kReglaCorta);
+    proyecto_.damePuentes().escribir(f);
+    capitulo(f, "$ Final del fichero ");
+    linea(f, kReglaCorta);
+    linea(f, "$      Fin del Fichero de Datos");
+    linea(f, kReglaCorta);
+}
+
+void EscritorProyecto::escribirListasReferencia(std::FILE* f) {
+    seccion(f, "$         Sombras exteriores");
+    bdSombras* sombras = dameBdSombras();
+    for (int i = 0; i < sombras->dameNumeroHijos(); ++i) sombras->dameHijo(i)->escribir(f);
+    seccion(f, "$         Sombras Del Edificio");
+    bdBuildingShades* edificio = dameBdBuildingShades();
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        auto* s = dynamic_cast<BuildingShade*>(edificio->dameHijo(i));
+        if (s && !s->esPoligonal()) s->escribir(f);
+    }
+    dameBdLineas()->escribir(f);
+    dameBdPlanos()->escribir(f);
+    textosPoligonos(f);
+    dameBdPoligonos()->escribir(f);
+}
+
+void EscritorProyecto::escribirGeometria(std::FILE* f, Forma forma, bool motor, unsigned char edicion) {
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio->dameHijo(i);
+        planta->escribir(f);
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            ObjetoBase* espacio = planta->dameHijo(j);
+            if (motor) {
+                // Multiplied spaces stand for others: the engine never sees them.
+                if (entero(espacio, "Multiplicado") != 0) continue;
+                espacio->escribir(f);
+                anotarCondicion(texto(espacio, "SistemaCondiciones"), false);
+            } else {
+                if (forma == Forma::proyecto) espacio->escribirCondicionCTE(f, edicion);
+                else espacio->escribir(f);
+                anotarCondicion(texto(espacio, "SistemaCondiciones"), true);
+            }
+            escribirMuros(f, espacio, true);
+        }
+    }
+}
+
+void EscritorProyecto::escribirMuros(std::FILE* f, ObjetoBase* espacio, bool cubiertaComoTal) {
+    for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
+        ObjetoBase* muro = espacio->dameHijo(k);
+        if (cubiertaComoTal && muro->dameTipo() == MuroCubierta::codigo)
+            static_cast<MuroCubierta*>(muro)->escribirComoCubierta(f);
+        else
+            muro->escribir(f);
+        for (int v = 0; v < muro->dameNumeroHijos(); ++v) muro->dameHijo(v)->escribir(f);
+    }
+}
+
+bool EscritorProyecto::escribirEntradaCargas(int horas) {
+    const std::string ruta = carpetas_.dameRutaDAT(horas < 0 ? "Demanda.inp" : "Punta.inp");
+    dameFicheroLog()->inicializar();
+    return guardar(ruta, [&](std::FILE* f) { escribirCuerpoCargas(f, horas); });
+}
+
+void EscritorProyecto::escribirCuerpoCargas(std::FILE* f, int horas) {
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    linea(f, kReglaLarga);
+    linea(f, "$ Fichero de C\xE1lculo de C\xE1lculo de Cargas");
+    linea(f, kReglaLarga);
+    linea(f, "$");
+    seccion(f, "$          Datos Generales");
+    linea(f, horas < 0 ? "PROGRAM = DEMANDA" : "PROGRAM = PUNTA");
+    proyecto_.dameDescripcion().escribir(f);
+    seccion(f, "$         Sombras exteriores");
+    bdSombras* sombras = dameBdSombras();
+    for (int i = 0; i < sombras->dameNumeroHijos(); ++i) sombras->dameHijo(i)->escribir(f);
+    textosBaseDatos(f);
+    textosPoligonos(f);
+    bdPoligonos* poligonos = dameBdPoligonos();
+    for (int i = 0; i < poligonos->dameNumeroHijos(); ++i) poligonos->dameHijo(i)->escribir(f);
+    proyecto_.dameLibreria().escribir(f);
+
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    condiciones_.clear();
+    capitulo(f, "$ DATOS GEOM\xC9TRICOS ");
+    if (horas < 0) edificio->escribir(f);
+    else edificio->escribirParametrosEdificio(f, horas);
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio->dameHijo(i);
+        planta->escribir(f);
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            ObjetoBase* espacio = planta->dameHijo(j);
+            if (entero(espacio, "Multiplicado") != 0) continue;
+            espacio->escribir(f);
+            anotarCondicion(texto(espacio, "SpaceCondiciones"), true);
+            escribirMuros(f, espacio, false);
+        }
+    }
+
+    seccion(f, "$             HORARIOS");
+    if (edicion == 1) bdHorariosAnuales::dameInstancia(3)->escribirProyecto(f, horas < 0 ? 0 : 1);
+    capitulo(f, "$  CONDICIONES OPERACIONALES ");
+    if (edicion == 0 || edicion == 4) {
+        bdCondicionOperacion::dameInstancia(0)->escribirProyecto(f, 0);
+        bloqueHorariosFijo(f, false);
+    } else if (edicion == 1) {
+        bdCondicionOperacion::dameInstancia(3)->escribirCondiciones(f, horas == 4032 ? 1 : 0, condiciones_);
+        bloqueHorariosFijo(f, horas == 4032);
+    }
+    escribirFinal(f);
+}
+
+bool EscritorProyecto::guardarProyecto(const std::string& ruta) {
+    Cambios& cambios = dameCambios();
+    const unsigned char cambiado = cambios.dameCambio("Cambios"), calculado = cambios.dameCambio("Calculado");
+    // The file records the state it leaves: saved, unchanged.
+    cambios.ponBooleano("Cambios", 0);
+    proyecto_.marcarUtilizados();
+    if (!escribirProyecto(ruta, dameVersion().dameCodigoVersion())) {
+        cambios.ponBooleano("Cambios", cambiado);
+        cambios.ponBooleano("Calculado", calculado);
+        return false;
+    }
+    const NombresProyecto antes = proyecto_.dameNombres();
+    proyecto_.ponFichero(ruta);
+    const NombresProyecto& ahora = proyecto_.dameNombres();
+    const std::string res = carpetas_.dameRutaRES("");
+    for (const auto& [viejo, nuevo] : {std::pair{antes.dameNombreObjeto(), ahora.dameNombreObjeto()},
+                                       std::pair{antes.dameNombreReferencia(), ahora.dameNombreReferencia()}}) {
+        const std::string origen = resolverRuta(res, viejo + ".res");
+        if (viejo != nuevo && std::filesystem::exists(origen)) {
+            std::error_code e;
+            std::filesystem::copy_file(origen, carpetas_.dameRutaRES(nuevo + ".res"),
+                                       std::filesystem::copy_options::overwrite_existing, e);
+        }
+    }
+    return true;
+}
+
+bool EscritorProyecto::escribirLibreriaProyecto(const std::string& nombre) {
+    const std::string ruta = carpetas_.dameRutaTMP(nombre);
+    std::string cabecera = std::string(kReglaLarga) + "\n";
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 0 || edicion == 4) cabecera += "$ Fichero de entrada de datos ZENDA\n$PROGRAM = ZENDA\n";
+    else if (edicion == 1) cabecera += "$ Fichero de entrada de datos Movrel\nPROGRAM = CC\n";
+    try {
+        proyecto_.dameLibreria().guardarFicheroLibreria(ruta, cabecera);
+    } catch (const ErrorFichero&) {
+        dameError()->mostrar(0, ruta);
+        return false;
+    }
+    return true;
+}

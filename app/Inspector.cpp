@@ -1,0 +1,181 @@
+#include "Inspector.h"
+
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+#include "platform/Rutas.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+// 111 printable characters in an order of our own; codes depend on entries 0 to 99.
+constexpr char kTabla[] =
+    "Qm7Zx2Lp9Rk4Tf6Vb1Nc8Jh3Gd5Ws0YaEuOiPlKjHgFdSaMnBvCxZqWeRtYuIoP"
+    "!#$%&()*+,-./:;<=>?@[]^_{|}~qwertyuiopasdfghjklzxcvbnm";
+static_assert(sizeof(kTabla) - 1 >= 111, "character table");
+
+std::string hexadecimal(const unsigned char* d, unsigned n) {
+    static const char cifras[] = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned i = 0; i < n; ++i) {
+        r += cifras[d[i] >> 4];
+        r += cifras[d[i] & 15];
+    }
+    return r;
+}
+
+struct LiberarContexto {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+
+class Md5 {
+public:
+    Md5() : c_(EVP_MD_CTX_new()) { EVP_DigestInit_ex(c_.get(), EVP_md5(), nullptr); }
+    void anadir(const void* datos, std::size_t n) { EVP_DigestUpdate(c_.get(), datos, n); }
+    std::string final() {
+        unsigned char d[EVP_MAX_MD_SIZE];
+        unsigned n = 0;
+        EVP_DigestFinal_ex(c_.get(), d, &n);
+        return hexadecimal(d, n);
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, LiberarContexto> c_;
+};
+
+const char kInicioSeccion[] = "$          Datos Generales";
+const char kFinSeccion[] = "$      Fin del Fichero de Datos";
+
+}  // namespace
+
+inspector::inspector() { std::memcpy(tabla_, kTabla, sizeof tabla_); }
+
+std::string inspector::md5Fichero(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return {};
+    Md5 md5;
+    std::string bloque(2097152, '\0');
+    while (f.read(bloque.data(), static_cast<std::streamsize>(bloque.size())) || f.gcount() > 0)
+        md5.anadir(bloque.data(), static_cast<std::size_t>(f.gcount()));
+    return md5.final();
+}
+
+std::string inspector::md5Texto(const std::string& texto) {
+    Md5 md5;
+    md5.anadir(texto.data(), texto.size());
+    return md5.final();
+}
+
+std::string inspector::derivarCodigo(const std::string& texto) const {
+    std::string cifras;
+    for (unsigned char c : texto) {
+        char grupo[8];
+        std::snprintf(grupo, sizeof grupo, "%04d", c);
+        cifras += grupo;
+    }
+    std::string r;
+    for (std::size_t i = 0; i + 1 < cifras.size(); i += 2)
+        r += tabla_[(cifras[i] - '0') * 10 + (cifras[i + 1] - '0')];
+    return md5Texto(r);
+}
+
+std::string inspector::codigoSeccionDatos(const std::string& ruta) {
+    std::string texto;
+    try {
+        texto = leerFicheroBytes(ruta);
+    } catch (const ErrorFichero&) {
+        return {};
+    }
+    std::string limpio;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const unsigned char c = texto[i];
+        if (c == 255 || (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) continue;
+        limpio += static_cast<char>(c);
+    }
+    const std::size_t inicio = limpio.find(kInicioSeccion);
+    const std::size_t fin = inicio == std::string::npos ? std::string::npos : limpio.find(kFinSeccion, inicio);
+    if (fin == std::string::npos) return md5Texto({});
+    return md5Texto(limpio.substr(inicio, fin - inicio));
+}
+
+void inspectorCTE::calcularCodigo(const std::string& ruta) {
+    ruta_ = ruta;
+    seccion_ = codigoSeccionDatos(ruta);
+    codigo_ = derivarCodigo(seccion_);
+}
+
+bool inspectorCTE::escribirCodigo() {
+    std::FILE* f = std::fopen(ruta_.c_str(), "a+");
+    if (!f) return false;
+    std::fprintf(f, "\n$CODE = %s", codigo_.c_str());
+    return std::fclose(f) == 0;
+}
+
+bool inspectorCTE::leerCodigo() {
+    std::string texto;
+    try {
+        texto = leerFicheroTexto(ruta_);
+    } catch (const ErrorFichero&) {
+        return false;
+    }
+    const std::size_t p = texto.find("$CODE = ");
+    codigo_ = p == std::string::npos ? std::string() : texto.substr(p + 8, 32);
+    return true;
+}
+
+bool inspectorCTE::comprobarCodigo() {
+    if (!leerCodigo() || codigo_.empty()) return false;
+    const std::string leido = codigo_;
+    calcularCodigo(ruta_);
+    return leido == codigo_;
+}
+
+std::string inspectorResultados::fichero(const std::string& extension) const {
+    return resolverRuta(carpeta_, nombre_ + extension);
+}
+
+void inspectorResultados::calcularCodigo(const std::string& carpetaRES, const std::string& nombre,
+                                         const std::string& entrada, bool desdeEntrada) {
+    carpeta_ = carpetaRES;
+    nombre_ = nombre;
+    md5_ = md5Fichero(fichero(".res"));
+    std::string seccion;
+    if (desdeEntrada) {
+        seccionCalculada_ = codigoSeccionDatos(entrada);
+        seccion = seccionCalculada_;
+    } else {
+        leerFicheroCodigo();
+        seccionCalculada_ = seccionLeida_;
+        seccion = seccionLeida_;
+    }
+    codigo_ = md5_.empty() ? std::string() : derivarCodigo(md5_ + seccion);
+}
+
+bool inspectorResultados::escribirFicheroCodigo() {
+    if (codigo_.empty()) return false;
+    try {
+        guardarFicheroSeguro(fichero(".cl"), codigo_ + seccionCalculada_);
+    } catch (const ErrorFichero&) {
+        return false;
+    }
+    return true;
+}
+
+bool inspectorResultados::leerFicheroCodigo() {
+    std::string texto;
+    try {
+        texto = leerFicheroBytes(fichero(".cl"));
+    } catch (const ErrorFichero&) {
+        return false;
+    }
+    codigoLeido_ = texto.substr(0, 32);
+    seccionLeida_ = texto.size() > 32 ? texto.substr(32, 32) : std::string();
+    return true;
+}
+
+bool inspectorResultados::comprobarCodigo() const { return !codigoLeido_.empty() && codigoLeido_ == codigo_; }

@@ -1,0 +1,260 @@
+#include "LectorProyecto.h"
+
+#include "CondicionesEstandar.h"
+#include "Proyecto.h"
+
+#include "climate/Defectos.h"
+#include "climate/Descripcion.h"
+#include "common/Cambios.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+#include "common/Version.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/PuentesTermicos.h"
+#include "model/Ventana.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdLineas.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdDescripcionCondicion.h"
+#include "usage/bdHorariosAnuales.h"
+#include "usage/bdHorariosDiarios.h"
+#include "usage/bdHorariosSemanales.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+struct TipoMuro {
+    const char* tipo;
+    unsigned char codigo;
+    bool ventanas;
+};
+
+// The order in which a space's children are created.
+constexpr TipoMuro kMuros[] = {{"EXTERIOR-WALL", 3, true},
+                               {"TROMBE-WALL", 41, true},
+                               {"INTERIOR-WALL", 5, true},
+                               {"UNDERGROUND-WALL", 6, false},
+                               {"ROOF", 8, true}};
+
+}  // namespace
+
+LectorProyecto::LectorProyecto(Proyecto& proyecto, const Directorios& carpetas)
+    : proyecto_(proyecto), carpetas_(carpetas) {}
+
+template <class F>
+bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::string& tipo, unsigned char codigo,
+                                   int cuenta, F hijos) {
+    bool bien = true;
+    for (int i = 0; i < cuenta; ++i) {
+        std::string nombre;
+        const bool hay = l.leerSiguienteNombre(tipo, nombre);
+        const std::size_t siguiente = l.damePosicion();
+        auto* contenedor = dynamic_cast<Contenedor*>(padre);
+        ObjetoBase* hijo = nullptr;
+        if (hay && contenedor) {
+            const std::string dado = codigo == 4 ? contenedor->crearVentana(nombre, 0, codigo)
+                                                 : contenedor->crearHijo(nombre, codigo, 0);
+            if (!dado.empty()) hijo = contenedor->buscarPorNombre(dado);
+        }
+        bool encontrado = true;
+        LeerBDL registro(l, tipo, "\"" + nombre + "\"", encontrado);
+        if (!hijo || !encontrado) {
+            if (hijo) contenedor->eliminarHijo(hijo);
+            dameFicheroLog()->anadirErrorLog(codigo, nombre + " no se ha podido cargar.");
+            return false;
+        }
+        hijo->leer(&registro);
+        // A child's failure is noted; its siblings are still read.
+        bien = hijos(hijo, nombre) && bien;
+        l.ponPosicion(siguiente);
+    }
+    return bien;
+}
+
+bool LectorProyecto::leerTodos(LeerBDL& l, ObjetoBase* lista, const std::string& tipo, unsigned char codigo) {
+    l.rebobinar();
+    return leerRegistros(l, lista, tipo, codigo, l.contarRegistros(tipo),
+                         [](ObjetoBase*, const std::string&) { return true; });
+}
+
+bool LectorProyecto::leerPrimero(LeerBDL& l, ObjetoBase* objeto, const std::string& tipo) {
+    l.rebobinar();
+    std::string nombre;
+    if (!l.leerSiguienteNombre(tipo, nombre)) return false;
+    bool encontrado = true;
+    LeerBDL registro(l, tipo, "\"" + nombre + "\"", encontrado);
+    if (encontrado) objeto->leer(&registro);
+    return encontrado;
+}
+
+void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
+    if (fichero.size() < 3) return;
+    const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
+    std::error_code e;
+    std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::skip_existing, e);
+}
+
+bool LectorProyecto::leerProyecto(const std::string& fichero) {
+    proyecto_.cerrar();
+    dameFicheroLog()->inicializar();
+    dameCambios().limpiar();
+    if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
+    proyecto_.nuevaDescripcion();
+    proyecto_.ponFichero(fichero);
+    LeerBDL l(fichero);
+    if (!l.tieneTexto()) {
+        dameError()->mostrar(0, fichero);
+        return false;
+    }
+    hacerCopiaSeguridad(fichero);
+    const bool demanda = dameVersion().dameCodigoVersion() == 1;
+    bool bien = true;
+
+    dameCambios().leer(&l);
+    l.rebobinar();
+    if (l.contarRegistros("DEFECTOS") > 0 && !leerPrimero(l, Defectos::dameInstancia(), "DEFECTOS")) {
+        dameFicheroLog()->anadirErrorLog(Defectos::dameInstancia()->dameTipo(), "Los valores por defecto estan mal.");
+        bien = false;
+    }
+    proyecto_.dameLibreria().leer(&l);
+    proyecto_.dameDescripcion().leer(&l);
+    bien = leerTodos(l, dameBdSombras(), "FIXED-SHADE", 7) && bien;
+    bien = leerTodos(l, dameBdLineas(), "AUX-LINE", 30) && bien;
+    bien = leerTodos(l, dameBdBuildingShades(), "BUILDING-SHADE", 61) && bien;
+    bien = leerTodos(l, dameBdPoligonos(), "POLYGON", 9) && bien;
+    if (demanda) {
+        l.rebobinar();
+        bdHorariosSemanales::dameInstancia(3)->leer(&l);
+        l.rebobinar();
+        bdHorariosDiarios::dameInstancia(3)->leer(&l);
+        l.rebobinar();
+        bdHorariosAnuales::dameInstancia(3)->leer(&l);
+        bdHorariosSemanales::liberarInstancia(3);
+        bdHorariosDiarios::liberarInstancia(3);
+    }
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    leerPrimero(l, edificio, "BUILD-PARAMETERS");
+    if (demanda) {
+        std::string condicion;
+        edificio->dameTexto("SpaceCondition", condicion);
+        bdCondicionOperacion::dameInstancia(3)->leerCondicionProyecto(&l, condicion);
+    }
+    std::string localidad;
+    edificio->dameTexto("Localidad", localidad);
+    proyecto_.dameDescripcion().ponTexto("Localidad", localidad);
+
+    l.rebobinar();
+    bien = leerRegistros(l, edificio, "FLOOR", 1, l.contarRegistros("FLOOR"),
+                         [&](ObjetoBase* planta, const std::string& nombre) {
+                             static_cast<Planta*>(planta)->calcularContorno();
+                             return leerPlanta(l, planta, nombre);
+                         }) &&
+           bien;
+    proyecto_.damePuentes().leer(&l);
+    if (demanda) {
+        l.rebobinar();
+        bdDescripcionCondicion::dameInstancia()->leer(&l);
+        bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));
+        bdHorariosAnuales::dameInstancia(3)->completarDesde(bdHorariosAnuales::dameInstancia(0));
+    }
+    return bien;
+}
+
+bool LectorProyecto::leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::string& nombre) {
+    std::size_t inicio, fin;
+    if (!l.delimitarRegistro("FLOOR", nombre, inicio, fin)) return true;
+    const int cuenta = l.contarRegistrosHasta(inicio, fin, "SPACE");
+    l.ponPosicion(inicio);
+    return leerRegistros(l, planta, "SPACE", 2, cuenta, [&](ObjetoBase* espacio, const std::string& nombreEspacio) {
+        static_cast<Espacio*>(espacio)->calcularPosicion();
+        if (dameVersion().dameCodigoVersion() == 1) {
+            std::string condicion;
+            espacio->dameTexto("SistemaCondiciones", condicion);
+            bdCondicionOperacion* condiciones = bdCondicionOperacion::dameInstancia(3);
+            condiciones->leerCondicionProyecto(&l, condicion);
+            if (ObjetoBase* c = condiciones->buscarPorNombre(condicion)) {
+                std::string tipo;
+                espacio->dameTexto("TipoEspacio", tipo);
+                c->ponTexto("Tipo espacio", tipo);
+            }
+            espacio->ponTexto("Condicion", condicion);
+        }
+        return leerEspacio(l, espacio, nombreEspacio);
+    });
+}
+
+bool LectorProyecto::leerEspacio(LeerBDL& l, ObjetoBase* espacio, const std::string& nombre) {
+    std::size_t inicio, fin;
+    if (!l.delimitarRegistro("SPACE", nombre, inicio, fin)) return true;
+    bool bien = true;
+    for (const TipoMuro& m : kMuros) {
+        const int cuenta = l.contarRegistrosHasta(inicio, fin, m.tipo);
+        l.ponPosicion(inicio);
+        bien = leerRegistros(l, espacio, m.tipo, m.codigo, cuenta,
+                             [&](ObjetoBase* muro, const std::string& nombreMuro) {
+                                 static_cast<Muro*>(muro)->calcularCoordenadas();
+                                 return !m.ventanas || leerVentanas(l, nombreMuro, muro, m.tipo, fin);
+                             }) &&
+               bien;
+    }
+    return bien;
+}
+
+bool LectorProyecto::leerVentanas(LeerBDL& l, const std::string& nombre, ObjetoBase* muro, const std::string& tipo,
+                                  std::size_t finEspacio) {
+    std::size_t inicio, fin;
+    if (!l.delimitarMuro(tipo, nombre, inicio, fin)) return true;
+    // A missing end is the end of the text; of the two ends the nearer one counts.
+    const std::size_t hasta = std::min(fin, finEspacio);
+    const int cuenta = l.contarRegistrosHasta(inicio, hasta, "WINDOW");
+    l.ponPosicion(inicio);
+    return leerRegistros(l, muro, "WINDOW", 4, cuenta, [](ObjetoBase* ventana, const std::string&) {
+        static_cast<Ventana*>(ventana)->calcularCoordenadas();
+        return true;
+    });
+}
+
+bool LectorProyecto::nuevoProyecto() {
+    proyecto_.cerrar();
+    const std::string ruta = carpetas_.dameRutaLIB("VDef.dat");
+    LeerBDL l(ruta, true);
+    if (!l.tieneTexto()) {
+        dameError()->mostrar(0, "VDef.dat");
+        return false;
+    }
+    // Without its defaults a new project would have no description to work on.
+    if (!leerPrimero(l, Defectos::dameInstancia(), "DEFECTOS")) {
+        dameError()->mostrar(1, "VDef.dat");
+        return false;
+    }
+    proyecto_.ponFichero("Defecto");
+    Edificio::dameInstancia("Edificio");
+    if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
+    if (dameVersion().dameCodigoVersion() == 1) {
+        bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));
+        bdHorariosAnuales::dameInstancia(3)->completarDesde(bdHorariosAnuales::dameInstancia(0));
+        bdDescripcionCondicion::dameInstancia()->cargarFueInt();
+    }
+    proyecto_.nuevaDescripcion();
+    return true;
+}
+
+bool LectorProyecto::recargarLibreria(const std::string& nombre) {
+    bool cambio = false;
+    if (!proyecto_.dameLibreria().leerFicheroLibreria(carpetas_.dameRutaTMP(nombre), cambio)) {
+        dameError()->mostrarMensaje("No se puede abrir la libreria.\n", "Informaci\xF3n");
+        return false;
+    }
+    if (cambio) dameCambios().ponBooleano("Cambios", 1);
+    return true;
+}

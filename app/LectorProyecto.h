@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class Contenedor;
+class Directorios;
+class LeerBDL;
+class ObjetoBase;
+class Proyecto;
+
+// Reads a project file back into the model. The file is flat: a floor owns the SPACE
+// records up to the next FLOOR header, a space the wall records up to the next SPACE
+// header, a wall the WINDOW records up to the next wall header or the end of its space,
+// whichever comes first. Every record kind is read in a fixed order, so a space's
+// children come grouped by kind (exterior walls, Trombe walls, interior walls, walls in
+// contact with the ground, roofs), each kind in file order. A record that cannot be
+// loaded is noted in the validation log, and the rest of its kind in its scope skipped.
+class LectorProyecto {
+public:
+    LectorProyecto(Proyecto& proyecto, const Directorios& carpetas);
+
+    // Empties the model and reads the project file (the path as given) into it. False
+    // when the file cannot be read (the user is told) or some record could not be loaded.
+    // A backup copy with the extension's last three letters replaced by "BAK" is made
+    // once and never overwritten.
+    bool leerProyecto(const std::string& fichero);
+
+    // "Nuevo": empties the model and starts a project "Defecto" from the defaults of the
+    // LIB folder's VDef.dat. False, with the user told and the project left empty, when
+    // that file cannot be read or has no readable DEFECTOS record.
+    bool nuevoProyecto();
+
+    // Reads the project library back from the file of that name in the TMP folder after
+    // the library manager edited it; a "SI" change word marks the project changed. A file
+    // that cannot be read is told and leaves the library as it was.
+    bool recargarLibreria(const std::string& nombre);
+
+private:
+    // Reads up to `cuenta` records of a kind from the reader's position; false, with the
+    // failure logged, when one cannot be loaded. `hijos` reads each one's children.
+    template <class F>
+    bool leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::string& tipo, unsigned char codigo, int cuenta,
+                       F hijos);
+    bool leerTodos(LeerBDL& l, ObjetoBase* lista, const std::string& tipo, unsigned char codigo);
+    // Children of a record, delimited by its name as the file spells it.
+    bool leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::string& nombre);
+    bool leerEspacio(LeerBDL& l, ObjetoBase* espacio, const std::string& nombre);
+    bool leerVentanas(LeerBDL& l, const std::string& nombre, ObjetoBase* muro, const std::string& tipo,
+                      std::size_t finEspacio);
+    bool leerPrimero(LeerBDL& l, ObjetoBase* objeto, const std::string& tipo);
+    void hacerCopiaSeguridad(const std::string& fichero) const;
+
+    Proyecto& proyecto_;
+    const Directorios& carpetas_;
+};

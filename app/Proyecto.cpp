@@ -1,0 +1,61 @@
+#include "Proyecto.h"
+
+#include "climate/Defectos.h"
+#include "climate/Descripcion.h"
+#include "common/Version.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "model/PuentesTermicos.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdLineas.h"
+#include "model/bdPlanos.h"
+#include "model/bdPoliLineas.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdHorariosAnuales.h"
+#include "usage/bdHorariosDiarios.h"
+#include "usage/bdHorariosSemanales.h"
+
+Proyecto::Proyecto(std::string tituloAplicacion)
+    : tituloAplicacion_(std::move(tituloAplicacion)),
+      descripcion_(std::make_unique<Descripcion>("Defecto")),
+      libreria_(std::make_unique<GestorBD>("Programa", 3)),
+      puentes_(std::make_unique<PuentesTermicos>("Puentes")) {
+    nombres_.ponerNombreProyecto(ficheroProyecto_, tituloAplicacion_);
+}
+
+Proyecto::~Proyecto() = default;
+
+void Proyecto::ponFichero(const std::string& ruta) {
+    ficheroProyecto_ = ruta;
+    nombres_.ponerNombreProyecto(ruta, tituloAplicacion_);
+}
+
+void Proyecto::nuevaDescripcion() { descripcion_ = std::make_unique<Descripcion>("Defecto"); }
+
+void Proyecto::cerrar() {
+    if (Edificio* e = Edificio::dameInstanciaExistente()) e->vaciar();
+    libreria_->vaciar();
+    nuevaDescripcion();
+    dameBdLineas()->liberar();
+    liberarBdPoliLineas();
+    liberarBdBuildingShades(dameBdBuildingShades());
+    dameBdSombras()->liberar();
+    dameBdPoligonos()->liberar();
+    dameBdPoligonosDeTipo(3)->liberar();
+    dameBdPlanos()->eliminarPlanos();
+    Defectos::dameInstancia()->ponerValoresDefecto();
+    puentes_ = std::make_unique<PuentesTermicos>("Puentes");
+    if (dameVersion().dameCodigoVersion() == 1) {
+        bdHorariosAnuales::dameInstancia(3)->vaciar();
+        bdHorariosSemanales::dameInstancia(3)->vaciar();
+        bdHorariosDiarios::dameInstancia(3)->vaciar();
+        bdCondicionOperacion::dameInstancia(3)->vaciar();
+    }
+}
+
+void Proyecto::marcarUtilizados() {
+    libreria_->reiniciarUtilizados();
+    Edificio::dameInstancia("Edificio")->marcarUtilizados();
+}

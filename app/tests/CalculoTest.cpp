@@ -1,0 +1,229 @@
+// The regulation-check calculation with stand-in child programs: what runs, with which
+// arguments, what is kept, what the user is told, and when the results are accepted.
+#include "CalculoCumplimiento.h"
+#include "EntornoApp.h"
+#include "EscritorProyecto.h"
+#include "ImportacionResultados.h"
+#include "LectorProyecto.h"
+
+using namespace prueba;
+
+namespace {
+
+const std::string kObjeto = "HOLVA|newBDL.inp|madrid.bin|D3|rr|Tablas(VELM).dat";
+const std::string kGenerador = "PanoxW|newBDL.inp2|NewBDLO.tbl|newBDL.REF|D3|Tablas(VELM).dat";
+const std::string kReferencia = "HOLVA|newBDL.ref|madrid.bin|D3|rr|Tablas(VELM).dat";
+const std::string kError52 = "Error: Ha ocurrido un error inesperado.\n\n";
+
+class CalculoTest : public EntornoApp {
+protected:
+    void SetUp() override {
+        EntornoApp::SetUp();
+        abrirEjemplo();
+    }
+
+    CalculoCumplimiento calculo(bool meteoCorrecto = true) {
+        return CalculoCumplimiento(*proyecto, *carpetas, [this, meteoCorrecto](const std::string& l, const std::string& f, int c) {
+            verificaciones.push_back(l + "|" + f + "|" + std::to_string(c));
+            return meteoCorrecto;
+        });
+    }
+
+    std::vector<std::string> llamadas() const {
+        std::vector<std::string> r;
+        std::istringstream s(leer(ruta("Temporal", "llamadas.txt")));
+        for (std::string l; std::getline(s, l);) r.push_back(l);
+        return r;
+    }
+
+    bool aceptados() {
+        ImportacionResultados importacion(*proyecto, *carpetas, nullptr);
+        return importacion.importarResultados();
+    }
+
+    std::vector<std::string> verificaciones;
+};
+
+std::string unir(const std::vector<std::string>& v) {
+    std::string r;
+    for (const auto& t : v) r += t + "\n";
+    return r;
+}
+
+}  // namespace
+
+// Exit codes 0, 1, 2 and 3 of the object run, the generator and the reference run.
+TEST_F(CalculoTest, TablaDeCodigosDeSalida) {
+    struct Caso {
+        const char* nombre;
+        const char* guion;
+        CalculoCumplimiento::Final final;
+        std::vector<std::string> llamadas;
+        std::vector<std::string> hay, falta;   // files of the RES and TMP folders
+        std::string mensajes;
+    };
+    const Caso casos[] = {
+        {"todo bien", "", CalculoCumplimiento::Final::calculado, {kObjeto, kGenerador, kReferencia},
+         {"Resultados/EjemploO.res", "Resultados/EjemploR.res", "Resultados/EjemploO.cl", "Resultados/EjemploR.cl",
+          "Resultados/NewBDLO.tbl", "Temporal/Ejemplo.log", "Datos/newBDL.REF"},
+         {}, ""},
+        {"objeto 1", "HOLVA newBDL.inp 1", CalculoCumplimiento::Final::fallo, {kObjeto}, {},
+         {"Resultados/EjemploO.res", "Resultados/EjemploO.cl", "Temporal/Ejemplo.log"}, ""},
+        {"objeto 2", "HOLVA newBDL.inp 2", CalculoCumplimiento::Final::requisitos, {kObjeto}, {"Temporal/Ejemplo.log"},
+         {"Resultados/EjemploO.res", "Resultados/NewBDLO.tbl"}, ""},
+        {"objeto 3", "HOLVA newBDL.inp 3", CalculoCumplimiento::Final::fallo, {kObjeto}, {},
+         {"Resultados/EjemploO.res"}, "Error de c\xE1lculo: HOLVA ha fallado con newBDL.inp\n\n"},
+        {"objeto 3 sin Error.log", "HOLVA newBDL.inp 3 sinlog", CalculoCumplimiento::Final::fallo, {kObjeto}, {},
+         {"Resultados/EjemploO.res"}, kError52},
+        {"objeto sin tabla", "HOLVA newBDL.inp 0 sintabla", CalculoCumplimiento::Final::fallo, {kObjeto},
+         {"Resultados/EjemploO.res"}, {"Resultados/NewBDLO.tbl", "Resultados/EjemploR.res"},
+         "Informaci\xF3n: No se puede abrir el fichero: " + std::string(ZENDA_TEST_TMP) +
+             "/arbol/Resultados/NewBDL.tbl.\n\n"},
+        {"generador 1", "PanoxW newBDL.inp2 1", CalculoCumplimiento::Final::fallo, {kObjeto, kGenerador},
+         {"Resultados/EjemploO.res", "Resultados/EjemploO.cl"}, {"Resultados/EjemploR.res", "Resultados/EjemploR.cl"},
+         kError52},
+        {"generador 3", "PanoxW newBDL.inp2 3", CalculoCumplimiento::Final::fallo, {kObjeto, kGenerador},
+         {"Resultados/EjemploO.res"}, {"Resultados/EjemploR.res", "Datos/newBDL.REF"},
+         "Error de c\xE1lculo: PanoxW ha fallado con newBDL.inp2\n\n"},
+        {"referencia 2", "HOLVA newBDL.ref 2", CalculoCumplimiento::Final::fallo, {kObjeto, kGenerador, kReferencia},
+         {"Resultados/EjemploO.res"}, {"Resultados/EjemploR.res", "Temporal/Ejemplo.log"}, kError52},
+        {"referencia 3", "HOLVA newBDL.ref 3", CalculoCumplimiento::Final::fallo, {kObjeto, kGenerador, kReferencia},
+         {"Resultados/EjemploO.res"}, {"Resultados/EjemploR.res"},
+         "Error de c\xE1lculo: HOLVA ha fallado con newBDL.ref\n\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Results and logs of an earlier calculation that must not survive this one.
+        for (const char* viejo : {"Resultados/EjemploO.res", "Resultados/EjemploR.res", "Resultados/EjemploO.cl",
+                                  "Resultados/EjemploR.cl", "Resultados/newbdl.res",
+                                  "Resultados/NewBDL.tbl", "Temporal/Ejemplo.log", "Temporal/llamadas.txt"})
+            fs::remove(base + "/" + viejo);
+        escribir(ruta("Temporal", "Error.log"), "un error antiguo\n");
+        fs::remove(ruta("Resultados", "NewBDLO.tbl"));
+        instalarSustitutos(c.guion);
+        guion.vaciar();
+        CalculoCumplimiento calc = calculo();
+        EXPECT_EQ(calc.calcular(), c.final);
+        EXPECT_EQ(unir(llamadas()), unir(c.llamadas));
+        for (const std::string& f : c.hay) EXPECT_TRUE(fs::exists(base + "/" + f)) << f;
+        for (const std::string& f : c.falta) EXPECT_FALSE(fs::exists(base + "/" + f)) << f;
+        EXPECT_EQ(textosMensajes(), c.mensajes);
+        EXPECT_EQ(aceptados(), c.final == CalculoCumplimiento::Final::calculado);
+        EXPECT_EQ(unir(verificaciones), "Madrid|madrid.bin|0\n");
+        verificaciones.clear();
+    }
+}
+
+// Results are accepted only for the engine input of the model as it is: a change of the
+// model refuses them until the next calculation.
+TEST_F(CalculoTest, ModeloCambiadoRechazaResultados) {
+    instalarSustitutos();
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado);
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+    EXPECT_TRUE(aceptados());
+    Edificio::dameInstancia("Edificio")->buscarPorNombre("P01_E01")->ponTexto("Altura", "3.1");
+    ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+    EXPECT_FALSE(aceptados());
+    // A result file changed after its code was written is refused too.
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado);
+    EXPECT_TRUE(aceptados());
+    escribir(ruta("Resultados", "EjemploR.res"), leer(ruta("Resultados", "EjemploR.res")) + " ");
+    EXPECT_FALSE(aceptados());
+}
+
+// Editions judge the same results differently: the regulation check by their codes, the
+// energy rating whenever they load, the demand edition keeps the state it had.
+TEST_F(CalculoTest, AceptacionPorEdicion) {
+    instalarSustitutos();
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado);
+    escribir(ruta("Resultados", "EjemploR.res"), "cambiado\n");
+    struct Caso { unsigned char edicion; bool antes, despues; };
+    const Caso casos[] = {{0, true, false}, {4, false, true}, {1, true, true}, {1, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.edicion));
+        dameVersion().ponCodigoVersion(c.edicion);
+        ImportacionResultados importacion(*proyecto, *carpetas, nullptr);
+        importacion.ponResultadosCargados(c.antes);
+        EXPECT_EQ(importacion.importarResultados(), c.despues);
+    }
+    // A loader that refuses the files refuses the results in every edition.
+    dameVersion().ponCodigoVersion(4);
+    ImportacionResultados rechazo(*proyecto, *carpetas, [](const std::vector<std::string>&) { return false; });
+    EXPECT_FALSE(rechazo.importarResultados());
+}
+
+// What stops a calculation before any program runs, with the message the user sees.
+TEST_F(CalculoTest, ParadasAntesDeEjecutar) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        bool meteoCorrecto;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"sin localidad", [] { Edificio::dameInstancia("Edificio")->ponTexto("Localidad", "Ninguna"); }, true,
+         "Informaci\xF3n: No se puede calcular sin \n elegir antes una localidad\n"},
+        {"fichero de clima que falta", [this] { fs::remove(ruta("Meteo", "madrid.bin")); }, true,
+         "Error: El fichero madrid.bin est\xE1 corrupto.\n"},
+        {"clima con otro c\xF3" "digo", [] {}, false, "Error: El fichero meteorol\xF3gico de Madrid esta corrupto.\n"},
+        {"motor que falta", [this] { fs::remove(ruta("Programas", "HOLVA")); }, true,
+         "Informaci\xF3n: No se pudo abrir el programa: C\xC1LCULO.\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        instalarSustitutos();
+        fs::copy_file(std::string(ZENDA_DATOS) + "/Meteo/madrid.bin", ruta("Meteo", "madrid.bin"),
+                      fs::copy_options::overwrite_existing);
+        Edificio::dameInstancia("Edificio")->ponTexto("Localidad", "Madrid");
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        c.preparar();
+        guion.vaciar();
+        EXPECT_EQ(calculo(c.meteoCorrecto).calcular(), CalculoCumplimiento::Final::fallo);
+        EXPECT_EQ(textosMensajes(), c.mensaje + "\n");
+        EXPECT_TRUE(llamadas().empty());
+        // Both inputs were written before the checks.
+        EXPECT_TRUE(fs::exists(ruta("Datos", "NewBDL.inp")));
+        EXPECT_TRUE(fs::exists(ruta("Datos", "NewBDL.inp2")));
+    }
+}
+
+// The Chile variant: worst reference by the outside generator, best by both generators,
+// each kept with its element table; its results are accepted by the codes of what it keeps.
+TEST_F(CalculoTest, VarianteChile) {
+    dameIdioma()->ponCodigoIdioma(2);
+    instalarSustitutos();
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado) << textosMensajes();
+    EXPECT_EQ(unir(llamadas()), unir({"HOLVA|newBDL.inp|madrid.bin|D3|rr|Tablas(Chile1).dat",
+                                      "Talvisk|newBDL.inp|NewBDLO.tbl|Peor.REF|D3|Tablas(Chile1).dat",
+                                      "HOLVA|peor.ref|madrid.bin|D3|rr|Tablas(Chile1).dat",
+                                      "Talvisk|newBDL.inp|NewBDLO.tbl|Mejor.REF|D3|Tablas(Chile1).dat",
+                                      "PanoxW|newBDL.inp2|NewBDLO.tbl|Mejor.REF|D3|Tablas(Chile1).dat",
+                                      "HOLVA|mejor.ref|madrid.bin|D3|rr|Tablas(Chile1).dat"}));
+    for (const char* f : {"EjemploO.res", "EjemploP.res", "EjemploM.res", "EjemploP.cl", "EjemploM.cl"})
+        EXPECT_TRUE(fs::exists(ruta("Resultados", f))) << f;
+    // Each reference keeps the element table of the building (names found whatever their case).
+    for (const char* f : {"Peor.tbl", "Mejor.tbl"})
+        EXPECT_EQ(leer(carpetas->dameRutaRES(f)), "tabla de newBDL.inp\n") << f;
+    // The Chile variant checks no weather code in this run.
+    EXPECT_TRUE(verificaciones.empty());
+    EXPECT_TRUE(aceptados());
+}
+
+// English takes the Spanish path: it calculates, checking the weather code as Spain does.
+TEST_F(CalculoTest, InglesCalculaComoEspana) {
+    dameIdioma()->ponCodigoIdioma(1);
+    instalarSustitutos();
+    EXPECT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado) << textosMensajes();
+    EXPECT_EQ(unir(verificaciones), "Madrid|madrid.bin|0\n");
+}
+
+TEST(NombreSeguro, ArgumentosYFicheros) {
+    struct Caso { const char* texto; bool seguro; };
+    const Caso casos[] = {{"madrid.bin", true}, {"D3", true}, {"", false}, {"D 3", false}, {"../D3", false},
+                          {"a/b.bin", false}, {"a\\b.bin", false}, {"..", false}, {"x\ty", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(esNombreSeguro(c.texto), c.seguro);
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// What the project and calculation tests share: a tree of their own (data, results,
+// scratch, weather and program folders, the installed libraries read in place), the
+// model's classes in the factory, the scripted UI port, edition 0 in Spanish, and stand-in
+// child programs in the program folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "LectorProyecto.h"
+#include "Proyecto.h"
+#include "climate/Ciudad.h"
+#include "climate/Defectos.h"
+#include "common/Cambios.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Idioma.h"
+#include "common/Version.h"
+#include "common/tests/CarpetaPruebas.h"
+#include "library/RegistroLibreria.h"
+#include "model/Edificio.h"
+#include "model/RegistroModelo.h"
+#include "model/bdPoligonos.h"
+#include "platform/PuertoUIGuion.h"
+#include "usage/RegistroClasesUso.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdHorariosAnuales.h"
+
+namespace prueba {
+
+namespace fs = std::filesystem;
+
+inline std::string leer(const std::string& ruta) { return leerBytesFichero(ruta); }
+
+inline void escribir(const std::string& ruta, const std::string& texto) {
+    std::ofstream(ruta, std::ios::binary) << texto;
+}
+
+inline std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
+
+// Compares with a golden file of tests/data; when it is missing, the text is left in the
+// scratch folder for review.
+inline void compararConReferencia(const std::string& texto, const std::string& nombre) {
+    const std::string ruta = datos(nombre);
+    if (!fs::exists(ruta)) {
+        escribir(std::string(ZENDA_TEST_TMP) + "/" + nombre, texto);
+        FAIL() << "falta " << ruta << "; escrito en " << ZENDA_TEST_TMP;
+    }
+    EXPECT_EQ(texto, leer(ruta)) << nombre;
+}
+
+class EntornoApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = std::string(ZENDA_TEST_TMP) + "/arbol";
+        fs::remove_all(base);
+        for (const char* c : {"Datos", "Resultados", "Temporal", "Meteo", "Programas"}) fs::create_directories(base + "/" + c);
+        const std::string datosInstalados = ZENDA_DATOS;
+        for (const char* f : {"Localidades", "madrid.bin", "burgos.bin"})
+            fs::copy_file(datosInstalados + "/Meteo/" + f, base + "/Meteo/" + f);
+        escribir(base + "/config.ini", "MET = Meteo/\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" + datosInstalados +
+                                           "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n");
+        ponCarpetaPruebas(base, false);
+        liberarServiciosComunes();
+        ponPuertoUI(&guion);
+        dameVersion().ponCodigoVersion(0);
+        dameIdioma()->ponCodigoIdioma(0);
+        registrarClasesModelo();
+        registrarLibreriaConstruccion();
+        registrarClasesUso();
+        dameFicheroLog()->inicializar();
+        dameCambios().limpiar();
+        carpetas = dameDirectorios();
+        proyecto = std::make_unique<Proyecto>();
+    }
+
+    void TearDown() override {
+        proyecto->cerrar();
+        proyecto.reset();
+        Edificio::liberarInstancia();
+        Ciudad::liberarInstancia();
+        bdCondicionOperacion::dameInstancia(0)->liberar();
+        bdHorariosAnuales::dameInstancia(0)->liberar();
+        Defectos::liberarInstancia();
+        dameVersion().ponCodigoVersion(0);
+        dameIdioma()->ponCodigoIdioma(0);
+        liberarServiciosComunes();
+        liberarDirectorios();
+        ponPuertoUI(nullptr);
+    }
+
+    std::string ruta(const std::string& carpeta, const std::string& nombre) const {
+        return base + "/" + carpeta + "/" + nombre;
+    }
+
+    // The stand-in program installed under a child program's name; `guionPrograma` holds
+    // the exit codes by program and input ("HOLVA newBDL.inp 2").
+    void instalarSustitutos(const std::string& guionPrograma = "") {
+        for (const char* n : {"HOLVA", "PanoxW", "Talvisk"})
+            fs::copy_file(ZENDA_SUSTITUTO, ruta("Programas", n), fs::copy_options::overwrite_existing);
+        escribir(ruta("Programas", "sustituto.ini"), "RES " + base + "/Resultados\nTMP " + base + "/Temporal\nDAT " +
+                                                         base + "/Datos\nMET " + base + "/Meteo\n" + guionPrograma);
+    }
+
+    // The bundled example copied into the data folder and read; the messages are forgotten.
+    void abrirEjemplo() {
+        const std::string copia = ruta("Datos", "Ejemplo.CTE");
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+        guion.vaciar();
+    }
+
+    std::string textosMensajes() const {
+        std::string r;
+        for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + m.texto + "\n";
+        return r;
+    }
+
+    std::string base;
+    Directorios* carpetas = nullptr;
+    PuertoUIGuion guion;
+    std::unique_ptr<Proyecto> proyecto;
+};
+
+}  // namespace prueba

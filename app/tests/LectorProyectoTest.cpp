@@ -1,0 +1,130 @@
+// The project reader's record walk: ownership by order, kinds grouped, broken records.
+#include "EntornoApp.h"
+#include "EscritorProyecto.h"
+#include "LectorProyecto.h"
+
+using namespace prueba;
+
+namespace {
+
+class LectorProyectoTest : public EntornoApp {
+protected:
+    // The model as "kind name" lines, nested by two blanks.
+    static std::string arbol() {
+        std::string r;
+        std::function<void(ObjetoBase*, int)> bajar = [&](ObjetoBase* o, int nivel) {
+            for (int i = 0; i < o->dameNumeroHijos(); ++i) {
+                ObjetoBase* h = o->dameHijo(i);
+                r += std::string(2 * nivel, ' ') + std::to_string(h->dameTipo()) + " " + h->dameNombre() + "\n";
+                bajar(h, nivel + 1);
+            }
+        };
+        bajar(Edificio::dameInstancia("Edificio"), 0);
+        return r;
+    }
+
+    std::string copiar(const std::string& fixture) {
+        const std::string destino = ruta("Datos", fixture);
+        fs::copy_file(datos(fixture), destino, fs::copy_options::overwrite_existing);
+        return destino;
+    }
+};
+
+}  // namespace
+
+// Walls come grouped by kind whatever their order in the file; a window belongs to the
+// wall before it up to the wall delimiter's next header (a wall in contact with the
+// ground ends none, and never owns a window); a window after the last wall belongs to it.
+TEST_F(LectorProyectoTest, RegistrosIntercalados) {
+    LectorProyecto lector(*proyecto, *carpetas);
+    EXPECT_TRUE(lector.leerProyecto(copiar("intercalado.CTE"))) << textosMensajes();
+    EXPECT_EQ(arbol(),
+              "1 P01\n"
+              "  2 E1\n"
+              "    3 E1_M1\n"
+              "      4 E1_M1_V1\n"
+              "      4 E1_T_V\n"
+              "    3 E1_M2\n"
+              "    5 E1_MI\n"
+              "    6 E1_T\n"
+              "    8 E1_Techo\n"
+              "  2 E2\n"
+              "    3 E2_M1\n"
+              "      4 E2_M1_V1\n"
+              "    8 E2_Techo\n"
+              "      4 E2_Techo_V\n");
+    EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 3);
+    EXPECT_EQ(proyecto->dameNombres().dameNombreProyecto(), "intercalado");
+}
+
+// A record that cannot be loaded is logged with its name and stops the rest of its kind
+// in its scope; the other kinds of the same space, and what came before, are kept.
+TEST_F(LectorProyectoTest, RegistroQueNoSeCarga) {
+    LectorProyecto lector(*proyecto, *carpetas);
+    EXPECT_FALSE(lector.leerProyecto(copiar("registro_roto.CTE")));
+    const std::string a = arbol();
+    EXPECT_NE(a.find("  2 E2\n    8 E2_Techo\n      4 E2_Techo_V\n"), std::string::npos) << a;
+    EXPECT_EQ(a.find("E2_M3"), std::string::npos) << a;
+    EXPECT_NE(a.find("    3 E1_M1\n"), std::string::npos) << a;
+    bool registrado = false;
+    for (const std::string& m : dameFicheroLog()->dameMensajes())
+        if (m.find("E2_M\x01 no se ha podido cargar.") != std::string::npos) registrado = true;
+    EXPECT_TRUE(registrado);
+}
+
+// The first read leaves a backup copy; later reads never overwrite it.
+TEST_F(LectorProyectoTest, CopiaDeSeguridad) {
+    const std::string fichero = copiar("intercalado.CTE");
+    const std::string original = leer(fichero);
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(fichero));
+    const std::string bak = ruta("Datos", "intercalado.BAK");
+    EXPECT_EQ(leer(bak), original);
+    escribir(fichero, original + "$ cambiado\n");
+    ASSERT_TRUE(lector.leerProyecto(fichero));
+    EXPECT_EQ(leer(bak), original);
+}
+
+TEST_F(LectorProyectoTest, FicheroQueFalta) {
+    LectorProyecto lector(*proyecto, *carpetas);
+    const std::string falta = ruta("Datos", "no-existe.CTE");
+    EXPECT_FALSE(lector.leerProyecto(falta));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede abrir el fichero: " + falta + ".\n");
+    EXPECT_FALSE(fs::exists(ruta("Datos", "no-existe.BAK")));
+}
+
+// "Nuevo" empties the model and starts from the installed defaults.
+TEST_F(LectorProyectoTest, NuevoProyecto) {
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(copiar("intercalado.CTE")));
+    ASSERT_TRUE(lector.nuevoProyecto()) << textosMensajes();
+    EXPECT_EQ(Edificio::dameInstancia("Edificio")->dameNumeroHijos(), 0);
+    EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 0);
+    EXPECT_EQ(proyecto->dameFichero(), "Defecto");
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+// The library comes back from the library manager's file; a file that cannot be read
+// leaves the project library as it was.
+TEST_F(LectorProyectoTest, LibreriaDevuelta) {
+    abrirEjemplo();
+    LectorProyecto lector(*proyecto, *carpetas);
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.escribirLibreriaProyecto("Libreria.lib"));
+    const std::string antes = leer(ruta("Temporal", "Libreria.lib"));
+
+    EXPECT_FALSE(lector.recargarLibreria("NoExiste.lib"));
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede abrir la libreria.\n");
+    ASSERT_TRUE(escritor.escribirLibreriaProyecto("Otra.lib"));
+    EXPECT_EQ(leer(ruta("Temporal", "Otra.lib")), antes);
+
+    std::string cambiada = antes;
+    cambiada.replace(cambiada.find(" CAMBIO = NO"), 12, " CAMBIO = SI");
+    escribir(ruta("Temporal", "Libreria.lib"), cambiada);
+    dameCambios().limpiar();
+    ASSERT_TRUE(lector.recargarLibreria("Libreria.lib"));
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+    ASSERT_TRUE(escritor.escribirLibreriaProyecto("Otra.lib"));
+    EXPECT_EQ(leer(ruta("Temporal", "Otra.lib")), antes);
+}

@@ -1,0 +1,184 @@
+#include "engine/conduccion/FiniteDifferences.h"
+
+#include "engine/nucleo/Global2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/conduccion/AutovaloresSimetricos.h"
+
+namespace holva {
+
+namespace {
+
+const char* const mensajeFigi2 =
+    "Error en Definici\xF3n Constructiva: Error en FIGI2. Puede que T(I,1)*T(I-1,3) sea negativo,o bien "
+    "T(I,1)*T(I-1,3) es cero con alguno de los factores no negativo.";
+
+}  // namespace
+
+int FiniteDifferences::nodosPorFourier(float fo) {
+    if (fo >= 1.0f) return 3;
+    if (fo >= 0.6f) return 6;
+    if (fo >= 0.4f) return 7;
+    if (fo >= 0.18f) return 10;
+    if (fo >= 0.12f) return 11;
+    if (fo >= 0.06f) return 14;
+    if (fo >= 0.04f) return 15;
+    if (fo >= 0.02f) return 16;
+    if (fo >= 0.01f) return 20;
+    return std::min(int(std::ceil(4.54f * std::pow(fo, -0.32f))), 150);
+}
+
+FiniteDifferences::FiniteDifferences(Global2& global, const std::string&, const std::string&, int numCapas,
+                                     const float* conductividad, const float* densidad, const float* calor,
+                                     const float* espesor, float valorInicial, float paso)
+    : intervalo(paso) {
+    for (int j = 0; j < numCapas; ++j)
+        global.comprobar(conductividad[j] > 0.0f && densidad[j] * calor[j] > 0.0f && espesor[j] > 0.0f,
+                         mensajeFigi2);
+    dividirEnNodos(numCapas, conductividad, densidad, calor, espesor);
+    construirModelo(global);
+    reiniciar(valorInicial);
+}
+
+void FiniteDifferences::reiniciar(float valor) {
+    estado.assign(size_t(numNodos), valor);
+    std::fill(std::begin(contorno), std::end(contorno), double(valor));
+    calcularHistoria();
+}
+
+void FiniteDifferences::dividirEnNodos(int numCapas, const float* k, const float* rho, const float* c,
+                                       const float* e) {
+    for (int j = 0; j < numCapas; ++j) {
+        const float fourier = k[j] / (rho[j] * c[j]) * float(intervalo) / (e[j] * e[j]);
+        const int nodos = nodosPorFourier(fourier);
+        for (int i = 0; i < nodos; ++i) {
+            conductividadNodo.push_back(k[j]);
+            capacidadNodo.push_back(double(rho[j]) * double(c[j]));
+            espesorNodo.push_back(double(e[j]) / nodos);
+        }
+    }
+    numNodos = int(espesorNodo.size());
+}
+
+// Conductances G (face 0 - node 0, node i-1 - node i, node n-1 - face 1), capacities
+// C, the tridiagonal system x' = A x + B0 T0 e0 + B1 T1 e(n-1) and its exact step.
+// A = C^-1/2 S C^1/2 with S symmetric: the modes of A are C^-1/2 Q, Q those of S.
+void FiniteDifferences::construirModelo(Global2& global) {
+    const int n = numNodos;
+    const auto& k = conductividadNodo;
+    const auto& dx = espesorNodo;
+    std::vector<double> g(size_t(n) + 1);
+    std::vector<double> cap(static_cast<size_t>(n));
+    g[0] = 2.0 * k[0] / dx[0];
+    g[size_t(n)] = 2.0 * k[size_t(n) - 1] / dx[size_t(n) - 1];
+    for (size_t i = 1; i < size_t(n); ++i) g[i] = 2.0 * k[i - 1] * k[i] / (k[i] * dx[i - 1] + k[i - 1] * dx[i]);
+    for (size_t i = 0; i < size_t(n); ++i) cap[i] = capacidadNodo[i] * dx[i];
+    conductanciaContorno[0] = g[0];
+    conductanciaContorno[1] = g[size_t(n)];
+    acoplamiento[0] = g[0] / cap[0];
+    acoplamiento[1] = g[size_t(n)] / cap[size_t(n) - 1];
+
+    std::vector<double> diagonal(static_cast<size_t>(n)), lateral(static_cast<size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const auto ii = size_t(i);
+        diagonal[ii] = -(g[ii] + g[ii + 1]) / cap[ii];
+        if (i == 0) continue;
+        const double p = (g[ii] / cap[ii]) * (g[ii] / cap[ii - 1]);
+        global.comprobar(p > 0.0, mensajeFigi2);
+        lateral[ii] = std::sqrt(p);
+    }
+    std::vector<double> vectores;   // orthonormal modes of S, [i * n + m]
+    autovaloresSimetricos(diagonal, lateral, valoresPropios, vectores);
+
+    std::vector<double> a(static_cast<size_t>(n)), b(static_cast<size_t>(n)), f(static_cast<size_t>(n));
+    for (size_t m = 0; m < size_t(n); ++m) {
+        const double l = valoresPropios[m];
+        f[m] = std::exp(l * intervalo);
+        a[m] = (f[m] + (1.0 - f[m]) / (l * intervalo)) / l;
+        b[m] = (-1.0 - (1.0 - f[m]) / (l * intervalo)) / l;
+    }
+    gamma0.assign(size_t(n) * size_t(n), 0.0);
+    gamma1.assign(size_t(n) * size_t(n), 0.0);
+    phi.assign(size_t(n) * size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            double sa = 0.0, sb = 0.0, sf = 0.0;
+            for (int m = 0; m < n; ++m) {
+                const double qq = vectores[size_t(i) * size_t(n) + size_t(m)] * vectores[size_t(j) * size_t(n) + size_t(m)];
+                sa += qq * a[size_t(m)];
+                sb += qq * b[size_t(m)];
+                sf += qq * f[size_t(m)];
+            }
+            const double escala = std::sqrt(cap[size_t(j)] / cap[size_t(i)]);
+            en(gamma0, i, j) = sa * escala;
+            en(gamma1, i, j) = sb * escala;
+            en(phi, i, j) = sf * escala;
+        }
+    const double g0 = g[0], gn = g[size_t(n)], b0 = acoplamiento[0], b1 = acoplamiento[1];
+    coefX = -g0 + g0 * b0 * en(gamma1, 0, 0);
+    coefZc = gn * b0 * en(gamma1, n - 1, 0);
+    coefZc2 = g0 * b1 * en(gamma1, 0, n - 1);
+    coefY = -gn + gn * b1 * en(gamma1, n - 1, n - 1);
+}
+
+void FiniteDifferences::calcularHistoria() {
+    const int n = numNodos;
+    const double t0 = contorno[2], t1 = contorno[3];
+    const double b0 = acoplamiento[0], b1 = acoplamiento[1];
+    double s0 = 0.0, s1 = 0.0;
+    for (int i = 0; i < n; ++i) {
+        s0 += en(phi, 0, i) * estado[size_t(i)];
+        s1 += en(phi, n - 1, i) * estado[size_t(i)];
+    }
+    historia0 = conductanciaContorno[0] * (s0 + t0 * en(gamma0, 0, 0) * b0 + t1 * en(gamma0, 0, n - 1) * b1);
+    historia1 = conductanciaContorno[1] * (s1 + t0 * en(gamma0, n - 1, 0) * b0 + t1 * en(gamma0, n - 1, n - 1) * b1);
+}
+
+void FiniteDifferences::avanzar(float t0, float t1) {
+    contorno[0] = contorno[2];
+    contorno[1] = contorno[3];
+    contorno[2] = t0;
+    contorno[3] = t1;
+    const int n = numNodos;
+    const double b0 = acoplamiento[0], b1 = acoplamiento[1];
+    std::vector<double> nuevo(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        double v = 0.0;
+        for (int j = 0; j < n; ++j) v += en(phi, i, j) * estado[size_t(j)];
+        v += en(gamma0, i, 0) * b0 * contorno[0] + en(gamma0, i, n - 1) * b1 * contorno[1] +
+             en(gamma1, i, 0) * b0 * contorno[2] + en(gamma1, i, n - 1) * b1 * contorno[3];
+        nuevo[size_t(i)] = v;
+    }
+    estado.swap(nuevo);
+    calcularHistoria();
+}
+
+void FiniteDifferences::dameTemperaturasNodos(float* salida) const {
+    for (size_t i = 0; i < estado.size(); ++i) salida[i] = float(estado[i]);
+}
+
+void FiniteDifferences::damePosicionesNodos(float* salida) const {
+    double x = 0.0;
+    for (size_t i = 0; i < espesorNodo.size(); ++i) {
+        x += (i == 0 ? 0.0 : espesorNodo[i - 1] / 2.0) + espesorNodo[i] / 2.0;
+        salida[i] = float(x);
+    }
+}
+
+void FiniteDifferences::dameValoresPropios(float* salida, int& cuenta) const {
+    cuenta = numNodos;
+    for (size_t i = 0; i < valoresPropios.size(); ++i) salida[i] = float(valoresPropios[i]);
+}
+
+void FiniteDifferences::simular(float* q0, float* q1, const float* t0, const float* t1, int pasos) {
+    for (int i = 0; i < pasos; ++i) {
+        q0[i] = float(coefX * t0[i] + coefZc * t1[i] + historia0);
+        q1[i] = float(coefY * t1[i] + coefZc * t0[i] + historia1);
+        avanzar(t0[i], t1[i]);
+    }
+}
+
+}  // namespace holva

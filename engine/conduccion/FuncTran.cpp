@@ -1,0 +1,457 @@
+#include "engine/conduccion/FuncTran.h"
+
+#include "engine/nucleo/ValoresPorDefecto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace holva {
+
+namespace {
+
+constexpr int periodoDia = 24;
+constexpr int pasadasCalentamiento = 5;
+constexpr int maxTerminosFiltro = 24;
+constexpr int maxCorrecciones = 100;
+
+}  // namespace
+
+FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
+    : maxPolos(maxDenominador),
+      maxDen(maxDenominador),
+      maxNum(maxNumerador),
+      numHoras(n) {
+    const auto nn = size_t(std::max(n, 0));
+    absortanciaCara0.assign(nn, 0.0f);
+    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1, &ts0, &ts1, &q0,
+                    &q1})
+        s->assign(nn, 0.0f);
+}
+
+FuncTran::FuncTran(int n, const ValoresPorDefecto& d) : FuncTran(n, d.maxDen, d.maxNum) {}
+
+// ---------------------------------------------------------------------------------
+// Surface balance
+
+void FuncTran::ponCoeficientes(int n, const float* x, const float* y, const float* z, const float* phi) {
+    numTerminos = n;
+    coefX.assign(x, x + n);
+    coefY.assign(y, y + n);
+    coefZ.assign(z, z + n);
+    coefPhi.assign(phi, phi + n);
+    for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) h->assign(size_t(n), 0.0f);
+    coeficientesPuestos = true;
+}
+
+void FuncTran::ponAbsortancias(float a0, float a1) {
+    std::fill(absortanciaCara0.begin(), absortanciaCara0.end(), a0);
+    absortanciaCara1 = a1;
+}
+
+void FuncTran::ponAbsortanciasHorarias(const float* a0, float a1) {
+    std::copy_n(a0, absortanciaCara0.size(), absortanciaCara0.begin());
+    absortanciaCara1 = a1;
+}
+
+void FuncTran::ponCoeficientesPelicula(const float* c0, const float* r0, const float* c1, const float* r1) {
+    const size_t n = hc0.size();
+    std::copy_n(c0, n, hc0.begin());
+    std::copy_n(r0, n, hr0.begin());
+    std::copy_n(c1, n, hc1.begin());
+    std::copy_n(r1, n, hr1.begin());
+    peliculasPuestas = true;
+}
+
+void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
+                               const float* dir1, const float* dif1, const float* a1, const float* rad1) {
+    numHoras = std::min<int>(m, int(ts0.size()));
+    directa0 = dir0, difusa0 = dif0, aire0 = a0, directa1 = dir1, difusa1 = dif1, aire1 = a1;
+    for (auto* s : {&ts0, &ts1, &q0, &q1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1})
+        std::fill(s->begin(), s->end(), 0.0f);
+    auto temperaturas = [](float hc, float hr, float aire, float radiante, float solar, float absortancia,
+                           float& mezcla, float& equivalente) {
+        const float h = hc + hr;
+        if (h > 0.001f) {
+            mezcla = (hc * aire + hr * radiante) / h;
+            equivalente = mezcla + solar * absortancia / h;
+        } else {
+            mezcla = aire;
+            equivalente = aire;
+        }
+    };
+    for (int i = 0; i < numHoras; ++i) {
+        const auto k = size_t(i);
+        temperaturas(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k], tMezcla0[k],
+                     tEquivalente0[k]);
+        temperaturas(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1, tMezcla1[k],
+                     tEquivalente1[k]);
+    }
+    excitacionesPuestas = true;
+}
+
+float FuncTran::historia(const std::vector<float>& resultado, const std::vector<float>& previa, int j, int k) const {
+    return k <= j ? resultado[size_t(j - k)] : previa[size_t(k - j)];
+}
+
+// Entry k of each history takes the result of hour 24 - a_k (entries 0..24 hours
+// 24..0, then hours 23..0 again): the first day is taken as periodic.
+void FuncTran::rellenarHistorias() {
+    int a = 0;
+    for (int k = 0; k < numTerminos; ++k) {
+        const auto hora = size_t(periodoDia - a);
+        const auto e = size_t(k);
+        historiaTs0[e] = ts0[hora];
+        historiaTs1[e] = ts1[hora];
+        historiaQ0[e] = q0[hora];
+        historiaQ1[e] = q1[hora];
+        a = a + 1 <= periodoDia ? a + 1 : a - (periodoDia - 1);
+    }
+}
+
+void FuncTran::calcular(bool periodico) {
+    if (!excitacionesPuestas) return;
+    if (periodico && numHoras <= periodoDia)
+        throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0f);
+    const int n = numTerminos;
+    int reinicios = 0;
+    for (int j = 0; j < numHoras; ++j) {
+        if (periodico && j == periodoDia && reinicios < pasadasCalentamiento) {
+            rellenarHistorias();
+            ++reinicios;
+            j = 0;
+        }
+        const auto jj = size_t(j);
+        const float h0 = hc0[jj] + hr0[jj];
+        const float h1 = hc1[jj] + hr1[jj];
+        if (!matrizFija) {
+            const float d = (h1 - coefZ[0]) * (h0 - coefX[0]) - coefY[0] * coefY[0];
+            if (d == 0.0f) throw ErrorConduccion("Determinante nulo en el balance de superficies");
+            m00 = (h1 - coefZ[0]) / d;
+            m01 = m10 = coefY[0] / d;
+            m11 = (h0 - coefX[0]) / d;
+            matrizFija = !peliculasPuestas;
+        }
+        float suma0 = 0.0f, suma1 = 0.0f;
+        for (int k = 1; k < n; ++k) {
+            const auto kk = size_t(k);
+            const float t0 = historia(ts0, historiaTs0, j, k);
+            const float t1 = historia(ts1, historiaTs1, j, k);
+            suma0 += coefY[kk] * t1 - coefX[kk] * t0 - coefPhi[kk] * historia(q0, historiaQ0, j, k);
+            suma1 += coefY[kk] * t0 - coefZ[kk] * t1 - coefPhi[kk] * historia(q1, historiaQ1, j, k);
+        }
+        const float b0 = suma0 + h0 * tEquivalente0[jj];
+        const float b1 = suma1 + h1 * tEquivalente1[jj];
+        ts0[jj] = m00 * b0 + m01 * b1;
+        ts1[jj] = m10 * b0 + m11 * b1;
+        q0[jj] = coefX[0] * ts0[jj] + coefY[0] * ts1[jj] + suma0;
+        q1[jj] = coefY[0] * ts0[jj] + coefZ[0] * ts1[jj] + suma1;
+    }
+}
+
+void FuncTran::dameFlujoCara0(float* salida) const { std::copy_n(q0.begin(), numHoras, salida); }
+void FuncTran::dameFlujoCara1(float* salida) const { std::copy_n(q1.begin(), numHoras, salida); }
+void FuncTran::dameTemperaturaCara0(float* salida) const { std::copy_n(ts0.begin(), numHoras, salida); }
+void FuncTran::dameTemperaturaCara1(float* salida) const { std::copy_n(ts1.begin(), numHoras, salida); }
+
+// ---------------------------------------------------------------------------------
+// Fitting
+
+void FuncTran::reservarAjuste(int m) {
+    longitudSerie = m;
+    polos.assign(size_t(std::max(maxPolos, 0)), 0.0f);
+    constantesTiempo.assign(size_t(std::max(maxPolos, 0)), 0.0f);
+    serie.assign(size_t(m), 0.0f);
+    den.assign(size_t(std::max(maxDen, 1)), 0.0f);
+    num.assign(size_t(std::max(maxNum, 1)), 0.0f);
+    numPolos = 0;
+}
+
+// An all-zero series fits as denominator (1) and inicioAjuste zero numerator terms.
+bool FuncTran::esSerieNula(int m, const float* s, int inicioAjuste) {
+    if (std::any_of(s, s + m, [](float v) { return v != 0.0f; })) return false;
+    numDen = 1;
+    den[0] = 1.0f;
+    numNum = inicioAjuste;
+    num.assign(size_t(std::max<int>(inicioAjuste, int(num.size()))), 0.0f);
+    return true;
+}
+
+void FuncTran::extraerPolos() {
+    std::vector<float>& s = serie;
+    const int m = std::min(longitudSerie, 100);
+    int jCandidato = 0;
+    float rCandidato = 0.0f;
+    for (int p = 0; p < maxPolos; ++p) {
+        float mejor = 1e10f;
+        float anterior = 1.0f;
+        bool anteriorValido = true;
+        for (int j = 1; j < m; ++j) {
+            bool valido = false;
+            const auto jj = size_t(j);
+            if (s[jj - 1] != 0.0f) {
+                const float q = s[jj] / s[jj - 1];
+                if (q > 0.0f) {
+                    valido = true;
+                    const float rel = std::fabs(q - anterior) / anterior;
+                    anterior = q;
+                    if (rel < mejor && rel > 0.0f && anteriorValido) {
+                        mejor = rel;
+                        jCandidato = j;
+                        rCandidato = q;
+                    }
+                }
+            }
+            anteriorValido = valido;
+        }
+        // A ratio of exactly 1 has no time constant: it ends the search like a growing one.
+        const bool aceptado = jCandidato > 1 && rCandidato < 1.0f &&
+                              (p == 0 || (rCandidato <= polos[size_t(p - 1)] && jCandidato < m - 1));
+        if (!aceptado) break;
+        polos[size_t(p)] = rCandidato;
+        if (p == 0 && total == 0.0f) {
+            float suma = s[size_t(jCandidato)] / (1.0f - rCandidato);
+            for (int k = 0; k < jCandidato; ++k) suma += s[size_t(k)];
+            total = std::fabs(suma);
+        }
+        ++numPolos;
+        constantesTiempo[size_t(p)] = -1.0f / std::log(rCandidato);
+        for (int k = jCandidato; k >= 1; --k) s[size_t(k)] -= rCandidato * s[size_t(k - 1)];
+    }
+}
+
+void FuncTran::calcularDenominador(int ordenDen) {
+    numDen = ordenDen != 0 ? ordenDen : numPolos + 1;
+    numDen = std::min({numDen, numPolos + 1, maxDen});
+    numPolos = numDen - 1;
+    std::vector<double> d(size_t(numDen), 0.0);
+    d[0] = 1.0;
+    for (int i = 0; i < numPolos; ++i)
+        for (int k = i + 1; k >= 1; --k) d[size_t(k)] -= double(polos[size_t(i)]) * d[size_t(k - 1)];
+    den.assign(std::max(size_t(maxDen), d.size()), 0.0f);
+    for (size_t k = 0; k < d.size(); ++k) den[k] = float(d[k]);
+}
+
+void FuncTran::calcularNumerador(int ordenNum, const float* s) {
+    numNum = ordenNum != 0 ? ordenNum : longitudSerie;
+    numNum = std::min(numNum, maxNum);
+    num.assign(size_t(std::max(numNum, 1)), 0.0f);
+    for (int i = 0; i < numNum; ++i) {
+        float v = 0.0f;
+        for (int j = 0; j <= std::min(numDen - 1, i); ++j)
+            if (i - j < longitudSerie) v += s[i - j] * den[size_t(j)];
+        num[size_t(i)] = v;
+    }
+}
+
+int FuncTran::truncarDesde(int k, int e) {
+    for (int i = k; i <= e; ++i) num[size_t(i)] = 0.0f;
+    return k - 1;
+}
+
+int FuncTran::truncarEnCambioSigno(int inicio, int e) {
+    for (int k = inicio; k <= e; ++k)
+        if (num[size_t(k)] * num[size_t(k - 1)] < 0.0f) return truncarDesde(k, e);
+    return e;
+}
+
+// A last coefficient larger than the one before it, of the same sign, is dropped.
+bool FuncTran::reglaCola(int inicio, int& e) {
+    if (inicio < e && e >= 1) {
+        const float a = num[size_t(e)], b = num[size_t(e - 1)];
+        if (a * b > 0.0f && std::fabs(a) > std::fabs(b)) {
+            num[size_t(e)] = 0.0f;
+            --e;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FuncTran::ajustarGanancia(int inicioAjuste, float objetivoTotal) {
+    float sumaDen = 0.0f;
+    for (int j = 0; j < numDen; ++j) sumaDen += den[size_t(j)];
+    const float objetivo = objetivoTotal * sumaDen;
+    int e = numNum - 1;
+    const int inicio = std::max(std::min(inicioAjuste, numNum), 1);
+    for (int correcciones = 0;; ++correcciones) {
+        e = truncarEnCambioSigno(inicio, e);
+        float suma = 0.0f;
+        for (int k = 0; k <= e; ++k) suma += num[size_t(k)];
+        const float delta = objetivo - suma;
+        bool parar = true;
+        if (objetivo != 0.0f && std::fabs(delta / objetivo) >= 0.001f && correcciones < maxCorrecciones) {
+            float cola = 0.0f;
+            for (int k = 2; k <= e; ++k) cola += num[size_t(k)];
+            bool nula = true;
+            for (int k = 2; k <= e; ++k) nula = nula && num[size_t(k)] == 0.0f;
+            if (nula) {
+                num[0] = 1.0f;
+            } else {
+                for (int k = 2; k <= e; ++k) num[size_t(k)] += delta * num[size_t(k)] / cola;
+                parar = false;
+            }
+        }
+        if (reglaCola(inicio, e) || parar) break;
+    }
+    numNum = e + 1;
+}
+
+void FuncTran::ajustarGanancia2(int inicioAjuste, float objetivoTotal, bool invertido) {
+    float sumaDen = 0.0f;
+    for (int j = 0; j < numDen; ++j) sumaDen += den[size_t(j)];
+    const float objetivo = objetivoTotal * sumaDen;
+    int e = numNum - 1;
+    int inicio = inicioAjuste;
+    if (inicioAjuste < numDen + 1) inicio = invertido ? numDen + 1 : numDen;
+    inicio = std::max(std::min(inicio, numNum), 1);
+    signoInvertido = invertido;
+    if (invertido)
+        for (int k = 0; k < numNum; ++k) num[size_t(k)] = -num[size_t(k)];
+    for (int correcciones = 0;; ++correcciones) {
+        for (int k = inicio; k <= e; ++k)
+            if (std::fabs(num[size_t(k)]) < 0.00001f) {
+                e = truncarDesde(k, e);
+                break;
+            }
+        if (signoInvertido) {
+            int cambios = inicio;
+            for (int k = inicio; k <= e; ++k) {
+                const float producto = num[size_t(k)] * num[size_t(k - 1)];
+                if (producto > 0.0f && cambios < numDen) {
+                    e = truncarDesde(k, e);
+                    break;
+                }
+                if (producto < 0.0f && ++cambios > numDen) {
+                    e = truncarDesde(k, e);
+                    break;
+                }
+            }
+        } else {
+            e = truncarEnCambioSigno(inicio, e);
+        }
+        float suma = 0.0f;
+        for (int k = 0; k <= e; ++k) suma += num[size_t(k)];
+        const float delta = objetivo - suma;
+        bool parar = true;
+        if (std::fabs(objetivo) >= 0.001f && std::fabs(delta / objetivo) >= 0.001f &&
+            correcciones < maxCorrecciones) {
+            int g = e;
+            while (g > numDen && g >= 1 && num[size_t(g)] * num[size_t(g - 1)] >= 0.0f) --g;
+            g = std::max(g, 0);
+            float tramo = 0.0f;
+            bool nulo = true;
+            for (int k = g; k <= e; ++k) {
+                tramo += num[size_t(k)];
+                nulo = nulo && num[size_t(k)] == 0.0f;
+            }
+            if (nulo || tramo == 0.0f) {
+                num[0] = 1.0f;
+            } else {
+                for (int k = g; k <= e; ++k) num[size_t(k)] += delta * num[size_t(k)] / tramo;
+                parar = false;
+            }
+        }
+        if (reglaCola(inicio, e) || parar) break;
+    }
+    numNum = e + 1;
+    if (signoInvertido) num[0] = -num[0];
+}
+
+void FuncTran::ajustarSerie(int ordenDen, int inicioAjuste, int ordenNum, int m, const float* s, float totalDado) {
+    reservarAjuste(m);
+    std::copy_n(s, m, serie.begin());
+    total = 0.0f;
+    for (int i = 0; i < m; ++i) total += s[i];
+    if (esSerieNula(m, s, inicioAjuste)) return;
+    extraerPolos();
+    calcularDenominador(ordenDen);
+    calcularNumerador(ordenNum, s);
+    if (totalDado > 0.0f) total = totalDado;
+    ajustarGanancia(inicioAjuste, total);
+}
+
+void FuncTran::ajustarSerieConPolos(int inicioAjuste, int m, const float* s, int c, const float* polosDados,
+                                    float totalDado, bool invertido) {
+    maxPolos = c;
+    maxDen = c + 1;
+    maxNum = m;
+    reservarAjuste(m);
+    numPolos = c;
+    std::copy_n(s, m, serie.begin());
+    if (esSerieNula(m, s, inicioAjuste)) return;
+    std::copy_n(polosDados, c, polos.begin());
+    calcularDenominador(c + 1);
+    for (int j = 1; j < numDen;) {
+        if (std::fabs(den[size_t(j)]) < 0.001f) {
+            den.erase(den.begin() + j);
+            den.push_back(0.0f);
+            --numDen;
+        } else {
+            ++j;
+        }
+    }
+    calcularNumerador(m, s);
+    if (totalDado > 0.0f) total = totalDado;
+    ajustarGanancia2(inicioAjuste, total, invertido);
+}
+
+void FuncTran::ajustarSerieConDenominador(int inicioAjuste, int ordenNum, int k, const float* d, int m,
+                                          const float* s, float totalDado) {
+    reservarAjuste(m);
+    std::copy_n(s, m, serie.begin());
+    if (esSerieNula(m, s, inicioAjuste)) return;
+    numDen = std::min(k, maxDen);
+    numPolos = numDen - 1;
+    std::copy_n(d, numDen, den.begin());
+    calcularNumerador(ordenNum, s);
+    float suma = 0.0f;
+    for (int i = 0; i < m; ++i) suma += s[i];
+    total = std::fabs(suma);
+    if (totalDado > 0.0f) total = totalDado;
+    ajustarGanancia(inicioAjuste, total);
+}
+
+void FuncTran::dameDenominador(int& cuenta, std::vector<float>& coeficientes) const {
+    cuenta = numDen;
+    coeficientes.assign(den.begin(), den.begin() + numDen);
+}
+
+void FuncTran::dameNumerador(int& cuenta, std::vector<float>& coeficientes) const {
+    cuenta = numNum;
+    coeficientes.assign(num.begin(), num.begin() + numNum);
+}
+
+// ---------------------------------------------------------------------------------
+// Filtering
+
+void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador, const float* w, int m,
+                            const float* x, float* y, bool periodico) {
+    const int a = std::min(numNumerador, maxTerminosFiltro);
+    const int b = std::min(numDenominador, maxTerminosFiltro);
+    if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f), hy(maxTerminosFiltro + 1, 0.0f);
+    int reinicios = 0;
+    for (int i = 0; i < m; ++i) {
+        if (periodico && i == periodoDia && reinicios < pasadasCalentamiento) {
+            for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
+            for (int k = 0; k < b; ++k) hy[size_t(k)] = y[periodoDia - k];
+            ++reinicios;
+            i = 0;
+        }
+        float v0 = 0.0f;
+        for (int k = 0; k < a; ++k) v0 += v[k] * (k <= i ? x[i - k] : hx[size_t(k - i)]);
+        for (int k = 1; k < b; ++k) v0 -= w[k] * (k <= i ? y[i - k] : hy[size_t(k - i)]);
+        y[i] = v0;
+    }
+}
+
+void FuncTran::filtrarHora(int a, const float* v, int b, const float* w, int i, int l, const float* x, float* y) {
+    if (i >= l) return;
+    float v0 = 0.0f;
+    for (int k = 0; k < a && k <= i; ++k) v0 += v[k] * x[i - k];
+    for (int k = 1; k < b && k <= i; ++k) v0 -= w[k] * y[i - k];
+    y[i] = v0;
+}
+
+}  // namespace holva

@@ -1,0 +1,316 @@
+// Finite-difference conduction and transfer-function series, checked against physics:
+// analytic slab modes, steady transmittance, reciprocity, and the fitted series driven
+// through the surface balance against the finite-difference model itself.
+#include "engine/conduccion/FiniteDifferences.h"
+#include "engine/conduccion/FuncTran.h"
+#include "engine/conduccion/SeriesConduccion.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/Global2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+using namespace holva;
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// Brick, insulation, concrete (face 0 outside).
+CapasConstruccion muroTresCapas() {
+    return {{0.115f, 0.06f, 0.20f}, {0.85f, 0.035f, 1.65f}, {1800.0f, 30.0f, 2300.0f}, {840.0f, 1450.0f, 900.0f}};
+}
+
+float transmitancia(const CapasConstruccion& c) {
+    float r = 0.0f;
+    for (int i = 0; i < c.numCapas(); ++i) r += c.espesor[size_t(i)] / c.conductividad[size_t(i)];
+    return 1.0f / r;
+}
+
+AjusteConduccion ajusteMuro() {
+    AjusteConduccion a;
+    a.numPasos = 100;
+    a.inicioAjuste = 2;
+    a.razonValores = 50.0f;
+    a.maxDen = 4;
+    a.maxNum = 12;
+    return a;
+}
+
+FiniteDifferences modelo(Global2& g, const CapasConstruccion& c, float paso = 3600.0f) {
+    return FiniteDifferences(g, "THERMAL", "constant", c.numCapas(), c.conductividad.data(), c.densidad.data(),
+                             c.calorEspecifico.data(), c.espesor.data(), 0.0f, paso);
+}
+
+}  // namespace
+
+TEST(FiniteDifferences, NodosPorNumeroDeFourier) {
+    struct Caso { float fo; int nodos; };
+    const Caso casos[] = {{1.0f, 3},   {5.0f, 3},    {0.6f, 6},   {0.99f, 6},  {0.4f, 7},   {0.18f, 10},
+                          {0.12f, 11}, {0.06f, 14},  {0.04f, 15}, {0.02f, 16}, {0.01f, 20}, {0.009f, 21},
+                          {1e-6f, 150}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fo);
+        EXPECT_EQ(FiniteDifferences::nodosPorFourier(c.fo), c.nodos);
+    }
+}
+
+// A homogeneous slab held at 0 C on both faces: the model's modes are those of the
+// cell-centred grid, lambda_m = -(4 a / dx^2) sin^2(m pi / 2n), which tend to the
+// continuous slab's -a (m pi / L)^2.
+TEST(FiniteDifferences, AutovaloresDeLosaHomogenea) {
+    Global2 g;
+    const CapasConstruccion losa{{0.2f}, {1.4f}, {2000.0f}, {1000.0f}};
+    auto m = modelo(g, losa, 60.0f);
+    const int n = m.dameNumNodos();
+    ASSERT_GT(n, 40);
+    std::vector<float> valores(static_cast<size_t>(n));
+    int cuenta = 0;
+    m.dameValoresPropios(valores.data(), cuenta);
+    ASSERT_EQ(cuenta, n);
+    const double a = 1.4 / (2000.0 * 1000.0), l = 0.2, dx = l / n;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const double discreto = -4.0 * a / (dx * dx) * std::pow(std::sin(k * pi / (2.0 * n)), 2);
+        const double continuo = -a * std::pow(k * pi / l, 2);
+        const double obtenido = valores[size_t(n - k)];   // ascending: the slowest last
+        EXPECT_NEAR(obtenido / discreto, 1.0, 1e-5);
+        EXPECT_NEAR(obtenido / continuo, 1.0, 0.005 * k * k);
+    }
+}
+
+TEST(FiniteDifferences, TemperaturaUniformeSinFlujo) {
+    Global2 g;
+    const auto c = muroTresCapas();
+    FiniteDifferences m(g, "THERMAL", "constant", c.numCapas(), c.conductividad.data(), c.densidad.data(),
+                        c.calorEspecifico.data(), c.espesor.data(), 18.0f, 3600.0f);
+    for (int i = 0; i < 48; ++i) {
+        float q0 = 0, q1 = 0;
+        const float t = 18.0f;
+        m.simular(&q0, &q1, &t, &t, 1);
+        EXPECT_NEAR(q0, 0.0f, 1e-4f);
+        EXPECT_NEAR(q1, 0.0f, 1e-4f);
+    }
+}
+
+// Faces held at 0 and 1 C: the fluxes settle at the layers' U, for one layer and for
+// layers of different heat capacities; the cross coefficients agree (reciprocity).
+TEST(FiniteDifferences, EstadoEstacionarioYReciprocidad) {
+    Global2 g;
+    const CapasConstruccion casos[] = {{{0.2f}, {1.4f}, {2000.0f}, {1000.0f}}, muroTresCapas()};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numCapas());
+        auto m = modelo(g, c);
+        EXPECT_NEAR(m.dameCoefCruzado() / m.dameCoefCruzado2(), 1.0f, 1e-4f);
+        const int pasos = 3000;
+        std::vector<float> q0(pasos), q1(pasos), t0(pasos, 0.0f), t1(pasos, 1.0f);
+        m.simular(q0.data(), q1.data(), t0.data(), t1.data(), pasos);
+        const float u = transmitancia(c);
+        EXPECT_NEAR(q0.back(), u, 1e-3f * u);
+        EXPECT_NEAR(q1.back(), -u, 1e-3f * u);
+    }
+}
+
+TEST(FiniteDifferences, CapaSinConductividadEsErrorFatal) {
+    Global2 g;
+    const CapasConstruccion c{{0.1f}, {0.0f}, {1000.0f}, {1000.0f}};
+    EXPECT_THROW(modelo(g, c), FinCalculo);
+}
+
+TEST(FiniteDifferences, SimularSinPasosNoAvanza) {
+    Global2 g;
+    auto m = modelo(g, muroTresCapas());
+    const float h0 = m.dameTerminoCara0();
+    m.simular(nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(m.dameTerminoCara0(), h0);
+}
+
+namespace {
+
+struct Balance {
+    std::vector<float> q0, q1, ts0, ts1;
+};
+
+Balance balance(const SeriesConduccion& s, const std::vector<float>& t0, const std::vector<float>& t1, float h,
+                bool periodico) {
+    const int n = int(t0.size());
+    std::vector<float> cero(static_cast<size_t>(n), 0.0f), hc(static_cast<size_t>(n), h), hr(static_cast<size_t>(n), 0.0f);
+    FuncTran f(n, 4, 12);
+    f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
+    f.ponAbsortancias(0.0f, 0.0f);
+    f.ponCoeficientesPelicula(hc.data(), hr.data(), hc.data(), hr.data());
+    f.ponExcitaciones(n, cero.data(), cero.data(), t0.data(), t0.data(), cero.data(), cero.data(), t1.data(),
+                      t1.data());
+    f.calcular(periodico);
+    Balance b{std::vector<float>(size_t(n)), std::vector<float>(size_t(n)), std::vector<float>(size_t(n)),
+              std::vector<float>(size_t(n))};
+    f.dameFlujoCara0(b.q0.data());
+    f.dameFlujoCara1(b.q1.data());
+    f.dameTemperaturaCara0(b.ts0.data());
+    f.dameTemperaturaCara1(b.ts1.data());
+    return b;
+}
+
+}  // namespace
+
+// The massless transfer function of a U-value construction: q0 = U (ts1 - ts0).
+TEST(FuncTran, TransmitanciaSinMasa) {
+    const float u = 2.0f, h = 7.5f;
+    const int n = 48;
+    std::vector<float> t0(static_cast<size_t>(n)), t1(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        t0[size_t(i)] = 20.0f + std::sin(i * 0.3f);
+        t1[size_t(i)] = 5.0f * std::cos(i * 0.2f);
+    }
+    const Balance b = balance(seriesTransmitancia(u), t0, t1, h, true);
+    for (size_t i = 0; i < size_t(n); ++i) {
+        EXPECT_NEAR(b.q0[i], u * (b.ts1[i] - b.ts0[i]), 1e-4f);
+        EXPECT_NEAR(b.q1[i], -b.q0[i], 1e-4f);
+        EXPECT_NEAR(b.q0[i], (t1[i] - t0[i]) / (1 / h + 1 / u + 1 / h), 1e-3f);
+    }
+}
+
+TEST(FuncTran, PeriodoCortoYDeterminanteNulo) {
+    const auto s = seriesTransmitancia(1.0f);
+    std::vector<float> v(30, 0.0f), h(30, 5.0f);
+    {
+        FuncTran f(24, 4, 12);
+        f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
+        f.ponCoeficientesPelicula(h.data(), h.data(), h.data(), h.data());
+        f.ponExcitaciones(24, v.data(), v.data(), v.data(), v.data(), v.data(), v.data(), v.data(), v.data());
+        EXPECT_THROW(f.calcular(true), ErrorConduccion);
+        EXPECT_NO_THROW(f.calcular(false));
+    }
+    {
+        // No films and X0 = Z0 = -Y0: the balance matrix is singular.
+        const float x = 1.0f, y = 1.0f, z = 1.0f, d = 1.0f;
+        FuncTran f(30, 4, 12);
+        f.ponCoeficientes(1, &x, &y, &z, &d);
+        f.ponExcitaciones(30, v.data(), v.data(), v.data(), v.data(), v.data(), v.data(), v.data(), v.data());
+        EXPECT_THROW(f.calcular(false), ErrorConduccion);
+    }
+}
+
+// Steady gains of the fitted series: sum Y / sum d = U and (X0 - sum Xk) / sum d = -U
+// (the history coefficients Xk, Zk enter the balance with a minus sign).
+TEST(SeriesConduccion, GananciasEstacionarias) {
+    Global2 g;
+    const auto c = muroTresCapas();
+    const float u = transmitancia(c);
+    const auto s = derivarSeriesConduccion(g, c, u, ajusteMuro());
+    ASSERT_GT(s.n, 1);
+    const float sumaD = std::accumulate(s.d.begin(), s.d.end(), 0.0f);
+    const float sumaY = std::accumulate(s.y.begin(), s.y.end(), 0.0f);
+    const float sumaX = s.x[0] - std::accumulate(s.x.begin() + 1, s.x.end(), 0.0f);
+    const float sumaZ = s.z[0] - std::accumulate(s.z.begin() + 1, s.z.end(), 0.0f);
+    EXPECT_NEAR(sumaY / sumaD, u, 0.002f * u);
+    EXPECT_NEAR(sumaX / sumaD, -u, 0.002f * u);
+    EXPECT_NEAR(sumaZ / sumaD, -u, 0.002f * u);
+    EXPECT_FLOAT_EQ(s.d[0], 1.0f);
+}
+
+
+// Constant sol-air temperatures on both faces: the heat through the wall is
+// U' dT with U' = 1 / (1/h + 1/U + 1/h), whatever the wall's mass.
+TEST(SeriesConduccion, EstacionarioConPeliculas) {
+    Global2 g;
+    const auto c = muroTresCapas();
+    const float u = transmitancia(c);
+    const auto s = derivarSeriesConduccion(g, c, u, ajusteMuro());
+    const int n = 400;
+    const float h = 8.0f;
+    const Balance b = balance(s, std::vector<float>(n, -5.0f), std::vector<float>(n, 20.0f), h, true);
+    const float esperado = 25.0f / (1 / h + 1 / u + 1 / h);
+    EXPECT_NEAR(b.q0.back(), esperado, 0.003f * esperado);
+    EXPECT_NEAR(b.q1.back(), -esperado, 0.003f * esperado);
+}
+
+// The fitted series reproduce the finite-difference model's response to an arbitrary
+// 200-hour history of both surface temperatures (films so large that the surfaces
+// take their air temperatures), within 0.1 % of the largest flux.
+TEST(SeriesConduccion, FuncionesDeTransferenciaComoDiferenciasFinitas) {
+    Global2 g;
+    const CapasConstruccion muros[] = {muroTresCapas(),
+                                       {{0.02f, 0.1f, 0.015f}, {0.25f, 0.04f, 0.25f}, {900.0f, 40.0f, 900.0f},
+                                        {1000.0f, 1400.0f, 1000.0f}},
+                                       {{0.3f}, {1.65f}, {2300.0f}, {900.0f}}};
+    const int n = 200;
+    std::vector<float> t0(n), t1(n);
+    for (int i = 0; i < n; ++i) {
+        t0[size_t(i)] = 8.0f * std::sin(2 * float(pi) * i / 24) + 4.0f * std::sin(2 * float(pi) * i / 71) +
+                        (i > 90 && i < 130 ? 6.0f : 0.0f) + 0.05f * float((i * 37) % 11);
+        t1[size_t(i)] = 3.0f * std::cos(2 * float(pi) * i / 24) + (i > 60 ? 2.0f : 0.0f);
+    }
+    for (const auto& c : muros) {
+        SCOPED_TRACE(c.numCapas());
+        const auto s = derivarSeriesConduccion(g, c, transmitancia(c), ajusteMuro());
+        const Balance b = balance(s, t0, t1, 1e5f, false);
+        auto m = modelo(g, c);
+        std::vector<float> q0(n), q1(n);
+        m.simular(q0.data(), q1.data(), b.ts0.data(), b.ts1.data(), n);
+        float escala = 0.0f, error = 0.0f;
+        for (size_t i = 0; i < size_t(n); ++i) {
+            escala = std::max({escala, std::fabs(q0[i]), std::fabs(q1[i])});
+            error = std::max({error, std::fabs(q0[i] - b.q0[i]), std::fabs(q1[i] - b.q1[i])});
+        }
+        EXPECT_LT(error, 0.001f * escala);
+    }
+}
+
+TEST(SeriesConduccion, CatalogoDerivaUnaVezPorConstruccion) {
+    Global2 g;
+    CatalogoFuncionesTransferencia catalogo;
+    const auto c = muroTresCapas();
+    const auto& a = catalogo.dame(g, c, transmitancia(c), ajusteMuro());
+    const auto& b = catalogo.dame(g, c, transmitancia(c), ajusteMuro());
+    EXPECT_EQ(&a, &b);
+    auto otra = c;
+    otra.espesor[1] = 0.08f;
+    const auto& d = catalogo.dame(g, otra, transmitancia(otra), ajusteMuro());
+    EXPECT_NE(&a, &d);
+    EXPECT_EQ(catalogo.dameNumDerivadas(), 2);
+}
+
+// Fitting cases: an all-zero series, an exact geometric decay (no pole), the gain
+// correction to the requested total.
+TEST(FuncTran, AjusteDeSeries) {
+    {
+        FuncTran f(10, 4, 12);
+        std::vector<float> cero(50, 0.0f);
+        f.ajustarSerie(4, 6, 12, 50, cero.data(), 0.0f);
+        int nd = 0, nn = 0;
+        std::vector<float> d, num;
+        f.dameDenominador(nd, d);
+        f.dameNumerador(nn, num);
+        EXPECT_EQ(nd, 1);
+        EXPECT_EQ(d[0], 1.0f);
+        EXPECT_EQ(nn, 6);
+        for (float v : num) EXPECT_EQ(v, 0.0f);
+    }
+    {
+        std::vector<float> s(60);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = std::pow(0.5f, float(i));
+        FuncTran f(10, 4, 12);
+        f.ajustarSerie(4, 6, 12, 60, s.data(), 0.0f);
+        EXPECT_EQ(f.dameNumPolos(), 0);
+        int nd = 0, nn = 0;
+        std::vector<float> d, num;
+        f.dameDenominador(nd, d);
+        f.dameNumerador(nn, num);
+        EXPECT_EQ(nd, 1);
+        EXPECT_NEAR(std::accumulate(num.begin(), num.end(), 0.0f), f.dameTotal(), 0.001f * f.dameTotal());
+    }
+}
+
+TEST(FuncTran, FiltrarSerieUsaVeinticuatroTerminos) {
+    const int m = 40;
+    std::vector<float> num(30, 1.0f), den = {1.0f}, x(m, 0.0f), y(m, 0.0f);
+    x[0] = 1.0f;
+    FuncTran::filtrarSerie(30, num.data(), 1, den.data(), m, x.data(), y.data(), false);
+    for (int i = 0; i < m; ++i) EXPECT_EQ(y[size_t(i)], i < 24 ? 1.0f : 0.0f) << i;
+    std::vector<float> z(m, 0.0f);
+    for (int i = 0; i < m; ++i) FuncTran::filtrarHora(30, num.data(), 1, den.data(), i, m, x.data(), z.data());
+    for (int i = 0; i < m; ++i) EXPECT_EQ(z[size_t(i)], i < 30 ? 1.0f : 0.0f) << i;
+}

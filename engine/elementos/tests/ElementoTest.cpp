@@ -1,0 +1,210 @@
+// The element base: thermal bridges, orientation, whole-run face calculations against
+// steady physics, user film functions.
+#include "engine/elementos/Muro1D.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "PruebasElementos.h"
+
+#include "common/PLinea.h"
+#include "common/PoliArea.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace holva;
+using namespace holva::pruebas;
+
+namespace {
+
+// A partition from the defaults (a U-value partition of U_PARTITION).
+std::unique_ptr<Muro1D> particion(const EntornoElementos& e, float area = 10.0f) {
+    return std::make_unique<Muro1D>(e, 1, std::array<float, 2>{area, area},
+                                    std::array<int, 2>{codigoZona(0), codigoZona(1)});
+}
+
+// Outside at -5 C (hc 20, hr 4) and both zones at 20 C.
+struct EntornoExterior {
+    explicit EntornoExterior(int n) : p(n), exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f), zonas(n, {20.0f, 20.0f}) {
+        p.entorno.excitacion = &exterior;
+        p.entorno.zonas = &zonas;
+    }
+    Entorno p;
+    ExcitacionConstante exterior;
+    ZonasConstantes zonas;
+};
+
+}  // namespace
+
+TEST(Elemento, PromedioDePuentesTermicos) {
+    Entorno p;
+    auto m = particion(p.entorno);
+    ASSERT_GE(m->dameNumTiposPuente(), 2);
+    EXPECT_EQ(m->dameCoeficientePuentes(), 0.0f);
+    m->anadirPuenteTermico(0, 0.5f, 0.7f, 2.0f, 1.0f);
+    m->anadirPuenteTermico(0, 0.1f, 0.8f, 1.0f, 1.0f);
+    EXPECT_NEAR(m->damePsiPuente(0), 0.3667f, 1e-4f);
+    EXPECT_FLOAT_EQ(m->dameLongitudPuente(0), 3.0f);
+    EXPECT_FLOAT_EQ(m->dameFRsiPuente(0), 0.8f);
+    EXPECT_NEAR(m->dameCoeficientePuentes(), 1.1f, 1e-5f);
+    // A shared edge carries its share; a type outside the list adds length, no heat.
+    m->anadirPuenteTermico(1, 0.4f, 0.7f, 5.0f, 0.5f);
+    EXPECT_NEAR(m->dameCoeficientePuentes(), 1.1f + 1.0f, 1e-5f);
+    const int ultimo = m->dameNumTiposPuente() - 1;
+    m->anadirPuenteTermico(ultimo + 7, 3.0f, 0.2f, 4.0f, 1.0f);
+    m->anadirPuenteTermico(-1, 3.0f, 0.2f, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(m->dameLongitudPuente(ultimo), 5.0f);
+    EXPECT_EQ(m->damePsiPuente(ultimo), 0.0f);
+    EXPECT_NEAR(m->dameCoeficientePuentes(), 2.1f, 1e-5f);
+}
+
+TEST(Elemento, FRsiDePuentes) {
+    Entorno p;
+    auto m = particion(p.entorno);
+    m->comprobarFRsiPuentes(0.71f);
+    const auto& fallos = p.global.dameIncumplimientos(4);
+    // Every type of the defaults whose fRsi is below 0.71 is listed once, by name.
+    int esperados = 0;
+    for (float f : p.defectos.frsi) esperados += f < 0.71f ? 1 : 0;
+    ASSERT_EQ(int(fallos.size()), esperados);
+    ASSERT_GT(esperados, 0);
+    EXPECT_NE(fallos[0].find(": fRsi = 0.70 fRsi_minimo = 0.71"), std::string::npos) << fallos[0];
+}
+
+TEST(Elemento, Orientacion) {
+    Entorno p;
+    struct Caso { const char* nombre; float normal[3]; float inclinacion, azimut; };
+    const Caso casos[] = {
+        {"cubierta", {0, 0, 1}, 0, 270},   {"suelo", {0, 0, -1}, 180, 270}, {"este", {1, 0, 0}, 90, 90},
+        {"sur", {0, -1, 0}, 90, 180},      {"norte", {0, 1, 0}, 90, 0},     {"oeste", {-1, 0, 0}, 90, 270},
+        {"inclinada", {0.5f, 0, 0.8660254f}, 30, 90},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A unit square in the plane through the origin with the given normal.
+        const Vector3 n(c.normal[0], c.normal[1], c.normal[2]);
+        Vector3 a = std::fabs(n.z) > 0.9f ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+        Vector3 u(a.y * n.z - a.z * n.y, a.z * n.x - a.x * n.z, a.x * n.y - a.y * n.x);
+        Vector3 v(n.y * u.z - n.z * u.y, n.z * u.x - n.x * u.z, n.x * u.y - n.y * u.x);
+        PLinea linea(4);
+        linea.ponPunto(0, 0, 0, 0);
+        linea.ponPunto(1, u.x, u.y, u.z);
+        linea.ponPunto(2, u.x + v.x, u.y + v.y, u.z + v.z);
+        linea.ponPunto(3, v.x, v.y, v.z);
+        PoliArea poligono(1);
+        poligono.ponContorno(0, &linea);
+        auto m = particion(p.entorno);
+        m->ponPoligonosGlobales(poligono, poligono);
+        float inclinacion = -1, azimut = -1;
+        m->dameOrientacion(inclinacion, azimut);
+        EXPECT_NEAR(inclinacion, c.inclinacion, 1e-3f);
+        EXPECT_NEAR(azimut, c.azimut, 1e-3f);
+    }
+}
+
+// Constant outside and inside temperatures: after the periodic warm-up the heat into
+// the zone is U' (Te - Ti) with U' = 1 / (1/he + 1/U + 1/hi); a bridge adds
+// B (Te - Ti) / A. The pulse response of the interior case gives no bridge heat.
+TEST(Elemento, RespuestaExteriorEstacionaria) {
+    const int n = 120;
+    EntornoExterior e(n);
+    auto& p = e.p;
+    auto& exterior = e.exterior;
+    Muro1D muro(p.entorno, p.lector, "M1", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
+    muro.anadirPuenteTermico(0, 0.5f, 0.7f, 4.0f, 1.0f);
+    muro.calcularFlujoFinal(codigoZona(0));
+    const float he = 24.0f, hi = p.defectos.hcInt + p.defectos.hrInt;
+    const float uSup = 1.0f / (1.0f / he + 1.0f / muro.dameU() + 1.0f / hi);
+    const float dt = -5.0f - 20.0f;
+    EXPECT_NEAR(muro.flujoConduccion.back(), uSup * dt, 0.003f * std::fabs(uSup * dt));
+    EXPECT_NEAR(muro.flujoPuentes.back(), 2.0f * dt / 10.0f, 1e-4f);
+    EXPECT_EQ(exterior.preparadas.back(), 3);
+}
+
+// The same wall with a user function for the outside convective coefficient: hc +
+// hr <= 0 is a fatal check naming the wall; a function using a variable outside the
+// fifteen is refused when the wall is read.
+TEST(Elemento, FuncionesDeUsuario) {
+    const int n = 48;
+    {
+        Entorno p(n);
+        p.global.crearFunciones({"\"FVIENTO\""}, {"-X1"}, {{"HREXT"}});
+        ExcitacionConstante exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f);
+        p.entorno.excitacion = &exterior;
+        Muro1D muro(p.entorno, p.lector, "M4", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
+        std::vector<float> t(static_cast<size_t>(n), 20.0f);
+        try {
+            muro.calcularRespuestaExterior(codigoZona(0), t);
+            FAIL();
+        } catch (const FinCalculo& e) {
+            EXPECT_NE(std::string(e.what()).find("M4"), std::string::npos);
+        }
+    }
+    {
+        Entorno p(n);
+        p.global.crearFunciones({"\"FVIENTO\""}, {"X1"}, {{"VIENTO"}});
+        try {
+            Muro1D muro(p.entorno, p.lector, "M4", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
+            FAIL();
+        } catch (const FinCalculo& e) {
+            EXPECT_NE(std::string(e.what()).find("VIENTO"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("M4"), std::string::npos);
+        }
+    }
+    for (const char* v : {"TEXT", "TREXT", "RDIR", "RDIF", "RGLO", "ANG", "VEXT", "HCEXT", "HREXT", "HCINT",
+                          "HRINT", "TINT", "HORA", "DIA", "MES"})
+        EXPECT_TRUE(Elemento1D::esVariableFuncion(v)) << v;
+    EXPECT_FALSE(Elemento1D::esVariableFuncion("text"));
+}
+
+// A partition not a window gets nothing from the exterior calculation. In the final
+// calculation the calling zone's temperature goes to face 1 and the flux of the
+// calling zone's face is read: for the zone of face 1 that is the heat it gains,
+// U' (T_otra - T_zona); for the zone of face 0 it is the heat the other zone gains
+// (the sign convention the zones rely on).
+TEST(Elemento, Particion) {
+    const int n = 60;
+    Entorno p(n);
+    ExcitacionConstante exterior(n, 0.0f, 0.0f, 0.0f, 20.0f, 4.0f);
+    ZonasConstantes zonas(n, {20.0f, 10.0f});
+    p.entorno.excitacion = &exterior;
+    p.entorno.zonas = &zonas;
+    auto m = particion(p.entorno);
+    std::vector<float> t(static_cast<size_t>(n), 20.0f);
+    m->calcularRespuestaExterior(codigoZona(0), t);
+    for (float v : m->flujoConduccion) EXPECT_EQ(v, 0.0f);
+    const float hi = p.defectos.hcInt + p.defectos.hrInt;
+    const float uSup = 1.0f / (2.0f / hi + 1.0f / p.defectos.uParticion);
+    m->calcularFlujoFinal(codigoZona(1));
+    EXPECT_NEAR(m->flujoConduccion.back(), uSup * (20.0f - 10.0f), 1e-3f);
+    m->calcularFlujoFinal(codigoZona(0));
+    EXPECT_NEAR(m->flujoConduccion.back(), uSup * (20.0f - 10.0f), 1e-3f);
+}
+
+TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {
+    Entorno p(30);
+    auto m = particion(p.entorno);
+    std::vector<float> r(40);
+    EXPECT_THROW(m->inicializarRespuesta(codigoZona(0), 40, r, r, r, r), FinCalculo);
+}
+
+// The whole-run face calculations leave a Trombe wall's series as they were (its zone
+// runs an hourly iteration instead); its pulse response still runs.
+TEST(Elemento, TrombeNoSeCalculaPorCaras) {
+    const int n = 48;
+    EntornoExterior e(n);
+    auto& p = e.p;
+    auto& exterior = e.exterior;
+    Muro1D muro(p.entorno, p.lector, "M2", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
+    muro.esTrombe = true;
+    std::fill(muro.flujoConduccion.begin(), muro.flujoConduccion.end(), 7.0f);
+    std::vector<float> t(static_cast<size_t>(n), 20.0f);
+    muro.calcularRespuestaExterior(codigoZona(0), t);
+    muro.calcularRespuestaInterior(codigoZona(0), n);
+    muro.calcularFlujoFinal(codigoZona(0));
+    for (float v : muro.flujoConduccion) EXPECT_EQ(v, 7.0f);
+    EXPECT_TRUE(exterior.preparadas.empty());
+    std::vector<float> r1(static_cast<size_t>(n)), r2(static_cast<size_t>(n)), r3(static_cast<size_t>(n)), r4(static_cast<size_t>(n));
+    muro.inicializarRespuesta(codigoZona(0), n, r1, r2, r3, r4);
+    EXPECT_GT(r4[1], 0.0f);
+}

@@ -1,0 +1,195 @@
+// Ground-contact elements: position, perimeter insulation, steady ground conductance
+// and slab U after EN ISO 13370, whole-run flux.
+#include "engine/elementos/Underground.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "PruebasElementos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace holva;
+using namespace holva::pruebas;
+
+namespace {
+
+std::unique_ptr<Underground> terreno(Entorno& p, const std::string& nombre, const LeerBDL* lector = nullptr) {
+    return std::make_unique<Underground>(p.entorno, lector ? *lector : p.lector, nombre,
+                                         std::array<float, 2>{100.0f, 40.0f}, std::array<int, 2>{5, codigoZona(0)},
+                                         3.0f, 0.0f, false);
+}
+
+}  // namespace
+
+TEST(Underground, Posicion) {
+    using P = Underground::Posicion;
+    struct Caso { const char* localizacion; float tilt; bool hayTilt; P esperada; };
+    const Caso casos[] = {
+        {nullptr, 90, true, P::muro},      {nullptr, -90, true, P::muro},   {nullptr, 270, true, P::muro},
+        {nullptr, 180, true, P::suelo},    {nullptr, -170, true, P::suelo}, {nullptr, 0, true, P::cubierta},
+        {nullptr, 30, true, P::cubierta},  {nullptr, 350, true, P::cubierta}, {nullptr, 46, true, P::muro},
+        {nullptr, 134, true, P::muro},     {nullptr, 44, true, P::cubierta}, {nullptr, 136, true, P::suelo},
+        {nullptr, 0, false, P::muro},      {"BOTTOM", 0, true, P::suelo},   {"TOP", 180, true, P::cubierta},
+        {"SIDE", 180, true, P::muro},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.localizacion ? c.localizacion : "-") + " " + std::to_string(c.tilt));
+        EXPECT_EQ(Underground::clasificarPosicion(c.localizacion != nullptr, c.localizacion ? c.localizacion : "",
+                                                  c.hayTilt, c.tilt),
+                  c.esperada);
+    }
+}
+
+TEST(Underground, ResistenciaEquivalente) {
+    struct Caso { float d, ra, r; };
+    for (const auto& c : {Caso{2.0f, 1.0f, 1.0f}, Caso{1.5f, 1.0f, 1.0f}, Caso{0.75f, 1.0f, 0.5f},
+                          Caso{0.0f, 1.0f, 0.0f}, Caso{-1.0f, 1.0f, 0.0f}}) {
+        SCOPED_TRACE(c.d);
+        EXPECT_NEAR(Underground::resistenciaEquivalente(c.d, c.ra), c.r, 1e-6f);
+    }
+}
+
+// Ground layer in front; R_eq = 1 (D = 2 m) added to the insulation layer, the most
+// resistive; U without films over all layers.
+TEST(Underground, CapasYAislamientoPerimetral) {
+    Entorno p;
+    auto s = terreno(p, "S1");
+    EXPECT_EQ(s->dameModelo(), "underground_wall");
+    EXPECT_TRUE(s->esSueloTerreno);
+    const auto& capas = s->dameCapas().capas;
+    ASSERT_EQ(capas.size(), 4u);
+    EXPECT_FLOAT_EQ(capas[0].espesor, p.defectos.groundL);
+    EXPECT_FLOAT_EQ(capas[0].conductividad, p.defectos.groundK);
+    const float rAislante = 0.06f / 0.035f;
+    EXPECT_NEAR(capas[2].dameResistencia(), rAislante + 1.0f, 1e-4f);
+    const float r = p.defectos.groundL / p.defectos.groundK + 2 * 0.2f / 1.65f + rAislante + 1.0f;
+    EXPECT_NEAR(s->dameU(), 1.0f / r, 1e-5f);
+    EXPECT_FLOAT_EQ(s->dameAnchoAislamiento(), 2.0f);
+    EXPECT_FLOAT_EQ(s->dameResistenciaAislamiento(), 1.0f);
+}
+
+// Without BUILD-PARAMETERS nothing is added; afterwards D = 1.5 m and Ra = the largest
+// layer resistance. Of two equal layers the one nearer the ground would take it.
+TEST(Underground, SinAislamientoPerimetral) {
+    Entorno p;
+    std::string texto = p.lector.dameTexto();
+    texto.replace(texto.find("D-AISLAMIENTO"), 13, "X-AISLAMIENTO");
+    texto.replace(texto.find("RA-AISLAMIENTO"), 14, "XA-AISLAMIENTO");
+    const LeerBDL lector = LeerBDL::desdeTexto(texto, false);
+    auto s = terreno(p, "S1", &lector);
+    EXPECT_FLOAT_EQ(s->dameAnchoAislamiento(), 1.5f);
+    EXPECT_NEAR(s->dameResistenciaAislamiento(), 0.06f / 0.035f, 1e-5f);
+    EXPECT_NEAR(s->dameCapas().capas[2].dameResistencia(), 0.06f / 0.035f, 1e-5f);
+}
+
+// A U-value construction of U = 0 becomes a 1e6 m2K/W layer behind the ground; with no
+// LOCATION the TILT makes it a wall, which has no ground conductance.
+TEST(Underground, ConstruccionUNulaYMuro) {
+    Entorno p;
+    auto s = terreno(p, "S2");
+    EXPECT_TRUE(s->esMuroTerreno);
+    ASSERT_EQ(s->dameCapas().numCapas(), 2);
+    EXPECT_GE(s->dameCapas().capas[1].dameResistencia(), 1e6f);
+    s->anadirPerimetro(40.0f);
+    s->leerTerreno(p.lector);
+    EXPECT_EQ(s->dameConductanciaTerreno(), 0.0f);
+}
+
+// Slab on ground, z = 0, B' = 2 A / P: EN ISO 13370 with d_t = w + lambda (Rse + R + Rsi).
+TEST(Underground, ConductanciaDeSoleraISO13370) {
+    Entorno p;
+    const auto& d = p.defectos;
+    struct Caso { float area, perimetro; };
+    for (const auto& c : {Caso{100.0f, 40.0f}, Caso{400.0f, 20.0f}, Caso{100.0f, 0.0f}}) {
+        SCOPED_TRACE(c.perimetro);
+        auto s = std::make_unique<Underground>(p.entorno, p.lector, "S1", std::array<float, 2>{c.area, 40.0f},
+                                               std::array<int, 2>{5, codigoZona(0)}, 3.0f, 0.0f, false);
+        s->anadirPerimetro(c.perimetro);
+        s->leerTerreno(p.lector);
+        // Layers but the last: ground, concrete, insulation with its R_eq.
+        const double r = d.groundL / d.groundK + 0.2 / 1.65 + 0.06 / 0.035 + 1.0;
+        const double w = d.groundL + 0.2 + 0.06;
+        const double lambda = d.groundK;
+        const double dt = w + lambda * (1.0 / (d.hcExt + d.hrExt) + r + 1.0 / (d.hcInt + d.hrInt));
+        EXPECT_NEAR(s->dameEspesorEquivalente(), dt, 1e-4 * dt);
+        double hg = 0.0;
+        if (c.perimetro > 0.0f) {
+            const double b = 2.0 * c.area / c.perimetro;
+            const double ug = dt >= b ? lambda / (0.457 * b + dt)
+                                      : 2.0 * lambda / (3.141592 * b + dt) * std::log(3.141592 * b / dt + 1.0);
+            hg = ug * c.area + d.groundEit * c.perimetro;
+        }
+        EXPECT_NEAR(s->dameConductanciaTerreno(), hg, 1e-4 * std::max(hg, 1.0));
+    }
+}
+
+TEST(Underground, UValueDelRegistro) {
+    Entorno p;
+    auto s = terreno(p, "S3");
+    s->anadirPerimetro(40.0f);
+    s->leerTerreno(p.lector);
+    EXPECT_FLOAT_EQ(s->dameConductanciaTerreno(), 5.0f);
+}
+
+// Slab U for the perimeter-insulation requirement: B' = 1 m, D capped at 1 m, the
+// element's own Ra when the building gives none; after the floor formula by hand.
+TEST(Underground, USolera) {
+    Entorno p;
+    auto s = terreno(p, "S1");
+    const auto& d = p.defectos;
+    auto aMano = [&](double dAncho, double ra) {
+        const double rf = std::max(1.0 / s->dameU() - d.groundL / d.groundK - ra, 0.0);
+        auto t = [](double x, double r) { return std::log((1.5708 * x + 0.295 + r) / (0.295 + r)); };
+        return 1.2732 * (t(1.0, rf) - t(dAncho, rf) + t(dAncho, ra));
+    };
+    float u = 0.0f;
+    s->dameUSolera(u, 0.5f, 2.0f, 0, 0);
+    EXPECT_NEAR(u, aMano(0.5, 2.0), 1e-4);
+    s->dameUSolera(u, 2.0f, 2.0f, 0, 0);
+    EXPECT_NEAR(u, aMano(1.0, 2.0), 1e-4);
+    s->dameUSolera(u, 0.0f, 0.0f, 0, 0);
+    EXPECT_NEAR(u, aMano(1.0, s->dameResistenciaAislamiento()), 1e-4);
+    // Insulation lowers U.
+    float sinAislar = 0.0f, aislada = 0.0f;
+    s->dameUSolera(sinAislar, 1.0f, 0.01f, 0, 0);
+    s->dameUSolera(aislada, 1.0f, 2.0f, 0, 0);
+    EXPECT_LT(aislada, sinAislar);
+}
+
+// Constant temperatures: the flux is the steady ground conductance on the mean
+// difference; equal means give no flux.
+TEST(Underground, FlujoEstacionario) {
+    const int n = 72;
+    Entorno p(n);
+    auto s = terreno(p, "S1");
+    s->anadirPerimetro(40.0f);
+    s->leerTerreno(p.lector);
+    struct Caso { float terreno, zona; };
+    for (const auto& c : {Caso{12.0f, 20.0f}, Caso{15.0f, 15.0f}}) {
+        SCOPED_TRACE(c.terreno);
+        std::vector<float> cero(static_cast<size_t>(n), 0.0f), te(static_cast<size_t>(n), c.terreno), ti(static_cast<size_t>(n), c.zona),
+            hc(static_cast<size_t>(n), 2.5f), hr(static_cast<size_t>(n), 5.13f);
+        const SeriesCara cara0{cero.data(), cero.data(), cero.data(), te.data(), te.data(), hc.data(), hr.data()};
+        const SeriesCara cara1{cero.data(), cero.data(), cero.data(), ti.data(), ti.data(), hc.data(), hr.data()};
+        s->calcularConduccion(n, codigoZona(0), cara0, cara1, true);
+        const float esperado = (c.terreno - c.zona) * s->dameConductanciaTerreno() / 100.0f;
+        for (float v : s->flujoConduccion) EXPECT_NEAR(v, esperado, 1e-4f);
+    }
+}
+
+// U x A of a floor with films from the ground formulas: it falls as the floor grows
+// against its perimeter, and a floor without perimeter gives 0, not a NaN.
+TEST(Underground, UAConSuperficies) {
+    Entorno p;
+    float previa = 1e9f;
+    for (float perimetro : {80.0f, 40.0f, 20.0f, 0.0f}) {
+        SCOPED_TRACE(perimetro);
+        Underground s(p.entorno, p.lector, "S1", {100.0f, perimetro}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+        float ua = -1.0f;
+        s.dameUAConSuperficies(ua, 25.0f, 7.7f);
+        EXPECT_FALSE(std::isnan(ua));
+        EXPECT_LT(ua, previa);
+        EXPECT_GE(ua, 0.0f);
+        previa = ua;
+    }
+}
