@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector.h"
+#include "app/Inspector.h"
 
 #include <string>
 #include <vector>

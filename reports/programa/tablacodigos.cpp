@@ -1,6 +1,6 @@
 // Writes the C++ table of the shipped codes of the integrity check from the shipped
 // library and weather folders: tablacodigos <library folder> <weather folder> <output>.
-#include "reports/Inspector.h"
+#include "app/Inspector.h"
 #include "reports/TablaIntegridad.h"
 #include "platform/Rutas.h"
 

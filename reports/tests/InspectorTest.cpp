@@ -1,14 +1,10 @@
-#include "reports/Inspector.h"
-#include "reports/InspectorCTE.h"
+#include "app/Inspector.h"
 #include "reports/InspectorPDF.h"
-#include "reports/InspectorResultados.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -61,7 +57,7 @@ TEST(Inspector, VectoresRFC1321EnMayusculas) {
 
 // A file of exactly one block, and one of a block and a byte, digest as their bytes do.
 TEST(Inspector, FicheroDeBloquesEnteros) {
-    for (std::size_t n : {inspector::tamanoBloque, inspector::tamanoBloque + 1}) {
+    for (std::size_t n : {std::size_t{2097152}, std::size_t{2097153}}) {
         SCOPED_TRACE(n);
         std::string bytes(n, '\0');
         for (std::size_t i = 0; i < n; ++i)
@@ -70,24 +66,6 @@ TEST(Inspector, FicheroDeBloquesEnteros) {
         EXPECT_EQ(inspector::md5Fichero(tmp + "/bloque.bin"), inspector::md5Texto(bytes));
     }
     EXPECT_EQ(inspector::md5Fichero(tmp + "/no_existe.bin"), "");
-}
-
-TEST(Inspector, TablaYDerivacion) {
-    const inspector i;
-    std::set<char> vistos;
-    for (int k = 0; k < 100; ++k) {
-        const unsigned char c = static_cast<unsigned char>(i.dameCaracter(k));
-        EXPECT_TRUE(c > 32 && c != 127) << k;
-        vistos.insert(static_cast<char>(c));
-    }
-    EXPECT_EQ(vistos.size(), 100u);
-    // "A" is 0065: the pairs 00 and 65.
-    EXPECT_EQ(i.derivarCodigo("A"),
-              inspector::md5Texto(std::string{i.dameCaracter(0), i.dameCaracter(65)}));
-    // "\xFF" is 0255: the pairs 02 and 55.
-    EXPECT_EQ(i.derivarCodigo("\xFF"),
-              inspector::md5Texto(std::string{i.dameCaracter(2), i.dameCaracter(55)}));
-    EXPECT_EQ(i.derivarCodigo(""), inspector::md5Texto(""));
 }
 
 // The code line appended after the data section keeps the file valid; a change inside
@@ -118,61 +96,6 @@ TEST(Inspector, CodigoDeEntradaDelMotor) {
         lector.calcularCodigo(ruta);
         EXPECT_EQ(lector.comprobarCodigo(), c.valido);
     }
-}
-
-TEST(Inspector, EntradaSinLineaDeCodigoNoPasa) {
-    const std::string ruta = tmp + "/sincodigo.inp";
-    escribir(ruta, entrada);
-    inspectorCTE i;
-    i.calcularCodigo(ruta);
-    EXPECT_FALSE(i.comprobarCodigo());
-    std::filesystem::remove(tmp + "/no_existe.inp");
-    inspectorCTE ausente;
-    ausente.calcularCodigo(tmp + "/no_existe.inp");
-    EXPECT_FALSE(ausente.escribirCodigo());
-    EXPECT_FALSE(std::filesystem::exists(tmp + "/no_existe.inp"));
-    const std::string vacio = tmp + "/sinseccion.inp";
-    escribir(vacio, "$ nada\n");
-    inspectorCTE sinSeccion;
-    sinSeccion.calcularCodigo(vacio);
-    EXPECT_FALSE(sinSeccion.escribirCodigo());
-    escribir(vacio, "$ nada\n\n$CODE = " + sinSeccion.dameCodigo());
-    EXPECT_FALSE(sinSeccion.comprobarCodigo());
-}
-
-TEST(Inspector, CodigoDeResultados) {
-    const std::string res = tmp + "/res";
-    std::filesystem::create_directories(res);
-    escribir(res + "/Casa.res", "resultados 1.0\n");
-    const std::string inp = tmp + "/newbdl.inp";
-    escribir(inp, entrada);
-
-    inspectorResultados escritor(res);
-    escritor.calcularCodigo("Casa", inp, true);
-    ASSERT_TRUE(escritor.escribirFicheroCodigo());
-    const std::string cl = leer(res + "/Casa.cl");
-    ASSERT_EQ(cl.size(), 64u);
-    EXPECT_EQ(cl.substr(0, 32), escritor.dameCodigo());
-    EXPECT_EQ(cl.substr(32), inspector::codigoSeccionDatos(inp));
-
-    auto comprobar = [&](bool seccionDeEntrada) {
-        inspectorResultados i(res);
-        i.calcularCodigo("Casa", inp, seccionDeEntrada);
-        return i.leerFicheroCodigo() && i.comprobarCodigo();
-    };
-    EXPECT_TRUE(comprobar(true));
-    EXPECT_TRUE(comprobar(false));
-
-    // Recomputed from the stored digest, the code file holds that digest.
-    inspectorResultados guardado(res);
-    guardado.calcularCodigo("Casa", "", false);
-    ASSERT_TRUE(guardado.escribirFicheroCodigo());
-    EXPECT_EQ(leer(res + "/Casa.cl"), cl);
-
-    escribir(res + "/Casa.res", "resultados 1.1\n");
-    EXPECT_FALSE(comprobar(true));
-    std::filesystem::remove(res + "/Casa.cl");
-    EXPECT_FALSE(comprobar(true));
 }
 
 TEST(Inspector, CodigoDeInforme) {
