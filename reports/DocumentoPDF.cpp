@@ -266,17 +266,25 @@ void DocumentoPDF::reglasColumnas(const std::vector<float>& bordes, float yBanda
         linea(bordes[i], yBanda, bordes[i], yBanda + altoLinea);
 }
 
-void DocumentoPDF::escribirCabeceraTabla(const ListaTextos& textos,
-                                         const std::vector<double>& anchos) {
-    usarFuente("Helvetica-Bold", 8);
+// A row boxed over the whole band with rules between its columns; each text placed in
+// its cell from `sangria` after the cell's left edge, `bajada` below the cursor.
+void DocumentoPDF::filaEnCaja(const char* fuente, const ListaTextos& textos,
+                              const std::vector<double>& anchos, float sangria, float bajada,
+                              bool centrada) {
+    usarFuente(fuente, 8);
     const float banda = yActual - 0.2f * cm;
     const auto b = bordesColumnas(anchos, margen);
-    pdf().dibujarRectangulo(margen, banda, anchoUtil(), altoLinea);
-    pdf().trazar();
+    rectangulo(margen, banda, anchoUtil(), altoLinea);
     reglasColumnas(b, banda, false);
     for (std::size_t i = 0; i < textos.size() && i + 1 < b.size(); ++i)
-        escribirTextoAlineado(textos[i], b[i], b[i + 1], yActual - 0.1f * cm, "Centrado");
+        escribirTextoAlineado(textos[i], b[i] + sangria, b[i + 1], yActual - bajada,
+                              centrada ? "Centrado" : i == 0 ? "Izquierda" : "Derecha");
     yActual -= altoLinea;
+}
+
+void DocumentoPDF::escribirCabeceraTabla(const ListaTextos& textos,
+                                         const std::vector<double>& anchos) {
+    filaEnCaja("Helvetica-Bold", textos, anchos, 0, 0.1f * cm, true);
 }
 
 void DocumentoPDF::escribirCabeceraTablaPrimeraLibre(const ListaTextos& textos,
@@ -330,16 +338,7 @@ void DocumentoPDF::escribirFilaTablaMarcada(const ListaTextos& textos,
 
 void DocumentoPDF::escribirFilaTabla(const ListaTextos& textos,
                                      const std::vector<double>& anchos) {
-    usarFuente("Helvetica", 8);
-    const float banda = yActual - 0.2f * cm;
-    const auto b = bordesColumnas(anchos, margen);
-    pdf().dibujarRectangulo(margen, banda, anchoUtil(), altoLinea);
-    pdf().trazar();
-    reglasColumnas(b, banda, false);
-    for (std::size_t i = 0; i < textos.size() && i + 1 < b.size(); ++i)
-        escribirTextoAlineado(textos[i], b[i] + 0.3f * cm, b[i + 1], yActual - 0.15f * altoLinea,
-                              i == 0 ? "Izquierda" : "Derecha");
-    yActual -= altoLinea;
+    filaEnCaja("Helvetica", textos, anchos, 0.3f * cm, 0.15f * altoLinea, false);
 }
 
 void DocumentoPDF::escribirFilaSinBorde(const ListaTextos& textos,
@@ -352,17 +351,9 @@ void DocumentoPDF::escribirFilaSinBorde(const ListaTextos& textos,
 }
 
 void DocumentoPDF::insertarImagen(const std::string& ruta, float escala) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(ruta, error))
+    if (!colocarImagenCentrada(ruta, escala, static_cast<float>(anchoPagina_ / 2), yActual,
+                               [this] { return comprobarSaltoPaginaImagen(); }))
         return;
-    const int imagen = pdf().abrirJPEG(ruta);
-    const float ancho = static_cast<float>(pdf().dameAnchoImagen(imagen));
-    const float alto = static_cast<float>(pdf().dameAltoImagen(imagen));
-    yActual -= escala * alto;
-    if (comprobarSaltoPaginaImagen())
-        yActual -= escala * alto;
-    pdf().colocarImagen(imagen, anchoPagina_ / 2 - escala * ancho / 2, yActual, escala);
-    pdf().cerrarImagen(imagen);
     yActual -= altoLinea;
     xActual = margen;
 }

@@ -73,6 +73,9 @@ private:
     void iniciar();
     float anchoUtil() const { return static_cast<float>(anchoPagina_) - 2 * margen; }
     void escribirCabeceraPagina(int numero);
+    void filaEnCaja(const char* fuente, const ListaTextos& textos,
+                    const std::vector<double>& anchos, float sangria, float bajada,
+                    bool centrada);
     void filaMarcada(const char* fuente, const ListaTextos& textos,
                      const std::vector<double>& anchos, const ListaTextos& marcas);
     void reglasColumnas(const std::vector<float>& bordes, float yBanda, bool ultima);

@@ -181,7 +181,7 @@ void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
     } else if (edicion_ == 1 || edicion_ == 7) {
         usarFuente("Helvetica-Bold", 14);
         escribirTextoAlineado(edicion_ == 1 ? entrada(1)
-                                            : "Comportamiento T\xE9rmico de Carpinter\xEDas y "
+                                            : "Comportamiento T\xE9rmico de Carpinter\xED" "as y "
                                               "Acristalamientos",
                               margen, 595 - margen, 842 - 3.8f * cm, "Centrado");
     }
@@ -427,17 +427,9 @@ void DocumentoPDFZenda::escribirFilaSinBorde(const ListaTextos& textos,
 }
 
 void DocumentoPDFZenda::insertarImagen(const std::string& ruta, float escala) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(ruta, error))
+    if (!colocarImagenCentrada(ruta, escala, 297, yFila,
+                               [this] { return comprobarSaltoPaginaImagen(); }))
         return;
-    const int imagen = pdf().abrirJPEG(ruta);
-    const float ancho = static_cast<float>(pdf().dameAnchoImagen(imagen));
-    const float alto = static_cast<float>(pdf().dameAltoImagen(imagen));
-    yFila -= escala * alto;
-    if (comprobarSaltoPaginaImagen())
-        yFila -= escala * alto;
-    pdf().colocarImagen(imagen, 297 - escala * ancho / 2, yFila, escala);
-    pdf().cerrarImagen(imagen);
     yFila -= altoLinea;
     xActual = margen;
 }
@@ -688,7 +680,7 @@ void DocumentoPDFZenda::escribirVerificacion(bool cumple, const ListaTextos& v) 
                                   (cumple ? "CUMPLE" : "NO CUMPLE") +
                                   " con la reglamentaci\xF3n establecida por el c\xF3" "digo",
                      margenTabla_, yActual - cm);
-    pdf().continuarTexto(chile_ ? "energ\xEDa por conceptos de calegacci\xF3n y refrigeraci\xF3n."
+    pdf().continuarTexto(chile_ ? "energ\xED" "a por conceptos de calegacci\xF3n y refrigeraci\xF3n."
                                 : "t\xE9" "cnico de la edificaci\xF3n, en su documento b\xE1sico "
                                   "HE1.");
     yActual -= 3 * cm;

@@ -56,6 +56,22 @@ void MaquetaPDF::rectangulo(float x, float y, float ancho, float alto) {
     pdf_->trazar();
 }
 
+bool MaquetaPDF::colocarImagenCentrada(const std::string& ruta, float escala, float centro,
+                                       float& y, const std::function<bool()>& saltar) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(ruta, error))
+        return false;
+    const int imagen = pdf_->abrirJPEG(ruta);
+    const float ancho = static_cast<float>(pdf_->dameAnchoImagen(imagen));
+    const float alto = static_cast<float>(pdf_->dameAltoImagen(imagen));
+    y -= escala * alto;
+    if (saltar())
+        y -= escala * alto;
+    pdf_->colocarImagen(imagen, centro - escala * ancho / 2, y, escala);
+    pdf_->cerrarImagen(imagen);
+    return true;
+}
+
 bool MaquetaPDF::existeLogo(const std::string& nombre, std::string& ruta) const {
     ruta = resolverRuta(carpetaLogos_, nombre);
     std::error_code error;

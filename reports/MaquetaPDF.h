@@ -4,6 +4,7 @@
 #include "PDFGrabado.h"
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,11 @@ protected:
     float anchoTexto(const std::string& texto);
     void linea(float x0, float y0, float x1, float y1);
     void rectangulo(float x, float y, float ancho, float alto);
+    // Places a JPEG centred on x = `centro` with its top at `y`, which ends at its lower
+    // edge; when `saltar` begins a new page (and resets `y`) the image goes below the new
+    // top. False, with nothing drawn, when the file does not exist.
+    bool colocarImagenCentrada(const std::string& ruta, float escala, float centro, float& y,
+                               const std::function<bool()>& saltar);
     // Path of a logo of the library folder; false when there is none.
     bool existeLogo(const std::string& nombre, std::string& ruta) const;
 

@@ -254,3 +254,26 @@ TEST_F(Verificacion, VeredictoDeLaReglamentacion) {
         EXPECT_NE(buscar("85.3"), nullptr);
     }
 }
+
+// The Chile variant prints no verdict word: its two reference rows and the certification box.
+TEST_F(Verificacion, VarianteDeChile) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, true);
+    doc.escribirPortada(datos);
+    EXPECT_NE(buscar("Ciudad: Madrid"), nullptr);
+    EXPECT_NE(buscar("Regi\xF3n: Madrid (Comunidad)"), nullptr);
+    doc.nuevaPagina();
+    doc.yActual = doc.yFila = 842 - 12.5f * cm;
+    doc.escribirVerificacion(true, {"40.0", "10.0", "60.0", "15.0", "50.0", "12.0"});
+    EXPECT_NE(buscar("energ\xED" "a por conceptos de calegacci\xF3n y refrigeraci\xF3n."), nullptr);
+    EXPECT_NE(buscar("Demanda Edificio Referencia Insuficiente"), nullptr);
+    EXPECT_NE(buscar("Demanda Edificio Referencia Referencial"), nullptr);
+    EXPECT_NE(buscar("Nombre:"), nullptr);
+    for (const auto& t : textos())
+        EXPECT_EQ(t.find("CUMPLE"), std::string::npos) << t;
+}
+
+TEST_F(Verificacion, PortadaDeCarpinterias) {
+    DocumentoPDFZenda doc(pdf, carpetas, 7, false);
+    doc.escribirPortada(datos);
+    EXPECT_NE(buscar("Comportamiento T\xE9rmico de Carpinter\xED" "as y Acristalamientos"), nullptr);
+}

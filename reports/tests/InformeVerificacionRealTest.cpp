@@ -1,5 +1,7 @@
 #include "reports/DocumentoPDFZenda.h"
 
+#include "SalidaOrden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,19 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string salidaDe(const std::string& orden) {
-    std::string texto;
-    FILE* p = popen(orden.c_str(), "r");
-    if (!p)
-        return texto;
-    char bloque[4096];
-    std::size_t n;
-    while ((n = std::fread(bloque, 1, sizeof bloque, p)) > 0)
-        texto.append(bloque, n);
-    pclose(p);
-    return texto;
-}
 
 // A verification report of a small building from fixed figures, chapter by chapter in
 // the order the main window writes them.

@@ -2,6 +2,8 @@
 #include "reports/PDFHaru.h"
 #include "platform/PuertoUIGuion.h"
 
+#include "SalidaOrden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,19 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string tmp = ZENDA_TEST_TMP;
-
-std::string salidaDe(const std::string& orden) {
-    std::string texto;
-    FILE* p = popen(orden.c_str(), "r");
-    if (!p)
-        return texto;
-    char bloque[4096];
-    std::size_t n;
-    while ((n = std::fread(bloque, 1, sizeof bloque, p)) > 0)
-        texto.append(bloque, n);
-    pclose(p);
-    return texto;
-}
 
 // A short description report drawn from fixed rows: cover, headings, tables, legend
 // and a landscape page.

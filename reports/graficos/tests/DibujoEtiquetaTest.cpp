@@ -1,7 +1,7 @@
 #include "graficos/DibujoEtiqueta.h"
 #include "reports/DocumentoPDF.h"
 
-#include <QApplication>
+#include "AplicacionPruebas.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,6 @@
 namespace {
 
 using E = EtiquetaEnergetica;
-
-void asegurarAplicacion() {
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "zenda_reports_graficos_tests";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 DatosEtiqueta vivienda() {
     DatosEtiqueta d;

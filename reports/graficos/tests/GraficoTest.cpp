@@ -1,21 +1,10 @@
 #include "graficos/Grafico.h"
 
-#include <QApplication>
+#include "AplicacionPruebas.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void asegurarAplicacion() {
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "zenda_reports_graficos_tests";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 int contar(const QImage& imagen, QColor color) {
     int n = 0;
