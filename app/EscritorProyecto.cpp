@@ -134,6 +134,7 @@ bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsign
 bool EscritorProyecto::escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
                                        unsigned char edicion) {
     dameFicheroLog()->inicializar();
+    FicheroLog::Operacion registroUnaVez;
     if (!guardar(ruta, [&](std::FILE* f) {
             linea(f, kReglaLarga);
             lineasPrograma(f, edicionPrograma);
@@ -257,6 +258,7 @@ void EscritorProyecto::escribirMuros(std::FILE* f, ObjetoBase* espacio, bool cub
 bool EscritorProyecto::escribirEntradaCargas(int horas) {
     const std::string ruta = carpetas_.dameRutaDAT(horas < 0 ? "Demanda.inp" : "Punta.inp");
     dameFicheroLog()->inicializar();
+    FicheroLog::Operacion registroUnaVez;
     return guardar(ruta, [&](std::FILE* f) { escribirCuerpoCargas(f, horas); });
 }
 

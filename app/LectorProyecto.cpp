@@ -107,6 +107,7 @@ void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
 bool LectorProyecto::leerProyecto(const std::string& fichero) {
     proyecto_.cerrar();
     dameFicheroLog()->inicializar();
+    FicheroLog::Operacion registroUnaVez;
     dameCambios().limpiar();
     if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
     proyecto_.nuevaDescripcion();

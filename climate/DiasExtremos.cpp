@@ -28,11 +28,20 @@ enum { eLocalidad, ePercentilCal, ePercentilRef, eLibre1, eLibre2, eMesCal, eMes
 
 // Bin of a temperature: its integer part, one lower when negative, within -49..50.
 int binDe(float t) {
+    // Clamped before the conversion, which is undefined for a float beyond int's range.
+    if (!(t > -49.0f))
+        return -49;
+    if (t >= 50.0f)
+        return 50;
     int b = static_cast<int>(t);
     if (t < 0)
         b -= 1;
     return std::clamp(b, -49, 50);
 }
+
+// Largest magnitude a statistic of the file may have (daily radiation in kJ/m2 is the
+// largest figure); beyond it the line is broken.
+constexpr double kMaximoEstadistica = 1e5;
 
 // Leading numbers of a line read with "%f" one after another; false when fewer than n.
 bool leerNumeros(const std::string& linea, int n, float* valores) {
@@ -40,7 +49,7 @@ bool leerNumeros(const std::string& linea, int n, float* valores) {
     for (int i = 0; i < n; ++i) {
         char* fin = nullptr;
         const double v = std::strtod(p, &fin);
-        if (fin == p || !std::isfinite(v))
+        if (fin == p || !(std::fabs(v) <= kMaximoEstadistica))
             return false;
         valores[i] = static_cast<float>(v);
         p = fin;

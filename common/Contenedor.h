@@ -84,6 +84,12 @@ public:
 
     static Numeracion dameNumeracion(unsigned char codigo);
     // Sets every name counter of the factory table and the window counter to 0.
+    // Records of this list's file that were skipped when it was read (broken, repeated):
+    // saving the list over that file would lose them.
+    void anotarOmitido() { ++omitidos_; }
+    int dameOmitidos() const { return omitidos_; }
+    void olvidarOmitidos() { omitidos_ = 0; }
+
     static void reiniciarContadores();
     static void ponEstiloNombres(EstiloNombres estilo);
     static EstiloNombres dameEstiloNombres();
@@ -92,5 +98,6 @@ protected:
     std::vector<std::unique_ptr<ObjetoBase>> hijos;
 
 private:
+    int omitidos_ = 0;
     ObjetoBase* construir(unsigned char codigo, const std::string& nombreHijo);
 };

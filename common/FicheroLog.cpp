@@ -102,32 +102,50 @@ FicheroLog::FicheroLog() : fichero_("ZudiVur.log") {
     for (auto& e : estados_) e = "bien";
 }
 
+FicheroLog::Operacion::Operacion() { ++dameFicheroLog()->operaciones_; }
+
+FicheroLog::Operacion::~Operacion() {
+    FicheroLog* log = dameFicheroLog();
+    if (--log->operaciones_ == 0 && log->pendiente_) log->escribirLog();
+}
+
 void FicheroLog::inicializar() {
     fichero_ = "ZudiVur.log";
     for (auto& e : estados_) e = "bien";
     std::fill(std::begin(reportados_), std::end(reportados_), false);
     mensajes_.clear();
-    escribirLog();
+    claves_.clear();
+    pendiente_ = true;
+    cambiado();
+}
+
+void FicheroLog::cambiado() {
+    if (operaciones_ == 0) escribirLog();
 }
 
 void FicheroLog::ponEstado(int tipo, const std::string& estado) {
     const Clase* c = buscarClase(tipo);
-    if (c != nullptr && c->estado >= 0) {
-        reportados_[c->estado] = true;
-        if (estado == "mal") estados_[c->estado] = "mal";
+    if (c == nullptr || c->estado < 0) return;
+    const bool mal = estado == "mal" && estados_[c->estado] != "mal";
+    if (reportados_[c->estado] && !mal) {   // nothing the file shows changes
+        if (pendiente_) cambiado();
+        return;
     }
-    escribirLog();
+    reportados_[c->estado] = true;
+    if (mal) estados_[c->estado] = "mal";
+    pendiente_ = true;
+    cambiado();
 }
 
 void FicheroLog::anadirErrorLog(int tipo, const std::string& mensaje) {
     const Clase* c = buscarClase(tipo);
     const std::string linea = std::string(c != nullptr ? c->prefijo : "") + mensaje + "\n";
+    if (!claves_.insert(minusculas1252(linea)).second) return;
     const auto sitio = std::lower_bound(mensajes_.begin(), mensajes_.end(), linea,
                                         [](const std::string& a, const std::string& b) { return compararTexto(a, b) < 0; });
-    const bool repetido = std::any_of(mensajes_.begin(), mensajes_.end(),
-                                      [&](const std::string& m) { return igualesSinMayusculas(m, linea); });
-    if (!repetido) mensajes_.insert(sitio, linea);
-    escribirLog();
+    mensajes_.insert(sitio, linea);
+    pendiente_ = true;
+    cambiado();
 }
 
 bool FicheroLog::escribirLog() {
@@ -154,6 +172,7 @@ bool FicheroLog::escribirLog() {
         dameError()->mostrar(0, fichero_);
         return false;
     }
+    pendiente_ = false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -45,7 +46,8 @@ bool convertirReal(const std::string& t, std::size_t p, float& valor) {
     }
     float v = 0;
     const auto r = std::from_chars(ini, fin, v, std::chars_format::general);
-    if (r.ec != std::errc()) return false;
+    // Out of float's range, "nan" and "inf" are no values of a field.
+    if (r.ec != std::errc() || !std::isfinite(v)) return false;
     valor = menos ? -v : v;
     return true;
 }
@@ -152,7 +154,7 @@ void LeerBDL::cortar(const LeerBDL& origen, const std::string& tipo, const std::
     // inside its own name would read every later value as quoted.
     p = origen.inicioNombre(t);
     const std::size_t fin = origen.buscarFinRegistro(p + 1);
-    if (fin == npos) {
+    if (fin == npos || origen.hayLineaRota(p, fin)) {
         encontrado = false;
         return;
     }
@@ -220,12 +222,34 @@ std::size_t LeerBDL::buscar(const std::string& patron, std::size_t desde) const 
     return texto_.find(patron, desde);
 }
 
-bool LeerBDL::dentroDeComillas(std::size_t posicion) const {
-    if (!comillasListas_) {
-        for (std::size_t i = texto_.find('"'); i != npos; i = texto_.find('"', i + 1))
+void LeerBDL::prepararComillas() const {
+    if (comillasListas_) return;
+    comillasListas_ = true;
+    // A quoted name never spans a line end: an unbalanced quote closes at its line's end,
+    // so one stray quote cannot hide the records after it.
+    std::size_t abierta = npos, inicioLinea = 0;
+    for (std::size_t i = 0; i < texto_.size(); ++i) {
+        const char c = texto_[i];
+        if (c == '"') {
             comillas_.push_back(i);
-        comillasListas_ = true;
+            abierta = (abierta == npos) ? i : npos;
+        } else if (c == '\n') {
+            if (abierta != npos) {
+                comillas_.push_back(i);
+                lineasRotas_.push_back(inicioLinea);
+                abierta = npos;
+            }
+            inicioLinea = i + 1;
+        }
     }
+    if (abierta != npos) {
+        comillas_.push_back(texto_.size());
+        lineasRotas_.push_back(inicioLinea);
+    }
+}
+
+bool LeerBDL::dentroDeComillas(std::size_t posicion) const {
+    prepararComillas();
     // Searches mostly move forward: walk on from the last answer for a few quotes before
     // falling back to a binary search (which misses the cache on large texts).
     std::size_t i = 0;
@@ -244,7 +268,29 @@ bool LeerBDL::dentroDeComillas(std::size_t posicion) const {
     return (i % 2) == 1;
 }
 
-std::size_t LeerBDL::buscarPalabra(const std::string& palabra, std::size_t desde) const {
+std::size_t LeerBDL::inicioLinea(std::size_t posicion) const {
+    if (posicion == 0 || posicion > texto_.size()) return 0;
+    const std::size_t f = texto_.rfind('\n', posicion - 1);
+    return f == npos ? 0 : f + 1;
+}
+
+bool LeerBDL::hayLineaRota(std::size_t inicio, std::size_t fin) const {
+    prepararComillas();
+    const auto it = std::lower_bound(lineasRotas_.begin(), lineasRotas_.end(), inicioLinea(inicio));
+    return it != lineasRotas_.end() && *it < fin;
+}
+
+const std::vector<std::size_t>& LeerBDL::dameLineasRotas() const {
+    prepararComillas();
+    return lineasRotas_;
+}
+
+int LeerBDL::numeroLinea(std::size_t posicion) const {
+    const std::size_t f = std::min(posicion, texto_.size());
+    return 1 + static_cast<int>(std::count(texto_.begin(), texto_.begin() + f, '\n'));
+}
+
+std::size_t LeerBDL::buscarPalabraEntera(const std::string& palabra, std::size_t desde) const {
     if (palabra.empty()) return npos;
     const bool bordeIni = esDeLaPalabra(static_cast<unsigned char>(palabra.front()));
     const bool bordeFin = esDeLaPalabra(static_cast<unsigned char>(palabra.back()));
@@ -253,10 +299,15 @@ std::size_t LeerBDL::buscarPalabra(const std::string& palabra, std::size_t desde
         const std::size_t f = p + palabra.size();
         if (bordeFin && f < texto_.size() && esDeLaPalabra(static_cast<unsigned char>(texto_[f])))
             continue;
-        if (dentroDeComillas(p)) continue;
         return p;
     }
     return npos;
+}
+
+std::size_t LeerBDL::buscarPalabra(const std::string& palabra, std::size_t desde) const {
+    std::size_t p = buscarPalabraEntera(palabra, desde);
+    while (p != npos && dentroDeComillas(p)) p = buscarPalabraEntera(palabra, p + 1);
+    return p;
 }
 
 std::size_t LeerBDL::buscarClave(const std::string& clave) const {
@@ -273,9 +324,15 @@ std::size_t LeerBDL::buscarClave(const std::string& clave) const {
 }
 
 std::size_t LeerBDL::buscarFinRegistro(std::size_t desde) const {
-    for (std::size_t p = buscar("..", desde); p != npos; p = buscar("..", p + 1))
-        if (!dentroDeComillas(p)) return p;
-    return npos;
+    // Every ".." outside quotes, listed once: records that never close would otherwise
+    // each search to the end of the text.
+    if (!finesListos_) {
+        for (std::size_t p = buscar(".."); p != npos; p = buscar("..", p + 1))
+            if (!dentroDeComillas(p)) finesRegistro_.push_back(p);
+        finesListos_ = true;
+    }
+    const auto it = std::lower_bound(finesRegistro_.begin(), finesRegistro_.end(), desde);
+    return it == finesRegistro_.end() ? npos : *it;
 }
 
 const std::string& LeerBDL::bloqueDefectos(const std::string& tipo) const {
@@ -300,6 +357,12 @@ bool LeerBDL::esCabecera(std::size_t t) const {
 
 std::size_t LeerBDL::inicioNombre(std::size_t t) const {
     if (t < 5) return npos;
+    // On a line with an unbalanced quote the name runs from the line's first quote, so a
+    // broken header still ends the record before it (and its name cannot be cut out).
+    if (hayLineaRota(t, t + 1)) {
+        const std::size_t o = texto_.find('"', inicioLinea(t));
+        return o < t - 4 ? o : npos;
+    }
     return texto_.rfind('"', t - 5);
 }
 
@@ -307,9 +370,13 @@ const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
     auto it = indices_.find(tipo);
     if (it != indices_.end()) return it->second;
     Indice ind;
-    for (std::size_t t = buscarPalabra(tipo); t != npos; t = buscarPalabra(tipo, t + 1)) {
-        ind.apariciones.push_back(t);
-        if (esCabecera(t)) ind.cabeceras.push_back(t);
+    for (std::size_t t = buscarPalabraEntera(tipo); t != npos; t = buscarPalabraEntera(tipo, t + 1)) {
+        if (!dentroDeComillas(t)) {
+            ind.apariciones.push_back(t);
+            if (esCabecera(t)) ind.cabeceras.push_back(t);
+        } else if (hayLineaRota(t, t + 1) && esCabecera(t)) {
+            ind.cabeceras.push_back(t);   // a header whose name has a stray quote
+        }
     }
     ind.primera.reserve(ind.cabeceras.size());
     for (const std::size_t t : ind.cabeceras) {
@@ -429,6 +496,17 @@ int LeerBDL::leerReal(const std::string& clave, float& valor) const {
     return 0;
 }
 
+bool LeerBDL::valorConvertible(const std::string& clave, bool entero, std::string& crudo) const {
+    std::size_t e = npos;
+    crudo.clear();
+    if (buscarValor(clave, e) < 0 || e == npos) return false;
+    std::size_t p = e;
+    crudo = siguientePalabra(texto_, p);
+    float r = 0;
+    int i = 0;
+    return entero ? convertirEntero(texto_, e, i) : convertirReal(texto_, e, r);
+}
+
 int LeerBDL::leerTexto(const std::string& clave, std::string& valor) const {
     std::size_t e = npos;
     if (buscarValor(clave, e) < 0) return -1;
@@ -481,8 +559,8 @@ int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<flo
         if (esRepeticion(w)) {
             if (i == 0) throw ErrorLectura("El schedule " + clave + " esta mal definido");
             valores[i] = valores[i - 1];
-        } else {
-            convertirReal(texto_, p, valores[i]);
+        } else if (!convertirReal(texto_, p, valores[i])) {
+            throw ErrorLectura("el valor " + w + " de " + clave + " no es un n\xFAmero");
         }
         leidos = i + 1;
         const std::size_t coma = buscar(",", p);
@@ -569,41 +647,45 @@ int LeerBDL::contarVertices() const {
     return static_cast<int>(std::count(texto_.begin() + k + 1, texto_.end(), '('));
 }
 
-void LeerBDL::leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const {
-    if (n <= 0) return;
+int LeerBDL::leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const {
+    if (n <= 0) return 0;
     if (vertices.size() < static_cast<std::size_t>(n)) vertices.resize(n, {0.0f, 0.0f});
-    if (!tieneTexto_) return;
+    if (!tieneTexto_) return 0;
+    int malos = 0;
     std::size_t k = buscarPalabra("V1");
     for (int i = 0; i < n && k != npos; ++i) {
         const std::size_t b = buscar("(", k + 1);
-        if (b == npos) return;
-        convertirReal(texto_, b + 1, vertices[i][0]);
+        if (b == npos) break;
+        malos += !convertirReal(texto_, b + 1, vertices[i][0]);
         const std::size_t c = buscar(",", b + 1);
-        if (c == npos) return;
+        if (c == npos) break;
         k = c + 1;
-        convertirReal(texto_, k, vertices[i][1]);
+        malos += !convertirReal(texto_, k, vertices[i][1]);
     }
+    return malos;
 }
 
-void LeerBDL::leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const {
-    if (n <= 0) return;
+int LeerBDL::leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const {
+    if (n <= 0) return 0;
     if (puntos.size() < static_cast<std::size_t>(n)) puntos.resize(n, {0.0f, 0.0f, 0.0f});
-    if (!tieneTexto_) return;
+    if (!tieneTexto_) return 0;
+    int malos = 0;
     std::size_t k = buscarPalabra("V1");
     for (int i = 0; i < n && k != npos; ++i) {
         const std::size_t b = buscar("(", k + 1);
-        if (b == npos) return;
-        convertirReal(texto_, b + 1, puntos[i][0]);
+        if (b == npos) break;
+        malos += !convertirReal(texto_, b + 1, puntos[i][0]);
         const std::size_t c = buscar(",", b + 1);
-        if (c == npos) return;
-        convertirReal(texto_, c + 1, puntos[i][1]);
+        if (c == npos) break;
+        malos += !convertirReal(texto_, c + 1, puntos[i][1]);
         const std::size_t d = buscar(",", c + 1);
-        if (d == npos) return;
+        if (d == npos) break;
         // z is read from the second character after its comma (writers put one blank there).
         k = d + 2;
-        if (k >= texto_.size()) return;
-        convertirReal(texto_, k, puntos[i][2]);
+        if (k >= texto_.size()) break;
+        malos += !convertirReal(texto_, k, puntos[i][2]);
     }
+    return malos;
 }
 
 // ---------------------------------------------------------------- library entries

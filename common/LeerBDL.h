@@ -61,12 +61,15 @@ public:
     // A value that does not convert leaves the output untouched and still answers 0.
     int leerEntero(const std::string& clave, int& valor) const;     // "%d" after its '='
     int leerReal(const std::string& clave, float& valor) const;     // "%f" after its '='
+    // Whether the keyword is there with a value leerEntero / leerReal take: a number within
+    // int's or float's range, finite. `crudo` gets the value's word (line ends skipped).
+    bool valorConvertible(const std::string& clave, bool entero, std::string& crudo) const;
     // The word or the quoted text after the '=' (quotes kept; see Util::quitarComillas).
     int leerTexto(const std::string& clave, std::string& valor) const;
 
     // Exactly n values of a list `( v, &D, v ... )` ("&D" repeats the previous one). A list
     // shorter than n is filled with its last item. Answers 0, or -1 when the keyword is
-    // missing; throws ErrorLectura when the first item is "&D".
+    // missing; throws ErrorLectura when the first item is "&D" or an item is no number.
     int leerValoresHorario(const std::string& clave, int n, std::vector<float>& valores) const;
 
     // The items of a list, counted by its commas; `valores` grows to the count and items
@@ -108,10 +111,17 @@ public:
     bool leerSiguienteNombre(const std::string& tipo, std::string& nombre);
 
     // Vertex lists `V1 =( x, y )` ... taken in order from the first `V1`. The vectors grow
-    // to n; coordinates that do not convert keep their value.
+    // to n; coordinates that do not convert keep their value and are counted in the answer.
     int contarVertices() const;
-    void leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const;
-    void leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const;
+    int leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const;
+    int leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const;
+
+    // Lines with an unbalanced double quote (their start offsets, in order). A quoted name
+    // ends at its line's end; a record holding such a line cannot be cut out, and a header
+    // on one is still a header, under a name that no lookup finds.
+    const std::vector<std::size_t>& dameLineasRotas() const;
+    bool hayLineaRota(std::size_t inicio, std::size_t fin) const;   // a broken line meets [inicio, fin)
+    int numeroLinea(std::size_t posicion) const;   // 1 for the first line
 
     // Library catalogues in fixed columns (texts loaded byte for byte).
     int contarEntradasLibreria(const std::string& nombre) const;
@@ -135,7 +145,10 @@ private:
     void cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
                 bool& encontrado);
     const Indice& indice(const std::string& tipo) const;
+    void prepararComillas() const;
     bool dentroDeComillas(std::size_t posicion) const;
+    std::size_t inicioLinea(std::size_t posicion) const;
+    std::size_t buscarPalabraEntera(const std::string& palabra, std::size_t desde = 0) const;
     bool esCabecera(std::size_t t) const;
     std::size_t inicioNombre(std::size_t t) const;   // opening quote of a header's name
     bool buscarCabecera(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
@@ -157,9 +170,12 @@ private:
 
     // Built on first use; the text never changes after construction.
     mutable std::vector<std::size_t> comillas_;
+    mutable std::vector<std::size_t> lineasRotas_;   // starts of lines with an unbalanced quote
     mutable bool comillasListas_ = false;
     mutable std::size_t ultimaConsulta_ = 0;   // last position asked, and its quote count
     mutable std::size_t ultimoIndice_ = 0;
+    mutable std::vector<std::size_t> finesRegistro_;   // ".." outside quotes, in order
+    mutable bool finesListos_ = false;
     mutable std::map<std::string, Indice> indices_;
     mutable std::map<std::string, std::string> bloques_;   // SET-DEFAULT block per type
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ConfiguracionRegional.h"
+#include "FicheroLog.h"
 #include "LeerBDL.h"
 #include "Util.h"
 #include "platform/PuertoUI.h"
@@ -155,14 +156,27 @@ void ObjetoBase::ponTextoEstado(std::string& valor, Estado& estado, const std::s
     if (texto == textoDefecto) estado = clGreen;
 }
 
+bool ObjetoBase::numeroLeible(LeerBDL* lector, const std::string& clave, bool entero) {
+    if (!lector) return false;
+    std::string crudo;
+    if (lector->valorConvertible(clave, entero, crudo)) return true;
+    // A value that is there but is no number the field holds is noted; the field keeps
+    // what it had.
+    std::string t;
+    if (lector->leerTexto(clave, t) == 0)
+        dameFicheroLog()->anadirErrorLog(dameTipo(), nombre + ": el valor de " + clave +
+                                                         " no es un n\xFAmero v\xE1lido (" + crudo + ").");
+    return false;
+}
+
 void ObjetoBase::leerReal(LeerBDL* lector, const std::string& clave, float& valor,
                           Estado& estado) {
-    if (lector && lector->leerReal(clave, valor) == 0) estado = clBlue;
+    if (numeroLeible(lector, clave, false) && lector->leerReal(clave, valor) == 0) estado = clBlue;
 }
 
 void ObjetoBase::leerEntero(LeerBDL* lector, const std::string& clave, int& valor,
                             Estado& estado) {
-    if (lector && lector->leerEntero(clave, valor) == 0) estado = clBlue;
+    if (numeroLeible(lector, clave, true) && lector->leerEntero(clave, valor) == 0) estado = clBlue;
 }
 
 void ObjetoBase::leerTexto(LeerBDL* lector, const std::string& clave, std::string& valor,

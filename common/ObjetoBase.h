@@ -84,8 +84,11 @@ public:
 
     // Keyword reading from the object's record; a found keyword marks the value clBlue,
     // a missing one leaves value and state as they were.
+    // A number keyword whose value is no number the field holds (a word, out of range, not
+    // finite) is noted in the validation log and leaves the field as it was.
     void leerReal(LeerBDL* lector, const std::string& clave, float& valor, Estado& estado);
     void leerEntero(LeerBDL* lector, const std::string& clave, int& valor, Estado& estado);
+    bool numeroLeible(LeerBDL* lector, const std::string& clave, bool entero);
     void leerTexto(LeerBDL* lector, const std::string& clave, std::string& valor, Estado& estado);
     void leerListaTextos(LeerBDL* lector, const std::string& clave, ListaTextos& lista,
                          Estado& estado);

@@ -8,6 +8,7 @@
 #include "Material.h"
 #include "PuenteTermico.h"
 #include "common/Error.h"
+#include "common/GuardadoLista.h"
 #include "common/LeerBDL.h"
 #include "platform/FicheroTexto.h"
 
@@ -101,7 +102,7 @@ void GestorBD::reiniciarUtilizados() {
 }
 
 void GestorBD::guardarFicheroLibreria(const std::string& ruta, const std::string& cabecera) {
-    guardarFicheroSeguro(ruta, [&](FILE* f) {
+    guardarLista(ruta, {materiales, cerramientos, acristalamientos, marcos, huecos, puentes}, [&](FILE* f) {
         std::fputs(cabecera.c_str(), f);
         std::fputs(" CAMBIO = NO", f);
         escribir(f);

@@ -102,17 +102,20 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
         if (nombreRegistro.size() > maxNombre) {
             log->anadirErrorLog(codigo, nombreRegistro.substr(0, maxNombre) +
                                             "...: el nombre pasa de 97 caracteres; no se ha cargado.");
+            anotarOmitido();
             continue;
         }
         // A repeated name keeps the first record; the list's own name is not taken.
         if (buscarEntrada(nombreRegistro) || tieneNombre(nombreRegistro)) {
             log->anadirErrorLog(codigo, nombreRegistro + " est\xE1 repetido; no se ha cargado.");
+            anotarOmitido();
             continue;
         }
         bool encontrado = true;
         LeerBDL registro(*lector, clave, "\"" + nombreRegistro + "\"", encontrado);
         if (!encontrado || !registro.tieneTexto()) {
             log->anadirErrorLog(codigo, nombreRegistro + " no se ha cargado correctamente.");
+            anotarOmitido();
             continue;
         }
         const std::string creado = crearHijo(nombreRegistro, codigo, 0);
@@ -120,6 +123,7 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
         if (!entrada || creado != nombreRegistro) {
             if (entrada) eliminarHijo(entrada);
             log->anadirErrorLog(codigo, nombreRegistro + " no se ha cargado correctamente.");
+            anotarOmitido();
             continue;
         }
         prepararEntrada(entrada);

@@ -665,8 +665,11 @@ void Espacio::escribirIluminacionPDF(InformeLibreria& informe) {
 
 int Espacio::contarUsosPoligono(const std::string& nombrePoligono) {
     int usos = nombrePoligono_ == nombrePoligono ? 1 : 0;
-    for (auto& h : hijos)
-        if (h->damePoligono() == nombrePoligono) ++usos;
+    for (auto& h : hijos) {
+        // Walls keep their outline as a property, not as the object's own polygon.
+        const auto* m = dynamic_cast<const Muro*>(h.get());
+        if (m ? m->usaPoligono(nombrePoligono) : h->damePoligono() == nombrePoligono) ++usos;
+    }
     return usos;
 }
 

@@ -1,7 +1,5 @@
 #include "LecturaRegistro.h"
 
-#include <cstdlib>
-
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
@@ -16,14 +14,9 @@ bool LecturaRegistro::existe(const std::string& clave) const {
     return lector_->leerTexto(clave, t) == 0;
 }
 
-// True when the keyword's value starts with a number the C scan accepts.
+// True when the keyword's value is a number its field can hold.
 bool LecturaRegistro::valorNumerico(const std::string& clave, bool entero, std::string& crudo) const {
-    if (lector_->leerTexto(clave, crudo) != 0) return false;
-    const char* p = crudo.c_str();
-    char* fin = nullptr;
-    if (entero) std::strtol(p, &fin, 10);
-    else std::strtod(p, &fin);
-    return fin != p;
+    return lector_->valorConvertible(clave, entero, crudo);
 }
 
 void LecturaRegistro::informar(const std::string& mensaje) {
@@ -44,7 +37,7 @@ bool LecturaRegistro::real(const std::string& clave, float& valor) {
     if (!existe(clave)) return false;
     std::string crudo;
     if (!valorNumerico(clave, false, crudo)) {
-        informar("el valor de " + clave + " no es un n\xFAmero (" + crudo + ").");
+        informar("el valor de " + clave + " no es un n\xFAmero v\xE1lido (" + crudo + ").");
         return false;
     }
     lector_->leerReal(clave, valor);
@@ -61,7 +54,7 @@ bool LecturaRegistro::entero(const std::string& clave, int& valor) {
     if (!existe(clave)) return false;
     std::string crudo;
     if (!valorNumerico(clave, true, crudo)) {
-        informar("el valor de " + clave + " no es un n\xFAmero entero (" + crudo + ").");
+        informar("el valor de " + clave + " no es un n\xFAmero entero v\xE1lido (" + crudo + ").");
         return false;
     }
     lector_->leerEntero(clave, valor);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include "LecturaRegistro.h"
 #include "common/Coordenadas.h"
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
@@ -228,17 +230,36 @@ void Poligono::ponCoordenadaTexto(const std::string& propiedad, int indice, cons
     ponVertice(propiedad, indice, v);
 }
 
+namespace {
+
+// Groups "V<k> =( ... )" from V1 on, taken in order whatever their numbers; the count stops
+// at the first group of another key (a VISIBLE list).
+int contarGruposVertice(const LeerBDL& lector) {
+    const std::string& t = lector.dameTexto();
+    int n = 0;
+    for (std::size_t p = t.find('(', lector.buscarPalabra("V1")); p < t.size(); p = t.find('(', p + 1)) {
+        std::size_t q = p;
+        while (q > 0 && (t[q - 1] == ' ' || t[q - 1] == '=')) --q;
+        const std::size_t finCifras = q;
+        while (q > 0 && std::isdigit(static_cast<unsigned char>(t[q - 1]))) --q;
+        if (q == finCifras || q == 0 || t[q - 1] != 'V' || (q > 1 && !std::isspace(static_cast<unsigned char>(t[q - 2]))))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
 void Poligono::leer(LeerBDL* lector) {
     reservar(0);
     if (!lector || !lector->tieneTexto()) return;
-    // Only the groups of the V1, V2 ... keys are vertices (a VISIBLE list is not).
-    int n = lector->contarVertices();
-    int claves = 0;
-    while (claves < n && lector->buscarPalabra("V" + std::to_string(claves + 1)) != LeerBDL::npos) ++claves;
-    n = claves;
+    const int n = contarGruposVertice(*lector);
     if (n <= 0) return;
     std::vector<std::array<float, 2>> leidos(n, {0.0f, 0.0f});
-    lector->leerVertices2D(n, leidos);
+    if (const int malos = lector->leerVertices2D(n, leidos); malos > 0)
+        LecturaRegistro(lector, *this).informar(std::to_string(malos) +
+                                                " coordenadas no son n\xFAmeros v\xE1lidos; quedan en 0.");
     reservar(n);
     for (int i = 0; i < n; ++i) vertices_[i] = ParCoordenadas{leidos[i][0], leidos[i][1]};
     std::vector<int> visibles;

@@ -19,6 +19,11 @@ std::string motivo(int codigo) { return std::strerror(codigo); }
     throw ErrorFichero(texto, ruta, codigo);
 }
 
+[[noreturn]] void fallarTamano(const std::string& ruta) {
+    throw ErrorFichero("El fichero " + ruta + " pasa de " + std::to_string(kTamanoMaximoFichero >> 20) + " MB",
+                       ruta, EFBIG);
+}
+
 [[noreturn]] void fallarGuardado(const std::string& ruta, int codigo) {
     throw ErrorFichero("No se puede guardar el fichero " + ruta + " (" + motivo(codigo) + ")",
                        ruta, codigo);
@@ -46,16 +51,27 @@ std::string aModoTexto(const std::string& bytes) {
 }
 
 std::string leerFicheroBytes(const std::string& ruta) {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO with no writer would block the open.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) fallarLectura(ruta, errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int codigo = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &info) != 0) {
+        const int codigo = errno;
         ::close(fd);
         fallarLectura(ruta, codigo);
     }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode)) fallarLectura(ruta, EISDIR);
+        // Devices, pipes and sockets may never end (/dev/zero) or wait for a writer.
+        throw ErrorFichero("El fichero " + ruta + " no es un fichero normal", ruta, EINVAL);
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kTamanoMaximoFichero) {
+        ::close(fd);
+        fallarTamano(ruta);
+    }
     std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char bloque[65536];
     for (;;) {
         const ssize_t leidos = ::read(fd, bloque, sizeof bloque);
@@ -67,6 +83,10 @@ std::string leerFicheroBytes(const std::string& ruta) {
             fallarLectura(ruta, codigo);
         }
         bytes.append(bloque, static_cast<std::size_t>(leidos));
+        if (bytes.size() > kTamanoMaximoFichero) {
+            ::close(fd);
+            fallarTamano(ruta);
+        }
     }
     ::close(fd);
     return bytes;

@@ -10,7 +10,11 @@
 // byte 0x1A ends the text.
 std::string aModoTexto(const std::string& bytes);
 
-// The whole file in text mode. Throws ErrorFichero when it is missing or unreadable.
+// Largest file the readers take (bytes).
+constexpr unsigned long long kTamanoMaximoFichero = 256ull << 20;
+
+// The whole file in text mode. Throws ErrorFichero when it is missing or unreadable, is
+// no regular file (a folder, a device, a pipe) or is larger than kTamanoMaximoFichero.
 std::string leerFicheroTexto(const std::string& ruta);
 
 // The whole file, byte for byte. Throws ErrorFichero when it is missing or unreadable.

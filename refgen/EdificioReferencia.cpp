@@ -3,7 +3,9 @@
 #include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 
 using holva::FinCalculo;
@@ -36,6 +38,13 @@ std::string nombreSinExtension(const std::string& nombre) {
 
 [[noreturn]] void tablaRota(const std::string& motivo) {
     throw FinCalculo(3, "Error en la tabla de elementos: " + motivo);
+}
+
+// Figures of a row: finite and of a size no building has (sums over the table stay finite).
+void comprobarNumeros(std::initializer_list<float> valores, int fila) {
+    for (const float v : valores)
+        if (!(std::fabs(v) <= 1e7f))
+            tablaRota("la l\xEDnea " + std::to_string(fila) + " tiene un n\xFAmero fuera de rango");
 }
 
 // Solar factor of the reference glazing for a transmittance.
@@ -181,6 +190,7 @@ void EdificioReferencia::leerTablaElementos(const std::string& tabla) {
         if (std::sscanf(leer("elementos").c_str(), "%f %f %f %f %f %f %f %d %d %d", &e.A, &e.U, &e.p, &e.f, &e.fv,
                         &e.angNorte, &e.tilt, &e.tipo, &e.codigo0, &e.codigo1) != 10)
             tablaRota("la l\xEDnea " + std::to_string(fila) + " no es una fila de elemento");
+        comprobarNumeros({e.A, e.U, e.p, e.f, e.fv, e.angNorte, e.tilt}, fila);
     }
     espacios_.resize(size_t(numEspacios));
     double suma = 0;
@@ -188,6 +198,7 @@ void EdificioReferencia::leerTablaElementos(const std::string& tabla) {
         s.Nombre = nombre("espacios");
         if (std::sscanf(leer("espacios").c_str(), "%d %d %f %f", &s.sinUso, &s.habitable, &s.area, &s.densidad) != 4)
             tablaRota("la l\xEDnea " + std::to_string(fila) + " no es una fila de espacio");
+        comprobarNumeros({s.area, s.densidad}, fila);
         if (s.habitable != 0) {
             areaHabitable += s.area;
             suma += double(s.area) * s.densidad;
@@ -346,8 +357,9 @@ void EdificioReferencia::calcularReferencia(std::unique_ptr<Tablas> tablas) {
         const int g = grupoOrientacion(o);
         uMurosLimite[i] = limites->uMuros[size_t(g)];
         if (areaHuecos[i] > 0) {
-            int k = int((10 * areaHuecos[i]) / (areaHuecos[i] + areaOpaca[i]));
-            k = std::clamp(k, 0, 5);
+            // The share is bounded before its conversion (a zero or negative sum has none).
+            const float cuota = (10 * areaHuecos[i]) / (areaHuecos[i] + areaOpaca[i]);
+            const int k = std::isnan(cuota) ? 5 : int(std::clamp(cuota, 0.0f, 5.0f));
             uHuecosLimite[i] = limites->uHuecos[size_t(g)][size_t(k)];
             const int carga = densidadMedia < 6 ? 0 : 2;
             fsHuecosLimite[i] = float(limites->factorSolarHuecos[size_t(g)][size_t(carga)][size_t(k)] * (1 / 0.86));

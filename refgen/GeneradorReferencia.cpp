@@ -8,7 +8,7 @@
 #include "engine/nucleo/TPrincipal.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
-#include "climate/Ciudad.h"
+#include "common/LeerBDL.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "platform/FicheroTexto.h"
@@ -76,19 +76,18 @@ std::string ArgumentosGenerador::leer(const std::vector<std::string>& p) {
     ficheroEntrada = p[0], ficheroTabla = p[1], ficheroSalida = p[2], zonaClimatica = p[3], ficheroLimites = p[4];
     // The output is replaced and removed: it must be a plain name of its folders.
     if (!esNombreSimple(ficheroSalida)) return "Nombre de fichero de salida no v\xE1lido: " + ficheroSalida;
-    if (esFicheroClima(zonaClimatica)) {
-        if (!esNombreSimple(zonaClimatica)) return "Nombre de fichero de clima no v\xE1lido: " + zonaClimatica;
-    } else if (!esZonaConocida(zonaClimatica)) {
-        return "Zona clim\xE1tica no v\xE1lida: " + zonaClimatica;
-    }
+    // The fourth word is a weather file of MET or a zone of the limit table (checked when
+    // the table is read): a bare name either way.
+    if (!esNombreSimple(zonaClimatica))
+        return esFicheroClima(zonaClimatica) ? "Nombre de fichero de clima no v\xE1lido: " + zonaClimatica
+                                             : "Zona clim\xE1tica no v\xE1lida: " + zonaClimatica;
     return "";
 }
 
-bool esZonaConocida(const std::string& zona) {
-    static const char* const zonas[] = {"A3", "A4", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2", "D3", "E1"};
-    for (const char* z : zonas)
-        if (zona == z) return true;
-    return false;
+bool tablaTieneZona(const std::string& tabla, const std::string& zona) {
+    bool encontrada = true;
+    const LeerBDL registro(LeerBDL::desdeTexto(tabla), "ZONA", "\"" + zona + "\"", encontrada);
+    return encontrada && registro.tieneTexto();
 }
 
 bool esFicheroClima(const std::string& palabra) {
@@ -121,21 +120,11 @@ void generarReferencia(const Directorios& d, const ArgumentosGenerador& a, TPrin
     std::string faltan;
     if (comprobarFicheros(d, a, faltan)) throw FinCalculo(3, faltan);
 
-    const bool conClima = esFicheroClima(a.zonaClimatica);
-    if (conClima) {
-        // Weather files are taken only from those the localities name.
-        Ciudad localidades;
-        localidades.leerFichero(d.dameRutaMET("Localidades"), Ciudad::Formato::localidades);
-        std::vector<std::string> ficheros;
-        localidades.listarTexto("Fichero", ficheros);
-        bool conocido = false;
-        for (const std::string& f : ficheros)
-            if (minusculas(f) == minusculas(a.zonaClimatica)) conocido = true;
-        if (!conocido)
-            throw FinCalculo(3, "El fichero de clima " + a.zonaClimatica + " no es de ninguna localidad");
-    }
+    const bool conClima = esFicheroClima(a.zonaClimatica) || existeFichero(d.dameRutaMET(a.zonaClimatica));
+    if (!conClima && !tablaTieneZona(leerTexto(d.dameRutaLIB(a.ficheroLimites)), a.zonaClimatica))
+        throw FinCalculo(3, "Zona clim\xE1tica no v\xE1lida: " + a.zonaClimatica);
 
-    ValoresPorDefecto defectos(d.dameRutaLIB("defectos.inp"));
+    ValoresPorDefecto defectos(d.dameRutaLIB("defectos.inp"), ValoresPorDefecto::Lector::generador);
 
     std::array<float, 12> gdInv{}, gdVer{}, claridad{}, horasSol{};
     if (conClima) {

@@ -22,9 +22,10 @@ struct ArgumentosGenerador {
     std::string leer(const std::vector<std::string>& palabras);
 };
 
-// The climatic zones a reference can be built for: A3 A4 B3 B4 C1-C4 D1-D3 E1.
-bool esZonaConocida(const std::string& zona);
-// The fourth word names a climate file (".met" or ".bin" anywhere, any case).
+// The limit table (its text) holds a ZONA record of that name.
+bool tablaTieneZona(const std::string& tabla, const std::string& zona);
+// The fourth word names a climate file (".met" or ".bin" anywhere, any case); a bare
+// name of a file in MET is one too.
 bool esFicheroClima(const std::string& palabra);
 
 // True when a file is missing; `mensaje` then holds one message 34 per missing file, in

@@ -4,6 +4,7 @@ set -euo pipefail
 
 paquetes=(
   build-essential cmake ninja-build ccache pkg-config python3
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qtbase5-dev libqt5charts5-dev
   libpugixml-dev libhpdf-dev libpolyclipping-dev libmuparser-dev libmeschach-dev

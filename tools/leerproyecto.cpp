@@ -94,11 +94,11 @@ int main(int argc, char** argv) {
     }
     std::printf("Proyecto %s\n", fichero.c_str());
     l.rebobinar();
-    std::string edificio;
-    if (l.leerSiguienteNombre("BUILD-PARAMETERS", edificio))
-        std::printf("BUILD-PARAMETERS \"%s\"\n", utf8DesdeWin1252(edificio).c_str());
-
+    for (const std::size_t linea : l.dameLineasRotas())
+        std::fprintf(stderr, "L\xEDnea %d: comillas sin cerrar.\n", l.numeroLinea(linea));
     Recorrido recorrido(l);
+    std::string edificio;
+    if (l.leerSiguienteNombre("BUILD-PARAMETERS", edificio)) recorrido.linea(0, "BUILD-PARAMETERS", edificio);
     recorrido.plantas();
 
     std::printf("Registros por tipo:\n");

@@ -20,6 +20,7 @@ int CargadorRegistros::cargar(Contenedor* lista, LeerBDL* lector, const std::str
         if (!omitir.empty() && nombre == omitir) continue;
         if (!vistos.insert(nombre).second) {
             anotarRepetido(codigo, nombre);
+            lista->anotarOmitido();
             continue;
         }
         bool yaEsta = false;
@@ -30,6 +31,7 @@ int CargadorRegistros::cargar(Contenedor* lista, LeerBDL* lector, const std::str
         LeerBDL registro(*lector, clave, "\"" + nombre + "\"", encontrado);
         if (!encontrado || !registro.tieneTexto()) {
             anotarNoCargado(codigo, nombre);
+            lista->anotarOmitido();
             continue;
         }
         const std::string creado = lista->crearHijo(nombre, codigo, 0);
@@ -39,6 +41,7 @@ int CargadorRegistros::cargar(Contenedor* lista, LeerBDL* lector, const std::str
         if (!entrada || creado != nombre) {
             if (entrada) lista->Contenedor::eliminarHijo(entrada);
             anotarNoCargado(codigo, nombre);
+            lista->anotarOmitido();
             continue;
         }
         try {
@@ -47,6 +50,7 @@ int CargadorRegistros::cargar(Contenedor* lista, LeerBDL* lector, const std::str
         } catch (const ErrorLectura& e) {
             lista->Contenedor::eliminarHijo(entrada);
             anotarMalDefinido(codigo, nombre, e.what());
+            lista->anotarOmitido();
         }
     }
     return cargados;

@@ -8,6 +8,7 @@
 #include "common/Error.h"
 #include "common/ErrorLectura.h"
 #include "common/FicheroLog.h"
+#include "common/GuardadoLista.h"
 #include "common/Util.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
@@ -56,6 +57,7 @@ bool FicheroHorarios::cargar(Contenedor* lista, const std::string& ruta, int tip
         if (!f) {
             lista->Contenedor::eliminarHijo(entrada);
             anotar(tipoLog, ruta, "l\xEDnea " + std::to_string(i + 1) + " no se ha cargado.");
+            lista->anotarOmitido();
             continue;
         }
         try {
@@ -66,12 +68,14 @@ bool FicheroHorarios::cargar(Contenedor* lista, const std::string& ruta, int tip
             lista->Contenedor::eliminarHijo(entrada);
             anotar(tipoLog, ruta, "l\xEDnea " + std::to_string(i + 1) + " no se ha cargado (" +
                                       e.what() + ").");
+            lista->anotarOmitido();
             continue;
         }
         const std::string nombre = entrada->dameNombre();
         if (!vistos.insert(nombre).second) {
             lista->Contenedor::eliminarHijo(entrada);
             anotar(tipoLog, ruta, nombre + " est\xE1 repetido; no se ha cargado.");
+            lista->anotarOmitido();
             continue;
         }
         leidos.push_back(nombre);
@@ -93,7 +97,7 @@ bool FicheroHorarios::cargar(Contenedor* lista, const std::string& ruta, int tip
 bool FicheroHorarios::guardar(Contenedor* lista, const std::string& ruta,
                               const std::string& nombreFichero) {
     try {
-        guardarFicheroSeguro(ruta, [lista](std::FILE* f) {
+        guardarLista(ruta, {lista}, [lista](std::FILE* f) {
             std::fprintf(f, "%d\n", lista->dameNumeroHijos());
             for (int k = 0; k < lista->dameNumeroHijos(); ++k)
                 lista->dameHijo(k)->escribirFicheroTexto(f);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "common/ConfiguracionRegional.h"
 
@@ -26,6 +27,13 @@ std::string FormatoUso::real(float valor) {
     return buf;
 }
 
+namespace {
+
+// A value a float holds: finite and within its range (1e39 would become infinity).
+bool cabeEnReal(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
+
+}  // namespace
+
 bool FormatoUso::aReal(const std::string& texto, float& valor) {
     std::string t = texto;
     for (char& c : t)
@@ -36,7 +44,7 @@ bool FormatoUso::aReal(const std::string& texto, float& valor) {
     char* fin = nullptr;
     errno = 0;
     const double v = std::strtod(inicio, &fin);
-    if (fin == inicio || errno == ERANGE || !std::isfinite(v)) return false;
+    if (fin == inicio || errno == ERANGE || !cabeEnReal(v)) return false;
     while (*fin == ' ' || *fin == '\t') ++fin;
     if (*fin != '\0') return false;
     valor = static_cast<float>(v);
@@ -63,7 +71,7 @@ bool FormatoUso::leerReal(std::FILE* f, float& valor) {
     char* fin = nullptr;
     errno = 0;
     const double v = std::strtod(w.c_str(), &fin);
-    if (fin == w.c_str() || *fin != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    if (fin == w.c_str() || *fin != '\0' || errno == ERANGE || !cabeEnReal(v)) return false;
     valor = static_cast<float>(v);
     return true;
 }

@@ -135,15 +135,18 @@ void HorarioAnual::leerConOpcion(LeerBDL* lector, unsigned char tipoLista) {
 
     bdHorariosSemanales* listaSemanas = bdHorariosSemanales::dameInstancia(tipoLista);
     bdHorariosDiarios* listaDias = bdHorariosDiarios::dameInstancia(tipoLista);
-    auto buscarSemana = [&](const std::string& n) -> HorarioSemanal* {
-        return listaSemanas ? listaSemanas->buscarHorario(n) : nullptr;
+    // Every week named must exist and name its seven days.
+    auto semanaDe = [&](const std::string& n) -> const ListaTextos& {
+        const HorarioSemanal* semana = listaSemanas ? listaSemanas->buscarHorario(n) : nullptr;
+        if (!semana) throw ErrorLectura("el horario semanal " + n + " no existe");
+        if (semana->dameDiarios().size() < 7)
+            throw ErrorLectura("el horario semanal " + n + " no nombra sus horarios diarios");
+        return semana->dameDiarios();
     };
 
     // Day schedules into slots.
     for (const std::string& nombreSemana : semanas) {
-        HorarioSemanal* semana = buscarSemana(nombreSemana);
-        if (!semana) break;
-        for (const std::string& nombreDia : semana->dameDiarios()) {
+        for (const std::string& nombreDia : semanaDe(nombreSemana)) {
             bool yaEsta = false;
             for (const auto& h : nombres_)
                 if (h == nombreDia) yaEsta = true;
@@ -180,12 +183,10 @@ void HorarioAnual::leerConOpcion(LeerBDL* lector, unsigned char tipoLista) {
         for (int i = 0; i < 7; ++i) {
             const int d = 7 * w + i;
             if (d >= fin[p]) ++p;
-            HorarioSemanal* semana = buscarSemana(semanas[p]);
-            mapa_[d] = semana ? posicion(semana->dameDiarios()[i]) : 0;
+            mapa_[d] = posicion(semanaDe(semanas[p])[i]);
         }
     }
-    HorarioSemanal* ultima = buscarSemana(semanas.back());
-    mapa_[364] = ultima ? posicion(ultima->dameDiarios()[0]) : 0;
+    mapa_[364] = posicion(semanaDe(semanas.back())[0]);
 
     // Names the writers gave ("HA3_Oficina") lose their prefix.
     for (auto& h : nombres_) {
@@ -306,12 +307,10 @@ void HorarioAnual::escribirRegistros(FILE* f, int n, Calendario calendario) {
             nombresSemanas.push_back(prefijo + "HS" + std::to_string(patron365));
             meses_.push_back(0);
             dias_.push_back(0);
-            diaAFecha(365, meses_.back(), dias_.back());
         }
-        if (meses_.size() == 1) {
-            meses_[0] = 12;
-            dias_[0] = 31;
-        }
+        // The last period runs to 31 December, whether day 365 has a period of its own or
+        // shares week 52's.
+        diaAFecha(365, meses_.back(), dias_.back());
     }
 
     const FormatoTipo formato = formatoDeTipo(tipo_, grupo);

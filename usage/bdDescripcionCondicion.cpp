@@ -6,6 +6,7 @@
 #include "DescripcionCondicion.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
+#include "common/GuardadoLista.h"
 #include "common/LeerBDL.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
@@ -63,7 +64,7 @@ void bdDescripcionCondicion::leer(LeerBDL* lector) {
 bool bdDescripcionCondicion::guardarFueInt() {
     if (!cargada_) cargarFueInt();
     try {
-        guardarFicheroSeguro(dameDirectorios()->dameRutaLIB(fichero), [this](std::FILE* f) {
+        guardarLista(dameDirectorios()->dameRutaLIB(fichero), {this}, [this](std::FILE* f) {
             std::fprintf(f, "$\n");
             escribir(f);
         });

@@ -368,6 +368,7 @@ TEST_F(DiasExtremosTest, FicheroAusenteORotoNoHaceDia) {
         {"met", "MADRID", "No se puede abrir el fichero: GDR.TXT.\n"},
         {"gdrroto", "MADRID", "El fichero GDR.TXT est\xE1 corrupto.\n"},
         {"gdrmalo", "ALMERIA", "El fichero GDR.TXT est\xE1 corrupto.\n"},
+        {"gdrenorme", "ALMERIA", "El fichero GDR.TXT est\xE1 corrupto.\n"},   // a mean maximum of 1e30
         {"gdr", "TOLEDO", "La localidad TOLEDO no est\xE1 en el fichero GDR.TXT.\n"},
     };
     for (const auto& c : casos) {

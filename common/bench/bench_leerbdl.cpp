@@ -101,7 +101,34 @@ void BM_CortarRegistros(benchmark::State& estado) {
     estado.SetComplexityN(static_cast<int64_t>(tamano));
 }
 
+// Records that never close (no ".."): each cut must not search the rest of the text.
+void BM_CortarRegistrosSinCierre(benchmark::State& estado) {
+    std::string texto;
+    for (int64_t i = 0; i < estado.range(0); ++i)
+        texto += "\"M" + std::to_string(i) + "\" = MATERIAL\n   CONDUCTIVITY = 0.5\n";
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        LeerBDL l = LeerBDL::desdeTexto(texto);
+        estado.ResumeTiming();
+        std::string nombre;
+        int cortados = 0;
+        while (l.leerSiguienteNombre("MATERIAL", nombre)) {
+            bool encontrado = true;
+            const LeerBDL r(l, "MATERIAL", "\"" + nombre + "\"", encontrado);
+            cortados += encontrado;
+        }
+        benchmark::DoNotOptimize(cortados);
+    }
+    estado.SetComplexityN(estado.range(0));
+}
+
 }  // namespace
+
+BENCHMARK(BM_CortarRegistrosSinCierre)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 BENCHMARK(BM_CortarRegistros)
     ->Arg(200'000)

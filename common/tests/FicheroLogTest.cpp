@@ -177,3 +177,26 @@ TEST_F(FicheroLogTest, FicheroQueNoSePuedeEscribir) {
     EXPECT_NE(fichero().find("VENTANA   =mal\n"), std::string::npos);
     EXPECT_NE(fichero().find("VENTANA: V1\n"), std::string::npos);
 }
+
+// Inside an operation the reports stay in memory and the file is written once, when the
+// outermost operation ends; a report that changes nothing leaves the file alone.
+TEST_F(FicheroLogTest, UnaEscrituraPorOperacion) {
+    FicheroLog* log = dameFicheroLog();
+    const std::string inicial = fichero();
+    {
+        FicheroLog::Operacion proyecto;
+        for (int i = 0; i < 1000; ++i) {
+            FicheroLog::Operacion espacio;
+            log->ponEstado(2, i == 500 ? "mal" : "bien");
+            log->anadirErrorLog(2, "E" + std::to_string(i));
+        }
+        EXPECT_EQ(fichero(), inicial);
+        EXPECT_EQ(log->dameMensajes().size(), 1000u);
+    }
+    EXPECT_NE(fichero().find("ESPACIO   =mal\n"), std::string::npos);
+    EXPECT_NE(fichero().find("ESPACIO: E999\n"), std::string::npos);
+    fs::remove(raiz + "Temporal/ZudiVur.log");
+    log->ponEstado(2, "bien");
+    log->anadirErrorLog(2, "e999");   // a repeat, case aside
+    EXPECT_FALSE(fs::exists(raiz + "Temporal/ZudiVur.log"));
+}

@@ -2,6 +2,7 @@
 // search without hanging or reading past the text.
 #include "ErrorLectura.h"
 #include "LeerBDL.h"
+#include "RecorridoLeerBDL.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 
@@ -11,50 +12,7 @@
 
 namespace {
 
-const char* const kTipos[] = {"FLOOR", "SPACE", "EXTERIOR-WALL", "INTERIOR-WALL", "ROOF",
-                              "WINDOW", "POLYGON", "TROMBE-WALL"};
-
-// Every operation once; answers a digest so that nothing is optimised away.
-long recorrer(LeerBDL& l, int maxCortes) {
-    long suma = 0;
-    float f = 0;
-    int e = 0;
-    std::string t;
-    std::vector<float> vf;
-    std::vector<int> vi;
-    std::vector<std::string> vt;
-    suma += l.leerReal("HEIGHT", f) + l.leerEntero("MULTIPLIER", e) + l.leerTexto("POLYGON", t);
-    try {
-        suma += l.leerValoresHorario("VALUES", 24, vf);
-    } catch (const ErrorLectura&) {
-        ++suma;
-    }
-    suma += l.leerListaReales("VALUES", vf) + l.leerListaEnteros("VALUES", vi) + l.leerListaTextos("LIST", vt);
-    const int nv = l.contarVertices();
-    std::vector<std::array<float, 2>> v2;
-    std::vector<std::array<float, 3>> v3;
-    l.leerVertices2D(std::min(nv, 1000), v2);
-    l.leerVertices3D(std::min(nv, 1000), v3);
-    suma += nv;
-    for (const char* tipo : kTipos) {
-        suma += l.contarRegistros(tipo);
-        l.rebobinar();
-        std::string nombre;
-        for (int i = 0; i < maxCortes && l.leerSiguienteNombre(tipo, nombre); ++i) {
-            bool encontrado = true;
-            const LeerBDL r(l, tipo, "\"" + nombre + "\"", encontrado);
-            suma += static_cast<long>(r.dameTexto().size());
-            std::size_t ini = 0, fin = 0;
-            if (l.delimitarRegistro(tipo, nombre, ini, fin)) suma += l.contarRegistrosHasta(ini, fin, "WINDOW");
-            if (l.delimitarMuro(tipo, nombre, ini, fin)) suma += l.contarRegistrosHasta(ini, fin, "WINDOW");
-        }
-    }
-    suma += l.contarEntradasLibreria("GLASS-TYPE");
-    l.rebobinar();
-    std::string a, b, c;
-    for (int i = 0; i < maxCortes && l.leerEntradaLibreria("GLASS-TYPE", a, b, c); ++i) ++suma;
-    return suma;
-}
+using prueba::recorrer;
 
 const char* const kMuestra =
     "\"Planta 1\" = FLOOR\n Z = 0\n POLYGON = \"P1\"\n ..\n"

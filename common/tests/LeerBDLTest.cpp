@@ -259,6 +259,39 @@ TEST(LeerBDL, CorteDeRegistro) {
     EXPECT_FALSE(encontrado);
 }
 
+// A stray double quote ends at its line's end: the record holding it is refused and every
+// later record is found.
+TEST(LeerBDL, ComillaSueltaNoOcultaLoQueSigue) {
+    struct Caso { const char* nombre; std::string texto; const char* roto; };
+    const std::string resto = "\"P2\" = FLOOR\n Z = 3\n ..\n\"P3\" = FLOOR\n Z = 6\n ..\n";
+    const Caso casos[] = {
+        {"en un valor", "\"P1\" = FLOOR\n LOCALIDAD = \"Al\"fa\"\n ..\n" + resto, "P1"},
+        {"en la cabecera", "\"P\"1\" = FLOOR\n Z = 0\n ..\n" + resto, "P\"1"},
+        {"tras la cabecera", "\"P1\" = FLOOR \"x\n Z = 0\n ..\n" + resto, "P1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LeerBDL l = lector(c.texto);
+        ASSERT_EQ(l.dameLineasRotas().size(), 1u);
+        EXPECT_EQ(l.numeroLinea(l.dameLineasRotas()[0]), c.nombre == std::string("en un valor") ? 2 : 1);
+        EXPECT_EQ(l.contarRegistros("FLOOR"), 3);
+        std::vector<std::string> nombres;
+        for (std::string n; l.leerSiguienteNombre("FLOOR", n);) nombres.push_back(n);
+        EXPECT_EQ(nombres, (std::vector<std::string>{c.roto, "P2", "P3"}));
+        bool encontrado = true;
+        const LeerBDL roto(l, "FLOOR", "\"" + std::string(c.roto) + "\"", encontrado);
+        EXPECT_FALSE(encontrado);
+        for (const char* bien : {"P2", "P3"}) EXPECT_TRUE(LeerBDL(l, "FLOOR", bien).tieneTexto()) << bien;
+        // The broken record still ends where the next one starts.
+        std::size_t ini = 0, fin = 0;
+        ASSERT_TRUE(l.delimitarRegistro("FLOOR", "P2", ini, fin));
+        EXPECT_EQ(l.contarRegistrosHasta(0, ini, "FLOOR"), 1);
+        std::string z;
+        EXPECT_EQ(LeerBDL(l, "FLOOR", "P3").leerTexto("Z", z), 0);
+        EXPECT_EQ(z, "6");
+    }
+}
+
 TEST(LeerBDL, DuplicadosDanElPrimero) {
     const LeerBDL l = lector("\"A\" = SPACE\nN = 1\n..\n\"A\" = SPACE\nN = 2\n..\n");
     const LeerBDL a(l, "SPACE", "\"A\"");

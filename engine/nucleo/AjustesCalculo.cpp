@@ -58,6 +58,10 @@ void AjustesCalculo::leer(const LeerBDL& lector, const ValoresPorDefecto& defect
     calcular |= lector.leerEntero("START-MONTH", mesIni) != -1;
     calcular |= lector.leerEntero("END-DAY", diaFinMes) != -1;
     calcular |= lector.leerEntero("END-MONTH", mesFinAno) != -1;
+    // Days and hours are bounded before any arithmetic: a huge value would wrap into range.
+    registro.comprobar(diaIni >= 1 && diaIni <= 365, "START-DAY fuera de rango");
+    registro.comprobar(diaFinMes >= 1 && diaFinMes <= 365, "END-DAY fuera de rango");
+    registro.comprobar(numHoras_ <= 8760, "NUM-HORAS fuera de rango");
     registro.comprobar(mesIni >= 1 && mesIni <= 12, "START-MONTH fuera de rango");
     registro.comprobar(mesFinAno >= 1 && mesFinAno <= 12, "END-MONTH fuera de rango");
     mesInicio_ = mesIni;

@@ -16,6 +16,7 @@
 #include "platform/ErrorFichero.h"
 #include "platform/Rutas.h"
 
+#include <filesystem>
 #include <fstream>
 #include <muParser.h>
 #include <ostream>
@@ -45,12 +46,15 @@ std::string tituloCalculo(const std::string& modo, const std::string& tipoEdific
     return "";
 }
 
+// TMP's Error.log; the program's folder when TMP is not configured or does not exist.
 std::string rutaErrorLog() {
     try {
-        return dameDirectorios()->dameRutaTMP("Error.log");
+        const std::string ruta = dameDirectorios()->dameRutaTMP("Error.log");
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::path(ruta).parent_path(), ec)) return ruta;
     } catch (const std::exception&) {
-        return dameCarpetaPrograma() + "Error.log";
     }
+    return dameCarpetaPrograma() + "Error.log";
 }
 
 void escribirErrorLog(const std::string& mensaje, std::ostream& errores) {
@@ -62,6 +66,9 @@ void escribirErrorLog(const std::string& mensaje, std::ostream& errores) {
 }  // namespace
 
 bool sePuedeLeer(const std::string& ruta) {
+    // Only regular files: opening a pipe would wait for a writer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec)) return false;
     std::ifstream f(ruta, std::ios::binary);
     return f.is_open();
 }
@@ -96,7 +103,7 @@ void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
     if (comprobarFicheros(*directorios, ficheros, faltan)) throw FinCalculo(3, faltan);
 
     // 3. The run context and its log.
-    Global2 global(directorios->dameRutaTMP("Error.log"));
+    Global2 global(rutaErrorLog());
 
     // 5. Full paths, each of which must open.
     std::string rutaDescripcion = directorios->dameRutaDAT(ficheros.descripcion);

@@ -1,5 +1,8 @@
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -130,10 +133,12 @@ bool FicheroClimaEmpaquetado::esNombreEmpaquetado(const std::string& nombre) {
 }
 
 FicheroClimaEmpaquetado FicheroClimaEmpaquetado::leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ErrorFicheroClima("El fichero " + ruta + " no existe");
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) throw ErrorFicheroClima("No se puede leer el fichero " + ruta);
+    std::string bytes;
+    try {
+        bytes = leerFicheroBytes(ruta);   // a device or a pipe is refused, never read forever
+    } catch (const ErrorFichero& e) {
+        throw ErrorFicheroClima(e.noExiste() ? "El fichero " + ruta + " no existe" : std::string(e.what()));
+    }
     return desdeBytes(bytes, ruta);
 }
 

@@ -14,7 +14,8 @@ namespace {
 // ones end the run naming the key, texts longer than their limit are refused.
 class Claves {
 public:
-    Claves(const LeerBDL& lector, std::string fichero) : lector_(lector), fichero_(std::move(fichero)) {}
+    Claves(const LeerBDL& lector, std::string fichero, bool conRequeridas = true)
+        : lector_(lector), fichero_(std::move(fichero)), conRequeridas_(conRequeridas) {}
 
     bool real(const char* clave, float& valor) const {
         return lector_.leerReal(LectorMotor::clave(clave), valor) != -1;
@@ -30,13 +31,13 @@ public:
         return true;
     }
     void realRequerido(const char* clave, float& valor) const {
-        if (!real(clave, valor)) falta(clave);
+        if (!real(clave, valor) && conRequeridas_) falta(clave);
     }
     void enteroRequerido(const char* clave, int& valor) const {
-        if (!entero(clave, valor)) falta(clave);
+        if (!entero(clave, valor) && conRequeridas_) falta(clave);
     }
     void textoRequerido(const char* clave, std::string& valor, size_t limite) const {
-        if (!texto(clave, valor, limite)) falta(clave);
+        if (!texto(clave, valor, limite) && conRequeridas_) falta(clave);
     }
     [[noreturn]] void falta(const std::string& clave) const {
         fallo("no se encuentra " + LectorMotor::clave(clave));
@@ -48,7 +49,20 @@ public:
 private:
     const LeerBDL& lector_;
     std::string fichero_;
+    bool conRequeridas_;
 };
+
+// A name list whose first item is a repeat ("&D" before any quoted name) has nothing to
+// repeat.
+bool listaEmpiezaRepitiendo(const LeerBDL& lector, const std::string& clave) {
+    const std::size_t k = lector.buscarPalabra(clave);
+    if (k == LeerBDL::npos) return false;
+    const std::size_t abre = lector.buscar("(", k);
+    if (abre == LeerBDL::npos) return false;
+    const std::size_t repite = lector.buscar("&", abre), comilla = lector.buscar("\"", abre),
+                      cierra = lector.buscar(")", abre);
+    return repite != LeerBDL::npos && repite < cierra && repite < comilla;
+}
 
 std::string nombreFichero(const std::string& ruta) {
     size_t p = ruta.find_last_of("/\\");
@@ -57,16 +71,18 @@ std::string nombreFichero(const std::string& ruta) {
 
 }  // namespace
 
-ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
+ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta, Lector quien) {
     std::string texto;
     if (!LectorMotor::leerFicheroTexto(ruta, texto)) throw FinCalculo(3, "El fichero " + ruta + " no existe");
-    leer(LeerBDL::desdeTexto(texto, true), nombreFichero(ruta));
+    leer(LeerBDL::desdeTexto(texto, true), nombreFichero(ruta), quien);
 }
 
-ValoresPorDefecto::ValoresPorDefecto(const LeerBDL& lector) { leer(lector, "defectos.inp"); }
+ValoresPorDefecto::ValoresPorDefecto(const LeerBDL& lector, Lector quien) { leer(lector, "defectos.inp", quien); }
 
-void ValoresPorDefecto::leer(const LeerBDL& lector, const std::string& fichero) {
-    Claves c(lector, fichero);
+void ValoresPorDefecto::leer(const LeerBDL& lector, const std::string& fichero, Lector quien) {
+    Claves c(lector, fichero, quien == Lector::motor);
+    if (quien == Lector::generador && listaEmpiezaRepitiendo(lector, "NO-HABITABLES"))
+        throw FinCalculo(3, "Uno de los Schedules esta mal definido");
 
     c.real("DEMANDA-MINIMA-CALEFACCION", demandaMinimaCalefaccion);
     c.real("DEMANDA-MINIMA-REFRIGERACION", demandaMinimaRefrigeracion);

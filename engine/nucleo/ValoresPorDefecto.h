@@ -13,11 +13,15 @@ namespace holva {
 // Read-only after construction; the fields are read directly by the engine's parts.
 class ValoresPorDefecto {
 public:
-    // Reads the file; a file that cannot be read or a missing required key throws
-    // FinCalculo (exit 3).
-    explicit ValoresPorDefecto(const std::string& ruta);
+    // Who reads the file: the engine needs its required keys; the reference generator
+    // derives nothing from the values and fails only on a badly formed name list.
+    enum class Lector { motor, generador };
+
+    // Reads the file; a file that cannot be read, a missing required key (engine) or a
+    // badly formed NO-HABITABLES list throws FinCalculo (exit 3).
+    explicit ValoresPorDefecto(const std::string& ruta, Lector quien = Lector::motor);
     // The same from a reader already loaded (tests and tools).
-    explicit ValoresPorDefecto(const LeerBDL& lector);
+    explicit ValoresPorDefecto(const LeerBDL& lector, Lector quien = Lector::motor);
 
     // Result post-processing and the minimum-requirements check.
     float demandaMinimaCalefaccion = -1200.0f;
@@ -110,7 +114,7 @@ public:
     float porcentajePersiana = 0.0f;
 
 private:
-    void leer(const LeerBDL& lector, const std::string& fichero);
+    void leer(const LeerBDL& lector, const std::string& fichero, Lector quien);
 };
 
 }  // namespace holva

@@ -210,3 +210,52 @@ TEST_F(GestorBDTest, RegistrosEnormesNoRompenLaCarga) {
     // What was loaded can be written again.
     EXPECT_NO_THROW(gestor.guardarFicheroLibreria(raiz + "copia.bdc", ""));
 }
+
+// A stray quote in a record's name loses that record only; saving the list over its file
+// keeps the old file beside it and says so.
+TEST_F(GestorBDTest, ComillaSueltaPierdeSoloSuRegistroYElGuardadoLoConserva) {
+    const std::string ruta = raiz + "Lib/comilla.bdc";
+    std::filesystem::copy_file(dato("comilla.bdc"), ruta);
+    const std::string original = leer(ruta);
+    GestorBD gestor("Programa", 3);
+    bool cambio = false;
+    ASSERT_TRUE(gestor.leerFicheroLibreria(ruta, cambio));
+    ListaTextos nombres;
+    dameBdMateriales(3)->listarNombres(nombres);
+    EXPECT_EQ(nombres, (ListaTextos{"Bueno1", "Bueno2", "Bueno3"}));
+    EXPECT_EQ(mensajesCon("MATERIAL: Lad\"rillo no se ha cargado correctamente."), 1);
+
+    gestor.guardarFicheroLibreria(ruta, "");
+    EXPECT_EQ(leer(ruta + ".bak"), original);
+    ASSERT_EQ(ui.numeroMensajes(), 1u);
+    EXPECT_NE(ui.dameMensajes()[0].texto.find("comilla.bdc.bak"), std::string::npos);
+    // The next save has nothing more to keep: the backup stays as it was.
+    gestor.guardarFicheroLibreria(ruta, "");
+    EXPECT_EQ(leer(ruta + ".bak"), original);
+    EXPECT_EQ(ui.numeroMensajes(), 1u);
+}
+
+// A number keyword whose value no field can hold is noted in the log and the field keeps
+// its preset value; a number on the line after its "=" is read.
+TEST_F(GestorBDTest, NumerosQueNoCabenSeAnotanYNoSeToman) {
+    struct Caso { const char* valor; float esperado; int notas; };
+    const Caso casos[] = {
+        {"abc", 0.6f, 1}, {"1e400", 0.6f, 1}, {"1e39", 0.6f, 1}, {"nan", 0.6f, 1}, {"-inf", 0.6f, 1},
+        {"\n      1.25", 1.25f, 0}, {"0.04", 0.04f, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        liberarServiciosComunes();
+        liberarListasConstruccion();
+        GestorBD gestor("Programa", 3);
+        LeerBDL lector = LeerBDL::desdeTexto(std::string("\"M\" = MATERIAL\n    TYPE = PROPERTIES\n    CONDUCTIVITY = ") +
+                                             c.valor + "\n    ..\n");
+        gestor.leer(&lector);
+        ObjetoBase* m = dameBdMateriales(3)->buscarEntrada("M");
+        ASSERT_NE(m, nullptr);
+        float v = 0;
+        m->dameReal("Conductividad", v);
+        EXPECT_FLOAT_EQ(v, c.esperado);
+        EXPECT_EQ(mensajesCon("CONDUCTIVITY no es un n\xFAmero v\xE1lido"), c.notas);
+    }
+}

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "CargaProyecto.h"
 #include "Edificio.h"
 #include "Espacio.h"
 #include "ListasCondiciones.h"
@@ -168,58 +169,12 @@ protected:
 
     // The model of a project text: polygons, building record, then floors and their spaces.
     void cargar(const std::string& texto) {
-        LeerBDL todo = LeerBDL::desdeTexto(texto);
-        todo.rebobinar();
-        std::string n;
-        while (todo.leerSiguienteNombre("POLYGON", n)) {
-            LeerBDL r(todo, "POLYGON", "\"" + n + "\"");
-            auto p = std::make_unique<Poligono>(n);
-            p->leer(&r);
-            dameBdPoligonos()->anadirHijo(std::move(p));
-        }
-        todo.rebobinar();
-        if (todo.leerSiguienteNombre("BUILD-PARAMETERS", n)) {
-            LeerBDL r(todo, "BUILD-PARAMETERS", "\"" + n + "\"");
-            edificio->leer(&r);
-        }
-        todo.rebobinar();
-        std::vector<std::string> plantas;
-        while (todo.leerSiguienteNombre("FLOOR", n)) plantas.push_back(n);
-        for (const std::string& np : plantas) {
-            LeerBDL r(todo, "FLOOR", "\"" + np + "\"");
-            auto p = std::make_unique<Planta>(np);
-            Planta* pl = p.get();
-            edificio->anadirHijo(std::move(p));
-            pl->leer(&r);
-            std::size_t ini, fin;
-            if (!todo.delimitarRegistro("FLOOR", "\"" + np + "\"", ini, fin)) ADD_FAILURE() << np;
-            LeerBDL tramo = LeerBDL::desdeTexto(todo.dameTexto().substr(ini, fin == LeerBDL::npos ? std::string::npos : fin - ini));
-            std::string ne;
-            tramo.rebobinar();
-            std::vector<std::string> espacios;
-            while (tramo.leerSiguienteNombre("SPACE", ne)) espacios.push_back(ne);
-            for (const std::string& e : espacios) {
-                LeerBDL re(tramo, "SPACE", "\"" + e + "\"");
-                auto es = std::make_unique<Espacio>(e);
-                Espacio* esp = es.get();
-                pl->anadirHijo(std::move(es));
-                esp->leer(&re);
-            }
-            pl->recalcularGeometria();
-        }
+        for (const std::string& planta : cargarProyecto(edificio, texto)) ADD_FAILURE() << planta;
     }
 
     // The model written as a project: polygons, building, floors with their spaces.
     std::string proyecto() {
-        return escrito([this](FILE* f) {
-            dameBdPoligonos()->escribir(f);
-            edificio->escribir(f);
-            for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
-                ObjetoBase* p = edificio->dameHijo(i);
-                p->escribir(f);
-                for (int j = 0; j < p->dameNumeroHijos(); ++j) p->dameHijo(j)->escribir(f);
-            }
-        });
+        return escrito([this](FILE* f) { escribirProyecto(edificio, f); });
     }
 
     PuertoUIGuion guion;

@@ -1,6 +1,7 @@
 // Spaces: properties, placement, the SPACE record in its forms, ZONE and SYSTEM records,
 // conditions and lighting.
 #include "EntornoModelo.h"
+#include "ParedExterior.h"
 
 using prueba::EntornoModelo;
 using prueba::escrito;
@@ -27,6 +28,24 @@ protected:
 };
 
 }  // namespace
+
+// An outline shared by two walls outlives the first one deleted; the last one takes it along.
+TEST_F(EspacioTest, PoligonoCompartidoPorMurosSigueMientrasSeUse) {
+    Espacio* e = preparar();
+    poligono("PW", {{0, 0}, {3, 0}, {3, 2}, {0, 2}});
+    std::vector<ObjetoBase*> muros;
+    for (const char* n : {"E1_PE1", "E1_PE2"}) {
+        auto m = std::make_unique<ParedExterior>(n);
+        m->ponTexto("Poligono", "PW");
+        muros.push_back(m.get());
+        e->anadirHijo(std::move(m));
+    }
+    EXPECT_EQ(edificio->contarUsosPoligono("PW"), 2);
+    e->eliminarHijo(muros[0]);
+    EXPECT_NE(dameBdPoligonos()->buscarPoligono("PW"), nullptr);
+    e->eliminarHijo(muros[1]);
+    EXPECT_EQ(dameBdPoligonos()->buscarPoligono("PW"), nullptr);
+}
 
 TEST_F(EspacioTest, Propiedades) {
     Espacio e("E");

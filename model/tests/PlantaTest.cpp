@@ -2,6 +2,8 @@
 // contour and the single space that covers the floor.
 #include "EntornoModelo.h"
 
+#include <cmath>
+
 using prueba::EntornoModelo;
 using prueba::escrito;
 
@@ -138,4 +140,36 @@ TEST_F(PlantaTest, ExportacionSinAlturaDePlanta) {
     p.ponTexto("AlturaEspacios", "2.75");
     EXPECT_NE(escrito([&](FILE* f) { p.escribirVastronEdificio(f); }).find("      FLOOR-HEIGHT  =           2.75\n"),
               std::string::npos);
+}
+
+// A number on the line after its "=" is read; a value no field can hold (out of float's or
+// int's range, not finite) is reported and the field keeps what it had, as a word does.
+TEST_F(PlantaTest, NumerosFueraDeRangoSeInformanYNoSeToman) {
+    poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    // `esperado` -1: the value of a floor that read nothing.
+    struct Caso { const char* registro; const char* propiedad; float esperado; std::size_t mensajes; };
+    const Caso casos[] = {
+        {"Z =\n   3.5", "Z", 3.5f, 0},
+        {"MULTIPLIER =\n   4", "Multiplicador", 4, 0},
+        {"Z = 1e309", "Z", -1, 1},
+        {"FLOOR-HEIGHT = 1e39", "AlturaPlanta", -1, 1},
+        {"MULTIPLIER = 99999999999999999999", "Multiplicador", -1, 1},
+        {"Z = nan", "Z", -1, 1},
+        {"Z = inf", "Z", -1, 1},
+        {"X = -inf", "X", -1, 1},
+        {"Z = abc", "Z", -1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.registro);
+        guion.vaciar();
+        LeerBDL r = LeerBDL::desdeTexto(std::string("\"P01\" = FLOOR\n   POLYGON = \"PolP01\"\n   ") + c.registro + "\n   ..\n");
+        Planta leida("P01"), nueva("P01");
+        leida.leer(&r);
+        float v = 0, antes = 0;
+        leida.dameReal(c.propiedad, v);
+        nueva.dameReal(c.propiedad, antes);
+        EXPECT_FLOAT_EQ(v, c.esperado == -1 ? antes : c.esperado);
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(guion.numeroMensajes(), c.mensajes);
+    }
 }

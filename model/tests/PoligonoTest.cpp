@@ -61,6 +61,27 @@ TEST_F(PoligonoTest, VisiblesDelRegistro) {
     EXPECT_NEAR(area, 12.0, 1e-5);
 }
 
+// Vertex groups are taken in order from V1 whatever their labels: a gap in the numbering
+// loses no vertex, and the polygon is written back whole.
+TEST_F(PoligonoTest, EtiquetasConHuecosNoPierdenVertices) {
+    struct Caso { const char* nombre; const char* registro; };
+    const Caso casos[] = {
+        {"V1 V2 V4 V5", "\"P\" = POLYGON\n V1 =( 0, 0 )\n V2 =( 4, 0 )\n V4 =( 4, 3 )\n V5 =( 0, 3 )\n ..\n"},
+        {"desordenadas", "\"P\" = POLYGON\n V1 =( 0, 0 )\n V3 =( 4, 0 )\n V2 =( 4, 3 )\n V14 =( 0, 3 )\n VISIBLE = ( 1, 1 )\n ..\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LeerBDL r = LeerBDL::desdeTexto(c.registro);
+        Poligono p("P");
+        p.leer(&r);
+        ASSERT_EQ(p.dameNumeroVertices(), 4);
+        float area = 0;
+        p.calcularArea(area);
+        EXPECT_NEAR(area, 12.0, 1e-5);
+        EXPECT_NE(escrito([&](FILE* f) { p.escribir(f); }).find("V4   =( 0, 3 )"), std::string::npos);
+    }
+}
+
 TEST_F(PoligonoTest, VerticesNuevosYBorrados) {
     Poligono p("P");
     p.anadirVertice(0, 0);

@@ -72,12 +72,20 @@ TEST(FicheroTexto, FicheroGrandeBinario) {
 
 TEST(FicheroTexto, ErroresDeLectura) {
     const fs::path carpeta = carpetaLimpia("errores");
+    const fs::path tuberia = carpeta / "tuberia";
+    ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+    const fs::path enorme = carpeta / "enorme.inp";   // sparse: no disk space taken
+    escribirBytes(enorme, "x");
+    fs::resize_file(enorme, kTamanoMaximoFichero + 1);
     struct Caso { std::string ruta; bool noExiste; };
     const Caso casos[] = {
         {(carpeta / "no_esta.inp").string(), true},
         {(carpeta / "no_esta" / "x.inp").string(), true},
         {carpeta.string(), false},    // a folder
         {"", true},
+        {"/dev/zero", false},         // would never end
+        {tuberia.string(), false},    // would wait for a writer
+        {enorme.string(), false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta);

@@ -177,6 +177,10 @@ TEST(EdificioReferencia, TablaDeElementosRota) {
         {"espacio inexistente", "Nombre\n A\n1 1\n\"M\"\n 1 1 0 0 0 0 90 0 -2 0\n" + espacio},
         {"nombre largo", "Nombre\n A\n1 1\n\"" + std::string(250, 'a') + "\"\n 1 1 0 0 0 0 90 0 -1 0\n" + espacio},
         {"binario", std::string("Nombre\n A\n1 1\n\x01\x02\x03\n\xff\xfe\n", 18)},
+        {"area enorme", "Nombre\n A\n1 1\n\"M\"\n 1e39 1 0 0 0 0 90 0 -1 0\n" + espacio},
+        {"area al borde del float", "Nombre\n A\n1 1\n\"M\"\n 3e38 1 0 0 0 0 90 0 -1 0\n" + espacio},
+        {"transmitancia nan", "Nombre\n A\n1 1\n\"M\"\n 1 nan 0 0 0 0 90 0 -1 0\n" + espacio},
+        {"espacio infinito", "Nombre\n A\n1 1\n" + fila + "\"E\"\n 0 1 inf 4\n"},
     };
     for (const C& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -34,6 +34,10 @@ public:
     void TearDown() override { fs::current_path(anterior_); }
 
     void copiar(const std::string& de, const std::string& a) { fs::copy_file(datos + "/" + de, raiz_ / a); }
+    // A file the programs install.
+    void copiarDatos(const std::string& de, const std::string& a) {
+        fs::copy_file(datos + "/../../../data/Librerias/" + de, raiz_ / a);
+    }
     void escribir(const std::string& a, const std::string& texto) { std::ofstream(raiz_ / a, std::ios::binary) << texto; }
     std::string leer(const std::string& a) { return leerFicheroBytes((raiz_ / a).string()); }
     bool existe(const std::string& a) { return fs::exists(raiz_ / a); }
@@ -107,8 +111,6 @@ TEST_F(PanoxW, EntradasRotasTerminanSinSalida) {
         {"zona desconocida", nullptr, normales("Z9"), 3, "Zona clim\xE1tica no v\xE1lida: Z9"},
         {"zona con ruta", nullptr, normales("../x/D3"), 3, "Zona clim\xE1tica no v\xE1lida"},
         {"clima con ruta", nullptr, normales("../clima.met"), 3, "Nombre de fichero de clima no v\xE1lido"},
-        {"clima fuera de las localidades", [](PanoxW& t) { t.escribir("Meteo/otro.met", "x\n"); t.escribir("Meteo/Localidades", "1, l\nMadrid, ZonaD3.MET, 40.4, -3.7, 657, 0, 111000000011, 000001111000, 0.94, 1.5, P, D3, 12, 14.5, 70.1, 15.2, 60.3, 12.1, 28, 79\n"); },
-         normales("otro.met"), 3, "no es de ninguna localidad"},
         {"clima corto", [](PanoxW& t) { t.escribir("Meteo/ZonaD3.MET", "x\n40\n1 1 1 5 0 0 0 0.01 0 0 0 0 90\n"); t.escribir("Meteo/Localidades", "1, l\nMadrid, ZonaD3.MET, 40.4, -3.7, 657, 0, 111000000011, 000001111000, 0.94, 1.5, P, D3, 12, 14.5, 70.1, 15.2, 60.3, 12.1, 28, 79\n"); },
          normales("ZonaD3.MET"), 3, "no tiene un a\xF1o completo"},
         {"faltan palabras", nullptr, {"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF"}, 3, "cinco argumentos"},
@@ -120,6 +122,14 @@ TEST_F(PanoxW, EntradasRotasTerminanSinSalida) {
          normales(), 3, "tabla de elementos"},
         {"defectos rotos", [](PanoxW& t) { t.escribir("Librerias/defectos.inp", "NO-HABITABLES = ( )\n"); }, normales(),
          3, "defectos.inp"},
+        {"defectos con lista que empieza repitiendo",
+         [](PanoxW& t) { t.escribir("Librerias/defectos.inp", "NO-HABITABLES = ( &D, \"X\" )\n"); }, normales(), 3,
+         "Uno de los Schedules esta mal definido"},
+        {"zona que la tabla no tiene", [](PanoxW& t) { t.copiarDatos("Tablas(Chile1).dat", "Librerias/Tablas(Chile1).dat"); },
+         {"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "D3", "Tablas(Chile1).dat"}, 3, "Zona clim\xE1tica no v\xE1lida: D3"},
+        {"area infinita en la tabla de elementos",
+         [](PanoxW& t) { t.escribir("Resultados/NewBDLO.tbl", "Nombre\n A\n1 1\n\"M\"\n 1e39 1 0 0 0 0 90 0 -1 0\n\"E\"\n 0 1 10 4\n"); },
+         normales(), 3, "fuera de rango"},
         {"sin BUILD-PARAMETERS", [](PanoxW& t) { t.escribir("Datos/newBDL.inp2", "\"E\" = SPACE\n  ..\n"); },
          normales(), 1, " Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS"},
     };
@@ -161,4 +171,26 @@ TEST_F(PanoxW, ZonaDesdeFicheroDeClima) {
     const std::string pro = leer("Resultados/newBDL.pro");
     EXPECT_NE(pro.find("ZONA-CLIMATICA = clima\n"), std::string::npos);   // the file's stem
     EXPECT_EQ(leer("Datos/newBDL.REF"), leerFicheroBytes(datos + "/edificio1_D3.ref"));
+
+    // Any weather file of MET, whether a locality names it or not.
+    escribir("Meteo/mio.met", s);
+    ASSERT_EQ(ejecutar(normales("mio.met")), 0) << leer("Temporal/Error.log");
+    EXPECT_NE(leer("Resultados/newBDL.pro").find("ZONA-CLIMATICA = mio\n"), std::string::npos);
+    EXPECT_EQ(leer("Datos/newBDL.REF"), leerFicheroBytes(datos + "/edificio1_D3.ref"));
+}
+
+// The Chile tables name their zones by number; the defaults need only what the generator
+// reads (no ROCP).
+TEST_F(PanoxW, ZonaDeLaTablaElegidaYDefectosDelGenerador) {
+    copiarDatos("Tablas(Chile1).dat", "Librerias/Tablas(Chile1).dat");
+    std::string defectos = leer("Librerias/defectos.inp");
+    const std::size_t rocp = defectos.find("ROCP");
+    ASSERT_NE(rocp, std::string::npos);
+    defectos.erase(rocp, defectos.find('\n', rocp) - rocp);
+    escribir("Librerias/defectos.inp", defectos);
+    ASSERT_EQ(ejecutar({"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "3", "Tablas(Chile1).dat"}), 0)
+        << leer("Temporal/Error.log");
+    const std::string pro = leer("Resultados/newBDL.pro");
+    EXPECT_EQ(pro.find("nan"), std::string::npos);
+    EXPECT_EQ(pro.find("inf"), std::string::npos);
 }

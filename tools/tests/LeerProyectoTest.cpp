@@ -76,12 +76,41 @@ TEST(LeerProyecto, MuestraElEjemploAnidado) {
     EXPECT_EQ(s.salida.find("no se ha podido cargar"), std::string::npos);
 }
 
+// A stray quote in a value or in a floor's name loses that record only: the later floors
+// are shown, and the run says it could not read everything.
+TEST(LeerProyecto, ComillaSueltaNoOcultaLasPlantas) {
+    const std::string original = leerFicheroBytes(ZENDA_EJEMPLO);
+    struct Caso { const char* nombre; std::string de, a; const char* roto; };
+    const Caso casos[] = {
+        {"localidad", "LOCALIDAD = \"", "LOCALIDAD = \"Al\"", "BUILD-PARAMETERS \"Edificio\" no se ha podido cargar."},
+        {"planta", "\"P01\" = FLOOR", "\"P\"01\" = FLOOR", "FLOOR \"P\"01\" no se ha podido cargar."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = original;
+        const std::size_t p = texto.find(c.de);
+        ASSERT_NE(p, std::string::npos);
+        texto.replace(p, c.de.size(), c.a);
+        texto += "\"P02\" = FLOOR\n   Z = 3\n   ..\n";
+        const std::string ruta = std::string(ZENDA_TEST_TMP) + "/comilla_" + c.nombre + ".CTE";
+        guardarFicheroSeguro(ruta, texto);
+        const Salida s = ejecutar(ruta);
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_NE(s.salida.find(c.roto), std::string::npos) << s.salida;
+        EXPECT_NE(s.salida.find("FLOOR \"P02\"\n"), std::string::npos) << s.salida;
+        EXPECT_NE(s.errores.find("comillas sin cerrar"), std::string::npos);
+    }
+}
+
+// A missing file, and what is no regular file (a device that never ends), end at once.
 TEST(LeerProyecto, FicheroQueFalta) {
-    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no-existe.CTE";
-    const Salida s = ejecutar(falta);
-    EXPECT_EQ(s.codigo, 3);
-    EXPECT_EQ(s.errores, "No se puede abrir el fichero: " + falta + ".\n");
-    EXPECT_EQ(s.salida, "");
+    for (const std::string falta : {std::string(ZENDA_TEST_TMP) + "/no-existe.CTE", std::string("/dev/zero")}) {
+        SCOPED_TRACE(falta);
+        const Salida s = ejecutar(falta);
+        EXPECT_EQ(s.codigo, 3);
+        EXPECT_EQ(s.errores, "No se puede abrir el fichero: " + falta + ".\n");
+        EXPECT_EQ(s.salida, "");
+    }
 }
 
 TEST(LeerProyecto, SinArgumento) {

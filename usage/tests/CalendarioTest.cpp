@@ -57,7 +57,8 @@ TEST(Calendario, DiaYFechaTodoElAno) {
     EXPECT_EQ(HorarioAnual::fechaADia(0, 3), 59);
 }
 
-// Weeks of equal pattern make one period; each period ends with its last week.
+// Weeks of equal pattern make one period; each period ends with its last week, and the
+// last one on 31 December when day 365 shares week 52's pattern.
 TEST_F(EntornoUso, PeriodosDesdeSemanas) {
     struct Caso {
         const char* nombre;
@@ -68,15 +69,15 @@ TEST_F(EntornoUso, PeriodosDesdeSemanas) {
     const Caso casos[] = {
         {"todo el ano igual", 1, [](int) { return 0; }, {12}, {31}, {31}},
         {"semanas 1-39 y 40-52", 2, [](int d) { return d < 273 ? 0 : 1; },
-         {10, 12}, {0, 30}, {0, 30}},
+         {10, 12}, {0, 31}, {0, 31}},
         {"tercer patron solo el dia 365", 3,
          [](int d) { return d == 364 ? 2 : d < 273 ? 0 : 1; }, {10, 12, 12}, {0, 30, 31}, {0, 30, 31}},
         {"fin de semana distinto todo el ano", 2, [](int d) { return d % 7 >= 5 ? 1 : 0; },
          {12}, {31}, {31}},
         {"agosto aparte", 2, [](int d) { return d >= 212 && d < 243 ? 1 : 0; },
-         {7, 8, 8, 9, 12}, {29, 5, 26, 2, 30}, {29, 5, 26, 2, 30}},
+         {7, 8, 8, 9, 12}, {29, 5, 26, 2, 31}, {29, 5, 26, 2, 31}},
         {"periodo que acaba en fin de mes", 2, [](int d) { return d < 7 * 26 ? 0 : 1; },
-         {7, 12}, {1, 30}, {1, 30}},
+         {7, 12}, {1, 31}, {1, 31}},
         {"dia 365 como la semana 1", 2, [](int d) { return d >= 7 && d < 364 ? 1 : 0; },
          {1, 12, 12}, {7, 30, 31}, {7, 30, 31}},
     };

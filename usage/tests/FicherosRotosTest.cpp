@@ -20,6 +20,11 @@ TEST_F(EntornoUso, HDiarioRoto) {
         {"truncado", "2\n" + linea1 + linea2.substr(0, 60), {"Sala A"}, "l\xEDnea 3 no se ha cargado"},
         {"valor no numerico", "2\n" + linea1 + "Mal FRACCI\xD3N 32768 1 2 x 4\n" + linea2,
          {"Sala A"}, "l\xEDnea 3 no se ha cargado"},
+        {"valor fuera de float", "3\n" + linea1 + "Mal FRACCI\xD3N 32768 1e39" + [] {
+             std::string r;
+             for (int i = 0; i < 23; ++i) r += " 1";
+             return r + "\n";
+         }() + linea2, {"Sala A", "Noche"}, "l\xEDnea 3 no se ha cargado"},
         {"palabra demasiado larga", "2\n" + std::string(5000, 'N') + " ON/OFF 0\n" + linea1,
          {"Sala A"}, "l\xEDnea 2 no se ha cargado"},
         {"binario", std::string("2\n\x7F\x01\x00\xFF\n", 7) + linea2, {"Noche"}, "l\xEDnea 2 no se ha cargado"},
@@ -99,4 +104,25 @@ TEST_F(EntornoUso, FueIntRoto) {
     EXPECT_EQ(nombres[0], "Sentado");
     ASSERT_TRUE(l->guardarFueInt());
     EXPECT_EQ(leerBytes(rutaLIB("FueInt.lib")).substr(0, corte), bueno.substr(0, corte));
+}
+
+// A stray quote in a gain description loses that record only, and the first save keeps the
+// old file beside the new one, telling the user.
+TEST_F(EntornoUso, FueIntConComillaSuelta) {
+    std::string texto = leerBytes(datos("FueInt.lib"));
+    const std::size_t tipo = texto.find("\"Ocupaci");
+    ASSERT_NE(tipo, std::string::npos);
+    texto.insert(tipo + 5, "\"");
+    escribirBytes(rutaLIB("FueInt.lib"), texto);
+    auto* l = bdDescripcionCondicion::dameInstancia();
+    l->cargarFueInt();
+    ListaTextos nombres;
+    l->listarNombres(nombres);
+    ASSERT_FALSE(nombres.empty());
+    EXPECT_EQ(nombres[0], "Ordenadores");
+    EXPECT_EQ(mensajesCon("Sentado no se ha podido cargar"), 1);
+    const std::size_t antes = puerto.numeroMensajes();
+    ASSERT_TRUE(l->guardarFueInt());
+    EXPECT_EQ(leerBytes(rutaLIB("FueInt.lib") + ".bak"), texto);
+    EXPECT_EQ(puerto.numeroMensajes(), antes + 1);
 }

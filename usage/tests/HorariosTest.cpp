@@ -202,7 +202,8 @@ TEST_F(EntornoUso, FicheroConFaltas) {
     leerHorarios(lector, 3, false);
     ListaTextos dias;
     bdHorariosDiarios::dameInstancia(3)->listarNombres(dias);
-    EXPECT_EQ(dias, (ListaTextos{"Bueno", "Repetido", "IndiceFuera"}));
+    EXPECT_EQ(dias, (ListaTextos{"Bueno", "Repetido", "IndiceFuera", "IndiceEnorme"}));
+    EXPECT_FALSE(bdHorariosDiarios::dameInstancia(3)->buscarHorario("IndiceEnorme")->tieneIndiceLeido());
     EXPECT_FLOAT_EQ(bdHorariosDiarios::dameInstancia(3)->buscarHorario("Repetido")->dameValores()[0], 50);
 
     ListaTextos anuales;
@@ -219,6 +220,10 @@ TEST_F(EntornoUso, FicheroConFaltas) {
         {"A1 est\xE1 repetido", 1},       {"A2 est\xE1 mal definido", 1},
         {"A3 est\xE1 mal definido", 1},   {"A4 est\xE1 mal definido", 1},
         {"A5 est\xE1 mal definido", 1},   {"A6", 0},
+        {"ValorPalabra est\xE1 mal definido (el valor uno de VALUES no es un n\xFAmero)", 1},
+        {"IndiceEnorme: el valor de INDEX no es un n\xFAmero v\xE1lido (99999999999).", 1},
+        {"A7 est\xE1 mal definido (el horario semanal SemQueFalta no existe)", 1},
+        {"A8 est\xE1 mal definido (el horario semanal SemSinDias no nombra sus horarios diarios)", 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -230,7 +235,7 @@ TEST_F(EntornoUso, FicheroConFaltas) {
     bdHorariosAnuales::dameInstancia(3)->leer(&lector);
     bdHorariosDiarios::dameInstancia(3)->leer(&lector);
     EXPECT_EQ(bdHorariosAnuales::dameInstancia(3)->dameNumeroHijos(), 2);
-    EXPECT_EQ(bdHorariosDiarios::dameInstancia(3)->dameNumeroHijos(), 3);
+    EXPECT_EQ(bdHorariosDiarios::dameInstancia(3)->dameNumeroHijos(), 4);
     EXPECT_EQ(dameFicheroLog()->dameMensajes().size(), notas);
 }
 

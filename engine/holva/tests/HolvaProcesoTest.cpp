@@ -94,6 +94,8 @@ TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
         {"cuatro_argumentos", {"Punta.inp", "Extremo.ext", "Res1E.res", "Tablas(VELM).dat"}, [](auto&) {},
          "TMP/Error.log", "argumentos"},
         {"sin_config", ordinaria, [](auto& i) { i.borrar("config.ini"); }, "Error.log", "config.ini"},
+        {"sin_tmp", ordinaria, [](auto& i) { std::filesystem::remove_all(i.carpeta + "TMP"); }, "Error.log",
+         "No se pueden llevar a cabo los c\xE1lculos."},
         {"sin_descripcion", ordinaria, [](auto& i) { i.borrar("DAT/newBDL.inp"); }, "TMP/Error.log",
          "El fichero newBDL.inp no se encuentra."},
         {"sin_clima", ordinaria, [](auto& i) { i.borrar("MET/Madrid.bin"); }, "TMP/Error.log", "Madrid.bin"},

@@ -107,6 +107,12 @@ TEST(Global2, PeriodosNoValidos) {
         "HEATING-PERIOD = ( 1, 13 )\n",
         "COOLING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1 )\n",
         "TIME-STEP = 0\n",
+        // Days whose hour arithmetic would overflow and wrap back into the year.
+        "START-DAY = 178956972\n",
+        "END-DAY = 178956972\n",
+        "START-DAY = -2147483647\n",
+        "NUM-HORAS = 2147483647\n",
+        "START-DAY = 0\n",
     };
     for (const char* c : casos) {
         SCOPED_TRACE(c);

@@ -1,0 +1,376 @@
+#include "PruebasVentanas.h"
+#include "engine/elementos/Ventana.h"
+#include "engine/nucleo/Global2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace holva;
+
+namespace {
+
+const double pi = std::acos(-1.0);
+constexpr int horas = 4;
+
+class ServiciosPrueba : public ServiciosVentana {
+public:
+    std::map<std::string, std::vector<float>> horarios;
+    std::string condiciones = "Terciario";
+    std::vector<float> sinSombra{100, 200, 300, 400}, difusaDefecto{10, 20, 30, 40}, obstaculos{50, 60, 70, 80},
+        difusaObstaculos{5, 6, 7, 8};
+
+    const std::vector<float>* buscarSchedule(const std::string& nombre) const override {
+        auto it = horarios.find(nombre);
+        return it == horarios.end() ? nullptr : &it->second;
+    }
+    std::string dameCondicionesZona(int) const override { return condiciones; }
+    float dameLatitud() const override { return 40.0f; }
+    std::string dameRutaTMP(const std::string& nombre) const override { return std::string(ZENDA_TEST_TMP) + "/" + nombre; }
+    std::string dameRutaLIB(const std::string& nombre) const override { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
+    const std::vector<float>& radDirectaSinSombra() const override { return sinSombra; }
+    const std::vector<float>& radDifusaDefecto() const override { return difusaDefecto; }
+    const std::vector<float>& radDirectaObstaculos() const override { return obstaculos; }
+    const std::vector<float>& radDifusaObstaculos() const override { return difusaObstaculos; }
+    SeriesCara dameSuperficie(int) const override { return superficie.series(); }
+    struct Superficie {
+        std::vector<float> directa = std::vector<float>(horas, 0.0f), difusa = std::vector<float>(horas, 0.0f),
+                           angulo = std::vector<float>(horas, 0.0f), aire = std::vector<float>(horas, 0.0f),
+                           radiante = std::vector<float>(horas, 0.0f), hc = std::vector<float>(horas, 20.0f),
+                           hr = std::vector<float>(horas, 5.0f);
+        SeriesCara series() const {
+            return {directa.data(), difusa.data(), angulo.data(), aire.data(), radiante.data(), hc.data(), hr.data()};
+        }
+    } superficie;
+};
+
+// Hourly series of one face, constant over the run.
+struct Cara {
+    std::vector<float> directa, difusa, angulo, aire, radiante, hc, hr;
+    Cara(float tAire, float hcValor, float hrValor, float dir = 0, float dif = 0)
+        : directa(horas, dir), difusa(horas, dif), angulo(horas, 0), aire(horas, tAire), radiante(horas, tAire),
+          hc(horas, hcValor), hr(horas, hrValor) {}
+    SeriesCara series() const {
+        return {directa.data(), difusa.data(), angulo.data(), aire.data(), radiante.data(), hc.data(), hr.data()};
+    }
+};
+
+const std::string vidrios =
+    "\"G1\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.9\n  GLASS-CONDUCTANCE = 3.0\n  ..\n"
+    "\"MULTI\" = GLASS-TYPE\n  TYPE = GLASS-TYPE-CODE\n  GLASS-TYPE-CODE = \"MONO-4\"\n  ..\n";
+
+std::string ventana(const std::string& claves, const std::string& nombre = "V1") {
+    return "\"" + nombre + "\" = WINDOW\n" + claves + "  ..\n" + vidrios;
+}
+
+const std::string basica = "  GLASS-TYPE = \"G1\"\n  WIDTH = 1.2\n  HEIGHT = 1.5\n";
+
+struct Montaje {
+    Global2 global;
+    ValoresPorDefecto defectos = defectosPrueba();
+    ServiciosPrueba servicios;
+    EntornoElementos entorno{global, defectos, horas, 1};
+
+    std::unique_ptr<Ventana> crear(const std::string& texto, int numero = 1, const std::string& nombre = "V1") {
+        const LeerBDL descripcion = LeerBDL::desdeTexto(texto);
+        return std::make_unique<Ventana>(entorno, servicios, descripcion, numero, nombre, 2,
+                                         std::vector<float>{1.8f, 1.8f}, std::vector<int>{0, -1}, float(pi / 2));
+    }
+};
+
+// The same layout byte for byte (digits aside) and the same numbers to 1e-5 relative.
+void compararSalida(const std::string& obtenido, const std::string& esperado) {
+    auto forma = [](std::string t) {
+        for (char& c : t)
+            if (c >= '0' && c <= '9') c = '9';
+        return t;
+    };
+    ASSERT_FALSE(esperado.empty());
+    EXPECT_EQ(forma(obtenido), forma(esperado));
+    std::istringstream a(obtenido), b(esperado);
+    std::string x, y;
+    while (a >> x && b >> y) {
+        char* fin = nullptr;
+        const double vx = std::strtod(x.c_str(), &fin);
+        if (*fin != '\0') {
+            EXPECT_EQ(x, y);
+            continue;
+        }
+        const double vy = std::strtod(y.c_str(), nullptr);
+        EXPECT_NEAR(vx, vy, 1e-5 * std::max(1.0, std::fabs(vy))) << x << " / " << y;
+    }
+}
+
+}  // namespace
+
+// Without sun, the steady flux into the zone is U (Tz - To) with U = UA / A.
+TEST(Ventana, SinSolElFlujoEsUPorSalto) {
+    for (const char* marco : {"  FRAME-WIDTH = 0\n", "  FRAME-WIDTH = 0.08\n  FRAME-CONDUCT = 4.0\n"}) {
+        SCOPED_TRACE(marco);
+        Montaje m;
+        auto v = m.crear(ventana(basica + marco));
+        const Cara exterior(-3, 20, 5), interior(21, 2.5f, 5.5f);
+        v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+        float ua;
+        v->dameUA(ua);
+        const float u = ua / 1.8f;
+        for (int i = 0; i < horas; ++i) EXPECT_NEAR(v->flujoConduccion[size_t(i)], -u * 24.0f, 1e-3f);
+    }
+}
+
+// Frame fraction, opaque-door rules and the frame U limit.
+TEST(Ventana, ReglasDeMarcoYPuertaOpaca) {
+    struct Caso {
+        std::string claves;
+        float fraccionMarco, uMarco, permeabilidad;
+        std::string modelo;
+    };
+    const Caso casos[] = {
+        {"  FRAME-WIDTH = 0\n", 0.0f, 3.5f, 42.0f, "window"},
+        {"  FRAME-WIDTH = 0.1\n  FRAME-CONDUCT = 7.0\n", 1 - 1.0f * 1.3f / 1.8f, 5.88f, 42.0f, "window"},
+        {"  FRAME-WIDTH = 0.4\n", 1 - 0.4f * 0.7f / 1.8f, 3.5f, 60.0f, "puertaOpaca"},
+        {"  FRAME-WIDTH = 0\n  INF-COEF = 60\n", 0.0f, 3.5f, 60.0f, "puertaOpaca"},
+        {"  FRAME-WIDTH = 0\n  INF-COEF = 9\n", 0.0f, 3.5f, 9.0f, "window"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.claves);
+        Montaje m;
+        auto v = m.crear(ventana(basica + c.claves));
+        EXPECT_NEAR(v->dameFraccionMarco(), c.fraccionMarco, 1e-6);
+        EXPECT_NEAR(v->dameFraccionVidrio() + v->dameFraccionMarco(), 1.0f, 1e-6);
+        EXPECT_FLOAT_EQ(v->dameUMarco(), c.uMarco);
+        EXPECT_FLOAT_EQ(v->damePermeabilidad(), c.permeabilidad);
+        EXPECT_EQ(v->dameModelo(), c.modelo);
+        const float infiltracion = c.claves.find("INF-COEF") == std::string::npos && c.modelo == "window"
+                                       ? 0.0f
+                                       : c.permeabilidad * float(std::pow(0.04, 0.66) / 3600);
+        EXPECT_NEAR(v->dameCoeficienteInfiltracion(), infiltracion, 1e-9);
+    }
+}
+
+// Frame check only with a frame; permeability check skipped for opaque doors.
+TEST(Ventana, ComprobacionesDeRequisitos) {
+    Montaje m;
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0.1\n  FRAME-CONDUCT = 7.0\n  INF-COEF = 50\n"));
+    v->comprobarTransmitanciaHueco(2.0f, 0, 0, 27.0f);
+    ASSERT_EQ(m.global.dameIncumplimientos(0).size(), 2u);
+    EXPECT_EQ(m.global.dameIncumplimientos(0)[0], "V1: Umarco = 5.88W/m2K Ulimite = 2.00W/m2K");
+    EXPECT_EQ(m.global.dameIncumplimientos(0)[1], "V1: Uvidrio = 3.00W/m2K Ulimite = 2.00W/m2K");
+    ASSERT_EQ(m.global.dameIncumplimientos(3).size(), 1u);
+    EXPECT_EQ(m.global.dameIncumplimientos(3)[0], "V1: Permeabilidad = 50.00 Permeabilidad_limite = 27.00");
+
+    Montaje sinMarco;
+    auto puerta = sinMarco.crear(ventana(basica + "  FRAME-WIDTH = 0\n  INF-COEF = 60\n"));
+    puerta->comprobarTransmitanciaHueco(5.0f, 0, 0, 27.0f);
+    EXPECT_TRUE(sinMarco.global.dameIncumplimientos(0).empty());
+    EXPECT_TRUE(sinMarco.global.dameIncumplimientos(3).empty());
+}
+
+TEST(Ventana, EspaciadorSoloConTiposAceptados) {
+    struct Caso { std::string tipo; bool espaciador; };
+    for (const Caso c : {Caso{"STEEL", true}, Caso{"ALUMINIUM", true}, Caso{"MADERA", false}}) {
+        SCOPED_TRACE(c.tipo);
+        Montaje m;
+        EXPECT_EQ(m.crear(ventana(basica + "  SPACER-TYPE = " + c.tipo + "\n"))->tieneEspaciador(), c.espaciador);
+    }
+}
+
+TEST(Ventana, ErroresDeDefinicion) {
+    struct Caso { std::string texto, mensaje; };
+    const Caso casos[] = {
+        {ventana(basica, "OTRA"), "No se encuentra: V1"},
+        {ventana("  WIDTH = 1\n  HEIGHT = 1\n"), "Ventana mal definida, falta clave GLASS-TYPE"},
+        {ventana("  GLASS-TYPE = \"G9\"\n  WIDTH = 1\n  HEIGHT = 1\n"), "No se encuentra: G9"},
+        {"\"V1\" = WINDOW\n  GLASS-TYPE = \"G2\"\n  WIDTH = 1\n  HEIGHT = 1\n  ..\n"
+         "\"G2\" = GLASS-TYPE\n  SHADING-COEF = 0.9\n  GLASS-CONDUCTANCE = 3\n  ..\n",
+         "GLASS-TYPE mal definido, falta clave obligatoria TYPE"},
+        {"\"V1\" = WINDOW\n  GLASS-TYPE = \"G2\"\n  WIDTH = 1\n  HEIGHT = 1\n  ..\n"
+         "\"G2\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  GLASS-CONDUCTANCE = 3\n  ..\n",
+         "GLASS-TYPE mal definido falta SHADING-COEF"},
+        {"\"V1\" = WINDOW\n  GLASS-TYPE = \"G2\"\n  WIDTH = 1\n  HEIGHT = 1\n  ..\n"
+         "\"G2\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.9\n  ..\n",
+         "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE"},
+        {ventana("  GLASS-TYPE = \"G1\"\n  HEIGHT = 1\n"), "Ventana mal definida falta WIDTH"},
+        {ventana("  GLASS-TYPE = \"G1\"\n  WIDTH = 1\n"), "Ventana mal definida falta HEIGHT"},
+        {ventana(basica + "  SHADING-SCH = \"S1\"\n"),
+         "Ventana mal definida, hay que incluir ambas SHADING-SCH y CONDUCT-SCH"},
+        {ventana(basica + "  SHADING-SCH = \"S1\"\n  CONDUCT-SCH = \"NADA\"\n"), "No se encuentra: S1"},
+        {ventana(basica + "  FICH-RESULTADOS = \"../fuera\"\n"),
+         "Ventana mal definida, FICH-RESULTADOS no es un nombre de fichero: V1"},
+        {ventana("  GLASS-TYPE = \"MULTI\"\n  WIDTH = 1\n  HEIGHT = 1\n"),
+         "Ventana mal definida, un vidrio GLASS-TYPE-CODE exige el metodo directo: V1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        Montaje m;
+        EXPECT_EQ(mensajeFatal([&] { m.crear(c.texto); }), c.mensaje);
+    }
+}
+
+// The shaded beam becomes diffuse: Td = s (Tb + Td), Tb = 0.
+TEST(Ventana, HorarioDeSombraPasaLaDirectaADifusa) {
+    Montaje m;
+    m.servicios.horarios["S1"] = std::vector<float>(horas, 0.3f);
+    m.servicios.horarios["C1"] = std::vector<float>(horas, 1.0f);
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0\n  SHADING-SCH = \"S1\"\n  CONDUCT-SCH = \"C1\"\n"));
+    const Cara exterior(10, 20, 5, 400, 100), interior(20, 2.5f, 5.5f);
+    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    const float w = 0.9f;   // glass B
+    const float tb = 400 * 0.7998f * w, td = 100 * 0.6990252f * w;
+    EXPECT_FLOAT_EQ(v->solarDirectoTransmitido[1], 0.0f);
+    EXPECT_NEAR(v->solarDifusoTransmitido[1], 0.3f * (tb + td), 1e-3);
+}
+
+// The automatic shutter changes the window's own schedules, never the named ones.
+TEST(Ventana, PersianaAutomaticaUsaSuPropiaCopia) {
+    Montaje m;
+    m.defectos.persianaAutomatica = "YES";
+    m.defectos.porcentajePersiana = 0.5f;
+    m.defectos.factorConductanciaPersiana = 0.2f;
+    m.defectos.multiplicadorTransmitanciaVerano = 0.25f;
+    m.servicios.condiciones = "Residencial - Acondicionado";
+    m.servicios.horarios["S1"] = std::vector<float>(horas, 1.0f);
+    m.servicios.horarios["C1"] = std::vector<float>(horas, 1.0f);
+    m.global.ponModoPrograma("DEMANDA");
+    m.global.dameEstacion() = {1, 1, 0, 0};
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0\n  SHADING-SCH = \"S1\"\n  CONDUCT-SCH = \"C1\"\n"));
+    Cara exterior(10, 20, 5, 0, 0);
+    exterior.difusa = {0, 50, 50, 0};   // sunny in hours 1 and 2
+    const Cara interior(20, 2.5f, 5.5f);
+    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    float ua;
+    v->dameUA(ua);
+    const float factor = 0.5f / (ua / 1.8f * 0.2f + 1) + 0.5f;
+    // Active hours: without sun the conductance factor; inactive hours with sun: both.
+    const std::vector<float> conductancia{factor, 1, factor, 1}, sombra{1, 1, 0.25f, 1};
+    for (size_t i = 0; i < horas; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(v->dameHorarioConductancia()[i], conductancia[i]);
+        EXPECT_FLOAT_EQ(v->dameHorarioSombra()[i], sombra[i]);
+        EXPECT_FLOAT_EQ(m.servicios.horarios["S1"][i], 1.0f);
+        EXPECT_FLOAT_EQ(m.servicios.horarios["C1"][i], 1.0f);
+    }
+}
+
+// The output file of a peak-load run: the layout byte for byte, the numbers to 1e-5;
+// a second pass starts the file again.
+TEST(Ventana, FicheroDeSalida) {
+    Montaje m;
+    m.global.ponModoPrograma("PUNTA");
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0\n"), 7);
+    EXPECT_EQ(v->dameRutaSalida(), std::string(ZENDA_TEST_TMP) + "/V007.txt");
+    v->pasadaFinal = true;
+    const Cara exterior(5, 20, 5, 400, 100), interior(20, 2.5f, 5.5f);
+    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    v.reset();
+    compararSalida(leerFichero(std::string(ZENDA_TEST_TMP) + "/V007.txt"),
+                   leerFichero(std::string(ZENDA_TEST_DATA) + "/V007.golden"));
+
+    Montaje otra;
+    auto doce = otra.crear(ventana(basica + "  FICH-RESULTADOS = \"VEN\"\n"), 12);
+    EXPECT_EQ(doce->dameRutaSalida(), std::string(ZENDA_TEST_TMP) + "/VEN012.txt");
+}
+
+// Other program modes write no file.
+TEST(Ventana, SinFicheroFueraDeLosModosDePunta) {
+    Montaje m;
+    m.global.ponModoPrograma("DEMANDA");
+    auto v = m.crear(ventana(basica), 31);
+    std::remove(v->dameRutaSalida().c_str());
+    v->pasadaFinal = true;
+    const Cara exterior(20, 20, 5), interior(20, 2.5f, 5.5f);
+    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    EXPECT_FALSE(std::ifstream(v->dameRutaSalida()).good());
+}
+
+// A unit flux entering face 1 through its radiative coefficient leaves by both faces:
+// without bridges the two responses cancel.
+TEST(Ventana, RespuestaAlPulsoConservaLaEnergia) {
+    Montaje m;
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0.05\n"));
+    const std::vector<float> hc0(horas, 20), hr0(horas, 5), hc1(horas, 2.5f), hr1(horas, 5.5f);
+    std::vector<float> q0(horas), q1(horas), t0(horas), t1(horas);
+    v->calcularRespuestaImpulso(-1, horas, q0, q1, t0, t1, hc0, hr0, hc1, hr1);
+    EXPECT_GT(t1[1], t0[1]);
+    EXPECT_GT(t0[1], 0.0f);
+    EXPECT_NEAR(q0[1] + q1[1], 0.0f, 1e-5);
+    EXPECT_NEAR(q0[1], 25 * t0[1], 1e-5);
+    EXPECT_EQ(q0[0], 0.0f);
+    EXPECT_EQ(q1[2], 0.0f);
+}
+
+// The zone's weighting with a unit transfer function passes the series through; in
+// mode "queranta" the second block goes to the output file, which is then closed.
+TEST(Ventana, FlujoDeZonaYSegundoBloque) {
+    Montaje m;
+    m.global.ponModoPrograma("queranta");
+    m.global.dameEstacion() = std::vector<float>(horas, 1.0f);
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0\n"), 8);
+    v->pasadaFinal = true;
+    const Cara exterior(5, 20, 5, 400, 100), interior(20, 2.5f, 5.5f);
+    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), false);
+    const SerieZona unidad{{1.0f}, {1.0f}};
+    v->calcularFlujoZona(horas, unidad, 0.4f, unidad, 0.6f, 0.5f, false);
+    std::vector<float> flujo(horas);
+    v->dameFlujo(-1, flujo, horas);
+    for (size_t i = 0; i < horas; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(v->flujoZona[i], v->flujoConduccion[i], 1e-4);
+        EXPECT_NEAR(v->solarDirectoZona[i], 0.5f * v->solarDirectoTransmitido[i], 1e-3);
+        EXPECT_NEAR(flujo[i], v->flujoZona[i] + v->solarDirectoZona[i] + v->solarDifusoZona[i], 1e-3);
+    }
+    const std::string texto = leerFichero(v->dameRutaSalida());
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1 + 2 * horas);
+    EXPECT_NE(texto.find("\n0 " + std::to_string(v->flujoZona[0]).substr(0, 6)), std::string::npos);
+}
+
+// Slats act only with a position and every LAMAS value; without them nothing changes.
+TEST(Ventana, LamasSoloConTodosSusDatos) {
+    const std::string lamas = "  LAMAS-DISTANCE = 0.04\n  LAMAS-ANGLE = 30\n  LAMAS-TRANSMISIVITY = 0.1\n"
+                              "  LAMAS-REFLECTIVITY = 0.6\n";
+    struct Caso { std::string claves; bool activas; };
+    const Caso casos[] = {
+        {"  POSITION-LAMAS = HORIZONTAL\n  LAMAS-WIDTH = 0.05\n" + lamas, true},
+        {"  POSITION-LAMAS = HORIZONTAL\n  LAMAS-WIDTH = 0\n" + lamas, false},
+        {"  LAMAS-WIDTH = 0.05\n" + lamas, false},
+        {"  POSITION-LAMAS = VERTICAL\n  LAMAS-WIDTH = 0.05\n  LAMAS-ANGLE = 30\n", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.claves);
+        Montaje m;
+        EXPECT_EQ(m.crear(ventana(basica + c.claves))->tieneLamas(), c.activas);
+    }
+}
+
+// Direct method: without sun the glass conducts U (Ti - To) in series with its films,
+// and the solar gain is the transmitted irradiance times the shading coefficient and
+// the glazed area.
+TEST(Ventana, PasoDelMetodoDirecto) {
+    Montaje m;
+    m.entorno.metodoDirecto = true;
+    m.servicios.superficie.aire = {-2, -2, -2, -2};
+    m.servicios.superficie.radiante = {-2, -2, -2, -2};
+    auto v = m.crear(ventana(basica + "  FRAME-WIDTH = 0\n"));
+    v->ponTiempoActual(1.0f);
+    v->ponValorZona(20.0f);
+    v->avanzarHistoria(0.0f, 20.0f);
+    float t0, t1;
+    v->calcularPasoDirecto(t0, t1, 0.0f);
+    const ValoresPorDefecto& d = m.defectos;
+    const float hi = d.hcInt + d.hrInt, ho = 25.0f;
+    const float r = 1 / 3.0f - 1 / (d.hcExt + d.hrExt) - 1 / hi;   // the glass resistance of a vertical pane
+    const float q = 22.0f / (1 / ho + r + 1 / hi);
+    EXPECT_NEAR(t1, 20 - q / hi, 1e-3);
+    EXPECT_NEAR(t0, -2 + q / ho, 1e-3);
+
+    m.servicios.superficie.directa[1] = 500;
+    m.servicios.superficie.difusa[1] = 100;
+    v->calcularPasoDirecto(t0, t1, 0.0f);
+    float solar;
+    v->dameSolarTransmitido(solar);
+    EXPECT_NEAR(solar, (500 * 0.7998f + 100 * 0.6990252f) * 0.9f * 1.8f, 1e-2);
+}

@@ -1,0 +1,151 @@
+#include "IndiceRecinto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace holva {
+
+namespace {
+
+// Boxes grow by this much (m): a face's vertices may lie up to 0.01 m off its plane, where
+// the hit points are.
+constexpr float kMargen = 0.02f;
+// ... and by this part of the longest edge: the polygon test counts as on an edge (so
+// inside) the points that see the edge under more than about 163 degrees, which lie
+// within 1/13 of its length.
+constexpr float kMargenArista = 1.0f / 12.0f;
+constexpr int kHojaMaxima = 4;
+
+}  // namespace
+
+IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
+    : superficies_(std::move(superficies)) {
+    cajas_.reserve(superficies_.size());
+    for (const PoliArea* s : superficies_) {
+        Caja c{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::max()},
+               {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                -std::numeric_limits<float>::max()}};
+        float arista = 0.0f;
+        for (int k = 0; s && k < s->dameNumeroContornos(); ++k) {
+            const PLinea* contorno = s->dameContorno(k);
+            if (!contorno) continue;
+            const int n = contorno->dameNumeroPuntos();
+            for (int i = 0; i < n; ++i) {
+                const Point3* p = contorno->damePunto(i);
+                const Point3* q = contorno->damePunto((i + 1) % n);
+                if (!p) continue;
+                const float v[3] = {p->x, p->y, p->z};
+                for (int e = 0; e < 3; ++e) {
+                    c.min[e] = std::min(c.min[e], v[e]);
+                    c.max[e] = std::max(c.max[e], v[e]);
+                }
+                if (q) arista = std::max(arista, float(Vector3(q->x - p->x, q->y - p->y, q->z - p->z).modulo()));
+            }
+        }
+        const float margen = kMargen + kMargenArista * arista;
+        for (int e = 0; e < 3; ++e) {
+            c.min[e] -= margen + 1e-5f * std::fabs(c.min[e]);
+            c.max[e] += margen + 1e-5f * std::fabs(c.max[e]);
+        }
+        cajas_.push_back(c);
+    }
+    for (size_t i = 0; i < superficies_.size(); ++i)
+        if (superficies_[i]) orden_.push_back(int(i));
+    if (!orden_.empty()) {
+        nodos_.reserve(2 * orden_.size());
+        construir(0, int(orden_.size()));
+    }
+}
+
+// A node over the surfaces orden_[desde, hasta); answers its position in nodos_.
+int IndiceRecinto::construir(int desde, int hasta) {
+    const int yo = int(nodos_.size());
+    nodos_.emplace_back();
+    Caja caja = cajas_[size_t(orden_[size_t(desde)])];
+    for (int k = desde + 1; k < hasta; ++k) {
+        const Caja& c = cajas_[size_t(orden_[size_t(k)])];
+        for (int e = 0; e < 3; ++e) {
+            caja.min[e] = std::min(caja.min[e], c.min[e]);
+            caja.max[e] = std::max(caja.max[e], c.max[e]);
+        }
+    }
+    nodos_[size_t(yo)].caja = caja;
+    if (hasta - desde <= kHojaMaxima) {
+        nodos_[size_t(yo)].primero = desde;
+        nodos_[size_t(yo)].cuenta = hasta - desde;
+        return yo;
+    }
+    // Split at the median of the box centres along the widest axis.
+    int eje = 0;
+    for (int e = 1; e < 3; ++e)
+        if (caja.max[e] - caja.min[e] > caja.max[eje] - caja.min[eje]) eje = e;
+    const int medio = (desde + hasta) / 2;
+    std::nth_element(orden_.begin() + desde, orden_.begin() + medio, orden_.begin() + hasta,
+                     [&](int a, int b) {
+                         const Caja& ca = cajas_[size_t(a)];
+                         const Caja& cb = cajas_[size_t(b)];
+                         return ca.min[eje] + ca.max[eje] < cb.min[eje] + cb.max[eje];
+                     });
+    const int izquierdo = construir(desde, medio);
+    const int derecho = construir(medio, hasta);
+    nodos_[size_t(yo)].izquierdo = izquierdo;
+    nodos_[size_t(yo)].derecho = derecho;
+    return yo;
+}
+
+bool IndiceRecinto::cruzaCaja(const Caja& c, const double o[3], const double inv[3]) {
+    double t0 = 0.0, t1 = std::numeric_limits<double>::max();
+    for (int e = 0; e < 3; ++e) {
+        if (std::isinf(inv[e])) {
+            if (o[e] < c.min[e] || o[e] > c.max[e]) return false;
+            continue;
+        }
+        double a = (c.min[e] - o[e]) * inv[e];
+        double b = (c.max[e] - o[e]) * inv[e];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
+    Point3 punto;
+    double distancia = 0.0;
+    return superficies_[size_t(i)]->intersectarRayo(rayo, punto, distancia);
+}
+
+bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
+    if (nodos_.empty()) return false;
+    const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
+    const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+    double inv[3];
+    for (int e = 0; e < 3; ++e)
+        inv[e] = std::fabs(d[e]) < 1e-12 ? std::numeric_limits<double>::infinity() : 1.0 / d[e];
+    int pila[128];
+    int cima = 0;
+    pila[cima++] = 0;
+    while (cima > 0) {
+        const Nodo& n = nodos_[size_t(pila[--cima])];
+        if (!cruzaCaja(n.caja, o, inv)) continue;
+        if (n.cuenta > 0) {
+            for (int k = n.primero; k < n.primero + n.cuenta; ++k)
+                if (impactaSuperficie(orden_[size_t(k)], rayo)) return true;
+        } else {
+            pila[cima++] = n.izquierdo;
+            pila[cima++] = n.derecho;
+        }
+    }
+    return false;
+}
+
+bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
+    for (int i = 0; i < dameNumeroSuperficies(); ++i)
+        if (superficies_[size_t(i)] && impactaSuperficie(i, rayo)) return true;
+    return false;
+}
+
+}  // namespace holva

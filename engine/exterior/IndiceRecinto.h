@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/PoliArea.h"
+#include "common/Rayo.h"
+
+#include <vector>
+
+namespace holva {
+
+// The surfaces of an enclosure that can block the sun, with a bounding-volume tree over
+// their boxes: a ray is tested only against the surfaces whose box it crosses, so the cost
+// follows the obstructions near the ray. Every surface's plane must be computed before
+// the index is built. The surfaces are the caller's; positions never filled (null) are
+// skipped.
+class IndiceRecinto {
+public:
+    explicit IndiceRecinto(std::vector<const PoliArea*> superficies);
+
+    int dameNumeroSuperficies() const { return static_cast<int>(superficies_.size()); }
+    // Surface at position i, null when the position was never filled.
+    const PoliArea* dameSuperficie(int i) const { return superficies_[size_t(i)]; }
+
+    // True when the ray hits any surface (the surfaces of the crossed boxes only).
+    bool algunImpacto(const Rayo& rayo) const;
+    // The same by asking every surface in position order: the reference the tree must match.
+    bool algunImpactoLineal(const Rayo& rayo) const;
+
+private:
+    struct Caja {
+        float min[3];
+        float max[3];
+    };
+    struct Nodo {
+        Caja caja;
+        int primero = 0;    // leaf: first entry of orden_
+        int cuenta = 0;     // leaf: number of surfaces; 0 for an inner node
+        int izquierdo = 0;  // inner node: the children's positions in nodos_
+        int derecho = 0;
+    };
+
+    int construir(int desde, int hasta);
+    static bool cruzaCaja(const Caja& c, const double origen[3], const double inversa[3]);
+    bool impactaSuperficie(int i, const Rayo& rayo) const;
+
+    std::vector<const PoliArea*> superficies_;
+    std::vector<Caja> cajas_;
+    std::vector<int> orden_;
+    std::vector<Nodo> nodos_;
+};
+
+}  // namespace holva

@@ -1,0 +1,165 @@
+#include "engine/exterior/ConversionesClima.h"
+#include "engine/exterior/Excitacion.h"
+
+#include "climate/Meteorologia.h"
+#include "climate/possol.h"
+#include "engine/nucleo/AnoClimatico.h"
+#include "engine/nucleo/FicheroClimaEmpaquetado.h"
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/numerico/CorrienteAire.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+using namespace holva;
+
+namespace {
+
+std::string rutaTmp(const std::string& nombre) { return std::string(ZENDA_TEST_TMP) + "/" + nombre; }
+
+// A packed year of constant weather at latitude 40.4, longitude 3.7 west.
+std::string climaEmpaquetado() {
+    FicheroClimaEmpaquetado f;
+    f.estacion.latitud = 40.4f;
+    f.estacion.longitud = 3.7f;
+    f.horas.assign(FicheroClimaEmpaquetado::horasAno, FicheroClimaEmpaquetado::Hora{});
+    for (auto& h : f.horas) {
+        h[FicheroClimaEmpaquetado::seco] = 68;
+        h[FicheroClimaEmpaquetado::humedo] = 59;
+        h[FicheroClimaEmpaquetado::presion] = 29.9f;
+        h[FicheroClimaEmpaquetado::nubes] = 5;
+        h[FicheroClimaEmpaquetado::total] = 150;
+        h[FicheroClimaEmpaquetado::directa] = 100;
+        h[FicheroClimaEmpaquetado::viento] = 10;
+        h[FicheroClimaEmpaquetado::direccion] = 4;
+        h[FicheroClimaEmpaquetado::humedad] = 0.008f;
+        h[FicheroClimaEmpaquetado::densidad] = 0.075f;
+        h[FicheroClimaEmpaquetado::entalpia] = 25.0f;
+    }
+    const std::string ruta = rutaTmp("excitacion.bin");
+    f.escribir(ruta);
+    return ruta;
+}
+
+// A text year whose dry bulb is the line number and whose sun rises at line 5 (PUNTA reads
+// the lines by count).
+std::string climaTexto() {
+    const std::string ruta = rutaTmp("excitacion.met");
+    std::ofstream f(ruta);
+    f << "prueba\n40.4 -3.7 650\n";
+    int r = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= diasDelMes(m); ++d)
+            for (int h = 1; h <= 24; ++h, ++r) {
+                const float az = r < 5 ? 0.0f : -100.0f + 10.0f * float(r - 5);
+                const float cen = r < 5 ? 90.0f : 90.0f - 5.0f * float(r - 4);
+                f << m << ' ' << d << ' ' << h << ' ' << r << " -3 100 50 0.008 0 2 90 " << az << ' '
+                  << std::max(0.0f, cen) << " 0\n";
+            }
+    return ruta;
+}
+
+}  // namespace
+
+// The packed year in SI units, with the sun of each hour's solar time.
+TEST(ExcitacionClima, Empaquetado) {
+    const std::string ruta = climaEmpaquetado();
+    const AnoClimatico ano = AnoClimatico::leer(ruta);
+    Excitacion e(ruta);
+    Excitacion::PeriodoClima p;
+    p.primeraHora = 4000;
+    p.ultimaHora = 4047;
+    p.esHoraInactiva = [](int) { return false; };
+    e.leerClima(p);
+    const SeriesClima& c = e.dameClima();
+    ASSERT_EQ(c.dameNumeroHoras(), 48);
+    EXPECT_FLOAT_EQ(e.dameLongitud(), -3.7f);   // east positive beside a reference of -30 or more
+    EXPECT_EQ(e.dameAltitud(), 0.0f);
+    CorrienteAire aire;
+    aire.pont_th(20.0f, 15.0f, ConversionesClima::pascales(ano.presion[4000]));
+    const float global = ConversionesClima::irradiancia(ano.total[4000]);
+    possol sol = possol::delMotor();
+    int noches = 0;
+    for (int i = 0; i < 48; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(c.tSeca[size_t(i)], 20.0f, 1e-4);
+        EXPECT_NEAR(c.humedadAbs[size_t(i)], aire.dame("w"), 1e-6);
+        EXPECT_NEAR(c.tCielo[size_t(i)], ConversionesClima::temperaturaCielo(20.0f, aire.dame("tr"), 5.0f), 1e-4);
+        EXPECT_NEAR(c.velViento[size_t(i)], 5.1444f, 1e-4);
+        EXPECT_FLOAT_EQ(c.dirViento[size_t(i)], 90.0f);
+        const double cenit = c.cenitSol[size_t(i)];
+        EXPECT_NEAR(c.radDirectaHor[size_t(i)],
+                    ConversionesClima::irradiancia(100) * std::cos(cenit * 3.141592654 / 180.0), 1e-2);
+        EXPECT_NEAR(c.radDirectaHor[size_t(i)] + c.radDifusaHor[size_t(i)], global, 1e-2);
+        noches += cenit >= 90.0;
+    }
+    EXPECT_GT(noches, 10);
+    // Hour 4000 is 17 June, 17:00 clock time: solar time 17 - 18.7/15 + E/60 (E about -0.7 min).
+    float az, alt, cen;
+    const double solar = 17.0 + (-3.7 - 15.0) / 15.0 - 0.7 / 60.0;
+    sol.alturaAzimutSol(40.4f, 6, 17, float(solar), az, alt, cen);
+    EXPECT_NEAR(c.azimutSol[0], az, 0.3);
+    EXPECT_NEAR(c.cenitSol[0], cen, 0.3);
+
+    // A reference longitude west of -30 keeps the file's sign.
+    p.longitudReferencia = -60.0f;
+    e.leerClima(p);
+    EXPECT_FLOAT_EQ(e.dameLongitud(), 3.7f);
+}
+
+// Text lines resampled to clock hours; PUNTA takes each line's time as its count. Near
+// sunrise the azimuth and zenith come from the next pair of lines, both with the sun up.
+TEST(ExcitacionClima, TextoPunta) {
+    Excitacion e(climaTexto());
+    Excitacion::PeriodoClima p;
+    p.primeraHora = 0;
+    p.ultimaHora = 23;
+    p.programa = "PUNTA";
+    e.leerClima(p);
+    const SeriesClima& c = e.dameClima();
+    ASSERT_EQ(c.dameNumeroHoras(), 24);
+    EXPECT_FLOAT_EQ(e.dameAltitud(), 650.0f);
+    for (int i = 0; i < 22; ++i) EXPECT_FLOAT_EQ(c.tSeca[size_t(i)], float(i)) << i;
+    EXPECT_FLOAT_EQ(c.azimutSol[4], -110.0f);
+    EXPECT_FLOAT_EQ(c.cenitSol[4], 90.0f);
+    EXPECT_FLOAT_EQ(c.azimutSol[8], -70.0f);
+    EXPECT_FLOAT_EQ(c.radDirectaHor[8], 100.0f);
+    EXPECT_FLOAT_EQ(c.humedadAbs[8], 0.008f);
+}
+
+// Clock hours: with the site on its reference meridian and no summer offset, line r of
+// the day n stands at 24 (n - 1) + hour - E/60 + 1, E the equation of time in minutes.
+TEST(ExcitacionClima, TextoHoraOficial) {
+    Excitacion e(climaTexto());
+    Excitacion::PeriodoClima p;
+    p.primeraHora = 24 * 100;
+    p.ultimaHora = 24 * 100 + 47;
+    p.longitudReferencia = -3.7f;
+    p.esHoraInactiva = [](int) { return false; };
+    e.leerClima(p);
+    const SeriesClima& c = e.dameClima();
+    for (int i = 2; i < 46; ++i) {
+        SCOPED_TRACE(i);
+        const int n = (p.primeraHora + i) / 24 + 1;
+        const double b = (n - 1) * 360.0 / 365.0 * 3.141592654 / 180.0;
+        const double E = 229.2 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
+                                  0.014615 * std::cos(2 * b) - 0.04089 * std::sin(2 * b));
+        // the value at clock x = y + 1 on a line whose time is its number + 2 - E/60
+        EXPECT_NEAR(c.tSeca[size_t(i)], p.primeraHora + i - 1 + E / 60.0, 0.02);
+    }
+}
+
+// Files that cannot give the period end the run.
+TEST(ExcitacionClima, Errores) {
+    Excitacion::PeriodoClima p;
+    EXPECT_THROW(Excitacion(rutaTmp("no-existe.bin")).leerClima(p), FinCalculo);
+    EXPECT_THROW(Excitacion(rutaTmp("no-existe.met")).leerClima(p), FinCalculo);
+    const std::string corto = rutaTmp("corto.met");
+    std::ofstream(corto) << "x\n40 0 0\n1 1 1 5 0 0 0 0.01 0 0 0 0 90 0\n";
+    EXPECT_THROW(Excitacion(corto).leerClima(p), FinCalculo);
+    p.ultimaHora = 8760;
+    EXPECT_THROW(Excitacion(climaEmpaquetado()).leerClima(p), FinCalculo);
+}

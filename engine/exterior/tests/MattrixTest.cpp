@@ -1,0 +1,276 @@
+#include "engine/exterior/Mattrix.h"
+#include "engine/exterior/SombrasRecinto.h"
+#include "GeometriaPrueba.h"
+
+#include "engine/nucleo/FinCalculo.h"
+#include "engine/numerico/Recinto.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace holva;
+using prueba::Poligonos;
+
+namespace {
+
+// A 1 m x 1 m horizontal square facing up (its first edge along +x).
+PoliArea* suelo(Poligonos& p) { return p.anadir({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}); }
+
+// A vertical screen 2 km wide and 1 km high whose face looks back toward the origin,
+// centred `distancia` m away in the plan direction of angle `angulo` (degrees from +x).
+void pantalla(Poligonos& p, double angulo, double distancia) {
+    const double a = angulo * 3.14159265358979 / 180.0;
+    const double ux = std::cos(a), uy = std::sin(a);   // toward the screen
+    const double cx = ux * distancia + 0.5, cy = uy * distancia + 0.5;
+    const double tx = -uy * 1000.0, ty = ux * 1000.0;  // along the screen
+    p.anadir({{float(cx - tx), float(cy - ty), -10.0f},
+              {float(cx - tx), float(cy - ty), 1000.0f},
+              {float(cx + tx), float(cy + ty), 1000.0f},
+              {float(cx + tx), float(cy + ty), -10.0f}});
+}
+
+}  // namespace
+
+// With nothing else in the enclosure every node is sunlit; the lookup gives 1 for suns in
+// front of the surface and 0 for suns behind it.
+TEST(Mattrix, SinObstaculos) {
+    Poligonos p;
+    p.anadir({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}});   // a wall facing south
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    m.calcularConPuntos(7, 11, 0, 5);
+    for (float v : m.dameTabla()) EXPECT_EQ(v, 1.0f);
+    for (float az = -170.0f; az <= 180.0f; az += 10.0f)
+        for (float alt = 1.0f; alt <= 89.0f; alt += 11.0f) {
+            SCOPED_TRACE(testing::Message() << "az=" << az << " alt=" << alt);
+            const bool delante = std::cos(az * 3.14159265 / 180.0) > 1e-3;   // the sun's south side
+            const bool detras = std::cos(az * 3.14159265 / 180.0) < -1e-3;
+            if (delante) {
+                EXPECT_FLOAT_EQ(m.interpolar(az, alt, 0), 1.0f);
+            }
+            if (detras) {
+                EXPECT_FLOAT_EQ(m.interpolar(az, alt, 0), 0.0f);
+            }
+        }
+}
+
+// A surface with no grid centre on it: 0 from the 9 x 9 grid, 1 from an n x n grid.
+TEST(Mattrix, SinPuntos) {
+    Poligonos p;
+    // The grid is laid from the first vertex over the extent of the outline: with the
+    // outline lying behind its short first edge, every cell centre falls beside it.
+    p.anadir({{9, 0, 0}, {9.01f, 0, 0}, {9.01f, 1, 0}, {0, 1, 0}, {0, 0.5f, 0}});
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    m.calcular(7, 11, 0);
+    for (float v : m.dameTabla()) EXPECT_EQ(v, 0.0f);
+    m.calcularConPuntos(7, 11, 0, 4);
+    for (float v : m.dameTabla()) EXPECT_EQ(v, 1.0f);
+}
+
+// A large screen blocks exactly the nodes whose direction runs toward it.
+TEST(Mattrix, PantallaBloqueaSusNodos) {
+    for (double angulo : {90.0, 0.0, 45.0, 200.0, 300.0}) {
+        SCOPED_TRACE(angulo);
+        Poligonos p;
+        suelo(p);
+        pantalla(p, angulo, 5.0);
+        const IndiceRecinto recinto(p.todasConstantes());
+        Mattrix m;
+        m.ponRecinto(recinto);
+        m.calcularConPuntos(7, 11, 0, 4);
+        const double ux = std::cos(angulo * 3.14159265358979 / 180.0);
+        const double uy = std::sin(angulo * 3.14159265358979 / 180.0);
+        int bloqueados = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 11; ++j) {
+                const Vector3 d = m.direccion(i, j, 0);
+                const double hacia = d.x * ux + d.y * uy;
+                if (std::fabs(hacia) < 0.01) continue;   // grazing: may pass beside the screen
+                SCOPED_TRACE(testing::Message() << "nodo " << i << "," << j);
+                const float esperado = hacia > 0.0 ? 0.0f : 1.0f;
+                EXPECT_EQ(m.dameTabla()[size_t(i * 11 + j)], esperado);
+                bloqueados += hacia > 0.0;
+            }
+        EXPECT_GT(bloqueados, 10);
+    }
+}
+
+// Node directions: altitude steps of 90/(nAlt-1) above the plane (the first at 0.01 of a
+// step), azimuth steps of 360/(nAz-1) from the first edge; the last azimuth is the first.
+TEST(Mattrix, Direcciones) {
+    Poligonos p;
+    suelo(p);
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    m.calcularConPuntos(7, 11, 0, 2);
+    const Vector3 primera = m.direccion(0, 0, 0), ultima = m.direccion(0, 10, 0);
+    EXPECT_NEAR(primera.x, ultima.x, 1e-6);
+    EXPECT_NEAR(primera.y, ultima.y, 1e-6);
+    EXPECT_NEAR(std::asin(primera.z) * 180.0 / 3.14159265358979, 0.15, 1e-4);
+    const Vector3 d = m.direccion(2, 1, 0);
+    EXPECT_NEAR(std::asin(d.z) * 180.0 / 3.14159265358979, 30.0, 1e-4);
+    EXPECT_NEAR(std::atan2(d.y, d.x) * 180.0 / 3.14159265358979, 36.0, 1e-4);
+}
+
+// tabular(11, 7) reads the table at azimuths 0, 36, ..., 360 and altitudes 0, 15, ..., 90;
+// the first and last azimuth rows coincide.
+TEST(Mattrix, Tabular) {
+    Poligonos p;
+    suelo(p);
+    pantalla(p, 90.0, 5.0);   // north of the surface: blocks suns from the north
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    m.calcularConPuntos(7, 11, 0, 4);
+    TablaSoleamiento t;
+    m.tabular(t.datos(), 11, 7, 0);
+    for (int a = 0; a < 11; ++a)
+        for (int b = 0; b < 7; ++b) {
+            SCOPED_TRACE(testing::Message() << a << "," << b);
+            EXPECT_FLOAT_EQ(t[b + 7 * a], m.interpolar(36.0f * a, 15.0f * b, 0));
+        }
+    for (int b = 0; b < 7; ++b) EXPECT_FLOAT_EQ(t[b], t[b + 70]);
+    // A sun in the south is free, one in the north low over the screen is not.
+    EXPECT_FLOAT_EQ(t[2 + 7 * 0], 1.0f);
+    EXPECT_FLOAT_EQ(t[2 + 7 * 5], 0.0f);
+    float* componentes[3];
+    TablaSoleamiento x, y, z;
+    componentes[0] = x.datos();
+    componentes[1] = y.datos();
+    componentes[2] = z.datos();
+    m.tabularComponentes(componentes, 11, 7, 0);
+    for (int k = 0; k < TablaSoleamiento::kValores; ++k) {
+        EXPECT_FLOAT_EQ(x[k], 0.0f);
+        EXPECT_FLOAT_EQ(y[k], 0.0f);
+        EXPECT_FLOAT_EQ(z[k], t[k]);
+    }
+}
+
+// The window's own shading replaces only the nodes the enclosure leaves fully sunlit, and
+// receives a horizontal component positive toward the window's right seen from outside.
+TEST(Mattrix, SombreadoPropio) {
+    Poligonos p;
+    p.anadir({{0, 0, 0}, {2, 0, 0}, {2, 0, 1.5f}, {0, 0, 1.5f}});   // window facing south
+    p.anadir({{-1, -3, 0}, {-1, 3, 0}, {-1, 3, 3}, {-1, -3, 3}});   // wall to its west, facing east
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    m.calcularConPuntos(7, 11, 0, 4);
+    const std::vector<float> antes = m.dameTabla();
+    float ventana[16] = {2, 1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.1f};
+    const auto sombreado = [](float ch, float cv, float cn, const float* r) {
+        EXPECT_FLOAT_EQ(r[0], 2.0f);
+        EXPECT_FLOAT_EQ(r[2], 0.1f);
+        EXPECT_NEAR(ch * ch + cv * cv + cn * cn, 1.0f, 1e-4);
+        return 0.5f;
+    };
+    m.aplicarSombreadoPropio(0, ventana, sombreado);
+    for (size_t k = 0; k < antes.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.dameTabla()[k], antes[k] == 1.0f ? 0.5f : antes[k]);
+    }
+    // Seen from the south, the window's right is east: an eastern sun gives ch > 0 and a
+    // western one ch < 0.
+    const auto horizontal = [](float ch, float, float, const float*) { return ch; };
+    for (int j = 0; j < 11; ++j) {
+        SCOPED_TRACE(j);
+        const float x = m.direccion(3, j, 0).x;
+        const float ch = m.fraccionSoleadaVentana(ventana, 3, j, 0, horizontal);
+        if (x > 0.1f) {
+            EXPECT_GT(ch, 0.0f);
+        }
+        if (x < -0.1f) {
+            EXPECT_LT(ch, 0.0f);
+        }
+    }
+}
+
+// Spatial index and plain search give the same tables on a building of boxes and shades.
+TEST(SombrasRecinto, IndiceIgualQueBusquedaLineal) {
+    Poligonos p;
+    prueba::anadirBarrio(p, 8, 10, 7);
+    const SombrasRecinto::Malla malla{11, 7, 6, 6};
+    SombrasRecinto conIndice(p.todas(), malla, {}, true);
+    SombrasRecinto lineal(p.todas(), malla, {}, false);
+    int parciales = 0;
+    for (int s = 0; s < 40; ++s) {
+        SCOPED_TRACE(s);
+        const SombraSuperficie& a = conIndice.dameSombra(s);
+        const SombraSuperficie& b = lineal.dameSombra(s);
+        for (int k = 0; k < TablaSoleamiento::kValores; ++k) {
+            ASSERT_EQ(a.tabla[k], b.tabla[k]);
+            parciales += a.tabla[k] > 0.0f && a.tabla[k] < 1.0f;
+        }
+        EXPECT_EQ(a.factorCielo, b.factorCielo);
+    }
+    EXPECT_GT(parciales, 50);   // the building does shade itself
+}
+
+// Each surface's table is cast once per run; a bad grid or an invalid surface ends the run.
+TEST(SombrasRecinto, UnaVezPorRecintoYErrores) {
+    Poligonos p;
+    suelo(p);
+    SombrasRecinto sombras(p.todas(), {11, 7, 3, 3}, {});
+    EXPECT_EQ(&sombras.dameSombra(0), &sombras.dameSombra(0));
+    EXPECT_NEAR(sombras.dameSombra(0).factorCielo, 0.99428, 1e-5);
+
+    struct Caso { int fi, te; };
+    for (const Caso c : {Caso{12, 7}, Caso{11, 6}, Caso{7, 11}}) {
+        SCOPED_TRACE(testing::Message() << c.fi << "x" << c.te);
+        try {
+            SombrasRecinto mal(p.todas(), {c.fi, c.te, 3, 3}, {});
+            FAIL() << "se esperaba FinCalculo";
+        } catch (const FinCalculo& e) {
+            EXPECT_EQ(e.dameCodigo(), 3);
+            EXPECT_NE(std::string(e.what()).find("DISCR-FI"), std::string::npos);
+        }
+    }
+    Poligonos malos;
+    malos.anadir({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});   // every vertex on one line
+    try {
+        SombrasRecinto mal(malos.todas(), {11, 7, 3, 3}, {});
+        FAIL() << "se esperaba FinCalculo";
+    } catch (const FinCalculo& e) {
+        EXPECT_EQ(e.dameCodigo(), 3);
+        EXPECT_EQ(std::string(e.what()), "Error en recinto Sistema Local");
+    }
+}
+
+// A window's table: the obstacles' table and sky factor are kept; its own shading lowers
+// the table where the obstacles leave it sunlit.
+TEST(SombrasRecinto, Ventana) {
+    Poligonos p;
+    p.anadir({{0, 0, 0}, {2, 0, 0}, {2, 0, 1.5f}, {0, 0, 1.5f}});
+    SombrasRecinto::Ventanas v;
+    v.indices = {0};
+    v.datos = {{2, 1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    v.sombreado = [](float, float, float, const float*) { return 0.5f; };
+    SombrasRecinto sombras(p.todas(), {11, 7, 3, 3}, std::move(v));
+    const SombraSuperficie& s = sombras.dameSombra(0);
+    ASSERT_TRUE(s.esVentana);
+    EXPECT_EQ(sombras.posicionVentana(0), 0);
+    EXPECT_NEAR(s.tablaObstaculos.fraccionSoleada(0.0f, 30.0f), 1.0f, 1e-6);
+    EXPECT_NEAR(s.tabla.fraccionSoleada(0.0f, 30.0f), 0.5f, 1e-6);
+    EXPECT_NEAR(s.factorCielo, 0.5f * s.factorCieloObstaculos, 1e-5);
+}
+
+// The tables of an engine enclosure: positions never filled cast no shade and have no
+// table; the others are unaffected.
+TEST(SombrasRecinto, DesdeRecintoConPosicionesVacias) {
+    Poligonos p;
+    suelo(p);
+    pantalla(p, 90.0, 5.0);
+    Recinto recinto(3);
+    recinto.ponSuperficie(0, p.todas()[0]);
+    recinto.ponSuperficie(2, p.todas()[1]);
+    SombrasRecinto sombras(SombrasRecinto::superficiesDe(recinto), {11, 7, 3, 3}, {});
+    ASSERT_EQ(sombras.dameNumeroSuperficies(), 3);
+    EXPECT_FLOAT_EQ(sombras.dameSombra(0).tabla[2 + 7 * 5], 0.0f);   // the screen still shades
+    EXPECT_THROW(sombras.dameSombra(1), FinCalculo);
+    EXPECT_THROW(sombras.dameSombra(7), FinCalculo);
+}

@@ -1,0 +1,122 @@
+#include "engine/exterior/SeriesSuperficie.h"
+#include "ClimaPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace holva;
+
+namespace {
+
+constexpr double kGrado = 3.14159265358979 / 180.0;
+
+// One hour of weather with the sun at azimuth A and altitude h.
+SeriesClima unaHora(float A, float h, float Ib, float Id) { return prueba::climaConstante(1, A, h, Ib, Id); }
+
+ConstantesExteriores constantes() { return prueba::constantesPrueba(); }
+
+}  // namespace
+
+// The outside radiative coefficient follows the surroundings' temperature unless HREXT
+// fixes it.
+TEST(ConstantesExteriores, CoeficienteRadiacion) {
+    ConstantesExteriores k = constantes();
+    EXPECT_NEAR(k.hRadiacion(10.0f), 4.634, 5e-4);
+    EXPECT_NEAR(k.hRadiacion(10.0f), 4.0 * 0.9 * 5.67e-8 * std::pow(283.15, 3), 0.01);
+    k.hrExtLeido = true;
+    k.hrExt = 6.0f;
+    EXPECT_FLOAT_EQ(k.hRadiacion(10.0f), 6.0f);
+    EXPECT_FLOAT_EQ(k.hRadiacion(-20.0f), 6.0f);
+}
+
+// The sky view factor splits the surroundings between sky and ground: all sky gives the
+// sky's temperature and the sky's diffuse; all ground the air's temperature and the
+// ground-reflected global.
+TEST(SeriesSuperficie, FactorCieloExtremos) {
+    const SeriesClima clima = unaHora(0.0f, 40.0f, 300.0f, 120.0f);
+    struct Caso { float F, tRad, difusa; };
+    const Caso casos[] = {
+        {1.0f, -5.0f, 120.0f},
+        {0.0f, 10.0f, 0.2f * (120.0f + 300.0f)},
+        {0.5f, 2.5f, 0.5f * 120.0f + 0.5f * 0.2f * 420.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.F);
+        SombraSuperficie sombra;
+        sombra.factorCielo = c.F;
+        SeriesSuperficie s;
+        s.calcular(clima, Vector3(0, 0, 1), sombra, constantes());
+        EXPECT_FLOAT_EQ(s.tRadiante[0], c.tRad);
+        EXPECT_NEAR(s.radDifusa[0], c.difusa, 1e-3);
+        EXPECT_FLOAT_EQ(s.tAire[0], 10.0f);
+        EXPECT_FLOAT_EQ(s.hConvExt[0], 20.0f);
+        EXPECT_FLOAT_EQ(s.humedad[0], 0.008f);
+        EXPECT_FLOAT_EQ(s.tCieloSup[0], -5.0f);
+        EXPECT_NEAR(s.hRadExt[0], constantes().hRadiacion(c.tRad), 1e-6);
+    }
+}
+
+// Beam on a surface: none below 2 degrees of altitude or with the sun behind it; the
+// diffuse is there every hour.
+TEST(SeriesSuperficie, SinHaz) {
+    struct Caso { const char* nombre; float A, h; Vector3 n; };
+    const Caso casos[] = {
+        {"sol bajo, horizontal", 0.0f, 1.9f, Vector3(0, 0, 1)},
+        {"sol bajo, frente a la pared", 0.0f, 1.5f, Vector3(0, -1, 0)},
+        {"sol tras la pared norte", 0.0f, 40.0f, Vector3(0, 1, 0)},
+        {"sol del oeste en la pared este", 90.0f, 30.0f, Vector3(1, 0, 0)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SeriesSuperficie s;
+        s.calcular(unaHora(c.A, c.h, 500.0f, 100.0f), c.n, SombraSuperficie(), constantes());
+        EXPECT_EQ(s.radDirecta[0], 0.0f);
+        EXPECT_EQ(s.anguloIncidencia[0], 0.0f);
+        EXPECT_GT(s.radDifusa[0], 0.0f);
+    }
+}
+
+// A south wall at solar noon receives the direct normal irradiance times the cosine of
+// the sun's altitude; its incidence angle is the altitude. Checked at several latitudes
+// and days against the noon altitude 90 - |latitude - declination|.
+TEST(SeriesSuperficie, HazParedSurMediodia) {
+    const float normalDirecta = 800.0f;
+    for (double latitud : {28.0, 37.4, 40.4, 43.3})
+        for (int dia : {21, 80, 172, 264, 355}) {
+            SCOPED_TRACE(testing::Message() << "latitud " << latitud << " dia " << dia);
+            const double declinacion = 23.45 * std::sin(2.0 * 3.14159265358979 * (284 + dia) / 365.0);
+            const double h = 90.0 - std::fabs(latitud - declinacion);
+            const float Ib = float(normalDirecta * std::sin(h * kGrado));
+            SeriesSuperficie s;
+            s.calcular(unaHora(0.0f, float(h), Ib, 50.0f), Vector3(0, -1, 0), SombraSuperficie(),
+                       constantes());
+            EXPECT_NEAR(s.radDirecta[0], normalDirecta * std::cos(h * kGrado), 0.05);
+            EXPECT_NEAR(s.anguloIncidencia[0], h, 1e-3);
+        }
+}
+
+// The sunlit table scales the beam unless shading is off; a window also keeps its beam
+// without shading and with the obstacles only, and two more diffuse values.
+TEST(SeriesSuperficie, SombraYVentana) {
+    const SeriesClima clima = unaHora(0.0f, 45.0f, 400.0f, 100.0f);
+    SombraSuperficie sombra;
+    for (int i = 0; i < TablaSoleamiento::kValores; ++i) {
+        sombra.tabla.datos()[i] = 0.25f;
+        sombra.tablaObstaculos.datos()[i] = 0.5f;
+    }
+    sombra.esVentana = true;
+    sombra.factorCielo = 0.4f;
+    sombra.factorCieloObstaculos = 0.45f;
+    SeriesSuperficie s;
+    s.calcular(clima, Vector3(0, -1, 0), sombra, constantes());
+    const double pleno = 400.0;   // cos 45 / sin 45 = 1
+    EXPECT_NEAR(s.radDirecta[0], 0.25 * pleno, 1e-3);
+    EXPECT_NEAR(s.radDirectaObstaculos[0], 0.5 * pleno, 1e-3);
+    EXPECT_NEAR(s.radDirectaSinSombra[0], pleno, 1e-3);
+    EXPECT_NEAR(s.radDifusaObstaculos[0], 0.45f * 100.0f + 0.2f * 0.55f * 500.0f, 1e-3);
+    EXPECT_NEAR(s.radDifusaDefecto[0], 0.5f * 100.0f + 0.2f * 0.5f * 500.0f, 1e-3);
+    SeriesSuperficie libre;
+    libre.calcular(clima, Vector3(0, -1, 0), sombra, constantes(), false);
+    EXPECT_NEAR(libre.radDirecta[0], pleno, 1e-3);
+}

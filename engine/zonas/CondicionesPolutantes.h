@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class LeerBDL;
+
+namespace holva {
+
+// The pollutants of the zonal airflow model, from the first POLLUTANT-CONDITIONS record:
+// per pollutant its name (quoted), outdoor-air and jet concentrations, molecular mass
+// and diffusivity in air.
+class CondicionesPolutantes {
+public:
+    CondicionesPolutantes(const LeerBDL& registro, const std::string& nombre);
+
+    std::string nombre;
+    std::vector<std::string> polutantes;
+    std::vector<float> concentracionExterior, concentracionChorro, masaMolecular, difusividad;
+
+    int dameNumPolutantes() const { return int(polutantes.size()); }
+};
+
+}  // namespace holva

@@ -1,0 +1,49 @@
+#include "EntornoFuzz.h"
+
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "platform/PuertoUIGuion.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fuzz {
+
+const std::string& carpeta() {
+    static const std::string c = [] {
+        const auto raiz = std::filesystem::temp_directory_path() / ("zenda_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(raiz);
+        return raiz.string() + "/";
+    }();
+    return c;
+}
+
+void prepararCarpetas(const std::string& config) {
+    static PuertoUIGuion puerto;
+    ponPuertoUI(&puerto);
+    puerto.vaciar();
+    std::string ini = config;
+    if (ini.empty())
+        for (const char* clave : {"LIB", "MET", "TMP", "DAT", "RES"}) ini += std::string(clave) + " = \"" + carpeta() + "\"\n";
+    std::ofstream(carpeta() + "config.ini", std::ios::binary) << ini;
+    liberarFicheroLog();
+    liberarError();
+    liberarDirectorios();
+    OpcionesDirectorios o = OpcionesDirectorios::programa();
+    o.carpeta = carpeta();
+    o.cambiarCarpetaActual = false;
+    o.leerRegistro = false;
+    o.avisarUsuario = false;
+    ponOpcionesDirectorios(o);
+}
+
+std::string escribir(const std::string& nombre, const uint8_t* datos, std::size_t largo) {
+    const std::string ruta = carpeta() + nombre;
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datos),
+                                                                  static_cast<std::streamsize>(largo));
+    return ruta;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+// One design day of an hourly load file: 19 series of 24 hourly values, series after
+// series (loads in W, heating negative; series 16 is the room temperature in °C).
+struct RegistroDia {
+    static constexpr int series = 19;
+    static constexpr int bytes = series * 24 * 4;   // 1824
+
+    std::array<float, series * 24> valores{};
+
+    float operator()(int serie, int hora) const { return valores[serie * 24 + hora]; }
+    float& operator()(int serie, int hora) { return valores[serie * 24 + hora]; }
+};
+
+// Records of one space in an hourly file of the peak-load run: heating design days 0..83
+// (7 a month, month after month), cooling design days 84..167.
+inline constexpr int kRegistrosPorEspacio = 168;
+inline constexpr int kRegistrosCalefaccion = 84;
+
+// An hourly load file (Cargas<n>.TV or .TC) open for reading, shared by every space of
+// its calculation case. Values are little-endian 32-bit floats.
+class FicheroCargas {
+public:
+    FicheroCargas() = default;
+    ~FicheroCargas();
+    FicheroCargas(const FicheroCargas&) = delete;
+    FicheroCargas& operator=(const FicheroCargas&) = delete;
+
+    // False when the file cannot be opened.
+    bool abrir(const std::string& ruta);
+    bool estaAbierto() const { return fichero_ != nullptr; }
+
+    // Record `registro` (0..167) of the space at position `indiceEspacio` of the file.
+    // False, with the record zeroed, when the file is not open or too short.
+    bool leerRegistro(int indiceEspacio, int registro, RegistroDia& dia) const;
+
+private:
+    std::FILE* fichero_ = nullptr;
+};
+
+// The outdoor temperature of the design days, "Tempera.e": 168 records of 24 floats,
+// numbered like a space's records. False, with zeros, when the file or record is missing.
+bool leerTemperaturaExterior(const std::string& ruta, int registro, std::array<float, 24>& horas);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "FicheroCargas.h"
+
+// Breakdown of a peak at its hour, in W: rows "Local", "Ventilación", "Total",
+// "Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas", "Rad. Ventanas",
+// "Cargas Internas", "Ventilación"; columns sensible, latent, total.
+using TablaPunta = std::array<std::array<float, 3>, 10>;
+
+// The peak of one kind over the design days: the day of each month's peak and the
+// yearly peak with its breakdown. -1 marks "no peak" (nothing beat the start value).
+struct PicoCarga {
+    std::array<int, 12> diaPuntaMes;   // record 0..167 within the space, -1 none
+    int diaPuntaAnual = -1;            // record of the yearly peak
+    int mesPuntaAnual = -1;            // 0..11
+    int diaSemanaPunta = 0;            // 0..6 within the month's design week
+    float horaPunta = 0;               // 0..23
+    float mesPunta = 0;                // 1..12
+    TablaPunta cargasPunta{};
+
+    PicoCarga() { diaPuntaMes.fill(-1); }
+};
+
+enum class Temperatura { variable = 0, constante = 1 };
+enum class Estacion { calefaccion = 0, refrigeracion = 1 };
+// "Local": sensible load of the room; "Batería": load seen by the coil.
+enum class Criterio { local = 0, bateria = 1 };
+
+// The eight peak kinds, in the order of every per-kind table: variable local heating and
+// cooling, constant local heating and cooling, then the same four for the coil.
+using PicosCarga = std::array<PicoCarga, 8>;
+constexpr int indicePico(Temperatura t, Estacion e, Criterio c) {
+    return static_cast<int>(c) * 4 + static_cast<int>(t) * 2 + static_cast<int>(e);
+}
+
+// Criteria of an hour of a record.
+float cargaLocal(const RegistroDia& r, int h);                  // s0 - s1
+float cargaBateriaCalefaccion(const RegistroDia& r, int h);     // s0 - s1 + s14
+float cargaBateriaTotal(const RegistroDia& r, int h);           // s0 + s14 + s15
+
+// The breakdown of a record at an hour.
+void llenarTablaPunta(const RegistroDia& r, int hora, TablaPunta& tabla);
+
+// One criterion followed through a pass: the starting values of the yearly tracker, of
+// January's tracker and of the later months' trackers.
+struct Rastreo {
+    float (*carga)(const RegistroDia&, int);
+    PicoCarga* pico;
+    float inicioAnual;
+    float inicioEnero;
+    float inicioMes;
+};
+
+// One pass over the 84 heating (or cooling) design days: heating peaks are the lowest
+// loads, cooling peaks the highest; comparisons are strict, so among equal loads the
+// earliest month, day and hour keeps the peak. `leerDia` gives record r of the space (a
+// day it cannot give is passed over); `alLeer` sees each day read. Every traced kind
+// starts afresh.
+void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacion estacion,
+                  const std::vector<Rastreo>& rastreos,
+                  const std::function<void(const RegistroDia&)>& alLeer = nullptr);
+
+// The hourly chart series of a design day: 16 sensible, 16 latent and 16 total series
+// of 24 hours.
+using SerieHoras = std::array<double, 24>;
+using SeriesCargas = std::array<SerieHoras, 48>;
+
+// Adds a record's contribution to the 48 series (a group sums its members this way).
+void anadirContribucion(const RegistroDia& r, SeriesCargas& series);
+
+// Titles of the 48 series, as the charts show them.
+const char* tituloSerie(int serie);
+
+// The building form's 45 series (three groups of 15): its walls are one series, "Cond.
+// Muros", the sum of the exterior and interior walls; the other rows as in the 48.
+using SeriesEdificio = std::array<SerieHoras, 45>;
+SeriesEdificio aSeriesEdificio(const SeriesCargas& series);
+
+// A design day on the peak pages: heating and cooling series and the four temperature
+// curves (room in winter and summer, outdoors in winter and summer).
+struct CargasDia {
+    SeriesCargas calefaccion{};
+    SeriesCargas refrigeracion{};
+    std::array<SerieHoras, 4> temperaturas{};
+};

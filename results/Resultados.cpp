@@ -1,0 +1,200 @@
+#include "Resultados.h"
+
+#include <cstdio>
+
+#include "LecturaResultados.h"
+#include "ResEdificio.h"
+#include "ResEspacio.h"
+#include "ResVentana.h"
+#include "ResultadosZenda.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FabricaObjetos.h"
+#include "common/Version.h"
+
+namespace {
+
+constexpr int kImagenEdificio = 6, kImagenPlanta = 0, kImagenEspacio = 1, kImagenVentana = 2,
+              kImagenAgrupaciones = 58;
+const char* const kAgrupaciones = "Agrupaciones";
+
+std::string nombreFicheroVentana(int numero) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "V%03d.txt", numero);
+    return texto;
+}
+
+}  // namespace
+
+ObjetoBase* crearHijoResultado(Contenedor& padre, const std::string& nombre, unsigned char codigo) {
+    const int antes = padre.dameNumeroHijos();
+    padre.crearResultado(nombre, "", codigo);
+    return padre.dameNumeroHijos() > antes ? padre.dameHijo(antes) : nullptr;
+}
+
+void registrarClasesResultados() {
+    FabricaObjetos& fabrica = dameFabricaObjetos();
+    fabrica.registrarClaseResultado<ResPlanta>(1);
+    fabrica.registrarClaseResultado<ResEspacio>(2);
+    fabrica.registrarClaseResultado<ResVentana>(4);
+    fabrica.registrarClaseResultado<ResPlantaZenda>(56);
+    fabrica.registrarClaseResultado<ResEspacioZenda>(57);
+}
+
+Resultados::Resultados(const Directorios& directorios)
+    : directorios_(directorios), resultadoEdificio_(std::make_unique<ResEdificio>("Hola")) {}
+
+Resultados::~Resultados() = default;
+
+bool Resultados::cargarFicheroRes(const std::string& nombre, const std::string&) {
+    resultadoEdificio_.reset();
+    arbol_.vaciar();
+    FicheroResultados fichero;
+    if (fichero.abrir(directorios_.dameRutaRES(nombre + ".res"))) {
+        try {
+            leerFichero(fichero.dameFichero());
+            arbol_.anadirRaiz(kAgrupaciones, kImagenAgrupaciones, FormularioResultado::blanco);
+            return true;
+        } catch (const ErrorResultados&) {
+            resultadoEdificio_.reset();
+            arbol_.vaciar();
+        }
+    }
+    dameError()->mostrar(7, "");
+    return false;
+}
+
+void Resultados::leerFichero(std::FILE* f) {
+    NodoResultados* raiz = arbol_.anadirRaiz("Edificio", kImagenEdificio, FormularioResultado::edificio);
+    resultadoEdificio_ = std::make_unique<ResEdificio>(raiz->texto);
+    ResEdificio& edificio = *resultadoEdificio_;
+    saltarLineas(f, 1);
+    numPlantas_ = leerCuenta(f);
+    int indiceEspacio = 0;
+    for (int p = 0; p < numPlantas_; ++p) {
+        const std::string nombrePlanta = leerNombrePlanta(f);
+        auto* planta = dynamic_cast<Contenedor*>(crearHijoResultado(edificio, nombrePlanta, 1));
+        NodoResultados* nodoPlanta = raiz->anadirHijo(nombrePlanta, kImagenPlanta, FormularioResultado::blanco);
+        const int numEspacios = leerNumeroZonas(f);
+        for (int e = 0; e < numEspacios; ++e) {
+            const std::string nombreEspacio = leerNombreZona(f);
+            auto* espacio = planta ? dynamic_cast<ResEspacio*>(crearHijoResultado(*planta, nombreEspacio, 2))
+                                   : nullptr;
+            if (!espacio) throw ErrorResultados("Nombre de espacio no v\xE1lido: " + nombreEspacio);
+            nodoPlanta->anadirHijo(nombreEspacio, kImagenEspacio, FormularioResultado::espacio);
+            espacio->ponIndiceEspacio(indiceEspacio++);
+            espacio->leerDesglose(f);
+            saltarLineas(f, 1);
+        }
+    }
+    edificio.leerBloqueEdificio(f);
+    // Monthly lines of the spaces, in tree order: heating, then cooling.
+    auto recorrerEspacios = [&](auto&& leer) {
+        for (const auto& nodoPlanta : raiz->hijos)
+            for (const auto& nodoEspacio : nodoPlanta->hijos)
+                if (auto* e = dynamic_cast<ResEspacio*>(buscarObjetoNodo(nodoEspacio.get()))) leer(*e);
+    };
+    saltarLineas(f, 2);
+    recorrerEspacios([&](ResEspacio& e) { e.leerMensualCalefaccion(f, edificio.dameMaxMin()); });
+    saltarLineas(f, 1);
+    recorrerEspacios([&](ResEspacio& e) { e.leerMensualRefrigeracion(f, edificio.dameMaxMin()); });
+}
+
+const FicheroCargas& Resultados::dameFicheroCargas(int caso, bool constante) const {
+    const int c = caso == 1 || caso == 2 ? caso : 3;
+    return ficherosCargas_[2 * (c - 1) + (constante ? 1 : 0)];
+}
+
+void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
+    const NodoResultados* raiz = arbol_.buscarRaiz("Edificio");
+    if (!resultadoEdificio_ || !raiz) return;
+    for (int caso = 1; caso <= 3 && caso <= numCasos_; ++caso) {
+        const std::string base = "Cargas" + std::to_string(caso);
+        ficherosCargas_[2 * (caso - 1)].abrir(directorios_.dameRutaTMP(base + ".TV"));
+        ficherosCargas_[2 * (caso - 1) + 1].abrir(directorios_.dameRutaTMP(base + ".TC"));
+    }
+    ResEdificio& edificio = *resultadoEdificio_;
+    UnionResEspacio& todos = edificio.dameAgrupacionEdificio();
+    int numeroVentana = 1;
+    for (const auto& nodoPlanta : raiz->hijos) {
+        auto* planta = dynamic_cast<Contenedor*>(edificio.buscarPorNombre(nodoPlanta->texto));
+        auto* plantaModelo = dynamic_cast<Contenedor*>(edificioModelo.buscarPorNombre(nodoPlanta->texto));
+        if (!planta || !plantaModelo) continue;
+        for (const auto& nodoEspacio : nodoPlanta->hijos) {
+            auto* espacio = dynamic_cast<ResEspacio*>(planta->buscarPorNombre(nodoEspacio->texto));
+            auto* espacioModelo = dynamic_cast<Contenedor*>(plantaModelo->buscarPorNombre(nodoEspacio->texto));
+            if (!espacio || !espacioModelo) continue;
+            // Every space of the model takes calculation case 1.
+            espacio->ponFicheros(&dameFicheroCargas(1, false), &dameFicheroCargas(1, true));
+            espacio->ponSuperficie(static_cast<float>(espacioModelo->dameArea()));
+            espacio->calcularPuntasVariable(edificio.dameMaxMin());
+            espacio->calcularPuntasConstante(edificio.dameMaxMin());
+            todos.anadirMiembro(espacio);
+            for (int s = 0; s < espacioModelo->dameNumeroHijos(); ++s) {
+                ObjetoBase* superficie = espacioModelo->dameHijo(s);
+                for (int v = 0; v < superficie->dameNumeroHijos(); ++v) {
+                    ObjetoBase* ventanaModelo = superficie->dameHijo(v);
+                    std::string nombreVentana = ventanaModelo->dameNombre();
+                    ventanaModelo->dameTexto("Nombre", nombreVentana);
+                    auto* ventana = dynamic_cast<ResVentana*>(crearHijoResultado(*espacio, nombreVentana, 4));
+                    if (!ventana) continue;
+                    nodoEspacio->anadirHijo(nombreVentana, kImagenVentana, FormularioResultado::ventana);
+                    FicheroResultados fichero;
+                    if (fichero.abrir(directorios_.dameRutaTMP(nombreFicheroVentana(numeroVentana)))) {
+                        try {
+                            ventana->leerFicheroVentana(fichero.dameFichero());
+                        } catch (const ErrorResultados&) {
+                            // A short window file leaves the rows it could not read at 0.
+                        }
+                    }
+                    std::string hueco;
+                    ventanaModelo->dameTexto("Hueco", hueco);
+                    ventana->ponTipoHueco(hueco);
+                    ++numeroVentana;
+                }
+            }
+        }
+    }
+    todos.sumarSuperficies();
+}
+
+ObjetoBase* Resultados::buscarObjetoNodo(const NodoResultados* nodo) const {
+    if (!nodo || !resultadoEdificio_) return nullptr;
+    switch (nodo->nivel()) {
+        case 0:
+            return nodo->texto == kAgrupaciones ? nullptr : resultadoEdificio_.get();
+        case 1:
+            return resultadoEdificio_->buscarPorNombre(nodo->texto);
+        default: {
+            ObjetoBase* padre = buscarObjetoNodo(nodo->padre);
+            return padre ? padre->buscarPorNombre(nodo->texto) : nullptr;
+        }
+    }
+}
+
+Resultados::Seleccion Resultados::mostrarNodo(const NodoResultados* nodo) const {
+    Seleccion s;
+    if (!nodo) return s;
+    if (nodo->padre && nodo->padre->texto == kAgrupaciones && !nodo->padre->padre) {
+        s.formulario = FormularioResultado::agrupacion;
+        s.grupo = nodo->grupo;
+        return s;
+    }
+    if (nodo->texto == kAgrupaciones && !nodo->padre) return s;
+    if (dameVersion().dameCodigoVersion() == 1 && nodo->nivel() == 1) {
+        s.formulario = FormularioResultado::blanco;
+        return s;
+    }
+    s.formulario = nodo->formulario;
+    s.objeto = buscarObjetoNodo(nodo);
+    return s;
+}
+
+NodoResultados* Resultados::anadirAgrupacion(UnionResEspacio* grupo) {
+    NodoResultados* agrupaciones = arbol_.buscarRaiz(kAgrupaciones);
+    if (!agrupaciones || !grupo) return nullptr;
+    NodoResultados* nodo = agrupaciones->anadirHijo(grupo->dameNombre(), kImagenEspacio,
+                                                    FormularioResultado::agrupacion);
+    nodo->grupo = grupo;
+    return nodo;
+}

@@ -1,0 +1,365 @@
+// The demand results loader: the engine's results file into the result tree and the
+// building, floor and space results; the hourly walk over the model with its window files.
+#include "Entorno.h"
+
+#include <cmath>
+
+#include "ResEdificio.h"
+#include "ResEspacio.h"
+#include "ResVentana.h"
+#include "LecturaResultados.h"
+#include "common/Version.h"
+
+namespace {
+
+// A stand-in of the building model: containers by name, spaces with an area, windows
+// with an opening type.
+class EspacioModelo : public Contenedor {
+public:
+    EspacioModelo(const std::string& n, double area) : Contenedor(n), area_(area) { tipo = 2; }
+    double dameArea() override { return area_; }
+
+private:
+    double area_;
+};
+
+class VentanaModelo : public ObjetoBase {
+public:
+    explicit VentanaModelo(const std::string& n) : ObjetoBase(n) { tipo = 4; }
+    void dameTexto(const std::string& p, std::string& v) override {
+        if (p == "Nombre") v = nombre;
+        if (p == "Hueco") v = "Hueco " + nombre;
+    }
+};
+
+Contenedor* anadir(Contenedor& padre, std::unique_ptr<Contenedor> hijo) {
+    Contenedor* h = hijo.get();
+    padre.anadirHijo(std::move(hijo));
+    return h;
+}
+
+void anadirVentanas(Contenedor& superficie, const std::vector<std::string>& nombres) {
+    for (const auto& n : nombres) superficie.anadirHijo(std::make_unique<VentanaModelo>(n));
+}
+
+// A window file: heading, then two days of 96 rows; row i of day d holds 100 d + i in
+// every column.
+std::string ficheroVentana(const std::string& nombre, double area) {
+    char linea[400];
+    std::snprintf(linea, sizeof linea, "%s Area: %f m2\n", nombre.c_str(), area);
+    std::string t = linea;
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < 96; ++i) {
+            std::string fila = std::to_string(i % 24);
+            for (int c = 0; c < 14; ++c) {
+                std::snprintf(linea, sizeof linea, " %f", 100.0 * d + i + c * 0.001);
+                fila += linea;
+            }
+            t += fila + " \n";
+        }
+    return t;
+}
+
+}  // namespace
+
+class ResultadosTest : public EntornoResultados {};
+
+TEST_F(ResultadosTest, FicheroDelMotorEnArbolYResultados) {
+    copiarARes("demanda.res", "Demanda.res");
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", "Proyecto"));
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+
+    // Tree: "Edificio", floors without quotes, spaces, then "Agrupaciones".
+    const auto& raices = r.dameArbol().dameRaices();
+    ASSERT_EQ(raices.size(), 2u);
+    EXPECT_EQ(raices[0]->texto, "Edificio");
+    EXPECT_EQ(raices[0]->imagen, 6);
+    EXPECT_EQ(raices[1]->texto, "Agrupaciones");
+    EXPECT_EQ(raices[1]->imagen, 58);
+    ASSERT_EQ(raices[0]->hijos.size(), 2u);
+    EXPECT_EQ(raices[0]->hijos[0]->texto, "PB");
+    EXPECT_EQ(raices[0]->hijos[1]->texto, "P1");
+    ASSERT_EQ(raices[0]->hijos[0]->hijos.size(), 2u);
+    EXPECT_EQ(raices[0]->hijos[0]->hijos[0]->texto, "PB_E01");
+    EXPECT_EQ(raices[0]->hijos[0]->hijos[1]->texto, "PB E02");
+    EXPECT_EQ(raices[0]->hijos[1]->hijos[0]->texto, "P1_E01");
+    EXPECT_EQ(r.dameNumPlantas(), 2);
+
+    // Building block.
+    ResEdificio& e = *r.dameResultadoEdificio();
+    const BloqueEdificio& b = e.dameBloque();
+    EXPECT_NEAR(b.anualCal, -33.333333, 1e-5);
+    EXPECT_NEAR(b.anualRef, 8.333333, 1e-5);
+    EXPECT_NEAR(b.mensualCal[0], -8.428571, 1e-5);
+    EXPECT_NEAR(b.mensualRef[6], 3.095238, 1e-5);
+    ASSERT_EQ(b.numEspacios, 3);
+    ASSERT_EQ(b.filas.size(), 4u);
+    EXPECT_EQ(b.filas[0].nombre, "PB_E01");
+    EXPECT_EQ(b.filas[1].multiplicador, 2);
+    EXPECT_NEAR(b.filas[1].calefaccion, -40, 1e-5);
+    EXPECT_NEAR(b.filas[3].area, 105, 1e-5);
+    EXPECT_NEAR(b.filas[3].calefaccion, -33.333333, 1e-5);
+    EXPECT_NEAR(e.dameAreaTotal(), 105, 1e-5);
+    // The building figures are the multiplied zones over the reported area.
+    double suma = 0;
+    for (int i = 0; i < 3; ++i) suma += b.filas[i].multiplicador * b.filas[i].area * b.filas[i].calefaccion;
+    EXPECT_NEAR(suma / b.dameAreaTotal(), b.anualCal, 1e-4);
+    float nZonas = 0;
+    e.dameReal("nZonas", nZonas);
+    EXPECT_EQ(nZonas, 3);
+
+    // Spaces: order in the file, balance and monthly lines.
+    auto* e1 = dynamic_cast<ResEspacio*>(r.buscarObjetoNodo(raices[0]->hijos[0]->hijos[0].get()));
+    auto* e2 = dynamic_cast<ResEspacio*>(r.buscarObjetoNodo(raices[0]->hijos[0]->hijos[1].get()));
+    auto* e3 = dynamic_cast<ResEspacio*>(r.buscarObjetoNodo(raices[0]->hijos[1]->hijos[0].get()));
+    ASSERT_TRUE(e1 && e2 && e3);
+    EXPECT_EQ(e3->dameIndiceEspacio(), 2);
+    EXPECT_EQ(e1->dameBalance().conceptos[0].nombre, "Paredes Exteriores");
+    EXPECT_EQ(e1->dameBalance().conceptos[8].nombre, "TOTAL");
+    EXPECT_NEAR(e2->dameBalance().conceptos[8].valores[1], -108, 1e-5);
+    EXPECT_EQ(e1->dameNumComponentes(), 3);
+    EXPECT_EQ(e2->dameNumComponentes(), 0);
+    EXPECT_EQ(e3->dameBalance().componentes[3].nombre, "Ventana Sur 2");
+    EXPECT_NEAR(e3->dameBalance().componentes[3].valores[5], 0.6, 1e-5);
+    EXPECT_NEAR(e2->dameDemandaMensualCal()[11], -8, 1e-6);
+    EXPECT_NEAR(e3->dameDemandaMensualRef()[4], 1, 1e-6);
+    // Each space's months add up to its annual row.
+    const ResEspacio* espacios[3] = {e1, e2, e3};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        float cal = 0;
+        for (float v : espacios[i]->dameDemandaMensualCal()) cal += v;
+        EXPECT_NEAR(cal, b.filas[i].calefaccion, 1e-4);
+    }
+    // The monthly range of all spaces.
+    EXPECT_NEAR(e.dameMaxMin().dameRango("EspMInv").minimo, -10, 1e-6);
+    EXPECT_NEAR(e.dameMaxMin().dameRango("EspMVer").maximo, 5, 1e-6);
+    EXPECT_NEAR(e.dameMaxMin().dameLimiteMensual(), 10, 1e-6);
+}
+
+TEST_F(ResultadosTest, PlantaSinEspaciosYFicheroConFinDeLineaWindows) {
+    // A floor head with no zones, and the whole file with CR LF line ends.
+    std::string t = leerFixture("demanda.res");
+    const std::string marca = "RESULTADOS A NIVEL EDIFICIO";
+    t.insert(t.find(marca), "Vacia\n\nRESULTADOS A NIVEL DE ZONAS\nNumero de zonas\n0\n");
+    t.replace(t.find("Numero de plantas\n2"), 19, "Numero de plantas\n3");
+    std::string crlf;
+    for (char c : t) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    escribirEn("res/Demanda.res", crlf);
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    const auto& plantas = r.dameArbol().dameRaices()[0]->hijos;
+    ASSERT_EQ(plantas.size(), 3u);
+    EXPECT_EQ(plantas[2]->texto, "Vacia");
+    EXPECT_TRUE(plantas[2]->hijos.empty());
+    EXPECT_NEAR(r.dameResultadoEdificio()->dameBloque().anualRef, 8.333333, 1e-5);
+    auto* e3 = dynamic_cast<ResEspacio*>(r.buscarObjetoNodo(plantas[1]->hijos[0].get()));
+    ASSERT_NE(e3, nullptr);
+    EXPECT_NEAR(e3->dameDemandaMensualRef()[6], 5, 1e-6);
+    EXPECT_EQ(e3->dameBalance().componentes[0].nombre, "Cubierta");
+}
+
+TEST_F(ResultadosTest, FicheroAusenteOTruncadoNoDejaNada) {
+    struct Caso {
+        const char* nombre;
+        std::size_t longitud;   // bytes of the fixture kept; 0: no file
+    };
+    const std::string t = leerFixture("demanda.res");
+    const Caso casos[] = {{"sin fichero", 0}, {"cortado en una zona", 600},
+                          {"cortado en el bloque del edificio", t.find("Numero de zonas\n3") + 5},
+                          {"cortado en los meses por zonas", t.size() - 40}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(raiz + "res/Demanda.res");
+        if (c.longitud) escribirEn("res/Demanda.res", t.substr(0, c.longitud));
+        ui.vaciar();
+        Resultados r(*directorios);
+        EXPECT_FALSE(r.cargarFicheroRes("Demanda", ""));
+        EXPECT_EQ(r.dameResultadoEdificio(), nullptr);
+        EXPECT_TRUE(r.dameArbol().dameRaices().empty());
+        ASSERT_EQ(ui.numeroMensajes(), 1u);
+        EXPECT_EQ(ui.ultimoMensaje().texto, "Los resultados no se pueden visualizar.\n");
+    }
+}
+
+TEST_F(ResultadosTest, RecorridoHorarioConVentanasYPlantasAusentes) {
+    copiarARes("demanda.res", "Demanda.res");
+    // Model: floor "PB" with both spaces, a floor without spaces, and no floor "P1".
+    Contenedor modelo("Edificio");
+    Contenedor* pb = anadir(modelo, std::make_unique<Contenedor>("PB"));
+    anadir(modelo, std::make_unique<Contenedor>("Azotea"));
+    Contenedor* e1 = anadir(*pb, std::make_unique<EspacioModelo>("PB_E01", 20));
+    Contenedor* e2 = anadir(*pb, std::make_unique<EspacioModelo>("PB E02", 30));
+    anadirVentanas(*anadir(*e1, std::make_unique<Contenedor>("Muro1")), {"V1", "V2"});
+    anadir(*e1, std::make_unique<Contenedor>("Suelo"));
+    anadirVentanas(*anadir(*e1, std::make_unique<Contenedor>("Muro3")), {"V 3"});
+    anadirVentanas(*anadir(*e2, std::make_unique<Contenedor>("Muro1")), {"V4"});
+    escribirEn("tmp/V001.txt", ficheroVentana("V1", 1.5));
+    escribirEn("tmp/V003.txt", ficheroVentana("V 3 con blancos", 2.25));
+    escribirEn("tmp/V004.txt", ficheroVentana("V4", 4));
+    escribirCargas(raiz + "tmp/Cargas1.TV", 3, [](int e, int r, int s, int h) { return s == 0 ? -(e + 1.0f) : 0; });
+    escribirCargas(raiz + "tmp/Cargas1.TC", 3, [](int, int, int, int) { return 0.0f; });
+
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    r.ponNumCasos(1);
+    r.cargarResultadosHorarios(modelo);
+
+    EXPECT_TRUE(r.dameFicheroCargas(1, false).estaAbierto());
+    EXPECT_TRUE(r.dameFicheroCargas(1, true).estaAbierto());
+    EXPECT_FALSE(r.dameFicheroCargas(2, false).estaAbierto());
+    EXPECT_FALSE(r.dameFicheroCargas(3, true).estaAbierto());
+
+    const auto& plantas = r.dameArbol().dameRaices()[0]->hijos;
+    const auto& nodoE1 = plantas[0]->hijos[0];
+    ASSERT_EQ(nodoE1->hijos.size(), 3u);
+    EXPECT_EQ(nodoE1->hijos[2]->texto, "V 3");
+    EXPECT_EQ(nodoE1->hijos[2]->imagen, 2);
+    auto* v3 = dynamic_cast<ResVentana*>(r.buscarObjetoNodo(nodoE1->hijos[2].get()));
+    ASSERT_NE(v3, nullptr);
+    // The heading's name holds blanks: the rows are read where they stand.
+    EXPECT_EQ(v3->dameNombreMotor(), "V 3 con blancos");
+    EXPECT_NEAR(v3->dameArea(), 2.25, 1e-6);
+    EXPECT_EQ(v3->dameTipoHueco(), "Hueco V 3");
+    // Winter rows 71..95, summer rows 167..191 (columns 1 + 2 for the first series).
+    EXPECT_NEAR(v3->dameValorSerie(8, 0), 2 * 71 + 0.001, 1e-4);
+    EXPECT_NEAR(v3->dameValorSerie(0, 24), 2 * (100 + 95) + 0.001, 1e-4);
+    EXPECT_NEAR(v3->dameValorSerie(7, 0), 100 + 71 + 0.013, 1e-4);
+    auto* v4 = dynamic_cast<ResVentana*>(r.buscarObjetoNodo(plantas[0]->hijos[1]->hijos[0].get()));
+    ASSERT_NE(v4, nullptr);
+    EXPECT_NEAR(v4->dameArea(), 4, 1e-6);
+    // The missing floor of the model leaves its space without files, peaks or windows.
+    auto* e3 = dynamic_cast<ResEspacio*>(r.buscarObjetoNodo(plantas[1]->hijos[0].get()));
+    ASSERT_NE(e3, nullptr);
+    EXPECT_EQ(e3->dameFichero(Temperatura::variable), nullptr);
+    EXPECT_TRUE(plantas[1]->hijos[0]->hijos.empty());
+    // Areas from the model, the all-spaces group of the spaces walked.
+    UnionResEspacio& todos = r.dameResultadoEdificio()->dameAgrupacionEdificio();
+    EXPECT_EQ(todos.dameMiembros().size(), 2u);
+    EXPECT_NEAR(todos.dameSuperficie(), 50, 1e-6);
+    EXPECT_EQ(todos.dameNumComponentes(), 3);
+    // Second space: local heating peak -2 W from its own block of the file.
+    auto* e2r = todos.dameMiembros()[1];
+    EXPECT_EQ(e2r->damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).cargasPunta[0][2], -2);
+}
+
+TEST_F(ResultadosTest, NumeracionDeVentanasHastaMil) {
+    copiarARes("demanda.res", "Demanda.res");
+    Contenedor modelo("Edificio");
+    Contenedor* pb = anadir(modelo, std::make_unique<Contenedor>("PB"));
+    Contenedor* p1 = anadir(modelo, std::make_unique<Contenedor>("P1"));
+    const int porEspacio[3] = {400, 500, 100};
+    Contenedor* espacios[3] = {anadir(*pb, std::make_unique<EspacioModelo>("PB_E01", 20)),
+                               anadir(*pb, std::make_unique<EspacioModelo>("PB E02", 30)),
+                               anadir(*p1, std::make_unique<EspacioModelo>("P1_E01", 25))};
+    for (int i = 0; i < 3; ++i) {
+        Contenedor* muro = anadir(*espacios[i], std::make_unique<Contenedor>("M"));
+        std::vector<std::string> nombres;
+        for (int k = 0; k < porEspacio[i]; ++k) nombres.push_back("E" + std::to_string(i) + "V" + std::to_string(k));
+        anadirVentanas(*muro, nombres);
+    }
+    struct Caso {
+        const char* fichero;
+        int espacio;
+        int ventana;   // within its space
+    };
+    const Caso casos[] = {{"V001.txt", 0, 0}, {"V010.txt", 0, 9}, {"V100.txt", 0, 99},
+                          {"V401.txt", 1, 0}, {"V999.txt", 2, 98}, {"V1000.txt", 2, 99}};
+    for (int i = 0; i < 6; ++i) escribirEn(std::string("tmp/") + casos[i].fichero, ficheroVentana("X", 10.0 + i));
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    r.cargarResultadosHorarios(modelo);
+    const auto& plantas = r.dameArbol().dameRaices()[0]->hijos;
+    const NodoResultados* nodos[3] = {plantas[0]->hijos[0].get(), plantas[0]->hijos[1].get(),
+                                      plantas[1]->hijos[0].get()};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(casos[i].fichero);
+        const NodoResultados* n = nodos[casos[i].espacio]->hijos[std::size_t(casos[i].ventana)].get();
+        auto* v = dynamic_cast<ResVentana*>(r.buscarObjetoNodo(n));
+        ASSERT_NE(v, nullptr);
+        EXPECT_NEAR(v->dameArea(), 10.0 + i, 1e-6);
+    }
+}
+
+TEST_F(ResultadosTest, SeleccionDeNodos) {
+    copiarARes("demanda.res", "Demanda.res");
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    UnionResEspacio grupo;
+    grupo.ponNombre("G1");
+    NodoResultados* nodoGrupo = r.anadirAgrupacion(&grupo);
+    ASSERT_NE(nodoGrupo, nullptr);
+    const auto& raices = r.dameArbol().dameRaices();
+
+    dameVersion().ponCodigoVersion(1);
+    EXPECT_EQ(r.mostrarNodo(raices[1].get()).formulario, FormularioResultado::ninguno);
+    EXPECT_EQ(r.mostrarNodo(nodoGrupo).grupo, &grupo);
+    EXPECT_EQ(r.mostrarNodo(nodoGrupo).formulario, FormularioResultado::agrupacion);
+    EXPECT_EQ(r.mostrarNodo(raices[0]->hijos[0].get()).formulario, FormularioResultado::blanco);
+    const auto s = r.mostrarNodo(raices[0]->hijos[0]->hijos[1].get());
+    EXPECT_EQ(s.formulario, FormularioResultado::espacio);
+    ASSERT_NE(s.objeto, nullptr);
+    EXPECT_EQ(s.objeto->dameNombre(), "PB E02");
+    EXPECT_EQ(r.mostrarNodo(raices[0].get()).objeto, r.dameResultadoEdificio());
+    dameVersion().ponCodigoVersion(0);
+}
+
+// The building block: 0 spaces, the report's switch to MWh, the comparison family.
+TEST_F(ResultadosTest, BloqueDelEdificio) {
+    auto bloque = [](float enero, int espacios, float area) {
+        char t[700];
+        std::snprintf(t, sizeof t,
+                      "RESULTADOS A NIVEL EDIFICIO\nCalefacci\xF3n, Refrigeraci\xF3n anual\n%f, 0.000000\n"
+                      "Calefacci\xF3n mensual\n%f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\nRefrigeraci\xF3n mensual\n"
+                      "0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0\n\nNumero de zonas\n%d\nNombre, m2, multiplicador, "
+                      "Calefacci\xF3n, Refrigeraci\xF3n\n",
+                      enero, enero, espacios);
+        std::string s = t;
+        if (espacios) s += "E1, " + std::to_string(area) + ", 1.000000, -1, 1\nTOTAL, " + std::to_string(area) + ", -1, 1\n";
+        return s;
+    };
+    struct Caso {
+        const char* nombre;
+        float enero;
+        int espacios;
+        float area;
+        bool mwh;
+    };
+    const Caso casos[] = {{"sin espacios: sin tabla ni superficie", -500, 0, 0, false},
+                          {"9999 kWh justos siguen en kWh", -99.99f, 1, 100, false},
+                          {"un mes por encima pasa a MWh", -100, 1, 100, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FicheroResultados f;
+        ASSERT_TRUE(f.abrirTexto(bloque(c.enero, c.espacios, c.area)));
+        ResEdificio e("Edificio");
+        e.leerBloqueEdificio(f.dameFichero());
+        EXPECT_EQ(e.dameBloque().filas.size(), c.espacios ? 2u : 0u);
+        EXPECT_FLOAT_EQ(e.dameAreaTotal(), c.area);
+        EXPECT_EQ(e.usarMWh(), c.mwh);
+        EXPECT_FLOAT_EQ(e.dameLimiteMensual(), std::fabs(c.enero));
+    }
+    // Object against reference: equal sums do not comply.
+    for (float referencia : {-100.0f, -120.0f}) {
+        SCOPED_TRACE(referencia);
+        FicheroResultados o, r;
+        ASSERT_TRUE(o.abrirTexto(bloque(-100, 1, 100)));
+        ASSERT_TRUE(r.abrirTexto(bloque(referencia, 1, 100)));
+        ResEdificio e("Edificio");
+        e.leerResultadosObjeto(o.dameFichero());
+        e.leerResultadosReferencia(r.dameFichero());
+        ListaTextos lista;
+        // Cooling is equal in both: never strictly above.
+        EXPECT_FALSE(e.verificarCumplimiento(lista));
+        EXPECT_EQ(lista[0], "-100.00");
+        ListaTextos meses, oc, rc, orf, rr;
+        e.obtenerTablaMensual(meses, oc, rc, orf, rr);
+        EXPECT_EQ(meses.back(), "Total");
+        EXPECT_EQ(rc.front(), formatoFijo(referencia, 2));
+        EXPECT_EQ(orf[6], "1.00");
+        float total = 0;
+        e.dameReal("CalTotal", total);
+        EXPECT_FLOAT_EQ(total, -100);
+    }
+}
