@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/Rayo.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace holva {
+
+class Cell;
+class Recinto;
+
+// The zonal data of one space: the room as a box in its own frame (x along the
+// outline's first edge, y to its left, z up; the room fills 0..Lx x 0..Ly x 0..H),
+// the supply inlet and the outlet, the mesh partitions, and the values of the zone's
+// element surfaces the cells see.
+class Domain {
+public:
+    using Punto = std::array<float, 3>;
+
+    enum Forma { sinForma = 0, redonda = 1, cuadrada = 2 };
+
+    // Room frame and size.
+    void setOrigin(float x, float y, float z) { origin = {x, y, z}; }
+    void setAxis(float coseno, float seno) { axisCos = coseno; axisSin = seno; }
+    void setLength(float l) { Lx = l; }
+    void setWidth(float l) { Ly = l; }
+    void setHeight(float l) { H = l; }
+    // Inlet and outlet centres from building coordinates to the room frame.
+    void toLocal();
+    Punto toLocal(const Punto& edificio) const;
+    Punto toBuilding(const Punto& sala) const;
+
+    // Element surfaces of the zone: their enclosures (two surfaces per element), the
+    // class of each element (1 window or opaque door) and their values.
+    void allocateSurfaceArrays(int elementos);
+    void setEnclosures(const Recinto* otros, const std::vector<int>* clases);
+    void setOpeningEnclosure(const Recinto* huecos) { openingEnclosure_ = huecos; }
+    void setSurfaceTemperature(int elemento, float t) { surfaceTemperature[size_t(elemento)] = t; }
+    void setAirTemperature(float t) { airTemperature = t; }
+    void allocatePollutantTables(int contaminantes, int elementos);
+    void setSurfaceConcentration(int k, int elemento, float c) { surfaceConcentration[size_t(k)][size_t(elemento)] = c; }
+    void setSurfaceEmission(int k, int elemento, float e) { surfaceEmission[size_t(k)][size_t(elemento)] = e; }
+
+    // Ray from a cell centre (room frame) through one of its faces, in building coordinates.
+    Rayo faceRay(const Punto& centro, int cara) const;
+    // Index of the element the ray hits; -1 when it hits none.
+    int elementHit(const Rayo& rayo) const;
+    // Temperature of the element seen through a face; the room air's when none is seen.
+    float surfaceTemperatureSeen(const Punto& centro, int cara) const;
+    // Pollutant k's values of the element seen through a face; 0 when none is seen.
+    float surfaceConcentrationSeen(const Punto& centro, int cara, int k) const;
+    float surfaceEmissionSeen(const Punto& centro, int cara, int k) const;
+
+    std::string name;             // the space
+    float Lx = 0, Ly = 0, H = 0;  // m
+    int inletShape = sinForma, outletShape = sinForma;
+    float Hoi = 0, Loi = 0, Doi = 0;  // m
+    float Hoo = 0, Loo = 0, Doo = 0;  // m
+    Punto inletCentre{}, outletCentre{};
+    float V0 = 0, T0 = 0;        // m/s, K
+    float externalPressure = 0;  // Pa
+    float airTemperature = 0;    // K
+    std::vector<float> surfaceTemperature;  // K, per element
+    int pollutantCount = 0;
+    std::vector<float> diffusivities;      // per pollutant, DIFFUSIVITY-ON-AIR
+    std::vector<float> jetConcentrations;  // per pollutant, mass fraction of the supply
+    std::vector<std::vector<float>> surfaceEmission, surfaceConcentration;  // [pollutant][element]
+    int jetPartition = 0, crossPartition = 0;
+    std::array<int, 3> partitions{};
+    Punto origin{};
+    float axisCos = 1, axisSin = 0;
+
+private:
+    const Recinto* otherEnclosure_ = nullptr;
+    const Recinto* openingEnclosure_ = nullptr;
+    const std::vector<int>* elementClass_ = nullptr;
+};
+
+}  // namespace holva

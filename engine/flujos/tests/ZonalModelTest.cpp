@@ -1,0 +1,77 @@
+#include "ZonalFixture.h"
+
+#include "engine/flujos/ZonalModel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace holva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ZonalModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() / ("zonalmodel_" + std::to_string(::getpid()));
+        fs::create_directories(carpeta_);
+        sala_.dominio.pollutantCount = 1;
+        sala_.dominio.diffusivities = {2e-5f};
+        sala_.dominio.jetConcentrations = {0.0f};
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+    SalaDePrueba sala_;
+    fs::path carpeta_;
+};
+
+// Walls and air at one temperature, the fan off: every cell stays at it, the air does
+// not move and a uniform pollutant stays as it was.
+TEST_F(ZonalModelTest, SalaIsotermaSinChorro) {
+    for (float t : {295.0f, 299.0f}) {
+        SCOPED_TRACE(t);
+        sala_.dominio.airTemperature = t;
+        ZonalModel modelo(&sala_.dominio, carpeta_.string() + "/", 0.0f);
+        modelo.prepareStep(577, 600.0f, 105.5f, 0);
+        ASSERT_EQ(modelo.cellCount(), 24);
+        modelo.solveStep({std::vector<float>(24, 3e-6f)});
+        for (int i = 1; i <= 24; ++i) {
+            EXPECT_NEAR(modelo.cells()[size_t(i)].getTemperature(), t, 1e-3) << i;
+            for (float f : modelo.cells()[size_t(i)].getFaceFlows()) EXPECT_NEAR(f, 0.0f, 1e-5) << i;
+        }
+        EXPECT_NEAR(modelo.meanTemperature(), t, 1e-3);
+        ASSERT_EQ(modelo.meanConcentrations().size(), 1u);
+        EXPECT_NEAR(modelo.meanConcentrations()[0], 3e-6f, 1e-10);
+        EXPECT_TRUE(fs::exists(carpeta_ / "001_Mesh.dat"));
+        EXPECT_TRUE(fs::exists(carpeta_ / "001_Results.dat"));
+        EXPECT_TRUE(fs::exists(carpeta_ / "Temps.dat"));
+        modelo.releaseStep();
+        EXPECT_EQ(modelo.cellCount(), 0);
+    }
+}
+
+// A cold supply jet into a room among walls at 295 K: the room ends between the
+// supply's temperature and the walls', and the mesh follows the fan from step to step.
+TEST_F(ZonalModelTest, ChorroFrioYCambioDeMalla) {
+    ZonalModel modelo(&sala_.dominio, carpeta_.string() + "/", 0.0f);
+    modelo.prepareStep(578, 600.0f, 105.6f, 1);
+    ASSERT_EQ(modelo.cellCount(), 87);
+    modelo.solveStep({std::vector<float>(87, 0.0f)});
+    EXPECT_GT(modelo.meanTemperature(), 292.0f);
+    EXPECT_LT(modelo.meanTemperature(), 295.0f);
+    for (int i = 1; i <= 87; ++i) {
+        const float t = modelo.cells()[size_t(i)].getTemperature();
+        EXPECT_GT(t, 291.0f) << i;
+        EXPECT_LT(t, 296.0f) << i;
+    }
+    modelo.releaseStep();
+    modelo.prepareStep(579, 600.0f, 105.7f, 0);
+    EXPECT_EQ(modelo.cellCount(), 24);
+    modelo.releaseStep();
+    modelo.prepareStep(580, 600.0f, 105.8f, 2);
+    EXPECT_EQ(modelo.cellCount(), 0);
+}
+
+}  // namespace
+}  // namespace holva
