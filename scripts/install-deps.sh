@@ -9,7 +9,7 @@ paquetes=(
   qtbase5-dev libqt5charts5-dev
   libpugixml-dev libhpdf-dev libpolyclipping-dev libmuparser-dev libmeschach-dev
   libjpeg62-turbo-dev libssl-dev libcurl4-openssl-dev
-  xvfb xauth
+  xvfb xauth poppler-utils
 )
 
 faltan=()

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MaquetaPDF.h"
+#include "usage/InformeUso.h"
+
+#include <string>
+#include <vector>
+
+// Writer of the description and demand reports: A4 pages in portrait or landscape, the
+// cover, header and footer, numbered headings and figure captions, boxed table rows
+// laid out from texts and width fractions, texts fitted to their cells, colour legends,
+// images and the page-break tests. Sections write themselves through these operations.
+class DocumentoPDF : public MaquetaPDF, public InformeUso {
+public:
+    // Draws through `pdf` (not owned); logos are looked up in `carpetaLogos`.
+    DocumentoPDF(PDF& pdf, std::string carpetaLogos);
+    // Draws into a PDF file of its own.
+    explicit DocumentoPDF(std::string carpetaLogos);
+    ~DocumentoPDF() override;
+
+    // 1 when the file was created. Otherwise 0, one message, and nothing of this
+    // document is drawn or written afterwards.
+    int abrir(const std::string& fichero);
+    void cerrar();
+    // Entry 0 the project name, entry 1 the report's subtitle.
+    void escribirPortada(const ListaTextos& textos);
+    void nuevaPagina() override;
+    void terminarPagina() override;
+    // 1 landscape, anything else portrait; takes effect with the next page.
+    void fijarOrientacion(int modo);
+
+    // Level 0, 1 or 2.
+    void escribirTitulo(const std::string& texto, int nivel);
+    void escribirTituloEnPosicion(const std::string& texto, int nivel, float x, float y);
+    void escribirPieFigura(const std::string& texto);
+    void escribirTextoSangrado(const std::string& texto1, const std::string& texto2,
+                               double sangria);
+    void escribirTextoSangradoTamano(const std::string& etiqueta, const std::string& texto,
+                                     double sangria, int tamano) override;
+    void escribirLeyendaColor(const std::string& texto, float rojo, float verde, float azul);
+    void fijarColor(float rojo, float verde, float azul);
+
+    void escribirCabeceraTabla(const ListaTextos& textos,
+                               const std::vector<double>& anchos) override;
+    void escribirCabeceraTablaPrimeraLibre(const ListaTextos& textos,
+                                           const std::vector<double>& anchos);
+    void escribirCabeceraTablaMarcada(const ListaTextos& textos, const std::vector<double>& anchos,
+                                      const ListaTextos& marcas) override;
+    void escribirFilaTabla(const ListaTextos& textos, const std::vector<double>& anchos) override;
+    void escribirFilaTablaMarcada(const ListaTextos& textos, const std::vector<double>& anchos,
+                                  const ListaTextos& marcas) override;
+    void escribirFilaSinBorde(const ListaTextos& textos, const std::vector<double>& anchos);
+
+    void insertarImagen(const std::string& ruta, float escala);
+    bool comprobarSaltoPagina();
+    bool comprobarSaltoPaginaImagen();
+    void ponAltoLinea(double puntos) override { altoLinea = static_cast<float>(puntos); }
+
+
+    float altoLinea = 0.6f * cm;   // public: callers change it between calls
+    float yActual = 0.0f;
+    float xActual = 0.0f;
+    float yTabla = 0.0f;
+    float limiteInferior = 0.0f;
+
+    int dameAnchoPagina() const { return anchoPagina_; }
+    int dameAltoPagina() const { return altoPagina_; }
+    int dameNumeroPagina() const { return numeroPagina_; }
+    static int dameContadorCapitulo() { return contadorCapitulo; }
+
+
+private:
+    void iniciar();
+    float anchoUtil() const { return static_cast<float>(anchoPagina_) - 2 * margen; }
+    void escribirCabeceraPagina(int numero);
+    void filaEnCaja(const char* fuente, const ListaTextos& textos,
+                    const std::vector<double>& anchos, float sangria, float bajada,
+                    bool centrada);
+    void filaMarcada(const char* fuente, const ListaTextos& textos,
+                     const std::vector<double>& anchos, const ListaTextos& marcas);
+    void reglasColumnas(const std::vector<float>& bordes, float yBanda, bool ultima);
+    std::vector<float> bordesColumnas(const std::vector<double>& anchos, float x0) const;
+    std::string prefijoTitulo(int nivel, bool puntoFinal);
+    int numeroPagina_ = 1;
+    std::string proyecto_;
+    std::string fecha_;
+    int anchoPagina_ = 595;
+    int altoPagina_ = 842;
+    std::string tituloCabecera_;
+
+    static int contadorCapitulo;
+    static int contadorSeccion;
+    static int contadorSubseccion;
+    static int contadorFigura;
+};

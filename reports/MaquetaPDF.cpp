@@ -1,0 +1,134 @@
+#include "MaquetaPDF.h"
+
+#include "PDFHaru.h"
+#include "platform/PuertoUI.h"
+#include "platform/Rutas.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+MaquetaPDF::MaquetaPDF(PDF& pdf, std::string carpetaLogos)
+    : pdf_(&pdf), carpetaLogos_(std::move(carpetaLogos)) {}
+
+MaquetaPDF::MaquetaPDF(std::string carpetaLogos)
+    : propio_(std::make_unique<PDFHaru>()), pdf_(propio_.get()),
+      carpetaLogos_(std::move(carpetaLogos)) {}
+
+MaquetaPDF::~MaquetaPDF() = default;
+
+bool MaquetaPDF::abrirFichero(const std::string& ruta, const std::string& mensaje) {
+    if (pdf_->abrirFichero(ruta) != -1)
+        return true;
+    damePuertoUI().mostrar(mensaje, "Informaci\xF3n", PuertoUI::Icono::informacion);
+    descartar();
+    return false;
+}
+
+std::tm MaquetaPDF::ahora() {
+    std::time_t t = std::time(nullptr);
+    std::tm momento{};
+    localtime_r(&t, &momento);
+    return momento;
+}
+
+void MaquetaPDF::usarFuente(const char* nombre, float tamano) {
+    medirCon(nombre);
+    pdf_->fijarFuente(fuente_, tamano);
+}
+
+void MaquetaPDF::medirCon(const char* nombre) { fuente_ = pdf_->buscarFuente(nombre, "winansi", 0); }
+
+void MaquetaPDF::cambiarTamano(float tamano) { pdf_->fijarFuente(fuente_, tamano); }
+
+float MaquetaPDF::anchoTexto(const std::string& texto) {
+    return pdf_->dameAnchoTexto(texto, fuente_, pdf_->dameTamanoFuente());
+}
+
+void MaquetaPDF::linea(float x0, float y0, float x1, float y1) {
+    pdf_->moverA(x0, y0);
+    pdf_->trazarLineaA(x1, y1);
+    pdf_->trazar();
+}
+
+void MaquetaPDF::rectangulo(float x, float y, float ancho, float alto) {
+    pdf_->dibujarRectangulo(x, y, ancho, alto);
+    pdf_->trazar();
+}
+
+bool MaquetaPDF::colocarImagenCentrada(const std::string& ruta, float escala, float centro,
+                                       float& y, const std::function<bool()>& saltar) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(ruta, error))
+        return false;
+    const int imagen = pdf_->abrirJPEG(ruta);
+    const float ancho = static_cast<float>(pdf_->dameAnchoImagen(imagen));
+    const float alto = static_cast<float>(pdf_->dameAltoImagen(imagen));
+    y -= escala * alto;
+    if (saltar())
+        y -= escala * alto;
+    pdf_->colocarImagen(imagen, centro - escala * ancho / 2, y, escala);
+    pdf_->cerrarImagen(imagen);
+    return true;
+}
+
+bool MaquetaPDF::existeLogo(const std::string& nombre, std::string& ruta) const {
+    ruta = resolverRuta(carpetaLogos_, nombre);
+    std::error_code error;
+    return std::filesystem::is_regular_file(ruta, error);
+}
+
+std::string MaquetaPDF::fechaCorta(const std::tm& m) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", m.tm_mday, m.tm_mon + 1,
+                  m.tm_year + 1900);
+    return texto;
+}
+
+void MaquetaPDF::escribirCentrado(float x0, float x1, float y, const std::string& texto) {
+    pdf_->escribirXY(texto, (x0 + x1) / 2 - anchoTexto(texto) / 2, y);
+}
+
+// Drops characters from the end until the text is narrower than `disponible`.
+std::string MaquetaPDF::cortar(std::string texto, float disponible) {
+    while (!texto.empty() && !(disponible > anchoTexto(texto)))
+        texto.pop_back();
+    return texto;
+}
+
+void MaquetaPDF::escribirTextoAlineado(const std::string& texto, float x0, float x1, float y,
+                                         const std::string& alineacion) {
+    const float ancho = x1 - x0;
+    if (alineacion == "Izquierda") {
+        const std::string t = ancho > anchoTexto(texto) ? texto : cortar(texto, ancho - 2);
+        if (!t.empty())
+            pdf_->escribirXY(t, x0 + 0.1f * cm, y);
+        return;
+    }
+    if (alineacion != "Centrado" && alineacion != "Derecha")
+        return;
+    const std::string t = cortar(texto, ancho);
+    if (t.empty())
+        return;
+    const float w = anchoTexto(t);
+    if (alineacion == "Centrado")
+        pdf_->escribirXY(t, (x0 + x1) / 2 - w / 2, y);
+    else
+        pdf_->escribirXY(t, x1 - w - 0.2f * cm, y);
+}
+
+std::string MaquetaPDF::generarReferencia(const std::tm& m, long r1, long r2) {
+    const long s = m.tm_mday + (m.tm_mon + 1) + (m.tm_year + 1900) + m.tm_hour + m.tm_min +
+                   r1 % 122416835L;
+    const long t = r2 % 1471167099L;
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%04lX%04lX", s, t);
+    return texto;
+}
+
+// The process's long generator is never seeded, as the reference has always been drawn.
+std::string MaquetaPDF::generarReferencia() {
+    const long r1 = random();
+    const long r2 = random();
+    return generarReferencia(ahora(), r1, r2);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PDF.h"
+#include "PDFGrabado.h"
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the report documents share: the PDF writer they draw through (a discarded one
+// once a file could not be opened), fonts looked up by name, texts fitted to a cell,
+// logos of the library folder and the report reference.
+class MaquetaPDF {
+public:
+    static constexpr float cm = 28.34f;
+    static constexpr float margen = 71.9836f;   // M: left and right page margin
+
+    virtual ~MaquetaPDF();
+
+    void escribirCentrado(float x0, float x1, float y, const std::string& texto);
+    // Alignment "Izquierda", "Derecha" or "Centrado"; a text too wide is cut from its end.
+    void escribirTextoAlineado(const std::string& texto, float x0, float x1, float y,
+                               const std::string& alineacion);
+
+    // The report reference of a moment and two draws of the generator.
+    static std::string generarReferencia(const std::tm& momento, long r1, long r2);
+    // The same for now and the next two draws of the process's long generator.
+    static std::string generarReferencia();
+    // Short date text "dd/mm/yyyy".
+    static std::string fechaCorta(const std::tm& momento);
+    static std::tm ahora();
+
+protected:
+    // Draws through `pdf` (not owned), or into a PDF file of its own.
+    MaquetaPDF(PDF& pdf, std::string carpetaLogos);
+    explicit MaquetaPDF(std::string carpetaLogos);
+
+    // False after telling the user `mensaje` once; the rest of the drawing is discarded.
+    bool abrirFichero(const std::string& ruta, const std::string& mensaje);
+    // The rest of the drawing goes nowhere.
+    void descartar() { pdf_ = &descartado_; }
+    PDF& pdf() { return *pdf_; }
+    void usarFuente(const char* nombre, float tamano);
+    void cambiarTamano(float tamano);
+    // Looks a font up as the one texts are measured with, without selecting it.
+    void medirCon(const char* nombre);
+    float anchoTexto(const std::string& texto);
+    void linea(float x0, float y0, float x1, float y1);
+    void rectangulo(float x, float y, float ancho, float alto);
+    // Places a JPEG centred on x = `centro` with its top at `y`, which ends at its lower
+    // edge; when `saltar` begins a new page (and resets `y`) the image goes below the new
+    // top. False, with nothing drawn, when the file does not exist.
+    bool colocarImagenCentrada(const std::string& ruta, float escala, float centro, float& y,
+                               const std::function<bool()>& saltar);
+    // Path of a logo of the library folder; false when there is none.
+    bool existeLogo(const std::string& nombre, std::string& ruta) const;
+
+private:
+    std::string cortar(std::string texto, float disponible);
+
+    std::unique_ptr<PDF> propio_;
+    PDF* pdf_;
+    PDFGrabado descartado_;
+    std::string carpetaLogos_;
+    int fuente_ = -1;
+};

@@ -1,0 +1,88 @@
+#include "Grafico.h"
+
+#include "platform/qt/TextoQt.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+
+using namespace QtCharts;
+
+Grafico::Grafico(std::string titulo, Tipo tipo) : titulo_(std::move(titulo)), tipo_(tipo) {}
+
+QImage Grafico::dibujar(int ancho, int alto) const {
+    QGraphicsScene escena;
+    auto* grafico = new QChart;   // owned by the scene
+    grafico->setTitle(aUnicode(titulo_));
+    grafico->setAnimationOptions(QChart::NoAnimation);
+    grafico->setBackgroundRoundness(0);
+
+    QStringList categorias;
+    for (const auto& c : categorias_)
+        categorias << aUnicode(c);
+    auto* ejeX = new QBarCategoryAxis;
+    ejeX->append(categorias);
+    auto* ejeY = new QValueAxis;
+    ejeY->setTitleText(aUnicode(tituloEjeY_));
+    double minimo = 0, maximo = 0;
+    for (const auto& s : series_)
+        for (double v : s.valores) {
+            minimo = std::min(minimo, v);
+            maximo = std::max(maximo, v);
+        }
+    ejeY->setRange(minimo, maximo > minimo ? maximo * 1.05 : minimo + 1);
+    grafico->addAxis(ejeX, Qt::AlignBottom);
+    grafico->addAxis(ejeY, Qt::AlignLeft);
+
+    if (tipo_ == Tipo::barras) {
+        auto* barras = new QBarSeries;
+        for (const auto& s : series_) {
+            auto* conjunto = new QBarSet(aUnicode(s.nombre));
+            for (double v : s.valores)
+                *conjunto << v;
+            conjunto->setColor(QColor(s.rojo, s.verde, s.azul));
+            conjunto->setBorderColor(QColor(s.rojo, s.verde, s.azul));
+            barras->append(conjunto);
+        }
+        grafico->addSeries(barras);
+        barras->attachAxis(ejeX);
+        barras->attachAxis(ejeY);
+    } else {
+        for (const auto& s : series_) {
+            auto* lineas = new QLineSeries;
+            lineas->setName(aUnicode(s.nombre));
+            for (std::size_t i = 0; i < s.valores.size(); ++i)
+                lineas->append(static_cast<double>(i), s.valores[i]);
+            lineas->setPen(QPen(QColor(s.rojo, s.verde, s.azul), 2));
+            grafico->addSeries(lineas);
+            lineas->attachAxis(ejeY);
+            // Points sit at the category indices; the category axis spans them.
+            auto* ejeIndices = new QValueAxis;
+            ejeIndices->setRange(-0.5, std::max<double>(0.5, s.valores.size() - 0.5));
+            ejeIndices->setVisible(false);
+            grafico->addAxis(ejeIndices, Qt::AlignBottom);
+            lineas->attachAxis(ejeIndices);
+        }
+    }
+    escena.addItem(grafico);
+    grafico->setGeometry(0, 0, ancho, alto);
+    escena.setSceneRect(0, 0, ancho, alto);
+
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    escena.render(&pintor, QRectF(0, 0, ancho, alto), QRectF(0, 0, ancho, alto));
+    return imagen;
+}
+
+bool Grafico::guardarJPEG(const std::string& ruta, int ancho, int alto) const {
+    return dibujar(ancho, alto).save(QString::fromLocal8Bit(ruta.c_str()), "JPG", 95);
+}

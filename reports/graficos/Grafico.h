@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/ObjetoBase.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+// A chart of a report or a result form over Qt Charts: bars by category or lines, one
+// colour per series, drawn offscreen into a picture. Texts are Windows-1252 bytes.
+class Grafico {
+public:
+    enum class Tipo { barras, lineas };
+    struct Serie {
+        std::string nombre;
+        std::vector<double> valores;   // one per category
+        int rojo, verde, azul;         // 0 ... 255
+    };
+
+    Grafico(std::string titulo, Tipo tipo);
+
+    void ponCategorias(const ListaTextos& categorias) { categorias_ = categorias; }
+    void ponTituloEjeY(const std::string& titulo) { tituloEjeY_ = titulo; }
+    void anadirSerie(Serie serie) { series_.push_back(std::move(serie)); }
+
+    QImage dibujar(int ancho, int alto) const;
+    // Saved as JPEG; false when it cannot be written.
+    bool guardarJPEG(const std::string& ruta, int ancho, int alto) const;
+
+private:
+    std::string titulo_;
+    Tipo tipo_;
+    ListaTextos categorias_;
+    std::string tituloEjeY_;
+    std::vector<Serie> series_;
+};

@@ -1,0 +1,47 @@
+#include "graficos/Grafico.h"
+
+#include "AplicacionPruebas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int contar(const QImage& imagen, QColor color) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            n += imagen.pixelColor(x, y) == color;
+    return n;
+}
+
+}  // namespace
+
+// Each series is drawn in its own colour, bars in proportion to their values.
+TEST(Grafico, BarrasEnSuColor) {
+    asegurarAplicacion();
+    Grafico g("Demanda mensual", Grafico::Tipo::barras);
+    g.ponCategorias({"Ene", "Feb", "Mar"});
+    g.ponTituloEjeY("kWh/m\xB2");
+    g.anadirSerie({"Calefacci\xF3n", {30, 20, 10}, 255, 0, 0});
+    g.anadirSerie({"Refrigeraci\xF3n", {0, 0, 5}, 0, 0, 255});
+    const QImage imagen = g.dibujar(600, 400);
+    EXPECT_EQ(imagen.size(), QSize(600, 400));
+    const int rojo = contar(imagen, QColor(255, 0, 0));
+    const int azul = contar(imagen, QColor(0, 0, 255));
+    EXPECT_GT(rojo, 1000);
+    EXPECT_GT(azul, 50);
+    // 60 against 5 units of bar height, bars of equal width.
+    EXPECT_GT(rojo, 5 * azul);
+}
+
+TEST(Grafico, LineasYFichero) {
+    asegurarAplicacion();
+    Grafico g("Temperatura", Grafico::Tipo::lineas);
+    g.ponCategorias({"1", "2", "3", "4"});
+    g.anadirSerie({"Interior", {20, 21, 22, 21}, 0, 128, 0});
+    EXPECT_GT(contar(g.dibujar(500, 300), QColor(0, 128, 0)), 50);
+    const std::string ruta = ZENDA_TEST_TMP "/grafico.jpg";
+    EXPECT_TRUE(g.guardarJPEG(ruta, 500, 300));
+    EXPECT_EQ(QImage(QString::fromStdString(ruta)).size(), QSize(500, 300));
+    EXPECT_FALSE(g.guardarJPEG(ZENDA_TEST_TMP "/no_hay/grafico.jpg", 500, 300));
+}

@@ -1,0 +1,279 @@
+#include "reports/DocumentoPDFZenda.h"
+#include "reports/PDFGrabado.h"
+#include "platform/PuertoUIGuion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr float cm = MaquetaPDF::cm;
+constexpr float M = MaquetaPDF::margen;
+constexpr float X0 = M + 0.5f * cm;
+constexpr float XR = 595 - X0;
+constexpr float L = 0.8f * cm;
+
+using Texto = PDFGrabado::TextoMostrado;
+
+struct Verificacion : ::testing::Test {
+    PDFGrabado pdf;
+    PuertoUIGuion guion;
+    CarpetasInforme carpetas{ZENDA_TEST_TMP "/doc", ZENDA_TEST_TMP "/sinlogos",
+                             ZENDA_TEST_TMP "/tmp"};
+    void SetUp() override {
+        for (const auto& c : {carpetas.doc, carpetas.lib, carpetas.tmp})
+            std::filesystem::create_directories(c);
+        ponPuertoUI(&guion);
+    }
+    void TearDown() override { ponPuertoUI(nullptr); }
+
+    const Texto* buscar(const std::string& texto) const {
+        for (const auto& t : pdf.dameTextos())
+            if (t.texto == texto)
+                return &t;
+        return nullptr;
+    }
+    std::vector<std::string> textos() const {
+        std::vector<std::string> v;
+        for (const auto& t : pdf.dameTextos())
+            v.push_back(t.texto);
+        return v;
+    }
+};
+
+const ListaTextos datos = {"Casa", "Madrid", "Calle Mayor 1", "Ana", "Luis", "a@b.es", "",
+                           "Madrid (Comunidad)", "910000000", "Unifamiliar"};
+
+}  // namespace
+
+TEST_F(Verificacion, PortadaYPiesDePagina) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    ASSERT_TRUE(doc.abrir("Casa"));
+    doc.escribirPortada(datos);
+    EXPECT_GE(doc.dameReferencia().size(), 8u);
+    // No logo: the text block starts where it would below one.
+    const auto* proyecto = buscar("Proyecto: Casa");
+    ASSERT_NE(proyecto, nullptr);
+    EXPECT_NEAR(proyecto->y, 842 - 14 * cm - 18, 1e-3);
+    EXPECT_NE(buscar("Localidad: Madrid"), nullptr);
+    EXPECT_NE(buscar("Comunidad: Madrid (Comunidad)"), nullptr);
+    EXPECT_NE(buscar("C\xF3" "digo T\xE9" "cnico de la Edificaci\xF3n"), nullptr);
+    EXPECT_EQ(buscar("P\xE1gina: 1"), nullptr);
+    doc.nuevaPagina();
+    const auto* pagina = buscar("P\xE1gina: 1");
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_NEAR(pagina->x, 595 - M - 1.7f * cm, 1e-3);
+    EXPECT_NEAR(pagina->y, 2.2f * cm, 1e-3);
+    EXPECT_NE(buscar("Ref: " + doc.dameReferencia()), nullptr);
+    EXPECT_NE(buscar(" HE-1"), nullptr);
+    EXPECT_NEAR(doc.yFila, 842 - 4.8f * cm, 1e-3);
+    EXPECT_NEAR(doc.limiteInferior, 5.5f * cm, 1e-3);
+}
+
+TEST_F(Verificacion, EdicionSieteSinReferencia) {
+    DocumentoPDFZenda doc(pdf, carpetas, 7, false);
+    ASSERT_TRUE(doc.abrir("Ventana"));
+    doc.escribirPortada(datos);
+    doc.nuevaPagina();
+    EXPECT_EQ(doc.dameReferencia(), "");
+    EXPECT_NE(buscar("Ref: "), nullptr);
+    EXPECT_EQ(buscar("Localidad: Madrid"), nullptr);
+}
+
+// A project name that would leave the documents folder is refused, once, and nothing
+// is drawn afterwards.
+TEST_F(Verificacion, NombreDeFicheroRechazado) {
+    for (const std::string nombre : {"../fuera", "sub/casa", "a\\b", ".."}) {
+        SCOPED_TRACE(nombre);
+        guion.vaciar();
+        pdf.vaciar();
+        DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+        EXPECT_FALSE(doc.abrir(nombre));
+        doc.escribirPortada(datos);
+        doc.nuevaPagina();
+        EXPECT_TRUE(pdf.dameOrdenes().empty());
+        EXPECT_EQ(guion.numeroMensajes(), 1u);
+    }
+}
+
+// Seven rows of one row height from 842 - 6.9 cm down; rows 1 and 5 split in two.
+TEST_F(Verificacion, DatosGeneralesASusAlturas) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.escribirPortada(datos);
+    doc.nuevaPagina();
+    pdf.vaciar();
+    doc.escribirDatosGenerales(datos);
+    struct Caso { std::string etiqueta, valor; int fila; bool derecha; };
+    const Caso casos[] = {
+        {"Nombre del Proyecto", "Casa", 0, false},
+        {"Localidad", "Madrid", 1, false},
+        {"Comunidad Aut\xF3noma", "Madrid (Comunidad)", 1, true},
+        {"Direcci\xF3n del Proyecto", "Calle Mayor 1", 2, false},
+        {"Autor del Proyecto", "Ana", 3, false},
+        {"Autor de la Calificaci\xF3n", "Luis", 4, false},
+        {"E-mail de contacto", "a@b.es", 5, false},
+        {"Tel\xE9" "fono de contacto", "910000000", 5, true},
+        {"Tipo de edificio", "Unifamiliar", 6, false},
+    };
+    const float W = 595 - 2 * M - cm;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta);
+        const float y = 842 - 6.9f * cm - c.fila * L;
+        const float x = X0 + (c.derecha ? W / 2 : 0);
+        const auto* e = buscar(c.etiqueta);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->x, x + 0.3f * cm, 1e-3);
+        EXPECT_NEAR(e->y, y + 0.5f * cm, 1e-3);
+        EXPECT_EQ(e->fuente, "Helvetica-Bold");
+        const auto* v = buscar(c.valor);
+        ASSERT_NE(v, nullptr);
+        EXPECT_NEAR(v->x, x + 1.3f * cm, 1e-3);
+        EXPECT_NEAR(v->y, y + 0.1f * cm, 1e-3);
+        EXPECT_EQ(v->fuente, "Helvetica");
+    }
+    EXPECT_NEAR(doc.yActual, 842 - 12.5f * cm, 1e-3);
+    EXPECT_NEAR(doc.yFila, 842 - 12.5f * cm, 1e-3);
+    ASSERT_NE(buscar("1. DATOS GENERALES"), nullptr);
+}
+
+// Elements to justify are gathered while the library rows are written: a frame once,
+// materials and glazings each time; the kind heads its group, a rule above each new group.
+TEST_F(Verificacion, ListaDeComprobacionAgrupada) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.escribirPortada(datos);
+    doc.nuevaPagina();
+    doc.escribirSeccionMateriales();
+    doc.escribirFilasMateriales({"Ladrillo", "PROPIEDADES", "0.49", "1000", "1000", "10", "", "SI"});
+    doc.escribirFilasMateriales({"Camara", "RESISTENCIA", "", "", "", "", "0.18", "NO"});
+    doc.escribirFilasMateriales({"Ladrillo", "PROPIEDADES", "0.49", "1000", "1000", "10", "", "SI"});
+    doc.escribirSeccionAcristalamientos();
+    doc.escribirFilasAcristalamientos({"Doble", "2.8", "0.75", "SI"});
+    doc.escribirSeccionMarcos();
+    doc.escribirFilasMarcos({"PVC", "2.2", "SI"});
+    doc.escribirFilasMarcos({"PVC", "2.2", "SI"});
+    doc.escribirFilasMarcos({"Metal", "5.7", "NO"});
+    EXPECT_EQ(doc.dameNombresJustificar(), (ListaTextos{"Ladrillo", "Ladrillo", "Doble", "PVC"}));
+    EXPECT_EQ(doc.dameTiposJustificar(),
+              (ListaTextos{"Material", "Material", "Acristalamiento", "Marco"}));
+
+    for (const bool conPuentes : {false, true}) {
+        SCOPED_TRACE(conPuentes);
+        pdf.vaciar();
+        doc.escribirListaComprobacion(conPuentes ? ListaTextos{"Pilar", "Esquina"} : ListaTextos{});
+        std::vector<std::string> filas;
+        std::vector<float> ys;
+        for (const auto& t : pdf.dameTextos())
+            if (t.y < 842 - 5 * cm && t.y > 3 * cm && t.tamano == 8 && t.x > X0 &&
+                t.texto.rfind("Los par", 0) != 0) {
+                filas.push_back(t.texto);
+                ys.push_back(t.y);
+            }
+        std::vector<std::string> esperadas = {"Tipo",  "Nombre",          "Material",
+                                              "Ladrillo", "Ladrillo",     "Acristalamiento",
+                                              "Doble", "Marco",           "PVC"};
+        if (conPuentes)
+            esperadas.insert(esperadas.end(), {"Puentes t\xE9rmicos", "Pilar", "Esquina"});
+        EXPECT_EQ(filas, esperadas);
+        // Group rules: across the table at the top of the rows of "Doble" and "PVC".
+        int reglasDeGrupo = 0;
+        const auto& o = pdf.dameOrdenes();
+        for (std::size_t i = 0; i + 1 < o.size(); ++i)
+            if (o[i].operacion == "moverA" && std::abs(o[i].valores[0] - X0) < 1e-3 &&
+                std::abs(o[i + 1].valores[0] - XR) < 1e-3 &&
+                std::abs(o[i].valores[1] - o[i + 1].valores[1]) < 1e-3)
+                ++reglasDeGrupo;
+        // Two group rules and the closing rule; with bridges one more closing rule.
+        EXPECT_EQ(reglasDeGrupo, conPuentes ? 4 : 3);
+    }
+}
+
+// The log's records regrouped: minimum requirements, permeability, surface, interstitial
+// condensation, thermal bridges, whatever their order in the file.
+TEST_F(Verificacion, RequerimientosReagrupados) {
+    const std::string log =
+        "\"Muro1\":U=1.2 > 0.95, \"REQUERIMIENTOS M\xCDNIMOS\"\n"
+        "\"Forjado\", \"CONDENSACIONES INTERSTICIALES\"\n"
+        "\"V1\":27 > 12, \"PERMEABILIDAD\"\n"
+        "\"Pilar\":0.52 < 0.61, \"CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS\"\n"
+        "\"Muro2\":0.6 < 0.61, \"CONDENSACIONES SUPERFICIALES\"\n"
+        "\"Cubierta\":U=0.7 > 0.53, \"REQUERIMIENTOS M\xCDNIMOS\"\n"
+        "NO CUMPLE\n";
+    std::ofstream(carpetas.tmp + "/Casa.log", std::ios::binary) << log;
+    const auto r = DocumentoPDFZenda::leerRequerimientos(log);
+    EXPECT_EQ(r.nombres, (ListaTextos{"Muro1", "Forjado", "V1", "Pilar", "Muro2", "Cubierta"}));
+    EXPECT_EQ(r.detalles, (ListaTextos{"U=1.2 > 0.95", "", "27 > 12", "0.52 < 0.61",
+                                       "0.6 < 0.61", "U=0.7 > 0.53"}));
+
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.escribirPortada(datos);
+    doc.nuevaPagina();
+    pdf.vaciar();
+    doc.leerLogRequerimientos("Casa");
+    std::vector<std::string> vistos;
+    for (const auto& t : textos())
+        if (t.rfind("Los siguientes", 0) == 0 || t.rfind("La permeab", 0) == 0 ||
+            t.rfind("Existe riesgo", 0) == 0 || t.find('>') != std::string::npos ||
+            t.find('<') != std::string::npos || t == "Forjado")
+            vistos.push_back(t.substr(0, 22));
+    const std::vector<std::string> esperados = {
+        "Los siguientes cerrami", "Muro1U=1.2 > 0.95",    "CubiertaU=0.7 > 0.53",
+        "La permeabilidad de lo", "V127 > 12",            "Existe riesgo de forma",
+        "Muro20.6 < 0.61",        "Existe riesgo de forma", "Forjado",
+        "Los siguientes puentes", "Pilar0.52 < 0.61"};
+    EXPECT_EQ(vistos, esperados);
+    // The chapter ends on a new page.
+    EXPECT_EQ(pdf.dameOrdenes().back().operacion, "fijarFuente");
+    EXPECT_NE(buscar("P\xE1gina: 2"), nullptr);
+}
+
+TEST_F(Verificacion, LogSinRegistrosNoEscribeNada) {
+    std::ofstream(carpetas.tmp + "/Bien.log") << "CUMPLE\n";
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.escribirPortada(datos);
+    doc.nuevaPagina();
+    pdf.vaciar();
+    doc.leerLogRequerimientos("Bien");
+    doc.leerLogRequerimientos("NoExiste");
+    EXPECT_TRUE(pdf.dameOrdenes().empty());
+}
+
+TEST_F(Verificacion, VeredictoDeLaReglamentacion) {
+    for (const bool cumple : {true, false}) {
+        pdf.vaciar();
+        DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+        doc.nuevaPagina();
+        doc.yActual = doc.yFila = 842 - 12.5f * cm;
+        doc.escribirVerificacion(cumple, {"85.3", "40.1", "0.9", "1.1"});
+        const std::string palabra = cumple ? "CUMPLE" : "NO CUMPLE";
+        EXPECT_NE(buscar("  El edificio descrito en este informe " + palabra +
+                         " con la reglamentaci\xF3n establecida por el c\xF3" "digo"),
+                  nullptr);
+        EXPECT_NE(buscar("Proporci\xF3n realtiva calefacci\xF3n refrigeraci\xF3n"), nullptr);
+        EXPECT_NE(buscar("85.3"), nullptr);
+    }
+}
+
+// The Chile variant prints no verdict word: its two reference rows and the certification box.
+TEST_F(Verificacion, VarianteDeChile) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, true);
+    doc.escribirPortada(datos);
+    EXPECT_NE(buscar("Ciudad: Madrid"), nullptr);
+    EXPECT_NE(buscar("Regi\xF3n: Madrid (Comunidad)"), nullptr);
+    doc.nuevaPagina();
+    doc.yActual = doc.yFila = 842 - 12.5f * cm;
+    doc.escribirVerificacion(true, {"40.0", "10.0", "60.0", "15.0", "50.0", "12.0"});
+    EXPECT_NE(buscar("energ\xED" "a por conceptos de calegacci\xF3n y refrigeraci\xF3n."), nullptr);
+    EXPECT_NE(buscar("Demanda Edificio Referencia Insuficiente"), nullptr);
+    EXPECT_NE(buscar("Demanda Edificio Referencia Referencial"), nullptr);
+    EXPECT_NE(buscar("Nombre:"), nullptr);
+    for (const auto& t : textos())
+        EXPECT_EQ(t.find("CUMPLE"), std::string::npos) << t;
+}
+
+TEST_F(Verificacion, PortadaDeCarpinterias) {
+    DocumentoPDFZenda doc(pdf, carpetas, 7, false);
+    doc.escribirPortada(datos);
+    EXPECT_NE(buscar("Comportamiento T\xE9rmico de Carpinter\xED" "as y Acristalamientos"), nullptr);
+}

@@ -1,0 +1,140 @@
+#include "reports/InspectorExportacion.h"
+#include "common/Contenedor.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+// A model object answering the properties the check reads.
+class Objeto : public Contenedor {
+public:
+    Objeto(const std::string& nombre, unsigned char codigo = 0) : Contenedor(nombre) { tipo = codigo; }
+    std::map<std::string, std::string> textos;
+    std::map<std::string, float> reales;
+    std::map<std::string, int> enteros;
+    bool usado = false;
+    Estado estadoX = clBlack;
+
+    void dameTexto(const std::string& p, std::string& v) override {
+        if (textos.count(p)) v = textos[p];
+    }
+    void dameReal(const std::string& p, float& v) override {
+        if (reales.count(p)) v = reales[p];
+    }
+    void dameEntero(const std::string& p, int& v) override {
+        if (enteros.count(p)) v = enteros[p];
+    }
+    void dameBooleano(const std::string& p, unsigned char& v) override {
+        if (p == "Utilizado") v = usado;
+    }
+    void dameEstado(const std::string& p, Estado& e) override {
+        if (p == "X") e = estadoX;
+    }
+    Objeto* anadir(const std::string& nombre, unsigned char codigo = 0) {
+        auto o = std::make_unique<Objeto>(nombre, codigo);
+        Objeto* crudo = o.get();
+        anadirHijo(std::move(o));
+        return crudo;
+    }
+};
+
+class Edificio : public Objeto {
+public:
+    using Objeto::Objeto;
+    void listarEspacios(ListaTextos& lista) override {
+        for (int i = 0; i < dameNumeroHijos(); ++i) {
+            auto* planta = static_cast<Contenedor*>(dameHijo(i));
+            for (int j = 0; j < planta->dameNumeroHijos(); ++j)
+                lista.push_back(planta->dameHijo(j)->dameNombre());
+        }
+    }
+};
+
+const std::string n33(33, 'c');
+const std::string n34(34, 'c');
+
+}  // namespace
+
+TEST(Exportacion, LibreriasYPoligonos) {
+    Objeto materiales("Materiales"), cerramientos("Cerramientos"), vidrios("Vidrios"),
+        poligonos("Poligonos"), sombras("Sombras"), sombrasEdificio("SombrasEdificio");
+    materiales.anadir("Ladrillo")->textos["Vastron"] = n34;
+    materiales.anadir("Yeso")->textos["Vastron"] = n33;
+    cerramientos.anadir(n33);
+    cerramientos.anadir(n34);
+    auto* sinUso = cerramientos.anadir("Diez sin uso");
+    sinUso->enteros["Numero materiales"] = 10;
+    auto* usado = cerramientos.anadir("Diez usado");
+    usado->enteros["Numero materiales"] = 10;
+    usado->usado = true;
+    auto* nueve = cerramientos.anadir("Nueve");
+    nueve->enteros["Numero materiales"] = 9;
+    nueve->usado = true;
+    vidrios.anadir(n34);
+    poligonos.anadir("P30")->enteros["Numero puntos"] = 30;
+    poligonos.anadir("P31")->enteros["Numero puntos"] = 31;
+    sombras.anadir(n34);
+    sombrasEdificio.anadir("Libre")->estadoX = clGreen;
+    sombrasEdificio.anadir("Situada")->estadoX = clBlue;
+
+    inspectorExportacion i;
+    i.comprobarExportacion({&materiales, &cerramientos, &vidrios, &poligonos, &sombras,
+                            &sombrasEdificio, nullptr});
+    const std::string mas32 = " tiene mas de 32 caracteres";
+    EXPECT_EQ(i.dameElementos(),
+              (ListaTextos{"El elemento: Ladrillo" + mas32, "El elemento: " + n34 + mas32,
+                           "El cerramiento: Diez usado contiene mas de 9 materiales",
+                           "El elemento: " + n34 + mas32,
+                           "El elemento: P31 tiene mas de 30 vertices (31)",
+                           "El elemento: " + n34 + mas32}));
+    EXPECT_EQ(i.dameMensajes(),
+              (ListaTextos{"El elemento: Libre no es compatible con Vastron QZT, no se exportara"}));
+}
+
+TEST(Exportacion, EdificioMurosYVentanas) {
+    Edificio edificio("Edificio");
+    auto* planta = edificio.anadir("P01");
+    auto* espacio = planta->anadir(n34);
+    auto* sinVecino = espacio->anadir("M1", 5);
+    sinVecino->textos = {{"Vecino", "Ninguno"}, {"TipoParamento", "ESTANDAR"}, {"Nombre", "M1"}};
+    auto* adiabatico = espacio->anadir("M2", 5);
+    adiabatico->textos = {{"Vecino", "Ninguno"}, {"TipoParamento", "ADIABATICO"}, {"Nombre", "M2"}};
+    auto* fachada = espacio->anadir(n34, 3);
+    auto* ventana = fachada->anadir("V1", 4);
+    ventana->reales = {{"Altura", 0}, {"Anchura", 0}, {"porcentaje", 100}};
+    fachada->anadir("V2", 4)->reales = {{"Altura", 1.2f}, {"Anchura", 1}, {"porcentaje", 20}};
+
+    inspectorExportacion i;
+    i.comprobarExportacion({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &edificio});
+    EXPECT_EQ(i.dameElementos(),
+              (ListaTextos{"El elemento: " + n34 + " tiene mas de 32 caracteres",
+                           "El cerramiento M1 se ha definido como cerramiento interior, pero no "
+                           "se encuentra su espacio adyacente",
+                           "El elemento: " + n34 + "tiene mas de 30 caracteres",
+                           "El alto de la ventana: V1 es igual a 0",
+                           "El ancho de la ventana: V1 es igual a 0",
+                           "La ventana: V1 tiene un porcentaje de marco de 100%"}));
+    EXPECT_TRUE(i.dameMensajes().empty());
+}
+
+TEST(Exportacion, ErroresDelLogDeValidacion) {
+    const std::string ruta = ZENDA_TEST_TMP "/ZudiVur.log";
+    struct Caso { std::string cola; bool ordenado; ListaTextos lineas; };
+    const std::string asteriscos(26, '*');
+    const Caso casos[] = {
+        {"B\nA\n" + asteriscos, false, {"B", "A"}},
+        {"B\nA\n" + asteriscos, true, {"A", "B"}},
+        {"B\nA\n" + asteriscos + "\n", false, {"B", "A"}},
+        {asteriscos, false, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cola);
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+            << "estado\n\n**** LISTA DE ERRORES **** \n" << c.cola;
+        EXPECT_EQ(inspectorExportacion::leerErroresLog(ruta, c.ordenado), c.lineas);
+    }
+    EXPECT_TRUE(inspectorExportacion::leerErroresLog(ZENDA_TEST_TMP "/no.log", false).empty());
+}
