@@ -99,7 +99,7 @@ std::string inspector::codigoSeccionDatos(const std::string& ruta) {
     }
     const std::size_t inicio = limpio.find(kInicioSeccion);
     const std::size_t fin = inicio == std::string::npos ? std::string::npos : limpio.find(kFinSeccion, inicio);
-    if (fin == std::string::npos) return md5Texto({});
+    if (fin == std::string::npos) return {};
     return md5Texto(limpio.substr(inicio, fin - inicio));
 }
 
@@ -110,8 +110,10 @@ void inspectorCTE::calcularCodigo(const std::string& ruta) {
 }
 
 bool inspectorCTE::escribirCodigo() {
-    std::FILE* f = std::fopen(ruta_.c_str(), "a+");
+    // Only an existing input gets its code line: a missing file is not created.
+    std::FILE* f = std::fopen(ruta_.c_str(), "r+");
     if (!f) return false;
+    std::fseek(f, 0, SEEK_END);
     std::fprintf(f, "\n$CODE = %s", codigo_.c_str());
     return std::fclose(f) == 0;
 }
@@ -132,7 +134,8 @@ bool inspectorCTE::comprobarCodigo() {
     if (!leerCodigo() || codigo_.empty()) return false;
     const std::string leido = codigo_;
     calcularCodigo(ruta_);
-    return leido == codigo_;
+    // A file without its data section has nothing the code could vouch for.
+    return !seccion_.empty() && leido == codigo_;
 }
 
 std::string inspectorResultados::fichero(const std::string& extension) const {

@@ -15,8 +15,8 @@ public:
     // Each byte as "%04d", the digits read in pairs through the character table, digested.
     std::string derivarCodigo(const std::string& texto) const;
     // MD5 of the text from "$          Datos Generales" up to "$      Fin del Fichero de
-    // Datos" (CR LF as LF, bytes 255 dropped); the digest of the empty text when either line
-    // is missing or out of order; empty when the file cannot be read.
+    // Datos" (CR LF as LF, bytes 255 dropped); empty when either line is missing or out of
+    // order, or when the file cannot be read.
     static std::string codigoSeccionDatos(const std::string& ruta);
 
 protected:

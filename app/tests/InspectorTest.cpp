@@ -46,6 +46,24 @@ TEST(Inspector, CodigoDeEntrada) {
     EXPECT_FALSE(b.comprobarCodigo());   // no code line
 }
 
+// A file without its data section never passes, whatever code line it carries, and a
+// missing input is not created by writing its code.
+TEST(Inspector, SinSeccionDeDatosNoSeVerifica) {
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/sin_seccion.inp";
+    inspectorCTE vacio;
+    escribir(ruta, "$ solo cabecera\n$CODE = " + vacio.derivarCodigo(inspector::md5Texto("")));
+    inspectorCTE b;
+    b.calcularCodigo(ruta);
+    EXPECT_FALSE(b.comprobarCodigo());
+
+    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no_existe.inp";
+    std::filesystem::remove(falta);
+    inspectorCTE c;
+    c.calcularCodigo(falta);
+    EXPECT_FALSE(c.escribirCodigo());
+    EXPECT_FALSE(std::filesystem::exists(falta));
+}
+
 // A derived code depends on every byte of its text through the character table.
 TEST(Inspector, CodigoDerivado) {
     inspector i;
