@@ -131,7 +131,7 @@ TEST(MuroTrombe, RejillasCerradasSinCaudal) {
 // Open vents into the zone add m cp (To - Tz) / A; vents out of the zone add nothing.
 TEST(MuroTrombe, AireDeLaCamaraEnLaZona) {
     struct Caso { std::string tipo; bool aporta; };
-    for (const Caso c : {Caso{"OUT-IN", true}, Caso{"IN-IN", true}, Caso{"IN-OUT", false}, Caso{"OUT-OUT", false}}) {
+    for (const Caso& c : {Caso{"OUT-IN", true}, Caso{"IN-IN", true}, Caso{"IN-OUT", false}, Caso{"OUT-OUT", false}}) {
         SCOPED_TRACE(c.tipo);
         Montaje m;
         auto t = m.crear(muro("T1", basico + "  AIR-FLOW-RATE = 360\n  TYPE-TROMBE = " + c.tipo + "\n"));

@@ -69,7 +69,9 @@ TEST(PropRadVariables, AjustarRejilla) {
         EXPECT_EQ(puntos, c.esperado);
         EXPECT_EQ(n, c.n);
         EXPECT_EQ(m, c.m);
-        if (n > 0) EXPECT_EQ(n * m + 1, puntos);
+        if (n > 0) {
+            EXPECT_EQ(n * m + 1, puntos);
+        }
     }
 }
 
