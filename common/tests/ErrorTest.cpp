@@ -228,7 +228,7 @@ TEST_F(CatalogoTest, MensajePlanoYPregunta) {
     EXPECT_EQ(ui.ultimoMensaje().texto, "Hola");
     EXPECT_EQ(ui.ultimoMensaje().titulo, "T\xEDtulo");
     ui.encolarRespuesta(true);
-    EXPECT_TRUE(dameError()->preguntar("\xBFDesea guardar los cambios?", INF));
+    EXPECT_TRUE(dameError()->preguntar("\xBF" "Desea guardar los cambios?", INF));
     EXPECT_TRUE(ui.ultimoMensaje().pregunta);
 }
 

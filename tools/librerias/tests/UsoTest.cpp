@@ -104,7 +104,7 @@ TEST_F(UsoTest, HorariosYCondicionesCarganEnteros) {
                 const int s = a->dameMapa()[d];
                 ASSERT_GE(s, 0);
                 ASSERT_LT(s, HorarioAnual::numeroHuecos);
-                ASSERT_NE(a->dameNombreHueco(s), " ") << "d\xEDa " << d;
+                ASSERT_NE(a->dameNombreHueco(s), " ") << "d\xED" "a " << d;
             }
         }
 
@@ -231,8 +231,9 @@ TEST_F(UsoTest, FuentesInternas) {
                     con = real(o, "Fracci\xF3n convectivo"), rad = real(o, "Fracci\xF3n radiante");
         EXPECT_NEAR(sen, con + rad, 1e-4);
         EXPECT_GT(sen, 0.0f);
-        if (std::find(equipos.begin(), equipos.end(), n) != equipos.end())
+        if (std::find(equipos.begin(), equipos.end(), n) != equipos.end()) {
             EXPECT_NEAR(lat + sen, 100.0f, 1e-4);
+        }
     }
     EXPECT_EQ(informeLimpio(ui), "");
 }
