@@ -104,7 +104,7 @@ TEST(LeerProyecto, ComillaSueltaNoOcultaLasPlantas) {
 
 // A missing file, and what is no regular file (a device that never ends), end at once.
 TEST(LeerProyecto, FicheroQueFalta) {
-    for (const std::string falta : {std::string(ZENDA_TEST_TMP) + "/no-existe.CTE", std::string("/dev/zero")}) {
+    for (const std::string& falta : {std::string(ZENDA_TEST_TMP) + "/no-existe.CTE", std::string("/dev/zero")}) {
         SCOPED_TRACE(falta);
         const Salida s = ejecutar(falta);
         EXPECT_EQ(s.codigo, 3);

@@ -171,7 +171,7 @@ TEST(Ventana, ComprobacionesDeRequisitos) {
 
 TEST(Ventana, EspaciadorSoloConTiposAceptados) {
     struct Caso { std::string tipo; bool espaciador; };
-    for (const Caso c : {Caso{"STEEL", true}, Caso{"ALUMINIUM", true}, Caso{"MADERA", false}}) {
+    for (const Caso& c : {Caso{"STEEL", true}, Caso{"ALUMINIUM", true}, Caso{"MADERA", false}}) {
         SCOPED_TRACE(c.tipo);
         Montaje m;
         EXPECT_EQ(m.crear(ventana(basica + "  SPACER-TYPE = " + c.tipo + "\n"))->tieneEspaciador(), c.espaciador);
