@@ -40,9 +40,9 @@ void EjecucionPrograma::mostrarErrorCalculo() const {
 }
 
 bool esNombreSeguro(const std::string& texto) {
-    if (texto.empty() || texto.find("..") != std::string::npos) return false;
+    if (!esNombreDesnudo(texto)) return false;
     for (unsigned char c : texto)
-        if (c <= ' ' || c == '/' || c == '\\') return false;
+        if (c <= ' ') return false;
     return true;
 }
 

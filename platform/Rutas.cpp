@@ -106,3 +106,8 @@ void ponCarpetaPrograma(const std::string& carpeta) {
     std::lock_guard<std::mutex> cerrojo(cerrojoCarpeta);
     carpetaImpuesta = carpeta.empty() ? std::string() : conBarraFinal(aSeparadorLocal(carpeta));
 }
+
+bool esNombreDesnudo(const std::string& nombre) {
+    return !nombre.empty() && nombre.find_first_of("/\\") == std::string::npos &&
+           nombre.find("..") == std::string::npos;
+}

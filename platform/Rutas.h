@@ -22,6 +22,9 @@ std::string dameNombreReal(const std::string& carpeta, const std::string& nombre
 // resolved with dameNombreReal. Parts that do not exist keep the spelling given.
 std::string resolverRuta(const std::string& carpeta, const std::string& nombre);
 
+// True for a name that stays inside its folder: not empty, no '/' or '\', no "..".
+bool esNombreDesnudo(const std::string& nombre);
+
 // The folder of the running program, with a trailing '/'.
 std::string dameCarpetaPrograma();
 

@@ -13,6 +13,7 @@
 #include "common/Error.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
+#include "platform/Rutas.h"
 
 #include <cctype>
 #include <cstdio>
@@ -40,9 +41,9 @@ bool existeFichero(const std::string& ruta) {
 
 // A bare file name: nothing that could lead outside its folder or split an argument.
 bool esNombreSimple(const std::string& n) {
-    if (n.empty() || n == "." || n.find("..") != std::string::npos) return false;
+    if (!esNombreDesnudo(n) || n == ".") return false;
     for (unsigned char c : n)
-        if (c == '/' || c == '\\' || c == ' ' || c < 0x20 || c == 0x7F) return false;
+        if (c == ' ' || c < 0x20 || c == 0x7F) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/conduccion/FuncTran.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
+#include "platform/Rutas.h"
 
 #include <algorithm>
 #include <array>
@@ -81,8 +82,7 @@ Ventana::Ventana(const EntornoElementos& e, ServiciosVentana& servicios, const L
     std::string fichero = "V";
     registro.leerTexto("FICH-RESULTADOS", fichero);
     fichero = sinComillas(fichero);
-    e.global.comprobar(!fichero.empty() && fichero.find_first_of("/\\") == std::string::npos &&
-                           fichero.find("..") == std::string::npos,
+    e.global.comprobar(esNombreDesnudo(fichero),
                        "Ventana mal definida, FICH-RESULTADOS no es un nombre de fichero: " + nombre);
     char sufijo[32];
     std::snprintf(sufijo, sizeof sufijo, "%03d.txt", numero_);

@@ -6,6 +6,7 @@
 #include "common/Directorios.h"
 #include "common/PoliArea.h"
 #include "platform/Aleatorio.h"
+#include "platform/Rutas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace {
 
 // A file name from the description must stay inside its folder.
 void comprobarNombreDesnudo(const std::string& nombre) {
-    if (nombre.empty() || nombre.find_first_of("/\\") != std::string::npos || nombre.find("..") != std::string::npos)
+    if (!esNombreDesnudo(nombre))
         throw FinCalculo(3, "Nombre de fichero no v\xE1lido: " + nombre);
 }
 

@@ -79,6 +79,19 @@ TEST_F(NombresEnCarpeta, RutaConSubcarpetas) {
     EXPECT_EQ(resolverRuta("/ignorada", c() + "/librerias/DEFECTOS.inp"), c() + "/Librerias/Defectos.inp");
 }
 
+// A bare name never leads out of its folder.
+TEST(Rutas, NombreDesnudo) {
+    struct Caso { const char* nombre; bool desnudo; };
+    const Caso casos[] = {
+        {"default.bulb", true}, {"V", true}, {"a b", true},
+        {"", false}, {"..", false}, {"a..b", false}, {"sub/x", false}, {"sub\\x", false}, {"/x", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(esNombreDesnudo(c.nombre), c.desnudo);
+    }
+}
+
 TEST(Rutas, CarpetaDelPrograma) {
     const std::string carpeta = dameCarpetaPrograma();
     ASSERT_FALSE(carpeta.empty());
