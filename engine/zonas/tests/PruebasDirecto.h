@@ -86,11 +86,11 @@ struct Directo {
         sistemas.ventilador.assign(size_t(n), 1.0f);
         sistemas.estacion.assign(size_t(n), 1.0f);
     }
-    // A cube of six exterior walls of area a and transmittance u around zone 0.
-    std::vector<Elemento*> caja(float a, float u, float emision = 0.0f) {
+    // A cube of six exterior walls of area a and transmittance u around a zone.
+    std::vector<Elemento*> caja(float a, float u, float emision = 0.0f, int zona = 0) {
         std::vector<Elemento*> r;
         for (int s = 0; s < 6; ++s) {
-            muros.push_back(std::make_unique<MuroU>(elementos, "M" + std::to_string(s), a, s, codigoZona(0), u, emision));
+            muros.push_back(std::make_unique<MuroU>(elementos, "M" + std::to_string(s), a, s, codigoZona(zona), u, emision));
             r.push_back(muros.back().get());
         }
         return r;
