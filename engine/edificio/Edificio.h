@@ -6,6 +6,7 @@
 #include "engine/edificio/TablaElementos.h"
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/Ventana.h"
+#include "engine/zonas/ZonalZone.h"
 #include "platform/Aleatorio.h"
 
 #include <array>
@@ -30,8 +31,10 @@ class GeometriaCerramiento;
 class ListaSchedule;
 class PropRadVariables;
 class Recinto;
+class SimulacionIndirecta;
 class TPrincipal;
 class Zona;
+struct EntornoZona;
 class ZonalZone;
 
 // The engine's building: built once per run from the description (floors, spaces and
@@ -39,7 +42,7 @@ class ZonalZone;
 // then run by the method of the description. It owns its elements, faces, enclosures,
 // conditions and zones; zones refer to elements and never own them. A description that
 // cannot be built ends the run (FinCalculo, exit 3) naming the record.
-class Edificio : public ZonasElementos, public ServiciosVentana {
+class Edificio : public ZonasElementos, public ServiciosVentana, public ExteriorDirecto {
 public:
     // `excitacion` is told the method, reads the weather and receives the enclosures; it
     // may be null to build the building alone (no weather, no excitation hand-over).
@@ -53,9 +56,9 @@ public:
     // The run by the calculation method: the direct method's zonal run for "DIRECTO",
     // the indirect run otherwise. `barra` may be null.
     void simular(TPrincipal* barra, const std::string& nombreDefectos);
-    // The building's infiltration rate (1/h) from its habitable zones' windows, volume
-    // and first-hour outdoor air (row k of the airflow table belongs to zone position k).
-    float calcularInfiltracion(const std::vector<std::vector<std::vector<float>>>& tablaCaudales);
+    // The indirect method's run after simular() (its infiltration rate, closing loads,
+    // comfort and summary hand-over); null before it and for the direct method.
+    SimulacionIndirecta* dameSimulacionIndirecta() const { return simulacion_.get(); }
 
     // Spaces, by space index; a multiplied space keeps its index and has no zone.
     int dameNumEspacios() const { return int(espacios_.size()); }
@@ -140,6 +143,12 @@ public:
     const std::vector<float>& radDifusaObstaculos() const override;
     SeriesCara dameSuperficie(int s) const override;
 
+    // ExteriorDirecto: the weather and the exterior surfaces' series of the run.
+    const SeriesClima& clima() const override;
+    const SeriesSuperficie& superficie(int codigo) const override;
+    // The direct method's run context of the zones.
+    EntornoZonal& dameEntornoZonal() const { return *entornoZonal_; }
+
 private:
     struct Caras;
 
@@ -157,7 +166,12 @@ private:
     void crearSombras(const std::string& tipo);
     void crearSuperficiesVirtuales();
     void crearCondiciones(const ListaSchedule& horarios);
+    void simularMetodoIndirecto(TPrincipal* barra, const std::string& nombreDefectos);
     void crearZonas();
+    void crearZonasZonales();
+    // The room box of a space for the zonal model: its outline's first vertex, the
+    // direction of its first edge and the lengths of its first two straight runs.
+    void crearDominio(int espacio);
     void generarParticionesYAristas();
     void generarParticiones();
     void prepararElementosZonas();
@@ -184,6 +198,7 @@ private:
     std::unique_ptr<CatalogoFuncionesTransferencia> catalogo_;
     std::unique_ptr<ExcitacionParaElementos> excitacionElementos_;
     std::unique_ptr<ContaminantesElementos> contaminantes_;
+    const CondicionesPolutantes* contaminantesZonas_ = nullptr;
     std::unique_ptr<EntornoElementos> entorno_;
     std::unique_ptr<ComunDispositivos> comunDispositivos_;
 
@@ -218,8 +233,13 @@ private:
     std::vector<std::string> nombresOperacionales_, nombresSistemas_;
     std::vector<std::unique_ptr<CondicionesOperacionales>> operacionales_;
     std::vector<std::unique_ptr<CondicionesSistemas>> sistemas_;
+    std::unique_ptr<EntornoZona> entornoZona_;
     std::vector<std::unique_ptr<Zona>> zonas_;
+    std::unique_ptr<SimulacionIndirecta> simulacion_;
     std::vector<std::unique_ptr<ZonalZone>> zonasZonales_;
+    ComunZonas comunZonas_;
+    std::unique_ptr<EntornoZonal> entornoZonal_;
+    std::vector<std::unique_ptr<Domain>> dominios_;
 };
 
 }  // namespace holva
