@@ -17,6 +17,12 @@ inline std::string carpetaDatos(const std::string& sub) {
     return datos.substr(0, datos.rfind("/engine/")) + "/data/" + sub;
 }
 
+// The installed engine defaults.
+inline const ValoresPorDefecto& defectosInstalados() {
+    static ValoresPorDefecto d(ZENDA_DEFECTOS);
+    return d;
+}
+
 // The bundled example's engine input as the main program writes it.
 inline std::string entradaEjemplo() {
     return leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/ejemplo_NewBDL.inp");
@@ -46,6 +52,7 @@ struct ConstruccionPrueba {
         : lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
+        std::filesystem::remove_all(base + "/tmp");
         std::filesystem::create_directories(base + "/tmp");
         std::ofstream(base + "/config.ini") << "LIB = \"" << carpetaDatos("Librerias/") << "\"\nTMP = \"" << base
                                             << "/tmp/\"\n";
@@ -55,9 +62,9 @@ struct ConstruccionPrueba {
         o.avisarUsuario = false;
         directorios = std::make_unique<Directorios>(o);
         global = std::make_unique<Global2>(rutaPrueba("Error.log"));
-        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectosMotor());
+        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectosInstalados());
         contexto = std::make_unique<holva::ContextoCalculo>(holva::ContextoCalculo{
-            forma, *directorios, *global, lector, defectosMotor(), {}, "", "", "", "", metodo, "DEMANDA"});
+            forma, *directorios, *global, lector, defectosInstalados(), {}, "", "", "", "", metodo, "DEMANDA"});
         horarios = std::make_unique<holva::ListaSchedule>(lector, *global);
         edificio = std::make_unique<holva::Edificio>(*contexto, nullptr, *horarios, nullptr);
     }
