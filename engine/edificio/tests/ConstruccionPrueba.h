@@ -4,6 +4,7 @@
 
 #include "common/Directorios.h"
 #include "engine/edificio/Edificio.h"
+#include "engine/exterior/Excitacion.h"
 #include "engine/nucleo/ContextoCalculo.h"
 #include "engine/nucleo/TPrincipal.h"
 #include "engine/zonas/ListaSchedule.h"
@@ -46,9 +47,12 @@ struct ConstruccionPrueba {
     LeerBDL lector;
     std::unique_ptr<holva::ContextoCalculo> contexto;
     std::unique_ptr<holva::ListaSchedule> horarios;
+    std::unique_ptr<holva::Excitacion> excitacion;
     std::unique_ptr<holva::Edificio> edificio;
 
-    explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO")
+    // With `clima` (a weather file) the building gets an outside excitation.
+    explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO",
+                                const std::string& clima = "")
         : lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
@@ -66,6 +70,7 @@ struct ConstruccionPrueba {
         contexto = std::make_unique<holva::ContextoCalculo>(holva::ContextoCalculo{
             forma, *directorios, *global, lector, defectosInstalados(), {}, "", "", "", "", metodo, "DEMANDA"});
         horarios = std::make_unique<holva::ListaSchedule>(lector, *global);
-        edificio = std::make_unique<holva::Edificio>(*contexto, nullptr, *horarios, nullptr);
+        if (!clima.empty()) excitacion = std::make_unique<holva::Excitacion>(clima);
+        edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, nullptr);
     }
 };
