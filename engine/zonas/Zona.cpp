@@ -723,11 +723,12 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float f = esModoPunta(g) ? fraccionVentilacion(hora, caudales) : 1.0f;
         const float roCp = g.dameRoCp(tPrima);
         const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
-        const float c = u + roCp * caudales.total(hora);
-        const float cPrevia = hora > 0 ? u + roCp * caudales.total(hora - 1) : u;
+        std::vector<float> conductancias(size_t(std::max(factores_.nW, 1)));
+        for (size_t j = 0; j < conductancias.size(); ++j)
+            conductancias[j] = hora >= int(j) ? u + roCp * caudales.total(hora - int(j)) : u;
         const ValoresPorDefecto& d = entorno_.defectos;
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
-        extraccion_->acoplarAirePropio(hora, ganancias, c, cPrevia, k);
+        extraccion_->acoplarAirePropio(hora, ganancias, conductancias, k);
     }
     desviaciones[size_t(propia)] = guardada;
 }
