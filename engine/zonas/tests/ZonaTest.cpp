@@ -322,3 +322,91 @@ TEST(Zona, RecuperacionDeCalor) {
         EXPECT_FLOAT_EQ(z.temperaturaAireExterior(0, c.tExterior, 20.0f, 0.1f), c.esperada);
     }
 }
+
+namespace {
+
+// The excitation's detailed distributions: records what it is given, answers fixed values.
+class RadiacionFija : public RadiacionInteriorZona {
+public:
+    void aproximada(const Grupos& g, std::vector<float>& r0, std::vector<float>& r1) override {
+        grupos = g;
+        r0.clear();
+        for (size_t k = 0; k < g.areas.size(); ++k) r0.push_back(float(k + 1));
+        r1 = r0;
+    }
+    void calculada(int, std::vector<float>& r0, std::vector<float>& r1) override {
+        r0 = {2, 1, 1, 0};
+        r1 = r0;
+    }
+    Grupos grupos;
+};
+
+}  // namespace
+
+// Interior solar shares: APPROACHED by groups of surfaces, CALCULATED per element, both
+// ignored by a reference building (which takes the approximate split).
+TEST(Zona, RadiacionInteriorPorMetodo) {
+    struct Caso {
+        const char* metodo;
+        const char* tipoEdificio;
+        std::vector<float> repartos;
+    };
+    const Caso casos[] = {
+        {"APPROACHED", "OBJETO", {1 / 19.0f, 5 / 19.0f, 6 / 19.0f, 7 / 19.0f}},
+        {"CALCULATED", "OBJETO", {0.5f, 0.25f, 0.25f, 0.0f}},
+        {"APPROACHED", "REFERENCIA", {1 / 3.0f, 0.0f, 1 / 3.0f, 1 / 3.0f}},
+        {"NONE", "OBJETO", {1 / 3.0f, 0.0f, 1 / 3.0f, 1 / 3.0f}},
+    };
+    std::string muros;
+    for (const char* m : {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""})
+        muros += std::string(m) + " = EXTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metodo) + " " + c.tipoEdificio);
+        EdificioPrueba e(muros + "\"Z\" = SPACE\n  INTERIOR-RADIATION = " + c.metodo + "\n  ..\n",
+                         std::string("NUM-HORAS = 24\nBUILDING-TYPE = ") + c.tipoEdificio);
+        RadiacionFija radiacion;
+        e.entornoZona->radiacionInterior = &radiacion;
+        e.entornoZona->claseSuperficie = [](int superficie) { return superficie == 3 ? 4 : 0; };
+        auto d = datos("\"Z\"");
+        d.techo = "\"TECHO\"";
+        d.suelos = {"\"SUELO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (const char* m : {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""})
+            e.anadirMuro(m, 10.0f, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        z.calcularRadiacionInterior();
+        for (int i = 0; i < 4; ++i) {
+            float reparto = -1, area = -1;
+            z.dameElemento(i).dameFactorZona(z.dameCodigo(), 0, reparto);
+            z.dameElemento(i).dameFactorZona(z.dameCodigo(), 1, area);
+            EXPECT_NEAR(reparto, c.repartos[size_t(i)], 1e-6f) << i;
+            EXPECT_FLOAT_EQ(area, 0.25f);
+        }
+    }
+    // The groups handed to the APPROACHED method: walls by direction, floor, roof, the
+    // one window orientation and the furniture.
+    EdificioPrueba e(muros + "\"Z\" = SPACE\n  INTERIOR-RADIATION = APPROACHED\n  ..\n", "NUM-HORAS = 24");
+    RadiacionFija radiacion;
+    e.entornoZona->radiacionInterior = &radiacion;
+    e.entornoZona->claseSuperficie = [](int superficie) { return superficie == 3 ? 4 : 0; };
+    auto d = datos("\"Z\"");
+    d.techo = "\"TECHO\"";
+    d.suelos = {"\"SUELO\""};
+    Zona& z = e.anadirZona(d);
+    int superficie = 0;
+    for (const char* m : {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""})
+        e.anadirMuro(m, 10.0f, superficie++, z.dameCodigo());
+    e.prepararZonas();
+    z.calcularRadiacionInterior();
+    const auto& g = radiacion.grupos;
+    ASSERT_EQ(g.areas.size(), 8u);
+    EXPECT_EQ(g.orientaciones, std::vector<int>{90});
+    EXPECT_EQ(g.codigosVentana, std::vector<int>{3});
+    const float ff = z.dameCondiciones().fraccionMobiliario;
+    const std::vector<float> areas = {20, 0, 0, 0, 10, 10, 10, 10 * ff};
+    for (size_t k = 0; k < areas.size(); ++k) EXPECT_NEAR(g.areas[k], areas[k], 1e-5f) << k;
+    EXPECT_FLOAT_EQ(g.valor1.back(), 0.1f);
+    EXPECT_FLOAT_EQ(g.valor1[1], 0.3f);   // an empty wall direction
+    EXPECT_EQ(g.ratios, std::vector<float>{1.0f});
+}
