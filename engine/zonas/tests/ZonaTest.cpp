@@ -341,6 +341,35 @@ public:
     Grupos grupos;
 };
 
+// A zone of four 10 m2 walls, the last one counted as a window, with its SPACE record's
+// INTERIOR-RADIATION `metodo`; its interior radiation is worked out.
+struct ZonaConVentana {
+    ZonaConVentana(const std::string& metodo, const std::string& tipoEdificio)
+        : e(muros() + "\"Z\" = SPACE\n  INTERIOR-RADIATION = " + metodo + "\n  ..\n",
+            "NUM-HORAS = 24\nBUILDING-TYPE = " + tipoEdificio) {
+        e.entornoZona->radiacionInterior = &radiacion;
+        e.entornoZona->claseSuperficie = [](int superficie) { return superficie == 3 ? 4 : 0; };
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"Z\"";
+        d.techo = "\"TECHO\"";
+        d.suelos = {"\"SUELO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (const char* m : nombres) e.anadirMuro(m, 10.0f, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        z.calcularRadiacionInterior();
+    }
+    static constexpr const char* nombres[4] = {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""};
+    static std::string muros() {
+        std::string texto;
+        for (const char* m : nombres) texto += std::string(m) + " = EXTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n";
+        return texto;
+    }
+    Zona& zona() { return *e.zonas.front(); }
+    RadiacionFija radiacion;
+    EdificioPrueba e;
+};
+
 }  // namespace
 
 // Interior solar shares: APPROACHED by groups of surfaces, CALCULATED per element, both
@@ -357,25 +386,10 @@ TEST(Zona, RadiacionInteriorPorMetodo) {
         {"APPROACHED", "REFERENCIA", {1 / 3.0f, 0.0f, 1 / 3.0f, 1 / 3.0f}},
         {"NONE", "OBJETO", {1 / 3.0f, 0.0f, 1 / 3.0f, 1 / 3.0f}},
     };
-    std::string muros;
-    for (const char* m : {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""})
-        muros += std::string(m) + " = EXTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n";
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.metodo) + " " + c.tipoEdificio);
-        EdificioPrueba e(muros + "\"Z\" = SPACE\n  INTERIOR-RADIATION = " + c.metodo + "\n  ..\n",
-                         std::string("NUM-HORAS = 24\nBUILDING-TYPE = ") + c.tipoEdificio);
-        RadiacionFija radiacion;
-        e.entornoZona->radiacionInterior = &radiacion;
-        e.entornoZona->claseSuperficie = [](int superficie) { return superficie == 3 ? 4 : 0; };
-        auto d = datos("\"Z\"");
-        d.techo = "\"TECHO\"";
-        d.suelos = {"\"SUELO\""};
-        Zona& z = e.anadirZona(d);
-        int superficie = 0;
-        for (const char* m : {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""})
-            e.anadirMuro(m, 10.0f, superficie++, z.dameCodigo());
-        e.prepararZonas();
-        z.calcularRadiacionInterior();
+        ZonaConVentana p(c.metodo, c.tipoEdificio);
+        Zona& z = p.zona();
         for (int i = 0; i < 4; ++i) {
             float reparto = -1, area = -1;
             z.dameElemento(i).dameFactorZona(z.dameCodigo(), 0, reparto);
@@ -384,26 +398,17 @@ TEST(Zona, RadiacionInteriorPorMetodo) {
             EXPECT_FLOAT_EQ(area, 0.25f);
         }
     }
-    // The groups handed to the APPROACHED method: walls by direction, floor, roof, the
-    // one window orientation and the furniture.
-    EdificioPrueba e(muros + "\"Z\" = SPACE\n  INTERIOR-RADIATION = APPROACHED\n  ..\n", "NUM-HORAS = 24");
-    RadiacionFija radiacion;
-    e.entornoZona->radiacionInterior = &radiacion;
-    e.entornoZona->claseSuperficie = [](int superficie) { return superficie == 3 ? 4 : 0; };
-    auto d = datos("\"Z\"");
-    d.techo = "\"TECHO\"";
-    d.suelos = {"\"SUELO\""};
-    Zona& z = e.anadirZona(d);
-    int superficie = 0;
-    for (const char* m : {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""})
-        e.anadirMuro(m, 10.0f, superficie++, z.dameCodigo());
-    e.prepararZonas();
-    z.calcularRadiacionInterior();
-    const auto& g = radiacion.grupos;
+}
+
+// The groups handed to the APPROACHED method: walls by direction, floor, roof, the one
+// window orientation and the furniture.
+TEST(Zona, GruposDeSuperficiesAproximados) {
+    ZonaConVentana p("APPROACHED", "OBJETO");
+    const auto& g = p.radiacion.grupos;
     ASSERT_EQ(g.areas.size(), 8u);
     EXPECT_EQ(g.orientaciones, std::vector<int>{90});
     EXPECT_EQ(g.codigosVentana, std::vector<int>{3});
-    const float ff = z.dameCondiciones().fraccionMobiliario;
+    const float ff = p.zona().dameCondiciones().fraccionMobiliario;
     const std::vector<float> areas = {20, 0, 0, 0, 10, 10, 10, 10 * ff};
     for (size_t k = 0; k < areas.size(); ++k) EXPECT_NEAR(g.areas[k], areas[k], 1e-5f) << k;
     EXPECT_FLOAT_EQ(g.valor1.back(), 0.1f);
