@@ -115,7 +115,8 @@ public:
     // (those marked for output) and summed by season with the period's horizontal beam and
     // diffuse. Each surface's share is what it absorbs over the season divided by what
     // entered the zone through its windows; the rest left again through them. A season
-    // without entering sun gives zeros.
+    // without sun in the period takes the whole period's shares (the sky diffuse's when
+    // the period has no sun at all).
     struct RepartoCalculado {
         std::vector<float> invierno, verano;
         RadiacionCalculada::Balance balanceInvierno, balanceVerano;   // W h over the season

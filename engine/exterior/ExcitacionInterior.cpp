@@ -16,6 +16,7 @@ constexpr int kDias = 7;           // representative days
 constexpr int kPosiciones = 49;    // sun positions in all
 constexpr int kHorasAno = 8760;
 
+// Hours of the year that count for each season's shares.
 bool esInvierno(int y) { return y < 1416 || y > 8015; }
 bool esVerano(int y) { return y >= 3624 && y <= 6551; }
 
@@ -51,16 +52,23 @@ Excitacion::RepartoCalculado Excitacion::repartoCalculado(const RecintoRadiacion
     const int horas = clima_.dameNumeroHoras();
     std::vector<std::vector<TrayectoriaSolar::Peso>> pesos(static_cast<size_t>(horas));
     RepartoCalculado r;
+    RadiacionCalculada::Balance periodo;
     for (int i = 0; i < horas; ++i) {
         const int y = (primeraHora_ + i) % kHorasAno;
         int hora = 0, dia = 0, mes = 0;
         AjustesCalculo::descomponerHora(y, hora, dia, mes);
         pesos[size_t(i)] = trayectoria_->pesosHora(mes + 1, dia + 1, float(hora) + 0.5f);
-        if (!esInvierno(y) && !esVerano(y)) continue;
         const RadiacionCalculada::Balance b =
             radiacion.balanceHora(pesos[size_t(i)], clima_.radDirectaHor[size_t(i)], clima_.radDifusaHor[size_t(i)]);
-        acumular(esInvierno(y) ? r.balanceInvierno : r.balanceVerano, b);
+        acumular(periodo, b);
+        if (esInvierno(y)) acumular(r.balanceInvierno, b);
+        if (esVerano(y)) acumular(r.balanceVerano, b);
     }
+    // A period without sun in a season (a short run) shares as its whole period does, and
+    // one without any sun as the sky's diffuse alone would.
+    if (!(periodo.entrante > 0.0)) periodo = radiacion.balanceHora({}, 0.0f, 1.0f);
+    for (auto* estacion : {&r.balanceInvierno, &r.balanceVerano})
+        if (!(estacion->entrante > 0.0)) *estacion = periodo;
     r.invierno = fracciones(r.balanceInvierno, recinto.zona.size());
     r.verano = fracciones(r.balanceVerano, recinto.zona.size());
     escribirRadiacionInterior(radiacion, recinto, pesos);
@@ -76,12 +84,10 @@ void Excitacion::escribirRadiacionInterior(const RadiacionCalculada& radiacion, 
     for (int s = 0; s < radiacion.dameNumSuperficies(); ++s) {
         for (const Point3& p : radiacion.damePuntos(s)) std::fprintf(f, ",%f,%f,%f\n", p.x, p.y, p.z);
         std::fprintf(f, ",RD,Rd,RrD,Rrd\n");
-        const SuperficieRadiante& sup = recinto.zona[size_t(s)];
-        const ResultadosTrazado* resultados = sup.propiedades->dameResultados();
-        if (!sup.salida || !resultados) continue;
+        if (!recinto.zona[size_t(s)].salida) continue;
         for (size_t i = 0; i < pesos.size(); ++i) {
             const RadiacionCalculada::Hora h = RadiacionCalculada::radiacionHora(
-                *resultados, pesos[i], clima_.radDirectaHor[i], clima_.radDifusaHor[i]);
+                radiacion.dameResultados(s), pesos[i], clima_.radDirectaHor[i], clima_.radDifusaHor[i]);
             std::fprintf(f, ",%f,%f,%f,%f\n", h.RD, h.Rd, h.RrD, h.Rrd);
         }
     }

@@ -74,10 +74,11 @@ void RadiacionCalculada::elegirDirecciones(const RecintoRadiacion& recinto, int 
     bool validas = false;
     if (fuente) {
         fuente->ajustarRejilla(p, n, m);
+        validas = true;
         for (int k = 0; k < p; ++k) {
             Direccion d{0.0f, 0.0f};
             fuente->dameAngulosMuestraRejilla(p, k, n, m, d.polar, d.azimut);
-            validas = validas || d.polar > 0.0f;
+            validas = validas && d.polar > 0.0f;   // none may graze the surface
             direcciones_.push_back(d);
         }
     }
@@ -113,6 +114,10 @@ std::vector<Point3> RadiacionCalculada::damePuntos(int s) const {
 
 double RadiacionCalculada::transmitirAfuera(const Point3& origen, const Vector3& direccion) const {
     if (direccion.z < 0.0f) return 0.0;   // toward the ground, not the sky
+    // A transparent surface inside the zone lets in nothing of its own: its way out
+    // crosses the zone's boundary, whose windows already count what enters.
+    int propia = -1;
+    if (primerImpacto(origen, direccion, propia)) return 0.0;
     double factor = 1.0;
     Rayo rayo{origen, direccion};
     for (int cruce = 0; cruce < kMaxCruces; ++cruce) {
@@ -271,11 +276,12 @@ void RadiacionCalculada::trazarRecinto() {
     for (int i = 0; i < posiciones; ++i) Qhaz[size_t(i)] = reflejar(haz[size_t(i)], hazSaliente_[size_t(i)]);
     const std::vector<double> Qdifusa = reflejar(difusa, difusaSaliente_);
 
+    resultados_.assign(n, ResultadosTrazado{});
     for (size_t t = 0; t < n; ++t) {
         PropRad& propiedades = *zona_[t].propiedades;
         const double a = areas_[t] > 0.0 ? areas_[t] : 1.0;
         propiedades.reservarResultados(propiedades.dameNumeroPuntos(), 0, 0, posiciones, int(n));
-        ResultadosTrazado r;
+        ResultadosTrazado& r = resultados_[t];
         r.directaPorSol.assign(size_t(posiciones), 0.0f);
         r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
         for (int i = 0; i < posiciones; ++i) {
@@ -309,9 +315,12 @@ RadiacionCalculada::Hora RadiacionCalculada::radiacionHora(const ResultadosTraza
 
 RadiacionCalculada::Hora RadiacionCalculada::radiacionHora(int s, int mes, int dia, float horaSolar, float haz,
                                                           float difusa) const {
-    const ResultadosTrazado* r = zona_.at(size_t(s)).propiedades->dameResultados();
-    if (!r) return {};
-    return radiacionHora(*r, trayectoria_.pesosHora(mes, dia, horaSolar), haz, difusa);
+    return radiacionHora(dameResultados(s), trayectoria_.pesosHora(mes, dia, horaSolar), haz, difusa);
+}
+
+const ResultadosTrazado& RadiacionCalculada::dameResultados(int s) const {
+    if (resultados_.empty()) throw FinCalculo(3, "Radiaci\xF3n interior calculada pedida antes de trazar la zona");
+    return resultados_.at(size_t(s));
 }
 
 RadiacionCalculada::Balance RadiacionCalculada::balanceHora(const std::vector<TrayectoriaSolar::Peso>& pesos,
@@ -324,9 +333,8 @@ RadiacionCalculada::Balance RadiacionCalculada::balanceHora(const std::vector<Tr
         b.saliente += p.peso * hazSaliente_.at(size_t(p.posicion)) * haz;
     }
     for (size_t t = 0; t < zona_.size(); ++t) {
-        const ResultadosTrazado* r = zona_[t].propiedades->dameResultados();
         const double absorcion = 1.0 - reflectancia(int(t)) - transmitancia(int(t));
-        b.absorbida.push_back(r ? areas_[t] * absorcion * radiacionHora(*r, pesos, haz, difusa).total() : 0.0);
+        b.absorbida.push_back(areas_[t] * absorcion * radiacionHora(dameResultados(int(t)), pesos, haz, difusa).total());
     }
     return b;
 }

@@ -47,6 +47,8 @@ public:
     };
     static Hora radiacionHora(const ResultadosTrazado& resultados, const std::vector<TrayectoriaSolar::Peso>& pesos,
                               float haz, float difusa);
+    // The traced results of zone surface s (also left on its properties).
+    const ResultadosTrazado& dameResultados(int s) const;
     Hora radiacionHora(int s, int mes, int dia, float horaSolar, float haz, float difusa) const;
 
     // One hour's balance of the zone, W: entering through the windows, absorbed by each
@@ -67,7 +69,8 @@ private:
     void elegirDirecciones(const RecintoRadiacion& recinto, int direcciones);
     Vector3 direccionGlobal(int s, const Direccion& d, bool haciaAfuera) const;
     // Transmittance of the way out along a ray: the product over the transparent exterior
-    // surfaces and obstacles it crosses, 0 when an opaque one stops it.
+    // surfaces and obstacles it crosses, 0 when an opaque one stops it or when it meets
+    // the zone's own surfaces first.
     double transmitirAfuera(const Point3& origen, const Vector3& direccion) const;
     bool primerImpacto(const Point3& origen, const Vector3& direccion, int& superficie) const;
     void calcularIntercambio();
@@ -85,6 +88,7 @@ private:
     std::vector<double> areas_;
     std::vector<double> factores_, escape_;     // n x n row-major, n
     std::vector<std::vector<double>> inversa_;  // (I - F^T diag(rho))^-1
+    std::vector<ResultadosTrazado> resultados_;
     std::vector<double> hazEntrante_, hazSaliente_;
     double difusaEntrante_ = 0.0, difusaSaliente_ = 0.0;
 };

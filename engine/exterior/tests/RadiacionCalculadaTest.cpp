@@ -159,3 +159,22 @@ TEST(RadiacionCalculada, ObstaculosExteriores) {
         EXPECT_NEAR(r.dameHazEntrante(i), c.fraccion * 0.8 * 2.0 * -u.y / u.z, 1e-5);
     }
 }
+
+// A glass screen standing inside the room is no way in for the sun: what enters is what
+// the window lets in, and the balance still closes.
+TEST(RadiacionCalculada, VidrioInteriorNoEsEntrada) {
+    const TrayectoriaSolar& t = trayectoria40();
+    Sala sala;
+    sala.caja(4, 5, 3, 1, 1, 2, 1, 0.8f);
+    sala.zona({{0.5f, 2.5f, 0.2f}, {0, 0, 2.5f}, {3, 0, 0}, 0.5f, 0.1f});   // facing the window
+    RadiacionCalculada r(t, 13, sala.recinto);
+    r.trazarRecinto();
+    for (int d = 0; d < t.dameNumeroDias(); ++d) {
+        const int i = d * t.damePosicionesPorDia() + 3;
+        SCOPED_TRACE(i);
+        const Vector3& u = t.dameVectorSol(i);
+        EXPECT_NEAR(r.dameHazEntrante(i), 0.8 * 2.0 * -u.y / u.z, 1e-5);
+        const RadiacionCalculada::Balance b = r.balanceHora({{i, 1.0}}, 700.0f, 100.0f);
+        EXPECT_NEAR(suma(b.absorbida) + b.saliente, b.entrante, 1e-6 * b.entrante);
+    }
+}

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <string>
 
@@ -95,46 +96,59 @@ TEST(RepartoCalculado, FraccionesEstacionales) {
     }
 }
 
+namespace {
+
+// A run's excitation over a sunny year, writing its traces in `tmp`.
+std::unique_ptr<Excitacion> ejecucion(const std::string& tmp) {
+    auto e = std::make_unique<Excitacion>("clima.bin");
+    e->ponClima(anoSoleado(), 40.0f, 3.7f, 650.0f);
+    e->ponCarpetaTrazas(tmp);
+    return e;
+}
+
+// radDirecta.sal holds the blocks of these zones and nothing else.
+void comprobarBloques(const std::vector<std::string>& l, std::initializer_list<const RecintoRadiacion*> zonas) {
+    size_t superficies = 0, horas = 0;
+    for (const auto* z : zonas) {
+        superficies += z->zona.size();
+        horas += marcadas(*z) * 8760;
+    }
+    const Cuenta c = contar(l);
+    EXPECT_EQ(c.cabeceras + c.puntos + c.horas, l.size());
+    EXPECT_EQ(c.cabeceras, superficies);
+    EXPECT_EQ(c.horas, horas);
+    EXPECT_GE(c.puntos, superficies);
+}
+
+}  // namespace
+
 // radDirecta.sal and Iluminacion.sal are started once per run in the TMP folder: a second
 // zone adds its block, a new run starts them again; Iluminacion.sal gets no rows.
 TEST(RepartoCalculado, TrazasUnaVezPorEjecucion) {
     const std::string tmp = carpeta("trazas");
-    { std::ofstream(tmp + "/radDirecta.sal") << "de otra ejecucion\n"; }
+    const std::string ruta = tmp + "/radDirecta.sal";
+    { std::ofstream(ruta) << "de otra ejecucion\n"; }
     Sala una, otra;
     una.caja(4, 5, 3, 1, 1, 2, 1, 0.8f, {}, 4);
     otra.caja(3, 3, 2.5f, 0.5f, 0.8f, 2, 1.2f, 0.7f, {1.5f}, 4);
     una.recinto.zona[0].salida = true;           // the floor
     una.recinto.zona.back().salida = true;       // the window
     otra.recinto.zona[1].salida = true;
-    const int horas = 8760;
     {
-        Excitacion e("clima.bin");
-        e.ponClima(anoSoleado(), 40.0f, 3.7f, 650.0f);
-        e.ponCarpetaTrazas(tmp);
-        e.repartoCalculado(una.recinto);
-        const Cuenta primera = contar(lineas(tmp + "/radDirecta.sal"));
-        EXPECT_EQ(primera.cabeceras, una.recinto.zona.size());
-        EXPECT_EQ(primera.horas, marcadas(una.recinto) * size_t(horas));
-        EXPECT_GE(primera.puntos, una.recinto.zona.size());
-        e.repartoCalculado(otra.recinto);
-        const auto l = lineas(tmp + "/radDirecta.sal");
-        const Cuenta ambas = contar(l);
-        EXPECT_EQ(ambas.cabeceras + ambas.puntos + ambas.horas, l.size());   // nothing of the old run
-        EXPECT_EQ(ambas.cabeceras, una.recinto.zona.size() + otra.recinto.zona.size());
-        EXPECT_EQ(ambas.horas, (marcadas(una.recinto) + marcadas(otra.recinto)) * size_t(horas));
+        auto e = ejecucion(tmp);
+        e->repartoCalculado(una.recinto);
+        comprobarBloques(lineas(ruta), {&una.recinto});
+        e->repartoCalculado(otra.recinto);
+        const auto l = lineas(ruta);
+        comprobarBloques(l, {&una.recinto, &otra.recinto});
         // The floor's first hours: midnight has no sun, noon has.
         const size_t inicio = size_t(std::find(l.begin(), l.end(), ",RD,Rd,RrD,Rrd") - l.begin()) + 1;
         EXPECT_EQ(l[inicio], ",0.000000,0.000000,0.000000,0.000000");
         EXPECT_NE(l[inicio + 12], ",0.000000,0.000000,0.000000,0.000000");
         EXPECT_EQ(std::filesystem::file_size(tmp + "/Iluminacion.sal"), 0u);
     }
-    Excitacion nueva("clima.bin");
-    nueva.ponClima(anoSoleado(), 40.0f, 3.7f, 650.0f);
-    nueva.ponCarpetaTrazas(tmp);
-    nueva.repartoCalculado(otra.recinto);
-    const Cuenta nuevaEjecucion = contar(lineas(tmp + "/radDirecta.sal"));
-    EXPECT_EQ(nuevaEjecucion.cabeceras, otra.recinto.zona.size());
-    EXPECT_EQ(nuevaEjecucion.horas, marcadas(otra.recinto) * size_t(horas));
+    ejecucion(tmp)->repartoCalculado(otra.recinto);
+    comprobarBloques(lineas(ruta), {&otra.recinto});
 }
 
 // A zone without surfaces, a surface without its polygon or properties, and a TMP folder
@@ -157,4 +171,33 @@ TEST(RepartoCalculado, DatosQueFaltan) {
     }
     e.ponCarpetaTrazas(std::string(ZENDA_TEST_TMP) + "/no/existe");
     EXPECT_THROW(e.repartoCalculado(sala.recinto), FinCalculo);
+}
+
+// A short run has hours of one season only: the other season shares as the whole period;
+// a period without any sun shares the sky's diffuse. The shares never vanish.
+TEST(RepartoCalculado, PeriodoCorto) {
+    struct Caso { const char* nombre; int primeraHora; float haz, difusa; };
+    const Caso casos[] = {{"dos dias de enero", 0, 500.0f, 120.0f},
+                          {"dos dias de julio", 4500, 500.0f, 120.0f},
+                          {"sin sol", 0, 0.0f, 0.0f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Excitacion e("clima.bin");
+        SeriesClima clima = prueba::climaConstante(48, 0.0f, 45.0f, 0.0f, 0.0f);
+        for (int y = 0; y < 48; ++y)
+            if (y % 24 >= 8 && y % 24 < 16) {
+                clima.radDirectaHor[size_t(y)] = c.haz;
+                clima.radDifusaHor[size_t(y)] = c.difusa;
+            }
+        e.ponClima(clima, 40.0f, 3.7f, 650.0f, c.primeraHora);
+        Sala sala;
+        sala.caja(4, 5, 3, 1, 1, 2, 1.2f, 0.8f);
+        const Excitacion::RepartoCalculado r = e.repartoCalculado(sala.recinto);
+        for (const auto* b : {&r.balanceInvierno, &r.balanceVerano}) {
+            EXPECT_GT(b->entrante, 0.0);
+            EXPECT_NEAR(suma(b->absorbida) + b->saliente, b->entrante, 1e-6 * b->entrante);
+        }
+        EXPECT_GT(std::accumulate(r.verano.begin(), r.verano.end(), 0.0), 0.5);
+        EXPECT_GT(std::accumulate(r.invierno.begin(), r.invierno.end(), 0.0), 0.5);
+    }
 }
