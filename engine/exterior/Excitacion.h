@@ -11,6 +11,7 @@
 #include "engine/nucleo/ObjetoBaseMotor.h"
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,8 +113,8 @@ public:
 
     // CALCULATED interior distribution of a zone: the zone's surfaces are traced (results
     // stored on their properties), their hours over the period written to radDirecta.sal
-    // (those marked for output) and summed by season with the period's horizontal beam and
-    // diffuse. Each surface's share is what it absorbs over the season divided by what
+    // (those marked for output, after the exterior surfaces marked for output, written
+    // once per run) and summed by season with the period's horizontal beam and diffuse. Each surface's share is what it absorbs over the season divided by what
     // entered the zone through its windows; the rest left again through them. A season
     // without sun in the period takes the whole period's shares (the sky diffuse's when
     // the period has no sun at all).
@@ -137,6 +138,8 @@ private:
 
     void escribirRadiacionInterior(const RadiacionCalculada& radiacion, const RecintoRadiacion& recinto,
                                    const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos);
+    void escribirBloque(std::FILE* f, const std::vector<Point3>& puntos, const ResultadosTrazado* resultados,
+                        const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos) const;
 
     std::string fichero_;
     int sombreado_;
@@ -160,6 +163,7 @@ private:
     std::vector<double> interreflexion_;
     std::unique_ptr<TrayectoriaSolar> trayectoria_;
     std::unique_ptr<TrazasRadiacion> trazas_ = std::make_unique<TrazasRadiacion>();
+    bool exterioresEscritos_ = false;   // the exterior surfaces' blocks, once per run
 };
 
 }  // namespace holva

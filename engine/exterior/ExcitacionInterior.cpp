@@ -38,6 +38,7 @@ std::vector<float> fracciones(const RadiacionCalculada::Balance& b, size_t n) {
 
 void Excitacion::ponCarpetaTrazas(const std::string& carpetaTMP) {
     trazas_ = std::make_unique<TrazasRadiacion>(carpetaTMP);
+    exterioresEscritos_ = false;
 }
 
 const TrayectoriaSolar& Excitacion::dameTrayectoria() {
@@ -75,22 +76,36 @@ Excitacion::RepartoCalculado Excitacion::repartoCalculado(const RecintoRadiacion
     return r;
 }
 
-// Per zone surface: its grid points, the header, and when the building marks it for
-// output one line per hour of the period with RD, Rd, RrD and Rrd (W/m2).
+// The block of one traced surface: its grid points, the header and, when the building
+// marks it for output, one line per hour of the period with RD, Rd, RrD and Rrd (W/m2).
+void Excitacion::escribirBloque(std::FILE* f, const std::vector<Point3>& puntos, const ResultadosTrazado* resultados,
+                                const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos) const {
+    for (const Point3& p : puntos) std::fprintf(f, ",%f,%f,%f\n", p.x, p.y, p.z);
+    std::fprintf(f, ",RD,Rd,RrD,Rrd\n");
+    if (!resultados) return;
+    for (size_t i = 0; i < pesos.size(); ++i) {
+        const RadiacionCalculada::Hora h =
+            RadiacionCalculada::radiacionHora(*resultados, pesos[i], clima_.radDirectaHor[i], clima_.radDifusaHor[i]);
+        std::fprintf(f, ",%f,%f,%f,%f\n", h.RD, h.Rd, h.RrD, h.Rrd);
+    }
+}
+
+// The exterior surfaces marked for output (once per run: they do not depend on the zone),
+// then every surface of the zone.
 void Excitacion::escribirRadiacionInterior(const RadiacionCalculada& radiacion, const RecintoRadiacion& recinto,
                                            const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos) {
     std::FILE* f = trazas_->radDirecta();
     if (!f) return;
-    for (int s = 0; s < radiacion.dameNumSuperficies(); ++s) {
-        for (const Point3& p : radiacion.damePuntos(s)) std::fprintf(f, ",%f,%f,%f\n", p.x, p.y, p.z);
-        std::fprintf(f, ",RD,Rd,RrD,Rrd\n");
-        if (!recinto.zona[size_t(s)].salida) continue;
-        for (size_t i = 0; i < pesos.size(); ++i) {
-            const RadiacionCalculada::Hora h = RadiacionCalculada::radiacionHora(
-                radiacion.dameResultados(s), pesos[i], clima_.radDirectaHor[i], clima_.radDifusaHor[i]);
-            std::fprintf(f, ",%f,%f,%f,%f\n", h.RD, h.Rd, h.RrD, h.Rrd);
+    if (!exterioresEscritos_)
+        for (const SuperficieRadiante& s : recinto.exteriores) {
+            if (!s.salida) continue;
+            const ResultadosTrazado r = radiacion.trazarExterior(s);
+            escribirBloque(f, RadiacionCalculada::damePuntos(s), &r, pesos);
         }
-    }
+    exterioresEscritos_ = true;
+    for (int s = 0; s < radiacion.dameNumSuperficies(); ++s)
+        escribirBloque(f, radiacion.damePuntos(s),
+                       recinto.zona[size_t(s)].salida ? &radiacion.dameResultados(s) : nullptr, pesos);
     trazas_->vaciar();
 }
 

@@ -91,15 +91,16 @@ void RadiacionCalculada::elegirDirecciones(const RecintoRadiacion& recinto, int 
                                 float((k - 1) * 360.0 / (p - 1) + (k % 2) * 180.0 / (p - 1))});
 }
 
-Vector3 RadiacionCalculada::direccionGlobal(int s, const Direccion& d, bool haciaAfuera) const {
+Vector3 RadiacionCalculada::direccionGlobal(const PoliArea& superficie, const Direccion& d, bool haciaAfuera) {
     const double p = d.polar * kGrados, a = d.azimut * kGrados;
     const Vector3 local(float(std::cos(p) * std::cos(a)), float(std::cos(p) * std::sin(a)),
                         float((haciaAfuera ? -1.0 : 1.0) * std::sin(p)));
-    return unitario(zona_[size_t(s)].poligono->aCoordenadasGlobales(local));
+    return unitario(superficie.aCoordenadasGlobales(local));
 }
 
-std::vector<Point3> RadiacionCalculada::damePuntos(int s) const {
-    const SuperficieRadiante& sup = zona_.at(size_t(s));
+std::vector<Point3> RadiacionCalculada::damePuntos(int s) const { return damePuntos(zona_.at(size_t(s))); }
+
+std::vector<Point3> RadiacionCalculada::damePuntos(const SuperficieRadiante& sup) {
     int nU = 0, nV = 0;
     sup.poligono->calcularMalla(std::max(sup.propiedades->dameNumeroPuntos(), 1), nU, nV);
     std::vector<Point3> puntos;
@@ -157,7 +158,7 @@ void RadiacionCalculada::calcularIntercambio() {
         for (const Point3& p : puntos)
             for (const Direccion& d : direcciones_) {
                 int j = -1;
-                if (primerImpacto(p, direccionGlobal(int(i), d, false), j)) f[i * n + size_t(j)] += peso;
+                if (primerImpacto(p, direccionGlobal(*zona_[i].poligono, d, false), j)) f[i * n + size_t(j)] += peso;
             }
     }
     cerrarYHacerReciproco(f);
@@ -236,7 +237,7 @@ void RadiacionCalculada::calcularEntradas(std::vector<std::vector<double>>& haz,
         double entra = 0.0;
         for (const Point3& p : puntos)
             for (const Direccion& d : direcciones_) {
-                const Vector3 v = direccionGlobal(int(w), d, true);
+                const Vector3 v = direccionGlobal(*zona_[w].poligono, d, true);
                 const double coseno = std::fabs(normal.productoEscalar(v));
                 entra += peso / double(direcciones_.size()) * propiedades.dameTransmitanciaAngular(float(coseno)) *
                          transmitirAfuera(p, v);
@@ -296,6 +297,57 @@ void RadiacionCalculada::trazarRecinto() {
         r.fraccionCielo = float(escape_[t]);
         propiedades.guardarResultados(r);
     }
+}
+
+// Sky diffuse reaching a point of a surface over its sampling directions, per unit of
+// horizontal diffuse.
+double RadiacionCalculada::cieloVisto(const PoliArea& superficie, const Point3& punto) const {
+    double cielo = 0.0;
+    for (const Direccion& d : direcciones_) cielo += transmitirAfuera(punto, direccionGlobal(superficie, d, false));
+    return cielo / double(direcciones_.size());
+}
+
+// Beam reaching a point of a surface of outward normal n at each sun position, per unit of
+// horizontal beam, added to `destino` with weight `peso`.
+void RadiacionCalculada::hazVisto(const Vector3& normal, const Point3& punto, double peso,
+                                  std::vector<float>& destino) const {
+    for (int i = 0; i < trayectoria_.dameNumeroPosiciones(); ++i) {
+        const Vector3& u = trayectoria_.dameVectorSol(i);
+        const double coseno = normal.productoEscalar(u);
+        if (u.z > 0.0f && coseno > 0.0)
+            destino[size_t(i)] += float(peso * coseno / u.z * transmitirAfuera(punto, u));
+    }
+}
+
+ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& superficie) const {
+    const int posiciones = trayectoria_.dameNumeroPosiciones();
+    ResultadosTrazado r;
+    r.directaPorSol.assign(size_t(posiciones), 0.0f);
+    r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+    const PoliArea& poligono = *superficie.poligono;
+    const Vector3 normal = normalDe(poligono);
+    const std::vector<Point3> puntos = damePuntos(superficie);
+    const double porPunto = 1.0 / double(puntos.size()), porRayo = porPunto / double(direcciones_.size());
+    for (const Point3& p : puntos) {
+        hazVisto(normal, p, porPunto, r.directaPorSol);
+        r.alcanzaCielo += float(porPunto * cieloVisto(poligono, p));
+        // One diffuse reflection on what the surface sees.
+        for (const Direccion& d : direcciones_) {
+            Point3 impacto;
+            int h = -1;
+            if (!recintoAfuera_.interseccionMasCercana(Rayo{p, direccionGlobal(poligono, d, false)}, impacto, h)) continue;
+            const SuperficieRadiante& vista = afuera_[size_t(h)];
+            const double rho = vista.propiedades ? vista.propiedades->dameReflectancia() : 0.0;
+            if (!(rho > 0.0)) continue;
+            const Vector3 nVista = normalDe(*vista.poligono);
+            const Point3 q = avanzar(impacto, nVista, kAvance);
+            hazVisto(nVista, q, rho * porRayo, r.reflejadaPorSol);
+            r.difusaReflejada += float(rho * porRayo * cieloVisto(*vista.poligono, q));
+        }
+    }
+    for (int i = 0; i < posiciones; ++i) r.totalPorSol[size_t(i)] = r.directaPorSol[size_t(i)] + r.reflejadaPorSol[size_t(i)];
+    r.difusaTotal = r.alcanzaCielo + r.difusaReflejada;
+    return r;
 }
 
 RadiacionCalculada::Hora RadiacionCalculada::radiacionHora(const ResultadosTrazado& r,

@@ -59,15 +59,23 @@ public:
     };
     Balance balanceHora(const std::vector<TrayectoriaSolar::Peso>& pesos, float haz, float difusa) const;
     const TrayectoriaSolar& dameTrayectoria() const { return trayectoria_; }
-    // The grid points of surface s used for tracing.
+    // The grid points of zone surface s, or of any surface, used for tracing.
     std::vector<Point3> damePuntos(int s) const;
+    static std::vector<Point3> damePuntos(const SuperficieRadiante& superficie);
+    // An exterior surface (outward face) that the building marks for output: the beam and
+    // sky diffuse reaching it past the exterior surfaces and obstacles, and what reaches it
+    // after one diffuse reflection on those it sees, per unit of horizontal beam (per sun
+    // position) and diffuse.
+    ResultadosTrazado trazarExterior(const SuperficieRadiante& superficie) const;
 
 private:
     struct Direccion {
         float polar, azimut;   // degrees above the surface and about its normal
     };
     void elegirDirecciones(const RecintoRadiacion& recinto, int direcciones);
-    Vector3 direccionGlobal(int s, const Direccion& d, bool haciaAfuera) const;
+    static Vector3 direccionGlobal(const PoliArea& superficie, const Direccion& d, bool haciaAfuera);
+    double cieloVisto(const PoliArea& superficie, const Point3& punto) const;
+    void hazVisto(const Vector3& normal, const Point3& punto, double peso, std::vector<float>& destino) const;
     // Transmittance of the way out along a ray: the product over the transparent exterior
     // surfaces and obstacles it crosses, 0 when an opaque one stops it or when it meets
     // the zone's own surfaces first.

@@ -201,3 +201,38 @@ TEST(RepartoCalculado, PeriodoCorto) {
         EXPECT_GT(std::accumulate(r.invierno.begin(), r.invierno.end(), 0.0), 0.5);
     }
 }
+
+// An exterior surface marked for output is traced once per run, before the zones: a roof
+// under the open sky gets all the horizontal beam and diffuse and no reflection; beside a
+// reflecting wall it sees less sky and gets some of the wall's reflected sun.
+TEST(RepartoCalculado, ExterioresMarcados) {
+    struct Caso { const char* nombre; bool pared; };
+    for (const Caso& c : {Caso{"cielo abierto", false}, Caso{"junto a una pared", true}}) {
+        SCOPED_TRACE(c.nombre);
+        const std::string tmp = carpeta("exteriores");
+        Sala sala;
+        sala.caja(4, 5, 3, 1, 1, 2, 1, 0.8f, {}, 4);
+        sala.exterior({{0, 0, 3}, {4, 0, 0}, {0, 5, 0}, 0.0f, 0.3f, 4}, true);   // the roof
+        if (c.pared) sala.obstaculo({{0, 6, 0}, {4, 0, 0}, {0, 0, 12}, 0.0f, 0.6f});   // facing south
+        auto e = ejecucion(tmp);
+        e->repartoCalculado(sala.recinto);
+        e->repartoCalculado(sala.recinto);
+        const auto l = lineas(tmp + "/radDirecta.sal");
+        const Cuenta cuenta = contar(l);
+        EXPECT_EQ(cuenta.cabeceras, 1 + 2 * sala.recinto.zona.size());
+        EXPECT_EQ(cuenta.horas, 8760u);
+        const size_t inicio = size_t(std::find(l.begin(), l.end(), ",RD,Rd,RrD,Rrd") - l.begin()) + 1;
+        double RD, Rd, RrD, Rrd;
+        ASSERT_EQ(std::sscanf(l[inicio + 12].c_str(), ",%lf,%lf,%lf,%lf", &RD, &Rd, &RrD, &Rrd), 4);   // noon
+        if (c.pared) {
+            EXPECT_LT(Rd, 120.0);
+            EXPECT_GT(RrD, 0.0);
+            EXPECT_GT(Rrd, 0.0);
+        } else {
+            EXPECT_NEAR(RD, 500.0, 1e-3);
+            EXPECT_NEAR(Rd, 120.0, 1e-3);
+            EXPECT_EQ(RrD, 0.0);
+            EXPECT_EQ(Rrd, 0.0);
+        }
+    }
+}
