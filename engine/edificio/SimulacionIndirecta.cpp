@@ -73,6 +73,10 @@ float SimulacionIndirecta::calcularInfiltracion() {
     return infiltracion.calcular();
 }
 
+void SimulacionIndirecta::calcularCaudales() {
+    paraCadaZona([&](Zona& z, size_t p) { z.calcularCaudales(caudales_[p]); });
+}
+
 void SimulacionIndirecta::simular() {
     const std::string& modo = global_.dameModoPrograma();
     const bool zenda = modo == "ZENDA";
@@ -80,7 +84,7 @@ void SimulacionIndirecta::simular() {
     if (progreso_.ponMaximo) progreso_.ponMaximo(int(zonas_.size()) * (zenda ? 1 : 2));
     comprobarAcondicionadas();
     paraCadaZona([](Zona& z, size_t) { z.calcularRadiacionInterior(); });
-    paraCadaZona([&](Zona& z, size_t p) { z.calcularCaudales(caudales_[p]); });
+    calcularCaudales();
     infiltracion_ = calcularInfiltracion();
     for (size_t p = 0; p < zonas_.size(); ++p) {
         if (Zona* z = zonas_[p]) {

@@ -33,6 +33,8 @@ public:
     // Everything up to the zone hour files. No conditioned zone ends the run (exit 3).
     void simular();
 
+    // Every zone's outdoor air and air from other zones, into its row of the table.
+    void calcularCaudales();
     // The building's air infiltration rate (1/h) from the habitable zones' windows,
     // volumes and first-hour outdoor air.
     float calcularInfiltracion();
