@@ -58,6 +58,7 @@ public:
 private:
     template <class F> void paraCadaZona(F&& f);
     template <class F> void porHabitabilidad(F&& f);
+    static void reservarMargenMemoria();
     void comprobarAcondicionadas() const;
     void bucleHorario();
     void avanzar() const;
