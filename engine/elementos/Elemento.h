@@ -18,6 +18,7 @@ class ValoresPorDefecto;
 class Elemento;
 class CatalogoFuncionesTransferencia;
 class WaterPondSurface;
+class WaterRadiator;
 class Pdec;
 class AirRadiator;
 
@@ -211,7 +212,7 @@ public:
     bool tieneEstanque = false, tienePdec = false, tieneRadiadorAgua = false, tieneRadiadorAire = false;
     WaterPondSurface* estanque = nullptr;
     Pdec* pdec = nullptr;
-    WaterPondSurface* radiadorAgua = nullptr;
+    WaterRadiator* radiadorAgua = nullptr;   // a cooling panel's night water radiator
     AirRadiator* radiadorAire = nullptr;
     // Trombe vent: air mass flow (kg/s), control kind, hourly gap temperature and opening.
     float caudalRejilla = 0.0f;

@@ -15,6 +15,10 @@ void ExtraccionCalor::ponCarga(const std::vector<float>& carga) {
     qc_ = q_;
 }
 
+void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
+    std::copy_n(t.begin(), std::min(t.size(), temperatura_.size()), temperatura_.begin());
+}
+
 float ExtraccionCalor::valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t,
                              int k) const {
     return k > t ? anillo[size_t(k - t)] : serie[size_t(t - k)];
