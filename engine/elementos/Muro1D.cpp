@@ -18,9 +18,6 @@ constexpr int maxCapasMuro = 20;
 constexpr float limiteEspesorVapor = 10000.0f;   // m of still air
 constexpr float espesorMinimoResistencia = 0.01f;
 
-std::string entreComillas(const std::string& nombre) {
-    return !nombre.empty() && nombre.front() == '"' ? nombre : "\"" + nombre + "\"";
-}
 
 // The wall's record, looked up as an exterior wall, a roof, then an interior wall.
 LeerBDL buscarRegistro(const LeerBDL& lector, const std::string& nombreMuro) {
@@ -33,6 +30,10 @@ LeerBDL buscarRegistro(const LeerBDL& lector, const std::string& nombreMuro) {
 }
 
 }  // namespace
+
+std::string entreComillas(const std::string& nombre) {
+    return !nombre.empty() && nombre.front() == '"' ? nombre : "\"" + nombre + "\"";
+}
 
 Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
                const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas)

@@ -12,6 +12,9 @@
 
 namespace holva {
 
+// A record name with its double quotes (a name that has them is kept).
+std::string entreComillas(const std::string& nombre);
+
 // The engine's one-dimensional opaque element: exterior walls, roofs, interior walls
 // and the partitions the engine finds between two zones. It conducts heat through the
 // transfer functions of its construction (derived once per distinct construction).

@@ -92,7 +92,7 @@ void MuroTrombe::leerConstruccion(const LeerBDL& registro, const LeerBDL& descri
     std::string nombreCapas;
     construccion.leerTexto("LAYERS", nombreCapas);
     CapasMuro capas = CapasMuro::leer(g, entorno.defectos, descripcion, nombreCapas, malDefinido, codigoCara[0] < 0,
-                                      maxCapas);
+                                      maxCapas, true, true);
     masa_ = capas.dameMasa();
     u_ = capas.dameU();
     // Resistance layers keep their thickness; the cross response is face 1's pulse on

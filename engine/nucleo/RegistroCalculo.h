@@ -45,6 +45,8 @@ public:
     bool esNombrado() const { return !rutaLog_.empty(); }
     const std::string& dameRutaLog() const { return rutaLog_; }
     const std::string& dameRutaIncumplimientos() const { return rutaIncumplimientos_; }
+    // A note to the run log that does not end the run.
+    void anotar(const std::string& texto) { escribirLog(texto); }
 
     // The failure log's path: the last extension of the file name replaced by `extension`,
     // or appended when the name has none.

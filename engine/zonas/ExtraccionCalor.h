@@ -36,9 +36,11 @@ public:
     // Outdoor air with standard factors: flow caudal (m3/s) at temperature tPrima,
     // roCp the air's volumetric heat capacity at tPrima (J/m3K).
     void acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal);
-    // Room-air coefficients of own factors: conductance c of the hour, cPrevia of the
-    // hour before and furniture capacity k (W/K); the load adds the coupling gains.
-    void acoplarAirePropio(int t, float ganancias, float c, float cPrevia, float k);
+    // Room-air coefficients of own factors: conductancias[j] is the zone's conductance
+    // to outside air and neighbours (W/K) j hours before t, k its furniture capacity (W/K);
+    // both pass through the whole room-transfer denominator. The load adds the coupling
+    // gains.
+    void acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k);
 
     void calcularHora(int t, float tRef, const Termostato& termostato);
     void aplicarTermostato(int t, float tRef, const Termostato& termostato);

@@ -669,6 +669,106 @@ void Zona::calcularRadiacionInterior() {
 }
 
 std::vector<float> Zona::repartoSolar() {
+    std::string metodo;
+    registro_->leerTexto("INTERIOR-RADIATION", metodo);
+    const bool referencia = entorno_.global.dameTipoEdificio() == "REFERENCIA";
+    const bool calculado = !referencia && metodo == "CALCULATED";
+    const bool aproximado = !referencia && metodo == "APPROACHED";
+    std::vector<float> azimuts;
+    for (const FilaElementoZona& f : tabularElementos())
+        if (f.tipo == 4) azimuts.push_back(f.azimut);
+    const std::vector<int> orientaciones = RepartoRadiacion::orientacionesVentanas(azimuts);
+    if (orientaciones.empty() || !(calculado || aproximado) || !entorno_.radiacionInterior) return repartoAproximado();
+    std::vector<float> r0, r1;
+    if (calculado) {
+        // One share per element, as the tracing gives them.
+        entorno_.radiacionInterior->calculada(damePosicion(), r0, r1);
+        r0.resize(elementos_.size(), 0.0f);
+        float suma = 0.0f;
+        for (float v : r0) suma += v;
+        if (suma > 0.0f)
+            for (float& v : r0) v /= suma;
+        return r0;
+    }
+    std::vector<int> grupo;
+    const RadiacionInteriorZona::Grupos grupos = agruparSuperficies(orientaciones, grupo);
+    entorno_.radiacionInterior->aproximada(grupos, r0, r1);
+    std::vector<int> categorias;
+    for (const FilaElementoZona& f : tabla_) categorias.push_back(f.tipo);
+    return RepartoRadiacion::normalizarReparto(0, condiciones_.fraccionMobiliario > 0.0f, r0, r1, grupo, categorias,
+                                               int(suelos_.size()));
+}
+
+RadiacionInteriorZona::Grupos Zona::agruparSuperficies(const std::vector<int>& orientaciones,
+                                                      std::vector<int>& grupo) const {
+    RadiacionInteriorZona::Grupos g;
+    const float ff = condiciones_.fraccionMobiliario;
+    const bool muebles = ff > 0.0f;
+    const int nO = int(orientaciones.size());
+    const size_t nG = size_t(nO + (muebles ? 1 : 0) + 6);
+    g.numOrientaciones = nO;
+    g.fraccionMobiliario = ff;
+    g.orientaciones = orientaciones;
+    g.areas.assign(nG, 0.0f);
+    g.valor1.assign(nG, 0.0f);
+    g.valor2.assign(nG, 0.0f);
+    g.codigosVentana.assign(size_t(nO), 0);
+    std::array<float, 4> direccion{};
+    for (int k = 0; k < 4; ++k) {
+        float d = float((4 - k) * 90 + orientaciones.front());
+        direccion[size_t(k)] = d >= 360.0f ? d - 360.0f : d;
+    }
+    auto paredCercana = [&](float orientacion) {
+        int mejor = 0;
+        for (int k = 1; k < 4; ++k)
+            if (std::fabs(orientacion - direccion[size_t(k)]) < std::fabs(orientacion - direccion[size_t(mejor)])) mejor = k;
+        return mejor;
+    };
+    grupo.assign(elementos_.size(), 0);
+    for (size_t i = 0; i < elementos_.size(); ++i) {
+        const Elemento& e = *elementos_[i];
+        const FilaElementoZona& f = tabla_[i];
+        float solar1 = 0.0f, solar2 = 0.0f;
+        e.dameAbsortanciaInterior(solar1);
+        if (e.esVentana()) e.dameTransmitanciaSolar(solar2);
+        const int cardinal = RepartoRadiacion::orientacionCardinal(f.azimut);
+        int k;
+        if (f.tipo == 2) k = 5;
+        else if (f.tipo == 3) k = 4;
+        else if (f.tipo == 4) {
+            const int j = int(std::find(orientaciones.begin(), orientaciones.end(), cardinal) - orientaciones.begin());
+            k = 6 + j;
+            g.codigosVentana[size_t(j)] = e.dameCodigoCara(0);
+        } else k = paredCercana(float(cardinal));
+        grupo[i] = k;
+        g.areas[size_t(k)] += f.area;
+        g.valor1[size_t(k)] += std::max(0.0f, 1.0f - solar1 - solar2) * f.area;
+        g.valor2[size_t(k)] += std::max(0.0f, solar2) * f.area;
+    }
+    for (size_t k = 0; k < nG; ++k) {
+        if (muebles && k + 1 == nG) {
+            g.areas[k] = g.areas[4] * ff;
+            g.valor1[k] = 0.1f;
+            g.valor2[k] = 0.0f;
+        } else if (g.areas[k] > 0.01f) {
+            g.valor1[k] /= g.areas[k];
+            g.valor2[k] /= g.areas[k];
+        } else {
+            g.valor1[k] = 0.3f;
+            g.valor2[k] = 0.0f;
+        }
+    }
+    for (int j = 0; j < nO; ++j) {
+        const int k = paredCercana(float(orientaciones[size_t(j)]));
+        g.areas[size_t(k)] += g.areas[size_t(6 + j)];
+        const float frente = std::max(g.areas[size_t(k)], g.areas[size_t((k + 2) % 4)]);
+        const float lados = std::max(g.areas[size_t((k + 1) % 4)], g.areas[size_t((k + 3) % 4)]);
+        g.ratios.push_back(frente <= 0.01f || lados <= 0.01f ? 1.0f : frente / lados);
+    }
+    return g;
+}
+
+std::vector<float> Zona::repartoAproximado() const {
     std::vector<RepartoRadiacion::Superficie> superficies;
     for (int i = 0; i < dameNumElementos(); ++i) {
         const std::string nombre = sinComillas(elementos_[size_t(i)]->dameNombre());
@@ -723,11 +823,12 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float f = esModoPunta(g) ? fraccionVentilacion(hora, caudales) : 1.0f;
         const float roCp = g.dameRoCp(tPrima);
         const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
-        const float c = u + roCp * caudales.total(hora);
-        const float cPrevia = hora > 0 ? u + roCp * caudales.total(hora - 1) : u;
+        std::vector<float> conductancias(size_t(std::max(factores_.nW, 1)));
+        for (size_t j = 0; j < conductancias.size(); ++j)
+            conductancias[j] = hora >= int(j) ? u + roCp * caudales.total(hora - int(j)) : u;
         const ValoresPorDefecto& d = entorno_.defectos;
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
-        extraccion_->acoplarAirePropio(hora, ganancias, c, cPrevia, k);
+        extraccion_->acoplarAirePropio(hora, ganancias, conductancias, k);
     }
     desviaciones[size_t(propia)] = guardada;
 }

@@ -242,6 +242,9 @@ private:
     void iterarTrombe(int hora);
     void prepararRejillasTrombe(bool primera, int hora, CaudalesZona& caudales);
     std::vector<float> repartoSolar();
+    std::vector<float> repartoAproximado() const;
+    RadiacionInteriorZona::Grupos agruparSuperficies(const std::vector<int>& orientaciones,
+                                                     std::vector<int>& grupo) const;
     void ponRepartos(int tipo, const std::vector<float>& valores);
     std::vector<float> dameRepartos(int tipo) const;
     float respuestaCargaUnitaria(int n);

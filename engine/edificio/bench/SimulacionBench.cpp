@@ -26,6 +26,7 @@ void generar(EdificioPrueba& e, int n, float pesoSuelo) {
         d.nombre = i == 0 ? "\"P1\"" : "\"P2\"";
         d.pesoSuelo = pesoSuelo;
         d.condiciones = i % 2 ? "\"Oficina\"" : "\"Vivienda\"";
+        d.suelos = {"\"LIGERO\""};
         e.anadirZona(d);
     }
     int superficie = 0;

@@ -4,6 +4,7 @@
 
 #include "common/Directorios.h"
 #include "engine/edificio/Edificio.h"
+#include "engine/exterior/Excitacion.h"
 #include "engine/nucleo/ContextoCalculo.h"
 #include "engine/nucleo/TPrincipal.h"
 #include "engine/zonas/ListaSchedule.h"
@@ -15,6 +16,12 @@
 inline std::string carpetaDatos(const std::string& sub) {
     std::string datos = ZENDA_TEST_DATA;
     return datos.substr(0, datos.rfind("/engine/")) + "/data/" + sub;
+}
+
+// The installed engine defaults.
+inline const ValoresPorDefecto& defectosInstalados() {
+    static ValoresPorDefecto d(ZENDA_DEFECTOS);
+    return d;
 }
 
 // The bundled example's engine input as the main program writes it.
@@ -40,12 +47,16 @@ struct ConstruccionPrueba {
     LeerBDL lector;
     std::unique_ptr<holva::ContextoCalculo> contexto;
     std::unique_ptr<holva::ListaSchedule> horarios;
+    std::unique_ptr<holva::Excitacion> excitacion;
     std::unique_ptr<holva::Edificio> edificio;
 
-    explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO")
+    // With `clima` (a weather file) the building gets an outside excitation.
+    explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO",
+                                const std::string& clima = "")
         : lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
+        std::filesystem::remove_all(base + "/tmp");
         std::filesystem::create_directories(base + "/tmp");
         std::ofstream(base + "/config.ini") << "LIB = \"" << carpetaDatos("Librerias/") << "\"\nTMP = \"" << base
                                             << "/tmp/\"\n";
@@ -55,10 +66,11 @@ struct ConstruccionPrueba {
         o.avisarUsuario = false;
         directorios = std::make_unique<Directorios>(o);
         global = std::make_unique<Global2>(rutaPrueba("Error.log"));
-        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectosMotor());
+        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectosInstalados());
         contexto = std::make_unique<holva::ContextoCalculo>(holva::ContextoCalculo{
-            forma, *directorios, *global, lector, defectosMotor(), {}, "", "", "", "", metodo, "DEMANDA"});
+            forma, *directorios, *global, lector, defectosInstalados(), {}, "", "", "", "", metodo, "DEMANDA"});
         horarios = std::make_unique<holva::ListaSchedule>(lector, *global);
-        edificio = std::make_unique<holva::Edificio>(*contexto, nullptr, *horarios, nullptr);
+        if (!clima.empty()) excitacion = std::make_unique<holva::Excitacion>(clima);
+        edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, nullptr);
     }
 };

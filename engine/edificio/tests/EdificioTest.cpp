@@ -6,6 +6,7 @@
 #include "common/PoliArea.h"
 #include "engine/edificio/AristasEdificio.h"
 #include "engine/numerico/Recinto.h"
+#include "engine/zonas/Zona.h"
 #include "refgen/EdificioReferencia.h"
 #include "refgen/GeneradorReferencia.h"
 
@@ -159,7 +160,7 @@ double resistenciaCapas(const LeerBDL& d, const std::string& capas) {
 // steady difference of 1 K drives exactly that many watts through the envelope.
 TEST(Edificio, UADeLasZonasComoLasCapasDelModelo) {
     ConstruccionPrueba p(entradaEjemplo());
-    const ValoresPorDefecto& d = defectosMotor();
+    const ValoresPorDefecto& d = defectosInstalados();
     const double he = d.hcExt + d.hrExt, hi = d.hcInt + d.hrInt;
     std::map<int, double> motor, modelo;
     for (const Elemento* e : p.edificio->dameElementos()) {
@@ -220,4 +221,153 @@ TEST(Edificio, TablaDeElementosLeidaPorElGenerador) {
     fs::current_path(anterior);
     EXPECT_EQ(codigo, 0) << leerFicheroTexto((raiz / "Temporal" / "Error.log").string());
     EXPECT_TRUE(fs::exists(raiz / "Datos" / "newBDL.REF"));
+}
+
+namespace {
+
+// The example with a wall between its two spaces, ground floors under both, a fixed and
+// a building shade, a Trombe wall and a cool panel.
+std::string ejemploAmpliado(const std::string& particiones = "CUSTOM") {
+    std::string texto = cambiar(entradaEjemplo(), "INTERNAL-PARTITIONS = CUSTOM", "INTERNAL-PARTITIONS = " + particiones);
+    texto = cambiar(texto, "            \"P01_E01_Techo\" = ROOF",
+                    "            \"P01_E01_Tabique\" = INTERIOR-WALL\n CONSTRUCTION = \"Muro de ladrillo\"\n"
+                    " LOCATION = SPACE-V2\n NEXT-TO = \"P01_E02\"\n ..\n"
+                    "            \"P01_E01_Suelo\" = UNDERGROUND-WALL\n CONSTRUCTION = \"Cubierta plana\"\n"
+                    " LOCATION = BOTTOM\n ..\n"
+                    "            \"P01_E01_Techo\" = ROOF");
+    texto = cambiar(texto, "            \"P01_E02_Techo\" = ROOF",
+                    "            \"P01_E02_Suelo\" = UNDERGROUND-WALL\n CONSTRUCTION = \"Cubierta plana\"\n"
+                    " LOCATION = BOTTOM\n ..\n"
+                    "            \"P01_E02_Techo\" = ROOF");
+    texto = cambiar(texto, "$             HORARIOS",
+                    "\"Valla\" = FIXED-SHADE\n HEIGHT = 3\n WIDTH = 4\n X = 0\n Y = -5\n Z = 0\n AZIMUTH = 0\n"
+                    " TILT = 90\n ..\n"
+                    "\"Alero\" = BUILDING-SHADE\n V1 = ( 0, -1, 3 )\n V2 = ( 10, -1, 3 )\n V3 = ( 10, 0, 3 )\n"
+                    " V4 = ( 0, 0, 3 )\n ..\n$             HORARIOS");
+    return texto;
+}
+
+const Elemento* buscar(const Edificio& e, const std::string& nombre) {
+    for (const Elemento* el : e.dameElementos())
+        if (el->dameNombre() == nombre) return el;
+    return nullptr;
+}
+
+}  // namespace
+
+// Interior walls join the two zones, ground floors close their zones from below, each
+// shade files two faces, and surfaces are numbered walls first, shades after.
+TEST(Edificio, ParedInteriorSuelosYSombras) {
+    ConstruccionPrueba p(ejemploAmpliado());
+    const Edificio& e = *p.edificio;
+    EXPECT_EQ(e.dameNumSombras(), 4);
+    EXPECT_EQ(e.dameNumSuperficies(), 9 + 3 + 4);
+    const Elemento* tabique = buscar(e, "\"P01_E01_Tabique\"");
+    ASSERT_NE(tabique, nullptr);
+    EXPECT_EQ(tabique->dameCodigoCara(0), codigoZona(1));
+    EXPECT_EQ(tabique->dameCodigoCara(1), codigoZona(0));
+    EXPECT_EQ(e.dameElementosInferiores(0), std::vector<std::string>{"\"P01_E01_Suelo\""});
+    EXPECT_EQ(e.dameElementosInferiores(1), std::vector<std::string>{"\"P01_E02_Suelo\""});
+    // The shades come after every element's surface.
+    for (const Elemento* el : e.dameElementos())
+        if (el->dameCodigoCara(0) >= 0) EXPECT_LT(el->dameCodigoCara(0), 12);
+    for (int s = 12; s < 16; ++s) EXPECT_NE(e.dameRecintoTodas().dameSuperficie(s), nullptr);
+    // The two faces of a shade look opposite ways.
+    auto n = [&](int s) { return normalContorno(puntosCara(*static_cast<PoliArea*>(e.dameRecintoTodas().dameSuperficie(s)))); };
+    EXPECT_NEAR(n(12).punto(n(13)), -1, 1e-6);
+}
+
+// The partitions the building generates on the slab edges, by partition mode. The second
+// room has no wall on its north edge, so a one-zone partition stands there whenever
+// partitions are generated; the common edge of the two rooms gets one only when the
+// description's interior wall is replaced. Particio.dat lists them.
+TEST(Edificio, ParticionesGeneradas) {
+    struct Caso {
+        const char* modo;
+        std::vector<std::string> particiones;
+        bool conTabique;
+    };
+    const Caso casos[] = {
+        {"DEFAULT-ADDED", {"PARTICION-001-E001-E001"}, true},
+        {"DEFAULT-OVERWRITTEN", {"PARTICION-001-E000-E001", "PARTICION-002-E001-E001"}, false},
+        {"CUSTOM", {}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        ConstruccionPrueba p(ejemploAmpliado(c.modo));
+        const Edificio& e = *p.edificio;
+        std::map<std::string, float> generadas;
+        for (const Elemento* el : e.dameElementos())
+            if (el->dameNombre().rfind("PARTICION", 0) == 0) generadas[el->dameNombre()] = el->dameArea(0);
+        std::vector<std::string> nombres;
+        for (const auto& [nombre, area] : generadas) nombres.push_back(nombre);
+        EXPECT_EQ(nombres, c.particiones);
+        EXPECT_EQ(buscar(e, "\"P01_E01_Tabique\"") != nullptr, c.conTabique);
+        if (generadas.count("PARTICION-001-E000-E001"))   // the common 5 m edge, as high as the rooms
+            EXPECT_NEAR(generadas["PARTICION-001-E000-E001"], 5 * 2.7, 1e-3);
+        if (generadas.count("PARTICION-001-E001-E001")) EXPECT_NEAR(generadas["PARTICION-001-E001-E001"], 4 * 2.7, 1e-3);
+        if (c.particiones.empty()) continue;
+        const std::string fichero = leerFicheroTexto(p.directorios->dameRutaTMP("Particio.dat"));
+        EXPECT_EQ(fichero.find(c.particiones[0] + "*\"P01\"*"), 0u) << fichero;
+        EXPECT_EQ(fichero.substr(fichero.size() - 2), "\n" + std::to_string(c.particiones.size()));
+    }
+}
+
+// Elements go zone by zone, and every edge the building finds carries a bridge shared by
+// its elements: the sum of the bridges' psi x length equals the elements' coefficients.
+TEST(Edificio, AristasYPuentesTermicos) {
+    ConstruccionPrueba p(ejemploAmpliado());
+    const Edificio& e = *p.edificio;
+    EXPECT_GT(e.dameNumAristas(), 0);
+    int zonaAnterior = 0;
+    for (const Elemento* el : e.dameElementos()) {
+        // The first zone on either side.
+        int zona = indiceZona(el->dameCodigoCara(1));
+        if (el->dameCodigoCara(0) < 0) zona = std::min(zona, indiceZona(el->dameCodigoCara(0)));
+        EXPECT_GE(zona, zonaAnterior) << el->dameNombre();
+        zonaAnterior = zona;
+    }
+    double puentes = 0;
+    for (const Elemento* el : e.dameElementos()) puentes += el->dameCoeficientePuentes();
+    EXPECT_GT(puentes, 0.0);
+}
+
+// The whole chain over a month of Madrid's weather: the building hands its outside to
+// the excitation, the zones run with their coupling, and the heating each zone needs in
+// January is positive and never more than its envelope's U·A and its outdoor air (the
+// space's air changes at rho cp) times the largest indoor-outdoor difference, twice over.
+TEST(Edificio, EnEneroLaCalefaccionCompensaLasPerdidas) {
+    const std::string texto = cambiar(ejemploAmpliado(), "           END-MONTH = 12\n           END-DAY   = 31",
+                                      "           END-MONTH = 1\n           END-DAY   = 31");
+    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"));
+    Edificio& e = *p.edificio;
+    ASSERT_EQ(p.global->dameNumHoras(), 31 * 24);
+    e.simular(nullptr, "");
+    ASSERT_NE(e.dameSimulacionIndirecta(), nullptr);
+    const std::vector<float>& tSeca = p.excitacion->dameClima().tSeca;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const Zona& z = *e.dameZona(k);
+        double calefaccion = 0, maximo = 0;
+        for (int h = 0; h < p.global->dameNumHoras(); ++h) {
+            const float carga = z.dameCarga(h);
+            ASSERT_TRUE(std::isfinite(carga));
+            if (carga < 0) calefaccion -= carga;
+            maximo = std::max(maximo, double(-carga));
+            EXPECT_TRUE(std::isfinite(z.dameTemperatura(h)));
+        }
+        EXPECT_GT(calefaccion, 0.0);
+        // Losses: envelope conduction plus air changes of the volume at rho cp.
+        double ua = 0;
+        for (const Elemento* el : z.dameElementos()) {
+            float v = 0;
+            el->dameUA(v);
+            ua += v;
+        }
+        const double tMin = *std::min_element(tSeca.begin(), tSeca.end());
+        for (const Elemento* el : z.dameElementos()) ua += el->dameCoeficientePuentes();
+        const double renovaciones = 55.0 * z.dameArea() * z.dameAltura() * 1.2 * 1005 / 3600;
+        EXPECT_LT(maximo, 2 * (ua + renovaciones) * (20 - tMin));
+        EXPECT_GT(maximo, 0.5 * (ua + renovaciones) * 5);
+    }
 }

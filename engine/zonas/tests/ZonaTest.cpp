@@ -322,3 +322,96 @@ TEST(Zona, RecuperacionDeCalor) {
         EXPECT_FLOAT_EQ(z.temperaturaAireExterior(0, c.tExterior, 20.0f, 0.1f), c.esperada);
     }
 }
+
+namespace {
+
+// The excitation's detailed distributions: records what it is given, answers fixed values.
+class RadiacionFija : public RadiacionInteriorZona {
+public:
+    void aproximada(const Grupos& g, std::vector<float>& r0, std::vector<float>& r1) override {
+        grupos = g;
+        r0.clear();
+        for (size_t k = 0; k < g.areas.size(); ++k) r0.push_back(float(k + 1));
+        r1 = r0;
+    }
+    void calculada(int, std::vector<float>& r0, std::vector<float>& r1) override {
+        r0 = {2, 1, 1, 0};
+        r1 = r0;
+    }
+    Grupos grupos;
+};
+
+// A zone of four 10 m2 walls, the last one counted as a window, with its SPACE record's
+// INTERIOR-RADIATION `metodo`; its interior radiation is worked out.
+struct ZonaConVentana {
+    ZonaConVentana(const std::string& metodo, const std::string& tipoEdificio)
+        : e(muros() + "\"Z\" = SPACE\n  INTERIOR-RADIATION = " + metodo + "\n  ..\n",
+            "NUM-HORAS = 24\nBUILDING-TYPE = " + tipoEdificio) {
+        e.entornoZona->radiacionInterior = &radiacion;
+        e.entornoZona->claseSuperficie = [](int superficie) { return superficie == 3 ? 4 : 0; };
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"Z\"";
+        d.techo = "\"TECHO\"";
+        d.suelos = {"\"SUELO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (const char* m : nombres) e.anadirMuro(m, 10.0f, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        z.calcularRadiacionInterior();
+    }
+    static constexpr const char* nombres[4] = {"\"FACHADA\"", "\"SUELO\"", "\"TECHO\"", "\"VENTANA\""};
+    static std::string muros() {
+        std::string texto;
+        for (const char* m : nombres) texto += std::string(m) + " = EXTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n";
+        return texto;
+    }
+    Zona& zona() { return *e.zonas.front(); }
+    RadiacionFija radiacion;
+    EdificioPrueba e;
+};
+
+}  // namespace
+
+// Interior solar shares: APPROACHED by groups of surfaces, CALCULATED per element, both
+// ignored by a reference building (which takes the approximate split).
+TEST(Zona, RadiacionInteriorPorMetodo) {
+    struct Caso {
+        const char* metodo;
+        const char* tipoEdificio;
+        std::vector<float> repartos;
+    };
+    const Caso casos[] = {
+        {"APPROACHED", "OBJETO", {1 / 19.0f, 5 / 19.0f, 6 / 19.0f, 7 / 19.0f}},
+        {"CALCULATED", "OBJETO", {0.5f, 0.25f, 0.25f, 0.0f}},
+        {"APPROACHED", "REFERENCIA", {1 / 3.0f, 0.0f, 1 / 3.0f, 1 / 3.0f}},
+        {"NONE", "OBJETO", {1 / 3.0f, 0.0f, 1 / 3.0f, 1 / 3.0f}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metodo) + " " + c.tipoEdificio);
+        ZonaConVentana p(c.metodo, c.tipoEdificio);
+        Zona& z = p.zona();
+        for (int i = 0; i < 4; ++i) {
+            float reparto = -1, area = -1;
+            z.dameElemento(i).dameFactorZona(z.dameCodigo(), 0, reparto);
+            z.dameElemento(i).dameFactorZona(z.dameCodigo(), 1, area);
+            EXPECT_NEAR(reparto, c.repartos[size_t(i)], 1e-6f) << i;
+            EXPECT_FLOAT_EQ(area, 0.25f);
+        }
+    }
+}
+
+// The groups handed to the APPROACHED method: walls by direction, floor, roof, the one
+// window orientation and the furniture.
+TEST(Zona, GruposDeSuperficiesAproximados) {
+    ZonaConVentana p("APPROACHED", "OBJETO");
+    const auto& g = p.radiacion.grupos;
+    ASSERT_EQ(g.areas.size(), 8u);
+    EXPECT_EQ(g.orientaciones, std::vector<int>{90});
+    EXPECT_EQ(g.codigosVentana, std::vector<int>{3});
+    const float ff = p.zona().dameCondiciones().fraccionMobiliario;
+    const std::vector<float> areas = {20, 0, 0, 0, 10, 10, 10, 10 * ff};
+    for (size_t k = 0; k < areas.size(); ++k) EXPECT_NEAR(g.areas[k], areas[k], 1e-5f) << k;
+    EXPECT_FLOAT_EQ(g.valor1.back(), 0.1f);
+    EXPECT_FLOAT_EQ(g.valor1[1], 0.3f);   // an empty wall direction
+    EXPECT_EQ(g.ratios, std::vector<float>{1.0f});
+}
