@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -102,6 +103,21 @@ TEST(SimulacionIndirecta, CajaEntreConsignasSinDemanda) {
         ASSERT_FALSE(z.encendido(h)) << h;
     }
     EXPECT_NEAR(z.dameTemperaturasAire()[e.n - 1], 22.0f, 0.05f);
+    // The zone hour file: a head without line end, then one line per hour, each after a
+    // line end: hour, fan, system flag and thirteen "%f" values.
+    const std::string texto = textoFichero(carpetaPrueba() + "/E001.txt");
+    const size_t fin = texto.find('\n');
+    EXPECT_EQ(texto.substr(0, fin), "\"P1\" Area: 20.000000 m2");
+    EXPECT_EQ(texto.substr(fin, 7), "\n0 1 0 ");
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), e.n);
+    std::istringstream primera(texto.substr(fin + 1, texto.find('\n', fin + 1) - fin - 1));
+    std::string campo;
+    int campos = 0;
+    while (primera >> campo)
+        if (++campos > 3) {
+            EXPECT_EQ(campo.size() - campo.find('.'), 7u) << campo;
+        }
+    EXPECT_EQ(campos, 16);
 }
 
 // A year of three zones (people, a partition, a multiplied zone and a non-habitable
