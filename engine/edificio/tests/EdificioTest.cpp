@@ -332,42 +332,46 @@ TEST(Edificio, AristasYPuentesTermicos) {
     EXPECT_GT(puentes, 0.0);
 }
 
-// The whole chain over a month of Madrid's weather: the building hands its outside to
-// the excitation, the zones run with their coupling, and the heating each zone needs in
-// January is positive and never more than its envelope's U·A and its outdoor air (the
-// space's air changes at rho cp) times the largest indoor-outdoor difference, twice over.
+// The whole chain over a month of Madrid's weather, with each interior sun distribution:
+// the building hands its outside to the excitation, the zones run with their coupling,
+// and the heating each zone needs in January is positive and never more than its
+// envelope's U·A and its outdoor air (the space's air changes at rho cp) times the
+// largest indoor-outdoor difference, twice over.
 TEST(Edificio, EnEneroLaCalefaccionCompensaLasPerdidas) {
-    const std::string texto = cambiar(ejemploAmpliado(), "           END-MONTH = 12\n           END-DAY   = 31",
-                                      "           END-MONTH = 1\n           END-DAY   = 31");
-    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"));
-    Edificio& e = *p.edificio;
-    ASSERT_EQ(p.global->dameNumHoras(), 31 * 24);
-    e.simular(nullptr, "");
-    ASSERT_NE(e.dameSimulacionIndirecta(), nullptr);
-    const std::vector<float>& tSeca = p.excitacion->dameClima().tSeca;
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k);
-        const Zona& z = *e.dameZona(k);
-        double calefaccion = 0, maximo = 0;
-        for (int h = 0; h < p.global->dameNumHoras(); ++h) {
-            const float carga = z.dameCarga(h);
-            ASSERT_TRUE(std::isfinite(carga));
-            if (carga < 0) calefaccion -= carga;
-            maximo = std::max(maximo, double(-carga));
-            EXPECT_TRUE(std::isfinite(z.dameTemperatura(h)));
+    for (const char* radiacion : {"NO", "APPROACHED", "CALCULATED"}) {
+        SCOPED_TRACE(radiacion);
+        std::string texto = cambiar(ejemploAmpliado(), "           END-MONTH = 12\n           END-DAY   = 31",
+                                    "           END-MONTH = 1\n           END-DAY   = 31");
+        for (int k = 0; k < 2; ++k)
+            texto = cambiar(texto, "INTERIOR-RADIATION  = NO", std::string("INTERIOR-RADIATION  = ") + radiacion + " ");
+        ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"));
+        Edificio& e = *p.edificio;
+        ASSERT_EQ(p.global->dameNumHoras(), 31 * 24);
+        e.simular(nullptr, "");
+        ASSERT_NE(e.dameSimulacionIndirecta(), nullptr);
+        const std::vector<float>& tSeca = p.excitacion->dameClima().tSeca;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            const Zona& z = *e.dameZona(k);
+            double calefaccion = 0, maximo = 0;
+            for (int h = 0; h < p.global->dameNumHoras(); ++h) {
+                const float carga = z.dameCarga(h);
+                ASSERT_TRUE(std::isfinite(carga));
+                if (carga < 0) calefaccion -= carga;
+                maximo = std::max(maximo, double(-carga));
+                EXPECT_TRUE(std::isfinite(z.dameTemperatura(h)));
+            }
+            EXPECT_GT(calefaccion, 0.0);
+            double ua = 0;
+            for (const Elemento* el : z.dameElementos()) {
+                float v = 0;
+                el->dameUA(v);
+                ua += v + el->dameCoeficientePuentes();
+            }
+            const double tMin = *std::min_element(tSeca.begin(), tSeca.end());
+            const double renovaciones = 55.0 * z.dameArea() * z.dameAltura() * 1.2 * 1005 / 3600;
+            EXPECT_LT(maximo, 2 * (ua + renovaciones) * (20 - tMin));
+            EXPECT_GT(maximo, 0.5 * (ua + renovaciones) * 5);
         }
-        EXPECT_GT(calefaccion, 0.0);
-        // Losses: envelope conduction plus air changes of the volume at rho cp.
-        double ua = 0;
-        for (const Elemento* el : z.dameElementos()) {
-            float v = 0;
-            el->dameUA(v);
-            ua += v;
-        }
-        const double tMin = *std::min_element(tSeca.begin(), tSeca.end());
-        for (const Elemento* el : z.dameElementos()) ua += el->dameCoeficientePuentes();
-        const double renovaciones = 55.0 * z.dameArea() * z.dameAltura() * 1.2 * 1005 / 3600;
-        EXPECT_LT(maximo, 2 * (ua + renovaciones) * (20 - tMin));
-        EXPECT_GT(maximo, 0.5 * (ua + renovaciones) * 5);
     }
 }
