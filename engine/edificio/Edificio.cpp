@@ -168,19 +168,22 @@ int Edificio::buscarZona(const std::string& nombre, const std::string& mensaje) 
     return int(it - nombresEspacios_.begin());
 }
 
-// Top and bottom elements of the zones an element closes.
-void Edificio::registrarClase(const GeometriaCerramiento& g, const std::string& nombre, int tipo) {
-    if (g.clase == GeometriaCerramiento::Clase::pared) return;
-    const std::string mensaje =
-        "El cerramiento " + nombre + " est\xE1 mal definido. No se encuentra la zona " + g.vecino;
-    int vecina = buscarZona(g.vecino, mensaje);
+// Top and bottom elements of the zones an element closes: its own zone, and for interior
+// walls and panels the zone on its other side too. Answers that zone, looked up always for
+// a panel and for walls only when they close their zone (-1 otherwise).
+int Edificio::registrarClase(const GeometriaCerramiento& g, const std::string& nombre, bool panel, bool interior) {
+    if (g.clase == GeometriaCerramiento::Clase::pared && !panel) return -1;
+    const int vecina =
+        buscarZona(g.vecino, "El cerramiento " + nombre + " est\xE1 mal definido. No se encuentra la zona " + g.vecino);
     const size_t propia = size_t(indiceEspacio_);
     if (g.clase == GeometriaCerramiento::Clase::techo) {
         superior_[propia] = nombre;
-        if (tipo == 2) inferiores_[size_t(vecina)].push_back(nombre);
-    } else {
+        if (panel || interior) inferiores_[size_t(vecina)].push_back(nombre);
+    } else if (g.clase == GeometriaCerramiento::Clase::suelo) {
         inferiores_[propia].push_back(nombre);
+        if (panel) superior_[size_t(vecina)] = nombre;
     }
+    return vecina;
 }
 
 void Edificio::crearCerramiento(int tipo, const std::string& nombre, const DatosEspacio& espacio,
@@ -189,7 +192,7 @@ void Edificio::crearCerramiento(int tipo, const std::string& nombre, const Datos
     LeerBDL registro = tomarRegistro(descripcion_, palabra, nombre, global_);
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_);
-    registrarClase(g, nombre, tipo);
+    registrarClase(g, nombre, false, tipo == 2);
     const bool invertido = g.clase == GeometriaCerramiento::Clase::suelo;
 
     double areaVentanas = 0;
@@ -292,17 +295,7 @@ void Edificio::crearPanelRadiante(const std::string& nombre, const DatosEspacio&
     LeerBDL registro = tomarRegistro(descripcion_, "COOL-PANEL", nombre, global_);
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_, GeometriaCerramiento::Forma::panel);
-    const std::string mensaje =
-        "El cerramiento " + nombre + " est\xE1 mal definido. No se encuentra la zona " + g.vecino;
-    int vecina = buscarZona(g.vecino, mensaje);
-    const size_t propia = size_t(indiceEspacio_);
-    if (g.clase == GeometriaCerramiento::Clase::techo) {
-        superior_[propia] = nombre;
-        inferiores_[size_t(vecina)].push_back(nombre);
-    } else if (g.clase == GeometriaCerramiento::Clase::suelo) {
-        inferiores_[propia].push_back(nombre);
-        superior_[size_t(vecina)] = nombre;
-    }
+    const int vecina = registrarClase(g, nombre, true, false);
     Caras c = crearCaras(g, g.enEspacio);
     ParArea par = g.rectangulo ? parAreaRectangulo(g.longitud, g.altura) : parAreaContorno(g.caraExterior(g.enEdificio));
     EntornoDispositivos dispositivos{global_, contexto_.defectos, *comunDispositivos_,

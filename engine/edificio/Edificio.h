@@ -185,7 +185,7 @@ private:
     void generarParticionesYAristas();
     void generarParticiones();
     void prepararElementosZonas();
-    void registrarClase(const GeometriaCerramiento& g, const std::string& nombre, int tipo);
+    int registrarClase(const GeometriaCerramiento& g, const std::string& nombre, bool panel, bool interior);
     int buscarZona(const std::string& nombre, const std::string& mensaje);
 
     // Faces of a surface in both frames, owned by the building.

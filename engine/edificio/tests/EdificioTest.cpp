@@ -375,3 +375,37 @@ TEST(Edificio, EnEneroLaCalefaccionCompensaLasPerdidas) {
         }
     }
 }
+
+// Cool panels are elements but no surfaces: a wall panel 3 m long and 0.6 m high on the
+// first room's south side (area 1.8, perimeter 7.2) faces its own zone on both sides; a
+// ceiling panel of the second room closes it from above and from below.
+TEST(Edificio, PanelesRadiantes) {
+    const std::string panel = " METHOD = TRANSFER_FUNCTION\n TRAN-FUNC-NAME = \"Losa\"\n N-EXC = 3\n WATER-TEMP = 16\n"
+                              " WATER-FLOW = 0.05\n DIAMETER = 0.015\n LENGTH = 20\n N-DUCTS = 4\n"
+                              " WATER-FILM-COEF = 500\n";
+    std::string texto = cambiar(entradaEjemplo(), "            \"P01_E01_Techo\" = ROOF",
+                                "\"PanelPared\" = COOL-PANEL\n LOCATION = SPACE-V1\n WIDTH = 3\n HEIGHT = 0.6\n Z = 1\n" +
+                                    panel + " ..\n            \"P01_E01_Techo\" = ROOF");
+    texto = cambiar(texto, "$             HORARIOS",
+                    "\"PanelTecho\" = COOL-PANEL\n LOCATION = TOP\n" + panel + " ..\n$             HORARIOS");
+    texto += leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/losa.inp");
+    ConstruccionPrueba p(texto, "DIRECTO");
+    const Edificio& e = *p.edificio;
+    EXPECT_EQ(e.dameNumSuperficies(), 9);   // panels take no surface number
+    const Elemento* pared = buscar(e, "\"PanelPared\"");
+    ASSERT_NE(pared, nullptr);
+    EXPECT_NEAR(pared->dameArea(0), 1.8, 1e-4);
+    EXPECT_NEAR(pared->dameArea(1), 7.2, 1e-4);
+    EXPECT_EQ(pared->dameCodigoCara(0), codigoZona(0));
+    EXPECT_EQ(pared->dameCodigoCara(1), codigoZona(0));
+    std::vector<Point3> contorno = puntosCara(pared->damePoligonoLocalEdificio());
+    ASSERT_EQ(contorno.size(), 4u);
+    EXPECT_NEAR(contorno[0].z, 1, 1e-5);
+    EXPECT_NEAR(contorno[2].z, 1.6, 1e-5);
+    // The ceiling panel follows the second room's roof: it is that room's top element and
+    // one of its bottom elements.
+    EXPECT_EQ(e.dameElementoSuperior(1), "\"PanelTecho\"");
+    EXPECT_EQ(e.dameElementosInferiores(1), std::vector<std::string>{"\"PanelTecho\""});
+    EXPECT_NE(e.dameZonaZonal(0), nullptr);
+    EXPECT_EQ(e.dameZona(0), nullptr);
+}
