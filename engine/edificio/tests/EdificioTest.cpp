@@ -409,3 +409,36 @@ TEST(Edificio, PanelesRadiantes) {
     EXPECT_NE(e.dameZonaZonal(0), nullptr);
     EXPECT_EQ(e.dameZona(0), nullptr);
 }
+
+// A window in the interior wall joins the two zones like its host and files its faces in
+// the sunlit enclosure and its zone's; a virtual surface lands in the virtual-surfaces
+// enclosure, or in the zone whose interior radiation is calculated when there is one.
+TEST(Edificio, VentanaInteriorYSuperficiesVirtuales) {
+    const std::string ventana = "\"Puerta\" = WINDOW\n X = 1\n Y = 0\n HEIGHT = 2\n WIDTH = 0.8\n"
+                                " GAP = \"Ventana doble\"\n GLASS-TYPE = \"Doble 4-12-4\"\n ..\n";
+    const std::string virtual_ = "\"Velo\" = VIRTUAL-SURFACE\n HEIGHT = 2\n WIDTH = 3\n X = 1\n Y = 1\n Z = 0\n"
+                                 " AZIMUTH = 180\n TILT = 90\n ..\n";
+    struct Caso {
+        const char* radiacion;
+        int virtuales, carasZona0;
+    };
+    const Caso casos[] = {{"NO", 1, 6 + 1 + 1}, {"CALCULATED", 0, 6 + 1 + 1 + 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.radiacion);
+        std::string texto = cambiar(ejemploAmpliado(), " NEXT-TO = \"P01_E02\"\n ..\n",
+                                    " NEXT-TO = \"P01_E02\"\n ..\n" + ventana);
+        texto = cambiar(texto, "$             HORARIOS", virtual_ + "$             HORARIOS");
+        texto = cambiar(texto, "INTERIOR-RADIATION  = NO", std::string("INTERIOR-RADIATION  = ") + c.radiacion + " ");
+        ConstruccionPrueba p(texto);
+        const Edificio& e = *p.edificio;
+        const Elemento* puerta = buscar(e, "\"Puerta\"");
+        ASSERT_NE(puerta, nullptr);
+        EXPECT_EQ(puerta->dameCodigoCara(0), codigoZona(1));
+        EXPECT_EQ(puerta->dameCodigoCara(1), codigoZona(0));
+        EXPECT_EQ(e.dameNumSoleadas(), 9 + 1);
+        EXPECT_EQ(e.dameNumVirtuales(), c.virtuales);
+        EXPECT_EQ(e.dameNumCarasZona(0), c.carasZona0);
+        EXPECT_TRUE(e.esSuperficieVirtual(e.dameNumSuperficies() - 1));
+        EXPECT_EQ(e.dameNombreSuperficie(e.dameNumSuperficies() - 1), "\"Velo\"");
+    }
+}
