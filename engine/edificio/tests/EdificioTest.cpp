@@ -442,3 +442,29 @@ TEST(Edificio, VentanaInteriorYSuperficiesVirtuales) {
         EXPECT_EQ(e.dameNombreSuperficie(e.dameNumSuperficies() - 1), "\"Velo\"");
     }
 }
+
+// A Trombe wall on a side of its room spans that side from the floor up by the room's
+// height and takes a surface number, but no place in the sunlit or the zone's enclosure;
+// a tilt of 170 without LOCATION makes it a bottom element of its zone.
+TEST(Edificio, MurosTrombe) {
+    const std::string registros = "\"VT\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 0.95\n"
+                                  " GLASS-CONDUCTANCE = 5.0\n ..\n\"CU\" = CONSTRUCTION\n TYPE = U-VALUE\n"
+                                  " U-VALUE = 2.0\n ..\n";
+    const std::string trombe = " GLASS-TYPE = \"VT\"\n CONSTRUCTION = \"CU\"\n ABSORPTANCE = 0.9\n";
+    std::string texto = cambiar(entradaEjemplo(), "            \"P01_E02_Techo\" = ROOF",
+                                "\"Trombe\" = TROMBE-WALL\n LOCATION = SPACE-V3\n" + trombe +
+                                    " ..\n\"TrombeSuelo\" = TROMBE-WALL\n TILT = 170\n WIDTH = 1\n HEIGHT = 1\n" +
+                                    trombe + " ..\n            \"P01_E02_Techo\" = ROOF");
+    ConstruccionPrueba p(texto + registros);
+    const Edificio& e = *p.edificio;
+    const Elemento* t = buscar(e, "\"Trombe\"");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->dameArea(0), 4 * 2.7, 1e-3);
+    EXPECT_GE(t->dameCodigoCara(0), 0);
+    EXPECT_EQ(t->dameCodigoCara(1), codigoZona(1));
+    EXPECT_NE(e.dameRecintoTodas().dameSuperficie(t->dameCodigoCara(0)), nullptr);
+    EXPECT_EQ(e.dameNumSuperficies(), 9 + 2);
+    EXPECT_EQ(e.dameNumSoleadas(), 9);
+    EXPECT_EQ(e.dameNumCarasZona(1), 4);
+    EXPECT_EQ(e.dameElementosInferiores(1), std::vector<std::string>{"\"TrombeSuelo\""});
+}
