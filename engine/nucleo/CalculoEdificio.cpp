@@ -147,7 +147,7 @@ void ejecutarCalculo(TPrincipal& forma, const FicherosMotor& ficheros, Directori
 
     ContextoCalculo contexto{forma,       *directorios, global,      *lector,      *defectos, ficheros,
                              rutaDescripcion, rutaClima, rutaLimites, rutaDefectos, metodo,    modo,
-                             salidas};
+                             &salidas};
 
     std::unique_ptr<EtapaEdificio> etapa = EtapaEdificio::crear();
     global.comprobar(etapa != nullptr,

@@ -27,7 +27,7 @@ struct ContextoCalculo {
     std::string rutaDescripcion, rutaClima, rutaLimites, rutaDefectos;   // full paths
     std::string metodo;                 // CALCULATION-METHOD, "INDIRECTO" by default
     std::string modo;                   // PROGRAM, "DEMANDA" by default
-    SalidasCalculo& salidas;            // where the result files go
+    SalidasCalculo* salidas = nullptr;  // where the result files go (the driver's)
     Resultados* resultados = nullptr;   // the run results writer, once the building stage made it
 };
 

@@ -29,7 +29,7 @@ struct EtapaPrueba : EtapaEdificio {
 
     void prepararEntrada(ContextoCalculo& c) override {
         llamadas.push_back("entrada " + c.modo + " " + c.metodo);
-        escribirFicheroPrueba(c.salidas.dameRutaResultados(), "");
+        escribirFicheroPrueba(c.salidas->dameRutaResultados(), "");
     }
     int construirEdificio(ContextoCalculo& c) override {
         llamadas.push_back("edificio");
@@ -55,15 +55,15 @@ struct EtapaPrueba : EtapaEdificio {
             c.global.ponCargaTV(30, 1, 1.0f, 99.0f, 2.0f);
         }
         c.forma.ponPosicion(100);
-        escribirFicheroPrueba(c.salidas.dameRutaResultados(), "resultados");
+        escribirFicheroPrueba(c.salidas->dameRutaResultados(), "resultados");
         escribirFicheroPrueba(c.directorios.dameRutaTMP("E001.txt"), "zona 1");
-        escribirFicheroPrueba(c.salidas.dameRutaResumen(), std::string(4, '\0'));
+        escribirFicheroPrueba(c.salidas->dameRutaResumen(), std::string(4, '\0'));
         c.global.comprobar(fallo != Fallo::fatal, "Fallo a mitad del c\xE1lculo");
     }
     void postprocesar(ContextoCalculo& c) override {
         llamadas.push_back("postproceso");
-        escribirFicheroPrueba(c.salidas.dameRutaRes(), "Numero de plantas\n");
-        if (fallo != Fallo::sinTabla) escribirFicheroPrueba(c.salidas.dameRutaTabla(), "tabla");
+        escribirFicheroPrueba(c.salidas->dameRutaRes(), "Numero de plantas\n");
+        if (fallo != Fallo::sinTabla) escribirFicheroPrueba(c.salidas->dameRutaTabla(), "tabla");
     }
 };
 
