@@ -299,3 +299,25 @@ TEST(SimulacionIndirecta, BloqueResumenDeLaZona) {
         EXPECT_FLOAT_EQ(b.consignaRefrigeracion[size_t(h)], 25.0f);
     }
 }
+
+// A peak-load run fills the load tables: at the reference temperature (TC) the zone's
+// reference temperature, after the run (TV) its air temperature; the box at 0 C outside
+// loses heat through its walls in both.
+TEST(SimulacionIndirecta, CargasDePunta) {
+    EdificioPrueba e("", "NUM-HORAS = 48", 0.0f);
+    e.global.ponModoPrograma("PUNTA");
+    e.global.reservarCargas(1);
+    Zona& z = caja(e, 300.0f);
+    SimulacionIndirecta s = simulacion(e);
+    EXPECT_EQ(s.numIteraciones(), 10);
+    s.simular();
+    const CargasHorarias& cargas = e.global.dameCargas();
+    for (int h : {0, 30, 47}) {
+        SCOPED_TRACE(h);
+        EXPECT_FLOAT_EQ(cargas.dameTC(h, 0, 16), 20.0f);
+        EXPECT_FLOAT_EQ(cargas.dameTV(h, 0, 16), z.dameTemperaturasAire()[size_t(h)]);
+        EXPECT_LT(cargas.dameTC(h, 0, 4), 0.0f);   // the box's faces count as its floor
+        EXPECT_LT(cargas.dameTV(h, 0, 0), 0.0f);   // the total
+    }
+    EXPECT_FALSE(s.dameCargasCierre()[0].empty());
+}
