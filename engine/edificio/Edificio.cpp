@@ -21,6 +21,7 @@
 #include "engine/elementos/Underground.h"
 #include "engine/exterior/Excitacion.h"
 #include "engine/exterior/PropRadVariables.h"
+#include "engine/exterior/RecintoRadiacion.h"
 #include "engine/flujos/Domain.h"
 #include "engine/nucleo/ContextoCalculo.h"
 #include "engine/nucleo/Global2.h"
@@ -53,12 +54,6 @@ bool esSi(const LeerBDL& registro, const std::string& clave) {
 }
 
 }  // namespace
-
-// The four faces of a surface: outward and inward, in building coordinates and in the
-// space's frame.
-struct Edificio::Caras {
-    PoliArea *exterior = nullptr, *interior = nullptr, *exteriorLocal = nullptr, *interiorLocal = nullptr;
-};
 
 Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const ListaSchedule& horarios,
                    const CondicionesPolutantes* contaminantes)
@@ -173,19 +168,22 @@ int Edificio::buscarZona(const std::string& nombre, const std::string& mensaje) 
     return int(it - nombresEspacios_.begin());
 }
 
-// Top and bottom elements of the zones an element closes.
-void Edificio::registrarClase(const GeometriaCerramiento& g, const std::string& nombre, int tipo) {
-    if (g.clase == GeometriaCerramiento::Clase::pared) return;
-    const std::string mensaje =
-        "El cerramiento " + nombre + " est\xE1 mal definido. No se encuentra la zona " + g.vecino;
-    int vecina = buscarZona(g.vecino, mensaje);
+// Top and bottom elements of the zones an element closes: its own zone, and for interior
+// walls and panels the zone on its other side too. Answers that zone, looked up always for
+// a panel and for walls only when they close their zone (-1 otherwise).
+int Edificio::registrarClase(const GeometriaCerramiento& g, const std::string& nombre, bool panel, bool interior) {
+    if (g.clase == GeometriaCerramiento::Clase::pared && !panel) return -1;
+    const int vecina =
+        buscarZona(g.vecino, "El cerramiento " + nombre + " est\xE1 mal definido. No se encuentra la zona " + g.vecino);
     const size_t propia = size_t(indiceEspacio_);
     if (g.clase == GeometriaCerramiento::Clase::techo) {
         superior_[propia] = nombre;
-        if (tipo == 2) inferiores_[size_t(vecina)].push_back(nombre);
-    } else {
+        if (panel || interior) inferiores_[size_t(vecina)].push_back(nombre);
+    } else if (g.clase == GeometriaCerramiento::Clase::suelo) {
         inferiores_[propia].push_back(nombre);
+        if (panel) superior_[size_t(vecina)] = nombre;
     }
+    return vecina;
 }
 
 void Edificio::crearCerramiento(int tipo, const std::string& nombre, const DatosEspacio& espacio,
@@ -194,7 +192,7 @@ void Edificio::crearCerramiento(int tipo, const std::string& nombre, const Datos
     LeerBDL registro = tomarRegistro(descripcion_, palabra, nombre, global_);
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_);
-    registrarClase(g, nombre, tipo);
+    registrarClase(g, nombre, false, tipo == 2);
     const bool invertido = g.clase == GeometriaCerramiento::Clase::suelo;
 
     double areaVentanas = 0;
@@ -205,7 +203,8 @@ void Edificio::crearCerramiento(int tipo, const std::string& nombre, const Datos
     const int s = numSuperficies_++;
     ParArea par = parAreaContorno(g.caraExterior(g.enEdificio));
     const std::array<float, 2> areas{float(par.area - areaVentanas), float(par.perimetro)};
-    ponSuperficie(s, c.exterior, nombre, crearPropiedades(registro, PropiedadesRadiantes::Superficie::cerramiento));
+    PropRadVariables* propiedades = crearPropiedades(registro, PropiedadesRadiantes::Superficie::cerramiento);
+    ponSuperficie(s, c.exterior, nombre, propiedades);
     if (tipo <= 1) {
         soleado_->ponSuperficie(llenasSoleado_++, c.exterior);
         superficieMuro_.push_back(s);
@@ -230,7 +229,7 @@ void Edificio::crearCerramiento(int tipo, const std::string& nombre, const Datos
     } else {
         elemento = std::make_unique<Muro1D>(*entorno_, descripcion_, nombre, areas, codigos, invertido);
     }
-    anadirElemento(std::move(elemento), c);
+    anadirElemento(std::move(elemento), c, propiedades);
 }
 
 double Edificio::crearVentana(int tipoAnfitrion, const std::string& nombre, const GeometriaCerramiento& anfitrion) {
@@ -243,7 +242,8 @@ double Edificio::crearVentana(int tipoAnfitrion, const std::string& nombre, cons
     }
     Caras c = crearCaras(anfitrion, rectanguloVentana(anfitrion, d));
     ParArea par = parAreaContorno(anfitrion.caraExterior(anfitrion.aEdificio(rectanguloVentana(anfitrion, d))));
-    ponSuperficie(s, c.exterior, nombre, crearPropiedades(registro, PropiedadesRadiantes::Superficie::ventana));
+    PropRadVariables* propiedades = crearPropiedades(registro, PropiedadesRadiantes::Superficie::ventana);
+    ponSuperficie(s, c.exterior, nombre, propiedades);
 
     std::vector<int> codigos{s, codigoZona(indiceEspacio_)};
     if (tipoAnfitrion == 2) {
@@ -255,7 +255,7 @@ double Edificio::crearVentana(int tipoAnfitrion, const std::string& nombre, cons
     anadirElemento(std::make_unique<Ventana>(*entorno_, *this, descripcion_, global_.siguienteVentana(), nombre, 2,
                                              std::vector<float>{float(par.area), float(par.perimetro)}, codigos,
                                              anfitrion.inclinacion),
-                   c);
+                   c, propiedades);
     superficieVentana_.push_back(s);
     sombreadoVentana_.push_back({float(d.ancho), float(d.alto), float(d.voladizoA), float(d.voladizoB),
                                  float(d.voladizoD), float(d.voladizoAngulo), float(d.voladizoW), float(d.aletaIzqA),
@@ -295,17 +295,7 @@ void Edificio::crearPanelRadiante(const std::string& nombre, const DatosEspacio&
     LeerBDL registro = tomarRegistro(descripcion_, "COOL-PANEL", nombre, global_);
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_, GeometriaCerramiento::Forma::panel);
-    const std::string mensaje =
-        "El cerramiento " + nombre + " est\xE1 mal definido. No se encuentra la zona " + g.vecino;
-    int vecina = buscarZona(g.vecino, mensaje);
-    const size_t propia = size_t(indiceEspacio_);
-    if (g.clase == GeometriaCerramiento::Clase::techo) {
-        superior_[propia] = nombre;
-        inferiores_[size_t(vecina)].push_back(nombre);
-    } else if (g.clase == GeometriaCerramiento::Clase::suelo) {
-        inferiores_[propia].push_back(nombre);
-        superior_[size_t(vecina)] = nombre;
-    }
+    const int vecina = registrarClase(g, nombre, true, false);
     Caras c = crearCaras(g, g.enEspacio);
     ParArea par = g.rectangulo ? parAreaRectangulo(g.longitud, g.altura) : parAreaContorno(g.caraExterior(g.enEdificio));
     EntornoDispositivos dispositivos{global_, contexto_.defectos, *comunDispositivos_,
@@ -423,7 +413,9 @@ void Edificio::anadirCaraZona(int zona, PoliArea* cara) {
     recintosZona_[size_t(zona)]->ponSuperficie(llenasZona_[size_t(zona)]++, cara);
 }
 
-void Edificio::anadirElemento(std::unique_ptr<Elemento> elemento, const Caras& caras) {
+void Edificio::anadirElemento(std::unique_ptr<Elemento> elemento, const Caras& caras,
+                              PropRadVariables* propiedades) {
+    carasElemento_[elemento.get()] = {caras, propiedades};
     elemento->ponPoligonosGlobales(*caras.exterior, *caras.interior);
     elemento->ponPoligonosLocales(*caras.exteriorLocal, *caras.interiorLocal);
     elementos_.push_back(elemento.get());
@@ -598,6 +590,10 @@ void Edificio::crearZonas() {
     entornoZona_->higrometria = {parametros_.higrometriaHR, parametros_.higrometriaG, parametros_.higrometriaN,
                                  parametros_.claseHigrometria};
     entornoZona_->carpetaTmp = contexto_.directorios.dameRutaTMP("");
+    if (excitacion_) {
+        excitacion_->ponCarpetaTrazas(contexto_.directorios.dameRutaTMP(""));
+        entornoZona_->radiacionInterior = this;
+    }
     entornoZona_->claseSuperficie = [this](int s) {
         if (std::find(superficieVentana_.begin(), superficieVentana_.end(), s) != superficieVentana_.end()) return 4;
         return std::find(superficieMuro_.begin(), superficieMuro_.end(), s) != superficieMuro_.end() ? 2 : 0;
@@ -736,6 +732,48 @@ void Edificio::simularMetodoIndirecto(TPrincipal* barra, const std::string&) {
     simulacion_ = std::make_unique<SimulacionIndirecta>(global_, contexto_.defectos, dameZonas(),
                                                         dameMultiplicadores(), parametros_.tipoEdificio, progreso);
     simulacion_->simular();
+}
+
+}  // namespace holva
+
+namespace holva {
+
+// The zone's surfaces as its air sees them, in the zone's element order, with the
+// building's outside and its shades; the excitation traces the sun through them.
+void Edificio::calculada(int posicionZona, std::vector<float>& resultado0, std::vector<float>& resultado1) {
+    RecintoRadiacion recinto;
+    const int codigo = codigoZona(posicionZona);
+    for (const Elemento* e : zonas_.at(size_t(posicionZona))->dameElementos()) {
+        const auto& [caras, propiedades] = carasElemento_.at(e);
+        recinto.zona.push_back({e->dameCodigoCara(1) == codigo ? caras.interior : caras.exterior, propiedades});
+    }
+    for (int s = 0; s < todas_->dameNumSuperficies(); ++s) {
+        auto* cara = static_cast<PoliArea*>(todas_->dameSuperficie(s));
+        if (!cara) continue;
+        SuperficieRadiante r{cara, propiedadSuperficie_[size_t(s)]};
+        bool sombra = false;
+        for (int k = 0; k < llenasSombras_; ++k) sombra = sombra || sombras_->dameSuperficie(k) == cara;
+        (sombra ? recinto.obstaculos : recinto.exteriores).push_back(r);
+    }
+    Excitacion::RepartoCalculado r = excitacion_->repartoCalculado(recinto);
+    resultado0 = std::move(r.invierno);
+    resultado1 = std::move(r.verano);
+}
+
+// The zone's surfaces grouped by direction, floor, roof, window orientation and
+// furniture, shared out by the excitation's seasonal sums of each window group.
+void Edificio::aproximada(const Grupos& grupos, std::vector<float>& resultado0, std::vector<float>& resultado1) {
+    Radiacion::Zona zona;
+    zona.areas = grupos.areas;
+    zona.reflectancias = grupos.valor1;
+    zona.transmitancias = grupos.valor2;
+    for (int o : grupos.orientaciones) zona.orientaciones.push_back(float(o));
+    zona.ratios = grupos.ratios;
+    for (int j = 0; j < grupos.numOrientaciones; ++j) zona.areasVentana.push_back(grupos.areas.at(size_t(6 + j)));
+    zona.fraccionMuebles = grupos.fraccionMobiliario;
+    Excitacion::RepartoEstacional r = excitacion_->repartoAproximado(2, zona, grupos.codigosVentana);
+    resultado0 = std::move(r.invierno);
+    resultado1 = std::move(r.verano);
 }
 
 }  // namespace holva

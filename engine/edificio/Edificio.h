@@ -6,10 +6,12 @@
 #include "engine/edificio/TablaElementos.h"
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/Ventana.h"
+#include "engine/zonas/Zona.h"
 #include "engine/zonas/ZonalZone.h"
 #include "platform/Aleatorio.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +44,7 @@ class ZonalZone;
 // then run by the method of the description. It owns its elements, faces, enclosures,
 // conditions and zones; zones refer to elements and never own them. A description that
 // cannot be built ends the run (FinCalculo, exit 3) naming the record.
-class Edificio : public ZonasElementos, public ServiciosVentana, public ExteriorDirecto {
+class Edificio : public ZonasElementos, public ServiciosVentana, public ExteriorDirecto, public RadiacionInteriorZona {
 public:
     // `excitacion` is told the method, reads the weather and receives the enclosures; it
     // may be null to build the building alone (no weather, no excitation hand-over).
@@ -146,11 +148,19 @@ public:
     // ExteriorDirecto: the weather and the exterior surfaces' series of the run.
     const SeriesClima& clima() const override;
     const SeriesSuperficie& superficie(int codigo) const override;
+    // RadiacionInteriorZona: the APPROACHED and CALCULATED interior sun of a zone.
+    void aproximada(const Grupos& grupos, std::vector<float>& resultado0, std::vector<float>& resultado1) override;
+    void calculada(int posicionZona, std::vector<float>& resultado0, std::vector<float>& resultado1) override;
+
     // The direct method's run context of the zones.
     EntornoZonal& dameEntornoZonal() const { return *entornoZonal_; }
 
 private:
-    struct Caras;
+    // The four faces of a surface: outward and inward, in building coordinates and in the
+    // space's frame.
+    struct Caras {
+        PoliArea *exterior = nullptr, *interior = nullptr, *exteriorLocal = nullptr, *interiorLocal = nullptr;
+    };
 
     void prepararRecintos();
     void prepararExcitacion();
@@ -175,14 +185,15 @@ private:
     void generarParticionesYAristas();
     void generarParticiones();
     void prepararElementosZonas();
-    void registrarClase(const GeometriaCerramiento& g, const std::string& nombre, int tipo);
+    int registrarClase(const GeometriaCerramiento& g, const std::string& nombre, bool panel, bool interior);
     int buscarZona(const std::string& nombre, const std::string& mensaje);
 
     // Faces of a surface in both frames, owned by the building.
     Caras crearCaras(const GeometriaCerramiento& g, const std::vector<Point3>& enEspacio);
     PoliArea* guardarCara(const std::vector<Point3>& puntos);
     PropRadVariables* crearPropiedades(const LeerBDL& registro, PropiedadesRadiantes::Superficie superficie);
-    void anadirElemento(std::unique_ptr<Elemento> elemento, const Caras& caras);
+    void anadirElemento(std::unique_ptr<Elemento> elemento, const Caras& caras,
+                        PropRadVariables* propiedades = nullptr);
     void ponSuperficie(int superficie, PoliArea* cara, const std::string& nombre, PropRadVariables* propiedades);
     void anadirCaraZona(int zona, PoliArea* cara);
 
@@ -216,6 +227,8 @@ private:
     std::vector<std::unique_ptr<PLinea>> lineas_;
     std::vector<std::unique_ptr<PoliArea>> caras_;
     std::vector<std::unique_ptr<PropRadVariables>> propiedades_;
+    // Each element's faces as the building built them and its radiative properties.
+    std::map<const Elemento*, std::pair<Caras, PropRadVariables*>> carasElemento_;
 
     int numSuperficies_ = 0;
     std::unique_ptr<Recinto> todas_, soleado_, virtuales_, sombras_;

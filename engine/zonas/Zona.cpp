@@ -361,6 +361,8 @@ float Zona::volumenNeto() const {
     return (altura_ > h ? altura_ - h : altura_) * area_;
 }
 
+float Zona::dameVolumen() const { return (altura_ - entorno_.defectos.alturaForjado) * area_; }
+
 void Zona::calcularCaudales(CaudalesZona& caudales) {
     caudales_ = &caudales;
     const int n = entorno_.global.dameNumHoras();

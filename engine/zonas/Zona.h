@@ -129,6 +129,7 @@ public:
     float fraccionVentilacion(int hora, const CaudalesZona& caudales) const;
     float temperaturaAireExterior(int hora, float tExterior, float tZona, float caudal) const;
     float volumenNeto() const;
+    float dameVolumen() const;   // (height - slab) x floor area, as the result block gives it
     static void fechaDeHora(int hora, int& horaDia, int& dia, int& mes);
 
     // Cooling loads at the reference temperature, before the hour loop.

@@ -332,42 +332,139 @@ TEST(Edificio, AristasYPuentesTermicos) {
     EXPECT_GT(puentes, 0.0);
 }
 
-// The whole chain over a month of Madrid's weather: the building hands its outside to
-// the excitation, the zones run with their coupling, and the heating each zone needs in
-// January is positive and never more than its envelope's U·A and its outdoor air (the
-// space's air changes at rho cp) times the largest indoor-outdoor difference, twice over.
+// The whole chain over a month of Madrid's weather, with each interior sun distribution:
+// the building hands its outside to the excitation, the zones run with their coupling,
+// and the heating each zone needs in January is positive and never more than its
+// envelope's U·A and its outdoor air (the space's air changes at rho cp) times the
+// largest indoor-outdoor difference, twice over.
 TEST(Edificio, EnEneroLaCalefaccionCompensaLasPerdidas) {
-    const std::string texto = cambiar(ejemploAmpliado(), "           END-MONTH = 12\n           END-DAY   = 31",
-                                      "           END-MONTH = 1\n           END-DAY   = 31");
-    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"));
-    Edificio& e = *p.edificio;
-    ASSERT_EQ(p.global->dameNumHoras(), 31 * 24);
-    e.simular(nullptr, "");
-    ASSERT_NE(e.dameSimulacionIndirecta(), nullptr);
-    const std::vector<float>& tSeca = p.excitacion->dameClima().tSeca;
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k);
-        const Zona& z = *e.dameZona(k);
-        double calefaccion = 0, maximo = 0;
-        for (int h = 0; h < p.global->dameNumHoras(); ++h) {
-            const float carga = z.dameCarga(h);
-            ASSERT_TRUE(std::isfinite(carga));
-            if (carga < 0) calefaccion -= carga;
-            maximo = std::max(maximo, double(-carga));
-            EXPECT_TRUE(std::isfinite(z.dameTemperatura(h)));
+    for (const char* radiacion : {"NO", "APPROACHED", "CALCULATED"}) {
+        SCOPED_TRACE(radiacion);
+        std::string texto = cambiar(ejemploAmpliado(), "           END-MONTH = 12\n           END-DAY   = 31",
+                                    "           END-MONTH = 1\n           END-DAY   = 31");
+        for (int k = 0; k < 2; ++k)
+            texto = cambiar(texto, "INTERIOR-RADIATION  = NO", std::string("INTERIOR-RADIATION  = ") + radiacion + " ");
+        ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"));
+        Edificio& e = *p.edificio;
+        ASSERT_EQ(p.global->dameNumHoras(), 31 * 24);
+        e.simular(nullptr, "");
+        ASSERT_NE(e.dameSimulacionIndirecta(), nullptr);
+        const std::vector<float>& tSeca = p.excitacion->dameClima().tSeca;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            const Zona& z = *e.dameZona(k);
+            double calefaccion = 0, maximo = 0;
+            for (int h = 0; h < p.global->dameNumHoras(); ++h) {
+                const float carga = z.dameCarga(h);
+                ASSERT_TRUE(std::isfinite(carga));
+                if (carga < 0) calefaccion -= carga;
+                maximo = std::max(maximo, double(-carga));
+                EXPECT_TRUE(std::isfinite(z.dameTemperatura(h)));
+            }
+            EXPECT_GT(calefaccion, 0.0);
+            double ua = 0;
+            for (const Elemento* el : z.dameElementos()) {
+                float v = 0;
+                el->dameUA(v);
+                ua += v + el->dameCoeficientePuentes();
+            }
+            const double tMin = *std::min_element(tSeca.begin(), tSeca.end());
+            const double renovaciones = 55.0 * z.dameArea() * z.dameAltura() * 1.2 * 1005 / 3600;
+            EXPECT_LT(maximo, 2 * (ua + renovaciones) * (20 - tMin));
+            EXPECT_GT(maximo, 0.5 * (ua + renovaciones) * 5);
         }
-        EXPECT_GT(calefaccion, 0.0);
-        // Losses: envelope conduction plus air changes of the volume at rho cp.
-        double ua = 0;
-        for (const Elemento* el : z.dameElementos()) {
-            float v = 0;
-            el->dameUA(v);
-            ua += v;
-        }
-        const double tMin = *std::min_element(tSeca.begin(), tSeca.end());
-        for (const Elemento* el : z.dameElementos()) ua += el->dameCoeficientePuentes();
-        const double renovaciones = 55.0 * z.dameArea() * z.dameAltura() * 1.2 * 1005 / 3600;
-        EXPECT_LT(maximo, 2 * (ua + renovaciones) * (20 - tMin));
-        EXPECT_GT(maximo, 0.5 * (ua + renovaciones) * 5);
     }
+}
+
+// Cool panels are elements but no surfaces: a wall panel 3 m long and 0.6 m high on the
+// first room's south side (area 1.8, perimeter 7.2) faces its own zone on both sides; a
+// ceiling panel of the second room closes it from above and from below.
+TEST(Edificio, PanelesRadiantes) {
+    const std::string panel = " METHOD = TRANSFER_FUNCTION\n TRAN-FUNC-NAME = \"Losa\"\n N-EXC = 3\n WATER-TEMP = 16\n"
+                              " WATER-FLOW = 0.05\n DIAMETER = 0.015\n LENGTH = 20\n N-DUCTS = 4\n"
+                              " WATER-FILM-COEF = 500\n";
+    std::string texto = cambiar(entradaEjemplo(), "            \"P01_E01_Techo\" = ROOF",
+                                "\"PanelPared\" = COOL-PANEL\n LOCATION = SPACE-V1\n WIDTH = 3\n HEIGHT = 0.6\n Z = 1\n" +
+                                    panel + " ..\n            \"P01_E01_Techo\" = ROOF");
+    texto = cambiar(texto, "$             HORARIOS",
+                    "\"PanelTecho\" = COOL-PANEL\n LOCATION = TOP\n" + panel + " ..\n$             HORARIOS");
+    texto += leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/losa.inp");
+    ConstruccionPrueba p(texto, "DIRECTO");
+    const Edificio& e = *p.edificio;
+    EXPECT_EQ(e.dameNumSuperficies(), 9);   // panels take no surface number
+    const Elemento* pared = buscar(e, "\"PanelPared\"");
+    ASSERT_NE(pared, nullptr);
+    EXPECT_NEAR(pared->dameArea(0), 1.8, 1e-4);
+    EXPECT_NEAR(pared->dameArea(1), 7.2, 1e-4);
+    EXPECT_EQ(pared->dameCodigoCara(0), codigoZona(0));
+    EXPECT_EQ(pared->dameCodigoCara(1), codigoZona(0));
+    std::vector<Point3> contorno = puntosCara(pared->damePoligonoLocalEdificio());
+    ASSERT_EQ(contorno.size(), 4u);
+    EXPECT_NEAR(contorno[0].z, 1, 1e-5);
+    EXPECT_NEAR(contorno[2].z, 1.6, 1e-5);
+    // The ceiling panel follows the second room's roof: it is that room's top element and
+    // one of its bottom elements.
+    EXPECT_EQ(e.dameElementoSuperior(1), "\"PanelTecho\"");
+    EXPECT_EQ(e.dameElementosInferiores(1), std::vector<std::string>{"\"PanelTecho\""});
+    EXPECT_NE(e.dameZonaZonal(0), nullptr);
+    EXPECT_EQ(e.dameZona(0), nullptr);
+}
+
+// A window in the interior wall joins the two zones like its host and files its faces in
+// the sunlit enclosure and its zone's; a virtual surface lands in the virtual-surfaces
+// enclosure, or in the zone whose interior radiation is calculated when there is one.
+TEST(Edificio, VentanaInteriorYSuperficiesVirtuales) {
+    const std::string ventana = "\"Puerta\" = WINDOW\n X = 1\n Y = 0\n HEIGHT = 2\n WIDTH = 0.8\n"
+                                " GAP = \"Ventana doble\"\n GLASS-TYPE = \"Doble 4-12-4\"\n ..\n";
+    const std::string virtual_ = "\"Velo\" = VIRTUAL-SURFACE\n HEIGHT = 2\n WIDTH = 3\n X = 1\n Y = 1\n Z = 0\n"
+                                 " AZIMUTH = 180\n TILT = 90\n ..\n";
+    struct Caso {
+        const char* radiacion;
+        int virtuales, carasZona0;
+    };
+    const Caso casos[] = {{"NO", 1, 6 + 1 + 1}, {"CALCULATED", 0, 6 + 1 + 1 + 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.radiacion);
+        std::string texto = cambiar(ejemploAmpliado(), " NEXT-TO = \"P01_E02\"\n ..\n",
+                                    " NEXT-TO = \"P01_E02\"\n ..\n" + ventana);
+        texto = cambiar(texto, "$             HORARIOS", virtual_ + "$             HORARIOS");
+        texto = cambiar(texto, "INTERIOR-RADIATION  = NO", std::string("INTERIOR-RADIATION  = ") + c.radiacion + " ");
+        ConstruccionPrueba p(texto);
+        const Edificio& e = *p.edificio;
+        const Elemento* puerta = buscar(e, "\"Puerta\"");
+        ASSERT_NE(puerta, nullptr);
+        EXPECT_EQ(puerta->dameCodigoCara(0), codigoZona(1));
+        EXPECT_EQ(puerta->dameCodigoCara(1), codigoZona(0));
+        EXPECT_EQ(e.dameNumSoleadas(), 9 + 1);
+        EXPECT_EQ(e.dameNumVirtuales(), c.virtuales);
+        EXPECT_EQ(e.dameNumCarasZona(0), c.carasZona0);
+        EXPECT_TRUE(e.esSuperficieVirtual(e.dameNumSuperficies() - 1));
+        EXPECT_EQ(e.dameNombreSuperficie(e.dameNumSuperficies() - 1), "\"Velo\"");
+    }
+}
+
+// A Trombe wall on a side of its room spans that side from the floor up by the room's
+// height and takes a surface number, but no place in the sunlit or the zone's enclosure;
+// a tilt of 170 without LOCATION makes it a bottom element of its zone.
+TEST(Edificio, MurosTrombe) {
+    const std::string registros = "\"VT\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 0.95\n"
+                                  " GLASS-CONDUCTANCE = 5.0\n ..\n\"CU\" = CONSTRUCTION\n TYPE = U-VALUE\n"
+                                  " U-VALUE = 2.0\n ..\n";
+    const std::string trombe = " GLASS-TYPE = \"VT\"\n CONSTRUCTION = \"CU\"\n ABSORPTANCE = 0.9\n";
+    std::string texto = cambiar(entradaEjemplo(), "            \"P01_E02_Techo\" = ROOF",
+                                "\"Trombe\" = TROMBE-WALL\n LOCATION = SPACE-V3\n" + trombe +
+                                    " ..\n\"TrombeSuelo\" = TROMBE-WALL\n TILT = 170\n WIDTH = 1\n HEIGHT = 1\n" +
+                                    trombe + " ..\n            \"P01_E02_Techo\" = ROOF");
+    ConstruccionPrueba p(texto + registros);
+    const Edificio& e = *p.edificio;
+    const Elemento* t = buscar(e, "\"Trombe\"");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->dameArea(0), 4 * 2.7, 1e-3);
+    EXPECT_GE(t->dameCodigoCara(0), 0);
+    EXPECT_EQ(t->dameCodigoCara(1), codigoZona(1));
+    EXPECT_NE(e.dameRecintoTodas().dameSuperficie(t->dameCodigoCara(0)), nullptr);
+    EXPECT_EQ(e.dameNumSuperficies(), 9 + 2);
+    EXPECT_EQ(e.dameNumSoleadas(), 9);
+    EXPECT_EQ(e.dameNumCarasZona(1), 4);
+    EXPECT_EQ(e.dameElementosInferiores(1), std::vector<std::string>{"\"TrombeSuelo\""});
 }
