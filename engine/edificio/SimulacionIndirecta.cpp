@@ -8,6 +8,8 @@
 #include "engine/zonas/InfiltracionEdificio.h"
 #include "engine/zonas/Zona.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -73,14 +75,28 @@ float SimulacionIndirecta::calcularInfiltracion() {
     return infiltracion.calcular();
 }
 
+void SimulacionIndirecta::calcularCaudales() {
+    paraCadaZona([&](Zona& z, size_t p) { z.calcularCaudales(caudales_[p]); });
+}
+
+// The elements' whole-run temporaries are freed at the top of the heap; trimming the heap
+// at each free and growing it again at the next allocation made the run several times
+// slower than its arithmetic. The heap keeps a working margin instead.
+void SimulacionIndirecta::reservarMargenMemoria() {
+    constexpr int margen = 64 << 20;
+    mallopt(M_TOP_PAD, margen);
+    mallopt(M_TRIM_THRESHOLD, 2 * margen);
+}
+
 void SimulacionIndirecta::simular() {
+    reservarMargenMemoria();
     const std::string& modo = global_.dameModoPrograma();
     const bool zenda = modo == "ZENDA";
     const int nHoras = global_.dameNumHoras();
     if (progreso_.ponMaximo) progreso_.ponMaximo(int(zonas_.size()) * (zenda ? 1 : 2));
     comprobarAcondicionadas();
     paraCadaZona([](Zona& z, size_t) { z.calcularRadiacionInterior(); });
-    paraCadaZona([&](Zona& z, size_t p) { z.calcularCaudales(caudales_[p]); });
+    calcularCaudales();
     infiltracion_ = calcularInfiltracion();
     for (size_t p = 0; p < zonas_.size(); ++p) {
         if (Zona* z = zonas_[p]) {

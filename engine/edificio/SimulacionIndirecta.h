@@ -33,6 +33,8 @@ public:
     // Everything up to the zone hour files. No conditioned zone ends the run (exit 3).
     void simular();
 
+    // Every zone's outdoor air and air from other zones, into its row of the table.
+    void calcularCaudales();
     // The building's air infiltration rate (1/h) from the habitable zones' windows,
     // volumes and first-hour outdoor air.
     float calcularInfiltracion();
@@ -56,6 +58,7 @@ public:
 private:
     template <class F> void paraCadaZona(F&& f);
     template <class F> void porHabitabilidad(F&& f);
+    static void reservarMargenMemoria();
     void comprobarAcondicionadas() const;
     void bucleHorario();
     void avanzar() const;

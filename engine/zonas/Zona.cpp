@@ -17,6 +17,7 @@
 #include "engine/zonas/RepartoRadiacion.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -53,6 +54,14 @@ float calorLatente(float tExterior, float wExterior, float tZona, float hrZona, 
     zona.pont_hr(tZona, hrZona * 100.0f, presionAtmosferica);
     zona.ponm(masa, "kg/s");
     return dameQLat(exterior, zona);
+}
+
+// " %f" of a value, the same bytes as printf's without its cost (a year of lines per zone).
+void anadirFijo(std::string& linea, double v) {
+    char texto[352];
+    texto[0] = ' ';
+    const auto r = std::to_chars(texto + 1, texto + sizeof texto, v, std::chars_format::fixed, 6);
+    linea.append(texto, r.ptr);
 }
 
 }  // namespace
@@ -1114,9 +1123,13 @@ void Zona::escribirFicheroZona() {
                                  s1, l1, s2, l2};
             g.ponCargasTV(h, damePosicion(), v);
         }
-        std::fprintf(f, "\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", h, int(sistemas_.ventilador[i]),
-                     encendido(h) ? 1 : 0, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
-                     g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
+        std::string linea = "\n" + std::to_string(h) + " " + std::to_string(int(sistemas_.ventilador[i])) +
+                            (encendido(h) ? " 1" : " 0");
+        for (int k = 0; k < 10; ++k) anadirFijo(linea, c[size_t(k)]);
+        anadirFijo(linea, g.dameRoCp(tSegunda));
+        anadirFijo(linea, area_ > 0.0f ? v0 / area_ : 0.0f);
+        anadirFijo(linea, d.f);
+        std::fputs(linea.c_str(), f);
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;

@@ -1,10 +1,12 @@
 // The indirect-method run over zones of real walls: steady boxes against U A dT, the
 // breakdown of the zone hour files against the system load, coupling iterations.
 #include "engine/edificio/SimulacionIndirecta.h"
+#include "engine/zonas/InfiltracionEdificio.h"
 #include "engine/zonas/tests/PruebasZona.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -102,6 +104,21 @@ TEST(SimulacionIndirecta, CajaEntreConsignasSinDemanda) {
         ASSERT_FALSE(z.encendido(h)) << h;
     }
     EXPECT_NEAR(z.dameTemperaturasAire()[e.n - 1], 22.0f, 0.05f);
+    // The zone hour file: a head without line end, then one line per hour, each after a
+    // line end: hour, fan, system flag and thirteen "%f" values.
+    const std::string texto = textoFichero(carpetaPrueba() + "/E001.txt");
+    const size_t fin = texto.find('\n');
+    EXPECT_EQ(texto.substr(0, fin), "\"P1\" Area: 20.000000 m2");
+    EXPECT_EQ(texto.substr(fin, 7), "\n0 1 0 ");
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), e.n);
+    std::istringstream primera(texto.substr(fin + 1, texto.find('\n', fin + 1) - fin - 1));
+    std::string campo;
+    int campos = 0;
+    while (primera >> campo)
+        if (++campos > 3) {
+            EXPECT_EQ(campo.size() - campo.find('.'), 7u) << campo;
+        }
+    EXPECT_EQ(campos, 16);
 }
 
 // A year of three zones (people, a partition, a multiplied zone and a non-habitable
@@ -204,4 +221,36 @@ TEST(SimulacionIndirecta, SinEspaciosAcondicionados) {
     SimulacionIndirecta s(e.global, e.defectos, {nullptr, e.zonas[0].get()}, {1.0f, 1.0f}, "Unifamiliar");
     const std::string m = mensajeFin([&] { s.simular(); });
     EXPECT_NE(m.find("No existen espacios acondicionados en el edificio"), std::string::npos) << m;
+}
+
+// The building's infiltration rate gathers the habitable zones only: their volume (net
+// height x area) and their first-hour outdoor air; without habitable zones it is 0.
+TEST(SimulacionIndirecta, InfiltracionDeLasZonasHabitables) {
+    const std::string texto = "\"AIRE\" = SPACE\n  AIR-CHANGES/HR = 0.4\n  ..\n"
+                              "\"Infiltra\" = SPACE-CONDITIONS\n  TEMPERATURE = 20\n  INF-SCHEDULE = \"UNO\"\n  ..\n";
+    for (bool habitable : {true, false}) {
+        SCOPED_TRACE(habitable);
+        EdificioPrueba e(texto, "NUM-HORAS = 24");
+        EdificioPrueba::DatosZona d;
+        d.nombre = habitable ? "\"AIRE\"" : "\"NOHAB\"";
+        d.condiciones = "\"Infiltra\"";
+        d.altura = 3.3f;
+        Zona& z = e.anadirZona(d);
+        EdificioPrueba::DatosZona nohab;
+        nohab.nombre = "\"NOHAB\"";
+        e.anadirZona(nohab);
+        e.anadirMuro("\"LIGERO\"", 10.0f, 0, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.calcularCaudales();
+        InfiltracionEdificio::Datos esperados;
+        if (habitable) {
+            esperados.v = 3.0f * 20.0f;
+            esperados.qv = 0.4f * 60.0f;
+        }
+        EXPECT_NEAR(s.calcularInfiltracion(), InfiltracionEdificio::calcular(esperados), 1e-6f);
+        if (!habitable) {
+            EXPECT_EQ(s.calcularInfiltracion(), 0.0f);
+        }
+    }
 }

@@ -415,3 +415,42 @@ TEST(Zona, GruposDeSuperficiesAproximados) {
     EXPECT_FLOAT_EQ(g.valor1[1], 0.3f);   // an empty wall direction
     EXPECT_EQ(g.ratios, std::vector<float>{1.0f});
 }
+
+// The temperature a zone shows its neighbours in a peak-load run, by its peak-load type;
+// outside that mode always its air temperature.
+TEST(Zona, TemperaturaSegunTipoDeCargaPunta) {
+    struct Caso {
+        const char* modo;
+        const char* registro;
+        float invierno, verano;   // shown at a heating-season hour and at another hour
+    };
+    // Air and reference 20, set points 20 / 25, outside 5 (season 1 in January only).
+    const Caso casos[] = {
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-TI", 20.0f, 25.0f},
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-TI PEAK-LOAD-TEMP-W = 18 PEAK-LOAD-TEMP-S = 27", 18.0f, 27.0f},
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-TI PEAK-LOAD-TEMP-SCH = \"UNO\"", 1.0f, 1.0f},
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-DELTA-TI PEAK-LOAD-TEMP-SCH = \"CERO\"", 20.0f, 20.0f},
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-DELTA-TI PEAK-LOAD-TEMP-SCH = \"UNO\"", 26.0f, 26.0f},
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-TM", 12.5f, 12.5f},
+        {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-TP", 5.0f, 5.0f},
+        {"PUNTA", "PEAK-LOAD-TYPE = OTRO", 20.0f, 20.0f},
+        {"DEMANDA", "PEAK-LOAD-TYPE = CONDITIONED-TI", 20.0f, 20.0f},
+    };
+    const std::string estacion = "\"DENERO\" = SCHEDULE-PD\n  MONTH = ( 1, 12 )\n  DAY = ( 31, 31 )\n"
+                                 "  WEEK-SCHEDULES = ( \"S1\", \"S0\" )\n  ..\n"
+                                 "\"Punta\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n"
+                                 "  COOL-TEMP-SCH = \"VEINTICINCO\"\n  SEASON-SCH = \"DENERO\"\n  ..\n";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.registro);
+        EdificioPrueba e(estacion + "\"T\" = SPACE\n  " + c.registro + "\n  ..\n", "", 5.0f);
+        e.global.ponModoPrograma(c.modo);
+        auto d = datos("\"T\"");
+        d.sistemas = "\"Punta\"";
+        Zona& z = e.anadirZona(d);
+        e.anadirMuro("\"LIGERO\"", 10.0f, 0, z.dameCodigo());
+        e.prepararZonas();
+        if (std::string(c.modo) == "PUNTA") z.leerTipoCargaPunta();
+        EXPECT_FLOAT_EQ(z.dameTemperatura(10), c.invierno);
+        EXPECT_FLOAT_EQ(z.dameTemperatura(5000), c.verano);
+    }
+}
