@@ -178,3 +178,30 @@ TEST(RadiacionCalculada, VidrioInteriorNoEsEntrada) {
         EXPECT_NEAR(suma(b.absorbida) + b.saliente, b.entrante, 1e-6 * b.entrante);
     }
 }
+
+// A skylight under the open sky lets in tau A of the horizontal beam at every sun position
+// and tau A of the horizontal diffuse: the whole sky is above it.
+TEST(RadiacionCalculada, LucernarioACieloAbierto) {
+    const TrayectoriaSolar& t = trayectoria40();
+    const float tau = 0.7f;
+    Sala sala;
+    sala.zona({{0, 0, 0}, {4, 0, 0}, {0, 5, 0}, 0.0f, 0.3f});   // floor
+    sala.zona({{0, 0, 0}, {0, 0, 3}, {4, 0, 0}});                // south
+    sala.zona({{0, 5, 0}, {4, 0, 0}, {0, 0, 3}});                // north
+    sala.zona({{0, 0, 0}, {0, 5, 0}, {0, 0, 3}});                // west
+    sala.zona({{4, 0, 0}, {0, 0, 3}, {0, 5, 0}});                // east
+    sala.zona({{0, 0, 3}, {0, 2, 0}, {4, 0, 0}, 0.0f, 0.7f});    // ceiling around the skylight
+    sala.zona({{0, 3, 3}, {0, 2, 0}, {4, 0, 0}, 0.0f, 0.7f});
+    sala.zona({{0, 2, 3}, {0, 1, 0}, {1, 0, 0}, 0.0f, 0.7f});
+    sala.zona({{3, 2, 3}, {0, 1, 0}, {1, 0, 0}, 0.0f, 0.7f});
+    sala.zona({{1, 2, 3}, {0, 1, 0}, {2, 0, 0}, tau, 0.1f});     // the skylight, 2 m2
+    RadiacionCalculada r(t, 13, sala.recinto);
+    r.trazarRecinto();
+    EXPECT_NEAR(r.dameDifusaEntrante(), tau * 2.0, 1e-6);
+    for (int i = 0; i < t.dameNumeroPosiciones(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(r.dameHazEntrante(i), tau * 2.0, 1e-5);
+        const RadiacionCalculada::Balance b = r.balanceHora({{i, 1.0}}, 900.0f, 150.0f);
+        EXPECT_NEAR(suma(b.absorbida) + b.saliente, b.entrante, 1e-6 * b.entrante);
+    }
+}
