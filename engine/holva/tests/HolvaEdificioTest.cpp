@@ -47,24 +47,6 @@ std::string cambiar(std::string texto, const std::string& desde, const std::stri
     return texto;
 }
 
-std::vector<std::string> lineas(const std::string& texto) {
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) v.push_back(l);
-    return v;
-}
-
-std::vector<double> numeros(const std::string& linea) {
-    std::vector<double> v;
-    std::istringstream in(linea);
-    for (std::string campo; std::getline(in, campo, ',');) {
-        char* fin = nullptr;
-        const double x = std::strtod(campo.c_str(), &fin);
-        if (fin != campo.c_str()) v.push_back(x);
-    }
-    return v;
-}
-
 // The building block of a result file: annual figures, and per zone its name, area,
 // multiplier and annual heating and cooling (kWh/m2).
 struct DemandaEdificio {
@@ -78,18 +60,18 @@ struct DemandaEdificio {
 
 DemandaEdificio leerEdificio(const std::string& res) {
     DemandaEdificio e;
-    const auto l = lineas(res);
+    const auto l = lineasTexto(res);
     size_t i = 0;
     while (i < l.size() && l[i] != "RESULTADOS A NIVEL EDIFICIO") ++i;
     if (i + 10 >= l.size()) return e;
-    const auto anual = numeros(l[i + 2]);
+    const auto anual = numerosLinea(l[i + 2]);
     e.calefaccion = anual.at(0);
     e.refrigeracion = anual.at(1);
     const int n = std::atoi(l[i + 9].c_str());
     for (int k = 0; k < n; ++k) {
         const std::string& fila = l[i + 11 + size_t(k)];
         const size_t coma = fila.find(", ");
-        const auto v = numeros(fila.substr(coma + 1));
+        const auto v = numerosLinea(fila.substr(coma + 1));
         e.zonas.push_back({fila.substr(0, coma), v.at(0), v.at(1), v.at(2), v.at(3)});
     }
     return e;
@@ -100,7 +82,7 @@ DemandaEdificio leerEdificio(const std::string& res) {
 // heating and cooling, months of one kind taking all, small months dropped.
 std::array<double, 2> demandaDeHoras(const std::string& texto, const Global2& g, const holva::ValoresPorDefecto& d) {
     static constexpr int finMes[12] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
-    const auto l = lineas(texto);
+    const auto l = lineasTexto(texto);
     std::array<double, 2> anual{};
     double q = 0, c = 0, f = 0;
     int mes = 0;
@@ -294,6 +276,8 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
         EXPECT_EQ(esperar(corridas[k], std::chrono::seconds(300)), c.codigo) << inst.leer("salida.txt");
         EXPECT_NE(inst.leer("TMP/Error.log").find(c.errorLog), std::string::npos) << inst.leer("TMP/Error.log");
         for (const char* r : resultados) EXPECT_FALSE(inst.existe(r)) << r;
-        if (c.codigo == 2) EXPECT_NE(inst.leer("TMP/newBDL.log").find("Ulimite"), std::string::npos);
+        if (c.codigo == 2) {
+            EXPECT_NE(inst.leer("TMP/newBDL.log").find("Ulimite"), std::string::npos);
+        }
     }
 }
