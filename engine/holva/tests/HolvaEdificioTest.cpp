@@ -235,13 +235,15 @@ TEST(HolvaEdificio, EjemploYEdificioDeDiezEspacios) {
 }
 
 // Runs that cannot finish: a space without a floor and a wall naming a construction that
-// does not exist (exit 3, the reason in Error.log), and the requirements stop of a building
-// that fails them (exit 2, both logs). The results of an earlier run are gone, and the run
-// left none of its own.
+// does not exist (exit 3, the reason in Error.log), a result file that cannot be created
+// (a folder stands in its place: exit 3), and the requirements stop of a building that
+// fails them (exit 2, both logs). The results of an earlier run are gone, and the run left
+// none of its own.
 TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
     struct Caso {
         const char* nombre;
         std::string descripcion;
+        const char* carpetaEnLugarDe;   // a result file that cannot be created, or none
         int codigo;
         const char* errorLog;
     };
@@ -250,13 +252,16 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
         {"sin_suelo",
          cambiar(cambiar(ejemplo, "\"P01_E01_Solera\" = UNDERGROUND-WALL", "\"P01_E01_Solera\" = CUBIERTA-NO"),
                  "\"P01_E02_Solera\" = UNDERGROUND-WALL", "\"P01_E02_Solera\" = CUBIERTA-NO"),
-         3, "no tiene definido ning\xFAn suelo"},
+         nullptr, 3, "no tiene definido ning\xFAn suelo"},
         {"construccion_que_falta",
-         cambiar(ejemplo, "CONSTRUCTION  = \"Cubierta plana\"", "CONSTRUCTION  = \"Cubierta que no existe\""), 3,
-         "Cubierta que no existe"},
+         cambiar(ejemplo, "CONSTRUCTION  = \"Cubierta plana\"", "CONSTRUCTION  = \"Cubierta que no existe\""), nullptr,
+         3, "Cubierta que no existe"},
+        {"resultados_sin_crear", ejemplo, "RES/rr", 3, "RES/rr"},
+        {"resultado_sin_crear", ejemplo, "RES/newBDL.res", 3, "newBDL.res"},
+        {"resumen_sin_crear", ejemplo, "TMP/ResumenRCC.bin", 3, "consumo"},
         {"parada_por_requisitos",
-         cambiar(ejemplo, "STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"", "STOP-AFTER-MINIMUM-REQUIREMENTS = \"YES\""), 2,
-         "NO CUMPLE"},
+         cambiar(ejemplo, "STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"", "STOP-AFTER-MINIMUM-REQUIREMENTS = \"YES\""),
+         nullptr, 2, "NO CUMPLE"},
     };
     const char* resultados[] = {"RES/newBDL.res", "RES/newBDL.tbl", "RES/rr", "TMP/ResumenRCC.bin", "TMP/E001.txt",
                                 "TMP/E002.txt"};
@@ -264,9 +269,14 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
     std::vector<Corrida> corridas;
     for (const auto& c : casos) {
         instalaciones.emplace_back(std::string("fallo_") + c.nombre);
-        instalar(instalaciones.back(), c.descripcion);
-        for (const char* r : resultados) instalaciones.back().escribir(r, "de una ejecuci\xF3n anterior");
-        corridas.push_back(lanzar(instalaciones.back(), palabras));
+        const InstalacionPrueba& inst = instalaciones.back();
+        instalar(inst, c.descripcion);
+        for (const char* r : resultados) inst.escribir(r, "de una ejecuci\xF3n anterior");
+        if (c.carpetaEnLugarDe) {
+            inst.borrar(c.carpetaEnLugarDe);
+            std::filesystem::create_directory(inst.carpeta + c.carpetaEnLugarDe);
+        }
+        corridas.push_back(lanzar(inst, palabras));
     }
     for (size_t k = 0; k < corridas.size(); ++k) {
         const Caso& c = casos[k];
@@ -275,7 +285,7 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
         ASSERT_GT(corridas[k].pid, 0);
         EXPECT_EQ(esperar(corridas[k], std::chrono::seconds(300)), c.codigo) << inst.leer("salida.txt");
         EXPECT_NE(inst.leer("TMP/Error.log").find(c.errorLog), std::string::npos) << inst.leer("TMP/Error.log");
-        for (const char* r : resultados) EXPECT_FALSE(inst.existe(r)) << r;
+        for (const char* r : resultados) EXPECT_FALSE(std::filesystem::is_regular_file(inst.carpeta + r)) << r;
         if (c.codigo == 2) {
             EXPECT_NE(inst.leer("TMP/newBDL.log").find("Ulimite"), std::string::npos);
         }
