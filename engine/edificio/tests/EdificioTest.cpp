@@ -81,6 +81,7 @@ TEST(Edificio, EspacioMultiplicado) {
     EXPECT_FLOAT_EQ(e.dameMultiplicador(2), 2.0f);
     EXPECT_EQ(e.dameNumElementos(), 9);
     EXPECT_EQ(e.dameZona(2), nullptr);
+    EXPECT_EQ(e.dameRecintoZona(2).dameNumSuperficies(), 0);
     EXPECT_NE(e.dameZona(0), nullptr);
     EXPECT_NE(e.dameZona(1), nullptr);
 }
