@@ -42,14 +42,16 @@ Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::stri
 }
 
 Muro1D::Muro1D(CopiaZonal, const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
-               const std::array<float, 2>& areas, const std::array<int, 2>& codigos)
+               const std::array<float, 2>& areas, const std::array<int, 2>& codigos,
+               const std::vector<int>* zonasEstanque)
     : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, false) {
-    leerMuro(lector, true);
+    static const std::vector<int> ninguna;
+    leerMuro(lector, true, zonasEstanque ? zonasEstanque : &ninguna);
 }
 
 // The wall record; a zonal copy keeps the element defaults for the requirement flag
 // and the outside film functions.
-void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
+void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal, const std::vector<int>* zonasEstanque) {
     const LeerBDL registro = buscarRegistro(lector, nombre);
     entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombre);
     metodoConduccion = entorno.metodoDirecto ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
@@ -79,6 +81,7 @@ void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
     if (contaminantes) leerRecubrimiento(lector, construccion);
     leerConstruccion(lector, construccion, malDefinida, copiaZonal);
     if (contaminantes && !esConstruccionU) crearModelosContaminantes(lector);
+    if (entorno.dispositivos) entorno.dispositivos->crear(*this, lector, registro, true, zonasEstanque);
     capas.calcularEspesorEquivalenteVapor(limiteEspesorVapor);
 }
 

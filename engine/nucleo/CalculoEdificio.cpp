@@ -120,6 +120,8 @@ void ejecutarCalculo(TPrincipal& forma, const FicherosMotor& ficheros, Directori
     } catch (const FinCalculo& e) {
         global.comprobar(false, e.what());
     }
+    // The zone hour files of the description's spaces, before anything can fail on them.
+    salidas.ponNumZonas(lector->contarRegistros("SPACE"));
     std::unique_ptr<ValoresPorDefecto> defectos;
     try {
         defectos = std::make_unique<ValoresPorDefecto>(rutaDefectos);

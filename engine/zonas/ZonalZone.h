@@ -211,6 +211,8 @@ private:
     void balanceIdealSystemPdec(const Entradas& e, Concentraciones& c);
     void balanceFullyMixedAirRadiator(const Entradas& e, Concentraciones& c);
     void balanceIdealSystemAirRadiator(const Entradas& e, Concentraciones& c);
+    void balanceMezclado(const Entradas& e, Concentraciones& c, bool freeCooling, float caudalOtra,
+                         float temperaturaOtra, bool otraSiempre);
     void pollutantBalance(const Entradas& e, float caudalImpulsion, float caudalExterior, Concentraciones& c);
     void closeBalance(const Entradas& e, float t, float w);
 

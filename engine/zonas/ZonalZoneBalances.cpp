@@ -389,42 +389,39 @@ void nodoMezclado(const ZonalZone::Entradas& e, const ZonalZone::Ventilacion& v,
 
 }  // namespace
 
-void ZonalZone::balanceFullyMixed(const Entradas& e, Concentraciones& c) {
+// The fully mixed routines: ventilation and coil, then the air node with one more
+// stream at the outdoor humidity (the infiltration while the fan is off, or the air
+// radiator's stream whether it runs or not).
+void ZonalZone::balanceMezclado(const Entradas& e, Concentraciones& c, bool freeCooling, float caudalOtra,
+                                float temperaturaOtra, bool otraSiempre) {
     OpcionesVentilacion o;
+    o.freeCooling = freeCooling;
     o.retornoT = e.t0;
     o.retornoW = e.w0;
     const Ventilacion v = ventilar(e, o, freeCoolingState_);
-    const Entrada infiltracion{v.enMarcha ? 0.0f : e.mInfiltracion, e.to};
+    const Entrada otra{v.enMarcha && !otraSiempre ? 0.0f : caudalOtra, temperaturaOtra};
     float t = 0, w = 0;
-    nodoMezclado(e, v, infiltracion, e.wo, t, w);
+    nodoMezclado(e, v, otra, e.wo, t, w);
     pollutantBalance(e, v.enMarcha ? v.caudal : 0.0f, e.mExterior, c);
     ResumenPaso& s = entorno_.comun.resumen;
     s.cargaSensible = v.qs;
     s.cargaLatente = v.ql;
-    s.caudalImpulsion = (v.enMarcha ? v.caudal : 0.0f) + infiltracion.m;
+    s.caudalImpulsion = (v.enMarcha ? v.caudal : 0.0f) + otra.m;
     s.caudalAireExterior = v.caudalExterior;
+    if (freeCooling) {
+        const float control = e.estacion >= 0.5f ? e.th - e.rango / 2 : e.tc + e.rango / 2;
+        freeCoolingState_ += std::trunc((t - control) * e.dt);
+    }
     closeBalance(e, t, w);
+}
+
+void ZonalZone::balanceFullyMixed(const Entradas& e, Concentraciones& c) {
+    balanceMezclado(e, c, false, e.mInfiltracion, e.to, false);
 }
 
 void ZonalZone::balanceFreeCooling(const Entradas& e, Concentraciones& c) {
     if (e.horaDelDia == 6.0f) freeCoolingState_ = 0.0f;
-    OpcionesVentilacion o;
-    o.freeCooling = true;
-    o.retornoT = e.t0;
-    o.retornoW = e.w0;
-    const Ventilacion v = ventilar(e, o, freeCoolingState_);
-    const Entrada infiltracion{v.enMarcha ? 0.0f : e.mInfiltracion, e.to};
-    float t = 0, w = 0;
-    nodoMezclado(e, v, infiltracion, e.wo, t, w);
-    pollutantBalance(e, v.enMarcha ? v.caudal : 0.0f, e.mExterior, c);
-    ResumenPaso& s = entorno_.comun.resumen;
-    s.cargaSensible = v.qs;
-    s.cargaLatente = v.ql;
-    s.caudalImpulsion = (v.enMarcha ? v.caudal : 0.0f) + infiltracion.m;
-    s.caudalAireExterior = v.caudalExterior;
-    const float control = e.estacion >= 0.5f ? e.th - e.rango / 2 : e.tc + e.rango / 2;
-    freeCoolingState_ += std::trunc((t - control) * e.dt);
-    closeBalance(e, t, w);
+    balanceMezclado(e, c, true, e.mInfiltracion, e.to, false);
 }
 
 // ---------------------------------------------------------------------------------
@@ -445,19 +442,7 @@ Entrada corrienteRadiador(AirRadiator& r, int hora, float to, float cielo) {
 void ZonalZone::balanceFullyMixedAirRadiator(const Entradas& e, Concentraciones& c) {
     const Entrada radiador = corrienteRadiador(*devices_.radiadorAire, int(hour_), e.to,
                                                interpolate(entorno_.exterior.clima().tCielo));
-    OpcionesVentilacion o;
-    o.retornoT = e.t0;
-    o.retornoW = e.w0;
-    const Ventilacion v = ventilar(e, o, freeCoolingState_);
-    float t = 0, w = 0;
-    nodoMezclado(e, v, radiador, e.wo, t, w);
-    pollutantBalance(e, v.enMarcha ? v.caudal : 0.0f, e.mExterior, c);
-    ResumenPaso& s = entorno_.comun.resumen;
-    s.cargaSensible = v.qs;
-    s.cargaLatente = v.ql;
-    s.caudalImpulsion = (v.enMarcha ? v.caudal : 0.0f) + radiador.m;
-    s.caudalAireExterior = v.caudalExterior;
-    closeBalance(e, t, w);
+    balanceMezclado(e, c, false, radiador.m, radiador.t, true);
 }
 
 void ZonalZone::balanceIdealSystemAirRadiator(const Entradas& e, Concentraciones& c) {

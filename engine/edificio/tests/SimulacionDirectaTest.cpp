@@ -11,8 +11,8 @@ using namespace holva::pruebas;
 namespace {
 
 // Zone 0 a box of six exterior walls, zone 1 (when asked) another box.
-struct Edificio {
-    explicit Edificio(int n, const std::string& parametros = "", std::string carpeta = {})
+struct EdificioPrueba {
+    explicit EdificioPrueba(int n, const std::string& parametros = "", std::string carpeta = {})
         : d(n, parametros, 0.0f, 20.0f, 5.0f, std::move(carpeta)) {
         a = d.zona(d.caja(10.0f, 1.0f), 10.0f, 0, "A");
     }
@@ -36,7 +36,7 @@ struct Edificio {
 // A year of hourly steps simulates the heating (1, 2, 12) and cooling (6-9) months only,
 // and a five-letter mode word writes a letter about every 1460 steps.
 TEST(SimulacionDirecta, PasosYLetras) {
-    Edificio e(8760);
+    EdificioPrueba e(8760);
     auto s = e.simulacion("PUNTA");
     testing::internal::CaptureStdout();
     s.simular();
@@ -49,7 +49,7 @@ TEST(SimulacionDirecta, PasosYLetras) {
 // A period without heating or cooling months steps nothing: the exchanged values keep
 // their start values.
 TEST(SimulacionDirecta, MesesSinCalculoConservanElIntercambio) {
-    Edificio e(720, "START-DAY = 1\nSTART-MONTH = 4\nEND-DAY = 30\nEND-MONTH = 4");
+    EdificioPrueba e(720, "START-DAY = 1\nSTART-MONTH = 4\nEND-DAY = 30\nEND-MONTH = 4");
     auto s = e.simulacion("DEMANDA");
     s.simular();
     EXPECT_EQ(s.pasosSimulados(), 0);
@@ -62,7 +62,7 @@ TEST(SimulacionDirecta, MesesSinCalculoConservanElIntercambio) {
 // Two zones side by side through one wall: each sees the other's air of the step before,
 // and a multiplied space (no zone) is skipped.
 TEST(SimulacionDirecta, ZonasIntercambian) {
-    Edificio e(48);
+    EdificioPrueba e(48);
     e.d.consigna.assign(48, 25.0f);
     e.d.muros.push_back(std::make_unique<MuroU>(e.d.elementos, "Medianera", 10.0f, codigoZona(1), codigoZona(0), 1.0f));
     Elemento* medianera = e.d.muros.back().get();
@@ -89,7 +89,7 @@ TEST(SimulacionDirecta, ZonasIntercambian) {
 TEST(SimulacionDirecta, FicherosDeLosModos) {
     const std::string carpeta = carpetaLimpia("simulacion_modos");
     {
-        Edificio e(200, "", carpeta);
+        EdificioPrueba e(200, "", carpeta);
         e.d.operacionales.ocupacion.assign(200, 13.0f);
         auto s = e.simulacion("TUVORI");
         testing::internal::CaptureStdout();
@@ -105,7 +105,7 @@ TEST(SimulacionDirecta, FicherosDeLosModos) {
     EXPECT_EQ(lineas(carpeta + "/Consigna.txt"), (std::vector<std::string>{"20.000000", "20.000000"}));
     EXPECT_TRUE(std::filesystem::exists(carpeta + "/PDEC001.txt"));
     for (int corrida = 0; corrida < 2; ++corrida) {
-        Edificio e(48, "", carpeta);
+        EdificioPrueba e(48, "", carpeta);
         auto s = e.simulacion("KOLF");
         testing::internal::CaptureStdout();
         s.simular();

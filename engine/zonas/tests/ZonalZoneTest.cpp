@@ -2,6 +2,7 @@
 // balances of a step, result files.
 #include "PruebasDirecto.h"
 
+#include "engine/elementos/Muro1D.h"
 #include "engine/zonas/CondicionesPolutantes.h"
 
 #include <cmath>
@@ -47,6 +48,30 @@ TEST(ZonalZone, CajaEstacionariaUADeltaT) {
         EXPECT_NEAR(z->airTemperature(), 20.0f, 1e-4f);
         // What the heater gives the air is what the faces take from it.
         EXPECT_NEAR(z->surfaceConvection(), -cargaSensible(d), 1e-3f * std::fabs(esperada));
+    }
+}
+
+// The same steady state through walls of layers with mass (their transfer functions'
+// steady gain is the layers' U) and through a U-value construction read from records.
+TEST(ZonalZone, CajaEstacionariaConMurosLeidos) {
+    const LeerBDL lector(std::string(ZENDA_TEST_DATA) + "/murosDispositivos.inp");
+    for (const char* registro : {"Capas", "Fachada"}) {
+        SCOPED_TRACE(registro);
+        Directo d(600);
+        std::vector<Elemento*> e;
+        float u = 0.0f;
+        for (int s = 0; s < 6; ++s) {
+            auto m = std::make_unique<Muro1D>(d.elementos, lector, registro, std::array<float, 2>{10.0f, 10.0f},
+                                              std::array<int, 2>{s, codigoZona(0)}, false);
+            u = m->dameU();
+            e.push_back(m.get());
+            d.muros.push_back(std::move(m));
+        }
+        auto z = d.zona(e);
+        simular(d, *z, 600);
+        const float r = 1.0f / 25.0f + 1.0f / u + 1.0f / d.defectos.hcInt;
+        const float esperada = 60.0f * 20.0f / r;
+        EXPECT_NEAR(cargaSensible(d), esperada, 0.01f * esperada);
     }
 }
 
