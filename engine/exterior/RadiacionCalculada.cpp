@@ -16,6 +16,8 @@ constexpr int kMaxCruces = 64;        // transparent surfaces one ray may cross
 constexpr float kAvance = 1e-4f;      // m, past a crossed surface
 constexpr double kToleranciaAjuste = 1e-14;
 constexpr int kMaxIteracionesAjuste = 20000;
+constexpr int kGirosIntercambio = 16;          // turns of the direction set per point
+constexpr double kAnguloAureo = 137.50776405;  // degrees
 
 Vector3 unitario(const Vector3& v) {
     const double m = std::sqrt(v.productoEscalar(v));
@@ -64,31 +66,27 @@ RadiacionCalculada::RadiacionCalculada(const TrayectoriaSolar& trayectoria, int 
     elegirDirecciones(recinto, direcciones);
 }
 
-// The sampling directions of the first exterior surface's properties (else the first
-// obstacle's, else the zone's first surface's); a cosine-weighted set when they give none.
+// The sampling directions: their angles above the surface at the middle of p equal bands
+// of the angle table of the first exterior surface's properties (else the first
+// obstacle's, else the zone's first surface's), or of a cosine-weighted table when those
+// properties have none; their azimuths turn by the golden angle. Taking the middle of each
+// band, and not its edge, keeps the set from leaning toward the normal.
 void RadiacionCalculada::elegirDirecciones(const RecintoRadiacion& recinto, int direcciones) {
     const PropRad* fuente = nullptr;
     for (const auto* grupo : {&recinto.exteriores, &recinto.obstaculos, &recinto.zona})
         if (!fuente && !grupo->empty()) fuente = grupo->front().propiedades;
-    int p = std::max(direcciones, 1), n = 0, m = 0;
-    bool validas = false;
-    if (fuente) {
-        fuente->ajustarRejilla(p, n, m);
-        validas = true;
-        for (int k = 0; k < p; ++k) {
-            Direccion d{0.0f, 0.0f};
-            fuente->dameAngulosMuestraRejilla(p, k, n, m, d.polar, d.azimut);
-            validas = validas && d.polar > 0.0f;   // none may graze the surface
-            direcciones_.push_back(d);
-        }
+    const int p = std::max(direcciones, 1);
+    bool validas = fuente != nullptr;
+    for (int k = 0; k < p; ++k) {
+        Direccion d{0.0f, float(std::fmod(k * kAnguloAureo, 360.0))};
+        float azimut = 0.0f;
+        if (fuente) fuente->dameAngulosMuestraRejilla(2 * p, 2 * k + 1, 1, 1, d.polar, azimut);
+        validas = validas && d.polar > 0.0f;   // none may graze the surface
+        direcciones_.push_back(d);
     }
     if (validas) return;
-    p = std::max(direcciones, 1);
-    direcciones_.clear();
-    direcciones_.push_back({90.0f, 0.0f});
-    for (int k = 1; k < p; ++k)
-        direcciones_.push_back({float(std::asin(std::sqrt(double(p - k) / p)) / kGrados),
-                                float((k - 1) * 360.0 / (p - 1) + (k % 2) * 180.0 / (p - 1))});
+    for (int k = 0; k < p; ++k)
+        direcciones_[size_t(k)].polar = float(std::asin(std::sqrt(1.0 - (k + 0.5) / p)) / kGrados);
 }
 
 Vector3 RadiacionCalculada::direccionGlobal(const PoliArea& superficie, const Direccion& d, bool haciaAfuera) {
@@ -149,17 +147,22 @@ double RadiacionCalculada::reflectancia(int s) const {
 }
 
 // Sampled factors from every surface's grid points over its sampling directions.
+// The set of directions is cast several times from each point, turned about the normal by
+// the golden angle each time, so that the few directions of the set sample the room evenly.
 void RadiacionCalculada::calcularIntercambio() {
     const size_t n = zona_.size();
     std::vector<double> f(n * n, 0.0);
     for (size_t i = 0; i < n; ++i) {
         const std::vector<Point3> puntos = damePuntos(int(i));
-        const double peso = 1.0 / double(puntos.size() * direcciones_.size());
+        const double peso = 1.0 / double(puntos.size() * direcciones_.size() * kGirosIntercambio);
+        int giro = 0;
         for (const Point3& p : puntos)
-            for (const Direccion& d : direcciones_) {
-                int j = -1;
-                if (primerImpacto(p, direccionGlobal(*zona_[i].poligono, d, false), j)) f[i * n + size_t(j)] += peso;
-            }
+            for (int g = 0; g < kGirosIntercambio; ++g, ++giro)
+                for (Direccion d : direcciones_) {
+                    d.azimut += float(std::fmod(giro * kAnguloAureo, 360.0));
+                    int j = -1;
+                    if (primerImpacto(p, direccionGlobal(*zona_[i].poligono, d, false), j)) f[i * n + size_t(j)] += peso;
+                }
     }
     cerrarYHacerReciproco(f);
 }
