@@ -41,6 +41,20 @@ std::vector<SuperficieRadiante> unir(const std::vector<SuperficieRadiante>& a,
     return r;
 }
 
+// The results of a traced surface before anything reaches it.
+ResultadosTrazado resultadosVacios(int posiciones) {
+    ResultadosTrazado r;
+    r.directaPorSol.assign(size_t(posiciones), 0.0f);
+    r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+    return r;
+}
+
+// Direct plus reflected, per sun position and for the diffuse.
+void sumarTotales(ResultadosTrazado& r) {
+    for (size_t i = 0; i < r.totalPorSol.size(); ++i) r.totalPorSol[i] = r.directaPorSol[i] + r.reflejadaPorSol[i];
+    r.difusaTotal = r.alcanzaCielo + r.difusaReflejada;
+}
+
 Recinto crearRecinto(const std::vector<SuperficieRadiante>& superficies) {
     Recinto r(int(superficies.size()));
     for (size_t i = 0; i < superficies.size(); ++i) r.ponSuperficie(int(i), superficies[i].poligono);
@@ -100,7 +114,7 @@ std::vector<Point3> RadiacionCalculada::damePuntos(int s) const { return damePun
 
 std::vector<Point3> RadiacionCalculada::damePuntos(const SuperficieRadiante& sup) {
     int nU = 0, nV = 0;
-    sup.poligono->calcularMalla(std::max(sup.propiedades->dameNumeroPuntos(), 1), nU, nV);
+    sup.poligono->calcularMalla(sup.propiedades ? std::max(sup.propiedades->dameNumeroPuntos(), 1) : 1, nU, nV);
     std::vector<Point3> puntos;
     for (int i = 0; i < nV; ++i)
         for (int j = 0; j < nU; ++j) {
@@ -285,9 +299,7 @@ void RadiacionCalculada::trazarRecinto() {
         PropRad& propiedades = *zona_[t].propiedades;
         const double a = areas_[t] > 0.0 ? areas_[t] : 1.0;
         propiedades.reservarResultados(propiedades.dameNumeroPuntos(), 0, 0, posiciones, int(n));
-        ResultadosTrazado& r = resultados_[t];
-        r.directaPorSol.assign(size_t(posiciones), 0.0f);
-        r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+        ResultadosTrazado& r = resultados_[t] = resultadosVacios(posiciones);
         for (int i = 0; i < posiciones; ++i) {
             r.directaPorSol[size_t(i)] = float(haz[size_t(i)][t] / a);
             r.reflejadaPorSol[size_t(i)] = float((Qhaz[size_t(i)][t] - haz[size_t(i)][t]) / a);
@@ -311,30 +323,38 @@ double RadiacionCalculada::cieloVisto(const PoliArea& superficie, const Point3& 
 }
 
 // Beam reaching a point of a surface of outward normal n at each sun position, per unit of
-// horizontal beam, added to `destino` with weight `peso`.
-void RadiacionCalculada::hazVisto(const Vector3& normal, const Point3& punto, double peso,
-                                  std::vector<float>& destino) const {
+// horizontal beam, added to `destino` with weight `peso`; from inside the zone the way out
+// crosses its windows.
+void RadiacionCalculada::hazVisto(const Vector3& normal, const Point3& punto, double peso, std::vector<float>& destino,
+                                  bool desdeDentro) const {
     for (int i = 0; i < trayectoria_.dameNumeroPosiciones(); ++i) {
         const Vector3& u = trayectoria_.dameVectorSol(i);
         const double coseno = normal.productoEscalar(u);
+        int t = -1;
         if (u.z > 0.0f && coseno > 0.0)
-            destino[size_t(i)] += float(peso * coseno / u.z * transmitirAfuera(punto, u));
+            destino[size_t(i)] += float(peso * coseno / u.z *
+                                        (desdeDentro ? transmitirDesdeDentro(punto, u, t) : transmitirAfuera(punto, u)));
     }
 }
 
-ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& superficie) const {
-    const int posiciones = trayectoria_.dameNumeroPosiciones();
-    ResultadosTrazado r;
-    r.directaPorSol.assign(size_t(posiciones), 0.0f);
-    r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+ResultadosTrazado RadiacionCalculada::trazarPuntos(const SuperficieRadiante& superficie,
+                                                   const TrazadoPunto& trazarPunto) const {
+    ResultadosTrazado r = resultadosVacios(trayectoria_.dameNumeroPosiciones());
     const PoliArea& poligono = *superficie.poligono;
     const Vector3 normal = normalDe(poligono);
     const std::vector<Point3> puntos = damePuntos(superficie);
-    const double porPunto = 1.0 / double(puntos.size()), porRayo = porPunto / double(direcciones_.size());
-    for (const Point3& p : puntos) {
-        hazVisto(normal, p, porPunto, r.directaPorSol);
-        r.alcanzaCielo += float(porPunto * cieloVisto(poligono, p));
+    for (const Point3& p : puntos) trazarPunto(r, poligono, normal, p, 1.0 / double(puntos.size()));
+    sumarTotales(r);
+    return r;
+}
+
+ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& superficie) const {
+    return trazarPuntos(superficie, [this](ResultadosTrazado& r, const PoliArea& poligono, const Vector3& normal,
+                                           const Point3& p, double peso) {
+        hazVisto(normal, p, peso, r.directaPorSol, false);
+        r.alcanzaCielo += float(peso * cieloVisto(poligono, p));
         // One diffuse reflection on what the surface sees.
+        const double porRayo = peso / double(direcciones_.size());
         for (const Direccion& d : direcciones_) {
             Point3 impacto;
             int h = -1;
@@ -344,13 +364,39 @@ ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& s
             if (!(rho > 0.0)) continue;
             const Vector3 nVista = normalDe(*vista.poligono);
             const Point3 q = avanzar(impacto, nVista, kAvance);
-            hazVisto(nVista, q, rho * porRayo, r.reflejadaPorSol);
+            hazVisto(nVista, q, rho * porRayo, r.reflejadaPorSol, false);
             r.difusaReflejada += float(rho * porRayo * cieloVisto(*vista.poligono, q));
         }
-    }
-    for (int i = 0; i < posiciones; ++i) r.totalPorSol[size_t(i)] = r.directaPorSol[size_t(i)] + r.reflejadaPorSol[size_t(i)];
-    r.difusaTotal = r.alcanzaCielo + r.difusaReflejada;
-    return r;
+    });
+}
+
+// Through the zone's surface met first along a ray, then out: 0 when that surface is opaque.
+double RadiacionCalculada::transmitirDesdeDentro(const Point3& origen, const Vector3& direccion, int& superficie) const {
+    Point3 impacto;
+    superficie = -1;
+    if (!recintoZona_.interseccionMasCercana(Rayo{origen, direccion}, impacto, superficie))
+        return transmitirAfuera(origen, direccion);
+    const double tau = transmitancia(superficie);
+    return tau > 0.0 ? tau * transmitirAfuera(avanzar(impacto, direccion, kAvance), direccion) : 0.0;
+}
+
+ResultadosTrazado RadiacionCalculada::trazarVirtual(const SuperficieRadiante& superficie) const {
+    return trazarPuntos(superficie, [this](ResultadosTrazado& r, const PoliArea& poligono, const Vector3& normal,
+                                           const Point3& p, double peso) {
+        hazVisto(normal, p, peso, r.directaPorSol, true);
+        // Cosine-weighted rays: the sky through the windows, and the radiosity of what they meet.
+        const double porRayo = peso / double(direcciones_.size());
+        for (const Direccion& d : direcciones_) {
+            int t = -1;
+            r.alcanzaCielo += float(porRayo * transmitirDesdeDentro(p, direccionGlobal(poligono, d, false), t));
+            if (t < 0) continue;
+            const double rho = reflectancia(t);
+            const ResultadosTrazado& vista = resultados_.at(size_t(t));
+            for (size_t i = 0; i < vista.totalPorSol.size(); ++i)
+                r.reflejadaPorSol[i] += float(porRayo * rho * vista.totalPorSol[i]);
+            r.difusaReflejada += float(porRayo * rho * vista.difusaTotal);
+        }
+    });
 }
 
 RadiacionCalculada::Hora RadiacionCalculada::radiacionHora(const ResultadosTrazado& r,

@@ -28,6 +28,9 @@ struct RecintoRadiacion {
     // shade): what shades and filters the sun and sky seen through the zone's windows.
     std::vector<SuperficieRadiante> exteriores;
     std::vector<SuperficieRadiante> obstaculos;
+    // Virtual surfaces inside the zone: they neither stop nor absorb anything; what reaches
+    // them goes to radDirecta.sal.
+    std::vector<SuperficieRadiante> virtuales;
 };
 
 }  // namespace holva

@@ -247,3 +247,33 @@ TEST(RadiacionCalculada, FactoresDeUnaCaja) {
         EXPECT_NEAR(r.dameFactor(2, 1), factorPerpendiculares(c.a, c.h, c.b), 0.01);
     }
 }
+
+// A virtual work plane inside the room stops nothing: the room's balance is that of the
+// room without it. At noon it receives the beam of the window's image projected along the
+// sun (tau A_w |u_y| / u_z), the sky through the window, and the room's reflections.
+TEST(RadiacionCalculada, PlanoDeTrabajoVirtual) {
+    const TrayectoriaSolar& t = trayectoria40();
+    Sala con, sin;
+    for (Sala* s : {&con, &sin}) s->caja(4, 6, 3, 1, 1, 2, 1.2f, 0.8f, {}, 16);
+    const float areaPlano = 3.0f * 5.5f;
+    con.plano({{0.5f, 0.01f, 0.8f}, {3, 0, 0}, {0, 5.5f, 0}, 0.0f, 0.0f, 3600}, true);
+    RadiacionCalculada r(t, 13, con.recinto), s(t, 13, sin.recinto);
+    r.trazarRecinto();
+    s.trazarRecinto();
+    for (int i = 0; i < t.dameNumeroPosiciones(); ++i) EXPECT_DOUBLE_EQ(r.dameHazEntrante(i), s.dameHazEntrante(i));
+    const ResultadosTrazado v = r.trazarVirtual(con.recinto.virtuales[0]);
+    for (int d : {1, 3, 5}) {
+        const int i = d * t.damePosicionesPorDia() + 3;
+        SCOPED_TRACE(i);
+        const Vector3& u = t.dameVectorSol(i);
+        // The patch on the plane: the window's rows between z = 1 and 2.2 land 0.2 .. 1.4 m
+        // above it, at depths (z - 0.8) |u_y| / u_z, inside the plane for these days.
+        ASSERT_LT(1.4f * -u.y / u.z, 5.5f);
+        const double patch = 0.8 * 2.0 * 1.2 * -u.y / u.z;
+        EXPECT_NEAR(v.directaPorSol[size_t(i)] * areaPlano, patch, 0.05 * patch);
+        EXPECT_GT(v.reflejadaPorSol[size_t(i)], 0.0f);
+    }
+    EXPECT_GT(v.alcanzaCielo, 0.0f);
+    EXPECT_LT(v.alcanzaCielo, 0.8f);
+    EXPECT_GT(v.difusaReflejada, 0.0f);
+}
