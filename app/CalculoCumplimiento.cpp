@@ -61,7 +61,10 @@ CalculoCumplimiento::Final CalculoCumplimiento::calcular() {
     borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".log"));
     proyecto_.marcarUtilizados();
     requisitos_ = false;
-    if (dameVersion().dameCodigoVersion() != 0) return Final::fallo;
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 4) return calculoCalificacion_ && calculoCalificacion_() ? Final::calculado : Final::fallo;
+    if (edicion != 0) return Final::fallo;
+    if (idioma() != kChile && verificarInstalacion_ && !verificarInstalacion_()) return Final::fallo;
     if (!calcularCumplimiento()) return requisitos_ ? Final::requisitos : Final::fallo;
     dameCambios().ponBooleano("Calculado", 1);
     return Final::calculado;
