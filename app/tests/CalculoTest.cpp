@@ -1,5 +1,6 @@
 // The regulation-check calculation with stand-in child programs: what runs, with which
 // arguments, what is kept, what the user is told, and when the results are accepted.
+#include "AperturaProyecto.h"
 #include "CalculoCumplimiento.h"
 #include "EntornoApp.h"
 #include "EscritorProyecto.h"
@@ -270,5 +271,39 @@ TEST(NombreSeguro, ArgumentosYFicheros) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(esNombreSeguro(c.texto), c.seguro);
+    }
+}
+
+// Opening a calculated project writes its engine input anew and imports its results:
+// the same model is accepted, a model changed in its file is refused, and a project that
+// cannot be read whole lists its badly defined elements and imports nothing.
+TEST_F(CalculoTest, AbrirYPreparar) {
+    instalarSustitutos();
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado);
+    const std::string fichero = ruta("Datos", "Ejemplo.CTE");
+    const std::string original = leer(fichero);
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool abierto, aceptados;
+    };
+    auto cambiar = [&original](const std::string& de, const std::string& a) {
+        std::string t = original;
+        return t.replace(t.find(de), de.size(), a);
+    };
+    const Caso casos[] = {
+        {"el mismo modelo", original, true, true},
+        {"una ventana cambiada", cambiar("WIDTH          =            2.4", "WIDTH          =            2.0"), true,
+         false},
+        {"un espacio sin nombre posible", cambiar("\"P01_E02\" = SPACE", "\"P01_E\x01\" = SPACE"), false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(fichero, c.texto);
+        guion.vaciar();
+        ImportacionResultados importacion(*proyecto, *carpetas, nullptr);
+        importacion.ponResultadosCargados(true);
+        EXPECT_EQ(abrirYPrepararProyecto(*proyecto, *carpetas, fichero, importacion), c.abierto);
+        EXPECT_EQ(importacion.resultadosCargados(), c.aceptados);
+        EXPECT_EQ(guion.numeroMensajes() > 0, !c.abierto) << textosMensajes();
     }
 }
