@@ -23,6 +23,7 @@
 #include "writer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Uso: calcular <proyecto.CTE>\n");
         return 4;
     }
+    // The folder table makes the programs' folder current: a relative project path means
+    // the folder calcular was started from.
+    const std::string fichero = std::filesystem::absolute(argv[1]).string();
     registrarClasesModelo();
     registrarLibreriaConstruccion();
     registrarClasesUso();
@@ -82,8 +86,8 @@ int main(int argc, char** argv) {
     }
     Proyecto proyecto;
     LectorProyecto lector(proyecto, *carpetas);
-    if (!lector.leerProyecto(argv[1])) {
-        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero.\n", argv[1]);
+    if (!lector.leerProyecto(fichero)) {
+        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero.\n", fichero.c_str());
         return 3;
     }
     CalculoCumplimiento calculo(proyecto, *carpetas, [](const std::string& l, const std::string& f, int clase) {

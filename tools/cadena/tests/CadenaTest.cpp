@@ -100,13 +100,16 @@ TEST_F(CadenaTest, EjemploYDiezEspacios) {
         const char* nombre;
         std::string texto;
         std::size_t zonas;
+        bool relativo;
     };
-    const Caso casos[] = {{"Ejemplo", ejemplo, 2}, {"Generado", proyectoGenerado(ejemplo, 2), 10}};
+    const Caso casos[] = {{"Ejemplo", ejemplo, 2, false}, {"Generado", proyectoGenerado(ejemplo, 2), 10, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const std::string proyecto = arbol + "/Datos/" + c.nombre + ".CTE";
         guardarFicheroSeguro(proyecto, c.texto);
-        const Salida s = ejecutar(proyecto, arbol + "/calcular");
+        // A relative path means the folder calcular starts from.
+        const std::string argumento = c.relativo ? fs::relative(proyecto).string() : proyecto;
+        const Salida s = ejecutar(argumento, arbol + "/calcular");
         ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
         for (const char* corrida : {"HOLVA newBDL.inp ", "PanoxW newBDL.inp2 NewBDLO.tbl newBDL.REF ", "HOLVA newBDL.ref "}) {
             SCOPED_TRACE(corrida);
