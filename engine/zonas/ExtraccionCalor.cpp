@@ -15,6 +15,10 @@ void ExtraccionCalor::ponCarga(const std::vector<float>& carga) {
     qc_ = q_;
 }
 
+void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
+    std::copy_n(t.begin(), std::min(t.size(), temperatura_.size()), temperatura_.begin());
+}
+
 float ExtraccionCalor::valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t,
                              int k) const {
     return k > t ? anillo[size_t(k - t)] : serie[size_t(t - k)];
@@ -27,13 +31,19 @@ void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float
     q_[size_t(t)] = qc_[size_t(t)] + roCp * caudal * (tPrima - tRef);
 }
 
-void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, float c, float cPrevia, float k) {
-    const auto& g = factores_.g;
-    const float w1 = factores_.w[1];
-    gTrabajo_ = g;
-    gTrabajo_[0] = g[0] + c + k;
-    gTrabajo_[1] = g[1] + w1 * cPrevia - k * (1.0f - w1);
-    gTrabajo_[2] = g[2] - k * w1;
+void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k) {
+    // G = g + W(z) C + K (1 - 1/z) W(z). For a first-order denominator this is g0 + C + K,
+    // g1 + w1 C' - K (1 - w1), g2 - K w1; keeping only those terms with a fitted
+    // higher-order denominator would make the air loop run away.
+    const auto& w = factores_.w;
+    gTrabajo_ = factores_.g;
+    const int n = std::min(factores_.nW + 1, int(gTrabajo_.size()));
+    for (int j = 0; j < n; ++j) {
+        const float wj = j < factores_.nW ? w[size_t(j)] : 0.0f;
+        const float wPrevio = j > 0 ? w[size_t(j - 1)] : 0.0f;
+        const float c = conductancias.empty() ? 0.0f : conductancias[std::min(size_t(j), conductancias.size() - 1)];
+        gTrabajo_[size_t(j)] += wj * c + k * (wj - wPrevio);
+    }
     q_[size_t(t)] = qc_[size_t(t)] + ganancias;
 }
 

@@ -139,7 +139,7 @@ TEST(ExtraccionCalor, CoeficientesPropiosConMueblesYAcoplamiento) {
     for (float k : {0.0f, 40.0f, 400.0f}) {
         SCOPED_TRACE(k);
         for (int t = 0; t < horas; ++t) {
-            extraccion.acoplarAirePropio(t, ganancias, c, c, k);
+            extraccion.acoplarAirePropio(t, ganancias, {c, c}, k);
             extraccion.calcularHora(t, 21.0f, {-100, 100, 0, 0});
         }
         // The furniture only delays: in steady state the air settles where the gains
