@@ -24,19 +24,25 @@ TEST(LeerProyecto, MuestraElEjemploAnidado) {
         "      WINDOW \"P01_E01_PE001_V\"\n"
         "    EXTERIOR-WALL \"P01_E01_PE003\"\n"
         "    EXTERIOR-WALL \"P01_E01_PE004\"\n"
+        "    INTERIOR-WALL \"P01_E01_PE002\"\n"
+        "    UNDERGROUND-WALL \"P01_E01_Solera\"\n"
         "    ROOF \"P01_E01_Techo\"\n"
         "  SPACE \"P01_E02\"\n"
         "    EXTERIOR-WALL \"P01_E02_PE001\"\n"
         "    EXTERIOR-WALL \"P01_E02_PE002\"\n"
         "      WINDOW \"P01_E02_PE002_V\"\n"
+        "    EXTERIOR-WALL \"P01_E02_PE003\"\n"
+        "    UNDERGROUND-WALL \"P01_E02_Solera\"\n"
         "    ROOF \"P01_E02_Techo\"\n",
         "  POLYGON            3\n",
         "  FLOOR              1\n",
         "  SPACE              2\n",
-        "  EXTERIOR-WALL      5\n",
+        "  EXTERIOR-WALL      6\n",
+        "  INTERIOR-WALL      1\n",
+        "  UNDERGROUND-WALL   2\n",
         "  ROOF               2\n",
         "  WINDOW             2\n",
-        "  CONSTRUCTION       7\n",
+        "  CONSTRUCTION       11\n",
     };
     for (const char* l : lineas) {
         SCOPED_TRACE(l);

@@ -59,6 +59,12 @@ BloqueEdificio leerBloqueEdificio(const std::string& ruta) {
     return b;
 }
 
+// The kept requirements log lists no failing element ("element, requirement" lines).
+bool sinIncumplimientos(const std::string& ruta) {
+    if (!fs::exists(ruta)) return true;
+    return leerFicheroBytes(ruta).find(',') == std::string::npos;
+}
+
 // The verdict from the four annual figures: heating and cooling below the reference's,
 // a demand of at most a tenth of the other left out.
 bool cumple(double h, double c, double hr, double cr) {
@@ -144,7 +150,9 @@ TEST_F(CadenaTest, EjemploYDiezEspacios) {
         EXPECT_NE(s.salida.find(figuras("de la referencia", referencia.calefaccion, referencia.refrigeracion)),
                   std::string::npos)
             << s.salida;
+        // A building that fails a minimum requirement does not comply, whatever its demands.
         const bool veredicto =
+            sinIncumplimientos(arbol + "/Temporal/" + c.nombre + ".log") &&
             cumple(objeto.calefaccion, objeto.refrigeracion, referencia.calefaccion, referencia.refrigeracion);
         EXPECT_NE(s.salida.find(veredicto ? "Veredicto: CUMPLE\n" : "Veredicto: NO CUMPLE\n"), std::string::npos)
             << s.salida;
