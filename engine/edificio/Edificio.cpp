@@ -38,8 +38,8 @@
 #include "engine/zonas/ZonalZone.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 namespace holva {
 
@@ -114,6 +114,9 @@ Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const List
     nombresOperacionales_ = std::move(espacios.nombresOperacionales);
     nombresSistemas_ = std::move(espacios.nombresSistemas);
     zonaRadiacionInterior_ = espacios.zonaRadiacionInterior;
+    // A multiplied space has no faces: its enclosure is empty.
+    for (std::unique_ptr<Recinto>& r : recintosZona_)
+        if (!r) r = std::make_unique<Recinto>(0);
 
     for (const char* tipo : tiposSombra) crearSombras(tipo);
     crearSuperficiesVirtuales();

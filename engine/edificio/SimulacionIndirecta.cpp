@@ -148,7 +148,7 @@ BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std
     BloqueResumenZona b;
     b.nombre = zona.dameNombre();
     b.area = zona.dameArea();
-    b.volumen = zona.volumenNeto();
+    b.volumen = zona.dameVolumen();
     b.multiplicador = int(zona.dameMultiplicadorTotal());
     const FactoresPonderacion& f = zona.dameFactores();
     b.w0 = f.w[0];

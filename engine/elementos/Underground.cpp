@@ -133,7 +133,13 @@ Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const
 
     transmitanciaBorde = d.groundEit;
     registro.leerReal("EDGE-INSU-TRANSM", transmitanciaBorde);
-    if (contaminantes && porCapas) crearModelosContaminantes(lector);
+    if (contaminantes && porCapas) {
+        for (const CapaMuro& c : capas.capas)
+            global.comprobar(c.espesor > 0.0f && c.porosidad > 0.0f && c.tortuosidad > 0.0f,
+                             "Capa sin espesor, porosidad o tortuosidad para los contaminantes: " + c.material +
+                                 " en " + nombreElemento);
+        crearModelosContaminantes(lector);
+    }
     capas.calcularEspesorEquivalenteVapor(1e30f);
 }
 

@@ -91,7 +91,7 @@ void Excitacion::escribirBloque(std::FILE* f, const std::vector<Point3>& puntos,
 }
 
 // The exterior surfaces marked for output (once per run: they do not depend on the zone),
-// then every surface of the zone.
+// then the virtual surfaces and every surface of the zone.
 void Excitacion::escribirRadiacionInterior(const RadiacionCalculada& radiacion, const RecintoRadiacion& recinto,
                                            const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos) {
     std::FILE* f = trazas_->radDirecta();
@@ -103,6 +103,10 @@ void Excitacion::escribirRadiacionInterior(const RadiacionCalculada& radiacion, 
             escribirBloque(f, RadiacionCalculada::damePuntos(s), &r, pesos);
         }
     exterioresEscritos_ = true;
+    for (const SuperficieRadiante& s : recinto.virtuales) {
+        const ResultadosTrazado r = radiacion.trazarVirtual(s);
+        escribirBloque(f, RadiacionCalculada::damePuntos(s), s.salida ? &r : nullptr, pesos);
+    }
     for (int s = 0; s < radiacion.dameNumSuperficies(); ++s)
         escribirBloque(f, radiacion.damePuntos(s),
                        recinto.zona[size_t(s)].salida ? &radiacion.dameResultados(s) : nullptr, pesos);

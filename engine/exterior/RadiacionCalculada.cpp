@@ -16,6 +16,8 @@ constexpr int kMaxCruces = 64;        // transparent surfaces one ray may cross
 constexpr float kAvance = 1e-4f;      // m, past a crossed surface
 constexpr double kToleranciaAjuste = 1e-14;
 constexpr int kMaxIteracionesAjuste = 20000;
+constexpr int kGirosIntercambio = 16;          // turns of the direction set per point
+constexpr double kAnguloAureo = 137.50776405;  // degrees
 
 Vector3 unitario(const Vector3& v) {
     const double m = std::sqrt(v.productoEscalar(v));
@@ -37,6 +39,20 @@ std::vector<SuperficieRadiante> unir(const std::vector<SuperficieRadiante>& a,
     std::vector<SuperficieRadiante> r = a;
     r.insert(r.end(), b.begin(), b.end());
     return r;
+}
+
+// The results of a traced surface before anything reaches it.
+ResultadosTrazado resultadosVacios(int posiciones) {
+    ResultadosTrazado r;
+    r.directaPorSol.assign(size_t(posiciones), 0.0f);
+    r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+    return r;
+}
+
+// Direct plus reflected, per sun position and for the diffuse.
+void sumarTotales(ResultadosTrazado& r) {
+    for (size_t i = 0; i < r.totalPorSol.size(); ++i) r.totalPorSol[i] = r.directaPorSol[i] + r.reflejadaPorSol[i];
+    r.difusaTotal = r.alcanzaCielo + r.difusaReflejada;
 }
 
 Recinto crearRecinto(const std::vector<SuperficieRadiante>& superficies) {
@@ -64,31 +80,27 @@ RadiacionCalculada::RadiacionCalculada(const TrayectoriaSolar& trayectoria, int 
     elegirDirecciones(recinto, direcciones);
 }
 
-// The sampling directions of the first exterior surface's properties (else the first
-// obstacle's, else the zone's first surface's); a cosine-weighted set when they give none.
+// The sampling directions: their angles above the surface at the middle of p equal bands
+// of the angle table of the first exterior surface's properties (else the first
+// obstacle's, else the zone's first surface's), or of a cosine-weighted table when those
+// properties have none; their azimuths turn by the golden angle. Taking the middle of each
+// band, and not its edge, keeps the set from leaning toward the normal.
 void RadiacionCalculada::elegirDirecciones(const RecintoRadiacion& recinto, int direcciones) {
     const PropRad* fuente = nullptr;
     for (const auto* grupo : {&recinto.exteriores, &recinto.obstaculos, &recinto.zona})
         if (!fuente && !grupo->empty()) fuente = grupo->front().propiedades;
-    int p = std::max(direcciones, 1), n = 0, m = 0;
-    bool validas = false;
-    if (fuente) {
-        fuente->ajustarRejilla(p, n, m);
-        validas = true;
-        for (int k = 0; k < p; ++k) {
-            Direccion d{0.0f, 0.0f};
-            fuente->dameAngulosMuestraRejilla(p, k, n, m, d.polar, d.azimut);
-            validas = validas && d.polar > 0.0f;   // none may graze the surface
-            direcciones_.push_back(d);
-        }
+    const int p = std::max(direcciones, 1);
+    bool validas = fuente != nullptr;
+    for (int k = 0; k < p; ++k) {
+        Direccion d{0.0f, float(std::fmod(k * kAnguloAureo, 360.0))};
+        float azimut = 0.0f;
+        if (fuente) fuente->dameAngulosMuestraRejilla(2 * p, 2 * k + 1, 1, 1, d.polar, azimut);
+        validas = validas && d.polar > 0.0f;   // none may graze the surface
+        direcciones_.push_back(d);
     }
     if (validas) return;
-    p = std::max(direcciones, 1);
-    direcciones_.clear();
-    direcciones_.push_back({90.0f, 0.0f});
-    for (int k = 1; k < p; ++k)
-        direcciones_.push_back({float(std::asin(std::sqrt(double(p - k) / p)) / kGrados),
-                                float((k - 1) * 360.0 / (p - 1) + (k % 2) * 180.0 / (p - 1))});
+    for (int k = 0; k < p; ++k)
+        direcciones_[size_t(k)].polar = float(std::asin(std::sqrt(1.0 - (k + 0.5) / p)) / kGrados);
 }
 
 Vector3 RadiacionCalculada::direccionGlobal(const PoliArea& superficie, const Direccion& d, bool haciaAfuera) {
@@ -102,7 +114,7 @@ std::vector<Point3> RadiacionCalculada::damePuntos(int s) const { return damePun
 
 std::vector<Point3> RadiacionCalculada::damePuntos(const SuperficieRadiante& sup) {
     int nU = 0, nV = 0;
-    sup.poligono->calcularMalla(std::max(sup.propiedades->dameNumeroPuntos(), 1), nU, nV);
+    sup.poligono->calcularMalla(sup.propiedades ? std::max(sup.propiedades->dameNumeroPuntos(), 1) : 1, nU, nV);
     std::vector<Point3> puntos;
     for (int i = 0; i < nV; ++i)
         for (int j = 0; j < nU; ++j) {
@@ -149,17 +161,22 @@ double RadiacionCalculada::reflectancia(int s) const {
 }
 
 // Sampled factors from every surface's grid points over its sampling directions.
+// The set of directions is cast several times from each point, turned about the normal by
+// the golden angle each time, so that the few directions of the set sample the room evenly.
 void RadiacionCalculada::calcularIntercambio() {
     const size_t n = zona_.size();
     std::vector<double> f(n * n, 0.0);
     for (size_t i = 0; i < n; ++i) {
         const std::vector<Point3> puntos = damePuntos(int(i));
-        const double peso = 1.0 / double(puntos.size() * direcciones_.size());
+        const double peso = 1.0 / double(puntos.size() * direcciones_.size() * kGirosIntercambio);
+        int giro = 0;
         for (const Point3& p : puntos)
-            for (const Direccion& d : direcciones_) {
-                int j = -1;
-                if (primerImpacto(p, direccionGlobal(*zona_[i].poligono, d, false), j)) f[i * n + size_t(j)] += peso;
-            }
+            for (int g = 0; g < kGirosIntercambio; ++g, ++giro)
+                for (Direccion d : direcciones_) {
+                    d.azimut += float(std::fmod(giro * kAnguloAureo, 360.0));
+                    int j = -1;
+                    if (primerImpacto(p, direccionGlobal(*zona_[i].poligono, d, false), j)) f[i * n + size_t(j)] += peso;
+                }
     }
     cerrarYHacerReciproco(f);
 }
@@ -282,9 +299,7 @@ void RadiacionCalculada::trazarRecinto() {
         PropRad& propiedades = *zona_[t].propiedades;
         const double a = areas_[t] > 0.0 ? areas_[t] : 1.0;
         propiedades.reservarResultados(propiedades.dameNumeroPuntos(), 0, 0, posiciones, int(n));
-        ResultadosTrazado& r = resultados_[t];
-        r.directaPorSol.assign(size_t(posiciones), 0.0f);
-        r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+        ResultadosTrazado& r = resultados_[t] = resultadosVacios(posiciones);
         for (int i = 0; i < posiciones; ++i) {
             r.directaPorSol[size_t(i)] = float(haz[size_t(i)][t] / a);
             r.reflejadaPorSol[size_t(i)] = float((Qhaz[size_t(i)][t] - haz[size_t(i)][t]) / a);
@@ -308,30 +323,38 @@ double RadiacionCalculada::cieloVisto(const PoliArea& superficie, const Point3& 
 }
 
 // Beam reaching a point of a surface of outward normal n at each sun position, per unit of
-// horizontal beam, added to `destino` with weight `peso`.
-void RadiacionCalculada::hazVisto(const Vector3& normal, const Point3& punto, double peso,
-                                  std::vector<float>& destino) const {
+// horizontal beam, added to `destino` with weight `peso`; from inside the zone the way out
+// crosses its windows.
+void RadiacionCalculada::hazVisto(const Vector3& normal, const Point3& punto, double peso, std::vector<float>& destino,
+                                  bool desdeDentro) const {
     for (int i = 0; i < trayectoria_.dameNumeroPosiciones(); ++i) {
         const Vector3& u = trayectoria_.dameVectorSol(i);
         const double coseno = normal.productoEscalar(u);
+        int t = -1;
         if (u.z > 0.0f && coseno > 0.0)
-            destino[size_t(i)] += float(peso * coseno / u.z * transmitirAfuera(punto, u));
+            destino[size_t(i)] += float(peso * coseno / u.z *
+                                        (desdeDentro ? transmitirDesdeDentro(punto, u, t) : transmitirAfuera(punto, u)));
     }
 }
 
-ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& superficie) const {
-    const int posiciones = trayectoria_.dameNumeroPosiciones();
-    ResultadosTrazado r;
-    r.directaPorSol.assign(size_t(posiciones), 0.0f);
-    r.reflejadaPorSol = r.especularPorSol = r.totalPorSol = r.directaPorSol;
+ResultadosTrazado RadiacionCalculada::trazarPuntos(const SuperficieRadiante& superficie,
+                                                   const TrazadoPunto& trazarPunto) const {
+    ResultadosTrazado r = resultadosVacios(trayectoria_.dameNumeroPosiciones());
     const PoliArea& poligono = *superficie.poligono;
     const Vector3 normal = normalDe(poligono);
     const std::vector<Point3> puntos = damePuntos(superficie);
-    const double porPunto = 1.0 / double(puntos.size()), porRayo = porPunto / double(direcciones_.size());
-    for (const Point3& p : puntos) {
-        hazVisto(normal, p, porPunto, r.directaPorSol);
-        r.alcanzaCielo += float(porPunto * cieloVisto(poligono, p));
+    for (const Point3& p : puntos) trazarPunto(r, poligono, normal, p, 1.0 / double(puntos.size()));
+    sumarTotales(r);
+    return r;
+}
+
+ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& superficie) const {
+    return trazarPuntos(superficie, [this](ResultadosTrazado& r, const PoliArea& poligono, const Vector3& normal,
+                                           const Point3& p, double peso) {
+        hazVisto(normal, p, peso, r.directaPorSol, false);
+        r.alcanzaCielo += float(peso * cieloVisto(poligono, p));
         // One diffuse reflection on what the surface sees.
+        const double porRayo = peso / double(direcciones_.size());
         for (const Direccion& d : direcciones_) {
             Point3 impacto;
             int h = -1;
@@ -341,13 +364,39 @@ ResultadosTrazado RadiacionCalculada::trazarExterior(const SuperficieRadiante& s
             if (!(rho > 0.0)) continue;
             const Vector3 nVista = normalDe(*vista.poligono);
             const Point3 q = avanzar(impacto, nVista, kAvance);
-            hazVisto(nVista, q, rho * porRayo, r.reflejadaPorSol);
+            hazVisto(nVista, q, rho * porRayo, r.reflejadaPorSol, false);
             r.difusaReflejada += float(rho * porRayo * cieloVisto(*vista.poligono, q));
         }
-    }
-    for (int i = 0; i < posiciones; ++i) r.totalPorSol[size_t(i)] = r.directaPorSol[size_t(i)] + r.reflejadaPorSol[size_t(i)];
-    r.difusaTotal = r.alcanzaCielo + r.difusaReflejada;
-    return r;
+    });
+}
+
+// Through the zone's surface met first along a ray, then out: 0 when that surface is opaque.
+double RadiacionCalculada::transmitirDesdeDentro(const Point3& origen, const Vector3& direccion, int& superficie) const {
+    Point3 impacto;
+    superficie = -1;
+    if (!recintoZona_.interseccionMasCercana(Rayo{origen, direccion}, impacto, superficie))
+        return transmitirAfuera(origen, direccion);
+    const double tau = transmitancia(superficie);
+    return tau > 0.0 ? tau * transmitirAfuera(avanzar(impacto, direccion, kAvance), direccion) : 0.0;
+}
+
+ResultadosTrazado RadiacionCalculada::trazarVirtual(const SuperficieRadiante& superficie) const {
+    return trazarPuntos(superficie, [this](ResultadosTrazado& r, const PoliArea& poligono, const Vector3& normal,
+                                           const Point3& p, double peso) {
+        hazVisto(normal, p, peso, r.directaPorSol, true);
+        // Cosine-weighted rays: the sky through the windows, and the radiosity of what they meet.
+        const double porRayo = peso / double(direcciones_.size());
+        for (const Direccion& d : direcciones_) {
+            int t = -1;
+            r.alcanzaCielo += float(porRayo * transmitirDesdeDentro(p, direccionGlobal(poligono, d, false), t));
+            if (t < 0) continue;
+            const double rho = reflectancia(t);
+            const ResultadosTrazado& vista = resultados_.at(size_t(t));
+            for (size_t i = 0; i < vista.totalPorSol.size(); ++i)
+                r.reflejadaPorSol[i] += float(porRayo * rho * vista.totalPorSol[i]);
+            r.difusaReflejada += float(porRayo * rho * vista.difusaTotal);
+        }
+    });
 }
 
 RadiacionCalculada::Hora RadiacionCalculada::radiacionHora(const ResultadosTrazado& r,

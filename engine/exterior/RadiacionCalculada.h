@@ -6,6 +6,7 @@
 
 #include "engine/numerico/Recinto.h"
 
+#include <functional>
 #include <vector>
 
 namespace holva {
@@ -67,6 +68,9 @@ public:
     // after one diffuse reflection on those it sees, per unit of horizontal beam (per sun
     // position) and diffuse.
     ResultadosTrazado trazarExterior(const SuperficieRadiante& superficie) const;
+    // A virtual surface inside the zone, once the zone is traced: the beam and sky reaching
+    // its face through the zone's windows, and what the zone's surfaces reflect onto it.
+    ResultadosTrazado trazarVirtual(const SuperficieRadiante& superficie) const;
 
 private:
     struct Direccion {
@@ -75,12 +79,18 @@ private:
     void elegirDirecciones(const RecintoRadiacion& recinto, int direcciones);
     static Vector3 direccionGlobal(const PoliArea& superficie, const Direccion& d, bool haciaAfuera);
     double cieloVisto(const PoliArea& superficie, const Point3& punto) const;
-    void hazVisto(const Vector3& normal, const Point3& punto, double peso, std::vector<float>& destino) const;
+    void hazVisto(const Vector3& normal, const Point3& punto, double peso, std::vector<float>& destino,
+                  bool desdeDentro) const;
+    // Each grid point of a surface adds its share (weight 1 / points) to the results.
+    using TrazadoPunto = std::function<void(ResultadosTrazado&, const PoliArea&, const Vector3& normal,
+                                            const Point3&, double peso)>;
+    ResultadosTrazado trazarPuntos(const SuperficieRadiante& superficie, const TrazadoPunto& trazarPunto) const;
     // Transmittance of the way out along a ray: the product over the transparent exterior
     // surfaces and obstacles it crosses, 0 when an opaque one stops it or when it meets
     // the zone's own surfaces first.
     double transmitirAfuera(const Point3& origen, const Vector3& direccion) const;
     bool primerImpacto(const Point3& origen, const Vector3& direccion, int& superficie) const;
+    double transmitirDesdeDentro(const Point3& origen, const Vector3& direccion, int& superficie) const;
     void calcularIntercambio();
     void cerrarYHacerReciproco(std::vector<double>& f);
     void calcularEntradas(std::vector<std::vector<double>>& haz, std::vector<double>& difusa);

@@ -20,12 +20,17 @@ struct SuperficieRadiante {
 // What the building gives for the CALCULATED distribution of one zone.
 struct RecintoRadiacion {
     // The zone's surfaces seen from its air (inward faces, windows included), in the order
-    // in which the zone wants its shares back.
+    // in which the zone wants its shares back. A transparent surface among them is a way in
+    // only when nothing of the zone stands between it and the outside; virtual surfaces
+    // belong elsewhere (what a surface here transmits leaves the zone).
     std::vector<SuperficieRadiante> zona;
     // The building's exterior surfaces (outward faces) and obstacles (both faces of each
     // shade): what shades and filters the sun and sky seen through the zone's windows.
     std::vector<SuperficieRadiante> exteriores;
     std::vector<SuperficieRadiante> obstaculos;
+    // Virtual surfaces inside the zone: they neither stop nor absorb anything; what reaches
+    // them goes to radDirecta.sal.
+    std::vector<SuperficieRadiante> virtuales;
 };
 
 }  // namespace holva

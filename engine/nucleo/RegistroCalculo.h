@@ -45,8 +45,10 @@ public:
     bool esNombrado() const { return !rutaLog_.empty(); }
     const std::string& dameRutaLog() const { return rutaLog_; }
     const std::string& dameRutaIncumplimientos() const { return rutaIncumplimientos_; }
-    // A note to the run log that does not end the run.
-    void anotar(const std::string& texto) { escribirLog(texto); }
+    // A note to the run log that does not end the run (nor counts as the reason of a later end).
+    void anotar(const std::string& texto) {
+        if (log_.is_open()) log_ << texto << std::flush;
+    }
 
     // The failure log's path: the last extension of the file name replaced by `extension`,
     // or appended when the name has none.

@@ -69,6 +69,7 @@ private:
     std::vector<float> q_, qc_, n_, e_, d_, temperatura_, flotante_;
     std::vector<int> encendido_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
+    int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
     std::array<float, nHistoria> anilloN_{}, anilloD_{};
 };
 

@@ -356,18 +356,25 @@ const std::vector<FilaElementoZona>& Zona::tabularElementos() {
 
 // ------------------------------------------------------------------ air flows
 
-float Zona::volumenNeto() const {
+float Zona::alturaNeta() const {
     const float h = entorno_.defectos.alturaForjado;
-    return (altura_ > h ? altura_ - h : altura_) * area_;
+    return altura_ > h ? altura_ - h : altura_;
 }
+
+float Zona::volumenNeto() const { return alturaNeta() * area_; }
+
+// Infiltration flow of an hour (m3/s): the zone's value through the conditions' INF-SCHEDULE.
+float Zona::infiltracionHora(int hora) const {
+    return infiltracion_ * (*condiciones_.horarioInfiltracion)[size_t(hora)] * area_ / segundosHora *
+           (infiltracionRenovaciones_ ? alturaNeta() : 1.0f);
+}
+
+float Zona::dameVolumen() const { return (altura_ - entorno_.defectos.alturaForjado) * area_; }
 
 void Zona::calcularCaudales(CaudalesZona& caudales) {
     caudales_ = &caudales;
     const int n = entorno_.global.dameNumHoras();
-    const std::vector<float>& horario = *condiciones_.horarioInfiltracion;
-    const float factor = infiltracionRenovaciones_ ? volumenNeto() / area_ : 1.0f;
-    for (int i = 0; i < n; ++i)
-        caudales.exterior()[size_t(i)] = infiltracion_ * horario[size_t(i)] * area_ / segundosHora * factor;
+    for (int i = 0; i < n; ++i) caudales.exterior()[size_t(i)] = infiltracionHora(i);
 
     std::vector<float> caudalesOrigen;
     if (registro_->leerListaReales("AIR-FLOW-RATE", caudalesOrigen) < 1) return;
@@ -413,8 +420,7 @@ float Zona::calcularRenovacionHora(int hora, CaudalesZona& caudales) {
     const bool verano = modo == "PUNTA" || modo == "DEMANDA" || modo == "ZENDA" ? sistemas_.estacion[i] == 0.0f
                                                                                   : g.esHoraRefrigeracion(hora);
     const float volumen = volumenNeto();
-    const float q = infiltracion_ * (*condiciones_.horarioInfiltracion)[i] * area_ / segundosHora *
-                    (infiltracionRenovaciones_ ? volumen / area_ : 1.0f);
+    const float q = infiltracionHora(hora);
     const float renovacionInfiltracion = volumen > 0.0f ? q / (volumen / segundosHora) : 0.0f;
     float e = 0.0f, v = 0.0f;
     switch (condiciones_.metodoInfiltracion) {
@@ -438,11 +444,8 @@ float Zona::calcularRenovacionHora(int hora, CaudalesZona& caudales) {
 }
 
 float Zona::fraccionVentilacion(int hora, const CaudalesZona& caudales) const {
-    const auto i = size_t(hora);
-    const float q = infiltracion_ * (*condiciones_.horarioInfiltracion)[i] * area_ / segundosHora *
-                    (infiltracionRenovaciones_ ? volumenNeto() / area_ : 1.0f);
-    return caudales.fraccionVentilacion(hora, CaudalesZona::MetodoInfiltracion(condiciones_.metodoInfiltracion), q,
-                                        condiciones_.ocupacion[i]);
+    return caudales.fraccionVentilacion(hora, CaudalesZona::MetodoInfiltracion(condiciones_.metodoInfiltracion),
+                                        infiltracionHora(hora), condiciones_.ocupacion[size_t(hora)]);
 }
 
 float Zona::temperaturaAireExterior(int hora, float tExterior, float tZona, float caudal) const {

@@ -129,6 +129,8 @@ public:
     float fraccionVentilacion(int hora, const CaudalesZona& caudales) const;
     float temperaturaAireExterior(int hora, float tExterior, float tZona, float caudal) const;
     float volumenNeto() const;
+    float alturaNeta() const;   // height less the slab, or the height when it is not above it
+    float dameVolumen() const;   // (height - slab) x floor area, as the result block gives it
     static void fechaDeHora(int hora, int& horaDia, int& dia, int& mes);
 
     // Cooling loads at the reference temperature, before the hour loop.
@@ -232,6 +234,7 @@ private:
     void orientarElemento(const Elemento& e, float& inclinacion, float& azimut) const;
     float fraccionAbsorcionSolar() const;
     float gananciaIluminacion(int hora) const;
+    float infiltracionHora(int hora) const;
     void convertirCargaInterna(const std::vector<float>& ganancia, const std::vector<float>& numerador,
                                float fraccionConvectiva, bool porArea, std::vector<float>& carga) const;
     float multiplicadorPunta(int hora) const;

@@ -81,6 +81,7 @@ TEST(Edificio, EspacioMultiplicado) {
     EXPECT_FLOAT_EQ(e.dameMultiplicador(2), 2.0f);
     EXPECT_EQ(e.dameNumElementos(), 9);
     EXPECT_EQ(e.dameZona(2), nullptr);
+    EXPECT_EQ(e.dameRecintoZona(2).dameNumSuperficies(), 0);
     EXPECT_NE(e.dameZona(0), nullptr);
     EXPECT_NE(e.dameZona(1), nullptr);
 }
@@ -270,7 +271,9 @@ TEST(Edificio, ParedInteriorSuelosYSombras) {
     EXPECT_EQ(e.dameElementosInferiores(1), std::vector<std::string>{"\"P01_E02_Suelo\""});
     // The shades come after every element's surface.
     for (const Elemento* el : e.dameElementos())
-        if (el->dameCodigoCara(0) >= 0) EXPECT_LT(el->dameCodigoCara(0), 12);
+        if (el->dameCodigoCara(0) >= 0) {
+            EXPECT_LT(el->dameCodigoCara(0), 12);
+        }
     for (int s = 12; s < 16; ++s) EXPECT_NE(e.dameRecintoTodas().dameSuperficie(s), nullptr);
     // The two faces of a shade look opposite ways.
     auto n = [&](int s) { return normalContorno(puntosCara(*static_cast<PoliArea*>(e.dameRecintoTodas().dameSuperficie(s)))); };
@@ -303,9 +306,12 @@ TEST(Edificio, ParticionesGeneradas) {
         for (const auto& [nombre, area] : generadas) nombres.push_back(nombre);
         EXPECT_EQ(nombres, c.particiones);
         EXPECT_EQ(buscar(e, "\"P01_E01_Tabique\"") != nullptr, c.conTabique);
-        if (generadas.count("PARTICION-001-E000-E001"))   // the common 5 m edge, as high as the rooms
+        if (generadas.count("PARTICION-001-E000-E001")) {   // the common 5 m edge, as high as the rooms
             EXPECT_NEAR(generadas["PARTICION-001-E000-E001"], 5 * 2.7, 1e-3);
-        if (generadas.count("PARTICION-001-E001-E001")) EXPECT_NEAR(generadas["PARTICION-001-E001-E001"], 4 * 2.7, 1e-3);
+        }
+        if (generadas.count("PARTICION-001-E001-E001")) {
+            EXPECT_NEAR(generadas["PARTICION-001-E001-E001"], 4 * 2.7, 1e-3);
+        }
         if (c.particiones.empty()) continue;
         const std::string fichero = leerFicheroTexto(p.directorios->dameRutaTMP("Particio.dat"));
         EXPECT_EQ(fichero.find(c.particiones[0] + "*\"P01\"*"), 0u) << fichero;

@@ -254,3 +254,70 @@ TEST(SimulacionIndirecta, InfiltracionDeLasZonasHabitables) {
         }
     }
 }
+
+// The zone result block: sizes, factors, conductances to the outside and to each
+// neighbour (by name), and the hourly series the run left.
+TEST(SimulacionIndirecta, BloqueResumenDeLaZona) {
+    EdificioPrueba e("", "NUM-HORAS = 48");
+    EdificioPrueba::DatosZona d1, d2;
+    d1.nombre = "\"P1\"";
+    d1.suelos = {"\"LIGERO\""};
+    d2.nombre = "\"P2\"";
+    d2.suelos = {"\"TABIQUE\""};
+    Zona& p1 = e.anadirZona(d1);
+    Zona& p2 = e.anadirZona(d2);
+    e.anadirMuro("\"LIGERO\"", 10.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.prepararZonas();
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    const auto bloques = s.bloquesResumen();
+    ASSERT_EQ(bloques.size(), 2u);
+    const BloqueResumenZona& b = bloques[0];
+    const auto& d = e.defectos;
+    const float hi = d.hcInt + d.hrInt;
+    EXPECT_EQ(b.nombre, "\"P1\"");
+    EXPECT_FLOAT_EQ(b.area, 20.0f);
+    EXPECT_NEAR(b.volumen, (3.0f - d.alturaForjado) * 20.0f, 1e-4f);
+    EXPECT_EQ(b.multiplicador, 1);
+    EXPECT_FLOAT_EQ(b.w0, 1.0f);
+    EXPECT_FLOAT_EQ(b.w1, -0.87f);
+    ASSERT_EQ(b.g.size(), 24u);
+    EXPECT_FLOAT_EQ(b.g[0], p1.dameFactores().g[0]);
+    EXPECT_EQ(b.g[3], 0.0f);
+    EXPECT_NEAR(b.uaExterior, 10.0f / (1.0f / 0.5f + 1.0f / (d.hcExt + d.hrExt) + 1.0f / hi), 1e-4f);
+    ASSERT_EQ(b.vecinas.size(), 1u);
+    EXPECT_EQ(b.vecinas[0].nombre, "\"P2\"");
+    EXPECT_NEAR(b.vecinas[0].ua, 12.0f / (1.0f / 0.5f + 2.0f / hi), 1e-4f);
+    EXPECT_TRUE(bloques[1].vecinas.size() == 1u && bloques[1].vecinas[0].nombre == "\"P1\"");
+    ASSERT_EQ(b.cargaTotal.size(), 48u);
+    for (int h = 0; h < 48; ++h) {
+        EXPECT_NEAR(b.cargaTotal[size_t(h)], p1.dameCargaSistema(h), 0.02f + 1e-4f * std::fabs(p1.dameCargaSistema(h)));
+        EXPECT_EQ(b.temperaturaAire[size_t(h)], p1.dameTemperaturasAire()[size_t(h)]);
+        EXPECT_EQ(b.calefaccionDisponible[size_t(h)], 1);
+        EXPECT_FLOAT_EQ(b.consignaCalefaccion[size_t(h)], 20.0f);
+        EXPECT_FLOAT_EQ(b.consignaRefrigeracion[size_t(h)], 25.0f);
+    }
+}
+
+// A peak-load run fills the load tables: at the reference temperature (TC) the zone's
+// reference temperature, after the run (TV) its air temperature; the box at 0 C outside
+// loses heat through its walls in both.
+TEST(SimulacionIndirecta, CargasDePunta) {
+    EdificioPrueba e("", "NUM-HORAS = 48", 0.0f);
+    e.global.ponModoPrograma("PUNTA");
+    e.global.reservarCargas(1);
+    Zona& z = caja(e, 300.0f);
+    SimulacionIndirecta s = simulacion(e);
+    EXPECT_EQ(s.numIteraciones(), 10);
+    s.simular();
+    const CargasHorarias& cargas = e.global.dameCargas();
+    for (int h : {0, 30, 47}) {
+        SCOPED_TRACE(h);
+        EXPECT_FLOAT_EQ(cargas.dameTC(h, 0, 16), 20.0f);
+        EXPECT_FLOAT_EQ(cargas.dameTV(h, 0, 16), z.dameTemperaturasAire()[size_t(h)]);
+        EXPECT_LT(cargas.dameTC(h, 0, 4), 0.0f);   // the box's faces count as its floor
+        EXPECT_LT(cargas.dameTV(h, 0, 0), 0.0f);   // the total
+    }
+    EXPECT_FALSE(s.dameCargasCierre()[0].empty());
+}

@@ -271,3 +271,22 @@ TEST(Underground, BalanceDeContaminantes) {
     EXPECT_NEAR(r0, 0.0f, 1e-3f * flujo);
     EXPECT_NEAR(r1, 0.0f, 1e-3f * flujo);
 }
+
+// A layer the pollutants cannot cross as the model needs (a pure resistance: no thickness,
+// porosity or tortuosity) is refused by name when the run has pollutants; the thermal
+// element is built as ever.
+TEST(Underground, CapaSinDatosDeContaminantes) {
+    Entorno p(200, true);
+    ContaminantesElementos contaminantes{{"\"HCHO\""}, {1e-5f}};
+    Underground termico(p.entorno, p.lector, "SR", {100.0f, 40.0f}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+    EXPECT_EQ(termico.dameCapas().numCapas(), 5);
+    p.entorno.hayContaminantes = true;
+    p.entorno.contaminantes = &contaminantes;
+    try {
+        Underground s(p.entorno, p.lector, "SR", {100.0f, 40.0f}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+        ADD_FAILURE() << "sin error";
+    } catch (const FinCalculo& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Capa sin espesor, porosidad o tortuosidad para los contaminantes: \"Camara\" en SR");
+    }
+}

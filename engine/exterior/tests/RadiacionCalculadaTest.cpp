@@ -178,3 +178,102 @@ TEST(RadiacionCalculada, VidrioInteriorNoEsEntrada) {
         EXPECT_NEAR(suma(b.absorbida) + b.saliente, b.entrante, 1e-6 * b.entrante);
     }
 }
+
+// A skylight under the open sky lets in tau A of the horizontal beam at every sun position
+// and tau A of the horizontal diffuse: the whole sky is above it.
+TEST(RadiacionCalculada, LucernarioACieloAbierto) {
+    const TrayectoriaSolar& t = trayectoria40();
+    const float tau = 0.7f;
+    Sala sala;
+    sala.zona({{0, 0, 0}, {4, 0, 0}, {0, 5, 0}, 0.0f, 0.3f});   // floor
+    sala.zona({{0, 0, 0}, {0, 0, 3}, {4, 0, 0}});                // south
+    sala.zona({{0, 5, 0}, {4, 0, 0}, {0, 0, 3}});                // north
+    sala.zona({{0, 0, 0}, {0, 5, 0}, {0, 0, 3}});                // west
+    sala.zona({{4, 0, 0}, {0, 0, 3}, {0, 5, 0}});                // east
+    sala.zona({{0, 0, 3}, {0, 2, 0}, {4, 0, 0}, 0.0f, 0.7f});    // ceiling around the skylight
+    sala.zona({{0, 3, 3}, {0, 2, 0}, {4, 0, 0}, 0.0f, 0.7f});
+    sala.zona({{0, 2, 3}, {0, 1, 0}, {1, 0, 0}, 0.0f, 0.7f});
+    sala.zona({{3, 2, 3}, {0, 1, 0}, {1, 0, 0}, 0.0f, 0.7f});
+    sala.zona({{1, 2, 3}, {0, 1, 0}, {2, 0, 0}, tau, 0.1f});     // the skylight, 2 m2
+    RadiacionCalculada r(t, 13, sala.recinto);
+    r.trazarRecinto();
+    EXPECT_NEAR(r.dameDifusaEntrante(), tau * 2.0, 1e-6);
+    for (int i = 0; i < t.dameNumeroPosiciones(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(r.dameHazEntrante(i), tau * 2.0, 1e-5);
+        const RadiacionCalculada::Balance b = r.balanceHora({{i, 1.0}}, 900.0f, 150.0f);
+        EXPECT_NEAR(suma(b.absorbida) + b.saliente, b.entrante, 1e-6 * b.entrante);
+    }
+}
+
+namespace {
+
+const double kPi = std::acos(-1.0);
+
+// View factor between two equal parallel rectangles a x b facing each other at distance c.
+double factorParalelos(double a, double b, double c) {
+    const double X = a / c, Y = b / c;
+    return 2.0 / (kPi * X * Y) *
+           (0.5 * std::log((1 + X * X) * (1 + Y * Y) / (1 + X * X + Y * Y)) +
+            X * std::sqrt(1 + Y * Y) * std::atan(X / std::sqrt(1 + Y * Y)) +
+            Y * std::sqrt(1 + X * X) * std::atan(Y / std::sqrt(1 + X * X)) - X * std::atan(X) - Y * std::atan(Y));
+}
+
+// View factor from a rectangle w wide to a perpendicular one h high sharing an edge of
+// length l.
+double factorPerpendiculares(double l, double w, double h) {
+    const double W = w / l, H = h / l, W2 = W * W, H2 = H * H, S = std::sqrt(W2 + H2);
+    const double termino = std::log((1 + W2) * (1 + H2) / (1 + W2 + H2)) +
+                           W2 * std::log(W2 * (1 + W2 + H2) / ((1 + W2) * (W2 + H2))) +
+                           H2 * std::log(H2 * (1 + H2 + W2) / ((1 + H2) * (H2 + W2)));
+    return 1.0 / (kPi * W) * (W * std::atan(1 / W) + H * std::atan(1 / H) - S * std::atan(1 / S) + 0.25 * termino);
+}
+
+}  // namespace
+
+// The diffuse exchange of a box agrees with the analytic view factors between its faces.
+TEST(RadiacionCalculada, FactoresDeUnaCaja) {
+    struct Caso { float a, b, h; };
+    for (const Caso& c : {Caso{3, 3, 3}, Caso{4, 5, 3}, Caso{6, 3, 2.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " x " << c.b << " x " << c.h);
+        Sala sala;
+        sala.caja(c.a, c.b, c.h, c.a / 3, 1, c.a / 3, 1, 0.8f, {}, 64);
+        RadiacionCalculada r(trayectoria40(), 13, sala.recinto);
+        r.trazarRecinto();
+        // Floor 0, ceiling 1, north 2, west 3, east 4.
+        EXPECT_NEAR(r.dameFactor(0, 1), factorParalelos(c.a, c.b, c.h), 0.01);
+        EXPECT_NEAR(r.dameFactor(0, 2), factorPerpendiculares(c.a, c.b, c.h), 0.01);
+        EXPECT_NEAR(r.dameFactor(0, 3), factorPerpendiculares(c.b, c.a, c.h), 0.01);
+        EXPECT_NEAR(r.dameFactor(2, 1), factorPerpendiculares(c.a, c.h, c.b), 0.01);
+    }
+}
+
+// A virtual work plane inside the room stops nothing: the room's balance is that of the
+// room without it. At noon it receives the beam of the window's image projected along the
+// sun (tau A_w |u_y| / u_z), the sky through the window, and the room's reflections.
+TEST(RadiacionCalculada, PlanoDeTrabajoVirtual) {
+    const TrayectoriaSolar& t = trayectoria40();
+    Sala con, sin;
+    for (Sala* s : {&con, &sin}) s->caja(4, 6, 3, 1, 1, 2, 1.2f, 0.8f, {}, 16);
+    const float areaPlano = 3.0f * 5.5f;
+    con.plano({{0.5f, 0.01f, 0.8f}, {3, 0, 0}, {0, 5.5f, 0}, 0.0f, 0.0f, 3600}, true);
+    RadiacionCalculada r(t, 13, con.recinto), s(t, 13, sin.recinto);
+    r.trazarRecinto();
+    s.trazarRecinto();
+    for (int i = 0; i < t.dameNumeroPosiciones(); ++i) EXPECT_DOUBLE_EQ(r.dameHazEntrante(i), s.dameHazEntrante(i));
+    const ResultadosTrazado v = r.trazarVirtual(con.recinto.virtuales[0]);
+    for (int d : {1, 3, 5}) {
+        const int i = d * t.damePosicionesPorDia() + 3;
+        SCOPED_TRACE(i);
+        const Vector3& u = t.dameVectorSol(i);
+        // The patch on the plane: the window's rows between z = 1 and 2.2 land 0.2 .. 1.4 m
+        // above it, at depths (z - 0.8) |u_y| / u_z, inside the plane for these days.
+        ASSERT_LT(1.4f * -u.y / u.z, 5.5f);
+        const double patch = 0.8 * 2.0 * 1.2 * -u.y / u.z;
+        EXPECT_NEAR(v.directaPorSol[size_t(i)] * areaPlano, patch, 0.05 * patch);
+        EXPECT_GT(v.reflejadaPorSol[size_t(i)], 0.0f);
+    }
+    EXPECT_GT(v.alcanzaCielo, 0.0f);
+    EXPECT_LT(v.alcanzaCielo, 0.8f);
+    EXPECT_GT(v.difusaReflejada, 0.0f);
+}

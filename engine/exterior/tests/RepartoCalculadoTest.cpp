@@ -60,8 +60,12 @@ Cuenta contar(const std::vector<std::string>& l) {
     return c;
 }
 
+// Surfaces of a zone's block (its own and its virtual ones) and those marked for output.
+size_t superficiesBloque(const RecintoRadiacion& r) { return r.zona.size() + r.virtuales.size(); }
 size_t marcadas(const RecintoRadiacion& r) {
-    return size_t(std::count_if(r.zona.begin(), r.zona.end(), [](const auto& s) { return s.salida; }));
+    auto marcada = [](const auto& s) { return s.salida; };
+    return size_t(std::count_if(r.zona.begin(), r.zona.end(), marcada) +
+                  std::count_if(r.virtuales.begin(), r.virtuales.end(), marcada));
 }
 
 double suma(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
@@ -110,7 +114,7 @@ std::unique_ptr<Excitacion> ejecucion(const std::string& tmp) {
 void comprobarBloques(const std::vector<std::string>& l, std::initializer_list<const RecintoRadiacion*> zonas) {
     size_t superficies = 0, horas = 0;
     for (const auto* z : zonas) {
-        superficies += z->zona.size();
+        superficies += superficiesBloque(*z);
         horas += marcadas(*z) * 8760;
     }
     const Cuenta c = contar(l);
@@ -123,7 +127,8 @@ void comprobarBloques(const std::vector<std::string>& l, std::initializer_list<c
 }  // namespace
 
 // radDirecta.sal and Iluminacion.sal are started once per run in the TMP folder: a second
-// zone adds its block, a new run starts them again; Iluminacion.sal gets no rows.
+// zone adds its block (its virtual work plane's too), a new run starts them again;
+// Iluminacion.sal gets no rows.
 TEST(RepartoCalculado, TrazasUnaVezPorEjecucion) {
     const std::string tmp = carpeta("trazas");
     const std::string ruta = tmp + "/radDirecta.sal";
@@ -134,6 +139,7 @@ TEST(RepartoCalculado, TrazasUnaVezPorEjecucion) {
     una.recinto.zona[0].salida = true;           // the floor
     una.recinto.zona.back().salida = true;       // the window
     otra.recinto.zona[1].salida = true;
+    otra.plano({{0.2f, 0.2f, 0.8f}, {2.6f, 0, 0}, {0, 2.6f, 0}, 0.0f, 0.0f, 4}, true);   // a work plane
     {
         auto e = ejecucion(tmp);
         e->repartoCalculado(una.recinto);
@@ -219,7 +225,7 @@ TEST(RepartoCalculado, ExterioresMarcados) {
         e->repartoCalculado(sala.recinto);
         const auto l = lineas(tmp + "/radDirecta.sal");
         const Cuenta cuenta = contar(l);
-        EXPECT_EQ(cuenta.cabeceras, 1 + 2 * sala.recinto.zona.size());
+        EXPECT_EQ(cuenta.cabeceras, 1 + 2 * superficiesBloque(sala.recinto));
         EXPECT_EQ(cuenta.horas, 8760u);
         const size_t inicio = size_t(std::find(l.begin(), l.end(), ",RD,Rd,RrD,Rrd") - l.begin()) + 1;
         double RD, Rd, RrD, Rrd;

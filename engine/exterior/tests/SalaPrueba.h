@@ -57,6 +57,7 @@ public:
     void zona(const Rect& r, bool salida = false) { recinto.zona.push_back(crear(r, salida)); }
     void obstaculo(const Rect& r) { recinto.obstaculos.push_back(crear(r)); }
     void exterior(const Rect& r, bool salida = false) { recinto.exteriores.push_back(crear(r, salida)); }
+    void plano(const Rect& r, bool salida = false) { recinto.virtuales.push_back(crear(r, salida)); }
 
     // The inward faces of the box [0, a] x [0, b] x [0, h] with a window of w x v m on
     // its south wall (y = 0), from x0 and sill z0; the wall is the four rectangles around
