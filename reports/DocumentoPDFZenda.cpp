@@ -423,6 +423,8 @@ void DocumentoPDFZenda::insertarImagen(const std::string& ruta, float escala) {
                                [this] { return comprobarSaltoPaginaImagen(); }))
         return;
     yFila -= altoLinea;
+    // What follows breaks the page by the image's lower edge, never over the footer.
+    yActual = yFila;
     xActual = margen;
 }
 

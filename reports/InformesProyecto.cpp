@@ -138,6 +138,18 @@ InformesProyecto::Cumplimiento InformesProyecto::leerCumplimientoLog(const std::
     return Cumplimiento::noCumple;
 }
 
+bool InformesProyecto::cargarAvisos(ResultadosZenda& resultados) {
+    ListaTextos elementos, valores;
+    const std::string log = carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log");
+    if (leerCumplimientoLog(log, elementos, valores) == Cumplimiento::sinVerificar)
+        return false;
+    if (elementos.empty())
+        resultados.ocultarAvisos();
+    else
+        resultados.mostrarAvisos(elementos, valores);
+    return true;
+}
+
 ListaTextos InformesProyecto::datosInforme() const {
     std::string tipo;
     if (Edificio* e = Edificio::dameInstanciaExistente())

@@ -32,6 +32,11 @@ public:
     static Cumplimiento leerCumplimientoLog(const std::string& ruta, ListaTextos& elementos,
                                             ListaTextos& valores);
 
+    // The project's compliance log (TMP/<proyecto>.log) into the results: its lines are
+    // shown as messages, which make the building fail. False when there is no log to
+    // read: the building is then not verified.
+    bool cargarAvisos(ResultadosZenda& resultados);
+
     // DOC/<proyecto>.pdf; false (after the document's message) when it cannot be created.
     bool escribirInformeVerificacion(DocumentoPDFZenda& doc, ResultadosZenda& resultados);
     // DOC/<proyecto>CAL.pdf: the energy-rating report without its systems sections; the

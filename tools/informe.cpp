@@ -55,20 +55,13 @@ int escribir(const char* ficheroProyecto) {
                              "calc\xC3\xBAlelo antes (calcular).\n");
         return 1;
     }
-    ListaTextos elementos, valores;
-    const std::string log = carpetas->dameRutaTMP(nombre + ".log");
-    if (InformesProyecto::leerCumplimientoLog(log, elementos, valores) ==
-        InformesProyecto::Cumplimiento::sinVerificar) {
-        std::fprintf(stderr, "El proyecto no est\xC3\xA1 verificado: no se puede leer %s\n",
-                     utf8DesdeWin1252(log).c_str());
-        return 1;
-    }
-    if (elementos.empty())
-        resultados.ocultarAvisos();
-    else
-        resultados.mostrarAvisos(elementos, valores);
     GraficosInformeQt graficos;
     InformesProyecto informes(proyecto, *carpetas, graficos);
+    if (!informes.cargarAvisos(resultados)) {
+        std::fprintf(stderr, "El proyecto no est\xC3\xA1 verificado: no se puede leer %s\n",
+                     utf8DesdeWin1252(carpetas->dameRutaTMP(nombre + ".log")).c_str());
+        return 1;
+    }
     DocumentoPDFZenda doc({carpetas->dameCarpeta("DOC"), carpetas->dameCarpeta("LIB"),
                            carpetas->dameCarpeta("TMP")},
                           0, false);

@@ -38,6 +38,7 @@ QImage Grafico::dibujar(int ancho, int alto) const {
             maximo = std::max(maximo, v);
         }
     ejeY->setRange(minimo, maximo > minimo ? maximo * 1.05 : minimo + 1);
+    ejeY->applyNiceNumbers();
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
 

@@ -5,8 +5,9 @@
 // The pictures of the reports drawn with the chart layer offscreen.
 class GraficosInformeQt : public GraficosInforme {
 public:
-    static constexpr int ancho = 600;   // pixels of a saved chart
-    static constexpr int alto = 400;
+    // Pixels of the building chart: at the report's scale 0.5 it fits under the verdict.
+    static constexpr int ancho = 560;
+    static constexpr int alto = 300;
 
     // Heating and cooling of the building as shares of its total demand, against the
     // reference's: an object bar is red when not below its reference, green otherwise.

@@ -1,0 +1,109 @@
+// The reports of the bundled example, written from its project file and result fixtures:
+// the verification report and the description chapter of the demand reports, read back
+// as text and rendered page by page.
+#include "AplicacionPruebas.h"
+#include "app/tests/EntornoApp.h"
+#include "reports/DocumentoPDF.h"
+#include "reports/DocumentoPDFZenda.h"
+#include "reports/InformesProyecto.h"
+#include "reports/graficos/GraficosInformeQt.h"
+#include "reports/tests/SalidaOrden.h"
+#include "results/Resultados.h"
+#include "results/ResultadosZenda.h"
+
+using namespace prueba;
+
+namespace {
+
+// Texts that must appear in this order.
+void enOrden(const std::string& texto, const std::vector<std::string>& orden) {
+    std::size_t desde = 0;
+    for (const auto& e : orden) {
+        SCOPED_TRACE(e);
+        const std::size_t p = texto.find(e, desde);
+        ASSERT_NE(p, std::string::npos);
+        desde = p;
+    }
+}
+
+// The report's pages as PNG files beside it, to look at.
+int renderizar(const std::string& pdf) {
+    return std::system(("pdftoppm -r 60 -png '" + pdf + "' '" + pdf.substr(0, pdf.size() - 4) + "'").c_str());
+}
+
+class InformeEjemplo : public EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        EntornoApp::SetUp();
+        registrarClasesResultados();
+        abrirEjemplo();
+        fs::create_directories(base + "/Documentos");
+    }
+    void copiarResultado(const std::string& fixture, const std::string& nombre) {
+        fs::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/" + fixture,
+                      ruta("Resultados", nombre + ".res"), fs::copy_options::overwrite_existing);
+    }
+    CarpetasInforme carpetasInforme() const {
+        return {base + "/Documentos", std::string(ZENDA_DATOS) + "/Librerias", base + "/Temporal"};
+    }
+};
+
+}  // namespace
+
+// Chapters in the order the report writes them, with the example's own names and the
+// results' figures; the requirement log's lines under the verdict, which they fail.
+TEST_F(InformeEjemplo, Verificacion) {
+    const NombresProyecto& n = proyecto->dameNombres();
+    copiarResultado("demanda.res", n.dameNombreObjeto());
+    copiarResultado("referencia.res", n.dameNombreReferencia());
+    escribir(ruta("Temporal", n.dameNombreProyecto() + ".log"),
+             "\"P01_E01_PE001\":U=1.20 > 0.95, \"REQUERIMIENTOS M\xCDNIMOS\"\n");
+    ResultadosZenda resultados(*carpetas, false);
+    ASSERT_TRUE(resultados.cargar(n.dameNombreObjeto(), n.dameNombreReferencia(), n.dameNombreProyecto()));
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    ASSERT_TRUE(informes.cargarAvisos(resultados));
+    {
+        DocumentoPDFZenda doc(carpetasInforme(), 0, false);
+        ASSERT_TRUE(informes.escribirInformeVerificacion(doc, resultados));
+    }
+    const std::string pdf = base + "/Documentos/" + n.dameNombreProyecto() + ".pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(fs::exists(ruta("Temporal", "graficoEdi.jpg")));
+    const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+    enOrden(texto, {"C\xF3" "digo T\xE9" "cnico de la Edificaci\xF3n", "1. DATOS GENERALES",
+                    "2. CONFORMIDAD CON LA REGLAMENTACI\xD3N", "NO CUMPLE", "83.3",
+                    "Los siguientes cerramientos", "P01_E01_PE001U=1.20 > 0.95",
+                    "3. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA", "3.1. Espacios", "P01_E01",
+                    "P01_E02", "Cerramientos opacos", "Cerramientos semitransparentes",
+                    "Puentes Termicos", "Encuentro forjado-fachada", "4. Resultados",
+                    "4.1. Resultados por espacios", "PB_E01", "5. Lista de comprobaci\xF3n"});
+    EXPECT_EQ(renderizar(pdf), 0);
+}
+
+// The demand reports' description chapter of the example: its spaces, walls, windows,
+// glazings, frames, compositions and materials, then the operating conditions.
+TEST_F(InformeEjemplo, DescripcionGeometricaYConstructiva) {
+    proyecto->marcarUtilizados();
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    const std::string pdf = base + "/Documentos/Descripcion.pdf";
+    {
+        DocumentoPDF doc(std::string(ZENDA_DATOS) + "/Librerias");
+        ASSERT_EQ(doc.abrir(pdf), 1);
+        doc.escribirPortada({"Ejemplo", "Informe de Demanda Energ\xE9tica"});
+        doc.nuevaPagina();
+        informes.escribirSeccionGeometria(doc);
+        informes.escribirSeccionConstrucciones(doc);
+        doc.terminarPagina();
+        doc.cerrar();
+    }
+    const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+    enOrden(texto, {"1. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA", "1.1. Espacios", "P01_E01",
+                    "P01_E02", "1.2. Cerramientos exteriores", "P01_E01_PE001",
+                    "1.3. Cerramientos en contacto con el terreno", "1.4. Cerramientos interiores",
+                    "1.5. Huecos", "P01_E01_PE001_V", "Acristalamientos", "Marcos",
+                    "Composici\xF3n de Cerramientos", "Materiales"});
+    EXPECT_EQ(renderizar(pdf), 0);
+}
