@@ -62,8 +62,8 @@ int escribir(const char* ficheroProyecto) {
                      utf8DesdeWin1252(carpetas->dameRutaTMP(nombre + ".log")).c_str());
         return 1;
     }
-    DocumentoPDFZenda doc({carpetas->dameCarpeta("DOC"), carpetas->dameCarpeta("LIB"),
-                           carpetas->dameCarpeta("TMP")},
+    DocumentoPDFZenda doc({carpetas->dameRutaDOC(""), carpetas->dameRutaLIB(""),
+                           carpetas->dameRutaTMP("")},
                           0, false);
     if (!informes.escribirInformeVerificacion(doc, resultados))
         return 3;

@@ -16,6 +16,7 @@ public:
         std::string nombre;
         std::vector<double> valores;   // one per category
         int rojo, verde, azul;         // 0 ... 255
+        bool enLeyenda = true;         // lines only: shown in the chart's legend
     };
 
     Grafico(std::string titulo, Tipo tipo);

@@ -1,0 +1,95 @@
+#include "InformeDemanda.h"
+
+#include "common/Directorios.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "reports/DocumentoPDF.h"
+#include "reports/InformesProyecto.h"
+#include "results/ResEdificio.h"
+#include "results/ResEspacio.h"
+#include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
+
+namespace {
+
+// The model's space of a floor and space name; nullptr when the building lacks it.
+Espacio* espacioModelo(const std::string& planta, const std::string& espacio) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* p = edificio ? dynamic_cast<Contenedor*>(edificio->buscarPorNombre(planta)) : nullptr;
+    return p ? dynamic_cast<Espacio*>(p->buscarPorNombre(espacio)) : nullptr;
+}
+
+}  // namespace
+
+InformeDemanda::InformeDemanda(InformesProyecto& informes, Resultados& resultados,
+                               const Directorios& carpetas, OpcionesInformeDemanda opciones)
+    : informes_(informes), resultados_(resultados), carpetas_(carpetas), opciones_(opciones) {}
+
+bool InformeDemanda::escribir(const std::string& ruta, const std::string& proyecto) {
+    DocumentoPDF doc(carpetas_.dameRutaLIB(""));
+    if (!doc.abrir(ruta))
+        return false;
+    doc.escribirPortada({proyecto, "Informe de Demanda Energ\xE9tica"});
+    doc.nuevaPagina();
+    if (opciones_.caracteristicasConstructivas) {
+        informes_.escribirSeccionGeometria(doc);
+        informes_.escribirSeccionConstrucciones(doc);
+    }
+    doc.ponAltoLinea(0.6 * InformeUso::puntosPorCm);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    InformeResultados secciones(doc, carpetas_.dameRutaTMP(""), opciones_.resultados);
+    if (ResEdificio* edificio = resultados_.dameResultadoEdificio())
+        secciones.escribirPDF(*edificio);
+    if (opciones_.resultadosPorEspacio) {
+        escribirEspacios(doc, secciones);
+        escribirAgrupaciones(doc, secciones);
+    }
+    doc.terminarPagina();
+    doc.cerrar();
+    return true;
+}
+
+void InformeDemanda::escribirEspacios(DocumentoPDF& doc, InformeResultados& secciones) {
+    doc.escribirTitulo("Resultados por Espacios", 0);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    const NodoResultados* raiz = resultados_.dameArbol().buscarRaiz("Edificio");
+    if (!raiz)
+        return;
+    bool primero = true;
+    for (const auto& planta : raiz->hijos)
+        for (const auto& nodo : planta->hijos) {
+            auto* espacio = dynamic_cast<ResEspacio*>(resultados_.buscarObjetoNodo(nodo.get()));
+            if (!espacio)
+                continue;
+            if (!primero) {
+                doc.terminarPagina();
+                doc.nuevaPagina();
+            }
+            primero = false;
+            // A demand run leaves the area to the model, as the hourly loader gives it.
+            if (espacio->dameSuperficie() == 0)
+                if (Espacio* e = espacioModelo(planta->texto, nodo->texto))
+                    espacio->ponSuperficie(static_cast<float>(e->dameArea()));
+            doc.escribirTitulo(nodo->texto, 1);
+            secciones.escribirPDF(*espacio);
+        }
+}
+
+void InformeDemanda::escribirAgrupaciones(DocumentoPDF& doc, InformeResultados& secciones) {
+    const NodoResultados* agrupaciones = resultados_.dameArbol().buscarRaiz("Agrupaciones");
+    if (!agrupaciones || agrupaciones->hijos.empty())
+        return;
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    doc.escribirTitulo("Resultados Para las Uniones de Espacios", 0);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    for (const auto& nodo : agrupaciones->hijos)
+        if (nodo->grupo) {
+            nodo->grupo->sumarSuperficies();
+            doc.escribirTitulo(nodo->texto, 1);
+            secciones.escribirPDF(*nodo->grupo);
+        }
+}
