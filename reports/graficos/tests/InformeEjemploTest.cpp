@@ -11,6 +11,8 @@
 #include "results/Resultados.h"
 #include "results/ResultadosZenda.h"
 
+#include <QImage>
+
 using namespace prueba;
 
 namespace {
@@ -106,4 +108,41 @@ TEST_F(InformeEjemplo, DescripcionGeometricaYConstructiva) {
                     "1.5. Huecos", "P01_E01_PE001_V", "Acristalamientos", "Marcos",
                     "Composici\xF3n de Cerramientos", "Materiales"});
     EXPECT_EQ(renderizar(pdf), 0);
+}
+
+// The energy-rating report: a tertiary building gets the lighting chapter with a row per
+// space, before the justification and the results with the rating picture; a dwelling
+// has no lighting chapter.
+TEST_F(InformeEjemplo, CalificacionConYSinIluminacion) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    ASSERT_NE(edificio, nullptr);
+    const std::string etiqueta = ruta("Temporal", "graficoEdi.jpg");
+    QImage(400, 300, QImage::Format_RGB32).save(QString::fromStdString(etiqueta), "JPG");
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    const std::string pdf = base + "/Documentos/" + proyecto->dameNombres().dameNombreProyecto() + "CAL.pdf";
+    struct Caso {
+        const char* tipo;
+        bool iluminacion;
+    };
+    for (const Caso& c : {Caso{"Terciario", true}, Caso{"Unifamiliar", false}}) {
+        SCOPED_TRACE(c.tipo);
+        edificio->ponTexto("Tipo edificio", c.tipo);
+        {
+            DocumentoPDFZenda doc(carpetasInforme(), 4, false);
+            ASSERT_TRUE(informes.escribirInformeCalificacion(doc, etiqueta));
+        }
+        const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+        enOrden(texto, {"Calificaci\xF3n Energ\xE9tica", "1. DATOS GENERALES",
+                        "2. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA", "P01_E02"});
+        const bool hay = texto.find("3. Iluminacion") != std::string::npos;
+        EXPECT_EQ(hay, c.iluminacion);
+        if (hay)
+            enOrden(texto, {"3. Iluminacion", "Pot. Iluminaci\xF3n", "VEEIRef", "P01_E01", "P01_E02",
+                            "4. Justificaci\xF3n", "5. Resultados"});
+        else
+            enOrden(texto, {"3. Justificaci\xF3n", "4. Resultados"});
+        if (c.iluminacion)
+            EXPECT_EQ(renderizar(pdf), 0);
+    }
 }
