@@ -1,5 +1,6 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/PDFGrabado.h"
+#include "EntornoDocumento.h"
 #include "platform/PuertoUIGuion.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,7 @@ int paginas(const PDFGrabado& pdf) {
     return n;
 }
 
-struct Descripcion : ::testing::Test {
-    PDFGrabado pdf;
-    PuertoUIGuion guion;
-    std::string sinLogos = ZENDA_TEST_TMP "/sinlogos";
-    void SetUp() override {
-        std::filesystem::create_directories(sinLogos);
-        ponPuertoUI(&guion);
-    }
-    void TearDown() override { ponPuertoUI(nullptr); }
+struct Descripcion : EntornoDocumento {
     // A document on its first body page, as the main window begins the chapter.
     void empezar(DocumentoPDF& doc) {
         ASSERT_EQ(doc.abrir("x.pdf"), 1);

@@ -107,20 +107,6 @@ std::string resultadosDiezEspacios() {
     return t;
 }
 
-void enOrden(const std::string& texto, const std::vector<std::string>& orden) {
-    std::size_t desde = 0;
-    for (const auto& e : orden) {
-        SCOPED_TRACE(e);
-        const std::size_t p = texto.find(e, desde);
-        ASSERT_NE(p, std::string::npos);
-        desde = p;
-    }
-}
-
-int renderizar(const std::string& pdf) {
-    return std::system(("pdftoppm -r 60 -png '" + pdf + "' '" + pdf.substr(0, pdf.size() - 4) + "'").c_str());
-}
-
 class InformeDemandaDiez : public EntornoApp {
 protected:
     void SetUp() override {

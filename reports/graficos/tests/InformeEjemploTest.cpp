@@ -17,22 +17,6 @@ using namespace prueba;
 
 namespace {
 
-// Texts that must appear in this order.
-void enOrden(const std::string& texto, const std::vector<std::string>& orden) {
-    std::size_t desde = 0;
-    for (const auto& e : orden) {
-        SCOPED_TRACE(e);
-        const std::size_t p = texto.find(e, desde);
-        ASSERT_NE(p, std::string::npos);
-        desde = p;
-    }
-}
-
-// The report's pages as PNG files beside it, to look at.
-int renderizar(const std::string& pdf) {
-    return std::system(("pdftoppm -r 60 -png '" + pdf + "' '" + pdf.substr(0, pdf.size() - 4) + "'").c_str());
-}
-
 class InformeEjemplo : public EntornoApp {
 protected:
     void SetUp() override {
