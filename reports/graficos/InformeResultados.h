@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/BloquesResultados.h"
+#include "results/PuntasCarga.h"
 
 #include <array>
 #include <string>
@@ -12,11 +13,19 @@ class ResEspacio;
 class ResVentana;
 class UnionResEspacio;
 
+// Parts of a peak-load section for one temperature regime: the peak tables and the
+// hourly sections of the local and coil peaks, for heating and for cooling.
+struct OpcionesPuntas {
+    bool tablasCalefaccion = false, horariaCalLocal = false, horariaCalBateria = false;
+    bool tablasRefrigeracion = false, horariaRefLocal = false, horariaRefBateria = false;
+};
+
 // Report options of the demand results (program options).
 struct OpcionesInformeResultados {
     bool resPorEspacio = false;         // annual demand by spaces after the building's
     bool desgloseConceptos = false;
     bool desgloseComponentes = false;
+    OpcionesPuntas puntasVariable, puntasConstante;
 };
 
 // The demand results' sections of the demand report: the building chapter, the monthly
@@ -30,6 +39,9 @@ public:
     void escribirPDF(const ResEspacio& espacio);
     void escribirPDF(const UnionResEspacio& grupo);
     void escribirPDF(const ResVentana& ventana);
+    // The peak-load section of a space: its area, then the parts the options ask for.
+    // `rutaTempera` is the design days' outdoor temperature file.
+    void escribirPDFCargasPunta(const ResEspacio& espacio, const std::string& rutaTempera);
 
     // What a space or a group shows in its monthly section.
     struct Mensuales {
@@ -46,6 +58,10 @@ private:
                       float area, int decimales);
     void tablaDesglose(const char* titulo, const char* primera, const std::vector<FilaBalance>& filas);
     void tablaEspacios(const ResEdificio& edificio, bool calefaccion);
+    void tablasPuntas(const ResEspacio& espacio, Temperatura t, Estacion e);
+    void seccionHoraria(const ResEspacio& espacio, const std::string& rutaTempera, Temperatura t,
+                        Estacion e, Criterio c);
+    void escribirTablaHoraria(const SeriesCargas& series, const std::string& titulo);
 
     DocumentoPDF& doc_;
     std::string carpetaTmp_;
