@@ -26,31 +26,47 @@ InformeDemanda::InformeDemanda(InformesProyecto& informes, Resultados& resultado
     : informes_(informes), resultados_(resultados), carpetas_(carpetas), opciones_(opciones) {}
 
 bool InformeDemanda::escribir(const std::string& ruta, const std::string& proyecto) {
+    return escribirInforme(ruta, proyecto, {"Informe de Demanda Energ\xE9tica", false, {}});
+}
+
+bool InformeDemanda::escribirCargasPunta(const std::string& ruta, const std::string& proyecto,
+                                         const std::string& rutaTempera) {
+    return escribirInforme(ruta, proyecto, {"Informe de Cargas Punta", true, rutaTempera});
+}
+
+bool InformeDemanda::escribirInforme(const std::string& ruta, const std::string& proyecto,
+                                     const Clase& clase) {
     DocumentoPDF doc(carpetas_.dameRutaLIB(""));
     if (!doc.abrir(ruta))
         return false;
-    doc.escribirPortada({proyecto, "Informe de Demanda Energ\xE9tica"});
+    doc.escribirPortada({proyecto, clase.subtitulo});
     doc.nuevaPagina();
     if (opciones_.caracteristicasConstructivas) {
         informes_.escribirSeccionGeometria(doc);
         informes_.escribirSeccionConstrucciones(doc);
     }
     doc.ponAltoLinea(0.6 * InformeUso::puntosPorCm);
-    doc.terminarPagina();
-    doc.nuevaPagina();
     InformeResultados secciones(doc, carpetas_.dameRutaTMP(""), opciones_.resultados);
-    if (ResEdificio* edificio = resultados_.dameResultadoEdificio())
-        secciones.escribirPDF(*edificio);
-    if (opciones_.resultadosPorEspacio) {
-        escribirEspacios(doc, secciones);
-        escribirAgrupaciones(doc, secciones);
+    if (!clase.punta) {
+        doc.terminarPagina();
+        doc.nuevaPagina();
+        if (ResEdificio* edificio = resultados_.dameResultadoEdificio())
+            secciones.escribirPDF(*edificio);
+    } else if (opciones_.caracteristicasConstructivas) {
+        doc.terminarPagina();
+        doc.nuevaPagina();
+    }
+    if (clase.punta || opciones_.resultadosPorEspacio) {
+        escribirEspacios(doc, secciones, clase);
+        escribirAgrupaciones(doc, secciones, clase);
     }
     doc.terminarPagina();
     doc.cerrar();
     return true;
 }
 
-void InformeDemanda::escribirEspacios(DocumentoPDF& doc, InformeResultados& secciones) {
+void InformeDemanda::escribirEspacios(DocumentoPDF& doc, InformeResultados& secciones,
+                                      const Clase& clase) {
     doc.escribirTitulo("Resultados por Espacios", 0);
     doc.terminarPagina();
     doc.nuevaPagina();
@@ -73,11 +89,15 @@ void InformeDemanda::escribirEspacios(DocumentoPDF& doc, InformeResultados& secc
                 if (Espacio* e = espacioModelo(planta->texto, nodo->texto))
                     espacio->ponSuperficie(static_cast<float>(e->dameArea()));
             doc.escribirTitulo(nodo->texto, 1);
-            secciones.escribirPDF(*espacio);
+            if (clase.punta)
+                secciones.escribirPDFCargasPunta(*espacio, clase.rutaTempera);
+            else
+                secciones.escribirPDF(*espacio);
         }
 }
 
-void InformeDemanda::escribirAgrupaciones(DocumentoPDF& doc, InformeResultados& secciones) {
+void InformeDemanda::escribirAgrupaciones(DocumentoPDF& doc, InformeResultados& secciones,
+                                          const Clase& clase) {
     const NodoResultados* agrupaciones = resultados_.dameArbol().buscarRaiz("Agrupaciones");
     if (!agrupaciones || agrupaciones->hijos.empty())
         return;
@@ -90,6 +110,9 @@ void InformeDemanda::escribirAgrupaciones(DocumentoPDF& doc, InformeResultados& 
         if (nodo->grupo) {
             nodo->grupo->sumarSuperficies();
             doc.escribirTitulo(nodo->texto, 1);
-            secciones.escribirPDF(*nodo->grupo);
+            if (clase.punta)
+                secciones.escribirPDFCargasPunta(*nodo->grupo);
+            else
+                secciones.escribirPDF(*nodo->grupo);
         }
 }

@@ -26,10 +26,22 @@ public:
     // Writes the PDF file `ruta` for the project named `proyecto`; false (after the
     // document's message) when it cannot be created.
     bool escribir(const std::string& ruta, const std::string& proyecto);
+    // The peak-load report: the description chapter when asked, then the peak-load
+    // sections of every space and group; `rutaTempera` is the design days' outdoor
+    // temperature file.
+    bool escribirCargasPunta(const std::string& ruta, const std::string& proyecto,
+                             const std::string& rutaTempera);
 
 private:
-    void escribirEspacios(DocumentoPDF& doc, InformeResultados& secciones);
-    void escribirAgrupaciones(DocumentoPDF& doc, InformeResultados& secciones);
+    // What differs between the two reports: the subtitle and each space's and group's section.
+    struct Clase {
+        const char* subtitulo;
+        bool punta;
+        std::string rutaTempera;
+    };
+    bool escribirInforme(const std::string& ruta, const std::string& proyecto, const Clase& clase);
+    void escribirEspacios(DocumentoPDF& doc, InformeResultados& secciones, const Clase& clase);
+    void escribirAgrupaciones(DocumentoPDF& doc, InformeResultados& secciones, const Clase& clase);
 
     InformesProyecto& informes_;
     Resultados& resultados_;

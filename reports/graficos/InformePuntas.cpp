@@ -5,6 +5,7 @@
 #include "climate/Meteorologia.h"
 #include "reports/DocumentoPDF.h"
 #include "results/ResEspacio.h"
+#include "results/UnionResEspacio.h"
 
 #include <cstdio>
 
@@ -87,17 +88,20 @@ constexpr float cm = 28.34f;
 
 }  // namespace
 
-void InformeResultados::tablasPuntas(const ResEspacio& espacio, Temperatura t, Estacion e) {
+void InformeResultados::tablasPuntas(const FuentePuntas& fuente, Temperatura t, Estacion e) {
     const bool calefaccion = e == Estacion::calefaccion;
-    const PicoCarga& local = espacio.damePico(t, e, Criterio::local);
-    const PicoCarga& bateria = espacio.damePico(t, e, Criterio::bateria);
+    const PicoCarga& local = fuente.pico(t, e, Criterio::local);
+    const PicoCarga& bateria = fuente.pico(t, e, Criterio::bateria);
     const TextosPuntas tx = textos(t, e);
     doc_.escribirTitulo(tx.titulo, 2);
     doc_.escribirTextoSangradoTamano("", "", 3, 12);
     doc_.ponAltoLinea(0.6 * cm);
     const std::vector<double> anchosPuntas{0.202, 0.399, 0.399};
-    doc_.escribirCabeceraTablaPrimeraLibre({" ", "Para Punta Sensible en el Local", tx.bateria}, anchosPuntas);
-    doc_.escribirCabeceraTablaPrimeraLibre({"kW", momentoPunta(local), momentoPunta(bateria)}, anchosPuntas);
+    // A group prints no peak moments; its unit goes in the titles' row instead.
+    const char* unidad = !fuente.grupo ? " " : t == Temperatura::variable && calefaccion ? " kW" : "kW";
+    doc_.escribirCabeceraTablaPrimeraLibre({unidad, "Para Punta Sensible en el Local", tx.bateria}, anchosPuntas);
+    if (!fuente.grupo)
+        doc_.escribirCabeceraTablaPrimeraLibre({"kW", momentoPunta(local), momentoPunta(bateria)}, anchosPuntas);
     const int columnas = calefaccion ? 2 : 3;
     std::vector<double> anchos{0.202};
     ListaTextos tipos{" "};
@@ -131,12 +135,9 @@ void InformeResultados::tablasPuntas(const ResEspacio& espacio, Temperatura t, E
         fila(desglose[r], r + 3);
 }
 
-void InformeResultados::seccionHoraria(const ResEspacio& espacio, const std::string& rutaTempera,
-                                       Temperatura t, Estacion e, Criterio c) {
+void InformeResultados::seccionHoraria(const FuentePuntas& fuente, Temperatura t, Estacion e, Criterio c) {
     const bool calefaccion = e == Estacion::calefaccion;
-    const int mes = espacio.damePico(t, e, c).mesPuntaAnual;
-    const CargasDia dia = calefaccion ? espacio.calcularDia(t, -1, mes, Criterio::local, c, rutaTempera)
-                                      : espacio.calcularDia(t, mes, -1, c, Criterio::local, rutaTempera);
+    const CargasDia dia = fuente.dia(t, e, c);
     const SeriesCargas& series = calefaccion ? dia.calefaccion : dia.refrigeracion;
     const TextosHoraria tx = textosHoraria(t, e, c);
     Grafico grafico("", Grafico::Tipo::lineas);
@@ -194,9 +195,8 @@ void InformeResultados::escribirTablaHoraria(const SeriesCargas& series, const s
     doc_.fijarOrientacion(0);
 }
 
-void InformeResultados::escribirPDFCargasPunta(const ResEspacio& espacio, const std::string& rutaTempera) {
-    doc_.escribirTextoSangradoTamano("Superficie: " + fijo(espacio.dameSuperficie(), "%.1f") + " m\xB2", "", 3,
-                                     12);
+void InformeResultados::escribirCargasPunta(const FuentePuntas& fuente) {
+    doc_.escribirTextoSangradoTamano("Superficie: " + fijo(fuente.superficie, "%.1f") + " m\xB2", "", 3, 12);
     for (Temperatura t : {Temperatura::variable, Temperatura::constante}) {
         const OpcionesPuntas& o = t == Temperatura::variable ? opciones_.puntasVariable : opciones_.puntasConstante;
         const bool constante = t == Temperatura::constante;
@@ -205,23 +205,52 @@ void InformeResultados::escribirPDFCargasPunta(const ResEspacio& espacio, const 
                 doc_.terminarPagina();
                 doc_.nuevaPagina();
             }
-            tablasPuntas(espacio, t, Estacion::calefaccion);
+            tablasPuntas(fuente, t, Estacion::calefaccion);
         }
         if (o.horariaCalLocal)
-            seccionHoraria(espacio, rutaTempera, t, Estacion::calefaccion, Criterio::local);
+            seccionHoraria(fuente, t, Estacion::calefaccion, Criterio::local);
         if (o.horariaCalBateria)
-            seccionHoraria(espacio, rutaTempera, t, Estacion::calefaccion, Criterio::bateria);
+            seccionHoraria(fuente, t, Estacion::calefaccion, Criterio::bateria);
         if (o.tablasRefrigeracion) {
             const bool algoAntes = o.tablasCalefaccion || o.horariaCalLocal || o.horariaCalBateria;
             if (constante || algoAntes) {
                 doc_.terminarPagina();
                 doc_.nuevaPagina();
             }
-            tablasPuntas(espacio, t, Estacion::refrigeracion);
+            tablasPuntas(fuente, t, Estacion::refrigeracion);
         }
         if (o.horariaRefLocal)
-            seccionHoraria(espacio, rutaTempera, t, Estacion::refrigeracion, Criterio::local);
+            seccionHoraria(fuente, t, Estacion::refrigeracion, Criterio::local);
         if (o.horariaRefBateria)
-            seccionHoraria(espacio, rutaTempera, t, Estacion::refrigeracion, Criterio::bateria);
+            seccionHoraria(fuente, t, Estacion::refrigeracion, Criterio::bateria);
     }
+}
+
+void InformeResultados::escribirPDFCargasPunta(const ResEspacio& espacio, const std::string& rutaTempera) {
+    FuentePuntas fuente;
+    fuente.superficie = espacio.dameSuperficie();
+    fuente.pico = [&](Temperatura t, Estacion e, Criterio c) -> const PicoCarga& { return espacio.damePico(t, e, c); };
+    fuente.dia = [&](Temperatura t, Estacion e, Criterio c) {
+        const int mes = espacio.damePico(t, e, c).mesPuntaAnual;
+        return e == Estacion::calefaccion ? espacio.calcularDia(t, -1, mes, Criterio::local, c, rutaTempera)
+                                          : espacio.calcularDia(t, mes, -1, c, Criterio::local, rutaTempera);
+    };
+    fuente.grupo = false;
+    escribirCargasPunta(fuente);
+}
+
+void InformeResultados::escribirPDFCargasPunta(UnionResEspacio& grupo) {
+    FuentePuntas fuente;
+    fuente.superficie = grupo.dameSuperficie();
+    fuente.pico = [&](Temperatura t, Estacion e, Criterio c) -> const PicoCarga& { return grupo.damePico(t, e, c); };
+    fuente.dia = [&](Temperatura t, Estacion e, Criterio c) {
+        const int mes = grupo.damePico(t, e, c).mesPuntaAnual;
+        const bool cal = e == Estacion::calefaccion;
+        const int mesRef = cal ? -1 : mes, mesCal = cal ? mes : -1;
+        const Criterio cRef = cal ? Criterio::local : c, cCal = cal ? c : Criterio::local;
+        return t == Temperatura::variable ? grupo.mostrarCargasHorariasTVar(mesRef, mesCal, cRef, cCal)
+                                          : grupo.mostrarCargasHorariasTCte(mesRef, mesCal, cRef, cCal);
+    };
+    fuente.grupo = true;
+    escribirCargasPunta(fuente);
 }

@@ -4,6 +4,7 @@
 #include "results/PuntasCarga.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     // The peak-load section of a space: its area, then the parts the options ask for.
     // `rutaTempera` is the design days' outdoor temperature file.
     void escribirPDFCargasPunta(const ResEspacio& espacio, const std::string& rutaTempera);
+    // The same for a group: its peaks and summed days; its tables print no peak moments.
+    void escribirPDFCargasPunta(UnionResEspacio& grupo);
 
     // What a space or a group shows in its monthly section.
     struct Mensuales {
@@ -58,9 +61,17 @@ private:
                       float area, int decimales);
     void tablaDesglose(const char* titulo, const char* primera, const std::vector<FilaBalance>& filas);
     void tablaEspacios(const ResEdificio& edificio, bool calefaccion);
-    void tablasPuntas(const ResEspacio& espacio, Temperatura t, Estacion e);
-    void seccionHoraria(const ResEspacio& espacio, const std::string& rutaTempera, Temperatura t,
-                        Estacion e, Criterio c);
+    // What a peak-load section reads of a space or a group.
+    struct FuentePuntas {
+        float superficie;
+        std::function<const PicoCarga&(Temperatura, Estacion, Criterio)> pico;
+        // The design day of the yearly peak of a kind.
+        std::function<CargasDia(Temperatura, Estacion, Criterio)> dia;
+        bool grupo;
+    };
+    void escribirCargasPunta(const FuentePuntas& fuente);
+    void tablasPuntas(const FuentePuntas& fuente, Temperatura t, Estacion e);
+    void seccionHoraria(const FuentePuntas& fuente, Temperatura t, Estacion e, Criterio c);
     void escribirTablaHoraria(const SeriesCargas& series, const std::string& titulo);
 
     DocumentoPDF& doc_;

@@ -13,6 +13,7 @@
 #include "results/ResVentana.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
+#include "results/tests/Entorno.h"
 
 #include <cstdio>
 
@@ -198,5 +199,43 @@ TEST_F(InformeDemandaDiez, SeccionDeVentana) {
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
     enOrden(texto, {"P01_E01_V", "Demanda Horaria Verano", "Radiaci\xF3n antes de obst\xE1" "culos remotos",
                     "Ganancia marco", "Demanda Horaria Invierno", "Ganancia marco", "Temperaturas"});
+    EXPECT_EQ(renderizar(pdf), 0);
+}
+
+// The peak-load report of the ten spaces from planted hourly loads: space e needs
+// (e + 1) kW of heating at 8 h of a January day; the group of all ten, summing its
+// members hour by hour, needs 55 kW then.
+TEST_F(InformeDemandaDiez, InformeDeCargasPunta) {
+    escribirCargas(ruta("Temporal", "Cargas1.TV"), numEspacios, [](int e, int r, int s, int h) {
+        return s == 0 && r == 5 && h == 8 ? -1000.0f * (e + 1) : 0.0f;
+    });
+    Resultados resultados(*carpetas);
+    ASSERT_TRUE(resultados.cargarFicheroRes("Diez", "Diez"));
+    resultados.cargarResultadosHorarios(*Edificio::dameInstanciaExistente());
+    UnionResEspacio grupo;
+    grupo.ponNombre("Planta entera");
+    grupo.ponTipoUnion(1);
+    std::vector<std::string> nombres;
+    for (int e = 0; e < numEspacios; ++e) nombres.push_back(nombreEspacio(e));
+    grupo.ponMiembros(nombres, {});
+    grupo.reconstruirMiembros(*resultados.dameResultadoEdificio());
+    grupo.calcularPuntasDiasTipo();
+    resultados.anadirAgrupacion(&grupo);
+
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    OpcionesInformeDemanda opciones;
+    opciones.caracteristicasConstructivas = false;
+    opciones.resultados.puntasVariable.tablasCalefaccion = true;
+    opciones.resultados.puntasVariable.horariaCalLocal = true;
+    InformeDemanda informe(informes, resultados, *carpetas, opciones);
+    const std::string pdf = ruta("Datos", "Puntas.pdf");
+    ASSERT_TRUE(informe.escribirCargasPunta(pdf, "Diez", ruta("Temporal", "Tempera.e")));
+    const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+    enOrden(texto, {"Informe de Cargas Punta", "1. Resultados por Espacios", "1.1. P01_E01",
+                    "Superficie: 20.0 m\xB2", "Carga Punta de Calefacci\xF3n a Temperatura Variable (kW)",
+                    "enero, ", "a las 8 horas", "-1.0", "1.10. P01_E10", "-10.0",
+                    "2. Resultados Para las Uniones de Espacios", "2.1. Planta entera", "Superficie: 200.0",
+                    " kW", "-55.0"});
     EXPECT_EQ(renderizar(pdf), 0);
 }
