@@ -56,10 +56,6 @@ const Tabla tablaAcristalamientos{{{-1, 6, "Nombre", "", 'L'},
                                    {3.5f, 1, "Factor solar", "", 'R'},
                                    {1, 0, "Just.", "", 'C'}},
                                   false};
-const Tabla tablaMarcos{{{-1, 4, "Nombre", "", 'L'},
-                         {4, 1, "U", "(W/m\xB2K)", 'R'},
-                         {1, 0, "Just.", "", 'C'}},
-                        false};
 const Tabla tablaComposicion{{{-1, 10, "Nombre", "", 'L'},
                               {10, 8.5f, "U", "(W/m\xB2K)", 'R'},
                               {8.5f, 7, "Peso", "(kg/m\xB2)", 'R'},
@@ -194,13 +190,13 @@ void DocumentoPDF::escribirFilasAcristalamientos(const ListaTextos& f) {
                     {nombreConTipo(f), entrada(f, 2), entrada(f, 3), entrada(f, 4)});
 }
 
-void DocumentoPDF::escribirSeccionMarcos() { seccionDescripcion("Marcos", 2, tablaMarcos); }
-void DocumentoPDF::escribirCabeceraMarcos() { cabeceraDescripcion(tablaMarcos); }
+void DocumentoPDF::escribirSeccionMarcos() { seccionDescripcion("Marcos", 2, tablaMarcos()); }
+void DocumentoPDF::escribirCabeceraMarcos() { cabeceraDescripcion(tablaMarcos()); }
 // A frame named " -- " shows the opening type's name after it, over the U column's room.
 void DocumentoPDF::escribirFilasMarcos(const ListaTextos& f) {
-    if (!empezarFilaDescripcion(tablaMarcos, f))
+    if (!empezarFilaDescripcion(tablaMarcos(), f))
         return;
-    celdasTabla(tablaMarcos, margenTabla_, derechaTabla(), {"", entrada(f, 2), entrada(f, 3)},
+    celdasTabla(tablaMarcos(), margenTabla_, derechaTabla(), {"", entrada(f, 2), entrada(f, 3)},
                 yActual);
     const float fin = derechaTabla() - (f[0] == " -- " ? 6 : 4) * cm;
     escribirTextoAlineado(nombreConTipo(f), margenTabla_, fin, yActual + 0.3f * cm, "Izquierda");

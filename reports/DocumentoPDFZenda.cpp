@@ -55,10 +55,6 @@ const Tabla tablaVidrios{{{-1, 6, "Nombre", "", 'L', 4},
                           {3.5f, 1, "Factor solar", "", 'R'},
                           {1, 0, "Just.", "", 'C'}},
                          false};
-const Tabla tablaMarcos{{{-1, 4, "Nombre", "", 'L'},
-                         {4, 1, "U", "(W/m\xB2K)", 'R'},
-                         {1, 0, "Just.", "", 'C'}},
-                        false};
 
 // A fraction written with either decimal separator.
 float fraccion(std::string texto) {
@@ -586,10 +582,10 @@ void DocumentoPDFZenda::escribirFilasAcristalamientos(const ListaTextos& f) {
         registrarJustificar(f[0], "Acristalamiento", false);
 }
 
-void DocumentoPDFZenda::escribirSeccionMarcos() { seccion("Marcos", 2, tablaMarcos); }
+void DocumentoPDFZenda::escribirSeccionMarcos() { seccion("Marcos", 2, tablaMarcos()); }
 
 void DocumentoPDFZenda::escribirFilasMarcos(const ListaTextos& f) {
-    filaTabla(tablaMarcos, f);
+    filaTabla(tablaMarcos(), f);
     if (f.size() > 2 && f[2] == "SI")
         registrarJustificar(f[0], "Marco", true);
 }

@@ -60,6 +60,17 @@ void paraCadaVentana(const std::function<void(Ventana&)>& hacer) {
     });
 }
 
+// The spaces' section of either report document and a row per space.
+template <class Documento>
+void seccionEspacios(Documento& doc) {
+    doc.escribirSeccionEspacios();
+    paraCadaEspacio([&](Espacio& e) {
+        ListaTextos fila;
+        e.dameFilasInforme(fila);
+        doc.escribirFilasEspacios(fila);
+    });
+}
+
 // Entries of a project library list in order.
 void paraCadaEntrada(bdLibreria* lista, const std::function<void(ObjetoBase&)>& hacer) {
     if (!lista)
@@ -165,14 +176,7 @@ void InformesProyecto::escribirPortadaYDatos(DocumentoPDFZenda& doc, const Lista
     doc.escribirDatosGenerales(datos);
 }
 
-void InformesProyecto::escribirEspacios(DocumentoPDFZenda& doc) {
-    doc.escribirSeccionEspacios();
-    paraCadaEspacio([&](Espacio& e) {
-        ListaTextos fila;
-        e.dameFilasInforme(fila);
-        doc.escribirFilasEspacios(fila);
-    });
-}
+void InformesProyecto::escribirEspacios(DocumentoPDFZenda& doc) { seccionEspacios(doc); }
 
 void InformesProyecto::escribirLibreria(DocumentoPDFZenda& doc) {
     GestorBD& libreria = proyecto_.dameLibreria();
@@ -290,12 +294,7 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
 }
 
 void InformesProyecto::escribirSeccionGeometria(DocumentoPDF& doc) {
-    doc.escribirSeccionEspacios();
-    paraCadaEspacio([&](Espacio& e) {
-        ListaTextos fila;
-        e.dameFilasInforme(fila);
-        doc.escribirFilasEspacios(fila);
-    });
+    seccionEspacios(doc);
     struct Cerramientos {
         unsigned char tipo;
         void (DocumentoPDF::*seccion)();

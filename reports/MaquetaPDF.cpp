@@ -187,6 +187,14 @@ void MaquetaPDF::celdasTabla(const Tabla& tabla, float izquierda, float derecha,
     }
 }
 
+const MaquetaPDF::Tabla& MaquetaPDF::tablaMarcos() {
+    static const Tabla tabla{{{-1, 4, "Nombre", "", 'L'},
+                              {4, 1, "U", "(W/m\xB2K)", 'R'},
+                              {1, 0, "Just.", "", 'C'}},
+                             false};
+    return tabla;
+}
+
 ListaTextos MaquetaPDF::celdasMaterial(const ListaTextos& f) {
     if (f[1] == "PROPIEDADES")
         return {f[0], f[2], f[3], f[4], "-", f[5], ""};

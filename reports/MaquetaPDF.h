@@ -78,6 +78,8 @@ protected:
     void reglasTabla(const Tabla& tabla, float izquierda, float derecha, float y0, float y1);
     void celdasTabla(const Tabla& tabla, float izquierda, float derecha,
                      const ListaTextos& textos, float y);
+    // The frames' table, the same in both report documents.
+    static const Tabla& tablaMarcos();
     // The cells of a material's row: by its properties, or by its resistance alone.
     static ListaTextos celdasMaterial(const ListaTextos& fila);
 

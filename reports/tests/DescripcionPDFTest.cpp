@@ -98,9 +98,11 @@ TEST_F(Descripcion, TablaQueSigueEnOtraPaginaRepiteSuCabecera) {
     EXPECT_NEAR(cabeceras[1]->y, alto - 4.3f * cm + 0.3f * cm, 1e-3);
     EXPECT_EQ(todos(pdf, "Cerramientos exteriores").size(), 1u);
     // Every row of the table sits below the page's header band and above the break.
-    for (const auto& t : pdf.dameTextos())
-        if (t.texto.rfind("M", 0) == 0 && t.fuente == "Helvetica")
+    for (const auto& t : pdf.dameTextos()) {
+        if (t.texto.rfind("M", 0) == 0 && t.fuente == "Helvetica") {
             EXPECT_GT(t.y, doc.limiteInferior - 50 - 0.8f * cm);
+        }
+    }
 }
 
 // A section whose heading would fall below the text break starts on a new page, its

@@ -121,12 +121,12 @@ TEST_F(InformeEjemplo, CalificacionConYSinIluminacion) {
                         "2. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA", "P01_E02"});
         const bool hay = texto.find("3. Iluminacion") != std::string::npos;
         EXPECT_EQ(hay, c.iluminacion);
-        if (hay)
+        if (hay) {
             enOrden(texto, {"3. Iluminacion", "Pot. Iluminaci\xF3n", "VEEIRef", "P01_E01", "P01_E02",
                             "4. Justificaci\xF3n", "5. Resultados"});
-        else
-            enOrden(texto, {"3. Justificaci\xF3n", "4. Resultados"});
-        if (c.iluminacion)
             EXPECT_EQ(renderizar(pdf), 0);
+        } else {
+            enOrden(texto, {"3. Justificaci\xF3n", "4. Resultados"});
+        }
     }
 }
