@@ -1,5 +1,6 @@
 #include "InformeDemanda.h"
 
+#include "LienzoImagen.h"
 #include "common/Directorios.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -85,10 +86,18 @@ void InformeDemanda::escribirEspacios(DocumentoPDF& doc, InformeResultados& secc
             }
             primero = false;
             // A demand run leaves the area to the model, as the hourly loader gives it.
-            if (espacio->dameSuperficie() == 0)
-                if (Espacio* e = espacioModelo(planta->texto, nodo->texto))
-                    espacio->ponSuperficie(static_cast<float>(e->dameArea()));
+            Espacio* modelo = espacioModelo(planta->texto, nodo->texto);
+            if (espacio->dameSuperficie() == 0 && modelo)
+                espacio->ponSuperficie(static_cast<float>(modelo->dameArea()));
             doc.escribirTitulo(nodo->texto, 1);
+            // The space filled red on its floor's plan.
+            if (modelo) {
+                LienzoImagen plano;
+                modelo->dibujarEnPlanta(plano);
+                const std::string ruta = carpetas_.dameRutaTMP("espacio.jpg");
+                if (plano.guardarJPEG(ruta))
+                    doc.insertarImagen(ruta, 0.5f);
+            }
             if (clase.punta)
                 secciones.escribirPDFCargasPunta(*espacio, clase.rutaTempera);
             else

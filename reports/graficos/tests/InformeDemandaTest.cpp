@@ -150,6 +150,8 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     const std::string pdf = ruta("Datos", "Demanda.pdf");
     ASSERT_TRUE(informe.escribir(pdf, "Diez"));
 
+    // Each space's plan, drawn with the space filled red.
+    EXPECT_TRUE(fs::exists(ruta("Temporal", "espacio.jpg")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
     enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
                     "P01_E01", "P01_E10", "P01_E10_V", "2. Resultados Para el Edificio", "2.1. Demanda Anual",
