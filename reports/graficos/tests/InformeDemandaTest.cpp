@@ -146,6 +146,7 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     InformesProyecto informes(*proyecto, *carpetas, graficos);
     OpcionesInformeDemanda opciones;
     opciones.resultados.desgloseConceptos = true;
+    opciones.resultados.resPorEspacio = true;
     InformeDemanda informe(informes, resultados, *carpetas, opciones);
     const std::string pdf = ruta("Datos", "Demanda.pdf");
     ASSERT_TRUE(informe.escribir(pdf, "Diez"));
@@ -156,6 +157,8 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
                     "P01_E01", "P01_E10", "P01_E10_V", "2. Resultados Para el Edificio", "2.1. Demanda Anual",
                     "-203.5", "-40700.0", "2.2. Demanda Mensual", "Calefacci\xF3n (MWh)", "-8.40",
+                    "2.3. Demanda Anual por Espacios", "Demanda Anual de Calefacci\xF3n", "P01_E10", "-370.00",
+                    "-7400.00", "Demanda Anual de Refrigeraci\xF3n", "P01_E10", "105.00",
                     "3. Resultados por Espacios", "3.1. P01_E01", "Resultados Mensuales", "Calefacci\xF3n (kWh)",
                     "-60.0", "Desglose por Conceptos", "Paredes Exteriores", "3.10. P01_E10",
                     "4. Resultados Para las Uniones de Espacios", "4.1. Planta entera",

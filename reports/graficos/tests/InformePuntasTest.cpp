@@ -70,3 +70,54 @@ TEST_F(InformePuntas, TablasYSeccionesHorarias) {
     EXPECT_NE(paginas.find("842 x 595"), std::string::npos) << paginas;
     EXPECT_EQ(renderizar(pdf), 0);
 }
+
+// Which parts the options write and where: every option off leaves the area line alone;
+// cooling tables alone follow it on the same page; after heating tables they begin a
+// new page.
+TEST_F(InformePuntas, OpcionesYPaginas) {
+    asegurarAplicacion();
+    escribirCargas(raiz + "tmp/c.TV", 1, [](int, int r, int s, int h) {
+        return s == 0 && r == kDiaRefrigeracion && h == 14 ? 2000.0f : 0.0f;
+    });
+    FicheroCargas tv;
+    ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
+    ResEspacio espacio("P01_E01");
+    MaxMin maxMin;
+    espacio.ponFicheros(&tv, nullptr);
+    espacio.ponSuperficie(12.5f);
+    espacio.calcularPuntasVariable(maxMin);
+    struct Caso {
+        const char* nombre;
+        OpcionesPuntas opciones;
+        int paginas;          // body pages
+        bool calefaccion, refrigeracion;
+    };
+    const Caso casos[] = {
+        {"nada", {}, 1, false, false},
+        {"solo refrigeracion", {false, false, false, true, false, false}, 1, false, true},
+        {"calefaccion y refrigeracion", {true, false, false, true, false, false}, 2, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        OpcionesInformeResultados opciones;
+        opciones.puntasVariable = c.opciones;
+        const std::string pdf = raiz + "doc/Opciones.pdf";
+        {
+            DocumentoPDF doc(raiz + "doc");
+            ASSERT_EQ(doc.abrir(pdf), 1);
+            doc.escribirPortada({"Diez", "Informe de Cargas Punta"});
+            doc.nuevaPagina();
+            InformeResultados(doc, raiz + "tmp", opciones).escribirPDFCargasPunta(espacio, "");
+            doc.terminarPagina();
+            doc.cerrar();
+        }
+        const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+        EXPECT_NE(texto.find("Superficie: 12.5 m\xB2"), std::string::npos);
+        EXPECT_EQ(texto.find("Carga Punta de Calefacci\xF3n") != std::string::npos, c.calefaccion);
+        EXPECT_EQ(texto.find("Carga Punta de Refrigeraci\xF3n") != std::string::npos, c.refrigeracion);
+        const std::string info = salidaDe("pdfinfo '" + pdf + "'");
+        const std::size_t p = info.find("Pages:");
+        ASSERT_NE(p, std::string::npos);
+        EXPECT_EQ(std::atoi(info.c_str() + p + 6), 1 + c.paginas);
+    }
+}
