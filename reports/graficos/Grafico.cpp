@@ -40,8 +40,12 @@ QImage Grafico::dibujar(int ancho, int alto) const {
             minimo = std::min(minimo, v);
             maximo = std::max(maximo, v);
         }
-    ejeY->setRange(minimo, maximo > minimo ? maximo * 1.05 : minimo + 1);
-    ejeY->applyNiceNumbers();
+    if (rangoFijo_ && maximoY_ > minimoY_) {
+        ejeY->setRange(minimoY_, maximoY_);
+    } else {
+        ejeY->setRange(minimo, maximo > minimo ? maximo * 1.05 : minimo + 1);
+        ejeY->applyNiceNumbers();
+    }
     // Labels small enough that twelve month names or 25 hours fit the picture's width.
     QFont fuente;
     fuente.setPixelSize(std::max(9, alto / 30));

@@ -123,10 +123,14 @@ void InformeResultados::tablaEspacios(const ResEdificio& edificio, bool calefacc
 void InformeResultados::escribirPDF(const ResEdificio& edificio) {
     const BloqueEdificio& b = edificio.dameBloque();
     const float area = edificio.dameAreaTotal();
-    graficoMensual("Calefacci\xF3n", b.mensualCal, 255, 0, 0)
-        .guardarJPEG(rutaTmp("CalEdi.jpg"), anchoGrafico, altoGrafico);
-    graficoMensual("Refrigeraci\xF3n", b.mensualRef, 0, 0, 255)
-        .guardarJPEG(rutaTmp("RefrigEdi.jpg"), anchoGrafico, altoGrafico);
+    // Both charts share one scale, heating downwards and cooling upwards.
+    const double limite = 1.05 * edificio.dameLimiteMensual();
+    Grafico calefaccion = graficoMensual("Calefacci\xF3n", b.mensualCal, 255, 0, 0);
+    calefaccion.ponRangoY(-limite, 0);
+    calefaccion.guardarJPEG(rutaTmp("CalEdi.jpg"), anchoGrafico, altoGrafico);
+    Grafico refrigeracion = graficoMensual("Refrigeraci\xF3n", b.mensualRef, 0, 0, 255);
+    refrigeracion.ponRangoY(0, limite);
+    refrigeracion.guardarJPEG(rutaTmp("RefrigEdi.jpg"), anchoGrafico, altoGrafico);
     doc_.escribirTitulo("Resultados Para el Edificio", 0);
     doc_.terminarPagina();
     doc_.nuevaPagina();
