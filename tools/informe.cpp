@@ -8,6 +8,7 @@
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
 #include "common/ErrorLectura.h"
+#include "common/Idioma.h"
 #include "library/RegistroLibreria.h"
 #include "model/RegistroModelo.h"
 #include "platform/LocaleC.h"
@@ -45,11 +46,15 @@ int escribir(const char* ficheroProyecto) {
         return 3;
     }
     const std::string nombre = proyecto.dameNombres().dameNombreProyecto();
-    ResultadosZenda resultados(*carpetas, false);
-    ImportacionResultados importacion(proyecto, *carpetas,
-                                      [&](const std::vector<std::string>& n) {
-                                          return n.size() == 2 && resultados.cargar(n[0], n[1], nombre);
-                                      });
+    // The Chile variant keeps the object, worst and best results; the Spanish one the
+    // object and reference results.
+    const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
+    ResultadosZenda resultados(*carpetas, chile);
+    ImportacionResultados importacion(proyecto, *carpetas, [&](const std::vector<std::string>& n) {
+        if (chile)
+            return n.size() == 3 && resultados.cargarChile(n[0], n[1], n[2], nombre);
+        return n.size() == 2 && resultados.cargar(n[0], n[1], nombre);
+    });
     if (!importacion.importarResultados()) {
         std::fprintf(stderr, "No hay resultados del proyecto tal como est\xC3\xA1 ahora: "
                              "calc\xC3\xBAlelo antes (calcular).\n");
@@ -57,14 +62,15 @@ int escribir(const char* ficheroProyecto) {
     }
     GraficosInformeQt graficos;
     InformesProyecto informes(proyecto, *carpetas, graficos);
-    if (!informes.cargarAvisos(resultados)) {
+    // The requirement messages belong to the Spanish verdict.
+    if (!chile && !informes.cargarAvisos(resultados)) {
         std::fprintf(stderr, "El proyecto no est\xC3\xA1 verificado: no se puede leer %s\n",
                      utf8DesdeWin1252(carpetas->dameRutaTMP(nombre + ".log")).c_str());
         return 1;
     }
     DocumentoPDFZenda doc({carpetas->dameRutaDOC(""), carpetas->dameRutaLIB(""),
                            carpetas->dameRutaTMP("")},
-                          0, false);
+                          0, chile);
     if (!informes.escribirInformeVerificacion(doc, resultados))
         return 3;
     std::printf("%s\n", utf8DesdeWin1252(carpetas->dameRutaDOC(nombre + ".pdf")).c_str());
