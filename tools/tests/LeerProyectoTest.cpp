@@ -1,7 +1,10 @@
-// leerproyecto and calcular as processes: the bundled example and a missing file.
+// leerproyecto, calcular and informe as processes: the bundled example and a missing file.
 #include "EjecucionPrueba.h"
 
 #include "platform/FicheroTexto.h"
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -101,4 +104,30 @@ TEST(Calcular, ProyectoQueFalta) {
     EXPECT_EQ(s.codigo, 3);
     EXPECT_NE(s.errores.find("No se puede abrir el fichero: " + falta), std::string::npos) << s.errores;
     EXPECT_EQ(s.salida, "");
+}
+
+// The report of a project that cannot be read, or that has no current results, writes
+// nothing and says why.
+TEST(Informe, SinProyectoOSinResultados) {
+    const std::string dir = std::string(ZENDA_TEST_TMP);
+    const std::string sinCalcular = dir + "/SinCalcularInforme.CTE";
+    guardarFicheroSeguro(sinCalcular, leerFicheroBytes(ZENDA_EJEMPLO));
+    struct Caso {
+        std::string proyecto;
+        int codigo;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {dir + "/no-existe.CTE", 3, "No se puede abrir el fichero"},
+        {sinCalcular, 1, "No hay resultados del proyecto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.proyecto);
+        const Salida s = ejecutar(c.proyecto, ZENDA_INFORME);
+        EXPECT_EQ(s.codigo, c.codigo);
+        EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << s.errores;
+        EXPECT_EQ(s.salida, "");
+    }
+    const std::string stage = std::string(ZENDA_INFORME).substr(0, std::string(ZENDA_INFORME).rfind('/'));
+    EXPECT_FALSE(std::ifstream(stage + "/Documentos/SinCalcularInforme.pdf").good());
 }
