@@ -53,6 +53,7 @@ MuroTrombe::MuroTrombe(const EntornoElementos& e, const LeerBDL& descripcion, co
                                                                                : dentroDentro;
     leerVidrio(registro, descripcion, inclinacion);
     leerConstruccion(registro, descripcion);
+    if (e.dispositivos) e.dispositivos->crear(*this, descripcion, registro, false, nullptr);
 
     const auto n = size_t(e.numHoras);
     hcExterior_.assign(n, e.defectos.hcExt);

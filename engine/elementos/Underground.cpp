@@ -76,7 +76,7 @@ Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const
     auto& global = entorno.global;
 
     leerAislamientoPerimetral(lector, anchoAislamiento, resistenciaAislamiento);
-    const std::string clave = "\"" + nombreElemento + "\"";
+    const std::string clave = entreComillas(nombreElemento);
     const LeerBDL registro(lector, "UNDERGROUND-WALL", clave);
     global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreElemento);
     areaSolera = area[0];
@@ -200,7 +200,7 @@ void Underground::leerTerreno(const LeerBDL& lector) {
     espesorEquivalente = (esMuroTerreno ? 0.0f : w) + (rse + r + rsi) * lambda;
     areaTerreno = area[0];
     dimensionCaracteristica = perimetroExpuesto > 1e-6f ? 2.0f * areaTerreno / perimetroExpuesto : 0.0f;
-    const LeerBDL registro(lector, "UNDERGROUND-WALL", "\"" + nombre + "\"");
+    const LeerBDL registro(lector, "UNDERGROUND-WALL", entreComillas(nombre));
     entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombre);
     if (registro.leerReal("U-VALUE", conductanciaTerreno) == 0) return;
     conductanciaTerreno = 0.0f;
