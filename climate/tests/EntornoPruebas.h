@@ -10,11 +10,10 @@
 #include "Error.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
-#include "common/tests/CarpetaPruebas.h"
+#include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/DatosPrueba.h"
 
 namespace prueba {
-
-inline std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
 
 // A config.ini in a scratch folder of its own naming the MET and LIB folders, installed
 // as the process's folder table.
