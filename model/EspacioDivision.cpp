@@ -48,23 +48,6 @@ void rechazar() {
         PuertoUI::Icono::error);
 }
 
-Muro* comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
-void calcular(ObjetoBase* o) {
-    if (Muro* m = comoMuro(o)) m->calcularCoordenadas();
-}
-
-ObjetoBase* hijoDe(ObjetoBase* padre, const std::string& n) {
-    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-        if (padre->dameHijo(i)->dameNombre() == n) return padre->dameHijo(i);
-    return nullptr;
-}
-
-ListaTextos nombresHijos(ObjetoBase* o) {
-    ListaTextos l;
-    for (int i = 0; i < o->dameNumeroHijos(); ++i) l.push_back(o->dameHijo(i)->dameNombre());
-    return l;
-}
-
 void quitarVentana(ObjetoBase* muro, ObjetoBase* v) {
     v->borrarActor3D();
     muro->eliminarHijo(v);
@@ -77,20 +60,20 @@ void calcularVentana(ObjetoBase* v) {
 // A new wall in a space with the prefix of the type's suffix.
 ObjetoBase* nuevoMuro(Espacio& en, const std::string& prefijo, int tipo) {
     const std::string n = en.crearHijo(prefijo, static_cast<unsigned char>(tipo), 1);
-    return n.empty() ? nullptr : hijoDe(&en, n);
+    return n.empty() ? nullptr : U::hijoDe(&en, n);
 }
 
 // Windows of `desde` beyond `longitud` go to `hacia`, shifted back by that length.
 void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud) {
-    for (const std::string& nv : nombresHijos(desde)) {
-        ObjetoBase* v = hijoDe(desde, nv);
+    for (const std::string& nv : U::nombresHijos(desde)) {
+        ObjetoBase* v = U::hijoDe(desde, nv);
         if (!v || v->dameTipo() != 4) continue;
         const float x = U::real(v, "X");
         if (x <= longitud) continue;
         const std::string n = hacia->dameNombre() + "_V";
         auto* c = dynamic_cast<Contenedor*>(hacia);
         const std::string nn = c ? c->crearHijoNombreUnico(n, 4) : std::string();
-        ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(hacia, nn);
+        ObjetoBase* copia = nn.empty() ? nullptr : U::hijoDe(hacia, nn);
         if (copia) {
             copia->copiar(v);
             char b[48];
@@ -107,7 +90,7 @@ ObjetoBase* trozoPartido(Espacio& en, ObjetoBase* g, int lado) {
     const TipoNuevo t = tipoNuevo(g->dameTipo());
     ObjetoBase* w = nuevoMuro(en, en.dameNombre() + t.sufijo, t.tipo);
     if (!w) return nullptr;
-    if (Muro* m = comoMuro(w)) m->copiarDatosMuro(g);
+    if (Muro* m = U::comoMuro(w)) m->copiarDatosMuro(g);
     w->ponTexto("Origen", U::textoLado(lado));
     w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
     return w;
@@ -121,17 +104,17 @@ void particionesCorte(Espacio& r, const std::string& nombreS, const std::string&
         p->ponTexto("Origen", U::textoLado(i));
         p->ponTexto("Vecino", vecino);
         if (!construccion.empty()) p->ponTexto(kConstruccion, construccion);
-        calcular(p);
+        U::calcular(p);
     }
 }
 
 void religarVecinos(Espacio& s, Espacio& nuevo) {
     Planta* planta = U::plantaDe(s);
-    for (const std::string& nx : nombresHijos(planta)) {
-        auto* x = dynamic_cast<Espacio*>(hijoDe(planta, nx));
+    for (const std::string& nx : U::nombresHijos(planta)) {
+        auto* x = dynamic_cast<Espacio*>(U::hijoDe(planta, nx));
         if (!x || x == &s || x == &nuevo) continue;
         for (int i = 0; i < x->dameNumeroHijos(); ++i) {
-            Muro* z = comoMuro(x->dameHijo(i));
+            Muro* z = U::comoMuro(x->dameHijo(i));
             if (!z || z->dameTipo() != 5 || U::texto(z, "Origen").find('V') == std::string::npos ||
                 U::texto(z, "Vecino") != s.dameNombre() || z->dameNumeroVertices() < 2)
                 continue;
@@ -152,11 +135,11 @@ void suelosYTechos(Espacio& s, Espacio& nuevo) {
     nuevo.regenerarSuelos(abajo);
     Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
     if (!arriba) return;
-    for (const std::string& ny : nombresHijos(arriba)) {
-        auto* y = dynamic_cast<Espacio*>(hijoDe(arriba, ny));
+    for (const std::string& ny : U::nombresHijos(arriba)) {
+        auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
         if (!y) continue;
-        for (const std::string& nh : nombresHijos(y)) {
-            ObjetoBase* h = hijoDe(y, nh);
+        for (const std::string& nh : U::nombresHijos(y)) {
+            ObjetoBase* h = U::hijoDe(y, nh);
             if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
         }
         y->regenerarSuelos(planta->dameNombre());
@@ -262,7 +245,7 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
 
     // 4. The new space.
     const std::string nombreN = planta->crearHijoNombreUnico(planta->dameNombre() + "_E", 2);
-    auto* nuevo = dynamic_cast<Espacio*>(nombreN.empty() ? nullptr : hijoDe(planta, nombreN));
+    auto* nuevo = dynamic_cast<Espacio*>(nombreN.empty() ? nullptr : U::hijoDe(planta, nombreN));
     if (!nuevo) return nullptr;
     nuevo->ponTexto("Altura", U::texto(planta, "AlturaEspacios"));
 
@@ -294,34 +277,34 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
         nuevo->calcularPosicion();
 
         // Surfaces (same edge).
-        const ListaTextos lista = nombresHijos(this);
+        const ListaTextos lista = U::nombresHijos(this);
         if (lista.empty()) return nuevo;
         for (const std::string& ng : lista) {
-            ObjetoBase* g = hijoDe(this, ng);
+            ObjetoBase* g = U::hijoDe(this, ng);
             if (!g || !U::esVertical(g)) continue;
             const int j = U::numeroLado(U::texto(g, "Origen"));
             if (j > k + 1) {
                 g->ponTexto("Origen", U::textoLado(j + n));
-                calcular(g);
+                U::calcular(g);
             }
         }
         particionesCorte(*nuevo, nombreS, nombreS, n);
         for (const std::string& ng : lista) {
-            ObjetoBase* g = hijoDe(this, ng);
+            ObjetoBase* g = U::hijoDe(this, ng);
             if (!g || !U::esVertical(g) || U::numeroLado(U::texto(g, "Origen")) != k + 1) continue;
-            calcular(g);
+            U::calcular(g);
             nuevo->ponEntero("Contorno", n - 1);
             ponEntero("Contorno", k + n);
             const TipoNuevo t = tipoNuevo(g->dameTipo());
             if (!t.palabra) continue;
-            calcular(crearSuperficie(t.palabra, t.tipo));
-            calcular(nuevo->crearSuperficie(t.palabra, t.tipo));
+            U::calcular(crearSuperficie(t.palabra, t.tipo));
+            U::calcular(nuevo->crearSuperficie(t.palabra, t.tipo));
         }
         religarVecinos(*this, *nuevo);
         calcularPosicion();
         nuevo->calcularPosicion();
-        for (const std::string& ng : nombresHijos(this)) {
-            ObjetoBase* g = hijoDe(this, ng);
+        for (const std::string& ng : U::nombresHijos(this)) {
+            ObjetoBase* g = U::hijoDe(this, ng);
             if (g && g->dameTipo() != 6 && U::texto(g, "Origen") == "SUELO") U::quitar(*this, g);
         }
         suelosYTechos(*this, *nuevo);
@@ -383,10 +366,10 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
 
     // Surfaces (general).
     religarVecinos(*this, *nuevo);
-    const ListaTextos lista = nombresHijos(this);
+    const ListaTextos lista = U::nombresHijos(this);
     if (!lista.empty()) {
         for (const std::string& ng : lista) {
-            ObjetoBase* g = hijoDe(this, ng);
+            ObjetoBase* g = U::hijoDe(this, ng);
             if (!g) continue;
             if (!U::esVertical(g)) {
                 U::quitar(*this, g);
@@ -403,20 +386,20 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
             const int iA = eA ? 1 : 0, iB = eB ? 1 : 0;
             if (I <= ia) {
                 g->ponTexto("Origen", U::textoLado(I + C + n - ib - 1));
-                calcular(g);
+                U::calcular(g);
                 if (I == ia && eA) {
                     // Split at A: the piece from A on goes to N.
                     ObjetoBase* w = trozoPartido(*nuevo, g, n);
-                    calcular(g);
+                    U::calcular(g);
                     const float lg = U::longitudPlanta(g);
                     if (w) {
-                        calcular(w);
+                        U::calcular(w);
                         pasarVentanas(g, w, lg);
                     }
                 }
             } else if (I >= ib + 1 - iA) {
                 g->ponTexto("Origen", U::textoLado(I + iA + iB + n - ib - 1));
-                calcular(g);
+                U::calcular(g);
             } else {
                 // Moves to N.
                 const TipoNuevo t = tipoNuevo(g->dameTipo());
@@ -426,10 +409,10 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
                     w->copiar(g);
                     w->ponTexto("Origen", U::textoLado(I + iA + n - ia - 1));
                     w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
-                    calcular(w);
+                    U::calcular(w);
                     lw = U::longitudPlanta(w);
-                    for (const std::string& nv : nombresHijos(w)) {
-                        ObjetoBase* v = hijoDe(w, nv);
+                    for (const std::string& nv : U::nombresHijos(w)) {
+                        ObjetoBase* v = U::hijoDe(w, nv);
                         if (!v || v->dameTipo() != 4) continue;
                         if (U::real(v, "X") > lw) quitarVentana(w, v);
                         else calcularVentana(v);
@@ -439,12 +422,12 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
                     // Split at B: the piece from B on goes back to S.
                     ObjetoBase* w2 = trozoPartido(*this, g, n);
                     if (w2) {
-                        calcular(w2);
+                        U::calcular(w2);
                         pasarVentanas(g, w2, lw);
                     }
                 }
-                for (const std::string& nv : nombresHijos(g))
-                    if (ObjetoBase* v = hijoDe(g, nv)) quitarVentana(g, v);
+                for (const std::string& nv : U::nombresHijos(g))
+                    if (ObjetoBase* v = U::hijoDe(g, nv)) quitarVentana(g, v);
                 g->borrarActor3D();
                 eliminarHijo(g);
             }

@@ -21,20 +21,6 @@ using U = UtilSuperficies;
 const std::string kConstruccion = "Construcci\xF3n";
 const std::string kPregunta = "No se pueden unir los espacios. \xBF" "Desea unirlos de virtualmente?";
 
-Muro* comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
-
-ObjetoBase* hijoDe(ObjetoBase* padre, const std::string& n) {
-    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-        if (padre->dameHijo(i)->dameNombre() == n) return padre->dameHijo(i);
-    return nullptr;
-}
-
-ListaTextos nombresHijos(ObjetoBase* o) {
-    ListaTextos l;
-    for (int i = 0; i < o->dameNumeroHijos(); ++i) l.push_back(o->dameHijo(i)->dameNombre());
-    return l;
-}
-
 ResultadoUnion preguntar(const std::string& texto) {
     return damePuertoUI().preguntar(texto, "Informaci\xF3n") ? ResultadoUnion::unirVirtualmente
                                                               : ResultadoUnion::rechazada;
@@ -87,7 +73,7 @@ void rehacerEnBase(Espacio& base, ObjetoBase* s) { UnionEspacios::copiarEnBase(b
 
 bool esHorizontal(ObjetoBase* s) {
     const std::string o = U::texto(s, "Origen");
-    Muro* m = comoMuro(s);
+    Muro* m = U::comoMuro(s);
     return o == "TECHO" || o == "SUELO" || (m && (m->estaEnSuelo() || m->estaEnTecho()));
 }
 
@@ -139,8 +125,8 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
 
     const std::string nombreB = otro->dameNombre();
     // The base's surfaces.
-    for (const std::string& ns : nombresHijos(this)) {
-        ObjetoBase* s = hijoDe(this, ns);
+    for (const std::string& ns : U::nombresHijos(this)) {
+        ObjetoBase* s = U::hijoDe(this, ns);
         if (!s) continue;
         const std::string origen = U::texto(s, "Origen");
         const bool haciaB = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB;
@@ -159,13 +145,13 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
                 U::quitar(*this, s);
             } else {
                 s->ponTexto("Origen", U::textoLado(((j - fA) % nA + nA) % nA + 1));
-                if (Muro* m = comoMuro(s)) m->actualizarGeometria();
+                if (Muro* m = U::comoMuro(s)) m->actualizarGeometria();
             }
         }
     }
     // The other space's surfaces.
-    for (const std::string& ns : nombresHijos(otro)) {
-        ObjetoBase* s = hijoDe(otro, ns);
+    for (const std::string& ns : U::nombresHijos(otro)) {
+        ObjetoBase* s = U::hijoDe(otro, ns);
         if (!s) continue;
         const std::string origen = U::texto(s, "Origen");
         const bool haciaA = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombre;
@@ -194,11 +180,11 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
         const int tipo = s->dameTipo();
         const std::string prefijo = nombre + (tipo == 5 ? "_PI" : "_PE");
         const std::string n = crearHijoNombreUnico(prefijo, static_cast<unsigned char>(tipo));
-        ObjetoBase* nueva = n.empty() ? nullptr : hijoDe(this, n);
+        ObjetoBase* nueva = n.empty() ? nullptr : U::hijoDe(this, n);
         if (nueva) {
             nueva->copiar(s);
             nueva->ponTexto("Origen", U::textoLado(o + ((j - lB) % nB + nB) % nB));
-            if (Muro* m = comoMuro(nueva)) m->actualizarGeometria();
+            if (Muro* m = U::comoMuro(nueva)) m->actualizarGeometria();
         }
         U::quitar(*otro, s);
     }
@@ -233,7 +219,7 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
                 q = nullptr;
             }
             if (!q)
-                if (Muro* m = comoMuro(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6)))
+                if (Muro* m = U::comoMuro(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6)))
                     m->calcularCoordenadas();
         } else {
             if (U::entero(planta, "Multiplicador", 1) > 1 || U::entero(abajo, "Multiplicador", 1) > 1) {
@@ -242,7 +228,7 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
                     q->ponTexto(kConstruccion, U::opcionDefectos("PEConstruccionH"));
                     q->ponTexto("TipoParamento", "ADIABATICO");
                     q->ponTexto("Inclinaci\xF3n", "0");
-                    if (Muro* m = comoMuro(q)) {
+                    if (Muro* m = U::comoMuro(q)) {
                         m->ponEstado("colorInclinaci\xF3n", clGreen);
                         m->calcularCoordenadas();
                     }
