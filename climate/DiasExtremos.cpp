@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "ConfiguracionRegional.h"
-#include "Directorios.h"
-#include "Error.h"
+#include "common/ConfiguracionRegional.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
 #include "LineasTexto.h"
 #include "Meteorologia.h"
 #include "PosicionSolar.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjetoBase.h"
+#include "common/ObjetoBase.h"
 
 // The heating and the cooling design day of a locality: 24 hourly values of dry-bulb
 // temperature, beam and diffuse radiation, humidity ratio, dew point, relative humidity

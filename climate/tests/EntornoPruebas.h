@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "Directorios.h"
-#include "Error.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 #include "common/prueba/CarpetaPruebas.h"

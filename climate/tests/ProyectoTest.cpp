@@ -5,7 +5,7 @@
 #include "Defectos.h"
 #include "Descripcion.h"
 #include "EntornoPruebas.h"
-#include "LeerBDL.h"
+#include "common/LeerBDL.h"
 
 namespace {
 

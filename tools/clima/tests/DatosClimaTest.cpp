@@ -12,10 +12,10 @@
 #include <set>
 #include <sstream>
 
-#include "Ciudad.h"
+#include "climate/Ciudad.h"
 #include "DatosClima.h"
-#include "DiasExtremos.h"
-#include "Directorios.h"
+#include "climate/DiasExtremos.h"
+#include "common/Directorios.h"
 #include "EstadisticasClima.h"
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "GeneradorClima.h"
