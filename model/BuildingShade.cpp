@@ -68,13 +68,7 @@ void BuildingShade::ponerVertices(const std::vector<std::array<float, 3>>& punto
     actualizarEscena();
 }
 
-void BuildingShade::aplicarDialogo(const std::string& nombreNuevo, const std::string& tx,
-                                   const std::string& ty, const std::string& tz, const std::string& tAltura,
-                                   const std::string& tAnchura, const std::string& tInclinacion,
-                                   const std::string& tAzimuth, const std::string& tRefl,
-                                   const std::string& tTran) {
-    aplicarCampos(nombreNuevo, tx, ty, tz, tAltura, tAnchura, tInclinacion, tAzimuth, tRefl, tTran);
-    // An emptied X edit makes the shade polygonal, keeping its last corners.
-    if (tx.empty()) estadoX = clGreen;
+void BuildingShade::trasDialogo(const std::string& textoX) {
+    if (textoX.empty()) estadoX = clGreen;
     if (!esPoligonal()) calcularCoordenadas();
 }

@@ -27,15 +27,10 @@ public:
     bool esPoligonal() const { return estadoX == clGreen; }
     Coordenadas& dameVertices() { return vertices; }
 
-    // The obstacle dialog's values; an empty X makes the shade polygonal.
-    void aplicarDialogo(const std::string& nombreNuevo, const std::string& textoX, const std::string& textoY,
-                        const std::string& textoZ, const std::string& textoAltura,
-                        const std::string& textoAnchura, const std::string& textoInclinacion,
-                        const std::string& textoAzimuth, const std::string& textoReflectividad,
-                        const std::string& textoTransmisividad);
-
 private:
     Contenedor* dameLista() override;
+    // An emptied X makes the shade polygonal, keeping its last corners.
+    void trasDialogo(const std::string& textoX) override;
     void actualizarEscena();
 
     Coordenadas vertices;

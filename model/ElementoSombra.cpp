@@ -75,10 +75,10 @@ void ElementoSombra::leerCampos(LeerBDL* lector) {
     leerReal(lector, "REFL", reflectividad, estadoReflectividad);
 }
 
-void ElementoSombra::aplicarCampos(const std::string& nombreNuevo, const std::string& tx, const std::string& ty,
-                                   const std::string& tz, const std::string& tAltura, const std::string& tAnchura,
-                                   const std::string& tInclinacion, const std::string& tAzimuth,
-                                   const std::string& tRefl, const std::string& tTran) {
+void ElementoSombra::aplicarDialogo(const std::string& nombreNuevo, const std::string& tx, const std::string& ty,
+                                    const std::string& tz, const std::string& tAltura, const std::string& tAnchura,
+                                    const std::string& tInclinacion, const std::string& tAzimuth,
+                                    const std::string& tRefl, const std::string& tTran) {
     if (nombreNuevo != nombre && nombreLibre(nombreNuevo) && ponNombre(nombreNuevo)) estadoNombre = clBlack;
     ponRealComprobado(x, estadoX, tx, -500, 500, 0);
     ponRealComprobado(y, estadoY, ty, -500, 500, 0);
@@ -89,6 +89,7 @@ void ElementoSombra::aplicarCampos(const std::string& nombreNuevo, const std::st
     ponRealComprobado(azimuth, estadoAzimuth, tAzimuth, -360, 360, 0);
     ponRealComprobado(reflectividad, estadoReflectividad, tRefl, -500, 500, 0.7f);
     ponRealComprobado(transmisividad, estadoTransmisividad, tTran, -500, 500, 0);
+    trasDialogo(tx);
 }
 
 void ElementoSombra::escribirRectangulo(FILE* f) const {

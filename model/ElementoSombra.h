@@ -22,6 +22,13 @@ public:
     void borrarActor3D() override;
     int dameActor() override { return codigoUnico; }
 
+    // The dialog's values, checked as the dialog checks them (empty text: not typed).
+    void aplicarDialogo(const std::string& nombreNuevo, const std::string& textoX, const std::string& textoY,
+                        const std::string& textoZ, const std::string& textoAltura,
+                        const std::string& textoAnchura, const std::string& textoInclinacion,
+                        const std::string& textoAzimuth, const std::string& textoReflectividad,
+                        const std::string& textoTransmisividad);
+
     // False (after the name-in-use message) when another element of the list has that name.
     bool nombreLibre(const std::string& nombreNuevo);
 
@@ -35,14 +42,10 @@ public:
 protected:
     // The list whose names must be unique.
     virtual Contenedor* dameLista() = 0;
+    // What the element does once the dialog's values are in.
+    virtual void trasDialogo(const std::string& textoX) = 0;
     // The rectangle and optical data of a record.
     void leerCampos(LeerBDL* lector);
-    // The dialog's values, checked as the dialog checks them (empty text: not typed).
-    void aplicarCampos(const std::string& nombreNuevo, const std::string& textoX, const std::string& textoY,
-                       const std::string& textoZ, const std::string& textoAltura,
-                       const std::string& textoAnchura, const std::string& textoInclinacion,
-                       const std::string& textoAzimuth, const std::string& textoReflectividad,
-                       const std::string& textoTransmisividad);
     void escribirRectangulo(FILE* f) const;
     void escribirOptica(FILE* f) const;
     // Adds the polygon to the scene the first time (its first name then `primeroAlta`),

@@ -45,10 +45,4 @@ bool Sombra::puntoSobreBase(float px, float py) const {
     return s < 0.1;
 }
 
-void Sombra::aplicarDialogo(const std::string& nombreNuevo, const std::string& tx, const std::string& ty,
-                            const std::string& tz, const std::string& tAltura, const std::string& tAnchura,
-                            const std::string& tInclinacion, const std::string& tAzimuth,
-                            const std::string& tRefl, const std::string& tTran) {
-    aplicarCampos(nombreNuevo, tx, ty, tz, tAltura, tAnchura, tInclinacion, tAzimuth, tRefl, tTran);
-    calcularCoordenadas();
-}
+void Sombra::trasDialogo(const std::string&) { calcularCoordenadas(); }

@@ -23,15 +23,10 @@ public:
     bool puntoSobreBase(float px, float py) const;
     Coordenadas& dameEsquinas() { return esquinas; }
 
-    // The dialog's values, checked as the dialog checks them (empty text: not typed).
-    void aplicarDialogo(const std::string& nombreNuevo, const std::string& textoX, const std::string& textoY,
-                        const std::string& textoZ, const std::string& textoAltura,
-                        const std::string& textoAnchura, const std::string& textoInclinacion,
-                        const std::string& textoAzimuth, const std::string& textoReflectividad,
-                        const std::string& textoTransmisividad);
 
 private:
     Contenedor* dameLista() override;
+    void trasDialogo(const std::string& textoX) override;
 
     Coordenadas esquinas;
 };
