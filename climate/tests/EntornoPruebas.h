@@ -12,6 +12,7 @@
 #include "platform/PuertoUIGuion.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "common/prueba/DatosPrueba.h"
+#include "platform/PuertoUIInstalado.h"
 
 namespace prueba {
 
@@ -30,8 +31,7 @@ inline void usarCarpetas(const std::string& caso, const std::string& met, const 
 // Installs the scripted port for the life of the object.
 struct PuertoDePrueba {
     PuertoUIGuion guion;
-    PuertoDePrueba() { ponPuertoUI(&guion); }
-    ~PuertoDePrueba() { ponPuertoUI(nullptr); }
+    PuertoUIInstalado instalado{guion};
 };
 
 }  // namespace prueba

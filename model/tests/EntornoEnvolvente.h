@@ -49,6 +49,7 @@
 #include "library/PuenteTermico.h"
 #include "library/RegistroLibreria.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 // Records every scene call.
 class EscenaGrabadora : public PuertoEscena {
@@ -141,14 +142,12 @@ protected:
             std::fclose(ini);
         }
         ponCarpetaPruebas(base, false);
-        ponPuertoUI(&ui);
         dameFicheroLog()->inicializar();
         registrarClasesModelo();
         registrarClasesEnvolvente();
         registrarLibreriaConstruccion();
         liberarListasConstruccion();
         ponPuertoEscena(&escena);
-        ponPuertoUI(&ui);
         edificio = std::make_unique<ObjetoPrueba>("Edificio");
         ObjetoBase* e = edificio.get();
         ponFuenteEdificio([e] { return e; });
@@ -176,7 +175,6 @@ protected:
         ponFuenteEdificio(nullptr);
         ponBuscadorEspacioEnPunto(nullptr);
         liberarListasConstruccion();
-        ponPuertoUI(nullptr);
         ponPuertoEscena(nullptr);
     }
 
@@ -206,6 +204,7 @@ protected:
 
     EscenaGrabadora escena;
     PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
     std::unique_ptr<ObjetoPrueba> edificio;
     ObjetoPrueba* planta = nullptr;
     ObjetoPrueba* espacio = nullptr;

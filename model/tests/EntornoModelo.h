@@ -31,6 +31,7 @@
 #include "common/prueba/CarpetaPruebas.h"
 #include "common/prueba/DatosPrueba.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 namespace prueba {
 
@@ -96,7 +97,6 @@ protected:
         ini << "LIB = \"" << datos("lib") << "/\"\nTMP = \"" << base << "/tmp/\"\n";
         ini.close();
         ponCarpetaPruebas(base, false);
-        ponPuertoUI(&guion);
         dameVersion().ponCodigoVersion(0);
         registrarClasesModelo();
         dameFicheroLog()->inicializar();
@@ -112,7 +112,6 @@ protected:
         liberarBdPlanos();
         ponListasCondiciones(nullptr);
         dameVersion().ponCodigoVersion(0);
-        ponPuertoUI(nullptr);
     }
 
     // A polygon of the project list.
@@ -149,6 +148,7 @@ protected:
     }
 
     PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
     Ciudad ciudad;
     ListasFalsas listas;
     Edificio* edificio = nullptr;
