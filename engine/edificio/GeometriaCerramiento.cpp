@@ -63,12 +63,13 @@ void GeometriaCerramiento::clasificar(bool faltaInclinacion, float& grados, Form
     // Panels take the exact tilts, the other elements a range.
     bool arriba = forma == Forma::panel ? grados == 0 : (grados < 60 || grados > 300);
     bool abajo = forma == Forma::panel ? grados == 180 : (grados > 150 && grados < 210);
-    if (localizacion == "TOP" || arriba) {
-        clase = Clase::techo;
-        if (faltaInclinacion) grados = 0;
-    } else if (localizacion == "BOTTOM" || abajo) {
+    bool esArriba = localizacion == "TOP" || arriba, esAbajo = localizacion == "BOTTOM" || abajo;
+    if (esAbajo && (forma == Forma::trombe || !esArriba)) {
         clase = Clase::suelo;
         if (faltaInclinacion) grados = 180;
+    } else if (esArriba) {
+        clase = Clase::techo;
+        if (faltaInclinacion) grados = 0;
     }
 }
 

@@ -26,7 +26,8 @@ struct EspacioActual {
 // from above or below. Windows and shading devices are placed on its plane.
 class GeometriaCerramiento {
 public:
-    enum class Forma { cerramiento, panel };
+    // Trombe walls are never flipped and look for a bottom position first.
+    enum class Forma { cerramiento, trombe, panel };
     enum class Clase { pared, techo, suelo };
 
     // Reads the record's placement keywords and builds its outline. A record with neither

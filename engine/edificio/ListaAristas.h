@@ -23,6 +23,8 @@ public:
     void anadirArista(const ElementContour& arista, int elemento);
 
     const std::vector<ElementContour>& dameAristas() const { return aristas_; }
+    // The stored edges, to give them their bridges and zones.
+    std::vector<ElementContour>& modificarAristas() { return aristas_; }
 
 private:
     void guardar(ElementContour arista, const std::vector<int>& elementos);

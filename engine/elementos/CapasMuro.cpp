@@ -14,9 +14,10 @@ namespace {
 constexpr float maxFactorVapor = 1e6f;
 
 CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
-                      const std::string& nombreMaterial) {
+                      const std::string& nombreMaterial, const std::string& mensajeSinMaterial) {
     const LeerBDL material(lector, "MATERIAL", nombreMaterial);
-    global.comprobar(material.tieneTexto(), "No se encuentra: " + nombreMaterial);
+    global.comprobar(material.tieneTexto(),
+                     mensajeSinMaterial.empty() ? "No se encuentra: " + nombreMaterial : mensajeSinMaterial);
     CapaMuro c;
     c.material = nombreMaterial;
     std::string tipo;
@@ -48,7 +49,7 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
 
 CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
                           const std::string& nombreCapas, const std::string& mensajeMalDefinido, bool invertidas,
-                          int maxMateriales, bool espesorEnResistencias) {
+                          int maxMateriales, bool espesorEnResistencias, bool malDefinidoSinMaterial) {
     const LeerBDL registro(lector, "LAYERS", nombreCapas);
     global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreCapas);
     std::vector<std::string> materiales;
@@ -60,7 +61,8 @@ CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, co
     CapasMuro resultado;
     resultado.capas.resize(size_t(n));
     for (int p = 0; p < n; ++p)
-        resultado.capas[indice(p)] = leerMaterial(global, defectos, lector, materiales[size_t(p)]);
+        resultado.capas[indice(p)] = leerMaterial(global, defectos, lector, materiales[size_t(p)],
+                                                  malDefinidoSinMaterial ? mensajeMalDefinido : std::string());
     std::vector<float> espesores;
     const int m = LectorMotor::leerListaRealesConDefecto(registro, "THICKNESS", espesores);
     for (int i = 0; i < std::min(m, n); ++i) {

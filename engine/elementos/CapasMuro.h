@@ -36,11 +36,12 @@ class CapasMuro {
 public:
     // The LAYERS record `nombreCapas` (quoted) and its materials, in reverse order when
     // `invertidas`. Missing records and lists are fatal checks: "No se encuentra: " +
-    // name, or `mensajeMalDefinido` for a missing MATERIAL list. The THICKNESS list
-    // sets the layers with properties, or every layer when `espesorEnResistencias`.
+    // name, or `mensajeMalDefinido` for a missing MATERIAL list (and for a missing
+    // MATERIAL record too when `malDefinidoSinMaterial`). The THICKNESS list sets the
+    // layers with properties, or every layer when `espesorEnResistencias`.
     static CapasMuro leer(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
                           const std::string& nombreCapas, const std::string& mensajeMalDefinido, bool invertidas,
-                          int maxMateriales, bool espesorEnResistencias = false);
+                          int maxMateriales, bool espesorEnResistencias = false, bool malDefinidoSinMaterial = false);
 
     std::vector<CapaMuro> capas;
 

@@ -18,6 +18,7 @@ class ValoresPorDefecto;
 class Elemento;
 class CatalogoFuncionesTransferencia;
 class WaterPondSurface;
+class WaterRadiator;
 class Pdec;
 class AirRadiator;
 
@@ -63,6 +64,18 @@ public:
     virtual const std::vector<Elemento*>& dameElementos(int indiceZona) const = 0;
 };
 
+// Makes the devices a wall record names (ROOFPOND, PDEC, AIR-RADIATOR) and hangs them
+// on the wall, which owns them; the zones' side implements it with the device classes.
+class FabricaDispositivos {
+public:
+    virtual ~FabricaDispositivos() = default;
+    // `registro`: the wall's record within `origen` (the description). `estanque`: whether
+    // the wall may carry a roof pond; `zonasEstanque`: a zonal copy's pond zones (null:
+    // the wall's own, read from the pond record).
+    virtual void crear(Elemento& muro, const LeerBDL& origen, const LeerBDL& registro, bool estanque,
+                       const std::vector<int>* zonasEstanque) = 0;
+};
+
 // The building's pollutant conditions as the elements use them: the POLLUTANT-LIST
 // names and each one's DIFFUSIVITY-ON-AIR.
 struct ContaminantesElementos {
@@ -86,6 +99,7 @@ struct EntornoElementos {
     ZonasElementos* zonas = nullptr;
     CatalogoFuncionesTransferencia* catalogo = nullptr;   // transfer functions shared by constructions
     const ContaminantesElementos* contaminantes = nullptr;  // with hayContaminantes
+    FabricaDispositivos* dispositivos = nullptr;          // null: device keys are not read
 };
 
 // A zone's weighting series as the zone hands them to its elements.
@@ -211,8 +225,9 @@ public:
     bool tieneEstanque = false, tienePdec = false, tieneRadiadorAgua = false, tieneRadiadorAire = false;
     WaterPondSurface* estanque = nullptr;
     Pdec* pdec = nullptr;
-    WaterPondSurface* radiadorAgua = nullptr;
+    WaterRadiator* radiadorAgua = nullptr;   // a cooling panel's night water radiator
     AirRadiator* radiadorAire = nullptr;
+    std::vector<std::shared_ptr<void>> dispositivosPropios;   // owners of the devices above
     // Trombe vent: air mass flow (kg/s), control kind, hourly gap temperature and opening.
     float caudalRejilla = 0.0f;
     int controlRejilla = 0;

@@ -18,9 +18,6 @@ constexpr int maxCapasMuro = 20;
 constexpr float limiteEspesorVapor = 10000.0f;   // m of still air
 constexpr float espesorMinimoResistencia = 0.01f;
 
-std::string entreComillas(const std::string& nombre) {
-    return !nombre.empty() && nombre.front() == '"' ? nombre : "\"" + nombre + "\"";
-}
 
 // The wall's record, looked up as an exterior wall, a roof, then an interior wall.
 LeerBDL buscarRegistro(const LeerBDL& lector, const std::string& nombreMuro) {
@@ -34,6 +31,10 @@ LeerBDL buscarRegistro(const LeerBDL& lector, const std::string& nombreMuro) {
 
 }  // namespace
 
+std::string entreComillas(const std::string& nombre) {
+    return !nombre.empty() && nombre.front() == '"' ? nombre : "\"" + nombre + "\"";
+}
+
 Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
                const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas)
     : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, invertidas) {
@@ -41,14 +42,16 @@ Muro1D::Muro1D(const EntornoElementos& e, const LeerBDL& lector, const std::stri
 }
 
 Muro1D::Muro1D(CopiaZonal, const EntornoElementos& e, const LeerBDL& lector, const std::string& nombreMuro,
-               const std::array<float, 2>& areas, const std::array<int, 2>& codigos)
+               const std::array<float, 2>& areas, const std::array<int, 2>& codigos,
+               const std::vector<int>* zonasEstanque)
     : Muro1D(e, "onedimensional_wall", nombreMuro, areas, codigos, false) {
-    leerMuro(lector, true);
+    static const std::vector<int> ninguna;
+    leerMuro(lector, true, zonasEstanque ? zonasEstanque : &ninguna);
 }
 
 // The wall record; a zonal copy keeps the element defaults for the requirement flag
 // and the outside film functions.
-void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
+void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal, const std::vector<int>* zonasEstanque) {
     const LeerBDL registro = buscarRegistro(lector, nombre);
     entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombre);
     metodoConduccion = entorno.metodoDirecto ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
@@ -78,6 +81,7 @@ void Muro1D::leerMuro(const LeerBDL& lector, bool copiaZonal) {
     if (contaminantes) leerRecubrimiento(lector, construccion);
     leerConstruccion(lector, construccion, malDefinida, copiaZonal);
     if (contaminantes && !esConstruccionU) crearModelosContaminantes(lector);
+    if (entorno.dispositivos) entorno.dispositivos->crear(*this, lector, registro, true, zonasEstanque);
     capas.calcularEspesorEquivalenteVapor(limiteEspesorVapor);
 }
 

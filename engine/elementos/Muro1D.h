@@ -12,6 +12,9 @@
 
 namespace holva {
 
+// A record name with its double quotes (a name that has them is kept).
+std::string entreComillas(const std::string& nombre);
+
 // The engine's one-dimensional opaque element: exterior walls, roofs, interior walls
 // and the partitions the engine finds between two zones. It conducts heat through the
 // transfer functions of its construction (derived once per distinct construction).
@@ -23,10 +26,12 @@ public:
            const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas);
     // The direct method's private copy of an interior wall between two zones: the
     // record read again without its requirement flag and outside film functions, the
-    // THICKNESS list applying to resistance layers too.
+    // THICKNESS list applying to resistance layers too; a roof pond of the copy serves
+    // `zonasEstanque` (null: none).
     struct CopiaZonal {};
     Muro1D(CopiaZonal, const EntornoElementos& entorno, const LeerBDL& lector, const std::string& nombreMuro,
-           const std::array<float, 2>& areas, const std::array<int, 2>& codigos);
+           const std::array<float, 2>& areas, const std::array<int, 2>& codigos,
+           const std::vector<int>* zonasEstanque = nullptr);
     // An interior partition between two zones, from the defaults' partition keys.
     Muro1D(const EntornoElementos& entorno, int numeroParticion, const std::array<float, 2>& areas,
            const std::array<int, 2>& codigos);
@@ -110,7 +115,7 @@ protected:
     // The year's interstitial condensation verdict (failure category 2).
     void comprobarGlaser(const std::array<float, 12>& tExterior, const std::array<float, 12>& tInterior,
                          const std::array<float, 12>& hrExterior, const std::array<float, 12>& hrInterior);
-    void leerMuro(const LeerBDL& lector, bool copiaZonal);
+    void leerMuro(const LeerBDL& lector, bool copiaZonal, const std::vector<int>* zonasEstanque = nullptr);
     // Pollutant transport (direct method with pollutant conditions): the coating's
     // emissions and one diffusion model of the layers per pollutant.
     void leerRecubrimiento(const LeerBDL& lector, const LeerBDL& construccion);

@@ -53,6 +53,7 @@ MuroTrombe::MuroTrombe(const EntornoElementos& e, const LeerBDL& descripcion, co
                                                                                : dentroDentro;
     leerVidrio(registro, descripcion, inclinacion);
     leerConstruccion(registro, descripcion);
+    if (e.dispositivos) e.dispositivos->crear(*this, descripcion, registro, false, nullptr);
 
     const auto n = size_t(e.numHoras);
     hcExterior_.assign(n, e.defectos.hcExt);
@@ -92,7 +93,7 @@ void MuroTrombe::leerConstruccion(const LeerBDL& registro, const LeerBDL& descri
     std::string nombreCapas;
     construccion.leerTexto("LAYERS", nombreCapas);
     CapasMuro capas = CapasMuro::leer(g, entorno.defectos, descripcion, nombreCapas, malDefinido, codigoCara[0] < 0,
-                                      maxCapas);
+                                      maxCapas, true, true);
     masa_ = capas.dameMasa();
     u_ = capas.dameU();
     // Resistance layers keep their thickness; the cross response is face 1's pulse on

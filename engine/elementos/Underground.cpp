@@ -16,6 +16,12 @@ namespace {
 constexpr int maxMaterialesTerreno = 18;
 constexpr float anchoAislamientoDefecto = 1.5f;   // m
 constexpr float pi = 3.141592f;
+// The ground layer in the pollutant models: neither the description nor the defaults give
+// pollutant data of the ground; a moist soil's air-filled porosity and tortuosity, and no
+// sorption unless a PARTITION-COEFFICIENT names this layer.
+constexpr float porosidadTerreno = 0.3f;
+constexpr float tortuosidadTerreno = 2.0f;
+const char* const materialTerreno = "\"TERRENO\"";
 
 float inversaOGrande(float suma) { return suma == 0.0f ? 1e8f : 1.0f / suma; }
 
@@ -70,7 +76,7 @@ Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const
     auto& global = entorno.global;
 
     leerAislamientoPerimetral(lector, anchoAislamiento, resistenciaAislamiento);
-    const std::string clave = "\"" + nombreElemento + "\"";
+    const std::string clave = entreComillas(nombreElemento);
     const LeerBDL registro(lector, "UNDERGROUND-WALL", clave);
     global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombreElemento);
     areaSolera = area[0];
@@ -90,6 +96,8 @@ Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const
     global.comprobar(construccion.leerTexto("TYPE", tipoConstruccion) == 0, malDefinido);
     registro.leerReal("ABSORPTANCE", absortividadCara0);
     emisividadCara0 = emisividadCara1 = 0.9f;
+    const bool contaminantes = tipoCalculo == "POLLUTANT";
+    if (contaminantes) leerRecubrimiento(lector, construccion);
 
     const bool porCapas = tipoConstruccion == "LAYERS";
     if (porCapas) {
@@ -110,6 +118,9 @@ Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const
     terreno.densidad = d.groundRo;
     terreno.calorEspecifico = d.groundSh;
     terreno.vapor = d.groundRv;
+    terreno.porosidad = porosidadTerreno;
+    terreno.tortuosidad = tortuosidadTerreno;
+    terreno.material = materialTerreno;
     capas.capas.insert(capas.capas.begin(), terreno);
     anadirAislamientoPerimetral();
 
@@ -122,6 +133,13 @@ Underground::Underground(const EntornoElementos& e, const LeerBDL& lector, const
 
     transmitanciaBorde = d.groundEit;
     registro.leerReal("EDGE-INSU-TRANSM", transmitanciaBorde);
+    if (contaminantes && porCapas) {
+        for (const CapaMuro& c : capas.capas)
+            global.comprobar(c.espesor > 0.0f && c.porosidad > 0.0f && c.tortuosidad > 0.0f,
+                             "Capa sin espesor, porosidad o tortuosidad para los contaminantes: " + c.material +
+                                 " en " + nombreElemento);
+        crearModelosContaminantes(lector);
+    }
     capas.calcularEspesorEquivalenteVapor(1e30f);
 }
 
@@ -131,6 +149,9 @@ void Underground::leerPosicion(const LeerBDL& registro) {
     Util::quitarComillas(localizacion);
     float inclinacion = 90.0f;
     const bool hayInclinacion = registro.leerReal("TILT", inclinacion) == 0;
+    if (!hayLocalizacion && !hayInclinacion)
+        entorno.global.dameRegistro().anotar("El cerramiento en contacto con el terreno " + nombre +
+                                             " est\xE1 mal definido\nfalta TILT. Se tomar\xE1 por defecto  90");
     switch (clasificarPosicion(hayLocalizacion, localizacion, hayInclinacion, inclinacion)) {
         case Posicion::muro: esMuroTerreno = true; break;
         case Posicion::suelo: esSueloTerreno = true; break;
@@ -179,7 +200,7 @@ void Underground::leerTerreno(const LeerBDL& lector) {
     espesorEquivalente = (esMuroTerreno ? 0.0f : w) + (rse + r + rsi) * lambda;
     areaTerreno = area[0];
     dimensionCaracteristica = perimetroExpuesto > 1e-6f ? 2.0f * areaTerreno / perimetroExpuesto : 0.0f;
-    const LeerBDL registro(lector, "UNDERGROUND-WALL", "\"" + nombre + "\"");
+    const LeerBDL registro(lector, "UNDERGROUND-WALL", entreComillas(nombre));
     entorno.global.comprobar(registro.tieneTexto(), "No se encuentra: " + nombre);
     if (registro.leerReal("U-VALUE", conductanciaTerreno) == 0) return;
     conductanciaTerreno = 0.0f;

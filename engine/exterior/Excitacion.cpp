@@ -15,8 +15,9 @@ void Excitacion::ponMetodo(const std::string& palabra) {
     if (palabra[0] == 'D') metodo_ = kDirecto;
 }
 
-void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, float altitud) {
+void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, float altitud, int primeraHora) {
     clima_ = std::move(clima);
+    primeraHora_ = primeraHora;
     latitud_ = latitud;
     longitud_ = longitud;
     altitud_ = altitud;

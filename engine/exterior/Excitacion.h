@@ -1,12 +1,17 @@
 #pragma once
 
 #include "Radiacion.h"
+#include "RadiacionCalculada.h"
+#include "RecintoRadiacion.h"
 #include "SeriesSuperficie.h"
 #include "SombrasRecinto.h"
+#include "TrayectoriaSolar.h"
+#include "TrazasRadiacion.h"
 
 #include "engine/nucleo/ObjetoBaseMotor.h"
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,8 +48,8 @@ public:
     // Reads `fichero`, packed (".bin") or text, into the weather series of the period;
     // a missing, short or broken file ends the run (FinCalculo).
     void leerClima(const PeriodoClima& periodo);
-    // The weather of the period, already read.
-    void ponClima(SeriesClima clima, float latitud, float longitud, float altitud);
+    // The weather of the period, already read; its first hour is `primeraHora` of the year.
+    void ponClima(SeriesClima clima, float latitud, float longitud, float altitud, int primeraHora = 0);
     const SeriesClima& dameClima() const { return clima_; }
     float dameLatitud() const { return latitud_; }
     float dameLongitud() const { return longitud_; }
@@ -106,6 +111,23 @@ public:
     RepartoEstacional repartoAproximado(int estacion, const Radiacion::Zona& zona,
                                         const std::vector<int>& codigosVentana);
 
+    // CALCULATED interior distribution of a zone: the zone's surfaces are traced (results
+    // stored on their properties), their hours over the period written to radDirecta.sal
+    // (those marked for output, after the exterior surfaces marked for output, written
+    // once per run) and summed by season with the period's horizontal beam and diffuse. Each surface's share is what it absorbs over the season divided by what
+    // entered the zone through its windows; the rest left again through them. A season
+    // without sun in the period takes the whole period's shares (the sky diffuse's when
+    // the period has no sun at all).
+    struct RepartoCalculado {
+        std::vector<float> invierno, verano;
+        RadiacionCalculada::Balance balanceInvierno, balanceVerano;   // W h over the season
+    };
+    RepartoCalculado repartoCalculado(const RecintoRadiacion& recinto);
+    // The TMP folder of the run's interior tracing files; without one they are not written.
+    void ponCarpetaTrazas(const std::string& carpetaTMP);
+    // The sun path of the site, built on first use.
+    const TrayectoriaSolar& dameTrayectoria();
+
     SombrasRecinto& dameSombras();
 
 private:
@@ -114,8 +136,14 @@ private:
     void leerClimaBinario(const PeriodoClima& periodo);
     void leerClimaTexto(const PeriodoClima& periodo);
 
+    void escribirRadiacionInterior(const RadiacionCalculada& radiacion, const RecintoRadiacion& recinto,
+                                   const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos);
+    void escribirBloque(std::FILE* f, const std::vector<Point3>& puntos, const ResultadosTrazado* resultados,
+                        const std::vector<std::vector<TrayectoriaSolar::Peso>>& pesos) const;
+
     std::string fichero_;
     int sombreado_;
+    int primeraHora_ = 0;   // hour of the year of the period's first hour
     int metodo_ = kIndirecto;
     SeriesClima clima_;
     float latitud_ = 0.0f, longitud_ = 0.0f, altitud_ = 0.0f;
@@ -133,6 +161,9 @@ private:
     std::vector<std::array<TablaSoleamiento, 3>> componentesLocales_;
     std::vector<float> factorCieloLocal_;
     std::vector<double> interreflexion_;
+    std::unique_ptr<TrayectoriaSolar> trayectoria_;
+    std::unique_ptr<TrazasRadiacion> trazas_ = std::make_unique<TrazasRadiacion>();
+    bool exterioresEscritos_ = false;   // the exterior surfaces' blocks, once per run
 };
 
 }  // namespace holva

@@ -82,6 +82,7 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
         c.cenitSol[k] = cenit;
     }
     clima_ = std::move(c);
+    primeraHora_ = p.primeraHora;
 }
 
 void Excitacion::leerClimaTexto(const PeriodoClima& p) {
@@ -146,6 +147,7 @@ void Excitacion::leerClimaTexto(const PeriodoClima& p) {
         c.cenitSol[k] = std::min(90.0f, valor(sa, sb, F::cenit));
     }
     clima_ = std::move(c);
+    primeraHora_ = p.primeraHora;
 }
 
 }  // namespace holva

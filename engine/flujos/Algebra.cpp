@@ -113,39 +113,65 @@ void Algebra::triangleCentroid(float* out, const float* a, const float* b, const
 }
 
 std::vector<float> Algebra::solve(const Matriz& a, const std::vector<float>& b) {
-    const int n = int(b.size());
-    std::vector<float> columnas(size_t(n) * size_t(n));
-    for (int col = 0; col < n; ++col)
-        for (int fila = 0; fila < n; ++fila) columnas[size_t(col * n + fila)] = a[size_t(fila)][size_t(col)];
-    return solveLU(n, columnas, b);
+    return FactorizacionLU(a).resolver(b);
 }
 
 std::vector<float> Algebra::solveLU(int n, const std::vector<float>& columnas, const std::vector<float>& b) {
-    if (n == 0) return {};
-    MAT* m = m_get(n, n);
-    VEC* v = v_get(n);
-    VEC* x = v_get(n);
-    PERM* pivote = px_get(n);
-    for (int fila = 0; fila < n; ++fila) {
-        v->ve[fila] = b[size_t(fila)];
-        for (int col = 0; col < n; ++col) m->me[fila][col] = columnas[size_t(col * n + fila)];
+    Matriz a(size_t(n), std::vector<float>(size_t(n), 0.0f));
+    for (int col = 0; col < n; ++col)
+        for (int fila = 0; fila < n; ++fila) a[size_t(fila)][size_t(col)] = columnas[size_t(col * n + fila)];
+    return solve(a, b);
+}
+
+struct FactorizacionLU::Meschach {
+    int n = 0;
+    MAT* m = nullptr;
+    PERM* pivote = nullptr;
+    ~Meschach() {
+        if (m) M_FREE(m);
+        if (pivote) PX_FREE(pivote);
     }
-    LUfactor(m, pivote);
+};
+
+FactorizacionLU::FactorizacionLU(const Algebra::Matriz& a) : matriz_(a), lu_(std::make_unique<Meschach>()) {
+    const int n = int(a.size());
+    lu_->n = n;
+    if (n == 0) return;
+    lu_->m = m_get(n, n);
+    lu_->pivote = px_get(n);
+    for (int fila = 0; fila < n; ++fila)
+        for (int col = 0; col < n; ++col) lu_->m->me[fila][col] = a[size_t(fila)][size_t(col)];
+    LUfactor(lu_->m, lu_->pivote);
     bool singular = false;
-    for (int i = 0; i < n; ++i) singular = singular || !(std::fabs(m->me[i][i]) > DBL_EPSILON);
-    std::vector<float> solucion;
-    if (!singular) {
-        LUsolve(m, pivote, v, x);
-        solucion.assign(x->ve, x->ve + n);
-    }
-    M_FREE(m);
-    V_FREE(v);
-    V_FREE(x);
-    PX_FREE(pivote);
+    for (int i = 0; i < n; ++i) singular = singular || !(std::fabs(lu_->m->me[i][i]) > DBL_EPSILON);
     // Meschach would end the process on a zero pivot; a singular cell system is a
     // fatal check of the run instead.
     if (singular) throw FinCalculo(3, "Error Grave: singular system of the zonal model (" + std::to_string(n) + " cells).");
+}
+
+FactorizacionLU::~FactorizacionLU() = default;
+
+std::vector<float> FactorizacionLU::resolver(const std::vector<float>& b) const {
+    const int n = lu_->n;
+    if (n == 0) return {};
+    VEC* v = v_get(n);
+    VEC* x = v_get(n);
+    for (int fila = 0; fila < n; ++fila) v->ve[fila] = b[size_t(fila)];
+    LUsolve(lu_->m, lu_->pivote, v, x);
+    std::vector<float> solucion(x->ve, x->ve + n);
+    V_FREE(v);
+    V_FREE(x);
     return solucion;
+}
+
+std::vector<float> ResolutorRepetido::resolver(const Algebra::Matriz& a, const std::vector<float>& b) {
+    if (!lu_ || !lu_->esDe(a)) {
+        lu_.reset();
+        lu_ = std::make_unique<FactorizacionLU>(a);
+        ++factorizaciones_;
+    }
+    ++resoluciones_;
+    return lu_->resolver(b);
 }
 
 }  // namespace holva

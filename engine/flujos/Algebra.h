@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace holva {
@@ -33,6 +34,37 @@ public:
     static std::vector<float> solve(const Matriz& a, const std::vector<float>& b);
     // The same on a column-major n x n array (element [row][col] = a[col * n + row]).
     static std::vector<float> solveLU(int n, const std::vector<float>& columnas, const std::vector<float>& b);
+};
+
+// The LU factorisation (partial pivoting) of one matrix, kept to solve for several
+// right-hand sides: each solution is the one Algebra::solve gives for that matrix. A
+// singular matrix ends the run (FinCalculo, exit 3).
+class FactorizacionLU {
+public:
+    explicit FactorizacionLU(const Algebra::Matriz& a);
+    ~FactorizacionLU();
+    FactorizacionLU(const FactorizacionLU&) = delete;
+    FactorizacionLU& operator=(const FactorizacionLU&) = delete;
+
+    std::vector<float> resolver(const std::vector<float>& b) const;
+    bool esDe(const Algebra::Matriz& a) const { return a == matriz_; }
+
+private:
+    struct Meschach;
+    Algebra::Matriz matriz_;
+    std::unique_ptr<Meschach> lu_;
+};
+
+// Solves a sequence of systems, factorising again only when the matrix changes.
+class ResolutorRepetido {
+public:
+    std::vector<float> resolver(const Algebra::Matriz& a, const std::vector<float>& b);
+    int factorizaciones() const { return factorizaciones_; }
+    int resoluciones() const { return resoluciones_; }
+
+private:
+    std::unique_ptr<FactorizacionLU> lu_;
+    int factorizaciones_ = 0, resoluciones_ = 0;
 };
 
 }  // namespace holva

@@ -1,6 +1,9 @@
 #include "engine/flujos/Domain.h"
 
+#include "engine/flujos/Cell.h"
 #include "engine/numerico/Recinto.h"
+
+#include <cstdio>
 
 namespace holva {
 
@@ -81,6 +84,57 @@ float Domain::surfaceConcentrationSeen(const Punto& centro, int cara, int k) con
 
 float Domain::surfaceEmissionSeen(const Punto& centro, int cara, int k) const {
     return valorVisto(surfaceEmission[size_t(k)], elementHit(faceRay(centro, cara)));
+}
+
+void Domain::writeCorrespondence(const std::vector<Cell>& cells, const std::string& carpeta) {
+    const size_t n = surfaceTemperature.size();
+    contact_.assign(n, std::vector<int>(cells.size(), 0));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& vecinos = cells[i].getNeighbours();
+        for (int j = 0; j < 6; ++j) {
+            if (vecinos[size_t(j)] >= 0) continue;
+            const int e = elementHit(faceRay(cells[i].getMassCentre(), j));
+            if (e >= 0 && size_t(e) < n) contact_[size_t(e)][i] = j + 1;
+        }
+    }
+    adjacentTemperature_.assign(n, defaultAirTemperature);
+    adjacentConcentration_.resize(size_t(pollutantCount));
+    for (auto& v : adjacentConcentration_) v.assign(n, 0.0f);
+    for (size_t e = 0; e < n; ++e) {
+        double area = 0.0, t = 0.0;
+        std::vector<double> c(size_t(pollutantCount), 0.0);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (contact_[e][i] == 0) continue;
+            const double a = cells[i].getFaceAreas()[size_t(contact_[e][i] - 1)];
+            area += a;
+            t += a * cells[i].getTemperature();
+            for (size_t k = 0; k < c.size() && k < size_t(cells[i].getPollutantCount()); ++k)
+                c[k] += a * cells[i].getConcentration(int(k));
+        }
+        if (area <= 0.0) continue;
+        adjacentTemperature_[e] = float(t / area);
+        for (size_t k = 0; k < c.size(); ++k) adjacentConcentration_[k][e] = float(c[k] / area);
+    }
+    if (carpeta.empty()) return;
+    std::FILE* f = std::fopen((carpeta + "/Correspondencia.dat").c_str(), "w");
+    if (f == nullptr) return;
+    for (size_t e = 0; e < n; ++e) {
+        std::fprintf(f, "Element: % d\t", int(e));
+        for (int v : contact_[e]) std::fprintf(f, "% d\t", v);
+        std::fprintf(f, "\n");
+    }
+    std::fclose(f);
+}
+
+float Domain::adjacentTemperature(int elemento) const {
+    return elemento >= 0 && size_t(elemento) < adjacentTemperature_.size() ? adjacentTemperature_[size_t(elemento)]
+                                                                           : defaultAirTemperature;
+}
+
+float Domain::adjacentConcentration(int k, int elemento) const {
+    if (k < 0 || size_t(k) >= adjacentConcentration_.size()) return 0.0f;
+    const auto& v = adjacentConcentration_[size_t(k)];
+    return elemento >= 0 && size_t(elemento) < v.size() ? v[size_t(elemento)] : 0.0f;
 }
 
 }  // namespace holva

@@ -53,6 +53,16 @@ public:
     float surfaceConcentrationSeen(const Punto& centro, int cara, int k) const;
     float surfaceEmissionSeen(const Punto& centro, int cara, int k) const;
 
+    // After the step's solution: the boundary face of a cell each element touches (a
+    // later face of a cell overwrites) and the air next to each element, the area-
+    // weighted mean of the cells that touch it (AIR-TEMPERATURE and 0 when none does).
+    // "Correspondencia.dat" goes to `carpeta` (empty: not written).
+    void writeCorrespondence(const std::vector<Cell>& cells, const std::string& carpeta);
+    float adjacentTemperature(int elemento) const;   // K
+    float adjacentConcentration(int k, int elemento) const;
+    // contact[element][cell]: face + 1, 0 when the cell does not touch the element.
+    const std::vector<std::vector<int>>& contacts() const { return contact_; }
+
     std::string name;             // the space
     float Lx = 0, Ly = 0, H = 0;  // m
     int inletShape = sinForma, outletShape = sinForma;
@@ -71,11 +81,15 @@ public:
     std::array<int, 3> partitions{};
     Punto origin{};
     float axisCos = 1, axisSin = 0;
+    float defaultAirTemperature = 0;   // K, AIR-TEMPERATURE of the defaults
 
 private:
     const Recinto* otherEnclosure_ = nullptr;
     const Recinto* openingEnclosure_ = nullptr;
     const std::vector<int>* elementClass_ = nullptr;
+    std::vector<std::vector<int>> contact_;
+    std::vector<float> adjacentTemperature_;
+    std::vector<std::vector<float>> adjacentConcentration_;   // [pollutant][element]
 };
 
 }  // namespace holva

@@ -119,6 +119,16 @@ void Mass::assemblePressureSystem() {
         }
         b -= c.getJetSource();
     }
+    fixPressureReferences();
+}
+
+void Mass::fixPressureReferences() {
+    for (size_t i = 0; i < pressureMatrix_.size(); ++i) {
+        auto& fila = pressureMatrix_[i];
+        if (std::any_of(fila.begin(), fila.end(), [](float a) { return a != 0.0f; })) continue;
+        fila[i] = 1.0f;
+        pressureVector_[i] = (*cells_)[i + 1].getPressure();
+    }
 }
 
 void Mass::allocatePollutants() {

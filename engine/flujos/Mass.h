@@ -29,6 +29,9 @@ public:
     std::vector<float> getPressures() const;
     void updateFacePressures();
     void computeFaceFlows();
+    // The pressure system. A cell that exchanges with nothing (a closed room with the
+    // fan off and no pressure difference anywhere) keeps its pressure, so its flows are
+    // 0 and the system stays solvable.
     void assemblePressureSystem();
     const Algebra::Matriz& getMatrix() const { return pressureMatrix_; }
     const std::vector<float>& getVector() const { return pressureVector_; }
@@ -60,6 +63,7 @@ private:
     int cellCount() const { return int(cells_->size()) - 1; }
     // Driving pressure of face r of cell c (Pa).
     float drivingPressure(const Cell& c, int r) const;
+    void fixPressureReferences();
 
     const Domain* domain_ = nullptr;
     std::vector<Cell>* cells_ = nullptr;

@@ -70,7 +70,7 @@ void ZonalModel::refreshTemperatures(const std::vector<float>& t) {
 
 void ZonalModel::initialTemperatures() {
     energy_.assembleConductionSystem();
-    refreshTemperatures(Algebra::solve(energy_.getMatrix(), energy_.getVector()));
+    refreshTemperatures(temperatureSolver_.resolver(energy_.getMatrix(), energy_.getVector()));
 }
 
 void ZonalModel::solveFlows() {
@@ -78,7 +78,7 @@ void ZonalModel::solveFlows() {
     results_.logPressureIteration(0);
     for (int k = 1; k <= innerLimit; ++k) {
         mass_.assemblePressureSystem();
-        const std::vector<float> nuevas = Algebra::solve(mass_.getMatrix(), mass_.getVector());
+        const std::vector<float> nuevas = pressureSolver_.resolver(mass_.getMatrix(), mass_.getVector());
         mass_.setPressures(nuevas);
         mass_.updateFacePressures();
         results_.logPressureIteration(k);
@@ -104,7 +104,7 @@ void ZonalModel::solveCoupled() {
         const std::vector<float> viejas = energy_.getTemperatures();
         solveFlows();
         energy_.assembleEnergySystem();
-        const std::vector<float> nuevas = Algebra::solve(energy_.getMatrix(), energy_.getVector());
+        const std::vector<float> nuevas = temperatureSolver_.resolver(energy_.getMatrix(), energy_.getVector());
         refreshTemperatures(nuevas);
         results_.logTemperatureIteration(k);
         float ratio = 0.0f;
@@ -126,7 +126,7 @@ void ZonalModel::solvePollutants(const std::vector<std::vector<float>>& zoneConc
         for (int pasada = 0; pasada < (jetOn_ == 1 ? jetPasses : 1); ++pasada) {
             if (jetOn_ == 1) mass_.assemblePollutantSystemWithJet(p, timeStep_);
             else mass_.assemblePollutantSystem(p, timeStep_);
-            mass_.setConcentrations(p, Algebra::solve(mass_.getPollutantMatrix(), mass_.getPollutantVector()));
+            mass_.setConcentrations(p, pollutantSolver_.resolver(mass_.getPollutantMatrix(), mass_.getPollutantVector()));
             mass_.updateFaceConcentrations(p);
             if (jetOn_ == 1) mass_.updateJetConcentrations(p);
         }
@@ -142,6 +142,14 @@ void ZonalModel::solveStep(const std::vector<std::vector<float>>& zoneConcentrat
     energy_.updateFaceTemperatures();
     results_.writeMesh(step_, hours_, minutes_);
     results_.writeResults(step_);
+}
+
+int ZonalModel::factorizations() const {
+    return pressureSolver_.factorizaciones() + temperatureSolver_.factorizaciones() + pollutantSolver_.factorizaciones();
+}
+
+int ZonalModel::solves() const {
+    return pressureSolver_.resoluciones() + temperatureSolver_.resoluciones() + pollutantSolver_.resoluciones();
 }
 
 }  // namespace holva

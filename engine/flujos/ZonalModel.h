@@ -33,6 +33,10 @@ public:
 
     const std::vector<Cell>& cells() const { return mesh_.cells(); }
     int outerPasses() const { return outerPass_; }
+    // Dense systems solved so far and how many of them needed a new factorisation (a
+    // system whose matrix did not change reuses the last one).
+    int solves() const;
+    int factorizations() const;
     bool outerConverged() const { return outerConverged_; }
 
 private:
@@ -51,6 +55,7 @@ private:
     Mass mass_;
     Energy energy_;
     Results results_;
+    ResolutorRepetido pressureSolver_, temperatureSolver_, pollutantSolver_;
     int step_ = 0;
     float timeStep_ = 0;  // s
     int hours_ = 0, minutes_ = 0;

@@ -1,4 +1,5 @@
 // HOLVA, the calculation engine: six file names in, result files and an exit code out.
+#include "engine/edificio/EtapaMotor.h"
 #include "engine/nucleo/CalculoEdificio.h"
 
 #include "platform/LocaleC.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     forzarLocaleNumericoC();
+    holva::registrarEtapaMotor();
     std::vector<std::string> palabras(argv + 1, argv + argc);
     return holva::ejecutarHolva(palabras, std::cout, std::cerr);
 }

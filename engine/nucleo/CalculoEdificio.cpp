@@ -6,6 +6,7 @@
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/LectorMotor.h"
+#include "engine/nucleo/SalidasCalculo.h"
 #include "engine/nucleo/TPrincipal.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -91,14 +92,12 @@ bool comprobarFicheros(const Directorios& directorios, const FicherosMotor& fich
     return falta;
 }
 
-void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
-    // 1-2. Folders and the four inputs.
-    Directorios* directorios = nullptr;
-    try {
-        directorios = dameDirectorios();
-    } catch (const ErrorConfiguracion& e) {
-        throw FinCalculo(3, mensajeMotor(4) + " " + e.what() + " (" + e.dameFichero() + ")");
-    }
+namespace {
+
+// Steps 2 to 22 of a run whose folders are known.
+void ejecutarCalculo(TPrincipal& forma, const FicherosMotor& ficheros, Directorios* directorios,
+                     SalidasCalculo& salidas) {
+    // 2. The four inputs.
     std::string faltan;
     if (comprobarFicheros(*directorios, ficheros, faltan)) throw FinCalculo(3, faltan);
 
@@ -121,6 +120,8 @@ void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
     } catch (const FinCalculo& e) {
         global.comprobar(false, e.what());
     }
+    // The zone hour files of the description's spaces, before anything can fail on them.
+    salidas.ponNumZonas(lector->contarRegistros("SPACE"));
     std::unique_ptr<ValoresPorDefecto> defectos;
     try {
         defectos = std::make_unique<ValoresPorDefecto>(rutaDefectos);
@@ -146,8 +147,9 @@ void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
     global.comprobar(modo.size() <= 51, "PROGRAM demasiado largo");
     global.ponModoPrograma(modo);
 
-    ContextoCalculo contexto{forma, *directorios, global, *lector, *defectos, ficheros,
-                             rutaDescripcion, rutaClima, rutaLimites, rutaDefectos, metodo, modo};
+    ContextoCalculo contexto{forma,       *directorios, global,      *lector,      *defectos, ficheros,
+                             rutaDescripcion, rutaClima, rutaLimites, rutaDefectos, metodo,    modo,
+                             &salidas};
 
     std::unique_ptr<EtapaEdificio> etapa = EtapaEdificio::crear();
     global.comprobar(etapa != nullptr,
@@ -166,17 +168,42 @@ void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
 
     // 16-19. Building, load arrays, requirements and run.
     int zonas = etapa->construirEdificio(contexto);
+    salidas.ponNumZonas(zonas);
     if (punta) global.reservarCargas(zonas);
     etapa->calcular(contexto);
 
     // 20-21. Load files, post-processing.
     if (punta) global.escribirCargas(zonas);
-    if ((metodo == "INDIRECTO" || metodo == "indirecto") && !punta) etapa->postprocesar(contexto);
+    const bool postprocesado = (metodo == "INDIRECTO" || metodo == "indirecto") && !punta;
+    if (postprocesado) etapa->postprocesar(contexto);
 
-    // 22. Free in order; the run context writes its verdict.
+    // 22. Free in order; a run is complete when every result file is on disk, and only
+    // then the run context writes its verdict.
     etapa.reset();
+    salidas.comprobarEscritas(global, metodo != "DIRECTO", punta, postprocesado);
     defectos.reset();
     global.finalizar();
+}
+
+}  // namespace
+
+void calcularEdificio(TPrincipal& forma, const FicherosMotor& ficheros) {
+    // 1. Folders.
+    Directorios* directorios = nullptr;
+    try {
+        directorios = dameDirectorios();
+    } catch (const ErrorConfiguracion& e) {
+        throw FinCalculo(3, mensajeMotor(4) + " " + e.what() + " (" + e.dameFichero() + ")");
+    }
+    // Results of an earlier run go first; whatever a failed run wrote goes too.
+    SalidasCalculo salidas(*directorios, ficheros);
+    salidas.borrar();
+    try {
+        ejecutarCalculo(forma, ficheros, directorios, salidas);
+    } catch (...) {
+        salidas.borrar();
+        throw;
+    }
 }
 
 int ejecutarHolva(const std::vector<std::string>& palabras, std::ostream& salida, std::ostream& errores,

@@ -10,6 +10,8 @@ class LeerBDL;
 namespace holva {
 
 class Global2;
+class Resultados;
+class SalidasCalculo;
 class TPrincipal;
 class ValoresPorDefecto;
 
@@ -25,6 +27,8 @@ struct ContextoCalculo {
     std::string rutaDescripcion, rutaClima, rutaLimites, rutaDefectos;   // full paths
     std::string metodo;                 // CALCULATION-METHOD, "INDIRECTO" by default
     std::string modo;                   // PROGRAM, "DEMANDA" by default
+    SalidasCalculo* salidas = nullptr;  // where the result files go (the driver's)
+    Resultados* resultados = nullptr;   // the run results writer, once the building stage made it
 };
 
 }  // namespace holva

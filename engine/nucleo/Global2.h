@@ -55,7 +55,8 @@ public:
     [[noreturn]] void terminar(int codigo) { registro_.terminar(codigo); }
     std::vector<float> reservarVector(int n) { return registro_.reservarVector(n); }
 
-    // Failed minimum requirement of category 0-4; a text already listed is not repeated.
+    // A minimum-requirement check of category 0-4: a failed one (condicion false) lists its
+    // text once and makes the run non-compliant; a passed one changes nothing.
     void anadirIncumplimiento(bool condicion, const std::string& mensaje, int categoria) {
         registro_.anadirIncumplimiento(condicion, mensaje, categoria);
     }

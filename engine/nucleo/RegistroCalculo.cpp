@@ -59,12 +59,12 @@ std::vector<float> RegistroCalculo::reservarVector(int n) {
 void RegistroCalculo::anadirIncumplimiento(bool condicion, const std::string& mensaje, int categoria) {
     if (categoria < 0 || categoria >= numCategorias)
         throw std::out_of_range("Global2::anadirIncumplimiento: categor\xED" "a " + std::to_string(categoria));
-    if (!condicion) {
-        auto& lista = incumplimientos_[size_t(categoria)];
-        bool repetido = false;
-        for (const auto& t : lista) repetido |= t == mensaje;
-        if (!repetido) lista.push_back(mensaje);
-    }
+    if (condicion) return;
+    // Only a failed check makes the run non-compliant.
+    auto& lista = incumplimientos_[size_t(categoria)];
+    bool repetido = false;
+    for (const auto& t : lista) repetido |= t == mensaje;
+    if (!repetido) lista.push_back(mensaje);
     incumple_ = true;
 }
 

@@ -28,7 +28,8 @@ public:
     [[noreturn]] void terminar(int codigo);
     std::vector<float> reservarVector(int n);
 
-    // Failed minimum requirement of category 0-4; a text already listed is not repeated.
+    // A minimum-requirement check of category 0-4: a failed one (condicion false) lists its
+    // text once and makes the run non-compliant; a passed one changes nothing.
     void anadirIncumplimiento(bool condicion, const std::string& mensaje, int categoria);
     bool dameIncumple() const { return incumple_; }
     const std::vector<std::string>& dameIncumplimientos(int categoria) const {
@@ -44,6 +45,8 @@ public:
     bool esNombrado() const { return !rutaLog_.empty(); }
     const std::string& dameRutaLog() const { return rutaLog_; }
     const std::string& dameRutaIncumplimientos() const { return rutaIncumplimientos_; }
+    // A note to the run log that does not end the run.
+    void anotar(const std::string& texto) { escribirLog(texto); }
 
     // The failure log's path: the last extension of the file name replaced by `extension`,
     // or appended when the name has none.

@@ -119,6 +119,7 @@ void CoolPanel::leerCircuito(const LeerBDL& origen, const LeerBDL& panel, const 
         radiadorAguaPropio_ = std::make_unique<WaterRadiator>(dispositivos_);
         radiadorAguaPropio_->leerDatos(registro, texto);
         tieneRadiadorAgua = true;
+        radiadorAgua = radiadorAguaPropio_.get();
     } else {
         std::printf("\nWATER-TEMP del panel radiante %s esta mal definido o no existe NEXT-TO", nombre.c_str());
     }

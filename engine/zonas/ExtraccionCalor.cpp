@@ -8,11 +8,15 @@ namespace holva {
 ExtraccionCalor::ExtraccionCalor(FactoresPonderacion& factores, int nHoras, float area, float sumaUA)
     : factores_(factores), area_(area), sumaUA_(sumaUA), q_(size_t(nHoras)), qc_(size_t(nHoras)), n_(size_t(nHoras)),
       e_(size_t(nHoras)), d_(size_t(nHoras)), temperatura_(size_t(nHoras)), flotante_(size_t(nHoras)),
-      encendido_(size_t(nHoras), 1), gTrabajo_(factores.g) {}
+      encendido_(size_t(nHoras), 1), gTrabajo_(factores.g), nGTrabajo_(factores.nG) {}
 
 void ExtraccionCalor::ponCarga(const std::vector<float>& carga) {
     std::copy_n(carga.begin(), std::min(carga.size(), q_.size()), q_.begin());
     qc_ = q_;
+}
+
+void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
+    std::copy_n(t.begin(), std::min(t.size(), temperatura_.size()), temperatura_.begin());
 }
 
 float ExtraccionCalor::valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t,
@@ -22,24 +26,33 @@ float ExtraccionCalor::valor(const std::vector<float>& serie, const std::array<f
 
 void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
     gTrabajo_ = factores_.g;
+    nGTrabajo_ = factores_.nG;
     const int n = std::min(factores_.nW, factores_.nG);
     for (int k = 0; k < n; ++k) gTrabajo_[size_t(k)] += roCp * factores_.w[size_t(k)] * caudal;
     q_[size_t(t)] = qc_[size_t(t)] + roCp * caudal * (tPrima - tRef);
 }
 
-void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, float c, float cPrevia, float k) {
-    const auto& g = factores_.g;
-    const float w1 = factores_.w[1];
-    gTrabajo_ = g;
-    gTrabajo_[0] = g[0] + c + k;
-    gTrabajo_[1] = g[1] + w1 * cPrevia - k * (1.0f - w1);
-    gTrabajo_[2] = g[2] - k * w1;
+void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k) {
+    // G = g + W(z) C + K (1 - 1/z) W(z). For a first-order denominator this is g0 + C + K,
+    // g1 + w1 C' - K (1 - w1), g2 - K w1; keeping only those terms with a fitted
+    // higher-order denominator would make the air loop run away.
+    const auto& w = factores_.w;
+    gTrabajo_ = factores_.g;
+    const int n = std::min(factores_.nW + 1, int(gTrabajo_.size()));
+    nGTrabajo_ = std::max(factores_.nG, n);
+    for (int j = 0; j < n; ++j) {
+        const float wj = j < factores_.nW ? w[size_t(j)] : 0.0f;
+        const float wPrevio = j > 0 ? w[size_t(j - 1)] : 0.0f;
+        const float c = conductancias.empty() ? 0.0f : conductancias[std::min(size_t(j), conductancias.size() - 1)];
+        gTrabajo_[size_t(j)] += wj * c + k * (wj - wPrevio);
+    }
     q_[size_t(t)] = qc_[size_t(t)] + ganancias;
 }
 
 void ExtraccionCalor::reponerFactoresLigeros() {
     factores_.ponEstandar(100.0f, area_, sumaUA_);
     std::copy_n(factores_.g.begin(), 3, gTrabajo_.begin());
+    nGTrabajo_ = factores_.nG;
 }
 
 void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
@@ -49,13 +62,13 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
     }
     float a = 0.0f, b = 0.0f;
     for (int k = 0; k < terminos(factores_.nW); ++k) a += factores_.w[size_t(k)] * valor(n_, anilloN_, t, k);
-    for (int k = 1; k < terminos(factores_.nG); ++k) b += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
+    for (int k = 1; k < terminos(nGTrabajo_); ++k) b += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
     d_[size_t(t)] = (a - b) / gTrabajo_[0];
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
     float x = 0.0f;
-    for (int k = 0; k < terminos(factores_.nG); ++k) x += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
+    for (int k = 0; k < terminos(nGTrabajo_); ++k) x += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
     for (int k = 1; k < terminos(factores_.nW); ++k) x -= factores_.w[size_t(k)] * valor(n_, anilloN_, t, k);
     n_[size_t(t)] = x;
 }
@@ -97,7 +110,7 @@ void ExtraccionCalor::iniciarHistoria(float relajacion) {
     const float a = relajacion;
     for (int k = 0; k < std::min(factores_.nW, 24); ++k)
         anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * n_[size_t(24 - k)];
-    for (int k = 0; k < std::min(factores_.nG, 24); ++k)
+    for (int k = 0; k < std::min(nGTrabajo_, 24); ++k)
         anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * d_[size_t(24 - k)];
 }
 

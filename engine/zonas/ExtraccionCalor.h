@@ -26,13 +26,21 @@ public:
 
     // Q and its copy Qc: the cooling load at the reference temperature (W).
     void ponCarga(const std::vector<float>& carga);
+    // Q of one hour (the Trombe walls' iteration adds their flux to it).
+    void ponCargaHora(int t, float q) { q_[std::size_t(t)] = q; }
+    // Air temperature before the first step (the reference temperature).
+    void ponTemperaturas(const std::vector<float>& t);
+    // Exterior conductance (W/K) of the light set that replaces factors with G0 = 0.
+    void ponSumaUA(float sumaUA) { sumaUA_ = sumaUA; }
 
     // Outdoor air with standard factors: flow caudal (m3/s) at temperature tPrima,
     // roCp the air's volumetric heat capacity at tPrima (J/m3K).
     void acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal);
-    // Room-air coefficients of own factors: conductance c of the hour, cPrevia of the
-    // hour before and furniture capacity k (W/K); the load adds the coupling gains.
-    void acoplarAirePropio(int t, float ganancias, float c, float cPrevia, float k);
+    // Room-air coefficients of own factors: conductancias[j] is the zone's conductance
+    // to outside air and neighbours (W/K) j hours before t, k its furniture capacity (W/K);
+    // both pass through the whole room-transfer denominator. The load adds the coupling
+    // gains.
+    void acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k);
 
     void calcularHora(int t, float tRef, const Termostato& termostato);
     void aplicarTermostato(int t, float tRef, const Termostato& termostato);
@@ -44,6 +52,7 @@ public:
     float dameCarga(int t) const { return q_[std::size_t(t)]; }
     float dameCargaSistema(int t) const { return e_[std::size_t(t)]; }
     float dameTemperatura(int t) const { return temperatura_[std::size_t(t)]; }
+    const std::vector<float>& dameTemperaturas() const { return temperatura_; }
     float dameDesviacion(int t) const { return d_[std::size_t(t)]; }
     float dameFlotante(int t) const { return flotante_[std::size_t(t)]; }
     bool encendido(int t) const { return encendido_[std::size_t(t)] != 0; }
@@ -60,6 +69,7 @@ private:
     std::vector<float> q_, qc_, n_, e_, d_, temperatura_, flotante_;
     std::vector<int> encendido_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
+    int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
     std::array<float, nHistoria> anilloN_{}, anilloD_{};
 };
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Edificio.h"
+#include "model/Edificio.h"
 #include "Espacio.h"
 #include "ListasCondiciones.h"
 #include "Planta.h"

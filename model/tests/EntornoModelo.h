@@ -14,7 +14,7 @@
 #include <string>
 
 #include "CargaProyecto.h"
-#include "Edificio.h"
+#include "model/Edificio.h"
 #include "Espacio.h"
 #include "ListasCondiciones.h"
 #include "Planta.h"

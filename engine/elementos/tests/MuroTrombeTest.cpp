@@ -199,6 +199,10 @@ TEST(MuroTrombe, ErroresDeDefinicion) {
         {muro("T1", "  GLASS-TYPE = \"VT\"\n  CONSTRUCTION = \"MAL\"\n") +
              "\"MAL\" = CONSTRUCTION\n  U-VALUE = 2\n  ..\n",
          "T1", "CONSTRUCTION mal definido: T1"},
+        {muro("T1", "  GLASS-TYPE = \"VT\"\n  CONSTRUCTION = \"CL\"\n") +
+             "\"CL\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"L\"\n  ..\n"
+             "\"L\" = LAYERS\n  MATERIAL = ( \"NINGUNO\" )\n  ..\n",
+         "T1", "CONSTRUCTION mal definido: T1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);

@@ -2,11 +2,14 @@
 // and slab U after EN ISO 13370, whole-run flux.
 #include "engine/elementos/Underground.h"
 #include "engine/nucleo/FinCalculo.h"
+#include "engine/nucleo/LectorMotor.h"
 #include "PruebasElementos.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 
 using namespace holva;
 using namespace holva::pruebas;
@@ -191,5 +194,99 @@ TEST(Underground, UAConSuperficies) {
         EXPECT_LT(ua, previa);
         EXPECT_GE(ua, 0.0f);
         previa = ua;
+    }
+}
+
+// Without LOCATION and TILT the element is a wall and the run log says so, without ending
+// the run: the line naming the element, then the default taken, with no line end.
+TEST(Underground, SinInclinacionEnElRegistro) {
+    Entorno p;
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/Error.log";
+    std::remove(ruta.c_str());
+    Global2 g(ruta);
+    g.dameRegistro().abrir(std::string(ZENDA_TEST_TMP) + "/terreno.inp");
+    EntornoElementos e{g, p.defectos, 200, 2, 3600.0f, false};
+    struct Caso { const char* nombre; bool muro; const char* log; };
+    const Caso casos[] = {
+        {"S1", false, ""},   // LOCATION BOTTOM
+        {"S2", true, ""},    // TILT 90
+        {"S4", true,
+         "El cerramiento en contacto con el terreno S4 est\xE1 mal definido\n"
+         "falta TILT. Se tomar\xE1 por defecto  90"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string antes;
+        LectorMotor::leerFicheroTexto(ruta, antes);
+        Underground s(e, p.lector, c.nombre, {100.0f, 40.0f}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+        EXPECT_EQ(s.esMuroTerreno, c.muro);
+        std::string despues;
+        ASSERT_TRUE(LectorMotor::leerFicheroTexto(ruta, despues));
+        EXPECT_EQ(despues.substr(antes.size()), c.log);
+    }
+}
+
+// Pollutants through a ground floor (direct method with pollutant conditions): the ground
+// layer in front of the construction's, the coating's emissions; at steady state what
+// enters through the zone face leaves through the ground face at the series rate
+// 1 / sum(s / D); and all that the layers took in while filling comes out when emptied.
+TEST(Underground, BalanceDeContaminantes) {
+    Entorno p(200, true);
+    ContaminantesElementos contaminantes{{"\"HCHO\""}, {1e-5f}};
+    p.entorno.hayContaminantes = true;
+    p.entorno.contaminantes = &contaminantes;
+    Underground s(p.entorno, p.lector, "SP", {100.0f, 40.0f}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+    EXPECT_EQ(s.dameTipoCalculo(), "POLLUTANT");
+    ASSERT_EQ(s.dameNumModelosContaminantes(), 1);
+    ASSERT_EQ(s.dameCapas().numCapas(), 4);
+    float tasa = -1.0f;
+    s.dameTasaEmision(1, tasa);
+    EXPECT_NEAR(tasa, 2.0f, 1e-6f);
+
+    const float paso = 3600.0f;
+    auto avanzar = [&](float c0, float c1, int pasos) {
+        double neto = 0.0, anterior = 0.0;   // what the layers take in, kg/m2 (trapezoids)
+        float q0 = 0, q1 = 0;
+        for (int k = 0; k < pasos; ++k) {
+            float x, y, zc, h0, h1;
+            s.dameCoefsContaminante(0, x, y, zc, h0, h1);
+            q0 = x * c0 + zc * c1 + h0;
+            q1 = y * c1 + zc * c0 + h1;
+            s.avanzarContaminante(0, c0, c1);
+            const double entra = -(double(q0) + q1);
+            neto += 0.5 * (anterior + entra) * paso;
+            anterior = entra;
+        }
+        return std::tuple{neto, q0, q1};
+    };
+    const auto d = [](float porosidad, float tortuosidad) { return 1e-5f * porosidad / tortuosidad * 1.2f; };
+    const float flujo = 1.0f / (p.defectos.groundL / d(0.3f, 2.0f) + 0.1f / d(0.2f, 2.0f) +
+                                0.06f / d(0.9f, 1.5f) + 0.3f / d(0.15f, 3.0f));
+    const auto [llenado, q0, q1] = avanzar(0.0f, 1.0f, 6000);
+    EXPECT_NEAR(q0, flujo, 2e-3f * flujo);
+    EXPECT_NEAR(q1, -flujo, 2e-3f * flujo);
+    EXPECT_GT(llenado, 0.0);
+    const auto [vaciado, r0, r1] = avanzar(0.0f, 0.0f, 6000);
+    EXPECT_NEAR(-vaciado, llenado, 0.01 * llenado);
+    EXPECT_NEAR(r0, 0.0f, 1e-3f * flujo);
+    EXPECT_NEAR(r1, 0.0f, 1e-3f * flujo);
+}
+
+// A layer the pollutants cannot cross as the model needs (a pure resistance: no thickness,
+// porosity or tortuosity) is refused by name when the run has pollutants; the thermal
+// element is built as ever.
+TEST(Underground, CapaSinDatosDeContaminantes) {
+    Entorno p(200, true);
+    ContaminantesElementos contaminantes{{"\"HCHO\""}, {1e-5f}};
+    Underground termico(p.entorno, p.lector, "SR", {100.0f, 40.0f}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+    EXPECT_EQ(termico.dameCapas().numCapas(), 5);
+    p.entorno.hayContaminantes = true;
+    p.entorno.contaminantes = &contaminantes;
+    try {
+        Underground s(p.entorno, p.lector, "SR", {100.0f, 40.0f}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+        ADD_FAILURE() << "sin error";
+    } catch (const FinCalculo& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Capa sin espesor, porosidad o tortuosidad para los contaminantes: \"Camara\" en SR");
     }
 }

@@ -65,3 +65,23 @@ TEST(Algebra, GeometriaDeCeldas) {
 
 }  // namespace
 }  // namespace holva
+
+// A kept factorisation gives, for every right-hand side, the very solution of a fresh
+// solve; the repeated solver factorises again only when the matrix changes.
+TEST(FactorizacionLU, MismasSolucionesQueResolverDeNuevo) {
+    const holva::Algebra::Matriz a = {{4, -1, 0, 2}, {-1, 5, 1, 0}, {0, 2, 6, -1}, {1, 0, -1, 3}};
+    const std::vector<std::vector<float>> lados = {{1, 2, 3, 4}, {0, 0, 0, 0}, {-7.5f, 1e-3f, 2e4f, 3}};
+    const holva::FactorizacionLU lu(a);
+    holva::ResolutorRepetido repetido;
+    for (const auto& b : lados) {
+        EXPECT_EQ(lu.resolver(b), holva::Algebra::solve(a, b));
+        EXPECT_EQ(repetido.resolver(a, b), holva::Algebra::solve(a, b));
+    }
+    EXPECT_EQ(repetido.factorizaciones(), 1);
+    holva::Algebra::Matriz b = a;
+    b[0][0] = 5;
+    EXPECT_EQ(repetido.resolver(b, lados[0]), holva::Algebra::solve(b, lados[0]));
+    EXPECT_EQ(repetido.factorizaciones(), 2);
+    EXPECT_EQ(repetido.resoluciones(), 4);
+    EXPECT_THROW(holva::FactorizacionLU({{1, 2}, {2, 4}}), holva::FinCalculo);
+}

@@ -177,6 +177,33 @@ TEST(Energy, TemperaturaMedia) {
 
 // One pollutant in a single 1 x 1 x 1 cell: the ceiling emits E per m2 and nothing
 // else comes in or out, so the mass over a step grows by E A dt.
+// A closed room with the fan off and the air all at one temperature and pressure: no
+// face has a driving pressure, so every cell keeps its pressure (the system stays
+// solvable) and the air does not move.
+TEST(Mass, SalaCerradaEnReposo) {
+    SalaDePrueba sala;
+    sala.regular();
+    Balances b;
+    b.dominio = sala.dominio;
+    b.celdas = sala.malla.cells();
+    b.enlazar();
+    b.energia.setTemperatures(std::vector<float>(24, 295.0f));
+    b.energia.computeDensities();
+    b.energia.updateFaceDensities();
+    b.masa.computeJetSources();
+    b.masa.setAllPressures(0.0f);
+    b.masa.updateFacePressures();
+    b.masa.assemblePressureSystem();
+    std::vector<float> p;
+    ASSERT_NO_THROW(p = Algebra::solve(b.masa.getMatrix(), b.masa.getVector()));
+    for (float x : p) EXPECT_EQ(x, 0.0f);
+    b.masa.setPressures(p);
+    b.masa.updateFacePressures();
+    b.masa.computeFaceFlows();
+    for (int i = 1; i <= 24; ++i)
+        for (float f : b.celdas[size_t(i)].getFaceFlows()) EXPECT_EQ(f, 0.0f) << i;
+}
+
 TEST(Mass, ContaminanteEmitidoPorElTecho) {
     Balances b;
     b.dominio.pollutantCount = 1;

@@ -73,5 +73,31 @@ TEST_F(ZonalModelTest, ChorroFrioYCambioDeMalla) {
     EXPECT_EQ(modelo.cellCount(), 0);
 }
 
+// A room without an outlet and the fan off: the pressures are fixed only up to a
+// constant, so one cell is the reference; the air does not move and walls warmer than
+// the air still warm it.
+TEST_F(ZonalModelTest, SalaCerradaSinSalida) {
+    sala_.dominio.outletShape = Domain::sinForma;
+    sala_.dominio.airTemperature = 295.0f;
+    ZonalModel modelo(&sala_.dominio, carpeta_.string() + "/", 0.0f);
+    modelo.prepareStep(10, 600.0f, 100.0f, 0);
+    ASSERT_EQ(modelo.cellCount(), 24);
+    ASSERT_NO_THROW(modelo.solveStep({std::vector<float>(24, 0.0f)}));
+    for (int i = 1; i <= 24; ++i) {
+        for (float f : modelo.cells()[size_t(i)].getFaceFlows()) EXPECT_NEAR(f, 0.0f, 1e-5) << i;
+        EXPECT_NEAR(modelo.cells()[size_t(i)].getTemperature(), 295.0f, 1e-3) << i;
+    }
+}
+
+// Systems whose matrix did not change reuse their factorisation: fewer factorisations
+// than solves over a jet step, with the results the tests above pin.
+TEST_F(ZonalModelTest, ReutilizaFactorizaciones) {
+    ZonalModel modelo(&sala_.dominio, carpeta_.string() + "/", 0.0f);
+    modelo.prepareStep(578, 600.0f, 105.6f, 1);
+    modelo.solveStep({std::vector<float>(87, 1e-6f)});
+    EXPECT_LT(modelo.factorizations(), modelo.solves());
+    EXPECT_GT(modelo.factorizations(), 0);
+}
+
 }  // namespace
 }  // namespace holva

@@ -1,76 +1,16 @@
 // HOLVA as a process: arguments in, exit code and Error.log out, nothing read from
 // standard input, no run left hanging.
-#include "engine/nucleo/tests/InstalacionPrueba.h"
+#include "ProcesoHolva.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 using holva::InstalacionPrueba;
-
-extern char** environ;
+using namespace holva::pruebas;
 
 namespace {
-
-// One started HOLVA: its standard input is a pipe nobody writes to, so a read would hang.
-struct Corrida {
-    pid_t pid = -1;
-    int tuberia[2] = {-1, -1};
-};
-
-Corrida lanzar(const InstalacionPrueba& inst, const std::vector<std::string>& palabras) {
-    namespace fs = std::filesystem;
-    std::string programa = inst.carpeta + "HOLVA";
-    if (!fs::exists(programa)) {
-        // A hard link keeps the scratch folders small; the program folder is still theirs.
-        std::error_code ec;
-        fs::create_hard_link(ZENDA_HOLVA, programa, ec);
-        if (ec) fs::copy_file(ZENDA_HOLVA, programa);
-    }
-    Corrida c;
-    if (pipe(c.tuberia) != 0) return c;
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_adddup2(&acciones, c.tuberia[0], 0);
-    std::string salida = inst.carpeta + "salida.txt";
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acciones, 2, salida.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(programa.c_str()));
-    for (const auto& p : palabras) argv.push_back(const_cast<char*>(p.c_str()));
-    argv.push_back(nullptr);
-    if (posix_spawn(&c.pid, programa.c_str(), &acciones, nullptr, argv.data(), environ) != 0) c.pid = -1;
-    posix_spawn_file_actions_destroy(&acciones);
-    close(c.tuberia[0]);
-    return c;
-}
-
-// The exit code, or -1 when the run did not end in time (it is then stopped).
-int esperar(Corrida& c, std::chrono::seconds limite) {
-    auto fin = std::chrono::steady_clock::now() + limite;
-    int estado = 0;
-    while (true) {
-        pid_t r = waitpid(c.pid, &estado, WNOHANG);
-        if (r == c.pid) break;
-        if (std::chrono::steady_clock::now() > fin) {
-            kill(c.pid, SIGKILL);
-            waitpid(c.pid, &estado, 0);
-            close(c.tuberia[1]);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    close(c.tuberia[1]);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
-}
 
 const std::vector<std::string> ordinaria = {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat"};
 
@@ -95,7 +35,7 @@ TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
          "TMP/Error.log", "argumentos"},
         {"sin_config", ordinaria, [](auto& i) { i.borrar("config.ini"); }, "Error.log", "config.ini"},
         {"sin_tmp", ordinaria, [](auto& i) { std::filesystem::remove_all(i.carpeta + "TMP"); }, "Error.log",
-         "No se pueden llevar a cabo los c\xE1lculos."},
+         "No se puede crear"},
         {"sin_descripcion", ordinaria, [](auto& i) { i.borrar("DAT/newBDL.inp"); }, "TMP/Error.log",
          "El fichero newBDL.inp no se encuentra."},
         {"sin_clima", ordinaria, [](auto& i) { i.borrar("MET/Madrid.bin"); }, "TMP/Error.log", "Madrid.bin"},
@@ -110,17 +50,16 @@ TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
          "corrupto"},
         {"descripcion_binaria", ordinaria,
          [](auto& i) { i.escribir("DAT/newBDL.inp", std::string("START-MONTH = \x01\xFF\x00\x13 13\n", 20)); },
-         "TMP/Error.log", "No se pueden llevar a cabo los c\xE1lculos."},
+         "TMP/Error.log", "No se encuentra: D3"},
         {"horas_negativas", ordinaria, [](auto& i) { i.escribir("DAT/newBDL.inp", "NUM-HORAS = -5\n"); },
          "TMP/Error.log", "termina antes de empezar"},
-        {"sin_etapa_de_edificio", ordinaria, [](auto&) {}, "TMP/Error.log",
-         "No se pueden llevar a cabo los c\xE1lculos."},
+        {"zona_climatica_sin_limites", ordinaria, [](auto&) {}, "TMP/Error.log", "No se encuentra: D3"},
         {"punta_cinco_palabras", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"},
          [](auto& i) {
              i.escribir("DAT/Punta.inp", "PROGRAM = PUNTA\nNUM-HORAS = 4032\n");
              i.escribir("MET/Extremo.ext", "dise\xF1o\n40.4 3.7 650\n");
          },
-         "TMP/Error.log", "No se pueden llevar a cabo los c\xE1lculos."},
+         "TMP/Error.log", "Extremo.ext no tiene un a\xF1o completo"},
         {"seis_palabras_defectos_propios", {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat", "otros.inp"},
          [](auto& i) { i.escribir("LIB/otros.inp", defectosSin("HCEXT")); }, "TMP/Error.log",
          "no se encuentra HCEXT"},

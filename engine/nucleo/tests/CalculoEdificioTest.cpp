@@ -3,6 +3,7 @@
 #include "engine/nucleo/EtapaEdificio.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/SalidasCalculo.h"
 #include "InstalacionPrueba.h"
 #include "engine/nucleo/TPrincipal.h"
 
@@ -19,12 +20,17 @@ namespace holva {
 namespace {
 
 // A building stage that stands in for the engine's building: two zones, fills the load
-// arrays, writes a result file.
+// arrays, writes its result files where the run says, or fails in one of several ways.
 struct EtapaPrueba : EtapaEdificio {
+    enum class Fallo { ninguno, fatal, sinTabla, requisitos };
     static inline std::vector<std::string> llamadas;
     static inline bool lanzarParser = false;
+    static inline Fallo fallo = Fallo::ninguno;
 
-    void prepararEntrada(ContextoCalculo& c) override { llamadas.push_back("entrada " + c.modo + " " + c.metodo); }
+    void prepararEntrada(ContextoCalculo& c) override {
+        llamadas.push_back("entrada " + c.modo + " " + c.metodo);
+        escribirFicheroPrueba(c.salidas->dameRutaResultados(), "");
+    }
     int construirEdificio(ContextoCalculo& c) override {
         llamadas.push_back("edificio");
         c.global.ponNumZonas(2);
@@ -32,6 +38,11 @@ struct EtapaPrueba : EtapaEdificio {
     }
     void calcular(ContextoCalculo& c) override {
         llamadas.push_back("calcular");
+        if (fallo == Fallo::requisitos) {
+            c.global.anadirIncumplimiento(false, "M1: U = 0.58W/m2K Ulimite = 0.57W/m2K", 0);
+            c.global.finalizar();
+            c.global.terminar(2);
+        }
         if (lanzarParser) {
             mu::Parser p;
             p.SetExpr("1+");
@@ -44,9 +55,16 @@ struct EtapaPrueba : EtapaEdificio {
             c.global.ponCargaTV(30, 1, 1.0f, 99.0f, 2.0f);
         }
         c.forma.ponPosicion(100);
-        escribirFicheroPrueba(c.directorios.dameRutaRES(c.nombres.resultados), "resultados");
+        escribirFicheroPrueba(c.salidas->dameRutaResultados(), "resultados");
+        escribirFicheroPrueba(c.directorios.dameRutaTMP("E001.txt"), "zona 1");
+        escribirFicheroPrueba(c.salidas->dameRutaResumen(), std::string(4, '\0'));
+        c.global.comprobar(fallo != Fallo::fatal, "Fallo a mitad del c\xE1lculo");
     }
-    void postprocesar(ContextoCalculo&) override { llamadas.push_back("postproceso"); }
+    void postprocesar(ContextoCalculo& c) override {
+        llamadas.push_back("postproceso");
+        escribirFicheroPrueba(c.salidas->dameRutaRes(), "Numero de plantas\n");
+        if (fallo != Fallo::sinTabla) escribirFicheroPrueba(c.salidas->dameRutaTabla(), "tabla");
+    }
 };
 
 struct Ejecucion {
@@ -89,6 +107,9 @@ TEST(CalculoEdificio, EjecucionCompletaConEtapa) {
     EXPECT_EQ(EtapaPrueba::llamadas,
               (std::vector<std::string>{"entrada DEMANDA INDIRECTO", "edificio", "calcular", "postproceso"}));
     EXPECT_EQ(inst.leer("RES/rr"), "resultados");
+    EXPECT_TRUE(inst.existe("RES/newBDL.res"));
+    EXPECT_TRUE(inst.existe("RES/newBDL.tbl"));
+    EXPECT_TRUE(inst.existe("TMP/ResumenRCC.bin"));
     EXPECT_EQ(inst.leer("TMP/Error.log"), "CUMPLE");
     EXPECT_EQ(inst.leer("TMP/newBDL.log"), "CUMPLE");
     EXPECT_NE(e.salida.find("Calculando Demanda..."), std::string::npos);
@@ -165,6 +186,40 @@ TEST(CalculoEdificio, EntradasQueFaltanORotas) {
         std::string log = inst.leer(c.errorLog);
         EXPECT_NE(log.find(c.texto), std::string::npos) << log;
         EXPECT_FALSE(inst.existe("RES/rr"));
+    }
+    EtapaEdificio::ponFabrica(nullptr);
+}
+
+// A run that fails leaves no result file: neither what it wrote itself nor what an
+// earlier run left (in whatever case it was spelled). Its logs stay: the reason in
+// Error.log, and for the requirements stop both logs with exit code 2.
+TEST(CalculoEdificio, FalloSinResultadosViejosNiNuevos) {
+    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
+    using Fallo = EtapaPrueba::Fallo;
+    struct Caso {
+        const char* nombre;
+        Fallo fallo;
+        int codigo;
+        const char* errorLog;
+    };
+    const Caso casos[] = {
+        {"fatal", Fallo::fatal, 3, "Fallo a mitad del c\xE1lculo"},
+        {"sin_tabla", Fallo::sinTabla, 3, "No se ha escrito el fichero de resultados"},
+        {"requisitos", Fallo::requisitos, 2, "NO CUMPLE"},
+    };
+    const char* resultados[] = {"RES/rr", "RES/newBDL.res", "RES/newbdl.res", "RES/NEWBDL.TBL", "RES/newBDL.tbl",
+                                "TMP/ResumenRCC.bin", "TMP/E001.txt", "TMP/E002.txt"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        InstalacionPrueba inst(std::string("fallo_") + c.nombre);
+        for (const char* r : resultados) inst.escribir(r, "de una ejecuci\xF3n anterior");
+        EtapaPrueba::fallo = c.fallo;
+        Ejecucion e = ejecutar(inst, ordinaria);
+        EtapaPrueba::fallo = Fallo::ninguno;
+        EXPECT_EQ(e.codigo, c.codigo) << e.errores;
+        EXPECT_NE(inst.leer("TMP/Error.log").find(c.errorLog), std::string::npos) << inst.leer("TMP/Error.log");
+        for (const char* r : resultados) EXPECT_FALSE(inst.existe(r)) << r;
+        EXPECT_EQ(inst.existe("TMP/newBDL.log"), c.codigo == 2);
     }
     EtapaEdificio::ponFabrica(nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -203,13 +204,31 @@ TEST(Global2, VeredictoYRegistroDeIncumplimientos) {
               "Muro M1: U = 1.20, \"CONDENSACIONES SUPERFICIALES\"\n"
               "Ventana V1, \"PERMEABILIDAD\"\n"
               "NO CUMPLE");
-    {
-        Global2 g(rutaTmp("Error.log"));
-        leer(g, "");
-        g.anadirIncumplimiento(true, "bien", 2);
-        EXPECT_TRUE(g.dameIncumple());
+    // Only a failed check makes the run non-compliant; checks that pass leave it compliant.
+    struct Caso {
+        const char* nombre;
+        std::vector<bool> condiciones;
+        const char* veredicto;
+    };
+    const Caso casos[] = {
+        {"ninguna", {}, "CUMPLE"},
+        {"todas_pasan", {true, true, true}, "CUMPLE"},
+        {"una_falla", {true, false, true}, "NO CUMPLE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        {
+            Global2 g(rutaTmp("Error.log"));
+            leer(g, "");
+            for (size_t k = 0; k < c.condiciones.size(); ++k)
+                g.anadirIncumplimiento(c.condiciones[k], "comprobaci\xF3n " + std::to_string(k), int(k % 5));
+            EXPECT_EQ(g.dameIncumple(), std::string(c.veredicto) == "NO CUMPLE");
+            size_t listados = 0;
+            for (int cat = 0; cat < Global2::numCategorias; ++cat) listados += g.dameIncumplimientos(cat).size();
+            EXPECT_EQ(listados, size_t(std::count(c.condiciones.begin(), c.condiciones.end(), false)));
+        }
+        EXPECT_EQ(leerFicheroPrueba(rutaTmp("Error.log")), c.veredicto);
     }
-    EXPECT_EQ(leerFicheroPrueba(rutaTmp("Error.log")), "NO CUMPLE");
 
     std::remove(rutaTmp("newBDL.log").c_str());
     {

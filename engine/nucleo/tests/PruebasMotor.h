@@ -2,9 +2,12 @@
 
 #include "common/LeerBDL.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // Small helpers of the engine's tests.
 inline std::string leerFicheroPrueba(const std::string& ruta) {
@@ -32,4 +35,24 @@ inline std::string defectosSin(const std::string& clave) {
 inline std::string defectosCon(const std::string& clave, const std::string& valor) {
     std::string t = defectosSin(clave);
     return t + clave + " = " + valor + "\n";
+}
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> lineasTexto(const std::string& texto) {
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+}
+
+// The numbers of a line of comma-separated fields; fields that are no number are skipped.
+inline std::vector<double> numerosLinea(const std::string& linea) {
+    std::vector<double> v;
+    std::istringstream in(linea);
+    for (std::string campo; std::getline(in, campo, ',');) {
+        char* fin = nullptr;
+        const double x = std::strtod(campo.c_str(), &fin);
+        if (fin != campo.c_str()) v.push_back(x);
+    }
+    return v;
 }

@@ -118,24 +118,6 @@ std::string procesar(const EdificioResultados& edificio, const std::string& modo
     return nombre;
 }
 
-std::vector<std::string> lineas(const std::string& texto) {
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) v.push_back(l);
-    return v;
-}
-
-std::vector<double> numeros(const std::string& linea) {
-    std::vector<double> v;
-    std::istringstream in(linea);
-    for (std::string campo; std::getline(in, campo, ',');) {
-        char* fin = nullptr;
-        double x = std::strtod(campo.c_str(), &fin);
-        if (fin != campo.c_str()) v.push_back(x);
-    }
-    return v;
-}
-
 }  // namespace
 
 // The engine result file of the test building, byte for byte.
@@ -148,7 +130,7 @@ TEST(PostproNBE, FicheroDeResultados) {
 // The demand figures against the hour files worked out by hand.
 TEST(PostproNBE, DemandaMensualYAnual) {
     std::array<float, 13> cal{};
-    const auto l = lineas(leerFicheroPrueba(procesar(edificioPrueba(), "DEMANDA", &cal)));
+    const auto l = lineasTexto(leerFicheroPrueba(procesar(edificioPrueba(), "DEMANDA", &cal)));
     // Monthly heating of Z2: January takes its free day whole (-1890 - 24); May is
     // shared 945 : 2160 and stays above -1200, so it is 0.
     const double z2Cal[12] = {-1914, -1764, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1953};
@@ -165,9 +147,9 @@ TEST(PostproNBE, DemandaMensualYAnual) {
     const size_t mensualZonas = buscar("Calefacci\xF3n mensual por zonas");
     const size_t frioZonas = buscar("Refrigeraci\xF3n mensual por zonas");
     const size_t edificio = buscar("Calefacci\xF3n mensual");
-    const auto calZ2 = numeros(l[mensualZonas + 1]), calZ4 = numeros(l[mensualZonas + 2]);
-    const auto refZ2 = numeros(l[frioZonas + 1]);
-    const auto calEdificio = numeros(l[edificio + 1]);
+    const auto calZ2 = numerosLinea(l[mensualZonas + 1]), calZ4 = numerosLinea(l[mensualZonas + 2]);
+    const auto refZ2 = numerosLinea(l[frioZonas + 1]);
+    const auto calEdificio = numerosLinea(l[edificio + 1]);
     ASSERT_EQ(calZ2.size(), 12u);
     ASSERT_EQ(calEdificio.size(), 12u);
     for (size_t m = 0; m < 12; ++m) {
@@ -180,7 +162,7 @@ TEST(PostproNBE, DemandaMensualYAnual) {
     }
     size_t fila = mensualZonas - 2;
     ASSERT_EQ(l[fila].rfind("TOTAL, 40.000000, ", 0), 0u);
-    const auto total = numeros(l[fila]);
+    const auto total = numerosLinea(l[fila]);
     ASSERT_EQ(total.size(), 3u);
     double anual = 0;
     for (size_t m = 0; m < 12; ++m) anual += 2 * 10 * z2Cal[m] + 20 * z4Cal[m];
@@ -190,11 +172,11 @@ TEST(PostproNBE, DemandaMensualYAnual) {
 // The component balance keeps the energy: the net of the ten slots is the month total
 // before the minimums (May's heating share included), and interior windows count once.
 TEST(PostproNBE, BalanceConserva) {
-    const auto l = lineas(leerFicheroPrueba(procesar(edificioPrueba())));
+    const auto l = lineasTexto(leerFicheroPrueba(procesar(edificioPrueba())));
     size_t zona = 0;
     while (zona < l.size() && l[zona] != "Zona 2, Z2") ++zona;
     ASSERT_LT(zona + 20, l.size());
-    const auto total = numeros(l[zona + 11]);
+    const auto total = numerosLinea(l[zona + 11]);
     ASSERT_EQ(l[zona + 11].rfind("TOTAL, ", 0), 0u);
     const double mayoCal = -945 + 24 * 945.0 / 3105;
     const double mayoRef = 2160 + 24 * 2160.0 / 3105;
@@ -205,8 +187,8 @@ TEST(PostproNBE, BalanceConserva) {
     EXPECT_EQ(l[zona + 14], "5");
     const char* orden[5] = {"M1", "C1", "S1", "V1", "VI"};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(l[zona + 16 + i].substr(0, 2), orden[i]);
-    const auto v1 = numeros(l[zona + 19]);
-    const auto vi = numeros(l[zona + 20]);
+    const auto v1 = numerosLinea(l[zona + 19]);
+    const auto vi = numerosLinea(l[zona + 20]);
     EXPECT_NEAR(v1[0], -v1[1], 1e-6);
     EXPECT_NEAR(vi[0], 3 * v1[0], 1e-6);
     EXPECT_NEAR(vi[1], 0.0, 1e-9);

@@ -177,6 +177,8 @@ TEST(CoolPanel, CircuitoYDispositivos) {
     EXPECT_EQ(radiador->dameCircuito(), -1);
     ASSERT_NE(radiador->dameRadiadorAgua(), nullptr);
     EXPECT_TRUE(radiador->tieneRadiadorAgua);
+    // The zone reaches the panel's radiator through the element base.
+    EXPECT_EQ(radiador->radiadorAgua, radiador->dameRadiadorAgua());
     EXPECT_EQ(radiador->dameModelo(), "cool_panel");
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -139,7 +140,7 @@ TEST(ExtraccionCalor, CoeficientesPropiosConMueblesYAcoplamiento) {
     for (float k : {0.0f, 40.0f, 400.0f}) {
         SCOPED_TRACE(k);
         for (int t = 0; t < horas; ++t) {
-            extraccion.acoplarAirePropio(t, ganancias, c, c, k);
+            extraccion.acoplarAirePropio(t, ganancias, {c, c}, k);
             extraccion.calcularHora(t, 21.0f, {-100, 100, 0, 0});
         }
         // The furniture only delays: in steady state the air settles where the gains
@@ -147,5 +148,31 @@ TEST(ExtraccionCalor, CoeficientesPropiosConMueblesYAcoplamiento) {
         EXPECT_FLOAT_EQ(extraccion.dameCarga(horas - 1), ganancias);
         EXPECT_NEAR(extraccion.dameTemperatura(horas - 1), 21.0f + ganancias / (sumaUA + c), 1e-3);
         EXPECT_EQ(extraccion.dameCargaSistema(horas - 1), 0.0f);
+    }
+}
+
+// Own factors with a second-order denominator (a double pole at 0.9): the conductance to
+// outside air and neighbours passes through the whole denominator, so the air settles at
+// gains / (sum g / sum w + C) and does not run away, with or without furniture.
+TEST(ExtraccionCalor, AcoplamientoPropioConDenominadorDeOrdenDos) {
+    FactoresPonderacion factores(6, 8);
+    factores.w = {1.0f, -1.8f, 0.81f, 0.0f, 0.0f, 0.0f};
+    factores.g = {100.0f, -170.0f, 70.4f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};   // sum g / sum w = 40 W/K
+    factores.nW = 3;
+    factores.nG = 3;
+    const int horas = 3000;
+    const float c = 80.0f, ganancias = 300.0f;
+    for (float k : {0.0f, 40.0f}) {
+        SCOPED_TRACE(k);
+        ExtraccionCalor extraccion(factores, horas, area, sumaUA);
+        extraccion.ponCarga(std::vector<float>(size_t(horas), 0.0f));
+        float extremo = 0.0f;
+        for (int t = 0; t < horas; ++t) {
+            extraccion.acoplarAirePropio(t, ganancias, {c, c, c}, k);
+            extraccion.calcularHora(t, 21.0f, {-100, 100, 0, 0});
+            extremo = std::max(extremo, std::fabs(extraccion.dameDesviacion(t)));
+        }
+        EXPECT_NEAR(extraccion.dameTemperatura(horas - 1), 21.0f + ganancias / (40.0f + c), 1e-3f);
+        EXPECT_LT(extremo, 2.0f * ganancias / (40.0f + c));
     }
 }

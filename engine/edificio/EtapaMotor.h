@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/nucleo/EtapaEdificio.h"
+
+#include <memory>
+
+namespace holva {
+
+class CondicionesPolutantes;
+class Edificio;
+class Excitacion;
+class ListaSchedule;
+class Resultados;
+
+// The building stage of HOLVA: the run results writer, the outside excitation, the
+// schedule list and the pollutant conditions, the building, its minimum-requirements
+// check and run, and the post-processing with the element table. The objects are freed
+// in the driver's order: pollutant conditions, building, schedules, excitation, writer.
+class EtapaMotor : public EtapaEdificio {
+public:
+    EtapaMotor();
+    ~EtapaMotor() override;
+
+    void prepararEntrada(ContextoCalculo& contexto) override;
+    int construirEdificio(ContextoCalculo& contexto) override;
+    void calcular(ContextoCalculo& contexto) override;
+    void postprocesar(ContextoCalculo& contexto) override;
+
+    const Edificio* dameEdificio() const { return edificio_.get(); }
+
+    // Whether a run checks the minimum requirements before it is simulated.
+    static bool compruebaRequerimientos(const ContextoCalculo& contexto);
+
+private:
+    void comprobarRequerimientosMinimos(ContextoCalculo& contexto);
+
+    // Declared in reverse order of release.
+    std::unique_ptr<Resultados> resultados_;
+    std::unique_ptr<Excitacion> excitacion_;
+    std::unique_ptr<ListaSchedule> horarios_;
+    std::unique_ptr<Edificio> edificio_;
+    std::unique_ptr<CondicionesPolutantes> contaminantes_;
+};
+
+// Makes EtapaMotor the building stage of the process's runs.
+void registrarEtapaMotor();
+
+}  // namespace holva

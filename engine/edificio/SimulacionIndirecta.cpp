@@ -1,0 +1,222 @@
+#include "engine/edificio/SimulacionIndirecta.h"
+
+#include "engine/elementos/Elemento.h"
+#include "engine/nucleo/Global2.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
+#include "engine/resultados/ConfortYResumen.h"
+#include "engine/zonas/CondicionesSistemas.h"
+#include "engine/zonas/InfiltracionEdificio.h"
+#include "engine/zonas/Zona.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace holva {
+
+namespace {
+
+constexpr int calentamientos = 5;   // restarts of the first 25 hours
+constexpr int horaReinicio = 25;
+
+}  // namespace
+
+SimulacionIndirecta::SimulacionIndirecta(Global2& global, const ValoresPorDefecto& defectos, std::vector<Zona*> zonas,
+                                         std::vector<float> multiplicadores, std::string tipoEdificio,
+                                         Progreso progreso)
+    : global_(global), defectos_(defectos), zonas_(std::move(zonas)), multiplicadores_(std::move(multiplicadores)),
+      tipoEdificio_(std::move(tipoEdificio)), progreso_(std::move(progreso)) {
+    multiplicadores_.resize(zonas_.size(), 1.0f);
+    caudales_.assign(zonas_.size(), CaudalesZona(global_.dameNumHoras()));
+    desviaciones_.assign(zonas_.size(), 0.0f);
+    cargasCierre_.resize(zonas_.size());
+}
+
+template <class F> void SimulacionIndirecta::paraCadaZona(F&& f) {
+    for (size_t p = 0; p < zonas_.size(); ++p)
+        if (zonas_[p]) f(*zonas_[p], p);
+}
+
+// Non-habitable zones first, then habitable ones, each group in zone order.
+template <class F> void SimulacionIndirecta::porHabitabilidad(F&& f) {
+    for (bool habitables : {false, true})
+        paraCadaZona([&](Zona& z, size_t p) {
+            if (z.esHabitable() == habitables) f(z, p);
+        });
+}
+
+void SimulacionIndirecta::avanzar() const {
+    if (progreso_.avanzar) progreso_.avanzar();
+}
+
+void SimulacionIndirecta::comprobarAcondicionadas() const {
+    const bool alguna =
+        std::any_of(zonas_.begin(), zonas_.end(), [](const Zona* z) { return z && z->esAcondicionada(); });
+    global_.comprobar(alguna, "No existen espacios acondicionados en el edificio");
+}
+
+int SimulacionIndirecta::numIteraciones() const {
+    return zonas_.size() <= 1 && global_.dameModoPrograma() != "PUNTA" ? 1 : 10;
+}
+
+float SimulacionIndirecta::calcularInfiltracion() {
+    InfiltracionEdificio infiltracion(defectos_.deltaPEnsayoPermeabilidad, defectos_.alturaForjado);
+    infiltracion.ponTipoEdificio(tipoEdificio_);
+    paraCadaZona([&](Zona& z, size_t p) {
+        if (!z.esHabitable()) return;
+        const auto& tabla = z.tabularElementos();
+        for (size_t i = 0; i < tabla.size(); ++i)
+            if (tabla[i].tipo == 4)
+                infiltracion.anadirVentana(tabla[i].area, tabla[i].inclinacion,
+                                           z.dameElemento(int(i)).damePermeabilidad());
+        infiltracion.anadirZona(z.dameAltura(), z.dameArea(), caudales_[p].exterior().front());
+    });
+    return infiltracion.calcular();
+}
+
+void SimulacionIndirecta::calcularCaudales() {
+    paraCadaZona([&](Zona& z, size_t p) { z.calcularCaudales(caudales_[p]); });
+}
+
+// The elements' whole-run temporaries are freed at the top of the heap; trimming the heap
+// at each free and growing it again at the next allocation made the run several times
+// slower than its arithmetic. The heap keeps a working margin instead.
+void SimulacionIndirecta::reservarMargenMemoria() {
+    constexpr int margen = 64 << 20;
+    mallopt(M_TOP_PAD, margen);
+    mallopt(M_TRIM_THRESHOLD, 2 * margen);
+}
+
+void SimulacionIndirecta::simular() {
+    reservarMargenMemoria();
+    const std::string& modo = global_.dameModoPrograma();
+    const bool zenda = modo == "ZENDA";
+    const int nHoras = global_.dameNumHoras();
+    if (progreso_.ponMaximo) progreso_.ponMaximo(int(zonas_.size()) * (zenda ? 1 : 2));
+    comprobarAcondicionadas();
+    paraCadaZona([](Zona& z, size_t) { z.calcularRadiacionInterior(); });
+    calcularCaudales();
+    infiltracion_ = calcularInfiltracion();
+    for (size_t p = 0; p < zonas_.size(); ++p) {
+        if (Zona* z = zonas_[p]) {
+            z->ponMultiplicadorTotal(multiplicadores_[p]);
+            z->ponRenovacionVentilacion(infiltracion_);
+            z->calcularRenovaciones(nHoras, caudales_[p]);
+            z->prepararCargas();
+        }
+        avanzar();
+    }
+    std::printf("\n");
+    if (modo == "PUNTA") paraCadaZona([](Zona& z, size_t) { z.leerTipoCargaPunta(); });
+    bucleHorario();
+    if (!zenda)
+        porHabitabilidad([&](Zona& z, size_t p) {
+            z.recalcularConTemperaturasFinales();
+            z.escalarCargas(multiplicadores_[p], cargasCierre_[p]);
+            avanzar();
+        });
+    paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
+}
+
+void SimulacionIndirecta::bucleHorario() {
+    const int nHoras = global_.dameNumHoras();
+    const int n = numIteraciones();
+    int calentamientosRestantes = calentamientos;
+    for (int hora = 0; hora < nHoras; ++hora) {
+        if (nHoras >= 24 && hora == horaReinicio && calentamientosRestantes > 0) {
+            const float relajacion = float(calentamientosRestantes + 1) * 0.2f;
+            paraCadaZona([&](Zona& z, size_t) { z.iniciarHistoria(relajacion); });
+            --calentamientosRestantes;
+            hora = 0;
+        }
+        for (int i = 0; i < n; ++i) {
+            const float w = float(i + 1) / float(n);
+            paraCadaZona([&](Zona& z, size_t p) {
+                const float d = z.dameTemperatura(hora) - z.dameTemperaturaReferencia()[size_t(hora)];
+                desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
+            });
+            porHabitabilidad([&](Zona& z, size_t p) {
+                z.calcularRenovacionHora(hora, caudales_[p]);
+                z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
+            });
+        }
+    }
+}
+
+BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas) {
+    BloqueResumenZona b;
+    b.nombre = zona.dameNombre();
+    b.area = zona.dameArea();
+    b.volumen = zona.dameVolumen();
+    b.multiplicador = int(zona.dameMultiplicadorTotal());
+    const FactoresPonderacion& f = zona.dameFactores();
+    b.w0 = f.w[0];
+    b.w1 = f.w.size() > 1 ? f.w[1] : 0.0f;
+    b.g.assign(f.g.begin(), f.g.begin() + long(std::min<size_t>(f.g.size(), 24)));
+    b.g.resize(24, 0.0f);
+    b.uaExterior = zona.dameUAExterior();
+    for (const Zona::Vecina& v : zona.dameVecinas()) {
+        const auto p = size_t(v.posicion);
+        b.vecinas.push_back({p < zonas.size() && zonas[p] ? zonas[p]->dameNombre() : std::string(), v.ua});
+    }
+    const auto& sistemas = zona.dameSistemas();
+    const size_t n = zona.dameCargaTotal().size();
+    for (size_t h = 0; h < n; ++h) {
+        b.calefaccionDisponible.push_back(sistemas.capacidadCalefaccion[h] != 0.0f ? 1 : 0);
+        b.refrigeracionDisponible.push_back(sistemas.capacidadRefrigeracion[h] != 0.0f ? 1 : 0);
+        b.consignaRefrigeracion.push_back((*sistemas.consignaRefrigeracion)[h]);
+        b.consignaCalefaccion.push_back((*sistemas.consignaCalefaccion)[h]);
+    }
+    b.cargaTotal = zona.dameCargaTotal();
+    b.cargaLatente = zona.dameCargaLatente();
+    b.temperaturaAire.assign(zona.dameTemperaturasAire().begin(), zona.dameTemperaturasAire().begin() + long(n));
+    b.caudalAireExterior = zona.dameCaudalMasicoExterior();
+    return b;
+}
+
+std::vector<BloqueResumenZona> SimulacionIndirecta::bloquesResumen() const {
+    std::vector<BloqueResumenZona> bloques(zonas_.size());
+    for (size_t p = 0; p < zonas_.size(); ++p)
+        if (zonas_[p]) bloques[p] = bloqueResumen(*zonas_[p], zonas_);
+    return bloques;
+}
+
+ZonaResultados SimulacionIndirecta::resultadosZona(const Zona& zona) {
+    ZonaResultados r;
+    r.nombre = zona.dameNombre();
+    r.multiplicador = zona.dameMultiplicadorTotal();
+    r.area = zona.dameArea();
+    r.habitable = zona.esHabitable();
+    r.acondicionada = zona.esAcondicionada();
+    r.rangoConfort = zona.dameRangoConfort();
+    r.temperaturaAire = zona.dameTemperaturasAire();
+    for (int i = 0; i < zona.dameNumElementos(); ++i) {
+        const Elemento& e = zona.dameElemento(i);
+        ElementoResultados er;
+        er.nombre = e.dameNombre();
+        er.tipo = e.esVentana() ? "window" : e.dameModelo();
+        er.categoria = zona.tipoElemento(i);
+        er.area = e.dameArea(0);
+        er.entreZonas = e.dameCodigoCara(0) < 0 && e.dameCodigoCara(1) < 0;
+        er.ambasHabitables = er.entreZonas && er.categoria == 1;
+        er.flujoZona = zona.dameCargaConduccion(i);
+        er.flujosVentana = zona.dameCargaSolarVentana(i);
+        if (e.esTrombe && (e.controlRejilla == 0 || e.controlRejilla == 2)) {
+            er.cavidadHaciaZona = true;
+            er.factorCaudalCavidad = e.caudalRejilla;
+            er.caudalCavidad = e.aperturaHora;
+            er.temperaturaCavidad = e.temperaturaCamara;
+        }
+        r.elementos.push_back(std::move(er));
+    }
+    return r;
+}
+
+void SimulacionIndirecta::escribirConfortYResumen(Resultados& resultados, const EdificioResultados& edificio,
+                                                  const std::vector<float>& tExterior,
+                                                  const std::string& rutaResumen) const {
+    holva::escribirConfortYResumen(global_, resultados, edificio, tExterior, bloquesResumen(), rutaResumen);
+}
+
+}  // namespace holva

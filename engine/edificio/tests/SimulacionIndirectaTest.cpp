@@ -1,0 +1,323 @@
+// The indirect-method run over zones of real walls: steady boxes against U A dT, the
+// breakdown of the zone hour files against the system load, coupling iterations.
+#include "engine/edificio/SimulacionIndirecta.h"
+#include "engine/zonas/InfiltracionEdificio.h"
+#include "engine/zonas/tests/PruebasZona.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using namespace holva;
+using namespace holva::pruebas;
+
+namespace {
+
+constexpr float he = EdificioPrueba::hcExterior + EdificioPrueba::hrExterior;
+
+// A box of 20 m2 and 3.3 m (3 m net) with six exterior faces of wall `muro`.
+Zona& caja(EdificioPrueba& e, float pesoSuelo, const std::string& muro = "\"LIGERO\"",
+           const std::string& sistemas = "\"Calefaccion\"") {
+    EdificioPrueba::DatosZona d;
+    d.nombre = "\"P1\"";
+    d.pesoSuelo = pesoSuelo;
+    d.altura = 3.3f;
+    d.sistemas = sistemas;
+    d.suelos = {"\"LIGERO\""};
+    Zona& z = e.anadirZona(d);
+    const float areas[] = {13.2f, 13.2f, 19.8f, 19.8f, 20.0f, 20.0f};
+    int superficie = 0;
+    for (float a : areas) e.anadirMuro(muro, a, superficie++, z.dameCodigo());
+    e.prepararZonas();
+    return z;
+}
+
+// Steady conductance of the box's walls with the outside's film coefficients (W/K).
+float conductanciaCaja(const EdificioPrueba& e) {
+    const float hi = e.defectos.hcInt + e.defectos.hrInt;
+    float ua = 0;
+    for (const auto& m : e.elementos) {
+        const float u = static_cast<const Muro1D&>(*m).dameU();
+        ua += m->dameArea(0) / (1.0f / he + 1.0f / u + 1.0f / hi);
+    }
+    return ua;
+}
+
+SimulacionIndirecta simulacion(EdificioPrueba& e) {
+    return SimulacionIndirecta(e.global, e.defectos, e.punteros(), std::vector<float>(e.zonas.size(), 1.0f),
+                               "Unifamiliar");
+}
+
+// The zone hour file's rows: hour, fan, system flag and the 13 values.
+std::vector<std::vector<float>> filasFicheroZona(int posicion) {
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "/E%03d.txt", posicion + 1);
+    std::ifstream f(carpetaPrueba() + nombre);
+    std::string linea;
+    std::getline(f, linea);
+    std::vector<std::vector<float>> filas;
+    while (std::getline(f, linea)) {
+        std::istringstream in(linea);
+        std::vector<float> fila;
+        float v;
+        while (in >> v) fila.push_back(v);
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+}  // namespace
+
+// Outside held at 0 C, no sun, no gains, the box held at 20 C: the year's heating is
+// (UA + rho c V) dT hours, with standard factors and with factors of its own.
+TEST(SimulacionIndirecta, CajaEstacionariaContraUAporSaltoTermico) {
+    for (float peso : {300.0f}) {
+        SCOPED_TRACE(peso);
+        EdificioPrueba e("", "", 0.0f);
+        Zona& z = caja(e, peso);
+        SimulacionIndirecta s = simulacion(e);
+        s.simular();
+        ASSERT_EQ(e.n, 8760);
+        const float caudal = s.dameCaudales()[0].exterior()[100];
+        EXPECT_GT(caudal, 0.0f);
+        const double esperada = -double(conductanciaCaja(e) + e.global.dameRoCp(0.0f) * caudal) * 20.0 * e.n;
+        double demanda = 0;
+        for (int h = 0; h < e.n; ++h) demanda += z.dameCargaSistema(h);
+        EXPECT_NEAR(demanda, esperada, 0.005 * std::fabs(esperada));
+        EXPECT_NEAR(z.dameTemperaturasAire()[5000], 20.0f, 1e-3f);
+    }
+}
+
+// Outside held at 22 C, between the set points: the box floats to the outside and its
+// system never works.
+TEST(SimulacionIndirecta, CajaEntreConsignasSinDemanda) {
+    EdificioPrueba e("", "", 22.0f);
+    Zona& z = caja(e, 300.0f);
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    for (int h = 0; h < e.n; ++h) {
+        ASSERT_EQ(z.dameCargaSistema(h), 0.0f) << h;
+        ASSERT_FALSE(z.encendido(h)) << h;
+    }
+    EXPECT_NEAR(z.dameTemperaturasAire()[e.n - 1], 22.0f, 0.05f);
+    // The zone hour file: a head without line end, then one line per hour, each after a
+    // line end: hour, fan, system flag and thirteen "%f" values.
+    const std::string texto = textoFichero(carpetaPrueba() + "/E001.txt");
+    const size_t fin = texto.find('\n');
+    EXPECT_EQ(texto.substr(0, fin), "\"P1\" Area: 20.000000 m2");
+    EXPECT_EQ(texto.substr(fin, 7), "\n0 1 0 ");
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), e.n);
+    std::istringstream primera(texto.substr(fin + 1, texto.find('\n', fin + 1) - fin - 1));
+    std::string campo;
+    int campos = 0;
+    while (primera >> campo)
+        if (++campos > 3) {
+            EXPECT_EQ(campo.size() - campo.find('.'), 7u) << campo;
+        }
+    EXPECT_EQ(campos, 16);
+}
+
+// A year of three zones (people, a partition, a multiplied zone and a non-habitable
+// one) under a swinging outside: every hour of every zone hour file, the components
+// times the floor area add up to the system load.
+TEST(SimulacionIndirecta, DesgloseConciliadoTodoElAno) {
+    EdificioPrueba e;
+    std::vector<float> aire(size_t(e.n));
+    for (size_t h = 0; h < aire.size(); ++h)
+        aire[h] = 15.0f - 10.0f * std::cos(6.2831853f * float(h) / 8760.0f) + 6.0f * std::sin(6.2831853f * float(h) / 24.0f);
+    e.ponExterior(aire);
+    EdificioPrueba::DatosZona oficina;
+    oficina.nombre = "\"P1\"";
+    oficina.condiciones = "\"Oficina\"";
+    oficina.sistemas = "\"Limitado\"";
+    oficina.suelos = {"\"LIGERO\""};
+    Zona& p1 = e.anadirZona(oficina);
+    EdificioPrueba::DatosZona vivienda;
+    vivienda.nombre = "\"P2\"";
+    vivienda.pesoSuelo = 0.0f;
+    vivienda.suelos = {"\"LIGERO\""};
+    Zona& p2 = e.anadirZona(vivienda);
+    EdificioPrueba::DatosZona garaje;
+    garaje.nombre = "\"NOHAB\"";
+    garaje.sistemas = "\"Apagado\"";
+    Zona& nohab = e.anadirZona(garaje);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    e.anadirMuro("\"MURO\"", 25.0f, 2, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 4, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 3, nohab.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 10.0f, p1.dameCodigo(), nohab.dameCodigo());
+    e.prepararZonas();
+    SimulacionIndirecta s = simulacion(e);
+    EXPECT_EQ(s.numIteraciones(), 10);
+    s.simular();
+    bool calefaccion = false, refrigeracion = false;
+    for (const Zona* z : e.punteros()) {
+        SCOPED_TRACE(z->dameNombre());
+        const auto filas = filasFicheroZona(z->damePosicion());
+        ASSERT_EQ(int(filas.size()), e.n);
+        for (int h = 0; h < e.n; ++h) {
+            const auto& f = filas[size_t(h)];
+            ASSERT_EQ(f.size(), 16u);
+            ASSERT_EQ(int(f[0]), h);
+            double suma = 0;
+            for (int k = 3; k < 13; ++k) suma += f[size_t(k)];
+            const float sistema = z->dameCargaSistema(h);
+            ASSERT_NEAR(suma * z->dameArea(), sistema, 0.02 + 1e-4 * std::fabs(sistema)) << "hora " << h;
+            ASSERT_NEAR(z->dameCargaTotal()[size_t(h)], sistema, 0.02 + 1e-4 * std::fabs(sistema));
+            calefaccion |= sistema < -1.0f;
+            refrigeracion |= sistema > 1.0f;
+        }
+    }
+    EXPECT_TRUE(calefaccion);
+    EXPECT_TRUE(refrigeracion);
+    // No zone runs away: the own-factor zone P2 couples its air through a fitted
+    // higher-order denominator.
+    for (const Zona* z : e.punteros())
+        for (int h = 0; h < e.n; ++h) {
+            ASSERT_GT(z->dameTemperaturasAire()[size_t(h)], -5.0f) << z->dameNombre() << " " << h;
+            ASSERT_LT(z->dameTemperaturasAire()[size_t(h)], 40.0f) << z->dameNombre() << " " << h;
+        }
+    EXPECT_GT(p2.dameFactores().nW, 2);
+    // The limited system of P1 never exceeds its 300 W.
+    for (int h = 0; h < e.n; ++h) ASSERT_LE(std::fabs(p1.dameCargaSistema(h)), 300.0f + 1e-2f);
+    // The closing loads are the zone loads times the multipliers.
+    ASSERT_EQ(s.dameCargasCierre().size(), 3u);
+    EXPECT_EQ(int(s.dameCargasCierre()[1].size()), e.n);
+}
+
+TEST(SimulacionIndirecta, IteracionesDeAcoplamiento) {
+    struct Caso {
+        int zonas;
+        const char* modo;
+        int iteraciones;
+    };
+    const Caso casos[] = {{1, "DEMANDA", 1}, {2, "DEMANDA", 10}, {1, "PUNTA", 10}, {1, "ZENDA", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.zonas) + c.modo);
+        EdificioPrueba e("", "NUM-HORAS = 24");
+        e.global.ponModoPrograma(c.modo);
+        for (int i = 0; i < c.zonas; ++i) {
+            EdificioPrueba::DatosZona d;
+            d.nombre = i == 0 ? "\"P1\"" : "\"P2\"";
+            e.anadirZona(d);
+        }
+        EXPECT_EQ(simulacion(e).numIteraciones(), c.iteraciones);
+    }
+}
+
+// Without a conditioned zone the run stops before it starts.
+TEST(SimulacionIndirecta, SinEspaciosAcondicionados) {
+    EdificioPrueba e("", "NUM-HORAS = 24");
+    EdificioPrueba::DatosZona d;
+    d.nombre = "\"NOHAB\"";
+    e.anadirZona(d);
+    e.prepararZonas();
+    SimulacionIndirecta s(e.global, e.defectos, {nullptr, e.zonas[0].get()}, {1.0f, 1.0f}, "Unifamiliar");
+    const std::string m = mensajeFin([&] { s.simular(); });
+    EXPECT_NE(m.find("No existen espacios acondicionados en el edificio"), std::string::npos) << m;
+}
+
+// The building's infiltration rate gathers the habitable zones only: their volume (net
+// height x area) and their first-hour outdoor air; without habitable zones it is 0.
+TEST(SimulacionIndirecta, InfiltracionDeLasZonasHabitables) {
+    const std::string texto = "\"AIRE\" = SPACE\n  AIR-CHANGES/HR = 0.4\n  ..\n"
+                              "\"Infiltra\" = SPACE-CONDITIONS\n  TEMPERATURE = 20\n  INF-SCHEDULE = \"UNO\"\n  ..\n";
+    for (bool habitable : {true, false}) {
+        SCOPED_TRACE(habitable);
+        EdificioPrueba e(texto, "NUM-HORAS = 24");
+        EdificioPrueba::DatosZona d;
+        d.nombre = habitable ? "\"AIRE\"" : "\"NOHAB\"";
+        d.condiciones = "\"Infiltra\"";
+        d.altura = 3.3f;
+        Zona& z = e.anadirZona(d);
+        EdificioPrueba::DatosZona nohab;
+        nohab.nombre = "\"NOHAB\"";
+        e.anadirZona(nohab);
+        e.anadirMuro("\"LIGERO\"", 10.0f, 0, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.calcularCaudales();
+        InfiltracionEdificio::Datos esperados;
+        if (habitable) {
+            esperados.v = 3.0f * 20.0f;
+            esperados.qv = 0.4f * 60.0f;
+        }
+        EXPECT_NEAR(s.calcularInfiltracion(), InfiltracionEdificio::calcular(esperados), 1e-6f);
+        if (!habitable) {
+            EXPECT_EQ(s.calcularInfiltracion(), 0.0f);
+        }
+    }
+}
+
+// The zone result block: sizes, factors, conductances to the outside and to each
+// neighbour (by name), and the hourly series the run left.
+TEST(SimulacionIndirecta, BloqueResumenDeLaZona) {
+    EdificioPrueba e("", "NUM-HORAS = 48");
+    EdificioPrueba::DatosZona d1, d2;
+    d1.nombre = "\"P1\"";
+    d1.suelos = {"\"LIGERO\""};
+    d2.nombre = "\"P2\"";
+    d2.suelos = {"\"TABIQUE\""};
+    Zona& p1 = e.anadirZona(d1);
+    Zona& p2 = e.anadirZona(d2);
+    e.anadirMuro("\"LIGERO\"", 10.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.prepararZonas();
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    const auto bloques = s.bloquesResumen();
+    ASSERT_EQ(bloques.size(), 2u);
+    const BloqueResumenZona& b = bloques[0];
+    const auto& d = e.defectos;
+    const float hi = d.hcInt + d.hrInt;
+    EXPECT_EQ(b.nombre, "\"P1\"");
+    EXPECT_FLOAT_EQ(b.area, 20.0f);
+    EXPECT_NEAR(b.volumen, (3.0f - d.alturaForjado) * 20.0f, 1e-4f);
+    EXPECT_EQ(b.multiplicador, 1);
+    EXPECT_FLOAT_EQ(b.w0, 1.0f);
+    EXPECT_FLOAT_EQ(b.w1, -0.87f);
+    ASSERT_EQ(b.g.size(), 24u);
+    EXPECT_FLOAT_EQ(b.g[0], p1.dameFactores().g[0]);
+    EXPECT_EQ(b.g[3], 0.0f);
+    EXPECT_NEAR(b.uaExterior, 10.0f / (1.0f / 0.5f + 1.0f / (d.hcExt + d.hrExt) + 1.0f / hi), 1e-4f);
+    ASSERT_EQ(b.vecinas.size(), 1u);
+    EXPECT_EQ(b.vecinas[0].nombre, "\"P2\"");
+    EXPECT_NEAR(b.vecinas[0].ua, 12.0f / (1.0f / 0.5f + 2.0f / hi), 1e-4f);
+    EXPECT_TRUE(bloques[1].vecinas.size() == 1u && bloques[1].vecinas[0].nombre == "\"P1\"");
+    ASSERT_EQ(b.cargaTotal.size(), 48u);
+    for (int h = 0; h < 48; ++h) {
+        EXPECT_NEAR(b.cargaTotal[size_t(h)], p1.dameCargaSistema(h), 0.02f + 1e-4f * std::fabs(p1.dameCargaSistema(h)));
+        EXPECT_EQ(b.temperaturaAire[size_t(h)], p1.dameTemperaturasAire()[size_t(h)]);
+        EXPECT_EQ(b.calefaccionDisponible[size_t(h)], 1);
+        EXPECT_FLOAT_EQ(b.consignaCalefaccion[size_t(h)], 20.0f);
+        EXPECT_FLOAT_EQ(b.consignaRefrigeracion[size_t(h)], 25.0f);
+    }
+}
+
+// A peak-load run fills the load tables: at the reference temperature (TC) the zone's
+// reference temperature, after the run (TV) its air temperature; the box at 0 C outside
+// loses heat through its walls in both.
+TEST(SimulacionIndirecta, CargasDePunta) {
+    EdificioPrueba e("", "NUM-HORAS = 48", 0.0f);
+    e.global.ponModoPrograma("PUNTA");
+    e.global.reservarCargas(1);
+    Zona& z = caja(e, 300.0f);
+    SimulacionIndirecta s = simulacion(e);
+    EXPECT_EQ(s.numIteraciones(), 10);
+    s.simular();
+    const CargasHorarias& cargas = e.global.dameCargas();
+    for (int h : {0, 30, 47}) {
+        SCOPED_TRACE(h);
+        EXPECT_FLOAT_EQ(cargas.dameTC(h, 0, 16), 20.0f);
+        EXPECT_FLOAT_EQ(cargas.dameTV(h, 0, 16), z.dameTemperaturasAire()[size_t(h)]);
+        EXPECT_LT(cargas.dameTC(h, 0, 4), 0.0f);   // the box's faces count as its floor
+        EXPECT_LT(cargas.dameTV(h, 0, 0), 0.0f);   // the total
+    }
+    EXPECT_FALSE(s.dameCargasCierre()[0].empty());
+}

@@ -1,0 +1,293 @@
+// HOLVA on whole buildings, as a process: the bundled example and a generated building of
+// ten spaces end with exit code 0 and every result file; the demand in the result file is
+// what the zone hour files hold and what the results loader reads back; a description the
+// engine cannot compute, or a requirements stop, leaves no result file behind.
+#include "ProcesoHolva.h"
+
+#include "engine/nucleo/Global2.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
+
+#include "common/Directorios.h"
+#include "common/LeerBDL.h"
+#include "results/Resultados.h"
+#include "results/ResultadosZenda.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+using holva::Global2;
+using holva::InstalacionPrueba;
+using namespace holva::pruebas;
+
+namespace {
+
+const std::vector<std::string> palabras = {"newBDL.inp", "madrid.bin", "D3", "rr", "Tablas(VELM).dat"};
+
+std::string datos(const std::string& nombre) { return leerFicheroPrueba(std::string(ZENDA_HOLVA_DATA) + "/" + nombre); }
+
+// A test installation with the installed data files and `descripcion` as newBDL.inp.
+void instalar(const InstalacionPrueba& inst, const std::string& descripcion) {
+    inst.escribir("DAT/newBDL.inp", descripcion);
+    for (const char* f : {"BDCatalogo.bdc", "defectos.inp", "Tablas(VELM).dat", "default.bulb"})
+        inst.escribir(std::string("LIB/") + f, datos(f));
+    inst.escribir("MET/madrid.bin", datos("madrid.bin"));
+    inst.borrar("MET/Madrid.bin");
+}
+
+// The description with its first `desde` replaced by `hasta`.
+std::string cambiar(std::string texto, const std::string& desde, const std::string& hasta) {
+    const size_t p = texto.find(desde);
+    if (p != std::string::npos) texto.replace(p, desde.size(), hasta);
+    return texto;
+}
+
+// The building block of a result file: annual figures, and per zone its name, area,
+// multiplier and annual heating and cooling (kWh/m2).
+struct DemandaEdificio {
+    double calefaccion = 0, refrigeracion = 0;
+    struct Zona {
+        std::string nombre;
+        double area, multiplicador, calefaccion, refrigeracion;
+    };
+    std::vector<Zona> zonas;
+};
+
+DemandaEdificio leerEdificio(const std::string& res) {
+    DemandaEdificio e;
+    const auto l = lineasTexto(res);
+    size_t i = 0;
+    while (i < l.size() && l[i] != "RESULTADOS A NIVEL EDIFICIO") ++i;
+    if (i + 10 >= l.size()) return e;
+    const auto anual = numerosLinea(l[i + 2]);
+    e.calefaccion = anual.at(0);
+    e.refrigeracion = anual.at(1);
+    const int n = std::atoi(l[i + 9].c_str());
+    for (int k = 0; k < n; ++k) {
+        const std::string& fila = l[i + 11 + size_t(k)];
+        const size_t coma = fila.find(", ");
+        const auto v = numerosLinea(fila.substr(coma + 1));
+        e.zonas.push_back({fila.substr(0, coma), v.at(0), v.at(1), v.at(2), v.at(3)});
+    }
+    return e;
+}
+
+// A zone's annual heating and cooling (kWh/m2) from its hour file, month by month:
+// conditioned hours by the sign of their load, free-running hours shared by the month's
+// heating and cooling, months of one kind taking all, small months dropped.
+std::array<double, 2> demandaDeHoras(const std::string& texto, const Global2& g, const holva::ValoresPorDefecto& d) {
+    static constexpr int finMes[12] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+    const auto l = lineasTexto(texto);
+    std::array<double, 2> anual{};
+    double q = 0, c = 0, f = 0;
+    int mes = 0;
+    for (size_t k = 1; k < l.size() && mes < 12; ++k) {
+        std::istringstream in(l[k]);
+        int hora = 0, ventilador = 0, sistema = 0;
+        in >> hora >> ventilador >> sistema;
+        double s = 0;
+        for (int j = 0; j < 10; ++j) {
+            double v = 0;
+            in >> v;
+            s += v;
+        }
+        const bool frio = g.esHoraRefrigeracion(hora), calor = g.esHoraCalefaccion(hora);
+        if (sistema != 0 && s > 0 && frio) c += s;
+        else if (sistema != 0 && s <= 0 && calor) q += s;
+        else if (sistema == 0 && (frio || calor)) f += s;
+        if (hora < finMes[mes] - 1) continue;
+        double sC = std::fabs(q) + std::fabs(c) > 0 ? std::fabs(c) / (std::fabs(q) + std::fabs(c)) : 0;
+        double sH = std::fabs(q) + std::fabs(c) > 0 ? std::fabs(q) / (std::fabs(q) + std::fabs(c)) : 0;
+        if (!frio) sC = 0;
+        if (!calor) sH = 0;
+        double cal = q + sH * f, ref = c + sC * f;
+        if (sH == 1) cal = q + c + f;
+        else if (sC == 1) ref = q + c + f;
+        if (cal > d.demandaMinimaCalefaccion) cal = 0;
+        if (ref < d.demandaMinimaRefrigeracion) ref = 0;
+        anual[0] += cal * 0.001;
+        anual[1] += ref * 0.001;
+        q = c = f = 0;
+        ++mes;
+    }
+    return anual;
+}
+
+int32_t entero(const std::string& bytes, size_t offset) {
+    int32_t v = 0;
+    std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+// Each building in the regulation-check mode the main program writes ("ZENDA") and in the
+// demand mode: exit 0, the result file and element table in RES, the run results file (empty
+// in "ZENDA", comfort tables otherwise), ResumenRCC.bin with one record per zone, zone hour
+// files kept outside "ZENDA"; the example fails its requirements without stopping. The
+// result file's demand is the sum of the zone hour files' loads, zone by zone and for the
+// building, and the results loader reads the same figures.
+TEST(HolvaEdificio, EjemploYEdificioDeDiezEspacios) {
+    struct Caso {
+        const char* nombre;
+        const char* descripcion;
+        const char* programa;
+        int zonas;
+    };
+    const Caso casos[] = {
+        {"ejemplo", "ejemplo.inp", "ZENDA", 2},
+        {"ejemplo_demanda", "ejemplo.inp", "DEMANDA", 2},
+        {"diez", "diez.inp", "ZENDA", 10},
+        {"diez_demanda", "diez.inp", "DEMANDA", 10},
+    };
+    std::vector<InstalacionPrueba> instalaciones;
+    std::vector<Corrida> corridas;
+    for (const auto& c : casos) {
+        instalaciones.emplace_back(std::string("edificio_") + c.nombre);
+        instalar(instalaciones.back(), cambiar(datos(c.descripcion), "$PROGRAM = ZENDA",
+                                               std::string("$PROGRAM = ") + c.programa));
+        corridas.push_back(lanzar(instalaciones.back(), palabras));
+    }
+    const holva::ValoresPorDefecto defectos(std::string(ZENDA_HOLVA_DATA) + "/defectos.inp");
+    for (size_t k = 0; k < corridas.size(); ++k) {
+        const Caso& c = casos[k];
+        const InstalacionPrueba& inst = instalaciones[k];
+        SCOPED_TRACE(c.nombre);
+        ASSERT_GT(corridas[k].pid, 0);
+        ASSERT_EQ(esperar(corridas[k], std::chrono::seconds(300)), 0)
+            << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
+        const bool zenda = std::string(c.programa) == "ZENDA";
+
+        // The files.
+        EXPECT_EQ(inst.leer("RES/newBDL.res").rfind("Numero de plantas\n", 0), 0u);
+        EXPECT_FALSE(inst.leer("RES/newBDL.tbl").empty());
+        const std::string rr = inst.leer("RES/rr");
+        EXPECT_EQ(rr.empty(), zenda);
+        EXPECT_EQ(rr.find("Temperatura real de cada zona") != std::string::npos, !zenda);
+        const std::string resumen = inst.leer("TMP/ResumenRCC.bin");
+        ASSERT_EQ(resumen.size(), 4 + size_t(c.zonas) * 285896);
+        EXPECT_EQ(entero(resumen, 0), c.zonas);
+        for (int z = 1; z <= c.zonas; ++z) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "TMP/E%03d.txt", z);
+            EXPECT_EQ(inst.existe(nombre), !zenda) << nombre;
+        }
+        const std::string log = inst.leer("TMP/Error.log");
+        EXPECT_TRUE(log == "CUMPLE" || log == "NO CUMPLE") << log;
+        EXPECT_EQ(inst.leer("TMP/newBDL.log").rfind(log), inst.leer("TMP/newBDL.log").size() - log.size());
+
+        // The building block against its zones and against the zone hour files.
+        const DemandaEdificio e = leerEdificio(inst.leer("RES/newBDL.res"));
+        ASSERT_EQ(int(e.zonas.size()), c.zonas);
+        double area = 0, cal = 0, ref = 0;
+        for (const auto& z : e.zonas) {
+            area += z.multiplicador * z.area;
+            cal += z.multiplicador * z.area * z.calefaccion;
+            ref += z.multiplicador * z.area * z.refrigeracion;
+        }
+        EXPECT_NEAR(e.calefaccion, cal / area, 1e-3 * (1 + std::fabs(e.calefaccion)));
+        EXPECT_NEAR(e.refrigeracion, ref / area, 1e-3 * (1 + e.refrigeracion));
+        EXPECT_LT(e.calefaccion, 0.0);
+        EXPECT_GT(e.refrigeracion, 0.0);
+        if (!zenda) {
+            Global2 g;
+            g.leerParametros(LeerBDL(inst.carpeta + "DAT/newBDL.inp"), inst.carpeta + "TMP/copia.inp", defectos);
+            g.ponModoPrograma(c.programa);
+            for (size_t z = 0; z < e.zonas.size(); ++z) {
+                SCOPED_TRACE(e.zonas[z].nombre);
+                char nombre[32];
+                std::snprintf(nombre, sizeof nombre, "TMP/E%03zu.txt", z + 1);
+                const auto horas = demandaDeHoras(inst.leer(nombre), g, defectos);
+                EXPECT_NEAR(e.zonas[z].calefaccion, horas[0], 1e-3 * (1 + std::fabs(horas[0])));
+                EXPECT_NEAR(e.zonas[z].refrigeracion, horas[1], 1e-3 * (1 + horas[1]));
+            }
+        }
+
+        // What the main program's results loader reads back.
+        OpcionesDirectorios o = OpcionesDirectorios::programa();
+        o.carpeta = inst.carpeta;
+        o.cambiarCarpetaActual = false;
+        o.leerRegistro = false;
+        o.avisarUsuario = false;
+        const Directorios carpetas(o);
+        registrarClasesResultados();
+        ResultadosZenda cargados(carpetas, false);
+        ASSERT_TRUE(cargados.cargarObjeto("newBDL", "Edificio"));
+        float calTotal = 0, refTotal = 0;
+        cargados.dameReal("CalTotal", calTotal);
+        cargados.dameReal("RefTotal", refTotal);
+        EXPECT_NEAR(calTotal, e.calefaccion, 1e-3 * (1 + std::fabs(e.calefaccion)));
+        EXPECT_NEAR(refTotal, e.refrigeracion, 1e-3 * (1 + e.refrigeracion));
+        for (const auto& z : e.zonas) {
+            // The loader keeps the space's name without its quotes.
+            const std::string nombre = z.nombre.substr(1, z.nombre.size() - 2);
+            float zc = 0, zr = 0;
+            EXPECT_EQ(cargados.dameDemandasEspacio(nombre, zc, zr), 1) << nombre;
+            EXPECT_NEAR(zc, z.calefaccion, 1e-3 * (1 + std::fabs(z.calefaccion)));
+            EXPECT_NEAR(zr, z.refrigeracion, 1e-3 * (1 + z.refrigeracion));
+        }
+    }
+}
+
+// Runs that cannot finish: a space without a floor and a wall naming a construction that
+// does not exist (exit 3, the reason in Error.log), a result file that cannot be created
+// (a folder stands in its place: exit 3), and the requirements stop of a building that
+// fails them (exit 2, both logs). The results of an earlier run are gone, and the run left
+// none of its own.
+TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
+    struct Caso {
+        const char* nombre;
+        std::string descripcion;
+        const char* carpetaEnLugarDe;   // a result file that cannot be created, or none
+        int codigo;
+        const char* errorLog;
+    };
+    const std::string ejemplo = datos("ejemplo.inp");
+    const Caso casos[] = {
+        {"sin_suelo",
+         cambiar(cambiar(ejemplo, "\"P01_E01_Solera\" = UNDERGROUND-WALL", "\"P01_E01_Solera\" = CUBIERTA-NO"),
+                 "\"P01_E02_Solera\" = UNDERGROUND-WALL", "\"P01_E02_Solera\" = CUBIERTA-NO"),
+         nullptr, 3, "no tiene definido ning\xFAn suelo"},
+        {"construccion_que_falta",
+         cambiar(ejemplo, "CONSTRUCTION  = \"Cubierta plana\"", "CONSTRUCTION  = \"Cubierta que no existe\""), nullptr,
+         3, "Cubierta que no existe"},
+        {"resultados_sin_crear", ejemplo, "RES/rr", 3, "RES/rr"},
+        {"resultado_sin_crear", ejemplo, "RES/newBDL.res", 3, "newBDL.res"},
+        {"resumen_sin_crear", ejemplo, "TMP/ResumenRCC.bin", 3, "consumo"},
+        {"parada_por_requisitos",
+         cambiar(ejemplo, "STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"", "STOP-AFTER-MINIMUM-REQUIREMENTS = \"YES\""),
+         nullptr, 2, "NO CUMPLE"},
+    };
+    const char* resultados[] = {"RES/newBDL.res", "RES/newBDL.tbl", "RES/rr", "TMP/ResumenRCC.bin", "TMP/E001.txt",
+                                "TMP/E002.txt"};
+    std::vector<InstalacionPrueba> instalaciones;
+    std::vector<Corrida> corridas;
+    for (const auto& c : casos) {
+        instalaciones.emplace_back(std::string("fallo_") + c.nombre);
+        const InstalacionPrueba& inst = instalaciones.back();
+        instalar(inst, c.descripcion);
+        for (const char* r : resultados) inst.escribir(r, "de una ejecuci\xF3n anterior");
+        if (c.carpetaEnLugarDe) {
+            inst.borrar(c.carpetaEnLugarDe);
+            std::filesystem::create_directory(inst.carpeta + c.carpetaEnLugarDe);
+        }
+        corridas.push_back(lanzar(inst, palabras));
+    }
+    for (size_t k = 0; k < corridas.size(); ++k) {
+        const Caso& c = casos[k];
+        const InstalacionPrueba& inst = instalaciones[k];
+        SCOPED_TRACE(c.nombre);
+        ASSERT_GT(corridas[k].pid, 0);
+        EXPECT_EQ(esperar(corridas[k], std::chrono::seconds(300)), c.codigo) << inst.leer("salida.txt");
+        EXPECT_NE(inst.leer("TMP/Error.log").find(c.errorLog), std::string::npos) << inst.leer("TMP/Error.log");
+        for (const char* r : resultados) EXPECT_FALSE(std::filesystem::is_regular_file(inst.carpeta + r)) << r;
+        if (c.codigo == 2) {
+            EXPECT_NE(inst.leer("TMP/newBDL.log").find("Ulimite"), std::string::npos);
+        }
+    }
+}

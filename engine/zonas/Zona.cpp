@@ -1,0 +1,1143 @@
+#include "engine/zonas/Zona.h"
+
+#include "common/LeerBDL.h"
+#include "common/PoliArea.h"
+#include "common/Vector3.h"
+#include "engine/conduccion/FuncTran.h"
+#include "engine/elementos/Elemento.h"
+#include "engine/nucleo/Global2.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
+#include "engine/numerico/CorrienteAire.h"
+#include "engine/zonas/CondicionesOperacionales.h"
+#include "engine/zonas/CondicionesSistemas.h"
+#include "engine/zonas/FactoresPropios.h"
+#include "engine/zonas/ListaSchedule.h"
+#include "engine/zonas/OrientacionElemento.h"
+#include "engine/zonas/RegistrosDescripcion.h"
+#include "engine/zonas/RepartoRadiacion.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace holva {
+
+namespace {
+
+constexpr float segundosHora = 3600.0f;
+constexpr float presionAtmosferica = 101325.0f;
+constexpr float cpRejilla = 1017.0f;         // J/kgK, air of a Trombe vent
+constexpr float temperaturaUnitaria = 22.5f;  // C, the elements' interior reference case
+
+std::string sinComillas(std::string texto) {
+    Zona::quitarComillas(texto);
+    return texto;
+}
+
+bool esModoPunta(const Global2& g) { return g.dameModoPrograma() == "PUNTA"; }
+
+// Numerator or denominator without its trailing zero terms.
+std::vector<float> terminosUsados(const std::vector<float>& serie, int minimo = 1) {
+    size_t n = serie.size();
+    while (n > size_t(minimo) && serie[n - 1] == 0.0f) --n;
+    return {serie.begin(), serie.begin() + long(n)};
+}
+
+// Latent heat (W) brought in by outdoor air of a volume flow (m3/s) into zone air.
+float calorLatente(float tExterior, float wExterior, float tZona, float hrZona, float caudal, float& masa) {
+    CorrienteAire exterior, zona;
+    exterior.pont_w(tExterior, wExterior, presionAtmosferica);
+    exterior.ponm(caudal, "m3/s");
+    masa = exterior.dame("m");
+    if (masa <= 0.0f) return 0.0f;
+    zona.pont_hr(tZona, hrZona * 100.0f, presionAtmosferica);
+    zona.ponm(masa, "kg/s");
+    return dameQLat(exterior, zona);
+}
+
+// " %f" of a value, the same bytes as printf's without its cost (a year of lines per zone).
+void anadirFijo(std::string& linea, double v) {
+    char texto[352];
+    texto[0] = ' ';
+    const auto r = std::to_chars(texto + 1, texto + sizeof texto, v, std::chars_format::fixed, 6);
+    linea.append(texto, r.ptr);
+}
+
+}  // namespace
+
+float DesgloseCarga::suma() const {
+    float s = 0.0f;
+    for (int i = 0; i < 10; ++i) s += c[size_t(i)];
+    return s;
+}
+
+// ------------------------------------------------------------------ construction
+
+Zona::Zona(EntornoZona& entorno, int codigo, const std::string& nombre, float pesoSuelo, float area,
+           const std::string& techo, const std::vector<std::string>& suelos, const CondicionesOperacionales& condiciones,
+           const CondicionesSistemas& sistemas, int pilares, float altura)
+    : entorno_(entorno), codigo_(codigo), nombre_(nombre), techo_(techo), suelos_(suelos), pesoSuelo_(pesoSuelo),
+      area_(area), altura_(altura), pilares_(pilares), condiciones_(condiciones), sistemas_(sistemas),
+      factores_(entorno.defectos.maxDen, entorno.defectos.maxNum) {
+    Global2& g = entorno_.global;
+    const auto n = size_t(g.dameNumHoras());
+    // A negative weight would pick the medium set but the zone's own (never fitted) numerators.
+    g.comprobar(!(pesoSuelo < 0.0f), "Error en definici\xF3n de FLOOR-WEIGHT en la zona: " + nombre);
+    carga_.assign(n, 0.0f);
+    cargaOcupantes_ = cargaEquipos_ = cargaIluminacion_ = carga_;
+    extraccion_ = std::make_unique<ExtraccionCalor>(factores_, int(n), area_, 0.0f);
+    extraccion_->ponTemperaturas(condiciones_.temperatura);
+    leerEspacio();
+}
+
+Zona::~Zona() = default;
+
+void Zona::quitarComillas(std::string& texto) {
+    if (texto.empty() || texto[0] != '"') return;
+    const size_t fin = texto.find('"', 1);
+    texto = texto.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
+}
+
+void Zona::leerEspacio() {
+    registro_ = std::make_unique<LeerBDL>(tomarRegistro(entorno_.descripcion, "SPACE", nombre_, entorno_.global));
+    const LeerBDL& r = *registro_;
+    if (r.leerReal("INF-FLOW/AREA", infiltracion_) == -1) {
+        if (r.leerReal("AIR-CHANGES/HR", infiltracion_) != -1) {
+            infiltracionRenovaciones_ = true;
+        } else {
+            infiltracion_ = condiciones_.infiltracion;
+            infiltracionRenovaciones_ = condiciones_.infiltracionPorRenovaciones;
+        }
+    }
+    r.leerReal("POWER", potenciaIluminacion_);
+    habitable_ = !esNoHabitable(condiciones_.nombre);
+    std::string tipo;
+    if (r.leerTexto("TYPE", tipo) != -1) {
+        if (tipo == "UNHABITED") habitable_ = acondicionada_ = false;
+        else if (tipo == "UNCONDITIONED") acondicionada_ = false;
+    }
+    r.leerEntero("MULTIPLIER", multiplicador_);
+    multiplicadorTotal_ = float(multiplicador_);
+    leerHigrometria(r);
+    r.leerReal("RANGO-CONFORT", rangoConfort_);
+}
+
+bool Zona::esNoHabitable(const std::string& condiciones) const {
+    const std::string zona = sinComillas(nombre_), usada = sinComillas(condiciones);
+    for (const std::string& entrada : entorno_.defectos.noHabitables) {
+        const std::string n = sinComillas(entrada);
+        if (n == zona || n.find(usada) != std::string::npos || usada.find(n) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Zona::comprobarHigrometria(bool ok) const {
+    entorno_.global.comprobar(ok, "Error en definici\xF3n de higrometr\xED" "a en la zona: " + nombre_);
+}
+
+void Zona::leerHigrometria(const LeerBDL& r) {
+    float hr = 0, gr = 0, n = 0, clase = 0;
+    if (r.leerReal("HIGROMETRIA-HR", hr) != -1) {
+        comprobarHigrometria(hr > 0);
+        higrometria_.humedadRelativa = hr < 1 ? hr * 100 : hr;
+    } else if (r.leerReal("HIGROMETRIA-G", gr) != -1) {
+        comprobarHigrometria(r.leerReal("HIGROMETRIA-n", n) != -1 && gr > 0 && n > 0);
+        higrometria_.produccion = gr;
+        higrometria_.renovaciones = n;
+    } else if (r.leerReal("CLASE-HIGROMETRIA", clase) != -1) {
+        comprobarHigrometria(clase == 3 || clase == 4 || clase == 5);
+        higrometria_.clase = clase;
+    } else {
+        const HigrometriaEdificio& e = entorno_.higrometria;
+        constexpr float dado = -1e9f;
+        if (e.humedadRelativa > dado) higrometria_.humedadRelativa = e.humedadRelativa;
+        else if (e.produccion > dado) {
+            higrometria_.produccion = e.produccion;
+            higrometria_.renovaciones = e.renovaciones;
+        } else higrometria_.clase = e.clase > dado ? e.clase : 5.0f;
+    }
+}
+
+// ------------------------------------------------------------------ elements
+
+void Zona::prepararElementos(const std::vector<Elemento*>& elementos) {
+    seleccionarElementos(elementos);
+    repartirPilares();
+    calcularFraccionExterior();
+    calcularSumaUA();
+    factores_.ponEstandar(pesoSuelo_, area_, sumaUA_);
+    extraccion_->ponSumaUA(sumaUA_);
+    const ValoresPorDefecto& d = entorno_.defectos;
+    fraccionConvectiva_ = d.hcInt / (d.hcInt + d.hrInt);
+    fraccionSuelo_ = condiciones_.fraccionSolarSuelo * condiciones_.fraccionMobiliario;
+}
+
+void Zona::seleccionarElementos(const std::vector<Elemento*>& elementos) {
+    elementos_.clear();
+    for (Elemento* e : elementos)
+        if (e->dameCodigoCara(0) == codigo_ || e->dameCodigoCara(1) == codigo_) elementos_.push_back(e);
+    tablaHecha_ = false;
+    categorias_.clear();
+}
+
+bool Zona::esExterior(const Elemento& e) const { return e.dameCodigoCara(0) >= 0 || e.dameCodigoCara(1) >= 0; }
+
+int Zona::otraZona(const Elemento& e) const {
+    const int c0 = e.dameCodigoCara(0), c1 = e.dameCodigoCara(1);
+    if (c0 >= 0 || c1 >= 0) return -1;
+    const int otro = c0 != codigo_ ? c0 : c1;
+    return -otro - 1;
+}
+
+const Zona* Zona::zonaEn(int posicion) const {
+    if (posicion < 0 || size_t(posicion) >= entorno_.zonas.size()) return posicion == damePosicion() ? this : nullptr;
+    return entorno_.zonas[size_t(posicion)];
+}
+
+void Zona::repartirPilares() {
+    const ValoresPorDefecto& d = entorno_.defectos;
+    int tipo = -1;
+    float psi = 0.0f, fRsi = 1.0f;   // no PILLAR type among the defaults: no heat, no check
+    for (size_t k = 0; k < d.tipoPuente.size(); ++k)
+        if (sinComillas(d.tipoPuente[k]) == "PILLAR") {
+            tipo = int(k);
+            psi = d.ttl[k];
+            fRsi = d.frsi[k];
+            break;
+        }
+    bool encontrado = false;
+    LeerBDL pilar(entorno_.descripcion, "THERMAL-BRIDGE", "\"PILAR\"", encontrado);
+    if (encontrado) {
+        pilar.leerReal("TTL", psi);
+        if (pilar.leerReal("FRSI", fRsi) == -1) pilar.leerReal("EFE", fRsi);
+    }
+    const auto exteriores = std::count_if(elementos_.begin(), elementos_.end(),
+                                          [this](const Elemento* e) { return esExterior(*e); });
+    if (exteriores == 0) return;
+    if (tipo < 0) tipo = int(d.tipoPuente.size());   // the elements' entry for types out of the list
+    const float fraccion = 1.0f / float(exteriores);
+    for (Elemento* e : elementos_)
+        if (esExterior(*e)) e->anadirPuenteTermico(tipo, psi, fRsi, float(pilares_) * altura_, fraccion);
+}
+
+void Zona::calcularFraccionExterior() {
+    float exterior = 0.0f, total = 0.0f;
+    for (const Elemento* e : elementos_) {
+        total += e->dameArea(0);
+        if (esExterior(*e)) exterior += e->dameArea(0);
+    }
+    fraccionExterior_ = total > 0.0f ? exterior / total : 1.0f;
+}
+
+float Zona::dameUAElemento(const Elemento& e, float h1, float h2) const {
+    float ua = 0.0f;
+    e.dameUAConSuperficies(ua, h1, h2);
+    return ua;
+}
+
+void Zona::calcularSumaUA() {
+    const ValoresPorDefecto& d = entorno_.defectos;
+    sumaUA_ = 0.0f;
+    for (const Elemento* e : elementos_)
+        if (esExterior(*e)) sumaUA_ += dameUAElemento(*e, d.hcExt, d.hcInt + d.hrInt);
+}
+
+float Zona::dameUAExterior() const {
+    const ValoresPorDefecto& d = entorno_.defectos;
+    float ua = 0.0f;
+    for (const Elemento* e : elementos_)
+        if (esExterior(*e)) ua += dameUAElemento(*e, d.hcExt + d.hrExt, d.hcInt + d.hrInt);
+    return ua;
+}
+
+std::vector<Zona::Vecina> Zona::dameVecinas() const {
+    const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
+    std::vector<float> ua(entorno_.zonas.size(), 0.0f);
+    for (const Elemento* e : elementos_) {
+        const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
+        if (c0 >= 0 || c1 >= 0) continue;
+        const int otro = c0 != codigo_ ? c0 : c1 != codigo_ ? c1 : 0;
+        const int p = -otro - 1;
+        if (otro < 0 && size_t(p) < ua.size()) ua[size_t(p)] += dameUAElemento(*e, hi, hi);
+    }
+    std::vector<Vecina> vecinas;
+    for (size_t p = 0; p < ua.size(); ++p)
+        if (ua[p] > 0.0f) vecinas.push_back({int(p), ua[p]});
+    return vecinas;
+}
+
+int Zona::multiplicidadElemento(int i) const {
+    const Elemento& e = *elementos_[size_t(i)];
+    return e.dameCodigoCara(0) < 0 && e.dameCodigoCara(1) < 0 ? multiplicador_ : 1;
+}
+
+void Zona::orientarElemento(const Elemento& e, float& inclinacion, float& azimut) const {
+    Vector3 n;
+    e.damePoligonoEdificio().copiarNormal(n);
+    const OrientacionElemento o = OrientacionElemento::desdeNormal(float(n.x), float(n.y), float(n.z));
+    inclinacion = o.inclinacion;
+    azimut = o.azimut;
+}
+
+int Zona::claseExteriorElemento(const Elemento& e) const {
+    const int c0 = e.dameCodigoCara(0), c1 = e.dameCodigoCara(1);
+    if (c0 < 0 && c1 < 0) return 1;
+    const int superficie = c0 >= 0 ? c0 : c1;
+    const int clase = entorno_.claseSuperficie ? entorno_.claseSuperficie(superficie) : 0;
+    return clase == 4 || clase == 2 ? clase : 0;
+}
+
+int Zona::tipoElemento(int i) const {
+    const Elemento& e = *elementos_[size_t(i)];
+    const int k = claseExteriorElemento(e);
+    const std::string nombre = sinComillas(e.dameNombre());
+    auto esTecho = [&](const Zona& z) { return nombre == sinComillas(z.techo_); };
+    auto esSuelo = [&](const Zona& z) {
+        return std::any_of(z.suelos_.begin(), z.suelos_.end(), [&](const std::string& s) { return nombre == sinComillas(s); });
+    };
+    bool suelo = false, techo = false, haciaNoHabitable = false;
+    if (k == 0) {
+        techo = esTecho(*this);
+        suelo = esSuelo(*this);
+        float t = 0, azimut = 0;
+        orientarElemento(e, t, azimut);
+        if (t < 0) t += 360.0f;
+        if (t < 60.0f || t > 300.0f) techo = true;
+        if (t > 150.0f && t < 210.0f) suelo = true;
+    } else if (k == 1) {
+        const Zona* otra = zonaEn(otraZona(e));
+        if (otra && !otra->habitable_) {
+            haciaNoHabitable = true;
+            techo = esTecho(*this);
+            suelo = esSuelo(*this);
+            if (!techo && !suelo) {
+                suelo = esTecho(*otra);
+                techo = esSuelo(*otra);
+            }
+        }
+    }
+    int resultado = k;
+    if (e.esVentana() || e.dameModelo() == "window" || e.dameModelo() == "puertaOpaca") {
+        resultado = 4;
+        suelo = techo = haciaNoHabitable = false;
+    }
+    if (e.esSueloTerreno) suelo = true;
+    if (suelo) return 3;
+    if (techo) return 2;
+    if (haciaNoHabitable) return 0;
+    return resultado;
+}
+
+const std::vector<FilaElementoZona>& Zona::tabularElementos() {
+    if (tablaHecha_) return tabla_;
+    const ValoresPorDefecto& d = entorno_.defectos;
+    const float hi = d.hcInt + d.hrInt;
+    tabla_.clear();
+    for (int i = 0; i < dameNumElementos(); ++i) {
+        const Elemento& e = *elementos_[size_t(i)];
+        FilaElementoZona f;
+        f.nombre = e.dameNombre();
+        f.area = e.dameArea(0);
+        const float he = esExterior(e) ? d.hcExt + d.hrExt : hi;
+        f.uPorArea = f.area > 0.0f ? dameUAElemento(e, he, hi) / f.area : 0.0f;
+        orientarElemento(e, f.inclinacion, f.azimut);
+        f.tipo = tipoElemento(i);
+        e.dameMasaSuperficial(f.masa);
+        e.dameFactorSolar(f.factorSolar);
+        e.dameFactorSolarActual(f.factorSolar2);
+        f.codigo0 = e.dameCodigoCara(0);
+        f.codigo1 = e.dameCodigoCara(1);
+        tabla_.push_back(f);
+    }
+    tablaHecha_ = true;
+    return tabla_;
+}
+
+// ------------------------------------------------------------------ air flows
+
+float Zona::alturaNeta() const {
+    const float h = entorno_.defectos.alturaForjado;
+    return altura_ > h ? altura_ - h : altura_;
+}
+
+float Zona::volumenNeto() const { return alturaNeta() * area_; }
+
+// Infiltration flow of an hour (m3/s): the zone's value through the conditions' INF-SCHEDULE.
+float Zona::infiltracionHora(int hora) const {
+    return infiltracion_ * (*condiciones_.horarioInfiltracion)[size_t(hora)] * area_ / segundosHora *
+           (infiltracionRenovaciones_ ? alturaNeta() : 1.0f);
+}
+
+float Zona::dameVolumen() const { return (altura_ - entorno_.defectos.alturaForjado) * area_; }
+
+void Zona::calcularCaudales(CaudalesZona& caudales) {
+    caudales_ = &caudales;
+    const int n = entorno_.global.dameNumHoras();
+    for (int i = 0; i < n; ++i) caudales.exterior()[size_t(i)] = infiltracionHora(i);
+
+    std::vector<float> caudalesOrigen;
+    if (registro_->leerListaReales("AIR-FLOW-RATE", caudalesOrigen) < 1) return;
+    std::vector<std::string> horarios, origenes;
+    registro_->leerListaTextos("AIR-FLOW-SCH", horarios);
+    registro_->leerListaTextos("AIR-FLOW-FROM", origenes);
+    entorno_.global.comprobar(horarios.size() == caudalesOrigen.size() && origenes.size() == caudalesOrigen.size(),
+                              "Error en definici\xF3n de ventilaci\xF3n entre zonas " + nombre_);
+    for (size_t j = 0; j < caudalesOrigen.size(); ++j) {
+        int p = -1;
+        for (size_t k = 0; k < entorno_.zonas.size() && p < 0; ++k)
+            if (entorno_.zonas[k] && sinComillas(entorno_.zonas[k]->nombre_) == sinComillas(origenes[j])) p = int(k);
+        entorno_.global.comprobar(p >= 0, "Error no se encuentra la zona " + origenes[j]);
+        entorno_.global.comprobar(entorno_.horarios != nullptr, "No se encuentra: " + horarios[j]);
+        const std::vector<float>& s = entorno_.horarios->buscar(horarios[j]);
+        std::vector<float> caudal(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) caudal[size_t(i)] = caudalesOrigen[j] * s[size_t(i)] / segundosHora;
+        caudales.anadirOrigen(p, caudal);
+    }
+}
+
+void Zona::ponRenovacionVentilacion(float renovaciones) { renovacionInvierno_ = renovacionVerano_ = renovaciones; }
+
+void Zona::calcularRenovaciones(int nHoras, CaudalesZona& caudales) {
+    for (int i = 0; i < nHoras; ++i) calcularRenovacionHora(i, caudales);
+}
+
+void Zona::fechaDeHora(int hora, int& horaDia, int& dia, int& mes) {
+    static constexpr int finMes[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    horaDia = hora % 24;
+    const int diaAno = hora / 24;
+    if (diaAno >= 365) return;
+    int m = 0;
+    while (diaAno >= finMes[m]) ++m;
+    mes = m;
+    dia = diaAno - (m > 0 ? finMes[m - 1] : 0);
+}
+
+float Zona::calcularRenovacionHora(int hora, CaudalesZona& caudales) {
+    const Global2& g = entorno_.global;
+    const auto i = size_t(hora);
+    const std::string& modo = g.dameModoPrograma();
+    const bool verano = modo == "PUNTA" || modo == "DEMANDA" || modo == "ZENDA" ? sistemas_.estacion[i] == 0.0f
+                                                                                  : g.esHoraRefrigeracion(hora);
+    const float volumen = volumenNeto();
+    const float q = infiltracionHora(hora);
+    const float renovacionInfiltracion = volumen > 0.0f ? q / (volumen / segundosHora) : 0.0f;
+    float e = 0.0f, v = 0.0f;
+    switch (condiciones_.metodoInfiltracion) {
+    case 0:
+        v = std::max(verano ? renovacionVerano_ : renovacionInvierno_, renovacionInfiltracion);
+        break;
+    case 1:
+        if (condiciones_.ocupacion[i] > 0.0f) {
+            e = renovacionInfiltracion;
+        } else {
+            int horaDia = 0, dia = 0, mes = 0;
+            fechaDeHora(hora, horaDia, dia, mes);
+            v = std::max(0.0f, mes >= 3 && mes <= 8 ? renovacionVerano_ : renovacionInvierno_);
+        }
+        break;
+    default:
+        e = renovacionInfiltracion;
+    }
+    caudales.exterior()[i] = (e + v) * volumen / segundosHora;
+    return e + v > 0.0f ? v / (e + v) : 0.0f;
+}
+
+float Zona::fraccionVentilacion(int hora, const CaudalesZona& caudales) const {
+    return caudales.fraccionVentilacion(hora, CaudalesZona::MetodoInfiltracion(condiciones_.metodoInfiltracion),
+                                        infiltracionHora(hora), condiciones_.ocupacion[size_t(hora)]);
+}
+
+float Zona::temperaturaAireExterior(int hora, float tExterior, float tZona, float caudal) const {
+    const Global2& g = entorno_.global;
+    const auto i = size_t(hora);
+    const bool aplica = tExterior > sistemas_.temperaturaRecuperacion &&
+                        ((g.esHoraInactiva(hora) && tExterior > (*sistemas_.consignaRefrigeracion)[i]) ||
+                         (g.esHoraActiva(hora) && tExterior < (*sistemas_.consignaCalefaccion)[i]));
+    if (!aplica) return tExterior;
+    const float t = tExterior - (tExterior - tZona) * sistemas_.eficienciaRecuperacion;
+    const float potencia = g.dameRoCp(t) * caudal * std::fabs(t - tExterior);
+    return potencia >= sistemas_.potenciaRecuperacion ? t : tExterior;
+}
+
+// ------------------------------------------------------------------ loads at the reference temperature
+
+void Zona::prepararCargas() {
+    if (pesoSuelo_ == 0.0f) calcularFactoresPropios();
+    for (Elemento* e : elementos_)
+        if (e->dameArea(0) > 0.0f) e->calcularRespuestaExterior(codigo_, condiciones_.temperatura);
+    calcularCargas();
+    extraccion_->ponCarga(carga_);
+    if (esModoPunta(entorno_.global)) registrarCargasTC();
+}
+
+void Zona::calcularCargas() {
+    calcularCargasElementos(true, entorno_.global.dameNumHoras());
+    calcularCargasInternas();
+}
+
+float Zona::fraccionAbsorcionSolar() const {
+    float aw = 0, r = 0, m = 0, ao = 0, t = 0;
+    for (const Elemento* e : elementos_) {
+        const float a = e->dameArea(0);
+        float v1 = 0.0f, v2 = 0.0f;
+        e->dameAbsortanciaInterior(v1);
+        if (e->esVentana()) {
+            e->dameTransmitanciaSolar(v2);
+            aw += a;
+            r += a * v1;
+            m += a * (1.0f - v1 - v2);
+        } else {
+            ao += a;
+            t += a * v1;
+        }
+    }
+    if (ao == 0.0f) return 1.0f;
+    if (aw > 0.0f) {
+        r /= aw;
+        m /= aw;
+    }
+    t /= ao;
+    const float u = aw / ao;
+    const float v = t + (1.0f - t) * (1.0f - m) * u;
+    if (!(v > 0.0f)) return 1.0f;
+    return t * (1.0f + (1.0f - u * (1.0f - m)) * (1.0f - t) / v) + (1.0f - t) * u * r / v;
+}
+
+void Zona::calcularCargasElementos(bool primera, int nHoras) {
+    fraccionSolar_ = fraccionAbsorcionSolar();
+    const bool estandar = pesoSuelo_ > 0.0f;
+    const std::vector<float> den = terminosUsados(factores_.w);
+    const SerieZona conduccion{den, terminosUsados(estandar ? factores_.numConduccion : factores_.numConduccionPropio)};
+    const SerieZona solar{den, terminosUsados(estandar ? factores_.numSolar : factores_.numSolarPropio)};
+    const float fc = estandar ? 0.0f : fraccionConvectiva_;
+    const float fs = estandar ? 0.0f : fraccionSuelo_;
+    std::vector<float> flujo(static_cast<size_t>(nHoras));
+    for (int i = 0; i < dameNumElementos(); ++i) {
+        Elemento& e = *elementos_[size_t(i)];
+        if (e.esTrombe) continue;
+        e.calcularFlujoZona(nHoras, conduccion, fc, solar, fs, fraccionSolar_, primera);
+        e.dameFlujo(codigo_, flujo, nHoras);
+        const float factor = float(multiplicidadElemento(i)) * e.dameArea(0);
+        for (int h = 0; h < nHoras; ++h) carga_[size_t(h)] += factor * flujo[size_t(h)];
+    }
+}
+
+float Zona::gananciaIluminacion(int hora) const {
+    const float g = condiciones_.iluminacion[size_t(hora)];
+    const float nivel = condiciones_.potenciaIluminacion;
+    return potenciaIluminacion_ > 0.0f && nivel > 0.0f ? potenciaIluminacion_ / nivel * g : g;
+}
+
+float Zona::multiplicadorPunta(int hora) const {
+    return sistemas_.estacion[size_t(hora)] != 0.0f ? condiciones_.ponderacionCalefaccion
+                                                     : condiciones_.ponderacionRefrigeracion;
+}
+
+void Zona::convertirCargaInterna(const std::vector<float>& ganancia, const std::vector<float>& numerador,
+                                 float fraccionConvectiva, bool porArea, std::vector<float>& carga) const {
+    const int n = int(ganancia.size());
+    const std::vector<float> den = terminosUsados(factores_.w), num = terminosUsados(numerador);
+    FuncTran::filtrarSerie(int(num.size()), num.data(), int(den.size()), den.data(), n, ganancia.data(), carga.data(),
+                           true);
+    const bool punta = esModoPunta(entorno_.global);
+    for (int h = 0; h < n; ++h) {
+        float& c = carga[size_t(h)];
+        c = fraccionConvectiva * ganancia[size_t(h)] + (1.0f - fraccionConvectiva) * c;
+        if (porArea && area_ > 0.0f) c /= area_;
+        if (punta) c *= multiplicadorPunta(h);
+    }
+}
+
+void Zona::calcularCargasInternas() {
+    const int n = entorno_.global.dameNumHoras();
+    const bool estandar = pesoSuelo_ > 0.0f;
+    std::vector<float> iluminacion(static_cast<size_t>(n));
+    for (int h = 0; h < n; ++h) iluminacion[size_t(h)] = gananciaIluminacion(h);
+    const auto& propio = factores_.numConduccionPropio;
+    const CondicionesOperacionales& c = condiciones_;
+    convertirCargaInterna(c.ocupacion, estandar ? factores_.numSolar : propio, c.fraccionConvectivaOcupantes,
+                          c.ocupantesEnNumero, cargaOcupantes_);
+    convertirCargaInterna(c.equipos, estandar ? factores_.numSolar : propio, c.fraccionConvectivaEquipos,
+                          c.equiposEnKW, cargaEquipos_);
+    convertirCargaInterna(iluminacion, estandar ? factores_.numIluminacion : propio, c.fraccionConvectivaIluminacion,
+                          c.iluminacionEnKW && potenciaIluminacion_ == -99.0f, cargaIluminacion_);
+    for (int h = 0; h < n; ++h) {
+        const auto i = size_t(h);
+        carga_[i] += area_ * (cargaOcupantes_[i] + cargaEquipos_[i] + cargaIluminacion_[i]);
+    }
+}
+
+float Zona::latentes(int hora, float& latenteOcupantes, float& latenteEquipos) const {
+    const CondicionesOperacionales& c = condiciones_;
+    const auto i = size_t(hora);
+    const float m = multiplicadorPunta(hora);
+    latenteOcupantes = c.sensiblePersona > 0.0f ? c.latentePersona / c.sensiblePersona * c.ocupacion[i] * area_ * m : 0.0f;
+    latenteEquipos = c.fraccionSensibleEquipos > 0.0f
+                         ? c.fraccionLatenteEquipos / c.fraccionSensibleEquipos * c.equipos[i] * area_ * m
+                         : 0.0f;
+    if (c.ocupantesEnNumero && area_ > 0.0f) latenteOcupantes /= area_;
+    if (c.equiposEnKW && area_ > 0.0f) latenteEquipos /= area_;
+    return latenteOcupantes + latenteEquipos;
+}
+
+void Zona::registrarCargasTC() {
+    Global2& g = entorno_.global;
+    const std::vector<float>& tSeca = *entorno_.tSeca;
+    const std::vector<float>& wExt = *entorno_.humedadExterior;
+    for (int h = 0; h < g.dameNumHoras(); ++h) {
+        const auto i = size_t(h);
+        const DesgloseCarga d = desglosarCarga(h);
+        const float a = d.c[7], f = d.f, tRef = condiciones_.temperatura[i];
+        const float hr = (*condiciones_.humedadRelativa)[i];
+        const float caudal = caudales_ ? caudales_->exterior()[i] : 0.0f;
+        float masa = 0.0f;
+        const float l1 = calorLatente(tSeca[i], wExt[i], tRef, hr, f * caudal, masa);
+        const float tPrima = temperaturaAireExterior(h, tSeca[i], tRef, (1.0f - f) * caudal);
+        const float l2 = calorLatente(tPrima, wExt[i], tRef, hr, (1.0f - f) * caudal, masa);
+        float lp = 0, le = 0;
+        latentes(h, lp, le);
+        g.ponCargaTC(h, damePosicion(), a * f * area_ + carga_[i], 99.0f, tRef);
+        const float A = area_;
+        const float v[16] = {d.c[0] * A, d.c[1] * A, d.c[2] * A, d.c[3] * A, d.c[4] * A, d.c[5] * A,
+                             d.c[9] * A, cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A,
+                             le, f * a * A, l1, (1.0f - f) * a * A, l2};
+        g.ponCargasTC(h, damePosicion(), v);
+    }
+}
+
+void Zona::escalarCargas(float factor, std::vector<float>& destino) const {
+    destino.resize(carga_.size());
+    for (size_t i = 0; i < carga_.size(); ++i) destino[i] = carga_[i] * factor;
+}
+
+void Zona::recalcularConTemperaturasFinales() {
+    Global2& g = entorno_.global;
+    const int n = g.dameNumHoras();
+    if (esModoPunta(g))
+        for (int h = 0; h < n; ++h) g.ponCargaTV(h, damePosicion(), dameCargaSistema(h), 99.0f, extraccion_->dameTemperatura(h));
+    std::fill(carga_.begin(), carga_.end(), 0.0f);
+    for (Elemento* e : elementos_) e->pasadaFinal = true;
+    const std::vector<float>& t = extraccion_->dameTemperaturas();
+    for (Elemento* e : elementos_) {
+        if (!e->esTrombe) {
+            if (e->dameArea(0) > 0.0f) e->calcularFlujoFinal(codigo_);
+            continue;
+        }
+        float flujo = 0.0f;
+        for (int h = 0; h < n; ++h) {
+            e->dameFlujoHora(h, flujo, e->temperaturaCamara[size_t(h)], t[size_t(h)]);
+            carga_[size_t(h)] += flujo * e->dameArea(0);
+        }
+    }
+    calcularCargas();
+}
+
+// ------------------------------------------------------------------ own weighting factors and radiation shares
+
+float Zona::respuestaCargaUnitaria(int n) {
+    n = std::min(n, entorno_.global.dameNumHoras());
+    std::fill(carga_.begin(), carga_.end(), 0.0f);
+    for (Elemento* e : elementos_)
+        if (e->dameArea(0) > 0.0f) e->calcularRespuestaInterior(codigo_, n);
+    calcularCargasElementos(true, n);
+    const float r = -carga_[size_t(n - 1)] / temperaturaUnitaria;
+    std::fill(carga_.begin(), carga_.end(), 0.0f);
+    return r;
+}
+
+void Zona::calcularFactoresPropios() {
+    const int nT = entorno_.defectos.nintWF;
+    std::vector<FactoresPropios::Superficie> superficies;
+    for (Elemento* e : elementos_) {
+        std::vector<float> r1(static_cast<size_t>(nT)), r2(r1), r3(r1), r4(r1);
+        e->inicializarRespuesta(codigo_, nT, r1, r2, r3, r4);
+        superficies.push_back({e->dameArea(0), e->dameCodigoCara(0) < 0 && e->dameCodigoCara(1) < 0, r3, r4});
+    }
+    FactoresPropios propios(std::move(superficies), nT, entorno_.defectos);
+    const int n = std::min(nT, entorno_.global.dameNumHoras());
+    propios.calcular(factores_, dameRepartos(1), dameRepartos(0), [this, n] { return respuestaCargaUnitaria(n); },
+                     nombre_, entorno_.global.dameRegistro());
+}
+
+void Zona::ponRepartos(int tipo, const std::vector<float>& valores) {
+    for (size_t i = 0; i < elementos_.size(); ++i) elementos_[i]->ponFactorZona(codigo_, tipo, valores[i]);
+}
+
+std::vector<float> Zona::dameRepartos(int tipo) const {
+    std::vector<float> v(elementos_.size());
+    for (size_t i = 0; i < elementos_.size(); ++i) elementos_[i]->dameFactorZona(codigo_, tipo, v[i]);
+    return v;
+}
+
+void Zona::calcularRadiacionInterior() {
+    float total = 0.0f;
+    for (const Elemento* e : elementos_) total += e->dameArea(0);
+    fraccionesArea_.assign(elementos_.size(), 0.0f);
+    for (size_t i = 0; i < elementos_.size(); ++i)
+        fraccionesArea_[i] = total > 0.0f ? elementos_[i]->dameArea(0) / total : 0.0f;
+    ponRepartos(0, repartoSolar());
+    ponRepartos(1, fraccionesArea_);
+}
+
+std::vector<float> Zona::repartoSolar() {
+    std::string metodo;
+    registro_->leerTexto("INTERIOR-RADIATION", metodo);
+    const bool referencia = entorno_.global.dameTipoEdificio() == "REFERENCIA";
+    const bool calculado = !referencia && metodo == "CALCULATED";
+    const bool aproximado = !referencia && metodo == "APPROACHED";
+    std::vector<float> azimuts;
+    for (const FilaElementoZona& f : tabularElementos())
+        if (f.tipo == 4) azimuts.push_back(f.azimut);
+    const std::vector<int> orientaciones = RepartoRadiacion::orientacionesVentanas(azimuts);
+    if (orientaciones.empty() || !(calculado || aproximado) || !entorno_.radiacionInterior) return repartoAproximado();
+    std::vector<float> r0, r1;
+    if (calculado) {
+        // One share per element, as the tracing gives them.
+        entorno_.radiacionInterior->calculada(damePosicion(), r0, r1);
+        r0.resize(elementos_.size(), 0.0f);
+        float suma = 0.0f;
+        for (float v : r0) suma += v;
+        if (suma > 0.0f)
+            for (float& v : r0) v /= suma;
+        return r0;
+    }
+    std::vector<int> grupo;
+    const RadiacionInteriorZona::Grupos grupos = agruparSuperficies(orientaciones, grupo);
+    entorno_.radiacionInterior->aproximada(grupos, r0, r1);
+    std::vector<int> categorias;
+    for (const FilaElementoZona& f : tabla_) categorias.push_back(f.tipo);
+    return RepartoRadiacion::normalizarReparto(0, condiciones_.fraccionMobiliario > 0.0f, r0, r1, grupo, categorias,
+                                               int(suelos_.size()));
+}
+
+RadiacionInteriorZona::Grupos Zona::agruparSuperficies(const std::vector<int>& orientaciones,
+                                                      std::vector<int>& grupo) const {
+    RadiacionInteriorZona::Grupos g;
+    const float ff = condiciones_.fraccionMobiliario;
+    const bool muebles = ff > 0.0f;
+    const int nO = int(orientaciones.size());
+    const size_t nG = size_t(nO + (muebles ? 1 : 0) + 6);
+    g.numOrientaciones = nO;
+    g.fraccionMobiliario = ff;
+    g.orientaciones = orientaciones;
+    g.areas.assign(nG, 0.0f);
+    g.valor1.assign(nG, 0.0f);
+    g.valor2.assign(nG, 0.0f);
+    g.codigosVentana.assign(size_t(nO), 0);
+    std::array<float, 4> direccion{};
+    for (int k = 0; k < 4; ++k) {
+        float d = float((4 - k) * 90 + orientaciones.front());
+        direccion[size_t(k)] = d >= 360.0f ? d - 360.0f : d;
+    }
+    auto paredCercana = [&](float orientacion) {
+        int mejor = 0;
+        for (int k = 1; k < 4; ++k)
+            if (std::fabs(orientacion - direccion[size_t(k)]) < std::fabs(orientacion - direccion[size_t(mejor)])) mejor = k;
+        return mejor;
+    };
+    grupo.assign(elementos_.size(), 0);
+    for (size_t i = 0; i < elementos_.size(); ++i) {
+        const Elemento& e = *elementos_[i];
+        const FilaElementoZona& f = tabla_[i];
+        float solar1 = 0.0f, solar2 = 0.0f;
+        e.dameAbsortanciaInterior(solar1);
+        if (e.esVentana()) e.dameTransmitanciaSolar(solar2);
+        const int cardinal = RepartoRadiacion::orientacionCardinal(f.azimut);
+        int k;
+        if (f.tipo == 2) k = 5;
+        else if (f.tipo == 3) k = 4;
+        else if (f.tipo == 4) {
+            const int j = int(std::find(orientaciones.begin(), orientaciones.end(), cardinal) - orientaciones.begin());
+            k = 6 + j;
+            g.codigosVentana[size_t(j)] = e.dameCodigoCara(0);
+        } else k = paredCercana(float(cardinal));
+        grupo[i] = k;
+        g.areas[size_t(k)] += f.area;
+        g.valor1[size_t(k)] += std::max(0.0f, 1.0f - solar1 - solar2) * f.area;
+        g.valor2[size_t(k)] += std::max(0.0f, solar2) * f.area;
+    }
+    for (size_t k = 0; k < nG; ++k) {
+        if (muebles && k + 1 == nG) {
+            g.areas[k] = g.areas[4] * ff;
+            g.valor1[k] = 0.1f;
+            g.valor2[k] = 0.0f;
+        } else if (g.areas[k] > 0.01f) {
+            g.valor1[k] /= g.areas[k];
+            g.valor2[k] /= g.areas[k];
+        } else {
+            g.valor1[k] = 0.3f;
+            g.valor2[k] = 0.0f;
+        }
+    }
+    for (int j = 0; j < nO; ++j) {
+        const int k = paredCercana(float(orientaciones[size_t(j)]));
+        g.areas[size_t(k)] += g.areas[size_t(6 + j)];
+        const float frente = std::max(g.areas[size_t(k)], g.areas[size_t((k + 2) % 4)]);
+        const float lados = std::max(g.areas[size_t((k + 1) % 4)], g.areas[size_t((k + 3) % 4)]);
+        g.ratios.push_back(frente <= 0.01f || lados <= 0.01f ? 1.0f : frente / lados);
+    }
+    return g;
+}
+
+std::vector<float> Zona::repartoAproximado() const {
+    std::vector<RepartoRadiacion::Superficie> superficies;
+    for (int i = 0; i < dameNumElementos(); ++i) {
+        const std::string nombre = sinComillas(elementos_[size_t(i)]->dameNombre());
+        const bool suelo = std::any_of(suelos_.begin(), suelos_.end(),
+                                       [&](const std::string& s) { return sinComillas(s) == nombre; });
+        superficies.push_back({elementos_[size_t(i)]->dameArea(0), multiplicidadElemento(i), suelo});
+    }
+    return RepartoRadiacion::repartoAproximado(superficies, condiciones_.fraccionSolarSuelo,
+                                               condiciones_.fraccionMobiliario, habitable_, nombre_,
+                                               entorno_.global.dameRegistro());
+}
+
+// ------------------------------------------------------------------ the hour's step
+
+const std::vector<float>& Zona::dameTemperaturasAire() const { return extraccion_->dameTemperaturas(); }
+const std::vector<float>& Zona::dameTemperaturaReferencia() const { return condiciones_.temperatura; }
+
+void Zona::iniciarHistoria(float relajacion) { extraccion_->iniciarHistoria(relajacion); }
+
+float Zona::caudalDesde(int posicion, int hora) const { return caudales_ ? caudales_->dame(posicion + 1, hora) : 0.0f; }
+
+float Zona::temperaturaZona(int posicion, int hora) const {
+    const Zona* z = zonaEn(posicion);
+    return z ? z->dameTemperaturasAire()[size_t(hora)] : 0.0f;
+}
+
+void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float>& desviaciones) {
+    const auto i = size_t(hora);
+    const int propia = damePosicion();
+    const float tRef = condiciones_.temperatura[i];
+    const float guardada = desviaciones[size_t(propia)];
+    desviaciones[size_t(propia)] = extraccion_->dameTemperatura(hora) - tRef;
+    const float tExterior = (*entorno_.tSeca)[i];
+    const float v0 = caudales.exterior()[i];
+    const float tPrima = temperaturaAireExterior(hora, tExterior, tRef, v0);
+    const Global2& g = entorno_.global;
+    if (pesoSuelo_ != 0.0f) {
+        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, g.dameRoCp(tPrima), v0);
+    } else {
+        const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
+        float p = 0.0f, u = 0.0f;
+        for (const Elemento* e : elementos_) {
+            const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
+            if (c0 >= 0 || c1 >= 0 || c0 == c1) continue;
+            const float ua = dameUAElemento(*e, hi, hi);
+            p += ua * desviaciones[size_t(otraZona(*e))];
+            u += ua;
+        }
+        const float roCpExterior = g.dameRoCp(tExterior);
+        for (const auto& o : caudales.origenes())
+            p += roCpExterior * o.second[i] * (desviaciones[size_t(o.first)] - desviaciones[size_t(propia)]);
+        const float f = esModoPunta(g) ? fraccionVentilacion(hora, caudales) : 1.0f;
+        const float roCp = g.dameRoCp(tPrima);
+        const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
+        std::vector<float> conductancias(size_t(std::max(factores_.nW, 1)));
+        for (size_t j = 0; j < conductancias.size(); ++j)
+            conductancias[j] = hora >= int(j) ? u + roCp * caudales.total(hora - int(j)) : u;
+        const ValoresPorDefecto& d = entorno_.defectos;
+        const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
+        extraccion_->acoplarAirePropio(hora, ganancias, conductancias, k);
+    }
+    desviaciones[size_t(propia)] = guardada;
+}
+
+void Zona::calcularHora(int hora) {
+    const auto i = size_t(hora);
+    const ExtraccionCalor::Termostato termostato{(*sistemas_.consignaCalefaccion)[i], (*sistemas_.consignaRefrigeracion)[i],
+                                                sistemas_.capacidadCalefaccion[i], sistemas_.capacidadRefrigeracion[i],
+                                                sistemas_.ventilador[i] != 0.0f};
+    extraccion_->calcularHora(hora, condiciones_.temperatura[i], termostato);
+}
+
+void Zona::prepararRejillasTrombe(bool primera, int hora, CaudalesZona& caudales) {
+    if (!primera) return;
+    const auto i = size_t(hora);
+    const bool abierta = condiciones_.ocupacion[i] > 0.0f && entorno_.global.esHoraActiva(hora);
+    for (Elemento* e : elementos_) {
+        if (!e->esTrombe) continue;
+        e->aperturaHora[i] = abierta ? 1.0f : 0.0f;
+        if (abierta && e->controlRejilla == 2)
+            caudales.exterior()[i] = std::max(0.0f, caudales.exterior()[i] - e->caudalRejilla / 1.2f);
+    }
+}
+
+namespace {
+// The last Trombe load of any zone; the iterations of every zone compare against it.
+float ultimaCargaTrombe = 0.0f;
+}  // namespace
+
+void Zona::iterarTrombe(int hora) {
+    const auto i = size_t(hora);
+    const float q0 = extraccion_->dameCarga(hora);
+    Elemento* ultima = nullptr;
+    for (Elemento* e : elementos_)
+        if (e->esTrombe) ultima = e;
+    ultima->fijarExcitacion(ultima->dameCodigoCara(0));
+    const std::vector<float> den = terminosUsados(factores_.w);
+    const SerieZona conduccion{den, terminosUsados(pesoSuelo_ > 0.0f ? factores_.numConduccion : factores_.numConduccionPropio)};
+    const float fc = pesoSuelo_ > 0.0f ? 0.0f : fraccionConvectiva_;
+    for (int paso = 0; paso < 10; ++paso) {
+        calcularHora(hora);
+        const float ta = extraccion_->dameTemperatura(hora);
+        float q = q0;
+        for (Elemento* e : elementos_) {
+            if (!e->esTrombe || e->dameArea(0) <= 0.0f) continue;
+            float camara = ta, flujo = 0.0f;
+            e->calcularHoraIterada(hora, camara, ta);
+            e->temperaturaCamara[i] = camara;
+            e->calcularFlujoZona(hora, conduccion, fc, conduccion, 0.0f, fraccionSolar_, true);
+            e->dameFlujoHora(hora, flujo, camara, ta);
+            q += flujo * e->dameArea(0);
+        }
+        extraccion_->ponCargaHora(hora, q);
+        const bool convergido = std::fabs(q - ultimaCargaTrombe) <= 0.01f;
+        ultimaCargaTrombe = q;
+        if (convergido) break;
+    }
+}
+
+void Zona::simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones) {
+    const bool hayTrombe = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
+    if (hayTrombe) prepararRejillasTrombe(primera, hora, caudales);
+    acoplarAire(hora, caudales, desviaciones);
+    if (hayTrombe) iterarTrombe(hora);
+    else calcularHora(hora);
+}
+
+// ------------------------------------------------------------------ peak-load types
+
+void Zona::leerTipoCargaPunta() {
+    temperaturaPunta_ = condiciones_.temperatura;
+    // The built-in conditions have no record of their own.
+    const bool propias = condiciones_.nombre != CondicionesOperacionales::nombrePorDefecto;
+    const LeerBDL condiciones = propias ? tomarRegistro(entorno_.descripcion, "SPACE-CONDITIONS", condiciones_.nombre,
+                                                        entorno_.global)
+                                        : LeerBDL::desdeTexto("");
+    auto leerTexto = [&](const char* clave, std::string& valor) {
+        return registro_->leerTexto(clave, valor) != -1 || condiciones.leerTexto(clave, valor) != -1;
+    };
+    auto leerReal = [&](const char* clave, float& valor) {
+        if (registro_->leerReal(clave, valor) == -1) condiciones.leerReal(clave, valor);
+    };
+    std::string tipo;
+    tipoCargaPunta_ = 0;
+    if (leerTexto("PEAK-LOAD-TYPE", tipo)) {
+        static const char* const tipos[] = {"CONDITIONED-DELTA-TI", "CONDITIONED-TI", "CONDITIONED-TM",
+                                            "CONDITIONED-TP", "UNCONDITIONED"};
+        for (int k = 0; k < 5; ++k)
+            if (tipo == tipos[k]) tipoCargaPunta_ = k + 1;
+    }
+    std::string horario;
+    if (leerTexto("PEAK-LOAD-TEMP-SCH", horario) || leerTexto("PEAK-LOAD-DELTA-T-SCH", horario)) {
+        entorno_.global.comprobar(entorno_.horarios != nullptr, "No se encuentra: " + horario);
+        const std::vector<float>& s = entorno_.horarios->buscar(horario);
+        std::copy_n(s.begin(), std::min(s.size(), temperaturaPunta_.size()), temperaturaPunta_.begin());
+        return;
+    }
+    float invierno = 20.0f, verano = 25.0f;
+    leerReal("PEAK-LOAD-TEMP-W", invierno);
+    leerReal("PEAK-LOAD-TEMP-S", verano);
+    for (size_t i = 0; i < temperaturaPunta_.size(); ++i)
+        temperaturaPunta_[i] = sistemas_.estacion[i] != 0.0f ? invierno : verano;
+}
+
+float Zona::dameTemperatura(int hora) const {
+    const auto i = size_t(hora);
+    const float aire = extraccion_->dameTemperatura(hora);
+    if (!esModoPunta(entorno_.global) || temperaturaPunta_.empty()) return aire;
+    const float s = temperaturaPunta_[i];
+    const float exterior = entorno_.tSeca ? (*entorno_.tSeca)[i] : aire;
+    switch (tipoCargaPunta_) {
+    case 1: return s + (s > 0.0f ? (*sistemas_.consignaRefrigeracion)[i] : (*sistemas_.consignaCalefaccion)[i]);
+    case 2: return s;
+    case 3: return (exterior + aire) * 0.5f;
+    case 4: return fraccionExterior_ * exterior + (1.0f - fraccionExterior_) * aire;
+    case 5: return extraccion_->dameFlotante(hora);
+    default: return aire;
+    }
+}
+
+void Zona::dameTemperaturas(int n, std::vector<float>& destino) const {
+    destino.resize(size_t(n));
+    for (int h = 0; h < n; ++h) destino[size_t(h)] = dameTemperatura(h);
+}
+
+// ------------------------------------------------------------------ breakdown and zone hour file
+
+std::vector<float> Zona::dameCargaConduccion(int i) const {
+    const Elemento& e = *elementos_[size_t(i)];
+    std::vector<float> v(e.flujoZona.size());
+    for (size_t h = 0; h < v.size(); ++h) v[h] = e.flujoZona[h] + (h < e.flujoPuentesZona.size() ? e.flujoPuentesZona[h] : 0.0f);
+    return v;
+}
+
+std::vector<float> Zona::dameCargaSolarVentana(int i) const {
+    const Elemento& e = *elementos_[size_t(i)];
+    std::vector<float> v(e.solarDirectoZona.size());
+    for (size_t h = 0; h < v.size(); ++h) v[h] = e.solarDirectoZona[h] + e.solarDifusoZona[h];
+    return v;
+}
+
+namespace {
+
+float serie(const std::vector<float>& s, int h) { return size_t(h) < s.size() ? s[size_t(h)] : 0.0f; }
+
+// Conduction load of an element at an hour (W/m2 of element, bridges included).
+float conduccion(const Elemento& e, int h) { return serie(e.flujoZona, h) + serie(e.flujoPuentesZona, h); }
+
+// Heat of the air a Trombe wall's vent lets into the zone (W).
+float rejilla(const Elemento& e, int h, float ta) {
+    if (!e.esTrombe || (e.controlRejilla != 0 && e.controlRejilla != 2)) return 0.0f;
+    return cpRejilla * e.caudalRejilla * serie(e.aperturaHora, h) * (serie(e.temperaturaCamara, h) - ta);
+}
+
+}  // namespace
+
+float Zona::caudalOtrasZonas(int hora, float roCp, bool absoluto) const {
+    const float ta = extraccion_->dameTemperatura(hora);
+    float suma = 0.0f;
+    if (!caudales_) return suma;
+    for (const auto& o : caudales_->origenes()) {
+        if (!zonaEn(o.first)) continue;
+        const float q = roCp * o.second[size_t(hora)] * (temperaturaZona(o.first, hora) - ta);
+        suma += absoluto ? std::fabs(q) : q;
+    }
+    return suma;
+}
+
+int Zona::categoria(int i) const {
+    if (categorias_.size() != elementos_.size()) {
+        categorias_.resize(elementos_.size());
+        for (int k = 0; k < dameNumElementos(); ++k) categorias_[size_t(k)] = tipoElemento(k);
+    }
+    return categorias_[size_t(i)];
+}
+
+DesgloseCarga Zona::desglosarCarga(int hora) const {
+    DesgloseCarga d;
+    auto& c = d.c;
+    const auto i = size_t(hora);
+    const Global2& g = entorno_.global;
+    const float ta = extraccion_->dameTemperatura(hora);
+    const float tExterior = (*entorno_.tSeca)[i];
+    const float roCpExterior = g.dameRoCp(tExterior);
+    const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
+    for (int k = 0; k < dameNumElementos(); ++k) {
+        const Elemento& e = *elementos_[size_t(k)];
+        const float a = e.dameArea(0);
+        const float q = a * conduccion(e, hora);
+        switch (categoria(k)) {
+        case 0: {
+            c[0] += q + rejilla(e, hora, ta);
+            const int otra = otraZona(e);
+            if (otra >= 0 && otra != damePosicion() && zonaEn(otra))
+                c[1] += roCpExterior * caudalDesde(otra, hora) * (temperaturaZona(otra, hora) - ta);
+            break;
+        }
+        case 1: c[1] += q; break;
+        case 2: c[2] += q; break;
+        case 3: c[3] += q; break;
+        default:
+            c[4] += q;
+            c[5] += a * (serie(e.solarDirectoZona, hora) + serie(e.solarDifusoZona, hora));
+            c[10] += a * (serie(e.solarDirectoTransmitido, hora) + serie(e.solarDifusoTransmitido, hora));
+        }
+    }
+    c[1] += caudalOtrasZonas(hora, roCpExterior, false);
+    if (hora > 0) {
+        const ValoresPorDefecto& def = entorno_.defectos;
+        c[8] = (extraccion_->dameTemperatura(hora - 1) - ta) * condiciones_.pesoMobiliario * def.furnCp / def.deltaT;
+    }
+    c[6] = cargaOcupantes_[i] + cargaEquipos_[i] + cargaIluminacion_[i];
+    c[11] = condiciones_.ocupacion[i] + condiciones_.equipos[i] + gananciaIluminacion(hora);
+    d.f = caudales_ ? fraccionVentilacion(hora, *caudales_) : 0.0f;
+    const float tPrima = temperaturaAireExterior(hora, tExterior, ta, v0);
+    c[7] = g.dameRoCp(tPrima) * v0 * (tPrima - ta);
+    if (area_ > 0.0f)
+        for (int k : {0, 1, 2, 3, 4, 5, 7, 9, 10}) c[size_t(k)] /= area_;
+    return d;
+}
+
+void Zona::ajustarElementos(int hora, float diferencia) {
+    const auto i = size_t(hora);
+    const float ta = extraccion_->dameTemperatura(hora);
+    float pesos = 0.0f, areas = 0.0f;
+    for (const Elemento* e : elementos_) {
+        pesos += std::fabs(e->dameArea(0) * conduccion(*e, hora) + rejilla(*e, hora, ta));
+        areas += e->dameArea(0);
+    }
+    // The difference goes to the elements only: a share left to the air from other zones
+    // would be lost and the components would no longer add up to the system load.
+    for (Elemento* e : elementos_) {
+        const float a = e->dameArea(0);
+        if (a == 0.0f || i >= e->flujoZona.size()) continue;
+        if (pesos != 0.0f)
+            e->flujoZona[i] += diferencia * (std::fabs(a * conduccion(*e, hora) + rejilla(*e, hora, ta)) / pesos) / a;
+        else if (areas != 0.0f)
+            e->flujoZona[i] += diferencia * (a / areas) / a;
+    }
+}
+
+DesgloseCarga Zona::ajustarDesglose(int hora) {
+    DesgloseCarga d = desglosarCarga(hora);
+    float m = d.suma();
+    if (esModoPunta(entorno_.global)) m += d.c[7] * d.f - d.c[7];
+    ajustarElementos(hora, dameCargaSistema(hora) - m * area_);
+    return desglosarCarga(hora);
+}
+
+void Zona::escribirFicheroZona() {
+    Global2& g = entorno_.global;
+    const int n = g.dameNumHoras();
+    char nombreFichero[32];
+    std::snprintf(nombreFichero, sizeof nombreFichero, "E%03d.txt", damePosicion() + 1);
+    const std::string ruta = entorno_.carpetaTmp.empty() ? nombreFichero : entorno_.carpetaTmp + "/" + nombreFichero;
+    FILE* f = std::fopen(ruta.c_str(), "w+");
+    g.comprobar(f != nullptr, "Error abriendo el fichero: " + ruta);
+    std::fprintf(f, "%s Area: %f m2", nombre_.c_str(), area_);
+    const auto horas = size_t(n);
+    cargaTotal_.assign(horas, 0.0f);
+    cargaLatente_.assign(horas, 0.0f);
+    caudalMasico_.assign(horas, 0.0f);
+    const bool punta = esModoPunta(g);
+    for (int h = 0; h < n; ++h) {
+        const auto i = size_t(h);
+        const DesgloseCarga d = ajustarDesglose(h);
+        const auto& c = d.c;
+        const float ta = extraccion_->dameTemperatura(h);
+        const float tExterior = (*entorno_.tSeca)[i], wExterior = (*entorno_.humedadExterior)[i];
+        const float hr = (*condiciones_.humedadRelativa)[i];
+        const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
+        float masa1 = 0.0f, masa2 = 0.0f;
+        const float l1 = calorLatente(tExterior, wExterior, ta, hr, d.f * v0, masa1);
+        const float tSegunda = temperaturaAireExterior(h, tExterior, ta, (1.0f - d.f) * v0);
+        const float l2 = calorLatente(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa2);
+        const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
+        float lp = 0, le = 0;
+        latentes(h, lp, le);
+        if (punta) {
+            const float A = area_;
+            const float v[16] = {c[0] * A, c[1] * A, c[2] * A, c[3] * A, c[4] * A, c[5] * A, c[9] * A,
+                                 cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A, le,
+                                 s1, l1, s2, l2};
+            g.ponCargasTV(h, damePosicion(), v);
+        }
+        std::string linea = "\n" + std::to_string(h) + " " + std::to_string(int(sistemas_.ventilador[i])) +
+                            (encendido(h) ? " 1" : " 0");
+        for (int k = 0; k < 10; ++k) anadirFijo(linea, c[size_t(k)]);
+        anadirFijo(linea, g.dameRoCp(tSegunda));
+        anadirFijo(linea, area_ > 0.0f ? v0 / area_ : 0.0f);
+        anadirFijo(linea, d.f);
+        std::fputs(linea.c_str(), f);
+        cargaTotal_[i] = d.suma() * area_;
+        cargaLatente_[i] = lp + le;
+        caudalMasico_[i] = masa1 + masa2;
+    }
+    g.comprobar(std::fclose(f) == 0, "Error escribiendo el fichero: " + ruta);
+}
+
+}  // namespace holva

@@ -1,0 +1,102 @@
+// Direct-method zones whose method uses a device carried by one of their walls: the
+// air radiator, the downdraught tower and a roof pond on the roof.
+#include "PruebasDirecto.h"
+
+#include "engine/elementos/Muro1D.h"
+#include "engine/zonas/DispositivosMuro.h"
+
+#include <cmath>
+
+using namespace holva;
+using namespace holva::pruebas;
+
+namespace {
+
+constexpr int horas = 48;
+
+// A box whose first wall carries the devices of `registro`.
+struct CajaConDispositivos {
+    explicit CajaConDispositivos(const std::string& registro, float to = 20.0f)
+        : dispositivos(horas), d(horas, "", to), lector(std::string(ZENDA_TEST_DATA) + "/murosDispositivos.inp"),
+          fabrica(dispositivos.dispositivos, {"Z1"}) {
+        d.elementos.dispositivos = &fabrica;
+        elementos = d.caja(10.0f, 1.0f);
+        muro = std::make_unique<Muro1D>(d.elementos, lector, registro, std::array<float, 2>{10.0f, 10.0f},
+                                        std::array<int, 2>{6, codigoZona(0)}, false);
+        elementos.push_back(muro.get());
+    }
+    // The zone's air after `pasos` hourly steps with its faces starting at the defaults'.
+    float simular(int metodo, int pasos = horas) {
+        d.sistemas.metodoZona = metodo;
+        zona = d.zona(elementos);
+        zona->setInitialSurfaceTemperatures(d.defectos.tIniDiferenciasFinitas);
+        IntercambioZonas x(1, d.defectos.tIniDiferenciasFinitas);
+        for (int s = 0; s < pasos; ++s) {
+            zona->timeStep(s, x);
+            x.actualizar(0, *zona);
+        }
+        return zona->airTemperature();
+    }
+    EntornoPruebas dispositivos;
+    Directo d;
+    LeerBDL lector;
+    DispositivosMuro fabrica;
+    std::vector<Elemento*> elementos;
+    std::unique_ptr<Muro1D> muro;
+    std::unique_ptr<ZonalZone> zona;
+};
+
+}  // namespace
+
+// With the fan off, at night the radiator's air (cooled below the outdoor air by the
+// cold sky) replaces the infiltration: the zone ends cooler than the same zone without it.
+TEST(ZonalZoneDispositivos, RadiadorDeAireEnfria) {
+    CajaConDispositivos sin("FachadaDispositivos");
+    sin.d.sistemas.ventilador.assign(horas, 0.0f);
+    const float tSin = sin.simular(metodoFullyMixed, 8);
+    CajaConDispositivos con("FachadaDispositivos");
+    con.d.sistemas.ventilador.assign(horas, 0.0f);
+    const float tCon = con.simular(metodoFullyMixedAirRadiator, 8);
+    ASSERT_TRUE(std::isfinite(tCon));
+    EXPECT_LT(tCon, tSin);
+    EXPECT_GT(tCon, 0.0f);
+}
+
+// Every device method steps to finite air states; the tower's methods trace one line
+// per pass to the file the run hands them.
+TEST(ZonalZoneDispositivos, MetodosConDispositivo) {
+    const std::string carpeta = carpetaLimpia("zonal_pdec");
+    for (int metodo : {int(metodoFullyMixedPdec), int(metodoSistemaIdealPdec), int(metodoFullyMixedAirRadiator),
+                       int(metodoSistemaIdealAirRadiator), int(metodoFullyMixedFreeCooling)}) {
+        SCOPED_TRACE(metodo);
+        CajaConDispositivos c("FachadaDispositivos", 32.0f);
+        c.d.consigna.assign(horas, 24.0f);
+        std::FILE* f = std::fopen((carpeta + "/PDEC" + std::to_string(metodo) + ".txt").c_str(), "w");
+        c.d.sistemas.metodoZona = metodo;
+        const float t = c.simular(metodo, 1);
+        c.zona->setPdecFile(f);
+        IntercambioZonas x(1, 22.0f);
+        for (int s = 1; s < 24; ++s) c.zona->timeStep(s, x);
+        std::fclose(f);
+        EXPECT_TRUE(std::isfinite(t));
+        EXPECT_TRUE(std::isfinite(c.zona->airTemperature()));
+        EXPECT_GT(c.zona->humidityRatio(), 0.0f);
+        const size_t lineasTorre = lineas(carpeta + "/PDEC" + std::to_string(metodo) + ".txt").size();
+        if (metodo == metodoFullyMixedPdec || metodo == metodoSistemaIdealPdec)
+            EXPECT_EQ(lineasTorre, 23u * 4u);
+        else
+            EXPECT_EQ(lineasTorre, 0u);
+    }
+}
+
+// A roof pond in place of the roof's outer face: its water stays between 10 and 50 C
+// and it evaporates, never condenses into the zone's count.
+TEST(ZonalZoneDispositivos, EstanqueDeCubierta) {
+    CajaConDispositivos c("CubiertaSola", 30.0f);
+    ASSERT_TRUE(c.muro->tieneEstanque);
+    c.simular(metodoSistemaIdeal, 24);
+    EXPECT_GE(c.zona->pondTemperature(), 10.0f);
+    EXPECT_LE(c.zona->pondTemperature(), 50.0f);
+    EXPECT_TRUE(std::isfinite(c.zona->pondEvaporation()));
+    EXPECT_TRUE(std::isfinite(c.zona->airTemperature()));
+}
