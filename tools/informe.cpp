@@ -46,20 +46,15 @@ int escribir(const char* ficheroProyecto) {
         return 3;
     }
     const std::string nombre = proyecto.dameNombres().dameNombreProyecto();
-    // The Chile variant keeps the object, worst and best results; the Spanish one the
-    // object and reference results.
     const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
-    ResultadosZenda resultados(*carpetas, chile);
-    ImportacionResultados importacion(proyecto, *carpetas, [&](const std::vector<std::string>& n) {
-        if (chile)
-            return n.size() == 3 && resultados.cargarChile(n[0], n[1], n[2], nombre);
-        return n.size() == 2 && resultados.cargar(n[0], n[1], nombre);
-    });
-    if (!importacion.importarResultados()) {
+    CargaResultadosZenda carga(*carpetas);
+    ImportacionResultados importacion(proyecto, *carpetas, &carga);
+    if (!importacion.importarResultados() || !carga.dameResultados()) {
         std::fprintf(stderr, "No hay resultados del proyecto tal como est\xC3\xA1 ahora: "
                              "calc\xC3\xBAlelo antes (calcular).\n");
         return 1;
     }
+    ResultadosZenda& resultados = *carga.dameResultados();
     GraficosInformeQt graficos;
     InformesProyecto informes(proyecto, *carpetas, graficos);
     // The requirement messages belong to the Spanish verdict.
