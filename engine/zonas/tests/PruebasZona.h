@@ -25,9 +25,10 @@ namespace holva::pruebas {
 inline std::string carpetaPrueba() { return ZENDA_TEST_TMP; }
 
 // The description every zone test starts from (schedules, walls, conditions).
+// (Found from the test data folder: __FILE__ may be relative to the build folder.)
 inline std::string datosZona() {
-    const std::string aqui = __FILE__;
-    return aqui.substr(0, aqui.rfind('/')) + "/data/zona.inp";
+    const std::string datos = ZENDA_TEST_DATA;
+    return datos.substr(0, datos.rfind("/engine/") + 8) + "zonas/tests/data/zona.inp";
 }
 
 inline std::string textoFichero(const std::string& ruta) {
