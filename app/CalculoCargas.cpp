@@ -14,6 +14,9 @@
 #include "common/FicheroLog.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
+#include "results/ResEdificio.h"
+#include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
 
 #include <filesystem>
 
@@ -22,6 +25,30 @@ namespace {
 void errorPunta() { dameError()->mostrarMensaje("Error al calcular el edificio", "Error"); }
 
 }  // namespace
+
+ResultadosDemanda::ResultadosDemanda(Proyecto& proyecto, const Directorios& carpetas)
+    : proyecto_(proyecto), carpetas_(carpetas) {}
+
+ResultadosDemanda::~ResultadosDemanda() = default;
+
+bool ResultadosDemanda::cargarDemanda(const std::string& nombreProyecto) {
+    resultados_ = std::make_unique<Resultados>(carpetas_);
+    if (!resultados_->cargarFicheroRes("Demanda", nombreProyecto)) {
+        resultados_.reset();
+        return false;
+    }
+    for (const auto& grupo : proyecto_.dameGruposEspacios()) {
+        resultados_->anadirAgrupacion(grupo.get());
+        grupo->reconstruirMiembros(*resultados_->dameResultadoEdificio());
+    }
+    return true;
+}
+
+void ResultadosDemanda::cargarResultadosHorarios(const std::vector<int>& casos) {
+    if (!resultados_) return;
+    resultados_->ponCasos(casos);
+    resultados_->cargarResultadosHorarios(*Edificio::dameInstancia("Edificio"));
+}
 
 CalculoCargas::CalculoCargas(Proyecto& proyecto, const Directorios& carpetas, ResultadosCargas& resultados)
     : proyecto_(proyecto), carpetas_(carpetas), resultados_(resultados), ejecucion_(carpetas) {}

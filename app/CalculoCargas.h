@@ -2,10 +2,12 @@
 
 #include "EjecucionPrograma.h"
 
+#include <memory>
 #include <vector>
 
 class Directorios;
 class Proyecto;
+class Resultados;
 
 // Where the demand and peak-load runs hand their files: the demand results of the
 // results tree. The main window gives its own; tests and tools a light one.
@@ -16,6 +18,28 @@ public:
     virtual bool cargarDemanda(const std::string& nombreProyecto) = 0;
     // Loads the hourly load files of the cases that ran (1 to 3, in order).
     virtual void cargarResultadosHorarios(const std::vector<int>& casos) = 0;
+};
+
+// The project's demand results: RES/Demanda.res read into new results, under whose
+// "Agrupaciones" the project's space groups hang again with their members found among
+// the new spaces (a name no space has any more is dropped); then the hourly load files
+// of the cases that ran.
+class ResultadosDemanda : public ResultadosCargas {
+public:
+    ResultadosDemanda(Proyecto& proyecto, const Directorios& carpetas);
+    ~ResultadosDemanda() override;
+
+    // False, after the loader's message, when the file cannot be read whole; no results
+    // are left then.
+    bool cargarDemanda(const std::string& nombreProyecto) override;
+    void cargarResultadosHorarios(const std::vector<int>& casos) override;
+
+    Resultados* dameResultados() const { return resultados_.get(); }
+
+private:
+    Proyecto& proyecto_;
+    const Directorios& carpetas_;
+    std::unique_ptr<Resultados> resultados_;
 };
 
 // The demand and peak-loads edition's calculation: the engine on Demanda.inp for the

@@ -61,7 +61,10 @@ CalculoCumplimiento::Final CalculoCumplimiento::calcular() {
     borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".log"));
     proyecto_.marcarUtilizados();
     requisitos_ = false;
-    if (dameVersion().dameCodigoVersion() != 0) return Final::fallo;
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 4) return calculoCalificacion_ && calculoCalificacion_() ? Final::calculado : Final::fallo;
+    if (edicion != 0) return Final::fallo;
+    if (idioma() != kChile && verificarInstalacion_ && !verificarInstalacion_()) return Final::fallo;
     if (!calcularCumplimiento()) return requisitos_ ? Final::requisitos : Final::fallo;
     dameCambios().ponBooleano("Calculado", 1);
     return Final::calculado;
@@ -98,22 +101,25 @@ bool CalculoCumplimiento::comprobarClima(bool siempreVerificar) {
 }
 
 int CalculoCumplimiento::ejecutarMotor(const std::string& entrada, const std::string& tabla) {
-    const std::string resultado = carpetas_.dameRutaRES(nombreResultado(entrada));
-    std::vector<std::string> salidas = {resultado};
+    // The engine spells its outputs after its input; they are found whatever their case.
+    const std::string carpetaRES = carpetas_.dameRutaRES("");
+    const std::string resultado = nombreResultado(entrada);
+    std::vector<std::string> salidas = {resolverRuta(carpetaRES, resultado)};
     if (entrada == "newBDL.inp") {
-        salidas.push_back(carpetas_.dameRutaRES("NewBDL.tbl"));
-        salidas.push_back(carpetas_.dameRutaTMP("newbdl.log"));
+        salidas.push_back(resolverRuta(carpetaRES, "NewBDL.tbl"));
+        salidas.push_back(resolverRuta(carpetas_.dameRutaTMP(""), "newbdl.log"));
     }
     const int codigo = ejecucion_.ejecutar("HOLVA", {entrada, clima_.meteo, clima_.zona, "rr", tabla}, salidas);
     // Exit 0 without results is no success.
-    return codigo == 0 && !existeFichero(resultado) ? 3 : codigo;
+    return codigo == 0 && !existeFichero(resolverRuta(carpetaRES, resultado)) ? 3 : codigo;
 }
 
 bool CalculoCumplimiento::ejecutarGenerador(const std::string& programa, const std::string& salida,
                                             const std::string& entrada, const std::string& tabla) {
-    const std::string descripcion = carpetas_.dameRutaDAT(salida);
-    const int codigo = ejecucion_.ejecutar(programa, {entrada, "NewBDLO.tbl", salida, clima_.zona, tabla}, {descripcion});
-    return codigo == 0 && existeFichero(descripcion);
+    const std::string carpetaDAT = carpetas_.dameRutaDAT("");
+    const int codigo = ejecucion_.ejecutar(programa, {entrada, "NewBDLO.tbl", salida, clima_.zona, tabla},
+                                           {resolverRuta(carpetaDAT, salida)});
+    return codigo == 0 && existeFichero(resolverRuta(carpetaDAT, salida));
 }
 
 bool CalculoCumplimiento::copiarRES(const std::string& origen, const std::string& destino) {
@@ -134,7 +140,7 @@ bool CalculoCumplimiento::calcularCumplimiento() {
     if (!prepararEntradas(false) || !comprobarClima(false)) return false;
     const NombresProyecto& n = proyecto_.dameNombres();
     const int codigo = ejecutarMotor("newBDL.inp", tablaLimites());
-    const std::string log = carpetas_.dameRutaTMP("newbdl.log");
+    const std::string log = resolverRuta(carpetas_.dameRutaTMP(""), "newbdl.log");
     const std::string logProyecto = carpetas_.dameRutaTMP(n.dameNombreProyecto() + ".log");
     if (codigo == 2) {
         copiarFichero(log, logProyecto);

@@ -25,11 +25,23 @@ public:
     // true when the file has its code.
     using VerificarMeteo = std::function<bool(const std::string&, const std::string&, int)>;
 
+    // The check of the installed data files against their shipped codes; true when they
+    // are as shipped (it tells the user which file is not).
+    using VerificarInstalacion = std::function<bool()>;
+    // The energy-rating calculation of the systems (edition 4); true when it succeeded.
+    using CalculoCalificacion = std::function<bool()>;
+
     CalculoCumplimiento(Proyecto& proyecto, const Directorios& carpetas, VerificarMeteo verificarMeteo);
 
+    // Without them the installed files are not checked, and edition 4 calculates nothing.
+    void ponVerificarInstalacion(VerificarInstalacion verificar) { verificarInstalacion_ = std::move(verificar); }
+    void ponCalculoCalificacion(CalculoCalificacion calculo) { calculoCalificacion_ = std::move(calculo); }
+
     // "Calcular" of editions 0 and 4 without the window: removes the kept results and
-    // log, sets the used marks and runs the edition's calculation. Edition 0 calculates
-    // with the language codes 0, 1 (the Spanish path) and 2.
+    // log, sets the used marks and runs the edition's calculation. Edition 4 runs the
+    // energy-rating calculation (its results are then imported as a rating). Edition 0
+    // calculates with the language codes 0, 1 (the Spanish path) and 2; the Spanish path
+    // first checks the installed data files and stops when they differ.
     Final calcular();
     // The full check; true when the object and its references were calculated.
     bool calcularCumplimiento();
@@ -60,6 +72,8 @@ private:
     Proyecto& proyecto_;
     const Directorios& carpetas_;
     VerificarMeteo verificarMeteo_;
+    VerificarInstalacion verificarInstalacion_;
+    CalculoCalificacion calculoCalificacion_;
     EjecucionPrograma ejecucion_;
     ClimaEdificio clima_;
     bool requisitos_ = false;

@@ -23,6 +23,7 @@
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
+#include "results/UnionResEspacio.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
 #include "usage/bdHorariosAnuales.h"
@@ -163,6 +164,7 @@ void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, uns
     seccion(f, "$         Valores por Defecto");
     Defectos::dameInstancia()->escribir(f);
     seccion(f, "$         Espacio de Trabajo");
+    proyecto_.dameEspacioTrabajo().escribir(f);
     textosBaseDatos(f);
     if (forma == Forma::proyecto) {
         dameBdSombras()->escribir(f);
@@ -181,7 +183,10 @@ void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, uns
     capitulo(f, "$ DATOS GEOM\xC9TRICOS ");
     edificio->escribir(f);
     escribirGeometria(f, forma, motor, edicion);
-    if (edicion == 1) capitulo(f, "$  UNIONES DE ESPACIOS ");
+    if (edicion == 1) {
+        capitulo(f, "$  UNIONES DE ESPACIOS ");
+        for (const auto& grupo : proyecto_.dameGruposEspacios()) grupo->escribirBDL(f);
+    }
 
     seccion(f, "$             HORARIOS");
     if (edicion == 0 || edicion == 4) bdHorariosAnuales::dameInstancia(0)->escribirProyecto(f, 0);

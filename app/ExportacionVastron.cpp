@@ -26,6 +26,16 @@ const char kReglaLarga[] = "$ --------------------------------------------------
 const char kReglaCorta[] = "$ -----------------------------------";
 const char kReglaContador[] = "$ ---------------------------------------------------------";
 
+const char kNoCompatibles[] = "No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT";
+
+// The information window: a heading and its lines; nothing when there are no lines.
+void mostrarInformacion(const char* cabecera, const ListaTextos& lineas) {
+    if (lineas.empty()) return;
+    std::string texto = cabecera;
+    for (const std::string& l : lineas) texto += "\n" + l;
+    dameError()->mostrarMensaje(texto, "Informaci\xF3n");
+}
+
 // Longest export name the sibling program takes.
 constexpr std::size_t kNombreMaximo = 98;
 
@@ -120,7 +130,22 @@ bool ExportacionVastron::exportarProyectoZenda() {
     return escritor.escribirProyecto(unirRuta(carpeta, proyecto_.dameNombres().dameNombreProyecto() + "ZENDA.cte"), 0);
 }
 
+bool ExportacionVastron::comprobarCompatibilidad() const {
+    if (!revision_.comprobar) return true;
+    ListaTextos elementos, avisos;
+    revision_.comprobar(elementos, avisos);
+    ListaTextos lineas = elementos;
+    lineas.insert(lineas.end(), avisos.begin(), avisos.end());
+    mostrarInformacion(kNoCompatibles, lineas);
+    return elementos.empty();
+}
+
+void ExportacionVastron::mostrarErroresLog() const {
+    if (revision_.erroresLog) mostrarInformacion(kNoCompatibles, revision_.erroresLog());
+}
+
 bool ExportacionVastron::exportarVastron(const std::string& carpeta) {
+    if (!comprobarCompatibilidad()) return false;
     std::string nombre = carpeta;
     while (!nombre.empty() && (nombre.back() == '/' || nombre.back() == '\\')) nombre.pop_back();
     nombre = nombre.substr(nombre.find_last_of("/\\") + 1);
@@ -150,5 +175,6 @@ bool ExportacionVastron::exportarVastron(const std::string& carpeta) {
         dameError()->mostrarMensaje("No se puede crear el archivo a exportar", "Error");
         return false;
     }
+    mostrarErroresLog();
     return true;
 }

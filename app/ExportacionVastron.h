@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
+
+#include "common/ObjetoBase.h"
 
 class Directorios;
 class Proyecto;
@@ -12,11 +15,26 @@ class Proyecto;
 // and closed by a fixed block of meters).
 class ExportacionVastron {
 public:
+    // The compatibility check before the export and the validation log's error lines
+    // after it, as the reports library gives them.
+    struct Revision {
+        // Fills the elements the sibling program cannot take and the notices of what is
+        // left out.
+        std::function<void(ListaTextos& elementos, ListaTextos& avisos)> comprobar;
+        // The validation log's error lines, in file order.
+        std::function<ListaTextos()> erroresLog;
+    };
+
     ExportacionVastron(Proyecto& proyecto, const Directorios& carpetas);
 
+    // Without it nothing is checked before the export nor shown after it.
+    void ponRevision(Revision revision) { revision_ = std::move(revision); }
+
     // Writes both files into the folder `carpeta` (created when missing), named after its
-    // last component. False, with the user told, when a file cannot be written, the
-    // template is missing or the name is too long.
+    // last component. The check comes first: its findings are shown, and elements the
+    // sibling program cannot take stop the export. False, with the user told, when the
+    // check stops it, a file cannot be written, the template is missing or the name is
+    // too long. After the export the validation log's errors are shown, when there are any.
     bool exportarVastron(const std::string& carpeta);
 
     // The demand edition's export: the project written as a regulation-check project file,
@@ -29,6 +47,11 @@ public:
     static void escribirContadores(std::FILE* f);
 
 private:
+    // Shows the check's findings; true when the export may go on.
+    bool comprobarCompatibilidad() const;
+    void mostrarErroresLog() const;
+
     Proyecto& proyecto_;
     const Directorios& carpetas_;
+    Revision revision_;
 };

@@ -1,6 +1,7 @@
 #include "LectorProyecto.h"
 
 #include "CondicionesEstandar.h"
+#include "Plano.h"
 #include "Proyecto.h"
 
 #include "climate/Defectos.h"
@@ -20,8 +21,10 @@
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
+#include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "results/UnionResEspacio.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
 #include "usage/bdHorariosAnuales.h"
@@ -89,12 +92,37 @@ bool LectorProyecto::leerTodos(LeerBDL& l, ObjetoBase* lista, const std::string&
 
 bool LectorProyecto::leerPrimero(LeerBDL& l, ObjetoBase* objeto, const std::string& tipo) {
     l.rebobinar();
+    return leerSiguiente(l, tipo, [objeto](LeerBDL& registro, const std::string&) { objeto->leer(&registro); });
+}
+
+bool LectorProyecto::leerSiguiente(LeerBDL& l, const std::string& tipo,
+                                   const std::function<void(LeerBDL&, const std::string&)>& leer) {
     std::string nombre;
     if (!l.leerSiguienteNombre(tipo, nombre)) return false;
     bool encontrado = true;
     LeerBDL registro(l, tipo, "\"" + nombre + "\"", encontrado);
-    if (encontrado) objeto->leer(&registro);
+    if (encontrado) leer(registro, nombre);
     return encontrado;
+}
+
+bool LectorProyecto::leerEspacioTrabajo(LeerBDL& l) {
+    l.rebobinar();
+    if (l.contarRegistros("WORK-SPACE") == 0) return true;
+    return leerSiguiente(l, "WORK-SPACE", [this](LeerBDL& registro, const std::string&) {
+        proyecto_.dameEspacioTrabajo().leer(registro);
+    });
+}
+
+bool LectorProyecto::leerGruposEspacios(LeerBDL& l) {
+    l.rebobinar();
+    const int cuenta = l.contarRegistros("SPC-UNION");
+    for (int i = 0; i < cuenta; ++i) {
+        const bool leido = leerSiguiente(l, "SPC-UNION", [this](LeerBDL& registro, const std::string& nombre) {
+            proyecto_.anadirGrupoEspacios(nombre).leerBDL(registro);
+        });
+        if (!leido) return false;
+    }
+    return true;
 }
 
 void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
@@ -128,10 +156,12 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
         bien = false;
     }
     proyecto_.dameLibreria().leer(&l);
+    bien = leerEspacioTrabajo(l) && bien;
     proyecto_.dameDescripcion().leer(&l);
     bien = leerTodos(l, dameBdSombras(), "FIXED-SHADE", 7) && bien;
     bien = leerTodos(l, dameBdLineas(), "AUX-LINE", 30) && bien;
     bien = leerTodos(l, dameBdBuildingShades(), "BUILDING-SHADE", 61) && bien;
+    bien = leerTodos(l, dameBdPlanos(), "PLANE", Plano::codigo) && bien;
     bien = leerTodos(l, dameBdPoligonos(), "POLYGON", 9) && bien;
     if (demanda) {
         l.rebobinar();
@@ -163,6 +193,7 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
            bien;
     proyecto_.damePuentes().leer(&l);
     if (demanda) {
+        bien = leerGruposEspacios(l) && bien;
         l.rebobinar();
         bdDescripcionCondicion::dameInstancia()->leer(&l);
         bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));

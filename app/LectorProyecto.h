@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class Contenedor;
@@ -49,6 +50,14 @@ private:
     bool leerVentanas(LeerBDL& l, const std::string& nombre, ObjetoBase* muro, const std::string& tipo,
                       std::size_t finEspacio);
     bool leerPrimero(LeerBDL& l, ObjetoBase* objeto, const std::string& tipo);
+    // The next record of a kind from the reader's position, cut out and handed to `leer`
+    // with its name; false when there is none or it cannot be cut out.
+    bool leerSiguiente(LeerBDL& l, const std::string& tipo,
+                       const std::function<void(LeerBDL&, const std::string&)>& leer);
+    // The first WORK-SPACE record into the work plane; true without one.
+    bool leerEspacioTrabajo(LeerBDL& l);
+    // Every SPC-UNION record as a new space group of the project.
+    bool leerGruposEspacios(LeerBDL& l);
     void hacerCopiaSeguridad(const std::string& fichero) const;
 
     Proyecto& proyecto_;

@@ -12,6 +12,7 @@
 #include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "results/UnionResEspacio.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdHorariosAnuales.h"
 #include "usage/bdHorariosDiarios.h"
@@ -47,12 +48,19 @@ void Proyecto::cerrar() {
     dameBdPlanos()->eliminarPlanos();
     Defectos::dameInstancia()->ponerValoresDefecto();
     puentes_ = std::make_unique<PuentesTermicos>("Puentes");
+    grupos_.clear();
     if (dameVersion().dameCodigoVersion() == 1) {
         bdHorariosAnuales::dameInstancia(3)->vaciar();
         bdHorariosSemanales::dameInstancia(3)->vaciar();
         bdHorariosDiarios::dameInstancia(3)->vaciar();
         bdCondicionOperacion::dameInstancia(3)->vaciar();
     }
+}
+
+UnionResEspacio& Proyecto::anadirGrupoEspacios(const std::string& nombre) {
+    grupos_.push_back(std::make_unique<UnionResEspacio>());
+    grupos_.back()->ponNombre(nombre);
+    return *grupos_.back();
 }
 
 void Proyecto::marcarUtilizados() {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "EspacioTrabajo.h"
 #include "NombresProyecto.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Descripcion;
 class GestorBD;
 class PuentesTermicos;
+class UnionResEspacio;
 
 // The project the main window holds: its file and names, its description, its
 // construction library and its thermal bridges. The building, the shade, line, plan and
 // polygon lists, the defaults and the schedule and condition libraries are the model's
-// process-wide objects; cerrar empties them all.
+// process-wide objects; cerrar empties them all. The work plane outlives projects; the
+// space groups belong to the demand and peak-loads edition.
 class Proyecto {
 public:
     // An empty project "Defecto"; `tituloAplicacion` heads the window title.
@@ -32,6 +36,12 @@ public:
     void nuevaDescripcion();
     GestorBD& dameLibreria() { return *libreria_; }
     PuentesTermicos& damePuentes() { return *puentes_; }
+    EspacioTrabajo& dameEspacioTrabajo() { return espacioTrabajo_; }
+
+    // The space groups, in the order of the results tree; the tree's nodes only refer
+    // to them.
+    const std::vector<std::unique_ptr<UnionResEspacio>>& dameGruposEspacios() const { return grupos_; }
+    UnionResEspacio& anadirGrupoEspacios(const std::string& nombre);
 
     // Empties the model: building, library, description, shades, lines, polygons,
     // plans, defaults, and in the demand edition the project schedules and conditions.
@@ -47,4 +57,6 @@ private:
     std::unique_ptr<Descripcion> descripcion_;
     std::unique_ptr<GestorBD> libreria_;
     std::unique_ptr<PuentesTermicos> puentes_;
+    EspacioTrabajo espacioTrabajo_;
+    std::vector<std::unique_ptr<UnionResEspacio>> grupos_;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "Directorios.h"
-#include "Error.h"
-#include "Idioma.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/Idioma.h"
 #include "LineasTexto.h"
-#include "Util.h"
-#include "Version.h"
+#include "common/Util.h"
+#include "common/Version.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 

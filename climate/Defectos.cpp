@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "LeerBDL.h"
+#include "common/LeerBDL.h"
 #include "platform/PuertoUI.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Contenedor.h"
+#include "common/Contenedor.h"
 
 // The options of the interactive program and the defaults that new model objects take:
 // constructions of new walls, floors and roofs, the default window and its shading

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "Ciudad.h"
-#include "ConfiguracionRegional.h"
+#include "common/ConfiguracionRegional.h"
 #include "Defectos.h"
-#include "LeerBDL.h"
+#include "common/LeerBDL.h"
 #include "platform/PuertoUI.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Contenedor.h"
+#include "common/Contenedor.h"
 
 // The general data of a project: its name, the author's data, the postal locality and
 // address, the locality chosen from the localities list (which fixes the climate), the

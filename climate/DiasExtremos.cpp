@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "ConfiguracionRegional.h"
-#include "Directorios.h"
-#include "Error.h"
+#include "common/ConfiguracionRegional.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
 #include "LineasTexto.h"
 #include "Meteorologia.h"
 #include "PosicionSolar.h"
@@ -441,19 +441,46 @@ bool DiasExtremos::generarDiasExtremos(const std::string& nombre, float percenti
         return false;
     }
 
-    float picoRef;
-    if (reg.tipo == "COSTA") {
-        amplitud1 = 0.9141667f; fase1 = 219.8167f; amplitud2 = 0.2391667f; fase2 = 18.61667f;
-        picoRef = 13;
-    } else {
-        amplitud1 = 0.9208333f; fase1 = 236.0008f; amplitud2 = 0.2175f; fase2 = 62.37083f;
-        picoRef = 15;
-    }
-    const float picoCal = 14;
+    const float picoRef = ajustarCurvaAnual(reg.tipo);
+    if (!sumarDistribuciones(reg, mesesCal, mesesRef, mesCal, mesRef))
+        return false;   // no heating or no cooling month
 
     const float qCal = (100 - percentilCal) * 0.01f;
     const float qRef = (100 - percentilRef) * 0.01f;
+    const float tCal = buscarPercentil(1, qCal, distCalefaccion, acumCalefaccion);
+    const float tRef = buscarPercentil(1, qRef, distRefrigeracion, acumRefrigeracion);
+    temperaturaCal_ = tCal;
+    temperaturaRef_ = tRef;
+    const float fCal = buscarPercentil(2, tCal, distMesCalefaccion, acumMesCalefaccion);
+    const float fRef = buscarPercentil(2, tRef, distMesRefrigeracion, acumMesRefrigeracion);
+    if (frecuenciasPendientes) {
+        frecuenciaCalefaccion = fCal;
+        frecuenciaRefrigeracion = fRef;
+        frecuenciasPendientes = false;
+    }
+    const float picoCal = 14;
+    calcularDias(reg, {mesCal, tCal, fCal, salidaCal, picoCal}, {mesRef, tRef, fRef, salidaRef, picoRef});
+    localidad = nombre;
+    percentilCalefaccion = percentilCal;
+    percentilRefrigeracion = percentilRef;
+    return true;
+}
 
+// The annual course of the site's kind (coast or inland); the solar hour of the cooling
+// day's maximum.
+float DiasExtremos::ajustarCurvaAnual(const std::string& tipo) {
+    if (tipo == "COSTA") {
+        amplitud1 = 0.9141667f; fase1 = 219.8167f; amplitud2 = 0.2391667f; fase2 = 18.61667f;
+        return 13;
+    }
+    amplitud1 = 0.9208333f; fase1 = 236.0008f; amplitud2 = 0.2175f; fase2 = 62.37083f;
+    return 15;
+}
+
+// Hourly temperature distributions of the heating and cooling months, and of each design
+// month, as frequencies with their running sums; false without a heating or a cooling month.
+bool DiasExtremos::sumarDistribuciones(const Registro& reg, const int mesesCal[12], const int mesesRef[12],
+                                       int mesCal, int mesRef) {
     distCalefaccion = Distribucion();
     distRefrigeracion = Distribucion();
     distMesCalefaccion = Distribucion();
@@ -478,54 +505,43 @@ bool DiasExtremos::generarDiasExtremos(const std::string& nombre, float percenti
             distMesRefrigeracion = d;
             for (float& v : distMesRefrigeracion.f) v /= horasMes;
         }
-        if (cal) {
-            for (int b = 0; b < 100; ++b) distCalefaccion.f[b] += d.f[b];
-            totalCal += horasMes;
-            distCalefaccion.ampliar(d.primero);
-            distCalefaccion.ampliar(d.ultimo);
-        }
-        if (ref) {
-            for (int b = 0; b < 100; ++b) distRefrigeracion.f[b] += d.f[b];
-            totalRef += horasMes;
-            distRefrigeracion.ampliar(d.primero);
-            distRefrigeracion.ampliar(d.ultimo);
-        }
+        if (cal) sumarMes(distCalefaccion, d, horasMes, totalCal);
+        if (ref) sumarMes(distRefrigeracion, d, horasMes, totalRef);
     }
     if (totalCal <= 0 || totalRef <= 0)
-        return false;   // no heating or no cooling month
+        return false;
     for (float& v : distCalefaccion.f) v /= totalCal;
     for (float& v : distRefrigeracion.f) v /= totalRef;
     acumular(distCalefaccion, acumCalefaccion);
     acumular(distRefrigeracion, acumRefrigeracion);
     acumular(distMesCalefaccion, acumMesCalefaccion);
     acumular(distMesRefrigeracion, acumMesRefrigeracion);
+    return true;
+}
 
-    const float tCal = buscarPercentil(1, qCal, distCalefaccion, acumCalefaccion);
-    const float tRef = buscarPercentil(1, qRef, distRefrigeracion, acumRefrigeracion);
-    temperaturaCal_ = tCal;
-    temperaturaRef_ = tRef;
-    const float fCal = buscarPercentil(2, tCal, distMesCalefaccion, acumMesCalefaccion);
-    const float fRef = buscarPercentil(2, tRef, distMesRefrigeracion, acumMesRefrigeracion);
-    if (frecuenciasPendientes) {
-        frecuenciaCalefaccion = fCal;
-        frecuenciaRefrigeracion = fRef;
-        frecuenciasPendientes = false;
-    }
+void DiasExtremos::sumarMes(Distribucion& total, const Distribucion& mes, float horasMes, float& horas) {
+    for (int b = 0; b < 100; ++b) total.f[b] += mes.f[b];
+    horas += horasMes;
+    total.ampliar(mes.primero);
+    total.ampliar(mes.ultimo);
+}
 
-    const float aCal = (reg.filas[0][mesCal - 1] - reg.filas[1][mesCal - 1]) / 2;
-    const float aRef = (reg.filas[0][mesRef - 1] - reg.filas[1][mesRef - 1]) / 2;
+// The hourly courses of both design days: dry bulb, radiation, humidity and sky.
+void DiasExtremos::calcularDias(const Registro& reg, const DiaProyecto& cal, const DiaProyecto& ref) {
+    const float aCal = (reg.filas[0][cal.mes - 1] - reg.filas[1][cal.mes - 1]) / 2;
+    const float aRef = (reg.filas[0][ref.mes - 1] - reg.filas[1][ref.mes - 1]) / 2;
     std::array<std::array<float, 24>, numeroResultados> r{};
-    curvaDiaria(tCal, tCal + 2 * aCal, salidaCal, picoCal, r[secaCalefaccion]);
-    curvaDiaria(tRef - 2 * aRef, tRef, salidaRef, picoRef, r[secaRefrigeracion]);
+    curvaDiaria(cal.temperatura, cal.temperatura + 2 * aCal, cal.salida, cal.pico, r[secaCalefaccion]);
+    curvaDiaria(ref.temperatura - 2 * aRef, ref.temperatura, ref.salida, ref.pico, r[secaRefrigeracion]);
 
-    const float hCal = radiacionDiaria(mesCal, reg.latitud, reg.filas[4][mesCal - 1], fCal);
-    const float hRef = radiacionDiaria(mesRef, reg.latitud, reg.filas[4][mesRef - 1], fRef);
+    const float hCal = radiacionDiaria(cal.mes, reg.latitud, reg.filas[4][cal.mes - 1], cal.frecuencia);
+    const float hRef = radiacionDiaria(ref.mes, reg.latitud, reg.filas[4][ref.mes - 1], ref.frecuencia);
 
     struct Dia { int mes; float h; int seca, cielo, rocio, directa, difusa, humedad, relativa; };
     const Dia dias[2] = {
-        {mesCal, hCal, secaCalefaccion, cieloCalefaccion, rocioCalefaccion, directaCalefaccion,
+        {cal.mes, hCal, secaCalefaccion, cieloCalefaccion, rocioCalefaccion, directaCalefaccion,
          difusaCalefaccion, humedadCalefaccion, relativaCalefaccion},
-        {mesRef, hRef, secaRefrigeracion, cieloRefrigeracion, rocioRefrigeracion, directaRefrigeracion,
+        {ref.mes, hRef, secaRefrigeracion, cieloRefrigeracion, rocioRefrigeracion, directaRefrigeracion,
          difusaRefrigeracion, humedadRefrigeracion, relativaRefrigeracion}};
     for (const Dia& d : dias) {
         radiacionHoraria(d.mes, reg.latitud, d.h, r[d.directa], r[d.difusa]);
@@ -537,10 +553,6 @@ bool DiasExtremos::generarDiasExtremos(const std::string& nombre, float percenti
         }
     }
     resultados = r;
-    localidad = nombre;
-    percentilCalefaccion = percentilCal;
-    percentilRefrigeracion = percentilRef;
-    return true;
 }
 
 void DiasExtremos::dameTexto(const std::string& p, std::string& valor) {

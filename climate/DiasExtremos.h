@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjetoBase.h"
+#include "common/ObjetoBase.h"
 
 // The heating and the cooling design day of a locality: 24 hourly values of dry-bulb
 // temperature, beam and diffuse radiation, humidity ratio, dew point, relative humidity
@@ -95,6 +95,17 @@ private:
         }
     };
 
+    // A design day: its month, temperature percentile value, frequency in its month,
+    // sunrise and solar hour of the maximum.
+    struct DiaProyecto {
+        int mes;
+        float temperatura, frecuencia, salida, pico;
+    };
+    float ajustarCurvaAnual(const std::string& tipo);
+    bool sumarDistribuciones(const Registro& registro, const int mesesCal[12], const int mesesRef[12], int mesCal,
+                             int mesRef);
+    static void sumarMes(Distribucion& total, const Distribucion& mes, float horasMes, float& horas);
+    void calcularDias(const Registro& registro, const DiaProyecto& calefaccion, const DiaProyecto& refrigeracion);
     bool leerGDR(const std::string& localidad, Registro& registro);
     void distribucionMensual(int mes, Distribucion& d);
     static void acumular(const Distribucion& d, std::array<float, 100>& acumulada);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ConfiguracionRegional.h"
+#include "common/ConfiguracionRegional.h"
 
 namespace {
 

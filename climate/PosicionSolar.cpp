@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ConfiguracionRegional.h"
+#include "common/ConfiguracionRegional.h"
 
 namespace {
 

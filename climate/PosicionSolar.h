@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjetoBase.h"
+#include "common/ObjetoBase.h"
 
 // Position of the sun for a latitude, a date and a solar hour, computed once at
 // construction: sunrise and sunset, direction cosines, azimuth, altitude and zenith,

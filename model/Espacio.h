@@ -7,6 +7,7 @@
 #include "common/Coordenadas.h"
 
 class InformeLibreria;
+class MarcoEspacio;
 class Planta;
 class Poligono;
 class PoliLinea;
@@ -130,6 +131,28 @@ public:
     // ---- end of the surfaces block ----
 
 private:
+    // Splitting along a cut line (EspacioDivision.cpp).
+    struct Corte;
+    struct Reparto {            // the extended contour of a general cut
+        bool eA = false, eB = false;   // ends A and B inside an edge
+        int ia = 0, ib = 0, C = 0;     // A and B in the extended contour, and its size
+    };
+    bool situarCorte(PoliLinea& linea, Corte& corte);
+    bool finalLibreEnContorno(PoliLinea& linea, Corte& corte);
+    bool extremosEnContorno(Corte& corte);
+    bool muescaAdmisible(const Corte& corte);
+    Espacio* crearEspacioCorte(Corte& corte);
+    void dividirMismoLado(Corte& corte, Espacio& nuevo);
+    void superficiesMismoLado(Corte& corte, Espacio& nuevo, const ListaTextos& superficies);
+    void dividirGeneral(Corte& corte, Espacio& nuevo);
+    Reparto repartirContornos(Corte& corte);
+    void repartirSuperficie(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* superficie);
+    void pasarAlNuevo(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* muro, int lado);
+
+    // Joining (EspacioUnion.cpp).
+    int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);
+    void rehacerSueloUnido(Planta& planta);
+
     Planta* dameplanta() const;
     bool resolverCondicion(std::string& condicion);
     void escribirProyecto(FILE* f, int edicion, bool condicionCTE);

@@ -48,23 +48,6 @@ void rechazar() {
         PuertoUI::Icono::error);
 }
 
-Muro* comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
-void calcular(ObjetoBase* o) {
-    if (Muro* m = comoMuro(o)) m->calcularCoordenadas();
-}
-
-ObjetoBase* hijoDe(ObjetoBase* padre, const std::string& n) {
-    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-        if (padre->dameHijo(i)->dameNombre() == n) return padre->dameHijo(i);
-    return nullptr;
-}
-
-ListaTextos nombresHijos(ObjetoBase* o) {
-    ListaTextos l;
-    for (int i = 0; i < o->dameNumeroHijos(); ++i) l.push_back(o->dameHijo(i)->dameNombre());
-    return l;
-}
-
 void quitarVentana(ObjetoBase* muro, ObjetoBase* v) {
     v->borrarActor3D();
     muro->eliminarHijo(v);
@@ -77,20 +60,20 @@ void calcularVentana(ObjetoBase* v) {
 // A new wall in a space with the prefix of the type's suffix.
 ObjetoBase* nuevoMuro(Espacio& en, const std::string& prefijo, int tipo) {
     const std::string n = en.crearHijo(prefijo, static_cast<unsigned char>(tipo), 1);
-    return n.empty() ? nullptr : hijoDe(&en, n);
+    return n.empty() ? nullptr : U::hijoDe(&en, n);
 }
 
 // Windows of `desde` beyond `longitud` go to `hacia`, shifted back by that length.
 void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud) {
-    for (const std::string& nv : nombresHijos(desde)) {
-        ObjetoBase* v = hijoDe(desde, nv);
+    for (const std::string& nv : U::nombresHijos(desde)) {
+        ObjetoBase* v = U::hijoDe(desde, nv);
         if (!v || v->dameTipo() != 4) continue;
         const float x = U::real(v, "X");
         if (x <= longitud) continue;
         const std::string n = hacia->dameNombre() + "_V";
         auto* c = dynamic_cast<Contenedor*>(hacia);
         const std::string nn = c ? c->crearHijoNombreUnico(n, 4) : std::string();
-        ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(hacia, nn);
+        ObjetoBase* copia = nn.empty() ? nullptr : U::hijoDe(hacia, nn);
         if (copia) {
             copia->copiar(v);
             char b[48];
@@ -107,7 +90,7 @@ ObjetoBase* trozoPartido(Espacio& en, ObjetoBase* g, int lado) {
     const TipoNuevo t = tipoNuevo(g->dameTipo());
     ObjetoBase* w = nuevoMuro(en, en.dameNombre() + t.sufijo, t.tipo);
     if (!w) return nullptr;
-    if (Muro* m = comoMuro(w)) m->copiarDatosMuro(g);
+    if (Muro* m = U::comoMuro(w)) m->copiarDatosMuro(g);
     w->ponTexto("Origen", U::textoLado(lado));
     w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
     return w;
@@ -121,17 +104,17 @@ void particionesCorte(Espacio& r, const std::string& nombreS, const std::string&
         p->ponTexto("Origen", U::textoLado(i));
         p->ponTexto("Vecino", vecino);
         if (!construccion.empty()) p->ponTexto(kConstruccion, construccion);
-        calcular(p);
+        U::calcular(p);
     }
 }
 
 void religarVecinos(Espacio& s, Espacio& nuevo) {
     Planta* planta = U::plantaDe(s);
-    for (const std::string& nx : nombresHijos(planta)) {
-        auto* x = dynamic_cast<Espacio*>(hijoDe(planta, nx));
+    for (const std::string& nx : U::nombresHijos(planta)) {
+        auto* x = dynamic_cast<Espacio*>(U::hijoDe(planta, nx));
         if (!x || x == &s || x == &nuevo) continue;
         for (int i = 0; i < x->dameNumeroHijos(); ++i) {
-            Muro* z = comoMuro(x->dameHijo(i));
+            Muro* z = U::comoMuro(x->dameHijo(i));
             if (!z || z->dameTipo() != 5 || U::texto(z, "Origen").find('V') == std::string::npos ||
                 U::texto(z, "Vecino") != s.dameNombre() || z->dameNumeroVertices() < 2)
                 continue;
@@ -152,11 +135,11 @@ void suelosYTechos(Espacio& s, Espacio& nuevo) {
     nuevo.regenerarSuelos(abajo);
     Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
     if (!arriba) return;
-    for (const std::string& ny : nombresHijos(arriba)) {
-        auto* y = dynamic_cast<Espacio*>(hijoDe(arriba, ny));
+    for (const std::string& ny : U::nombresHijos(arriba)) {
+        auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
         if (!y) continue;
-        for (const std::string& nh : nombresHijos(y)) {
-            ObjetoBase* h = hijoDe(y, nh);
+        for (const std::string& nh : U::nombresHijos(y)) {
+            ObjetoBase* h = U::hijoDe(y, nh);
             if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
         }
         y->regenerarSuelos(planta->dameNombre());
@@ -178,45 +161,74 @@ void escribirPoligono(Poligono* p, const MarcoEspacio& marco, const std::vector<
 
 }  // namespace
 
-Espacio* Espacio::dividir(PoliLinea& linea) {
-    Planta* planta = U::plantaDe(*this);
-    Poligono* pol = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
-    const int n = linea.dameNumeroPuntos();
-    if (!planta || !pol || n < 2) {
-        rechazar();
-        return nullptr;
-    }
-    calcularPosicion();
-    const int m = pol->dameNumeroVertices();
+// A cut line being applied: the line in the building's frame, the outline it cuts, where
+// its ends fall, and the new space's outline.
+struct Espacio::Corte {
+    Planta* planta = nullptr;
+    Poligono* pol = nullptr;       // the space's outline
+    int n = 0, m = 0;              // points of the line, vertices of the outline
     MarcoEspacio marcoS;
-    if (m < 3 || contorno_.dameNumeroPuntos() != m || !marcoS.desdeEspacio(*this)) {
+    std::vector<P2> L;             // the line, in the building's frame
+    int k1 = -1, k2 = -1;          // vertex or edge of each end
+    bool e1 = false, e2 = false;   // whether that end falls inside an edge
+    std::string nombreS, nombreN;
+    Poligono* polN = nullptr;      // the new space's outline
+    MarcoEspacio marcoN;
+
+    bool mismoLado() const { return k1 == k2 && e1 && e2; }
+};
+
+Espacio* Espacio::dividir(PoliLinea& linea) {
+    Corte c;
+    if (!situarCorte(linea, c)) {
         rechazar();
         return nullptr;
     }
-    const float radio = U::radioSeleccion();
-    std::vector<P2> L(n);   // the line, in the building's frame
-    for (int i = 0; i < n; ++i) L[i] = {linea.damePunto(i)[0], linea.damePunto(i)[1]};
+    // Neighbours receive the ends that fall inside an edge.
+    if (c.e1) insertarVerticeEnVecinos(c.L[0].x, c.L[0].y);
+    if (c.e2) insertarVerticeEnVecinos(c.L[c.n - 1].x, c.L[c.n - 1].y);
+    Espacio* nuevo = crearEspacioCorte(c);
+    if (!nuevo) return nullptr;
+    if (c.mismoLado()) dividirMismoLado(c, *nuevo);
+    else dividirGeneral(c, *nuevo);
+    return nuevo;
+}
 
-    // 1. A freely placed end must lie on an edge of the outline.
-    if (linea.dameTipoInicio() <= 0 || linea.dameTipoFin() <= 0) {
-        float px, py;
-        marcoS.aPropio(L[n - 1].x, L[n - 1].y, px, py);
-        int j = -1;
-        if (pol->clasificarPunto(px, py, j) != 3 || j < 0) {
-            rechazar();
-            return nullptr;
-        }
-        const int jw = j >= m - 1 ? 0 : j + 1;
-        float qx, qy;
-        if (linea.interseccionUltimoTramo(contorno_.dameX(j), contorno_.dameY(j), contorno_.dameX(jw),
-                                          contorno_.dameY(jw), qx, qy) &&
-            std::hypot(qx - L[n - 1].x, qy - L[n - 1].y) < radio) {
-            linea.ponTipoFin(2);
-            linea.ponEnConstruccion(false);
-        }
+bool Espacio::situarCorte(PoliLinea& linea, Corte& c) {
+    c.planta = U::plantaDe(*this);
+    c.pol = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
+    c.n = linea.dameNumeroPuntos();
+    if (!c.planta || !c.pol || c.n < 2) return false;
+    calcularPosicion();
+    c.m = c.pol->dameNumeroVertices();
+    if (c.m < 3 || contorno_.dameNumeroPuntos() != c.m || !c.marcoS.desdeEspacio(*this)) return false;
+    c.L.resize(c.n);
+    for (int i = 0; i < c.n; ++i) c.L[i] = {linea.damePunto(i)[0], linea.damePunto(i)[1]};
+    return finalLibreEnContorno(linea, c) && extremosEnContorno(c) && muescaAdmisible(c);
+}
+
+// A freely placed end must lie on an edge of the outline.
+bool Espacio::finalLibreEnContorno(PoliLinea& linea, Corte& c) {
+    if (linea.dameTipoInicio() > 0 && linea.dameTipoFin() > 0) return true;
+    const P2& fin = c.L[c.n - 1];
+    float px, py;
+    c.marcoS.aPropio(fin.x, fin.y, px, py);
+    int j = -1;
+    if (c.pol->clasificarPunto(px, py, j) != 3 || j < 0) return false;
+    const int jw = j >= c.m - 1 ? 0 : j + 1;
+    float qx, qy;
+    if (linea.interseccionUltimoTramo(contorno_.dameX(j), contorno_.dameY(j), contorno_.dameX(jw),
+                                      contorno_.dameY(jw), qx, qy) &&
+        std::hypot(qx - fin.x, qy - fin.y) < U::radioSeleccion()) {
+        linea.ponTipoFin(2);
+        linea.ponEnConstruccion(false);
     }
+    return true;
+}
 
-    // 2. Both ends on the contour.
+// Both ends on the contour, not both on one vertex: that would leave an outline through
+// that vertex twice.
+bool Espacio::extremosEnContorno(Corte& c) {
     auto localizar = [&](const P2& p, int& k, bool& e) {
         int indice = -1;
         if (contorno_.buscarVerticeCercano(p.x, p.y, indice) && indice >= 0) {
@@ -230,231 +242,238 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
         e = true;
         return true;
     };
-    int k1 = -1, k2 = -1;
-    bool e1 = false, e2 = false;
-    if (!localizar(L[0], k1, e1) || !localizar(L[n - 1], k2, e2)) {
-        rechazar();
-        return nullptr;
-    }
-    // Both ends on one vertex would leave an outline through that vertex twice.
-    if (k1 == k2 && !e1 && !e2) {
-        rechazar();
-        return nullptr;
-    }
+    if (!localizar(c.L[0], c.k1, c.e1) || !localizar(c.L[c.n - 1], c.k2, c.e2)) return false;
+    return !(c.k1 == c.k2 && !c.e1 && !c.e2);
+}
 
-    // A notch whose points the outline would refuse (nearer than 0.2 m to a vertex)
-    // would leave the walls numbered for points that are not there.
-    if (k1 == k2 && e1 && e2) {
-        for (const P2& q : L) {
-            float x, y;
-            marcoS.aPropio(q.x, q.y, x, y);
-            for (int i = 0; i < m; ++i)
-                if (std::hypot(pol->dameX(i) - x, pol->dameY(i) - y) < 0.2f) {
-                    rechazar();
-                    return nullptr;
-                }
-        }
+// A notch whose points the outline would refuse (nearer than 0.2 m to a vertex) would
+// leave the walls numbered for points that are not there.
+bool Espacio::muescaAdmisible(const Corte& c) {
+    if (!c.mismoLado()) return true;
+    for (const P2& q : c.L) {
+        float x, y;
+        c.marcoS.aPropio(q.x, q.y, x, y);
+        for (int i = 0; i < c.m; ++i)
+            if (std::hypot(c.pol->dameX(i) - x, c.pol->dameY(i) - y) < 0.2f) return false;
     }
+    return true;
+}
 
-    // 3. Neighbours receive the ends that fall inside an edge.
-    if (e1) insertarVerticeEnVecinos(L[0].x, L[0].y);
-    if (e2) insertarVerticeEnVecinos(L[n - 1].x, L[n - 1].y);
-
-    // 4. The new space.
-    const std::string nombreN = planta->crearHijoNombreUnico(planta->dameNombre() + "_E", 2);
-    auto* nuevo = dynamic_cast<Espacio*>(nombreN.empty() ? nullptr : hijoDe(planta, nombreN));
+// The new space, with its outline in its own frame.
+Espacio* Espacio::crearEspacioCorte(Corte& c) {
+    c.nombreN = c.planta->crearHijoNombreUnico(c.planta->dameNombre() + "_E", 2);
+    auto* nuevo = dynamic_cast<Espacio*>(c.nombreN.empty() ? nullptr : U::hijoDe(c.planta, c.nombreN));
     if (!nuevo) return nullptr;
-    nuevo->ponTexto("Altura", U::texto(planta, "AlturaEspacios"));
-
-    // 5. Its outline, in its own frame.
-    const std::string nombrePolN = dameBdPoligonos()->crearHijoNombreUnico(nombreN + "_Pol", 9);
+    nuevo->ponTexto("Altura", U::texto(c.planta, "AlturaEspacios"));
+    const std::string nombrePolN = dameBdPoligonos()->crearHijoNombreUnico(c.nombreN + "_Pol", 9);
     nuevo->ponTexto("Poligono", nombrePolN);
-    Poligono* polN = dameBdPoligonos()->buscarPoligono(nombrePolN);
-    MarcoEspacio marcoN;
-    marcoN.sondear(*nuevo);
-    const std::string nombreS = nombre;
+    c.polN = dameBdPoligonos()->buscarPoligono(nombrePolN);
+    c.marcoN.sondear(*nuevo);
+    c.nombreS = nombre;
+    return nuevo;
+}
 
-    if (k1 == k2 && e1 && e2) {
-        // 6. Same-edge split.
-        const int k = k1;
-        const float d1 = std::hypot(L[0].x - contorno_.dameX(k), L[0].y - contorno_.dameY(k));
-        const float d2 = std::hypot(L[n - 1].x - contorno_.dameX(k), L[n - 1].y - contorno_.dameY(k));
-        std::vector<P2> paraN(n), paraS(n);
-        for (int i = 0; i < n; ++i) {
-            paraN[i] = d1 >= d2 ? L[i] : L[n - 1 - i];
-            paraS[i] = d1 >= d2 ? L[n - 1 - i] : L[i];
-        }
-        escribirPoligono(polN, marcoN, paraN);
-        for (int i = 0; i < n; ++i) {
-            float x, y;
-            marcoS.aPropio(paraS[i].x, paraS[i].y, x, y);
-            pol->insertarVertice(x, y, k + i);
-        }
-        calcularPosicion();
-        nuevo->calcularPosicion();
-
-        // Surfaces (same edge).
-        const ListaTextos lista = nombresHijos(this);
-        if (lista.empty()) return nuevo;
-        for (const std::string& ng : lista) {
-            ObjetoBase* g = hijoDe(this, ng);
-            if (!g || !U::esVertical(g)) continue;
-            const int j = U::numeroLado(U::texto(g, "Origen"));
-            if (j > k + 1) {
-                g->ponTexto("Origen", U::textoLado(j + n));
-                calcular(g);
-            }
-        }
-        particionesCorte(*nuevo, nombreS, nombreS, n);
-        for (const std::string& ng : lista) {
-            ObjetoBase* g = hijoDe(this, ng);
-            if (!g || !U::esVertical(g) || U::numeroLado(U::texto(g, "Origen")) != k + 1) continue;
-            calcular(g);
-            nuevo->ponEntero("Contorno", n - 1);
-            ponEntero("Contorno", k + n);
-            const TipoNuevo t = tipoNuevo(g->dameTipo());
-            if (!t.palabra) continue;
-            calcular(crearSuperficie(t.palabra, t.tipo));
-            calcular(nuevo->crearSuperficie(t.palabra, t.tipo));
-        }
-        religarVecinos(*this, *nuevo);
-        calcularPosicion();
-        nuevo->calcularPosicion();
-        for (const std::string& ng : nombresHijos(this)) {
-            ObjetoBase* g = hijoDe(this, ng);
-            if (g && g->dameTipo() != 6 && U::texto(g, "Origen") == "SUELO") U::quitar(*this, g);
-        }
-        suelosYTechos(*this, *nuevo);
-        return nuevo;
+// Both ends inside one edge: the line becomes a notch of this space and the new space's
+// outline; the walls after the edge are renumbered.
+void Espacio::dividirMismoLado(Corte& c, Espacio& nuevo) {
+    const int k = c.k1, n = c.n;
+    const std::vector<P2>& L = c.L;
+    const float d1 = std::hypot(L[0].x - contorno_.dameX(k), L[0].y - contorno_.dameY(k));
+    const float d2 = std::hypot(L[n - 1].x - contorno_.dameX(k), L[n - 1].y - contorno_.dameY(k));
+    std::vector<P2> paraN(n), paraS(n);
+    for (int i = 0; i < n; ++i) {
+        paraN[i] = d1 >= d2 ? L[i] : L[n - 1 - i];
+        paraS[i] = d1 >= d2 ? L[n - 1 - i] : L[i];
     }
+    escribirPoligono(c.polN, c.marcoN, paraN);
+    for (int i = 0; i < n; ++i) {
+        float x, y;
+        c.marcoS.aPropio(paraS[i].x, paraS[i].y, x, y);
+        c.pol->insertarVertice(x, y, k + i);
+    }
+    calcularPosicion();
+    nuevo.calcularPosicion();
+    const ListaTextos lista = U::nombresHijos(this);
+    if (!lista.empty()) superficiesMismoLado(c, nuevo, lista);
+}
 
-    // 7. General split: ends in cutting order.
+void Espacio::superficiesMismoLado(Corte& c, Espacio& nuevo, const ListaTextos& lista) {
+    const int k = c.k1, n = c.n;
+    for (const std::string& ng : lista) {
+        ObjetoBase* g = U::hijoDe(this, ng);
+        if (!g || !U::esVertical(g)) continue;
+        const int j = U::numeroLado(U::texto(g, "Origen"));
+        if (j > k + 1) {
+            g->ponTexto("Origen", U::textoLado(j + n));
+            U::calcular(g);
+        }
+    }
+    particionesCorte(nuevo, c.nombreS, c.nombreS, n);
+    for (const std::string& ng : lista) {
+        ObjetoBase* g = U::hijoDe(this, ng);
+        if (!g || !U::esVertical(g) || U::numeroLado(U::texto(g, "Origen")) != k + 1) continue;
+        U::calcular(g);
+        nuevo.ponEntero("Contorno", n - 1);
+        ponEntero("Contorno", k + n);
+        const TipoNuevo t = tipoNuevo(g->dameTipo());
+        if (!t.palabra) continue;
+        U::calcular(crearSuperficie(t.palabra, t.tipo));
+        U::calcular(nuevo.crearSuperficie(t.palabra, t.tipo));
+    }
+    religarVecinos(*this, nuevo);
+    calcularPosicion();
+    nuevo.calcularPosicion();
+    for (const std::string& ng : U::nombresHijos(this)) {
+        ObjetoBase* g = U::hijoDe(this, ng);
+        if (g && g->dameTipo() != 6 && U::texto(g, "Origen") == "SUELO") U::quitar(*this, g);
+    }
+    suelosYTechos(*this, nuevo);
+}
+
+// Ends on different edges or vertices: the outline is cut in two along the line.
+void Espacio::dividirGeneral(Corte& c, Espacio& nuevo) {
+    const Reparto r = repartirContornos(c);
+    nuevo.calcularPosicion();
+    religarVecinos(*this, nuevo);
+    const ListaTextos lista = U::nombresHijos(this);
+    if (!lista.empty()) {
+        for (const std::string& ng : lista)
+            if (ObjetoBase* g = U::hijoDe(this, ng)) repartirSuperficie(c, r, nuevo, g);
+        particionesCorte(*this, c.nombreS, c.nombreN, c.n);
+        calcularPosicion();
+        nuevo.calcularPosicion();
+        suelosYTechos(*this, nuevo);
+    }
+    calcularPosicion();
+    nuevo.calcularPosicion();
+}
+
+// The outlines of both pieces: this space from A along the line to B and on round to A,
+// the new one from B back along the line to A and on to B (A, B: the ends in cutting order).
+Espacio::Reparto Espacio::repartirContornos(Corte& c) {
+    const int n = c.n, m = c.m;
+    const std::vector<P2>& L = c.L;
     bool directo;
-    if (k1 < k2) directo = true;
-    else if (k1 > k2) directo = false;
-    else directo = !e1;   // k1 = k2: the end on the vertex comes first
+    if (c.k1 < c.k2) directo = true;
+    else if (c.k1 > c.k2) directo = false;
+    else directo = !c.e1;   // k1 = k2: the end on the vertex comes first
     const P2 A = directo ? L[0] : L[n - 1];
     const P2 B = directo ? L[n - 1] : L[0];
-    const bool eA = directo ? e1 : e2, eB = directo ? e2 : e1;
-    const int kA = directo ? k1 : k2, kB = directo ? k2 : k1;
+    Reparto r;
+    r.eA = directo ? c.e1 : c.e2;
+    r.eB = directo ? c.e2 : c.e1;
+    const int kA = directo ? c.k1 : c.k2, kB = directo ? c.k2 : c.k1;
     std::vector<P2> Q;   // intermediate points from A to B
     for (int i = 1; i <= n - 2; ++i) Q.push_back(directo ? L[i] : L[n - 1 - i]);
 
     // Extended contour, in both frames: the outline's own vertices stay exact.
     std::vector<P2> Dp, Da;
     for (int i = 0; i < m; ++i) {
-        Dp.push_back({pol->dameX(i), pol->dameY(i)});
+        Dp.push_back({c.pol->dameX(i), c.pol->dameY(i)});
         Da.push_back({contorno_.dameX(i), contorno_.dameY(i)});
         auto anadir = [&](const P2& abs) {
             float x, y;
-            marcoS.aPropio(abs.x, abs.y, x, y);
+            c.marcoS.aPropio(abs.x, abs.y, x, y);
             Dp.push_back({x, y});
             Da.push_back(abs);
         };
-        if (eA && i == kA) anadir(A);
-        if (eB && i == kB) anadir(B);
+        if (r.eA && i == kA) anadir(A);
+        if (r.eB && i == kB) anadir(B);
     }
-    const int C = static_cast<int>(Dp.size());
-    const int ia = eA ? kA + 1 : kA;
-    const int ib = eB ? kB + (eA ? 1 : 0) + 1 : kB + (eA ? 1 : 0);
+    r.C = static_cast<int>(Dp.size());
+    r.ia = r.eA ? kA + 1 : kA;
+    r.ib = r.eB ? kB + (r.eA ? 1 : 0) + 1 : kB + (r.eA ? 1 : 0);
 
-    // S: A, the line, B, and on to A.
     std::vector<P2> paraS;
-    paraS.push_back(Dp[ia]);
+    paraS.push_back(Dp[r.ia]);
     for (const P2& q : Q) {
         float x, y;
-        marcoS.aPropio(q.x, q.y, x, y);
+        c.marcoS.aPropio(q.x, q.y, x, y);
         paraS.push_back({x, y});
     }
-    for (int i = ib; i < C; ++i) paraS.push_back(Dp[i]);
-    for (int i = 0; i < ia; ++i) paraS.push_back(Dp[i]);
-    pol->ponEntero("nVertices", static_cast<int>(paraS.size()));
+    for (int i = r.ib; i < r.C; ++i) paraS.push_back(Dp[i]);
+    for (int i = 0; i < r.ia; ++i) paraS.push_back(Dp[i]);
+    c.pol->ponEntero("nVertices", static_cast<int>(paraS.size()));
     for (int i = 0; i < static_cast<int>(paraS.size()); ++i) {
-        pol->ponVertice("X", i, paraS[i].x);
-        pol->ponVertice("Y", i, paraS[i].y);
+        c.pol->ponVertice("X", i, paraS[i].x);
+        c.pol->ponVertice("Y", i, paraS[i].y);
     }
-    // N: B, the line backwards, A, and on to B.
     std::vector<P2> paraN;
-    paraN.push_back(Da[ib]);
+    paraN.push_back(Da[r.ib]);
     for (int i = static_cast<int>(Q.size()) - 1; i >= 0; --i) paraN.push_back(Q[i]);
-    for (int i = ia; i < ib; ++i) paraN.push_back(Da[i]);
-    escribirPoligono(polN, marcoN, paraN);
-    nuevo->calcularPosicion();
+    for (int i = r.ia; i < r.ib; ++i) paraN.push_back(Da[i]);
+    escribirPoligono(c.polN, c.marcoN, paraN);
+    return r;
+}
 
-    // Surfaces (general).
-    religarVecinos(*this, *nuevo);
-    const ListaTextos lista = nombresHijos(this);
-    if (!lista.empty()) {
-        for (const std::string& ng : lista) {
-            ObjetoBase* g = hijoDe(this, ng);
-            if (!g) continue;
-            if (!U::esVertical(g)) {
-                U::quitar(*this, g);
-                continue;
-            }
-            const int I = U::numeroLado(U::texto(g, "Origen"));
-            if (I < 0) {
-                if (U::texto(g, "Origen") == "Ninguno")
-                    damePuertoUI().mostrar("El Espacio que va a dividir contiene cerramientos especiales que no se "
-                                           "dividir\xE1n.\n Compruebe que pertenecen al espacio adecuado",
-                                           "Informaci\xF3n", PuertoUI::Icono::informacion);
-                continue;
-            }
-            const int iA = eA ? 1 : 0, iB = eB ? 1 : 0;
-            if (I <= ia) {
-                g->ponTexto("Origen", U::textoLado(I + C + n - ib - 1));
-                calcular(g);
-                if (I == ia && eA) {
-                    // Split at A: the piece from A on goes to N.
-                    ObjetoBase* w = trozoPartido(*nuevo, g, n);
-                    calcular(g);
-                    const float lg = U::longitudPlanta(g);
-                    if (w) {
-                        calcular(w);
-                        pasarVentanas(g, w, lg);
-                    }
-                }
-            } else if (I >= ib + 1 - iA) {
-                g->ponTexto("Origen", U::textoLado(I + iA + iB + n - ib - 1));
-                calcular(g);
-            } else {
-                // Moves to N.
-                const TipoNuevo t = tipoNuevo(g->dameTipo());
-                ObjetoBase* w = nuevoMuro(*nuevo, nombreN + t.sufijo, t.tipo);
-                float lw = 0;
-                if (w) {
-                    w->copiar(g);
-                    w->ponTexto("Origen", U::textoLado(I + iA + n - ia - 1));
-                    w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
-                    calcular(w);
-                    lw = U::longitudPlanta(w);
-                    for (const std::string& nv : nombresHijos(w)) {
-                        ObjetoBase* v = hijoDe(w, nv);
-                        if (!v || v->dameTipo() != 4) continue;
-                        if (U::real(v, "X") > lw) quitarVentana(w, v);
-                        else calcularVentana(v);
-                    }
-                }
-                if (I == ib - iA && eB) {
-                    // Split at B: the piece from B on goes back to S.
-                    ObjetoBase* w2 = trozoPartido(*this, g, n);
-                    if (w2) {
-                        calcular(w2);
-                        pasarVentanas(g, w2, lw);
-                    }
-                }
-                for (const std::string& nv : nombresHijos(g))
-                    if (ObjetoBase* v = hijoDe(g, nv)) quitarVentana(g, v);
-                g->borrarActor3D();
-                eliminarHijo(g);
+// One surface after a general cut: floors and ceilings go (they are made again), walls
+// before A and after B are renumbered, walls between them move to the new space; walls
+// cut at A or B are split.
+void Espacio::repartirSuperficie(const Corte& c, const Reparto& r, Espacio& nuevo, ObjetoBase* g) {
+    const int n = c.n;
+    if (!U::esVertical(g)) {
+        U::quitar(*this, g);
+        return;
+    }
+    const int I = U::numeroLado(U::texto(g, "Origen"));
+    if (I < 0) {
+        if (U::texto(g, "Origen") == "Ninguno")
+            damePuertoUI().mostrar("El Espacio que va a dividir contiene cerramientos especiales que no se "
+                                   "dividir\xE1n.\n Compruebe que pertenecen al espacio adecuado",
+                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return;
+    }
+    const int iA = r.eA ? 1 : 0, iB = r.eB ? 1 : 0;
+    if (I <= r.ia) {
+        g->ponTexto("Origen", U::textoLado(I + r.C + n - r.ib - 1));
+        U::calcular(g);
+        if (I == r.ia && r.eA) {
+            // Split at A: the piece from A on goes to N.
+            ObjetoBase* w = trozoPartido(nuevo, g, n);
+            U::calcular(g);
+            const float lg = U::longitudPlanta(g);
+            if (w) {
+                U::calcular(w);
+                pasarVentanas(g, w, lg);
             }
         }
-        particionesCorte(*this, nombreS, nombreN, n);
-        calcularPosicion();
-        nuevo->calcularPosicion();
-        suelosYTechos(*this, *nuevo);
+    } else if (I >= r.ib + 1 - iA) {
+        g->ponTexto("Origen", U::textoLado(I + iA + iB + n - r.ib - 1));
+        U::calcular(g);
+    } else {
+        pasarAlNuevo(c, r, nuevo, g, I);
     }
-    calcularPosicion();
-    nuevo->calcularPosicion();
-    return nuevo;
+}
+
+// A wall between A and B moves to the new space; cut at B, its piece from B on stays.
+void Espacio::pasarAlNuevo(const Corte& c, const Reparto& r, Espacio& nuevo, ObjetoBase* g, int I) {
+    const int n = c.n, iA = r.eA ? 1 : 0;
+    const TipoNuevo t = tipoNuevo(g->dameTipo());
+    ObjetoBase* w = nuevoMuro(nuevo, c.nombreN + t.sufijo, t.tipo);
+    float lw = 0;
+    if (w) {
+        w->copiar(g);
+        w->ponTexto("Origen", U::textoLado(I + iA + n - r.ia - 1));
+        w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
+        U::calcular(w);
+        lw = U::longitudPlanta(w);
+        for (const std::string& nv : U::nombresHijos(w)) {
+            ObjetoBase* v = U::hijoDe(w, nv);
+            if (!v || v->dameTipo() != 4) continue;
+            if (U::real(v, "X") > lw) quitarVentana(w, v);
+            else calcularVentana(v);
+        }
+    }
+    if (I == r.ib - iA && r.eB) {
+        // Split at B: the piece from B on goes back to S.
+        ObjetoBase* w2 = trozoPartido(*this, g, n);
+        if (w2) {
+            U::calcular(w2);
+            pasarVentanas(g, w2, lw);
+        }
+    }
+    for (const std::string& nv : U::nombresHijos(g))
+        if (ObjetoBase* v = U::hijoDe(g, nv)) quitarVentana(g, v);
+    g->borrarActor3D();
+    eliminarHijo(g);
 }

@@ -34,11 +34,6 @@ std::unique_ptr<Poligono> poligonoAbsoluto(const Coordenadas& c) {
     return p;
 }
 
-Muro* comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
-void calcular(ObjetoBase* o) {
-    if (Muro* m = comoMuro(o)) m->calcularCoordenadas();
-}
-
 int claseVertical(Espacio& e) {
     Planta* p = U::plantaDe(e);
     const float z = (p ? p->dameZ() : 0.0f) + U::real(&e, "Z");
@@ -61,7 +56,7 @@ ObjetoBase* murosDelLado(Espacio& e, int clase) {
     }
     ObjetoBase* terreno = e.crearSuperficie("ContactoTerreno", 6);
     if (terreno) terreno->ponTexto("Altura", U::fijo2(-z));
-    calcular(terreno);
+    U::calcular(terreno);
     return exterior;
 }
 
@@ -114,9 +109,9 @@ void ajustarParte(Espacio& e, ObjetoBase* parte, float areaEspacio, double toler
         if (parcialConOrigen) {
             parte->ponTexto("Origen", origen);
             parte->ponTexto(kInclinacion, "0");
-            if (Muro* m = comoMuro(parte)) m->ponEstado("colorInclinaci\xF3n", clGreen);
+            if (Muro* m = U::comoMuro(parte)) m->ponEstado("colorInclinaci\xF3n", clGreen);
         }
-        calcular(parte);
+        U::calcular(parte);
         return;
     }
     // The part is the whole floor or ceiling: it stands on the space's outline.
@@ -124,17 +119,17 @@ void ajustarParte(Espacio& e, ObjetoBase* parte, float areaEspacio, double toler
     if (Poligono* p = dameBdPoligonos()->buscarPoligono(pol)) dameBdPoligonos()->eliminarHijo(p);
     parte->ponTexto("Poligono", "Ninguno");
     for (const char* c : {"X", "Y", "Z", "Inclinaci\xF3n", "Azimuth"}) parte->ponTexto(c, "0");
-    if (Muro* m = comoMuro(parte))
+    if (Muro* m = U::comoMuro(parte))
         for (const char* c : {"colorX", "colorY", "colorZ", "colorInclinaci\xF3n", "colorAzimuth", "colorPol\xEDgono"})
             m->ponEstado(c, clGreen);
     parte->ponTexto("Origen", origen);
-    calcular(parte);
+    U::calcular(parte);
 }
 
 ObjetoBase* crearParte(Espacio& e, int tipo, const std::string& sufijo, const std::string& construccion,
                        const AreaBooleana::Contorno& contorno, bool invertir, float z) {
     const std::string n = e.crearHijoNombreUnico(e.dameNombre() + sufijo, static_cast<unsigned char>(tipo));
-    Muro* m = comoMuro(n.empty() ? nullptr : e.buscarPorNombre(n));
+    Muro* m = U::comoMuro(n.empty() ? nullptr : e.buscarPorNombre(n));
     if (!m) return nullptr;
     m->ponTexto(kConstruccion, construccion);
     m->ponGenerador(U::plantaDe(e), e.dameNombre());
@@ -174,10 +169,10 @@ void Espacio::generarMurosYParticiones(bool particiones) {
     for (int i = 0; i < ns; ++i) {
         if (enContorno(r, i)) {
             ladoActual_ = i;
-            calcular(murosDelLado(*this, clase));
+            U::calcular(murosDelLado(*this, clase));
         } else if (particiones) {
             ladoActual_ = i;
-            calcular(crearSuperficie("ParedInterior", 5));
+            U::calcular(crearSuperficie("ParedInterior", 5));
         }
     }
 }
@@ -187,7 +182,7 @@ void Espacio::emparejarParticionesVerticales(const ListaTextos& vecinos) {
     ListaTextos nombres;
     listarNombres(nombres);
     for (const std::string& nw : nombres) {
-        Muro* w = comoMuro(buscarPorNombre(nw));
+        Muro* w = U::comoMuro(buscarPorNombre(nw));
         if (!w || w->damePadre() != this || w->dameTipo() != 5) continue;
         Estado estado = 0;
         w->dameEstado(kInclinacion, estado);
@@ -235,7 +230,7 @@ void Espacio::emparejarParticionesVerticales(const ListaTextos& vecinos) {
         eliminarHijo(w);
         const int guardado = ladoActual_;
         ladoActual_ = n - 1;
-        calcular(murosDelLado(*this, claseVertical(*this)));
+        U::calcular(murosDelLado(*this, claseVertical(*this)));
         ladoActual_ = guardado;
     }
 }
@@ -248,7 +243,7 @@ void Espacio::regenerarSuelos(const std::string& plantaInferior) {
         ObjetoBase* suelo = dameSuelo();
         if (suelo && suelo->dameTipo() == (exterior ? 3 : 6)) return;
         if (suelo) U::quitar(*this, suelo);
-        calcular(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6));
+        U::calcular(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6));
         return;
     }
     const AreaBooleana* propia = areaDe(*this);
@@ -321,7 +316,7 @@ void Espacio::regenerarTechos(const std::string& plantaSuperior) {
     ListaTextos nombres;
     listarNombres(nombres);
     for (const std::string& n : nombres) {
-        Muro* m = comoMuro(buscarPorNombre(n));
+        Muro* m = U::comoMuro(buscarPorNombre(n));
         if (m && m->damePadre() == this && m->dameTipo() == 3 && m->estaEnTecho()) U::quitar(*this, m);
     }
     const float z = (contorno_.dameNumeroPuntos() > 0 ? contorno_.dameZ(0) : 0.0f) + altura_;
@@ -358,14 +353,14 @@ void Espacio::renumerarMuros(int k) {
         ObjetoBase* h = buscarPorNombre(n);
         if (!h || h->damePadre() != this) continue;
         if (h->dameTipo() == 5 || h->dameTipo() == 6) {
-            calcular(h);
+            U::calcular(h);
         } else if (h->dameTipo() == 3 && U::texto(h, "Origen") != "TECHO") {
             const int d = U::numeroFinal(U::texto(h, "Origen"));
             if (d > k + 1) {
                 h->ponNombre("_PE" + nombre + std::to_string(d - 1));
                 h->ponTexto("Origen", U::textoLado(d - 1));
             }
-            calcular(h);
+            U::calcular(h);
         }
     }
 }

@@ -21,20 +21,6 @@ using U = UtilSuperficies;
 const std::string kConstruccion = "Construcci\xF3n";
 const std::string kPregunta = "No se pueden unir los espacios. \xBF" "Desea unirlos de virtualmente?";
 
-Muro* comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
-
-ObjetoBase* hijoDe(ObjetoBase* padre, const std::string& n) {
-    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-        if (padre->dameHijo(i)->dameNombre() == n) return padre->dameHijo(i);
-    return nullptr;
-}
-
-ListaTextos nombresHijos(ObjetoBase* o) {
-    ListaTextos l;
-    for (int i = 0; i < o->dameNumeroHijos(); ++i) l.push_back(o->dameHijo(i)->dameNombre());
-    return l;
-}
-
 ResultadoUnion preguntar(const std::string& texto) {
     return damePuertoUI().preguntar(texto, "Informaci\xF3n") ? ResultadoUnion::unirVirtualmente
                                                               : ResultadoUnion::rechazada;
@@ -87,8 +73,103 @@ void rehacerEnBase(Espacio& base, ObjetoBase* s) { UnionEspacios::copiarEnBase(b
 
 bool esHorizontal(ObjetoBase* s) {
     const std::string o = U::texto(s, "Origen");
-    Muro* m = comoMuro(s);
+    Muro* m = U::comoMuro(s);
     return o == "TECHO" || o == "SUELO" || (m && (m->estaEnSuelo() || m->estaEnTecho()));
+}
+
+// The shared run of both contours: from vertex eA back to fA of the base, from sB to lB
+// of the other; the other's walls follow the base's `o` edges in the merged contour.
+struct Tramo {
+    int nA = 0, nB = 0;
+    int eA = 0, fA = 0, sB = 0, lB = 0;
+    int o = 0;
+};
+
+// The base's surfaces: floors, ceilings, walls on the shared run and partitions toward the
+// other space go; walls without an edge are made again by their vertices; the rest follow
+// their edges in the merged contour.
+void superficiesBase(Espacio& base, const std::string& nombreB, const Tramo& t) {
+    for (const std::string& ns : U::nombresHijos(&base)) {
+        ObjetoBase* s = U::hijoDe(&base, ns);
+        if (!s) continue;
+        const std::string origen = U::texto(s, "Origen");
+        const bool haciaB = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB;
+        if (esHorizontal(s)) {
+            U::quitar(base, s);
+        } else if (origen == "Ninguno") {
+            if (!haciaB) rehacerEnBase(base, s);
+            U::quitar(base, s);
+        } else if (haciaB) {
+            U::quitar(base, s);
+        } else {
+            const int k = U::numeroLado(origen);
+            if (k < 1) continue;
+            const int j = k - 1;
+            if (enTramo(j, t.eA, t.fA)) {
+                U::quitar(base, s);
+            } else {
+                s->ponTexto("Origen", U::textoLado(((j - t.fA) % t.nA + t.nA) % t.nA + 1));
+                if (Muro* m = U::comoMuro(s)) m->actualizarGeometria();
+            }
+        }
+    }
+}
+
+// The other space's surfaces, carried into the base as they follow its edges.
+void superficiesOtro(Espacio& base, Espacio& otro, const Tramo& t) {
+    for (const std::string& ns : U::nombresHijos(&otro)) {
+        ObjetoBase* s = U::hijoDe(&otro, ns);
+        if (!s) continue;
+        const std::string origen = U::texto(s, "Origen");
+        const bool haciaA = s->dameTipo() == 5 && U::texto(s, "Vecino") == base.dameNombre();
+        if (esHorizontal(s) || haciaA) {
+            U::quitar(otro, s);
+            continue;
+        }
+        if (origen == "Ninguno") {
+            // Every kind is carried, so nothing ends with the deleted space.
+            rehacerEnBase(base, s);
+            U::quitar(otro, s);
+            continue;
+        }
+        const int k = U::numeroLado(origen);
+        if (k < 1) {
+            // No edge to follow: it keeps its place by its own vertices.
+            rehacerEnBase(base, s);
+            U::quitar(otro, s);
+            continue;
+        }
+        const int j = k - 1;
+        if (enTramo(j, t.sB, t.lB)) {
+            U::quitar(otro, s);
+            continue;
+        }
+        const int tipo = s->dameTipo();
+        const std::string prefijo = base.dameNombre() + (tipo == 5 ? "_PI" : "_PE");
+        const std::string n = base.crearHijoNombreUnico(prefijo, static_cast<unsigned char>(tipo));
+        ObjetoBase* nueva = n.empty() ? nullptr : U::hijoDe(&base, n);
+        if (nueva) {
+            nueva->copiar(s);
+            nueva->ponTexto("Origen", U::textoLado(t.o + ((j - t.lB) % t.nB + t.nB) % t.nB));
+            if (Muro* m = U::comoMuro(nueva)) m->actualizarGeometria();
+        }
+        U::quitar(otro, s);
+    }
+}
+
+// Partitions that faced the other space face the base.
+void religarParticiones(Espacio& base, const std::string& nombreB) {
+    ObjetoBase* edificio = U::edificioDe(base);
+    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* p = edificio->dameHijo(i);
+        for (int j = 0; j < p->dameNumeroHijos(); ++j) {
+            ObjetoBase* e = p->dameHijo(j);
+            for (int k = 0; k < e->dameNumeroHijos(); ++k) {
+                ObjetoBase* s = e->dameHijo(k);
+                if (s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB) s->ponTexto("Vecino", base.dameNombre());
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -103,23 +184,46 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     otro->calcularPosicion();
     Coordenadas& ca = contorno_;
     Coordenadas& cb = otro->dameContorno();
-    const int nA = ca.dameNumeroPuntos(), nB = cb.dameNumeroPuntos();
+    Tramo t;
+    t.nA = ca.dameNumeroPuntos();
+    t.nB = cb.dameNumeroPuntos();
     const std::vector<int> cA = comunes(ca, cb), cB = comunes(cb, ca);
-    int eA, fA, dA, sB, lB, dB;
-    const bool seguidoA = tramo(cA, eA, fA, dA);
-    const bool seguidoB = tramo(cB, sB, lB, dB);
+    int dA, dB;
+    const bool seguidoA = tramo(cA, t.eA, t.fA, dA);
+    const bool seguidoB = tramo(cB, t.sB, t.lB, dB);
     if (!seguidoA || dA < 2 || !seguidoB || dB < 2 || dA != dB) return preguntar(kPregunta);
-    if (dB == nB)
+    if (dB == t.nB)
         return preguntar("Todos los v\xE9rtices del espacio a unir son comunes. " + kPregunta);
-    if (dA == nA)
+    if (dA == t.nA)
         return preguntar("Todos los v\xE9rtices del espacio Base son comunes. " + kPregunta);
-    const int d = dA;
-    if (nA + nB - 2 * d + 2 < 4) return preguntar(kPregunta);
+    if (t.nA + t.nB - 2 * dA + 2 < 4) return preguntar(kPregunta);
     MarcoEspacio marco;
     Poligono* pol = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
     if (!pol || !marco.desdeEspacio(*this)) return preguntar(kPregunta);
 
-    // Merged contour, in the building's frame.
+    t.o = unirContornos(*otro, marco, *pol, t.eA, t.fA, t.sB, t.lB);
+    const std::string nombreB = otro->dameNombre();
+    superficiesBase(*this, nombreB, t);
+    superficiesOtro(*this, *otro, t);
+    religarParticiones(*this, nombreB);
+    // The other space goes, with its outline.
+    const std::string polB = otro->damePoligono();
+    otro->borrarActor3D();
+    planta->eliminarHijo(otro);
+    if (Poligono* pb = dameBdPoligonos()->buscarPoligono(polB))
+        if (pb != pol) dameBdPoligonos()->eliminarHijo(pb);
+    if (multiplicado_ == 0) rehacerSueloUnido(*planta);
+    return ResultadoUnion::unidos;
+}
+
+// The merged contour, from the base's run end round to its start and on through the
+// other's vertices off the run, written into the base's own outline; the number of the
+// base's vertices in it.
+int Espacio::unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& pol, int eA, int fA, int sB,
+                           int lB) {
+    Coordenadas& ca = contorno_;
+    Coordenadas& cb = otro.dameContorno();
+    const int nA = ca.dameNumeroPuntos(), nB = cb.dameNumeroPuntos();
     std::vector<std::pair<float, float>> unido;
     for (int i = fA;; i = (i + 1) % nA) {
         unido.push_back({ca.dameX(i), ca.dameY(i)});
@@ -127,134 +231,49 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     }
     const int o = static_cast<int>(unido.size());
     for (int j = (lB + 1) % nB; j != sB; j = (j + 1) % nB) unido.push_back({cb.dameX(j), cb.dameY(j)});
-    // Written into the base's own frame.
-    pol->ponEntero("nVertices", static_cast<int>(unido.size()));
+    pol.ponEntero("nVertices", static_cast<int>(unido.size()));
     for (int i = 0; i < static_cast<int>(unido.size()); ++i) {
         float x, y;
         marco.aPropio(unido[i].first, unido[i].second, x, y);
-        pol->ponVertice("X", i, x);
-        pol->ponVertice("Y", i, y);
+        pol.ponVertice("X", i, x);
+        pol.ponVertice("Y", i, y);
     }
     calcularPosicion();
+    return o;
+}
 
-    const std::string nombreB = otro->dameNombre();
-    // The base's surfaces.
-    for (const std::string& ns : nombresHijos(this)) {
-        ObjetoBase* s = hijoDe(this, ns);
-        if (!s) continue;
-        const std::string origen = U::texto(s, "Origen");
-        const bool haciaB = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB;
-        if (esHorizontal(s)) {
-            U::quitar(*this, s);
-        } else if (origen == "Ninguno") {
-            if (!haciaB) rehacerEnBase(*this, s);
-            U::quitar(*this, s);
-        } else if (haciaB) {
-            U::quitar(*this, s);
-        } else {
-            const int k = U::numeroLado(origen);
-            if (k < 1) continue;
-            const int j = k - 1;
-            if (enTramo(j, eA, fA)) {
-                U::quitar(*this, s);
-            } else {
-                s->ponTexto("Origen", U::textoLado(((j - fA) % nA + nA) % nA + 1));
-                if (Muro* m = comoMuro(s)) m->actualizarGeometria();
-            }
+// The floor surface of the joined space anew.
+void Espacio::rehacerSueloUnido(Planta& planta) {
+    Planta* abajo = U::buscarPlanta(U::edificioDe(*this), U::texto(&planta, "PlantaAnterior"));
+    if (!abajo) {
+        const bool exterior = planta.dameZ() > 0;
+        ObjetoBase* q = dameSuelo();
+        if (q && q->dameTipo() != (exterior ? 3 : 6)) {
+            q->borrarActor3D();
+            eliminarHijo(q);
+            q = nullptr;
         }
-    }
-    // The other space's surfaces.
-    for (const std::string& ns : nombresHijos(otro)) {
-        ObjetoBase* s = hijoDe(otro, ns);
-        if (!s) continue;
-        const std::string origen = U::texto(s, "Origen");
-        const bool haciaA = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombre;
-        if (esHorizontal(s) || haciaA) {
-            U::quitar(*otro, s);
-            continue;
-        }
-        if (origen == "Ninguno") {
-            // Every kind is carried, so nothing ends with the deleted space.
-            rehacerEnBase(*this, s);
-            U::quitar(*otro, s);
-            continue;
-        }
-        const int k = U::numeroLado(origen);
-        if (k < 1) {
-            // No edge to follow: it keeps its place by its own vertices.
-            rehacerEnBase(*this, s);
-            U::quitar(*otro, s);
-            continue;
-        }
-        const int j = k - 1;
-        if (enTramo(j, sB, lB)) {
-            U::quitar(*otro, s);
-            continue;
-        }
-        const int tipo = s->dameTipo();
-        const std::string prefijo = nombre + (tipo == 5 ? "_PI" : "_PE");
-        const std::string n = crearHijoNombreUnico(prefijo, static_cast<unsigned char>(tipo));
-        ObjetoBase* nueva = n.empty() ? nullptr : hijoDe(this, n);
-        if (nueva) {
-            nueva->copiar(s);
-            nueva->ponTexto("Origen", U::textoLado(o + ((j - lB) % nB + nB) % nB));
-            if (Muro* m = comoMuro(nueva)) m->actualizarGeometria();
-        }
-        U::quitar(*otro, s);
-    }
-    // Partitions that faced the other space face the base.
-    ObjetoBase* edificio = U::edificioDe(*this);
-    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
-        ObjetoBase* p = edificio->dameHijo(i);
-        for (int j = 0; j < p->dameNumeroHijos(); ++j) {
-            ObjetoBase* e = p->dameHijo(j);
-            for (int k = 0; k < e->dameNumeroHijos(); ++k) {
-                ObjetoBase* s = e->dameHijo(k);
-                if (s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB) s->ponTexto("Vecino", nombre);
-            }
-        }
-    }
-    // The other space goes, with its outline.
-    const std::string polB = otro->damePoligono();
-    otro->borrarActor3D();
-    planta->eliminarHijo(otro);
-    if (Poligono* pb = dameBdPoligonos()->buscarPoligono(polB))
-        if (pb != pol) dameBdPoligonos()->eliminarHijo(pb);
-
-    // The floor surface anew.
-    if (multiplicado_ == 0) {
-        Planta* abajo = U::buscarPlanta(U::edificioDe(*this), U::texto(planta, "PlantaAnterior"));
-        if (!abajo) {
-            const bool exterior = planta->dameZ() > 0;
-            ObjetoBase* q = dameSuelo();
-            if (q && q->dameTipo() != (exterior ? 3 : 6)) {
-                q->borrarActor3D();
-                eliminarHijo(q);
-                q = nullptr;
-            }
-            if (!q)
-                if (Muro* m = comoMuro(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6)))
+        if (!q)
+            if (Muro* m = U::comoMuro(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6)))
+                m->calcularCoordenadas();
+    } else {
+        if (U::entero(&planta, "Multiplicador", 1) > 1 || U::entero(abajo, "Multiplicador", 1) > 1) {
+            ObjetoBase* q = crearSuperficie("SueloInterior", 5);
+            if (q) {
+                q->ponTexto(kConstruccion, U::opcionDefectos("PEConstruccionH"));
+                q->ponTexto("TipoParamento", "ADIABATICO");
+                q->ponTexto("Inclinaci\xF3n", "0");
+                if (Muro* m = U::comoMuro(q)) {
+                    m->ponEstado("colorInclinaci\xF3n", clGreen);
                     m->calcularCoordenadas();
-        } else {
-            if (U::entero(planta, "Multiplicador", 1) > 1 || U::entero(abajo, "Multiplicador", 1) > 1) {
-                ObjetoBase* q = crearSuperficie("SueloInterior", 5);
-                if (q) {
-                    q->ponTexto(kConstruccion, U::opcionDefectos("PEConstruccionH"));
-                    q->ponTexto("TipoParamento", "ADIABATICO");
-                    q->ponTexto("Inclinaci\xF3n", "0");
-                    if (Muro* m = comoMuro(q)) {
-                        m->ponEstado("colorInclinaci\xF3n", clGreen);
-                        m->calcularCoordenadas();
-                    }
                 }
-            } else if (!dameSuelo()) {
-                regenerarSuelos(abajo->dameNombre());
             }
-            if (tipoEspacio_ == "No habitable") {
-                actualizarVecinos();
-                crearParticionesEnVecinos();
-            }
+        } else if (!dameSuelo()) {
+            regenerarSuelos(abajo->dameNombre());
+        }
+        if (tipoEspacio_ == "No habitable") {
+            actualizarVecinos();
+            crearParticionesEnVecinos();
         }
     }
-    return ResultadoUnion::unidos;
 }

@@ -483,6 +483,15 @@ bool Muro::cadenaComun(std::vector<Plano2D>& puntos) {
 }
 
 void Muro::calcularCoordenadas() {
+    Colocacion c = leerColocacion();
+    const bool hecho = origen == "TECHO" || origen == "SUELO" || c.propio ? coordenadasPoligono(c)
+                                                                          : coordenadasRectangulo(c);
+    if (hecho) registrarEnEscena();
+}
+
+// The placement of the surface: its own values where given, else the space's; the
+// reference edge and the tilt of a ceiling or floor.
+Muro::Colocacion Muro::leerColocacion() {
     ObjetoBase* espacio = dameEspacio();
     ObjetoBase* planta = damePlanta();
     ObjetoBase* edificio = dameEdificio();
@@ -493,126 +502,140 @@ void Muro::calcularCoordenadas() {
     poligonoEspacio = leerTextoDe(espacio, "Poligono");
     cotaBase = leerRealDe(planta, "Z") + leerRealDe(espacio, "Z") + (estadoZ != clGreen ? z : 0.0f);
 
-    float h = estadoAltura != clGreen ? altura : leerRealDe(espacio, "Altura");
-    double B = estadoInclinacion != clGreen ? inclinacion : 90.0;
+    Colocacion c;
+    c.h = estadoAltura != clGreen ? altura : leerRealDe(espacio, "Altura");
+    c.B = estadoInclinacion != clGreen ? inclinacion : 90.0;
     // A tilted surface's slant height; no correction where the sine vanishes (TILT 180, 360).
     if (estadoInclinacion != clGreen && inclinacion != 0) {
-        const double s = std::sin(B * kGrado);
-        if (std::fabs(s) > 1e-6) h = static_cast<float>(h / s);
+        const double s = std::sin(c.B * kGrado);
+        if (std::fabs(s) > 1e-6) c.h = static_cast<float>(c.h / s);
     }
-    float W = estadoAnchura != clGreen ? anchura : kNoDado;
-    float D = estadoAzimut != clGreen ? azimut : kNoDado;
-    float X = estadoX != clGreen ? x : kNoDado;
-    float Y = estadoY != clGreen ? y : kNoDado;
-    const bool zDado = estadoZ != clGreen;
+    c.W = estadoAnchura != clGreen ? anchura : kNoDado;
+    c.D = estadoAzimut != clGreen ? azimut : kNoDado;
+    c.X = estadoX != clGreen ? x : kNoDado;
+    c.Y = estadoY != clGreen ? y : kNoDado;
+    c.zDado = estadoZ != clGreen;
 
     const bool libre = estadoOrigen == clGreen || origen == "Ninguno";
-    bool porArista = false;
     if (libre) {
-        if (X == kNoDado) X = 0;
-        if (Y == kNoDado) Y = 0;
-        if (D == kNoDado) D = 0;
+        if (c.X == kNoDado) c.X = 0;
+        if (c.Y == kNoDado) c.Y = 0;
+        if (c.D == kNoDado) c.D = 0;
     } else if (origen != "TECHO" && origen != "SUELO") {
-        porArista = true;
+        c.porArista = true;
         if (origen.size() == 8) ladoReferencia = std::string("V") + origen[7];
         else if (origen.size() >= 9) ladoReferencia = "V" + origen.substr(7, 2);
     }
-    const bool propio = poligonoPropio != "Ninguno" && !poligonoPropio.empty();
-    if (origen == "TECHO" && estadoInclinacion == clGreen) B = 0;
-    if (origen == "SUELO" && estadoInclinacion == clGreen) B = 180;
-    B *= kGrado;
+    c.propio = poligonoPropio != "Ninguno" && !poligonoPropio.empty();
+    if (origen == "TECHO" && estadoInclinacion == clGreen) c.B = 0;
+    if (origen == "SUELO" && estadoInclinacion == clGreen) c.B = 180;
+    c.B *= kGrado;
+    c.xRef = leerRealDe(edificio, "XRef");
+    c.yRef = leerRealDe(edificio, "YRef");
+    return c;
+}
 
+// A ceiling, a floor or a surface of its own polygon: the polygon's vertices tilted,
+// placed and checked.
+bool Muro::coordenadasPoligono(const Colocacion& c) {
+    const std::string nombreFuente = c.propio ? poligonoPropio : poligonoEspacio;
+    Poligono* p = dameBdPoligonos()->buscarPoligono(nombreFuente);
+    if (!p) {
+        dameError()->mostrar(8, nombreFuente);
+        return false;
+    }
+    const int n = p->dameNumeroVertices();
+    if (n == 0) return false;
+    baseX = p->dameX(0);
+    baseY = p->dameY(0);
+    direccionX = 1;
+    direccionY = 0;
+    longitudDireccion = 1;
     std::vector<Plano2D> puntos;
     std::vector<float> cotas;
-    const float xRef = leerRealDe(edificio, "XRef"), yRef = leerRealDe(edificio, "YRef");
-
-    if (origen == "TECHO" || origen == "SUELO" || propio) {
-        const std::string nombreFuente = propio ? poligonoPropio : poligonoEspacio;
-        Poligono* p = dameBdPoligonos()->buscarPoligono(nombreFuente);
-        if (!p) {
-            dameError()->mostrar(8, nombreFuente);
-            return;
-        }
-        const int n = p->dameNumeroVertices();
-        if (n == 0) return;
-        baseX = p->dameX(0);
-        baseY = p->dameY(0);
-        direccionX = 1;
-        direccionY = 0;
-        longitudDireccion = 1;
-        const double cb = std::cos(B), sb = std::sin(B);
-        for (int i = 0; i < n; ++i) {
-            const float vx = p->dameX(i), vy = p->dameY(i);
-            puntos.push_back({vx, origen == "SUELO" ? vy : static_cast<float>(vy * cb)});
-            float zz = static_cast<float>(cotaBase + vy * sb);
-            if (origen == "TECHO" && !zDado) zz += h;
-            cotas.push_back(zz);
-        }
-        if (propio && !transformar(puntos, poligonoEspacio, ladoReferencia, D + 180, X, Y)) return;
-        if (!cadenaComun(puntos)) return;
-        for (const Plano2D& q : puntos)
-            if (std::fabs(q.x) >= 2000 || std::fabs(q.y) >= 2000) {
-                damePuertoUI().mostrar("Coordenadas err\xF3neas", "Error", PuertoUI::Icono::informacion);
-                return;
-            }
-        for (float zz : cotas)
-            if (std::fabs(zz) >= 2000) {
-                damePuertoUI().mostrar("Coordenadas err\xF3neas", "Error", PuertoUI::Icono::informacion);
-                return;
-            }
-        coordenadas.redimensionar(n);
-        const bool invertir = origen == "SUELO" && poligonoPropio == "Ninguno";
-        for (int i = 0; i < n; ++i) {
-            const int k = invertir ? (i == 0 ? 0 : n - i) : i;
-            coordenadas.ponPunto(i, puntos[k].x + xRef, puntos[k].y + yRef, cotas[k]);
-        }
-    } else {
-        baseX = 0;
-        baseY = 0;
-        if (porArista) {
-            Poligono* p = dameBdPoligonos()->buscarPoligono(poligonoEspacio);
-            if (!p) {
-                dameError()->mostrar(8, poligonoEspacio);
-                return;
-            }
-            float x0, y0, x1, y1;
-            if (!resolverArista(p, origen, x0, y0, x1, y1)) return;   // no such edge
-            baseX = x0;
-            baseY = y0;
-            if (D == kNoDado) {
-                const double dx = x1 - x0, dy = y1 - y0;
-                if (dy != 0) {
-                    D = static_cast<float>(std::atan(dx / dy) / kGrado + 90);
-                    if (dx > 0 && dy < 0) D += 180;
-                    if (dx < 0 && dy < 0) D += 180;
-                } else {
-                    D = dx < 0 ? 0.0f : 180.0f;
-                }
-                if (std::fabs(dx) < 0.001 && dy < 0) D = -90;
-                if (W == kNoDado) W = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-            }
-        }
-        if (X != kNoDado) baseX = X;
-        if (Y != kNoDado) baseY = Y;
-        if (W == kNoDado) return;
-        if (D == kNoDado) D = 0;
-        const double ang = (180.0 - D) * kGrado;
-        const float x1 = static_cast<float>(baseX + W * std::cos(ang));
-        const float y1 = static_cast<float>(baseY + W * std::sin(ang));
-        direccionX = x1 - baseX;
-        direccionY = y1 - baseY;
-        longitudDireccion = std::sqrt(direccionX * direccionX + direccionY * direccionY);
-        if (longitudDireccion == 0) return;
-        const float ox = static_cast<float>(-direccionY * h * std::cos(B) / longitudDireccion);
-        const float oy = static_cast<float>(direccionX * h * std::cos(B) / longitudDireccion);
-        const float zb = cotaBase, zt = static_cast<float>(cotaBase + h * std::sin(B));
-        puntos = {{baseX, baseY}, {x1, y1}, {x1 + ox, y1 + oy}, {baseX + ox, baseY + oy}};
-        cotas = {zb, zb, zt, zt};
-        if (!cadenaComun(puntos)) return;
-        coordenadas.redimensionar(4);
-        for (int i = 0; i < 4; ++i) coordenadas.ponPunto(i, puntos[i].x + xRef, puntos[i].y + yRef, cotas[i]);
+    const double cb = std::cos(c.B), sb = std::sin(c.B);
+    for (int i = 0; i < n; ++i) {
+        const float vx = p->dameX(i), vy = p->dameY(i);
+        puntos.push_back({vx, origen == "SUELO" ? vy : static_cast<float>(vy * cb)});
+        float zz = static_cast<float>(cotaBase + vy * sb);
+        if (origen == "TECHO" && !c.zDado) zz += c.h;
+        cotas.push_back(zz);
     }
-    registrarEnEscena();
+    if (c.propio && !transformar(puntos, poligonoEspacio, ladoReferencia, c.D + 180, c.X, c.Y)) return false;
+    if (!cadenaComun(puntos)) return false;
+    if (fueraDeRango(puntos, cotas)) {
+        damePuertoUI().mostrar("Coordenadas err\xF3neas", "Error", PuertoUI::Icono::informacion);
+        return false;
+    }
+    coordenadas.redimensionar(n);
+    const bool invertir = origen == "SUELO" && poligonoPropio == "Ninguno";
+    for (int i = 0; i < n; ++i) {
+        const int k = invertir ? (i == 0 ? 0 : n - i) : i;
+        coordenadas.ponPunto(i, puntos[k].x + c.xRef, puntos[k].y + c.yRef, cotas[k]);
+    }
+    return true;
+}
+
+bool Muro::fueraDeRango(const std::vector<Plano2D>& puntos, const std::vector<float>& cotas) {
+    for (const Plano2D& q : puntos)
+        if (std::fabs(q.x) >= 2000 || std::fabs(q.y) >= 2000) return true;
+    for (float zz : cotas)
+        if (std::fabs(zz) >= 2000) return true;
+    return false;
+}
+
+// A wall on an edge or freely placed: a rectangle from its base point along its azimuth,
+// as wide as the edge unless given, raised by its height and tilt.
+bool Muro::coordenadasRectangulo(Colocacion& c) {
+    baseX = 0;
+    baseY = 0;
+    if (c.porArista && !seguirArista(c)) return false;
+    if (c.X != kNoDado) baseX = c.X;
+    if (c.Y != kNoDado) baseY = c.Y;
+    if (c.W == kNoDado) return false;
+    if (c.D == kNoDado) c.D = 0;
+    const double ang = (180.0 - c.D) * kGrado;
+    const float x1 = static_cast<float>(baseX + c.W * std::cos(ang));
+    const float y1 = static_cast<float>(baseY + c.W * std::sin(ang));
+    direccionX = x1 - baseX;
+    direccionY = y1 - baseY;
+    longitudDireccion = std::sqrt(direccionX * direccionX + direccionY * direccionY);
+    if (longitudDireccion == 0) return false;
+    const float ox = static_cast<float>(-direccionY * c.h * std::cos(c.B) / longitudDireccion);
+    const float oy = static_cast<float>(direccionX * c.h * std::cos(c.B) / longitudDireccion);
+    const float zb = cotaBase, zt = static_cast<float>(cotaBase + c.h * std::sin(c.B));
+    std::vector<Plano2D> puntos = {{baseX, baseY}, {x1, y1}, {x1 + ox, y1 + oy}, {baseX + ox, baseY + oy}};
+    const std::vector<float> cotas = {zb, zb, zt, zt};
+    if (!cadenaComun(puntos)) return false;
+    coordenadas.redimensionar(4);
+    for (int i = 0; i < 4; ++i) coordenadas.ponPunto(i, puntos[i].x + c.xRef, puntos[i].y + c.yRef, cotas[i]);
+    return true;
+}
+
+// The base point of the wall's edge of the space's outline, and the edge's azimuth and
+// length where the wall gives none; false without the outline or the edge.
+bool Muro::seguirArista(Colocacion& c) {
+    Poligono* p = dameBdPoligonos()->buscarPoligono(poligonoEspacio);
+    if (!p) {
+        dameError()->mostrar(8, poligonoEspacio);
+        return false;
+    }
+    float x0, y0, x1, y1;
+    if (!resolverArista(p, origen, x0, y0, x1, y1)) return false;   // no such edge
+    baseX = x0;
+    baseY = y0;
+    if (c.D != kNoDado) return true;
+    const double dx = x1 - x0, dy = y1 - y0;
+    if (dy != 0) {
+        c.D = static_cast<float>(std::atan(dx / dy) / kGrado + 90);
+        if (dx > 0 && dy < 0) c.D += 180;
+        if (dx < 0 && dy < 0) c.D += 180;
+    } else {
+        c.D = dx < 0 ? 0.0f : 180.0f;
+    }
+    if (std::fabs(dx) < 0.001 && dy < 0) c.D = -90;
+    if (c.W == kNoDado) c.W = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return true;
 }
 
 void Muro::registrarEnEscena() {

@@ -168,6 +168,18 @@ private:
                      const std::string& referencia, float angulo, float bx, float by);
     // Space, floor and building steps.
     bool cadenaComun(std::vector<Plano2D>& puntos);
+    // Where a surface stands, as calcularCoordenadas reads it.
+    struct Colocacion {
+        float h = 0, W = 0, D = 0, X = 0, Y = 0;   // height, width, azimuth, base point
+        double B = 0;                              // tilt, radians
+        bool zDado = false, porArista = false, propio = false;
+        float xRef = 0, yRef = 0;                  // the building's reference point
+    };
+    Colocacion leerColocacion();
+    bool coordenadasPoligono(const Colocacion& colocacion);
+    bool coordenadasRectangulo(Colocacion& colocacion);
+    bool seguirArista(Colocacion& colocacion);
+    static bool fueraDeRango(const std::vector<Plano2D>& puntos, const std::vector<float>& cotas);
     void registrarEnEscena();
 };
 

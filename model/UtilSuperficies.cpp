@@ -134,3 +134,21 @@ void UtilSuperficies::avisarFalloBooleano(const std::string& espacio) {
     damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error);
     dameFicheroLog()->anadirErrorLog(2, texto);
 }
+
+Muro* UtilSuperficies::comoMuro(ObjetoBase* o) { return dynamic_cast<Muro*>(o); }
+
+void UtilSuperficies::calcular(ObjetoBase* o) {
+    if (Muro* m = comoMuro(o)) m->calcularCoordenadas();
+}
+
+ObjetoBase* UtilSuperficies::hijoDe(ObjetoBase* padre, const std::string& n) {
+    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+        if (padre->dameHijo(i)->dameNombre() == n) return padre->dameHijo(i);
+    return nullptr;
+}
+
+ListaTextos UtilSuperficies::nombresHijos(ObjetoBase* o) {
+    ListaTextos l;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i) l.push_back(o->dameHijo(i)->dameNombre());
+    return l;
+}

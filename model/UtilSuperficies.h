@@ -5,13 +5,13 @@
 #include "common/ObjetoBase.h"
 
 class Espacio;
+class Muro;
 class Planta;
 
 // Small helpers shared by the space's surface operations: placement texts of surfaces,
 // named-property shortcuts, removal with the 3D scene, and the floors around a space.
 class UtilSuperficies {
 public:
-
     // Edge number written after the first "V" of a placement text ("ESPCO-V12" gives 12);
     // -1 when there is no "V" or no whole number after it.
     static int numeroLado(const std::string& origen);
@@ -27,6 +27,13 @@ public:
     static int entero(ObjetoBase* o, const std::string& propiedad, int defecto = 0);
     // "0.00".
     static std::string fijo2(double valor);
+
+    // The surface as a wall (null when it is none); a wall's coordinates recomputed.
+    static Muro* comoMuro(ObjetoBase* superficie);
+    static void calcular(ObjetoBase* superficie);
+    // The first child of that name (null when none), and the children's names in order.
+    static ObjetoBase* hijoDe(ObjetoBase* padre, const std::string& nombre);
+    static ListaTextos nombresHijos(ObjetoBase* padre);
 
     // Takes the surface out of the scene and deletes it, windows and polygon included.
     static void quitar(Espacio& espacio, ObjetoBase* superficie);
@@ -51,5 +58,4 @@ public:
 
     // Tells the user and the validation log that a plan Boolean operation failed.
     static void avisarFalloBooleano(const std::string& espacio);
-
 };

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "library/bdLibreria.h"
+#include "bdSeccion.h"
 
 // The project's auxiliary lines, written as one section of AUX-LINE records.
-class bdLineas : public bdLibreria {
+class bdLineas : public bdSeccion<bdLineas> {
 public:
-    explicit bdLineas(const std::string& nombre);
+    static constexpr const char* titulo = "Lineas Auxiliares";
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void escribir(FILE* f) override;
+    explicit bdLineas(const std::string& nombre) : bdSeccion(nombre) {}
+
     // Removes and deletes the line (nothing for null); gives nothing back.
     std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
-    void vaciar() override;
-
-protected:
-    // Deletes the singleton, so dameBdLineas makes a new list.
-    void liberarSingleton() override;
 };
 
 bdLineas* dameBdLineas();

@@ -141,6 +141,18 @@ public:
         return false;
     }
 
+    // Copies a record's lines up to its closing line, dropping those that match `quitar`
+    // (indices below `cierre`, each handed to `quitada`); false at the end of the input.
+    bool copiarRegistro(const std::vector<std::string>& quitar, int cierre,
+                        const std::function<void(const Coincidencia&)>& quitada = {}) {
+        for (;;) {
+            Coincidencia c = copiarHastaCoincidencia(quitar);
+            if (!c.encontrada) return false;
+            if (c.indice == cierre) return true;
+            if (quitada) quitada(c);
+        }
+    }
+
     std::string linea;
     std::string salida;
 
@@ -485,9 +497,16 @@ std::string espesorAislante(float u, float r, const char* que) {
 
 std::string EdificioReferencia::escribirReferencia(const std::string& entrada, const std::function<void(int)>& progreso) {
     Escritor e(entrada);
-    const Tablas& lim = *limites;
+    escribirCabecera(e);
+    copiarRegistros(e, progreso);
+    escribirVidrios(e);
+    escribirMateriales(e);
+    escribirConstrucciones(e);
+    return std::move(e.salida);
+}
 
-    // Header.
+// The banner, the input up to the building parameters, and the reference building type.
+void EdificioReferencia::escribirCabecera(Escritor& e) const {
     const std::string asteriscos = "$\t" + std::string(57, '*');
     e.escribirLinea(asteriscos);
     e.escribirLinea("$ Edificio de Referencia con NBE");
@@ -498,7 +517,11 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
         throw FinCalculo(1, " Error al generar el Edificio de Referencia No se ha encontrado la clave: BUILD-PARAMETERS");
     e.escribirLinea(e.linea);
     e.escribirLinea("  BUILDING-TYPE = REFERENCIA");
+}
 
+// The rest of the input, with the spaces, closures and openings of the element table
+// rewritten as the reference has them.
+void EdificioReferencia::copiarRegistros(Escritor& e, const std::function<void(int)>& progreso) const {
     std::vector<std::string> candidatos;
     for (const ElementoTabla& el : elementos_) candidatos.push_back(el.Nombre);
     candidatos.push_back(" SPACE");
@@ -508,103 +531,13 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
     const int paso = elementos_.empty() ? 100 : 150 / int(elementos_.size());
     int posicion = 0;
 
-    // Copies a record's lines up to its closing line, dropping those that match
-    // `quitar` (indices below `cierre`); false at the end of the input.
-    auto copiarRegistro = [&](const std::vector<std::string>& quitar, int cierre,
-                              const std::function<void(const Escritor::Coincidencia&)>& quitada) {
-        for (;;) {
-            Escritor::Coincidencia c = e.copiarHastaCoincidencia(quitar);
-            if (!c.encontrada) return false;
-            if (c.indice == cierre) return true;
-            if (quitada) quitada(c);
-        }
-    };
-
-    auto escribirEspacio = [&] {
-        // Non-habitable spaces go with every line up to the next space, floor or separator.
-        for (;;) {
-            int decide = -1;
-            for (size_t s = 0; s < espacios_.size(); ++s)
-                if (e.linea.find(espacios_[s].Nombre) != std::string::npos) decide = int(s);
-            if (decide < 0 || espacios_[size_t(decide)].habitable != 0) break;
-            if (!e.saltarHastaCoincidencia({" SPACE", " FLOOR", "$ -----------------------------------"})) return;
-        }
-        e.escribirLinea(e.linea);
-        copiarRegistro({"FLOOR-WEIGHT", ".."}, 1, nullptr);
-        e.escribirLinea("  FLOOR-WEIGHT = 0");
-        e.escribirLinea("  .. ");
-    };
-
-    auto escribirCerramiento = [&](int c, const ElementoTabla& el) {
-        if (el.tipo == -2) {
-            e.escribirLinea(e.linea);
-            return;
-        }
-        const bool interior = el.tipo == -4 || el.tipo == -5;
-        e.escribirLinea(" " + el.Nombre + (interior ? " = INTERIOR-WALL " : " = EXTERIOR-WALL "));
-        const int k = interior ? el.tipo : (el.tipo == -3 && c >= 0) ? -3 : c;
-        e.escribirLinea("  CONSTRUCTION = " + entrecomillado("CONST_referencia" + std::to_string(k)));
-        if (el.tipo == -3) e.escribirLinea("  ABSORPTANCE   =            0");
-        if (interior) copiarRegistro({"CONSTRUCTION", ".."}, 1, nullptr);
-        else copiarRegistro({"CONSTRUCTION", "NEXT-TO", ".."}, 2, nullptr);
-        e.escribirLinea("  .. ");
-    };
-
-    auto escribirVentana = [&](int c, const ElementoTabla& el) {
-        bool reducir = false;
-        float r = 1;
-        if (el.tipo == 1) {
-            float huecos = 0, total = 0;
-            int limite = lim.porcentajeHuecosMaximo;
-            if (c >= 0) {
-                huecos = areaHuecos[size_t(c)];
-                total = areaOpaca[size_t(c)] + areaHuecos[size_t(c)];
-                limite = lim.porcentajeHuecosOrientacion[size_t(grupoOrientacion(c))];
-            } else if (c == -1) {
-                huecos = areaLucernarios;
-                total = areaCubierta + areaLucernarios;
-            } else {
-                huecos = areaHuecosInferiores;
-                total = areaSuelo + areaHuecosInferiores;
-            }
-            // No area, no share: nothing to reduce (and no division by zero).
-            if (huecos > 0 && total > 0 && huecos / total > limite / 100.0f) {
-                reducir = true;
-                r = total * limite / 100 / huecos;
-            }
-        }
-        e.escribirLinea(e.linea);
-        std::vector<std::string> quitar = lineasVentanaQuitadas;
-        if (reducir) quitar.push_back("WIDTH");
-        float ancho = 0;
-        std::vector<std::string> anchosOriginales;
-        copiarRegistro(quitar, cierreVentana, [&](const Escritor::Coincidencia& m) {
-            if (m.indice != cierreVentana + 1) return;
-            if (m.ancho > 0) ancho = m.ancho;
-            anchosOriginales.push_back(e.linea);
-        });
-        if (el.tipo == 1) {
-            e.escribirLinea("  GLASS-TYPE = " + entrecomillado("GT_referencia" + std::to_string(c)));
-            e.escribirLinea("  INF-COEF = " + g6(lim.permeabilidadMaximaHuecos));
-        } else if (el.tipo == 2) {
-            e.escribirLinea("  GLASS-TYPE = " + entrecomillado("GT_referencia-3"));
-            e.escribirLinea("  INF-COEF = 60");
-        }
-        if (reducir) {
-            // Without a positive WIDTH of its own the opening keeps its size.
-            if (ancho > 0) e.escribirLinea("  WIDTH  = " + g6(ancho * r));
-            else for (const std::string& a : anchosOriginales) e.escribirLinea(a);
-        }
-        e.escribirLinea("  .. ");
-    };
-
     static const char* const tiposRegistro[] = {"EXTERIOR-WALL", "ROOF", "TROMBE-WALL", "INTERIOR-WALL",
                                                 "UNDERGROUND-WALL", "WINDOW"};
     for (;;) {
         Escritor::Coincidencia m = e.copiarHastaCoincidencia(candidatos);
         if (!m.encontrada) break;
         if (m.indice == espacio) {
-            escribirEspacio();
+            escribirEspacio(e);
         } else {
             const ElementoTabla& el = elementos_[size_t(m.indice)];
             bool esRegistro = false;
@@ -612,8 +545,8 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
                 if (e.linea.find(t) != std::string::npos) esRegistro = true;
             if (esRegistro) {
                 const int c = claseOrientacion(el.angNorte, el.tilt);
-                if (el.tipo >= 1) escribirVentana(c, el);
-                else escribirCerramiento(c, el);
+                if (el.tipo >= 1) escribirVentana(e, c, el);
+                else escribirCerramiento(e, c, el);
             } else {
                 e.escribirLinea(e.linea);
             }
@@ -621,8 +554,95 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
         posicion += paso;
         if (progreso) progreso(std::min(posicion, 100));
     }
+}
 
-    // Reference glazings, materials, constructions and layer sets.
+void EdificioReferencia::escribirEspacio(Escritor& e) const {
+    // Non-habitable spaces go with every line up to the next space, floor or separator.
+    for (;;) {
+        int decide = -1;
+        for (size_t s = 0; s < espacios_.size(); ++s)
+            if (e.linea.find(espacios_[s].Nombre) != std::string::npos) decide = int(s);
+        if (decide < 0 || espacios_[size_t(decide)].habitable != 0) break;
+        if (!e.saltarHastaCoincidencia({" SPACE", " FLOOR", "$ -----------------------------------"})) return;
+    }
+    e.escribirLinea(e.linea);
+    e.copiarRegistro({"FLOOR-WEIGHT", ".."}, 1);
+    e.escribirLinea("  FLOOR-WEIGHT = 0");
+    e.escribirLinea("  .. ");
+}
+
+void EdificioReferencia::escribirCerramiento(Escritor& e, int c, const ElementoTabla& el) const {
+    if (el.tipo == -2) {
+        e.escribirLinea(e.linea);
+        return;
+    }
+    const bool interior = el.tipo == -4 || el.tipo == -5;
+    e.escribirLinea(" " + el.Nombre + (interior ? " = INTERIOR-WALL " : " = EXTERIOR-WALL "));
+    const int k = interior ? el.tipo : (el.tipo == -3 && c >= 0) ? -3 : c;
+    e.escribirLinea("  CONSTRUCTION = " + entrecomillado("CONST_referencia" + std::to_string(k)));
+    if (el.tipo == -3) e.escribirLinea("  ABSORPTANCE   =            0");
+    if (interior) e.copiarRegistro({"CONSTRUCTION", ".."}, 1);
+    else e.copiarRegistro({"CONSTRUCTION", "NEXT-TO", ".."}, 2);
+    e.escribirLinea("  .. ");
+}
+
+// Whether the share of openings in the orientation class is above the limit, with the
+// factor `r` that brings the opening's width down to it.
+bool EdificioReferencia::factorReduccion(int c, const ElementoTabla& el, float& r) const {
+    r = 1;
+    if (el.tipo != 1) return false;
+    const Tablas& lim = *limites;
+    float huecos = 0, total = 0;
+    int limite = lim.porcentajeHuecosMaximo;
+    if (c >= 0) {
+        huecos = areaHuecos[size_t(c)];
+        total = areaOpaca[size_t(c)] + areaHuecos[size_t(c)];
+        limite = lim.porcentajeHuecosOrientacion[size_t(grupoOrientacion(c))];
+    } else if (c == -1) {
+        huecos = areaLucernarios;
+        total = areaCubierta + areaLucernarios;
+    } else {
+        huecos = areaHuecosInferiores;
+        total = areaSuelo + areaHuecosInferiores;
+    }
+    // No area, no share: nothing to reduce (and no division by zero).
+    if (!(huecos > 0 && total > 0 && huecos / total > limite / 100.0f)) return false;
+    r = total * limite / 100 / huecos;
+    return true;
+}
+
+void EdificioReferencia::escribirVentana(Escritor& e, int c, const ElementoTabla& el) const {
+    const Tablas& lim = *limites;
+    float r;
+    const bool reducir = factorReduccion(c, el, r);
+    e.escribirLinea(e.linea);
+    std::vector<std::string> quitar = lineasVentanaQuitadas;
+    if (reducir) quitar.push_back("WIDTH");
+    float ancho = 0;
+    std::vector<std::string> anchosOriginales;
+    e.copiarRegistro(quitar, cierreVentana, [&](const Escritor::Coincidencia& m) {
+        if (m.indice != cierreVentana + 1) return;
+        if (m.ancho > 0) ancho = m.ancho;
+        anchosOriginales.push_back(e.linea);
+    });
+    if (el.tipo == 1) {
+        e.escribirLinea("  GLASS-TYPE = " + entrecomillado("GT_referencia" + std::to_string(c)));
+        e.escribirLinea("  INF-COEF = " + g6(lim.permeabilidadMaximaHuecos));
+    } else if (el.tipo == 2) {
+        e.escribirLinea("  GLASS-TYPE = " + entrecomillado("GT_referencia-3"));
+        e.escribirLinea("  INF-COEF = 60");
+    }
+    if (reducir) {
+        // Without a positive WIDTH of its own the opening keeps its size.
+        if (ancho > 0) e.escribirLinea("  WIDTH  = " + g6(ancho * r));
+        else for (const std::string& a : anchosOriginales) e.escribirLinea(a);
+    }
+    e.escribirLinea("  .. ");
+}
+
+// Reference glazings: doors, floors, skylights and the eight orientation classes.
+void EdificioReferencia::escribirVidrios(Escritor& e) const {
+    const Tablas& lim = *limites;
     auto vidrio = [&](int k, float u, const std::string& sc, const std::string& scv) {
         e.escribirLinea(" " + entrecomillado("GT_referencia" + std::to_string(k)) + " = GLASS-TYPE");
         e.escribirLinea("  TYPE = SHADING-COEF");
@@ -648,7 +668,9 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
             vidrio(k, u, g6(sc), g6(std::min(sc, fsHuecosLimite[size_t(k)])));
         }
     }
+}
 
+void EdificioReferencia::escribirMateriales(Escritor& e) const {
     struct Material {
         const char* nombre;
         const char* conductividad;
@@ -665,11 +687,16 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
         e.escribirLinea(" " + entrecomillado(m.nombre) + " = MATERIAL");
         e.escribirLinea("  TYPE = PROPERTIES");
         e.escribirLinea(std::string("  CONDUCTIVITY = ") + m.conductividad);
-        e.escribirLinea("  DENSITY = " + g6(lim.multiplicadorInercia * m.densidad));
+        e.escribirLinea("  DENSITY = " + g6(limites->multiplicadorInercia * m.densidad));
         e.escribirLinea(std::string("  SPECIFIC-HEAT = ") + m.calorEspecifico);
         e.escribirLinea("  ..");
     }
+}
 
+// Constructions and layer sets: floors and partitions, ground floors, roofs and walls,
+// with the insulation that meets the limit transmittances.
+void EdificioReferencia::escribirConstrucciones(Escritor& e) const {
+    const Tablas& lim = *limites;
     auto listaMateriales = [](std::initializer_list<const char*> nombres) {
         std::string t;
         for (const char* n : nombres) t += (t.empty() ? "" : ",") + entrecomillado(n);
@@ -707,5 +734,4 @@ std::string EdificioReferencia::escribirReferencia(const std::string& entrada, c
         }
         e.escribirLinea("  ..");
     }
-    return std::move(e.salida);
 }

@@ -96,6 +96,16 @@ private:
 
     // Line machinery of the writer.
     class Escritor;
+    void escribirCabecera(Escritor& e) const;
+    void copiarRegistros(Escritor& e, const std::function<void(int)>& progreso) const;
+    void escribirEspacio(Escritor& e) const;
+    void escribirCerramiento(Escritor& e, int clase, const ElementoTabla& elemento) const;
+    bool factorReduccion(int clase, const ElementoTabla& elemento, float& factor) const;
+    void escribirVentana(Escritor& e, int clase, const ElementoTabla& elemento) const;
+    void escribirVidrios(Escritor& e) const;
+    void escribirMateriales(Escritor& e) const;
+    void escribirConstrucciones(Escritor& e) const;
+
     std::vector<ElementoTabla> elementos_;
     std::vector<EspacioTabla> espacios_;
     std::string prescriptivo_;

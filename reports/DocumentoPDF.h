@@ -51,6 +51,48 @@ public:
                                   const ListaTextos& marcas) override;
     void escribirFilaSinBorde(const ListaTextos& textos, const std::vector<double>& anchos);
 
+    // Chapter "DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA": one ruled table each for the
+    // spaces, closures, openings, facade obstacles, louvres, glazings, frames, closure
+    // compositions and materials. Section writers write the heading and the header, header
+    // writers the header band (again at the top of a new page), row writers one row from
+    // the texts the model and library objects make. Empty rows write nothing.
+    void recalcularMargenes();
+    void escribirSeccionEspacios();
+    void escribirCabeceraEspacios();
+    void escribirFilasEspacios(const ListaTextos& fila);
+    void escribirSeccionCerramientosExteriores();
+    void escribirCabeceraCerramientosExteriores();
+    void escribirFilasCerramientosExteriores(const ListaTextos& fila);
+    void escribirSeccionCerramientosTerreno();
+    void escribirCabeceraCerramientosTerreno();
+    void escribirFilasCerramientosTerreno(const ListaTextos& fila);
+    void escribirSeccionCerramientosInteriores();
+    void escribirCabeceraCerramientosInteriores();
+    void escribirFilasCerramientosInteriores(const ListaTextos& fila);
+    void escribirSeccionHuecos();
+    void escribirCabeceraHuecos();
+    void escribirFilasHuecos(const ListaTextos& fila);
+    void escribirSeccionObstaculos();
+    void escribirCabeceraObstaculos();
+    void escribirFilasObstaculos(const ListaTextos& fila);
+    void escribirSeccionLamas();
+    void escribirCabeceraLamas();
+    void escribirFilasLamas(const ListaTextos& fila);
+    void escribirSeccionAcristalamientos();
+    void escribirCabeceraAcristalamientos();
+    void escribirFilasAcristalamientos(const ListaTextos& fila);
+    void escribirSeccionMarcos();
+    void escribirCabeceraMarcos();
+    void escribirFilasMarcos(const ListaTextos& fila);
+    void escribirSeccionComposicion();
+    void escribirCabeceraComposicion();
+    // The closure (name, U, weight), the material and the thickness of every layer.
+    void escribirFilasComposicion(const ListaTextos& cerramiento, const ListaTextos& materiales,
+                                  const ListaTextos& espesores);
+    void escribirSeccionMateriales();
+    void escribirCabeceraMateriales();
+    void escribirFilasMateriales(const ListaTextos& fila);
+
     void insertarImagen(const std::string& ruta, float escala);
     bool comprobarSaltoPagina();
     bool comprobarSaltoPaginaImagen();
@@ -71,6 +113,16 @@ public:
 
 private:
     void iniciar();
+    float derechaTabla() const { return margenTabla_ + anchoTabla_; }
+    void cabeceraDescripcion(const Tabla& tabla);
+    void seccionDescripcion(const std::string& titulo, int nivel, const Tabla& tabla);
+    // Begins the row's band (after a page break, the table's header first); false for
+    // an empty row.
+    bool empezarFilaDescripcion(const Tabla& tabla, const ListaTextos& fila);
+    void filaDescripcion(const Tabla& tabla, const ListaTextos& textos);
+    void datosCerramiento(const ListaTextos& cerramiento);
+    float margenTabla_ = 0.0f;   // L: the tables' left edge
+    float anchoTabla_ = 0.0f;
     float anchoUtil() const { return static_cast<float>(anchoPagina_) - 2 * margen; }
     void escribirCabeceraPagina(int numero);
     void filaEnCaja(const char* fuente, const ListaTextos& textos,

@@ -55,14 +55,6 @@ const Tabla tablaVidrios{{{-1, 6, "Nombre", "", 'L', 4},
                           {3.5f, 1, "Factor solar", "", 'R'},
                           {1, 0, "Just.", "", 'C'}},
                          false};
-const Tabla tablaMarcos{{{-1, 4, "Nombre", "", 'L'},
-                         {4, 1, "U", "(W/m\xB2K)", 'R'},
-                         {1, 0, "Just.", "", 'C'}},
-                        false};
-
-const char* alineacion(char a) {
-    return a == 'R' ? "Derecha" : a == 'C' ? "Centrado" : "Izquierda";
-}
 
 // A fraction written with either decimal separator.
 float fraccion(std::string texto) {
@@ -108,10 +100,6 @@ void DocumentoPDFZenda::recalcularMargenes() {
     anchoTabla_ = 595 - 2 * margen - cm;
     altoLinea = 0.8f * cm;
     margenTabla_ = margen + 0.5f * cm;
-}
-
-float DocumentoPDFZenda::borde(float distancia) const {
-    return distancia < 0 ? margenTabla_ : xr() - distancia * cm;
 }
 
 bool DocumentoPDFZenda::abrir(const std::string& nombre) {
@@ -431,48 +419,19 @@ void DocumentoPDFZenda::insertarImagen(const std::string& ruta, float escala) {
                                [this] { return comprobarSaltoPaginaImagen(); }))
         return;
     yFila -= altoLinea;
+    // What follows breaks the page by the image's lower edge, never over the footer.
+    yActual = yFila;
     xActual = margen;
 }
 
 // Tables.
 
-void DocumentoPDFZenda::reglas(const Tabla& tabla, float y0, float y1) {
-    linea(margenTabla_, y0, margenTabla_, y1);
-    for (const auto& c : tabla.columnas)
-        linea(borde(c.derecha), y0, borde(c.derecha), y1);
-}
-
 void DocumentoPDFZenda::cabeceraTabla(const Tabla& tabla, float y) {
     recalcularMargenes();
     tablaActual_ = &tabla;
-    usarFuente("Helvetica-Bold", 8);
-    rectangulo(margenTabla_, y, anchoTabla_, altoLinea);
-    reglas(tabla, y, y + altoLinea);
-    for (std::size_t i = 0; i < tabla.columnas.size(); ++i) {
-        const auto& c = tabla.columnas[i];
-        const float x0 = borde(c.izquierda) + (i == 0 ? 0.1f * cm : 0.0f);
-        const float x1 = borde(c.derecha);
-        if (i == 0 && !tabla.primeraCentrada) {
-            pdf().escribirXY(c.titulo1, x0, y + 0.3f * cm);
-        } else if (c.titulo2.empty()) {
-            escribirTextoAlineado(c.titulo1, x0, x1, y + 0.3f * cm, "Centrado");
-        } else {
-            escribirTextoAlineado(c.titulo1, x0, x1, y + 0.5f * cm, "Centrado");
-            escribirTextoAlineado(c.titulo2, x0, x1, y + 0.1f * cm, "Centrado");
-        }
-    }
+    dibujarCabecera(tabla, margenTabla_, xr(), y, altoLinea);
     usarFuente("Helvetica", 8);
     yActual = yFila = y;
-}
-
-void DocumentoPDFZenda::celdas(const Tabla& tabla, const ListaTextos& textos, float y) {
-    usarFuente("Helvetica", 8);
-    for (std::size_t i = 0; i < tabla.columnas.size() && i < textos.size(); ++i) {
-        const auto& c = tabla.columnas[i];
-        const float x1 = c.recorte >= 0 ? borde(c.recorte) : borde(c.derecha);
-        escribirTextoAlineado(textos[i], borde(c.izquierda), x1, y + 0.3f * cm,
-                              alineacion(c.alineacion));
-    }
 }
 
 void DocumentoPDFZenda::filaTabla(const Tabla& tabla, const ListaTextos& textos) {
@@ -483,8 +442,8 @@ void DocumentoPDFZenda::filaTabla(const Tabla& tabla, const ListaTextos& textos)
     yActual -= 0.8f * cm;
     yFila = yActual;
     rectangulo(margenTabla_, yFila, anchoTabla_, altoLinea);
-    reglas(tabla, yFila, yFila + altoLinea);
-    celdas(tabla, textos, yFila);
+    reglasTabla(tabla, margenTabla_, xr(), yFila, yFila + altoLinea);
+    celdasTabla(tabla, margenTabla_, xr(), textos, yFila);
     yFila -= altoLinea;
 }
 
@@ -583,8 +542,8 @@ void DocumentoPDFZenda::escribirFilasComposicion(const ListaTextos& filas,
             textos[2] = materiales[i];
             textos[3] = i < espesores.size() ? espesores[i] : std::string();
         }
-        reglas(tablaComposicion, yFila, yFila + altoLinea);
-        celdas(tablaComposicion, textos, yFila);
+        reglasTabla(tablaComposicion, margenTabla_, xr(), yFila, yFila + altoLinea);
+        celdasTabla(tablaComposicion, margenTabla_, xr(), textos, yFila);
         primeraDePagina = false;
     }
     cerrarTabla(yFila);
@@ -607,10 +566,7 @@ void DocumentoPDFZenda::registrarJustificar(const std::string& nombre, const cha
 void DocumentoPDFZenda::escribirFilasMateriales(const ListaTextos& f) {
     if (f.size() < 8)
         return;
-    const bool propiedades = f[1] == "PROPIEDADES";
-    ListaTextos textos = propiedades ? ListaTextos{f[0], f[2], f[3], f[4], "-", f[5], ""}
-                                     : ListaTextos{f[0], "-", "-", "-", f[6], "-", ""};
-    filaTabla(tablaMateriales, textos);
+    filaTabla(tablaMateriales, celdasMaterial(f));
     escribirCentrado(xr() - 0.75f * cm, xr(), yFila + altoLinea + 0.3f * cm, f[7]);
     if (f[7] == "SI")
         registrarJustificar(f[0], "Material", false);
@@ -626,10 +582,10 @@ void DocumentoPDFZenda::escribirFilasAcristalamientos(const ListaTextos& f) {
         registrarJustificar(f[0], "Acristalamiento", false);
 }
 
-void DocumentoPDFZenda::escribirSeccionMarcos() { seccion("Marcos", 2, tablaMarcos); }
+void DocumentoPDFZenda::escribirSeccionMarcos() { seccion("Marcos", 2, tablaMarcos()); }
 
 void DocumentoPDFZenda::escribirFilasMarcos(const ListaTextos& f) {
-    filaTabla(tablaMarcos, f);
+    filaTabla(tablaMarcos(), f);
     if (f.size() > 2 && f[2] == "SI")
         registrarJustificar(f[0], "Marco", true);
 }

@@ -103,29 +103,13 @@ public:
 
     static constexpr float arribaCuerpo = 842 - 4.8f * cm;
 
-    // A column of a report table: edges as distances from the right edge (cm; a left
-    // edge below 0 is the table's left edge), captions and alignment of its texts.
-    struct Columna {
-        float izquierda, derecha;
-        std::string titulo1, titulo2;
-        char alineacion;          // 'L', 'R' or 'C'
-        float recorte = -1;       // texts end here (cm from the right edge) when set
-    };
-    struct Tabla {
-        std::vector<Columna> columnas;
-        bool primeraCentrada;     // first caption centred in its column, else at its left
-    };
-
 private:
     void iniciar();
     void escribirCabeceraPagina(int numero);
     std::string prefijoTitulo(int nivel);
     float xr() const { return 595 - margenTabla_; }
-    float borde(float distancia) const;
     void cabeceraTabla(const Tabla& tabla, float y);
     void filaTabla(const Tabla& tabla, const ListaTextos& textos);
-    void celdas(const Tabla& tabla, const ListaTextos& textos, float y);
-    void reglas(const Tabla& tabla, float y0, float y1);
     void seccion(const std::string& titulo, int nivel, const Tabla& tabla);
     void bajarConSalto(float cm);
     void nota(const char* fuente, float tamano, const std::vector<std::string>& lineas,

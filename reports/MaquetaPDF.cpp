@@ -132,3 +132,71 @@ std::string MaquetaPDF::generarReferencia() {
     const long r2 = random();
     return generarReferencia(ahora(), r1, r2);
 }
+
+// Ruled tables.
+
+namespace {
+
+float bordeTabla(float izquierda, float derecha, float distancia) {
+    return distancia < 0 ? izquierda : derecha - distancia * MaquetaPDF::cm;
+}
+
+const char* alineacionTexto(char a) {
+    return a == 'R' ? "Derecha" : a == 'C' ? "Centrado" : "Izquierda";
+}
+
+}  // namespace
+
+void MaquetaPDF::reglasTabla(const Tabla& tabla, float izquierda, float derecha, float y0,
+                             float y1) {
+    linea(izquierda, y0, izquierda, y1);
+    for (const auto& c : tabla.columnas) {
+        const float x = bordeTabla(izquierda, derecha, c.derecha);
+        linea(x, y0, x, y1);
+    }
+}
+
+void MaquetaPDF::dibujarCabecera(const Tabla& tabla, float izquierda, float derecha, float y,
+                               float alto) {
+    usarFuente("Helvetica-Bold", 8);
+    rectangulo(izquierda, y, derecha - izquierda, alto);
+    reglasTabla(tabla, izquierda, derecha, y, y + alto);
+    for (std::size_t i = 0; i < tabla.columnas.size(); ++i) {
+        const auto& c = tabla.columnas[i];
+        const float x0 = bordeTabla(izquierda, derecha, c.izquierda) + (i == 0 ? 0.1f * cm : 0.0f);
+        const float x1 = bordeTabla(izquierda, derecha, c.recorte >= 0 ? c.recorte : c.derecha);
+        if ((i == 0 && !tabla.primeraCentrada) || c.etiqueta) {
+            pdf_->escribirXY(c.titulo1, i == 0 ? x0 : x0 + 0.1f * cm, y + 0.3f * cm);
+        } else if (c.titulo2.empty()) {
+            escribirTextoAlineado(c.titulo1, x0, x1, y + 0.3f * cm, "Centrado");
+        } else {
+            escribirTextoAlineado(c.titulo1, x0, x1, y + 0.5f * cm, "Centrado");
+            escribirTextoAlineado(c.titulo2, x0, x1, y + 0.1f * cm, "Centrado");
+        }
+    }
+}
+
+void MaquetaPDF::celdasTabla(const Tabla& tabla, float izquierda, float derecha,
+                             const ListaTextos& textos, float y) {
+    usarFuente("Helvetica", 8);
+    for (std::size_t i = 0; i < tabla.columnas.size() && i < textos.size(); ++i) {
+        const auto& c = tabla.columnas[i];
+        const float x1 = bordeTabla(izquierda, derecha, c.recorte >= 0 ? c.recorte : c.derecha);
+        escribirTextoAlineado(textos[i], bordeTabla(izquierda, derecha, c.izquierda), x1,
+                              y + 0.3f * cm, alineacionTexto(c.alineacion));
+    }
+}
+
+const MaquetaPDF::Tabla& MaquetaPDF::tablaMarcos() {
+    static const Tabla tabla{{{-1, 4, "Nombre", "", 'L'},
+                              {4, 1, "U", "(W/m\xB2K)", 'R'},
+                              {1, 0, "Just.", "", 'C'}},
+                             false};
+    return tabla;
+}
+
+ListaTextos MaquetaPDF::celdasMaterial(const ListaTextos& f) {
+    if (f[1] == "PROPIEDADES")
+        return {f[0], f[2], f[3], f[4], "-", f[5], ""};
+    return {f[0], "-", "-", "-", f[6], "-", ""};
+}

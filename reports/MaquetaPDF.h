@@ -1,12 +1,14 @@
 #pragma once
 
 #include "PDF.h"
+#include "common/ObjetoBase.h"
 #include "PDFGrabado.h"
 
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What the report documents share: the PDF writer they draw through (a discarded one
 // once a file could not be opened), fonts looked up by name, texts fitted to a cell,
@@ -15,6 +17,22 @@ class MaquetaPDF {
 public:
     static constexpr float cm = 28.34f;
     static constexpr float margen = 71.9836f;   // M: left and right page margin
+
+    // A column of a ruled report table: edges as distances from the table's right edge
+    // (cm; a left edge below 0 is the table's left edge), captions and alignment of its
+    // texts. A caption is shown at the cell's left (`etiqueta`) or centred; a second
+    // caption (the unit) goes under the first.
+    struct Columna {
+        float izquierda, derecha;
+        std::string titulo1, titulo2;
+        char alineacion;          // 'L', 'R' or 'C'
+        float recorte = -1;       // texts and a centred caption end here (cm) when set
+        bool etiqueta = false;
+    };
+    struct Tabla {
+        std::vector<Columna> columnas;
+        bool primeraCentrada;     // first caption centred in its column, else at its left
+    };
 
     virtual ~MaquetaPDF();
 
@@ -53,6 +71,18 @@ protected:
     // top. False, with nothing drawn, when the file does not exist.
     bool colocarImagenCentrada(const std::string& ruta, float escala, float centro, float& y,
                                const std::function<bool()>& saltar);
+    // Ruled tables between `izquierda` and `derecha`: the header band (box, column rules,
+    // bold 8 captions) with its lower edge at `y`, the column rules of a band, and the
+    // texts of a row on its band (regular 8, 0.3 cm above the band's lower edge).
+    void dibujarCabecera(const Tabla& tabla, float izquierda, float derecha, float y, float alto);
+    void reglasTabla(const Tabla& tabla, float izquierda, float derecha, float y0, float y1);
+    void celdasTabla(const Tabla& tabla, float izquierda, float derecha,
+                     const ListaTextos& textos, float y);
+    // The frames' table, the same in both report documents.
+    static const Tabla& tablaMarcos();
+    // The cells of a material's row: by its properties, or by its resistance alone.
+    static ListaTextos celdasMaterial(const ListaTextos& fila);
+
     // Path of a logo of the library folder; false when there is none.
     bool existeLogo(const std::string& nombre, std::string& ruta) const;
 

@@ -105,10 +105,16 @@ const FicheroCargas& Resultados::dameFicheroCargas(int caso, bool constante) con
     return ficherosCargas_[2 * (c - 1) + (constante ? 1 : 0)];
 }
 
+void Resultados::ponNumCasos(int numCasos) {
+    casos_.clear();
+    for (int caso = 1; caso <= numCasos; ++caso) casos_.push_back(caso);
+}
+
 void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
     const NodoResultados* raiz = arbol_.buscarRaiz("Edificio");
     if (!resultadoEdificio_ || !raiz) return;
-    for (int caso = 1; caso <= 3 && caso <= numCasos_; ++caso) {
+    for (int caso : casos_) {
+        if (caso < 1 || caso > 3) continue;
         const std::string base = "Cargas" + std::to_string(caso);
         ficherosCargas_[2 * (caso - 1)].abrir(directorios_.dameRutaTMP(base + ".TV"));
         ficherosCargas_[2 * (caso - 1) + 1].abrir(directorios_.dameRutaTMP(base + ".TC"));

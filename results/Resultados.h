@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ArbolResultados.h"
 #include "FicheroCargas.h"
@@ -27,8 +28,10 @@ public:
     // read whole; no result object or node is left then.
     bool cargarFicheroRes(const std::string& nombre, const std::string& proyecto);
 
-    // Calculation cases of the peak-load run (1..3), before the hourly load.
-    void ponNumCasos(int numCasos) { numCasos_ = numCasos; }
+    // Calculation cases of the peak-load run (1..3), before the hourly load: cases 1 to
+    // `numCasos`, or the cases that ran (level 3 may run without level 2).
+    void ponNumCasos(int numCasos);
+    void ponCasos(const std::vector<int>& casos) { casos_ = casos; }
     // Opens the hourly files of the cases, gives every space found in the model its
     // files, area and peaks, and reads the window files V001.txt … of the TMP folder in
     // the order of the model's floors, spaces, surfaces and windows. A floor or space the
@@ -59,7 +62,7 @@ private:
 
     const Directorios& directorios_;
     std::unique_ptr<ResEdificio> resultadoEdificio_;
-    int numCasos_ = 1;
+    std::vector<int> casos_ = {1};
     // TV1, TC1, TV2, TC2, TV3, TC3.
     std::array<FicheroCargas, 6> ficherosCargas_;
     ArbolResultados arbol_;

@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job on the bundled example project.
+# Installs what is missing, builds, and runs the whole calculation of the bundled example
+# project: the engine on the building, the reference generator, the engine on the
+# reference; prints how each run ended, both demands and the verdict, then writes the
+# verification report and prints its path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-build/tools/leerproyecto examples/Ejemplo.CTE
+cp examples/Ejemplo.CTE build/stage/Datos/Ejemplo.CTE
+# A calculation whose minimum requirements fail (exit 2) still has a report to write.
+codigo=0
+build/stage/calcular build/stage/Datos/Ejemplo.CTE || codigo=$?
+if [ "$codigo" -ne 0 ] && [ "$codigo" -ne 2 ]; then
+  exit "$codigo"
+fi
+build/stage/informe build/stage/Datos/Ejemplo.CTE

@@ -1,53 +1,64 @@
 // calcular: runs the regulation-check calculation of a project as "Calcular" does (the
-// engine on the building, the reference generator, the engine on the reference), and
-// prints how each run ended, the building's and the reference's demands and whether the
-// results were accepted. Runs from the staged tree (config.ini and the programs beside
-// it). Exit codes: 0 calculated and accepted, 1 not calculated, 2 requirements not met,
-// 3 project that cannot be read, 4 wrong arguments.
+// installed files checked, the engine on the building, the reference generator, the
+// engine on the reference), loads the results as the compliance view does and prints
+// how each run ended, the building's and the reference's demands and the verdict. Runs
+// from the staged tree (config.ini and the programs beside it). Exit codes: 0 calculated
+// and accepted, 1 not calculated or results refused, 2 requirements not met, 3 project
+// that cannot be read, 4 wrong arguments.
 #include "app/CalculoCumplimiento.h"
 #include "app/ImportacionResultados.h"
 #include "app/LectorProyecto.h"
+#include "app/Plano.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
 #include "common/ErrorLectura.h"
 #include "library/RegistroLibreria.h"
 #include "model/RegistroModelo.h"
-#include "platform/FicheroTexto.h"
 #include "platform/LocaleC.h"
-#include "platform/Rutas.h"
 #include "platform/Texto1252.h"
+#include "reports/InspectorLibreria.h"
+#include "results/Resultados.h"
+#include "results/ResultadosZenda.h"
 #include "usage/RegistroClasesUso.h"
 #include "writer.h"
 
 #include <cstdio>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 namespace {
 
-// Annual heating and cooling of a result file's building block (kWh/m2); false when the
-// file or its line is missing.
-bool leerDemandas(const std::string& ruta, double& calefaccion, double& refrigeracion) {
-    std::string texto;
-    try {
-        texto = leerFicheroTexto(ruta);
-    } catch (const std::exception&) {
-        return false;
+void mostrarEjecuciones(const CalculoCumplimiento& calculo) {
+    for (const Ejecucion& e : calculo.dameEjecuciones()) {
+        std::string linea = e.programa;
+        for (const std::string& a : e.argumentos) linea += " " + a;
+        std::printf("%s: %s (c\xC3\xB3" "digo %d)\n", utf8DesdeWin1252(linea).c_str(),
+                    e.codigo == 0 ? "bien" : "fallo", e.codigo);
     }
-    const std::string clave = "Calefacci\xF3n, Refrigeraci\xF3n anual";
-    const std::size_t p = texto.find(clave);
-    if (p == std::string::npos) return false;
-    const std::size_t linea = texto.find('\n', p);
-    return linea != std::string::npos &&
-           std::sscanf(texto.c_str() + linea + 1, "%lf, %lf", &calefaccion, &refrigeracion) == 2;
 }
 
-void mostrarDemandas(const char* que, const std::string& ruta) {
-    double cal = 0, ref = 0;
-    if (leerDemandas(ruta, cal, ref))
-        std::printf("Demanda %s: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2\n", que, cal, ref);
-    else
-        std::printf("Demanda %s: sin resultados\n", que);
+// Annual demands of the building and of the reference (kWh/m2, heating as the engine
+// signs it) and the verdict with its four shares, from the loaded results.
+void mostrarResultados(const ResultadosZenda& resultados) {
+    float cal = 0, ref = 0, calReferencia = 0, refReferencia = 0;
+    resultados.dameReal("CalTotal", cal);
+    resultados.dameReal("RefTotal", ref);
+    resultados.dameReal("CalTotal referencia", calReferencia);
+    resultados.dameReal("RefTotal referencia", refReferencia);
+    std::printf("Demanda del edificio: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2\n", cal, ref);
+    std::printf("Demanda de la referencia: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2\n",
+                calReferencia, refReferencia);
+    ListaTextos porcentajes;
+    const bool cumple = resultados.verificarCumplimiento(porcentajes);
+    std::printf("Calefacci\xC3\xB3n %s %% y refrigeraci\xC3\xB3n %s %% de la referencia\n", porcentajes[0].c_str(),
+                porcentajes[1].c_str());
+    std::printf("Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
+}
+
+bool instalacionIntacta(const Directorios& carpetas) {
+    inspectorLibreria inspector(carpetas.dameRutaLIB(""), carpetas.dameRutaMET(""));
+    inspector.cargarTablaFicheros();
+    return inspector.comprobarFicheros();
 }
 
 }  // namespace
@@ -58,9 +69,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Uso: calcular <proyecto.CTE>\n");
         return 4;
     }
+    // The folder table makes the programs' folder current: a relative project path means
+    // the folder calcular was started from.
+    const std::string fichero = std::filesystem::absolute(argv[1]).string();
     registrarClasesModelo();
     registrarLibreriaConstruccion();
     registrarClasesUso();
+    registrarClasesProyecto();
+    registrarClasesResultados();
     Directorios* carpetas = nullptr;
     try {
         carpetas = dameDirectorios();
@@ -70,33 +86,33 @@ int main(int argc, char** argv) {
     }
     Proyecto proyecto;
     LectorProyecto lector(proyecto, *carpetas);
-    if (!lector.leerProyecto(argv[1])) {
-        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero.\n", argv[1]);
+    if (!lector.leerProyecto(fichero)) {
+        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero.\n", fichero.c_str());
         return 3;
     }
     CalculoCumplimiento calculo(proyecto, *carpetas, [](const std::string& l, const std::string& f, int clase) {
         return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
     });
+    calculo.ponVerificarInstalacion([carpetas] { return instalacionIntacta(*carpetas); });
     const CalculoCumplimiento::Final final = calculo.calcular();
-    for (const Ejecucion& e : calculo.dameEjecuciones()) {
-        std::string linea = e.programa;
-        for (const std::string& a : e.argumentos) linea += " " + a;
-        std::printf("%s: %s (c\xC3\xB3" "digo %d)\n", utf8DesdeWin1252(linea).c_str(),
-                    e.codigo == 0 ? "bien" : "fallo", e.codigo);
-    }
-    const NombresProyecto& n = proyecto.dameNombres();
-    mostrarDemandas("del edificio", resolverRuta(carpetas->dameRutaRES(""), n.dameNombreObjeto() + ".res"));
-    mostrarDemandas("de la referencia", resolverRuta(carpetas->dameRutaRES(""), n.dameNombreReferencia() + ".res"));
+    mostrarEjecuciones(calculo);
     if (final == CalculoCumplimiento::Final::requisitos) {
-        std::printf("No se cumplen los requisitos m\xC3\xADnimos (registro en %s.log)\n", n.dameNombreProyecto().c_str());
+        std::printf("No se cumplen los requisitos m\xC3\xADnimos (registro en %s.log)\n",
+                    proyecto.dameNombres().dameNombreProyecto().c_str());
         return 2;
     }
     if (final != CalculoCumplimiento::Final::calculado) {
         std::printf("No se ha calculado\n");
         return 1;
     }
-    ImportacionResultados importacion(proyecto, *carpetas, nullptr);
-    const bool aceptados = importacion.importarResultados();
-    std::printf("Resultados %s\n", aceptados ? "aceptados" : "rechazados");
-    return aceptados ? 0 : 1;
+    CargaResultadosZenda carga(*carpetas);
+    ImportacionResultados importacion(proyecto, *carpetas, &carga);
+    if (!importacion.importarResultados()) {
+        std::printf("Resultados rechazados\n");
+        return 1;
+    }
+    std::printf("Resultados aceptados\n");
+    mostrarResultados(*carga.dameResultados());
+    // The verification report of the accepted results is written from here on.
+    return 0;
 }

@@ -31,8 +31,10 @@ constexpr int diaFinPunta[24] = {7, 14, 21, 28, 4, 11, 18, 25, 4, 11, 18, 25,
 const char* const fraccion = "FRACCI\xD3N";
 const char* const ventilacion = "Ventilaci\xF3n";
 
+}  // namespace
+
 // How a schedule type is written: type word, group word and value format.
-struct FormatoTipo {
+struct HorarioAnual::FormatoTipo {
     const char* tipo;
     const char* grupo;
     const char* primero;
@@ -40,7 +42,7 @@ struct FormatoTipo {
     double factor;
 };
 
-FormatoTipo formatoDeTipo(const std::string& tipo, const std::string& grupo) {
+HorarioAnual::FormatoTipo HorarioAnual::formatoDeTipo(const std::string& tipo, const std::string& grupo) {
     if (tipo == fraccion || tipo == "FRACTION")
         return {"FRACTION", grupo == ventilacion ? ventilacion : "Internas", "    VALUES  = ( %.2f",
                 ", %.2f", 0.01};
@@ -48,6 +50,8 @@ FormatoTipo formatoDeTipo(const std::string& tipo, const std::string& grupo) {
         return {"TEMPERATURE", "Temperaturas", "    VALUES  = ( %.1f", ", %.1f", 1.0};
     return {"ON/OFF", "Equipos", "    VALUES  = ( %.0f", ", %.0f", 1.0};
 }
+
+namespace {
 
 // "HA" + number + "_" at the start of a slot name: the writers' own prefix.
 std::size_t largoPrefijoEscritor(const std::string& n) {
@@ -259,8 +263,19 @@ void HorarioAnual::escribirRegistrosVastron(FILE* f, int n) {
 }
 
 void HorarioAnual::escribirRegistros(FILE* f, int n, Calendario calendario) {
-    using Patron = std::array<int, 7>;
+    const std::string prefijo = "HA" + std::to_string(n) + "_";
     std::vector<Patron> patrones;
+    const ListaTextos nombresSemanas = repartirSemanas(calendario, prefijo, patrones);
+    const FormatoTipo formato = formatoDeTipo(tipo_, grupo);
+    const bool algunHueco = escribirDias(f, calendario, formato, prefijo);
+    escribirSemanas(f, patrones, formato, prefijo);
+    escribirAnual(f, calendario, formato, algunHueco, nombresSemanas);
+}
+
+// The week patterns of the calendar (each told apart once, in order of first use) and the
+// periods of equal weeks: their week names, and their end dates into meses_ and dias_.
+ListaTextos HorarioAnual::repartirSemanas(Calendario calendario, const std::string& prefijo,
+                                          std::vector<Patron>& patrones) {
     auto numeroPatron = [&](const Patron& p) -> int {
         for (std::size_t k = 0; k < patrones.size(); ++k)
             if (patrones[k] == p) return static_cast<int>(k);
@@ -277,7 +292,6 @@ void HorarioAnual::escribirRegistros(FILE* f, int n, Calendario calendario) {
         patronSemana[k] = numeroPatron(p);
     }
 
-    const std::string prefijo = "HA" + std::to_string(n) + "_";
     ListaTextos nombresSemanas;
     meses_.clear();
     dias_.clear();
@@ -312,17 +326,21 @@ void HorarioAnual::escribirRegistros(FILE* f, int n, Calendario calendario) {
         // shares week 52's.
         diaAFecha(365, meses_.back(), dias_.back());
     }
+    return nombresSemanas;
+}
 
-    const FormatoTipo formato = formatoDeTipo(tipo_, grupo);
-    auto nombreDia = [&](int s) {
-        return prefijo + (s >= 0 && s < numeroHuecos ? nombres_[s] : std::string(" "));
-    };
+std::string HorarioAnual::nombreDiaEscrito(const std::string& prefijo, int s) const {
+    return prefijo + (s >= 0 && s < numeroHuecos ? nombres_[s] : std::string(" "));
+}
 
+// A DAY-SCHEDULE-PD record per used slot; whether there was any.
+bool HorarioAnual::escribirDias(FILE* f, Calendario calendario, const FormatoTipo& formato,
+                                const std::string& prefijo) const {
     bool algunHueco = false;
     for (int s = 0; s < numeroHuecos; ++s) {
         if (!huecoUsado(nombres_[s])) continue;
         algunHueco = true;
-        std::fprintf(f, "\"%s\" = DAY-SCHEDULE-PD\n", nombreDia(s).c_str());
+        std::fprintf(f, "\"%s\" = DAY-SCHEDULE-PD\n", nombreDiaEscrito(prefijo, s).c_str());
         std::fprintf(f, "    TYPE  = %s\n", formato.tipo);
         if (calendario != Calendario::vastron) {
             std::fprintf(f, "    GROUP = %s\n", formato.grupo);
@@ -347,17 +365,26 @@ void HorarioAnual::escribirRegistros(FILE* f, int n, Calendario calendario) {
         std::fprintf(f, ")\n");
         std::fprintf(f, "    ..\n");
     }
+    return algunHueco;
+}
 
+// A WEEK-SCHEDULE-PD record per week pattern.
+void HorarioAnual::escribirSemanas(FILE* f, const std::vector<Patron>& patrones, const FormatoTipo& formato,
+                                   const std::string& prefijo) const {
     for (std::size_t k = 0; k < patrones.size(); ++k) {
         std::fprintf(f, "  \"%sHS%zu\" = WEEK-SCHEDULE-PD\n", prefijo.c_str(), k);
         std::fprintf(f, "    TYPE  = %s\n", formato.tipo);
-        std::fprintf(f, "    DAY-SCHEDULES = ( \"%s\"", nombreDia(patrones[k][0]).c_str());
+        std::fprintf(f, "    DAY-SCHEDULES = ( \"%s\"", nombreDiaEscrito(prefijo, patrones[k][0]).c_str());
         for (int i = 1; i < 7; ++i)
-            std::fprintf(f, ",\n%22s\"%s\"", "", nombreDia(patrones[k][i]).c_str());
+            std::fprintf(f, ",\n%22s\"%s\"", "", nombreDiaEscrito(prefijo, patrones[k][i]).c_str());
         std::fprintf(f, ")\n");
         std::fprintf(f, "    ..\n");
     }
+}
 
+// The SCHEDULE-PD record: the periods' end dates and week schedules.
+void HorarioAnual::escribirAnual(FILE* f, Calendario calendario, const FormatoTipo& formato, bool algunHueco,
+                                 const ListaTextos& nombresSemanas) const {
     std::fprintf(f, "\"%s\" = SCHEDULE-PD\n", nombre.c_str());
     std::fprintf(f, "    TYPE  = %s\n", formato.tipo);
     if (calendario != Calendario::vastron)

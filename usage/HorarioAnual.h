@@ -84,7 +84,17 @@ public:
 
 private:
     enum class Calendario { anual, punta, vastron };
+    struct FormatoTipo;
+    using Patron = std::array<int, 7>;   // the slot of each day of a week
+    static FormatoTipo formatoDeTipo(const std::string& tipo, const std::string& grupo);
     void escribirRegistros(FILE* f, int n, Calendario calendario);
+    ListaTextos repartirSemanas(Calendario calendario, const std::string& prefijo, std::vector<Patron>& patrones);
+    std::string nombreDiaEscrito(const std::string& prefijo, int hueco) const;
+    bool escribirDias(FILE* f, Calendario calendario, const FormatoTipo& formato, const std::string& prefijo) const;
+    void escribirSemanas(FILE* f, const std::vector<Patron>& patrones, const FormatoTipo& formato,
+                         const std::string& prefijo) const;
+    void escribirAnual(FILE* f, Calendario calendario, const FormatoTipo& formato, bool algunHueco,
+                       const ListaTextos& nombresSemanas) const;
 
     std::array<int, numeroDias> mapa_{};
     std::array<int, capacidadHuecos> indices_{};

@@ -1,5 +1,6 @@
 // The regulation-check calculation with stand-in child programs: what runs, with which
 // arguments, what is kept, what the user is told, and when the results are accepted.
+#include "AperturaProyecto.h"
 #include "CalculoCumplimiento.h"
 #include "EntornoApp.h"
 #include "EscritorProyecto.h"
@@ -149,8 +150,10 @@ TEST_F(CalculoTest, AceptacionPorEdicion) {
     }
     // A loader that refuses the files refuses the results in every edition.
     dameVersion().ponCodigoVersion(4);
-    ImportacionResultados rechazo(*proyecto, *carpetas, [](const std::vector<std::string>&) { return false; });
+    CargaResultadosZenda carga(*carpetas);
+    ImportacionResultados rechazo(*proyecto, *carpetas, &carga);
     EXPECT_FALSE(rechazo.importarResultados());
+    EXPECT_FALSE(rechazo.resultadosCargados());
 }
 
 // What stops a calculation before any program runs, with the message the user sees.
@@ -218,6 +221,49 @@ TEST_F(CalculoTest, InglesCalculaComoEspana) {
     EXPECT_EQ(unir(verificaciones), "Madrid|madrid.bin|0\n");
 }
 
+// What "Calcular" runs by edition and language: the energy-rating edition its own
+// calculation, the regulation check in Spanish (and English) only on intact installed
+// files, in Chile without that check; other editions nothing. Kept results go first.
+TEST_F(CalculoTest, EdicionesEIntegridad) {
+    struct Caso {
+        const char* nombre;
+        unsigned char edicion;
+        int idioma;
+        bool instalacionIntacta, calificacion;
+        CalculoCumplimiento::Final final;
+        bool comprobada, motor, calificada;
+    };
+    using F = CalculoCumplimiento::Final;
+    const Caso casos[] = {
+        {"espa\xF1ol intacto", 0, 0, true, false, F::calculado, true, true, false},
+        {"espa\xF1ol alterado", 0, 0, false, false, F::fallo, true, false, false},
+        {"ingl\xE9s alterado", 0, 1, false, false, F::fallo, true, false, false},
+        {"Chile sin comprobar", 0, 2, false, false, F::calculado, false, true, false},
+        {"calificaci\xF3n que calcula", 4, 0, true, true, F::calculado, false, false, true},
+        {"calificaci\xF3n que falla", 4, 0, true, false, F::fallo, false, false, true},
+        {"otra edici\xF3n", 7, 0, true, true, F::fallo, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dameVersion().ponCodigoVersion(c.edicion);
+        dameIdioma()->ponCodigoIdioma(c.idioma);
+        instalarSustitutos();
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        escribir(ruta("Resultados", "EjemploO.res"), "antiguo\n");
+        bool comprobada = false, calificada = false;
+        CalculoCumplimiento calc = calculo();
+        calc.ponVerificarInstalacion([&] { comprobada = true; return c.instalacionIntacta; });
+        calc.ponCalculoCalificacion([&] { calificada = true; return c.calificacion; });
+        EXPECT_EQ(calc.calcular(), c.final);
+        EXPECT_EQ(comprobada, c.comprobada);
+        EXPECT_EQ(calificada, c.calificada);
+        EXPECT_EQ(!llamadas().empty(), c.motor);
+        if (!c.motor) {
+            EXPECT_FALSE(fs::exists(ruta("Resultados", "EjemploO.res")));
+        }
+    }
+}
+
 TEST(NombreSeguro, ArgumentosYFicheros) {
     struct Caso { const char* texto; bool seguro; };
     const Caso casos[] = {{"madrid.bin", true}, {"D3", true}, {"", false}, {"D 3", false}, {"../D3", false},
@@ -225,5 +271,39 @@ TEST(NombreSeguro, ArgumentosYFicheros) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(esNombreSeguro(c.texto), c.seguro);
+    }
+}
+
+// Opening a calculated project writes its engine input anew and imports its results:
+// the same model is accepted, a model changed in its file is refused, and a project that
+// cannot be read whole lists its badly defined elements and imports nothing.
+TEST_F(CalculoTest, AbrirYPreparar) {
+    instalarSustitutos();
+    ASSERT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado);
+    const std::string fichero = ruta("Datos", "Ejemplo.CTE");
+    const std::string original = leer(fichero);
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool abierto, aceptados;
+    };
+    auto cambiar = [&original](const std::string& de, const std::string& a) {
+        std::string t = original;
+        return t.replace(t.find(de), de.size(), a);
+    };
+    const Caso casos[] = {
+        {"el mismo modelo", original, true, true},
+        {"una ventana cambiada", cambiar("WIDTH          =            2.4", "WIDTH          =            2.0"), true,
+         false},
+        {"un espacio sin nombre posible", cambiar("\"P01_E02\" = SPACE", "\"P01_E\x01\" = SPACE"), false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(fichero, c.texto);
+        guion.vaciar();
+        ImportacionResultados importacion(*proyecto, *carpetas, nullptr);
+        importacion.ponResultadosCargados(true);
+        EXPECT_EQ(abrirYPrepararProyecto(*proyecto, *carpetas, fichero, importacion), c.abierto);
+        EXPECT_EQ(importacion.resultadosCargados(), c.aceptados);
+        EXPECT_EQ(guion.numeroMensajes() > 0, !c.abierto) << textosMensajes();
     }
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "LectorProyecto.h"
+#include "Plano.h"
 #include "Proyecto.h"
 #include "climate/Ciudad.h"
 #include "climate/Defectos.h"
@@ -28,6 +29,7 @@
 #include "model/RegistroModelo.h"
 #include "model/bdPoligonos.h"
 #include "platform/PuertoUIGuion.h"
+#include "results/Resultados.h"
 #include "usage/RegistroClasesUso.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdHorariosAnuales.h"
@@ -74,6 +76,8 @@ protected:
         registrarClasesModelo();
         registrarLibreriaConstruccion();
         registrarClasesUso();
+        registrarClasesProyecto();
+        registrarClasesResultados();
         dameFicheroLog()->inicializar();
         dameCambios().limpiar();
         carpetas = dameDirectorios();

@@ -10,7 +10,19 @@ using namespace prueba;
 
 namespace {
 
-class ExportacionTest : public EntornoApp {};
+class ExportacionTest : public EntornoApp {
+protected:
+    // The sibling program's template in a library folder of the test's own.
+    void instalarPlantilla(const std::string& texto) {
+        const std::string lib = ruta("Datos", "Lib");
+        fs::create_directories(lib);
+        escribir(lib + "/PD2.PD2", texto);
+        std::string ini = leer(base + "/config.ini");
+        ini.replace(ini.find("LIB = "), ini.find('\n', ini.find("LIB = ")) - ini.find("LIB = "), "LIB = Datos/Lib/");
+        escribir(base + "/config.ini", ini);
+        liberarDirectorios();
+    }
+};
 
 // What a writer puts in a file.
 std::string escrito(const std::function<void(FILE*)>& escribir) {
@@ -64,13 +76,7 @@ TEST_F(ExportacionTest, CarpetaDelEjemplo) {
     // The template is an installation file; a missing one stops the export.
     EXPECT_FALSE(exportacion.exportarVastron(carpeta));
     EXPECT_EQ(guion.ultimoMensaje().texto, "No se encuentra el archivo de librer\xED" "a pd2.pd2");
-    const std::string lib = ruta("Datos", "Lib");
-    fs::create_directories(lib);
-    escribir(lib + "/PD2.PD2", "Proj   \"Plantilla\"\nUNO\nDOS\nsin fin de linea");
-    std::string ini = leer(base + "/config.ini");
-    ini.replace(ini.find("LIB = "), ini.find('\n', ini.find("LIB = ")) - ini.find("LIB = "), "LIB = Datos/Lib/");
-    escribir(base + "/config.ini", ini);
-    liberarDirectorios();
+    instalarPlantilla("Proj   \"Plantilla\"\nUNO\nDOS\nsin fin de linea");
     ExportacionVastron otra(*proyecto, *dameDirectorios());
     ASSERT_TRUE(otra.exportarVastron(carpeta)) << textosMensajes();
     EXPECT_EQ(leer(carpeta + "/Exportado.PD2"), "Proj   \"Exportado\"\nUNO\nDOS\n");
@@ -91,4 +97,46 @@ TEST_F(ExportacionTest, ProyectoParaLaEdicionDeCumplimiento) {
                         0),
               0u);
     EXPECT_NE(cte.find("\"P01_E02_PE002_V\" = WINDOW"), std::string::npos);
+}
+
+// The compatibility check comes first: its findings are shown in one information
+// message, and elements the sibling program cannot take stop the export before any file
+// is written; notices alone do not. After the export the log's errors are shown.
+TEST_F(ExportacionTest, ComprobacionAntesDeExportar) {
+    abrirEjemplo();
+    instalarPlantilla("Proj   \"Plantilla\"\nUNO\n");
+    const std::string cabecera =
+        "Informaci\xF3n: No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT";
+    struct Caso {
+        const char* nombre;
+        ListaTextos elementos, avisos, errores;
+        bool exportado;
+        std::string mensajes;
+    };
+    const Caso casos[] = {
+        {"nada que decir", {}, {}, {}, true, ""},
+        {"un elemento incompatible", {"El cerramiento: C1 contiene mas de 9 materiales"},
+         {"El elemento: S1 no es compatible con Vastron QZT, no se exportara"}, {"no se lee"}, false,
+         cabecera + "\nEl cerramiento: C1 contiene mas de 9 materiales"
+                    "\nEl elemento: S1 no es compatible con Vastron QZT, no se exportara\n"},
+        {"solo avisos", {}, {"El elemento: S1 no es compatible con Vastron QZT, no se exportara"}, {}, true,
+         cabecera + "\nEl elemento: S1 no es compatible con Vastron QZT, no se exportara\n"},
+        {"errores del registro", {}, {}, {"P01_E01 mal definido", "P01_E02 mal definido"}, true,
+         cabecera + "\nP01_E01 mal definido\nP01_E02 mal definido\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string carpeta = ruta("Datos", "Revisado");
+        fs::remove_all(carpeta);
+        guion.vaciar();
+        ExportacionVastron exportacion(*proyecto, *dameDirectorios());
+        exportacion.ponRevision({[&](ListaTextos& e, ListaTextos& a) {
+                                     e = c.elementos;
+                                     a = c.avisos;
+                                 },
+                                 [&] { return c.errores; }});
+        EXPECT_EQ(exportacion.exportarVastron(carpeta), c.exportado);
+        EXPECT_EQ(fs::exists(carpeta + "/Revisado.INP"), c.exportado);
+        EXPECT_EQ(textosMensajes(), c.mensajes);
+    }
 }

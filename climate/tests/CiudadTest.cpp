@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "Ciudad.h"
-#include "ConfiguracionRegional.h"
+#include "common/ConfiguracionRegional.h"
 #include "EntornoPruebas.h"
-#include "Idioma.h"
-#include "Version.h"
+#include "common/Idioma.h"
+#include "common/Version.h"
 
 namespace {
 

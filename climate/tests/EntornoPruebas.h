@@ -6,15 +6,15 @@
 #include <fstream>
 #include <string>
 
-#include "Directorios.h"
-#include "Error.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
-#include "common/tests/CarpetaPruebas.h"
+#include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/DatosPrueba.h"
+#include "platform/PuertoUIInstalado.h"
 
 namespace prueba {
-
-inline std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
 
 // A config.ini in a scratch folder of its own naming the MET and LIB folders, installed
 // as the process's folder table.
@@ -31,8 +31,7 @@ inline void usarCarpetas(const std::string& caso, const std::string& met, const 
 // Installs the scripted port for the life of the object.
 struct PuertoDePrueba {
     PuertoUIGuion guion;
-    PuertoDePrueba() { ponPuertoUI(&guion); }
-    ~PuertoDePrueba() { ponPuertoUI(nullptr); }
+    PuertoUIInstalado instalado{guion};
 };
 
 }  // namespace prueba

@@ -1,32 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "Defectos.h"
 #include "Descripcion.h"
 #include "EntornoPruebas.h"
-#include "LeerBDL.h"
+#include "common/LeerBDL.h"
 
 namespace {
 
-std::string leerBytes(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Writes through `escribir` into a scratch file and answers its bytes.
-template <class F>
-std::string escribirA(const std::string& nombre, F escribir) {
-    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/" + nombre;
-    FILE* f = std::fopen(ruta.c_str(), "wb");
-    escribir(f);
-    std::fclose(f);
-    return leerBytes(ruta);
-}
+using prueba::leerBytes;
 
 // A reader holding the one record of that type and name found in a text.
 LeerBDL registro(const std::string& texto, const std::string& tipo, const std::string& nombre) {
@@ -39,7 +22,7 @@ LeerBDL registro(const std::string& texto, const std::string& tipo, const std::s
 // The record of the reset defaults, byte for byte.
 TEST(Defectos, RegistroDeLosValoresIniciales) {
     Defectos d;
-    const std::string escrito = escribirA("defectos.out", [&](FILE* f) { d.escribir(f); });
+    const std::string escrito = prueba::escrito([&](FILE* f) { d.escribir(f); });
     EXPECT_EQ(escrito, leerBytes(prueba::datos("defectos.golden")));
 }
 
@@ -64,7 +47,7 @@ TEST(Defectos, IdaYVuelta) {
     d.cbEvoRefBatC = 1;
     d.calPunta = 0;
     d.MarcarCub = 1;
-    const std::string texto = escribirA("defectos-ida.out", [&](FILE* f) { d.escribir(f); });
+    const std::string texto = prueba::escrito([&](FILE* f) { d.escribir(f); });
 
     Defectos leido;
     LeerBDL r = registro(texto, "DEFECTOS", "\"Por Defecto\"");
@@ -91,7 +74,7 @@ TEST(Defectos, IdaYVuelta) {
     EXPECT_EQ(leido.calPunta, 0);
     EXPECT_EQ(leido.MarcarCub, 1);
     // Written again, the same bytes.
-    EXPECT_EQ(escribirA("defectos-vuelta.out", [&](FILE* f) { leido.escribir(f); }), texto);
+    EXPECT_EQ(prueba::escrito([&](FILE* f) { leido.escribir(f); }), texto);
 }
 
 TEST(Defectos, RegistrosParciales) {
@@ -176,7 +159,7 @@ TEST(Defectos, ConsultasYTextosQueRompenElRegistro) {
 
 TEST(Descripcion, RegistrosNuevos) {
     Descripcion d("Defecto");
-    EXPECT_EQ(escribirA("descripcion.out", [&](FILE* f) { d.escribir(f); }),
+    EXPECT_EQ(prueba::escrito([&](FILE* f) { d.escribir(f); }),
               leerBytes(prueba::datos("descripcion.golden")));
     Descripcion con("Vivienda");
     std::string t;
@@ -225,7 +208,7 @@ TEST(Descripcion, GuardaTodoLoQueLee) {
     d.dameTexto("\xC1ngulo", t);
     EXPECT_EQ(t, "32.50");
 
-    const std::string salida = escribirA("descripcion-ida.out", [&](FILE* f) { d.escribir(f); });
+    const std::string salida = prueba::escrito([&](FILE* f) { d.escribir(f); });
     EXPECT_NE(salida.find("    CLIENT-NAME    = \"Comunidad de vecinos\"\n"), std::string::npos);
     EXPECT_NE(salida.find("    OBSERVATIONS   = \"Rehabilitaci\xF3n\"\n"), std::string::npos);
     EXPECT_NE(salida.find("    COUNTRY        = \"Espa\xF1" "a\"\n"), std::string::npos);
@@ -233,9 +216,9 @@ TEST(Descripcion, GuardaTodoLoQueLee) {
     Descripcion otra("Defecto");
     LeerBDL r2 = registro(salida, "DESCRIPTION", "\"Defecto\"");
     otra.leer(&r2);
-    EXPECT_EQ(escribirA("descripcion-vuelta.out", [&](FILE* f) { otra.escribir(f); }), salida);
+    EXPECT_EQ(prueba::escrito([&](FILE* f) { otra.escribir(f); }), salida);
 
-    EXPECT_EQ(escribirA("cumplimiento.out", [&](FILE* f) { d.escribirVastron(f); }),
+    EXPECT_EQ(prueba::escrito([&](FILE* f) { d.escribirVastron(f); }),
               "    \"Datos generales\" = COMPLIANCE\n"
               "          C-PROJ-NAME      = *Bloque A*\n"
               "          C-PROJ-ADDRESS   = *Calle Mayor 1*\n"
@@ -305,6 +288,6 @@ TEST(Descripcion, SinAngulo) {
     Estado e = clBlue;
     d.dameEstado("\xC1ngulo", e);
     EXPECT_EQ(e, clGreen);
-    const std::string salida = escribirA("sinangulo.out", [&](FILE* f) { d.escribir(f); });
+    const std::string salida = prueba::escrito([&](FILE* f) { d.escribir(f); });
     EXPECT_EQ(salida.find("CLIENT-NAME"), std::string::npos);
 }

@@ -1,7 +1,7 @@
 // Cost of loading a project file and cutting every record out of it, for files of about
 // 0.2, 2 and 20 MB. With the record headers indexed once per text the cost per byte stays
 // the same as the file grows.
-#include "LeerBDL.h"
+#include "common/LeerBDL.h"
 
 #include <benchmark/benchmark.h>
 

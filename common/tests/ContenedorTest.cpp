@@ -10,6 +10,7 @@
 #include "FabricaObjetos.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 namespace {
 
@@ -77,14 +78,13 @@ protected:
         registrarClasesDePrueba();
         Contenedor::reiniciarContadores();
         Contenedor::ponEstiloNombres(EstiloNombres::porTipo);
-        ponPuertoUI(&ui);
     }
     void TearDown() override {
-        ponPuertoUI(nullptr);
         Contenedor::ponEstiloNombres(EstiloNombres::porTipo);
         dameFabricaObjetos() = guardada_;
     }
     PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
 
 private:
     FabricaObjetos guardada_;

@@ -5,28 +5,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "DocumentoXML.h"
 #include "ErrorXML.h"
+#include "common/prueba/DatosPrueba.h"
 #include "platform/ErrorFichero.h"
 
 namespace {
 
-std::string leerBytes(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using prueba::escribirBytes;
+using prueba::leerBytes;
+using prueba::temporal;
 
-void escribirBytes(const std::string& ruta, const std::string& bytes) {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
-std::string tmp(const std::string& nombre) { return std::string(ZENDA_TEST_TMP) + "/" + nombre; }
-
-const std::string fixture = std::string(ZENDA_TEST_DATA) + "/sistemas1252.xml";
+const std::string fixture = prueba::datos("sistemas1252.xml");
 
 }  // namespace
 
@@ -43,7 +35,7 @@ TEST(DocumentoXML, Latin1SeLeeYSeGuardaByteAByte) {
     EXPECT_EQ(d.dameTexto(material), "Ladrillo \x80 & cal \x93hueco\x94");
     EXPECT_EQ(d.dameAtributo(material, "falta"), "");
 
-    const std::string salida = tmp("sistemas1252.xml");
+    const std::string salida = temporal("sistemas1252.xml");
     d.guardar(salida);
     EXPECT_EQ(leerBytes(salida), leerBytes(fixture));
 
@@ -58,7 +50,7 @@ TEST(DocumentoXML, Latin1SeLeeYSeGuardaByteAByte) {
 
 TEST(DocumentoXML, EscrituraSobreUnaRaizVacia) {
     // As the systems file is written: an empty root first, then the model's elements.
-    const std::string ruta = tmp("sistemas_nuevo.xml");
+    const std::string ruta = temporal("sistemas_nuevo.xml");
     escribirBytes(ruta,
                   "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
                   "<Definicion_Sistema>\n</Definicion_Sistema>\n");
@@ -86,7 +78,7 @@ TEST(DocumentoXML, EscrituraSobreUnaRaizVacia) {
 }
 
 TEST(DocumentoXML, Utf8SeGuardaComoUtf8) {
-    const std::string ruta = tmp("utf8.xml");
+    const std::string ruta = temporal("utf8.xml");
     escribirBytes(ruta, "<Definicion_Sistema>\n</Definicion_Sistema>\n");
     DocumentoXML d;
     d.abrir(ruta);
@@ -116,7 +108,7 @@ TEST(DocumentoXML, FicherosRotosNoCambianElDocumento) {
     d.abrir(fixture);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const std::string ruta = tmp(std::string(c.nombre) + ".xml");
+        const std::string ruta = temporal(std::string(c.nombre) + ".xml");
         escribirBytes(ruta, c.bytes);
         try {
             d.abrir(ruta);
@@ -128,15 +120,15 @@ TEST(DocumentoXML, FicherosRotosNoCambianElDocumento) {
         EXPECT_EQ(d.dameAtributo(d.dameNodoRaiz(0), "zona"), "D3");
         EXPECT_TRUE(d.esWindows1252());
     }
-    EXPECT_THROW(d.abrir(tmp("no_existe.xml")), ErrorFichero);
+    EXPECT_THROW(d.abrir(temporal("no_existe.xml")), ErrorFichero);
     EXPECT_EQ(d.dameAtributo(d.dameNodoRaiz(0), "zona"), "D3");
 }
 
 TEST(DocumentoXML, GuardarEnCarpetaInexistenteNoBorraNada) {
-    const std::string ruta = tmp("conservado.xml");
+    const std::string ruta = temporal("conservado.xml");
     escribirBytes(ruta, "<a />\n");
     DocumentoXML d;
     d.abrir(fixture);
-    EXPECT_THROW(d.guardar(tmp("no/hay/carpeta.xml")), ErrorFichero);
+    EXPECT_THROW(d.guardar(temporal("no/hay/carpeta.xml")), ErrorFichero);
     EXPECT_EQ(leerBytes(ruta), "<a />\n");
 }

@@ -2,6 +2,7 @@
 #include "Directorios.h"
 #include "ErrorLectura.h"
 #include "LeerBDL.h"
+#include "common/prueba/DatosPrueba.h"
 #include "platform/FicheroTexto.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
+using prueba::datos;
 
 }  // namespace
 

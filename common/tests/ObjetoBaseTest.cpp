@@ -10,6 +10,7 @@
 #include "ObjetoBase.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ public:
 
 class ConPuertoGuion : public ::testing::Test {
 protected:
-    void SetUp() override { ponPuertoUI(&ui); }
-    void TearDown() override { ponPuertoUI(nullptr); }
     PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
 };
 
 using Propiedades = ConPuertoGuion;

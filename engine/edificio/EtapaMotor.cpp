@@ -8,7 +8,6 @@
 #include "engine/nucleo/ContextoCalculo.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/SalidasCalculo.h"
-#include "engine/nucleo/TPrincipal.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/resultados/PostproNBE.h"
 #include "engine/resultados/RequerimientosElemento.h"
@@ -131,9 +130,9 @@ EtapaMotor::EtapaMotor() = default;
 
 EtapaMotor::~EtapaMotor() = default;
 
-bool EtapaMotor::compruebaRequerimientos(const ContextoCalculo& c) {
-    return (c.global.esEsteDeMenos30() && c.global.dameTipoEdificio() == "OBJETO" && c.metodo == "INDIRECTO") ||
-           (c.metodo == "indirecto" && c.modo == "ZENDA");
+bool EtapaMotor::compruebaRequerimientos(const Global2& global, const std::string& metodo, const std::string& modo) {
+    return (global.esEsteDeMenos30() && global.dameTipoEdificio() == "OBJETO" && metodo == "INDIRECTO") ||
+           (metodo == "indirecto" && modo == "ZENDA");
 }
 
 void EtapaMotor::prepararEntrada(ContextoCalculo& c) {
@@ -150,7 +149,7 @@ int EtapaMotor::construirEdificio(ContextoCalculo& c) {
 }
 
 void EtapaMotor::calcular(ContextoCalculo& c) {
-    if (compruebaRequerimientos(c)) comprobarRequerimientosMinimos(c);
+    if (compruebaRequerimientos(c.global, c.metodo, c.modo)) comprobarRequerimientosMinimos(c);
     edificio_->simular(&c.forma, c.rutaDefectos);
     // The indirect run ends with the comfort tables and the zone summary file.
     if (const SimulacionIndirecta* simulacion = edificio_->dameSimulacionIndirecta())

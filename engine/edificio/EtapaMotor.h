@@ -3,12 +3,14 @@
 #include "engine/nucleo/EtapaEdificio.h"
 
 #include <memory>
+#include <string>
 
 namespace holva {
 
 class CondicionesPolutantes;
 class Edificio;
 class Excitacion;
+class Global2;
 class ListaSchedule;
 class Resultados;
 
@@ -28,8 +30,10 @@ public:
 
     const Edificio* dameEdificio() const { return edificio_.get(); }
 
-    // Whether a run checks the minimum requirements before it is simulated.
-    static bool compruebaRequerimientos(const ContextoCalculo& contexto);
+    // Whether a run checks the minimum requirements before it is simulated: a building
+    // of type "OBJETO" by the method "INDIRECTO" with a reference longitude of -30 or
+    // more, or any building by the method "indirecto" in the mode "ZENDA" (case matters).
+    static bool compruebaRequerimientos(const Global2& global, const std::string& metodo, const std::string& modo);
 
 private:
     void comprobarRequerimientosMinimos(ContextoCalculo& contexto);

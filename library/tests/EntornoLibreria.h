@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared set-up of the library tests: a folder tree with config.ini (TMP and LIB), the
-// scripted UI port, the registered classes and fresh lists, log and language.
+// Shared set-up of the library tests: a folder tree with config.ini (TMP and LIB) and the
+// catalogues, the registered classes and fresh lists (the rest as every test folder).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,62 +20,39 @@
 #include "PuenteTermico.h"
 #include "RegistroLibreria.h"
 #include "common/Directorios.h"
-#include "common/tests/CarpetaPruebas.h"
 #include "library/tests/ListasLibreria.h"
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/LeerBDL.h"
-#include "platform/PuertoUIGuion.h"
-#include "platform/PuertoUIInstalado.h"
+#include "common/prueba/EntornoCarpeta.h"
 
-class EntornoLibreria : public ::testing::Test {
+class EntornoLibreria : public prueba::EntornoCarpeta {
 protected:
-    void SetUp() override {
+    void llenarCarpeta() override {
         namespace fs = std::filesystem;
-        raiz = (fs::path(ZENDA_TEST_TMP) /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()).string() + "/";
-        fs::remove_all(raiz);
         fs::create_directories(raiz + "Temporal");
         fs::create_directories(raiz + "Lib");
         for (const char* c : {"BDCATALOGO.BDC", "Nerola.BDC"})
-            fs::copy_file(std::string(ZENDA_TEST_DATA) + "/catalogo/" + c, raiz + "Lib/" + c);
+            fs::copy_file(dato("catalogo/") + c, raiz + "Lib/" + c);
         std::ofstream(raiz + "config.ini") << "TMP = Temporal\\\nLIB = Lib\\\nIMG = Img\\\n";
-        ponCarpetaPruebas(raiz);
-        liberarServiciosComunes();
+    }
+    void SetUp() override {
+        EntornoCarpeta::SetUp();
         registrarLibreriaConstruccion();
         liberarListasConstruccion();
     }
     void TearDown() override {
         liberarListasConstruccion();
-        dejarCarpetaPruebas();
+        EntornoCarpeta::TearDown();
     }
 
-    static std::string leer(const std::string& ruta) { return leerBytesFichero(ruta); }
-    static std::string dato(const std::string& nombre) {
-        return std::string(ZENDA_TEST_DATA) + "/" + nombre;
-    }
-    // What a writer puts into a file, as bytes.
-    template <class F>
-    std::string escrito(F escribir) {
-        const std::string ruta = raiz + "salida.txt";
-        FILE* f = std::fopen(ruta.c_str(), "wb");
-        escribir(f);
-        std::fclose(f);
-        return leer(ruta);
-    }
-    // Log messages that contain a text.
-    static int mensajesCon(const std::string& texto) {
-        int n = 0;
-        for (const std::string& m : dameFicheroLog()->dameMensajes())
-            if (m.find(texto) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::string raiz;
-    PuertoUIGuion ui;
-    PuertoUIInstalado instalado{ui};
+    static std::string leer(const std::string& ruta) { return prueba::leerBytes(ruta); }
+    static std::string dato(const std::string& nombre) { return prueba::datos(nombre); }
 };
+
+using prueba::escrito;
+using prueba::mensajesCon;
 
 // Records what the library hands to a report.
 class InformeGrabado : public InformeLibreria {

@@ -3,7 +3,7 @@
 // reported in the validation log as it is written). The cost per space should stay the
 // same as the project grows. Second argument 1: each read and write is one log operation;
 // 0: the log is rewritten at every report that changes it.
-#include "RegistroModelo.h"
+#include "model/RegistroModelo.h"
 #include "climate/Ciudad.h"
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"

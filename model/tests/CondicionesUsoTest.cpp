@@ -15,7 +15,7 @@
 using prueba::EntornoModelo;
 using prueba::datos;
 using prueba::escrito;
-using prueba::leerFichero;
+using prueba::leerBytes;
 
 namespace {
 
@@ -43,9 +43,9 @@ protected:
         }
     }
     static void cargarBiblioteca() {
-        LeerBDL c = LeerBDL::desdeTexto(leerFichero(datos("condiciones_uso.lib")));
+        LeerBDL c = LeerBDL::desdeTexto(leerBytes(datos("condiciones_uso.lib")));
         bdCondicionOperacion::dameInstancia(0)->leer(&c);
-        LeerBDL h = LeerBDL::desdeTexto(leerFichero(datos("horarios_uso.inp")));
+        LeerBDL h = LeerBDL::desdeTexto(leerBytes(datos("horarios_uso.inp")));
         bdHorariosSemanales::dameInstancia(0)->leer(&h);
         bdHorariosDiarios::dameInstancia(0)->leer(&h);
         bdHorariosAnuales::dameInstancia(0)->leer(&h);

@@ -3,6 +3,7 @@
 
 #include "DatosGenerales.h"
 #include "Fecha.h"
+#include "platform/PuertoUIInstalado.h"
 
 TEST(Fecha, ValidezYTreceDiasAntes) {
     struct Caso { int dia, mes; bool valida; int diaAntes, mesAntes; };
@@ -30,7 +31,7 @@ TEST(Fecha, ValidezYTreceDiasAntes) {
 
 TEST(DatosGenerales, ComprobarFecha) {
     PuertoUIGuion guion;
-    ponPuertoUI(&guion);
+    PuertoUIInstalado instalado{guion};
     DatosGenerales datos("Datos");
     datos.ponTexto("Dia", "0");   // accepted by the range, refused by the date
     EXPECT_EQ(datos.comprobarFecha(), 0);
@@ -50,5 +51,4 @@ TEST(DatosGenerales, ComprobarFecha) {
     datos.ponTexto("Altura espacios", "2.345");
     datos.dameTexto("Altura espacios", t);
     EXPECT_EQ(t, "2.35");
-    ponPuertoUI(nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
-#include "common/tests/CarpetaPruebas.h"
+#include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/DatosPrueba.h"
 #include "library/tests/ListasLibreria.h"
 #include "library/Acristalamiento.h"
 #include "library/Hueco.h"
@@ -47,6 +49,7 @@
 #include "library/PuenteTermico.h"
 #include "library/RegistroLibreria.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 // Records every scene call.
 class EscenaGrabadora : public PuertoEscena {
@@ -122,40 +125,10 @@ T* anadirEntrada(bdLibreria* lista, const std::string& nombre,
     return r;
 }
 
+using prueba::compararConReferencia;
+
 // The captured output of a writer.
-template <class F>
-std::string capturar(F escribir) {
-    char* buf = nullptr;
-    std::size_t n = 0;
-    FILE* f = open_memstream(&buf, &n);
-    escribir(f);
-    std::fclose(f);
-    std::string r(buf, n);
-    std::free(buf);
-    return r;
-}
-
-inline std::string leerFichero(const std::string& ruta) {
-    std::string r;
-    if (FILE* f = std::fopen(ruta.c_str(), "rb")) {
-        char b[4096];
-        std::size_t n;
-        while ((n = std::fread(b, 1, sizeof b, f)) > 0) r.append(b, n);
-        std::fclose(f);
-    }
-    return r;
-}
-
-// Compares with a golden file of tests/data; ZENDA_REGENERAR=1 rewrites it.
-inline void compararConDorado(const std::string& texto, const std::string& fichero) {
-    const std::string ruta = std::string(ZENDA_TEST_DATA) + "/" + fichero;
-    if (std::getenv("ZENDA_REGENERAR")) {
-        FILE* f = std::fopen(ruta.c_str(), "wb");
-        std::fwrite(texto.data(), 1, texto.size(), f);
-        std::fclose(f);
-    }
-    EXPECT_EQ(texto, leerFichero(ruta)) << fichero;
-}
+inline std::string capturar(const std::function<void(FILE*)>& escribir) { return prueba::escrito(escribir); }
 
 // A building of stand-ins: one floor at the origin with a 10 x 8 outline and one space
 // of height 3 on a square 4 x 4 outline; the library lists and the scene installed.
@@ -169,14 +142,12 @@ protected:
             std::fclose(ini);
         }
         ponCarpetaPruebas(base, false);
-        ponPuertoUI(&ui);
         dameFicheroLog()->inicializar();
         registrarClasesModelo();
         registrarClasesEnvolvente();
         registrarLibreriaConstruccion();
         liberarListasConstruccion();
         ponPuertoEscena(&escena);
-        ponPuertoUI(&ui);
         edificio = std::make_unique<ObjetoPrueba>("Edificio");
         ObjetoBase* e = edificio.get();
         ponFuenteEdificio([e] { return e; });
@@ -204,7 +175,6 @@ protected:
         ponFuenteEdificio(nullptr);
         ponBuscadorEspacioEnPunto(nullptr);
         liberarListasConstruccion();
-        ponPuertoUI(nullptr);
         ponPuertoEscena(nullptr);
     }
 
@@ -234,6 +204,7 @@ protected:
 
     EscenaGrabadora escena;
     PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
     std::unique_ptr<ObjetoPrueba> edificio;
     ObjetoPrueba* planta = nullptr;
     ObjetoPrueba* espacio = nullptr;

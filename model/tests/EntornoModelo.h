@@ -11,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "CargaProyecto.h"
@@ -29,42 +28,15 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/Version.h"
-#include "common/tests/CarpetaPruebas.h"
+#include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/DatosPrueba.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 namespace prueba {
 
-inline std::string datos(const std::string& nombre) { return std::string(ZENDA_TEST_DATA) + "/" + nombre; }
-
-inline std::string leerFichero(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// What a writer prints, as bytes.
-inline std::string escrito(const std::function<void(FILE*)>& escribir) {
-    char* buffer = nullptr;
-    std::size_t largo = 0;
-    FILE* f = open_memstream(&buffer, &largo);
-    escribir(f);
-    std::fclose(f);
-    std::string r(buffer, largo);
-    std::free(buffer);
-    return r;
-}
-
-// Compares with a golden file; when it is missing, the text is left beside it as .nuevo.
-inline void compararConReferencia(const std::string& texto, const std::string& nombre) {
-    const std::string ruta = datos(nombre);
-    std::ifstream existe(ruta);
-    if (!existe) {
-        std::ofstream(std::string(ZENDA_TEST_TMP) + "/" + nombre, std::ios::binary) << texto;
-        FAIL() << "falta " << ruta << "; escrito en " << ZENDA_TEST_TMP;
-    }
-    EXPECT_EQ(texto, leerFichero(ruta)) << nombre;
-}
+// The file's bytes, under the name the engine's model tests use.
+inline std::string leerFichero(const std::string& ruta) { return leerBytes(ruta); }
 
 // A condition of the fake library: answers the properties a space asks for.
 class CondicionFalsa : public ObjetoBase {
@@ -125,7 +97,6 @@ protected:
         ini << "LIB = \"" << datos("lib") << "/\"\nTMP = \"" << base << "/tmp/\"\n";
         ini.close();
         ponCarpetaPruebas(base, false);
-        ponPuertoUI(&guion);
         dameVersion().ponCodigoVersion(0);
         registrarClasesModelo();
         dameFicheroLog()->inicializar();
@@ -141,7 +112,6 @@ protected:
         liberarBdPlanos();
         ponListasCondiciones(nullptr);
         dameVersion().ponCodigoVersion(0);
-        ponPuertoUI(nullptr);
     }
 
     // A polygon of the project list.
@@ -178,6 +148,7 @@ protected:
     }
 
     PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
     Ciudad ciudad;
     ListasFalsas listas;
     Edificio* edificio = nullptr;

@@ -263,6 +263,40 @@ TEST_F(EnvolventeGeometria, PuntoSobreLaBaseDelObstaculo) {
     EXPECT_FALSE(s.puntoSobreBase(10.5f, 2));
 }
 
+// The obstacle and building-shade dialogs: values in range are taken, one out of range
+// falls back to its default in red with a message, a name in use is refused, and the
+// corners follow the values; an empty X leaves a building shade polygonal.
+TEST_F(EnvolventeGeometria, DialogoDeSombras) {
+    auto* otra = anadirEntrada<Sombra>(dameBdSombras(), "Ocupado");
+    ASSERT_NE(otra, nullptr);
+    Sombra s("Obs");
+    s.aplicarDialogo("Ocupado", "10", "0", "0", "3", "5", "90", "0", "0.5", "0");
+    EXPECT_EQ(s.dameNombre(), "Obs");
+    const std::size_t antes = ui.numeroMensajes();
+    s.aplicarDialogo("Obs2", "10", "0", "0", "3", "5", "90", "0", "0.5", "600");
+    EXPECT_EQ(s.dameNombre(), "Obs2");
+    EXPECT_EQ(ui.numeroMensajes(), antes + 1);   // the transmissivity above its maximum
+    std::string t;
+    s.dameTexto("Anchura", t);
+    EXPECT_EQ(t, "5");
+    const float esperado[4][3] = {{10, 0, 0}, {5, 0, 0}, {5, 0, 3}, {10, 0, 3}};
+    for (int i = 0; i < 4; ++i) esperarPunto(s.dameEsquinas(), i, esperado[i][0], esperado[i][1], esperado[i][2]);
+
+    struct Caso {
+        const char* x;
+        bool poligonal;
+    };
+    for (const Caso& c : {Caso{"", true}, Caso{"10", false}}) {
+        SCOPED_TRACE(std::string("X '") + c.x + "'");
+        BuildingShade b("Alero");
+        b.aplicarDialogo("Alero", c.x, "0", "0", "3", "5", "90", "0", "0.5", "0");
+        EXPECT_EQ(b.esPoligonal(), c.poligonal);
+        if (c.poligonal) continue;
+        for (int i = 0; i < 4; ++i)
+            esperarPunto(b.dameVertices(), i, esperado[i][0], esperado[i][1], esperado[i][2]);
+    }
+}
+
 // Free vertices -> local polygon and orientation -> coordinates gives the vertices back.
 TEST_F(EnvolventeGeometria, PropiedadIdaYVueltaDeVerticesLibres) {
     std::mt19937 gen(20240613);

@@ -78,12 +78,12 @@ TEST_F(EnvolventeRegistros, Muros) {
         tro->escribir(f);
         cub->escribirComoCubierta(f);
     });
-    compararConDorado(motor, "envolvente_muros.golden");
+    compararConReferencia(motor, "envolvente_muros.golden");
     const std::string vastron = capturar([&](FILE* f) {
         for (int i = 0; i < espacio->dameNumeroHijos(); ++i) espacio->dameHijo(i)->escribirVastronEdificio(f);
         cub->escribir(f);
     });
-    compararConDorado(vastron, "envolvente_muros_vastron.golden");
+    compararConReferencia(vastron, "envolvente_muros_vastron.golden");
 
     // The project's glazing answers first: no false "does not exist".
     EXPECT_EQ(ui.numeroMensajes(), 0u) << (ui.numeroMensajes() ? ui.ultimoMensaje().texto : "");
@@ -258,9 +258,9 @@ TEST_F(EnvolventeRegistros, Ventanas) {
     const std::string motor = capturar([&](FILE* f) { for (Ventana* w : todas) w->escribir(f); });
     const std::string proyecto = capturar([&](FILE* f) { for (Ventana* w : todas) w->escribirProyecto(f); });
     const std::string vastron = capturar([&](FILE* f) { for (Ventana* w : todas) w->escribirVastronEdificio(f); });
-    compararConDorado(motor, "envolvente_ventanas.golden");
-    compararConDorado(proyecto, "envolvente_ventanas_proyecto.golden");
-    compararConDorado(vastron, "envolvente_ventanas_vastron.golden");
+    compararConReferencia(motor, "envolvente_ventanas.golden");
+    compararConReferencia(proyecto, "envolvente_ventanas_proyecto.golden");
+    compararConReferencia(vastron, "envolvente_ventanas_vastron.golden");
     // The engine gets no setback with louvres; the project keeps it; the export too.
     EXPECT_NE(motor.find("SETBACK        =              0\n"), std::string::npos);
     EXPECT_NE(proyecto.find("SETBACK        =           0.25\n"), std::string::npos);
@@ -350,13 +350,13 @@ TEST_F(EnvolventeRegistros, SombrasYObstaculos) {
         dameBdSombras()->escribir(f);
         dameBdBuildingShades()->escribir(f);
     });
-    compararConDorado(motor, "envolvente_sombras.golden");
+    compararConReferencia(motor, "envolvente_sombras.golden");
     const std::string vastron = capturar([&](FILE* f) {
         s->escribirVastronEdificio(f);
         poligonal->escribirVastronEdificio(f);
         rectangular->escribirVastronEdificio(f);
     });
-    compararConDorado(vastron, "envolvente_sombras_vastron.golden");
+    compararConReferencia(vastron, "envolvente_sombras_vastron.golden");
     // Base corner (0, 10) turned by 90 degrees: (10, 0); azimuth 300 + 90 -> 30.
     EXPECT_NE(vastron.find("X-REF        = 10.000000\n"), std::string::npos);
     EXPECT_NE(vastron.find("AZIMUTH  = 30.000000\n"), std::string::npos);
@@ -418,7 +418,7 @@ TEST_F(EnvolventeRegistros, LineasAuxiliares) {
     EXPECT_NEAR(a->dameFin().x, 5, 1e-5);
     EXPECT_EQ(a->estadoFin, 3);
     const std::string escrito = capturar([&](FILE* f) { lista->escribir(f); });
-    compararConDorado(escrito, "envolvente_lineas.golden");
+    compararConReferencia(escrito, "envolvente_lineas.golden");
     // Read back: same points, TYPE and owners, not under construction.
     LeerBDL todo = LeerBDL::desdeTexto(escrito);
     for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
@@ -496,7 +496,7 @@ TEST_F(EnvolventeRegistros, PuentesTermicos) {
     EXPECT_EQ(t, "BV");
     const std::string escrito = capturar([&](FILE* f) { p.escribir(f); });
     EXPECT_EQ(escrito.find("UNION_VERTICAL_ENT_EXT"), std::string::npos);
-    compararConDorado(escrito, "envolvente_puentes.golden");
+    compararConReferencia(escrito, "envolvente_puentes.golden");
     ::PuentesTermicos otro("Puentes");
     LeerBDL vuelta = LeerBDL::desdeTexto(escrito);
     otro.leer(&vuelta);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PuertoUI.h"
+#include "platform/PuertoUI.h"
 
 #include <QPointer>
 #include <QWidget>

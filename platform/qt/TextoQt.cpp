@@ -1,6 +1,6 @@
 #include "TextoQt.h"
 
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
 
 #include <QVector>
 

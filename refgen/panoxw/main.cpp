@@ -1,6 +1,6 @@
 // PanoxW, the reference-building generator: five words in, the reference description,
 // the prescriptive data file and an exit code out.
-#include "GeneradorReferencia.h"
+#include "refgen/GeneradorReferencia.h"
 
 #include "platform/LocaleC.h"
 

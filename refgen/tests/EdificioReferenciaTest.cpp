@@ -3,27 +3,18 @@
 
 #include "engine/nucleo/FinCalculo.h"
 
+#include "common/prueba/DatosPrueba.h"
 #include "platform/FicheroTexto.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using holva::FinCalculo;
 
 namespace {
 
 const std::string datos = ZENDA_TEST_DATA;
-const std::string tmp = ZENDA_TEST_TMP;
 
 std::string leer(const std::string& nombre) { return leerFicheroTexto(datos + "/" + nombre); }
-
-// Compares with a golden file byte for byte; the actual text is left in the scratch
-// folder for inspection.
-void compararConReferencia(const std::string& real, const std::string& golden) {
-    std::ofstream(tmp + "/" + golden, std::ios::binary) << real;
-    EXPECT_EQ(real, leerFicheroBytes(datos + "/" + golden)) << "actual: " << tmp << "/" << golden;
-}
 
 struct Caso {
     const char* entrada;
@@ -115,8 +106,8 @@ TEST(EdificioReferencia, DescripcionDeReferenciaYFicheroPrescriptivo) {
         e.calcularReferencia(c.zona, datos + "/Tablas.dat");
         std::vector<int> posiciones;
         std::string ref = e.escribirReferencia(leer(c.entrada), [&](int p) { posiciones.push_back(p); });
-        compararConReferencia(ref, c.referencia);
-        compararConReferencia(e.damePrescriptivo(), c.prescriptivo);
+        prueba::compararConReferencia(ref, c.referencia);
+        prueba::compararConReferencia(e.damePrescriptivo(), c.prescriptivo);
         ASSERT_FALSE(posiciones.empty());
         EXPECT_LE(posiciones.back(), 100);
     }

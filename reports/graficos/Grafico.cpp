@@ -6,7 +6,10 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFont>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
@@ -37,7 +40,21 @@ QImage Grafico::dibujar(int ancho, int alto) const {
             minimo = std::min(minimo, v);
             maximo = std::max(maximo, v);
         }
-    ejeY->setRange(minimo, maximo > minimo ? maximo * 1.05 : minimo + 1);
+    if (rangoFijo_ && maximoY_ > minimoY_) {
+        ejeY->setRange(minimoY_, maximoY_);
+    } else {
+        ejeY->setRange(minimo, maximo > minimo ? maximo * 1.05 : minimo + 1);
+        ejeY->applyNiceNumbers();
+    }
+    // Labels small enough that twelve month names or 25 hours fit the picture's width.
+    QFont fuente;
+    fuente.setPixelSize(std::max(9, alto / 30));
+    QFont fuenteX = fuente;
+    if (categorias_.size() > 12)
+        fuenteX.setPixelSize(std::max(7, fuente.pixelSize() * 12 / static_cast<int>(categorias_.size()) + 2));
+    ejeX->setLabelsFont(fuenteX);
+    ejeY->setLabelsFont(fuente);
+    grafico->legend()->setFont(fuente);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
 
@@ -62,6 +79,9 @@ QImage Grafico::dibujar(int ancho, int alto) const {
                 lineas->append(static_cast<double>(i), s.valores[i]);
             lineas->setPen(QPen(QColor(s.rojo, s.verde, s.azul), 2));
             grafico->addSeries(lineas);
+            if (!s.enLeyenda)
+                for (auto* marca : grafico->legend()->markers(lineas))
+                    marca->setVisible(false);
             lineas->attachAxis(ejeY);
             // Points sit at the category indices; the category axis spans them.
             auto* ejeIndices = new QValueAxis;

@@ -16,6 +16,7 @@ public:
         std::string nombre;
         std::vector<double> valores;   // one per category
         int rojo, verde, azul;         // 0 ... 255
+        bool enLeyenda = true;         // lines only: shown in the chart's legend
     };
 
     Grafico(std::string titulo, Tipo tipo);
@@ -23,6 +24,12 @@ public:
     void ponCategorias(const ListaTextos& categorias) { categorias_ = categorias; }
     void ponTituloEjeY(const std::string& titulo) { tituloEjeY_ = titulo; }
     void anadirSerie(Serie serie) { series_.push_back(std::move(serie)); }
+    // A fixed value axis instead of one fitted to the series.
+    void ponRangoY(double minimo, double maximo) {
+        rangoFijo_ = true;
+        minimoY_ = minimo;
+        maximoY_ = maximo;
+    }
 
     QImage dibujar(int ancho, int alto) const;
     // Saved as JPEG; false when it cannot be written.
@@ -34,4 +41,6 @@ private:
     ListaTextos categorias_;
     std::string tituloEjeY_;
     std::vector<Serie> series_;
+    bool rangoFijo_ = false;
+    double minimoY_ = 0, maximoY_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/PDFGrabado.h"
+#include "EntornoDocumento.h"
 #include "platform/PuertoUIGuion.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +33,7 @@ bool hayLinea(const PDFGrabado& pdf, float x0, float y0, float x1, float y1) {
     return false;
 }
 
-struct Documento : ::testing::Test {
-    PDFGrabado pdf;
-    PuertoUIGuion guion;
-    std::string sinLogos = ZENDA_TEST_TMP "/sinlogos";
-    void SetUp() override {
-        std::filesystem::create_directories(sinLogos);
-        ponPuertoUI(&guion);
-    }
-    void TearDown() override { ponPuertoUI(nullptr); }
-};
+using Documento = EntornoDocumento;
 
 }  // namespace
 

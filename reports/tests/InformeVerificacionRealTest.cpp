@@ -100,11 +100,5 @@ TEST(InformeVerificacionReal, CapitulosEnOrden) {
                                  "4.1. Resultados por espacios",
                                  "5. Lista de comprobaci\xF3n",
                                  "P01_E03"};
-    std::size_t desde = 0;
-    for (const auto& e : orden) {
-        SCOPED_TRACE(e);
-        const std::size_t p = texto.find(e, desde);
-        ASSERT_NE(p, std::string::npos);
-        desde = p;
-    }
+    enOrden(texto, {std::begin(orden), std::end(orden)});
 }

@@ -71,13 +71,7 @@ TEST(PDFReal, InformeLegibleConSusTextosEnOrden) {
         "1. Datos del proyecto", "1.1. Espacios", "P01_E12", "1.2. Horarios",
         "Calefacci\xF3n", "Observaciones: ninguna", "Figura 1.1: Demanda mensual",
         "P\xE1gina: 1", "1.3. Resultados por espacio", "P\xE1gina: 2"};
-    std::size_t desde = 0;
-    for (const auto& e : esperados) {
-        SCOPED_TRACE(e);
-        const std::size_t p = texto.find(e, desde);
-        ASSERT_NE(p, std::string::npos);
-        desde = p;
-    }
+    enOrden(texto, {std::begin(esperados), std::end(esperados)});
     EXPECT_EQ(salidaDe("pdfinfo '" + ruta + "' | grep -c 'Pages: *3'"), "1\n");
 }
 

@@ -40,8 +40,20 @@ public:
     static double fraccionDifusa(double kt);
 
 private:
+    struct Serie;
+
     double uniforme();
     double normal();
+
+    void sol(Serie& serie) const;
+    void claridad(Serie& serie);
+    void radiacionHoraria(Serie& serie);
+    void extremosDiarios(Serie& serie);
+    void temperaturaSeca(Serie& serie) const;
+    void vaporAgua(Serie& serie);
+    void vientos(Serie& serie);
+    holva::FicheroClimaEmpaquetado codificar(const Serie& serie, const std::string& identificador) const;
+    void cabeceraMensual(const Serie& serie, holva::FicheroClimaEmpaquetado& fichero) const;
 
     const SitioClima& sitio_;
     std::mt19937 azar_;

@@ -1,45 +1,17 @@
-// leerproyecto and calcular as processes: the bundled example and a missing file.
+// leerproyecto, calcular and informe as processes: the bundled example and a missing file.
+#include "EjecucionPrueba.h"
+
 #include "platform/FicheroTexto.h"
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <fstream>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct Salida {
-    int codigo = -1;
-    std::string salida, errores;
-};
+using prueba::Salida;
 
-// Runs a program with one argument, its standard output and error into files.
-Salida ejecutar(const std::string& argumento, std::string programa = ZENDA_LEERPROYECTO) {
-    // One pair of files per test: CTest runs the tests of this program in parallel.
-    const std::string prueba = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = std::string(ZENDA_TEST_TMP) + "/" + prueba + "_salida.txt";
-    const std::string err = std::string(ZENDA_TEST_TMP) + "/" + prueba + "_errores.txt";
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv = {programa.data(), const_cast<char*>(argumento.c_str()), nullptr};
-    pid_t pid = 0;
-    Salida s;
-    if (posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ) == 0) {
-        int estado = 0;
-        waitpid(pid, &estado, 0);
-        s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
-    }
-    posix_spawn_file_actions_destroy(&acciones);
-    s.salida = leerFicheroBytes(out);
-    s.errores = leerFicheroBytes(err);
-    return s;
+Salida ejecutar(const std::string& argumento, const std::string& programa = ZENDA_LEERPROYECTO) {
+    return prueba::ejecutar(argumento, programa);
 }
 
 }  // namespace
@@ -55,19 +27,25 @@ TEST(LeerProyecto, MuestraElEjemploAnidado) {
         "      WINDOW \"P01_E01_PE001_V\"\n"
         "    EXTERIOR-WALL \"P01_E01_PE003\"\n"
         "    EXTERIOR-WALL \"P01_E01_PE004\"\n"
+        "    INTERIOR-WALL \"P01_E01_PE002\"\n"
+        "    UNDERGROUND-WALL \"P01_E01_Solera\"\n"
         "    ROOF \"P01_E01_Techo\"\n"
         "  SPACE \"P01_E02\"\n"
         "    EXTERIOR-WALL \"P01_E02_PE001\"\n"
         "    EXTERIOR-WALL \"P01_E02_PE002\"\n"
         "      WINDOW \"P01_E02_PE002_V\"\n"
+        "    EXTERIOR-WALL \"P01_E02_PE003\"\n"
+        "    UNDERGROUND-WALL \"P01_E02_Solera\"\n"
         "    ROOF \"P01_E02_Techo\"\n",
         "  POLYGON            3\n",
         "  FLOOR              1\n",
         "  SPACE              2\n",
-        "  EXTERIOR-WALL      5\n",
+        "  EXTERIOR-WALL      6\n",
+        "  INTERIOR-WALL      1\n",
+        "  UNDERGROUND-WALL   2\n",
         "  ROOF               2\n",
         "  WINDOW             2\n",
-        "  CONSTRUCTION       7\n",
+        "  CONSTRUCTION       11\n",
     };
     for (const char* l : lineas) {
         SCOPED_TRACE(l);
@@ -126,4 +104,30 @@ TEST(Calcular, ProyectoQueFalta) {
     EXPECT_EQ(s.codigo, 3);
     EXPECT_NE(s.errores.find("No se puede abrir el fichero: " + falta), std::string::npos) << s.errores;
     EXPECT_EQ(s.salida, "");
+}
+
+// The report of a project that cannot be read, or that has no current results, writes
+// nothing and says why.
+TEST(Informe, SinProyectoOSinResultados) {
+    const std::string dir = std::string(ZENDA_TEST_TMP);
+    const std::string sinCalcular = dir + "/SinCalcularInforme.CTE";
+    guardarFicheroSeguro(sinCalcular, leerFicheroBytes(ZENDA_EJEMPLO));
+    struct Caso {
+        std::string proyecto;
+        int codigo;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {dir + "/no-existe.CTE", 3, "No se puede abrir el fichero"},
+        {sinCalcular, 1, "No hay resultados del proyecto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.proyecto);
+        const Salida s = ejecutar(c.proyecto, ZENDA_INFORME);
+        EXPECT_EQ(s.codigo, c.codigo);
+        EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << s.errores;
+        EXPECT_EQ(s.salida, "");
+    }
+    const std::string stage = std::string(ZENDA_INFORME).substr(0, std::string(ZENDA_INFORME).rfind('/'));
+    EXPECT_FALSE(std::ifstream(stage + "/Documentos/SinCalcularInforme.pdf").good());
 }

@@ -4,17 +4,6 @@
 #include "CondicionOperacion.h"
 #include "DescripcionCondicion.h"
 
-namespace {
-
-std::string referencia(const std::string& nombre) {
-    std::ifstream f(std::string(ZENDA_TEST_DATA) + "/" + nombre, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
 TEST_F(EntornoUso, LecturaDeCondiciones) {
     LeerBDL lector(datos("condiciones.lib"));
     auto* l = bdCondicionOperacion::dameInstancia(0);
@@ -81,9 +70,7 @@ TEST_F(EntornoUso, RegistrosDeCondiciones) {
         l->buscarCondicion("Almacen")->escribirProyecto(f, 1);
         nueva.escribirProyecto(f, 0);
     });
-    const std::string esperado = referencia("condiciones.golden");
-    if (escrito != esperado) escribirBytes((raiz / "condiciones.golden.actual").string(), escrito);
-    EXPECT_EQ(escrito, esperado);
+    compararConReferencia(escrito, "condiciones.golden");
     EXPECT_EQ(mensajesCon("Nueva no tiene definido el horario de ocupaci\xF3n."), 1);
 
     // Read back, the records write again the same.

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "RegistroClasesUso.h"
@@ -18,34 +17,27 @@
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
-#include "common/tests/CarpetaPruebas.h"
-#include "platform/PuertoUI.h"
-#include "platform/PuertoUIGuion.h"
+#include "common/prueba/EntornoCarpeta.h"
 
 namespace fs = std::filesystem;
 
-// A program folder of its own per test (config.ini with LIB and TMP), the scripted UI
-// port, the usage classes in the factory, and every list released afterwards.
-class EntornoUso : public ::testing::Test {
+// A program folder of its own per test (config.ini with LIB and TMP), the usage classes in
+// the factory, and every list released afterwards.
+class EntornoUso : public prueba::EntornoCarpeta {
 protected:
+    void llenarCarpeta() override {
+        fs::create_directories(raiz + "lib");
+        fs::create_directories(raiz + "tmp");
+        std::ofstream(raiz + "config.ini") << "$ carpetas\nLIB = lib\\\nTMP = tmp\\\n";
+    }
     void SetUp() override {
-        raiz = fs::path(ZENDA_TEST_TMP) /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(raiz);
-        fs::create_directories(raiz / "lib");
-        fs::create_directories(raiz / "tmp");
-        std::ofstream(raiz / "config.ini") << "$ carpetas\nLIB = lib\\\nTMP = tmp\\\n";
-        ponCarpetaPruebas(raiz.string());
-        ponPuertoUI(&puerto);
+        EntornoCarpeta::SetUp();
         registrarClasesUso();
-        liberarFicheroLog();
         liberarListas();
     }
     void TearDown() override {
         liberarListas();
-        liberarFicheroLog();
-        ponPuertoUI(nullptr);
-        ponOpcionesDirectorios(OpcionesDirectorios::programa());
+        EntornoCarpeta::TearDown();
     }
 
     static void liberarListas() {
@@ -59,27 +51,7 @@ protected:
         bdDescripcionCondicion::liberarInstancia();
     }
 
-    static std::string datos(const std::string& nombre) {
-        return std::string(ZENDA_TEST_DATA) + "/" + nombre;
-    }
-    static std::string leerBytes(const std::string& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static void escribirBytes(const std::string& ruta, const std::string& contenido) {
-        std::ofstream(ruta, std::ios::binary) << contenido;
-    }
-    // What `escribir` writes into a file, as bytes.
-    std::string capturar(const std::function<void(FILE*)>& escribir) {
-        const std::string ruta = (raiz / "captura.txt").string();
-        FILE* f = std::fopen(ruta.c_str(), "wb");
-        escribir(f);
-        std::fclose(f);
-        return leerBytes(ruta);
-    }
-    std::string rutaLIB(const std::string& nombre) const { return (raiz / "lib" / nombre).string(); }
+    std::string rutaLIB(const std::string& nombre) const { return raiz + "lib/" + nombre; }
 
     // Reads week, day and annual schedules of a text into the lists of kind `k`, as the
     // main window does, then empties and releases the week and day lists.
@@ -92,15 +64,13 @@ protected:
             bdHorariosDiarios::liberarInstancia(k);
         }
     }
-
-    // Validation-log lines that contain `texto`.
-    static int mensajesCon(const std::string& texto) {
-        int n = 0;
-        for (const auto& m : dameFicheroLog()->dameMensajes())
-            if (m.find(texto) != std::string::npos) ++n;
-        return n;
-    }
-
-    fs::path raiz;
-    PuertoUIGuion puerto;
 };
+
+using prueba::compararConReferencia;
+using prueba::datos;
+using prueba::escribirBytes;
+using prueba::leerBytes;
+using prueba::mensajesCon;
+
+// What `escribir` writes, as bytes.
+inline std::string capturar(const std::function<void(FILE*)>& escribir) { return prueba::escrito(escribir); }

@@ -121,8 +121,8 @@ TEST_F(EntornoUso, FueIntConComillaSuelta) {
     ASSERT_FALSE(nombres.empty());
     EXPECT_EQ(nombres[0], "Ordenadores");
     EXPECT_EQ(mensajesCon("Sentado no se ha podido cargar"), 1);
-    const std::size_t antes = puerto.numeroMensajes();
+    const std::size_t antes = ui.numeroMensajes();
     ASSERT_TRUE(l->guardarFueInt());
     EXPECT_EQ(leerBytes(rutaLIB("FueInt.lib") + ".bak"), texto);
-    EXPECT_EQ(puerto.numeroMensajes(), antes + 1);
+    EXPECT_EQ(ui.numeroMensajes(), antes + 1);
 }

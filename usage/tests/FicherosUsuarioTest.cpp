@@ -77,21 +77,21 @@ TEST_F(EntornoUso, CargarDosVecesYGuardarSinCargar) {
 TEST_F(EntornoUso, FicherosUsuarioAusentesOImposibles) {
     // HDiario.bin missing: message 0; HAnual.bin missing: silent.
     EXPECT_FALSE(bdHorariosDiarios::dameInstanciaUsuario()->cargarUsuario());
-    ASSERT_EQ(puerto.numeroMensajes(), 1u);
-    EXPECT_NE(puerto.ultimoMensaje().texto.find("HDiario.bin"), std::string::npos);
+    ASSERT_EQ(ui.numeroMensajes(), 1u);
+    EXPECT_NE(ui.ultimoMensaje().texto.find("HDiario.bin"), std::string::npos);
     EXPECT_FALSE(bdHorariosAnuales::dameInstanciaUsuario()->cargarUsuario());
-    EXPECT_EQ(puerto.numeroMensajes(), 1u);
+    EXPECT_EQ(ui.numeroMensajes(), 1u);
 
     // A LIB folder that cannot be written: message 0, nothing saved, the old file kept.
     escribirBytes(rutaLIB("HAnual.bin"), leerBytes(datos("HAnual.bin")));
     auto* l = bdHorariosAnuales::dameInstanciaUsuario();
     ASSERT_TRUE(l->cargarUsuario());
     l->crearHijo("Otro", HorarioAnual::codigo, 0);
-    fs::remove_all(raiz / "lib");
-    escribirBytes((raiz / "lib").string(), "no es una carpeta");
+    fs::remove_all(raiz + "lib");
+    escribirBytes(raiz + "lib", "no es una carpeta");
     EXPECT_FALSE(l->guardarUsuario());
-    EXPECT_NE(puerto.ultimoMensaje().texto.find("HAnual.bin"), std::string::npos);
-    EXPECT_EQ(leerBytes((raiz / "lib").string()), "no es una carpeta");
+    EXPECT_NE(ui.ultimoMensaje().texto.find("HAnual.bin"), std::string::npos);
+    EXPECT_EQ(leerBytes(raiz + "lib"), "no es una carpeta");
 }
 
 // Broken lines are noted and skipped; the other lines load.

@@ -6,23 +6,6 @@
 #include "HorarioDiario.h"
 #include "HorarioSemanal.h"
 
-namespace {
-
-// Compares with a golden file; on a difference the text is left beside the test's
-// folder as <golden>.actual.
-void compararConReferencia(const std::string& texto, const std::string& golden, const fs::path& raiz) {
-    const std::string esperado = [&] {
-        std::ifstream f(std::string(ZENDA_TEST_DATA) + "/" + golden, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }();
-    if (texto != esperado) std::ofstream(raiz / (golden + ".actual"), std::ios::binary) << texto;
-    EXPECT_EQ(texto, esperado) << golden;
-}
-
-}  // namespace
-
 TEST_F(EntornoUso, RegistrosDiaYSemana) {
     LeerBDL lector = LeerBDL::desdeTexto(
         "\"F\" = DAY-SCHEDULE-PD TYPE = FRACTION VALUES = ( 0.5, 0.3, 2000, 0.1 ) ..\n"
@@ -89,11 +72,11 @@ TEST_F(EntornoUso, RegistrosMotorReferencia) {
     leerHorarios(lector, 3);
     auto* anuales = bdHorariosAnuales::dameInstancia(3);
     compararConReferencia(capturar([&](FILE* f) { anuales->escribirProyecto(f, 0); }),
-                          "horarios_motor.golden", raiz);
+                          "horarios_motor.golden");
     compararConReferencia(capturar([&](FILE* f) { anuales->escribirProyecto(f, 1); }),
-                          "horarios_punta.golden", raiz);
+                          "horarios_punta.golden");
     compararConReferencia(capturar([&](FILE* f) { anuales->escribirVastronEdificio(f); }),
-                          "horarios_vastron.golden", raiz);
+                          "horarios_vastron.golden");
 }
 
 // What the engine writer writes reads back as the same schedule, and writes again the same.
@@ -176,10 +159,10 @@ TEST_F(EntornoUso, PropiedadesDeAnual) {
     EXPECT_EQ(mes, (ListaTextos{"12.00", "3.00"}));
 
     std::string t;
-    const std::size_t antes = puerto.numeroMensajes();
+    const std::size_t antes = ui.numeroMensajes();
     h.dameTexto("Color", t);
-    EXPECT_EQ(puerto.numeroMensajes(), antes + 1);
-    EXPECT_EQ(puerto.ultimoMensaje().texto, "Atributo erroneo pedido a horario anual");
+    EXPECT_EQ(ui.numeroMensajes(), antes + 1);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Atributo erroneo pedido a horario anual");
 
     // Slot names written by the engine writer lose only the writer's own prefix.
     LeerBDL lector = LeerBDL::desdeTexto(
@@ -212,7 +195,7 @@ TEST_F(EntornoUso, FicheroConFaltas) {
     HorarioAnual* a6 = bdHorariosAnuales::dameInstancia(3)->buscarHorario("A6");
     EXPECT_EQ(a6->dameMeses()[0], 12);   // DAY led by a repeat: one period to 31 December
     EXPECT_EQ(a6->dameDias()[0], 31);
-    EXPECT_EQ(puerto.ultimoMensaje().texto, "El schedule esta mal definido");
+    EXPECT_EQ(ui.ultimoMensaje().texto, "El schedule esta mal definido");
 
     struct Caso { const char* texto; int veces; };
     const Caso casos[] = {

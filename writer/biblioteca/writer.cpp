@@ -1,9 +1,9 @@
 // The C entry points of libwriter.so. Each builds one Codigo, works through it and
 // throws it away; nothing escapes as an exception.
-#include "writer.h"
+#include "writer/writer.h"
 
-#include "Codigo.h"
-#include "ConstantesCodigo.h"
+#include "writer/Codigo.h"
+#include "writer/ConstantesCodigo.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "common/prueba/Ficheros.h"
 #include "platform/Rutas.h"
 
 // The staged folder tree of the tests (config.ini, Librerias, Meteo, Documentos) copied
@@ -21,17 +20,8 @@ inline std::filesystem::path montarArbolPrueba()
     return programa;
 }
 
-inline std::string leerBytes(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void escribirBytes(const std::filesystem::path& ruta, const std::string& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
+using prueba::escribirBytes;
+using prueba::leerBytes;
 
 // Changes the value of the byte at `posicion` by one.
 inline void cambiarUnByte(const std::filesystem::path& ruta, std::size_t posicion)

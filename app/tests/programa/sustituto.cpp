@@ -88,14 +88,15 @@ int main(int argc, char** argv) {
 
     if (codigo == 3 && !sinLog) escribir(tmp + "/Error.log", programa + " ha fallado con " + entrada + "\n");
     if (programa == "HOLVA") {
-        const std::string r = minusculas(raiz(entrada));
+        // Its outputs are spelt after the input as given, as the engine does.
+        const std::string r = minusculas(raiz(entrada)), nombre = raiz(entrada);
         // The engine finds its input whatever its case; the generators write ".REF".
         const std::string descripcion = buscar(dat, entrada);
         if (descripcion.empty()) {
             escribir(tmp + "/Error.log", "falta " + entrada + "\n");
             return 3;
         }
-        if (codigo == 0 || codigo == 2) escribir(tmp + "/" + r + ".log", "registro de " + entrada + "\n");
+        if (codigo == 0 || codigo == 2) escribir(tmp + "/" + nombre + ".log", "registro de " + entrada + "\n");
         if (codigo != 0) return codigo;
         if (r == "punta") {
             // Each peak run leaves the hourly files of its design day file.
@@ -104,10 +105,8 @@ int main(int argc, char** argv) {
             escribir(tmp + "/Cargas.TC", "TC " + caso);
             return 0;
         }
-        escribir(res + "/" + (r == "demanda" ? std::string("Demanda") : r) + ".res",
-                 "resultados de " + entrada + "\n" + leer(descripcion));
-        if (!sinTabla)
-            escribir(res + "/" + (r == "newbdl" ? std::string("NewBDL") : r) + ".tbl", "tabla de " + entrada + "\n");
+        escribir(res + "/" + nombre + ".res", "resultados de " + entrada + "\n" + leer(descripcion));
+        if (!sinTabla) escribir(res + "/" + nombre + ".tbl", "tabla de " + entrada + "\n");
         return 0;
     }
     // Generators: the element table must be there, then the output description.

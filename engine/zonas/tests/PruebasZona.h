@@ -25,10 +25,11 @@ namespace holva::pruebas {
 inline std::string carpetaPrueba() { return ZENDA_TEST_TMP; }
 
 // The description every zone test starts from (schedules, walls, conditions).
-// (Found from the test data folder: __FILE__ may be relative to the build folder.)
+// (Found from the installed defaults' absolute path: __FILE__ may be relative to the
+// build folder.)
 inline std::string datosZona() {
-    const std::string datos = ZENDA_TEST_DATA;
-    return datos.substr(0, datos.rfind("/engine/") + 8) + "zonas/tests/data/zona.inp";
+    const std::string defectos = ZENDA_DEFECTOS;
+    return defectos.substr(0, defectos.rfind("/data/")) + "/engine/zonas/tests/data/zona.inp";
 }
 
 inline std::string textoFichero(const std::string& ruta) {

@@ -1,4 +1,4 @@
-#include "PuertoUIInstalado.h"
+#include "platform/PuertoUIInstalado.h"
 #include "PuertoUIQt.h"
 
 #include <gtest/gtest.h>

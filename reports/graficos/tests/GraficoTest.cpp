@@ -45,3 +45,23 @@ TEST(Grafico, LineasYFichero) {
     EXPECT_EQ(QImage(QString::fromStdString(ruta)).size(), QSize(500, 300));
     EXPECT_FALSE(g.guardarJPEG(ZENDA_TEST_TMP "/no_hay/grafico.jpg", 500, 300));
 }
+
+// A fixed value axis: a bar of 100 on an axis to 200 stands half as tall as on an
+// axis to 100.
+TEST(Grafico, RangoFijo) {
+    asegurarAplicacion();
+    auto pixelesRojos = [](double maximo) {
+        Grafico g("", Grafico::Tipo::barras);
+        g.ponCategorias({"Ene"});
+        g.anadirSerie({"Calefacci\xF3n", {100}, 255, 0, 0});
+        g.ponRangoY(0, maximo);
+        const QImage imagen = g.dibujar(400, 300);
+        int n = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                n += imagen.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    const double proporcion = static_cast<double>(pixelesRojos(200)) / pixelesRojos(100);
+    EXPECT_NEAR(proporcion, 0.5, 0.03);
+}

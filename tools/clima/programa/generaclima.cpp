@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "DatosClima.h"
+#include "tools/clima/DatosClima.h"
 #include "platform/LocaleC.h"
 
 int main(int argc, char** argv) {

@@ -12,10 +12,10 @@
 #include <set>
 #include <sstream>
 
-#include "Ciudad.h"
+#include "climate/Ciudad.h"
 #include "DatosClima.h"
-#include "DiasExtremos.h"
-#include "Directorios.h"
+#include "climate/DiasExtremos.h"
+#include "common/Directorios.h"
 #include "EstadisticasClima.h"
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "GeneradorClima.h"
@@ -23,6 +23,7 @@
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 using holva::FicheroClimaEmpaquetado;
 
@@ -381,7 +382,7 @@ TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
     o.avisarUsuario = false;
     ponOpcionesDirectorios(o);
     PuertoUIGuion guion;
-    ponPuertoUI(&guion);
+    PuertoUIInstalado instalado{guion};
     DiasExtremos dias;
     std::vector<std::string> lista;
     dias.listarLocalidadesGDR(lista);
@@ -399,7 +400,6 @@ TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
         EXPECT_GT(d.dameTemperaturaRefrigeracion(), s->tmax[6]);
     }
     EXPECT_EQ(guion.numeroMensajes(), 0u);
-    ponPuertoUI(nullptr);
     liberarDirectorios();
 }
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "TextoQt.h"
+#include "platform/qt/TextoQt.h"
 #include "common/Contenedor.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AplicacionPruebas.h"
+#include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QApplication>
 #include <QComboBox>

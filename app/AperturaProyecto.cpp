@@ -1,0 +1,26 @@
+#include "AperturaProyecto.h"
+
+#include "CalculoCumplimiento.h"
+#include "EscritorProyecto.h"
+#include "ImportacionResultados.h"
+#include "LectorProyecto.h"
+#include "Proyecto.h"
+
+#include "common/Directorios.h"
+#include "common/Version.h"
+
+bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,
+                            ImportacionResultados& importacion) {
+    importacion.ponResultadosCargados(false);
+    LectorProyecto lector(proyecto, carpetas);
+    if (!lector.leerProyecto(fichero)) {
+        mostrarMalDefinidos();
+        return false;
+    }
+    if (dameVersion().dameCodigoVersion() != 0) return true;
+    proyecto.marcarUtilizados();
+    EscritorProyecto escritor(proyecto, carpetas);
+    if (!escritor.escribirProyecto(carpetas.dameRutaDAT("NewBDL.inp"), 0)) return false;
+    importacion.importarResultados();
+    return true;
+}

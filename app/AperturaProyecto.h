@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class Directorios;
+class ImportacionResultados;
+class Proyecto;
+
+// "Abrir" without its dialogs: reads the project file (the path as chosen) and prepares
+// what the results need. In the regulation-check edition the used marks are set, the
+// engine input is written anew and the kept results are imported through `importacion`,
+// so results calculated for another model are refused. False, with the badly defined
+// elements listed, when the project cannot be read whole; nothing is imported then.
+bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,
+                            ImportacionResultados& importacion);

@@ -1,0 +1,85 @@
+// The demand results of the demand edition: the project's space groups hang again under
+// "Agrupaciones" of the new results with their members found anew, and only the
+// hourly files of the cases that ran are opened.
+#include "CalculoCargas.h"
+#include "EntornoApp.h"
+
+#include "results/ResEdificio.h"
+#include "results/ResEspacio.h"
+#include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
+
+using namespace prueba;
+
+namespace {
+
+class ResultadosDemandaTest : public EntornoApp {
+protected:
+    void SetUp() override {
+        EntornoApp::SetUp();
+        abrirEjemplo();
+    }
+
+    void guardarDemanda() {
+        fs::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/demanda.res", ruta("Resultados", "Demanda.res"),
+                      fs::copy_options::overwrite_existing);
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultadosDemandaTest, GruposEnLosNuevosResultados) {
+    guardarDemanda();
+    UnionResEspacio& grupo = proyecto->anadirGrupoEspacios("Viviendas");
+    grupo.ponMiembros({"PB_E01", "Derribado", "P1_E01"}, {});
+    ResultadosDemanda demanda(*proyecto, *carpetas);
+    ASSERT_TRUE(demanda.cargarDemanda("Ejemplo")) << textosMensajes();
+    const NodoResultados* agrupaciones = demanda.dameResultados()->dameArbol().buscarRaiz("Agrupaciones");
+    ASSERT_NE(agrupaciones, nullptr);
+    ASSERT_EQ(agrupaciones->hijos.size(), 1u);
+    EXPECT_EQ(agrupaciones->hijos[0]->texto, "Viviendas");
+    EXPECT_EQ(agrupaciones->hijos[0]->grupo, &grupo);
+    EXPECT_EQ(grupo.dameNombresMiembros(), (std::vector<std::string>{"PB_E01", "P1_E01"}));
+    ASSERT_EQ(grupo.dameMiembros().size(), 2u);
+    EXPECT_EQ(grupo.dameMiembros()[1]->dameNombre(), "P1_E01");
+
+    // A second calculation's results take the same group again.
+    ASSERT_TRUE(demanda.cargarDemanda("Ejemplo"));
+    EXPECT_EQ(demanda.dameResultados()->dameArbol().buscarRaiz("Agrupaciones")->hijos[0]->grupo, &grupo);
+    EXPECT_EQ(grupo.dameMiembros().size(), 2u);
+}
+
+// A missing or broken results file leaves no results, after the loader's message.
+TEST_F(ResultadosDemandaTest, FicheroQueNoSeLee) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;   // null: no file
+    };
+    for (const Caso& c : {Caso{"sin fichero", nullptr}, Caso{"fichero cortado", "Numero de plantas\n2\n"}}) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove(ruta("Resultados", "Demanda.res"));
+        if (c.texto) escribir(ruta("Resultados", "Demanda.res"), c.texto);
+        guion.vaciar();
+        ResultadosDemanda demanda(*proyecto, *carpetas);
+        EXPECT_FALSE(demanda.cargarDemanda("Ejemplo"));
+        EXPECT_EQ(demanda.dameResultados(), nullptr);
+        EXPECT_GE(guion.numeroMensajes(), 1u);
+    }
+}
+
+// Level 3 without level 2: cases 1 and 3 are opened, an old file of case 2 is not.
+TEST_F(ResultadosDemandaTest, SoloLosCasosCalculados) {
+    guardarDemanda();
+    for (int k = 1; k <= 3; ++k)
+        for (const char* t : {".TV", ".TC"}) escribir(ruta("Temporal", "Cargas" + std::to_string(k) + t), "x");
+    ResultadosDemanda demanda(*proyecto, *carpetas);
+    ASSERT_TRUE(demanda.cargarDemanda("Ejemplo"));
+    demanda.cargarResultadosHorarios({1, 3});
+    const Resultados& r = *demanda.dameResultados();
+    for (bool constante : {false, true}) {
+        SCOPED_TRACE(constante);
+        EXPECT_TRUE(r.dameFicheroCargas(1, constante).estaAbierto());
+        EXPECT_FALSE(r.dameFicheroCargas(2, constante).estaAbierto());
+        EXPECT_TRUE(r.dameFicheroCargas(3, constante).estaAbierto());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// Test support shared by the test programs: the program's folder settings pointed at a
+// test's own tree, fresh log, error reporter and language, and whole files as bytes.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Idioma.h"
+
+// The program's folder settings on `carpeta` (its config.ini), without changing the
+// working folder or reading the registry.
+inline void ponCarpetaPruebas(const std::string& carpeta, bool avisarUsuario = true) {
+    OpcionesDirectorios o = OpcionesDirectorios::programa();
+    o.carpeta = carpeta;
+    o.cambiarCarpetaActual = false;
+    o.leerRegistro = false;
+    o.avisarUsuario = avisarUsuario;
+    ponOpcionesDirectorios(o);
+}
+
+// Log, error reporter and language made afresh on their next use.
+inline void liberarServiciosComunes() {
+    liberarFicheroLog();
+    liberarError();
+    liberarIdioma();
+}
+
+// Back to the program's own folder settings, with nothing of the test kept.
+inline void dejarCarpetaPruebas() {
+    liberarServiciosComunes();
+    liberarDirectorios();
+    ponOpcionesDirectorios(OpcionesDirectorios::programa());
+}
+
+// The file's bytes ("" when it cannot be read).
+inline std::string leerBytesFichero(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}

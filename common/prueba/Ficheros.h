@@ -1,0 +1,51 @@
+#pragma once
+
+// Whole files and a writer's output as bytes, and the comparison with golden files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace prueba {
+
+// The file's bytes ("" when it cannot be read).
+inline std::string leerBytes(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void escribirBytes(const std::string& ruta, const std::string& bytes) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a writer prints, as bytes.
+inline std::string escrito(const std::function<void(FILE*)>& escribir) {
+    char* buffer = nullptr;
+    std::size_t largo = 0;
+    FILE* f = open_memstream(&buffer, &largo);
+    escribir(f);
+    std::fclose(f);
+    std::string r(buffer, largo);
+    std::free(buffer);
+    return r;
+}
+
+// Compares `texto` with the golden file `dorado` byte for byte; a differing text is left
+// at `actual` to be looked at. ZENDA_REGENERAR=1 rewrites the golden first.
+inline void compararConDorado(const std::string& texto, const std::string& dorado, const std::string& actual) {
+    if (std::getenv("ZENDA_REGENERAR")) escribirBytes(dorado, texto);
+    if (!std::ifstream(dorado)) {
+        escribirBytes(actual, texto);
+        ADD_FAILURE() << "falta " << dorado << "; escrito en " << actual;
+        return;
+    }
+    const std::string esperado = leerBytes(dorado);
+    if (texto != esperado) escribirBytes(actual, texto);
+    EXPECT_EQ(texto, esperado) << dorado << " (actual en " << actual << ")";
+}
+
+}  // namespace prueba

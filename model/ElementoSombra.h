@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "common/Contenedor.h"
+#include "common/Coordenadas.h"
+
+// What a remote obstacle and a building shade share: a plane rectangle given by its base
+// corner, width, height, tilt and azimuth, with the optical data of the engine; their
+// named reals, keyword reading, dialog values, scene polygon and unique names.
+class ElementoSombra : public Contenedor {
+public:
+    ElementoSombra(const std::string& nombre, unsigned char codigo);
+    ~ElementoSombra() override;
+
+    void dameTexto(const std::string& propiedad, std::string& valor) override;
+    void dameReal(const std::string& propiedad, float& valor) override;
+    void dameEstado(const std::string& propiedad, Estado& estado) override;
+    void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    void ponReal(const std::string& propiedad, float valor) override;
+    void borrarActor3D() override;
+    int dameActor() override { return codigoUnico; }
+
+    // The dialog's values, checked as the dialog checks them (empty text: not typed).
+    void aplicarDialogo(const std::string& nombreNuevo, const std::string& textoX, const std::string& textoY,
+                        const std::string& textoZ, const std::string& textoAltura,
+                        const std::string& textoAnchura, const std::string& textoInclinacion,
+                        const std::string& textoAzimuth, const std::string& textoReflectividad,
+                        const std::string& textoTransmisividad);
+
+    // False (after the name-in-use message) when another element of the list has that name.
+    bool nombreLibre(const std::string& nombreNuevo);
+
+    // Corners of a rectangle.
+    static void calcularEsquinas(float x, float y, float z, float anchura, float altura, float inclinacion,
+                                 float azimuth, Coordenadas& esquinas);
+    // FIXED-SHADE record of a rectangle.
+    static void escribirFixedShade(FILE* f, const std::string& nombre, float x, float y, float z, float altura,
+                                   float anchura, float azimuth, float inclinacion);
+
+protected:
+    // The list whose names must be unique.
+    virtual Contenedor* dameLista() = 0;
+    // What the element does once the dialog's values are in.
+    virtual void trasDialogo(const std::string& textoX) = 0;
+    // The rectangle and optical data of a record.
+    void leerCampos(LeerBDL* lector);
+    void escribirRectangulo(FILE* f) const;
+    void escribirOptica(FILE* f) const;
+    // Adds the polygon to the scene the first time (its first name then `primeroAlta`),
+    // afterwards updates it.
+    void mostrarEnEscena(const Coordenadas& puntos, const std::string& primeroAlta, const std::string& primero,
+                         const std::string& segundo, const std::string& tercero);
+
+    Estado estadoNombre = clGreen;
+    float x = 0, y = 0, z = 0;
+    Estado estadoX = clGreen, estadoY = clGreen, estadoZ = clGreen;
+    float altura = 0;
+    Estado estadoAltura = clGreen;
+    float anchura = 0;
+    Estado estadoAnchura = clGreen;
+    float inclinacion = 90;
+    Estado estadoInclinacion = clGreen;
+    float azimuth = 0;
+    Estado estadoAzimuth = clGreen;
+    std::string bulbTra = "Default.bulb";
+    Estado estadoBulbTra = clGreen;
+    std::string bulbRef = "Default.bulb";
+    Estado estadoBulbRef = clGreen;
+    float transmisividad = 0;
+    Estado estadoTransmisividad = clGreen;
+    float reflectividad = 0.7f;
+    Estado estadoReflectividad = clGreen;
+
+private:
+    // "X", "Y", "Z", "Altura", "Anchura", "Inclinaci\xF3n", "Azimuth"; null for any other name.
+    float* real(const std::string& propiedad);
+
+    unsigned char pendienteEscena = 1;
+};
+
+// Decimal text of a real of the shades' properties.
+std::string textoRealSombra(float valor);

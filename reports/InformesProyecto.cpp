@@ -1,0 +1,414 @@
+#include "InformesProyecto.h"
+
+#include "DocumentoPDF.h"
+#include "DocumentoPDFZenda.h"
+#include "app/Proyecto.h"
+#include "climate/Descripcion.h"
+#include "common/Directorios.h"
+#include "library/GestorBD.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/Material.h"
+#include "library/bdLibreria.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/PuentesTermicos.h"
+#include "model/Ventana.h"
+#include "platform/FicheroTexto.h"
+#include "results/ResultadosZenda.h"
+#include "usage/CondicionOperacion.h"
+#include "usage/HorarioAnual.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdHorariosAnuales.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Every space of the building, floor by floor in the building's order.
+void paraCadaEspacio(const std::function<void(Espacio&)>& hacer) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio)
+        return;
+    for (int p = 0; p < edificio->dameNumeroHijos(); ++p)
+        if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(p)))
+            for (int e = 0; e < planta->dameNumeroHijos(); ++e)
+                if (auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(e)))
+                    hacer(*espacio);
+}
+
+// Every surface of a kind, floors, spaces and surfaces in order.
+void paraCadaSuperficie(unsigned char tipo, const std::function<void(ObjetoBase&)>& hacer) {
+    paraCadaEspacio([&](Espacio& espacio) {
+        for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
+            if (ObjetoBase* s = espacio.dameHijo(i); s && s->dameTipo() == tipo)
+                hacer(*s);
+    });
+}
+
+void paraCadaVentana(const std::function<void(Ventana&)>& hacer) {
+    paraCadaEspacio([&](Espacio& espacio) {
+        for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
+            if (auto* muro = dynamic_cast<Contenedor*>(espacio.dameHijo(i)))
+                for (int j = 0; j < muro->dameNumeroHijos(); ++j)
+                    if (auto* v = dynamic_cast<Ventana*>(muro->dameHijo(j)))
+                        hacer(*v);
+    });
+}
+
+// The spaces' section of either report document and a row per space.
+template <class Documento>
+void seccionEspacios(Documento& doc) {
+    doc.escribirSeccionEspacios();
+    paraCadaEspacio([&](Espacio& e) {
+        ListaTextos fila;
+        e.dameFilasInforme(fila);
+        doc.escribirFilasEspacios(fila);
+    });
+}
+
+// Entries of a project library list in order.
+void paraCadaEntrada(bdLibreria* lista, const std::function<void(ObjetoBase&)>& hacer) {
+    if (!lista)
+        return;
+    ListaTextos nombres;
+    lista->listarNombres(nombres);
+    for (const auto& n : nombres)
+        if (ObjetoBase* o = lista->buscarEntrada(n))
+            hacer(*o);
+}
+
+std::string fijo2(float v) {
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%.2f", v);
+    return texto;
+}
+
+// Row label and the thermal-bridge keys of its linear transmittance and temperature factor.
+struct FilaPuente {
+    const char* etiqueta;
+    const char* transmitancia;
+    const char* factor;
+};
+constexpr FilaPuente filasPuentes[] = {
+    {"Encuentro forjado-fachada", "For trans", "For efe"},
+    {"Encuentro suelo exterior-fachada", "EsqEnt trans", "EsqEnt efe"},
+    {"Encuentro cubierta-fachada", "EsqSal trans", "EsqSal efe"},
+    {"Esquina saliente", "CEsqSal trans", "CEsqSal efe"},
+    {"Hueco ventana", "CHue trans", "CHue efe"},
+    {"Esquina entrante", "CEsqEnt trans", "CEsqEnt efe"},
+    {"Pilar", "CPil trans", "CPil efe"},
+    {"Uni\xF3n solera pared exterior", "UniSol trans", "UniSol efe"},
+};
+
+}  // namespace
+
+InformesProyecto::InformesProyecto(Proyecto& proyecto, const Directorios& carpetas,
+                                   GraficosInforme& graficos)
+    : proyecto_(proyecto), carpetas_(carpetas), graficos_(graficos) {}
+
+InformesProyecto::Cumplimiento InformesProyecto::leerCumplimientoLog(const std::string& ruta,
+                                                                     ListaTextos& elementos,
+                                                                     ListaTextos& valores) {
+    std::string texto;
+    try {
+        texto = leerFicheroTexto(ruta);
+    } catch (const std::exception&) {
+        return Cumplimiento::sinVerificar;
+    }
+    std::size_t p = 0;
+    while (p < texto.size()) {
+        const std::size_t fin = texto.find('\n', p);
+        // Lines keep their line end: only a last line without one can be a verdict.
+        const std::string linea = texto.substr(p, fin == std::string::npos ? std::string::npos
+                                                                            : fin + 1 - p);
+        p = fin == std::string::npos ? texto.size() : fin + 1;
+        if (linea == "CUMPLE")
+            return Cumplimiento::cumple;
+        if (linea == "NO CUMPLE")
+            return Cumplimiento::noCumple;
+        std::string campo = linea;
+        if (!campo.empty() && campo.back() == '\n')
+            campo.pop_back();
+        const std::size_t coma = campo.find(',');
+        elementos.push_back(campo.substr(0, coma));
+        if (coma == std::string::npos) {
+            valores.emplace_back();
+            return Cumplimiento::noCumple;
+        }
+        std::size_t v = coma + 1;
+        while (v < campo.size() && (campo[v] == ' ' || campo[v] == '\t'))
+            ++v;
+        const std::size_t otra = campo.find(',', v);
+        valores.push_back(campo.substr(v, otra == std::string::npos ? std::string::npos : otra - v));
+    }
+    return Cumplimiento::noCumple;
+}
+
+bool InformesProyecto::cargarAvisos(ResultadosZenda& resultados) {
+    ListaTextos elementos, valores;
+    const std::string log = carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log");
+    if (leerCumplimientoLog(log, elementos, valores) == Cumplimiento::sinVerificar)
+        return false;
+    if (elementos.empty())
+        resultados.ocultarAvisos();
+    else
+        resultados.mostrarAvisos(elementos, valores);
+    return true;
+}
+
+ListaTextos InformesProyecto::datosInforme() const {
+    std::string tipo;
+    if (Edificio* e = Edificio::dameInstanciaExistente())
+        e->dameTexto("Tipo edificio", tipo);
+    ListaTextos datos;
+    proyecto_.dameDescripcion().listarDatosInforme(datos, tipo);
+    return datos;
+}
+
+void InformesProyecto::escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos) {
+    doc.escribirPortada(datos);
+    doc.nuevaPagina();
+    doc.escribirDatosGenerales(datos);
+}
+
+void InformesProyecto::escribirEspacios(DocumentoPDFZenda& doc) { seccionEspacios(doc); }
+
+void InformesProyecto::escribirLibreria(DocumentoPDFZenda& doc) {
+    GestorBD& libreria = proyecto_.dameLibreria();
+    doc.escribirTitulo("Cerramientos opacos", 1);
+    libreria.escribirMaterialesPDF(doc);
+    libreria.escribirCerramientosPDF(doc);
+    doc.escribirTitulo("Cerramientos semitransparentes", 1);
+    libreria.escribirAcristalamientosPDF(doc);
+    libreria.escribirMarcosPDF(doc);
+    doc.escribirTitulo("Huecos", 2);
+    libreria.escribirHuecosPDF(doc);
+}
+
+void InformesProyecto::escribirPuentesTermicos(DocumentoPDFZenda& doc) {
+    doc.escribirTitulo("Puentes Termicos", 1);
+    doc.escribirNotaPuentesTermicos();
+    const ListaTextos anchos = {"0.5", "0.25", "0.25"};
+    doc.escribirFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"});
+    PuentesTermicos& puentes = proyecto_.damePuentes();
+    for (const auto& f : filasPuentes) {
+        float y = 0, frsi = 0;
+        puentes.dameReal(f.transmitancia, y);
+        puentes.dameReal(f.factor, frsi);
+        doc.escribirFilaTabla({f.etiqueta, fijo2(y), fijo2(frsi)}, anchos,
+                              {"Black-Izq", "Normal-dch", "Normal-dch"});
+    }
+}
+
+void InformesProyecto::escribirTablaHumedad(DocumentoPDFZenda& doc) {
+    bool primero = true;
+    paraCadaEspacio([&](Espacio& e) {
+        unsigned char usaClase = 0;
+        e.dameBooleano("Clase higrometr\xED" "a", usaClase);
+        if (usaClase)
+            return;
+        if (primero) {
+            doc.escribirNotaHumedad();
+            doc.escribirSeccionHumedad();
+            primero = false;
+        }
+        ListaTextos fila;
+        e.listarDatosInforme(fila);
+        doc.escribirFilasHumedad(fila);
+    });
+}
+
+bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
+                                                   ResultadosZenda& resultados) {
+    const std::string proyecto = proyecto_.dameNombres().dameNombreProyecto();
+    if (!doc.abrir(proyecto))
+        return false;
+    const ListaTextos datos = datosInforme();
+    const std::string grafico = carpetas_.dameRutaTMP("graficoEdi.jpg");
+    graficos_.guardarGraficoEdificio(resultados, grafico);
+    escribirPortadaYDatos(doc, datos);
+    ListaTextos valores;
+    const bool cumple = resultados.verificarCumplimiento(valores);
+    doc.escribirVerificacion(cumple, valores);
+    graficos_.guardarGraficoEdificio(resultados, grafico);
+    doc.insertarImagen(grafico, 0.5f);
+    doc.escribirNotaParticiones();
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    doc.leerLogRequerimientos(proyecto);
+    escribirEspacios(doc);
+    escribirLibreria(doc);
+    escribirPuentesTermicos(doc);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    doc.escribirSeccionResultados();
+    doc.escribirSeccionResultadosEspacios();
+    std::vector<ListaTextos> columnas(7);
+    resultados.obtenerTablaEspacios(columnas);
+    doc.escribirFilasResultadosEspacios(columnas);
+    ListaTextos puentes;
+    proyecto_.damePuentes().dameFilasInforme(puentes);
+    doc.escribirListaComprobacion(puentes);
+    escribirTablaHumedad(doc);
+    doc.terminarPagina();
+    doc.cerrar();
+    return true;
+}
+
+void InformesProyecto::escribirIluminacion(DocumentoPDFZenda& doc) {
+    doc.escribirTitulo("Iluminacion", 0);
+    doc.escribirFilaTabla({"Nombre", "Pot. Iluminaci\xF3n", "VEEIObj", "VEEIRef"},
+                          {"0.5", "0.26", "0.12", "0.12"}, {"Black", "Black", "Black", "Black"});
+    paraCadaEspacio([&](Espacio& e) { e.escribirIluminacionPDF(doc); });
+}
+
+bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
+                                                   const std::string& etiqueta) {
+    if (!doc.abrir(proyecto_.dameNombres().dameNombreProyecto() + "CAL"))
+        return false;
+    escribirPortadaYDatos(doc, datosInforme());
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    escribirEspacios(doc);
+    escribirLibreria(doc);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    std::string tipo;
+    if (Edificio* e = Edificio::dameInstanciaExistente())
+        e->dameTexto("Tipo edificio", tipo);
+    if (tipo == "Terciario")
+        escribirIluminacion(doc);
+    doc.escribirTitulo("Justificaci\xF3n", 0);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    doc.escribirTitulo("Resultados", 0);
+    doc.insertarImagen(etiqueta, 0.5f);
+    doc.terminarPagina();
+    doc.cerrar();
+    return true;
+}
+
+void InformesProyecto::escribirSeccionGeometria(DocumentoPDF& doc) {
+    seccionEspacios(doc);
+    struct Cerramientos {
+        unsigned char tipo;
+        void (DocumentoPDF::*seccion)();
+        void (DocumentoPDF::*filas)(const ListaTextos&);
+    };
+    const Cerramientos tablas[] = {
+        {3, &DocumentoPDF::escribirSeccionCerramientosExteriores,
+         &DocumentoPDF::escribirFilasCerramientosExteriores},
+        {6, &DocumentoPDF::escribirSeccionCerramientosTerreno,
+         &DocumentoPDF::escribirFilasCerramientosTerreno},
+        {5, &DocumentoPDF::escribirSeccionCerramientosInteriores,
+         &DocumentoPDF::escribirFilasCerramientosInteriores},
+    };
+    for (const auto& t : tablas) {
+        (doc.*t.seccion)();
+        paraCadaSuperficie(t.tipo, [&](ObjetoBase& s) {
+            ListaTextos fila;
+            s.dameFilasInforme(fila);
+            (doc.*t.filas)(fila);
+        });
+    }
+    bool huecos = false;
+    paraCadaVentana([&](Ventana& v) {
+        if (!huecos)
+            doc.escribirSeccionHuecos();
+        huecos = true;
+        ListaTextos fila;
+        v.dameFilasInforme(fila);
+        doc.escribirFilasHuecos(fila);
+    });
+    bool obstaculos = false;
+    paraCadaVentana([&](Ventana& v) {
+        ListaTextos fila;
+        v.dameFilasObstaculos(fila);
+        bool alguno = false;
+        for (std::size_t i = 1; i < fila.size() && i < 5; ++i)
+            alguno = alguno || std::atof(fila[i].c_str()) > 0;
+        if (!alguno)
+            return;
+        if (!obstaculos)
+            doc.escribirSeccionObstaculos();
+        obstaculos = true;
+        doc.escribirFilasObstaculos(fila);
+    });
+    bool lamas = false;
+    paraCadaVentana([&](Ventana& v) {
+        ListaTextos fila;
+        v.dameFilasLamas(fila);
+        if (!lamas && !fila.empty()) {
+            doc.escribirSeccionLamas();
+            lamas = true;
+        }
+        doc.escribirFilasLamas(fila);
+    });
+    bdHuecos* tipos = proyecto_.dameLibreria().dameHuecos();
+    doc.escribirSeccionAcristalamientos();
+    paraCadaEntrada(tipos, [&](ObjetoBase& h) {
+        ListaTextos fila;
+        h.dameFilasInformeAcristalamiento(fila);
+        doc.escribirFilasAcristalamientos(fila);
+    });
+    doc.escribirSeccionMarcos();
+    paraCadaEntrada(tipos, [&](ObjetoBase& h) {
+        ListaTextos fila;
+        h.dameFilasInformeMarco(fila);
+        doc.escribirFilasMarcos(fila);
+    });
+}
+
+void InformesProyecto::escribirSeccionConstrucciones(DocumentoPDF& doc) {
+    GestorBD& libreria = proyecto_.dameLibreria();
+    doc.escribirSeccionComposicion();
+    paraCadaEntrada(libreria.dameCerramientos(), [&](ObjetoBase& c) {
+        auto* capas = dynamic_cast<Layers*>(&c);
+        if (!capas || !c.estaUtilizado())
+            return;
+        ListaTextos cerramiento, materiales, espesores;
+        capas->dameFilasComposicion(cerramiento, materiales, espesores);
+        doc.escribirFilasComposicion(cerramiento, materiales, espesores);
+    });
+    doc.escribirSeccionMateriales();
+    paraCadaEntrada(libreria.dameMateriales(), [&](ObjetoBase& m) {
+        if (!m.estaUtilizado())
+            return;
+        ListaTextos fila;
+        m.dameFilasInforme(fila);
+        doc.escribirFilasMateriales(fila);
+    });
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    bool condiciones = false;
+    paraCadaEntrada(bdCondicionOperacion::dameInstancia(3), [&](ObjetoBase& o) {
+        if (auto* c = dynamic_cast<CondicionOperacion*>(&o)) {
+            if (!condiciones)
+                doc.escribirTitulo("Condiciones Operacionales", 1);
+            condiciones = true;
+            c->escribirInforme(doc);
+        }
+    });
+    doc.ponAltoLinea(0.43 * InformeUso::puntosPorCm);
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    bool horarios = false;
+    paraCadaEntrada(bdHorariosAnuales::dameInstancia(3), [&](ObjetoBase& o) {
+        if (auto* h = dynamic_cast<HorarioAnual*>(&o)) {
+            if (horarios) {
+                doc.terminarPagina();
+                doc.nuevaPagina();
+            } else {
+                doc.escribirTitulo("Horarios ", 1);
+            }
+            horarios = true;
+            h->escribirInforme(doc);
+        }
+    });
+    doc.ponAltoLinea(0.6 * InformeUso::puntosPorCm);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/ObjetoBase.h"
+
+#include <string>
+
+class Directorios;
+class DocumentoPDF;
+class DocumentoPDFZenda;
+class Proyecto;
+class ResultadosZenda;
+
+// Pictures the reports place: drawn by the chart layer, saved as JPEG files.
+class GraficosInforme {
+public:
+    virtual ~GraficosInforme() = default;
+    // The building's compliance bar chart; false when nothing was written.
+    virtual bool guardarGraficoEdificio(const ResultadosZenda& resultados,
+                                        const std::string& ruta) = 0;
+};
+
+// The reports the main window writes from the project and its results: the building
+// verification report, the energy-rating report and the description chapter of the
+// demand reports; and the reader of the compliance log.
+class InformesProyecto {
+public:
+    InformesProyecto(Proyecto& proyecto, const Directorios& carpetas, GraficosInforme& graficos);
+
+    // The verdict lines of a compliance log. A log that cannot be read leaves the
+    // building not verified, never compliant.
+    enum class Cumplimiento { cumple, noCumple, sinVerificar };
+    static Cumplimiento leerCumplimientoLog(const std::string& ruta, ListaTextos& elementos,
+                                            ListaTextos& valores);
+
+    // The project's compliance log (TMP/<proyecto>.log) into the results: its lines are
+    // shown as messages, which make the building fail. False when there is no log to
+    // read: the building is then not verified.
+    bool cargarAvisos(ResultadosZenda& resultados);
+
+    // DOC/<proyecto>.pdf; false (after the document's message) when it cannot be created.
+    bool escribirInformeVerificacion(DocumentoPDFZenda& doc, ResultadosZenda& resultados);
+    // DOC/<proyecto>CAL.pdf: the energy-rating report without its systems sections; the
+    // rating label is given as a picture already saved.
+    bool escribirInformeCalificacion(DocumentoPDFZenda& doc, const std::string& etiqueta);
+
+    // The description chapter of the demand reports: geometry, then constructions and
+    // the operating conditions and schedules.
+    void escribirSeccionGeometria(DocumentoPDF& doc);
+    void escribirSeccionConstrucciones(DocumentoPDF& doc);
+
+private:
+    ListaTextos datosInforme() const;
+    void escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos);
+    void escribirEspacios(DocumentoPDFZenda& doc);
+    void escribirLibreria(DocumentoPDFZenda& doc);
+    void escribirPuentesTermicos(DocumentoPDFZenda& doc);
+    void escribirTablaHumedad(DocumentoPDFZenda& doc);
+    void escribirIluminacion(DocumentoPDFZenda& doc);
+
+    Proyecto& proyecto_;
+    const Directorios& carpetas_;
+    GraficosInforme& graficos_;
+};

@@ -1,0 +1,44 @@
+#include "VistaInformacion.h"
+
+#include "TforInformacion.h"
+#include "platform/qt/TextoQt.h"
+#include "reports/InspectorExportacion.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+VistaInformacion::VistaInformacion() : formulario_(std::make_unique<TforInformacion>(*this)) {}
+
+VistaInformacion::~VistaInformacion() = default;
+
+void VistaInformacion::titularExportacion() {
+    formulario_->setWindowTitle(aUnicode("Informaci\xF3n"));
+    formulario_->lbInformacion->setText(
+        aUnicode("No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT"));
+}
+
+void VistaInformacion::titularMalDefinidos() {
+    formulario_->setWindowTitle(aUnicode("Informaci\xF3n"));
+    formulario_->lbInformacion->setText(aUnicode("Los siguientes elementos est\xE1n mal definidos"));
+}
+
+void VistaInformacion::mostrar(const ListaTextos& lineas) {
+    formulario_->ListaErrores->clear();
+    for (const auto& l : lineas)
+        formulario_->ListaErrores->appendPlainText(aUnicode(l));
+    formulario_->exec();
+}
+
+void VistaInformacion::mostrarListas(const ListaTextos& elementos, const ListaTextos& mensajes) {
+    if (elementos.empty() && mensajes.empty())
+        return;
+    ListaTextos lineas = elementos;
+    lineas.insert(lineas.end(), mensajes.begin(), mensajes.end());
+    mostrar(lineas);
+}
+
+void VistaInformacion::mostrarErroresLog(const std::string& rutaLog, bool ordenado) {
+    const ListaTextos lineas = inspectorExportacion::leerErroresLog(rutaLog, ordenado);
+    if (!lineas.empty())
+        mostrar(lineas);
+}

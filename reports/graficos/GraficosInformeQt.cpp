@@ -1,0 +1,27 @@
+#include "GraficosInformeQt.h"
+
+#include "Grafico.h"
+#include "results/ResEdificioZenda.h"
+#include "results/ResultadosZenda.h"
+
+bool GraficosInformeQt::guardarGraficoEdificio(const ResultadosZenda& resultados,
+                                               const std::string& ruta) {
+    const auto* edificio = dynamic_cast<const ResEdificioZenda*>(resultados.dameResultadoEdificio());
+    if (!edificio)
+        return false;
+    const ResEdificioZenda::Grafico g = edificio->dameGrafico();
+    Grafico grafico("", Grafico::Tipo::barras);
+    grafico.ponCategorias({"Calefacci\xF3n", "Refrigeraci\xF3n"});
+    auto color = [](bool rojo) { return rojo ? Grafico::Serie{"", {}, 255, 0, 0}
+                                             : Grafico::Serie{"", {}, 0, 128, 0}; };
+    Grafico::Serie calefaccion = color(g.calRojo);
+    calefaccion.nombre = "Calefacci\xF3n";
+    calefaccion.valores = {g.calObjeto, 0};
+    Grafico::Serie refrigeracion = color(g.refRojo);
+    refrigeracion.nombre = "Refrigeraci\xF3n";
+    refrigeracion.valores = {0, g.refObjeto};
+    grafico.anadirSerie(calefaccion);
+    grafico.anadirSerie(refrigeracion);
+    grafico.anadirSerie({"Referencia", {g.calReferencia, g.refReferencia}, 0, 255, 255});
+    return grafico.guardarJPEG(ruta, ancho, alto);
+}
