@@ -1,5 +1,7 @@
 #include "engine/edificio/Edificio.h"
 
+#include "engine/elementos/RegistroNombrado.h"
+
 #include "common/Directorios.h"
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
@@ -94,6 +96,7 @@ Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const List
         entorno_->contaminantes = contaminantes_.get();
     }
     comunDispositivos_ = std::make_unique<ComunDispositivos>(contexto.directorios.dameRutaTMP(""));
+    crearDispositivosMuro();
 
     prepararRecintos();
     superior_.assign(size_t(n), "");
@@ -293,6 +296,16 @@ void Edificio::crearMuroTrombe(const std::string& nombre, const DatosEspacio& es
                    c);
 }
 
+void Edificio::crearDispositivosMuro() {
+    entornoDispositivos_ = std::make_unique<EntornoDispositivos>(EntornoDispositivos{
+        global_, contexto_.defectos, *comunDispositivos_, [this](const std::string& h) { return buscarSchedule(h); },
+        global_.dameNumHoras(), global_.damePasoTiempo()});
+    std::vector<std::string> zonas;
+    for (const std::string& nombre : nombresEspacios_) zonas.push_back(sinComillas(nombre));
+    dispositivosMuro_ = std::make_unique<DispositivosMuro>(*entornoDispositivos_, std::move(zonas));
+    entorno_->dispositivos = dispositivosMuro_.get();
+}
+
 void Edificio::crearPanelRadiante(const std::string& nombre, const DatosEspacio& espacio,
                                   const ColocacionEdificio& colocacion) {
     LeerBDL registro = tomarRegistro(descripcion_, "COOL-PANEL", nombre, global_);
@@ -301,10 +314,7 @@ void Edificio::crearPanelRadiante(const std::string& nombre, const DatosEspacio&
     const int vecina = registrarClase(g, nombre, true, false);
     Caras c = crearCaras(g, g.enEspacio);
     ParArea par = g.rectangulo ? parAreaRectangulo(g.longitud, g.altura) : parAreaContorno(g.caraExterior(g.enEdificio));
-    EntornoDispositivos dispositivos{global_, contexto_.defectos, *comunDispositivos_,
-                                     [this](const std::string& h) { return buscarSchedule(h); },
-                                     global_.dameNumHoras(), global_.damePasoTiempo()};
-    anadirElemento(std::make_unique<CoolPanel>(*entorno_, dispositivos, descripcion_, nombre, float(par.area),
+    anadirElemento(std::make_unique<CoolPanel>(*entorno_, *entornoDispositivos_, descripcion_, nombre, float(par.area),
                                                float(par.perimetro), codigoZona(vecina),
                                                codigoZona(indiceEspacio_), nombresEspacios_),
                    c);
@@ -619,9 +629,9 @@ void Edificio::crearZonasZonales() {
                                         std::array<float, 2>{e.dameArea(0), e.dameArea(1)},
                                         std::array<int, 2>{e.dameCodigoCara(0), e.dameCodigoCara(1)});
     };
-    const std::string tmp = contexto_.directorios.dameRutaTMP("");
     entornoZonal_ = std::make_unique<EntornoZonal>(EntornoZonal{
-        global_, contexto_.defectos, *this, comunZonas_, global_.dameNumHoras(), global_.damePasoTiempo(), tmp, tmp,
+        global_, contexto_.defectos, *this, comunZonas_, global_.dameNumHoras(), global_.damePasoTiempo(),
+        contexto_.directorios.dameRutaRES(""), contexto_.directorios.dameRutaTMP(""),
         contaminantesZonas_, dameMultiplicadores(), copiarParticion});
     dominios_.resize(espacios_.size());
     for (size_t m = 0; m < espacios_.size(); ++m) {

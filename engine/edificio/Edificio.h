@@ -6,6 +6,7 @@
 #include "engine/edificio/TablaElementos.h"
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/Ventana.h"
+#include "engine/zonas/DispositivosMuro.h"
 #include "engine/zonas/Zona.h"
 #include "engine/zonas/ZonalZone.h"
 #include "platform/Aleatorio.h"
@@ -171,6 +172,7 @@ private:
     // Answers the window's area, which its host loses.
     double crearVentana(int tipoAnfitrion, const std::string& nombre, const GeometriaCerramiento& anfitrion);
     void crearMuroTrombe(const std::string& nombre, const DatosEspacio& espacio, const ColocacionEdificio& colocacion);
+    void crearDispositivosMuro();
     void crearPanelRadiante(const std::string& nombre, const DatosEspacio& espacio,
                             const ColocacionEdificio& colocacion);
     void crearSombras(const std::string& tipo);
@@ -212,6 +214,9 @@ private:
     const CondicionesPolutantes* contaminantesZonas_ = nullptr;
     std::unique_ptr<EntornoElementos> entorno_;
     std::unique_ptr<ComunDispositivos> comunDispositivos_;
+    // The devices wall records name (roof ponds, evaporative towers, air radiators).
+    std::unique_ptr<EntornoDispositivos> entornoDispositivos_;
+    std::unique_ptr<DispositivosMuro> dispositivosMuro_;
 
     std::vector<DatosEspacio> espacios_;
     std::vector<std::string> nombresEspacios_, plantas_;

@@ -56,10 +56,12 @@ struct ConstruccionPrueba {
         : lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
-        std::filesystem::remove_all(base + "/tmp");
-        std::filesystem::create_directories(base + "/tmp");
+        for (const char* carpeta : {"/tmp", "/res"}) {
+            std::filesystem::remove_all(base + carpeta);
+            std::filesystem::create_directories(base + carpeta);
+        }
         std::ofstream(base + "/config.ini") << "LIB = \"" << carpetaDatos("Librerias/") << "\"\nTMP = \"" << base
-                                            << "/tmp/\"\n";
+                                            << "/tmp/\"\nRES = \"" << base << "/res/\"\n";
         OpcionesDirectorios o = OpcionesDirectorios::motor();
         o.carpeta = base;
         o.cambiarCarpetaActual = false;

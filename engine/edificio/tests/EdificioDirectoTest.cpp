@@ -26,11 +26,11 @@ TEST(EdificioDirecto, EneroDelEjemplo) {
         EXPECT_LT(z->airTemperature(), 40.0f);
         for (int i = 0; i < z->elementCount(); ++i) EXPECT_TRUE(std::isfinite(z->faceTemperature(i)));
     }
-    // One result line per January hour for each zone, numbered from 1.
-    const std::string tmp = std::string(ZENDA_TEST_TMP) + "/instalacion/tmp/";
+    // One result line per January hour for each zone, numbered from 1, in the results folder.
+    const std::string res = std::string(ZENDA_TEST_TMP) + "/instalacion/res/";
     for (const char* f : {"E001.txt", "E002.txt"}) {
         SCOPED_TRACE(f);
-        std::ifstream in(tmp + f);
+        std::ifstream in(res + f);
         int n = 0;
         for (std::string l; std::getline(in, l);) ++n;
         EXPECT_EQ(n, 31 * 24);

@@ -126,6 +126,11 @@ TEST(Edificio, RegistrosQueNoSePuedenConstruir) {
          "                  TILT          =              0\n                  NEXT-TO = \"NADIE\"\n"
          "                  LOCATION      = TOP",
          "No se encuentra la zona \"NADIE\""},
+        // The devices a wall names are looked up when the wall is built.
+        {"LOCATION      = SPACE-V3", "LOCATION      = SPACE-V3\n                  PDEC = \"TORRE\"",
+         "No se encuentra: \"TORRE\""},
+        {"LOCATION      = SPACE-V3", "LOCATION      = SPACE-V3\n                  AIR-RADIATOR = \"RADIADOR\"",
+         "No se encuentra: \"RADIADOR\""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cambiado);
