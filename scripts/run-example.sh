@@ -6,11 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-cp examples/Ejemplo.CTE build/stage/Datos/Ejemplo.CTE
+ejemplo="$PWD/build/stage/Datos/Ejemplo.CTE"
+cp examples/Ejemplo.CTE "$ejemplo"
 # A calculation whose minimum requirements fail (exit 2) still has a report to write.
 codigo=0
-build/stage/calcular build/stage/Datos/Ejemplo.CTE || codigo=$?
+build/stage/calcular "$ejemplo" || codigo=$?
 if [ "$codigo" -ne 0 ] && [ "$codigo" -ne 2 ]; then
   exit "$codigo"
 fi
-build/stage/informe build/stage/Datos/Ejemplo.CTE
+build/stage/informe "$ejemplo"
