@@ -2,9 +2,11 @@
 
 #include "common/LeerBDL.h"
 #include "common/PoliArea.h"
+#include "common/Util.h"
 #include "common/Vector3.h"
 #include "engine/conduccion/FuncTran.h"
 #include "engine/elementos/Elemento.h"
+#include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/numerico/CorrienteAire.h"
@@ -29,11 +31,6 @@ constexpr float segundosHora = 3600.0f;
 constexpr float presionAtmosferica = 101325.0f;
 constexpr float cpRejilla = 1017.0f;         // J/kgK, air of a Trombe vent
 constexpr float temperaturaUnitaria = 22.5f;  // C, the elements' interior reference case
-
-std::string sinComillas(std::string texto) {
-    Zona::quitarComillas(texto);
-    return texto;
-}
 
 bool esModoPunta(const Global2& g) { return g.dameModoPrograma() == "PUNTA"; }
 
@@ -93,11 +90,7 @@ Zona::Zona(EntornoZona& entorno, int codigo, const std::string& nombre, float pe
 
 Zona::~Zona() = default;
 
-void Zona::quitarComillas(std::string& texto) {
-    if (texto.empty() || texto[0] != '"') return;
-    const size_t fin = texto.find('"', 1);
-    texto = texto.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
-}
+void Zona::quitarComillas(std::string& texto) { Util::quitarComillas(texto); }
 
 void Zona::leerEspacio() {
     registro_ = std::make_unique<LeerBDL>(tomarRegistro(entorno_.descripcion, "SPACE", nombre_, entorno_.global));
