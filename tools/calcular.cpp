@@ -5,25 +5,19 @@
 // from the staged tree (config.ini and the programs beside it). Exit codes: 0 calculated
 // and accepted, 1 not calculated or results refused, 2 requirements not met, 3 project
 // that cannot be read, 4 wrong arguments.
+#include "ProyectoHerramienta.h"
+
 #include "app/CalculoCumplimiento.h"
 #include "app/ImportacionResultados.h"
-#include "app/LectorProyecto.h"
-#include "app/Plano.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
-#include "common/ErrorLectura.h"
-#include "library/RegistroLibreria.h"
-#include "model/RegistroModelo.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
 #include "reports/InspectorLibreria.h"
-#include "results/Resultados.h"
 #include "results/ResultadosZenda.h"
-#include "usage/RegistroClasesUso.h"
 #include "writer.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -69,27 +63,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Uso: calcular <proyecto.CTE>\n");
         return 4;
     }
-    // The folder table makes the programs' folder current: a relative project path means
-    // the folder calcular was started from.
-    const std::string fichero = std::filesystem::absolute(argv[1]).string();
-    registrarClasesModelo();
-    registrarLibreriaConstruccion();
-    registrarClasesUso();
-    registrarClasesProyecto();
-    registrarClasesResultados();
     Directorios* carpetas = nullptr;
-    try {
-        carpetas = dameDirectorios();
-    } catch (const ErrorConfiguracion& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 3;
-    }
-    Proyecto proyecto;
-    LectorProyecto lector(proyecto, *carpetas);
-    if (!lector.leerProyecto(fichero)) {
-        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero.\n", fichero.c_str());
-        return 3;
-    }
+    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(argv[1], carpetas);
+    if (!abierto) return 3;
+    Proyecto& proyecto = *abierto;
     CalculoCumplimiento calculo(proyecto, *carpetas, [](const std::string& l, const std::string& f, int clase) {
         return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
     });
@@ -113,6 +90,5 @@ int main(int argc, char** argv) {
     }
     std::printf("Resultados aceptados\n");
     mostrarResultados(*carga.dameResultados());
-    // The verification report of the accepted results is written from here on.
     return 0;
 }

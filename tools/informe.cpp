@@ -3,22 +3,18 @@
 // DOC/<project>.pdf, and prints its path. Runs from the staged tree as calcular does.
 // Exit codes: 0 written, 1 no current results or no compliance log, 3 project that
 // cannot be read or report that cannot be created, 4 wrong arguments.
+#include "ProyectoHerramienta.h"
+
 #include "app/ImportacionResultados.h"
-#include "app/LectorProyecto.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
-#include "common/ErrorLectura.h"
 #include "common/Idioma.h"
-#include "library/RegistroLibreria.h"
-#include "model/RegistroModelo.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/InformesProyecto.h"
 #include "reports/graficos/GraficosInformeQt.h"
-#include "results/Resultados.h"
 #include "results/ResultadosZenda.h"
-#include "usage/RegistroClasesUso.h"
 
 #include <QApplication>
 
@@ -28,23 +24,10 @@
 namespace {
 
 int escribir(const char* ficheroProyecto) {
-    registrarClasesModelo();
-    registrarLibreriaConstruccion();
-    registrarClasesUso();
-    registrarClasesResultados();
     Directorios* carpetas = nullptr;
-    try {
-        carpetas = dameDirectorios();
-    } catch (const ErrorConfiguracion& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 3;
-    }
-    Proyecto proyecto;
-    LectorProyecto lector(proyecto, *carpetas);
-    if (!lector.leerProyecto(ficheroProyecto)) {
-        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero.\n", ficheroProyecto);
-        return 3;
-    }
+    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(ficheroProyecto, carpetas);
+    if (!abierto) return 3;
+    Proyecto& proyecto = *abierto;
     const std::string nombre = proyecto.dameNombres().dameNombreProyecto();
     const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
     CargaResultadosZenda carga(*carpetas);
