@@ -4,6 +4,7 @@
 // an outside without sun, the zones' temperatures handed to their elements.
 #include "common/LeerBDL.h"
 #include "engine/elementos/Muro1D.h"
+#include "engine/elementos/tests/ExcitacionConstante.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
@@ -37,29 +38,6 @@ inline std::string textoFichero(const std::string& ruta) {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// Outside air of a given hourly temperature, no sun, film coefficients 20 + 4.
-class ExcitacionVariable : public ExcitacionElementos {
-public:
-    explicit ExcitacionVariable(std::vector<float> aire)
-        : n_(aire.size()), cero_(n_, 0.0f), aire_(std::move(aire)), hc_(n_, 20.0f), hr_(n_, 4.0f), viento_(n_, 3.0f) {}
-    void prepararSuperficie(int) override {}
-    const std::vector<float>& radDirecta() const override { return cero_; }
-    const std::vector<float>& radDifusa() const override { return cero_; }
-    const std::vector<float>& anguloIncidencia() const override { return cero_; }
-    const std::vector<float>& tAire() const override { return aire_; }
-    const std::vector<float>& tRadiante() const override { return aire_; }
-    const std::vector<float>& hConvExt() const override { return hc_; }
-    const std::vector<float>& hRadExt() const override { return hr_; }
-    const std::vector<float>& velViento() const override { return viento_; }
-    void ponSeries(const std::vector<float>&, const std::vector<float>&, const std::vector<float>&,
-                   const std::vector<float>&, const std::vector<float>&) override {}
-    int dameMetodoCalculo() const override { return 0; }
-
-private:
-    size_t n_;
-    std::vector<float> cero_, aire_, hc_, hr_, viento_;
-};
-
 // The elements read the zones' air temperatures through this.
 class ZonasDePrueba : public ZonasElementos {
 public:
@@ -89,7 +67,7 @@ struct EdificioPrueba {
         n = global.dameNumHoras();
         horarios = std::make_unique<ListaSchedule>(descripcion, global);
         tSeca.assign(size_t(n), tExterior);
-        exterior = std::make_unique<ExcitacionVariable>(tSeca);
+        exterior = std::make_unique<ExcitacionConstante>(tSeca);
         humedad.assign(size_t(n), 0.004f);
         entornoElementos = std::make_unique<EntornoElementos>(EntornoElementos{global, defectos, n, 0, 3600.0f});
         entornoElementos->excitacion = exterior.get();
@@ -105,7 +83,7 @@ struct EdificioPrueba {
     // Outside air at these hourly temperatures instead of the constant one.
     void ponExterior(const std::vector<float>& aire) {
         tSeca = aire;
-        exterior = std::make_unique<ExcitacionVariable>(aire);
+        exterior = std::make_unique<ExcitacionConstante>(aire);
         entornoElementos->excitacion = exterior.get();
     }
 
@@ -164,7 +142,7 @@ struct EdificioPrueba {
     Global2 global;
     int n = 0;
     std::unique_ptr<ListaSchedule> horarios;
-    std::unique_ptr<ExcitacionVariable> exterior;
+    std::unique_ptr<ExcitacionConstante> exterior;
     std::vector<float> tSeca, humedad;
     std::unique_ptr<EntornoElementos> entornoElementos;
     std::unique_ptr<EntornoZona> entornoZona;
