@@ -1,12 +1,17 @@
 #include "PuertoUI.h"
 
+#include "ContextoProceso.h"
 #include "PuertoUIConsola.h"
 
 #include <atomic>
 
 namespace {
 
-std::atomic<PuertoUI*> puertoInstalado{nullptr};
+struct PuertoDelProceso {
+    std::atomic<PuertoUI*> instalado{nullptr};
+};
+
+std::atomic<PuertoUI*>& puertoInstalado() { return ContextoProceso::actual().dame<PuertoDelProceso>().instalado; }
 
 PuertoUIConsola& puertoPorDefecto() {
     static PuertoUIConsola puerto;
@@ -16,10 +21,10 @@ PuertoUIConsola& puertoPorDefecto() {
 }  // namespace
 
 PuertoUI& damePuertoUI() {
-    PuertoUI* puerto = puertoInstalado.load();
+    PuertoUI* puerto = puertoInstalado().load();
     return puerto ? *puerto : puertoPorDefecto();
 }
 
-void ponPuertoUI(PuertoUI* puerto) { puertoInstalado.store(puerto); }
+void ponPuertoUI(PuertoUI* puerto) { puertoInstalado().store(puerto); }
 
-PuertoUI* damePuertoUIInstalado() { return puertoInstalado.load(); }
+PuertoUI* damePuertoUIInstalado() { return puertoInstalado().load(); }

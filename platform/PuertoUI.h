@@ -18,7 +18,7 @@ public:
     virtual bool preguntar(const std::string& texto, const std::string& titulo) = 0;
 };
 
-// The port in force for this process: the headless one until a program installs another.
+// The port in force in the process context: the headless one until a program installs another.
 PuertoUI& damePuertoUI();
 
 // Installs `puerto` (not owned; it must outlive its use). nullptr restores the headless port.

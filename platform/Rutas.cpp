@@ -1,5 +1,6 @@
 #include "Rutas.h"
 
+#include "ContextoProceso.h"
 #include "Texto1252.h"
 
 #include <dirent.h>
@@ -10,8 +11,12 @@
 
 namespace {
 
-std::mutex cerrojoCarpeta;
-std::string carpetaImpuesta;
+struct CarpetaImpuesta {
+    std::mutex cerrojo;
+    std::string carpeta;
+};
+
+CarpetaImpuesta& carpetaImpuesta() { return ContextoProceso::actual().dame<CarpetaImpuesta>(); }
 
 bool existe(const std::string& ruta) {
     struct stat info {};
@@ -86,8 +91,9 @@ std::string resolverRuta(const std::string& carpeta, const std::string& nombre) 
 
 std::string dameCarpetaPrograma() {
     {
-        std::lock_guard<std::mutex> cerrojo(cerrojoCarpeta);
-        if (!carpetaImpuesta.empty()) return carpetaImpuesta;
+        CarpetaImpuesta& impuesta = carpetaImpuesta();
+        std::lock_guard<std::mutex> cerrojo(impuesta.cerrojo);
+        if (!impuesta.carpeta.empty()) return impuesta.carpeta;
     }
     std::vector<char> buffer(4096);
     for (;;) {
@@ -103,8 +109,9 @@ std::string dameCarpetaPrograma() {
 }
 
 void ponCarpetaPrograma(const std::string& carpeta) {
-    std::lock_guard<std::mutex> cerrojo(cerrojoCarpeta);
-    carpetaImpuesta = carpeta.empty() ? std::string() : conBarraFinal(aSeparadorLocal(carpeta));
+    CarpetaImpuesta& impuesta = carpetaImpuesta();
+    std::lock_guard<std::mutex> cerrojo(impuesta.cerrojo);
+    impuesta.carpeta = carpeta.empty() ? std::string() : conBarraFinal(aSeparadorLocal(carpeta));
 }
 
 bool esNombreDesnudo(const std::string& nombre) {

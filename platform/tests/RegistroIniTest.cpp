@@ -1,6 +1,7 @@
 #include "ErrorFichero.h"
 #include "RegistroIni.h"
 #include "Rutas.h"
+#include "platform/ContextoProceso.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,8 @@ TEST(RegistroIni, DelPrograma) {
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     std::ofstream(carpeta / "Registry.INI") << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\ZJ]\r\nApp=/opt/zj/\r\n";
+    ContextoProceso contexto;
     ponCarpetaPrograma(carpeta.string());
     const RegistroIni registro = RegistroIni::delPrograma();
-    ponCarpetaPrograma("");
     EXPECT_EQ(registro.leerTexto(orvane + "\\ZJ", "App"), "/opt/zj/");
 }
