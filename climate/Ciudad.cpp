@@ -11,10 +11,15 @@
 #include "common/Version.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
 
-Ciudad* instancia = nullptr;
+struct CiudadDelProceso {
+    std::unique_ptr<Ciudad> ciudad;
+};
+
+std::unique_ptr<Ciudad>& instancia() { return ContextoProceso::actual().dame<CiudadDelProceso>().ciudad; }
 
 const std::size_t kLongitudLinea = 299;   // characters of a line
 const std::size_t kLongitudCampo = 49;    // characters of a field
@@ -169,18 +174,16 @@ bool Ciudad::dameFichero(int edicion, int pais, std::string& nombre, Formato& fo
 }
 
 Ciudad* Ciudad::dameInstancia() {
-    if (!instancia) {
-        instancia = new Ciudad();
-        instancia->leerLocalidades(dameVersion().dameCodigoVersion(), dameIdioma()->dameCodigoIdioma());
-        instancia->mostrarErrores();
+    std::unique_ptr<Ciudad>& c = instancia();
+    if (!c) {
+        c = std::make_unique<Ciudad>();
+        c->leerLocalidades(dameVersion().dameCodigoVersion(), dameIdioma()->dameCodigoIdioma());
+        c->mostrarErrores();
     }
-    return instancia;
+    return c.get();
 }
 
-void Ciudad::liberarInstancia() {
-    delete instancia;
-    instancia = nullptr;
-}
+void Ciudad::liberarInstancia() { instancia().reset(); }
 
 Ciudad::Ciudad() : seleccion_(kNinguna) {}
 

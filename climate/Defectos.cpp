@@ -3,11 +3,16 @@
 #include <cstdio>
 
 #include "common/LeerBDL.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUI.h"
 
 namespace {
 
-Defectos* instancia = nullptr;
+struct DefectosDelProceso {
+    std::unique_ptr<Defectos> defectos;
+};
+
+std::unique_ptr<Defectos>& instancia() { return ContextoProceso::actual().dame<DefectosDelProceso>().defectos; }
 
 // Record lines: three blanks, the key padded to `ancho`, "=", `blancos` blanks, the value.
 void linea(FILE* f, const char* clave, int ancho, int blancos, const std::string& valor) {
@@ -118,15 +123,12 @@ bool Defectos::esTextoDeRegistro(const std::string& texto) {
 }
 
 Defectos* Defectos::dameInstancia() {
-    if (!instancia)
-        instancia = new Defectos();
-    return instancia;
+    std::unique_ptr<Defectos>& d = instancia();
+    if (!d) d = std::make_unique<Defectos>();
+    return d.get();
 }
 
-void Defectos::liberarInstancia() {
-    delete instancia;
-    instancia = nullptr;
-}
+void Defectos::liberarInstancia() { instancia().reset(); }
 
 Defectos::Defectos() : Contenedor("Defectos") {
     ponerValoresDefecto();

@@ -14,11 +14,14 @@
 #include "PosicionSolar.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUI.h"
 
-bool DiasExtremos::frecuenciasPendientes = false;
-
 namespace {
+
+struct Frecuencias {
+    bool pendientes = false;
+};
 
 const float kPi = 3.1415926f;
 const char* const kFichero = "GDR.TXT";
@@ -77,8 +80,10 @@ void avisar(const std::string& texto) {
 DiasExtremos::DiasExtremos() : ObjetoBase("DiasExtremos") {
     for (Estado& e : estados)
         e = clGreen;
-    frecuenciasPendientes = true;
+    frecuenciasPendientes() = true;
 }
+
+bool& DiasExtremos::frecuenciasPendientes() { return ContextoProceso::actual().dame<Frecuencias>().pendientes; }
 
 float DiasExtremos::cosGrados(float grados) { return std::cos(grados * kPi / 180.0f); }
 float DiasExtremos::senoGrados(float grados) { return std::sin(grados * kPi / 180.0f); }
@@ -453,10 +458,10 @@ bool DiasExtremos::generarDiasExtremos(const std::string& nombre, float percenti
     temperaturaRef_ = tRef;
     const float fCal = buscarPercentil(2, tCal, distMesCalefaccion, acumMesCalefaccion);
     const float fRef = buscarPercentil(2, tRef, distMesRefrigeracion, acumMesRefrigeracion);
-    if (frecuenciasPendientes) {
+    if (frecuenciasPendientes()) {
         frecuenciaCalefaccion = fCal;
         frecuenciaRefrigeracion = fRef;
-        frecuenciasPendientes = false;
+        frecuenciasPendientes() = false;
     }
     const float picoCal = 14;
     calcularDias(reg, {mesCal, tCal, fCal, salidaCal, picoCal}, {mesRef, tRef, fRef, salidaRef, picoRef});

@@ -141,6 +141,7 @@ private:
     std::array<std::array<float, 24>, numeroResultados> resultados{};
     float temperaturaCal_ = 0, temperaturaRef_ = 0;
 
-    // Raised by every construction, lowered by the first generation that follows.
-    static bool frecuenciasPendientes;
+    // Raised by every construction, lowered by the first generation that follows; one
+    // flag for the process context.
+    static bool& frecuenciasPendientes();
 };

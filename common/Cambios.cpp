@@ -1,10 +1,6 @@
 #include "Cambios.h"
 
-#include <memory>
-
-namespace {
-std::unique_ptr<Cambios> cambiosProyecto;
-}
+#include "platform/ContextoProceso.h"
 
 Cambios::Cambios() : ObjetoBase("Cambios") {}
 
@@ -60,9 +56,4 @@ void Cambios::escribir(FILE* f) {
                  cambiosVastron == 0 && calculadoVastron == 1 ? "NO" : "SI");
 }
 
-Cambios& dameCambios() {
-    if (!cambiosProyecto) cambiosProyecto = std::make_unique<Cambios>();
-    return *cambiosProyecto;
-}
-
-void liberarCambios() { cambiosProyecto.reset(); }
+Cambios& dameCambios() { return ContextoProceso::actual().dame<Cambios>(); }

@@ -27,6 +27,5 @@ private:
     unsigned char calculadoVastron = 0;
 };
 
-// The single change-flags object, created with all flags 0 on first use.
+// The change-flags object of the process context, created with all flags 0 on first use.
 Cambios& dameCambios();
-void liberarCambios();

@@ -1,7 +1,11 @@
 #include "CodigoUnico.h"
 
-namespace {
-int contador = 0;
-}
+#include "platform/ContextoProceso.h"
 
-int dameCodigoUnico() { return ++contador; }
+namespace {
+struct ContadorCodigos {
+    int ultimo = 0;
+};
+}  // namespace
+
+int dameCodigoUnico() { return ++ContextoProceso::actual().dame<ContadorCodigos>().ultimo; }

@@ -1,14 +1,22 @@
 #include "ConfiguracionRegional.h"
 
+#include "platform/ContextoProceso.h"
+
 #include <atomic>
 
 namespace {
-std::atomic<char> separadorDecimal{'.'};
-}
 
-char ConfiguracionRegional::dameSeparadorDecimal() { return separadorDecimal.load(); }
+struct Separador {
+    std::atomic<char> decimal{'.'};
+};
 
-void ConfiguracionRegional::ponSeparadorDecimal(char separador) { separadorDecimal.store(separador); }
+std::atomic<char>& separadorDecimal() { return ContextoProceso::actual().dame<Separador>().decimal; }
+
+}  // namespace
+
+char ConfiguracionRegional::dameSeparadorDecimal() { return separadorDecimal().load(); }
+
+void ConfiguracionRegional::ponSeparadorDecimal(char separador) { separadorDecimal().store(separador); }
 
 bool ConfiguracionRegional::normalizarSeparadorDecimal(std::string& texto) {
     const bool punto = dameSeparadorDecimal() == '.';

@@ -6,14 +6,19 @@
 #include <stdexcept>
 
 #include "FabricaObjetos.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
 
-// Process-wide naming state, shared by all containers.
-std::array<int, 256> contadores{};   // by type code (61 uses 7's)
-int contadorVentanas = 0;            // windows and new polygons
-int contadorPrograma = 0;            // prefix-and-counter naming; never reset
-EstiloNombres estiloNombres = EstiloNombres::porTipo;
+// Naming state of the process context, shared by all containers.
+struct Numeradores {
+    std::array<int, 256> contadores{};   // by type code (61 uses 7's)
+    int contadorVentanas = 0;            // windows and new polygons
+    int contadorPrograma = 0;            // prefix-and-counter naming; never reset
+    EstiloNombres estiloNombres = EstiloNombres::porTipo;
+};
+
+Numeradores& numeradores() { return ContextoProceso::actual().dame<Numeradores>(); }
 
 constexpr unsigned char codigoPoligono = 9;
 constexpr unsigned char codigoVentana = 4;
@@ -54,12 +59,13 @@ Contenedor::Numeracion Contenedor::dameNumeracion(unsigned char codigo) {
 }
 
 void Contenedor::reiniciarContadores() {
-    contadores.fill(0);
-    contadorVentanas = 0;
+    Numeradores& n = numeradores();
+    n.contadores.fill(0);
+    n.contadorVentanas = 0;
 }
 
-void Contenedor::ponEstiloNombres(EstiloNombres estilo) { estiloNombres = estilo; }
-EstiloNombres Contenedor::dameEstiloNombres() { return estiloNombres; }
+void Contenedor::ponEstiloNombres(EstiloNombres estilo) { numeradores().estiloNombres = estilo; }
+EstiloNombres Contenedor::dameEstiloNombres() { return numeradores().estiloNombres; }
 
 void Contenedor::anadirHijo(std::unique_ptr<ObjetoBase> hijo) {
     if (!hijo) return;
@@ -160,7 +166,7 @@ int Contenedor::listarNombresCompletos(ListaTextos& lista) {
 std::string Contenedor::generarNombreUnico(const std::string& prefijo, unsigned char codigo) {
     Numeracion n = dameNumeracion(codigo);
     if (n == Numeracion::ninguna) return std::string();
-    int valor = ++contadores[indiceContador(codigo)];
+    int valor = ++numeradores().contadores[indiceContador(codigo)];
     switch (n) {
     case Numeracion::dosCifras: return prefijo + conFormato("%02d", valor);
     case Numeracion::tresCifras: return prefijo + conFormato("%03d", valor);
@@ -169,7 +175,7 @@ std::string Contenedor::generarNombreUnico(const std::string& prefijo, unsigned 
 }
 
 std::string Contenedor::generarNombreVentana(const std::string& prefijo) {
-    return prefijo + conFormato("%03d", ++contadorVentanas);
+    return prefijo + conFormato("%03d", ++numeradores().contadorVentanas);
 }
 
 ObjetoBase* Contenedor::construir(unsigned char codigo, const std::string& nombreHijo) {
@@ -188,10 +194,10 @@ std::string Contenedor::crearHijoNombreUnico(const std::string& prefijo, unsigne
     if (!comprobarNombreDeRegistro(base)) return std::string();
     if (dameNumeracion(codigo) == Numeracion::ninguna) return std::string();
     std::string candidato;
-    if (estiloNombres == EstiloNombres::prefijoYContador) {
+    if (numeradores().estiloNombres == EstiloNombres::prefijoYContador) {
         candidato = base;
         while (buscarPorNombre(candidato))
-            candidato = base + "_" + std::to_string(++contadorPrograma);
+            candidato = base + "_" + std::to_string(++numeradores().contadorPrograma);
     } else {
         do {
             candidato = generarNombreUnico(base, codigo);
@@ -231,7 +237,7 @@ std::string Contenedor::crearPoligonoNuevo() {
     if (!comprobarNombreDeRegistro(nombre)) return std::string();
     std::string candidato;
     do {
-        candidato = nombre + "_" + std::to_string(++contadorVentanas);
+        candidato = nombre + "_" + std::to_string(++numeradores().contadorVentanas);
     } while (buscarPorNombre(candidato));
     construir(codigoPoligono, candidato);
     return candidato;

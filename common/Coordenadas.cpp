@@ -2,6 +2,7 @@
 
 #include "PLinea.h"
 #include "PoliArea.h"
+#include "platform/ContextoProceso.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,10 +12,11 @@
 
 namespace {
 
-std::function<float()>& fuenteRadio() {
-    static std::function<float()> fuente;
-    return fuente;
-}
+struct RadioSeleccion {
+    std::function<float()> fuente;
+};
+
+std::function<float()>& fuenteRadio() { return ContextoProceso::actual().dame<RadioSeleccion>().fuente; }
 
 // Plan outline (z = 0) with its plane from the robust computation.
 struct ContornoPlano {

@@ -4,6 +4,7 @@
 #include "LeerBDL.h"
 #include "Registro.h"
 #include "Util.h"
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
@@ -14,8 +15,12 @@
 
 namespace {
 
-std::unique_ptr<Directorios> directoriosGlobal;
-OpcionesDirectorios opcionesGlobales = OpcionesDirectorios::programa();
+struct DirectoriosDelProceso {
+    std::unique_ptr<Directorios> tabla;
+    OpcionesDirectorios opciones = OpcionesDirectorios::programa();
+};
+
+DirectoriosDelProceso& directoriosGlobales() { return ContextoProceso::actual().dame<DirectoriosDelProceso>(); }
 
 const char* const programasInstalados[] = {"ZJ", "VELM", "VASTRON", "Movrel"};
 
@@ -178,13 +183,15 @@ std::string Directorios::dameRutaVastron(const std::string& nombre) const {
 }
 
 Directorios* dameDirectorios() {
-    if (!directoriosGlobal) directoriosGlobal = std::make_unique<Directorios>(opcionesGlobales);
-    return directoriosGlobal.get();
+    DirectoriosDelProceso& d = directoriosGlobales();
+    if (!d.tabla) d.tabla = std::make_unique<Directorios>(d.opciones);
+    return d.tabla.get();
 }
 
-void liberarDirectorios() { directoriosGlobal.reset(); }
+void liberarDirectorios() { directoriosGlobales().tabla.reset(); }
 
 void ponOpcionesDirectorios(const OpcionesDirectorios& opciones) {
-    opcionesGlobales = opciones;
-    directoriosGlobal.reset();
+    DirectoriosDelProceso& d = directoriosGlobales();
+    d.opciones = opciones;
+    d.tabla.reset();
 }

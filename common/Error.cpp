@@ -2,6 +2,7 @@
 
 #include "Directorios.h"
 #include "Idioma.h"
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 
@@ -154,8 +155,12 @@ const NombreTipo nombresTipo[] = {
 const char* const tituloInformacion = "Informaci\xF3n";
 const char* const tituloInformation = "Information";
 
-std::unique_ptr<Error> errorGlobal;
-Error::Catalogo catalogoGlobal = Error::Catalogo::programa;
+struct ErrorDelProceso {
+    std::unique_ptr<Error> error;
+    Error::Catalogo catalogo = Error::Catalogo::programa;
+};
+
+ErrorDelProceso& errorGlobal() { return ContextoProceso::actual().dame<ErrorDelProceso>(); }
 
 }  // namespace
 
@@ -345,13 +350,15 @@ void Error::mostrarErrorCalculo() {
 }
 
 Error* dameError() {
-    if (!errorGlobal) errorGlobal = std::make_unique<Error>(dameIdioma(), catalogoGlobal);
-    return errorGlobal.get();
+    ErrorDelProceso& e = errorGlobal();
+    if (!e.error) e.error = std::make_unique<Error>(dameIdioma(), e.catalogo);
+    return e.error.get();
 }
 
-void liberarError() { errorGlobal.reset(); }
+void liberarError() { errorGlobal().error.reset(); }
 
 void ponCatalogoError(Error::Catalogo catalogo) {
-    catalogoGlobal = catalogo;
-    errorGlobal.reset();
+    ErrorDelProceso& e = errorGlobal();
+    e.catalogo = catalogo;
+    e.error.reset();
 }

@@ -76,7 +76,7 @@ private:
     bool errorCalculo_ = false;
 };
 
-// The catalogue of the process, created on the first call with the catalogue chosen
+// The catalogue of the process context, created on the first call with the catalogue chosen
 // by ponCatalogoError (the program's by default).
 Error* dameError();
 void liberarError();

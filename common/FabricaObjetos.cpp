@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Contenedor.h"
+#include "platform/ContextoProceso.h"
 
 void FabricaObjetos::registrar(unsigned char codigo, Constructor constructor) {
     if (Contenedor::dameNumeracion(codigo) == Contenedor::Numeracion::ninguna)
@@ -54,7 +55,4 @@ void FabricaObjetos::vaciar() {
     ventana_ = nullptr;
 }
 
-FabricaObjetos& dameFabricaObjetos() {
-    static FabricaObjetos fabrica;
-    return fabrica;
-}
+FabricaObjetos& dameFabricaObjetos() { return ContextoProceso::actual().dame<FabricaObjetos>(); }

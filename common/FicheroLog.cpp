@@ -3,6 +3,7 @@
 #include "Directorios.h"
 #include "Error.h"
 #include "LeerBDL.h"
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/Texto1252.h"
 
@@ -94,7 +95,10 @@ int compararTexto(const std::string& a, const std::string& b) {
     return ma < mb ? -1 : ma > mb ? 1 : 0;
 }
 
-std::unique_ptr<FicheroLog> logGlobal;
+struct LogDelProceso {
+    FicheroLog log;
+    LogDelProceso() { log.inicializar(); }
+};
 
 }  // namespace
 
@@ -204,15 +208,7 @@ std::string FicheroLog::dameEstado(int tipo) const {
     return estados_[c->estado];
 }
 
-FicheroLog* dameFicheroLog() {
-    if (!logGlobal) {
-        logGlobal = std::make_unique<FicheroLog>();
-        logGlobal->inicializar();
-    }
-    return logGlobal.get();
-}
-
-void liberarFicheroLog() { logGlobal.reset(); }
+FicheroLog* dameFicheroLog() { return &ContextoProceso::actual().dame<LogDelProceso>().log; }
 
 std::string dameCadena(const std::vector<std::string>& lista, int indice) {
     if (indice < 0 || static_cast<std::size_t>(indice) >= lista.size()) return {};

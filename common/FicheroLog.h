@@ -67,9 +67,8 @@ private:
     void cambiado();
 };
 
-// The validation log of the process; the first call creates and initialises it.
+// The validation log of the process context; the first call creates and initialises it.
 FicheroLog* dameFicheroLog();
-void liberarFicheroLog();
 
 // The item at `indice` of a list of texts (empty outside the list).
 std::string dameCadena(const std::vector<std::string>& lista, int indice);

@@ -1,10 +1,8 @@
 #include "Idioma.h"
 
-#include <memory>
+#include "platform/ContextoProceso.h"
 
 namespace {
-
-std::unique_ptr<Idioma> idiomaGlobal;
 
 // One row per key: the caption for code 0, 1 and 2; nullptr where that code's table
 // lacks the key.
@@ -125,12 +123,7 @@ std::string traducir(const Traduccion (&tabla)[N], signed char codigo, const std
 
 }  // namespace
 
-Idioma* dameIdioma() {
-    if (!idiomaGlobal) idiomaGlobal = std::make_unique<Idioma>();
-    return idiomaGlobal.get();
-}
-
-void liberarIdioma() { idiomaGlobal.reset(); }
+Idioma* dameIdioma() { return &ContextoProceso::actual().dame<Idioma>(); }
 
 std::string Idioma::traducirVentanaPoligono(const std::string& clave) const {
     return traducir(tablaVentanaPoligono, codigo_, clave);

@@ -28,7 +28,5 @@ private:
     signed char codigo_ = 0;
 };
 
-// The process's language object, created with code 0 on the first call.
+// The language object of the process context, created with code 0 on the first call.
 Idioma* dameIdioma();
-// Deletes it; the next dameIdioma creates a new one with code 0.
-void liberarIdioma();

@@ -1,12 +1,22 @@
 #include "PuertoEscena.h"
 
 #include "EscenaNula.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
-EscenaNula escenaNula;
-PuertoEscena* escenaActual = nullptr;
+
+struct EscenaDelProceso {
+    EscenaNula nula;
+    PuertoEscena* instalada = nullptr;
+};
+
+EscenaDelProceso& escena() { return ContextoProceso::actual().dame<EscenaDelProceso>(); }
+
+}  // namespace
+
+PuertoEscena& damePuertoEscena() {
+    EscenaDelProceso& e = escena();
+    return e.instalada ? *e.instalada : e.nula;
 }
 
-PuertoEscena& damePuertoEscena() { return escenaActual ? *escenaActual : escenaNula; }
-
-void ponPuertoEscena(PuertoEscena* escena) { escenaActual = escena; }
+void ponPuertoEscena(PuertoEscena* instalada) { escena().instalada = instalada; }

@@ -37,7 +37,7 @@ public:
     virtual void resaltarPoligono(int codigoUnico) = 0;
 };
 
-// The scene in force for this process: the null scene until a program installs another.
+// The scene in force in the process context: the null scene until a program installs another.
 PuertoEscena& damePuertoEscena();
 
 // Installs `escena` (not owned; it must outlive its use). nullptr restores the null scene.

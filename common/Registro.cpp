@@ -1,6 +1,7 @@
 #include "Registro.h"
 
 #include "Error.h"
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/RegistroIni.h"
 
@@ -10,7 +11,11 @@ namespace {
 
 const char* const claveFabricante = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane";
 
-std::unique_ptr<Registro> registroGlobal;
+struct RegistroDelProceso {
+    std::unique_ptr<Registro> registro;
+};
+
+std::unique_ptr<Registro>& registroGlobal() { return ContextoProceso::actual().dame<RegistroDelProceso>().registro; }
 
 }  // namespace
 
@@ -57,8 +62,9 @@ void Registro::estaInstalado(const std::string& clave, unsigned char& instalado)
 }
 
 Registro* dameRegistro() {
-    if (!registroGlobal) registroGlobal = std::make_unique<Registro>();
-    return registroGlobal.get();
+    std::unique_ptr<Registro>& registro = registroGlobal();
+    if (!registro) registro = std::make_unique<Registro>();
+    return registro.get();
 }
 
-void liberarRegistro() { registroGlobal.reset(); }
+void liberarRegistro() { registroGlobal().reset(); }

@@ -1,14 +1,5 @@
 #include "Version.h"
 
-#include <memory>
+#include "platform/ContextoProceso.h"
 
-namespace {
-std::unique_ptr<Version> version;
-}
-
-Version& dameVersion() {
-    if (!version) version = std::make_unique<Version>();
-    return *version;
-}
-
-void liberarVersion() { version.reset(); }
+Version& dameVersion() { return ContextoProceso::actual().dame<Version>(); }

@@ -13,7 +13,5 @@ private:
     unsigned char codigoVersion = 0;
 };
 
-// The single edition object, created with code 0 on first use.
+// The edition object of the process context, created with code 0 on first use.
 Version& dameVersion();
-// Deletes it; the next dameVersion creates a new one with code 0.
-void liberarVersion();

@@ -28,15 +28,14 @@ void prepararCarpetas(const std::string& config) {
     if (ini.empty())
         for (const char* clave : {"LIB", "MET", "TMP", "DAT", "RES"}) ini += std::string(clave) + " = \"" + carpeta() + "\"\n";
     std::ofstream(carpeta() + "config.ini", std::ios::binary) << ini;
-    liberarFicheroLog();
     liberarError();
-    liberarDirectorios();
     OpcionesDirectorios o = OpcionesDirectorios::programa();
     o.carpeta = carpeta();
     o.cambiarCarpetaActual = false;
     o.leerRegistro = false;
     o.avisarUsuario = false;
     ponOpcionesDirectorios(o);
+    dameFicheroLog()->inicializar();
 }
 
 std::string escribir(const std::string& nombre, const uint8_t* datos, std::size_t largo) {

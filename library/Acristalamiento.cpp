@@ -10,7 +10,7 @@
 
 namespace {
 
-ListasPorTipo<bdAcristalamientos> listas;
+ListasPorTipo<bdAcristalamientos>& listas() { return ListasPorTipo<bdAcristalamientos>::delProceso(); }
 
 double aNumero(std::string t) {
     for (char& c : t)
@@ -246,12 +246,12 @@ void bdAcristalamientos::vaciar() {
     for (const std::string& n : nombres) eliminarHijo(buscarEntrada(n)).reset();
 }
 
-void bdAcristalamientos::liberarSingleton() { listas.liberar(this); }
+void bdAcristalamientos::liberarSingleton() { listas().liberar(this); }
 
 bdAcristalamientos* dameBdAcristalamientos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdAcristalamientos* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdAcristalamientos>(nombre, tipoLista));
+    if (bdAcristalamientos* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdAcristalamientos>(nombre, tipoLista));
 }
 
 bdAcristalamientos* dameBdAcristalamientos(unsigned char tipoLista) {

@@ -11,7 +11,7 @@
 #include "common/LeerBDL.h"
 
 namespace {
-ListasPorTipo<bdHuecos> listas;
+ListasPorTipo<bdHuecos>& listas() { return ListasPorTipo<bdHuecos>::delProceso(); }
 }
 
 Hueco::Hueco(const std::string& nombre) : ObjetoBase(nombre) { tipo = codigo; }
@@ -373,20 +373,20 @@ void bdHuecos::escribir(FILE* f) {
 
 void bdHuecos::escribirProyecto(FILE*, unsigned char) {}
 
-void bdHuecos::liberarSingleton() { listas.liberar(this); }
+void bdHuecos::liberarSingleton() { listas().liberar(this); }
 
 bdHuecos* dameBdHuecos(const std::string& nombre, bdAcristalamientos* acristalamientos,
                        bdMarcos* marcos, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdHuecos* l = listas.dame(tipoLista)) return l;
-    if (tipoLista == 0) return listas.guardar(0, std::make_unique<bdHuecos>(nombre, 0));
-    return listas.guardar(tipoLista,
+    if (bdHuecos* l = listas().dame(tipoLista)) return l;
+    if (tipoLista == 0) return listas().guardar(0, std::make_unique<bdHuecos>(nombre, 0));
+    return listas().guardar(tipoLista,
                           std::make_unique<bdHuecos>(nombre, acristalamientos, marcos, tipoLista));
 }
 
 bdHuecos* dameBdHuecos(unsigned char tipoLista) {
     const char* nombres[] = {"ListaAcrEstandar", "", "ListaAcrUsuario", "ListaPrograma"};
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdHuecos* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdHuecos>(nombres[tipoLista], tipoLista));
+    if (bdHuecos* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdHuecos>(nombres[tipoLista], tipoLista));
 }

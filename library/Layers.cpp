@@ -12,7 +12,7 @@
 
 namespace {
 
-ListasPorTipo<bdCerramientos> listas;
+ListasPorTipo<bdCerramientos>& listas() { return ListasPorTipo<bdCerramientos>::delProceso(); }
 
 double aNumero(std::string t) {
     for (char& c : t)
@@ -348,24 +348,24 @@ void bdCerramientos::escribirVastron(FILE* f) {
     bdLibreria::escribirVastron(f);
 }
 
-void bdCerramientos::liberarSingleton() { listas.liberar(this); }
+void bdCerramientos::liberarSingleton() { listas().liberar(this); }
 
 bdCerramientos* dameBdCerramientos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdCerramientos* l = listas.dame(tipoLista)) return l;
-    if (tipoLista == 0) return listas.guardar(0, std::make_unique<bdCerramientos>(nombre, 0));
-    return listas.guardar(tipoLista, std::make_unique<bdCerramientos>(
+    if (bdCerramientos* l = listas().dame(tipoLista)) return l;
+    if (tipoLista == 0) return listas().guardar(0, std::make_unique<bdCerramientos>(nombre, 0));
+    return listas().guardar(tipoLista, std::make_unique<bdCerramientos>(
                                          nombre, dameBdMateriales(tipoLista), tipoLista));
 }
 
 bdCerramientos* dameBdCerramientos(unsigned char tipoLista) {
     switch (tipoLista) {
-    case 0: return listas.dame(0) ? listas.dame(0)
-                                  : listas.guardar(0, std::make_unique<bdCerramientos>("ListaCerEstandar", 0));
-    case 2: return listas.dame(2) ? listas.dame(2)
-                                  : listas.guardar(2, std::make_unique<bdCerramientos>("ListaCerUsuario", 2));
-    case 3: return listas.dame(3) ? listas.dame(3)
-                                  : listas.guardar(3, std::make_unique<bdCerramientos>("ListaPrograma", 3));
+    case 0: return listas().dame(0) ? listas().dame(0)
+                                  : listas().guardar(0, std::make_unique<bdCerramientos>("ListaCerEstandar", 0));
+    case 2: return listas().dame(2) ? listas().dame(2)
+                                  : listas().guardar(2, std::make_unique<bdCerramientos>("ListaCerUsuario", 2));
+    case 3: return listas().dame(3) ? listas().dame(3)
+                                  : listas().guardar(3, std::make_unique<bdCerramientos>("ListaPrograma", 3));
     default: return nullptr;
     }
 }

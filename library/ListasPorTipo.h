@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "platform/ContextoProceso.h"
+
 // The singletons a list getter keeps: one list per kind (0 standard, 2 user, 3 project,
 // 4 reference), created on first use and deleted when the list releases itself.
 template <class T>
 class ListasPorTipo {
 public:
+    // The lists of T of the process context.
+    static ListasPorTipo& delProceso() { return ContextoProceso::actual().dame<ListasPorTipo>(); }
+
     T* dame(unsigned char tipo) const { return tipo < 5 ? listas_[tipo].get() : nullptr; }
     T* guardar(unsigned char tipo, std::unique_ptr<T> lista) {
         listas_[tipo] = std::move(lista);

@@ -6,7 +6,7 @@
 #include "common/LeerBDL.h"
 
 namespace {
-ListasPorTipo<bdMarcos> listas;
+ListasPorTipo<bdMarcos>& listas() { return ListasPorTipo<bdMarcos>::delProceso(); }
 }
 
 Marco::Marco(const std::string& nombre) : ObjetoBase(nombre) {
@@ -153,12 +153,12 @@ void bdMarcos::escribir(FILE* f) {
 
 void bdMarcos::escribirProyecto(FILE*, unsigned char) {}
 
-void bdMarcos::liberarSingleton() { listas.liberar(this); }
+void bdMarcos::liberarSingleton() { listas().liberar(this); }
 
 bdMarcos* dameBdMarcos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdMarcos* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdMarcos>(nombre, tipoLista));
+    if (bdMarcos* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdMarcos>(nombre, tipoLista));
 }
 
 bdMarcos* dameBdMarcos(unsigned char tipoLista) {

@@ -5,7 +5,7 @@
 #include "ListasPorTipo.h"
 
 namespace {
-ListasPorTipo<bdMarcosK> listas;
+ListasPorTipo<bdMarcosK>& listas() { return ListasPorTipo<bdMarcosK>::delProceso(); }
 }
 
 MarcoK::MarcoK(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
@@ -44,6 +44,6 @@ bdMarcosK::~bdMarcosK() = default;
 bdMarcosK* dameBdMarcosK(unsigned char tipoLista) {
     const char* nombre = tipoLista == 0 ? "ListaMarEstandar" : tipoLista == 2 ? "ListaMarUsuario" : nullptr;
     if (!nombre) return nullptr;
-    if (bdMarcosK* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdMarcosK>(nombre));
+    if (bdMarcosK* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdMarcosK>(nombre));
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-ListasPorTipo<bdMateriales> listas;
+ListasPorTipo<bdMateriales>& listas() { return ListasPorTipo<bdMateriales>::delProceso(); }
 
 std::string rutaImagenDefecto() {
     try {
@@ -313,12 +313,12 @@ void bdMateriales::escribirVastron(FILE* f) {
     bdLibreria::escribirVastron(f);
 }
 
-void bdMateriales::liberarSingleton() { listas.liberar(this); }
+void bdMateriales::liberarSingleton() { listas().liberar(this); }
 
 bdMateriales* dameBdMateriales(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdMateriales* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdMateriales>(nombre, tipoLista));
+    if (bdMateriales* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdMateriales>(nombre, tipoLista));
 }
 
 bdMateriales* dameBdMateriales(unsigned char tipoLista) {

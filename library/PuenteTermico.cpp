@@ -6,7 +6,7 @@
 #include "common/LeerBDL.h"
 
 namespace {
-ListasPorTipo<bdPuentesTermicos> listas;
+ListasPorTipo<bdPuentesTermicos>& listas() { return ListasPorTipo<bdPuentesTermicos>::delProceso(); }
 }
 
 PuenteTermico::PuenteTermico(const std::string& nombre) : ObjetoBase(nombre) {
@@ -147,12 +147,12 @@ void bdPuentesTermicos::escribir(FILE* f) {
     for (auto& h : hijos) h->escribir(f);
 }
 
-void bdPuentesTermicos::liberarSingleton() { listas.liberar(this); }
+void bdPuentesTermicos::liberarSingleton() { listas().liberar(this); }
 
 bdPuentesTermicos* dameBdPuentesTermicos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdPuentesTermicos* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdPuentesTermicos>(nombre, tipoLista));
+    if (bdPuentesTermicos* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdPuentesTermicos>(nombre, tipoLista));
 }
 
 bdPuentesTermicos* dameBdPuentesTermicos(unsigned char tipoLista) {

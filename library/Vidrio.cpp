@@ -5,7 +5,7 @@
 #include "ListasPorTipo.h"
 
 namespace {
-ListasPorTipo<bdVidrios> listas;
+ListasPorTipo<bdVidrios>& listas() { return ListasPorTipo<bdVidrios>::delProceso(); }
 }
 
 Vidrio::Vidrio(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
@@ -47,6 +47,6 @@ bdVidrios::~bdVidrios() = default;
 bdVidrios* dameBdVidrios(unsigned char tipoLista) {
     const char* nombre = tipoLista == 0 ? "ListaMarEstandar" : tipoLista == 2 ? "ListaMarUsuario" : nullptr;
     if (!nombre) return nullptr;
-    if (bdVidrios* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<bdVidrios>(nombre));
+    if (bdVidrios* l = listas().dame(tipoLista)) return l;
+    return listas().guardar(tipoLista, std::make_unique<bdVidrios>(nombre));
 }

@@ -15,6 +15,7 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/Version.h"
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
@@ -22,7 +23,11 @@
 namespace {
 
 constexpr unsigned char kTipoEdificio = 0;
-Edificio* instancia = nullptr;
+struct EdificioDelProceso {
+    std::unique_ptr<Edificio> edificio;
+};
+
+std::unique_ptr<Edificio>& instancia() { return ContextoProceso::actual().dame<EdificioDelProceso>().edificio; }
 
 bool sinTexto(const std::string& t) { return t.empty() || t == "Ninguno"; }
 bool sinZona(const std::string& z) { return z.empty() || z == "Ninguna" || z == "-- Todas --"; }
@@ -56,16 +61,14 @@ void sumarPorArea(const std::vector<std::unique_ptr<ObjetoBase>>& plantas,
 }  // namespace
 
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
-    if (!instancia) instancia = new Edificio(nombre);
-    return instancia;
+    std::unique_ptr<Edificio>& e = instancia();
+    if (!e) e = std::make_unique<Edificio>(nombre);
+    return e.get();
 }
 
-void Edificio::liberarInstancia() {
-    delete instancia;
-    instancia = nullptr;
-}
+void Edificio::liberarInstancia() { instancia().reset(); }
 
-Edificio* Edificio::dameInstanciaExistente() { return instancia; }
+Edificio* Edificio::dameInstanciaExistente() { return instancia().get(); }
 
 Edificio::Edificio(const std::string& nombre) : Contenedor(nombre) {
     tipo = kTipoEdificio;
@@ -74,7 +77,8 @@ Edificio::Edificio(const std::string& nombre) : Contenedor(nombre) {
 }
 
 Edificio::~Edificio() {
-    if (instancia == this) instancia = nullptr;
+    // Deleted other than through liberarInstancia: the context keeps no dangling building.
+    if (instancia().get() == this) (void)instancia().release();
 }
 
 Ciudad* Edificio::dameCiudad() { return ciudad_ ? ciudad_ : Ciudad::dameInstancia(); }

@@ -2,10 +2,15 @@
 
 #include "Edificio.h"
 #include "common/ObjetoBase.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
-std::function<ObjetoBase*()> fuenteEdificio;
-BuscadorEspacio buscadorEspacio;
+struct Ganchos {
+    std::function<ObjetoBase*()> fuenteEdificio;
+    BuscadorEspacio buscadorEspacio;
+};
+
+Ganchos& ganchos() { return ContextoProceso::actual().dame<Ganchos>(); }
 
 int contarEn(ObjetoBase* o, const std::string& nombrePoligono, int nivel) {
     if (!o) return 0;
@@ -23,18 +28,20 @@ int contarEn(ObjetoBase* o, const std::string& nombrePoligono, int nivel) {
 }  // namespace
 
 ObjetoBase* dameEdificioEnvolvente() {
-    return fuenteEdificio ? fuenteEdificio() : Edificio::dameInstanciaExistente();
+    const auto& fuente = ganchos().fuenteEdificio;
+    return fuente ? fuente() : Edificio::dameInstanciaExistente();
 }
-void ponFuenteEdificio(std::function<ObjetoBase*()> fuente) { fuenteEdificio = std::move(fuente); }
+void ponFuenteEdificio(std::function<ObjetoBase*()> fuente) { ganchos().fuenteEdificio = std::move(fuente); }
 
 int contarUsosPoligonoEdificio(ObjetoBase* edificio, const std::string& nombrePoligono) {
     if (auto* e = dynamic_cast<Edificio*>(edificio)) return e->contarUsosPoligono(nombrePoligono);
     return contarEn(edificio, nombrePoligono, 0);
 }
 
-void ponBuscadorEspacioEnPunto(BuscadorEspacio buscador) { buscadorEspacio = std::move(buscador); }
+void ponBuscadorEspacioEnPunto(BuscadorEspacio buscador) { ganchos().buscadorEspacio = std::move(buscador); }
 
 bool buscarEspacioEnPunto(const std::string& planta, const std::string& excluido, float x, float y,
                           std::string& espacio) {
-    return buscadorEspacio && buscadorEspacio(planta, excluido, x, y, espacio);
+    const BuscadorEspacio& buscador = ganchos().buscadorEspacio;
+    return buscador && buscador(planta, excluido, x, y, espacio);
 }

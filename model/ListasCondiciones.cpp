@@ -1,8 +1,14 @@
 #include "ListasCondiciones.h"
 
-namespace {
-ListasCondiciones* listasInstaladas = nullptr;
-}
+#include "platform/ContextoProceso.h"
 
-ListasCondiciones* dameListasCondiciones() { return listasInstaladas; }
-void ponListasCondiciones(ListasCondiciones* listas) { listasInstaladas = listas; }
+namespace {
+struct ListasInstaladas {
+    ListasCondiciones* listas = nullptr;
+};
+
+ListasCondiciones*& listasInstaladas() { return ContextoProceso::actual().dame<ListasInstaladas>().listas; }
+}  // namespace
+
+ListasCondiciones* dameListasCondiciones() { return listasInstaladas(); }
+void ponListasCondiciones(ListasCondiciones* listas) { listasInstaladas() = listas; }

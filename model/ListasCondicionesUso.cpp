@@ -1,5 +1,6 @@
 #include "ListasCondicionesUso.h"
 
+#include "platform/ContextoProceso.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdHorariosAnuales.h"
 
@@ -19,7 +20,4 @@ void ListasCondicionesUso::anotarUsada(const std::string& nombreCondicion) {
     if (bdCondicionOperacion* l = bdCondicionOperacion::dameInstancia(0)) l->anotarUsada(nombreCondicion);
 }
 
-ListasCondicionesUso& dameListasCondicionesUso() {
-    static ListasCondicionesUso listas;
-    return listas;
-}
+ListasCondicionesUso& dameListasCondicionesUso() { return ContextoProceso::actual().dame<ListasCondicionesUso>(); }

@@ -18,10 +18,15 @@
 #include "library/Acristalamiento.h"
 #include "library/Hueco.h"
 #include "library/Marco.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
 
-VisorSolar visorSolar = nullptr;
+struct VisorInstalado {
+    VisorSolar visor = nullptr;
+};
+
+VisorSolar& visorSolar() { return ContextoProceso::actual().dame<VisorInstalado>().visor; }
 
 Vector3 menos(const Point3& a, const Point3& b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
 Point3 mas(const Point3& p, const Vector3& v, double k) {
@@ -45,7 +50,7 @@ std::vector<PuntoEscena> puntosEscena(const Coordenadas& c) {
 
 }  // namespace
 
-void ponVisorSolar(VisorSolar visor) { visorSolar = visor; }
+void ponVisorSolar(VisorSolar visor) { visorSolar() = visor; }
 
 // Real properties: name, member, state, range of ponTexto and the dialog (min, max, fallback).
 const Ventana::Campo* Ventana::buscarCampo(const std::string& p) {
@@ -572,5 +577,5 @@ void Ventana::abrirVisualizacionSolar() {
                                static_cast<float>(angulo * 3.141592 / 180), longOW, longLA, longLB,
                                longLD, longLH, longRA, longRB, longRD, longRH, retranqueo,
                                static_cast<float>(anguloEdificio * 3.14159265358979 / 180)};
-    if (visorSolar) visorSolar(*this, localidad, valores);
+    if (VisorSolar visor = visorSolar()) visor(*this, localidad, valores);
 }

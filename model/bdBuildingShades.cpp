@@ -1,18 +1,25 @@
 #include "bdBuildingShades.h"
 
+#include "platform/ContextoProceso.h"
+
 namespace {
-std::unique_ptr<bdBuildingShades> listaShades;
-}
+struct ShadesDelProceso {
+    std::unique_ptr<bdBuildingShades> lista;
+};
+
+std::unique_ptr<bdBuildingShades>& listaShades() { return ContextoProceso::actual().dame<ShadesDelProceso>().lista; }
+}  // namespace
 
 bdBuildingShades* dameBdBuildingShades() {
-    if (!listaShades) listaShades = std::make_unique<bdBuildingShades>("ListaSombrasUsuario");
-    return listaShades.get();
+    std::unique_ptr<bdBuildingShades>& l = listaShades();
+    if (!l) l = std::make_unique<bdBuildingShades>("ListaSombrasUsuario");
+    return l.get();
 }
 
 void liberarBdBuildingShades(bdBuildingShades* lista) {
     if (!lista) return;
     lista->vaciar();
-    if (listaShades.get() == lista) listaShades.reset();
+    if (listaShades().get() == lista) listaShades().reset();
 }
 
 bdBuildingShades::bdBuildingShades(const std::string& nombre) : Contenedor(nombre) {}

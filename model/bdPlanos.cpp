@@ -1,8 +1,14 @@
 #include "bdPlanos.h"
 
+#include "platform/ContextoProceso.h"
+
 namespace {
-bdPlanos* planos = nullptr;
-}
+struct PlanosDelProceso {
+    std::unique_ptr<bdPlanos> lista;
+};
+
+std::unique_ptr<bdPlanos>& planos() { return ContextoProceso::actual().dame<PlanosDelProceso>().lista; }
+}  // namespace
 
 bdPlanos::bdPlanos(const std::string& nombre) : Contenedor(nombre) {}
 
@@ -36,11 +42,9 @@ void bdPlanos::eliminarPlanos() {
 }
 
 bdPlanos* dameBdPlanos() {
-    if (!planos) planos = new bdPlanos("Planos");
-    return planos;
+    std::unique_ptr<bdPlanos>& p = planos();
+    if (!p) p = std::make_unique<bdPlanos>("Planos");
+    return p.get();
 }
 
-void liberarBdPlanos() {
-    delete planos;
-    planos = nullptr;
-}
+void liberarBdPlanos() { planos().reset(); }

@@ -1,10 +1,16 @@
 #include "bdPoliLineas.h"
 
+#include "platform/ContextoProceso.h"
+
 #include <memory>
 
 namespace {
-bdPoliLineas* lista = nullptr;
-}
+struct PoliLineasDelProceso {
+    std::unique_ptr<bdPoliLineas> lista;
+};
+
+std::unique_ptr<bdPoliLineas>& lista() { return ContextoProceso::actual().dame<PoliLineasDelProceso>().lista; }
+}  // namespace
 
 bdPoliLineas::bdPoliLineas(const std::string& nombre) : Contenedor(nombre) {}
 
@@ -17,13 +23,14 @@ void bdPoliLineas::vaciar() {
 }
 
 bdPoliLineas* dameBdPoliLineas() {
-    if (!lista) lista = new bdPoliLineas("ListaPoliUsuario");
-    return lista;
+    std::unique_ptr<bdPoliLineas>& l = lista();
+    if (!l) l = std::make_unique<bdPoliLineas>("ListaPoliUsuario");
+    return l.get();
 }
 
 void liberarBdPoliLineas() {
-    if (!lista) return;
-    lista->vaciar();
-    delete lista;
-    lista = nullptr;
+    std::unique_ptr<bdPoliLineas>& l = lista();
+    if (!l) return;
+    l->vaciar();
+    l.reset();
 }

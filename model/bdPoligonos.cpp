@@ -1,10 +1,15 @@
 #include "bdPoligonos.h"
 
 #include "Poligono.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
-bdPoligonos* listaProyecto = nullptr;   // kind 2
-bdPoligonos* listaPrograma = nullptr;   // kind 3
+struct PoligonosDelProceso {
+    std::unique_ptr<bdPoligonos> proyecto;   // kind 2
+    std::unique_ptr<bdPoligonos> programa;   // kind 3
+};
+
+PoligonosDelProceso& listas() { return ContextoProceso::actual().dame<PoligonosDelProceso>(); }
 }  // namespace
 
 bdPoligonos::bdPoligonos(const std::string& nombre, unsigned char tipo) : Contenedor(nombre) {
@@ -35,11 +40,10 @@ void bdPoligonos::vaciar() {
 void bdPoligonos::liberar() {
     const unsigned char tipo = tipoLista;
     vaciar();
-    bdPoligonos*& global = (tipo == 3) ? listaPrograma : listaProyecto;
     if (tipo != 2 && tipo != 3) return;
-    bdPoligonos* viejo = global;
-    global = nullptr;
-    delete viejo;   // may be this list: nothing follows
+    PoligonosDelProceso& l = listas();
+    std::unique_ptr<bdPoligonos> viejo = std::move(tipo == 3 ? l.programa : l.proyecto);
+    viejo.reset();   // may be this list: nothing follows
 }
 
 Poligono* bdPoligonos::buscarPoligono(const std::string& nombrePoligono) {
@@ -51,13 +55,14 @@ Poligono* bdPoligonos::buscarPoligono(const std::string& nombrePoligono) {
 bdPoligonos* dameBdPoligonos() { return dameBdPoligonosDeTipo(2); }
 
 bdPoligonos* dameBdPoligonosDeTipo(unsigned char tipo) {
+    PoligonosDelProceso& l = listas();
     if (tipo == 2) {
-        if (!listaProyecto) listaProyecto = new bdPoligonos("ListaPoligonos", 2);
-        return listaProyecto;
+        if (!l.proyecto) l.proyecto = std::make_unique<bdPoligonos>("ListaPoligonos", 2);
+        return l.proyecto.get();
     }
     if (tipo == 3) {
-        if (!listaPrograma) listaPrograma = new bdPoligonos("ListaPrograma", 3);
-        return listaPrograma;
+        if (!l.programa) l.programa = std::make_unique<bdPoligonos>("ListaPrograma", 3);
+        return l.programa.get();
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "library/bdLibreria.h"
+#include "platform/ContextoProceso.h"
 
 // A project list written as one section of its records under the title `Lista::titulo`,
 // with the one list of its kind that the getter keeps.
@@ -15,8 +16,9 @@ public:
 
     // The project's list of this kind, made on first use.
     static Lista* dameUnica() {
-        if (!unica) unica = std::make_unique<Lista>("ListaSombrasUsuario");
-        return unica.get();
+        std::unique_ptr<Lista>& lista = unica();
+        if (!lista) lista = std::make_unique<Lista>("ListaSombrasUsuario");
+        return lista.get();
     }
 
     void dameTexto(const std::string& p, std::string& v) override {
@@ -37,9 +39,13 @@ public:
 protected:
     // Deletes the kept list when it is this one, so the getter makes a new list.
     void liberarSingleton() override {
-        if (unica.get() == this) unica.reset();
+        std::unique_ptr<Lista>& lista = unica();
+        if (lista.get() == this) lista.reset();
     }
 
 private:
-    static inline std::unique_ptr<Lista> unica;
+    struct Unica {
+        std::unique_ptr<Lista> lista;
+    };
+    static std::unique_ptr<Lista>& unica() { return ContextoProceso::actual().dame<Unica>().lista; }
 };

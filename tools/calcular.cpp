@@ -11,6 +11,7 @@
 #include "app/ImportacionResultados.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
+#include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
 #include "reports/InspectorLibreria.h"
@@ -58,6 +59,7 @@ bool instalacionIntacta(const Directorios& carpetas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (argc != 2) {
         std::fprintf(stderr, "Uso: calcular <proyecto.CTE>\n");

@@ -9,6 +9,7 @@
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
 #include "common/Idioma.h"
+#include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
 #include "reports/DocumentoPDFZenda.h"
@@ -58,6 +59,7 @@ int escribir(const char* ficheroProyecto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     if (argc != 2) {
         std::fprintf(stderr, "Uso: informe <proyecto.CTE>\n");
         return 4;

@@ -3,6 +3,7 @@
 // number of records of each type. Exit codes: 0 read, 1 records that cannot be cut,
 // 2 wrong arguments, 3 file that cannot be read.
 #include "common/LeerBDL.h"
+#include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
 
@@ -81,6 +82,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (argc != 2) {
         std::fprintf(stderr, "Uso: leerproyecto <proyecto.CTE>\n");

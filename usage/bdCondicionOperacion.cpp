@@ -10,10 +10,7 @@
 
 namespace {
 
-ListasPorTipo<bdCondicionOperacion>& listas() {
-    static ListasPorTipo<bdCondicionOperacion> l;
-    return l;
-}
+ListasPorTipo<bdCondicionOperacion>& listas() { return ListasPorTipo<bdCondicionOperacion>::delProceso(); }
 
 bool igualesSinCaja(const std::string& a, const std::string& b) {
     return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;

@@ -8,13 +8,17 @@
 #include "common/Error.h"
 #include "common/GuardadoLista.h"
 #include "common/LeerBDL.h"
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 
 namespace {
+struct DescripcionesDelProceso {
+    std::unique_ptr<bdDescripcionCondicion> lista;
+};
+
 std::unique_ptr<bdDescripcionCondicion>& instancia() {
-    static std::unique_ptr<bdDescripcionCondicion> l;
-    return l;
+    return ContextoProceso::actual().dame<DescripcionesDelProceso>().lista;
 }
 }  // namespace
 

@@ -8,10 +8,7 @@
 #include "library/ListasPorTipo.h"
 
 namespace {
-ListasPorTipo<bdHorariosAnuales>& listas() {
-    static ListasPorTipo<bdHorariosAnuales> l;
-    return l;
-}
+ListasPorTipo<bdHorariosAnuales>& listas() { return ListasPorTipo<bdHorariosAnuales>::delProceso(); }
 }  // namespace
 
 bdHorariosAnuales::bdHorariosAnuales(const std::string& nombre, unsigned char tipoLista)

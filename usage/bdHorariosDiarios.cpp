@@ -9,10 +9,7 @@
 #include "library/ListasPorTipo.h"
 
 namespace {
-ListasPorTipo<bdHorariosDiarios>& listas() {
-    static ListasPorTipo<bdHorariosDiarios> l;
-    return l;
-}
+ListasPorTipo<bdHorariosDiarios>& listas() { return ListasPorTipo<bdHorariosDiarios>::delProceso(); }
 }  // namespace
 
 bdHorariosDiarios::bdHorariosDiarios(const std::string& nombre, unsigned char tipoLista)

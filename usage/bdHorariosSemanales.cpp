@@ -6,10 +6,7 @@
 #include "library/ListasPorTipo.h"
 
 namespace {
-ListasPorTipo<bdHorariosSemanales>& listas() {
-    static ListasPorTipo<bdHorariosSemanales> l;
-    return l;
-}
+ListasPorTipo<bdHorariosSemanales>& listas() { return ListasPorTipo<bdHorariosSemanales>::delProceso(); }
 }  // namespace
 
 bdHorariosSemanales::bdHorariosSemanales(const std::string& nombre, unsigned char tipoLista)

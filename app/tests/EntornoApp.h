@@ -28,7 +28,9 @@
 #include "model/Edificio.h"
 #include "model/RegistroModelo.h"
 #include "model/bdPoligonos.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 #include "results/Resultados.h"
 #include "usage/RegistroClasesUso.h"
 #include "usage/bdCondicionOperacion.h"
@@ -69,34 +71,14 @@ protected:
         escribir(base + "/config.ini", "MET = Meteo/\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" + datosInstalados +
                                            "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n");
         ponCarpetaPruebas(base, false);
-        liberarServiciosComunes();
-        ponPuertoUI(&guion);
-        dameVersion().ponCodigoVersion(0);
-        dameIdioma()->ponCodigoIdioma(0);
         registrarClasesModelo();
         registrarLibreriaConstruccion();
         registrarClasesUso();
         registrarClasesProyecto();
         registrarClasesResultados();
         dameFicheroLog()->inicializar();
-        dameCambios().limpiar();
         carpetas = dameDirectorios();
         proyecto = std::make_unique<Proyecto>();
-    }
-
-    void TearDown() override {
-        proyecto->cerrar();
-        proyecto.reset();
-        Edificio::liberarInstancia();
-        Ciudad::liberarInstancia();
-        bdCondicionOperacion::dameInstancia(0)->liberar();
-        bdHorariosAnuales::dameInstancia(0)->liberar();
-        Defectos::liberarInstancia();
-        dameVersion().ponCodigoVersion(0);
-        dameIdioma()->ponCodigoIdioma(0);
-        liberarServiciosComunes();
-        liberarDirectorios();
-        ponPuertoUI(nullptr);
     }
 
     std::string ruta(const std::string& carpeta, const std::string& nombre) const {
@@ -130,6 +112,8 @@ protected:
     std::string base;
     Directorios* carpetas = nullptr;
     PuertoUIGuion guion;
+    ContextoProceso contexto;   // ends after the project, which holds lists of it
+    PuertoUIInstalado instalado{guion};
     std::unique_ptr<Proyecto> proyecto;
 };
 

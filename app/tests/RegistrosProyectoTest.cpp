@@ -15,11 +15,6 @@ namespace {
 
 class RegistrosProyectoTest : public EntornoApp {
 protected:
-    void TearDown() override {
-        liberarBdPlanos();
-        EntornoApp::TearDown();
-    }
-
     // A plan read from its record text, as the project reader hands it over.
     static Plano* anadirPlano(const std::string& nombre, const std::string& cuerpo) {
         auto plano = std::make_unique<Plano>(nombre);

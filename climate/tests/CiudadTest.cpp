@@ -13,12 +13,6 @@ namespace {
 
 struct CiudadTest : ::testing::Test {
     prueba::PuertoDePrueba puerto;
-    void TearDown() override {
-        Ciudad::liberarInstancia();
-        dameVersion().ponCodigoVersion(0);
-        dameIdioma()->ponCodigoIdioma(0);
-        liberarDirectorios();
-    }
 };
 
 }  // namespace
@@ -46,6 +40,7 @@ TEST_F(CiudadTest, CadaVarianteConSuZonaYFichero) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.carpeta) + " edici\xF3n " + std::to_string(c.edicion) + " pa\xEDs "
                      + std::to_string(c.pais));
+        const auto caso = puerto.nuevoCaso();
         prueba::usarCarpetas("variantes", c.carpeta, "gdr");
         dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
         dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.pais));
@@ -63,8 +58,6 @@ TEST_F(CiudadTest, CadaVarianteConSuZonaYFichero) {
         float lat = 0;
         ciudad->dameReal("Latitud", lat);
         EXPECT_FLOAT_EQ(lat, c.latitud);
-        Ciudad::liberarInstancia();
-        liberarDirectorios();
     }
 }
 
@@ -106,9 +99,11 @@ TEST_F(CiudadTest, CamposDeLaVarianteCompleta) {
     EXPECT_FALSE(c.esPeninsular());
     // Texts with two decimals follow the regional separator.
     c.ponTexto("Ciudad", "Sevilla");
-    ConfiguracionRegional::ponSeparadorDecimal(',');
-    c.dameTexto("Latitud", t);
-    ConfiguracionRegional::ponSeparadorDecimal('.');
+    {
+        const auto coma = puerto.nuevoCaso();
+        ConfiguracionRegional::ponSeparadorDecimal(',');
+        c.dameTexto("Latitud", t);
+    }
     EXPECT_EQ(t, "37,12");
     // A blank before a comma stays in the field: the integer still reads.
     c.ponTexto("Ciudad", "Sevilla");
@@ -240,6 +235,7 @@ TEST_F(CiudadTest, SinFicheroMensajeYListaVacia) {
     const Caso casos[] = {{"met", 2, 0}, {"met", 0, 1}, {"gdr", 0, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.pais) + " " + c.carpeta);
+        const auto caso = puerto.nuevoCaso();
         prueba::usarCarpetas("sinfichero", c.carpeta, "gdr");
         dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
         dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.pais));
@@ -255,8 +251,6 @@ TEST_F(CiudadTest, SinFicheroMensajeYListaVacia) {
         float lat = 0;
         ciudad->dameReal("Latitud", lat);
         EXPECT_EQ(lat, -1000.0f);
-        Ciudad::liberarInstancia();
-        liberarDirectorios();
     }
 }
 

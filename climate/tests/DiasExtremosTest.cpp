@@ -166,7 +166,6 @@ const int kMesesRef[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
 struct DiasExtremosTest : ::testing::Test {
     prueba::PuertoDePrueba puerto;
     void SetUp() override { prueba::usarCarpetas("gdr", "met", "gdr"); }
-    void TearDown() override { liberarDirectorios(); }
 };
 
 }  // namespace
@@ -373,7 +372,6 @@ TEST_F(DiasExtremosTest, FicheroAusenteORotoNoHaceDia) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lib);
-        liberarDirectorios();
         prueba::usarCarpetas(std::string("gdr-") + c.lib, "met", c.lib);
         puerto.guion.vaciar();
         DiasExtremos d;
@@ -384,7 +382,6 @@ TEST_F(DiasExtremosTest, FicheroAusenteORotoNoHaceDia) {
             EXPECT_EQ(v, 0.0f);
     }
     // The complete record before the broken one still reads.
-    liberarDirectorios();
     prueba::usarCarpetas("gdr-roto-bien", "met", "gdrroto");
     DiasExtremos d;
     EXPECT_TRUE(d.generarDiasExtremos("ALMERIA", 99, 1, kMesesCal, kMesesRef, 1, 7));

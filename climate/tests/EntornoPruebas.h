@@ -1,7 +1,8 @@
 #pragma once
 
-// What the climate tests share: a folder table whose MET and LIB folders are fixture
-// folders, and the scripted UI port that records every message.
+// What the climate tests share: a process context of the test's own with a folder table
+// whose MET and LIB folders are fixture folders, and the scripted UI port that records
+// every message.
 
 #include <fstream>
 #include <string>
@@ -11,7 +12,9 @@
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 #include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/ContextoDelCaso.h"
 #include "common/prueba/DatosPrueba.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 
 namespace prueba {
@@ -28,10 +31,16 @@ inline void usarCarpetas(const std::string& caso, const std::string& met, const 
     ponCarpetaPruebas(base, false);
 }
 
-// Installs the scripted port for the life of the object.
+// A process context with the scripted port installed, for the life of the object.
 struct PuertoDePrueba {
     PuertoUIGuion guion;
+    ContextoProceso contexto;
     PuertoUIInstalado instalado{guion};
+
+    // A fresh process context for one case of a table, with the same port.
+    ContextoDelCaso nuevoCaso() {
+        return ContextoDelCaso(guion, [] {});
+    }
 };
 
 }  // namespace prueba

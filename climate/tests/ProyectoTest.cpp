@@ -154,7 +154,6 @@ TEST(Defectos, ConsultasYTextosQueRompenElRegistro) {
     EXPECT_EQ(d.MarcarCub, 1);
     EXPECT_EQ(d.Radio, 0.2f);
     EXPECT_EQ(Defectos::dameInstancia(), Defectos::dameInstancia());
-    Defectos::liberarInstancia();
 }
 
 TEST(Descripcion, RegistrosNuevos) {

@@ -1,15 +1,12 @@
 #pragma once
 
 // Test support shared by the test programs: the program's folder settings pointed at a
-// test's own tree, fresh log, error reporter and language, and whole files as bytes.
+// test's own tree, and whole files as bytes.
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "common/Directorios.h"
-#include "common/Error.h"
-#include "common/FicheroLog.h"
-#include "common/Idioma.h"
 
 // The program's folder settings on `carpeta` (its config.ini), without changing the
 // working folder or reading the registry.
@@ -20,20 +17,6 @@ inline void ponCarpetaPruebas(const std::string& carpeta, bool avisarUsuario = t
     o.leerRegistro = false;
     o.avisarUsuario = avisarUsuario;
     ponOpcionesDirectorios(o);
-}
-
-// Log, error reporter and language made afresh on their next use.
-inline void liberarServiciosComunes() {
-    liberarFicheroLog();
-    liberarError();
-    liberarIdioma();
-}
-
-// Back to the program's own folder settings, with nothing of the test kept.
-inline void dejarCarpetaPruebas() {
-    liberarServiciosComunes();
-    liberarDirectorios();
-    ponOpcionesDirectorios(OpcionesDirectorios::programa());
 }
 
 // The file's bytes ("" when it cannot be read).

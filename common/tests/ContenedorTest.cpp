@@ -10,6 +10,7 @@
 #include "FabricaObjetos.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 
 namespace {
@@ -72,22 +73,10 @@ void registrarClasesDePrueba() {
 
 class Fabrica : public ::testing::Test {
 protected:
-    void SetUp() override {
-        guardada_ = dameFabricaObjetos();
-        dameFabricaObjetos().vaciar();
-        registrarClasesDePrueba();
-        Contenedor::reiniciarContadores();
-        Contenedor::ponEstiloNombres(EstiloNombres::porTipo);
-    }
-    void TearDown() override {
-        Contenedor::ponEstiloNombres(EstiloNombres::porTipo);
-        dameFabricaObjetos() = guardada_;
-    }
+    void SetUp() override { registrarClasesDePrueba(); }
     PuertoUIGuion ui;
+    ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
-
-private:
-    FabricaObjetos guardada_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // plan tests and the plan polygon on the millimetre grid.
 #include "Coordenadas.h"
 #include "Vectores.h"
+#include "platform/ContextoProceso.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@ Coordenadas lista(const Puntos& p) {
     for (size_t i = 0; i < p.size(); ++i) c.ponPunto(int(i), p[i].x, p[i].y, p[i].z);
     return c;
 }
-
-// Restores the default selection radius when a test ends.
-struct RadioPorDefecto {
-    ~RadioPorDefecto() { Coordenadas::ponFuenteRadioSeleccion(nullptr); }
-};
 
 TEST(Coordenadas, AlmacenEIndicesFueraDeRango) {
     Coordenadas c;
@@ -145,7 +141,7 @@ TEST(Coordenadas, ContornosDegenerados) {
 }
 
 TEST(Coordenadas, VerticeCercano) {
-    RadioPorDefecto restaurar;
+    ContextoProceso contexto;   // the radius source set here ends with the test
     Coordenadas c = lista({{0, 0, 0}, {0.3f, 0, 0}, {5, 5, 100}});
     struct Caso { const char* nombre; float radio; float x, y; int indice; };
     const Caso casos[] = {

@@ -5,6 +5,7 @@
 #include "Registro.h"
 #include "platform/ErrorFichero.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/RegistroIni.h"
 #include "platform/Rutas.h"
@@ -26,16 +27,6 @@ protected:
         fs::remove_all(raiz);
         fs::create_directories(raiz);
         raiz += "/";
-        liberarError();
-        liberarIdioma();
-        liberarRegistro();
-    }
-    void TearDown() override {
-        ponCarpetaPrograma("");
-        liberarRegistro();
-        liberarError();
-        liberarIdioma();
-        ponOpcionesDirectorios(OpcionesDirectorios::programa());
     }
 
     void escribir(const std::string& nombre, const std::string& contenido) {
@@ -52,6 +43,7 @@ protected:
 
     std::string raiz;
     PuertoUIGuion ui;
+    ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
 };
 
@@ -230,7 +222,6 @@ TEST_F(DirectoriosTest, SingletonReintentaTrasElError) {
     Directorios* d = dameDirectorios();
     EXPECT_EQ(d, dameDirectorios());
     EXPECT_EQ(d->dameRutaTMP("x"), raiz + "T/x");
-    liberarDirectorios();
 }
 
 TEST_F(DirectoriosTest, OpcionesDelMotor) {
@@ -302,13 +293,13 @@ TEST_F(DirectoriosTest, RutasDeInstalacionDesdeElRegistro) {
 namespace {
 
 struct RegistroTest : ::testing::Test {
-    void TearDown() override { liberarError(); }
     RegistroIni ini(const std::string& texto) {
         const std::string ruta = std::string(ZENDA_TEST_TMP) + "/registry_prueba.ini";
         std::ofstream(ruta, std::ios::binary) << texto;
         return RegistroIni(ruta);
     }
     PuertoUIGuion ui;
+    ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
 };
 
@@ -355,7 +346,6 @@ TEST_F(RegistroTest, SinFicheroNadaInstalado) {
     fs::create_directories(carpeta);
     ponCarpetaPrograma(carpeta);
     const Registro r;
-    ponCarpetaPrograma("");
     unsigned char instalado = 7;
     r.estaInstalado("VELM", instalado);
     EXPECT_EQ(instalado, 0);
@@ -368,7 +358,6 @@ TEST_F(RegistroTest, FicheroIlegibleSeAvisa) {
     fs::create_directories(carpeta + "registry.ini");
     ponCarpetaPrograma(carpeta);
     const Registro r;
-    ponCarpetaPrograma("");
     unsigned char instalado = 7;
     r.estaInstalado("VASTRON", instalado);
     EXPECT_EQ(instalado, 0);

@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "Idioma.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 #include "common/tests/CarpetaPruebas.h"
 
@@ -19,21 +20,10 @@ namespace {
 
 class CatalogoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        liberarError();
-        liberarIdioma();
-        ponCatalogoError(Error::Catalogo::programa);
-    }
-    void TearDown() override {
-        liberarError();
-        liberarIdioma();
-        liberarDirectorios();
-        ponOpcionesDirectorios(OpcionesDirectorios::programa());
-    }
-
     void idioma(signed char codigo) { dameIdioma()->ponCodigoIdioma(codigo); }
 
     PuertoUIGuion ui;
+    ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
 };
 

@@ -5,6 +5,7 @@
 #include "Idioma.h"
 #include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,13 @@ protected:
         fs::create_directories(raiz + "Temporal");
         std::ofstream(raiz + "config.ini") << "$ carpetas\nTMP = Temporal\\\n";
         ponCarpetaPruebas(raiz);
-        liberarServiciosComunes();
     }
-    void TearDown() override { dejarCarpetaPruebas(); }
 
     std::string fichero() const { return leerBytesFichero(raiz + "Temporal/ZudiVur.log"); }
 
     std::string raiz;
     PuertoUIGuion ui;
+    ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
 };
 

@@ -1,5 +1,6 @@
 // The interface language: captions of the dialogs by key and code.
 #include "Idioma.h"
+#include "platform/ContextoProceso.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,15 @@ std::string traducir(const Idioma& i, Operacion op, const std::string& clave) {
 }  // namespace
 
 TEST(Idioma, SeCreaEnEspanolYSeLibera) {
-    liberarIdioma();
+    {
+        ContextoProceso contexto;
+        EXPECT_EQ(dameIdioma()->dameCodigoIdioma(), 0);
+        dameIdioma()->ponCodigoIdioma(1);
+        EXPECT_EQ(dameIdioma(), dameIdioma());
+        EXPECT_EQ(dameIdioma()->dameCodigoIdioma(), 1);
+    }
+    ContextoProceso otro;
     EXPECT_EQ(dameIdioma()->dameCodigoIdioma(), 0);
-    dameIdioma()->ponCodigoIdioma(1);
-    EXPECT_EQ(dameIdioma(), dameIdioma());
-    EXPECT_EQ(dameIdioma()->dameCodigoIdioma(), 1);
-    liberarIdioma();
-    EXPECT_EQ(dameIdioma()->dameCodigoIdioma(), 0);
-    liberarIdioma();
 }
 
 TEST(Idioma, Traducciones) {

@@ -3,6 +3,7 @@
 #include "ErrorLectura.h"
 #include "LeerBDL.h"
 #include "common/prueba/DatosPrueba.h"
+#include "platform/ContextoProceso.h"
 #include "platform/FicheroTexto.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +110,9 @@ TEST(LeerBDLLibreria, EntradaDeLaCarpetaLIB) {
     opciones.cambiarCarpetaActual = false;
     opciones.leerRegistro = false;
     opciones.avisarUsuario = false;
+    ContextoProceso contexto;
     ponOpcionesDirectorios(opciones);
     const LeerBDL e("vastron.dat", "GLASS-TYPE", "Dobles", "10");
-    ponOpcionesDirectorios(OpcionesDirectorios::programa());
     ASSERT_TRUE(e.tieneTexto());
     float u = 0;
     EXPECT_EQ(e.leerReal("SHDCOF", u), 0);

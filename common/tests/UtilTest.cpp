@@ -1,6 +1,7 @@
 // Number texts, quotes, paths, lists and comma-separated fields.
 #include "ConfiguracionRegional.h"
 #include "Util.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 
@@ -8,19 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-
-namespace {
-
-// Restores the regional separator after a test changes it.
-struct SeparadorRegional {
-    explicit SeparadorRegional(char c) : anterior(ConfiguracionRegional::dameSeparadorDecimal()) {
-        ConfiguracionRegional::ponSeparadorDecimal(c);
-    }
-    ~SeparadorRegional() { ConfiguracionRegional::ponSeparadorDecimal(anterior); }
-    char anterior;
-};
-
-}  // namespace
 
 TEST(ConfiguracionRegional, NormalizaElSeparador) {
     struct Caso { char separador; std::string texto, esperado; };
@@ -34,7 +22,8 @@ TEST(ConfiguracionRegional, NormalizaElSeparador) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        SeparadorRegional s(c.separador);
+        ContextoProceso contexto;
+        ConfiguracionRegional::ponSeparadorDecimal(c.separador);
         std::string t = c.texto;
         EXPECT_TRUE(ConfiguracionRegional::normalizarSeparadorDecimal(t));
         EXPECT_EQ(t, c.esperado);
@@ -76,11 +65,12 @@ TEST(Util, TextoAReal) {
         {'.', "1e99", 9.0f},    // out of range for a float
     };
     PuertoUIGuion guion;
-    PuertoUIInstalado instalado(guion);
     for (const auto modo : {Util::ModoTextoAReal::silencioso, Util::ModoTextoAReal::avisarNoFlotante}) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.texto);
-            SeparadorRegional s(c.separador);
+            ContextoProceso contexto;
+            PuertoUIInstalado instalado(guion);
+            ConfiguracionRegional::ponSeparadorDecimal(c.separador);
             float v = 9.0f;
             Util::textoAReal(v, c.texto, modo);
             EXPECT_FLOAT_EQ(v, c.esperado);

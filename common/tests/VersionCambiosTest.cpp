@@ -11,6 +11,7 @@
 #include "LeerBDL.h"
 #include "PuertoEscena.h"
 #include "Version.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string escribirCambios(Cambios& c) {
 }  // namespace
 
 TEST(Version, EdicionesSeleccionadasExplicitamente) {
-    liberarVersion();
+    ContextoProceso contexto;
     EXPECT_EQ(dameVersion().dameCodigoVersion(), 0);
     // Entering and leaving the energy-rating edition, and editions nothing else stores.
     for (unsigned char codigo : {4, 0, 1, 3, 6, 7}) {
@@ -35,8 +36,6 @@ TEST(Version, EdicionesSeleccionadasExplicitamente) {
         dameVersion().ponCodigoVersion(codigo);
         EXPECT_EQ(dameVersion().dameCodigoVersion(), codigo);
     }
-    liberarVersion();
-    EXPECT_EQ(dameVersion().dameCodigoVersion(), 0);
 }
 
 TEST(Cambios, Indicadores) {
@@ -127,14 +126,15 @@ TEST(Cambios, LecturaYVueltaAlFichero) {
 }
 
 TEST(Cambios, Singleton) {
-    liberarCambios();
-    Cambios& c = dameCambios();
-    EXPECT_EQ(c.dameNombre(), "Cambios");
-    c.ponBooleano("Cambios", 1);
-    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
-    liberarCambios();
+    {
+        ContextoProceso contexto;
+        Cambios& c = dameCambios();
+        EXPECT_EQ(c.dameNombre(), "Cambios");
+        c.ponBooleano("Cambios", 1);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+    }
+    ContextoProceso otro;
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
-    liberarCambios();
 }
 
 TEST(CodigoUnico, CreceDeUnoEnUno) {

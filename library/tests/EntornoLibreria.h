@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared set-up of the library tests: a folder tree with config.ini (TMP and LIB) and the
-// catalogues, the registered classes and fresh lists (the rest as every test folder).
+// catalogues, and the registered classes (the rest as every test folder).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,7 +20,6 @@
 #include "PuenteTermico.h"
 #include "RegistroLibreria.h"
 #include "common/Directorios.h"
-#include "library/tests/ListasLibreria.h"
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
@@ -37,14 +36,9 @@ protected:
             fs::copy_file(dato("catalogo/") + c, raiz + "Lib/" + c);
         std::ofstream(raiz + "config.ini") << "TMP = Temporal\\\nLIB = Lib\\\nIMG = Img\\\n";
     }
-    void SetUp() override {
-        EntornoCarpeta::SetUp();
+    void prepararContexto() override {
+        EntornoCarpeta::prepararContexto();
         registrarLibreriaConstruccion();
-        liberarListasConstruccion();
-    }
-    void TearDown() override {
-        liberarListasConstruccion();
-        EntornoCarpeta::TearDown();
     }
 
     static std::string leer(const std::string& ruta) { return prueba::leerBytes(ruta); }

@@ -117,7 +117,7 @@ TEST_F(GestorBDTest, CatalogoSegunVarianteNoSegunIdioma) {
     const Caso casos[] = {{0, 0.035f}, {1, 0.035f}, {2, 0.04f}};
     for (const auto& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.idioma));
-        liberarListasConstruccion();
+        const auto caso = nuevoCaso();
         dameIdioma()->ponCodigoIdioma(c.idioma);
         GestorBD gestor("Programa", 3);
         LeerBDL lector = LeerBDL::desdeTexto(
@@ -245,8 +245,7 @@ TEST_F(GestorBDTest, NumerosQueNoCabenSeAnotanYNoSeToman) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
-        liberarServiciosComunes();
-        liberarListasConstruccion();
+        const auto caso = nuevoCaso();
         GestorBD gestor("Programa", 3);
         LeerBDL lector = LeerBDL::desdeTexto(std::string("\"M\" = MATERIAL\n    TYPE = PROPERTIES\n    CONDUCTIVITY = ") +
                                              c.valor + "\n    ..\n");

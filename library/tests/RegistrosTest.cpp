@@ -144,6 +144,7 @@ class RegistrosTest : public EntornoLibreria {};
 TEST_F(RegistrosTest, GoldenPorFamilia) {
     for (const Familia& f : familias) {
         SCOPED_TRACE(f.nombre);
+        const auto caso = nuevoCaso();
         bdLibreria lista("Prueba", 2);
         cargar(lista, f);
         const std::string texto = escrito([&](FILE* fichero) {
@@ -162,7 +163,6 @@ TEST_F(RegistrosTest, GoldenPorFamilia) {
                   texto);
         lista.vaciar();
         otra.vaciar();
-        liberarListasConstruccion();
     }
 }
 
@@ -171,6 +171,7 @@ TEST_F(RegistrosTest, XMLPorFamilia) {
     for (const Familia& f : familias) {
         if (!f.xml) continue;
         SCOPED_TRACE(f.nombre);
+        const auto caso = nuevoCaso();
         bdLibreria lista("Prueba", 2);
         cargar(lista, f);
         DocumentoXML documento;
@@ -184,6 +185,5 @@ TEST_F(RegistrosTest, XMLPorFamilia) {
         for (int i = 0; leido.dameNodoRaiz(i); ++i) arbol += aplanar(leido, leido.dameNodoRaiz(i));
         EXPECT_EQ(arbol, f.xml);
         lista.vaciar();
-        liberarListasConstruccion();
     }
 }

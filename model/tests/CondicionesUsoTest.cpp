@@ -24,23 +24,10 @@ namespace {
 // estanqueidad 1", uninhabited).
 class CondicionesUsoTest : public EntornoModelo {
 protected:
-    void SetUp() override {
-        EntornoModelo::SetUp();
+    void prepararContexto() override {
+        EntornoModelo::prepararContexto();
         registrarClasesUso();
-        liberarListas();
         registrarClasesModelo();   // replaces the fake lists of the fixture by the real ones
-    }
-    void TearDown() override {
-        liberarListas();
-        EntornoModelo::TearDown();
-    }
-    static void liberarListas() {
-        for (unsigned char k : {0, 3}) {
-            bdHorariosDiarios::liberarInstancia(k);
-            bdHorariosSemanales::liberarInstancia(k);
-            if (bdHorariosAnuales* l = bdHorariosAnuales::dameInstancia(k)) l->liberar();
-            if (bdCondicionOperacion* l = bdCondicionOperacion::dameInstancia(k)) l->liberar();
-        }
     }
     static void cargarBiblioteca() {
         LeerBDL c = LeerBDL::desdeTexto(leerBytes(datos("condiciones_uso.lib")));

@@ -22,6 +22,7 @@ protected:
 TEST_F(DivisionEspacioTest, EjemploEnAmbosSentidos) {
     for (bool invertida : {false, true}) {
         SCOPED_TRACE(invertida);
+        const auto caso = nuevoCaso();
         Espacio* s = cuadrado();
         Puntos l = {{2, 0}, {2, 4}};
         if (invertida) std::reverse(l.begin(), l.end());
@@ -31,11 +32,6 @@ TEST_F(DivisionEspacioTest, EjemploEnAmbosSentidos) {
         mismosPuntos(vertices(s), {{2, 0}, {2, 4}, {0, 4}, {0, 0}});
         mismosPuntos(vertices(n), {{2, 4}, {2, 0}, {4, 0}, {4, 4}});
         EXPECT_FLOAT_EQ(realDe(n, "Altura"), 3);
-        Edificio::liberarInstancia();
-        dameBdPoligonos()->vaciar();
-        liberarBdPoliLineas();
-        edificio = Edificio::dameInstancia("Edificio");
-        edificio->ponCiudad(&ciudad);
     }
 }
 
@@ -75,6 +71,7 @@ TEST_F(DivisionEspacioTest, LineaRechazadaNoCambiaNada) {
     };
     for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    const auto caso = nuevoCaso();
     Defectos::dameInstancia()->RadioSeleccion = c.radio;
     Espacio* s = cuadrado();
     s->generarMuros();
@@ -85,11 +82,6 @@ TEST_F(DivisionEspacioTest, LineaRechazadaNoCambiaNada) {
     EXPECT_EQ(plantaDe(s)->dameNumeroHijos(), 1);
     EXPECT_EQ(resumen(s), antes);
     mismosPuntos(vertices(s), {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-    Edificio::liberarInstancia();
-    dameBdPoligonos()->vaciar();
-    liberarBdPoliLineas();
-    edificio = Edificio::dameInstancia("Edificio");
-    edificio->ponCiudad(&ciudad);
     }
 }
 

@@ -2,8 +2,8 @@
 
 // What the envelope tests share: a scene that records what the elements draw, a small
 // building of stand-in floor, space and building objects answering the named properties
-// the elements read, the construction library's own lists filled per test and released
-// after it, and records captured as text.
+// the elements read, the construction library's own lists filled per test in a process
+// context of the test's own, and records captured as text.
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
 #include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/ContextoDelCaso.h"
 #include "common/prueba/DatosPrueba.h"
-#include "library/tests/ListasLibreria.h"
 #include "library/Acristalamiento.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
@@ -48,6 +48,7 @@
 #include "library/Material.h"
 #include "library/PuenteTermico.h"
 #include "library/RegistroLibreria.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 
@@ -135,48 +136,46 @@ inline std::string capturar(const std::function<void(FILE*)>& escribir) { return
 class EntornoEnvolvente : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string base = std::string(ZENDA_TEST_TMP) + "/envolvente";
-        (void)std::system(("mkdir -p '" + base + "/tmp'").c_str());
-        if (FILE* ini = std::fopen((base + "/config.ini").c_str(), "wb")) {
-            std::fprintf(ini, "LIB = \"%s/tmp/\"\nTMP = \"%s/tmp/\"\n", base.c_str(), base.c_str());
+        (void)std::system(("mkdir -p '" + carpeta() + "/tmp'").c_str());
+        if (FILE* ini = std::fopen((carpeta() + "/config.ini").c_str(), "wb")) {
+            std::fprintf(ini, "LIB = \"%s/tmp/\"\nTMP = \"%s/tmp/\"\n", carpeta().c_str(), carpeta().c_str());
             std::fclose(ini);
         }
-        ponCarpetaPruebas(base, false);
-        dameFicheroLog()->inicializar();
-        registrarClasesModelo();
-        registrarClasesEnvolvente();
-        registrarLibreriaConstruccion();
-        liberarListasConstruccion();
-        ponPuertoEscena(&escena);
         edificio = std::make_unique<ObjetoPrueba>("Edificio");
-        ObjetoBase* e = edificio.get();
-        ponFuenteEdificio([e] { return e; });
         auto p = std::make_unique<ObjetoPrueba>("P01");
         planta = p.get();
         edificio->anadirHijo(std::move(p));
         auto s = std::make_unique<ObjetoPrueba>("P01_E01");
         espacio = s.get();
         planta->anadirHijo(std::move(s));
-        crearPoligono("PoligonoPlanta", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
-        crearPoligono("PoligonoEspacio", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        prepararContexto();
         planta->textos["Poligono"] = "PoligonoPlanta";
         espacio->textos["Poligono"] = "PoligonoEspacio";
         espacio->textos["Origen"] = "V0";
         espacio->reales = {{"Altura", 3}, {"X", Muro::kNoDado}, {"Y", Muro::kNoDado}, {"Azimuth", Muro::kNoDado}};
     }
-    void TearDown() override {
-        espacio = nullptr;
-        planta = nullptr;
-        edificio.reset();
-        dameBdLineas()->liberar();
-        dameBdSombras()->liberar();
-        liberarBdBuildingShades(dameBdBuildingShades());
-        dameBdPoligonos()->liberar();
-        ponFuenteEdificio(nullptr);
-        ponBuscadorEspacioEnPunto(nullptr);
-        liberarListasConstruccion();
-        ponPuertoEscena(nullptr);
+
+    // What every process context of the test holds from its start: folders, classes, the
+    // recording scene, the stand-in building as the building and the two outlines.
+    void prepararContexto() {
+        ponCarpetaPruebas(carpeta(), false);
+        dameFicheroLog()->inicializar();
+        registrarClasesModelo();
+        registrarClasesEnvolvente();
+        registrarLibreriaConstruccion();
+        ponPuertoEscena(&escena);
+        ObjetoBase* e = edificio.get();
+        ponFuenteEdificio([e] { return e; });
+        crearPoligono("PoligonoPlanta", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+        crearPoligono("PoligonoEspacio", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     }
+
+    // A fresh process context, with empty library lists, for one case of a table.
+    prueba::ContextoDelCaso nuevoCaso() {
+        return prueba::ContextoDelCaso(ui, [this] { prepararContexto(); });
+    }
+
+    static std::string carpeta() { return std::string(ZENDA_TEST_TMP) + "/envolvente"; }
 
     void crearPoligono(const std::string& nombre, const std::vector<std::pair<float, float>>& v) {
         auto p = std::make_unique<Poligono>(nombre);
@@ -202,12 +201,14 @@ protected:
         return LeerBDL(todo, tipo, "\"" + nombre + "\"");
     }
 
+    // The scene and the stand-in building outlive the context: its lists point into them.
     EscenaGrabadora escena;
     PuertoUIGuion ui;
-    PuertoUIInstalado instalado{ui};
     std::unique_ptr<ObjetoPrueba> edificio;
     ObjetoPrueba* planta = nullptr;
     ObjetoPrueba* espacio = nullptr;
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{ui};
 };
 
 inline void esperarPunto(const Coordenadas& c, int i, float x, float y, float z, float tol = 1e-4f) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the model tests share: a folder table over scratch and fixture folders, the
-// scripted UI port, a fresh validation log, the model's classes in the factory, the
-// localities of a fixture file, and a fake condition library.
+// What the model tests share: a process context of the test's own with a folder table
+// over scratch and fixture folders, the scripted UI port, the model's classes in the
+// factory, the localities of a fixture file, and a fake condition library.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@
 #include "common/LeerBDL.h"
 #include "common/Version.h"
 #include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/ContextoDelCaso.h"
 #include "common/prueba/DatosPrueba.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 
@@ -87,32 +89,37 @@ public:
     std::vector<std::string> usadas;
 };
 
-// One model per test: building "Edificio" with the fixture localities, edition 0.
+// One model per test: building "Edificio" with the fixture localities, edition 0. The
+// context ends before the localities and the fake library the model points to.
 class EntornoModelo : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string base = std::string(ZENDA_TEST_TMP) + "/carpetas";
-        (void)std::system(("mkdir -p '" + base + "/tmp'").c_str());
-        std::ofstream ini(base + "/config.ini", std::ios::binary);
-        ini << "LIB = \"" << datos("lib") << "/\"\nTMP = \"" << base << "/tmp/\"\n";
+        (void)std::system(("mkdir -p '" + carpeta() + "/tmp'").c_str());
+        std::ofstream ini(carpeta() + "/config.ini", std::ios::binary);
+        ini << "LIB = \"" << datos("lib") << "/\"\nTMP = \"" << carpeta() << "/tmp/\"\n";
         ini.close();
-        ponCarpetaPruebas(base, false);
-        dameVersion().ponCodigoVersion(0);
+        prepararContexto();
+        ASSERT_TRUE(ciudad.leerFichero(datos("Localidades"), Ciudad::Formato::localidades));
+    }
+
+    // What every process context of the test holds from its start: the folder table, the
+    // classes, the fake library and an empty building on the fixture localities (derived
+    // fixtures add their own).
+    virtual void prepararContexto() {
+        ponCarpetaPruebas(carpeta(), false);
         registrarClasesModelo();
         dameFicheroLog()->inicializar();
-        ASSERT_TRUE(ciudad.leerFichero(datos("Localidades"), Ciudad::Formato::localidades));
         ponListasCondiciones(&listas);
         edificio = Edificio::dameInstancia("Edificio");
         edificio->ponCiudad(&ciudad);
     }
-    void TearDown() override {
-        Edificio::liberarInstancia();
-        dameBdPoligonos()->liberar();
-        dameBdPoligonosDeTipo(3)->liberar();
-        liberarBdPlanos();
-        ponListasCondiciones(nullptr);
-        dameVersion().ponCodigoVersion(0);
+
+    // A fresh process context, with a new building, for one case of a table.
+    ContextoDelCaso nuevoCaso() {
+        return ContextoDelCaso(guion, [this] { prepararContexto(); });
     }
+
+    static std::string carpeta() { return std::string(ZENDA_TEST_TMP) + "/carpetas"; }
 
     // A polygon of the project list.
     Poligono* poligono(const std::string& nombre, std::initializer_list<std::pair<float, float>> v) {
@@ -148,9 +155,10 @@ protected:
     }
 
     PuertoUIGuion guion;
-    PuertoUIInstalado instalado{guion};
     Ciudad ciudad;
     ListasFalsas listas;
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{guion};
     Edificio* edificio = nullptr;
 };
 

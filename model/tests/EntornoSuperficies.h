@@ -21,8 +21,8 @@ namespace prueba {
 
 class EntornoSuperficies : public EntornoModelo {
 public:
-    void SetUp() override {
-        EntornoModelo::SetUp();
+    void prepararContexto() override {
+        EntornoModelo::prepararContexto();
         registrarClasesEnvolvente();
         registrarPoliLineas();
         Defectos* d = Defectos::dameInstancia();
@@ -37,12 +37,6 @@ public:
         d->RadioSeleccion = 0.5f;
         // As the program does at start-up: contours snap with the options' radius.
         Coordenadas::ponFuenteRadioSeleccion([] { return Defectos::dameInstancia()->RadioSeleccion; });
-    }
-    void TearDown() override {
-        liberarBdPoliLineas();
-        Coordenadas::ponFuenteRadioSeleccion(nullptr);
-        Defectos::dameInstancia()->ponerValoresDefecto();
-        EntornoModelo::TearDown();
     }
 
     using Puntos = std::vector<std::pair<float, float>>;

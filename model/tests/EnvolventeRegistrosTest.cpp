@@ -531,7 +531,7 @@ TEST_F(EnvolventeRegistros, AcristalamientoTrombeEnProyectoOEstandar) {
     int i = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        liberarListasConstruccion();
+        const auto caso = nuevoCaso();
         if (c.enProyecto) anadirEntrada<Acristalamiento>(dameBdAcristalamientos(3), "VIDRIO_T");
         if (c.enEstandar) anadirEntrada<Acristalamiento>(dameBdAcristalamientos(0), "VIDRIO_T");
         auto* t = anadirMuro<ParedTrombe>("TROMBE_" + std::to_string(i++));

@@ -29,6 +29,7 @@ TEST_F(GeneracionEdificioTest, SuelosInterioresCubiertosEnteroYAMitad) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
         Planta* p0 = nuevaPlanta("P0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
         for (std::size_t i = 0; i < c.debajo.size(); ++i) nuevoEspacio(p0, "B" + std::to_string(i), c.debajo[i]);
         Planta* p1 = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, 3, "P0");
@@ -58,10 +59,6 @@ TEST_F(GeneracionEdificioTest, SuelosInterioresCubiertosEnteroYAMitad) {
             ASSERT_NE(nrm, nullptr);
             EXPECT_LT(nrm->z, -0.99f);
         }
-        Edificio::liberarInstancia();
-        dameBdPoligonos()->vaciar();
-        edificio = Edificio::dameInstancia("Edificio");
-        edificio->ponCiudad(&ciudad);
     }
 }
 

@@ -31,6 +31,7 @@ TEST_F(SuperficiesEspacioTest, CrearSuperficiePorClase) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clase);
+        const auto caso = nuevoCaso();
         Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
         Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
         e->ponEntero("Contorno", 2);
@@ -43,10 +44,6 @@ TEST_F(SuperficiesEspacioTest, CrearSuperficiePorClase) {
         EXPECT_EQ(txt(s, kC), c.construccion);
         // Asked again: the same surface.
         EXPECT_EQ(e->crearSuperficie(c.clase, 0), s);
-        Edificio::liberarInstancia();
-        dameBdPoligonos()->vaciar();
-        edificio = Edificio::dameInstancia("Edificio");
-        edificio->ponCiudad(&ciudad);
     }
 }
 

@@ -112,6 +112,7 @@ TEST_F(UnionEspacioTest, RechazosSinCambios) {
     for (const Caso& c : casos)
         for (bool respuesta : {true, false}) {
             SCOPED_TRACE(c.nombre);
+            const auto caso = nuevoCaso();
             Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
             Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
             Espacio* b = nuevoEspacio(p, "B", c.b);
@@ -124,10 +125,6 @@ TEST_F(UnionEspacioTest, RechazosSinCambios) {
             EXPECT_EQ(p->dameNumeroHijos(), 2);
             EXPECT_EQ(resumen(a), antesA);
             mismosPuntos(vertices(a), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-            Edificio::liberarInstancia();
-            dameBdPoligonos()->vaciar();
-            edificio = Edificio::dameInstancia("Edificio");
-            edificio->ponCiudad(&ciudad);
         }
 }
 

@@ -2,6 +2,7 @@
 // the prescriptive data file and an exit code out.
 #include "refgen/GeneradorReferencia.h"
 
+#include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     std::vector<std::string> palabras(argv + 1, argv + argc);
     return ejecutarPanoxW(palabras, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 // library and weather folders: tablacodigos <library folder> <weather folder> <output>.
 #include "app/Inspector.h"
 #include "reports/TablaIntegridad.h"
+#include "platform/ContextoProceso.h"
 #include "platform/Rutas.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     if (argc != 4) {
         std::cerr << "uso: tablacodigos <carpeta LIB> <carpeta MET> <salida.cpp>\n";
         return 2;

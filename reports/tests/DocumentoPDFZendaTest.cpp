@@ -1,6 +1,8 @@
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/PDFGrabado.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +22,14 @@ using Texto = PDFGrabado::TextoMostrado;
 struct Verificacion : ::testing::Test {
     PDFGrabado pdf;
     PuertoUIGuion guion;
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{guion};
     CarpetasInforme carpetas{ZENDA_TEST_TMP "/doc", ZENDA_TEST_TMP "/sinlogos",
                              ZENDA_TEST_TMP "/tmp"};
     void SetUp() override {
         for (const auto& c : {carpetas.doc, carpetas.lib, carpetas.tmp})
             std::filesystem::create_directories(c);
-        ponPuertoUI(&guion);
     }
-    void TearDown() override { ponPuertoUI(nullptr); }
 
     const Texto* buscar(const std::string& texto) const {
         for (const auto& t : pdf.dameTextos())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 #include "reports/PDFGrabado.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +15,10 @@
 struct EntornoDocumento : ::testing::Test {
     PDFGrabado pdf;
     PuertoUIGuion guion;
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{guion};
     std::string sinLogos = ZENDA_TEST_TMP "/sinlogos";
     void SetUp() override {
         std::filesystem::create_directories(sinLogos);
-        ponPuertoUI(&guion);
     }
-    void TearDown() override { ponPuertoUI(nullptr); }
 };

@@ -1,5 +1,7 @@
 #include "reports/InspectorLibreria.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +17,15 @@ struct Instalacion : ::testing::Test {
     std::string lib = ZENDA_TEST_TMP "/instalado/Librerias";
     std::string met = ZENDA_TEST_TMP "/instalado/Meteo";
     PuertoUIGuion guion;
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{guion};
 
     void SetUp() override {
         fs::remove_all(ZENDA_TEST_TMP "/instalado");
         fs::create_directories(ZENDA_TEST_TMP "/instalado");
         fs::copy(ZENDA_DATOS "/Librerias", lib, fs::copy_options::recursive);
         fs::copy(ZENDA_DATOS "/Meteo", met, fs::copy_options::recursive);
-        ponPuertoUI(&guion);
     }
-    void TearDown() override { ponPuertoUI(nullptr); }
 
     bool comprobar() {
         inspectorLibreria i(lib, met);

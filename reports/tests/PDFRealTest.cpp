@@ -1,6 +1,7 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/PDFHaru.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 #include "SalidaOrden.h"
 
@@ -78,14 +79,13 @@ TEST(PDFReal, InformeLegibleConSusTextosEnOrden) {
 // A file that cannot be created: -1, one message from the document, no file.
 TEST(PDFReal, FicheroQueNoSePuedeCrear) {
     PuertoUIGuion guion;
-    ponPuertoUI(&guion);
     const std::string ruta = tmp + "/no_hay_carpeta/informe.pdf";
     {
+        PuertoUIInstalado instalado(guion);
         DocumentoPDF doc(tmp);
         EXPECT_EQ(doc.abrir(ruta), 0);
         escribirInforme(doc);
     }
-    ponPuertoUI(nullptr);
     EXPECT_FALSE(fs::exists(ruta));
     EXPECT_EQ(guion.numeroMensajes(), 1u);
 }

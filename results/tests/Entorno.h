@@ -19,6 +19,7 @@
 #include "common/Directorios.h"
 #include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 
 class EntornoResultados : public ::testing::Test {
@@ -36,10 +37,8 @@ protected:
         o.leerRegistro = false;
         o.avisarUsuario = false;
         directorios = std::make_unique<Directorios>(o);
-        liberarServiciosComunes();
         registrarClasesResultados();
     }
-    void TearDown() override { liberarServiciosComunes(); }
 
     // A fixture of tests/data copied into the RES folder under a name.
     void copiarARes(const std::string& fixture, const std::string& nombre) {
@@ -56,6 +55,7 @@ protected:
     std::string raiz;
     std::unique_ptr<Directorios> directorios;
     PuertoUIGuion ui;
+    ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
 };
 

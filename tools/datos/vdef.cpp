@@ -1,11 +1,13 @@
 // Writes VDef.dat, the DEFECTOS record a new project starts from: the project defaults
 // as the program resets them, written by their own writer.
 #include "Defectos.h"
+#include "platform/ContextoProceso.h"
 #include "LocaleC.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (argc != 2) {
         std::fprintf(stderr, "uso: generar_vdef <fichero>\n");

@@ -21,8 +21,8 @@
 
 namespace fs = std::filesystem;
 
-// A program folder of its own per test (config.ini with LIB and TMP), the usage classes in
-// the factory, and every list released afterwards.
+// A program folder of its own per test (config.ini with LIB and TMP) and the usage classes
+// in the factory of the test's process context.
 class EntornoUso : public prueba::EntornoCarpeta {
 protected:
     void llenarCarpeta() override {
@@ -30,25 +30,9 @@ protected:
         fs::create_directories(raiz + "tmp");
         std::ofstream(raiz + "config.ini") << "$ carpetas\nLIB = lib\\\nTMP = tmp\\\n";
     }
-    void SetUp() override {
-        EntornoCarpeta::SetUp();
+    void prepararContexto() override {
+        EntornoCarpeta::prepararContexto();
         registrarClasesUso();
-        liberarListas();
-    }
-    void TearDown() override {
-        liberarListas();
-        EntornoCarpeta::TearDown();
-    }
-
-    static void liberarListas() {
-        for (unsigned char k : {0, 1, 2, 3}) {
-            bdHorariosDiarios::liberarInstancia(k);
-            bdHorariosSemanales::liberarInstancia(k);
-            if (bdHorariosAnuales* l = bdHorariosAnuales::dameInstancia(k)) l->liberar();
-        }
-        for (unsigned char k : {0, 3})
-            if (bdCondicionOperacion* l = bdCondicionOperacion::dameInstancia(k)) l->liberar();
-        bdDescripcionCondicion::liberarInstancia();
     }
 
     std::string rutaLIB(const std::string& nombre) const { return raiz + "lib/" + nombre; }

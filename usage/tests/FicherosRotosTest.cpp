@@ -34,8 +34,7 @@ TEST_F(EntornoUso, HDiarioRoto) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        liberarListas();
-        liberarFicheroLog();
+        const auto caso = nuevoCaso();
         escribirBytes(rutaLIB("HDiario.bin"), c.contenido);
         auto* l = bdHorariosDiarios::dameInstanciaUsuario();
         EXPECT_TRUE(l->cargarUsuario());
@@ -72,8 +71,7 @@ TEST_F(EntornoUso, CondicionesRotas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        liberarListas();
-        liberarFicheroLog();
+        const auto caso = nuevoCaso();
         escribirBytes(rutaLIB("roto.lib"), c.contenido);
         LeerBDL lector(rutaLIB("roto.lib"));
         auto* l = bdCondicionOperacion::dameInstancia(0);

@@ -117,8 +117,7 @@ TEST_F(EntornoUso, FicherosUsuarioRotos) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        liberarListas();
-        liberarFicheroLog();
+        const auto caso = nuevoCaso();
         escribirBytes(rutaLIB("HAnual.bin"), c.contenido);
         auto* l = bdHorariosAnuales::dameInstanciaUsuario();
         EXPECT_TRUE(l->cargarUsuario());

@@ -52,18 +52,22 @@ protected:
         ini << "LIB = \"" << datos.substr(0, datos.rfind("/engine/")) << "/model/tests/data/lib/\"\nTMP = \"" << base
             << "/tmp/\"\n";
         ini.close();
-        ponCarpetaPruebas(base, false);
-        ponPuertoUI(&guion);
+        prepararContexto();
+    }
+
+    // What every process context of the test holds from its start: folders, classes, the
+    // fake library and an empty building.
+    void prepararContexto() {
+        ponCarpetaPruebas(std::string(ZENDA_TEST_TMP) + "/carpetas", false);
         registrarClasesModelo();
         dameFicheroLog()->inicializar();
         ponListasCondiciones(&listas);
         edificio = Edificio::dameInstancia("Edificio");
     }
-    void TearDown() override {
-        Edificio::liberarInstancia();
-        dameBdPoligonos()->liberar();
-        ponListasCondiciones(nullptr);
-        ponPuertoUI(nullptr);
+
+    // A fresh process context, with a new building, for one case of a table.
+    prueba::ContextoDelCaso nuevoCaso() {
+        return prueba::ContextoDelCaso(guion, [this] { prepararContexto(); });
     }
 
     // The example's polygons, floors, spaces and walls in the model.
@@ -186,6 +190,8 @@ protected:
 
     PuertoUIGuion guion;
     prueba::ListasFalsas listas;
+    ContextoProceso contexto;   // ends before the fake library the model points to
+    PuertoUIInstalado instalado{guion};
     Edificio* edificio = nullptr;
 };
 
@@ -214,8 +220,7 @@ TEST_F(ColocacionComoModelo, MurosDelEjemplo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        TearDown();
-        SetUp();
+        const auto caso = nuevoCaso();
         cargar(ejemplo());
         Planta* planta = dynamic_cast<Planta*>(edificio->dameHijo(0));
         ASSERT_NE(planta, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/nucleo/TPrincipal.h"
 
 #include "common/Directorios.h"
+#include "platform/ContextoProceso.h"
 #include "platform/Rutas.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +73,12 @@ struct Ejecucion {
     std::string salida, errores;
 };
 
+// One run as the program makes it: a process context of its own, installed in `inst`.
 Ejecucion ejecutar(const InstalacionPrueba& inst, const std::vector<std::string>& palabras) {
+    ContextoProceso contexto;
     ponCarpetaPrograma(inst.carpeta);
     std::ostringstream salida, errores;
     int codigo = ejecutarHolva(palabras, salida, errores, 0);
-    ponCarpetaPrograma("");
     return {codigo, salida.str(), errores.str()};
 }
 

@@ -4,9 +4,11 @@
 #include <exception>
 
 #include "tools/clima/DatosClima.h"
+#include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 
 int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (argc != 3) {
         std::fprintf(stderr, "uso: generaclima <normales.txt> <carpeta de datos>\n");

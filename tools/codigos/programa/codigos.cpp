@@ -2,6 +2,7 @@
 // (the folder of config.ini). Exit code 0 when every code that applies was written.
 #include "GeneradorCodigos.h"
 
+#include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Rutas.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
     if (argc != 2) {
         std::cerr << "uso: codigos <carpeta con config.ini>\n";
         return 2;

@@ -60,8 +60,7 @@ const Catalogo catalogos[] = {
 TEST_F(CatalogoTest, CadaCatalogoCargaEntero) {
     for (const Catalogo& c : catalogos) {
         SCOPED_TRACE(c.fichero);
-        liberarListasConstruccion();
-        dameFicheroLog()->inicializar();
+        const auto caso = nuevoCaso();
         LeerBDL lector(lib(c.fichero));
         ASSERT_TRUE(lector.tieneTexto());
         GestorBD gestor("Catalogo", 2);
@@ -158,7 +157,7 @@ TEST_F(CatalogoTest, ElProyectoSeCompletaDesdeElCatalogo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.material);
-        liberarListasConstruccion();
+        const auto caso = nuevoCaso();
         dameIdioma()->ponCodigoIdioma(c.idioma);
         GestorBD gestor("Programa", 3);
         const std::string proyecto =

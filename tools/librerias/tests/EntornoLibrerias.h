@@ -1,8 +1,8 @@
 #pragma once
 
 // A runnable tree for the installed libraries: the real config.ini and a copy of
-// data/Librerias, the scripted UI port, the construction classes registered and every
-// list, the log and the language fresh.
+// data/Librerias, the scripted UI port and the construction classes registered, in a
+// process context of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,33 +21,24 @@
 #include "PuenteTermico.h"
 #include "RegistroLibreria.h"
 #include "common/Directorios.h"
-#include "common/tests/CarpetaPruebas.h"
-#include "library/tests/ListasLibreria.h"
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/LeerBDL.h"
+#include "common/prueba/EntornoCarpeta.h"
 #include "platform/PuertoUIGuion.h"
-#include "platform/PuertoUIInstalado.h"
 
-class EntornoLibrerias : public ::testing::Test {
+class EntornoLibrerias : public prueba::EntornoCarpeta {
 protected:
-    void SetUp() override {
+    void llenarCarpeta() override {
         namespace fs = std::filesystem;
-        raiz = (fs::path(ZENDA_TEST_TMP) /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()).string() + "/";
-        fs::remove_all(raiz);
         fs::create_directories(raiz + "Temporal");
         fs::copy(ZENDA_LIBRERIAS, raiz + "Librerias", fs::copy_options::recursive);
         fs::copy_file(std::string(ZENDA_LIBRERIAS) + "/../config.ini", raiz + "config.ini");
-        ponCarpetaPruebas(raiz);
-        liberarServiciosComunes();
-        registrarLibreriaConstruccion();
-        liberarListasConstruccion();
     }
-    void TearDown() override {
-        liberarListasConstruccion();
-        dejarCarpetaPruebas();
+    void prepararContexto() override {
+        EntornoCarpeta::prepararContexto();
+        registrarLibreriaConstruccion();
     }
 
     std::string lib(const std::string& nombre) const { return raiz + "Librerias/" + nombre; }
@@ -65,8 +56,4 @@ protected:
         for (const auto& m : ui.dameMensajes()) t += m.texto + "\n";
         return t;
     }
-
-    std::string raiz;
-    PuertoUIGuion ui;
-    PuertoUIInstalado instalado{ui};
 };

@@ -17,27 +17,11 @@
 
 namespace {
 
-void liberarListasUso() {
-    for (unsigned char k : {0, 1, 2, 3}) {
-        bdHorariosDiarios::liberarInstancia(k);
-        bdHorariosSemanales::liberarInstancia(k);
-        if (bdHorariosAnuales* l = bdHorariosAnuales::dameInstancia(k)) l->liberar();
-    }
-    for (unsigned char k : {0, 3})
-        if (bdCondicionOperacion* l = bdCondicionOperacion::dameInstancia(k)) l->liberar();
-    bdDescripcionCondicion::liberarInstancia();
-}
-
 class UsoTest : public EntornoLibrerias {
 protected:
-    void SetUp() override {
-        EntornoLibrerias::SetUp();
+    void prepararContexto() override {
+        EntornoLibrerias::prepararContexto();
         registrarClasesUso();
-        liberarListasUso();
-    }
-    void TearDown() override {
-        liberarListasUso();
-        EntornoLibrerias::TearDown();
     }
     // Week, day and annual schedules of the file into the standard lists, as the main
     // window reads them at start-up, then the conditions.
@@ -87,8 +71,7 @@ const Fichero ficheros[] = {
 TEST_F(UsoTest, HorariosYCondicionesCarganEnteros) {
     for (const Fichero& c : ficheros) {
         SCOPED_TRACE(c.nombre);
-        liberarListasUso();
-        dameFicheroLog()->inicializar();
+        const auto caso = nuevoCaso();
         LeerBDL lector(lib(c.nombre));
         ASSERT_TRUE(lector.tieneTexto());
         cargar(lector);
