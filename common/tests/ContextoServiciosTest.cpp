@@ -1,15 +1,15 @@
 // The common services read their state from the process context in force: a nested
 // context starts from their defaults, and the outer one finds its own again afterwards.
-#include "CodigoUnico.h"
-#include "Cambios.h"
-#include "ConfiguracionRegional.h"
-#include "Contenedor.h"
-#include "Coordenadas.h"
-#include "Error.h"
-#include "FabricaObjetos.h"
-#include "Idioma.h"
-#include "PuertoEscena.h"
-#include "Version.h"
+#include "common/CodigoUnico.h"
+#include "common/Cambios.h"
+#include "common/ConfiguracionRegional.h"
+#include "common/Contenedor.h"
+#include "common/Coordenadas.h"
+#include "common/Error.h"
+#include "common/FabricaObjetos.h"
+#include "common/Idioma.h"
+#include "common/PuertoEscena.h"
+#include "common/Version.h"
 #include "platform/ContextoProceso.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The project's objects (building, lists of polygons, plans, lines, shades, the library
 // and schedule lists, defaults, installed hooks) belong to the process context in force:
 // a nested context has its own, and the test's are there again after it.
-#include "EntornoModelo.h"
-#include "bdBuildingShades.h"
-#include "bdLineas.h"
-#include "bdPoliLineas.h"
-#include "bdSombras.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
+#include "model/bdSombras.h"
+#include "model/tests/EntornoModelo.h"
 #include "climate/Defectos.h"
 #include "library/Hueco.h"
 #include "library/Material.h"

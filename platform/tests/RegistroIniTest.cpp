@@ -1,7 +1,7 @@
-#include "ErrorFichero.h"
-#include "RegistroIni.h"
-#include "Rutas.h"
 #include "platform/ContextoProceso.h"
+#include "platform/ErrorFichero.h"
+#include "platform/RegistroIni.h"
+#include "platform/Rutas.h"
 
 #include <gtest/gtest.h>
 
