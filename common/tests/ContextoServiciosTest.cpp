@@ -1,7 +1,7 @@
 // The common services read their state from the process context in force: a nested
 // context starts from their defaults, and the outer one finds its own again afterwards.
-#include "common/CodigoUnico.h"
 #include "common/Cambios.h"
+#include "common/CodigoUnico.h"
 #include "common/ConfiguracionRegional.h"
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
