@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUI.h"
 
@@ -14,103 +15,142 @@ struct DefectosDelProceso {
 
 std::unique_ptr<Defectos>& instancia() { return ContextoProceso::actual().dame<DefectosDelProceso>().defectos; }
 
-// Record lines: three blanks, the key padded to `ancho`, "=", `blancos` blanks, the value.
-void linea(FILE* f, const char* clave, int ancho, int blancos, const std::string& valor) {
-    std::fprintf(f, "   %-*s=%*s%s\n", ancho, clave, blancos, "", valor.c_str());
+using Tabla = TablaPropiedades<Defectos>;
+using F = Tabla::Fila;
+using D = Defectos;
+
+// Record lines: three blanks, the key padded, "=", blanks, the value.
+const char* const real16 = "   %-16s= %14.7g\n";
+const char* const real18 = "   %-18s= %14.7g\n";
+const char* const real20 = "   %-20s= %14.7g\n";
+const char* const entero16 = "   %-16s=           %d\n";
+const char* const entero18 = "   %-18s=           %d\n";
+const char* const opcion18 = "   %-18s=          %d\n";
+const char* const opcion20 = "   %-20s=          %d\n";
+const char* const comillas16 = "   %-16s= \"%s\"\n";
+
+// Most keys are searched with a trailing blank, so that a longer key does not answer.
+F campo(const char* clave, Tabla::Miembro miembro, const char* linea, bool conNombre = false) {
+    return F(conNombre ? clave : "", miembro).conClave(clave, std::string(clave) + " ").conLinea(linea);
 }
-
-std::string real(float v) {
-    char t[64];
-    std::snprintf(t, sizeof t, "%14.7g", static_cast<double>(v));
-    return t;
+// A key searched as it is.
+F campoExacto(const char* clave, Tabla::Miembro miembro, const char* linea) {
+    return F("", miembro).conClave(clave).conLinea(linea);
 }
-
-std::string entero(int v) { return std::to_string(v); }
-std::string comillas(const std::string& v) { return "\"" + v + "\""; }
-
-struct CampoReal { const char* clave; float Defectos::*campo; int ancho; };
-struct CampoTexto { const char* clave; std::string Defectos::*campo; int ancho; };
-struct CampoEntero { const char* clave; int Defectos::*campo; int ancho; int blancos; };
-struct CampoBandera { const char* clave; unsigned char Defectos::*campo; };
-
-const CampoTexto kConstrucciones[] = {
-    {"PEConstruccionV", &Defectos::PEConstruccionV, 16},
-    {"PEConstruccionH", &Defectos::PEConstruccionH, 16},
-    {"CUConstruccion", &Defectos::CUConstruccion, 16},
-    {"TEConstruccion", &Defectos::TEConstruccion, 16},
-    {"MedianerasConstruccion", &Defectos::MedianerasConstruccion, 24},
-    {"ParticionesInterioresConstruccion", &Defectos::ParticionesInterioresConstruccion, 35},
-    {"ForjadosExteriores", &Defectos::ForjadosExteriores, 20},
-    {"ForjadosTerreno", &Defectos::ForjadosTerreno, 16},
-};
-
-const CampoReal kVentana[] = {
-    {"VX", &Defectos::VX, 16}, {"VY", &Defectos::VY, 16}, {"VAnchura", &Defectos::VAnchura, 16},
-    {"VAltura", &Defectos::VAltura, 16}, {"VRetranqueo", &Defectos::VRetranqueo, 16},
-    {"VlongLD", &Defectos::VlongLD, 16}, {"VlongLA", &Defectos::VlongLA, 16},
-    {"VlongLB", &Defectos::VlongLB, 16}, {"VlongLH", &Defectos::VlongLH, 16},
-    {"VlongOD", &Defectos::VlongOD, 16}, {"VlongOA", &Defectos::VlongOA, 16},
-    {"VlongOB", &Defectos::VlongOB, 16}, {"VlongOW", &Defectos::VlongOW, 16},
-    {"VlongRD", &Defectos::VlongRD, 16}, {"VlongRA", &Defectos::VlongRA, 16},
-    {"VlongRB", &Defectos::VlongRB, 16}, {"VlongRH", &Defectos::VlongRH, 16},
-    {"Vangulo", &Defectos::Vangulo, 16},
-};
-
-const CampoReal kLamas[] = {
-    {"LAMAS-WIDTH", &Defectos::LAMAS_WIDTH, 20}, {"LAMAS-DISTANCE", &Defectos::LAMAS_DISTANCE, 20},
-    {"LAMAS-ANGLE", &Defectos::LAMAS_ANGLE, 20},
-    {"LAMAS-TRANSMISIVITY", &Defectos::LAMAS_TRANSMISIVITY, 20},
-    {"LAMAS-REFLECTIVITY", &Defectos::LAMAS_REFLECTIVITY, 20},
-    {"ETAncho", &Defectos::ETAncho, 16}, {"ETAlto", &Defectos::ETAlto, 16},
-};
-
-const CampoReal kGenerales[] = {
-    {"GAlturaEspacios", &Defectos::GAlturaEspacios, 16}, {"Radio", &Defectos::Radio, 16},
-    {"RadioSeleccion", &Defectos::RadioSeleccion, 16}, {"UCubierta", &Defectos::UCubierta, 16},
-    {"UCExterior", &Defectos::UCExterior, 16}, {"UCTerreno", &Defectos::UCTerreno, 16},
-    {"UForjado", &Defectos::UForjado, 16}, {"UMedianera", &Defectos::UMedianera, 16},
-};
-
-const CampoEntero kPesos[] = {
-    {"PesoCubierta", &Defectos::PesoCubierta, 16, 11},
-    {"PesoCExterior", &Defectos::PesoCExterior, 16, 11},
-    {"PesoCTerreno", &Defectos::PesoCTerreno, 16, 11},
-    {"PesoForjado", &Defectos::PesoForjado, 16, 11},
-    {"PesoMedianera", &Defectos::PesoMedianera, 16, 11},
-    {"PosicionCubierta", &Defectos::PosicionCubierta, 18, 11},
-    {"PosicionCExterior", &Defectos::PosicionCExterior, 18, 11},
-    {"PosicionCTerreno", &Defectos::PosicionCTerreno, 18, 11},
-    {"PosicionForjado", &Defectos::PosicionForjado, 18, 11},
-    {"PosicionMedianera", &Defectos::PosicionMedianera, 18, 11},
-};
-
-// Cost and performance keys: searched without a trailing blank.
-const CampoReal kCostes[] = {
-    {"COPCal", &Defectos::COPCal, 18}, {"COPRef", &Defectos::COPRef, 18},
-    {"CosteEnerCal", &Defectos::CosteEnerCal, 18}, {"CosteEnerRef", &Defectos::CosteEnerRef, 18},
-    {"CosteInstalCal", &Defectos::CosteInstalCal, 18}, {"CosteInstalRef", &Defectos::CosteInstalRef, 18},
-    {"FSimultCal", &Defectos::FSimultCal, 18}, {"FSimultRef", &Defectos::FSimultRef, 18},
-};
-
-const CampoBandera kInforme[] = {
-    {"cbDatosGeneralesD", &Defectos::cbDatosGeneralesD}, {"cbCarConst", &Defectos::cbCarConst},
-    {"cbInformeDemanda", &Defectos::cbInformeDemanda}, {"cbResEdiD", &Defectos::cbResEdiD},
-    {"cbResPorEspD", &Defectos::cbResPorEspD}, {"cbResEsp", &Defectos::cbResEsp},
-    {"cbDesgloseConcept", &Defectos::cbDesgloseConcept}, {"cbDesgloseCompo", &Defectos::cbDesgloseCompo},
-    {"cbInformePunta", &Defectos::cbInformePunta}, {"cbTPCal", &Defectos::cbTPCal},
-    {"cbTPRef", &Defectos::cbTPRef}, {"cbEvoCalLoc", &Defectos::cbEvoCalLoc},
-    {"cbEvoRefLoc", &Defectos::cbEvoRefLoc}, {"cbEvoCalBat", &Defectos::cbEvoCalBat},
-    {"cbEvoRefBat", &Defectos::cbEvoRefBat}, {"cbTPCalC", &Defectos::cbTPCalC},
-    {"cbTPRefC", &Defectos::cbTPRefC}, {"cbEvoCalLocC", &Defectos::cbEvoCalLocC},
-    {"cbEvoRefLocC", &Defectos::cbEvoRefLocC}, {"cbEvoCalBatC", &Defectos::cbEvoCalBatC},
-    {"cbEvoRefBatC", &Defectos::cbEvoRefBatC}, {"cbGraficosAd", &Defectos::cbGraficosAd},
-};
+// A real answered by name and never typed.
+F realConNombre(const char* clave, float D::*miembro) { return campo(clave, miembro, real16, true).soloLectura(); }
+F informe(const char* clave, unsigned char D::*miembro) { return campoExacto(clave, miembro, opcion18); }
 
 void rechazar(const std::string& valor) {
     damePuertoUI().mostrar("El texto \"" + valor
                                + "\" no es v\xE1lido: no puede llevar comillas, asteriscos, saltos de "
                                  "l\xEDnea ni caracteres de control.\n",
                            "Error", PuertoUI::Icono::error);
+}
+
+bool textoAceptado(const std::string& valor) {
+    if (Defectos::esTextoDeRegistro(valor)) return true;
+    rechazar(valor);
+    return false;
+}
+
+// A text that would break the record when written again is refused when typed and not
+// taken when read.
+const Tabla::Opciones opciones{nullptr, textoAceptado, Defectos::esTextoDeRegistro};
+
+// The record up to the costs: the named properties and the window's defaults.
+const Tabla& tablaRegistro() {
+    static const Tabla t(
+        {
+            realConNombre("PEInclinacion", &D::PEInclinacion),
+            campo("PEConstruccionV", &D::PEConstruccionV, comillas16, true),
+            campo("PEConstruccionH", &D::PEConstruccionH, comillas16, true),
+            campo("CUConstruccion", &D::CUConstruccion, comillas16, true),
+            campo("TEConstruccion", &D::TEConstruccion, comillas16, true),
+            campo("MedianerasConstruccion", &D::MedianerasConstruccion, "   %-24s= \"%s\"\n", true),
+            campo("ParticionesInterioresConstruccion", &D::ParticionesInterioresConstruccion,
+                  "   %-35s= \"%s\"\n", true),
+            campo("ForjadosExteriores", &D::ForjadosExteriores, "   %-20s= \"%s\"\n", true),
+            campo("ForjadosTerreno", &D::ForjadosTerreno, comillas16, true),
+            realConNombre("VX", &D::VX), realConNombre("VY", &D::VY), realConNombre("VAnchura", &D::VAnchura),
+            realConNombre("VAltura", &D::VAltura), realConNombre("VRetranqueo", &D::VRetranqueo),
+            realConNombre("VlongLD", &D::VlongLD), realConNombre("VlongLA", &D::VlongLA),
+            realConNombre("VlongLB", &D::VlongLB), realConNombre("VlongLH", &D::VlongLH),
+            realConNombre("VlongOD", &D::VlongOD), realConNombre("VlongOA", &D::VlongOA),
+            realConNombre("VlongOB", &D::VlongOB), realConNombre("VlongOW", &D::VlongOW),
+            realConNombre("VlongRD", &D::VlongRD), realConNombre("VlongRA", &D::VlongRA),
+            realConNombre("VlongRB", &D::VlongRB), realConNombre("VlongRH", &D::VlongRH),
+            realConNombre("Vangulo", &D::Vangulo),
+            F("VTipo", &D::VTipo).conClave("VTIPO", "VTIPO ").conLinea(comillas16),
+            campo("POSITION-LAMAS", &D::POSITION_LAMAS, "   %-20s= %s\n", true),
+            campo("LAMAS-WIDTH", &D::LAMAS_WIDTH, real20),
+            campo("LAMAS-DISTANCE", &D::LAMAS_DISTANCE, real20),
+            campo("LAMAS-ANGLE", &D::LAMAS_ANGLE, real20),
+            campo("LAMAS-TRANSMISIVITY", &D::LAMAS_TRANSMISIVITY, real20),
+            campo("LAMAS-REFLECTIVITY", &D::LAMAS_REFLECTIVITY, real20),
+            realConNombre("ETAncho", &D::ETAncho), realConNombre("ETAlto", &D::ETAlto),
+            campo("REPREEJE", &D::REPREEJE, "   %-16s= %d\n"),
+            realConNombre("GAlturaEspacios", &D::GAlturaEspacios),
+            campo("Radio", &D::Radio, real16), campo("RadioSeleccion", &D::RadioSeleccion, real16),
+            campo("UCubierta", &D::UCubierta, real16), campo("UCExterior", &D::UCExterior, real16),
+            campo("UCTerreno", &D::UCTerreno, real16), campo("UForjado", &D::UForjado, real16),
+            campo("UMedianera", &D::UMedianera, real16),
+            campo("PesoCubierta", &D::PesoCubierta, entero16),
+            campo("PesoCExterior", &D::PesoCExterior, entero16),
+            campo("PesoCTerreno", &D::PesoCTerreno, entero16),
+            campo("PesoForjado", &D::PesoForjado, entero16),
+            campo("PesoMedianera", &D::PesoMedianera, entero16),
+            campo("PosicionCubierta", &D::PosicionCubierta, entero18),
+            campo("PosicionCExterior", &D::PosicionCExterior, entero18),
+            campo("PosicionCTerreno", &D::PosicionCTerreno, entero18),
+            campo("PosicionForjado", &D::PosicionForjado, entero18),
+            campo("PosicionMedianera", &D::PosicionMedianera, entero18),
+            F("Moneda", &D::Moneda).conClave("Moneda").conLinea("   %-18s= %s\n"),
+            campoExacto("COPCal", &D::COPCal, real18), campoExacto("COPRef", &D::COPRef, real18),
+            campoExacto("CosteEnerCal", &D::CosteEnerCal, real18),
+            campoExacto("CosteEnerRef", &D::CosteEnerRef, real18),
+            campoExacto("CosteInstalCal", &D::CosteInstalCal, real18),
+            campoExacto("CosteInstalRef", &D::CosteInstalRef, real18),
+            campoExacto("FSimultCal", &D::FSimultCal, real18),
+            campoExacto("FSimultRef", &D::FSimultRef, real18),
+        },
+        opciones);
+    return t;
+}
+
+// The editor's and the report's options, written before the cost profiles.
+const Tabla& tablaOpciones() {
+    static const Tabla t(
+        {
+            campoExacto("TamCuad", &D::TamCuad, real18).conEstado(&D::estadoTamCuad),
+            campoExacto("Marcar3D", &D::Marcar3D, opcion18),
+            campoExacto("MarcarCub", &D::MarcarCub, opcion18),
+            informe("Triangular", &D::Triangular),
+            informe("cbDatosGeneralesD", &D::cbDatosGeneralesD), informe("cbCarConst", &D::cbCarConst),
+            informe("cbInformeDemanda", &D::cbInformeDemanda), informe("cbResEdiD", &D::cbResEdiD),
+            informe("cbResPorEspD", &D::cbResPorEspD), informe("cbResEsp", &D::cbResEsp),
+            informe("cbDesgloseConcept", &D::cbDesgloseConcept), informe("cbDesgloseCompo", &D::cbDesgloseCompo),
+            informe("cbInformePunta", &D::cbInformePunta), informe("cbTPCal", &D::cbTPCal),
+            informe("cbTPRef", &D::cbTPRef), informe("cbEvoCalLoc", &D::cbEvoCalLoc),
+            informe("cbEvoRefLoc", &D::cbEvoRefLoc), informe("cbEvoCalBat", &D::cbEvoCalBat),
+            informe("cbEvoRefBat", &D::cbEvoRefBat), informe("cbTPCalC", &D::cbTPCalC),
+            informe("cbTPRefC", &D::cbTPRefC), informe("cbEvoCalLocC", &D::cbEvoCalLocC),
+            informe("cbEvoRefLocC", &D::cbEvoRefLocC), informe("cbEvoCalBatC", &D::cbEvoCalBatC),
+            informe("cbEvoRefBatC", &D::cbEvoRefBatC), informe("cbGraficosAd", &D::cbGraficosAd),
+        },
+        opciones);
+    return t;
+}
+
+// The calculations to run, written after the cost profiles.
+const Tabla& tablaCalculos() {
+    static const Tabla t(
+        {
+            campoExacto("calDemanda", &D::calDemanda, opcion20),
+            informe("calPunta", &D::calPunta),
+        },
+        opciones);
+    return t;
 }
 
 }  // namespace
@@ -136,11 +176,12 @@ Defectos::Defectos() : Contenedor("Defectos") {
 
 void Defectos::ponerValoresDefecto() {
     PEInclinacion = 90;
-    for (const auto& c : kConstrucciones)
-        this->*c.campo = "Ninguno";
+    PEConstruccionV = PEConstruccionH = CUConstruccion = TEConstruccion = "Ninguno";
+    MedianerasConstruccion = ParticionesInterioresConstruccion = "Ninguno";
+    ForjadosExteriores = ForjadosTerreno = "Ninguno";
     UCubierta = UCExterior = UCTerreno = UForjado = UMedianera = 1.0f;
-    for (const auto& c : kPesos)
-        this->*c.campo = 0;
+    PesoCubierta = PesoCExterior = PesoCTerreno = PesoForjado = PesoMedianera = 0;
+    PosicionCubierta = PosicionCExterior = PosicionCTerreno = PosicionForjado = PosicionMedianera = 0;
     VX = 0;
     VY = VAnchura = VAltura = 1.0f;
     VRetranqueo = 0;
@@ -180,80 +221,20 @@ void Defectos::ponerValoresDefecto() {
 }
 
 void Defectos::dameTexto(const std::string& p, std::string& valor) {
-    if (p == "Nombre") {
-        valor = nombre;
-        return;
-    }
-    for (const auto& c : kConstrucciones)
-        if (p == c.clave) {
-            valor = this->*c.campo;
-            return;
-        }
-    if (p == "VTipo")
-        valor = VTipo;
+    if (p == "Nombre") valor = nombre;
+    else tablaRegistro().dameTexto(*this, p, valor);
 }
 
-void Defectos::dameReal(const std::string& p, float& valor) {
-    if (p == "PEInclinacion") { valor = PEInclinacion; return; }
-    for (const auto& c : kVentana)
-        if (p == c.clave) { valor = this->*c.campo; return; }
-    if (p == "ETAncho") valor = ETAncho;
-    else if (p == "ETAlto") valor = ETAlto;
-    else if (p == "GAlturaEspacios") valor = GAlturaEspacios;
-}
+void Defectos::dameReal(const std::string& p, float& valor) { tablaRegistro().dameReal(*this, p, valor); }
 
 void Defectos::ponTexto(const std::string& p, const std::string& valor) {
-    std::string* campo = nullptr;
-    for (const auto& c : kConstrucciones)
-        if (p == c.clave)
-            campo = &(this->*c.campo);
-    if (p == "VTipo") campo = &VTipo;
-    else if (p == "Moneda") campo = &Moneda;
-    else if (p == "POSITION-LAMAS") campo = &POSITION_LAMAS;
-    if (!campo)
-        return;
-    if (!esTextoDeRegistro(valor)) {
-        rechazar(valor);
-        return;
-    }
-    *campo = valor;
+    tablaRegistro().ponTexto(*this, p, valor);
 }
 
 void Defectos::leer(LeerBDL* lector) {
     NPERF = 0;
+    tablaRegistro().leer(*this, lector);
     Estado e = clGreen;
-    auto texto = [&](const std::string& clave, std::string& campo) {
-        std::string v = campo;
-        leerTexto(lector, clave, v, e);
-        // A value that would break the record when written again is not taken.
-        if (esTextoDeRegistro(v))
-            campo = v;
-    };
-    auto bandera = [&](const std::string& clave, unsigned char& campo) {
-        int v = 0;
-        Estado encontrado = clGreen;
-        leerEntero(lector, clave, v, encontrado);
-        if (encontrado == clBlue)
-            campo = v == 1 ? 1 : 0;
-    };
-
-    leerReal(lector, "PEInclinacion ", PEInclinacion, e);
-    for (const auto& c : kConstrucciones)
-        texto(std::string(c.clave) + " ", this->*c.campo);
-    for (const auto& c : kVentana)
-        leerReal(lector, std::string(c.clave) + " ", this->*c.campo, e);
-    texto("VTIPO ", VTipo);
-    texto("POSITION-LAMAS ", POSITION_LAMAS);
-    for (const auto& c : kLamas)
-        leerReal(lector, std::string(c.clave) + " ", this->*c.campo, e);
-    leerEntero(lector, "REPREEJE ", REPREEJE, e);
-    for (const auto& c : kGenerales)
-        leerReal(lector, std::string(c.clave) + " ", this->*c.campo, e);
-    for (const auto& c : kPesos)
-        leerEntero(lector, std::string(c.clave) + " ", this->*c.campo, e);
-    texto("Moneda", Moneda);
-    for (const auto& c : kCostes)
-        leerReal(lector, c.clave, this->*c.campo, e);
     leerEntero(lector, "NPERF", NPERF, e);
     if (NPERF > 0 && lector) {
         std::vector<float> valores;
@@ -268,51 +249,20 @@ void Defectos::leer(LeerBDL* lector) {
             }
         }
     }
-    leerReal(lector, "TamCuad", TamCuad, estadoTamCuad);
-    leerEntero(lector, "Marcar3D", Marcar3D, e);
-    leerEntero(lector, "MarcarCub", MarcarCub, e);
-    bandera("Triangular", Triangular);
-    for (const auto& c : kInforme)
-        bandera(c.clave, this->*c.campo);
-    bandera("calDemanda", calDemanda);
-    bandera("calPunta", calPunta);
+    tablaOpciones().leer(*this, lector);
+    tablaCalculos().leer(*this, lector);
 }
 
 void Defectos::escribir(FILE* f) {
     std::fprintf(f, "\"Por Defecto\" = DEFECTOS\n");
-    linea(f, "PEInclinacion", 16, 1, real(PEInclinacion));
-    for (const auto& c : kConstrucciones)
-        linea(f, c.clave, c.ancho, 1, comillas(this->*c.campo));
-    for (const auto& c : kVentana) {
-        linea(f, c.clave, c.ancho, 1, real(this->*c.campo));
-        if (c.campo == &Defectos::Vangulo)
-            break;
-    }
-    linea(f, "VTIPO", 16, 1, comillas(VTipo));
-    linea(f, "POSITION-LAMAS", 20, 1, POSITION_LAMAS);
-    for (const auto& c : kLamas)
-        linea(f, c.clave, c.ancho, 1, real(this->*c.campo));
-    linea(f, "REPREEJE", 16, 1, entero(REPREEJE));
-    for (const auto& c : kGenerales)
-        linea(f, c.clave, c.ancho, 1, real(this->*c.campo));
-    for (const auto& c : kPesos)
-        linea(f, c.clave, c.ancho, c.blancos, entero(this->*c.campo));
-    linea(f, "Moneda", 18, 1, Moneda);
-    for (const auto& c : kCostes)
-        linea(f, c.clave, c.ancho, 1, real(this->*c.campo));
-    linea(f, "TamCuad", 18, 1, real(TamCuad));
-    linea(f, "Marcar3D", 18, 10, entero(Marcar3D));
-    linea(f, "MarcarCub", 18, 10, entero(MarcarCub));
-    linea(f, "Triangular", 18, 10, entero(Triangular));
-    for (const auto& c : kInforme)
-        linea(f, c.clave, 18, 10, entero(this->*c.campo));
-    linea(f, "NPERF", 18, 11, entero(NPERF));
+    tablaRegistro().escribir(f, *this);
+    tablaOpciones().escribir(f, *this);
+    std::fprintf(f, entero18, "NPERF", NPERF);
     // An empty list is written "(  )".
     std::string lista = "   CostePerfiles = (  ";
     for (std::size_t i = 0; i < CostePerfiles.size(); ++i)
         lista += i == 0 ? CostePerfiles[i] : " ," + CostePerfiles[i] + " ";
     std::fprintf(f, "%s)\n", lista.c_str());
-    linea(f, "calDemanda", 20, 10, entero(calDemanda));
-    linea(f, "calPunta", 18, 10, entero(calPunta));
+    tablaCalculos().escribir(f, *this);
     std::fprintf(f, "   ..\n");
 }

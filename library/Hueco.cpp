@@ -9,6 +9,7 @@
 #include "common/DocumentoXML.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 ListasPorTipo<bdHuecos>& listas() { return ListasPorTipo<bdHuecos>::delProceso(); }
@@ -18,50 +19,51 @@ Hueco::Hueco(const std::string& nombre) : ObjetoBase(nombre) { tipo = codigo; }
 
 unsigned char Hueco::tipoListaPropia() const { return padre ? padre->dameTipoLista() : 0; }
 
-void Hueco::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Vastron") v = nombreVastron;
-    else if (p == "Grupo Acristalamiento") v = grupoAcristalamiento;
-    else if (p == "Acristalamiento") v = acristalamiento;
-    else if (p == "Factor solar") v = FormatoLibreria::fijo(factorSolar, 2);
-    else if (p == "ConductanciaA") v = FormatoLibreria::fijo(conductanciaA, 2);
-    else if (p == "Grupo Marco") v = grupoMarco;
-    else if (p == "Marco") v = marco;
-    else if (p == "Absortividad") v = FormatoLibreria::fijo(absortividad, 2);
-    else if (p == "ConductanciaM") v = FormatoLibreria::fijo(conductanciaM, 2);
-    else if (p == "Permeabilidad") v = FormatoLibreria::fijo(permeabilidad, 2);
-    else if (p == "Porcentaje") v = FormatoLibreria::fijo(porcentaje, 2);
+// Rows in the order the record is read; keywords end in a blank so that a longer one
+// does not answer.
+const TablaPropiedades<Hueco>& Hueco::propiedades() {
+    using H = Hueco;
+    using F = TablaPropiedades<H>::Fila;
+    using Marca = TablaPropiedades<H>::Marca;
+    auto texto = [](const char* n, std::string H::*v, Estado H::*e, const char* defecto, const char* clave) {
+        return F(n, v).conEstado(e).conDefecto(defecto).conClave(clave);
+    };
+    auto real = [](const char* n, float H::*v, Estado H::*e, float min, float max, float def, const char* clave) {
+        return F(n, v).conEstado(e).conRango(min, max, def).conClave(clave);
+    };
+    static const TablaPropiedades<H> tabla(
+        {
+            F("Nombre", &H::nombre).conEstado(&H::estadoNombre).soloLectura(),
+            F("Grupo", &H::grupo).conEstado(&H::estadoGrupo).marcando(Marca::ninguna).conClave("GROUP "),
+            texto("Grupo Acristalamiento", &H::grupoAcristalamiento, &H::estadoGrupoAcristalamiento, "",
+                  "GROUP-GLASS "),
+            texto("Acristalamiento", &H::acristalamiento, &H::estadoAcristalamiento, "", "GLASS-TYPE "),
+            real("Factor solar", &H::factorSolar, &H::estadoFactorSolar, 0, 1, 0.85f, "SHADING-COEF "),
+            real("ConductanciaA", &H::conductanciaA, &H::estadoConductanciaA, 0, 5.81f, 5.6f, "GLASS-CONDUCTANCE "),
+            texto("Grupo Marco", &H::grupoMarco, &H::estadoGrupoMarco, "Otro", "GROUP-FRAME "),
+            texto("Marco", &H::marco, &H::estadoMarco, "Otro", "NAME-FRAME "),
+            real("ConductanciaM", &H::conductanciaM, &H::estadoConductanciaM, 0.00001f, 500, 0.6f, "FRAME-CONDUCT "),
+            real("Absortividad", &H::absortividad, &H::estadoAbsortividad, 0.00001f, 1, 0.9f, "FRAME-ABS "),
+            F("Vastron", &H::nombreVastron).conClave("NAME_VASTRON "),
+            real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 10, "PORCENTAGE "),
+            real("Permeabilidad", &H::permeabilidad, &H::estadoPermeabilidad, 0, 500, 50, "INF-COEF "),
+        },
+        {FormatoLibreria::fijo, nullptr, nullptr});
+    return tabla;
 }
 
-void Hueco::dameReal(const std::string& p, float& v) {
-    if (p == "Factor solar") v = factorSolar;
-    else if (p == "ConductanciaA") v = conductanciaA;
-    else if (p == "Absortividad") v = absortividad;
-    else if (p == "ConductanciaM") v = conductanciaM;
-    else if (p == "Permeabilidad") v = permeabilidad;
-    else if (p == "Porcentaje") v = porcentaje;
-}
+void Hueco::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
+
+void Hueco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void Hueco::dameBooleano(const std::string& p, unsigned char& v) {
     if (p == "esPuerta") v = esPuerta;
 }
 
-void Hueco::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Grupo Acristalamiento") e = estadoGrupoAcristalamiento;
-    else if (p == "Acristalamiento") e = estadoAcristalamiento;
-    else if (p == "Factor solar") e = estadoFactorSolar;
-    else if (p == "ConductanciaA") e = estadoConductanciaA;
-    else if (p == "Grupo Marco") e = estadoGrupoMarco;
-    else if (p == "Marco") e = estadoMarco;
-    else if (p == "Absortividad") e = estadoAbsortividad;
-    else if (p == "ConductanciaM") e = estadoConductanciaM;
-    else if (p == "Permeabilidad") e = estadoPermeabilidad;
-    else if (p == "Porcentaje") e = estadoPorcentaje;
-}
+void Hueco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
+// The name is refused when invalid and left alone when the list itself bears it; the full
+// name is set only.
 void Hueco::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") {
         if (!validarNombre(v)) estadoNombre = clRed;
@@ -69,32 +71,10 @@ void Hueco::ponTexto(const std::string& p, const std::string& v) {
             nombre = v;
             estadoNombre = clBlack;
         }
-    } else if (p == "Grupo") {
-        grupo = v;
-    } else if (p == "Vastron") {
-        nombreVastron = v;
-    } else if (p == "Grupo Acristalamiento") {
-        ponTextoEstado(grupoAcristalamiento, estadoGrupoAcristalamiento, v, "");
-    } else if (p == "Acristalamiento") {
-        ponTextoEstado(acristalamiento, estadoAcristalamiento, v, "");
-    } else if (p == "Factor solar") {
-        ponRealComprobado(factorSolar, estadoFactorSolar, v, 0, 1, 0.85f);
-    } else if (p == "ConductanciaA") {
-        ponRealComprobado(conductanciaA, estadoConductanciaA, v, 0, 5.81f, 5.6f);
-    } else if (p == "Grupo Marco") {
-        ponTextoEstado(grupoMarco, estadoGrupoMarco, v, "Otro");
-    } else if (p == "Marco") {
-        ponTextoEstado(marco, estadoMarco, v, "Otro");
-    } else if (p == "Absortividad") {
-        ponRealComprobado(absortividad, estadoAbsortividad, v, 0.00001f, 1, 0.9f);
-    } else if (p == "ConductanciaM") {
-        ponRealComprobado(conductanciaM, estadoConductanciaM, v, 0.00001f, 500, 0.6f);
-    } else if (p == "Permeabilidad") {
-        ponRealComprobado(permeabilidad, estadoPermeabilidad, v, 0, 500, 50);
-    } else if (p == "Porcentaje") {
-        ponRealComprobado(porcentaje, estadoPorcentaje, v, 0, 100, 10);
     } else if (p == "Nombre completo") {
         ponTextoEstado(nombreCompleto, estadoNombreCompleto, v, "Nombre defecto");
+    } else {
+        propiedades().ponTexto(*this, p, v);
     }
 }
 
@@ -121,18 +101,7 @@ bool Hueco::usaElemento(const std::string& n) { return acristalamiento == n || m
 
 void Hueco::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
-    leerTexto(lector, "GROUP ", grupo, estadoGrupo);
-    leerTexto(lector, "GROUP-GLASS ", grupoAcristalamiento, estadoGrupoAcristalamiento);
-    leerTexto(lector, "GLASS-TYPE ", acristalamiento, estadoAcristalamiento);
-    leerReal(lector, "SHADING-COEF ", factorSolar, estadoFactorSolar);
-    leerReal(lector, "GLASS-CONDUCTANCE ", conductanciaA, estadoConductanciaA);
-    leerTexto(lector, "GROUP-FRAME ", grupoMarco, estadoGrupoMarco);
-    leerTexto(lector, "NAME-FRAME ", marco, estadoMarco);
-    leerReal(lector, "FRAME-CONDUCT ", conductanciaM, estadoConductanciaM);
-    leerReal(lector, "FRAME-ABS ", absortividad, estadoAbsortividad);
-    Estado e = clGreen;
-    leerTexto(lector, "NAME_VASTRON ", nombreVastron, e);
-    leerReal(lector, "PORCENTAGE ", porcentaje, estadoPorcentaje);
+    propiedades().leer(*this, lector);
     // A share outside 0-100 would give the windows an impossible frame width: it is
     // refused as a typed one is (message, fallback, clRed).
     if (!(porcentaje >= 0 && porcentaje <= 100)) {
@@ -140,7 +109,6 @@ void Hueco::leer(LeerBDL* lector) {
         std::snprintf(texto, sizeof texto, "%.9g", porcentaje);
         ponRealComprobado(porcentaje, estadoPorcentaje, texto, 0, 100, 10);
     }
-    leerReal(lector, "INF-COEF ", permeabilidad, estadoPermeabilidad);
     if (grupo.empty()) grupo = "Otro";
     if (grupoAcristalamiento.empty()) grupoAcristalamiento = "Otro";
     if (grupoMarco.empty()) grupoMarco = "Otro";

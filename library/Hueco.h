@@ -6,6 +6,8 @@
 class bdAcristalamientos;
 class bdMarcos;
 class InformeLibreria;
+template <class T>
+class TablaPropiedades;
 
 // An opening type: a named glazing and a named frame, the share of the opening taken
 // by the frame, the air permeability and a door flag. GAP record; it gives the opening's
@@ -44,6 +46,8 @@ public:
     void escribirInforme(InformeLibreria& informe);
 
 private:
+    // Texts and reals answered by name, with their states, ranges and record keywords.
+    static const TablaPropiedades<Hueco>& propiedades();
     unsigned char tipoListaPropia() const;
 
     bdAcristalamientos* bdAcr = nullptr;   // not owned

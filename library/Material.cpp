@@ -5,6 +5,7 @@
 #include "common/Directorios.h"
 #include "common/DocumentoXML.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ std::string rutaImagenDefecto() {
     }
 }
 
+// The text of a real in the form: fixed decimals, or the general form for none.
+std::string textoReal(double v, int decimales) {
+    return decimales < 0 ? FormatoLibreria::general(v) : FormatoLibreria::fijo(v, decimales);
+}
+
 }  // namespace
 
 Material::Material(const std::string& nombre) : ObjetoBase(nombre) {
@@ -27,109 +33,68 @@ Material::Material(const std::string& nombre) : ObjetoBase(nombre) {
     imagen = rutaImagenDefecto();
 }
 
+const TablaPropiedades<Material>& Material::propiedades() {
+    using M = Material;
+    using F = TablaPropiedades<M>::Fila;
+    using Marca = TablaPropiedades<M>::Marca;
+    auto real = [](const char* n, float M::*v, Estado M::*e, float min, float max, float def, int decimales) {
+        return F(n, v).conEstado(e).conRango(min, max, def).conDecimales(decimales);
+    };
+    static const TablaPropiedades<M> tabla(
+        {
+            F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
+            F("Tipologia", &M::tipologia).conEstado(&M::estadoTipologia).conDefecto("PROPIEDADES")
+                .marcando(Marca::segunDefecto),
+            real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f, 3),
+            real("EspesorMinimo", &M::espesorMinimo, &M::estadoEspesorMinimo, 0.00001f, 5, 0.001f, 3)
+                .sinConsultaDeEstado(),
+            real("EspesorMaximo", &M::espesorMaximo, &M::estadoEspesorMaximo, 0.00001f, 100, 2.0f, 3)
+                .sinConsultaDeEstado(),
+            real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f, 3),
+            real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500, 0),
+            real("Calor especifico", &M::calorEspecifico, &M::estadoCalorEspecifico, 0.00001f, 8000, 800, 0),
+            real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1, -1),
+            real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f, 3),
+            real("Vapor R", &M::resistividadVapor, &M::estadoResistividadVapor, 0.055f, 1e20f, 0.055f, 3),
+            F("Grupo", &M::grupo).conEstado(&M::estadoGrupo).marcando(Marca::ninguna),
+            F("Nombre completo", &M::nombreCompleto).conEstado(&M::estadoNombreCompleto).marcando(Marca::ninguna),
+            F("Imagen", &M::imagen).conEstado(&M::estadoImagen).marcando(Marca::segunDefecto)
+                .sinConsultaDeEstado(),
+            F("Vastron", &M::nombreVastron),
+        },
+        {textoReal, nullptr, nullptr});
+    return tabla;
+}
+
 void Material::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Tipologia") v = tipologia;
-    else if (p == "Espesor") v = FormatoLibreria::fijo(espesor, 3);
-    else if (p == "EspesorMinimo") v = FormatoLibreria::fijo(espesorMinimo, 3);
-    else if (p == "EspesorMaximo") v = FormatoLibreria::fijo(espesorMaximo, 3);
-    else if (p == "Conductividad") v = FormatoLibreria::fijo(conductividad, 3);
-    else if (p == "Densidad") v = FormatoLibreria::fijo(densidad, 0);
-    else if (p == "Calor especifico") v = FormatoLibreria::fijo(calorEspecifico, 0);
-    else if (p == "Vapor P") v = FormatoLibreria::general(factorVapor);
-    else if (p == "Resistencia") v = FormatoLibreria::fijo(resistencia, 3);
-    else if (p == "Vapor R") v = FormatoLibreria::fijo(resistividadVapor, 3);
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Nombre completo") v = nombreCompleto;
-    else if (p == "Imagen") v = imagen;
-    else if (p == "Vastron") v = nombreVastron;
-    else v.clear();
+    if (!propiedades().dameTexto(*this, p, v)) v.clear();
 }
 
 void Material::dameReal(const std::string& p, float& v) {
-    if (p == "Espesor") v = espesor;
-    else if (p == "EspesorMinimo") v = espesorMinimo;
-    else if (p == "EspesorMaximo") v = espesorMaximo;
-    else if (p == "Conductividad") v = conductividad;
-    else if (p == "Densidad") v = densidad;
-    else if (p == "Calor especifico") v = calorEspecifico;
-    else if (p == "Vapor P") v = factorVapor;
-    else if (p == "Resistencia") v = resistencia;
-    else if (p == "Vapor R") v = resistividadVapor;
-    else v = 0;
+    if (!propiedades().dameReal(*this, p, v)) v = 0;
 }
 
 void Material::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Tipologia") e = estadoTipologia;
-    else if (p == "Espesor") e = estadoEspesor;
-    else if (p == "Conductividad") e = estadoConductividad;
-    else if (p == "Densidad") e = estadoDensidad;
-    else if (p == "Calor especifico") e = estadoCalorEspecifico;
-    else if (p == "Vapor P") e = estadoFactorVapor;
-    else if (p == "Resistencia") e = estadoResistencia;
-    else if (p == "Vapor R") e = estadoResistividadVapor;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Nombre completo") e = estadoNombreCompleto;
-    else e = clGreen;
+    if (!propiedades().dameEstado(*this, p, e)) e = clGreen;
 }
 
 void Material::dameBooleano(const std::string& p, unsigned char& v) {
     if (p == "Cambio Espesor") v = cambioEspesor;
 }
 
+// The name is refused when invalid and kept when the list itself bears it.
 void Material::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Nombre") {
-        if (!validarNombre(v)) estadoNombre = clRed;
-        else if (padre && padre->tieneNombre(v)) estadoNombre = clBlack;
-        else {
-            nombre = v;
-            estadoNombre = clBlack;
-        }
-    } else if (p == "Tipologia") {
-        tipologia = v;
-        estadoTipologia = v == "PROPIEDADES" ? clGreen : clBlack;
-    } else if (p == "Espesor") {
-        ponRealComprobado(espesor, estadoEspesor, v, 0.00001f, 5, 0.1f);
-    } else if (p == "EspesorMinimo") {
-        ponRealComprobado(espesorMinimo, estadoEspesorMinimo, v, 0.00001f, 5, 0.001f);
-    } else if (p == "EspesorMaximo") {
-        ponRealComprobado(espesorMaximo, estadoEspesorMaximo, v, 0.00001f, 100, 2.0f);
-    } else if (p == "Conductividad") {
-        ponRealComprobado(conductividad, estadoConductividad, v, 0.00001f, 500, 0.6f);
-    } else if (p == "Densidad") {
-        ponRealComprobado(densidad, estadoDensidad, v, 0.00001f, 15000, 1500);
-    } else if (p == "Calor especifico") {
-        ponRealComprobado(calorEspecifico, estadoCalorEspecifico, v, 0.00001f, 8000, 800);
-    } else if (p == "Vapor P") {
-        ponRealComprobado(factorVapor, estadoFactorVapor, v, 1, 1e30f, 1);
-    } else if (p == "Resistencia") {
-        ponRealComprobado(resistencia, estadoResistencia, v, 0.00001f, 1000, 0.2f);
-    } else if (p == "Vapor R") {
-        ponRealComprobado(resistividadVapor, estadoResistividadVapor, v, 0.055f, 1e20f, 0.055f);
-    } else if (p == "Grupo") {
-        grupo = v;
-    } else if (p == "Nombre completo") {
-        nombreCompleto = v;
-    } else if (p == "Imagen") {
-        imagen = v;
-        estadoImagen = v.empty() ? clGreen : clBlack;
-    } else if (p == "Vastron") {
-        nombreVastron = v;
+    if (p != "Nombre") {
+        propiedades().ponTexto(*this, p, v);
+    } else if (!validarNombre(v)) {
+        estadoNombre = clRed;
+    } else {
+        if (!padre || !padre->tieneNombre(v)) nombre = v;
+        estadoNombre = clBlack;
     }
 }
 
-void Material::ponReal(const std::string& p, float v) {
-    if (p == "Espesor") espesor = v;
-    else if (p == "EspesorMinimo") espesorMinimo = v;
-    else if (p == "EspesorMaximo") espesorMaximo = v;
-    else if (p == "Conductividad") conductividad = v;
-    else if (p == "Densidad") densidad = v;
-    else if (p == "Calor especifico") calorEspecifico = v;
-    else if (p == "Vapor P") factorVapor = v;
-    else if (p == "Resistencia") resistencia = v;
-    else if (p == "Vapor R") resistividadVapor = v;
-}
+void Material::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }
 
 void Material::ponBooleano(const std::string& p, unsigned char v) {
     if (p == "Cambio Espesor") cambioEspesor = v;

@@ -3,6 +3,9 @@
 #include "common/ObjetoBase.h"
 #include "bdLibreria.h"
 
+template <class T>
+class TablaPropiedades;
+
 // A construction material: described by its physical properties (its resistance follows
 // from the thickness it is laid with) or known only by its thermal resistance.
 // MATERIAL record of library files and project library sections.
@@ -30,6 +33,9 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
+    // Texts and reals answered by name, with their states, ranges and form decimals.
+    static const TablaPropiedades<Material>& propiedades();
+
     Estado estadoNombre = clGreen;
     std::string tipologia = "PROPIEDADES";
     Estado estadoTipologia = clGreen;

@@ -14,6 +14,7 @@
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 #include "common/Version.h"
 #include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
@@ -83,58 +84,60 @@ Edificio::~Edificio() {
 
 Ciudad* Edificio::dameCiudad() { return ciudad_ ? ciudad_ : Ciudad::dameInstancia(); }
 
+// Typed texts must be able to stand in a record.
+const TablaPropiedades<Edificio>& Edificio::propiedades() {
+    using E = Edificio;
+    using F = TablaPropiedades<E>::Fila;
+    auto real = [](const char* n, float E::*v, Estado E::*e, float max, float def, int decimales) {
+        return F(n, v).conEstado(e).conRango(0, max, def).conDecimales(decimales);
+    };
+    static const TablaPropiedades<E> tabla(
+        {
+            F("Nombre", &E::nombre).soloLectura(),
+            // Set by hand: a new locality selects its zone.
+            F("Localidad", &E::localidad_).conEstado(&E::estadoLocalidad_).soloLectura(),
+            F("Zona", &E::zona_).conEstado(&E::estadoZona_).conDefecto("Ninguno"),
+            F("Latitud", &E::latitud_).conEstado(&E::estadoLatitud_).conRango(-90, 90, 0),
+            real("Altitud", &E::altitud_, &E::estadoAltitud_, 4000, 0, 2),
+            real("Building", &E::rotacion_, &E::estadoRotacion_, 360, 0, 2).sinConsultaDeEstado(),
+            F("SpaceCondition", &E::condicion_),
+            F("Dia", &E::dia_).conEstado(&E::estadoDia_).conRango(1, 31, 14),
+            F("Mes", &E::mes_).conEstado(&E::estadoMes_).conRango(1, 12, 1),
+            F("Clase higrometr\xED" "a", &E::claseHigrometria_).soloLectura(),
+            real("\xC1ngulo", &E::angulo_, &E::estadoAngulo_, 360, 0, 2),
+            F("Tipo edificio", &E::tipoEdificio_),
+            real("Renovaciones", &E::renovaciones_, &E::estadoRenovaciones_, 100, 1, 1),
+            real("Ancho aislamiento", &E::anchoAislamiento_, &E::estadoAnchoAislamiento_, 3, 0, 1)
+                .sinConsultaDeEstado(),
+            real("Resistencia aislamiento", &E::resistenciaAislamiento_, &E::estadoResistenciaAislamiento_, 10, 0,
+                 1)
+                .sinConsultaDeEstado(),
+            F("Parar c\xE1lculos", &E::pararCalculos_),
+        },
+        {textoFijo, comprobarNombreDeRegistro, nullptr});
+    return tabla;
+}
+
 void Edificio::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Nombre") valor = nombre;
-    else if (propiedad == "Localidad") valor = localidad_;
-    else if (propiedad == "Zona") valor = zona_;
-    else if (propiedad == "Latitud") valor = textoFijo(latitud_, 2);
-    else if (propiedad == "Altitud") valor = textoFijo(altitud_, 2);
-    else if (propiedad == "Building") valor = textoFijo(rotacion_, 2);
-    else if (propiedad == "SpaceCondition") valor = condicion_;
-    else if (propiedad == "Meteorologico") {
-        if (!localidad_.empty() && localidad_ != "Ninguna") dameCiudad()->dameTexto("Fichero", valor);
-    } else if (propiedad == "Dia") valor = std::to_string(dia_);
-    else if (propiedad == "Mes") valor = std::to_string(mes_);
-    else if (propiedad == "Clase higrometr\xED" "a") valor = std::to_string(claseHigrometria_);
-    else if (propiedad == "\xC1ngulo") valor = textoFijo(angulo_, 2);
-    else if (propiedad == "Tipo edificio") valor = tipoEdificio_;
-    else if (propiedad == "Renovaciones") valor = textoFijo(renovaciones_, 1);
-    else if (propiedad == "Ancho aislamiento") valor = textoFijo(anchoAislamiento_, 1);
-    else if (propiedad == "Resistencia aislamiento") valor = textoFijo(resistenciaAislamiento_, 1);
-    else if (propiedad == "Parar c\xE1lculos") valor = pararCalculos_;
+    if (propiedades().dameTexto(*this, propiedad, valor)) return;
+    if (propiedad == "Meteorologico" && !localidad_.empty() && localidad_ != "Ninguna")
+        dameCiudad()->dameTexto("Fichero", valor);
 }
 
 void Edificio::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedad == "Latitud") valor = latitud_;
-    else if (propiedad == "Altitud") valor = altitud_;
-    else if (propiedad == "Building") valor = rotacion_;
-    else if (propiedad == "XRef") valor = xRef_;
+    if (propiedades().dameReal(*this, propiedad, valor)) return;
+    if (propiedad == "XRef") valor = xRef_;
     else if (propiedad == "YRef") valor = yRef_;
-    else if (propiedad == "\xC1ngulo") valor = angulo_;
-    else if (propiedad == "Renovaciones") valor = renovaciones_;
-    else if (propiedad == "Ancho aislamiento") valor = anchoAislamiento_;
-    else if (propiedad == "Resistencia aislamiento") valor = resistenciaAislamiento_;
 }
 
-void Edificio::dameEntero(const std::string& propiedad, int& valor) {
-    if (propiedad == "Dia") valor = dia_;
-    else if (propiedad == "Mes") valor = mes_;
-    else if (propiedad == "Clase higrometr\xED" "a") valor = claseHigrometria_;
-}
+void Edificio::dameEntero(const std::string& propiedad, int& valor) { propiedades().dameEntero(*this, propiedad, valor); }
 
 void Edificio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
     if (propiedad == "Aislamiento") valor = aislamientoPerimetral_;
 }
 
 void Edificio::dameEstado(const std::string& propiedad, Estado& estado) {
-    if (propiedad == "Dia") estado = estadoDia_;
-    else if (propiedad == "Latitud") estado = estadoLatitud_;
-    else if (propiedad == "Altitud") estado = estadoAltitud_;
-    else if (propiedad == "Mes") estado = estadoMes_;
-    else if (propiedad == "Localidad") estado = estadoLocalidad_;
-    else if (propiedad == "Zona") estado = estadoZona_;
-    else if (propiedad == "\xC1ngulo") estado = estadoAngulo_;
-    else if (propiedad == "Renovaciones") estado = estadoRenovaciones_;
+    propiedades().dameEstado(*this, propiedad, estado);
 }
 
 double Edificio::dameArea() {
@@ -169,39 +172,14 @@ void Edificio::seleccionarLocalidad() {
 }
 
 void Edificio::ponTexto(const std::string& propiedad, const std::string& valor) {
-    Estado descartado = clGreen;
     if (propiedad == "Nombre") {
         ponNombre(valor);
     } else if (propiedad == "Localidad") {
         if (!comprobarNombreDeRegistro(valor)) return;
         ponTextoEstado(localidad_, estadoLocalidad_, valor, "Ninguno");
         seleccionarLocalidad();
-    } else if (propiedad == "Zona") {
-        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(zona_, estadoZona_, valor, "Ninguno");
-    } else if (propiedad == "Latitud") {
-        ponRealComprobado(latitud_, estadoLatitud_, valor, -90.0f, 90.0f, 0.0f);
-    } else if (propiedad == "Altitud") {
-        ponRealComprobado(altitud_, estadoAltitud_, valor, 0.0f, 4000.0f, 0.0f);
-    } else if (propiedad == "Building") {
-        ponRealComprobado(rotacion_, estadoRotacion_, valor, 0.0f, 360.0f, 0.0f);
-    } else if (propiedad == "SpaceCondition") {
-        if (comprobarNombreDeRegistro(valor)) condicion_ = valor;
-    } else if (propiedad == "Dia") {
-        ponEnteroComprobado(dia_, estadoDia_, valor, 1, 31, 14);
-    } else if (propiedad == "Mes") {
-        ponEnteroComprobado(mes_, estadoMes_, valor, 1, 12, 1);
-    } else if (propiedad == "\xC1ngulo") {
-        ponRealComprobado(angulo_, estadoAngulo_, valor, 0.0f, 360.0f, 0.0f);
-    } else if (propiedad == "Tipo edificio") {
-        if (comprobarNombreDeRegistro(valor)) tipoEdificio_ = valor;
-    } else if (propiedad == "Renovaciones") {
-        ponRealComprobado(renovaciones_, estadoRenovaciones_, valor, 0.0f, 100.0f, 1.0f);
-    } else if (propiedad == "Ancho aislamiento") {
-        ponRealComprobado(anchoAislamiento_, estadoAnchoAislamiento_, valor, 0.0f, 3.0f, 0.0f);
-    } else if (propiedad == "Resistencia aislamiento") {
-        ponRealComprobado(resistenciaAislamiento_, estadoResistenciaAislamiento_, valor, 0.0f, 10.0f, 0.0f);
-    } else if (propiedad == "Parar c\xE1lculos") {
-        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(pararCalculos_, descartado, valor, "YES");
+    } else {
+        propiedades().ponTexto(*this, propiedad, valor);
     }
 }
 

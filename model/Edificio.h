@@ -7,6 +7,8 @@
 
 class Ciudad;
 class Planta;
+template <class T>
+class TablaPropiedades;
 
 // The building: root of the model tree (its children are the floors) and holder of the
 // building-wide data — locality and climatic zone, orientation and plan rotation,
@@ -63,6 +65,8 @@ public:
     void ponCiudad(Ciudad* ciudad) { ciudad_ = ciudad; }
 
 private:
+    // Texts, numbers and reals answered by name, with their states and ranges.
+    static const TablaPropiedades<Edificio>& propiedades();
     void seleccionarLocalidad();
     void escribirCabecera(FILE* f);
     void escribirReferencias(FILE* f);

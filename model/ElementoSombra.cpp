@@ -8,6 +8,7 @@
 #include "common/Error.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
+#include "common/TablaPropiedades.h"
 
 std::string textoRealSombra(float valor) {
     char buf[48];
@@ -22,25 +23,27 @@ ElementoSombra::ElementoSombra(const std::string& nombre, unsigned char codigo) 
 
 ElementoSombra::~ElementoSombra() { ElementoSombra::borrarActor3D(); }
 
-float* ElementoSombra::real(const std::string& p) {
-    if (p == "X") return &x;
-    if (p == "Y") return &y;
-    if (p == "Z") return &z;
-    if (p == "Altura") return &altura;
-    if (p == "Anchura") return &anchura;
-    if (p == "Inclinaci\xF3n") return &inclinacion;
-    if (p == "Azimuth") return &azimuth;
-    return nullptr;
+const TablaPropiedades<ElementoSombra>& ElementoSombra::propiedades() {
+    using F = TablaPropiedades<ElementoSombra>::Fila;
+    using E = ElementoSombra;
+    static const TablaPropiedades<ElementoSombra> tabla(
+        {
+            F("Nombre", &E::nombre).soloLectura(),
+            F("X", &E::x),
+            F("Y", &E::y),
+            F("Z", &E::z),
+            F("Altura", &E::altura).conRango(0.001f, 999999, 5),
+            F("Anchura", &E::anchura).conRango(0.001f, 999999, 5),
+            F("Inclinaci\xF3n", &E::inclinacion),
+            F("Azimuth", &E::azimuth),
+        },
+        {[](double v, int) { return textoRealSombra(static_cast<float>(v)); }, nullptr, nullptr});
+    return tabla;
 }
 
-void ElementoSombra::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (const float* r = real(p)) v = textoRealSombra(*r);
-}
+void ElementoSombra::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
 
-void ElementoSombra::dameReal(const std::string& p, float& v) {
-    if (const float* r = real(p)) v = *r;
-}
+void ElementoSombra::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void ElementoSombra::dameEstado(const std::string& p, Estado& e) {
     if (p == "colorX") e = estadoX;
@@ -50,14 +53,13 @@ void ElementoSombra::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") ponNombre(v);
 }
 
+// The sizes are checked as typed values (the state words stay as they were); the other
+// reals are stored as given.
 void ElementoSombra::ponReal(const std::string& p, float v) {
-    if (p == "Altura" || p == "Anchura") {
-        // Range-checked; the state words stay as they were.
-        Estado sinUso = clGreen;
-        ponRealComprobado(p == "Altura" ? altura : anchura, sinUso, textoRealSombra(v), 0.001f, 999999, 5);
-    } else if (float* r = real(p)) {
-        *r = v;
-    }
+    const auto& tabla = propiedades();
+    const auto* fila = tabla.buscar(p);
+    if (fila && fila->maximo > fila->minimo) tabla.ponTexto(*this, p, textoRealSombra(v));
+    else tabla.ponReal(*this, p, v);
 }
 
 void ElementoSombra::leerCampos(LeerBDL* lector) {

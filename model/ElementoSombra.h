@@ -6,6 +6,9 @@
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
 
+template <class T>
+class TablaPropiedades;
+
 // What a remote obstacle and a building shade share: a plane rectangle given by its base
 // corner, width, height, tilt and azimuth, with the optical data of the engine; their
 // named reals, keyword reading, dialog values, scene polygon and unique names.
@@ -74,8 +77,9 @@ protected:
     Estado estadoReflectividad = clGreen;
 
 private:
-    // "X", "Y", "Z", "Altura", "Anchura", "Inclinaci\xF3n", "Azimuth"; null for any other name.
-    float* real(const std::string& propiedad);
+    // "Nombre" and the reals "X", "Y", "Z", "Altura", "Anchura", "Inclinaci\xF3n", "Azimuth";
+    // the sizes keep to a range.
+    static const TablaPropiedades<ElementoSombra>& propiedades();
 
     unsigned char pendienteEscena = 1;
 };

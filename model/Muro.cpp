@@ -16,6 +16,7 @@
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
 #include "common/PuertoEscena.h"
+#include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "library/Layers.h"
 #include "platform/PuertoUI.h"
@@ -73,75 +74,59 @@ bool Muro::esDelEdificio() { return padre ? padre->esDelEdificio() : false; }
 
 // ---------------------------------------------------------------- properties
 
-void Muro::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Poligono") v = poligonoPropio;
-    else if (p == "Construcci\xF3n") v = construccion;
-    else if (p == "Origen") v = origen;
-    else if (p == "Altura") v = textoRealMuro(altura);
-    else if (p == "Anchura") v = textoRealMuro(anchura);
-    else if (p == "X") v = textoRealMuro(x);
-    else if (p == "Y") v = textoRealMuro(y);
-    else if (p == "Z") v = textoRealMuro(z);
-    else if (p == "Azimuth") v = textoRealMuro(azimut);
-    else if (p == "Inclinaci\xF3n") v = textoRealMuro(inclinacion);
-    else if (p == "\xC1nguloRadianes") v = textoRealMuro(anguloRadianes);
-    else if (p == "RoofPond") v = roofPond;
-    else if (p == "Pdec") v = pdec;
-    else if (p == "Air") v = airRadiator;
+const TablaPropiedades<Muro>& Muro::propiedades() {
+    using M = Muro;
+    using F = TablaPropiedades<M>::Fila;
+    auto texto = [](const char* n, std::string M::*v, Estado M::*e, const char* defecto) {
+        return F(n, v).conEstado(e).conDefecto(defecto);
+    };
+    auto real = [](const char* n, float M::*v, Estado M::*e, float min, float max, float def) {
+        return F(n, v).conEstado(e).conRango(min, max, def);
+    };
+    static const TablaPropiedades<M> tabla(
+        {
+            F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
+            texto("Poligono", &M::poligonoPropio, &M::estadoPoligono, "Ninguno"),
+            texto("Construcci\xF3n", &M::construccion, &M::estadoConstruccion, "DEFECTO CERRAMIENTO"),
+            texto("Origen", &M::origen, &M::estadoOrigen, "Ninguno"),
+            real("Altura", &M::altura, &M::estadoAltura, 0, 100, 3),
+            real("Anchura", &M::anchura, &M::estadoAnchura, 0, 8000, 0),
+            real("X", &M::x, &M::estadoX, 0, 8000, 0),
+            real("Y", &M::y, &M::estadoY, 0, 8000, 0),
+            real("Z", &M::z, &M::estadoZ, 0, 8000, 0),
+            real("Azimuth", &M::azimut, &M::estadoAzimut, -360, 360, 0),
+            real("Inclinaci\xF3n", &M::inclinacion, &M::estadoInclinacion, -360, 360, 90),
+            real("\xC1nguloRadianes", &M::anguloRadianes, &M::estadoAnguloRadianes, -360, 360, 0),
+            texto("RoofPond", &M::roofPond, &M::estadoRoofPond, "Continuo"),
+            // Set by hand: choosing one clears the other.
+            F("Pdec", &M::pdec).soloLectura(),
+            F("Air", &M::airRadiator).soloLectura(),
+        },
+        {[](double v, int) { return textoRealMuro(static_cast<float>(v)); }, nullptr, nullptr});
+    return tabla;
 }
 
-void Muro::dameReal(const std::string& p, float& v) {
-    if (p == "Altura") v = altura;
-    else if (p == "Anchura") v = anchura;
-    else if (p == "X") v = x;
-    else if (p == "Y") v = y;
-    else if (p == "Z") v = z;
-    else if (p == "Azimuth") v = azimut;
-    else if (p == "Inclinaci\xF3n") v = inclinacion;
-    else if (p == "\xC1nguloRadianes") v = anguloRadianes;
-}
+void Muro::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
+
+void Muro::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void Muro::dameBooleano(const std::string& p, unsigned char& v) {
     if (p == "Modificado") v = modificado;
 }
 
-void Muro::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Poligono") e = estadoPoligono;
-    else if (p == "Construcci\xF3n") e = estadoConstruccion;
-    else if (p == "Origen") e = estadoOrigen;
-    else if (p == "Altura") e = estadoAltura;
-    else if (p == "Anchura") e = estadoAnchura;
-    else if (p == "X") e = estadoX;
-    else if (p == "Y") e = estadoY;
-    else if (p == "Z") e = estadoZ;
-    else if (p == "Azimuth") e = estadoAzimut;
-    else if (p == "Inclinaci\xF3n") e = estadoInclinacion;
-    else if (p == "\xC1nguloRadianes") e = estadoAnguloRadianes;
-    else if (p == "RoofPond") e = estadoRoofPond;
-}
+void Muro::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 void Muro::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Nombre") ponNombre(v);
-    else if (p == "Poligono") ponTextoEstado(poligonoPropio, estadoPoligono, v, "Ninguno");
-    else if (p == "Construcci\xF3n") ponTextoEstado(construccion, estadoConstruccion, v, "DEFECTO CERRAMIENTO");
-    else if (p == "Origen") ponTextoEstado(origen, estadoOrigen, v, "Ninguno");
-    else if (p == "Altura") ponRealComprobado(altura, estadoAltura, v, 0, 100, 3);
-    else if (p == "Anchura") ponRealComprobado(anchura, estadoAnchura, v, 0, 8000, 0);
-    else if (p == "X") ponRealComprobado(x, estadoX, v, 0, 8000, 0);
-    else if (p == "Y") ponRealComprobado(y, estadoY, v, 0, 8000, 0);
-    else if (p == "Z") ponRealComprobado(z, estadoZ, v, 0, 8000, 0);
-    else if (p == "Azimuth") ponRealComprobado(azimut, estadoAzimut, v, -360, 360, 0);
-    else if (p == "Inclinaci\xF3n") ponRealComprobado(inclinacion, estadoInclinacion, v, -360, 360, 90);
-    else if (p == "\xC1nguloRadianes") ponRealComprobado(anguloRadianes, estadoAnguloRadianes, v, -360, 360, 0);
-    else if (p == "RoofPond") ponTextoEstado(roofPond, estadoRoofPond, v, "Continuo");
-    else if (p == "Pdec") {
+    if (p == "Nombre") {
+        ponNombre(v);
+    } else if (p == "Pdec") {
         pdec = v;
         if (v != "Ninguno") airRadiator = "Ninguno";
     } else if (p == "Air") {
         airRadiator = v;
         if (v != "Ninguno") pdec = "Ninguno";
+    } else {
+        propiedades().ponTexto(*this, p, v);
     }
 }
 

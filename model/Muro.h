@@ -11,6 +11,8 @@
 #include "common/Vector3.h"
 
 class Poligono;
+template <class T>
+class TablaPropiedades;
 
 // A planar surface bounding a space: the common part of exterior, ground-contact,
 // interior, Trombe and roof elements. It is placed from its record fields relative to its
@@ -156,6 +158,9 @@ protected:
     std::string poligonoInvertido;
 
 private:
+    // Texts and reals answered by name, with their states and ranges.
+    static const TablaPropiedades<Muro>& propiedades();
+
     struct Plano2D {
         float x, y;
     };

@@ -13,6 +13,7 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
+#include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "common/Vector3.h"
 #include "library/Acristalamiento.h"
@@ -52,42 +53,56 @@ std::vector<PuntoEscena> puntosEscena(const Coordenadas& c) {
 
 void ponVisorSolar(VisorSolar visor) { visorSolar() = visor; }
 
-// Real properties: name, member, state, range of ponTexto and the dialog (min, max, fallback).
-const Ventana::Campo* Ventana::buscarCampo(const std::string& p) {
-    static const Campo campos[] = {
-        {"X", &Ventana::x, &Ventana::estadoX, -999, 999, 0},
-        {"Y", &Ventana::y, &Ventana::estadoY, -999, 999, 0},
-        {"Retranqueo", &Ventana::retranqueo, &Ventana::estadoRetranqueo, 0, 999, 0},
-        {"Altura", &Ventana::altura, &Ventana::estadoAltura, 0, 999, 0},
-        {"Anchura", &Ventana::anchura, &Ventana::estadoAnchura, 0, 999, 0},
-        {"Transmisividad", &Ventana::transmisividad, &Ventana::estadoTransmisividad, 0, 1, 1},
-        {"Conductancia", &Ventana::conductancia, &Ventana::estadoConductancia, 0, 1, 1},
-        {"TransmisividadInvierno", &Ventana::transmisividadInvierno, &Ventana::estadoTransmisividadInvierno, 0, 1, 1},
-        {"TransmisividadVerano", &Ventana::transmisividadVerano, &Ventana::estadoTransmisividadVerano, 0, 1, 1},
-        {"ConductanciaInvierno", &Ventana::conductanciaInvierno, &Ventana::estadoConductanciaInvierno, 0, 1, 1},
-        {"ConductanciaVerano", &Ventana::conductanciaVerano, &Ventana::estadoConductanciaVerano, 0, 1, 1},
-        {"longLD", &Ventana::longLD, &Ventana::estadoLD, 0, 999, 0},
-        {"longLA", &Ventana::longLA, &Ventana::estadoLA, 0, 999, 0},
-        {"longLB", &Ventana::longLB, &Ventana::estadoLB, -999, 999, 0},
-        {"longLH", &Ventana::longLH, &Ventana::estadoLH, 0, 999, 0},
-        {"longOD", &Ventana::longOD, &Ventana::estadoOD, 0, 999, 0},
-        {"longOA", &Ventana::longOA, &Ventana::estadoOA, 0, 999, 0},
-        {"longOB", &Ventana::longOB, &Ventana::estadoOB, 0, 999, 0},
-        {"longOW", &Ventana::longOW, &Ventana::estadoOW, 0, 999, 0},
-        {"longRD", &Ventana::longRD, &Ventana::estadoRD, 0, 999, 0},
-        {"longRA", &Ventana::longRA, &Ventana::estadoRA, 0, 999, 0},
-        {"longRB", &Ventana::longRB, &Ventana::estadoRB, -999, 999, 0},
-        {"longRH", &Ventana::longRH, &Ventana::estadoRH, 0, 999, 0},
-        {"Angulo", &Ventana::angulo, &Ventana::estadoAngulo, 0, 999, 0},
-        {"Ancho lama", &Ventana::anchoLama, &Ventana::estadoAnchoLama, 0, 100, 0.1f},
-        {"Distancia lama", &Ventana::distanciaLama, &Ventana::estadoDistanciaLama, 0, 100, 0.1f},
-        {"Angulo lama", &Ventana::anguloLama, &Ventana::estadoAnguloLama, -180, 360, 45},
-        {"Transmisividad lama", &Ventana::transmisividadLama, &Ventana::estadoTransmisividadLama, 0, 1, 0.1f},
-        {"Reflectividad lama", &Ventana::reflectividadLama, &Ventana::estadoReflectividadLama, 0, 1, 0.1f},
+// Rows in the order the record is read: a number that is no number goes to the validation
+// log in this order. Ranges are those of the dialog (min, max, value stored when refused).
+const TablaPropiedades<Ventana>& Ventana::propiedades() {
+    using F = TablaPropiedades<Ventana>::Fila;
+    using V = Ventana;
+    auto real = [](const char* n, float V::*v, Estado V::*e, float min, float max, float def, const char* clave) {
+        F f = F(n, v).conEstado(e).conRango(min, max, def);
+        return *clave ? f.conClave(clave) : f;
     };
-    for (const Campo& c : campos)
-        if (p == c.propiedad) return &c;
-    return nullptr;
+    static const TablaPropiedades<Ventana> tabla(
+        {
+            F("Nombre", &V::nombre).conEstado(&V::estadoNombre).soloLectura(),
+            F("Persiana", &V::persiana).conEstado(&V::estadoPersiana).soloLectura(),
+            real("X", &V::x, &V::estadoX, -999, 999, 0, "X"),
+            real("Y", &V::y, &V::estadoY, -999, 999, 0, "Y"),
+            real("Retranqueo", &V::retranqueo, &V::estadoRetranqueo, 0, 999, 0, "SETBACK"),
+            real("Altura", &V::altura, &V::estadoAltura, 0, 999, 0, "HEIGHT"),
+            // A whole word: LAMAS-WIDTH and FRAME-WIDTH do not answer.
+            real("Anchura", &V::anchura, &V::estadoAnchura, 0, 999, 0, "WIDTH"),
+            F("Hueco", &V::hueco).conEstado(&V::estadoHueco).conDefecto("Otro").conClave("GAP"),
+            real("Transmisividad", &V::transmisividad, &V::estadoTransmisividad, 0, 1, 1, ""),
+            real("Conductancia", &V::conductancia, &V::estadoConductancia, 0, 1, 1, ""),
+            real("TransmisividadInvierno", &V::transmisividadInvierno, &V::estadoTransmisividadInvierno, 0, 1, 1, ""),
+            real("TransmisividadVerano", &V::transmisividadVerano, &V::estadoTransmisividadVerano, 0, 1, 1, ""),
+            real("ConductanciaInvierno", &V::conductanciaInvierno, &V::estadoConductanciaInvierno, 0, 1, 1, ""),
+            real("ConductanciaVerano", &V::conductanciaVerano, &V::estadoConductanciaVerano, 0, 1, 1, ""),
+            real("longOA", &V::longOA, &V::estadoOA, 0, 999, 0, "OVERHANG-A"),
+            real("longOB", &V::longOB, &V::estadoOB, 0, 999, 0, "OVERHANG-B"),
+            real("longOW", &V::longOW, &V::estadoOW, 0, 999, 0, "OVERHANG-W"),
+            real("longOD", &V::longOD, &V::estadoOD, 0, 999, 0, "OVERHANG-D"),
+            real("Angulo", &V::angulo, &V::estadoAngulo, 0, 999, 0, "OVERHANG-ANGLE"),
+            real("longLA", &V::longLA, &V::estadoLA, 0, 999, 0, "LEFT-FIN-A"),
+            real("longLB", &V::longLB, &V::estadoLB, -999, 999, 0, "LEFT-FIN-B"),
+            real("longLH", &V::longLH, &V::estadoLH, 0, 999, 0, "LEFT-FIN-H"),
+            real("longLD", &V::longLD, &V::estadoLD, 0, 999, 0, "LEFT-FIN-D"),
+            real("longRA", &V::longRA, &V::estadoRA, 0, 999, 0, "RIGHT-FIN-A"),
+            real("longRB", &V::longRB, &V::estadoRB, -999, 999, 0, "RIGHT-FIN-B"),
+            real("longRH", &V::longRH, &V::estadoRH, 0, 999, 0, "RIGHT-FIN-H"),
+            real("longRD", &V::longRD, &V::estadoRD, 0, 999, 0, "RIGHT-FIN-D"),
+            F("Tipo lama", &V::tipoLama).conEstado(&V::estadoTipoLama).conDefecto("Ninguno").conClave("POSITION-LAMAS"),
+            real("Ancho lama", &V::anchoLama, &V::estadoAnchoLama, 0, 100, 0.1f, "LAMAS-WIDTH"),
+            real("Distancia lama", &V::distanciaLama, &V::estadoDistanciaLama, 0, 100, 0.1f, "LAMAS-DISTANCE"),
+            real("Angulo lama", &V::anguloLama, &V::estadoAnguloLama, -180, 360, 45, "LAMAS-ANGLE"),
+            real("Transmisividad lama", &V::transmisividadLama, &V::estadoTransmisividadLama, 0, 1, 0.1f,
+                 "LAMAS-TRANSMISIVITY"),
+            real("Reflectividad lama", &V::reflectividadLama, &V::estadoReflectividadLama, 0, 1, 0.1f,
+                 "LAMAS-REFLECTIVITY"),
+        },
+        {textoFijo, nullptr, nullptr});
+    return tabla;
 }
 
 Ventana::Ventana(const std::string& nombre) : Ventana(nombre, 0) {}
@@ -116,71 +131,37 @@ ObjetoBase* Ventana::dameHueco() const {
 
 // ---------------------------------------------------------------- properties
 
-void Ventana::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Persiana") v = persiana;
-    else if (p == "Hueco") v = hueco;
-    else if (p == "Tipo lama") v = tipoLama;
-    else if (const Campo* c = buscarCampo(p)) v = textoFijo(this->*(c->valor), 2);
-}
+void Ventana::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
 
 void Ventana::dameReal(const std::string& p, float& v) {
-    if (const Campo* c = buscarCampo(p)) {
-        v = this->*(c->valor);
-    } else if (p == "Area") {
+    if (propiedades().dameReal(*this, p, v)) return;
+    if (p == "Area") {
         v = coordenadas.dameNumeroPuntos() >= 3 ? static_cast<float>(coordenadas.calcularArea()) : 0.0f;
     } else if (p == "porcentaje") {
         if (ObjetoBase* h = dameHueco()) h->dameReal("Porcentaje", v);
     }
 }
 
-void Ventana::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Persiana") e = estadoPersiana;
-    else if (p == "Hueco") e = estadoHueco;
-    else if (p == "Tipo lama") e = estadoTipoLama;
-    else if (const Campo* c = buscarCampo(p)) e = this->*(c->estado);
-}
+void Ventana::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
-void Ventana::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Hueco") ponTextoEstado(hueco, estadoHueco, v, "Otro");
-    else if (p == "Tipo lama") ponTextoEstado(tipoLama, estadoTipoLama, v, "Ninguno");
-    else if (const Campo* c = buscarCampo(p))
-        ponRealComprobado(this->*(c->valor), this->*(c->estado), v, c->minimo, c->maximo, c->defecto);
-}
+void Ventana::ponTexto(const std::string& p, const std::string& v) { propiedades().ponTexto(*this, p, v); }
 
+// Every property but the name, each marked as copied.
 void Ventana::copiar(ObjetoBase* o) {
     if (!o) return;
-    static const char* const reales[] = {
-        "X", "Y", "Retranqueo", "Altura", "Anchura", "Transmisividad", "Conductancia",
-        "TransmisividadInvierno", "TransmisividadVerano", "ConductanciaInvierno", "ConductanciaVerano",
-        "longLD", "longLA", "longLB", "longLH", "longOD", "longOA", "longOB", "longOW", "longRD",
-        "longRA", "longRB", "longRH", "Angulo", "Ancho lama", "Distancia lama", "Angulo lama",
-        "Transmisividad lama", "Reflectividad lama"};
-    for (const char* r : reales) {
-        const Campo* c = buscarCampo(r);
-        o->dameReal(r, this->*(c->valor));
-        this->*(c->estado) = clPurple;
+    for (const auto& f : propiedades().filas()) {
+        if (f.nombre == "Nombre") continue;
+        if (auto r = std::get_if<float Ventana::*>(&f.miembro)) o->dameReal(f.nombre, this->*(*r));
+        else o->dameTexto(f.nombre, this->*std::get<std::string Ventana::*>(f.miembro));
+        this->*(f.estado) = clPurple;
     }
-    o->dameTexto("Persiana", persiana);
-    estadoPersiana = clPurple;
-    o->dameTexto("Hueco", hueco);
-    estadoHueco = clPurple;
-    o->dameTexto("Tipo lama", tipoLama);
-    estadoTipoLama = clPurple;
 }
 
 // ---------------------------------------------------------------- records
 
 void Ventana::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
-    leerReal(lector, "X", x, estadoX);
-    leerReal(lector, "Y", y, estadoY);
-    leerReal(lector, "SETBACK", retranqueo, estadoRetranqueo);
-    leerReal(lector, "HEIGHT", altura, estadoAltura);
-    // A whole word: LAMAS-WIDTH and FRAME-WIDTH do not answer.
-    leerReal(lector, "WIDTH", anchura, estadoAnchura);
-    leerTexto(lector, "GAP", hueco, estadoHueco);
+    propiedades().leer(*this, lector);
     std::vector<float> coef;
     if (lector && lector->leerListaReales("COEFF", coef) >= 0) {
         // Four values; missing ones read as 0, further ones are not taken.
@@ -192,25 +173,6 @@ void Ventana::leer(LeerBDL* lector) {
         estadoTransmisividadInvierno = estadoTransmisividadVerano = clBlue;
         estadoConductanciaInvierno = estadoConductanciaVerano = clBlue;
     }
-    leerReal(lector, "OVERHANG-A", longOA, estadoOA);
-    leerReal(lector, "OVERHANG-B", longOB, estadoOB);
-    leerReal(lector, "OVERHANG-W", longOW, estadoOW);
-    leerReal(lector, "OVERHANG-D", longOD, estadoOD);
-    leerReal(lector, "OVERHANG-ANGLE", angulo, estadoAngulo);
-    leerReal(lector, "LEFT-FIN-A", longLA, estadoLA);
-    leerReal(lector, "LEFT-FIN-B", longLB, estadoLB);
-    leerReal(lector, "LEFT-FIN-H", longLH, estadoLH);
-    leerReal(lector, "LEFT-FIN-D", longLD, estadoLD);
-    leerReal(lector, "RIGHT-FIN-A", longRA, estadoRA);
-    leerReal(lector, "RIGHT-FIN-B", longRB, estadoRB);
-    leerReal(lector, "RIGHT-FIN-H", longRH, estadoRH);
-    leerReal(lector, "RIGHT-FIN-D", longRD, estadoRD);
-    leerTexto(lector, "POSITION-LAMAS", tipoLama, estadoTipoLama);
-    leerReal(lector, "LAMAS-WIDTH", anchoLama, estadoAnchoLama);
-    leerReal(lector, "LAMAS-DISTANCE", distanciaLama, estadoDistanciaLama);
-    leerReal(lector, "LAMAS-ANGLE", anguloLama, estadoAnguloLama);
-    leerReal(lector, "LAMAS-TRANSMISIVITY", transmisividadLama, estadoTransmisividadLama);
-    leerReal(lector, "LAMAS-REFLECTIVITY", reflectividadLama, estadoReflectividadLama);
     std::string linea;
     if (lector && lector->leerTexto("LINEW", linea) == 0) {
         ObjetoBase* l = dameBdLineas()->buscarPorNombre(Util::quitarComillas(linea));

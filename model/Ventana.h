@@ -7,6 +7,8 @@
 #include "common/Coordenadas.h"
 
 class Linea;
+template <class T>
+class TablaPropiedades;
 
 // An opening (window or glazed door) of an exterior wall or a roof: a rectangle in the
 // wall's plane, its opening type (GAP), seasonal correction factors, an overhang, two
@@ -76,14 +78,8 @@ public:
     unsigned char editadaEnDialogo = 0;
 
 private:
-    // One real property: its member, state, record keyword and ranges.
-    struct Campo {
-        const char* propiedad;
-        float Ventana::*valor;
-        Estado Ventana::*estado;
-        float minimo, maximo, defecto;
-    };
-    static const Campo* buscarCampo(const std::string& propiedad);
+    // Named properties: texts and reals with their states, record keywords and ranges.
+    static const TablaPropiedades<Ventana>& propiedades();
     void escribirRegistro(FILE* f, bool proyecto);
 
     Linea* lineaAuxiliar = nullptr;   // not owned

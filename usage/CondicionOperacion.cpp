@@ -4,6 +4,7 @@
 #include "InformeUso.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 
@@ -55,84 +56,71 @@ const std::vector<std::string>& CondicionOperacion::tiposEspacio() {
     return t;
 }
 
-const std::vector<CondicionOperacion::PropiedadTexto>& CondicionOperacion::propiedadesTexto() {
+const TablaPropiedades<CondicionOperacion>& CondicionOperacion::propiedades() {
     using C = CondicionOperacion;
-    static const std::vector<PropiedadTexto> t = {
-        {"Horario Ocupaci\xF3n", &C::horarioOcupacion_, &C::estadoHorarioOcupacion_, "Ninguno"},
-        {"Descripci\xF3n Ocupaci\xF3n", &C::descripcionOcupacion_, &C::estadoDescripcionOcupacion_, "Ninguno"},
-        {"Horario Iluminaci\xF3n", &C::horarioIluminacion_, &C::estadoHorarioIluminacion_, "Ninguno"},
-        {"Tipo Iluminaci\xF3n", &C::tipoIluminacion_, &C::estadoTipoIluminacion_, "Fluorescente suspendida"},
-        {"Horario Equipo", &C::horarioEquipo_, &C::estadoHorarioEquipo_, "Ninguno"},
-        {"Descripci\xF3n Equipo", &C::descripcionEquipo_, &C::estadoDescripcionEquipo_, "Ninguno"},
-        {"Horario Infiltraci\xF3n", &C::horarioInfiltracion_, &C::estadoHorarioInfiltracion_, "Ninguno"},
-        {"M\xE9todo Infiltraci\xF3n", &C::metodoInfiltracion_, &C::estadoMetodoInfiltracion_, "Ninguno"},
-        {"Horario m\xE1ximo", &C::horarioMaximo_, &C::estadoHorarioMaximo_, "Ninguno"},
-        {"Horario m\xEDnimo", &C::horarioMinimo_, &C::estadoHorarioMinimo_, "Ninguno"},
-        {"Horario funcionamiento", &C::horarioFuncionamiento_, &C::estadoHorarioFuncionamiento_, "Ninguno"},
-        {"Tipo espacio", &C::tipoEspacio_, &C::estadoTipoEspacio_, "Acondicionado"},
-        {"Condici\xF3n CTE", &C::condicionCTE_, &C::estadoCondicionCTE_, "Baja carga interna"},
-        {"Carga punta", &C::cargaPunta_, &C::estadoCargaPunta_, "CONDITIONED"},
+    using F = TablaPropiedades<C>::Fila;
+    auto texto = [](const char* n, std::string C::*v, Estado C::*e, const char* defecto) {
+        return F(n, v).conEstado(e).conDefecto(defecto);
     };
-    return t;
-}
-
-const std::vector<CondicionOperacion::PropiedadReal>& CondicionOperacion::propiedadesReales() {
-    using C = CondicionOperacion;
-    static const std::vector<PropiedadReal> t = {
-        {"Valor Ocupaci\xF3n", &C::valorOcupacion_, &C::estadoValorOcupacion_, 0, 10000, 0, 0},
-        {"Latente Ocupaci\xF3n", &C::latenteOcupacion_, &C::estadoLatenteOcupacion_, 0, 100, 45.42f, 2},
-        {"Convectivo Ocupaci\xF3n", &C::convectivoOcupacion_, &C::estadoConvectivoOcupacion_, 0, 100, 40.79f, 2},
-        {"Radiante Ocupaci\xF3n", &C::radianteOcupacion_, &C::estadoRadianteOcupacion_, 0, 100, 31, 2},
-        {"Potencia Ocupaci\xF3n", &C::potenciaOcupacion_, &C::estadoPotenciaOcupacion_, 0, 100, 31, 2},
-        {"Valor Iluminaci\xF3n", &C::valorIluminacion_, &C::estadoValorIluminacion_, 0, 100, 4.4f, 2},
-        {"Valor Equipo", &C::valorEquipo_, &C::estadoValorEquipo_, 0, 100, 4.4f, 2},
-        {"Potencia Equipo", &C::potenciaEquipo_, &C::estadoPotenciaEquipo_, 0, 100, 31, 2},
-        {"Latente Equipo", &C::latenteEquipo_, &C::estadoLatenteEquipo_, 0, 100, 10, 2},
-        {"Convectivo Equipo", &C::convectivoEquipo_, &C::estadoConvectivoEquipo_, 0, 100, 30, 2},
-        {"Radiante Equipo", &C::radianteEquipo_, &C::estadoRadianteEquipo_, 0, 100, 60, 2},
-        {"Peso Mobiliario", &C::pesoMobiliario_, &C::estadoPesoMobiliario_, 0, 500, 0, 2},
-        {"Renovaci\xF3n", &C::renovacion_, &C::estadoRenovacion_, 0, 100, 3, 2},
-        {"Caudal", &C::caudal_, &C::estadoCaudal_, 0, 100, 3, 2},
-        {"Fracci\xF3n solar", &C::fraccionSolar_, &C::estadoFraccionSolar_, 0, 100, 0, 2},
-        {"Temperatura verano", &C::temperaturaVerano_, &C::estadoTemperaturaVerano_, 0, 100, 10, 2},
-        {"Temperatura invierno", &C::temperaturaInvierno_, &C::estadoTemperaturaInvierno_, 0, 100, 30, 2},
-        {"Calefaci\xF3n", &C::calefaccion_, &C::estadoCalefaccion_, 0, 50000, 1, 2},
-        {"Refrigeraci\xF3n", &C::refrigeracion_, &C::estadoRefrigeracion_, 0, 50000, 1, 2},
+    auto real = [](const char* n, float C::*v, Estado C::*e, float min, float max, float def, int decimales) {
+        return F(n, v).conEstado(e).conRango(min, max, def).conDecimales(decimales);
     };
-    return t;
-}
-
-const CondicionOperacion::PropiedadTexto* CondicionOperacion::buscarTexto(const std::string& p) const {
-    for (const auto& t : propiedadesTexto())
-        if (p == t.nombre) return &t;
-    return nullptr;
-}
-
-const CondicionOperacion::PropiedadReal* CondicionOperacion::buscarReal(const std::string& p) const {
-    for (const auto& r : propiedadesReales())
-        if (p == r.nombre) return &r;
-    return nullptr;
+    // Typed texts must be able to stand in a record.
+    static const TablaPropiedades<C> tabla(
+        {
+            F("Nombre", &C::nombre).conEstado(&C::estadoNombre_).soloLectura(),
+            F("Nombre espacio", &C::nombreEspacio_),
+            F("Nombre sistema", &C::nombreSistema_),
+            F("NombreV", &C::nombreV_).soloLectura(),
+            texto("Horario Ocupaci\xF3n", &C::horarioOcupacion_, &C::estadoHorarioOcupacion_, "Ninguno"),
+            texto("Descripci\xF3n Ocupaci\xF3n", &C::descripcionOcupacion_, &C::estadoDescripcionOcupacion_,
+                  "Ninguno"),
+            texto("Horario Iluminaci\xF3n", &C::horarioIluminacion_, &C::estadoHorarioIluminacion_, "Ninguno"),
+            texto("Tipo Iluminaci\xF3n", &C::tipoIluminacion_, &C::estadoTipoIluminacion_,
+                  "Fluorescente suspendida"),
+            texto("Horario Equipo", &C::horarioEquipo_, &C::estadoHorarioEquipo_, "Ninguno"),
+            texto("Descripci\xF3n Equipo", &C::descripcionEquipo_, &C::estadoDescripcionEquipo_, "Ninguno"),
+            texto("Horario Infiltraci\xF3n", &C::horarioInfiltracion_, &C::estadoHorarioInfiltracion_, "Ninguno"),
+            texto("M\xE9todo Infiltraci\xF3n", &C::metodoInfiltracion_, &C::estadoMetodoInfiltracion_, "Ninguno"),
+            texto("Horario m\xE1ximo", &C::horarioMaximo_, &C::estadoHorarioMaximo_, "Ninguno"),
+            texto("Horario m\xEDnimo", &C::horarioMinimo_, &C::estadoHorarioMinimo_, "Ninguno"),
+            texto("Horario funcionamiento", &C::horarioFuncionamiento_, &C::estadoHorarioFuncionamiento_,
+                  "Ninguno"),
+            texto("Tipo espacio", &C::tipoEspacio_, &C::estadoTipoEspacio_, "Acondicionado"),
+            texto("Condici\xF3n CTE", &C::condicionCTE_, &C::estadoCondicionCTE_, "Baja carga interna"),
+            texto("Carga punta", &C::cargaPunta_, &C::estadoCargaPunta_, "CONDITIONED"),
+            real("Valor Ocupaci\xF3n", &C::valorOcupacion_, &C::estadoValorOcupacion_, 0, 10000, 0, 0),
+            real("Latente Ocupaci\xF3n", &C::latenteOcupacion_, &C::estadoLatenteOcupacion_, 0, 100, 45.42f, 2),
+            real("Convectivo Ocupaci\xF3n", &C::convectivoOcupacion_, &C::estadoConvectivoOcupacion_, 0, 100,
+                 40.79f, 2),
+            real("Radiante Ocupaci\xF3n", &C::radianteOcupacion_, &C::estadoRadianteOcupacion_, 0, 100, 31, 2),
+            real("Potencia Ocupaci\xF3n", &C::potenciaOcupacion_, &C::estadoPotenciaOcupacion_, 0, 100, 31, 2),
+            real("Valor Iluminaci\xF3n", &C::valorIluminacion_, &C::estadoValorIluminacion_, 0, 100, 4.4f, 2),
+            real("Valor Equipo", &C::valorEquipo_, &C::estadoValorEquipo_, 0, 100, 4.4f, 2),
+            real("Potencia Equipo", &C::potenciaEquipo_, &C::estadoPotenciaEquipo_, 0, 100, 31, 2),
+            real("Latente Equipo", &C::latenteEquipo_, &C::estadoLatenteEquipo_, 0, 100, 10, 2),
+            real("Convectivo Equipo", &C::convectivoEquipo_, &C::estadoConvectivoEquipo_, 0, 100, 30, 2),
+            real("Radiante Equipo", &C::radianteEquipo_, &C::estadoRadianteEquipo_, 0, 100, 60, 2),
+            real("Peso Mobiliario", &C::pesoMobiliario_, &C::estadoPesoMobiliario_, 0, 500, 0, 2),
+            real("Renovaci\xF3n", &C::renovacion_, &C::estadoRenovacion_, 0, 100, 3, 2),
+            real("Caudal", &C::caudal_, &C::estadoCaudal_, 0, 100, 3, 2),
+            real("Fracci\xF3n solar", &C::fraccionSolar_, &C::estadoFraccionSolar_, 0, 100, 0, 2),
+            real("Temperatura verano", &C::temperaturaVerano_, &C::estadoTemperaturaVerano_, 0, 100, 10, 2),
+            real("Temperatura invierno", &C::temperaturaInvierno_, &C::estadoTemperaturaInvierno_, 0, 100, 30, 2),
+            real("Calefaci\xF3n", &C::calefaccion_, &C::estadoCalefaccion_, 0, 50000, 1, 2),
+            real("Refrigeraci\xF3n", &C::refrigeracion_, &C::estadoRefrigeracion_, 0, 50000, 1, 2),
+        },
+        {FormatoUso::fijo, comprobarNombreDeRegistro, nullptr});
+    return tabla;
 }
 
 void CondicionOperacion::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Nombre")
-        valor = nombre;
-    else if (propiedad == "Nombre espacio")
-        valor = nombreEspacio_;
-    else if (propiedad == "Nombre sistema")
-        valor = nombreSistema_;
-    else if (propiedad == "NombreV")
-        valor = nombreV_;
-    else if (const PropiedadTexto* t = buscarTexto(propiedad))
-        valor = this->*(t->valor);
-    else if (const PropiedadReal* r = buscarReal(propiedad))
-        valor = FormatoUso::fijo(this->*(r->valor), r->decimales);
+    propiedades().dameTexto(*this, propiedad, valor);
 }
 
 void CondicionOperacion::dameReal(const std::string& propiedad, float& valor) {
-    if (const PropiedadReal* r = buscarReal(propiedad))
-        valor = this->*(r->valor);
-    else if (propiedad == "Horas Iluminaci\xF3n")
+    if (propiedades().dameReal(*this, propiedad, valor)) return;
+    if (propiedad == "Horas Iluminaci\xF3n")
         valor = horasIluminacion_;
     else if (propiedad == "Mobiliario")
         valor = mobiliario_;
@@ -152,30 +140,17 @@ void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned cha
 }
 
 void CondicionOperacion::dameEstado(const std::string& propiedad, Estado& estado) {
-    if (propiedad == "Nombre")
-        estado = estadoNombre_;
-    else if (const PropiedadTexto* t = buscarTexto(propiedad))
-        estado = this->*(t->estado);
-    else if (const PropiedadReal* r = buscarReal(propiedad))
-        estado = this->*(r->estado);
+    propiedades().dameEstado(*this, propiedad, estado);
 }
 
 void CondicionOperacion::ponTexto(const std::string& propiedad, const std::string& valor) {
     if (propiedad == "Nombre") {
         ponNombre(valor);
-    } else if (propiedad == "Nombre espacio") {
-        if (comprobarNombreDeRegistro(valor)) nombreEspacio_ = valor;
-    } else if (propiedad == "Nombre sistema") {
-        if (comprobarNombreDeRegistro(valor)) nombreSistema_ = valor;
     } else if (propiedad == "Nivel") {
         Estado sinEstado = clGreen;
         ponEnteroComprobado(nivel_, sinEstado, valor, 1, 3, 1);
-    } else if (const PropiedadTexto* t = buscarTexto(propiedad)) {
-        if (comprobarNombreDeRegistro(valor))
-            ponTextoEstado(this->*(t->valor), this->*(t->estado), valor, t->defecto);
-    } else if (const PropiedadReal* r = buscarReal(propiedad)) {
-        ponRealComprobado(this->*(r->valor), this->*(r->estado), valor, r->minimo, r->maximo,
-                          r->defecto);
+    } else {
+        propiedades().ponTexto(*this, propiedad, valor);
     }
 }
 

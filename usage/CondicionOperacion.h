@@ -7,6 +7,8 @@
 #include "common/ObjetoBase.h"
 
 class InformeUso;
+template <class T>
+class TablaPropiedades;
 
 // The operating conditions of a kind of space: occupancy, lighting, equipment,
 // furniture, infiltration, solar gain on the floor, set-point and operating schedules,
@@ -46,25 +48,8 @@ public:
     static const std::vector<std::string>& tiposEspacio();
 
 private:
-    struct PropiedadTexto {
-        const char* nombre;
-        std::string CondicionOperacion::*valor;
-        Estado CondicionOperacion::*estado;
-        const char* defecto;
-    };
-    struct PropiedadReal {
-        const char* nombre;
-        float CondicionOperacion::*valor;
-        Estado CondicionOperacion::*estado;
-        float minimo;
-        float maximo;
-        float defecto;
-        int decimales;
-    };
-    static const std::vector<PropiedadTexto>& propiedadesTexto();
-    static const std::vector<PropiedadReal>& propiedadesReales();
-    const PropiedadTexto* buscarTexto(const std::string& propiedad) const;
-    const PropiedadReal* buscarReal(const std::string& propiedad) const;
+    // The names, texts and reals answered by name, with their states and ranges.
+    static const TablaPropiedades<CondicionOperacion>& propiedades();
 
     Estado estadoNombre_ = clGreen;
     std::string nombreEspacio_;

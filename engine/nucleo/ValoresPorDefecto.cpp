@@ -1,5 +1,7 @@
 #include "engine/nucleo/ValoresPorDefecto.h"
 
+#include <variant>
+
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/LectorMotor.h"
@@ -9,6 +11,16 @@
 namespace holva {
 
 namespace {
+
+using V = ValoresPorDefecto;
+
+// One key of the defaults file and the field it fills.
+struct Clave {
+    const char* nombre;
+    std::variant<float V::*, int V::*, std::string V::*> miembro;
+    bool requerida = false;    // missing: the run ends naming it (engine only)
+    std::size_t limite = 0;    // texts: the longest value taken
+};
 
 // Reads keys of the defaults file: optional ones keep their preset value, required
 // ones end the run naming the key, texts longer than their limit are refused.
@@ -33,11 +45,12 @@ public:
     void realRequerido(const char* clave, float& valor) const {
         if (!real(clave, valor) && conRequeridas_) falta(clave);
     }
-    void enteroRequerido(const char* clave, int& valor) const {
-        if (!entero(clave, valor) && conRequeridas_) falta(clave);
-    }
-    void textoRequerido(const char* clave, std::string& valor, size_t limite) const {
-        if (!texto(clave, valor, limite) && conRequeridas_) falta(clave);
+    void leer(ValoresPorDefecto& valores, const Clave& k) const {
+        bool leida;
+        if (auto r = std::get_if<float V::*>(&k.miembro)) leida = real(k.nombre, valores.*(*r));
+        else if (auto e = std::get_if<int V::*>(&k.miembro)) leida = entero(k.nombre, valores.*(*e));
+        else leida = texto(k.nombre, valores.*std::get<std::string V::*>(k.miembro), k.limite);
+        if (!leida && k.requerida && conRequeridas_) falta(k.nombre);
     }
     [[noreturn]] void falta(const std::string& clave) const {
         fallo("no se encuentra " + LectorMotor::clave(clave));
@@ -50,6 +63,101 @@ private:
     const LeerBDL& lector_;
     std::string fichero_;
     bool conRequeridas_;
+};
+
+// The scalar keys, in the order they are checked: the first missing required key is the
+// one named.
+const Clave kClaves[] = {
+    {"DEMANDA-MINIMA-CALEFACCION", &V::demandaMinimaCalefaccion},
+    {"DEMANDA-MINIMA-REFRIGERACION", &V::demandaMinimaRefrigeracion},
+    {"STOP-AFTER-MINIMUM-REQUIREMENTS", &V::pararTrasRequisitos, false, 7},
+    {"LONGITUD-DE-REFERENCIA", &V::longitudReferencia},
+    {"ROCP", &V::roCp, true},
+    {"DELTAT", &V::deltaT, true},
+    {"FURN-CP", &V::furnCp, true},
+    {"FURN-FRACTION", &V::furnFraction, true},
+    {"FURN-WEIGHT", &V::furnWeight, true},
+    {"NINT-WF", &V::nintWF, true},
+    {"MAX-DEN", &V::maxDen, true},
+    {"MIN-NUM", &V::minNum, true},
+    {"MAX-NUM", &V::maxNum, true},
+    {"HCINT", &V::hcInt, true},
+    {"HRINT", &V::hrInt, true},
+    {"HCINT-HOR", &V::hcIntHor, true},
+    {"HRINT-HOR", &V::hrIntHor, true},
+    {"HPINT", &V::hpInt, true},
+    {"HPOUT", &V::hpOut, true},
+    {"ALTURA-FORJADO", &V::alturaForjado},
+    {"DELTAP-ENSAYO-PERMEABILIDAD", &V::deltaPEnsayoPermeabilidad},
+    {"PERMEABILIDAD", &V::permeabilidad},
+    {"VAPOUR-DIFFUSIVITY-FACTOR", &V::factorDifusividadVapor},
+    {"ANCHO-P", &V::anchoP, true},
+    {"ANCHO-V", &V::anchoV, true},
+    {"ALTO-P", &V::altoP, true},
+    {"ALTO-V", &V::altoV, true},
+    {"CD-P", &V::cdP, true},
+    {"CD-V", &V::cdV, true},
+    {"H0", &V::h0, true},
+    {"ARF-P", &V::arfP, true},
+    {"ARF-V", &V::arfV, true},
+    {"LONG-LEAK", &V::longLeak, true},
+    {"C-LEAK", &V::cLeak, true},
+    {"N-LEAK", &V::nLeak, true},
+    {"H-LEAK", &V::hLeak, true},
+    {"SUP-CR", &V::supCr, true},
+    {"C-CR", &V::cCr, true},
+    {"N-CR", &V::nCr, true},
+    {"H-CR", &V::hCr, true},
+    {"NUM-HORAS", &V::numHoras, true},
+    {"NUM-PUN-VEN", &V::numPunVen, true},
+    {"NUM-PUN-MUR", &V::numPunMur, true},
+    {"FF-SKY-C", &V::ffSkyC, true},
+    {"HCEXT", &V::hcExt, true},
+    {"DISCR-FI", &V::discrFi, true},
+    {"DISCR-TE", &V::discrTe, true},
+    {"GROUND-REFLECTANCE", &V::reflectanciaSuelo, true},
+    {"SPACER-TYPE", &V::tipoSeparador, true, 19},
+    {"FRAME-WIDTH", &V::anchoMarco, true},
+    {"FRAME-ABS", &V::absMarco, true},
+    {"FRAME-CONDUCT", &V::conductanciaMarco, true},
+    {"RH-MAX", &V::rhMax, true},
+    {"RH-MIN", &V::rhMin, true},
+    {"JET-PARTITION", &V::jetPartition, true},
+    {"CROSS-PARTITION", &V::crossPartition, true},
+    {"AIR-TEMPERATURE", &V::temperaturaAire, true},
+    {"X-PARTITION", &V::xPartition, true},
+    {"Y-PARTITION", &V::yPartition, true},
+    {"Z-PARTITION", &V::zPartition, true},
+    {"RV_PARTITION", &V::rvParticion},
+    {"ABS-CORTA", &V::absCorta},
+    {"EMISIVIDAD", &V::emisividad},
+    {"PILARES-POR-ZONA", &V::pilaresPorZona, true},
+    {"GROUND-K", &V::groundK},
+    {"GROUND-L", &V::groundL},
+    {"GROUND-RO", &V::groundRo},
+    {"GROUND-SH", &V::groundSh},
+    {"GROUND-R", &V::groundR},
+    {"GROUND-RV", &V::groundRv},
+    {"GROUND-EIT", &V::groundEit},
+    {"GROUND-L2DSTEADY", &V::groundL2dSteady},
+    {"GROUND-ZGROUND", &V::groundZGround},
+    {"GROUND-HEIGHT", &V::groundHeight},
+    {"TINIFINITEDIFFERENCES =", &V::tIniDiferenciasFinitas},
+    {"TAUMUROANCHO =", &V::tauMuroAncho},
+    {"NFRMUROS =", &V::nfrMuros},
+    {"EIGENRATIO =", &V::eigenRatio},
+};
+
+// Interior partitions; absorptance and emissivity default to the walls' own.
+const Clave kParticiones[] = {
+    {"ABS_PARTITION = ", &V::absParticion},
+    {"EMI_PARTITION = ", &V::emiParticion},
+    {"CON_PARTITION = ", &V::conParticion},
+    {"DEN_PARTITION = ", &V::denParticion},
+    {"SH_PARTITION = ", &V::shParticion},
+    {"TH_PARTITION = ", &V::thParticion},
+    {"RES_PARTITION = ", &V::resParticion},
+    {"TYPE_PARTITION = ", &V::tipoParticion, false, 199},
 };
 
 // A name list whose first item is a repeat ("&D" before any quoted name) has nothing to
@@ -84,88 +192,8 @@ void ValoresPorDefecto::leer(const LeerBDL& lector, const std::string& fichero, 
     if (quien == Lector::generador && listaEmpiezaRepitiendo(lector, "NO-HABITABLES"))
         throw FinCalculo(3, "Uno de los Schedules esta mal definido");
 
-    c.real("DEMANDA-MINIMA-CALEFACCION", demandaMinimaCalefaccion);
-    c.real("DEMANDA-MINIMA-REFRIGERACION", demandaMinimaRefrigeracion);
-    c.texto("STOP-AFTER-MINIMUM-REQUIREMENTS", pararTrasRequisitos, 7);
-    c.real("LONGITUD-DE-REFERENCIA", longitudReferencia);
-    c.realRequerido("ROCP", roCp);
-    c.realRequerido("DELTAT", deltaT);
-    c.realRequerido("FURN-CP", furnCp);
-    c.realRequerido("FURN-FRACTION", furnFraction);
-    c.realRequerido("FURN-WEIGHT", furnWeight);
-    c.enteroRequerido("NINT-WF", nintWF);
-    c.enteroRequerido("MAX-DEN", maxDen);
-    c.enteroRequerido("MIN-NUM", minNum);
-    c.enteroRequerido("MAX-NUM", maxNum);
-    c.realRequerido("HCINT", hcInt);
-    c.realRequerido("HRINT", hrInt);
-    c.realRequerido("HCINT-HOR", hcIntHor);
-    c.realRequerido("HRINT-HOR", hrIntHor);
-    c.realRequerido("HPINT", hpInt);
-    c.realRequerido("HPOUT", hpOut);
-    c.real("ALTURA-FORJADO", alturaForjado);
-    c.real("DELTAP-ENSAYO-PERMEABILIDAD", deltaPEnsayoPermeabilidad);
-    c.real("PERMEABILIDAD", permeabilidad);
-    c.real("VAPOUR-DIFFUSIVITY-FACTOR", factorDifusividadVapor);
-    c.realRequerido("ANCHO-P", anchoP);
-    c.realRequerido("ANCHO-V", anchoV);
-    c.realRequerido("ALTO-P", altoP);
-    c.realRequerido("ALTO-V", altoV);
-    c.realRequerido("CD-P", cdP);
-    c.realRequerido("CD-V", cdV);
-    c.realRequerido("H0", h0);
-    c.realRequerido("ARF-P", arfP);
-    c.realRequerido("ARF-V", arfV);
-    c.realRequerido("LONG-LEAK", longLeak);
-    c.realRequerido("C-LEAK", cLeak);
-    c.realRequerido("N-LEAK", nLeak);
-    c.realRequerido("H-LEAK", hLeak);
-    c.realRequerido("SUP-CR", supCr);
-    c.realRequerido("C-CR", cCr);
-    c.realRequerido("N-CR", nCr);
-    c.realRequerido("H-CR", hCr);
-    c.enteroRequerido("NUM-HORAS", numHoras);
-    c.enteroRequerido("NUM-PUN-VEN", numPunVen);
-    c.enteroRequerido("NUM-PUN-MUR", numPunMur);
-    c.realRequerido("FF-SKY-C", ffSkyC);
-    c.realRequerido("HCEXT", hcExt);
+    for (const Clave& k : kClaves) c.leer(*this, k);
     hrExtLeido = c.real("HREXT", hrExt) ? 'S' : 'N';
-    c.enteroRequerido("DISCR-FI", discrFi);
-    c.enteroRequerido("DISCR-TE", discrTe);
-    c.realRequerido("GROUND-REFLECTANCE", reflectanciaSuelo);
-    c.textoRequerido("SPACER-TYPE", tipoSeparador, 19);
-    c.realRequerido("FRAME-WIDTH", anchoMarco);
-    c.realRequerido("FRAME-ABS", absMarco);
-    c.realRequerido("FRAME-CONDUCT", conductanciaMarco);
-    c.realRequerido("RH-MAX", rhMax);
-    c.realRequerido("RH-MIN", rhMin);
-    c.enteroRequerido("JET-PARTITION", jetPartition);
-    c.enteroRequerido("CROSS-PARTITION", crossPartition);
-    c.realRequerido("AIR-TEMPERATURE", temperaturaAire);
-    c.enteroRequerido("X-PARTITION", xPartition);
-    c.enteroRequerido("Y-PARTITION", yPartition);
-    c.enteroRequerido("Z-PARTITION", zPartition);
-    c.real("RV_PARTITION", rvParticion);
-    c.real("ABS-CORTA", absCorta);
-    c.real("EMISIVIDAD", emisividad);
-    c.enteroRequerido("PILARES-POR-ZONA", pilaresPorZona);
-
-    groundK = 2.0f, groundL = 1.0f, groundRo = 2000.0f, groundSh = 1000.0f, groundR = 0.5f;
-    groundEit = groundL2dSteady = groundZGround = groundHeight = 0.0f;
-    c.real("GROUND-K", groundK);
-    c.real("GROUND-L", groundL);
-    c.real("GROUND-RO", groundRo);
-    c.real("GROUND-SH", groundSh);
-    c.real("GROUND-R", groundR);
-    c.real("GROUND-RV", groundRv);
-    c.real("GROUND-EIT", groundEit);
-    c.real("GROUND-L2DSTEADY", groundL2dSteady);
-    c.real("GROUND-ZGROUND", groundZGround);
-    c.real("GROUND-HEIGHT", groundHeight);
-    c.real("TINIFINITEDIFFERENCES =", tIniDiferenciasFinitas);
-    c.real("TAUMUROANCHO =", tauMuroAncho);
-    c.entero("NFRMUROS =", nfrMuros);
-    c.real("EIGENRATIO =", eigenRatio);
 
     // Interior partitions.
     particionesSobrescritas = 0, particionesAnadidas = 0, particionesPropias = 1;
@@ -177,14 +205,7 @@ void ValoresPorDefecto::leer(const LeerBDL& lector, const std::string& fichero, 
     }
     absParticion = absCorta;
     emiParticion = emisividad;
-    c.real("ABS_PARTITION = ", absParticion);
-    c.real("EMI_PARTITION = ", emiParticion);
-    c.real("CON_PARTITION = ", conParticion);
-    c.real("DEN_PARTITION = ", denParticion);
-    c.real("SH_PARTITION = ", shParticion);
-    c.real("TH_PARTITION = ", thParticion);
-    c.real("RES_PARTITION = ", resParticion);
-    c.texto("TYPE_PARTITION = ", tipoParticion, 199);
+    for (const Clave& k : kParticiones) c.leer(*this, k);
     if (tipoParticion == "U-VALUE") c.real("U_PARTITION = ", uParticion);
 
     // Thermal-bridge types.

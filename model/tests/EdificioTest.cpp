@@ -147,3 +147,47 @@ TEST_F(EdificioTest, DiaFueraDeRangoYVaciar) {
     edificio->dameTexto("Zona", t);
     EXPECT_EQ(t, "-- Todas --");
 }
+
+// Typed values by name: what each property shows afterwards and how its state word reads
+// (kSinEstado: the property keeps no state that can be asked for).
+TEST_F(EdificioTest, PropiedadesTecleadas) {
+    constexpr Estado kSinEstado = 12345;
+    struct Caso {
+        const char* nombre;
+        const char* tecleado;
+        const char* mostrado;
+        Estado estado;
+    };
+    const Caso casos[] = {
+        {"Latitud", "45,5", "45.50", clBlack},
+        {"Latitud", "100", "0.00", clRed},
+        {"Altitud", "650", "650.00", clBlack},
+        {"Building", "90", "90.00", kSinEstado},
+        {"\xC1ngulo", "400", "0.00", clRed},
+        {"Renovaciones", "2.5", "2.5", clBlack},
+        {"Ancho aislamiento", "1.5", "1.5", kSinEstado},
+        {"Resistencia aislamiento", "11", "0.0", kSinEstado},
+        {"Dia", "7", "7", clBlack},
+        {"Mes", "13", "1", clRed},
+        {"Zona", "D3", "D3", clBlack},
+        {"Zona", "Ninguno", "Ninguno", clGreen},
+        {"Zona", "D\"3", "-- Todas --", clGreen},          // would break the record
+        {"Tipo edificio", "Bloque", "Bloque", kSinEstado},
+        {"SpaceCondition", "Residencial", "Residencial", kSinEstado},
+        {"Parar c\xE1lculos", "NO", "NO", kSinEstado},
+        {"Clase higrometr\xED" "a", "5", "3", kSinEstado},   // set as a number only
+        {"Nombre", "Casa", "Casa", kSinEstado},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " <- " + c.tecleado);
+        Edificio e("E");
+        e.ponCiudad(&ciudad);
+        e.ponTexto(c.nombre, c.tecleado);
+        std::string mostrado;
+        e.dameTexto(c.nombre, mostrado);
+        EXPECT_EQ(mostrado, c.mostrado);
+        Estado estado = kSinEstado;
+        e.dameEstado(c.nombre, estado);
+        EXPECT_EQ(estado, c.estado);
+    }
+}

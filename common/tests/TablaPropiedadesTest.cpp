@@ -1,0 +1,252 @@
+// A class's named properties as a table: get and set by name, ranges, defaults, and the
+// record read back from what the table wrote.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/LeerBDL.h"
+#include "common/ObjetoBase.h"
+#include "common/TablaPropiedades.h"
+#include "common/prueba/Ficheros.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
+
+namespace {
+
+std::string dosDecimales(double v, int decimales) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%.*f", decimales, v);
+    return t;
+}
+
+bool sinAsterisco(const std::string& t) { return t.find('*') == std::string::npos; }
+
+// A wall-like object whose properties all live in one table.
+class Muestra : public ObjetoBase {
+public:
+    explicit Muestra(const std::string& n) : ObjetoBase(n) {}
+
+    static const TablaPropiedades<Muestra>& tabla() {
+        using F = TablaPropiedades<Muestra>::Fila;
+        static const TablaPropiedades<Muestra> t(
+            {
+                F("Altura", &Muestra::altura).conEstado(&Muestra::estadoAltura).conRango(0, 10, 2)
+                    .conClave("HEIGHT").conLinea("    %-8s= %14.7g\n"),
+                F("Plantas", &Muestra::plantas).conEstado(&Muestra::estadoPlantas).conRango(0, 50, 1)
+                    .conClave("FLOORS").conLinea("    %-8s= %d\n"),
+                F("Fachada", &Muestra::fachada).conEstado(&Muestra::estadoFachada).conDefecto("ADIABATIC")
+                    .conClave("FACADE").conLinea("    %-8s= \"%s\"\n"),
+                F("Nombre", &Muestra::nombre).conEstado(&Muestra::estadoNombre).soloLectura(),
+                F("Pesado", &Muestra::pesado).conClave("HEAVY").conLinea("    %-8s= %d\n"),
+                F("", &Muestra::peso).conClave("WEIGHT", "WEIGHT ").conLinea("    %-8s= %14.7g\n"),
+            },
+            {dosDecimales, sinAsterisco, sinAsterisco});
+        return t;
+    }
+
+    void ponTexto(const std::string& p, const std::string& v) override { tabla().ponTexto(*this, p, v); }
+
+    float altura = 2;
+    Estado estadoAltura = clGreen;
+    int plantas = 1;
+    Estado estadoPlantas = clGreen;
+    std::string fachada = "ADIABATIC";
+    Estado estadoFachada = clGreen;
+    Estado estadoNombre = clGreen;
+    unsigned char pesado = 0;
+    float peso = 0;
+};
+
+class TablaPropiedadesTest : public ::testing::Test {
+protected:
+    PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
+};
+
+}  // namespace
+
+TEST_F(TablaPropiedadesTest, DamePorNombre) {
+    Muestra m("M1");
+    m.altura = 2.345f;
+    m.plantas = 3;
+    m.fachada = "SUN";
+    m.estadoAltura = clBlue;
+    const auto& t = Muestra::tabla();
+    struct Caso {
+        const char* nombre;
+        bool texto;
+        const char* valorTexto;
+        bool real;
+        bool estado;
+        Estado valorEstado;
+    };
+    const Caso casos[] = {
+        {"Altura", true, "2.35", true, true, clBlue},
+        {"Plantas", true, "3", false, true, clGreen},
+        {"Fachada", true, "SUN", false, true, clGreen},
+        {"Nombre", true, "M1", false, true, clGreen},
+        {"Pesado", false, "?", false, false, 0},
+        {"", false, "?", false, false, 0},          // a keyword-only row has no name
+        {"altura", false, "?", false, false, 0},    // names are exact
+        {"Desconocida", false, "?", false, false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = "?";
+        float real = -1;
+        Estado estado = 0;
+        EXPECT_EQ(t.dameTexto(m, c.nombre, texto), c.texto);
+        EXPECT_EQ(texto, c.valorTexto);
+        EXPECT_EQ(t.dameReal(m, c.nombre, real), c.real);
+        EXPECT_FLOAT_EQ(real, c.real ? 2.345f : -1);
+        EXPECT_EQ(t.dameEstado(m, c.nombre, estado), c.estado);
+        EXPECT_EQ(estado, c.valorEstado);
+    }
+    int plantas = 0;
+    unsigned char pesado = 9;
+    EXPECT_TRUE(t.dameEntero(m, "Plantas", plantas));
+    EXPECT_EQ(plantas, 3);
+    EXPECT_TRUE(t.dameBooleano(m, "Pesado", pesado));
+    EXPECT_EQ(pesado, 0);
+    EXPECT_FALSE(t.dameEntero(m, "Altura", plantas));
+}
+
+// A typed number outside its range stores the row's default and turns the state red.
+TEST_F(TablaPropiedadesTest, PonTextoConRango) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        float altura;
+        int plantas;
+        Estado estado;
+        std::size_t mensajes;
+    };
+    const Caso casos[] = {
+        {"Altura", "7,5", 7.5f, 4, clBlack, 0},
+        {"Altura", "10", 10, 4, clBlack, 0},
+        {"Altura", "11", 2, 4, clRed, 1},
+        {"Altura", "-0.1", 2, 4, clRed, 1},
+        {"Altura", "alto", 2, 4, clRed, 0},
+        {"Plantas", "12.9", 5, 12, clBlack, 0},
+        {"Plantas", "51", 5, 1, clRed, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " <- " + c.texto);
+        ui.vaciar();
+        Muestra m("M");
+        m.altura = 5;
+        m.plantas = 4;
+        m.ponTexto(c.nombre, c.texto);
+        EXPECT_FLOAT_EQ(m.altura, c.altura);
+        EXPECT_EQ(m.plantas, c.plantas);
+        EXPECT_EQ(std::string(c.nombre) == "Altura" ? m.estadoAltura : m.estadoPlantas, c.estado);
+        EXPECT_EQ(ui.numeroMensajes(), c.mensajes);
+    }
+}
+
+// Texts: a refused text changes nothing, the default text reads as not given, read-only
+// rows and flags are not set from typed text, unknown names are answered false.
+TEST_F(TablaPropiedadesTest, PonTextoYDefectos) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        bool respondido;
+        const char* fachada;
+        Estado estadoFachada;
+        const char* nombreObjeto;
+    };
+    const Caso casos[] = {
+        {"Fachada", "SUN", true, "SUN", clBlack, "M"},
+        {"Fachada", "ADIABATIC", true, "ADIABATIC", clGreen, "M"},
+        {"Fachada", "A*B", true, "X", clBlue, "M"},
+        {"Nombre", "Otro", false, "X", clBlue, "M"},
+        {"Pesado", "1", false, "X", clBlue, "M"},
+        {"Color", "rojo", false, "X", clBlue, "M"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " <- " + c.texto);
+        Muestra m("M");
+        m.fachada = "X";
+        m.estadoFachada = clBlue;
+        EXPECT_EQ(Muestra::tabla().ponTexto(m, c.nombre, c.texto), c.respondido);
+        EXPECT_EQ(m.fachada, c.fachada);
+        EXPECT_EQ(m.estadoFachada, c.estadoFachada);
+        EXPECT_EQ(m.dameNombre(), c.nombreObjeto);
+        EXPECT_EQ(m.pesado, 0);
+    }
+}
+
+// A value set by the program is stored as it is, outside the typed range too.
+TEST_F(TablaPropiedadesTest, PonRealSinRango) {
+    Muestra m("M");
+    const auto& t = Muestra::tabla();
+    EXPECT_TRUE(t.ponReal(m, "Altura", 42));
+    EXPECT_FLOAT_EQ(m.altura, 42);
+    EXPECT_EQ(m.estadoAltura, clGreen);
+    EXPECT_FALSE(t.ponReal(m, "Plantas", 3));
+    EXPECT_FALSE(t.ponReal(m, "", 3));
+    EXPECT_EQ(m.plantas, 1);
+    EXPECT_FLOAT_EQ(m.peso, 0);
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+}
+
+// What the table writes reads back into a fresh object, every value marked read.
+TEST_F(TablaPropiedadesTest, EscribirYLeer) {
+    Muestra m("M");
+    m.altura = 3.25f;
+    m.plantas = 7;
+    m.fachada = "SUN";
+    m.pesado = 1;
+    m.peso = 120.5f;
+    const auto& t = Muestra::tabla();
+    const std::string registro = prueba::escrito([&](FILE* f) { t.escribir(f, m); });
+    EXPECT_EQ(registro,
+              "    HEIGHT  =           3.25\n"
+              "    FLOORS  = 7\n"
+              "    FACADE  = \"SUN\"\n"
+              "    HEAVY   = 1\n"
+              "    WEIGHT  =          120.5\n");
+    LeerBDL lector = LeerBDL::desdeTexto("\"M\" = MUESTRA\n" + registro + "    ..\n");
+    Muestra leido("M");
+    t.leer(leido, &lector);
+    EXPECT_FLOAT_EQ(leido.altura, 3.25f);
+    EXPECT_EQ(leido.plantas, 7);
+    EXPECT_EQ(leido.fachada, "SUN");
+    EXPECT_EQ(leido.pesado, 1);
+    EXPECT_FLOAT_EQ(leido.peso, 120.5f);
+    for (Estado e : {leido.estadoAltura, leido.estadoPlantas, leido.estadoFachada}) EXPECT_EQ(e, clBlue);
+}
+
+// Missing keywords keep value and state; a flag other than 1 reads as clear; a refused
+// text is not taken.
+TEST_F(TablaPropiedadesTest, LeerRegistroIncompleto) {
+    struct Caso {
+        const char* registro;
+        float altura;
+        Estado estadoAltura;
+        unsigned char pesado;
+        const char* fachada;
+    };
+    const Caso casos[] = {
+        {"", 5, clGreen, 1, "X"},
+        {"    HEIGHT = 4\n", 4, clBlue, 1, "X"},
+        {"    HEAVY = 2\n", 5, clGreen, 0, "X"},
+        {"    HEAVY = 1\n", 5, clGreen, 1, "X"},
+        {"    FACADE = \"A*B\"\n", 5, clGreen, 1, "X"},
+        {"    FACADE = \"SUN\"\n", 5, clGreen, 1, "SUN"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.registro);
+        LeerBDL lector = LeerBDL::desdeTexto(std::string("\"M\" = MUESTRA\n") + c.registro + "    ..\n");
+        Muestra m("M");
+        m.altura = 5;
+        m.pesado = 1;
+        m.fachada = "X";
+        Muestra::tabla().leer(m, &lector);
+        EXPECT_FLOAT_EQ(m.altura, c.altura);
+        EXPECT_EQ(m.estadoAltura, c.estadoAltura);
+        EXPECT_EQ(m.pesado, c.pesado);
+        EXPECT_EQ(m.fachada, c.fachada);
+    }
+}
