@@ -95,6 +95,30 @@ TEST(Mesh, ClasificacionDelChorro) {
     }
 }
 
+// A step that cannot tell the jet's shape, direction or buoyancy keeps the previous
+// jet step's; the first step starts from none.
+TEST(Mesh, LaClasificacionPersiste) {
+    SalaDePrueba sala;
+    sala.dominio.T0 = 295.0f;
+    sala.dominio.inletCentre = {1.0f, 1.5f, 2.2f};
+    sala.malla.readDomain();
+    sala.malla.classifyJet();
+    EXPECT_EQ(sala.malla.jetDirection(), Mesh::sinDireccion);
+    EXPECT_EQ(sala.malla.jetBuoyancy(), Mesh::isotermo);
+    sala.dominio.T0 = 300.0f;
+    sala.dominio.inletCentre = {1.0f, 1.5f, 2.5f};
+    sala.malla.readDomain();
+    sala.malla.classifyJet();
+    sala.dominio.T0 = 295.0f;
+    sala.dominio.inletShape = Domain::sinForma;
+    sala.dominio.inletCentre = {1.0f, 1.5f, 2.2f};
+    sala.malla.readDomain();
+    sala.malla.classifyJet();
+    EXPECT_EQ(sala.malla.jetType(), Mesh::redondo);
+    EXPECT_EQ(sala.malla.jetDirection(), Mesh::descendente);
+    EXPECT_EQ(sala.malla.jetBuoyancy(), Mesh::caliente);
+}
+
 // A cold jet falls, widens and entrains air: its flow grows and its temperature
 // approaches the room's along the trajectory.
 TEST(Mesh, TrayectoriaDeUnChorroFrio) {

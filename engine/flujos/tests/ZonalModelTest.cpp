@@ -133,6 +133,27 @@ TEST_F(ZonalModelTest, FicherosDeDosPasos) {
     EXPECT_EQ(std::count(contaminantes.begin() + long(pol) + 10, contaminantes.end(), '\t'), 88);
 }
 
+// Mass over a jet step: with the jet's own flows on the faces (supply into the first jet
+// cell, the jet out of the last into the receiving cell), every cell's net outflow is
+// zero, and the outlet takes out what the supply brings in.
+TEST_F(ZonalModelTest, ConservacionDeLaMasaConChorro) {
+    const float m0 = Properties::density(292.0f) * 3.1416f * 0.1f * 0.1f * 1.0f * 0.25f;
+    ZonalModel modelo(&sala_.dominio, carpeta_.string() + "/", 0.0f);
+    modelo.prepareStep(578, 600.0f, 105.6f, 1);
+    modelo.solveStep({std::vector<float>(87, 0.0f)});
+    float porLaSalida = 0.0f;
+    for (int i = 1; i <= modelo.cellCount(); ++i) {
+        const Cell& c = modelo.cells()[size_t(i)];
+        float neto = 0.0f;
+        for (int r = 0; r < 6; ++r) {
+            neto += c.getFaceFlows()[size_t(r)];
+            if (c.getNeighbours()[size_t(r)] == -7) porLaSalida += c.getFaceFlows()[size_t(r)];
+        }
+        EXPECT_NEAR(neto, 0.0f, 1e-3f * m0) << i;
+    }
+    EXPECT_NEAR(porLaSalida, m0, 2e-3f * m0);
+}
+
 // Systems whose matrix did not change reuse their factorisation: fewer factorisations
 // than solves over a jet step, with the results the tests above pin.
 TEST_F(ZonalModelTest, ReutilizaFactorizaciones) {
