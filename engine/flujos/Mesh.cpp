@@ -265,6 +265,24 @@ void Mesh::traceJet() {
     writeJetReport();
 }
 
+namespace {
+
+// An opening of the jet report: its centre, and its diameter when round, its two sides
+// otherwise (names ending in the opening's letter, 'i' or 'o').
+void abertura(std::ostream& f, const char* titulo, const float* centro, int forma, char letra, float h, float l,
+              float d) {
+    f << titulo << ":\n";
+    f << "      Center position: (" << centro[0] << ", " << centro[1] << ", " << centro[2] << ") m\n";
+    if (forma == Domain::redonda) {
+        f << "      Do" << letra << ": " << d << " m\n";
+    } else {
+        f << "      Ho" << letra << "= " << h << " m\n";
+        f << "      Lo" << letra << "= " << l << " m\n";
+    }
+}
+
+}  // namespace
+
 void Mesh::writeJetReport() const {
     if (carpeta_.empty()) return;
     std::ofstream f(carpeta_ + "Jet.dat", std::ios::binary);
@@ -274,26 +292,13 @@ void Mesh::writeJetReport() const {
     f << "STATUS REPORT:\n*************\n\n\n";
     f << "Domain size: " << Lx_ << " X " << Ly_ << " X " << H_ << " m\n\n";
     f << "Jet type: " << jetType_ << ", " << jetDirection_ << ", " << jetBuoyancy_ << " jet\n\n";
-    f << "Inlet:\n";
-    f << "      Center position: (" << inlet_[0] << ", " << inlet_[1] << ", " << inlet_[2] << ") m\n";
-    if (inletShape_ == Domain::redonda) {
-        f << "      Doi: " << Doi_ << " m\n";
-    } else {
-        f << "      Hoi= " << Hoi_ << " m\n";
-        f << "      Loi= " << Loi_ << " m\n";
-        if (inletShape_ == Domain::cuadrada && Loi_ / Hoi_ < 40.0f) f << "      Equivalent diameter, Doi= " << Doi_ << " m\n";
-    }
+    abertura(f, "Inlet", inlet_, inletShape_, 'i', Hoi_, Loi_, Doi_);
+    if (inletShape_ == Domain::cuadrada && Loi_ / Hoi_ < 40.0f) f << "      Equivalent diameter, Doi= " << Doi_ << " m\n";
     f << "      Vo= " << V0_ << " m/s\n";
     f << "      To= " << T0_ << " K\n";
     f << "      Ta= " << Ta_ << " K\n\n";
-    f << "Outlet:\n";
-    f << "      Center position: (" << outlet_[0] << ", " << outlet_[1] << ", " << outlet_[2] << ") m\n";
-    if (outletShape_ == Domain::redonda) {
-        f << "      Doo: " << Doo_ << " m\n\n";
-    } else {
-        f << "      Hoo= " << Hoo_ << " m\n";
-        f << "      Loo= " << Loo_ << " m\n\n";
-    }
+    abertura(f, "Outlet", outlet_, outletShape_, 'o', Hoo_, Loo_, Doo_);
+    f << "\n";
     f << "Jet trajectory (extintion at S=" << extinction_ << " m):\n\n";
     f << "i \t  X(m)  \t  Z(m)  \t  S(m)  \t  RX(m) \t  UZ(m) \t  LX(m) \t  DZ(m) \tm_f(kg/m\xB3)\t  DT(K) \n";
     f << "**\t********\t********\t********\t********\t********\t********\t********\t**********\t********\n";

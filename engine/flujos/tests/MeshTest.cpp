@@ -29,6 +29,18 @@ void vecinosSimetricos(const Mesh& m) {
         }
 }
 
+// The jet mesh refused: the run ends (exit 3) naming the space and why.
+void esperaErrorDeEntrada(SalaDePrueba& sala, const char* motivo) {
+    try {
+        sala.chorro();
+        ADD_FAILURE() << "no error";
+    } catch (const FinCalculo& e) {
+        EXPECT_EQ(e.dameCodigo(), 3);
+        EXPECT_NE(std::string(e.what()).find("\"Sala\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << e.what();
+    }
+}
+
 float volumenTotal(const Mesh& m) {
     float v = 0.0f;
     for (int i = 1; i <= m.cellCount(); ++i) v += m.cells()[size_t(i)].getVolume();
@@ -275,34 +287,50 @@ protected:
 // "Jet.dat": the status report, then one row per traced point with the trajectory's
 // values and the point count last.
 TEST_F(TrazasDelChorro, InformeDelChorro) {
-    sala_.malla.readDomain();
-    sala_.malla.classifyJet();
-    sala_.malla.traceJet();
-    const std::string texto = leer("Jet.dat");
-    const std::string regla =
-        "**\t********\t********\t********\t********\t********\t********\t********\t**********\t********\n";
-    const size_t tabla = texto.find(regla);
-    ASSERT_NE(tabla, std::string::npos);
-    prueba::compararConDorado(texto.substr(0, tabla + regla.size()), ZENDA_TEST_DATA "/jet_cabecera.golden",
-                              ::testing::TempDir() + "jet_cabecera.actual");
-    std::istringstream filas(texto.substr(tabla + regla.size()));
-    const auto& t = sala_.malla.trajectory();
-    const int n = sala_.malla.pointCount();
-    for (int i = 0; i < n; ++i) {
-        SCOPED_TRACE(i);
-        int indice = -1;
-        float v[9];
-        filas >> indice;
-        for (float& x : v) filas >> x;
-        ASSERT_TRUE(filas);
-        EXPECT_EQ(indice, i);
-        const auto& p = t[size_t(i)];
-        const float esperado[9] = {p.x, p.z, p.s, p.xa, p.za, p.xb, p.zb, p.m, p.t};
-        for (int k = 0; k < 9; ++k) EXPECT_NEAR(v[k], esperado[k], 1e-5 + 1e-6 * std::fabs(esperado[k])) << k;
+    struct Caso { const char* dorado; int entrada; float hoi, loi; int salida; };
+    const Caso casos[] = {
+        {"jet_cabecera", Domain::redonda, 0, 0, Domain::cuadrada},
+        {"jet_cabecera_cuadrada", Domain::cuadrada, 0.05f, 0.4f, Domain::redonda},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dorado);
+        SalaDePrueba sala;
+        sala.malla.setTraceFolder(carpeta_.string() + "/");
+        sala.dominio.inletShape = c.entrada;
+        sala.dominio.Hoi = c.hoi;
+        sala.dominio.Loi = c.loi;
+        sala.dominio.outletShape = c.salida;
+        sala.dominio.Doo = 0.25f;
+        sala.malla.readDomain();
+        sala.malla.classifyJet();
+        sala.malla.traceJet();
+        const std::string texto = leer("Jet.dat");
+        const std::string regla =
+            "**\t********\t********\t********\t********\t********\t********\t********\t**********\t********\n";
+        const size_t tabla = texto.find(regla);
+        ASSERT_NE(tabla, std::string::npos);
+        prueba::compararConDorado(texto.substr(0, tabla + regla.size()),
+                                  std::string(ZENDA_TEST_DATA "/") + c.dorado + ".golden",
+                                  ::testing::TempDir() + c.dorado + ".actual");
+        std::istringstream filas(texto.substr(tabla + regla.size()));
+        const auto& t = sala.malla.trajectory();
+        const int n = sala.malla.pointCount();
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            int indice = -1;
+            float v[9];
+            filas >> indice;
+            for (float& x : v) filas >> x;
+            ASSERT_TRUE(filas);
+            EXPECT_EQ(indice, i);
+            const auto& p = t[size_t(i)];
+            const float esperado[9] = {p.x, p.z, p.s, p.xa, p.za, p.xb, p.zb, p.m, p.t};
+            for (int k = 0; k < 9; ++k) EXPECT_NEAR(v[k], esperado[k], 1e-5 + 1e-6 * std::fabs(esperado[k])) << k;
+        }
+        std::string resto;
+        std::getline(filas, resto, '\0');
+        EXPECT_EQ(resto, "\n\n\n" + std::to_string(n) + "\n");
     }
-    std::string resto;
-    std::getline(filas, resto, '\0');
-    EXPECT_EQ(resto, "\n\n\n" + std::to_string(n) + "\n");
 }
 
 // "M_r.dat": the far column of the jet mesh from the ceiling down, two matrix rows per
@@ -348,13 +376,7 @@ TEST_F(TrazasDelChorro, ColumnaLejana) {
 // naming the space.
 TEST_F(TrazasDelChorro, ChorroDescendenteSinMalla) {
     sala_.dominio.inletCentre = {2.0f, 1.5f, 2.5f};
-    try {
-        sala_.chorro();
-        ADD_FAILURE() << "no error";
-    } catch (const FinCalculo& e) {
-        EXPECT_EQ(e.dameCodigo(), 3);
-        EXPECT_NE(std::string(e.what()).find("\"Sala\""), std::string::npos) << e.what();
-    }
+    esperaErrorDeEntrada(sala_, "downward");
     EXPECT_GT(sala_.malla.pointCount(), 100);
     EXPECT_NE(leer("Jet.dat").find("Jet type: 1, 2, 1 jet\n"), std::string::npos);
 }
@@ -376,14 +398,7 @@ TEST(Mesh, ChorrosNoAdmitidos) {
         sala.dominio.inletCentre = {c.x, 1.5f, c.z};
         sala.dominio.inletShape = c.forma;
         sala.dominio.T0 = c.t0;
-        try {
-            sala.chorro();
-            ADD_FAILURE() << "no error";
-        } catch (const FinCalculo& e) {
-            EXPECT_EQ(e.dameCodigo(), 3);
-            EXPECT_NE(std::string(e.what()).find("\"Sala\""), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
-        }
+        esperaErrorDeEntrada(sala, c.motivo);
     }
 }
 

@@ -45,7 +45,10 @@ protected:
     fs::path carpeta_;
 };
 
-TEST_F(ResultsFicheros, MallaYResultadosDeUnPaso) {
+// The per-step files under the step's number; the cell table has its clock line, cell and
+// pollutant counts, then two lines per cell (a step without pollutants writes the count 0
+// and no concentration columns).
+TEST_F(ResultsFicheros, FicherosDeUnPaso) {
     SalaDePrueba sala;
     sala.dominio.partitions = {3, 4, 2};
     sala.regular();
@@ -55,6 +58,7 @@ TEST_F(ResultsFicheros, MallaYResultadosDeUnPaso) {
     r.setCells(&sala.malla.cells());
     r.writeMesh(577, 105, 30);
     r.writeResults(577);
+    r.writeCellTable(577, 105, 30);
     const std::string malla = leer(carpeta_ / "001_Mesh.dat");
     EXPECT_EQ(malla.rfind("09:30\n\n========================================\n", 0), 0u);
     EXPECT_NE(malla.find("Jet is not present\n\nJet partition: 3\nY-direction partition: 4\n"
@@ -72,18 +76,6 @@ TEST_F(ResultsFicheros, MallaYResultadosDeUnPaso) {
     int lineas = 0;
     while (std::getline(res, linea)) ++lineas;
     EXPECT_EQ(lineas, 6 + 24);
-}
-
-// The cell table of a step: clock line, cell and pollutant counts, then two lines per
-// cell; a step without pollutants writes the count 0 and no concentration columns.
-TEST_F(ResultsFicheros, TablaDeCeldas) {
-    SalaDePrueba sala;
-    sala.regular();
-    Results r(carpeta_.string() + "/");
-    r.setDomain(&sala.dominio);
-    r.readDomain();
-    r.setCells(&sala.malla.cells());
-    r.writeCellTable(577, 105, 30);
     const std::string tabla = leer(carpeta_ / "001_Res.dat");
     EXPECT_EQ(tabla.rfind("09:30\n\n24\n\n0\n\n   1\t", 0), 0u) << tabla.substr(0, 40);
     EXPECT_EQ(std::count(tabla.begin(), tabla.end(), '\n'), 6 + 2 * 24);
