@@ -175,7 +175,13 @@ TEST(Mesh, MallaDelChorro) {
     EXPECT_EQ(receptoras, 1);
     EXPECT_EQ(salidas, 1);
     EXPECT_EQ(m.cells()[30].getNeighbours()[Cell::north], 31);
-    EXPECT_NEAR(m.cells()[31].getJetFlowIn(), m.cells()[30].getJetFlowOut(), 1e-7);
+    // Along the jet the flow passes on unchanged from cell to cell and into the receiving cell.
+    for (int i = 31; i <= 32; ++i) EXPECT_EQ(m.cells()[size_t(i)].getJetFlowIn(), m.cells()[size_t(i - 1)].getJetFlowOut());
+    const int receptora = m.cells()[32].getNeighbours()[Cell::north];
+    ASSERT_GT(receptora, 0);
+    EXPECT_EQ(m.cells()[size_t(receptora)].getType(), Cell::receptora);
+    EXPECT_EQ(m.cells()[size_t(receptora)].getReceivedFlow(), m.cells()[32].getJetFlowOut());
+    EXPECT_EQ(m.cells()[size_t(receptora)].getReceivedTemperature(), m.cells()[32].getJetTemperatureOut());
 }
 
 // The six jet laws. Widths spread by 2 x 2.578 K with each law's spreading coefficient K;
