@@ -1,6 +1,8 @@
 // The direct-method building run: which steps it simulates, its progress letters, the
 // values the zones exchange and the files of the program modes.
 #include "engine/edificio/SimulacionDirecta.h"
+#include "engine/elementos/Muro1D.h"
+#include "engine/zonas/DispositivosMuro.h"
 #include "engine/zonas/tests/PruebasDirecto.h"
 
 #include <algorithm>
@@ -160,4 +162,32 @@ TEST(SimulacionDirecta, FicherosDeLosModos) {
         EXPECT_EQ(leerFicheroTexto(carpeta + "/" + f), "0.000000\n0.000000\n");
     }
     EXPECT_FALSE(std::filesystem::exists(carpeta + "/Gasto.res"));
+}
+
+// A zone whose roof carries a pond: each "KOLF" run rewrites "Gasto.res" with the water
+// the pond evaporated over the run (its rate summed over the steps, times the step).
+TEST(SimulacionDirecta, GastoDeLosEstanques) {
+    const std::string carpeta = carpetaLimpia("simulacion_gasto");
+    const std::string defectos = ZENDA_DEFECTOS;
+    const LeerBDL lector(defectos.substr(0, defectos.rfind("/data/")) + "/engine/zonas/tests/data/murosDispositivos.inp");
+    for (int corrida = 0; corrida < 2; ++corrida) {
+        EntornoPruebas dispositivos(48);
+        EdificioPrueba e(48, "", carpeta, 30.0f);
+        DispositivosMuro fabrica(dispositivos.dispositivos, {"A"});
+        e.d.elementos.dispositivos = &fabrica;
+        std::vector<Elemento*> elementos = e.d.caja(10.0f, 1.0f);
+        Muro1D cubierta(e.d.elementos, lector, "CubiertaSola", {10.0f, 10.0f}, {6, codigoZona(0)}, false);
+        ASSERT_TRUE(cubierta.tieneEstanque);
+        elementos.push_back(&cubierta);
+        auto zona = e.d.zona(elementos, 10.0f, 0, "A");
+        auto s = e.simulacion("KOLF", {zona.get()});
+        testing::internal::CaptureStdout();
+        s.simular();
+        testing::internal::GetCapturedStdout();
+        const double gasto = zona->pondEvaporation() * 3600.0;
+        ASSERT_GT(gasto, 0.0);
+        const auto l = lineas(carpeta + "/Gasto.res");
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_NEAR(std::stod(l[0]), gasto, 1e-6 + 1e-5 * gasto);
+    }
 }
