@@ -76,18 +76,23 @@ TEST(ZonalZone, CajaEstacionariaConMurosLeidos) {
 }
 
 // With no furnishings the air node holds no heat: within every step what the faces,
-// the heater, the gains and the infiltration give the air adds up to 0.
+// the heater, the gains and the infiltration give the air adds up to 0. Equipment given
+// for the whole zone (kW) heats the air by its own convective part whatever the floor area.
 TEST(ZonalZone, ConservacionDeEnergiaDelPaso) {
     struct Caso {
         const char* nombre;
         int metodo;
         float ventilador, infiltracion, equipos, to;
+        float area = 10.0f;
+        bool equiposDeZona = false;   // equipos in W for the whole zone
     };
     const Caso casos[] = {
         {"ideal en marcha", metodoSistemaIdeal, 1.0f, 36.0f, 15.0f, 5.0f},
         {"ideal parado", metodoSistemaIdeal, 0.0f, 36.0f, 15.0f, 5.0f},
         {"mezcla parada", metodoFullyMixed, 0.0f, 18.0f, 30.0f, 30.0f},
         {"ideal enfriando", metodoSistemaIdeal, 1.0f, 10.0f, 40.0f, 33.0f},
+        {"equipos de zona, 10 m2", metodoSistemaIdeal, 0.0f, 36.0f, 600.0f, 5.0f, 10.0f, true},
+        {"equipos de zona, 40 m2", metodoSistemaIdeal, 0.0f, 36.0f, 600.0f, 5.0f, 40.0f, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -96,14 +101,15 @@ TEST(ZonalZone, ConservacionDeEnergiaDelPaso) {
         d.sistemas.ventilador.assign(48, c.ventilador);
         d.operacionales.infiltracionHoraria.assign(48, c.infiltracion);
         d.operacionales.equipos.assign(48, c.equipos);
+        d.operacionales.equiposEnKW = c.equiposDeZona;
         d.operacionales.fraccionConvectivaEquipos = 0.4f;
-        auto z = d.zona(d.caja(10.0f, 1.0f));
+        auto z = d.zona(d.caja(10.0f, 1.0f), c.area);
         IntercambioZonas x(1, 21.0f);
         for (int s = 0; s < 24; ++s) {
             z->timeStep(s, x);
             const float t = z->airTemperature();
-            const float infiltracion = c.infiltracion * 1.2f / 3600.0f * 10.0f;
-            const float ganancias = 10.0f * c.equipos * 0.4f;
+            const float infiltracion = c.infiltracion * 1.2f / 3600.0f * c.area;
+            const float ganancias = (c.equiposDeZona ? 1.0f : c.area) * c.equipos * 0.4f;
             const float suma = cargaSensible(d) + z->surfaceConvection() + infiltracion * cpAire * (c.to - t) + ganancias;
             EXPECT_NEAR(suma, 0.0f, 0.05f) << "paso " << s;
         }
