@@ -52,27 +52,30 @@ TEST(ZonalZone, CajaEstacionariaUADeltaT) {
 }
 
 // The same steady state through walls of layers with mass (their transfer functions'
-// steady gain is the layers' U) and through a U-value construction read from records.
+// steady gain is the layers' U) and through a U-value construction read from records,
+// with hourly steps (four passes) and with 600 s steps (two passes).
 TEST(ZonalZone, CajaEstacionariaConMurosLeidos) {
     const LeerBDL lector(std::string(ZENDA_TEST_DATA) + "/murosDispositivos.inp");
-    for (const char* registro : {"Capas", "Fachada"}) {
-        SCOPED_TRACE(registro);
-        Directo d(600);
-        std::vector<Elemento*> e;
-        float u = 0.0f;
-        for (int s = 0; s < 6; ++s) {
-            auto m = std::make_unique<Muro1D>(d.elementos, lector, registro, std::array<float, 2>{10.0f, 10.0f},
-                                              std::array<int, 2>{s, codigoZona(0)}, false);
-            u = m->dameU();
-            e.push_back(m.get());
-            d.muros.push_back(std::move(m));
+    for (float paso : {3600.0f, 600.0f})
+        for (const char* registro : {"Capas", "Fachada"}) {
+            SCOPED_TRACE(testing::Message() << registro << " " << paso << " s");
+            Directo d(600, "TIME-STEP = " + std::to_string(int(paso)));
+            d.entorno.pasoTiempo = d.elementos.pasoTiempo = paso;
+            std::vector<Elemento*> e;
+            float u = 0.0f;
+            for (int s = 0; s < 6; ++s) {
+                auto m = std::make_unique<Muro1D>(d.elementos, lector, registro, std::array<float, 2>{10.0f, 10.0f},
+                                                  std::array<int, 2>{s, codigoZona(0)}, false);
+                u = m->dameU();
+                e.push_back(m.get());
+                d.muros.push_back(std::move(m));
+            }
+            auto z = d.zona(e);
+            simular(d, *z, int(600 * 3600.0f / paso));
+            const float r = 1.0f / 25.0f + 1.0f / u + 1.0f / d.defectos.hcInt;
+            const float esperada = 60.0f * 20.0f / r;
+            EXPECT_NEAR(cargaSensible(d), esperada, 0.01f * esperada);
         }
-        auto z = d.zona(e);
-        simular(d, *z, 600);
-        const float r = 1.0f / 25.0f + 1.0f / u + 1.0f / d.defectos.hcInt;
-        const float esperada = 60.0f * 20.0f / r;
-        EXPECT_NEAR(cargaSensible(d), esperada, 0.01f * esperada);
-    }
 }
 
 // With no furnishings the air node holds no heat: within every step what the faces,
