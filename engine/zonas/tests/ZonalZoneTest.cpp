@@ -119,27 +119,36 @@ TEST(ZonalZone, ConservacionDeEnergiaDelPaso) {
     }
 }
 
-// Adiabatic walls (both faces on the zone) and no gains: the air keeps its temperature.
+// Adiabatic walls (both faces on the zone), massless or of layers with mass, and no
+// gains: the air keeps its temperature (the layers' single-precision transfer
+// coefficients leave a drift of a few 1e-4 K over the run).
 TEST(ZonalZone, ZonaAdiabaticaConservaSuTemperatura) {
-    for (int metodo : {int(metodoSistemaIdeal), int(metodoFullyMixed), int(metodoFullyMixedFreeCooling)}) {
-        SCOPED_TRACE(metodo);
-        Directo d(100);
-        d.sistemas.metodoZona = metodo;
-        d.sistemas.ventilador.assign(100, 0.0f);
-        d.operacionales.pesoMobiliario = 30.0f;
-        std::vector<Elemento*> e;
-        for (int i = 0; i < 6; ++i) {
-            d.muros.push_back(std::make_unique<MuroU>(d.elementos, "A" + std::to_string(i), 10.0f, codigoZona(0),
-                                                      codigoZona(0), 0.8f));
-            e.push_back(d.muros.back().get());
+    const LeerBDL lector(std::string(ZENDA_TEST_DATA) + "/murosDispositivos.inp");
+    for (bool capas : {false, true})
+        for (int metodo : {int(metodoSistemaIdeal), int(metodoFullyMixed), int(metodoFullyMixedFreeCooling)}) {
+            SCOPED_TRACE(testing::Message() << metodo << (capas ? " capas" : " sin masa"));
+            Directo d(100);
+            d.sistemas.metodoZona = metodo;
+            d.sistemas.ventilador.assign(100, 0.0f);
+            d.operacionales.pesoMobiliario = 30.0f;
+            std::vector<Elemento*> e;
+            for (int i = 0; i < 6; ++i) {
+                if (capas)
+                    d.muros.push_back(std::make_unique<Muro1D>(d.elementos, lector, "Capas",
+                                                               std::array<float, 2>{10.0f, 10.0f},
+                                                               std::array<int, 2>{codigoZona(0), codigoZona(0)}, false));
+                else
+                    d.muros.push_back(std::make_unique<MuroU>(d.elementos, "A" + std::to_string(i), 10.0f,
+                                                              codigoZona(0), codigoZona(0), 0.8f));
+                e.push_back(d.muros.back().get());
+            }
+            auto z = d.zona(e);
+            simular(d, *z, 100);
+            const float inicial = d.defectos.tIniDiferenciasFinitas, tolerancia = capas ? 1e-3f : 1e-4f;
+            EXPECT_NEAR(z->airTemperature(), inicial, tolerancia);
+            for (int i = 0; i < z->elementCount(); ++i) EXPECT_NEAR(z->faceTemperature(i), inicial, tolerancia);
+            EXPECT_NEAR(cargaSensible(d), 0.0f, 1e-4f);
         }
-        auto z = d.zona(e);
-        simular(d, *z, 100);
-        const float inicial = d.defectos.tIniDiferenciasFinitas;
-        EXPECT_NEAR(z->airTemperature(), inicial, 1e-4f);
-        for (int i = 0; i < z->elementCount(); ++i) EXPECT_NEAR(z->faceTemperature(i), inicial, 1e-4f);
-        EXPECT_NEAR(cargaSensible(d), 0.0f, 1e-4f);
-    }
 }
 
 // A pollutant emitted by the walls and carried out by the infiltration settles where
