@@ -52,7 +52,8 @@ struct ConstruccionPrueba {
 
     // With `clima` (a weather file) the building gets an outside excitation.
     explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO",
-                                const std::string& clima = "")
+                                const std::string& clima = "",
+                                const ValoresPorDefecto& defectos = defectosInstalados())
         : lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
@@ -68,9 +69,9 @@ struct ConstruccionPrueba {
         o.avisarUsuario = false;
         directorios = std::make_unique<Directorios>(o);
         global = std::make_unique<Global2>(rutaPrueba("Error.log"));
-        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectosInstalados());
+        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectos);
         contexto = std::make_unique<holva::ContextoCalculo>(holva::ContextoCalculo{
-            forma, *directorios, *global, lector, defectosInstalados(), {}, "", "", "", "", metodo, "DEMANDA"});
+            forma, *directorios, *global, lector, defectos, {}, "", "", "", "", metodo, "DEMANDA"});
         horarios = std::make_unique<holva::ListaSchedule>(lector, *global);
         if (!clima.empty()) excitacion = std::make_unique<holva::Excitacion>(clima);
         edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, nullptr);
