@@ -58,7 +58,11 @@ std::string proyectoDiezEspacios() {
              "                  TILT          =              0\n                  LOCATION      = TOP\n"
              "                      ..\n";
     }
-    return t;
+    return t + "\"Defecto\" = DESCRIPTION\n    PROJECTNAME    = \"Diez espacios\"\n"
+               "    COMMUNITY      = \"Madrid\"\n    LOCALITY       = \"Alcal\xE1 de Henares\"\n"
+               "    ADDRESS        = \"Calle Mayor 1\"\n    AUTHOR         = \"Ana Ruiz\"\n"
+               "    AUTHOR-VALUE   = \"Estudio Ruiz\"\n    E-MAIL         = \"ana@ejemplo.es\"\n"
+               "    PHONE          = \"910000000\"\n    ..\n";
 }
 
 // A demand results file of those ten spaces: space e needs (e + 1) times a base profile.
@@ -154,14 +158,19 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     // Each space's plan, drawn with the space filled red.
     EXPECT_TRUE(fs::exists(ruta("Temporal", "espacio.jpg")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
-    enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
-                    "P01_E01", "P01_E10", "P01_E10_V", "2. Resultados Para el Edificio", "2.1. Demanda Anual",
-                    "-203.5", "-40700.0", "2.2. Demanda Mensual", "Calefacci\xF3n (MWh)", "-8.40",
-                    "2.3. Demanda Anual por Espacios", "Demanda Anual de Calefacci\xF3n", "P01_E10", "-370.00",
+    enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DATOS GENERALES", "Nombre del Proyecto",
+                    "Diez espacios", "Localidad", "Alcal\xE1 de Henares", "Direcci\xF3n del Proyecto",
+                    "Calle Mayor 1", "Autor del Proyecto", "Ana Ruiz", "Autor de la Calificaci\xF3n",
+                    "Estudio Ruiz", "E-mail de contacto", "ana@ejemplo.es", "Comunidad Aut\xF3noma", "Madrid",
+                    "Tel\xE9" "fono de contacto", "910000000",
+                    "2. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
+                    "P01_E01", "P01_E10", "P01_E10_V", "3. Resultados Para el Edificio", "3.1. Demanda Anual",
+                    "-203.5", "-40700.0", "3.2. Demanda Mensual", "Calefacci\xF3n (MWh)", "-8.40",
+                    "3.3. Demanda Anual por Espacios", "Demanda Anual de Calefacci\xF3n", "P01_E10", "-370.00",
                     "-7400.00", "Demanda Anual de Refrigeraci\xF3n", "P01_E10", "105.00",
-                    "3. Resultados por Espacios", "3.1. P01_E01", "Resultados Mensuales", "Calefacci\xF3n (kWh)",
-                    "-60.0", "Desglose por Conceptos", "Paredes Exteriores", "3.10. P01_E10",
-                    "4. Resultados Para las Uniones de Espacios", "4.1. Planta entera",
+                    "4. Resultados por Espacios", "4.1. P01_E01", "Resultados Mensuales", "Calefacci\xF3n (kWh)",
+                    "-60.0", "Desglose por Conceptos", "Paredes Exteriores", "4.10. P01_E10",
+                    "5. Resultados Para las Uniones de Espacios", "5.1. Planta entera",
                     // The group's January: the area-weighted mean of its members.
                     "Calefacci\xF3n (kWh/m\xB2)", "-49.5"});
     EXPECT_EQ(renderizar(pdf), 0);
@@ -237,10 +246,12 @@ TEST_F(InformeDemandaDiez, InformeDeCargasPunta) {
     const std::string pdf = ruta("Datos", "Puntas.pdf");
     ASSERT_TRUE(informe.escribirCargasPunta(pdf, "Diez", ruta("Temporal", "Tempera.e")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
-    enOrden(texto, {"Informe de Cargas Punta", "1. Resultados por Espacios", "1.1. P01_E01",
+    // The general data come first whatever the options say.
+    enOrden(texto, {"Informe de Cargas Punta", "1. DATOS GENERALES", "Diez espacios",
+                    "2. Resultados por Espacios", "2.1. P01_E01",
                     "Superficie: 20.0 m\xB2", "Carga Punta de Calefacci\xF3n a Temperatura Variable (kW)",
-                    "enero, ", "a las 8 horas", "-1.0", "1.10. P01_E10", "-10.0",
-                    "2. Resultados Para las Uniones de Espacios", "2.1. Planta entera", "Superficie: 200.0",
+                    "enero, ", "a las 8 horas", "-1.0", "2.10. P01_E10", "-10.0",
+                    "3. Resultados Para las Uniones de Espacios", "3.1. Planta entera", "Superficie: 200.0",
                     " kW", "-55.0"});
     EXPECT_EQ(renderizar(pdf), 0);
 }

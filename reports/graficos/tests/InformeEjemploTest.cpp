@@ -114,7 +114,7 @@ TEST_F(InformeEjemplo, CalificacionConYSinIluminacion) {
         edificio->ponTexto("Tipo edificio", c.tipo);
         {
             DocumentoPDFZenda doc(carpetasInforme(), 4, false);
-            ASSERT_TRUE(informes.escribirInformeCalificacion(doc, etiqueta));
+            ASSERT_TRUE(informes.escribirInformeCalificacion(doc, etiqueta, nullptr));
         }
         const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
         enOrden(texto, {"Calificaci\xF3n Energ\xE9tica", "1. DATOS GENERALES",
