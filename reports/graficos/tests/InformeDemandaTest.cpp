@@ -8,6 +8,7 @@
 #include "reports/graficos/GraficosInformeQt.h"
 #include "reports/graficos/InformeDemanda.h"
 #include "reports/graficos/InformeResultados.h"
+#include "reports/graficos/ListaImagenes.h"
 #include "reports/tests/SalidaOrden.h"
 #include "results/ResEdificio.h"
 #include "results/ResVentana.h"
@@ -151,6 +152,14 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     OpcionesInformeDemanda opciones;
     opciones.resultados.desgloseConceptos = true;
     opciones.resultados.resPorEspacio = true;
+    // Two pictures put aside in the pictures window close the report.
+    ListaImagenes imagenes;
+    for (const char* titulo : {"Comparaci\xF3n Demanda Mensual", "Comparaci\xF3n Cargas Horarias"}) {
+        QImage grafico(400, 250, QImage::Format_RGB32);
+        grafico.fill(Qt::darkCyan);
+        imagenes.anadirImagen(grafico, titulo);
+    }
+    opciones.graficosAdicionales = &imagenes;
     InformeDemanda informe(informes, resultados, *carpetas, opciones);
     const std::string pdf = ruta("Datos", "Demanda.pdf");
     ASSERT_TRUE(informe.escribir(pdf, "Diez"));
@@ -172,7 +181,8 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
                     "-60.0", "Desglose por Conceptos", "Paredes Exteriores", "4.10. P01_E10",
                     "5. Resultados Para las Uniones de Espacios", "5.1. Planta entera",
                     // The group's January: the area-weighted mean of its members.
-                    "Calefacci\xF3n (kWh/m\xB2)", "-49.5"});
+                    "Calefacci\xF3n (kWh/m\xB2)", "-49.5", "5.2. Gr\xE1" "ficos Adicionales",
+                    "5.2.1. Comparaci\xF3n Demanda Mensual", "Comparaci\xF3n Cargas Horarias"});
     EXPECT_EQ(renderizar(pdf), 0);
 }
 
