@@ -1,7 +1,7 @@
 // The HVAC chapters of the energy-rating report over stand-in lists: which headings are
 // written, which elements write their blocks, and in which order.
 #include "reports/InformeClimatizacion.h"
-#include "common/Contenedor.h"
+#include "reports/tests/ClimatizacionPrueba.h"
 #include "platform/PuertoUIGuion.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/PDFGrabado.h"
@@ -12,44 +12,9 @@
 #include <filesystem>
 #include <functional>
 
+using namespace prueba;
+
 namespace {
-
-// An HVAC element: writes one row with its name (and, for its summary and hot-water
-// rows, the name marked), as the model's elements write theirs.
-class ElementoPrueba : public ObjetoBase {
-public:
-    ElementoPrueba(const std::string& nombre, unsigned char tipo, bool enUso, bool modificado = false)
-        : ObjetoBase(nombre), enUso_(enUso), modificado_(modificado) {
-        this->tipo = tipo;
-    }
-    bool estaEnUso() override { return enUso_; }
-    void dameBooleano(const std::string& p, unsigned char& v) override {
-        if (p == "Modificado") v = modificado_;
-    }
-    void escribirPDFZenda(DocumentoPDFZenda& doc) override { fila(doc, nombre); }
-    void escribirPDFZendaResumen(DocumentoPDFZenda& doc) override { fila(doc, "resumen " + nombre); }
-    void escribirPDFZendaACS(DocumentoPDFZenda& doc) override { fila(doc, "acs " + nombre); }
-
-private:
-    static void fila(DocumentoPDFZenda& doc, const std::string& texto) {
-        doc.escribirFilaTabla({texto}, {"1"}, {"Normal"});
-    }
-    bool enUso_, modificado_;
-};
-
-struct Listas : ListasClimatizacion {
-    Contenedor sistemas{"ListaSisPrograma"}, equipos{"ListaPrograma"}, unidades{"ListaPrograma"},
-        factores{"ListaPrograma"};
-    Contenedor* dameSistemas() override { return &sistemas; }
-    Contenedor* dameEquipos() override { return &equipos; }
-    Contenedor* dameUnidadesTerminales() override { return &unidades; }
-    Contenedor* dameFactoresCorreccion() override { return &factores; }
-};
-
-void anadir(Contenedor& lista, const std::string& nombre, unsigned char tipo, bool enUso,
-            bool modificado = false) {
-    lista.anadirHijo(std::make_unique<ElementoPrueba>(nombre, tipo, enUso, modificado));
-}
 
 struct Climatizacion : ::testing::Test {
     PDFGrabado pdf;
@@ -90,16 +55,16 @@ struct Climatizacion : ::testing::Test {
 // under the justification the constant-efficiency equipment in use between its two
 // notes, and the solar-contribution table with the hot-water rows of every system.
 TEST_F(Climatizacion, CapitulosEnSuOrden) {
-    Listas l;
-    anadir(l.sistemas, "S1", 80, false);
-    anadir(l.sistemas, "S2", 82, true);
-    anadir(l.equipos, "Caldera", 67, true);
-    anadir(l.equipos, "Bomba", 72, true);
-    anadir(l.equipos, "Enfriadora", 72, false);
-    anadir(l.unidades, "Fancoil", 84, true);
-    anadir(l.unidades, "Radiador", 85, false);
-    anadir(l.factores, "Curva", 62, true, true);
-    anadir(l.factores, "Tabla", 64, false, true);
+    ListasPrueba l;
+    anadirElemento(l.sistemas, "S1", 80, false);
+    anadirElemento(l.sistemas, "S2", 82, true);
+    anadirElemento(l.equipos, "Caldera", 67, true);
+    anadirElemento(l.equipos, "Bomba", 72, true);
+    anadirElemento(l.equipos, "Enfriadora", 72, false);
+    anadirElemento(l.unidades, "Fancoil", 84, true);
+    anadirElemento(l.unidades, "Radiador", 85, false);
+    anadirElemento(l.factores, "Curva", 62, true, true);
+    anadirElemento(l.factores, "Tabla", 64, false, true);
     const std::vector<std::string> esperado = {
         "Sistemas", "S1", "S2",
         "Equipos", "Caldera", "Bomba",
@@ -118,31 +83,31 @@ TEST_F(Climatizacion, CapitulosEnSuOrden) {
 TEST_F(Climatizacion, SeccionesQueFaltan) {
     struct Caso {
         const char* nombre;
-        std::function<void(Listas&)> llenar;
+        std::function<void(ListasPrueba&)> llenar;
         std::vector<std::string> esperado;
     };
     const Caso casos[] = {
-        {"listas vacias", [](Listas&) {}, {"Justificaci\xF3n"}},
+        {"listas vacias", [](ListasPrueba&) {}, {"Justificaci\xF3n"}},
         // A list with elements has its heading even when none is in use.
         {"nada en uso",
-         [](Listas& l) {
-             anadir(l.equipos, "Enfriadora", 72, false);
-             anadir(l.unidades, "Radiador", 85, false);
+         [](ListasPrueba& l) {
+             anadirElemento(l.equipos, "Enfriadora", 72, false);
+             anadirElemento(l.unidades, "Radiador", 85, false);
          },
          {"Equipos", "Unidades terminales", "Justificaci\xF3n"}},
         // Factors in use but unchanged from the library: no heading at all.
-        {"factores sin cambios", [](Listas& l) { anadir(l.factores, "Curva", 62, true, false); },
+        {"factores sin cambios", [](ListasPrueba& l) { anadirElemento(l.factores, "Curva", 62, true, false); },
          {"Justificaci\xF3n"}},
         // A modified factor not in use brings the heading but no block.
-        {"factor cambiado sin uso", [](Listas& l) { anadir(l.factores, "Curva", 62, false, true); },
+        {"factor cambiado sin uso", [](ListasPrueba& l) { anadirElemento(l.factores, "Curva", 62, false, true); },
          {"Factores de correcci\xF3n", "Justificaci\xF3n"}},
         // Equipment in use of another kind gives no constant-efficiency summary.
-        {"sin rendimiento constante", [](Listas& l) { anadir(l.equipos, "Caldera", 67, true); },
+        {"sin rendimiento constante", [](ListasPrueba& l) { anadirElemento(l.equipos, "Caldera", 67, true); },
          {"Equipos", "Caldera", "Justificaci\xF3n"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Listas l;
+        ListasPrueba l;
         c.llenar(l);
         EXPECT_EQ(escribir(&l), c.esperado);
     }

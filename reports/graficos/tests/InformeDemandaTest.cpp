@@ -59,11 +59,7 @@ std::string proyectoDiezEspacios() {
              "                  TILT          =              0\n                  LOCATION      = TOP\n"
              "                      ..\n";
     }
-    return t + "\"Defecto\" = DESCRIPTION\n    PROJECTNAME    = \"Diez espacios\"\n"
-               "    COMMUNITY      = \"Madrid\"\n    LOCALITY       = \"Alcal\xE1 de Henares\"\n"
-               "    ADDRESS        = \"Calle Mayor 1\"\n    AUTHOR         = \"Ana Ruiz\"\n"
-               "    AUTHOR-VALUE   = \"Estudio Ruiz\"\n    E-MAIL         = \"ana@ejemplo.es\"\n"
-               "    PHONE          = \"910000000\"\n    ..\n";
+    return t;
 }
 
 // A demand results file of those ten spaces: space e needs (e + 1) times a base profile.
@@ -167,10 +163,11 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     // Each space's plan, drawn with the space filled red.
     EXPECT_TRUE(fs::exists(ruta("Temporal", "espacio.jpg")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+    // The example's description, which the generated project keeps.
     enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DATOS GENERALES", "Nombre del Proyecto",
-                    "Diez espacios", "Localidad", "Alcal\xE1 de Henares", "Direcci\xF3n del Proyecto",
-                    "Calle Mayor 1", "Autor del Proyecto", "Ana Ruiz", "Autor de la Calificaci\xF3n",
-                    "Estudio Ruiz", "E-mail de contacto", "ana@ejemplo.es", "Comunidad Aut\xF3noma", "Madrid",
+                    "Vivienda de ejemplo", "Localidad", "Madrid", "Direcci\xF3n del Proyecto",
+                    "Calle del Ejemplo 1", "Autor del Proyecto", "Equipo Zenda", "Autor de la Calificaci\xF3n",
+                    "Zenda", "E-mail de contacto", "zenda@example.org", "Comunidad Aut\xF3noma", "Madrid",
                     "Tel\xE9" "fono de contacto", "910000000",
                     "2. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
                     "P01_E01", "P01_E10", "P01_E10_V", "3. Resultados Para el Edificio", "3.1. Demanda Anual",
@@ -257,7 +254,7 @@ TEST_F(InformeDemandaDiez, InformeDeCargasPunta) {
     ASSERT_TRUE(informe.escribirCargasPunta(pdf, "Diez", ruta("Temporal", "Tempera.e")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
     // The general data come first whatever the options say.
-    enOrden(texto, {"Informe de Cargas Punta", "1. DATOS GENERALES", "Diez espacios",
+    enOrden(texto, {"Informe de Cargas Punta", "1. DATOS GENERALES", "Vivienda de ejemplo",
                     "2. Resultados por Espacios", "2.1. P01_E01",
                     "Superficie: 20.0 m\xB2", "Carga Punta de Calefacci\xF3n a Temperatura Variable (kW)",
                     "enero, ", "a las 8 horas", "-1.0", "2.10. P01_E10", "-10.0",
