@@ -54,36 +54,57 @@ void esperarDentro(const Domain& d, const Domain::Punto& p, const char* que) {
 }  // namespace
 
 // The inlet INLET-X along and INLET-Y up the west wall (from its first point (0, 3)), the
-// outlet on the east wall (from (4, 0)); a tilted wall leans into the room. However the
-// building or the space is turned and moved, the room frame has its origin at the
-// outline's first vertex and its x axis along the first side, so the openings keep their
-// room coordinates and the building coordinates follow the turn.
+// outlet on the east wall (from (4, 0)); a tilted wall leans into the room at 90 degrees
+// less. On a ceiling cooling panel the inlet lies along and across the panel's first side.
+// However the building or the space is turned and moved, the room frame has its origin at
+// the outline's first vertex and its x axis along the first side, so the openings keep
+// their room coordinates and the building coordinates follow the turn.
 TEST(RecintoZonal, AberturasDondeLasPoneLaDescripcion) {
+    const double radian = 3.14159265358979 / 180.0;
+    auto enOeste = [&](double grados) {
+        return Point3(float(1.6 * std::cos(grados * radian)), 1.5f, float(1.6 * std::sin(grados * radian)));
+    };
+    auto enEste = [&](double grados) {
+        return Point3(float(4 - 0.3 * std::cos(grados * radian)), 1.6f, float(0.3 * std::sin(grados * radian)));
+    };
     struct Caso {
         const char* nombre;
         std::vector<std::pair<std::string, std::string>> cambios;
-        double inclinacionOeste, inclinacionEste;   // degrees
-        double azimut, x, y;                        // the turn and shift of the outline
+        Point3 entrada, salida;    // room frame
+        double azimut, x, y;       // the turn and shift of the outline
+        bool entradaDentro = true;
     };
     const std::string edificio = "  LATITUDE = 40.4\n";
     const std::string espacio = "  POLYGON = \"PE\"\n";
     const std::string este = "  LOCATION = SPACE-V2\n";
     const std::string oeste = "  LOCATION = SPACE-V4\n";
+    const std::string muroEntrada = "  INLET-WALL = \"Oeste\"\n";
+    const std::string difusor = "\"Difusor\" = INLET-TYPE";
+    const std::string panel =
+        "\"Panel\" = COOL-PANEL\n  LOCATION = TOP\n  TILT = 0\n  METHOD = TRANSFER_FUNCTION\n"
+        "  TRAN-FUNC-NAME = \"Losa\"\n  N-EXC = 3\n  WATER-TEMP = 16\n  WATER-FLOW = 0.05\n  DIAMETER = 0.015\n"
+        "  LENGTH = 20\n  N-DUCTS = 4\n  WATER-FILM-COEF = 500\n  ..\n"
+        "\"Losa\" = TRANSFER-FUNCTION\n  NUM-SERIES = ( \"S00\", \"S01\", \"S02\", \"S01\", \"S11\", \"S12\", \"S02\","
+        " \"S12\", \"S22\" )\n  DEN-SERIES = ( \"Cero\" )\n  ..\n"
+        "\"S00\" = TRAN-FUNC-SERIES\n  VALUES = ( -5 )\n  ..\n\"S01\" = TRAN-FUNC-SERIES\n  VALUES = ( 1 )\n  ..\n"
+        "\"S02\" = TRAN-FUNC-SERIES\n  VALUES = ( 4 )\n  ..\n\"S11\" = TRAN-FUNC-SERIES\n  VALUES = ( -4 )\n  ..\n"
+        "\"S12\" = TRAN-FUNC-SERIES\n  VALUES = ( 3 )\n  ..\n\"S22\" = TRAN-FUNC-SERIES\n  VALUES = ( -7 )\n  ..\n"
+        "\"Cero\" = TRAN-FUNC-SERIES\n  VALUES = ( 0 )\n  ..\n";
     const Caso casos[] = {
-        {"ejes del edificio", {}, 90, 90, 0, 0, 0},
-        {"muro de salida inclinado", {{este, este + "  TILT = 75\n"}}, 90, 75, 0, 0, 0},
-        {"muro de entrada inclinado hacia fuera", {{oeste, oeste + "  TILT = 110\n"}}, 110, 90, 0, 0, 0},
-        {"edificio girado y desplazado", {{edificio, edificio + "  AZIMUTH = 30\n  X-REF = 5\n  Y-REF = -2\n"}}, 90,
-         90, 30, 5, -2},
-        {"espacio girado sobre su planta", {{espacio, espacio + "  AZIMUTH = 90\n  X = 2\n  Y = 1\n"}}, 90, 90, 90,
-         2, 1},
-        {"girado e inclinado",
-         {{edificio, edificio + "  AZIMUTH = -45\n"}, {este, este + "  TILT = 60\n"}},
-         90,
-         60,
-         -45,
-         0,
-         0},
+        {"ejes del edificio", {}, enOeste(90), enEste(90), 0, 0, 0},
+        {"muro de salida inclinado", {{este, este + "  TILT = 75\n"}}, enOeste(90), enEste(75), 0, 0, 0},
+        {"muro de entrada inclinado hacia fuera", {{oeste, oeste + "  TILT = 110\n"}}, enOeste(110), enEste(90), 0,
+         0, 0, false},
+        {"edificio girado y desplazado", {{edificio, edificio + "  AZIMUTH = 30\n  X-REF = 5\n  Y-REF = -2\n"}},
+         enOeste(90), enEste(90), 30, 5, -2},
+        {"espacio girado sobre su planta", {{espacio, espacio + "  AZIMUTH = 90\n  X = 2\n  Y = 1\n"}}, enOeste(90),
+         enEste(90), 90, 2, 1},
+        {"girado e inclinado", {{edificio, edificio + "  AZIMUTH = -45\n"}, {este, este + "  TILT = 60\n"}},
+         enOeste(90), enEste(60), -45, 0, 0},
+        {"entrada en un panel de techo",
+         {{muroEntrada, "  INLET-WALL = \"Panel\"\n"}, {difusor, panel + difusor},
+          {edificio, edificio + "  AZIMUTH = 120\n"}},
+         Point3(1.5f, 1.6f, 2.5f), enEste(90), 120, 0, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -94,16 +115,12 @@ TEST(RecintoZonal, AberturasDondeLasPoneLaDescripcion) {
         EXPECT_FLOAT_EQ(d.Lx, 4.0f);
         EXPECT_FLOAT_EQ(d.Ly, 3.0f);
         EXPECT_FLOAT_EQ(d.H, 2.5f);
-        const double o = c.inclinacionOeste * 3.14159265358979 / 180.0;
-        const double e = c.inclinacionEste * 3.14159265358979 / 180.0;
-        const Point3 entrada(float(1.6 * std::cos(o)), 1.5f, float(1.6 * std::sin(o)));
-        const Point3 salida(float(4 - 0.3 * std::cos(e)), 1.6f, float(0.3 * std::sin(e)));
-        esperarPunto(d.inletCentre, entrada, "entrada en la sala");
-        esperarPunto(d.outletCentre, salida, "salida en la sala");
-        esperarPunto(d.toBuilding(d.inletCentre), girar(entrada, c.azimut, c.x, c.y), "entrada en el edificio");
-        esperarPunto(d.toBuilding(d.outletCentre), girar(salida, c.azimut, c.x, c.y), "salida en el edificio");
+        esperarPunto(d.inletCentre, c.entrada, "entrada en la sala");
+        esperarPunto(d.outletCentre, c.salida, "salida en la sala");
+        esperarPunto(d.toBuilding(d.inletCentre), girar(c.entrada, c.azimut, c.x, c.y), "entrada en el edificio");
+        esperarPunto(d.toBuilding(d.outletCentre), girar(c.salida, c.azimut, c.x, c.y), "salida en el edificio");
         esperarPunto(d.origin, girar(Point3(0, 0, 0), c.azimut, c.x, c.y), "origen");
-        if (c.inclinacionOeste <= 90) esperarDentro(d, d.inletCentre, "entrada");
+        if (c.entradaDentro) esperarDentro(d, d.inletCentre, "entrada");
         esperarDentro(d, d.outletCentre, "salida");
     }
 }
