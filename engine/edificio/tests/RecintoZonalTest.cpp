@@ -131,7 +131,10 @@ TEST(RecintoZonal, SinCondicionesDeContaminantes) {
     const std::string condiciones = "\"Aire\" = POLLUTANT-CONDITIONS";
     const std::string sinCondiciones = cambiar(sala(), condiciones, "\"Aire\" = NADA");
     {
-        ConstruccionPrueba p(cambiar(sinCondiciones, "ZONAL-MODEL", "SISTEMA-IDEAL"), "DIRECTO");
+        // Not even a wall called "none" takes an opening.
+        const std::string conMuroNone =
+            cambiar(sinCondiciones, "\"Oeste\" = EXTERIOR-WALL", "\"none\" = EXTERIOR-WALL");
+        ConstruccionPrueba p(cambiar(conMuroNone, "ZONAL-MODEL", "SISTEMA-IDEAL"), "DIRECTO");
         const Domain& d = *p.edificio->dameDominio(0);
         EXPECT_EQ(d.inletWall, Domain::sinMuro);
         EXPECT_EQ(d.outletWall, Domain::sinMuro);
