@@ -42,8 +42,8 @@ public:
            const ContaminantesSala* contaminantes);
     void readInlet(const LeerBDL& espacio, const LeerBDL& descripcion);
     void readOutlet(const LeerBDL& espacio, const LeerBDL& descripcion);
-    // What the reading missed (a missing keyword or block, an unknown shape), each naming
-    // its record; a room with any cannot be computed.
+    // What the reading missed (a missing keyword or block, an unknown shape), each saying
+    // what and where; a room with any cannot be computed.
     const std::vector<std::string>& faltas() const { return faltas_; }
 
     // Room frame and size.
