@@ -7,6 +7,7 @@
 #include "engine/exterior/Excitacion.h"
 #include "engine/nucleo/ContextoCalculo.h"
 #include "engine/nucleo/TPrincipal.h"
+#include "engine/zonas/CondicionesPolutantes.h"
 #include "engine/zonas/ListaSchedule.h"
 
 #include <filesystem>
@@ -47,6 +48,7 @@ struct ConstruccionPrueba {
     LeerBDL lector;
     std::unique_ptr<holva::ContextoCalculo> contexto;
     std::unique_ptr<holva::ListaSchedule> horarios;
+    std::unique_ptr<holva::CondicionesPolutantes> polutantes;
     std::unique_ptr<holva::Excitacion> excitacion;
     std::unique_ptr<holva::Edificio> edificio;
 
@@ -73,7 +75,8 @@ struct ConstruccionPrueba {
         contexto = std::make_unique<holva::ContextoCalculo>(holva::ContextoCalculo{
             forma, *directorios, *global, lector, defectos, {}, "", "", "", "", metodo, "DEMANDA"});
         horarios = std::make_unique<holva::ListaSchedule>(lector, *global);
+        polutantes = holva::CondicionesPolutantes::leerPrimera(lector, *global);
         if (!clima.empty()) excitacion = std::make_unique<holva::Excitacion>(clima);
-        edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, nullptr);
+        edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, polutantes.get());
     }
 };
