@@ -2,7 +2,9 @@
 // written, which elements write their blocks, and in which order.
 #include "reports/InformeClimatizacion.h"
 #include "reports/tests/ClimatizacionPrueba.h"
+#include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/PDFGrabado.h"
 
@@ -19,13 +21,13 @@ namespace {
 struct Climatizacion : ::testing::Test {
     PDFGrabado pdf;
     PuertoUIGuion guion;
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{guion};
     CarpetasInforme carpetas{ZENDA_TEST_TMP "/doc", ZENDA_TEST_TMP "/sinlogos", ZENDA_TEST_TMP "/tmp"};
     void SetUp() override {
         for (const auto& c : {carpetas.doc, carpetas.lib, carpetas.tmp})
             std::filesystem::create_directories(c);
-        ponPuertoUI(&guion);
     }
-    void TearDown() override { ponPuertoUI(nullptr); }
 
     // What the three chapters write, as the texts of the body shown in order (without
     // the heading numbers, the page bands of a page break left out).
