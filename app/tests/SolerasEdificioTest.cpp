@@ -1,8 +1,8 @@
 // Ground slabs carry the area and exposed perimeter of their group into the engine input,
 // so the engine's ground formulas see the whole floor on the ground, not one space.
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "SolerasEdificio.h"
+#include "app/EscritorProyecto.h"
+#include "app/SolerasEdificio.h"
 
 #include "model/Edificio.h"
 
