@@ -107,18 +107,6 @@ void FactoresPropios::ajustarFuncionTransferencia(FactoresPonderacion& factores,
     std::copy_n(resultado.begin(), nTerminos, terminos.begin());
 }
 
-// The fitted function's steady gain, sum(numerator) / sum(w), is set to `ganancia`: a
-// short numerator drops the slow tail of the series, and a zone held in a steady state
-// would then meet only part of its conductance.
-void FactoresPropios::fijarGanancia(const FactoresPonderacion& factores, double ganancia, std::vector<float>& terminos,
-                                    int nTerminos) {
-    const double denominador = std::accumulate(factores.w.begin(), factores.w.begin() + factores.nW, 0.0);
-    const double numerador = std::accumulate(terminos.begin(), terminos.begin() + nTerminos, 0.0);
-    if (numerador == 0.0) return;
-    const double escala = ganancia * denominador / numerador;
-    for (int i = 0; i < nTerminos; ++i) terminos[size_t(i)] = float(terminos[size_t(i)] * escala);
-}
-
 void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<float>& repartoArea,
                                const std::vector<float>& repartoSolar, const std::function<float()>& cargaUnitaria,
                                const std::string& zona, RegistroCalculo& registro) {
@@ -130,8 +118,6 @@ void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<
     auto sAire = s;
     desplazar(s);
     ajustarFuncionTransferencia(factores, s, factores.numConduccionPropio, nConduccion);
-    // As the standard sets: every gain ends up as cooling load.
-    fijarGanancia(factores, 1.0, factores.numConduccionPropio, nConduccion);
 
     const float areaTotal = std::accumulate(superficies_.begin(), superficies_.end(), 0.0f,
                                             [](float a, const Superficie& e) { return a + e.area; });
@@ -144,7 +130,6 @@ void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<
     const float sigma = desplazar(sAire);
     sAire.back() = cargaUnitaria() - sigma;
     ajustarFuncionTransferencia(factores, sAire, factores.g, factores.nG);
-    fijarGanancia(factores, std::accumulate(sAire.begin(), sAire.end(), 0.0), factores.g, factores.nG);
 
     // The responses do not depend on the distribution: the solar fit reuses them.
     ajustarFuncionTransferencia(factores, [&] {
@@ -152,7 +137,6 @@ void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<
         desplazar(solar);
         return solar;
     }(), factores.numSolarPropio, nSolar);
-    fijarGanancia(factores, 1.0, factores.numSolarPropio, nSolar);
 }
 
 }  // namespace holva

@@ -45,8 +45,6 @@ private:
     std::vector<float> serieConvectiva(const std::vector<float>& reparto) const;
     void ajustarFuncionTransferencia(FactoresPonderacion& factores, std::vector<float> s, std::vector<float>& terminos,
                                      int& nTerminos);
-    static void fijarGanancia(const FactoresPonderacion& factores, double ganancia, std::vector<float>& terminos,
-                              int nTerminos);
 
     std::vector<Superficie> superficies_;
     int nT_;

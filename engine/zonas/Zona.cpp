@@ -648,7 +648,7 @@ void Zona::calcularFactoresPropios() {
         superficies.push_back({e->dameArea(0), e->dameCodigoCara(0) < 0 && e->dameCodigoCara(1) < 0, r3, r4});
     }
     FactoresPropios propios(std::move(superficies), nT, entorno_.defectos);
-    const int n = entorno_.global.dameNumHoras();
+    const int n = std::min(nT, entorno_.global.dameNumHoras());
     propios.calcular(factores_, dameRepartos(1), dameRepartos(0), [this, n] { return respuestaCargaUnitaria(n); },
                      nombre_, entorno_.global.dameRegistro());
 }

@@ -63,19 +63,12 @@ TEST(FactoresPropios, AjusteDeUnaSuperficieReproduceSuSerie) {
     f.calcular(factores, {1.0f}, {1.0f}, [] { return 1.0f; }, "Z", registro);
     ASSERT_GE(factores.nW, 1);
     EXPECT_FLOAT_EQ(factores.w[0], 1.0f);
-    // The fitted transfer function gives back the convective series one hour on, scaled
-    // so that the whole gain ends up as load (steady gain 1, as the standard sets).
-    double suma = 0;
-    for (int t = 1; t < nT; ++t) suma += hc * s.r4[size_t(t)];
+    // The fitted transfer function gives back the convective series one hour on.
     std::vector<float> impulso(nT), salida(nT);
     impulso[0] = 1.0f;
     FuncTran::filtrarSerie(int(factores.numConduccionPropio.size()), factores.numConduccionPropio.data(), factores.nW,
                            factores.w.data(), nT, impulso.data(), salida.data(), false);
-    for (int t = 0; t < 12; ++t) EXPECT_NEAR(salida[size_t(t)], hc * s.r4[size_t(t + 1)] / suma, 5e-4 / suma) << t;
-    double numerador = 0, denominador = 0;
-    for (float v : factores.numConduccionPropio) numerador += v;
-    for (int i = 0; i < factores.nW; ++i) denominador += factores.w[size_t(i)];
-    EXPECT_NEAR(numerador / denominador, 1.0, 1e-5);
+    for (int t = 0; t < 12; ++t) EXPECT_NEAR(salida[size_t(t)], hc * s.r4[size_t(t + 1)], 5e-4) << t;
     // The solar fit keeps the denominator of the first fit.
     EXPECT_EQ(factores.numSolarPropio, factores.numConduccionPropio);
 }
