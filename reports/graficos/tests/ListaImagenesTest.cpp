@@ -58,8 +58,9 @@ TEST(ListaImagenes, PaginasDeLaSeccion) {
         const Recuento r = escribir(lista);
         EXPECT_EQ(r.paginas, n == 0 ? 0 : 1 + n / 2);
         EXPECT_EQ(r.imagenes, n);
-        if (n == 0)
+        if (n == 0) {
             EXPECT_TRUE(r.textos.empty());
+        }
     }
 }
 
