@@ -39,6 +39,7 @@ int contarUsosPoligonoEdificio(ObjetoBase* edificio, const std::string& nombrePo
 }
 
 void ponBuscadorEspacioEnPunto(BuscadorEspacio buscador) { ganchos().buscadorEspacio = std::move(buscador); }
+bool hayBuscadorEspacioEnPunto() { return static_cast<bool>(ganchos().buscadorEspacio); }
 
 bool buscarEspacioEnPunto(const std::string& planta, const std::string& excluido, float x, float y,
                           std::string& espacio) {
