@@ -44,7 +44,8 @@ public:
             claveLectura = lectura.empty() ? clave : std::move(lectura);
             return *this;
         }
-        // printf format of the record line, given the keyword and the value.
+        // printf format of the record line, given the keyword and the value: a double for
+        // reals, an int for numbers and flags, a C string for texts.
         Fila& conLinea(const char* formato) { linea = formato; return *this; }
         Fila& soloLectura() { editable = false; return *this; }
         Fila& marcando(Marca m) { marca = m; return *this; }
@@ -69,6 +70,16 @@ public:
         ComprobarTexto comprobarAlPoner = nullptr;
         ComprobarTexto comprobarAlLeer = nullptr;   // silent: a refused text is not taken
     };
+
+    // The common rows: a typed real with its state and range, a typed text with its state
+    // and default.
+    static Fila real(std::string nombre, float T::*valor, Estado T::*estado, float minimo, float maximo,
+                     float defecto) {
+        return Fila(std::move(nombre), valor).conEstado(estado).conRango(minimo, maximo, defecto);
+    }
+    static Fila texto(std::string nombre, std::string T::*valor, Estado T::*estado, std::string defecto) {
+        return Fila(std::move(nombre), valor).conEstado(estado).conDefecto(std::move(defecto));
+    }
 
     TablaPropiedades(std::vector<Fila> filas, Opciones opciones)
         : filas_(std::move(filas)), opciones_(opciones) {}

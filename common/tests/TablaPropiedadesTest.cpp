@@ -28,15 +28,16 @@ public:
     explicit Muestra(const std::string& n) : ObjetoBase(n) {}
 
     static const TablaPropiedades<Muestra>& tabla() {
-        using F = TablaPropiedades<Muestra>::Fila;
-        static const TablaPropiedades<Muestra> t(
+        using T = TablaPropiedades<Muestra>;
+        using F = T::Fila;
+        static const T t(
             {
-                F("Altura", &Muestra::altura).conEstado(&Muestra::estadoAltura).conRango(0, 10, 2)
-                    .conClave("HEIGHT").conLinea("    %-8s= %14.7g\n"),
+                T::real("Altura", &Muestra::altura, &Muestra::estadoAltura, 0, 10, 2).conClave("HEIGHT")
+                    .conLinea("    %-8s= %14.7g\n"),
                 F("Plantas", &Muestra::plantas).conEstado(&Muestra::estadoPlantas).conRango(0, 50, 1)
                     .conClave("FLOORS").conLinea("    %-8s= %d\n"),
-                F("Fachada", &Muestra::fachada).conEstado(&Muestra::estadoFachada).conDefecto("ADIABATIC")
-                    .conClave("FACADE").conLinea("    %-8s= \"%s\"\n"),
+                T::texto("Fachada", &Muestra::fachada, &Muestra::estadoFachada, "ADIABATIC").conClave("FACADE")
+                    .conLinea("    %-8s= \"%s\"\n"),
                 F("Nombre", &Muestra::nombre).conEstado(&Muestra::estadoNombre).soloLectura(),
                 F("Pesado", &Muestra::pesado).conClave("HEAVY").conLinea("    %-8s= %d\n"),
                 F("", &Muestra::peso).conClave("WEIGHT", "WEIGHT ").conLinea("    %-8s= %14.7g\n"),
