@@ -15,7 +15,7 @@
 #include "platform/Texto1252.h"
 #include "reports/InspectorLibreria.h"
 #include "results/ResultadosZenda.h"
-#include "writer.h"
+#include "writer/writer.h"
 
 #include <cstdio>
 #include <string>

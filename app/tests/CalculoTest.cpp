@@ -1,11 +1,11 @@
 // The regulation-check calculation with stand-in child programs: what runs, with which
 // arguments, what is kept, what the user is told, and when the results are accepted.
-#include "AperturaProyecto.h"
-#include "CalculoCumplimiento.h"
+#include "app/AperturaProyecto.h"
+#include "app/CalculoCumplimiento.h"
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "ImportacionResultados.h"
-#include "LectorProyecto.h"
+#include "app/EscritorProyecto.h"
+#include "app/ImportacionResultados.h"
+#include "app/LectorProyecto.h"
 
 using namespace prueba;
 

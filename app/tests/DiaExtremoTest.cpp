@@ -1,10 +1,10 @@
 // The design-day weather file and its companion, the hourly interpolation, and the
 // demand edition's runs that keep the hourly load files of each design level.
-#include "CalculoCargas.h"
-#include "DiaExtremo.h"
+#include "app/CalculoCargas.h"
+#include "app/DiaExtremo.h"
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "LectorProyecto.h"
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
 
 #include "climate/Descripcion.h"
 

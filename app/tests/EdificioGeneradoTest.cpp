@@ -1,11 +1,11 @@
 // A generated building of two floors of five spaces each: read, written as engine
 // inputs and calculated with the stand-in programs.
-#include "CalculoCumplimiento.h"
+#include "app/CalculoCumplimiento.h"
 #include "EdificioGenerado.h"
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "ImportacionResultados.h"
-#include "LectorProyecto.h"
+#include "app/EscritorProyecto.h"
+#include "app/ImportacionResultados.h"
+#include "app/LectorProyecto.h"
 
 #include "common/FicheroLog.h"
 

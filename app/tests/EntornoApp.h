@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "LectorProyecto.h"
-#include "Plano.h"
-#include "Proyecto.h"
+#include "app/LectorProyecto.h"
+#include "app/Plano.h"
+#include "app/Proyecto.h"
 #include "climate/Ciudad.h"
 #include "climate/Defectos.h"
 #include "common/Cambios.h"

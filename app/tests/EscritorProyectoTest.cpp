@@ -1,9 +1,9 @@
 // The project file, the engine inputs and the library file of the bundled example, byte
 // for byte; write, read and write again; spaces left out of the engine inputs.
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "Inspector.h"
-#include "LectorProyecto.h"
+#include "app/EscritorProyecto.h"
+#include "app/Inspector.h"
+#include "app/LectorProyecto.h"
 
 #include "model/Espacio.h"
 

@@ -1,8 +1,8 @@
 // The export for the sibling program: the framing of the .INP file, the fixed meters
 // block and the header file made from its template.
 #include "EntornoApp.h"
-#include "ExportacionVastron.h"
-#include "LectorProyecto.h"
+#include "app/ExportacionVastron.h"
+#include "app/LectorProyecto.h"
 
 #include "platform/FicheroTexto.h"
 

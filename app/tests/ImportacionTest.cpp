@@ -1,7 +1,7 @@
 // Importing the kept results: the object alone, the reference into them, the energy
 // rating, and the requirement messages of the kept log, through the compliance loader.
 #include "EntornoApp.h"
-#include "ImportacionResultados.h"
+#include "app/ImportacionResultados.h"
 
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"

@@ -1,5 +1,5 @@
 // Verification codes: MD5 digests, the derived code, the data section of an engine input.
-#include "Inspector.h"
+#include "app/Inspector.h"
 
 #include "EntornoApp.h"
 

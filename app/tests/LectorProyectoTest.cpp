@@ -1,7 +1,7 @@
 // The project reader's record walk: ownership by order, kinds grouped, broken records.
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "LectorProyecto.h"
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
 
 using namespace prueba;
 

@@ -1,6 +1,6 @@
 // Project names from a project file path, and what each edition shows.
-#include "Edicion.h"
-#include "NombresProyecto.h"
+#include "app/Edicion.h"
+#include "app/NombresProyecto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The work plane, the plan underlays and the space groups of a project file: written,
 // read back into the project and written again byte for byte.
 #include "EntornoApp.h"
-#include "EscritorProyecto.h"
-#include "LectorProyecto.h"
-#include "Plano.h"
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
+#include "app/Plano.h"
 
 #include "common/LeerBDL.h"
 #include "model/bdPlanos.h"

@@ -1,7 +1,7 @@
 // The demand results of the demand edition: the project's space groups hang again under
 // "Agrupaciones" of the new results with their members found anew, and only the
 // hourly files of the cases that ran are opened.
-#include "CalculoCargas.h"
+#include "app/CalculoCargas.h"
 #include "EntornoApp.h"
 
 #include "results/ResEdificio.h"

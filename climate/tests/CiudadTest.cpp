@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "Ciudad.h"
+#include "climate/Ciudad.h"
 #include "common/ConfiguracionRegional.h"
 #include "EntornoPruebas.h"
 #include "common/Idioma.h"

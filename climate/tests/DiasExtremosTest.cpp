@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DiasExtremos.h"
+#include "climate/DiasExtremos.h"
 #include "EntornoPruebas.h"
 #include "SolIndependiente.h"
 

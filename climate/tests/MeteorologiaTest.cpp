@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Meteorologia.h"
+#include "climate/Meteorologia.h"
 #include "SolIndependiente.h"
-#include "possol.h"
+#include "climate/possol.h"
 
 TEST(Calendario, DiaDelAnoNombres) {
     struct Caso { int dia, mes, n; };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPruebas.h"
-#include "Meteorologia.h"
-#include "PosicionSolar.h"
+#include "climate/Meteorologia.h"
+#include "climate/PosicionSolar.h"
 #include "SolIndependiente.h"
 
 // Latitude 40, 15 January and 21 June at solar noon.

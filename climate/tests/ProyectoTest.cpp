@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Defectos.h"
-#include "Descripcion.h"
+#include "climate/Defectos.h"
+#include "climate/Descripcion.h"
 #include "EntornoPruebas.h"
 #include "common/LeerBDL.h"
 

@@ -2,9 +2,9 @@
 // in both hemispheres, and clock time against solar time with the run's summer hours.
 #include <gtest/gtest.h>
 
-#include "Meteorologia.h"
+#include "climate/Meteorologia.h"
 #include "SolIndependiente.h"
-#include "possol.h"
+#include "climate/possol.h"
 
 #include <cmath>
 

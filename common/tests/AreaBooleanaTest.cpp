@@ -1,6 +1,6 @@
 // Boolean operations on plan areas over the millimetre grid: areas and vertex lists of
 // overlapping, touching and holed outlines, and degenerate input.
-#include "AreaBooleana.h"
+#include "common/AreaBooleana.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Contenedor.h"
-#include "FabricaObjetos.h"
+#include "common/Contenedor.h"
+#include "common/FabricaObjetos.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"

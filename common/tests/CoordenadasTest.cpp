@@ -1,7 +1,7 @@
 // Absolute point lists: storage, area and normal, orientation texts, vertex snapping,
 // plan tests and the plan polygon on the millimetre grid.
-#include "Coordenadas.h"
-#include "Vectores.h"
+#include "common/Coordenadas.h"
+#include "common/Vectores.h"
 
 #include <gtest/gtest.h>
 

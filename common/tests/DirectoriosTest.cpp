@@ -1,8 +1,8 @@
 // The folder table from config.ini and the registry reader behind the install folders.
-#include "Directorios.h"
-#include "Error.h"
-#include "Idioma.h"
-#include "Registro.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/Idioma.h"
+#include "common/Registro.h"
 #include "platform/ErrorFichero.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "DocumentoXML.h"
-#include "ErrorXML.h"
+#include "common/DocumentoXML.h"
+#include "common/ErrorXML.h"
 #include "common/prueba/DatosPrueba.h"
 #include "platform/ErrorFichero.h"
 

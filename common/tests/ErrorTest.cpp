@@ -1,8 +1,8 @@
 // The message catalogue: every code in both languages, the composed messages about
 // model objects, the engine's table and the engine error file.
-#include "Directorios.h"
-#include "Error.h"
-#include "Idioma.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/Idioma.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 #include "common/tests/CarpetaPruebas.h"

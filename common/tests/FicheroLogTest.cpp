@@ -1,8 +1,8 @@
 // The validation log: its file ZudiVur.log in TMP, the sorted message list and the verdict.
-#include "Directorios.h"
-#include "Error.h"
-#include "FicheroLog.h"
-#include "Idioma.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Idioma.h"
 #include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"

@@ -1,5 +1,5 @@
 // The interface language: captions of the dialogs by key and code.
-#include "Idioma.h"
+#include "common/Idioma.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Library catalogues in fixed columns, and files read and written back byte for byte.
-#include "Directorios.h"
-#include "ErrorLectura.h"
-#include "LeerBDL.h"
+#include "common/Directorios.h"
+#include "common/ErrorLectura.h"
+#include "common/LeerBDL.h"
 #include "common/prueba/DatosPrueba.h"
 #include "platform/FicheroTexto.h"
 

@@ -1,7 +1,7 @@
 // The keyword reader on broken input: truncated, binary and large random texts end every
 // search without hanging or reading past the text.
-#include "ErrorLectura.h"
-#include "LeerBDL.h"
+#include "common/ErrorLectura.h"
+#include "common/LeerBDL.h"
 #include "RecorridoLeerBDL.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"

@@ -1,6 +1,6 @@
 // The keyword reader: normalising, values, lists, records and their extents, vertices.
-#include "ErrorLectura.h"
-#include "LeerBDL.h"
+#include "common/ErrorLectura.h"
+#include "common/LeerBDL.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Contenedor.h"
-#include "LeerBDL.h"
-#include "ObjetoBase.h"
+#include "common/Contenedor.h"
+#include "common/LeerBDL.h"
+#include "common/ObjetoBase.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"

@@ -1,7 +1,7 @@
 // Plane contours and polygon areas: classification of points, plane frame, areas with
 // holes, rays, sampling grids and degenerate outlines.
-#include "PLinea.h"
-#include "PoliArea.h"
+#include "common/PLinea.h"
+#include "common/PoliArea.h"
 
 #include <gtest/gtest.h>
 

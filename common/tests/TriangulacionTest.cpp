@@ -1,6 +1,6 @@
 // Ear-clipping triangulation: worked outlines, index matching, the collinear dead band
 // and failures that hand back no triangle.
-#include "Triangulacion.h"
+#include "common/Triangulacion.h"
 
 #include <gtest/gtest.h>
 

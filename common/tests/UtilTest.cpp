@@ -1,6 +1,6 @@
 // Number texts, quotes, paths, lists and comma-separated fields.
-#include "ConfiguracionRegional.h"
-#include "Util.h"
+#include "common/ConfiguracionRegional.h"
+#include "common/Util.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 

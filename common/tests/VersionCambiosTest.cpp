@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Cambios.h"
-#include "CodigoUnico.h"
-#include "LeerBDL.h"
-#include "PuertoEscena.h"
-#include "Version.h"
+#include "common/Cambios.h"
+#include "common/CodigoUnico.h"
+#include "common/LeerBDL.h"
+#include "common/PuertoEscena.h"
+#include "common/Version.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // two lists, their records and their report blocks.
 #include "EntornoLibreria.h"
 
-#include "Caso.h"
-#include "MarcoK.h"
-#include "TipoHueco.h"
-#include "Vidrio.h"
+#include "library/Caso.h"
+#include "library/MarcoK.h"
+#include "library/TipoHueco.h"
+#include "library/Vidrio.h"
 #include "common/FabricaObjetos.h"
 
 namespace {

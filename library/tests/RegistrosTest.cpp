@@ -2,10 +2,10 @@
 // elements of the library export, saved and read back.
 #include "EntornoLibreria.h"
 
-#include "Caso.h"
-#include "MarcoK.h"
-#include "TipoHueco.h"
-#include "Vidrio.h"
+#include "library/Caso.h"
+#include "library/MarcoK.h"
+#include "library/TipoHueco.h"
+#include "library/Vidrio.h"
 #include "common/DocumentoXML.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "model/Edificio.h"
-#include "Espacio.h"
-#include "ListasCondiciones.h"
-#include "Planta.h"
-#include "Poligono.h"
-#include "bdPoligonos.h"
+#include "model/Espacio.h"
+#include "model/ListasCondiciones.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "common/Contenedor.h"
 #include "common/LeerBDL.h"
 

@@ -2,7 +2,7 @@
 // obsolete conditions, the condition names written and noted, air changes into the
 // infiltration schedule, lighting hours, and the lighting rows of the report.
 #include "EntornoModelo.h"
-#include "ListasCondicionesUso.h"
+#include "model/ListasCondicionesUso.h"
 #include "library/InformeLibreria.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/HorarioAnual.h"

@@ -1,8 +1,8 @@
 // Dates of the general data: validity, the date 13 days earlier, the red marks.
 #include "EntornoModelo.h"
 
-#include "DatosGenerales.h"
-#include "Fecha.h"
+#include "model/DatosGenerales.h"
+#include "model/Fecha.h"
 #include "platform/PuertoUIInstalado.h"
 
 TEST(Fecha, ValidezYTreceDiasAntes) {

@@ -1,8 +1,8 @@
 // Splitting a space along a line: outlines, walls, windows, partitions and floors of
 // both pieces, also for spaces placed with an origin, an azimuth and a rotated building.
 #include "EntornoSuperficies.h"
-#include "UtilSuperficies.h"
-#include "Ventana.h"
+#include "model/UtilSuperficies.h"
+#include "model/Ventana.h"
 
 #include <set>
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "EntornoModelo.h"
-#include "Muro.h"
-#include "PoliLinea.h"
-#include "RegistroEnvolvente.h"
-#include "ResultadoUnion.h"
-#include "bdPoliLineas.h"
+#include "model/Muro.h"
+#include "model/PoliLinea.h"
+#include "model/RegistroEnvolvente.h"
+#include "model/ResultadoUnion.h"
+#include "model/bdPoliLineas.h"
 #include "climate/Defectos.h"
 #include "common/Contenedor.h"
 

@@ -2,7 +2,7 @@
 // files), read -> write -> read, and the mended faults of the records.
 
 #include "EntornoEnvolvente.h"
-#include "PuentesTermicos.h"
+#include "model/PuentesTermicos.h"
 #include "common/FicheroLog.h"
 
 using EnvolventeRegistros = EntornoEnvolvente;

@@ -1,7 +1,7 @@
 // Spaces: properties, placement, the SPACE record in its forms, ZONE and SYSTEM records,
 // conditions and lighting.
 #include "EntornoModelo.h"
-#include "ParedExterior.h"
+#include "model/ParedExterior.h"
 
 using prueba::EntornoModelo;
 using prueba::escrito;

@@ -1,7 +1,7 @@
 // The user's polylines: points, snapping of the ends, the space of the first segment,
 // and the AUX-LINE record.
 #include "EntornoSuperficies.h"
-#include "TrozosRegion.h"
+#include "model/TrozosRegion.h"
 
 namespace prueba {
 namespace {

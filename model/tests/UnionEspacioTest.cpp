@@ -1,7 +1,7 @@
 // Joining two spaces of one floor: merged outline, renumbered and moved surfaces,
 // relinked neighbours, refusals that change nothing and say so.
 #include "EntornoSuperficies.h"
-#include "UnionEspacios.h"
+#include "model/UnionEspacios.h"
 #include "common/Cambios.h"
 
 namespace prueba {

@@ -1,7 +1,7 @@
 // Partitions of non-habitable spaces moved into their habitable neighbours, and
 // ceilings that duplicate a neighbour's floor.
 #include "EntornoSuperficies.h"
-#include "ParedInterior.h"
+#include "model/ParedInterior.h"
 #include "common/PuertoLienzo.h"
 
 namespace prueba {

@@ -1,4 +1,4 @@
-#include "Aleatorio.h"
+#include "platform/Aleatorio.h"
 
 #include <gtest/gtest.h>
 

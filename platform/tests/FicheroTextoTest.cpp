@@ -1,5 +1,5 @@
-#include "ErrorFichero.h"
-#include "FicheroTexto.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
 
 #include <gtest/gtest.h>
 

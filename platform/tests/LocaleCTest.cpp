@@ -1,4 +1,4 @@
-#include "LocaleC.h"
+#include "platform/LocaleC.h"
 
 #include <gtest/gtest.h>
 

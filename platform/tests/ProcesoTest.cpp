@@ -1,6 +1,6 @@
-#include "ErrorProceso.h"
-#include "FicheroTexto.h"
-#include "Proceso.h"
+#include "platform/ErrorProceso.h"
+#include "platform/FicheroTexto.h"
+#include "platform/Proceso.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PuertoUI.h"
-#include "PuertoUIConsola.h"
-#include "PuertoUIGuion.h"
-#include "PuertoUIInstalado.h"
+#include "platform/PuertoUI.h"
+#include "platform/PuertoUIConsola.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ErrorFichero.h"
-#include "RegistroIni.h"
-#include "Rutas.h"
+#include "platform/ErrorFichero.h"
+#include "platform/RegistroIni.h"
+#include "platform/Rutas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Rutas.h"
+#include "platform/Rutas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The reference derivation and its writers: classes, element table, golden outputs.
-#include "EdificioReferencia.h"
+#include "refgen/EdificioReferencia.h"
 
 #include "engine/nucleo/FinCalculo.h"
 

@@ -1,5 +1,5 @@
 // Climate condensing: sun position, monthly figures and whole-year checks.
-#include "Meteo.h"
+#include "refgen/Meteo.h"
 
 #include "engine/nucleo/FinCalculo.h"
 

@@ -1,6 +1,6 @@
 // PanoxW as a program: folders from config.ini in the current folder, five words in,
 // the reference and prescriptive files and an exit code out, reasons in Error.log.
-#include "GeneradorReferencia.h"
+#include "refgen/GeneradorReferencia.h"
 
 #include "platform/FicheroTexto.h"
 

@@ -1,5 +1,5 @@
 // The limit table: blocks by zone and orientation, defaults, lists and their faults.
-#include "Tablas.h"
+#include "refgen/Tablas.h"
 
 #include "engine/nucleo/FinCalculo.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "MaxMin.h"
-#include "ResEspacio.h"
+#include "results/MaxMin.h"
+#include "results/ResEspacio.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "VistaResultadosZVR.h"
+#include "results/VistaResultadosZVR.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // verdict with its percentages, spaces read past, the Chile variant, the space export.
 #include "Entorno.h"
 
-#include "CaleRefri.h"
-#include "LecturaResultados.h"
-#include "ResEdificioChileZenda.h"
-#include "ResEdificioZenda.h"
-#include "ResultadosZenda.h"
+#include "results/CaleRefri.h"
+#include "results/LecturaResultados.h"
+#include "results/ResEdificioChileZenda.h"
+#include "results/ResEdificioZenda.h"
+#include "results/ResultadosZenda.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "FicheroCargas.h"
-#include "Resultados.h"
+#include "results/FicheroCargas.h"
+#include "results/Resultados.h"
 #include "common/Directorios.h"
 #include "common/tests/CarpetaPruebas.h"
 #include "platform/PuertoUIGuion.h"

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "LecturaResultados.h"
-#include "MaxMin.h"
-#include "ResEdificio.h"
-#include "ResEspacio.h"
-#include "UnionResEspacio.h"
+#include "results/LecturaResultados.h"
+#include "results/MaxMin.h"
+#include "results/ResEdificio.h"
+#include "results/ResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "common/LeerBDL.h"
 #include "engine/nucleo/CargasHorarias.h"
 

@@ -2,7 +2,7 @@
 // line, and logs that verify nothing.
 #include "Entorno.h"
 
-#include "VistaRequerimientos.h"
+#include "results/VistaRequerimientos.h"
 
 class RequerimientosTest : public EntornoResultados {};
 

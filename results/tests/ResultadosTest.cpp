@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "ResEdificio.h"
-#include "ResEspacio.h"
-#include "ResVentana.h"
-#include "LecturaResultados.h"
+#include "results/ResEdificio.h"
+#include "results/ResEspacio.h"
+#include "results/ResVentana.h"
+#include "results/LecturaResultados.h"
 #include "common/Version.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "GeneradorCodigos.h"
 
-#include "Codigo.h"
-#include "ConstantesCodigo.h"
+#include "writer/Codigo.h"
+#include "writer/ConstantesCodigo.h"
 
 #include "common/Directorios.h"
 #include "platform/Rutas.h"

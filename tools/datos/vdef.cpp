@@ -1,7 +1,7 @@
 // Writes VDef.dat, the DEFECTOS record a new project starts from: the project defaults
 // as the program resets them, written by their own writer.
-#include "Defectos.h"
-#include "LocaleC.h"
+#include "climate/Defectos.h"
+#include "platform/LocaleC.h"
 
 #include <cstdio>
 

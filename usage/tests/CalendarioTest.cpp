@@ -2,7 +2,7 @@
 // from the weeks of a day map, and the representative weeks of the peak-load input.
 #include "EntornoUso.h"
 
-#include "HorarioAnual.h"
+#include "usage/HorarioAnual.h"
 
 namespace {
 

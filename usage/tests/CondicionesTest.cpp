@@ -1,8 +1,8 @@
 // Operating conditions: their records, their library and the internal-gain descriptions.
 #include "EntornoUso.h"
 
-#include "CondicionOperacion.h"
-#include "DescripcionCondicion.h"
+#include "usage/CondicionOperacion.h"
+#include "usage/DescripcionCondicion.h"
 
 TEST_F(EntornoUso, LecturaDeCondiciones) {
     LeerBDL lector(datos("condiciones.lib"));

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "RegistroClasesUso.h"
-#include "bdCondicionOperacion.h"
-#include "bdDescripcionCondicion.h"
-#include "bdHorariosAnuales.h"
-#include "bdHorariosDiarios.h"
-#include "bdHorariosSemanales.h"
+#include "usage/RegistroClasesUso.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdDescripcionCondicion.h"
+#include "usage/bdHorariosAnuales.h"
+#include "usage/bdHorariosDiarios.h"
+#include "usage/bdHorariosSemanales.h"
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"

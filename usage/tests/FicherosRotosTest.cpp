@@ -2,8 +2,8 @@
 // the rest is noted in the validation log, and nothing stops the program.
 #include "EntornoUso.h"
 
-#include "CondicionOperacion.h"
-#include "HorarioDiario.h"
+#include "usage/CondicionOperacion.h"
+#include "usage/HorarioDiario.h"
 
 TEST_F(EntornoUso, HDiarioRoto) {
     const std::string bueno = leerBytes(datos("HDiario.bin"));

@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include "HorarioAnual.h"
-#include "HorarioDiario.h"
+#include "usage/HorarioAnual.h"
+#include "usage/HorarioDiario.h"
 
 TEST_F(EntornoUso, FicherosUsuarioIdaYVuelta) {
     for (const char* nombre : {"HDiario.bin", "HAnual.bin"}) {

@@ -2,9 +2,9 @@
 // and files with faults that load what they can.
 #include "EntornoUso.h"
 
-#include "HorarioAnual.h"
-#include "HorarioDiario.h"
-#include "HorarioSemanal.h"
+#include "usage/HorarioAnual.h"
+#include "usage/HorarioDiario.h"
+#include "usage/HorarioSemanal.h"
 
 TEST_F(EntornoUso, RegistrosDiaYSemana) {
     LeerBDL lector = LeerBDL::desdeTexto(

@@ -2,9 +2,9 @@
 // as the calls they make on the report document.
 #include "EntornoUso.h"
 
-#include "CondicionOperacion.h"
-#include "HorarioAnual.h"
-#include "InformeUso.h"
+#include "usage/CondicionOperacion.h"
+#include "usage/HorarioAnual.h"
+#include "usage/InformeUso.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Codigo.h"
+#include "writer/Codigo.h"
 
 #include "ArbolPrueba.h"
 

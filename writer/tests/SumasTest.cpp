@@ -1,5 +1,5 @@
-#include "Codigo.h"
-#include "ConstantesCodigo.h"
+#include "writer/Codigo.h"
+#include "writer/ConstantesCodigo.h"
 
 #include "ArbolPrueba.h"
 

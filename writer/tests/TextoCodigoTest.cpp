@@ -1,4 +1,4 @@
-#include "TextoCodigo.h"
+#include "writer/TextoCodigo.h"
 
 #include <gtest/gtest.h>
 

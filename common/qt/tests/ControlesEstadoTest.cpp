@@ -1,4 +1,4 @@
-#include "ControlesEstado.h"
+#include "common/qt/ControlesEstado.h"
 
 #include <gtest/gtest.h>
 

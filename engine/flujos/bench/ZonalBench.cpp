@@ -3,7 +3,7 @@
 // system whose matrix did not change reuses its factorisation). The model prints its
 // clock and iterations: run with --benchmark_out=<file> to keep the figures apart.
 #include "engine/flujos/ZonalModel.h"
-#include "../tests/ZonalFixture.h"
+#include "engine/flujos/tests/ZonalFixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "platform/PuertoUIInstalado.h"
-#include "PuertoUIQt.h"
+#include "platform/qt/PuertoUIQt.h"
 
 #include <gtest/gtest.h>
 

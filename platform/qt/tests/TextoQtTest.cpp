@@ -1,4 +1,4 @@
-#include "TextoQt.h"
+#include "platform/qt/TextoQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graficos/DibujoEtiqueta.h"
+#include "reports/graficos/DibujoEtiqueta.h"
 #include "reports/DocumentoPDF.h"
 
 #include "AplicacionPruebas.h"

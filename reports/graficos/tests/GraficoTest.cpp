@@ -1,4 +1,4 @@
-#include "graficos/Grafico.h"
+#include "reports/graficos/Grafico.h"
 
 #include "AplicacionPruebas.h"
 

@@ -13,13 +13,13 @@
 #include <sstream>
 
 #include "climate/Ciudad.h"
-#include "DatosClima.h"
+#include "tools/clima/DatosClima.h"
 #include "climate/DiasExtremos.h"
 #include "common/Directorios.h"
-#include "EstadisticasClima.h"
+#include "tools/clima/EstadisticasClima.h"
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
-#include "GeneradorClima.h"
-#include "NormalesClima.h"
+#include "tools/clima/GeneradorClima.h"
+#include "tools/clima/NormalesClima.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"

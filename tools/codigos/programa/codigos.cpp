@@ -1,6 +1,6 @@
 // codigos <folder>: writes the verification codes of the installed tree in <folder>
 // (the folder of config.ini). Exit code 0 when every code that applies was written.
-#include "GeneradorCodigos.h"
+#include "tools/codigos/GeneradorCodigos.h"
 
 #include "platform/LocaleC.h"
 #include "platform/Rutas.h"

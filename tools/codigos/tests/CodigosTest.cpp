@@ -1,7 +1,7 @@
 // The code step run as the build runs it, on a copy of the installed tree; every code it
 // writes is checked with the code library's own entry points.
-#include "ConstantesCodigo.h"
-#include "writer.h"
+#include "writer/ConstantesCodigo.h"
+#include "writer/writer.h"
 
 #include "climate/Ciudad.h"
 #include "platform/Rutas.h"

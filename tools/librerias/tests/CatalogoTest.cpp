@@ -5,7 +5,7 @@
 #include <map>
 
 #include "EntornoLibrerias.h"
-#include "InformeLibreria.h"
+#include "library/InformeLibreria.h"
 
 namespace {
 

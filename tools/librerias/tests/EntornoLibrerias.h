@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "Acristalamiento.h"
-#include "GestorBD.h"
-#include "Hueco.h"
-#include "Layers.h"
-#include "Marco.h"
-#include "Material.h"
-#include "PuenteTermico.h"
-#include "RegistroLibreria.h"
+#include "library/Acristalamiento.h"
+#include "library/GestorBD.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/Marco.h"
+#include "library/Material.h"
+#include "library/PuenteTermico.h"
+#include "library/RegistroLibreria.h"
 #include "common/Directorios.h"
 #include "common/tests/CarpetaPruebas.h"
 #include "library/tests/ListasLibreria.h"

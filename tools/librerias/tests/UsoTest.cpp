@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <map>
 
-#include "CondicionOperacion.h"
+#include "usage/CondicionOperacion.h"
 #include "EntornoLibrerias.h"
-#include "HorarioAnual.h"
-#include "RegistroClasesUso.h"
-#include "bdCondicionOperacion.h"
-#include "bdDescripcionCondicion.h"
-#include "bdHorariosAnuales.h"
-#include "bdHorariosDiarios.h"
-#include "bdHorariosSemanales.h"
+#include "usage/HorarioAnual.h"
+#include "usage/RegistroClasesUso.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdDescripcionCondicion.h"
+#include "usage/bdHorariosAnuales.h"
+#include "usage/bdHorariosDiarios.h"
+#include "usage/bdHorariosSemanales.h"
 
 namespace {
 
