@@ -12,6 +12,7 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/Version.h"
+#include "library/PuenteTermico.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -24,6 +25,7 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "platform/Rutas.h"
 #include "results/UnionResEspacio.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
@@ -48,6 +50,18 @@ constexpr TipoMuro kMuros[] = {{"EXTERIOR-WALL", 3, true},
                                {"INTERIOR-WALL", 5, true},
                                {"UNDERGROUND-WALL", 6, false},
                                {"ROOF", 8, true}};
+
+// The standard thermal-bridge library the zone values come from, read once.
+void cargarPuentesEstandar(const Directorios& carpetas) {
+    bdPuentesTermicos* estandar = dameBdPuentesTermicos(0);
+    if (estandar->dameNumeroHijos() > 0) return;
+    LeerBDL l(resolverRuta(carpetas.dameRutaLIB(""), "Puentes.inp"));
+    if (!l.tieneTexto()) {
+        dameError()->mostrar(61, "");
+        return;
+    }
+    estandar->leer(&l);
+}
 
 }  // namespace
 
@@ -191,6 +205,11 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
                              return leerPlanta(l, planta, nombre);
                          }) &&
            bien;
+    // The zone's library values first; the project's own records then override them.
+    std::string zona;
+    edificio->dameTexto("Zona", zona);
+    cargarPuentesEstandar(carpetas_);
+    proyecto_.damePuentes().asignarPorZona(zona);
     proyecto_.damePuentes().leer(&l);
     if (demanda) {
         bien = leerGruposEspacios(l) && bien;

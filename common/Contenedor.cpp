@@ -134,8 +134,10 @@ void Contenedor::listarNombresConValorYGrupo(const std::string& propiedad,
     for (auto& h : hijos) {
         std::string texto;
         h->dameTexto(propiedad, texto);
+        // An entry without a zone belongs to none.
         bool coincide = propiedad == "Zona"
-                            ? valor.find(texto) != std::string::npos && h->grupo == grupoBuscado
+                            ? !texto.empty() && valor.find(texto) != std::string::npos &&
+                                  h->grupo == grupoBuscado
                             : texto == valor;
         if (coincide) lista.push_back(h->nombre);
     }

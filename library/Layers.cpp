@@ -254,6 +254,7 @@ void Layers::dameFilasComposicion(ListaTextos& filas, ListaTextos& mats, ListaTe
     if (!utilizado) return;
     filas.push_back(nombre);
     float r = 0;
+    float peso = 0;   // kg/m2: the massive layers; resistive ones (air chambers) weigh nothing
     bool valido = true;
     for (std::size_t i = 0; i < materiales.size(); ++i) {
         ObjetoBase* m = bdMat ? bdMat->buscarEntrada(materiales[i]) : nullptr;
@@ -268,8 +269,10 @@ void Layers::dameFilasComposicion(ListaTextos& filas, ListaTextos& mats, ListaTe
         m->dameTexto("Tipologia", t);
         if (t == "PROPIEDADES") {
             const float d = static_cast<float>(aNumero(i < espesores.size() ? espesores[i] : "0"));
-            float k = 0;
+            float k = 0, densidad = 0;
             m->dameReal("Conductividad", k);
+            m->dameReal("Densidad", densidad);
+            peso += densidad * d;
             esps.push_back(FormatoLibreria::fijo(d, 3));
             // A conductivity of 0 would make U infinite.
             if (!(k > 0)) {
@@ -293,7 +296,7 @@ void Layers::dameFilasComposicion(ListaTextos& filas, ListaTextos& mats, ListaTe
                                              "nula o material inexistente); no se calcula U.");
         filas.push_back("--");
     }
-    filas.push_back(FormatoLibreria::fijo(0, 2));
+    filas.push_back(FormatoLibreria::fijo(peso, 2));
 }
 
 // ---------------------------------------------------------------- bdCerramientos

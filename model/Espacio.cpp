@@ -630,8 +630,8 @@ void Espacio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
 }
 
 void Espacio::escribirIluminacionPDF(InformeLibreria& informe) {
-    informe.escribirFilaTabla({nombre, textoGeneral(potenciaIluminacion_), textoGeneral(veeiObjeto_),
-                               textoGeneral(veeiReferencia_)},
+    informe.escribirFilaTabla({nombre, textoReal(potenciaIluminacion_), textoReal(veeiObjeto_),
+                               textoReal(veeiReferencia_)},
                               {"0.5", "0.26", "0.12", "0.12"}, {"Normal", "Normal", "Normal", "Normal"});
 }
 

@@ -1,5 +1,7 @@
 #include "PuentesTermicos.h"
 
+#include <algorithm>
+
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
@@ -14,28 +16,31 @@ struct Clase {
     const char* registro;
     const char* informe;      // null: not reported
     const char* fijas;        // fixed lines of the record; null: not written
+    const char* grupo;        // group of its library bridges
 };
 
 const Clase kClases[PuentesTermicos::numeroTipos] = {
     {"For", "Forjado", "FRENTE_FORJADO", "Forjado",
-     "      ANGLE-MIN   = 135\n      ANGLE-MAX   = 225\n      TYPE        = SLAB\n      PARTITION   = YES\n"},
+     "      ANGLE-MIN   = 135\n      ANGLE-MAX   = 225\n      TYPE        = SLAB\n      PARTITION   = YES\n", "Floors"},
     {"EsqSal", "EsqSal", "UNION_CUBIERTA", "Esquina horizontal saliente",
-     "      ANGLE-MIN   = 0\n      ANGLE-MAX   = 135\n      TYPE        = SLAB\n      PARTITION   = BOTH\n"},
+     "      ANGLE-MIN   = 0\n      ANGLE-MAX   = 135\n      TYPE        = SLAB\n      PARTITION   = BOTH\n", "Roofs1"},
     {"EsqEnt", "EsqEnt", "ESQUINA_CONVEXA_FORJADO", "Esquina horizontal entrante",
-     "      ANGLE-MIN   = 225\n      ANGLE-MAX   = 360\n      TYPE        = SLAB\n      PARTITION   = BOTH\n"},
+     "      ANGLE-MIN   = 225\n      ANGLE-MAX   = 360\n      TYPE        = SLAB\n      PARTITION   = BOTH\n", "Roofs2"},
     {"CEsqSal", "CEsqSal", "ESQUINA_CONCAVA_CERRAMIENTO", "Esquina saliente",
-     "      ANGLE-MIN   = 0\n      ANGLE-MAX   = 135\n      TYPE        = MASONRY\n      PARTITION   = BOTH\n"},
+     "      ANGLE-MIN   = 0\n      ANGLE-MAX   = 135\n      TYPE        = MASONRY\n      PARTITION   = BOTH\n", "Corners1"},
     {"CEsqEnt", "CEsqEnt", "ESQUINA_CONVEXA_CERRAMIENTO", "Esquina entrante",
-     "      ANGLE-MIN   = 225\n      ANGLE-MAX   = 360\n      TYPE        = MASONRY\n      PARTITION   = BOTH\n"},
-    {"CHue", "CHue", "HUECO_VENTANA", "Hueco ventana", "      TYPE        = WINDOW-FRAME\n"},
-    {"CPil", "CPil", "PILAR", "Pilar", "      TYPE        = PILLAR\n"},
-    {"UniVer", "UniVer", "UNION_VERTICAL_ENT_EXT", nullptr, nullptr},
+     "      ANGLE-MIN   = 225\n      ANGLE-MAX   = 360\n      TYPE        = MASONRY\n      PARTITION   = BOTH\n", "Corners2"},
+    {"CHue", "CHue", "HUECO_VENTANA", "Hueco ventana", "      TYPE        = WINDOW-FRAME\n", "Window and Door Openings"},
+    {"CPil", "CPil", "PILAR", "Pilar", "      TYPE        = PILLAR\n", "Pillars"},
+    {"UniVer", "UniVer", "UNION_VERTICAL_ENT_EXT", nullptr, nullptr, ""},
     {"UniSol", "UniSol", "UNION_SOLERA_PAREDEXT", "Uni\xF3n solera pared exterior",
-     "      ANGLE-MIN   = 135\n      ANGLE-MAX   = 225\n      TYPE        = UNDER-EXT\n      PARTITION   = BOTH\n"},
+     "      ANGLE-MIN   = 135\n      ANGLE-MAX   = 225\n      TYPE        = UNDER-EXT\n      PARTITION   = BOTH\n", "Solera"},
 };
 
 // Order of the written records and of the report rows.
 constexpr int kOrden[] = {0, 1, 2, 3, 4, 6, 5, 8};
+// Order in which the kinds take their zone's library values.
+constexpr int kOrdenZona[] = {0, 1, 2, 3, 4, 6, 5, 7, 8};
 
 std::string fijo(double v) {
     char buf[64];
@@ -100,6 +105,31 @@ void PuentesTermicos::cargarDefectosDe(const std::string& ruta) {
             tipos[i].puente = tipos[i].puenteDefecto;
         }
         tipos[i].estadoPuente = tipos[i].estadoTransmitancia = tipos[i].estadoFrsi = clGreen;
+    }
+}
+
+void PuentesTermicos::asignarPorZona(const std::string& zona) {
+    cargarDefectos();
+    if (zona.empty()) return;
+    bdPuentesTermicos* estandar = dameBdPuentesTermicos(0);
+    // One list for all kinds: a kind's name is also looked for among the bridges of the
+    // groups visited before it.
+    ListaTextos candidatos;
+    for (int i : kOrdenZona) {
+        estandar->listarNombresConValorYGrupo("Zona", zona, kClases[i].grupo, candidatos);
+        std::string puente;
+        dameTexto(std::string(kClases[i].prefijo) + " puente", puente);
+        if (puente.empty()) continue;
+        const auto elegido = std::find_if(candidatos.begin(), candidatos.end(), [&](const std::string& n) {
+            return n.find(puente) != std::string::npos;
+        });
+        ObjetoBase* bib = elegido == candidatos.end() ? nullptr : estandar->buscarEntrada(*elegido);
+        if (!bib) continue;
+        float fi = 0, efe = 0;
+        bib->dameReal("Fi", fi);
+        bib->dameReal("Efe", efe);
+        ponReal(std::string(kClases[i].prefijo) + " trans", fi);
+        ponReal(std::string(kClases[i].prefijo) + " efe", efe);
     }
 }
 

@@ -19,6 +19,10 @@ public:
     void cargarDefectos();
     // The same from a given file (tests, other folders).
     void cargarDefectosDe(const std::string& ruta);
+    // The values of the climatic zone: the defaults are read again, then each kind takes
+    // the transmittance and FRSI of the standard library bridge its name picks among the
+    // zone's bridges of its group. Nothing more for an empty zone.
+    void asignarPorZona(const std::string& zona);
     void ponModificadoTodos(bool valor);
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;

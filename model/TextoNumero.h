@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,14 @@ inline std::string textoGeneral(double valor) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", valor);
     return buf;
+}
+
+// The general text of a 32-bit value: the shortest that reads back as the same float
+// (4.4f gives "4.4", where the 15-digit text of its widened value shows its binary error).
+inline std::string textoReal(float valor) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor);
+    return std::string(buf, r.ptr);
 }
 
 // The value as its two-decimal text reads back.

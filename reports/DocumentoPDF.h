@@ -57,6 +57,10 @@ public:
     // writers the header band (again at the top of a new page), row writers one row from
     // the texts the model and library objects make. Empty rows write nothing.
     void recalcularMargenes();
+    // Chapter "DATOS GENERALES" on a page just begun: a row for each of the project
+    // description's report rows (name, locality, address, author, rating author, e-mail,
+    // community or, in the Chile variant, region, telephone).
+    void escribirDatosGenerales(const ListaTextos& filas, bool chile);
     void escribirSeccionEspacios();
     void escribirCabeceraEspacios();
     void escribirFilasEspacios(const ListaTextos& fila);

@@ -2,6 +2,7 @@
 #include "DocumentoPDF.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -70,6 +71,12 @@ const Tabla tablaMateriales{{{-1, 9.2f, "Nombre", "", 'L', 10},
                              {2.6f, 0.75f, "Z", "(m\xB2sPa/Kg)", 'R'},
                              {0.75f, 0, "Just.", "", 'C'}},
                             true};
+const Tabla tablaDatosGenerales{{{-1, 10, "", "", 'L'}, {10, 0, "", "", 'L', -1, true}}, false};
+
+// Labels of the project description's report rows, in their order.
+const char* const etiquetasDatosGenerales[] = {
+    "Nombre del Proyecto", "Localidad", "Direcci\xF3n del Proyecto", "Autor del Proyecto",
+    "Autor de la Calificaci\xF3n", "E-mail de contacto", nullptr, "Tel\xE9" "fono de contacto"};
 
 // A glazing's or frame's name: " -- " stands for the opening type's own.
 std::string nombreConTipo(const ListaTextos& fila) {
@@ -122,6 +129,20 @@ void DocumentoPDF::filaDescripcion(const Tabla& tabla, const ListaTextos& textos
         return;
     celdasTabla(tabla, margenTabla_, derechaTabla(), textos, yActual);
     yActual -= 0.8f * cm;
+}
+
+void DocumentoPDF::escribirDatosGenerales(const ListaTextos& filas, bool chile) {
+    const float arriba = altoPagina_ - 4.8f * cm;
+    escribirTituloEnPosicion("DATOS GENERALES", 0, margen, arriba);
+    yTabla = arriba - 0.5f * cm;
+    yActual = yTabla;
+    const std::size_t n = std::min(filas.size(), std::size(etiquetasDatosGenerales));
+    for (std::size_t i = 0; i < n; ++i) {
+        const char* etiqueta = etiquetasDatosGenerales[i];
+        if (!etiqueta)
+            etiqueta = chile ? "Regi\xF3n" : "Comunidad Aut\xF3noma";
+        filaDescripcion(tablaDatosGenerales, {etiqueta, filas[i]});
+    }
 }
 
 void DocumentoPDF::escribirSeccionEspacios() {

@@ -2,9 +2,11 @@
 
 #include "DocumentoPDF.h"
 #include "DocumentoPDFZenda.h"
+#include "InformeClimatizacion.h"
 #include "app/Proyecto.h"
 #include "climate/Descripcion.h"
 #include "common/Directorios.h"
+#include "common/Idioma.h"
 #include "library/GestorBD.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
@@ -268,7 +270,8 @@ void InformesProyecto::escribirIluminacion(DocumentoPDFZenda& doc) {
 }
 
 bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
-                                                   const std::string& etiqueta) {
+                                                   const std::string& etiqueta,
+                                                   ListasClimatizacion* sistemas) {
     if (!doc.abrir(proyecto_.dameNombres().dameNombreProyecto() + "CAL"))
         return false;
     escribirPortadaYDatos(doc, datosInforme());
@@ -278,12 +281,15 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
     escribirLibreria(doc);
     doc.terminarPagina();
     doc.nuevaPagina();
+    InformeClimatizacion climatizacion(sistemas);
+    climatizacion.escribirSistemas(doc);
     std::string tipo;
     if (Edificio* e = Edificio::dameInstanciaExistente())
         e->dameTexto("Tipo edificio", tipo);
     if (tipo == "Terciario")
         escribirIluminacion(doc);
-    doc.escribirTitulo("Justificaci\xF3n", 0);
+    climatizacion.escribirEquipamiento(doc);
+    climatizacion.escribirJustificacion(doc);
     doc.terminarPagina();
     doc.nuevaPagina();
     doc.escribirTitulo("Resultados", 0);
@@ -291,6 +297,12 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
     doc.terminarPagina();
     doc.cerrar();
     return true;
+}
+
+void InformesProyecto::escribirDatosGenerales(DocumentoPDF& doc) {
+    ListaTextos filas;
+    proyecto_.dameDescripcion().dameFilasInforme(filas);
+    doc.escribirDatosGenerales(filas, dameIdioma()->dameCodigoIdioma() == 2);
 }
 
 void InformesProyecto::escribirSeccionGeometria(DocumentoPDF& doc) {
@@ -383,29 +395,28 @@ void InformesProyecto::escribirSeccionConstrucciones(DocumentoPDF& doc) {
         m.dameFilasInforme(fila);
         doc.escribirFilasMateriales(fila);
     });
-    doc.terminarPagina();
-    doc.nuevaPagina();
+    // Each of the two chapters on pages of its own; a project without conditions or
+    // schedules gets no empty page for them.
     bool condiciones = false;
     paraCadaEntrada(bdCondicionOperacion::dameInstancia(3), [&](ObjetoBase& o) {
         if (auto* c = dynamic_cast<CondicionOperacion*>(&o)) {
-            if (!condiciones)
+            if (!condiciones) {
+                doc.terminarPagina();
+                doc.nuevaPagina();
                 doc.escribirTitulo("Condiciones Operacionales", 1);
+            }
             condiciones = true;
             c->escribirInforme(doc);
         }
     });
     doc.ponAltoLinea(0.43 * InformeUso::puntosPorCm);
-    doc.terminarPagina();
-    doc.nuevaPagina();
     bool horarios = false;
     paraCadaEntrada(bdHorariosAnuales::dameInstancia(3), [&](ObjetoBase& o) {
         if (auto* h = dynamic_cast<HorarioAnual*>(&o)) {
-            if (horarios) {
-                doc.terminarPagina();
-                doc.nuevaPagina();
-            } else {
+            doc.terminarPagina();
+            doc.nuevaPagina();
+            if (!horarios)
                 doc.escribirTitulo("Horarios ", 1);
-            }
             horarios = true;
             h->escribirInforme(doc);
         }

@@ -7,6 +7,7 @@
 class Directorios;
 class DocumentoPDF;
 class DocumentoPDFZenda;
+class ListasClimatizacion;
 class Proyecto;
 class ResultadosZenda;
 
@@ -39,10 +40,15 @@ public:
 
     // DOC/<proyecto>.pdf; false (after the document's message) when it cannot be created.
     bool escribirInformeVerificacion(DocumentoPDFZenda& doc, ResultadosZenda& resultados);
-    // DOC/<proyecto>CAL.pdf: the energy-rating report without its systems sections; the
-    // rating label is given as a picture already saved.
-    bool escribirInformeCalificacion(DocumentoPDFZenda& doc, const std::string& etiqueta);
+    // DOC/<proyecto>CAL.pdf: the energy-rating report; the rating label is given as a
+    // picture already saved, the HVAC chapters come from `sistemas` (only the
+    // justification heading without them).
+    bool escribirInformeCalificacion(DocumentoPDFZenda& doc, const std::string& etiqueta,
+                                     ListasClimatizacion* sistemas);
 
+    // The general-data chapter of the demand reports, from the project description, on a
+    // page just begun.
+    void escribirDatosGenerales(DocumentoPDF& doc);
     // The description chapter of the demand reports: geometry, then constructions and
     // the operating conditions and schedules.
     void escribirSeccionGeometria(DocumentoPDF& doc);

@@ -2,6 +2,7 @@
 #include "EntornoApp.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
+#include "model/PuentesTermicos.h"
 
 using namespace prueba;
 
@@ -127,4 +128,37 @@ TEST_F(LectorProyectoTest, LibreriaDevuelta) {
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
     ASSERT_TRUE(escritor.escribirLibreriaProyecto("Otra.lib"));
     EXPECT_EQ(leer(ruta("Temporal", "Otra.lib")), antes);
+}
+
+// A project without thermal-bridge records takes its zone's bridges from the standard
+// library (the example is in D3): a salient corner loses more than the inside areas
+// count (psi > 0), a re-entrant one less (psi < 0); every FRSI lies in (0, 1).
+TEST_F(LectorProyectoTest, PuentesTermicosDeLaZona) {
+    abrirEjemplo();
+    struct Caso {
+        const char* tipo;
+        const char* psi;
+        const char* frsi;
+    };
+    const Caso casos[] = {
+        {"For", "0.70", "0.74"},     {"EsqSal", "0.60", "0.72"}, {"EsqEnt", "0.60", "0.72"},
+        {"CEsqSal", "0.10", "0.82"}, {"CEsqEnt", "-0.10", "0.90"}, {"CPil", "0.95", "0.67"},
+        {"CHue", "0.28", "0.72"},    {"UniSol", "0.50", "0.72"},
+    };
+    PuentesTermicos& puentes = proyecto->damePuentes();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        std::string psi, frsi;
+        puentes.dameTexto(std::string(c.tipo) + " trans", psi);
+        puentes.dameTexto(std::string(c.tipo) + " efe", frsi);
+        EXPECT_EQ(psi, c.psi);
+        EXPECT_EQ(frsi, c.frsi);
+        EXPECT_GT(std::stod(frsi), 0.0);
+        EXPECT_LT(std::stod(frsi), 1.0);
+    }
+    float saliente = 0, entrante = 0;
+    puentes.dameReal("CEsqSal trans", saliente);
+    puentes.dameReal("CEsqEnt trans", entrante);
+    EXPECT_GT(saliente, 0.0f);
+    EXPECT_LT(entrante, 0.0f);
 }

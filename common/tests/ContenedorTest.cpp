@@ -295,6 +295,14 @@ TEST(ContenedorHijos, Listados) {
     l.clear();
     lib.listarNombresConValorYGrupo("Zona", "D3", "G1", l);  // child's text inside the value
     EXPECT_EQ(l, (ListaTextos{"e4"}));
+    {
+        // An entry without a zone is in no zone's list.
+        Contenedor sinZona("Lib");
+        sinZona.anadirHijo(std::make_unique<ConZona>("s1", "", "G1", "Sin zona"));
+        ListaTextos v;
+        sinZona.listarNombresConValorYGrupo("Zona", "D3", "G1", v);
+        EXPECT_TRUE(v.empty());
+    }
     l.clear();
     lib.listarNombresDeGrupo("G1", l);
     EXPECT_EQ(l, (ListaTextos{"e1", "e3", "e4"}));

@@ -7,6 +7,7 @@
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
 #include "engine/conduccion/SeriesConduccion.h"
+#include "engine/edificio/AberturasZonales.h"
 #include "engine/edificio/AristasEdificio.h"
 #include "engine/edificio/DispositivoSombra.h"
 #include "engine/edificio/FuncionesDescripcion.h"
@@ -94,6 +95,8 @@ Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const List
         contaminantes_->difusividadAire = contaminantes->difusividad;
         entorno_->hayContaminantes = true;
         entorno_->contaminantes = contaminantes_.get();
+        contaminantesSala_ = std::make_unique<ContaminantesSala>(
+            ContaminantesSala{contaminantes->difusividad, contaminantes->concentracionChorro});
     }
     comunDispositivos_ = std::make_unique<ComunDispositivos>(contexto.directorios.dameRutaTMP(""));
     crearDispositivosMuro();
@@ -102,6 +105,7 @@ Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const List
     superior_.assign(size_t(n), "");
     inferiores_.assign(size_t(n), {});
     recintosZona_.resize(size_t(n));
+    dominios_.resize(size_t(n));
     llenasZona_.assign(size_t(n), 0);
     elementosZona_.assign(size_t(n), {});
 
@@ -149,10 +153,12 @@ void Edificio::prepararRecintos() {
     contadorVirtuales_ = virtuales;
 }
 
-// The space's enclosure, then its elements kind by kind in description order.
+// The space's enclosure and zonal room, then its elements kind by kind in description
+// order; the room's openings, placed on them, then go into the room's frame.
 void Edificio::leerEspacio(const DatosEspacio& espacio, int indice, const ColocacionEdificio& colocacion,
                            const LeerBDL& seccion) {
     indiceEspacio_ = indice;
+    crearDominio(espacio, indice);
     int capacidad = descripcion_.contarRegistros("VIRTUAL-SURFACE");
     for (const char* tipo : {"EXTERIOR-WALL", "ROOF", "UNDERGROUND-WALL", "INTERIOR-WALL", "WINDOW", "TROMBE-WALL"})
         capacidad += seccion.contarRegistros(tipo);
@@ -166,6 +172,28 @@ void Edificio::leerEspacio(const DatosEspacio& espacio, int indice, const Coloca
     for (const std::string& m : nombres("INTERIOR-WALL")) crearCerramiento(2, m, espacio, colocacion);
     for (const std::string& m : nombres("UNDERGROUND-WALL")) crearCerramiento(3, m, espacio, colocacion);
     for (const std::string& m : nombres("COOL-PANEL")) crearPanelRadiante(m, espacio, colocacion);
+    dominios_[size_t(indice)]->toLocal();
+}
+
+void Edificio::crearDominio(const DatosEspacio& espacio, int indice) {
+    const LeerBDL registro = tomarRegistro(descripcion_, "SPACE", espacio.nombre, global_);
+    auto d = std::make_unique<Domain>(registro, descripcion_, contexto_.defectos, contaminantesSala_.get());
+    d->name = espacio.nombre;
+    d->setHeight(espacio.altura);
+    medirPlantaZona(*d, espacio.contorno);
+    dominios_[size_t(indice)] = std::move(d);
+}
+
+void Edificio::situarAberturas(const std::string& nombre, const GeometriaCerramiento& g, bool poligono) {
+    Domain& d = *dominios_[size_t(indiceEspacio_)];
+    if (nombraElemento(d.inletWall, nombre)) {
+        if (poligono) situarEntradaPoligono(d, g.localizacion, g.enEdificio);
+        else situarEntradaMuro(d, g);
+    }
+    if (nombraElemento(d.outletWall, nombre)) {
+        if (poligono) situarSalidaPoligono(d, g.localizacion, g.enEdificio);
+        else situarSalidaMuro(d, g);
+    }
 }
 
 int Edificio::buscarZona(const std::string& nombre, const std::string& mensaje) {
@@ -199,6 +227,7 @@ void Edificio::crearCerramiento(int tipo, const std::string& nombre, const Datos
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_);
     registrarClase(g, nombre, false, tipo == 2);
+    situarAberturas(nombre, g, false);
     const bool invertido = g.clase == GeometriaCerramiento::Clase::suelo;
 
     double areaVentanas = 0;
@@ -284,6 +313,7 @@ void Edificio::crearMuroTrombe(const std::string& nombre, const DatosEspacio& es
     LeerBDL registro = tomarRegistro(descripcion_, "TROMBE-WALL", nombre, global_);
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_, GeometriaCerramiento::Forma::trombe);
+    situarAberturas(nombre, g, false);
     if (g.clase == GeometriaCerramiento::Clase::techo) superior_[size_t(indiceEspacio_)] = nombre;
     if (g.clase == GeometriaCerramiento::Clase::suelo) inferiores_[size_t(indiceEspacio_)].push_back(nombre);
     Caras c = crearCaras(g, g.enEspacio);
@@ -312,6 +342,7 @@ void Edificio::crearPanelRadiante(const std::string& nombre, const DatosEspacio&
     EspacioActual actual{espacio.nombre, espacio.altura, &colocacion};
     GeometriaCerramiento g(registro, nombre, actual, global_, GeometriaCerramiento::Forma::panel);
     const int vecina = registrarClase(g, nombre, true, false);
+    situarAberturas(nombre, g, true);
     Caras c = crearCaras(g, g.enEspacio);
     ParArea par = g.rectangulo ? parAreaRectangulo(g.longitud, g.altura) : parAreaContorno(g.caraExterior(g.enEdificio));
     anadirElemento(std::make_unique<CoolPanel>(*entorno_, *entornoDispositivos_, descripcion_, nombre, float(par.area),
@@ -633,45 +664,13 @@ void Edificio::crearZonasZonales() {
         global_, contexto_.defectos, *this, comunZonas_, global_.dameNumHoras(), global_.damePasoTiempo(),
         contexto_.directorios.dameRutaRES(""), contexto_.directorios.dameRutaTMP(""),
         contaminantesZonas_, dameMultiplicadores(), copiarParticion});
-    dominios_.resize(espacios_.size());
     for (size_t m = 0; m < espacios_.size(); ++m) {
         const DatosEspacio& e = espacios_[m];
         if (e.multiplicado != 0) continue;
-        crearDominio(int(m));
         zonasZonales_[m] = std::make_unique<ZonalZone>(
             *entornoZonal_, codigoZona(int(m)), e.nombre, e.area, elementos_, dominios_[m].get(),
             *operacionales_.at(size_t(e.condicionesOperacionales)), *sistemas_.at(size_t(e.condicionesSistemas)));
     }
-}
-
-void Edificio::crearDominio(int espacio) {
-    const DatosEspacio& e = espacios_.at(size_t(espacio));
-    auto d = std::make_unique<Domain>();
-    d->name = e.nombre;
-    d->setHeight(e.altura);
-    const std::vector<Point3>& c = e.contorno;
-    if (!c.empty()) d->setOrigin(c[0].x, c[0].y, c[0].z);
-    // Lengths of the runs of edges that keep one direction, from the first vertex.
-    std::vector<double> tramos;
-    double ux = 0, uy = 0;
-    for (size_t i = 0; i < c.size() && tramos.size() < 3; ++i) {
-        const Point3& p = c[i];
-        const Point3& q = c[(i + 1) % c.size()];
-        const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, l = std::hypot(dx, dy);
-        if (l <= 0) continue;
-        if (!tramos.empty() && std::fabs(dx / l * ux + dy / l * uy - 1) < 1e-6) {
-            tramos.back() += l;
-            continue;
-        }
-        if (tramos.empty()) d->setAxis(float(dx / l), float(dy / l));
-        ux = dx / l;
-        uy = dy / l;
-        tramos.push_back(l);
-    }
-    if (!tramos.empty()) d->setLength(float(tramos[0]));
-    if (tramos.size() > 1) d->setWidth(float(tramos[1]));
-    d->toLocal();
-    dominios_[size_t(espacio)] = std::move(d);
 }
 
 void Edificio::simular(TPrincipal* barra, const std::string& nombreDefectos) {

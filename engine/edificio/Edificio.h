@@ -37,6 +37,7 @@ class Recinto;
 class SimulacionIndirecta;
 class TPrincipal;
 class Zona;
+struct ContaminantesSala;
 struct EntornoZona;
 class ZonalZone;
 
@@ -77,6 +78,8 @@ public:
     // Zones by position, null for a multiplied space.
     std::vector<Zona*> dameZonas() const;
     std::vector<ZonalZone*> dameZonasZonales() const;
+    // The zonal-model room of a space, null for a multiplied space.
+    Domain* dameDominio(int espacio) const { return dominios_.at(size_t(espacio)).get(); }
     // Top element name and bottom element names of a space (its zone reads them).
     const std::string& dameElementoSuperior(int espacio) const { return superior_.at(size_t(espacio)); }
     const std::vector<std::string>& dameElementosInferiores(int espacio) const {
@@ -181,9 +184,11 @@ private:
     void simularMetodoIndirecto(TPrincipal* barra, const std::string& nombreDefectos);
     void crearZonas();
     void crearZonasZonales();
-    // The room box of a space for the zonal model: its outline's first vertex, the
-    // direction of its first edge and the lengths of its first two straight runs.
-    void crearDominio(int espacio);
+    // The zonal-model room of the space being read, from its SPACE record, with its height
+    // and plan; its openings are placed while its elements are built.
+    void crearDominio(const DatosEspacio& espacio, int indice);
+    // The inlet and outlet the space being read puts on this element.
+    void situarAberturas(const std::string& nombre, const GeometriaCerramiento& g, bool poligono);
     void generarParticionesYAristas();
     void generarParticiones();
     void prepararElementosZonas();
@@ -212,6 +217,7 @@ private:
     std::unique_ptr<ExcitacionParaElementos> excitacionElementos_;
     std::unique_ptr<ContaminantesElementos> contaminantes_;
     const CondicionesPolutantes* contaminantesZonas_ = nullptr;
+    std::unique_ptr<ContaminantesSala> contaminantesSala_;   // null without pollutant conditions
     std::unique_ptr<EntornoElementos> entorno_;
     std::unique_ptr<ComunDispositivos> comunDispositivos_;
     // The devices wall records name (roof ponds, evaporative towers, air radiators).

@@ -26,18 +26,6 @@ namespace holva {
 
 namespace {
 
-// The first POLLUTANT-CONDITIONS record of the description, or none.
-std::unique_ptr<CondicionesPolutantes> leerContaminantes(ContextoCalculo& c) {
-    if (c.lector.contarRegistros("POLLUTANT-CONDITIONS") == 0) return nullptr;
-    c.lector.rebobinar();
-    std::string nombre = c.lector.dameSiguienteNombre("POLLUTANT-CONDITIONS");
-    Global2::entrecomillar(nombre);
-    bool encontrado = true;
-    const LeerBDL registro(c.lector, "POLLUTANT-CONDITIONS", nombre, encontrado);
-    c.global.comprobar(encontrado && registro.tieneTexto(), "No se encuentra: " + nombre);
-    return std::make_unique<CondicionesPolutantes>(registro, nombre);
-}
-
 // The regulation's limits of the run's climatic zone, with the surface coefficients.
 RequerimientosMinimos::Ajustes ajustesRequerimientos(const ContextoCalculo& c, const Tablas& t,
                                                      const ParametrosEdificio& p) {
@@ -140,7 +128,7 @@ void EtapaMotor::prepararEntrada(ContextoCalculo& c) {
     c.resultados = resultados_.get();
     excitacion_ = std::make_unique<Excitacion>(c.rutaClima, 1);
     horarios_ = std::make_unique<ListaSchedule>(c.lector, c.global);
-    contaminantes_ = leerContaminantes(c);
+    contaminantes_ = CondicionesPolutantes::leerPrimera(c.lector, c.global);
 }
 
 int EtapaMotor::construirEdificio(ContextoCalculo& c) {

@@ -44,6 +44,7 @@ void SimulacionDirecta::simular() {
     const float numPasos = float(entorno_.numHoras) * 3600.0f / entorno_.pasoTiempo;
     intervaloLetras_ = int(unsigned(numPasos) / unsigned(datos_.modo.size() + 1));
     letras_.clear();
+    pasosLetras_.clear();
     pasosSimulados_ = 0;
     for (int paso = 0; float(paso) < numPasos; ++paso) {
         if (!pasoActivo(paso)) continue;
@@ -69,6 +70,7 @@ void SimulacionDirecta::escribirLetra(int paso) {
     const size_t escritas = letras_.size();
     if (escritas < datos_.modo.size() && (int(escritas) + 1) * intervaloLetras_ < paso) {
         letras_ += datos_.modo[escritas];
+        pasosLetras_.push_back(paso);
         std::printf("%c", datos_.modo[escritas]);
         std::fflush(stdout);
     }

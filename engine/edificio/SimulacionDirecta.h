@@ -29,9 +29,10 @@ public:
 
     void simular();
 
-    // Steps simulated and progress letters written by the last run.
+    // Steps simulated, progress letters written and the step of each letter, by the last run.
     int pasosSimulados() const { return pasosSimulados_; }
     const std::string& letrasEscritas() const { return letras_; }
+    const std::vector<int>& pasosLetras() const { return pasosLetras_; }
     const IntercambioZonas& intercambio() const { return intercambio_; }
 
 private:
@@ -51,6 +52,7 @@ private:
     int intervaloLetras_ = 0;
     int pasosSimulados_ = 0;
     std::string letras_;
+    std::vector<int> pasosLetras_;
 };
 
 }  // namespace holva

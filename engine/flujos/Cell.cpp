@@ -206,4 +206,19 @@ void Cell::writeDescription(std::FILE* f) const {
     std::fprintf(f, "\n\n\n");
 }
 
+void Cell::writeResultRow(std::FILE* f) const {
+    std::fprintf(f, "% 4d\t", number_);
+    std::fprintf(f, "% 6.3f\t% 6.3f\t% 6.3f\t", double(massCentre_[0]), double(massCentre_[1]), double(massCentre_[2]));
+    std::fprintf(f, "% 8.3f\t", double(temperature_));
+    for (float c : concentration_) std::fprintf(f, "% 8.5f\t", double(c) * 1e9);
+    std::fprintf(f, "% 8.3f\t", double(density_));
+    std::fprintf(f, "% 6.3f\t", double(pressure_));
+    for (int r = 0; r < 6; ++r) std::fprintf(f, r < 5 ? "% 8.5f\t" : "% 8.5f\n", double(faceFlow_[size_t(r)]));
+    auto deFrontera = [&](int r, float valor) { return neighbours_[size_t(r)] < 0 ? double(valor) : 0.0; };
+    for (int r = 0; r < 6; ++r) std::fprintf(f, "% 8.3f\t", deFrontera(r, faceTemperature_[size_t(r)]));
+    for (const Seis& cs : faceConcentration_)
+        for (int r = 0; r < 6; ++r) std::fprintf(f, "% 8.5f\t", deFrontera(r, cs[size_t(r)]));
+    std::fprintf(f, "\n");
+}
+
 }  // namespace holva

@@ -120,6 +120,9 @@ public:
 
     // Blocks and columns of the zonal result files.
     void writeDescription(std::FILE* f) const;
+    // One row of the step's cell table: centre, temperature, concentrations (parts per
+    // 1e9), density, pressure, face flows, then the wall values of the boundary faces.
+    void writeResultRow(std::FILE* f) const;
     void writeNumber(std::FILE* f) const { std::fprintf(f, "%10d  ", number_); }
     void writePressure(std::FILE* f) const { std::fprintf(f, "% 10.4f  ", double(pressure_)); }
     void writeTemperature(std::FILE* f) const { std::fprintf(f, "% 10.4f  ", double(temperature_)); }

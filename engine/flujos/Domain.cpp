@@ -1,11 +1,107 @@
 #include "engine/flujos/Domain.h"
 
+#include "common/LeerBDL.h"
 #include "engine/flujos/Cell.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/numerico/Recinto.h"
 
 #include <cstdio>
 
 namespace holva {
+
+// The keywords of one opening and what is told when they cannot be read.
+struct Domain::Abertura {
+    std::string clave;              // "INLET" or "OUTLET"
+    const char* faltaTipo;          // no TYPE key in the space
+    const char* errorForma;         // a shape that is neither ROUND nor SQUARE
+    const char* faltaCondiciones;   // no CONDITIONS key in the space
+};
+
+namespace {
+
+const std::string registroEspacio = "SPACE";   // the record the space's own keys are missing from
+
+}  // namespace
+
+Domain::Domain(const LeerBDL& espacio, const LeerBDL& descripcion, const ValoresPorDefecto& defectos,
+               const ContaminantesSala* contaminantes) {
+    if (contaminantes == nullptr) return;
+    diffusivities = contaminantes->difusividades;
+    jetConcentrations = contaminantes->concentracionesChorro;
+    pollutantCount = int(diffusivities.size());
+    readInlet(espacio, descripcion);
+    readOutlet(espacio, descripcion);
+    jetPartition = defectos.jetPartition;
+    crossPartition = defectos.crossPartition;
+    leerTexto(espacio, "INLET-WALL", registroEspacio, inletWall);
+    leerTexto(espacio, "OUTLET-WALL", registroEspacio, outletWall);
+    leerReal(espacio, "INLET-X", registroEspacio, inletX);
+    leerReal(espacio, "INLET-Y", registroEspacio, inletY);
+    leerReal(espacio, "OUTLET-X", registroEspacio, outletX);
+    leerReal(espacio, "OUTLET-Y", registroEspacio, outletY);
+    partitions = {defectos.xPartition, defectos.yPartition, defectos.zPartition};
+    airTemperature = defaultAirTemperature = defectos.temperaturaAire;
+}
+
+void Domain::readInlet(const LeerBDL& espacio, const LeerBDL& descripcion) {
+    static const Abertura entrada{"INLET", "Error reading inlet type...", "\n Inlet shape definition error.\n",
+                                  "\nfallamos leyendo el inlet conditions\n"};
+    const LeerBDL condiciones = leerAbertura(espacio, descripcion, entrada, inletShape, Hoi, Loi, Doi);
+    if (!condiciones.tieneTexto()) return;
+    leerReal(condiciones, "INLET-V0", "INLET-CONDITIONS", V0);
+    leerReal(condiciones, "INLET-T0", "INLET-CONDITIONS", T0);
+}
+
+void Domain::readOutlet(const LeerBDL& espacio, const LeerBDL& descripcion) {
+    static const Abertura salida{"OUTLET", "Error reading outlet type...", "\n Outlet shape definition error.\n",
+                                 "\nError reading outlet conditions...\n"};
+    const LeerBDL condiciones = leerAbertura(espacio, descripcion, salida, outletShape, Hoo, Loo, Doo);
+    if (condiciones.tieneTexto()) leerReal(condiciones, "EXTERNAL-PRESSURE", "OUTLET-CONDITIONS", externalPressure);
+}
+
+LeerBDL Domain::leerAbertura(const LeerBDL& espacio, const LeerBDL& descripcion, const Abertura& a, int& forma,
+                             float& lado1, float& lado2, float& diametro) {
+    const std::string tipo = a.clave + "-TYPE";
+    std::string nombre;
+    if (espacio.leerTexto(tipo, nombre) == -1) anotarFalta(a.faltaTipo, a.faltaTipo);
+    const LeerBDL bloque(descripcion, tipo, nombre);
+    if (!nombre.empty() && !bloque.tieneTexto()) anotarFalta("No se encuentra: " + nombre + " (" + tipo + ")");
+    std::string texto;
+    bloque.leerTexto(a.clave + "-SHAPE", texto);
+    forma = texto == "ROUND" ? redonda : texto == "SQUARE" ? cuadrada : sinForma;
+    if (forma == redonda) {
+        leerReal(bloque, a.clave + "-DIAMETER", nombre, diametro);
+    } else if (forma == cuadrada) {
+        leerReal(bloque, a.clave + "-X-DIMENSION", nombre, lado1);
+        leerReal(bloque, a.clave + "-Y-DIMENSION", nombre, lado2);
+    } else {
+        anotarFalta(a.clave + "-SHAPE = " + texto + " no es ROUND ni SQUARE en " + tipo + " " + nombre, a.errorForma);
+    }
+
+    const std::string tipoCondiciones = a.clave + "-CONDITIONS";
+    std::string nombreCondiciones;
+    if (espacio.leerTexto(tipoCondiciones, nombreCondiciones) == -1)
+        anotarFalta("No se encuentra " + tipoCondiciones + " en " + registroEspacio, a.faltaCondiciones);
+    LeerBDL condiciones(descripcion, tipoCondiciones, nombreCondiciones);
+    if (!nombreCondiciones.empty() && !condiciones.tieneTexto())
+        anotarFalta("No se encuentra: " + nombreCondiciones + " (" + tipoCondiciones + ")");
+    return condiciones;
+}
+
+void Domain::leerReal(const LeerBDL& registro, const std::string& clave, const std::string& nombre, float& valor) {
+    if (registro.tieneTexto() && registro.leerReal(clave, valor) == -1)
+        anotarFalta("No se encuentra " + clave + " en " + nombre);
+}
+
+void Domain::leerTexto(const LeerBDL& registro, const std::string& clave, const std::string& nombre,
+                       std::string& valor) {
+    if (registro.leerTexto(clave, valor) == -1) anotarFalta("No se encuentra " + clave + " en " + nombre);
+}
+
+void Domain::anotarFalta(const std::string& falta, const char* salida) {
+    if (salida != nullptr) std::printf("%s", salida);
+    faltas_.push_back(falta);
+}
 
 Domain::Punto Domain::toLocal(const Punto& p) const {
     const float dx = p[0] - origin[0];

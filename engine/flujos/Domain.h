@@ -6,10 +6,19 @@
 #include <string>
 #include <vector>
 
+class LeerBDL;
+
 namespace holva {
 
 class Cell;
 class Recinto;
+class ValoresPorDefecto;
+
+// What the supply of every room carries, from the description's pollutant conditions.
+struct ContaminantesSala {
+    std::vector<float> difusividades;           // DIFFUSIVITY-ON-AIR, per pollutant
+    std::vector<float> concentracionesChorro;   // JET-CONCENTRATIONS, per pollutant
+};
 
 // The zonal data of one space: the room as a box in its own frame (x along the
 // outline's first edge, y to its left, z up; the room fills 0..Lx x 0..Ly x 0..H),
@@ -20,6 +29,22 @@ public:
     using Punto = std::array<float, 3>;
 
     enum Forma { sinForma = 0, redonda = 1, cuadrada = 2 };
+    // The opening wall of a room without zonal data: no element is named so.
+    static constexpr const char* sinMuro = "none";
+
+    Domain() = default;
+    // The zonal data of a space: its SPACE record `espacio`, the inlet and outlet blocks it
+    // names (looked up in `descripcion`) and the defaults. Without pollutant conditions
+    // (null) the room has none: opening walls "none", openings at 0, nothing else read.
+    // What cannot be read is told on the standard output, kept in faltas() and read no
+    // further; the rest is read all the same.
+    Domain(const LeerBDL& espacio, const LeerBDL& descripcion, const ValoresPorDefecto& defectos,
+           const ContaminantesSala* contaminantes);
+    void readInlet(const LeerBDL& espacio, const LeerBDL& descripcion);
+    void readOutlet(const LeerBDL& espacio, const LeerBDL& descripcion);
+    // What the reading missed (a missing keyword or block, an unknown shape), each saying
+    // what and where; a room with any cannot be computed.
+    const std::vector<std::string>& faltas() const { return faltas_; }
 
     // Room frame and size.
     void setOrigin(float x, float y, float z) { origin = {x, y, z}; }
@@ -79,11 +104,23 @@ public:
     std::vector<std::vector<float>> surfaceEmission, surfaceConcentration;  // [pollutant][element]
     int jetPartition = 0, crossPartition = 0;
     std::array<int, 3> partitions{};
+    std::string inletWall = sinMuro, outletWall = sinMuro;   // elements that carry the openings
+    float inletX = 0, inletY = 0, outletX = 0, outletY = 0;  // m along and up their wall
     Punto origin{};
     float axisCos = 1, axisSin = 0;
     float defaultAirTemperature = 0;   // K, AIR-TEMPERATURE of the defaults
 
 private:
+    struct Abertura;
+    // Shape and size of one opening from the block its key names; the block of its
+    // conditions, empty when it cannot be found.
+    LeerBDL leerAbertura(const LeerBDL& espacio, const LeerBDL& descripcion, const Abertura& a, int& forma,
+                         float& lado1, float& lado2, float& diametro);
+    void leerReal(const LeerBDL& registro, const std::string& clave, const std::string& nombre, float& valor);
+    void leerTexto(const LeerBDL& registro, const std::string& clave, const std::string& nombre, std::string& valor);
+    void anotarFalta(const std::string& falta, const char* salida = nullptr);
+
+    std::vector<std::string> faltas_;
     const Recinto* otherEnclosure_ = nullptr;
     const Recinto* openingEnclosure_ = nullptr;
     const std::vector<int>* elementClass_ = nullptr;

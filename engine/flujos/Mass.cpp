@@ -1,8 +1,10 @@
 #include "engine/flujos/Mass.h"
 
 #include "engine/flujos/Domain.h"
+#include "engine/flujos/Results.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace holva {
 
@@ -227,6 +229,20 @@ void Mass::updateJetConcentrations(int k) {
                                                      c.getJetEntrainment() * c.getConcentration(k)) / salidaChorro
                                                   : perfil[size_t(m - 1)];
     }
+}
+
+void Mass::writePollutantMatrix(const std::string& carpeta) const {
+    std::FILE* f = std::fopen((carpeta + "Pol_Matrix.dat").c_str(), "w");
+    if (f == nullptr) return;
+    Results::writeModelHeader(f);
+    std::fprintf(f, "POLLUTANT MATRIX:\n****************\n\n");
+    for (size_t i = 0; i < pollutantMatrix_.size(); ++i) {
+        std::fprintf(f, "c%d:\t", int(i + 1));
+        for (float a : pollutantMatrix_[i]) std::fprintf(f, "% 9.3f ", double(a));
+        std::fprintf(f, "\n");
+    }
+    for (size_t i = 0; i < pollutantVector_.size(); ++i) std::fprintf(f, "\np%d:\t% 9.3f ", int(i + 1), double(pollutantVector_[i]));
+    std::fclose(f);
 }
 
 std::vector<float> Mass::meanConcentrations() {

@@ -3,6 +3,7 @@
 #include "engine/flujos/Algebra.h"
 #include "engine/flujos/Cell.h"
 
+#include <string>
 #include <vector>
 
 namespace holva {
@@ -54,6 +55,8 @@ public:
     float getJetProfile(int k, int m) const { return jetProfile_[size_t(k)][size_t(m)]; }
     const Algebra::Matriz& getPollutantMatrix() const { return pollutantMatrix_; }
     const std::vector<float>& getPollutantVector() const { return pollutantVector_; }
+    // The last pollutant system assembled, as "Pol_Matrix.dat" in `carpeta`.
+    void writePollutantMatrix(const std::string& carpeta) const;
     // Volume-weighted mean mass fractions; jet cells first take the mean of their
     // sections and their own, and their face flows gain the jet's. 0 without volume.
     std::vector<float> meanConcentrations();

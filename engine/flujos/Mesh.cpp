@@ -3,10 +3,13 @@
 #include "engine/flujos/Algebra.h"
 #include "engine/flujos/Domain.h"
 #include "engine/flujos/Properties.h"
+#include "engine/flujos/Results.h"
 #include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 
 namespace holva {
 
@@ -138,8 +141,59 @@ void Mesh::classifyJet() {
     else if (T0_ > Ta_) jetBuoyancy_ = caliente;
 }
 
-// Point q after p along a horizontal jet, by the round or the plane jet's law.
-void Mesh::nextPointHorizontal(const PuntoChorro& p, PuntoChorro& q, float m0) const {
+Mesh::Ley Mesh::law() const {
+    if (jetType_ == sinTipo) return ninguna;
+    const bool redondoJ = jetType_ == redondo;
+    if (jetDirection_ == horizontal) return redondoJ ? redondoHorizontal : planoHorizontal;
+    if (jetDirection_ != descendente || jetBuoyancy_ == isotermo) return ninguna;
+    if (jetBuoyancy_ == frio) return redondoJ ? redondoDescendenteFrio : planoDescendenteFrio;
+    return redondoJ ? redondoDescendenteCaliente : planoDescendenteCaliente;
+}
+
+float Mesh::extinctionOf(Ley ley) const {
+    const float ar = 9.8f * std::fabs(T0_ - Ta_) / (V0_ * V0_ * Ta_);  // Archimedes number per m of inlet
+    switch (ley) {
+        case redondoHorizontal: return 4.0f * 6.2f * V0_ * Doi_;
+        case planoHorizontal: return 4.0f * 2.62f * V0_ * Hoi_;
+        case redondoDescendenteCaliente: return 2.4f * Doi_ * std::pow(3.1416f / (20.0f * ar * Doi_), 0.5f);
+        case planoDescendenteCaliente:
+            return 0.68f * Hoi_ * std::pow(2.4f, 1.33f) / std::pow(2.0f * ar * Hoi_, 0.67f);
+        default: return inlet_[2];
+    }
+}
+
+// Width, mass flow and temperature of the jet at the point's arc length. Width and
+// flow grow with the spreading coefficient of each law; the temperature decays as the
+// horizontal law of the same jet type (the downward laws have none of their own).
+void Mesh::applyLaw(Ley ley, PuntoChorro& q, float m0) const {
+    struct Coeficientes { float anchura, caudal; };
+    const float ln2 = float(std::log(2.0));
+    const float redondoPorS = 1.0f / (ln2 * Doi_);
+    const Coeficientes k = [&]() -> Coeficientes {
+        switch (ley) {
+            case redondoHorizontal: return {0.45888403f, 4.0f * 6.2f * 0.089f * 0.089f * redondoPorS};
+            case planoHorizontal: return {0.562004f, 2.13f * 2.62f * 0.109f};
+            case redondoDescendenteFrio: return {0.44341603f, 4.0f * 6.2f * 0.086f * 0.086f * redondoPorS};
+            case redondoDescendenteCaliente:
+                return {0.56716f, 2.0f * std::pow(3.1416f, 0.5f) * 2.4f * 0.11f * 0.11f * redondoPorS};
+            case planoDescendenteFrio: return {0.56716f, 2.13f * 2.4f * 0.11f};
+            default: return {0.56716f, std::pow(3.1416f / ln2, 0.5f) * 2.4f * 0.11f};
+        }
+    }();
+    const float dT = T0_ - Ta_;
+    q.b = k.anchura * q.s;
+    if (jetType_ == redondo) {
+        q.m = m0 * k.caudal * q.s;
+        q.t = Ta_ + dT * 5.0f * Doi_ / q.s;
+    } else {
+        q.m = m0 * k.caudal * std::pow(q.s / Hoi_, 0.5f);
+        q.t = Ta_ + dT * 1.99f * std::pow(Hoi_ / q.s, 0.5f);
+    }
+}
+
+// Axis of a horizontal jet one step further from the wall, bent by buoyancy; its edges
+// lie across the axis.
+void Mesh::nextPointHorizontal(const PuntoChorro& p, PuntoChorro& q) const {
     const float x = p.x + paso;
     const float dT = T0_ - Ta_;
     float z, pendiente;
@@ -156,23 +210,23 @@ void Mesh::nextPointHorizontal(const PuntoChorro& p, PuntoChorro& q, float m0) c
     q.z = z;
     q.s = p.s + std::pow((x - p.x) * (x - p.x) + (z - p.z) * (z - p.z), 0.5f);
     q.theta = std::fabs(std::atan(pendiente));
-    const float ln2 = float(std::log(2.0));
-    if (jetType_ == redondo) {
-        q.b = 0.45888403f * q.s;
-        q.m = m0 * 4.0f * 6.2f * 0.089f * 0.089f * q.s / (ln2 * Doi_);
-        q.t = Ta_ + dT * 5.0f * Doi_ / q.s;
-    } else {
-        q.b = 0.562004f * q.s;
-        q.m = m0 * 2.13f * 2.62f * 0.109f * std::pow(q.s / Hoi_, 0.5f);
-        q.t = Ta_ + dT * 1.99f * std::pow(Hoi_ / q.s, 0.5f);
-    }
+}
+
+void Mesh::placeEdges(PuntoChorro& q) const {
     const float w = (1.0f + margen) * q.b / 2.0f;
+    if (jetDirection_ == descendente) {
+        q.xa = q.x + w;
+        q.za = q.z;
+        q.xb = q.x - w;
+        q.zb = q.z;
+        return;
+    }
     const float sx = w * std::sin(q.theta), cz = w * std::cos(q.theta);
     const float lado = T0_ >= Ta_ ? -1.0f : 1.0f;
-    q.xa = x + lado * sx;
-    q.za = z + cz;
-    q.xb = x - lado * sx;
-    q.zb = z - cz;
+    q.xa = q.x + lado * sx;
+    q.za = q.z + cz;
+    q.xb = q.x - lado * sx;
+    q.zb = q.z - cz;
 }
 
 void Mesh::traceJet() {
@@ -186,17 +240,76 @@ void Mesh::traceJet() {
     const float rho = Properties::density(T0_);
     p0.m = inletShape_ == Domain::redonda ? rho * 3.1416f * Doi_ * Doi_ * V0_ * 0.25f : rho * Hoi_ * Loi_ * V0_;
     trajectory_.push_back(p0);
-    if (jetDirection_ != horizontal) return;
-    extinction_ = jetType_ == redondo ? 4.0f * 6.2f * V0_ * Doi_ : 4.0f * 2.62f * V0_ * Hoi_;
-    for (;;) {
-        PuntoChorro q;
-        nextPointHorizontal(trajectory_.back(), q, p0.m);
-        trajectory_.push_back(q);
-        pointCount_ = int(trajectory_.size()) - 1;
-        const bool dentro = 0 < q.xb && q.xb < Lx_ && 0 < q.zb && q.zb < H_ && 0 < q.xa && q.xa < Lx_ && 0 < q.za &&
-                            q.za < H_;
-        if (!dentro) break;
+    const Ley ley = law();
+    if (ley != ninguna) {
+        extinction_ = extinctionOf(ley);
+        for (;;) {
+            const PuntoChorro& p = trajectory_.back();
+            PuntoChorro q;
+            if (jetDirection_ == horizontal) {
+                nextPointHorizontal(p, q);
+            } else {
+                q.x = p.x;
+                q.z = p.z - paso;
+                q.s = inlet_[2] - q.z;
+            }
+            applyLaw(ley, q, p0.m);
+            placeEdges(q);
+            trajectory_.push_back(q);
+            pointCount_ = int(trajectory_.size()) - 1;
+            const bool dentro = 0 < q.xb && q.xb < Lx_ && 0 < q.zb && q.zb < H_ && 0 < q.xa && q.xa < Lx_ &&
+                                0 < q.za && q.za < H_;
+            if (!dentro) break;
+        }
     }
+    writeJetReport();
+}
+
+namespace {
+
+// An opening of the jet report: its centre, and its diameter when round, its two sides
+// otherwise (names ending in the opening's letter, 'i' or 'o').
+void abertura(std::ostream& f, const char* titulo, const float* centro, int forma, char letra, float h, float l,
+              float d) {
+    f << titulo << ":\n";
+    f << "      Center position: (" << centro[0] << ", " << centro[1] << ", " << centro[2] << ") m\n";
+    if (forma == Domain::redonda) {
+        f << "      Do" << letra << ": " << d << " m\n";
+    } else {
+        f << "      Ho" << letra << "= " << h << " m\n";
+        f << "      Lo" << letra << "= " << l << " m\n";
+    }
+}
+
+}  // namespace
+
+void Mesh::writeJetReport() const {
+    if (carpeta_.empty()) return;
+    std::ofstream f(carpeta_ + "Jet.dat", std::ios::binary);
+    if (!f) return;
+    f.imbue(std::locale::classic());
+    f << Results::identificacion << "\n\n\n";
+    f << "STATUS REPORT:\n*************\n\n\n";
+    f << "Domain size: " << Lx_ << " X " << Ly_ << " X " << H_ << " m\n\n";
+    f << "Jet type: " << jetType_ << ", " << jetDirection_ << ", " << jetBuoyancy_ << " jet\n\n";
+    abertura(f, "Inlet", inlet_, inletShape_, 'i', Hoi_, Loi_, Doi_);
+    if (inletShape_ == Domain::cuadrada && Loi_ / Hoi_ < 40.0f) f << "      Equivalent diameter, Doi= " << Doi_ << " m\n";
+    f << "      Vo= " << V0_ << " m/s\n";
+    f << "      To= " << T0_ << " K\n";
+    f << "      Ta= " << Ta_ << " K\n\n";
+    abertura(f, "Outlet", outlet_, outletShape_, 'o', Hoo_, Loo_, Doo_);
+    f << "\n";
+    f << "Jet trajectory (extintion at S=" << extinction_ << " m):\n\n";
+    f << "i \t  X(m)  \t  Z(m)  \t  S(m)  \t  RX(m) \t  UZ(m) \t  LX(m) \t  DZ(m) \tm_f(kg/m\xB3)\t  DT(K) \n";
+    f << "**\t********\t********\t********\t********\t********\t********\t********\t**********\t********\n";
+    f << std::fixed;
+    for (int i = 0; i < std::max(pointCount_, 1); ++i) {
+        const PuntoChorro& p = trajectory_[size_t(i)];
+        f << i;
+        for (float v : {p.x, p.z, p.s, p.xa, p.za, p.xb, p.zb, p.m}) f << "\t" << v;
+        f << "\t " << p.t << "\n";
+    }
+    f << "\n\n" << pointCount_ << "\n";
 }
 
 void Mesh::falloChorro(const std::string& motivo) const {
@@ -293,18 +406,43 @@ void Mesh::buildJetPlane() {
     const float xf = frioJ ? XA_[n] : XB_[n];
     Region lejana;
     for (float z : alturas) lejana.push_back({Nodo{xf, z}, Nodo{Lx_, z}});
+    writeFarColumn(frioJ || calienteJ ? lejana : Region{});
     addCells(lejana, false, false);
     cellsPerSlice_ = int(cells_.size()) - 1;
+}
+
+// "M_r.dat": the far column's node matrix, two rows per node row (the x of its two
+// nodes, then their z). An isothermal jet's column is laid after the file is written,
+// so its rows are zero.
+void Mesh::writeFarColumn(const Region& lejana) const {
+    if (carpeta_.empty()) return;
+    std::FILE* f = std::fopen((carpeta_ + "M_r.dat").c_str(), "w");
+    if (f == nullptr) return;
+    Results::writeModelHeader(f);
+    const size_t filasDeNodos = size_t(n_) + 4;
+    for (size_t r = 0; r < filasDeNodos; ++r) {
+        const Nodo a = r < lejana.size() ? lejana[r][0] : Nodo{};
+        const Nodo b = r < lejana.size() ? lejana[r][1] : Nodo{};
+        const float filas[2][4] = {{a.x, 0, b.x, 0}, {0, a.z, 0, b.z}};
+        for (int k = 0; k < 2; ++k) {
+            std::fprintf(f, "r%d:\t", int(2 * r) + k + 1);
+            for (float v : filas[k]) std::fprintf(f, "% 9.3f ", double(v));
+            std::fprintf(f, "\n");
+        }
+    }
+    std::fclose(f);
 }
 
 void Mesh::buildJet() {
     releaseCells();
     classifyJet();
-    if (jetType_ == sinTipo || jetDirection_ != horizontal)
-        falloChorro("the supply jet must leave a ROUND or SQUARE inlet on the wall x = 0 horizontally.");
     if (crossPartition_ < 2) falloChorro("CROSS-PARTITION must be 2 or more.");
     if (n_ < 1) falloChorro("JET-PARTITION must be 1 or more.");
     traceJet();
+    if (jetType_ == sinTipo || jetDirection_ == sinDireccion)
+        falloChorro("the supply jet leaves neither the wall x = 0 nor the ceiling, or its inlet is neither ROUND nor "
+                    "SQUARE.");
+    if (jetDirection_ == descendente) falloChorro("no cell mesh is laid round a jet downward from the ceiling.");
     jetSections();
     buildJetPlane();
     const int N = crossPartition_, h = (N + 1) / 2, q = N / 2;
@@ -383,7 +521,7 @@ void Mesh::markJetCells() {
                                            temperatura_[a], temperatura_[b]);
     }
     const int receptora = cells_[size_t(primera + n_ - 1)].getNeighbours()[Cell::north];
-    if (receptora <= 0) falloChorro("the supply jet reaches the far wall: no cell receives it.");
+    if (receptora <= 0) falloChorro("no cell lies beyond the supply jet's last cell to receive it.");
     const size_t n = size_t(n_);
     cells_[size_t(receptora)].setJetReceiver(anchura_[n] / 2, temperatura_[n], caudal_[n]);
 }

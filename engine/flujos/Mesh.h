@@ -30,12 +30,15 @@ public:
 
     void setProperties(const Properties* propiedades) { properties_ = propiedades; }
     void setDomain(const Domain* dominio) { domain_ = dominio; }
+    // Where the jet's traces ("Jet.dat", "M_r.dat") go, with its trailing separator;
+    // empty (the default): not written.
+    void setTraceFolder(std::string carpeta) { carpeta_ = std::move(carpeta); }
     void readDomain();
 
     void buildRegular();
-    // The jet mesh. Jets that are not horizontal from the wall x = 0, CROSS-PARTITION 1,
-    // a jet leaving the room and a jet without a cell to receive it end the run
-    // (FinCalculo) naming the space.
+    // The jet mesh, after the jet is traced. Jets that are not horizontal from the wall
+    // x = 0 (downward ones are traced first), CROSS-PARTITION 1, a jet leaving the room
+    // and a jet without a cell to receive it end the run (FinCalculo) naming the space.
     void buildJet();
     void releaseCells();
 
@@ -45,6 +48,9 @@ public:
     const std::vector<Cell>& cells() const { return cells_; }
 
     void classifyJet();
+    // The jet's trajectory from the inlet, 0.01 m a point, until an edge leaves the room:
+    // horizontal from the wall x = 0, or downward from the ceiling when it is colder or
+    // warmer than the room. Writes "Jet.dat" for every classified jet.
     void traceJet();
     int jetType() const { return jetType_; }
     int jetDirection() const { return jetDirection_; }
@@ -61,7 +67,23 @@ private:
     };
     using Region = std::vector<std::vector<Nodo>>;  // node rows, top row first
 
-    void nextPointHorizontal(const PuntoChorro& p, PuntoChorro& q, float m0) const;
+    // The empirical law of the jet: round or plane; horizontal, or downward cold or warm.
+    enum Ley {
+        ninguna,
+        redondoHorizontal,
+        planoHorizontal,
+        redondoDescendenteFrio,
+        redondoDescendenteCaliente,
+        planoDescendenteFrio,
+        planoDescendenteCaliente
+    };
+    Ley law() const;
+    float extinctionOf(Ley ley) const;
+    void applyLaw(Ley ley, PuntoChorro& q, float m0) const;
+    void nextPointHorizontal(const PuntoChorro& p, PuntoChorro& q) const;
+    void placeEdges(PuntoChorro& q) const;
+    void writeJetReport() const;
+    void writeFarColumn(const Region& lejana) const;
     void jetSections();
     void buildJetPlane();
     void addCells(const Region& r, bool tipoDeBloque, bool finalDeChorro);
@@ -73,6 +95,7 @@ private:
     void finish(bool chorro);
     void falloChorro(const std::string& motivo) const;
 
+    std::string carpeta_;
     const Properties* properties_ = nullptr;
     const Domain* domain_ = nullptr;
     std::vector<Cell> cells_;

@@ -16,6 +16,19 @@ const char* const regla = "========================================\n";
 
 const char* const Results::identificacion = "ZONAL JET MODEL v1.0 - Zenda engine - 2006-2026";
 
+void Results::writeModelHeader(std::FILE* f) { std::fprintf(f, "%s\n\n\n", identificacion); }
+
+void Results::printBanner(std::FILE* f) {
+    static const char* const lineas[] = {
+        "*************************************", "*                                   *",
+        "*      ZONAL JET MODEL  v1.0        *", "*                                   *",
+        "*  Zenda engine, 2006-2026          *", "*                                   *",
+        "*************************************"};
+    std::fprintf(f, "\n\n");
+    for (const char* l : lineas) std::fprintf(f, "%s\n", l);
+    std::fprintf(f, "\n\n");
+}
+
 void Results::readDomain() {
     nPollutants_ = domain_->pollutantCount;
     jetPartition_ = domain_->jetPartition;
@@ -65,6 +78,16 @@ void Results::writeMesh(int paso, int hora, int minuto) const {
     std::fclose(f);
 }
 
+void Results::writeCellTable(int paso, int hora, int minuto) const {
+    std::FILE* f = abrir(stepFileName(paso, "Res.dat"), "w");
+    if (f == nullptr) return;
+    std::fprintf(f, "%s\n\n", clockLine(hora, minuto).c_str());
+    std::fprintf(f, "%d\n\n", cellCount());
+    std::fprintf(f, "%d\n\n", nPollutants_);
+    for (int i = 1; i <= cellCount(); ++i) (*cells_)[size_t(i)].writeResultRow(f);
+    std::fclose(f);
+}
+
 void Results::writeResults(int paso) const {
     std::FILE* f = abrir(stepFileName(paso, "Results.dat"), "w");
     if (f == nullptr) return;
@@ -89,28 +112,44 @@ void Results::writeResults(int paso) const {
     std::fclose(f);
 }
 
-void Results::startPressureLog() const {
-    std::FILE* f = abrir("Linear_Press.dat", "w");
+// An iteration log started anew: header, title over its rule, the note on units, the
+// row of cell numbers and what follows it.
+void Results::iniciarLog(const char* nombre, const char* titulo, int regla, const char* nota, const char* celdas,
+                         const char* cola) const {
+    std::FILE* f = abrir(nombre, "w");
     if (f == nullptr) return;
     cabecera(f);
-    std::fprintf(f, "ITERATIONS FOR LINEAR MASS CONSERVATION EQUATIONS:\n");
-    std::fprintf(f, "%s\n\n", std::string(49, '=').c_str());
-    std::fprintf(f, "(Results for each cell taken as relatives pressures in Pa at the Z=0 plane)\n\n");
-    std::fprintf(f, "\tCell:    ");
+    std::fprintf(f, "%s\n%s\n\n%s\n\n%s", titulo, std::string(size_t(regla), '=').c_str(), nota, celdas);
     for (int i = 1; i <= cellCount(); ++i) (*cells_)[size_t(i)].writeNumber(f);
+    std::fputs(cola, f);
     std::fclose(f);
 }
 
+void Results::startPressureLog() const {
+    iniciarLog("Linear_Press.dat", "ITERATIONS FOR LINEAR MASS CONSERVATION EQUATIONS:", 49,
+               "(Results for each cell taken as relatives pressures in Pa at the Z=0 plane)", "\tCell:    ", "");
+}
+
 void Results::startTemperatureLog() const {
-    std::FILE* f = abrir("Temps.dat", "w");
+    iniciarLog("Temps.dat", "ITERATIONS FOR ENERGY CONSERVATION EQUATIONS:", 44, "(Temperatures in Kelvin)", "Cell:    ",
+               "       Tav");
+}
+
+void Results::startPollutantLog() const {
+    iniciarLog("Pollutants.dat", "RESULTS FOR POLLUTANT CONCENTRATIONS:", 36,
+               "(Concentrations expressed as mass fractions)", "\tCell:    ", "");
+}
+
+void Results::logPollutant(int k, const std::vector<float>& concentraciones) const {
+    std::FILE* f = abrir("Pollutants.dat", "a");
     if (f == nullptr) return;
-    cabecera(f);
-    std::fprintf(f, "ITERATIONS FOR ENERGY CONSERVATION EQUATIONS:\n");
-    std::fprintf(f, "%s\n\n", std::string(44, '=').c_str());
-    std::fprintf(f, "(Temperatures in Kelvin)\n\n");
-    std::fprintf(f, "Cell:    ");
-    for (int i = 1; i <= cellCount(); ++i) (*cells_)[size_t(i)].writeNumber(f);
-    std::fprintf(f, "       Tav");
+    std::fprintf(f, "\n\tPol. %d:\t", k);
+    float suma = 0.0f;
+    for (float c : concentraciones) {
+        std::fprintf(f, "% 10.4g\t", double(c));
+        suma += c;
+    }
+    std::fprintf(f, "% 10.4g\t", concentraciones.empty() ? 0.0 : double(suma / float(concentraciones.size())));
     std::fclose(f);
 }
 

@@ -19,13 +19,16 @@ constexpr int jetPasses = 4;  // pollutant solves with the jet on
 }  // namespace
 
 ZonalModel::ZonalModel(Domain* dominio, std::string carpetaTmp, float hpint)
-    : domain_(dominio), hpint_(hpint), results_(std::move(carpetaTmp)) {}
+    : domain_(dominio), hpint_(hpint), results_(std::move(carpetaTmp)) {
+    mesh_.setTraceFolder(results_.folder());
+}
 
 void ZonalModel::prepareStep(int paso, float timeStep, float hora, int jetOn) {
     step_ = paso;
     timeStep_ = timeStep;
     jetOn_ = jetOn;
     Clock::splitHour(hora, hours_, minutes_);
+    if (paso == 0) Results::printBanner(stdout);
     std::printf("\n\n%s\n\n", Results::clockLine(hours_, minutes_).c_str());
     properties_.setAir();
     mesh_.setProperties(&properties_);
@@ -115,6 +118,7 @@ void ZonalModel::solveCoupled() {
 }
 
 void ZonalModel::solvePollutants(const std::vector<std::vector<float>>& zoneConcentrations) {
+    results_.startPollutantLog();
     mass_.allocatePollutants();
     mass_.setWallExchangeCoefficients(hpint_);
     for (int p = 0; p < domain_->pollutantCount; ++p) {
@@ -122,14 +126,21 @@ void ZonalModel::solvePollutants(const std::vector<std::vector<float>>& zoneConc
         mass_.setAllConcentrations(p, 0.0f);
         mass_.updateFaceConcentrations(p);
         mass_.setPreviousConcentrations(p, zoneConcentrations[size_t(p)]);
+        std::vector<float> concentraciones;
         if (jetOn_ == 1) mass_.initialiseJetConcentrations(p);
         for (int pasada = 0; pasada < (jetOn_ == 1 ? jetPasses : 1); ++pasada) {
-            if (jetOn_ == 1) mass_.assemblePollutantSystemWithJet(p, timeStep_);
-            else mass_.assemblePollutantSystem(p, timeStep_);
-            mass_.setConcentrations(p, pollutantSolver_.resolver(mass_.getPollutantMatrix(), mass_.getPollutantVector()));
+            if (jetOn_ == 1) {
+                mass_.assemblePollutantSystemWithJet(p, timeStep_);
+            } else {
+                mass_.assemblePollutantSystem(p, timeStep_);
+                mass_.writePollutantMatrix(results_.folder());
+            }
+            concentraciones = pollutantSolver_.resolver(mass_.getPollutantMatrix(), mass_.getPollutantVector());
+            mass_.setConcentrations(p, concentraciones);
             mass_.updateFaceConcentrations(p);
             if (jetOn_ == 1) mass_.updateJetConcentrations(p);
         }
+        results_.logPollutant(p + 1, concentraciones);
     }
 }
 
@@ -141,6 +152,7 @@ void ZonalModel::solveStep(const std::vector<std::vector<float>>& zoneConcentrat
     meanTemperature_ = energy_.meanTemperature();
     energy_.updateFaceTemperatures();
     results_.writeMesh(step_, hours_, minutes_);
+    results_.writeCellTable(step_, hours_, minutes_);
     results_.writeResults(step_);
 }
 

@@ -23,6 +23,7 @@ public:
     ZonalModel(Domain* dominio, std::string carpetaTmp, float hpint);
 
     // jetOn: 1 the supply jet's mesh, 0 the regular grid, any other value no cells.
+    // Prints the step's clock, after the model's banner at step 0.
     void prepareStep(int paso, float timeStep, float hora, int jetOn);
     int cellCount() const { return mesh_.cellCount(); }
     // One array of cellCount starting concentrations per pollutant.

@@ -29,4 +29,15 @@ CondicionesPolutantes::CondicionesPolutantes(const LeerBDL& registro, const std:
     difusividad = leerPorPolutante(registro, "DIFFUSIVITY-ON-AIR", n);
 }
 
+std::unique_ptr<CondicionesPolutantes> CondicionesPolutantes::leerPrimera(LeerBDL& descripcion, Global2& global) {
+    if (descripcion.contarRegistros("POLLUTANT-CONDITIONS") == 0) return nullptr;
+    descripcion.rebobinar();
+    std::string nombre = descripcion.dameSiguienteNombre("POLLUTANT-CONDITIONS");
+    Global2::entrecomillar(nombre);
+    bool encontrado = true;
+    const LeerBDL registro(descripcion, "POLLUTANT-CONDITIONS", nombre, encontrado);
+    global.comprobar(encontrado && registro.tieneTexto(), "No se encuentra: " + nombre);
+    return std::make_unique<CondicionesPolutantes>(registro, nombre);
+}
+
 }  // namespace holva

@@ -103,6 +103,7 @@ ZonalZone::ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombr
     if (method() == metodoZonal) {
         g.comprobar(domain_ != nullptr && entorno_.polutantes != nullptr,
                     "La zona " + name_ + " de ZONAL-MODEL necesita POLLUTANT-CONDITIONS");
+        for (const std::string& falta : domain_->faltas()) g.comprobar(false, "La zona " + name_ + ": " + falta);
         domain_->defaultAirTemperature = entorno_.defectos.temperaturaAire;
         zonalModel_ = std::make_unique<ZonalModel>(domain_, entorno_.carpetaTmp, entorno_.defectos.hpInt);
     }
@@ -150,8 +151,10 @@ void ZonalZone::computeAreaFractions() {
     for (const Elemento* e : elements_) areaFraction_.push_back(cociente(e->dameArea(0), total));
 }
 
-// Two surfaces per element (its building and zone polygons in the room frame), windows
-// and doors in one enclosure, the other elements in the other.
+// Two surfaces per element (its outward and zone faces), windows and doors in one
+// enclosure, the other elements in the other; in building coordinates, the frame the
+// room casts its rays in (the faces in the space's frame would miss them wherever the
+// space or the building is moved or turned).
 void ZonalZone::buildDomainEnclosures() {
     if (domain_ == nullptr) return;
     int huecos = 0;
@@ -162,8 +165,8 @@ void ZonalZone::buildDomainEnclosures() {
     for (size_t i = 0; i < elements_.size(); ++i) {
         Recinto& r = elementKind_[i] == 1 ? *windowEnclosure_ : *otherEnclosure_;
         int& j = elementKind_[i] == 1 ? iv : io;
-        r.ponSuperficie(j++, const_cast<PoliArea*>(&elements_[i]->damePoligonoLocalEdificio()));
-        r.ponSuperficie(j++, const_cast<PoliArea*>(&elements_[i]->damePoligonoLocalZona()));
+        r.ponSuperficie(j++, const_cast<PoliArea*>(&elements_[i]->damePoligonoEdificio()));
+        r.ponSuperficie(j++, const_cast<PoliArea*>(&elements_[i]->damePoligonoZona()));
     }
     domain_->setEnclosures(otherEnclosure_.get(), &elementKind_);
     domain_->setOpeningEnclosure(windowEnclosure_.get());

@@ -108,8 +108,8 @@ public:
     // codigo: -(zone index + 1); elementos: all the building's elements (the zone takes
     // those with a face on it). A zone without elements, an element of unknown model,
     // more than 100 elements or 6 pollutants, a cooler or air-radiator method without
-    // its device and a zonal-model zone without pollutant conditions are input errors
-    // naming the zone (exit 3).
+    // its device, a zonal-model zone without pollutant conditions and one whose room
+    // could not be read whole are input errors naming the zone (exit 3).
     ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombre, float areaSuelo,
               const std::vector<Elemento*>& elementos, Domain* dominio, const CondicionesOperacionales& operacionales,
               const CondicionesSistemas& sistemas);

@@ -127,15 +127,19 @@ TEST_F(FamiliasTest, NombresValidados) {
 TEST_F(FamiliasTest, UCerramientos) {
     GestorBD gestor("Programa", 3);
     LeerBDL lector = LeerBDL::desdeTexto(
-        "\"L\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0.6\n ..\n"
+        "\"L\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0.6\n DENSITY = 1200\n ..\n"
         "\"G\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.18\n ..\n"
-        "\"Z\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0\n ..\n"
+        "\"Z\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0\n DENSITY = 30\n ..\n"
         "\"C1\" = LAYERS\n MATERIAL = (\"L\")\n THICKNESS = ( 0.24)\n UTIL = YES\n ..\n"
         "\"C2\" = LAYERS\n MATERIAL = (\"L\",\"G\")\n THICKNESS = ( 0.24, 0.04)\n UTIL = YES\n ..\n"
         "\"C3\" = LAYERS\n MATERIAL = (\"Z\")\n THICKNESS = ( 0.1)\n UTIL = YES\n ..\n");
     gestor.leer(&lector);
-    struct Caso { const char* nombre; const char* u; const char* espesores; };
-    const Caso casos[] = {{"C1", "1.75", "0.240"}, {"C2", "1.33", "0.240|0.000"}, {"C3", "--", "0.100"}};
+    // U = 1 / (sum of d / k + R + 0.17); weight = sum of density x thickness (kg/m2), the
+    // resistive layer adding none.
+    struct Caso { const char* nombre; const char* u; const char* peso; const char* espesores; };
+    const Caso casos[] = {{"C1", "1.75", "288.00", "0.240"},
+                          {"C2", "1.33", "288.00", "0.240|0.000"},
+                          {"C3", "--", "3.00", "0.100"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         ListaTextos filas, mats, esps;
@@ -143,6 +147,7 @@ TEST_F(FamiliasTest, UCerramientos) {
             ->dameFilasComposicion(filas, mats, esps);
         ASSERT_EQ(filas.size(), 3u);
         EXPECT_EQ(filas[1], c.u);
+        EXPECT_EQ(filas[2], c.peso);
         EXPECT_EQ(InformeGrabado::unir(esps), c.espesores);
     }
     // A conductivity of 0 gives no U and is reported.

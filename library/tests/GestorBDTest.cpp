@@ -175,7 +175,7 @@ TEST_F(GestorBDTest, InformeConSeccionesYFilas) {
         "#materiales",
         "Ladrillo|PROPIEDADES|0.600|1800.00|1000.00|10|0.20|SI",
         "#composicion",
-        "Muro|1.33|0.00/Ladrillo|Camara/0.240|0.000",
+        "Muro|1.33|432.00/Ladrillo|Camara/0.240|0.000",
         "#acristalamientos",
         "Doble|3.30|0.60|SI",
         "#marcos",

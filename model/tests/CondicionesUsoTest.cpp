@@ -211,13 +211,19 @@ TEST_F(CondicionesUsoTest, FilasDeIluminacionDelInforme) {
     dado.ponTexto("VEEI Obj", "5");
     dado.ponTexto("VEEI Ref", "12.5");
     Espacio nuevo("Sala");
+    Espacio decimales("Aula");
+    decimales.ponTexto("Potencia iluminaci\xF3n", "0.1");
+    decimales.ponTexto("VEEI Obj", "3.3");
+    decimales.ponTexto("VEEI Ref", "12.35");
     InformeGrabado informe;
     dado.escribirIluminacionPDF(informe);
     nuevo.escribirIluminacionPDF(informe);
-    ASSERT_EQ(informe.filas.size(), 2u);
+    decimales.escribirIluminacionPDF(informe);
+    ASSERT_EQ(informe.filas.size(), 3u);
     EXPECT_EQ(informe.filas[0].textos, (ListaTextos{"Cocina", "10", "5", "12.5"}));
-    // The stored single-precision value, in full.
-    EXPECT_EQ(informe.filas[1].textos, (ListaTextos{"Sala", "4.40000009536743", "7", "10"}));
+    // Single-precision values as typed, without the binary error of their widened value.
+    EXPECT_EQ(informe.filas[1].textos, (ListaTextos{"Sala", "4.4", "7", "10"}));
+    EXPECT_EQ(informe.filas[2].textos, (ListaTextos{"Aula", "0.1", "3.3", "12.35"}));
     for (const auto& f : informe.filas) {
         EXPECT_EQ(f.anchos, (ListaTextos{"0.5", "0.26", "0.12", "0.12"}));
         EXPECT_EQ(f.estilos, (ListaTextos{"Normal", "Normal", "Normal", "Normal"}));

@@ -514,6 +514,74 @@ TEST_F(EnvolventeRegistros, PuentesTermicos) {
     EXPECT_TRUE(filas.empty());
 }
 
+// The zone's library values: each kind takes the transmittance and FRSI of the library
+// bridge of the project's zone, in its own group, whose name holds the kind's default
+// bridge name; the project's own records then override them.
+TEST_F(EnvolventeRegistros, PuentesTermicosPorZona) {
+    const std::string lib = std::string(ZENDA_TEST_TMP) + "/envolvente/tmp/Defectos.inp";
+    {
+        FILE* f = std::fopen(lib.c_str(), "wb");
+        std::fputs("\"FRENTE_FORJADO\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"FRENTE\"\n ..\n"
+                   "\"PILAR\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"PILAR\"\n ..\n"
+                   "\"HUECO_VENTANA\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"FRENTE_D\"\n ..\n",
+                   f);
+        std::fclose(f);
+    }
+    bdPuentesTermicos* estandar = dameBdPuentesTermicos(0);
+    struct Entrada { const char* nombre; const char* zona; const char* grupo; const char* fi; const char* efe; };
+    const Entrada entradas[] = {
+        {"FRENTE", "", "Floors", "0.10", "0.10"},            // no zone: never taken
+        {"FRENTE_D3", "D3", "Floors", "0.70", "0.74"},
+        {"FRENTE_A3", "A3", "Floors", "0.45", "0.70"},
+        {"PILAR_D3", "D3", "Otro", "0.95", "0.67"},          // not in the pillars' group
+        {"PILAR_D", "D", "Pillars", "0.90", "0.66"},         // zone "D" lies inside "D3"
+    };
+    for (const auto& e : entradas)
+        anadirEntrada<PuenteTermico>(estandar, e.nombre,
+                                     {{"Zona", e.zona}, {"Grupo", e.grupo}, {"Fi", e.fi}, {"Efe", e.efe}});
+    struct Caso {
+        const char* zona;
+        const char* forjado;   // "For trans" and "For efe"
+        const char* pilar;     // "CPil ..."
+        const char* hueco;     // "CHue ...": its name is looked for among the groups before it too
+    };
+    const Caso casos[] = {
+        {"D3", "0.70 0.74", "0.90 0.66", "0.70 0.74"},
+        {"A3", "0.45 0.70", "0.00 0.00", "0.00 0.00"},
+        {"", "0.00 0.00", "0.00 0.00", "0.00 0.00"},
+        {"E1", "0.00 0.00", "0.00 0.00", "0.00 0.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.zona);
+        ::PuentesTermicos p("Puentes");
+        p.asignarPorZona(c.zona);
+        auto valores = [&](const std::string& tipo) {
+            std::string t, e;
+            p.dameTexto(tipo + " trans", t);
+            p.dameTexto(tipo + " efe", e);
+            return t + " " + e;
+        };
+        EXPECT_EQ(valores("For"), c.forjado);
+        EXPECT_EQ(valores("CPil"), c.pilar);
+        EXPECT_EQ(valores("CHue"), c.hueco);
+        // Zone values are defaults: a project record overrides them, typing keeps the range.
+        Estado e = clBlack;
+        p.dameEstado("For trans", e);
+        EXPECT_EQ(e, clGreen);
+    }
+    ::PuentesTermicos p("Puentes");
+    p.asignarPorZona("D3");
+    LeerBDL proyecto = LeerBDL::desdeTexto(
+        "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"FRENTE\"\n TTL = 0.5\n FRSI = 0.8\n ..\n");
+    p.leer(&proyecto);
+    float y = 0, pilar = 0;
+    p.dameReal("For trans", y);
+    p.dameReal("CPil trans", pilar);
+    EXPECT_FLOAT_EQ(y, 0.5f);
+    EXPECT_FLOAT_EQ(pilar, 0.9f);
+    std::remove(lib.c_str());
+}
+
 // A Trombe wall's glazing is found in the project's list, else in the standard one; only
 // a glazing in neither is reported.
 TEST_F(EnvolventeRegistros, AcristalamientoTrombeEnProyectoOEstandar) {

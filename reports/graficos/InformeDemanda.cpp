@@ -1,6 +1,7 @@
 #include "InformeDemanda.h"
 
 #include "LienzoImagen.h"
+#include "ListaImagenes.h"
 #include "common/Directorios.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -42,6 +43,14 @@ bool InformeDemanda::escribirInforme(const std::string& ruta, const std::string&
         return false;
     doc.escribirPortada({proyecto, clase.subtitulo});
     doc.nuevaPagina();
+    if (clase.punta || opciones_.datosGenerales) {
+        informes_.escribirDatosGenerales(doc);
+        // The description chapter opens a page of its own.
+        if (opciones_.caracteristicasConstructivas) {
+            doc.terminarPagina();
+            doc.nuevaPagina();
+        }
+    }
     if (opciones_.caracteristicasConstructivas) {
         informes_.escribirSeccionGeometria(doc);
         informes_.escribirSeccionConstrucciones(doc);
@@ -61,6 +70,8 @@ bool InformeDemanda::escribirInforme(const std::string& ruta, const std::string&
         escribirEspacios(doc, secciones, clase);
         escribirAgrupaciones(doc, secciones, clase);
     }
+    if (opciones_.graficosAdicionales)
+        opciones_.graficosAdicionales->escribirPDF(doc, carpetas_.dameRutaTMP(""));
     doc.terminarPagina();
     doc.cerrar();
     return true;

@@ -6,13 +6,17 @@
 
 class Directorios;
 class InformesProyecto;
+class ListaImagenes;
 class Resultados;
 
 // Report options of the demand report (program options).
 struct OpcionesInformeDemanda {
+    bool datosGenerales = true;                 // the general-data chapter (always in the peak-load report)
     bool caracteristicasConstructivas = true;   // the description chapter
     bool resultadosPorEspacio = true;           // spaces and groups after the building
     OpcionesInformeResultados resultados;
+    // The pictures put aside in the pictures window, printed last; none when null.
+    const ListaImagenes* graficosAdicionales = nullptr;
 };
 
 // The demand report of the demand and peak-loads edition: cover, the description

@@ -188,3 +188,48 @@ TEST_F(Descripcion, NombresDeTipoYMateriales) {
     EXPECT_LT(r[0]->x, R - 2.6f * cm);
     EXPECT_EQ(todos(pdf, "2.80").size(), 1u);
 }
+
+// The general-data chapter at the top of the body: its heading, then one row a datum,
+// 0.8 cm apart, the label at the table's left and the value in the second column; the
+// community's label is the region's in the Chile variant. A shorter list writes only
+// the rows it has.
+TEST_F(Descripcion, DatosGeneralesFilaAFila) {
+    const ListaTextos filas = {"Casa", "Alcal\xE1", "Calle Mayor 1", "Ana", "Estudio", "ana@ejemplo.es",
+                               "Madrid", "910000000"};
+    for (const bool chile : {false, true}) {
+        SCOPED_TRACE(chile);
+        PDFGrabado grabado;
+        DocumentoPDF doc(grabado, sinLogos);
+        ASSERT_EQ(doc.abrir("x.pdf"), 1);
+        doc.escribirPortada({"Casa", "Informe de Demanda Energ\xE9tica"});
+        doc.nuevaPagina();
+        doc.escribirDatosGenerales(filas, chile);
+        ASSERT_EQ(todos(grabado, "DATOS GENERALES").size(), 1u);
+        EXPECT_NEAR(todos(grabado, "DATOS GENERALES")[0]->y, alto - 4.8f * cm + 0.2f * cm, 1e-3);
+        const char* comunidad = chile ? "Regi\xF3n" : "Comunidad Aut\xF3noma";
+        EXPECT_TRUE(todos(grabado, chile ? "Comunidad Aut\xF3noma" : "Regi\xF3n").empty());
+        const char* etiquetas[] = {"Nombre del Proyecto", "Localidad", "Direcci\xF3n del Proyecto",
+                                   "Autor del Proyecto", "Autor de la Calificaci\xF3n", "E-mail de contacto",
+                                   comunidad, "Tel\xE9" "fono de contacto"};
+        const float primera = alto - 4.8f * cm - 0.5f * cm - 0.8f * cm + 0.3f * cm;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            SCOPED_TRACE(etiquetas[i]);
+            const auto etiqueta = todos(grabado, etiquetas[i]);
+            const auto valor = todos(grabado, filas[i]);
+            ASSERT_EQ(etiqueta.size(), 1u);
+            ASSERT_FALSE(valor.empty());
+            const float y = primera - 0.8f * cm * static_cast<float>(i);
+            EXPECT_NEAR(etiqueta[0]->y, y, 1e-3);
+            EXPECT_NEAR(etiqueta[0]->x, L + 0.1f * cm, 1e-3);
+            EXPECT_NEAR(valor.back()->y, y, 1e-3);
+            EXPECT_NEAR(valor.back()->x, R - 10 * cm + 0.1f * cm, 1e-3);
+        }
+    }
+    PDFGrabado grabado;
+    DocumentoPDF doc(grabado, sinLogos);
+    ASSERT_EQ(doc.abrir("x.pdf"), 1);
+    doc.nuevaPagina();
+    doc.escribirDatosGenerales({"Casa"}, false);
+    EXPECT_EQ(todos(grabado, "Localidad").size(), 0u);
+    EXPECT_EQ(todos(grabado, "Nombre del Proyecto").size(), 1u);
+}

@@ -529,6 +529,12 @@ PUENTES = [
     ("UNION_SOLERA_PAREDEXT", "Uni\xf3n solera pared exterior", "Encuentro de fachada con solera",
      {"A": (0.35, 0.68), "B": (0.40, 0.68), "C": (0.45, 0.70), "D": (0.50, 0.72), "E": (0.55, 0.73)}),
 ]
+# The group each kind's bridges are filed under: the project takes a kind's zone values
+# from the bridges of that group only.
+GRUPOS = {"FRENTE_FORJADO": "Floors", "UNION_CUBIERTA": "Roofs1", "ESQUINA_CONVEXA_FORJADO": "Roofs2",
+          "ESQUINA_CONCAVA_CERRAMIENTO": "Corners1", "ESQUINA_CONVEXA_CERRAMIENTO": "Corners2",
+          "PILAR": "Pillars", "HUECO_VENTANA": "Window and Door Openings", "UNION_VERTICAL_ENT_EXT": "",
+          "UNION_SOLERA_PAREDEXT": "Solera"}
 # Values of the generic entries named by the defaults file (zone C, where the defaults
 # file's own TTL and FRSI were taken).
 GENERICA = "C"
@@ -554,12 +560,12 @@ def puentes_inp():
               banner("        PUENTES TERMICOS", "")]
     for nombre, _, descripcion, valores in PUENTES:
         fi, frsi = valores[GENERICA]
-        partes.append(registro_puente(nombre, descripcion, descripcion, "", fi, frsi))
+        partes.append(registro_puente(nombre, descripcion, GRUPOS[nombre], "", fi, frsi))
     for nombre, _, descripcion, valores in PUENTES:
         for zona in ZONAS:
             fi, frsi = valores[zona[0]]
             partes.append(registro_puente("%s_%s" % (nombre, zona), "%s (zona %s)" % (descripcion, zona),
-                                          descripcion, zona, fi, frsi))
+                                          GRUPOS[nombre], zona, fi, frsi))
     return "".join(partes)
 
 

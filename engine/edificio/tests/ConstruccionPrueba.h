@@ -7,6 +7,7 @@
 #include "engine/exterior/Excitacion.h"
 #include "engine/nucleo/ContextoCalculo.h"
 #include "engine/nucleo/TPrincipal.h"
+#include "engine/zonas/CondicionesPolutantes.h"
 #include "engine/zonas/ListaSchedule.h"
 
 #include <filesystem>
@@ -47,12 +48,14 @@ struct ConstruccionPrueba {
     LeerBDL lector;
     std::unique_ptr<holva::ContextoCalculo> contexto;
     std::unique_ptr<holva::ListaSchedule> horarios;
+    std::unique_ptr<holva::CondicionesPolutantes> polutantes;
     std::unique_ptr<holva::Excitacion> excitacion;
     std::unique_ptr<holva::Edificio> edificio;
 
     // With `clima` (a weather file) the building gets an outside excitation.
     explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO",
-                                const std::string& clima = "")
+                                const std::string& clima = "",
+                                const ValoresPorDefecto& defectos = defectosInstalados())
         : lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
@@ -68,11 +71,12 @@ struct ConstruccionPrueba {
         o.avisarUsuario = false;
         directorios = std::make_unique<Directorios>(o);
         global = std::make_unique<Global2>(rutaPrueba("Error.log"));
-        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectosInstalados());
+        global->leerParametros(lector, rutaPrueba("newBDL.inp"), defectos);
         contexto = std::make_unique<holva::ContextoCalculo>(holva::ContextoCalculo{
-            forma, *directorios, *global, lector, defectosInstalados(), {}, "", "", "", "", metodo, "DEMANDA"});
+            forma, *directorios, *global, lector, defectos, {}, "", "", "", "", metodo, "DEMANDA"});
         horarios = std::make_unique<holva::ListaSchedule>(lector, *global);
+        polutantes = holva::CondicionesPolutantes::leerPrimera(lector, *global);
         if (!clima.empty()) excitacion = std::make_unique<holva::Excitacion>(clima);
-        edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, nullptr);
+        edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, polutantes.get());
     }
 };

@@ -1,6 +1,8 @@
 #include "engine/flujos/Cell.h"
 #include "engine/flujos/Properties.h"
 
+#include "common/prueba/Ficheros.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +90,28 @@ TEST(Celda, DensidadYPresion) {
     EXPECT_NEAR(c.getDensity(), 29.0f / (295.0f * 0.082f), 1e-5);
     c.computePressure();
     EXPECT_NEAR(c.getPressure(), c.getDensity() * 9.8f * 0.5f, 0.05f);
+}
+
+// A row of the cell table: concentrations in parts per 1e9 (1e-9 prints as 1.00000),
+// wall values only on the boundary faces (the ceiling here, not the cell below).
+TEST(Celda, FilaDeResultados) {
+    Cell c = caja(0, 2, 0, 1, 0, 3);
+    darForma(c);
+    c.setNumber(7);
+    c.setTemperature(295.5f);
+    c.computeDensity();
+    c.setPressure(-1.25f);
+    c.setFaceFlows({0.1f, -0.1f, 0, 0, 0.00001f, 0});
+    c.setNeighbour(Cell::up, -1);
+    c.setNeighbour(Cell::down, 5);
+    c.setFaceTemperature(Cell::up, 300.0f);
+    c.setFaceTemperature(Cell::down, 290.0f);
+    c.allocatePollutants(1);
+    c.setConcentration(0, 1e-9f);
+    c.setFaceConcentration(0, Cell::up, 0.5f);
+    c.setFaceConcentration(0, Cell::down, 0.25f);
+    prueba::compararConDorado(prueba::escrito([&](FILE* f) { c.writeResultRow(f); }),
+                              ZENDA_TEST_DATA "/fila_celda.golden", ::testing::TempDir() + "fila_celda.actual");
 }
 
 }  // namespace

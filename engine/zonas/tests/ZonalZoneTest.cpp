@@ -52,42 +52,50 @@ TEST(ZonalZone, CajaEstacionariaUADeltaT) {
 }
 
 // The same steady state through walls of layers with mass (their transfer functions'
-// steady gain is the layers' U) and through a U-value construction read from records.
+// steady gain is the layers' U) and through a U-value construction read from records,
+// with hourly steps (four passes) and with 600 s steps (two passes).
 TEST(ZonalZone, CajaEstacionariaConMurosLeidos) {
     const LeerBDL lector(std::string(ZENDA_TEST_DATA) + "/murosDispositivos.inp");
-    for (const char* registro : {"Capas", "Fachada"}) {
-        SCOPED_TRACE(registro);
-        Directo d(600);
-        std::vector<Elemento*> e;
-        float u = 0.0f;
-        for (int s = 0; s < 6; ++s) {
-            auto m = std::make_unique<Muro1D>(d.elementos, lector, registro, std::array<float, 2>{10.0f, 10.0f},
-                                              std::array<int, 2>{s, codigoZona(0)}, false);
-            u = m->dameU();
-            e.push_back(m.get());
-            d.muros.push_back(std::move(m));
+    for (float paso : {3600.0f, 600.0f})
+        for (const char* registro : {"Capas", "Fachada"}) {
+            SCOPED_TRACE(testing::Message() << registro << " " << paso << " s");
+            Directo d(600, "TIME-STEP = " + std::to_string(int(paso)));
+            d.entorno.pasoTiempo = d.elementos.pasoTiempo = paso;
+            std::vector<Elemento*> e;
+            float u = 0.0f;
+            for (int s = 0; s < 6; ++s) {
+                auto m = std::make_unique<Muro1D>(d.elementos, lector, registro, std::array<float, 2>{10.0f, 10.0f},
+                                                  std::array<int, 2>{s, codigoZona(0)}, false);
+                u = m->dameU();
+                e.push_back(m.get());
+                d.muros.push_back(std::move(m));
+            }
+            auto z = d.zona(e);
+            simular(d, *z, int(600 * 3600.0f / paso));
+            const float r = 1.0f / 25.0f + 1.0f / u + 1.0f / d.defectos.hcInt;
+            const float esperada = 60.0f * 20.0f / r;
+            EXPECT_NEAR(cargaSensible(d), esperada, 0.01f * esperada);
         }
-        auto z = d.zona(e);
-        simular(d, *z, 600);
-        const float r = 1.0f / 25.0f + 1.0f / u + 1.0f / d.defectos.hcInt;
-        const float esperada = 60.0f * 20.0f / r;
-        EXPECT_NEAR(cargaSensible(d), esperada, 0.01f * esperada);
-    }
 }
 
 // With no furnishings the air node holds no heat: within every step what the faces,
-// the heater, the gains and the infiltration give the air adds up to 0.
+// the heater, the gains and the infiltration give the air adds up to 0. Equipment given
+// for the whole zone (kW) heats the air by its own convective part whatever the floor area.
 TEST(ZonalZone, ConservacionDeEnergiaDelPaso) {
     struct Caso {
         const char* nombre;
         int metodo;
         float ventilador, infiltracion, equipos, to;
+        float area = 10.0f;
+        bool equiposDeZona = false;   // equipos in W for the whole zone
     };
     const Caso casos[] = {
         {"ideal en marcha", metodoSistemaIdeal, 1.0f, 36.0f, 15.0f, 5.0f},
         {"ideal parado", metodoSistemaIdeal, 0.0f, 36.0f, 15.0f, 5.0f},
         {"mezcla parada", metodoFullyMixed, 0.0f, 18.0f, 30.0f, 30.0f},
         {"ideal enfriando", metodoSistemaIdeal, 1.0f, 10.0f, 40.0f, 33.0f},
+        {"equipos de zona, 10 m2", metodoSistemaIdeal, 0.0f, 36.0f, 600.0f, 5.0f, 10.0f, true},
+        {"equipos de zona, 40 m2", metodoSistemaIdeal, 0.0f, 36.0f, 600.0f, 5.0f, 40.0f, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -96,41 +104,51 @@ TEST(ZonalZone, ConservacionDeEnergiaDelPaso) {
         d.sistemas.ventilador.assign(48, c.ventilador);
         d.operacionales.infiltracionHoraria.assign(48, c.infiltracion);
         d.operacionales.equipos.assign(48, c.equipos);
+        d.operacionales.equiposEnKW = c.equiposDeZona;
         d.operacionales.fraccionConvectivaEquipos = 0.4f;
-        auto z = d.zona(d.caja(10.0f, 1.0f));
+        auto z = d.zona(d.caja(10.0f, 1.0f), c.area);
         IntercambioZonas x(1, 21.0f);
         for (int s = 0; s < 24; ++s) {
             z->timeStep(s, x);
             const float t = z->airTemperature();
-            const float infiltracion = c.infiltracion * 1.2f / 3600.0f * 10.0f;
-            const float ganancias = 10.0f * c.equipos * 0.4f;
+            const float infiltracion = c.infiltracion * 1.2f / 3600.0f * c.area;
+            const float ganancias = (c.equiposDeZona ? 1.0f : c.area) * c.equipos * 0.4f;
             const float suma = cargaSensible(d) + z->surfaceConvection() + infiltracion * cpAire * (c.to - t) + ganancias;
             EXPECT_NEAR(suma, 0.0f, 0.05f) << "paso " << s;
         }
     }
 }
 
-// Adiabatic walls (both faces on the zone) and no gains: the air keeps its temperature.
+// Adiabatic walls (both faces on the zone), massless or of layers with mass, and no
+// gains: the air keeps its temperature (the layers' single-precision transfer
+// coefficients leave a drift of a few 1e-4 K over the run).
 TEST(ZonalZone, ZonaAdiabaticaConservaSuTemperatura) {
-    for (int metodo : {int(metodoSistemaIdeal), int(metodoFullyMixed), int(metodoFullyMixedFreeCooling)}) {
-        SCOPED_TRACE(metodo);
-        Directo d(100);
-        d.sistemas.metodoZona = metodo;
-        d.sistemas.ventilador.assign(100, 0.0f);
-        d.operacionales.pesoMobiliario = 30.0f;
-        std::vector<Elemento*> e;
-        for (int i = 0; i < 6; ++i) {
-            d.muros.push_back(std::make_unique<MuroU>(d.elementos, "A" + std::to_string(i), 10.0f, codigoZona(0),
-                                                      codigoZona(0), 0.8f));
-            e.push_back(d.muros.back().get());
+    const LeerBDL lector(std::string(ZENDA_TEST_DATA) + "/murosDispositivos.inp");
+    for (bool capas : {false, true})
+        for (int metodo : {int(metodoSistemaIdeal), int(metodoFullyMixed), int(metodoFullyMixedFreeCooling)}) {
+            SCOPED_TRACE(testing::Message() << metodo << (capas ? " capas" : " sin masa"));
+            Directo d(100);
+            d.sistemas.metodoZona = metodo;
+            d.sistemas.ventilador.assign(100, 0.0f);
+            d.operacionales.pesoMobiliario = 30.0f;
+            std::vector<Elemento*> e;
+            for (int i = 0; i < 6; ++i) {
+                if (capas)
+                    d.muros.push_back(std::make_unique<Muro1D>(d.elementos, lector, "Capas",
+                                                               std::array<float, 2>{10.0f, 10.0f},
+                                                               std::array<int, 2>{codigoZona(0), codigoZona(0)}, false));
+                else
+                    d.muros.push_back(std::make_unique<MuroU>(d.elementos, "A" + std::to_string(i), 10.0f,
+                                                              codigoZona(0), codigoZona(0), 0.8f));
+                e.push_back(d.muros.back().get());
+            }
+            auto z = d.zona(e);
+            simular(d, *z, 100);
+            const float inicial = d.defectos.tIniDiferenciasFinitas, tolerancia = capas ? 1e-3f : 1e-4f;
+            EXPECT_NEAR(z->airTemperature(), inicial, tolerancia);
+            for (int i = 0; i < z->elementCount(); ++i) EXPECT_NEAR(z->faceTemperature(i), inicial, tolerancia);
+            EXPECT_NEAR(cargaSensible(d), 0.0f, 1e-4f);
         }
-        auto z = d.zona(e);
-        simular(d, *z, 100);
-        const float inicial = d.defectos.tIniDiferenciasFinitas;
-        EXPECT_NEAR(z->airTemperature(), inicial, 1e-4f);
-        for (int i = 0; i < z->elementCount(); ++i) EXPECT_NEAR(z->faceTemperature(i), inicial, 1e-4f);
-        EXPECT_NEAR(cargaSensible(d), 0.0f, 1e-4f);
-    }
 }
 
 // A pollutant emitted by the walls and carried out by the infiltration settles where

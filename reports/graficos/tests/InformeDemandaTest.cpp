@@ -8,6 +8,7 @@
 #include "reports/graficos/GraficosInformeQt.h"
 #include "reports/graficos/InformeDemanda.h"
 #include "reports/graficos/InformeResultados.h"
+#include "reports/graficos/ListaImagenes.h"
 #include "reports/tests/SalidaOrden.h"
 #include "results/ResEdificio.h"
 #include "results/ResVentana.h"
@@ -147,6 +148,14 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     OpcionesInformeDemanda opciones;
     opciones.resultados.desgloseConceptos = true;
     opciones.resultados.resPorEspacio = true;
+    // Two pictures put aside in the pictures window close the report.
+    ListaImagenes imagenes;
+    for (const char* titulo : {"Comparaci\xF3n Demanda Mensual", "Comparaci\xF3n Cargas Horarias"}) {
+        QImage grafico(400, 250, QImage::Format_RGB32);
+        grafico.fill(Qt::darkCyan);
+        imagenes.anadirImagen(grafico, titulo);
+    }
+    opciones.graficosAdicionales = &imagenes;
     InformeDemanda informe(informes, resultados, *carpetas, opciones);
     const std::string pdf = ruta("Datos", "Demanda.pdf");
     ASSERT_TRUE(informe.escribir(pdf, "Diez"));
@@ -154,16 +163,23 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
     // Each space's plan, drawn with the space filled red.
     EXPECT_TRUE(fs::exists(ruta("Temporal", "espacio.jpg")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
-    enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
-                    "P01_E01", "P01_E10", "P01_E10_V", "2. Resultados Para el Edificio", "2.1. Demanda Anual",
-                    "-203.5", "-40700.0", "2.2. Demanda Mensual", "Calefacci\xF3n (MWh)", "-8.40",
-                    "2.3. Demanda Anual por Espacios", "Demanda Anual de Calefacci\xF3n", "P01_E10", "-370.00",
+    // The example's description, which the generated project keeps.
+    enOrden(texto, {"Informe de Demanda Energ\xE9tica", "1. DATOS GENERALES", "Nombre del Proyecto",
+                    "Vivienda de ejemplo", "Localidad", "Madrid", "Direcci\xF3n del Proyecto",
+                    "Calle del Ejemplo 1", "Autor del Proyecto", "Equipo Zenda", "Autor de la Calificaci\xF3n",
+                    "Zenda", "E-mail de contacto", "zenda@example.org", "Comunidad Aut\xF3noma", "Madrid",
+                    "Tel\xE9" "fono de contacto", "910000000",
+                    "2. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA",
+                    "P01_E01", "P01_E10", "P01_E10_V", "3. Resultados Para el Edificio", "3.1. Demanda Anual",
+                    "-203.5", "-40700.0", "3.2. Demanda Mensual", "Calefacci\xF3n (MWh)", "-8.40",
+                    "3.3. Demanda Anual por Espacios", "Demanda Anual de Calefacci\xF3n", "P01_E10", "-370.00",
                     "-7400.00", "Demanda Anual de Refrigeraci\xF3n", "P01_E10", "105.00",
-                    "3. Resultados por Espacios", "3.1. P01_E01", "Resultados Mensuales", "Calefacci\xF3n (kWh)",
-                    "-60.0", "Desglose por Conceptos", "Paredes Exteriores", "3.10. P01_E10",
-                    "4. Resultados Para las Uniones de Espacios", "4.1. Planta entera",
+                    "4. Resultados por Espacios", "4.1. P01_E01", "Resultados Mensuales", "Calefacci\xF3n (kWh)",
+                    "-60.0", "Desglose por Conceptos", "Paredes Exteriores", "4.10. P01_E10",
+                    "5. Resultados Para las Uniones de Espacios", "5.1. Planta entera",
                     // The group's January: the area-weighted mean of its members.
-                    "Calefacci\xF3n (kWh/m\xB2)", "-49.5"});
+                    "Calefacci\xF3n (kWh/m\xB2)", "-49.5", "5.2. Gr\xE1" "ficos Adicionales",
+                    "5.2.1. Comparaci\xF3n Demanda Mensual", "Comparaci\xF3n Cargas Horarias"});
     EXPECT_EQ(renderizar(pdf), 0);
 }
 
@@ -237,10 +253,12 @@ TEST_F(InformeDemandaDiez, InformeDeCargasPunta) {
     const std::string pdf = ruta("Datos", "Puntas.pdf");
     ASSERT_TRUE(informe.escribirCargasPunta(pdf, "Diez", ruta("Temporal", "Tempera.e")));
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
-    enOrden(texto, {"Informe de Cargas Punta", "1. Resultados por Espacios", "1.1. P01_E01",
+    // The general data come first whatever the options say.
+    enOrden(texto, {"Informe de Cargas Punta", "1. DATOS GENERALES", "Vivienda de ejemplo",
+                    "2. Resultados por Espacios", "2.1. P01_E01",
                     "Superficie: 20.0 m\xB2", "Carga Punta de Calefacci\xF3n a Temperatura Variable (kW)",
-                    "enero, ", "a las 8 horas", "-1.0", "1.10. P01_E10", "-10.0",
-                    "2. Resultados Para las Uniones de Espacios", "2.1. Planta entera", "Superficie: 200.0",
+                    "enero, ", "a las 8 horas", "-1.0", "2.10. P01_E10", "-10.0",
+                    "3. Resultados Para las Uniones de Espacios", "3.1. Planta entera", "Superficie: 200.0",
                     " kW", "-55.0"});
     EXPECT_EQ(renderizar(pdf), 0);
 }

@@ -7,6 +7,7 @@
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/InformesProyecto.h"
 #include "reports/graficos/GraficosInformeQt.h"
+#include "reports/tests/ClimatizacionPrueba.h"
 #include "reports/tests/SalidaOrden.h"
 #include "results/Resultados.h"
 #include "results/ResultadosZenda.h"
@@ -63,7 +64,9 @@ TEST_F(InformeEjemplo, Verificacion) {
                     "Los siguientes cerramientos", "P01_E01_PE001U=1.20 > 0.95",
                     "3. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA", "3.1. Espacios", "P01_E01",
                     "P01_E02", "Cerramientos opacos", "Cerramientos semitransparentes",
-                    "Puentes Termicos", "Encuentro forjado-fachada", "4. Resultados",
+                    // The zone's library bridges (D3), not zeros.
+                    "Puentes Termicos", "Encuentro forjado-fachada", "0.70", "0.74", "Esquina entrante", "-0.10",
+                    "0.90", "4. Resultados",
                     "4.1. Resultados por espacios", "PB_E01", "5. Lista de comprobaci\xF3n"});
     EXPECT_EQ(renderizar(pdf), 0);
 }
@@ -114,7 +117,7 @@ TEST_F(InformeEjemplo, CalificacionConYSinIluminacion) {
         edificio->ponTexto("Tipo edificio", c.tipo);
         {
             DocumentoPDFZenda doc(carpetasInforme(), 4, false);
-            ASSERT_TRUE(informes.escribirInformeCalificacion(doc, etiqueta));
+            ASSERT_TRUE(informes.escribirInformeCalificacion(doc, etiqueta, nullptr));
         }
         const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
         enOrden(texto, {"Calificaci\xF3n Energ\xE9tica", "1. DATOS GENERALES",
@@ -122,11 +125,39 @@ TEST_F(InformeEjemplo, CalificacionConYSinIluminacion) {
         const bool hay = texto.find("3. Iluminacion") != std::string::npos;
         EXPECT_EQ(hay, c.iluminacion);
         if (hay) {
-            enOrden(texto, {"3. Iluminacion", "Pot. Iluminaci\xF3n", "VEEIRef", "P01_E01", "P01_E02",
-                            "4. Justificaci\xF3n", "5. Resultados"});
+            // The lighting power as typed, 4.4 W/m2 by default.
+            enOrden(texto, {"3. Iluminacion", "Pot. Iluminaci\xF3n", "VEEIRef", "P01_E01", "4.4", "P01_E02",
+                            "4.4", "4. Justificaci\xF3n", "5. Resultados"});
+            EXPECT_EQ(texto.find("4.4000"), std::string::npos);
             EXPECT_EQ(renderizar(pdf), 0);
         } else {
             enOrden(texto, {"3. Justificaci\xF3n", "4. Resultados"});
         }
     }
+}
+
+// With the project's HVAC lists: the systems after the constructions, the equipment after
+// the lighting, the constant-efficiency summary and the solar contribution under the
+// justification, before the results.
+TEST_F(InformeEjemplo, CalificacionConSistemas) {
+    Edificio::dameInstanciaExistente()->ponTexto("Tipo edificio", "Terciario");
+    const std::string etiqueta = ruta("Temporal", "graficoEdi.jpg");
+    QImage(400, 300, QImage::Format_RGB32).save(QString::fromStdString(etiqueta), "JPG");
+    ListasPrueba listas;
+    anadirElemento(listas.sistemas, "Sistema ACS", 82, true);
+    anadirElemento(listas.equipos, "Caldera", InformeClimatizacion::codigoRendimientoConstante, true);
+    anadirElemento(listas.unidades, "Radiador", 85, true);
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    {
+        DocumentoPDFZenda doc(carpetasInforme(), 4, false);
+        ASSERT_TRUE(informes.escribirInformeCalificacion(doc, etiqueta, &listas));
+    }
+    const std::string pdf = base + "/Documentos/" + proyecto->dameNombres().dameNombreProyecto() + "CAL.pdf";
+    const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+    enOrden(texto, {"2. DESCRIPCI\xD3N GEOM\xC9TRICA Y CONSTRUCTIVA", "3. Sistemas", "Sistema ACS",
+                    "4. Iluminacion", "5. Equipos", "Caldera", "6. Unidades terminales", "Radiador",
+                    "7. Justificaci\xF3n", "7.1. Equipos rendimiento constante", "resumen Caldera",
+                    "7.2. Contribuci\xF3n solar", "acs Sistema ACS", "8. Resultados"});
+    EXPECT_EQ(renderizar(pdf), 0);
 }

@@ -1,0 +1,105 @@
+// One steady box run by both calculation methods through the building: the outside held
+// at 0 C (air and sky), no sun, no gains, the room held at 20 C by an ideal system.
+#include "ConstruccionPrueba.h"
+
+#include "engine/edificio/SimulacionIndirecta.h"
+#include "engine/zonas/Zona.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace holva;
+
+namespace {
+
+constexpr double saltoTermico = 20.0;   // K, room at 20 C, outside at 0 C
+
+// A text weather year with the air and the sky at 0 C every hour, no sun, a light wind.
+std::string climaConstante() {
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/constante.met";
+    FILE* f = std::fopen(ruta.c_str(), "w");
+    std::fprintf(f, "constante\n40.4 3.7 0\n");
+    const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= dias[m - 1]; ++d)
+            for (int h = 1; h <= 24; ++h) std::fprintf(f, "%d %d %d 0 0 0 0 0.003 0 2 0 0 90 0\n", m, d, h);
+    std::fclose(f);
+    return ruta;
+}
+
+// What the weighting factors give for the last hour of January: the heat the system gives
+// the room (W), the outdoor air it heats (m3/s) at the run's rho cp (J/m3K), and the
+// conductance of the envelope between the outside air and the room air through the
+// outside films and hc alone inside (W/K): the faces, all alike, exchange no radiation.
+struct Indirecta {
+    double carga = 0, caudal = 0, roCp = 0, ua = 0;
+};
+
+Indirecta porFactores(const std::string& texto, const ValoresPorDefecto& defectos) {
+    ConstruccionPrueba p(texto, "INDIRECTO", climaConstante(), defectos);
+    p.edificio->simular(nullptr, "");
+    const Zona& z = *p.edificio->dameZona(0);
+    const int ultima = p.global->dameNumHoras() - 1;
+    Indirecta r;
+    r.carga = -z.dameCargaSistema(ultima);
+    r.caudal = p.edificio->dameSimulacionIndirecta()->dameCaudales()[0].exterior()[size_t(ultima)];
+    r.roCp = p.global->dameRoCp(0.0f);
+    const float he = defectos.hcExt + defectos.hrExt;
+    for (const Elemento* e : z.dameElementos()) {
+        float ua = 0;
+        e->dameUAConSuperficies(ua, he, defectos.hcInt);
+        r.ua += ua;
+    }
+    return r;
+}
+
+// The same room by the direct method: the sensible load of the zone's last result line (W).
+double porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
+    ConstruccionPrueba p(texto, "DIRECTO", climaConstante(), defectos);
+    testing::internal::CaptureStdout();
+    p.edificio->simular(nullptr, "");
+    testing::internal::GetCapturedStdout();
+    std::ifstream in(std::string(ZENDA_TEST_TMP) + "/instalacion/res/E001.txt");
+    std::string linea, ultima;
+    while (std::getline(in, linea)) ultima = linea;
+    float hora = 0, horaDia = 0, aire = 0, sensible = 0;
+    EXPECT_EQ(std::sscanf(ultima.c_str(), "%f %f %f %f", &hora, &horaDia, &aire, &sensible), 4) << ultima;
+    EXPECT_NEAR(aire, 20.0f, 1e-3f);
+    return sensible;
+}
+
+}  // namespace
+
+// Both methods reach U A dT plus their outdoor air, and the same load within 2 %, with the
+// inside radiation or without it, with outdoor air or without it. The direct method heats
+// 3 m of air per m2 of floor at 1017 J/kgK, the weighting factors the net volume at the
+// run's rho cp. The defaults' linear bridges are set to 0: the direct method carries none.
+TEST(ComparacionMetodos, CajaEstacionaria) {
+    const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
+    const std::string ventilada = cambiar(caja, "AIR-CHANGES/HR = 0", "AIR-CHANGES/HR = 1");
+    struct Caso {
+        const char* nombre;
+        const std::string& texto;
+        float hrInt;
+        double renovaciones;   // 1/h
+    };
+    const Caso casos[] = {
+        {"hr instalado", caja, defectosInstalados().hrInt, 0.0},
+        {"sin radiacion interior", caja, 0.0f, 0.0},
+        {"hr instalado y 1 renovacion", ventilada, defectosInstalados().hrInt, 1.0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ValoresPorDefecto defectos = defectosInstalados();
+        defectos.hrInt = c.hrInt;
+        std::fill(defectos.ttl.begin(), defectos.ttl.end(), 0.0f);
+        const Indirecta indirecta = porFactores(c.texto, defectos);
+        const double directa = porPasos(c.texto, defectos);
+        const double aireDirecto = c.renovaciones * 1.2 / 3600.0 * 20.0 * 3.0 * 1017.0;   // W/K
+        const double aireIndirecto = indirecta.caudal * indirecta.roCp;
+        EXPECT_NEAR(indirecta.carga, (indirecta.ua + aireIndirecto) * saltoTermico, 5e-3 * indirecta.carga);
+        EXPECT_NEAR(directa, (indirecta.ua + aireDirecto) * saltoTermico, 5e-3 * directa);
+        EXPECT_NEAR(directa, indirecta.carga, 0.02 * indirecta.carga);
+    }
+}
