@@ -2,6 +2,7 @@
 
 #include "Inspector.h"
 #include "Proyecto.h"
+#include "SolerasEdificio.h"
 
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
@@ -134,6 +135,7 @@ bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsign
 
 bool EscritorProyecto::escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
                                        unsigned char edicion) {
+    calcularAreaPerimetroSoleras(Edificio::dameInstancia("Edificio"));
     dameFicheroLog()->inicializar();
     FicheroLog::Operacion registroUnaVez;
     if (!guardar(ruta, [&](std::FILE* f) {

@@ -3,6 +3,7 @@
 #include "CondicionesEstandar.h"
 #include "Plano.h"
 #include "Proyecto.h"
+#include "SolerasEdificio.h"
 
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
@@ -218,6 +219,7 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
         bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));
         bdHorariosAnuales::dameInstancia(3)->completarDesde(bdHorariosAnuales::dameInstancia(0));
     }
+    calcularAreaPerimetroSoleras(edificio);
     return bien;
 }
 

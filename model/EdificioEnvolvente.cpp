@@ -33,6 +33,7 @@ int contarUsosPoligonoEdificio(ObjetoBase* edificio, const std::string& nombrePo
 }
 
 void ponBuscadorEspacioEnPunto(BuscadorEspacio buscador) { buscadorEspacio = std::move(buscador); }
+bool hayBuscadorEspacioEnPunto() { return static_cast<bool>(buscadorEspacio); }
 
 bool buscarEspacioEnPunto(const std::string& planta, const std::string& excluido, float x, float y,
                           std::string& espacio) {

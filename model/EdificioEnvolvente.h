@@ -21,5 +21,6 @@ int contarUsosPoligonoEdificio(ObjetoBase* edificio, const std::string& nombrePo
 using BuscadorEspacio = std::function<bool(const std::string& planta, const std::string& excluido,
                                            float x, float y, std::string& espacio)>;
 void ponBuscadorEspacioEnPunto(BuscadorEspacio buscador);
+bool hayBuscadorEspacioEnPunto();
 bool buscarEspacioEnPunto(const std::string& planta, const std::string& excluido, float x, float y,
                           std::string& espacio);

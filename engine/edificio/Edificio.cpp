@@ -590,7 +590,8 @@ std::vector<TablaElementos::Elemento> Edificio::dameFilasElementos() const {
         c.codigo0 = f.codigo0;
         c.codigo1 = f.codigo1;
         const int exterior = f.codigo0 >= 0 ? f.codigo0 : f.codigo1;
-        c.superficieExterior = exterior >= 0 && exterior < numSuperficies_ && todas_->dameSuperficie(exterior);
+        c.ventanaExterior = exterior >= 0 && std::find(superficieVentana_.begin(), superficieVentana_.end(),
+                                                       exterior) != superficieVentana_.end();
         c.clase = e->dameModelo();
         c.tipoMuro = e->dameTipo();
         c.trombe = e->esTrombe || e->dameModelo() == "trombe_wall";

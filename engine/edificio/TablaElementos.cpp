@@ -44,7 +44,9 @@ void TablaElementos::orientarElemento(double x, double y, double z, bool esSuelo
 
 int TablaElementos::tipoElemento(const Clasificacion& c) {
     const bool entreZonas = esZona(c.codigo0) && esZona(c.codigo1);
-    int tipo = !entreZonas && c.superficieExterior ? 1 : 0;
+    // Only openings count as glazed: an opaque wall or roof read as one would turn the
+    // reference building's whole envelope into windows.
+    int tipo = !entreZonas && c.ventanaExterior ? 1 : 0;
     if (tipo == 1) return c.clase == "puertaOpaca" ? 2 : 1;
     if (c.tipoMuro == "PARTY-WALL" && !c.trombe) tipo = -2;
     else if (c.clase == "underground_wall") tipo = -3;

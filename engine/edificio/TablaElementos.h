@@ -29,15 +29,16 @@ public:
     // What an element's category depends on.
     struct Clasificacion {
         int codigo0 = 0, codigo1 = 0;
-        bool superficieExterior = false;   // its first non-zone side is an outside surface
+        bool ventanaExterior = false;   // its first non-zone side is an outside window or door
         std::string clase;                 // "window", "puertaOpaca", "underground_wall", ...
         std::string tipoMuro;              // "PARTY-WALL" for a party wall
         bool trombe = false;
         float tilt = 90;                   // degrees
         bool habitable0 = true, habitable1 = true;   // zones of the two sides
     };
-    // Category: 1 exterior (2 an opaque door), -2 party wall, -3 ground, -4 interior wall,
-    // -5 interior floor or ceiling, 0 toward a non-habitable zone or otherwise; windows 1.
+    // Category: 1 window (2 an opaque door), -2 party wall, -3 ground, -4 interior wall,
+    // -5 interior floor or ceiling, 0 an opaque element of the outer envelope or toward a
+    // non-habitable zone.
     static int tipoElemento(const Clasificacion& c);
 
     // The table's path: the three characters after the file name's last dot become "tbl"

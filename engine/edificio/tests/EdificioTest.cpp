@@ -211,7 +211,9 @@ TEST(Edificio, TablaDeElementosLeidaPorElGenerador) {
         SCOPED_TRACE(filas[i].nombre);
         EXPECT_EQ(referencia.dameElementos()[i].Nombre, filas[i].nombre);
         EXPECT_GT(filas[i].U, 0.0f);
-        EXPECT_EQ(filas[i].tipo, 1);   // every element of the example is exterior
+        // Windows are the only glazed rows; exterior walls and roofs are opaque envelope.
+        const bool ventana = p.edificio->dameElementos()[i]->esVentana();
+        EXPECT_EQ(filas[i].tipo, ventana ? 1 : 0);
     }
 
     const std::string fuente = std::string(ZENDA_TEST_DATA) + "/../../../../";
@@ -226,7 +228,18 @@ TEST(Edificio, TablaDeElementosLeidaPorElGenerador) {
         ejecutarPanoxW({"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "D3", "Tablas(VELM).dat"}, salida, errores, 0);
     fs::current_path(anterior);
     EXPECT_EQ(codigo, 0) << leerFicheroTexto((raiz / "Temporal" / "Error.log").string());
-    EXPECT_TRUE(fs::exists(raiz / "Datos" / "newBDL.REF"));
+    ASSERT_TRUE(fs::exists(raiz / "Datos" / "newBDL.REF"));
+    // The reference keeps the user's windows as windows and gives its walls and roofs the
+    // reference constructions, with no glazing line.
+    const std::string descripcion = leerFicheroTexto((raiz / "Datos" / "newBDL.REF").string());
+    for (const char* opaco : {"\"P01_E01_PE001\"", "\"P01_E01_Techo\""}) {
+        SCOPED_TRACE(opaco);
+        const size_t inicio = descripcion.find(std::string(" ") + opaco + " = EXTERIOR-WALL");
+        ASSERT_NE(inicio, std::string::npos);
+        const std::string registro = descripcion.substr(inicio, descripcion.find("  .. ", inicio) - inicio);
+        EXPECT_NE(registro.find("CONSTRUCTION = \"CONST_referencia"), std::string::npos) << registro;
+        EXPECT_EQ(registro.find("GLASS-TYPE"), std::string::npos) << registro;
+    }
 }
 
 namespace {

@@ -98,8 +98,10 @@ TEST(TablaElementos, Categorias) {
         int tipo;
     };
     const Caso casos[] = {
-        {"muro exterior", {0, -1, true, "onedimensional_wall", "", false, 90, true, true}, 1},
+        {"ventana exterior", {0, -1, true, "window", "", false, 90, true, true}, 1},
         {"puerta opaca", {0, -1, true, "puertaOpaca", "", false, 90, true, true}, 2},
+        {"muro exterior", {0, -1, false, "onedimensional_wall", "", false, 90, true, true}, 0},
+        {"cubierta exterior", {0, -1, false, "onedimensional_wall", "", false, 0, true, true}, 0},
         {"medianera", {0, -1, false, "onedimensional_wall", "PARTY-WALL", false, 90, true, true}, -2},
         {"muro trombe medianero", {0, -1, false, "trombe", "PARTY-WALL", true, 90, true, true}, 0},
         {"terreno", {0, -1, false, "underground_wall", "", false, 180, true, true}, -3},
