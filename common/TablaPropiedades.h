@@ -22,9 +22,9 @@ public:
     // Whether a text may be stored; a refusing check tells the user itself.
     using ComprobarTexto = bool (*)(const std::string& texto);
 
-    // How a typed text marks the row's state: as ObjetoBase::ponTextoEstado does (black when
-    // changed, green when the default), by the value alone (green when the default, black
-    // otherwise), or not at all.
+    // How a typed value marks the row's state: as the range setters and
+    // ObjetoBase::ponTextoEstado do (a text: black when changed, green when the default), by
+    // the value alone (a text: green when the default, black otherwise), or not at all.
     enum class Marca { siCambia, segunDefecto, ninguna };
 
     struct Fila {
@@ -44,12 +44,15 @@ public:
             claveLectura = lectura.empty() ? clave : std::move(lectura);
             return *this;
         }
-        // printf format of the record line, given the keyword and the value.
+        // printf format of the record line, given the keyword and the value: a double for
+        // reals, an int for numbers and flags, a C string for texts.
         Fila& conLinea(const char* formato) { linea = formato; return *this; }
         Fila& soloLectura() { editable = false; return *this; }
         Fila& marcando(Marca m) { marca = m; return *this; }
         // The state word is kept and marked, but not answered by name.
         Fila& sinConsultaDeEstado() { estadoConsultable = false; return *this; }
+        // A real answered as a number only.
+        Fila& sinTexto() { comoTexto = false; return *this; }
 
         std::string nombre;          // empty: a record field with no property name
         Miembro miembro;
@@ -62,6 +65,7 @@ public:
         bool editable = true;
         Marca marca = Marca::siCambia;
         bool estadoConsultable = true;
+        bool comoTexto = true;
     };
 
     struct Opciones {
@@ -69,6 +73,16 @@ public:
         ComprobarTexto comprobarAlPoner = nullptr;
         ComprobarTexto comprobarAlLeer = nullptr;   // silent: a refused text is not taken
     };
+
+    // The common rows: a typed real with its state and range, a typed text with its state
+    // and default.
+    static Fila real(std::string nombre, float T::*valor, Estado T::*estado, float minimo, float maximo,
+                     float defecto) {
+        return Fila(std::move(nombre), valor).conEstado(estado).conRango(minimo, maximo, defecto);
+    }
+    static Fila texto(std::string nombre, std::string T::*valor, Estado T::*estado, std::string defecto) {
+        return Fila(std::move(nombre), valor).conEstado(estado).conDefecto(std::move(defecto));
+    }
 
     TablaPropiedades(std::vector<Fila> filas, Opciones opciones)
         : filas_(std::move(filas)), opciones_(opciones) {}
@@ -89,7 +103,7 @@ public:
         const Fila* f = buscar(nombre);
         if (!f) return false;
         if (auto m = std::get_if<std::string T::*>(&f->miembro)) valor = objeto.*(*m);
-        else if (auto r = std::get_if<float T::*>(&f->miembro); r && opciones_.formato)
+        else if (auto r = std::get_if<float T::*>(&f->miembro); r && opciones_.formato && f->comoTexto)
             valor = opciones_.formato(objeto.*(*r), f->decimales);
         else if (auto e = std::get_if<int T::*>(&f->miembro)) valor = std::to_string(objeto.*(*e));
         else return false;
@@ -119,7 +133,7 @@ public:
         const Fila* f = buscar(nombre);
         if (!f || !f->editable || std::holds_alternative<unsigned char T::*>(f->miembro)) return false;
         Estado sinEstado = clGreen;
-        Estado& estado = f->estado ? objeto.*(f->estado) : sinEstado;
+        Estado& estado = f->estado && f->marca != Marca::ninguna ? objeto.*(f->estado) : sinEstado;
         if (auto r = std::get_if<float T::*>(&f->miembro)) {
             objeto.ponRealComprobado(objeto.*(*r), estado, texto, f->minimo, f->maximo, f->defecto);
         } else if (auto e = std::get_if<int T::*>(&f->miembro)) {

@@ -23,30 +23,27 @@ unsigned char Hueco::tipoListaPropia() const { return padre ? padre->dameTipoLis
 // does not answer.
 const TablaPropiedades<Hueco>& Hueco::propiedades() {
     using H = Hueco;
-    using F = TablaPropiedades<H>::Fila;
-    using Marca = TablaPropiedades<H>::Marca;
-    auto texto = [](const char* n, std::string H::*v, Estado H::*e, const char* defecto, const char* clave) {
-        return F(n, v).conEstado(e).conDefecto(defecto).conClave(clave);
-    };
-    auto real = [](const char* n, float H::*v, Estado H::*e, float min, float max, float def, const char* clave) {
-        return F(n, v).conEstado(e).conRango(min, max, def).conClave(clave);
-    };
-    static const TablaPropiedades<H> tabla(
+    using T = TablaPropiedades<H>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
         {
             F("Nombre", &H::nombre).conEstado(&H::estadoNombre).soloLectura(),
             F("Grupo", &H::grupo).conEstado(&H::estadoGrupo).marcando(Marca::ninguna).conClave("GROUP "),
-            texto("Grupo Acristalamiento", &H::grupoAcristalamiento, &H::estadoGrupoAcristalamiento, "",
-                  "GROUP-GLASS "),
-            texto("Acristalamiento", &H::acristalamiento, &H::estadoAcristalamiento, "", "GLASS-TYPE "),
-            real("Factor solar", &H::factorSolar, &H::estadoFactorSolar, 0, 1, 0.85f, "SHADING-COEF "),
-            real("ConductanciaA", &H::conductanciaA, &H::estadoConductanciaA, 0, 5.81f, 5.6f, "GLASS-CONDUCTANCE "),
-            texto("Grupo Marco", &H::grupoMarco, &H::estadoGrupoMarco, "Otro", "GROUP-FRAME "),
-            texto("Marco", &H::marco, &H::estadoMarco, "Otro", "NAME-FRAME "),
-            real("ConductanciaM", &H::conductanciaM, &H::estadoConductanciaM, 0.00001f, 500, 0.6f, "FRAME-CONDUCT "),
-            real("Absortividad", &H::absortividad, &H::estadoAbsortividad, 0.00001f, 1, 0.9f, "FRAME-ABS "),
+            T::texto("Grupo Acristalamiento", &H::grupoAcristalamiento, &H::estadoGrupoAcristalamiento, "")
+                .conClave("GROUP-GLASS "),
+            T::texto("Acristalamiento", &H::acristalamiento, &H::estadoAcristalamiento, "").conClave("GLASS-TYPE "),
+            T::real("Factor solar", &H::factorSolar, &H::estadoFactorSolar, 0, 1, 0.85f).conClave("SHADING-COEF "),
+            T::real("ConductanciaA", &H::conductanciaA, &H::estadoConductanciaA, 0, 5.81f, 5.6f)
+                .conClave("GLASS-CONDUCTANCE "),
+            T::texto("Grupo Marco", &H::grupoMarco, &H::estadoGrupoMarco, "Otro").conClave("GROUP-FRAME "),
+            T::texto("Marco", &H::marco, &H::estadoMarco, "Otro").conClave("NAME-FRAME "),
+            T::real("ConductanciaM", &H::conductanciaM, &H::estadoConductanciaM, 0.00001f, 500, 0.6f)
+                .conClave("FRAME-CONDUCT "),
+            T::real("Absortividad", &H::absortividad, &H::estadoAbsortividad, 0.00001f, 1, 0.9f).conClave("FRAME-ABS "),
             F("Vastron", &H::nombreVastron).conClave("NAME_VASTRON "),
-            real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 10, "PORCENTAGE "),
-            real("Permeabilidad", &H::permeabilidad, &H::estadoPermeabilidad, 0, 500, 50, "INF-COEF "),
+            T::real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 10).conClave("PORCENTAGE "),
+            T::real("Permeabilidad", &H::permeabilidad, &H::estadoPermeabilidad, 0, 500, 50).conClave("INF-COEF "),
         },
         {FormatoLibreria::fijo, nullptr, nullptr});
     return tabla;

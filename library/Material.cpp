@@ -35,27 +35,26 @@ Material::Material(const std::string& nombre) : ObjetoBase(nombre) {
 
 const TablaPropiedades<Material>& Material::propiedades() {
     using M = Material;
-    using F = TablaPropiedades<M>::Fila;
-    using Marca = TablaPropiedades<M>::Marca;
-    auto real = [](const char* n, float M::*v, Estado M::*e, float min, float max, float def, int decimales) {
-        return F(n, v).conEstado(e).conRango(min, max, def).conDecimales(decimales);
-    };
-    static const TablaPropiedades<M> tabla(
+    using T = TablaPropiedades<M>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
         {
             F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
-            F("Tipologia", &M::tipologia).conEstado(&M::estadoTipologia).conDefecto("PROPIEDADES")
-                .marcando(Marca::segunDefecto),
-            real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f, 3),
-            real("EspesorMinimo", &M::espesorMinimo, &M::estadoEspesorMinimo, 0.00001f, 5, 0.001f, 3)
+            T::texto("Tipologia", &M::tipologia, &M::estadoTipologia, "PROPIEDADES").marcando(Marca::segunDefecto),
+            T::real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f).conDecimales(3),
+            T::real("EspesorMinimo", &M::espesorMinimo, &M::estadoEspesorMinimo, 0.00001f, 5, 0.001f).conDecimales(3)
                 .sinConsultaDeEstado(),
-            real("EspesorMaximo", &M::espesorMaximo, &M::estadoEspesorMaximo, 0.00001f, 100, 2.0f, 3)
+            T::real("EspesorMaximo", &M::espesorMaximo, &M::estadoEspesorMaximo, 0.00001f, 100, 2.0f).conDecimales(3)
                 .sinConsultaDeEstado(),
-            real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f, 3),
-            real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500, 0),
-            real("Calor especifico", &M::calorEspecifico, &M::estadoCalorEspecifico, 0.00001f, 8000, 800, 0),
-            real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1, -1),
-            real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f, 3),
-            real("Vapor R", &M::resistividadVapor, &M::estadoResistividadVapor, 0.055f, 1e20f, 0.055f, 3),
+            T::real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f).conDecimales(3),
+            T::real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500).conDecimales(0),
+            T::real("Calor especifico", &M::calorEspecifico, &M::estadoCalorEspecifico, 0.00001f, 8000, 800)
+                .conDecimales(0),
+            T::real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1).conDecimales(-1),
+            T::real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f).conDecimales(3),
+            T::real("Vapor R", &M::resistividadVapor, &M::estadoResistividadVapor, 0.055f, 1e20f, 0.055f)
+                .conDecimales(3),
             F("Grupo", &M::grupo).conEstado(&M::estadoGrupo).marcando(Marca::ninguna),
             F("Nombre completo", &M::nombreCompleto).conEstado(&M::estadoNombreCompleto).marcando(Marca::ninguna),
             F("Imagen", &M::imagen).conEstado(&M::estadoImagen).marcando(Marca::segunDefecto)

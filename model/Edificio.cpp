@@ -84,33 +84,32 @@ Edificio::~Edificio() {
 
 Ciudad* Edificio::dameCiudad() { return ciudad_ ? ciudad_ : Ciudad::dameInstancia(); }
 
-// Typed texts must be able to stand in a record.
+// Typed texts must be able to stand in a record; reals show two decimals unless told.
 const TablaPropiedades<Edificio>& Edificio::propiedades() {
     using E = Edificio;
-    using F = TablaPropiedades<E>::Fila;
-    auto real = [](const char* n, float E::*v, Estado E::*e, float max, float def, int decimales) {
-        return F(n, v).conEstado(e).conRango(0, max, def).conDecimales(decimales);
-    };
-    static const TablaPropiedades<E> tabla(
+    using T = TablaPropiedades<E>;
+    using F = T::Fila;
+    static const T tabla(
         {
             F("Nombre", &E::nombre).soloLectura(),
             // Set by hand: a new locality selects its zone.
             F("Localidad", &E::localidad_).conEstado(&E::estadoLocalidad_).soloLectura(),
-            F("Zona", &E::zona_).conEstado(&E::estadoZona_).conDefecto("Ninguno"),
-            F("Latitud", &E::latitud_).conEstado(&E::estadoLatitud_).conRango(-90, 90, 0),
-            real("Altitud", &E::altitud_, &E::estadoAltitud_, 4000, 0, 2),
-            real("Building", &E::rotacion_, &E::estadoRotacion_, 360, 0, 2).sinConsultaDeEstado(),
+            T::texto("Zona", &E::zona_, &E::estadoZona_, "Ninguno"),
+            T::real("Latitud", &E::latitud_, &E::estadoLatitud_, -90, 90, 0),
+            T::real("Altitud", &E::altitud_, &E::estadoAltitud_, 0, 4000, 0),
+            T::real("Building", &E::rotacion_, &E::estadoRotacion_, 0, 360, 0).sinConsultaDeEstado(),
             F("SpaceCondition", &E::condicion_),
             F("Dia", &E::dia_).conEstado(&E::estadoDia_).conRango(1, 31, 14),
             F("Mes", &E::mes_).conEstado(&E::estadoMes_).conRango(1, 12, 1),
             F("Clase higrometr\xED" "a", &E::claseHigrometria_).soloLectura(),
-            real("\xC1ngulo", &E::angulo_, &E::estadoAngulo_, 360, 0, 2),
+            T::real("\xC1ngulo", &E::angulo_, &E::estadoAngulo_, 0, 360, 0),
             F("Tipo edificio", &E::tipoEdificio_),
-            real("Renovaciones", &E::renovaciones_, &E::estadoRenovaciones_, 100, 1, 1),
-            real("Ancho aislamiento", &E::anchoAislamiento_, &E::estadoAnchoAislamiento_, 3, 0, 1)
+            T::real("Renovaciones", &E::renovaciones_, &E::estadoRenovaciones_, 0, 100, 1).conDecimales(1),
+            T::real("Ancho aislamiento", &E::anchoAislamiento_, &E::estadoAnchoAislamiento_, 0, 3, 0)
+                .conDecimales(1)
                 .sinConsultaDeEstado(),
-            real("Resistencia aislamiento", &E::resistenciaAislamiento_, &E::estadoResistenciaAislamiento_, 10, 0,
-                 1)
+            T::real("Resistencia aislamiento", &E::resistenciaAislamiento_, &E::estadoResistenciaAislamiento_, 0, 10, 0)
+                .conDecimales(1)
                 .sinConsultaDeEstado(),
             F("Parar c\xE1lculos", &E::pararCalculos_),
         },
@@ -130,7 +129,9 @@ void Edificio::dameReal(const std::string& propiedad, float& valor) {
     else if (propiedad == "YRef") valor = yRef_;
 }
 
-void Edificio::dameEntero(const std::string& propiedad, int& valor) { propiedades().dameEntero(*this, propiedad, valor); }
+void Edificio::dameEntero(const std::string& propiedad, int& valor) {
+    propiedades().dameEntero(*this, propiedad, valor);
+}
 
 void Edificio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
     if (propiedad == "Aislamiento") valor = aislamientoPerimetral_;

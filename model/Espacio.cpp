@@ -17,6 +17,7 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
+#include "common/TablaPropiedades.h"
 #include "common/Version.h"
 #include "platform/PuertoUI.h"
 
@@ -124,65 +125,92 @@ bool Espacio::resolverCondicion(std::string& condicion) {
     return true;
 }
 
+// Typed texts must be able to stand in a record; a real's text has the decimals of its row,
+// or the general form for none.
+const TablaPropiedades<Espacio>& Espacio::propiedades() {
+    using E = Espacio;
+    using T = TablaPropiedades<E>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &E::nombre).conEstado(&E::estadoNombre_).soloLectura(),
+            T::texto("Poligono", &E::nombrePoligono_, &E::estadoPoligono_, "Ninguno"),
+            T::texto("Pdec", &E::pdec_, &E::estadoPdec_, "Ninguno"),
+            // Set by hand: taken as typed.
+            F("TipoEspacio", &E::tipoEspacio_).soloLectura(),
+            T::real("Altura", &E::altura_, &E::estadoAltura_, 0, 100, 3).conDecimales(-1),
+            F("Repetidor", &E::repetidor_).conEstado(&E::estadoRepetidor_).conRango(1, 1000, 1),
+            T::real("PlantaPesada", &E::plantaPesada_, &E::estadoPlantaPesada_, 0, 10000, 0).conDecimales(-1),
+            F("Origen", &E::origen_),
+            T::real("X", &E::x_, &E::estadoX_, -5000, 5000, 0).conDecimales(-1),
+            T::real("Y", &E::y_, &E::estadoY_, -5000, 5000, 0).conDecimales(-1),
+            T::real("Z", &E::z_, &E::estadoZ_, -5000, 5000, 0).sinTexto(),
+            T::real("Azimuth", &E::azimut_, &E::estadoAzimut_, -360, 360, 0).conDecimales(-1),
+            F("Pilares", &E::pilares_).conRango(0, 1000, 0),
+            F("SistemaCondiciones", &E::condicionSistema_),
+            F("SpaceCondiciones", &E::condicionEspacio_).soloLectura(),
+            // Its state is asked for as "Radiacion".
+            T::texto("Radiaci\xF3n", &E::radiacionInterior_, &E::estadoRadiacion_, "FIXED").sinConsultaDeEstado(),
+            T::real("Ritmo", &E::ritmoHigrometria_, &E::estadoRitmo_, 0, 1000, 10).marcando(Marca::ninguna),
+            T::real("Tasa", &E::tasaHigrometria_, &E::estadoRitmo_, 0, 1000, 2).marcando(Marca::ninguna),
+            F("Humedad", &E::humedadRelativa_).conEstado(&E::estadoHumedad_).conRango(0, 100, 65)
+                .marcando(Marca::ninguna),
+            T::real("Potencia iluminaci\xF3n", &E::potenciaIluminacion_, &E::estadoPotencia_, 0, 1000, 65),
+            T::real("VEEI Obj", &E::veeiObjeto_, &E::estadoVeeiObjeto_, 0, 20, 10).conDecimales(1),
+            T::real("VEEI Ref", &E::veeiReferencia_, &E::estadoVeeiReferencia_, 0, 20, 10).conDecimales(1),
+            T::real("Renovaciones", &E::renovaciones_, &E::estadoRenovaciones_, 0, 100, 4).conDecimales(1),
+        },
+        {[](double v, int decimales) { return decimales < 0 ? textoGeneral(v) : textoFijo(v, decimales); },
+         comprobarNombreDeRegistro, nullptr});
+    return tabla;
+}
+
+bool Espacio::dameColocacion(const std::string& propiedad, float& valor) const {
+    const Estado* estado = propiedad == "X"         ? &estadoX_
+                           : propiedad == "Y"       ? &estadoY_
+                           : propiedad == "Azimuth" ? &estadoAzimut_
+                                                    : nullptr;
+    if (!estado) return false;
+    if (*estado == clGreen) valor = kNoDado;
+    else propiedades().dameReal(*this, propiedad, valor);
+    return true;
+}
+
 void Espacio::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Nombre") valor = nombre;
-    else if (propiedad == "Poligono") valor = nombrePoligono_;
-    else if (propiedad == "Pdec") valor = pdec_;
-    else if (propiedad == "TipoEspacio") valor = tipoEspacio_;
-    else if (propiedad == "Altura") valor = textoGeneral(altura_);
-    else if (propiedad == "Repetidor") valor = std::to_string(repetidor_);
-    else if (propiedad == "PlantaPesada") valor = textoGeneral(plantaPesada_);
-    else if (propiedad == "Origen") valor = origen_;
-    else if (propiedad == "X") valor = textoGeneral(estadoX_ == clGreen ? kNoDado : x_);
-    else if (propiedad == "Y") valor = textoGeneral(estadoY_ == clGreen ? kNoDado : y_);
-    else if (propiedad == "Azimuth") valor = textoGeneral(estadoAzimut_ == clGreen ? kNoDado : azimut_);
-    else if (propiedad == "Pilares") valor = std::to_string(pilares_);
-    else if (propiedad == "CondicionesOperacionales") resolverCondicion(valor);
-    else if (propiedad == "SistemaCondiciones") valor = condicionSistema_;
-    else if (propiedad == "SpaceCondiciones") valor = condicionEspacio_;
-    else if (propiedad == "Radiaci\xF3n") valor = radiacionInterior_;
-    else if (propiedad == "Clase higrometr\xED" "a") {
+    float colocacion = 0;
+    if (dameColocacion(propiedad, colocacion)) {
+        valor = textoGeneral(colocacion);
+    } else if (propiedad == "CondicionesOperacionales") {
+        resolverCondicion(valor);
+    } else if (propiedad == "Clase higrometr\xED" "a") {
         heredarClase();
         valor = std::to_string(claseHigrometria_);
-    } else if (propiedad == "Ritmo") valor = textoFijo(ritmoHigrometria_, 2);
-    else if (propiedad == "Tasa") valor = textoFijo(tasaHigrometria_, 2);
-    else if (propiedad == "Humedad") valor = std::to_string(humedadRelativa_);
-    else if (propiedad == "Potencia iluminaci\xF3n") valor = textoFijo(potenciaIluminacion_, 2);
-    else if (propiedad == "VEEI Obj") valor = textoFijo(veeiObjeto_, 1);
-    else if (propiedad == "VEEI Ref") valor = textoFijo(veeiReferencia_, 1);
-    else if (propiedad == "Renovaciones") valor = textoFijo(renovaciones_, 1);
+    } else {
+        propiedades().dameTexto(*this, propiedad, valor);
+    }
 }
 
 void Espacio::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedad == "Altura") valor = altura_;
+    if (dameColocacion(propiedad, valor) || propiedades().dameReal(*this, propiedad, valor)) return;
+    if (propiedad == "\xC1rea") valor = static_cast<float>(contorno_.calcularArea());
     else if (propiedad == "Repetidor") valor = static_cast<float>(repetidor_);
-    else if (propiedad == "PlantaPesada") valor = plantaPesada_;
-    else if (propiedad == "X") valor = estadoX_ == clGreen ? kNoDado : x_;
-    else if (propiedad == "Y") valor = estadoY_ == clGreen ? kNoDado : y_;
-    else if (propiedad == "Z") valor = z_;
-    else if (propiedad == "Azimuth") valor = estadoAzimut_ == clGreen ? kNoDado : azimut_;
     else if (propiedad == "Pilares") valor = static_cast<float>(pilares_);
-    else if (propiedad == "\xC1rea") valor = static_cast<float>(contorno_.calcularArea());
-    else if (propiedad == "Ritmo") valor = ritmoHigrometria_;
-    else if (propiedad == "Tasa") valor = tasaHigrometria_;
-    else if (propiedad == "Potencia iluminaci\xF3n") valor = potenciaIluminacion_;
-    else if (propiedad == "VEEI Obj") valor = veeiObjeto_;
-    else if (propiedad == "VEEI Ref") valor = veeiReferencia_;
-    else if (propiedad == "Renovaciones") valor = renovaciones_;
 }
 
 void Espacio::dameEntero(const std::string& propiedad, int& valor) {
-    if (propiedad == "Repetidor") valor = repetidor_;
-    else if (propiedad == "Pilares") valor = pilares_;
-    else if (propiedad == "Clase higrometr\xED" "a") {
+    if (propiedad == "Clase higrometr\xED" "a") {
         heredarClase();
         valor = claseHigrometria_;
-    } else if (propiedad == "Humedad") valor = humedadRelativa_;
-    else if (propiedad == "Opci\xF3n") {
+    } else if (propiedad == "Opci\xF3n") {
         if (usaClase_) valor = 1;
         else if (usaRitmo_) valor = 2;
         else if (usaHumedad_) valor = 3;
-    } else if (propiedad == "Multiplicado") valor = multiplicado_;
+    } else if (propiedad == "Multiplicado") {
+        valor = multiplicado_;
+    } else {
+        propiedades().dameEntero(*this, propiedad, valor);
+    }
 }
 
 void Espacio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
@@ -192,25 +220,10 @@ void Espacio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
 }
 
 void Espacio::dameEstado(const std::string& propiedad, Estado& estado) {
-    if (propiedad == "Nombre") estado = estadoNombre_;
-    else if (propiedad == "Poligono") estado = estadoPoligono_;
-    else if (propiedad == "Pdec") estado = estadoPdec_;
-    else if (propiedad == "Altura") estado = estadoAltura_;
-    else if (propiedad == "Repetidor") estado = estadoRepetidor_;
-    else if (propiedad == "PlantaPesada") estado = estadoPlantaPesada_;
-    else if (propiedad == "X") estado = estadoX_;
-    else if (propiedad == "Y") estado = estadoY_;
-    else if (propiedad == "Z") estado = estadoZ_;
-    else if (propiedad == "Azimuth") estado = estadoAzimut_;
-    else if (propiedad == "CondicionesOperacionales") estado = estadoCondicion_;
+    if (propiedad == "CondicionesOperacionales") estado = estadoCondicion_;
     else if (propiedad == "Radiacion") estado = estadoRadiacion_;
     else if (propiedad == "Clase higrometr\xED" "a") estado = estadoClase_;
-    else if (propiedad == "Ritmo" || propiedad == "Tasa") estado = estadoRitmo_;
-    else if (propiedad == "Humedad") estado = estadoHumedad_;
-    else if (propiedad == "Potencia iluminaci\xF3n") estado = estadoPotencia_;
-    else if (propiedad == "VEEI Obj") estado = estadoVeeiObjeto_;
-    else if (propiedad == "VEEI Ref") estado = estadoVeeiReferencia_;
-    else if (propiedad == "Renovaciones") estado = estadoRenovaciones_;
+    else propiedades().dameEstado(*this, propiedad, estado);
 }
 
 void Espacio::dameLista(const std::string& propiedad, ListaTextos& lista) {
@@ -233,34 +246,10 @@ void Espacio::dameLista(const std::string& propiedad, ListaTextos& lista) {
 double Espacio::dameArea() { return contorno_.calcularArea(); }
 
 void Espacio::ponTexto(const std::string& propiedad, const std::string& valor) {
-    Estado descartado = clGreen;
     if (propiedad == "Nombre") {
         ponNombre(valor);
-    } else if (propiedad == "Poligono") {
-        if (comprobarNombreDeRegistro(valor))
-            ponTextoEstado(nombrePoligono_, estadoPoligono_, valor, "Ninguno");
-    } else if (propiedad == "Pdec") {
-        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(pdec_, estadoPdec_, valor, "Ninguno");
     } else if (propiedad == "TipoEspacio") {
         tipoEspacio_ = valor;
-    } else if (propiedad == "Altura") {
-        ponRealComprobado(altura_, estadoAltura_, valor, 0.0f, 100.0f, 3.0f);
-    } else if (propiedad == "Repetidor") {
-        ponEnteroComprobado(repetidor_, estadoRepetidor_, valor, 1, 1000, 1);
-    } else if (propiedad == "PlantaPesada") {
-        ponRealComprobado(plantaPesada_, estadoPlantaPesada_, valor, 0.0f, 10000.0f, 0.0f);
-    } else if (propiedad == "Origen") {
-        if (comprobarNombreDeRegistro(valor)) ponTextoEstado(origen_, descartado, valor, "Ninguno");
-    } else if (propiedad == "X") {
-        ponRealComprobado(x_, estadoX_, valor, -5000.0f, 5000.0f, 0.0f);
-    } else if (propiedad == "Y") {
-        ponRealComprobado(y_, estadoY_, valor, -5000.0f, 5000.0f, 0.0f);
-    } else if (propiedad == "Z") {
-        ponRealComprobado(z_, estadoZ_, valor, -5000.0f, 5000.0f, 0.0f);
-    } else if (propiedad == "Azimuth") {
-        ponRealComprobado(azimut_, estadoAzimut_, valor, -360.0f, 360.0f, 0.0f);
-    } else if (propiedad == "Pilares") {
-        ponEnteroComprobado(pilares_, descartado, valor, 0, 1000, 0);
     } else if (propiedad == "Condicion") {
         const int edicion = dameVersion().dameCodigoVersion();
         if (edicion != 0 && edicion != 1 && edicion != 4) return;
@@ -268,29 +257,12 @@ void Espacio::ponTexto(const std::string& propiedad, const std::string& valor) {
         ponTextoEstado(condicion_, estadoCondicion_, valor, "Ninguno");
         condicionSistema_ = condicion_;
         condicionEspacio_ = condicion_;
-    } else if (propiedad == "SistemaCondiciones") {
-        if (comprobarNombreDeRegistro(valor)) condicionSistema_ = valor;
     } else if (propiedad == "Area") {
         ponRealComprobado(area_, estadoArea_, valor, 0.0f, 500000.0f, 0.0f);
     } else if (propiedad == "Volumen") {
         ponRealComprobado(volumen_, estadoVolumen_, valor, 0.0f, 500000.0f, 0.0f);
-    } else if (propiedad == "Radiaci\xF3n") {
-        if (comprobarNombreDeRegistro(valor))
-            ponTextoEstado(radiacionInterior_, estadoRadiacion_, valor, "FIXED");
-    } else if (propiedad == "Ritmo") {
-        ponRealComprobado(ritmoHigrometria_, descartado, valor, 0.0f, 1000.0f, 10.0f);
-    } else if (propiedad == "Tasa") {
-        ponRealComprobado(tasaHigrometria_, descartado, valor, 0.0f, 1000.0f, 2.0f);
-    } else if (propiedad == "Humedad") {
-        ponEnteroComprobado(humedadRelativa_, descartado, valor, 0, 100, 65);
-    } else if (propiedad == "Potencia iluminaci\xF3n") {
-        ponRealComprobado(potenciaIluminacion_, estadoPotencia_, valor, 0.0f, 1000.0f, 65.0f);
-    } else if (propiedad == "VEEI Obj") {
-        ponRealComprobado(veeiObjeto_, estadoVeeiObjeto_, valor, 0.0f, 20.0f, 10.0f);
-    } else if (propiedad == "VEEI Ref") {
-        ponRealComprobado(veeiReferencia_, estadoVeeiReferencia_, valor, 0.0f, 20.0f, 10.0f);
-    } else if (propiedad == "Renovaciones") {
-        ponRealComprobado(renovaciones_, estadoRenovaciones_, valor, 0.0f, 100.0f, 4.0f);
+    } else {
+        propiedades().ponTexto(*this, propiedad, valor);
     }
 }
 

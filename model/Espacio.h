@@ -12,6 +12,8 @@ class Planta;
 class Poligono;
 class PoliLinea;
 class PuertoLienzo;
+template <class T>
+class TablaPropiedades;
 enum class ResultadoUnion : int;
 
 // A space of a floor: one thermal zone with its plan outline (a polygon of the global
@@ -153,6 +155,10 @@ private:
     int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);
     void rehacerSueloUnido(Planta& planta);
 
+    // Texts, numbers and reals answered by name, with their states and ranges.
+    static const TablaPropiedades<Espacio>& propiedades();
+    // X, Y and the azimuth read as not given (kNoDado) until placed; false for other names.
+    bool dameColocacion(const std::string& propiedad, float& valor) const;
     Planta* dameplanta() const;
     bool resolverCondicion(std::string& condicion);
     void escribirProyecto(FILE* f, int edicion, bool condicionCTE);

@@ -76,28 +76,23 @@ bool Muro::esDelEdificio() { return padre ? padre->esDelEdificio() : false; }
 
 const TablaPropiedades<Muro>& Muro::propiedades() {
     using M = Muro;
-    using F = TablaPropiedades<M>::Fila;
-    auto texto = [](const char* n, std::string M::*v, Estado M::*e, const char* defecto) {
-        return F(n, v).conEstado(e).conDefecto(defecto);
-    };
-    auto real = [](const char* n, float M::*v, Estado M::*e, float min, float max, float def) {
-        return F(n, v).conEstado(e).conRango(min, max, def);
-    };
-    static const TablaPropiedades<M> tabla(
+    using T = TablaPropiedades<M>;
+    using F = T::Fila;
+    static const T tabla(
         {
             F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
-            texto("Poligono", &M::poligonoPropio, &M::estadoPoligono, "Ninguno"),
-            texto("Construcci\xF3n", &M::construccion, &M::estadoConstruccion, "DEFECTO CERRAMIENTO"),
-            texto("Origen", &M::origen, &M::estadoOrigen, "Ninguno"),
-            real("Altura", &M::altura, &M::estadoAltura, 0, 100, 3),
-            real("Anchura", &M::anchura, &M::estadoAnchura, 0, 8000, 0),
-            real("X", &M::x, &M::estadoX, 0, 8000, 0),
-            real("Y", &M::y, &M::estadoY, 0, 8000, 0),
-            real("Z", &M::z, &M::estadoZ, 0, 8000, 0),
-            real("Azimuth", &M::azimut, &M::estadoAzimut, -360, 360, 0),
-            real("Inclinaci\xF3n", &M::inclinacion, &M::estadoInclinacion, -360, 360, 90),
-            real("\xC1nguloRadianes", &M::anguloRadianes, &M::estadoAnguloRadianes, -360, 360, 0),
-            texto("RoofPond", &M::roofPond, &M::estadoRoofPond, "Continuo"),
+            T::texto("Poligono", &M::poligonoPropio, &M::estadoPoligono, "Ninguno"),
+            T::texto("Construcci\xF3n", &M::construccion, &M::estadoConstruccion, "DEFECTO CERRAMIENTO"),
+            T::texto("Origen", &M::origen, &M::estadoOrigen, "Ninguno"),
+            T::real("Altura", &M::altura, &M::estadoAltura, 0, 100, 3),
+            T::real("Anchura", &M::anchura, &M::estadoAnchura, 0, 8000, 0),
+            T::real("X", &M::x, &M::estadoX, 0, 8000, 0),
+            T::real("Y", &M::y, &M::estadoY, 0, 8000, 0),
+            T::real("Z", &M::z, &M::estadoZ, 0, 8000, 0),
+            T::real("Azimuth", &M::azimut, &M::estadoAzimut, -360, 360, 0),
+            T::real("Inclinaci\xF3n", &M::inclinacion, &M::estadoInclinacion, -360, 360, 90),
+            T::real("\xC1nguloRadianes", &M::anguloRadianes, &M::estadoAnguloRadianes, -360, 360, 0),
+            T::texto("RoofPond", &M::roofPond, &M::estadoRoofPond, "Continuo"),
             // Set by hand: choosing one clears the other.
             F("Pdec", &M::pdec).soloLectura(),
             F("Air", &M::airRadiator).soloLectura(),

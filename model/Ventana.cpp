@@ -56,50 +56,48 @@ void ponVisorSolar(VisorSolar visor) { visorSolar() = visor; }
 // Rows in the order the record is read: a number that is no number goes to the validation
 // log in this order. Ranges are those of the dialog (min, max, value stored when refused).
 const TablaPropiedades<Ventana>& Ventana::propiedades() {
-    using F = TablaPropiedades<Ventana>::Fila;
+    using T = TablaPropiedades<Ventana>;
+    using F = T::Fila;
     using V = Ventana;
-    auto real = [](const char* n, float V::*v, Estado V::*e, float min, float max, float def, const char* clave) {
-        F f = F(n, v).conEstado(e).conRango(min, max, def);
-        return *clave ? f.conClave(clave) : f;
-    };
-    static const TablaPropiedades<Ventana> tabla(
+    static const T tabla(
         {
             F("Nombre", &V::nombre).conEstado(&V::estadoNombre).soloLectura(),
             F("Persiana", &V::persiana).conEstado(&V::estadoPersiana).soloLectura(),
-            real("X", &V::x, &V::estadoX, -999, 999, 0, "X"),
-            real("Y", &V::y, &V::estadoY, -999, 999, 0, "Y"),
-            real("Retranqueo", &V::retranqueo, &V::estadoRetranqueo, 0, 999, 0, "SETBACK"),
-            real("Altura", &V::altura, &V::estadoAltura, 0, 999, 0, "HEIGHT"),
+            T::real("X", &V::x, &V::estadoX, -999, 999, 0).conClave("X"),
+            T::real("Y", &V::y, &V::estadoY, -999, 999, 0).conClave("Y"),
+            T::real("Retranqueo", &V::retranqueo, &V::estadoRetranqueo, 0, 999, 0).conClave("SETBACK"),
+            T::real("Altura", &V::altura, &V::estadoAltura, 0, 999, 0).conClave("HEIGHT"),
             // A whole word: LAMAS-WIDTH and FRAME-WIDTH do not answer.
-            real("Anchura", &V::anchura, &V::estadoAnchura, 0, 999, 0, "WIDTH"),
-            F("Hueco", &V::hueco).conEstado(&V::estadoHueco).conDefecto("Otro").conClave("GAP"),
-            real("Transmisividad", &V::transmisividad, &V::estadoTransmisividad, 0, 1, 1, ""),
-            real("Conductancia", &V::conductancia, &V::estadoConductancia, 0, 1, 1, ""),
-            real("TransmisividadInvierno", &V::transmisividadInvierno, &V::estadoTransmisividadInvierno, 0, 1, 1, ""),
-            real("TransmisividadVerano", &V::transmisividadVerano, &V::estadoTransmisividadVerano, 0, 1, 1, ""),
-            real("ConductanciaInvierno", &V::conductanciaInvierno, &V::estadoConductanciaInvierno, 0, 1, 1, ""),
-            real("ConductanciaVerano", &V::conductanciaVerano, &V::estadoConductanciaVerano, 0, 1, 1, ""),
-            real("longOA", &V::longOA, &V::estadoOA, 0, 999, 0, "OVERHANG-A"),
-            real("longOB", &V::longOB, &V::estadoOB, 0, 999, 0, "OVERHANG-B"),
-            real("longOW", &V::longOW, &V::estadoOW, 0, 999, 0, "OVERHANG-W"),
-            real("longOD", &V::longOD, &V::estadoOD, 0, 999, 0, "OVERHANG-D"),
-            real("Angulo", &V::angulo, &V::estadoAngulo, 0, 999, 0, "OVERHANG-ANGLE"),
-            real("longLA", &V::longLA, &V::estadoLA, 0, 999, 0, "LEFT-FIN-A"),
-            real("longLB", &V::longLB, &V::estadoLB, -999, 999, 0, "LEFT-FIN-B"),
-            real("longLH", &V::longLH, &V::estadoLH, 0, 999, 0, "LEFT-FIN-H"),
-            real("longLD", &V::longLD, &V::estadoLD, 0, 999, 0, "LEFT-FIN-D"),
-            real("longRA", &V::longRA, &V::estadoRA, 0, 999, 0, "RIGHT-FIN-A"),
-            real("longRB", &V::longRB, &V::estadoRB, -999, 999, 0, "RIGHT-FIN-B"),
-            real("longRH", &V::longRH, &V::estadoRH, 0, 999, 0, "RIGHT-FIN-H"),
-            real("longRD", &V::longRD, &V::estadoRD, 0, 999, 0, "RIGHT-FIN-D"),
-            F("Tipo lama", &V::tipoLama).conEstado(&V::estadoTipoLama).conDefecto("Ninguno").conClave("POSITION-LAMAS"),
-            real("Ancho lama", &V::anchoLama, &V::estadoAnchoLama, 0, 100, 0.1f, "LAMAS-WIDTH"),
-            real("Distancia lama", &V::distanciaLama, &V::estadoDistanciaLama, 0, 100, 0.1f, "LAMAS-DISTANCE"),
-            real("Angulo lama", &V::anguloLama, &V::estadoAnguloLama, -180, 360, 45, "LAMAS-ANGLE"),
-            real("Transmisividad lama", &V::transmisividadLama, &V::estadoTransmisividadLama, 0, 1, 0.1f,
-                 "LAMAS-TRANSMISIVITY"),
-            real("Reflectividad lama", &V::reflectividadLama, &V::estadoReflectividadLama, 0, 1, 0.1f,
-                 "LAMAS-REFLECTIVITY"),
+            T::real("Anchura", &V::anchura, &V::estadoAnchura, 0, 999, 0).conClave("WIDTH"),
+            T::texto("Hueco", &V::hueco, &V::estadoHueco, "Otro").conClave("GAP"),
+            T::real("Transmisividad", &V::transmisividad, &V::estadoTransmisividad, 0, 1, 1),
+            T::real("Conductancia", &V::conductancia, &V::estadoConductancia, 0, 1, 1),
+            T::real("TransmisividadInvierno", &V::transmisividadInvierno, &V::estadoTransmisividadInvierno, 0, 1, 1),
+            T::real("TransmisividadVerano", &V::transmisividadVerano, &V::estadoTransmisividadVerano, 0, 1, 1),
+            T::real("ConductanciaInvierno", &V::conductanciaInvierno, &V::estadoConductanciaInvierno, 0, 1, 1),
+            T::real("ConductanciaVerano", &V::conductanciaVerano, &V::estadoConductanciaVerano, 0, 1, 1),
+            T::real("longOA", &V::longOA, &V::estadoOA, 0, 999, 0).conClave("OVERHANG-A"),
+            T::real("longOB", &V::longOB, &V::estadoOB, 0, 999, 0).conClave("OVERHANG-B"),
+            T::real("longOW", &V::longOW, &V::estadoOW, 0, 999, 0).conClave("OVERHANG-W"),
+            T::real("longOD", &V::longOD, &V::estadoOD, 0, 999, 0).conClave("OVERHANG-D"),
+            T::real("Angulo", &V::angulo, &V::estadoAngulo, 0, 999, 0).conClave("OVERHANG-ANGLE"),
+            T::real("longLA", &V::longLA, &V::estadoLA, 0, 999, 0).conClave("LEFT-FIN-A"),
+            T::real("longLB", &V::longLB, &V::estadoLB, -999, 999, 0).conClave("LEFT-FIN-B"),
+            T::real("longLH", &V::longLH, &V::estadoLH, 0, 999, 0).conClave("LEFT-FIN-H"),
+            T::real("longLD", &V::longLD, &V::estadoLD, 0, 999, 0).conClave("LEFT-FIN-D"),
+            T::real("longRA", &V::longRA, &V::estadoRA, 0, 999, 0).conClave("RIGHT-FIN-A"),
+            T::real("longRB", &V::longRB, &V::estadoRB, -999, 999, 0).conClave("RIGHT-FIN-B"),
+            T::real("longRH", &V::longRH, &V::estadoRH, 0, 999, 0).conClave("RIGHT-FIN-H"),
+            T::real("longRD", &V::longRD, &V::estadoRD, 0, 999, 0).conClave("RIGHT-FIN-D"),
+            T::texto("Tipo lama", &V::tipoLama, &V::estadoTipoLama, "Ninguno").conClave("POSITION-LAMAS"),
+            T::real("Ancho lama", &V::anchoLama, &V::estadoAnchoLama, 0, 100, 0.1f).conClave("LAMAS-WIDTH"),
+            T::real("Distancia lama", &V::distanciaLama, &V::estadoDistanciaLama, 0, 100, 0.1f)
+                .conClave("LAMAS-DISTANCE"),
+            T::real("Angulo lama", &V::anguloLama, &V::estadoAnguloLama, -180, 360, 45).conClave("LAMAS-ANGLE"),
+            T::real("Transmisividad lama", &V::transmisividadLama, &V::estadoTransmisividadLama, 0, 1, 0.1f)
+                .conClave("LAMAS-TRANSMISIVITY"),
+            T::real("Reflectividad lama", &V::reflectividadLama, &V::estadoReflectividadLama, 0, 1, 0.1f)
+                .conClave("LAMAS-REFLECTIVITY"),
         },
         {textoFijo, nullptr, nullptr});
     return tabla;
@@ -153,7 +151,7 @@ void Ventana::copiar(ObjetoBase* o) {
         if (f.nombre == "Nombre") continue;
         if (auto r = std::get_if<float Ventana::*>(&f.miembro)) o->dameReal(f.nombre, this->*(*r));
         else o->dameTexto(f.nombre, this->*std::get<std::string Ventana::*>(f.miembro));
-        this->*(f.estado) = clPurple;
+        if (f.estado) this->*(f.estado) = clPurple;
     }
 }
 

@@ -58,57 +58,51 @@ const std::vector<std::string>& CondicionOperacion::tiposEspacio() {
 
 const TablaPropiedades<CondicionOperacion>& CondicionOperacion::propiedades() {
     using C = CondicionOperacion;
-    using F = TablaPropiedades<C>::Fila;
-    auto texto = [](const char* n, std::string C::*v, Estado C::*e, const char* defecto) {
-        return F(n, v).conEstado(e).conDefecto(defecto);
-    };
-    auto real = [](const char* n, float C::*v, Estado C::*e, float min, float max, float def, int decimales) {
-        return F(n, v).conEstado(e).conRango(min, max, def).conDecimales(decimales);
-    };
-    // Typed texts must be able to stand in a record.
-    static const TablaPropiedades<C> tabla(
+    using T = TablaPropiedades<C>;
+    using F = T::Fila;
+    // Typed texts must be able to stand in a record; reals show two decimals unless told.
+    static const T tabla(
         {
             F("Nombre", &C::nombre).conEstado(&C::estadoNombre_).soloLectura(),
             F("Nombre espacio", &C::nombreEspacio_),
             F("Nombre sistema", &C::nombreSistema_),
             F("NombreV", &C::nombreV_).soloLectura(),
-            texto("Horario Ocupaci\xF3n", &C::horarioOcupacion_, &C::estadoHorarioOcupacion_, "Ninguno"),
-            texto("Descripci\xF3n Ocupaci\xF3n", &C::descripcionOcupacion_, &C::estadoDescripcionOcupacion_,
-                  "Ninguno"),
-            texto("Horario Iluminaci\xF3n", &C::horarioIluminacion_, &C::estadoHorarioIluminacion_, "Ninguno"),
-            texto("Tipo Iluminaci\xF3n", &C::tipoIluminacion_, &C::estadoTipoIluminacion_,
-                  "Fluorescente suspendida"),
-            texto("Horario Equipo", &C::horarioEquipo_, &C::estadoHorarioEquipo_, "Ninguno"),
-            texto("Descripci\xF3n Equipo", &C::descripcionEquipo_, &C::estadoDescripcionEquipo_, "Ninguno"),
-            texto("Horario Infiltraci\xF3n", &C::horarioInfiltracion_, &C::estadoHorarioInfiltracion_, "Ninguno"),
-            texto("M\xE9todo Infiltraci\xF3n", &C::metodoInfiltracion_, &C::estadoMetodoInfiltracion_, "Ninguno"),
-            texto("Horario m\xE1ximo", &C::horarioMaximo_, &C::estadoHorarioMaximo_, "Ninguno"),
-            texto("Horario m\xEDnimo", &C::horarioMinimo_, &C::estadoHorarioMinimo_, "Ninguno"),
-            texto("Horario funcionamiento", &C::horarioFuncionamiento_, &C::estadoHorarioFuncionamiento_,
-                  "Ninguno"),
-            texto("Tipo espacio", &C::tipoEspacio_, &C::estadoTipoEspacio_, "Acondicionado"),
-            texto("Condici\xF3n CTE", &C::condicionCTE_, &C::estadoCondicionCTE_, "Baja carga interna"),
-            texto("Carga punta", &C::cargaPunta_, &C::estadoCargaPunta_, "CONDITIONED"),
-            real("Valor Ocupaci\xF3n", &C::valorOcupacion_, &C::estadoValorOcupacion_, 0, 10000, 0, 0),
-            real("Latente Ocupaci\xF3n", &C::latenteOcupacion_, &C::estadoLatenteOcupacion_, 0, 100, 45.42f, 2),
-            real("Convectivo Ocupaci\xF3n", &C::convectivoOcupacion_, &C::estadoConvectivoOcupacion_, 0, 100,
-                 40.79f, 2),
-            real("Radiante Ocupaci\xF3n", &C::radianteOcupacion_, &C::estadoRadianteOcupacion_, 0, 100, 31, 2),
-            real("Potencia Ocupaci\xF3n", &C::potenciaOcupacion_, &C::estadoPotenciaOcupacion_, 0, 100, 31, 2),
-            real("Valor Iluminaci\xF3n", &C::valorIluminacion_, &C::estadoValorIluminacion_, 0, 100, 4.4f, 2),
-            real("Valor Equipo", &C::valorEquipo_, &C::estadoValorEquipo_, 0, 100, 4.4f, 2),
-            real("Potencia Equipo", &C::potenciaEquipo_, &C::estadoPotenciaEquipo_, 0, 100, 31, 2),
-            real("Latente Equipo", &C::latenteEquipo_, &C::estadoLatenteEquipo_, 0, 100, 10, 2),
-            real("Convectivo Equipo", &C::convectivoEquipo_, &C::estadoConvectivoEquipo_, 0, 100, 30, 2),
-            real("Radiante Equipo", &C::radianteEquipo_, &C::estadoRadianteEquipo_, 0, 100, 60, 2),
-            real("Peso Mobiliario", &C::pesoMobiliario_, &C::estadoPesoMobiliario_, 0, 500, 0, 2),
-            real("Renovaci\xF3n", &C::renovacion_, &C::estadoRenovacion_, 0, 100, 3, 2),
-            real("Caudal", &C::caudal_, &C::estadoCaudal_, 0, 100, 3, 2),
-            real("Fracci\xF3n solar", &C::fraccionSolar_, &C::estadoFraccionSolar_, 0, 100, 0, 2),
-            real("Temperatura verano", &C::temperaturaVerano_, &C::estadoTemperaturaVerano_, 0, 100, 10, 2),
-            real("Temperatura invierno", &C::temperaturaInvierno_, &C::estadoTemperaturaInvierno_, 0, 100, 30, 2),
-            real("Calefaci\xF3n", &C::calefaccion_, &C::estadoCalefaccion_, 0, 50000, 1, 2),
-            real("Refrigeraci\xF3n", &C::refrigeracion_, &C::estadoRefrigeracion_, 0, 50000, 1, 2),
+            T::texto("Horario Ocupaci\xF3n", &C::horarioOcupacion_, &C::estadoHorarioOcupacion_, "Ninguno"),
+            T::texto("Descripci\xF3n Ocupaci\xF3n", &C::descripcionOcupacion_, &C::estadoDescripcionOcupacion_,
+                     "Ninguno"),
+            T::texto("Horario Iluminaci\xF3n", &C::horarioIluminacion_, &C::estadoHorarioIluminacion_, "Ninguno"),
+            T::texto("Tipo Iluminaci\xF3n", &C::tipoIluminacion_, &C::estadoTipoIluminacion_,
+                     "Fluorescente suspendida"),
+            T::texto("Horario Equipo", &C::horarioEquipo_, &C::estadoHorarioEquipo_, "Ninguno"),
+            T::texto("Descripci\xF3n Equipo", &C::descripcionEquipo_, &C::estadoDescripcionEquipo_, "Ninguno"),
+            T::texto("Horario Infiltraci\xF3n", &C::horarioInfiltracion_, &C::estadoHorarioInfiltracion_, "Ninguno"),
+            T::texto("M\xE9todo Infiltraci\xF3n", &C::metodoInfiltracion_, &C::estadoMetodoInfiltracion_, "Ninguno"),
+            T::texto("Horario m\xE1ximo", &C::horarioMaximo_, &C::estadoHorarioMaximo_, "Ninguno"),
+            T::texto("Horario m\xEDnimo", &C::horarioMinimo_, &C::estadoHorarioMinimo_, "Ninguno"),
+            T::texto("Horario funcionamiento", &C::horarioFuncionamiento_, &C::estadoHorarioFuncionamiento_, "Ninguno"),
+            T::texto("Tipo espacio", &C::tipoEspacio_, &C::estadoTipoEspacio_, "Acondicionado"),
+            T::texto("Condici\xF3n CTE", &C::condicionCTE_, &C::estadoCondicionCTE_, "Baja carga interna"),
+            T::texto("Carga punta", &C::cargaPunta_, &C::estadoCargaPunta_, "CONDITIONED"),
+            T::real("Valor Ocupaci\xF3n", &C::valorOcupacion_, &C::estadoValorOcupacion_, 0, 10000, 0).conDecimales(0),
+            T::real("Latente Ocupaci\xF3n", &C::latenteOcupacion_, &C::estadoLatenteOcupacion_, 0, 100, 45.42f),
+            T::real("Convectivo Ocupaci\xF3n", &C::convectivoOcupacion_, &C::estadoConvectivoOcupacion_, 0, 100,
+                    40.79f),
+            T::real("Radiante Ocupaci\xF3n", &C::radianteOcupacion_, &C::estadoRadianteOcupacion_, 0, 100, 31),
+            T::real("Potencia Ocupaci\xF3n", &C::potenciaOcupacion_, &C::estadoPotenciaOcupacion_, 0, 100, 31),
+            T::real("Valor Iluminaci\xF3n", &C::valorIluminacion_, &C::estadoValorIluminacion_, 0, 100, 4.4f),
+            T::real("Valor Equipo", &C::valorEquipo_, &C::estadoValorEquipo_, 0, 100, 4.4f),
+            T::real("Potencia Equipo", &C::potenciaEquipo_, &C::estadoPotenciaEquipo_, 0, 100, 31),
+            T::real("Latente Equipo", &C::latenteEquipo_, &C::estadoLatenteEquipo_, 0, 100, 10),
+            T::real("Convectivo Equipo", &C::convectivoEquipo_, &C::estadoConvectivoEquipo_, 0, 100, 30),
+            T::real("Radiante Equipo", &C::radianteEquipo_, &C::estadoRadianteEquipo_, 0, 100, 60),
+            T::real("Peso Mobiliario", &C::pesoMobiliario_, &C::estadoPesoMobiliario_, 0, 500, 0),
+            T::real("Renovaci\xF3n", &C::renovacion_, &C::estadoRenovacion_, 0, 100, 3),
+            T::real("Caudal", &C::caudal_, &C::estadoCaudal_, 0, 100, 3),
+            T::real("Fracci\xF3n solar", &C::fraccionSolar_, &C::estadoFraccionSolar_, 0, 100, 0),
+            T::real("Temperatura verano", &C::temperaturaVerano_, &C::estadoTemperaturaVerano_, 0, 100, 10),
+            T::real("Temperatura invierno", &C::temperaturaInvierno_, &C::estadoTemperaturaInvierno_, 0, 100, 30),
+            T::real("Calefaci\xF3n", &C::calefaccion_, &C::estadoCalefaccion_, 0, 50000, 1),
+            T::real("Refrigeraci\xF3n", &C::refrigeracion_, &C::estadoRefrigeracion_, 0, 50000, 1),
         },
         {FormatoUso::fijo, comprobarNombreDeRegistro, nullptr});
     return tabla;

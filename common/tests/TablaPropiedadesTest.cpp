@@ -28,18 +28,22 @@ public:
     explicit Muestra(const std::string& n) : ObjetoBase(n) {}
 
     static const TablaPropiedades<Muestra>& tabla() {
-        using F = TablaPropiedades<Muestra>::Fila;
-        static const TablaPropiedades<Muestra> t(
+        using T = TablaPropiedades<Muestra>;
+        using F = T::Fila;
+        static const T t(
             {
-                F("Altura", &Muestra::altura).conEstado(&Muestra::estadoAltura).conRango(0, 10, 2)
-                    .conClave("HEIGHT").conLinea("    %-8s= %14.7g\n"),
+                T::real("Altura", &Muestra::altura, &Muestra::estadoAltura, 0, 10, 2).conClave("HEIGHT")
+                    .conLinea("    %-8s= %14.7g\n"),
                 F("Plantas", &Muestra::plantas).conEstado(&Muestra::estadoPlantas).conRango(0, 50, 1)
                     .conClave("FLOORS").conLinea("    %-8s= %d\n"),
-                F("Fachada", &Muestra::fachada).conEstado(&Muestra::estadoFachada).conDefecto("ADIABATIC")
-                    .conClave("FACADE").conLinea("    %-8s= \"%s\"\n"),
+                T::texto("Fachada", &Muestra::fachada, &Muestra::estadoFachada, "ADIABATIC").conClave("FACADE")
+                    .conLinea("    %-8s= \"%s\"\n"),
                 F("Nombre", &Muestra::nombre).conEstado(&Muestra::estadoNombre).soloLectura(),
                 F("Pesado", &Muestra::pesado).conClave("HEAVY").conLinea("    %-8s= %d\n"),
                 F("", &Muestra::peso).conClave("WEIGHT", "WEIGHT ").conLinea("    %-8s= %14.7g\n"),
+                T::real("Ritmo", &Muestra::ritmo, &Muestra::estadoRitmo, 0, 100, 10)
+                    .marcando(T::Marca::ninguna)
+                    .sinTexto(),
             },
             {dosDecimales, sinAsterisco, sinAsterisco});
         return t;
@@ -56,6 +60,8 @@ public:
     Estado estadoNombre = clGreen;
     unsigned char pesado = 0;
     float peso = 0;
+    float ritmo = 20;
+    Estado estadoRitmo = clBlue;
 };
 
 class TablaPropiedadesTest : public ::testing::Test {
@@ -248,5 +254,31 @@ TEST_F(TablaPropiedadesTest, LeerRegistroIncompleto) {
         EXPECT_EQ(m.estadoAltura, c.estadoAltura);
         EXPECT_EQ(m.pesado, c.pesado);
         EXPECT_EQ(m.fachada, c.fachada);
+    }
+}
+
+// A row that does not mark its state still checks the range; a real answered as a number
+// only has no text.
+TEST_F(TablaPropiedadesTest, SinMarcaYSinTexto) {
+    struct Caso {
+        const char* texto;
+        float ritmo;
+        std::size_t mensajes;
+    };
+    const Caso casos[] = {{"50", 50, 0}, {"500", 10, 1}, {"mucho", 10, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ui.vaciar();
+        Muestra m("M");
+        m.ponTexto("Ritmo", c.texto);
+        EXPECT_FLOAT_EQ(m.ritmo, c.ritmo);
+        EXPECT_EQ(m.estadoRitmo, clBlue);
+        EXPECT_EQ(ui.numeroMensajes(), c.mensajes);
+        std::string texto = "?";
+        EXPECT_FALSE(Muestra::tabla().dameTexto(m, "Ritmo", texto));
+        EXPECT_EQ(texto, "?");
+        Estado e = 0;
+        EXPECT_TRUE(Muestra::tabla().dameEstado(m, "Ritmo", e));
+        EXPECT_EQ(e, clBlue);
     }
 }

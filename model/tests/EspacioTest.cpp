@@ -275,3 +275,40 @@ TEST_F(EspacioTest, NombreDeExportacionYValidacion) {
     EXPECT_EQ(e->dameNombreVastron(), std::string(32, 'b'));
     EXPECT_EQ(dameFicheroLog()->dameEstado(2), "mal");   // no walls
 }
+
+// Every named property of a space, typed and read back: what each getter answers (or "-"
+// when it leaves its output untouched) and how many messages the typing gave.
+TEST_F(EspacioTest, PropiedadesPorNombre) {
+    const char* const nombres[] = {
+        "Nombre", "Poligono", "Pdec", "TipoEspacio", "Altura", "Repetidor", "PlantaPesada", "Origen", "X", "Y",
+        "Z", "Azimuth", "Pilares", "SistemaCondiciones", "SpaceCondiciones", "Radiaci\xF3n", "Radiacion",
+        "Ritmo", "Tasa", "Humedad", "Potencia iluminaci\xF3n", "VEEI Obj", "VEEI Ref", "Renovaciones",
+        "Condicion", "Area", "Volumen", "Multiplicado", "Desconocida"};
+    const char* const tecleados[] = {"2.5", "-7", "1e6", "Texto", "A\"B"};
+    PuertoUIGuion& ui = guion;
+    std::string informe;
+    auto lectura = [](Espacio& e, const char* nombre) {
+        std::string texto = "-";
+        float real = -999;
+        int entero = -999;
+        Estado estado = 12345;
+        e.dameTexto(nombre, texto);
+        e.dameReal(nombre, real);
+        e.dameEntero(nombre, entero);
+        e.dameEstado(nombre, estado);
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "%s | %g | %d | %u", texto.c_str(), real, entero,
+                      static_cast<unsigned>(estado));
+        return std::string(linea);
+    };
+    for (const char* nombre : nombres) {
+        for (const char* tecleado : tecleados) {
+            ui.vaciar();
+            Espacio e("E");
+            e.ponTexto(nombre, tecleado);
+            informe += std::string(nombre) + " <- " + tecleado + ": " + lectura(e, nombre) + " (" +
+                       std::to_string(ui.numeroMensajes()) + ")\n";
+        }
+    }
+    prueba::compararConReferencia(informe, "espacio_propiedades.golden");
+}
