@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "EdificioEnvolvente.h"
+#include "TextoNumero.h"
 #include "common/CodigoUnico.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
 #include "common/TablaPropiedades.h"
-
-std::string textoRealSombra(float valor) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%g", valor);
-    return buf;
-}
 
 ElementoSombra::ElementoSombra(const std::string& nombre, unsigned char codigo) : Contenedor(nombre) {
     tipo = codigo;
@@ -37,7 +32,7 @@ const TablaPropiedades<ElementoSombra>& ElementoSombra::propiedades() {
             F("Inclinaci\xF3n", &E::inclinacion),
             F("Azimuth", &E::azimuth),
         },
-        {[](double v, int) { return textoRealSombra(static_cast<float>(v)); }, nullptr, nullptr});
+        {[](double v, int) { return textoCifras(static_cast<float>(v), 6); }, nullptr, nullptr});
     return tabla;
 }
 
@@ -58,7 +53,7 @@ void ElementoSombra::ponTexto(const std::string& p, const std::string& v) {
 void ElementoSombra::ponReal(const std::string& p, float v) {
     const auto& tabla = propiedades();
     const auto* fila = tabla.buscar(p);
-    if (fila && fila->maximo > fila->minimo) tabla.ponTexto(*this, p, textoRealSombra(v));
+    if (fila && fila->maximo > fila->minimo) tabla.ponTexto(*this, p, textoCifras(v, 6));
     else tabla.ponReal(*this, p, v);
 }
 

@@ -84,5 +84,3 @@ private:
     unsigned char pendienteEscena = 1;
 };
 
-// Decimal text of a real of the shades' properties.
-std::string textoRealSombra(float valor);

@@ -3,13 +3,13 @@
 #include "Espacio.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "MarcoEspacio.h"
 #include "Muro.h"
 #include "Planta.h"
 #include "PoliLinea.h"
+#include "TextoNumero.h"
 #include "Poligono.h"
 #include "UtilSuperficies.h"
 #include "Ventana.h"
@@ -76,9 +76,7 @@ void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud) {
         ObjetoBase* copia = nn.empty() ? nullptr : U::hijoDe(hacia, nn);
         if (copia) {
             copia->copiar(v);
-            char b[48];
-            std::snprintf(b, sizeof b, "%.7g", x - longitud);
-            copia->ponTexto("X", b);
+            copia->ponTexto("X", textoCifras(x - longitud, 7));
             calcularVentana(copia);
         }
         quitarVentana(desde, v);

@@ -54,12 +54,6 @@ Vector3 normalizado(const Vector3& v) {
 
 }  // namespace
 
-std::string textoRealMuro(float valor) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7g", valor);
-    return buf;
-}
-
 Muro::Muro(const std::string& nombre) : Contenedor(nombre) { codigoUnico = dameCodigoUnico(); }
 
 Muro::~Muro() = default;
@@ -97,7 +91,7 @@ const TablaPropiedades<Muro>& Muro::propiedades() {
             F("Pdec", &M::pdec).soloLectura(),
             F("Air", &M::airRadiator).soloLectura(),
         },
-        {[](double v, int) { return textoRealMuro(static_cast<float>(v)); }, nullptr, nullptr});
+        {[](double v, int) { return textoCifras(static_cast<float>(v), 7); }, nullptr, nullptr});
     return tabla;
 }
 

@@ -188,5 +188,3 @@ private:
     void registrarEnEscena();
 };
 
-// Texts of the surfaces' named properties: the general float text ("%.7g").
-std::string textoRealMuro(float valor);

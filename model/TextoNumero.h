@@ -13,11 +13,14 @@ inline std::string textoFijo(double valor, int decimales) {
     return buf;
 }
 
-inline std::string textoGeneral(double valor) {
+// The "%g" text with `cifras` significant digits.
+inline std::string textoCifras(double valor, int cifras) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", valor);
+    std::snprintf(buf, sizeof buf, "%.*g", cifras, valor);
     return buf;
 }
+
+inline std::string textoGeneral(double valor) { return textoCifras(valor, 15); }
 
 // The general text of a 32-bit value: the shortest that reads back as the same float
 // (4.4f gives "4.4", where the 15-digit text of its widened value shows its binary error).
