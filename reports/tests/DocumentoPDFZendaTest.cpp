@@ -74,6 +74,31 @@ TEST_F(Verificacion, PortadaYPiesDePagina) {
     EXPECT_NEAR(doc.limiteInferior, 5.5f * cm, 1e-3);
 }
 
+// Two documents written at the same time: a new one does not renumber the other.
+TEST_F(Verificacion, NumeracionPropiaDeCadaDocumento) {
+    auto prefijos = [](const PDFGrabado& escrito) {
+        std::vector<std::string> v;
+        for (const auto& t : escrito.dameTextos())
+            if (t.fuente == "Helvetica-Bold" && std::isdigit(static_cast<unsigned char>(t.texto[0])))
+                v.push_back(t.texto);
+        return v;
+    };
+    DocumentoPDFZenda primero(pdf, carpetas, 0, false);
+    ASSERT_TRUE(primero.abrir("Casa"));
+    primero.nuevaPagina();
+    primero.escribirTitulo("Uno", 0);
+    primero.escribirTitulo("Seccion", 1);
+    PDFGrabado otroPdf;
+    DocumentoPDFZenda segundo(otroPdf, carpetas, 0, false);
+    ASSERT_TRUE(segundo.abrir("Otra"));
+    segundo.nuevaPagina();
+    segundo.escribirTitulo("Uno", 0);
+    primero.escribirTitulo("Seccion", 1);
+    segundo.escribirTitulo("Seccion", 1);
+    EXPECT_EQ(prefijos(pdf), (std::vector<std::string>{"1. Uno", "1.1. Seccion", "1.2. Seccion"}));
+    EXPECT_EQ(prefijos(otroPdf), (std::vector<std::string>{"1. Uno", "1.1. Seccion"}));
+}
+
 TEST_F(Verificacion, EdicionSieteSinReferencia) {
     DocumentoPDFZenda doc(pdf, carpetas, 7, false);
     ASSERT_TRUE(doc.abrir("Ventana"));
