@@ -3,10 +3,6 @@
 #include "FormatoUso.h"
 #include "common/LeerBDL.h"
 
-namespace {
-Estado sinEstado = clGreen;   // the fractions keep no state word
-}
-
 DescripcionCondicion::DescripcionCondicion(const std::string& nombre)
     : ObjetoBase(nombre), tipo_("Ocupaci\xF3n") {
     tipo = codigo;
@@ -47,6 +43,7 @@ void DescripcionCondicion::ponBooleano(const std::string& propiedad, unsigned ch
 }
 
 void DescripcionCondicion::ponTexto(const std::string& propiedad, const std::string& valor) {
+    Estado sinEstado = clGreen;   // the fractions keep no state word
     if (propiedad == "Nombre") {
         ponNombre(valor);
     } else if (propiedad == "Tipo") {
