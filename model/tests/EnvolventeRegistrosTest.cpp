@@ -452,7 +452,13 @@ TEST_F(EnvolventeRegistros, LineasAuxiliares) {
     const int antes = lista->dameNumeroHijos();
     b->partirPorIntersecciones();
     EXPECT_EQ(lista->dameNumeroHijos(), antes);
-    lista->liberar();
+}
+
+// Freeing the line list ends its lines; the next use starts an empty one.
+TEST_F(EnvolventeRegistros, LiberarLaListaDeLineasEmpiezaOtra) {
+    dameBdLineas()->anadirHijo(std::make_unique<Linea>("L1"));
+    ASSERT_EQ(dameBdLineas()->dameNumeroHijos(), 1);
+    dameBdLineas()->liberar();
     EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), 0);
 }
 
