@@ -312,3 +312,44 @@ TEST_F(EspacioTest, PropiedadesPorNombre) {
     }
     prueba::compararConReferencia(informe, "espacio_propiedades.golden");
 }
+
+// The humidity choice and the values a space answers without a typed text: each choice
+// or integer set by name on a fresh space, then what every getter answers for each name.
+TEST_F(EspacioTest, OpcionesYValoresPorNombre) {
+    const char* const nombres[] = {"Clase higrometr\xED" "a", "Ritmo", "Humedad", "Opci\xF3n", "Multiplicado",
+                                   "Contorno", "\xC1rea", "Repetidor", "Pilares", "CondicionesOperacionales",
+                                   "Radiacion", "Desconocida"};
+    auto lectura = [&nombres](Espacio& e) {
+        std::string r;
+        for (const char* nombre : nombres) {
+            std::string texto = "-";
+            float real = -999;
+            int entero = -999;
+            unsigned char booleano = 99;
+            Estado estado = 12345;
+            e.dameTexto(nombre, texto);
+            e.dameReal(nombre, real);
+            e.dameEntero(nombre, entero);
+            e.dameBooleano(nombre, booleano);
+            e.dameEstado(nombre, estado);
+            char linea[256];
+            std::snprintf(linea, sizeof linea, "  %s: %s | %g | %d | %d | %u\n", nombre, texto.c_str(), real,
+                          entero, static_cast<int>(booleano), static_cast<unsigned>(estado));
+            r += linea;
+        }
+        r += "  lado " + std::to_string(e.dameLadoActual()) + "\n";
+        return r;
+    };
+    std::string informe;
+    for (const char* nombre : nombres) {
+        for (int valor : {0, 1, 4, 7}) {
+            Espacio booleano("E");
+            booleano.ponBooleano(nombre, static_cast<unsigned char>(valor));
+            informe += std::string(nombre) + " <- booleano " + std::to_string(valor) + "\n" + lectura(booleano);
+            Espacio entero("E");
+            entero.ponEntero(nombre, valor);
+            informe += std::string(nombre) + " <- entero " + std::to_string(valor) + "\n" + lectura(entero);
+        }
+    }
+    prueba::compararConReferencia(informe, "espacio_opciones.golden");
+}
