@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -159,6 +160,15 @@ private:
     static const TablaPropiedades<Espacio>& propiedades();
     // X, Y and the azimuth read as not given (kNoDado) until placed; false for other names.
     bool dameColocacion(const std::string& propiedad, float& valor) const;
+    // The three exclusive ways of giving the humidity (hygrometry class, vapour rate,
+    // relative humidity, in that order), each with its flag and its state.
+    struct OpcionHumedad {
+        const char* nombre;
+        unsigned char Espacio::*usa;
+        Estado Espacio::*estado;
+    };
+    static const std::array<OpcionHumedad, 3>& opcionesHumedad();
+    static const OpcionHumedad* opcionHumedad(const std::string& propiedad);   // null: another name
     Planta* dameplanta() const;
     bool resolverCondicion(std::string& condicion);
     void escribirProyecto(FILE* f, int edicion, bool condicionCTE);
