@@ -816,71 +816,75 @@ void Espacio::calcularPosicion() {
     Poligono* s = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
     poligono_ = s;
     if (!s) return;
-    const int n = s->dameNumeroVertices();
-    const float x = estadoX_ != clGreen ? x_ : kNoDado;
-    const float y = estadoY_ != clGreen ? y_ : kNoDado;
-    const float azimut = estadoAzimut_ != clGreen ? azimut_ : kNoDado;
-    const float z = estadoZ_ != clGreen ? z_ : 0.0f;
     const int k = verticeDeOrigen(origen_);
     Planta* planta = dameplanta();
-    const float nivel = planta ? planta->dameZ() : 0.0f;
-
     // A referred space needs the floor outline and the vertex: without them the space
     // keeps its previous contour (the user has been told).
     float ax = 0, ay = 0, bx = 1, by = 0;
-    if (k >= 0) {
-        const std::string nombreF = planta ? planta->damePoligono() : std::string();
-        Poligono* f = dameBdPoligonos()->buscarPoligono(nombreF);
-        if (!f) {
-            dameError()->mostrar(8, nombreF);
-            return;
-        }
-        if (k > f->dameNumeroVertices()) {
-            float basura;
-            f->dameVertice(k - 1, basura, basura);
-            return;
-        }
-        if (!segmentoPlanta(nombreF, "V" + std::to_string(k), ax, ay, bx, by)) return;
-    }
-
+    if (k >= 0 && !aristaDeReferencia(planta, k, ax, ay, bx, by)) return;
+    const int n = s->dameNumeroVertices();
     contorno_.redimensionar(n);
     if (n == 0) return;
-    if (n == 1) {
-        contorno_.ponPunto(0, s->dameX(0), s->dameY(0), nivel + z);
-    } else {
-        for (int i = 0; i < n; ++i) contorno_.ponPunto(i, s->dameX(i), s->dameY(i), nivel + z);
-        if (k >= 0) {
-            transformarReferencia(ax, ay, bx, by, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
-            transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, planta->dameAzimut(), planta->dameX(),
-                                  planta->dameY(), contorno_, contorno_);
-        } else {
-            transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
-        }
-        Edificio* e = edificioDeEspacio(padre);
-        float angulo = 0, xRef = 0, yRef = 0;
-        if (e) {
-            angulo = e->dameAzimutEdificio();
-            e->dameReal("XRef", xRef);
-            e->dameReal("YRef", yRef);
-        }
-        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, angulo, 0, 0, contorno_, contorno_);
-        for (int i = 0; i < n; ++i)
-            contorno_.ponPunto(i, contorno_.dameX(i) + xRef, contorno_.dameY(i) + yRef,
-                               contorno_.dameZ(i));
-    }
+    colocarContorno(*s, planta, k >= 0, ax, ay, bx, by);
+    registrarEnEscena(planta);
+    contorno_.prepararPoligonoBooleano();
+}
 
+bool Espacio::aristaDeReferencia(Planta* planta, int k, float& ax, float& ay, float& bx, float& by) {
+    const std::string nombreF = planta ? planta->damePoligono() : std::string();
+    Poligono* f = dameBdPoligonos()->buscarPoligono(nombreF);
+    if (!f) {
+        dameError()->mostrar(8, nombreF);
+        return false;
+    }
+    if (k > f->dameNumeroVertices()) {
+        float basura;
+        f->dameVertice(k - 1, basura, basura);
+        return false;
+    }
+    return segmentoPlanta(nombreF, "V" + std::to_string(k), ax, ay, bx, by);
+}
+
+void Espacio::colocarContorno(Poligono& s, Planta* planta, bool referido, float ax, float ay, float bx,
+                              float by) {
+    const int n = s.dameNumeroVertices();
+    const float nivel = planta ? planta->dameZ() : 0.0f;
+    const float z = estadoZ_ != clGreen ? z_ : 0.0f;
+    for (int i = 0; i < n; ++i) contorno_.ponPunto(i, s.dameX(i), s.dameY(i), nivel + z);
+    if (n == 1) return;
+    const float x = estadoX_ != clGreen ? x_ : kNoDado;
+    const float y = estadoY_ != clGreen ? y_ : kNoDado;
+    const float azimut = estadoAzimut_ != clGreen ? azimut_ : kNoDado;
+    if (referido) {
+        transformarReferencia(ax, ay, bx, by, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
+        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, planta->dameAzimut(), planta->dameX(), planta->dameY(),
+                              contorno_, contorno_);
+    } else {
+        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
+    }
+    Edificio* e = edificioDeEspacio(padre);
+    float angulo = 0, xRef = 0, yRef = 0;
+    if (e) {
+        angulo = e->dameAzimutEdificio();
+        e->dameReal("XRef", xRef);
+        e->dameReal("YRef", yRef);
+    }
+    transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, angulo, 0, 0, contorno_, contorno_);
+    for (int i = 0; i < n; ++i)
+        contorno_.ponPunto(i, contorno_.dameX(i) + xRef, contorno_.dameY(i) + yRef, contorno_.dameZ(i));
+}
+
+void Espacio::registrarEnEscena(Planta* planta) {
     std::vector<PuntoEscena> puntos;
     for (const Point3& q : contorno_.damePuntos()) puntos.push_back({q.x, q.y, q.z});
     const std::string nombrePlanta = planta ? planta->dameNombre() : std::string();
     if (poligono3DPendiente_ == 1) {
-        damePuertoEscena().anadirPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre,
-                                          nombre, "NULL", this);
+        damePuertoEscena().anadirPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre, nombre, "NULL",
+                                          this);
         poligono3DPendiente_ = 0;
     } else {
-        damePuertoEscena().actualizarPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta,
-                                              nombre, nombre);
+        damePuertoEscena().actualizarPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre, nombre);
     }
-    contorno_.prepararPoligonoBooleano();
 }
 
 void Espacio::recalcularGeometria() {

@@ -171,6 +171,12 @@ private:
     static const OpcionHumedad* opcionHumedad(const std::string& propiedad);   // null: another name
     Planta* dameplanta() const;
     bool resolverCondicion(std::string& condicion);
+    // Steps of calcularPosicion: the floor edge a referred space is placed on (false, the
+    // user told, when the floor outline or the vertex is missing), the outline turned and
+    // shifted by the space, its floor and the building, and the outline in the scene.
+    bool aristaDeReferencia(Planta* planta, int vertice, float& ax, float& ay, float& bx, float& by);
+    void colocarContorno(Poligono& poligono, Planta* planta, bool referido, float ax, float ay, float bx, float by);
+    void registrarEnEscena(Planta* planta);
     void escribirProyecto(FILE* f, int edicion, bool condicionCTE);
     void escribirLineasCondicion(FILE* f, int edicion, bool condicionCTE);
     void escribirLocalizacion(FILE* f);
