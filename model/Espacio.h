@@ -9,6 +9,8 @@
 
 class InformeLibreria;
 class MarcoEspacio;
+class Muro;
+class ParedInterior;
 class Planta;
 class Poligono;
 class PoliLinea;
@@ -151,6 +153,11 @@ private:
     Reparto repartirContornos(Corte& corte);
     void repartirSuperficie(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* superficie);
     void pasarAlNuevo(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* muro, int lado);
+
+    // Steps of crearParticionesEnVecinos: the neighbour's mirror of a partition, from its
+    // vertices or from the edge it stands on.
+    void espejarPorVertices(Muro& particion, Espacio& vecino, ParedInterior& espejo, bool invertir);
+    bool espejarPorArista(Muro& particion, Espacio& vecino, ParedInterior& espejo);
 
     // Joining (EspacioUnion.cpp).
     int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);
