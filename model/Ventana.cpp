@@ -236,19 +236,7 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
         h->dameReal("Permeabilidad", permeabilidad);
         std::fprintf(f, "%sINF-COEF       = %14.7g\n", s, permeabilidad);
     }
-    std::fprintf(f, "%sOVERHANG-A     = %14.7g\n", s, longOA);
-    std::fprintf(f, "%sOVERHANG-B     = %14.7g\n", s, longOB);
-    std::fprintf(f, "%sOVERHANG-W     = %14.7g\n", s, longOW);
-    std::fprintf(f, "%sOVERHANG-D     = %14.7g\n", s, longOD);
-    std::fprintf(f, "%sOVERHANG-ANGLE = %14.7g\n", s, angulo);
-    std::fprintf(f, "%sLEFT-FIN-A     = %14.7g\n", s, longLA);
-    std::fprintf(f, "%sLEFT-FIN-B     = %14.7g\n", s, longLB);
-    std::fprintf(f, "%sLEFT-FIN-H     = %14.7g\n", s, longLH);
-    std::fprintf(f, "%sLEFT-FIN-D     = %14.7g\n", s, longLD);
-    std::fprintf(f, "%sRIGHT-FIN-A    = %14.7g\n", s, longRA);
-    std::fprintf(f, "%sRIGHT-FIN-B    = %14.7g\n", s, longRB);
-    std::fprintf(f, "%sRIGHT-FIN-H    = %14.7g\n", s, longRH);
-    std::fprintf(f, "%sRIGHT-FIN-D    = %14.7g\n", s, longRD);
+    escribirSalientes(f, s);
     if (tipoLama != "Ninguno") {
         std::fprintf(f, "%sPOSITION-LAMAS      = %s\n", s, tipoLama.c_str());
         std::fprintf(f, "%sLAMAS-WIDTH         = %14.7g\n", s, anchoLama);
@@ -259,6 +247,17 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
     }
     if (lineaAuxiliar) std::fprintf(f, "%sLINEW = %s\n", s, lineaAuxiliar->dameNombre().c_str());
     std::fprintf(f, "%s..\n", s);
+}
+
+void Ventana::escribirSalientes(FILE* f, const char* s) const {
+    const std::pair<const char*, float> lineas[] = {
+        {"OVERHANG-A    ", longOA}, {"OVERHANG-B    ", longOB}, {"OVERHANG-W    ", longOW},
+        {"OVERHANG-D    ", longOD}, {"OVERHANG-ANGLE", angulo}, {"LEFT-FIN-A    ", longLA},
+        {"LEFT-FIN-B    ", longLB}, {"LEFT-FIN-H    ", longLH}, {"LEFT-FIN-D    ", longLD},
+        {"RIGHT-FIN-A   ", longRA}, {"RIGHT-FIN-B   ", longRB}, {"RIGHT-FIN-H   ", longRH},
+        {"RIGHT-FIN-D   ", longRD},
+    };
+    for (const auto& [clave, valor] : lineas) std::fprintf(f, "%s%s = %14.7g\n", s, clave, valor);
 }
 
 void Ventana::escribir(FILE* f) { escribirRegistro(f, false); }
@@ -303,19 +302,7 @@ void Ventana::escribirVastronEdificio(FILE* f) {
             }
         }
     }
-    std::fprintf(f, "%sOVERHANG-A     = %14.7g\n", s, longOA);
-    std::fprintf(f, "%sOVERHANG-B     = %14.7g\n", s, longOB);
-    std::fprintf(f, "%sOVERHANG-W     = %14.7g\n", s, longOW);
-    std::fprintf(f, "%sOVERHANG-D     = %14.7g\n", s, longOD);
-    std::fprintf(f, "%sOVERHANG-ANGLE = %14.7g\n", s, angulo);
-    std::fprintf(f, "%sLEFT-FIN-A     = %14.7g\n", s, longLA);
-    std::fprintf(f, "%sLEFT-FIN-B     = %14.7g\n", s, longLB);
-    std::fprintf(f, "%sLEFT-FIN-H     = %14.7g\n", s, longLH);
-    std::fprintf(f, "%sLEFT-FIN-D     = %14.7g\n", s, longLD);
-    std::fprintf(f, "%sRIGHT-FIN-A    = %14.7g\n", s, longRA);
-    std::fprintf(f, "%sRIGHT-FIN-B    = %14.7g\n", s, longRB);
-    std::fprintf(f, "%sRIGHT-FIN-H    = %14.7g\n", s, longRH);
-    std::fprintf(f, "%sRIGHT-FIN-D    = %14.7g\n", s, longRD);
+    escribirSalientes(f, s);
     std::fprintf(f, "%s..\n", s);
 }
 

@@ -81,6 +81,8 @@ private:
     // Named properties: texts and reals with their states, record keywords and ranges.
     static const TablaPropiedades<Ventana>& propiedades();
     void escribirRegistro(FILE* f, bool proyecto);
+    // The overhang and fin lines every WINDOW record ends with.
+    void escribirSalientes(FILE* f, const char* sangria) const;
 
     Linea* lineaAuxiliar = nullptr;   // not owned
     std::string tipoLama = "Ninguno";
