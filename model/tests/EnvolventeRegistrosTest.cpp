@@ -4,8 +4,10 @@
 #include "EntornoEnvolvente.h"
 #include "model/PuentesTermicos.h"
 #include "common/FicheroLog.h"
+#include "common/prueba/LecturaPorNombre.h"
 
 using EnvolventeRegistros = EntornoEnvolvente;
+using prueba::lecturaPorNombre;
 
 namespace {
 
@@ -726,22 +728,6 @@ TEST_F(EnvolventeRegistros, PropiedadesPorNombreDeMuros) {
         {"ParedTrombe", [] { return std::make_unique<ParedTrombe>("M"); }},
         {"ParedContactoTerreno", [] { return std::make_unique<ParedContactoTerreno>("M"); }},
     };
-    auto lectura = [](Muro& m, const char* nombre) {
-        std::string texto = "-";
-        float real = -999;
-        int entero = -999;
-        unsigned char booleano = 99;
-        Estado estado = 12345;
-        m.dameTexto(nombre, texto);
-        m.dameReal(nombre, real);
-        m.dameEntero(nombre, entero);
-        m.dameBooleano(nombre, booleano);
-        m.dameEstado(nombre, estado);
-        char linea[256];
-        std::snprintf(linea, sizeof linea, "%s | %g | %d | %d | %u", texto.c_str(), real, entero,
-                      static_cast<int>(booleano), static_cast<unsigned>(estado));
-        return std::string(linea);
-    };
     std::string informe;
     for (const Clase& c : clases) {
         informe += std::string("== ") + c.nombre + "\n";
@@ -750,14 +736,14 @@ TEST_F(EnvolventeRegistros, PropiedadesPorNombreDeMuros) {
                 ui.vaciar();
                 auto m = c.crear();
                 m->ponTexto(nombre, tecleado);
-                informe += std::string(nombre) + " <- " + tecleado + ": " + lectura(*m, nombre) + " (" +
+                informe += std::string(nombre) + " <- " + tecleado + ": " + lecturaPorNombre(*m, nombre) + " (" +
                            std::to_string(ui.numeroMensajes()) + ")\n";
             }
             auto m = c.crear();
             m->ponReal(nombre, 0);
-            informe += std::string(nombre) + " <- real 0: " + lectura(*m, nombre) + "\n";
+            informe += std::string(nombre) + " <- real 0: " + lecturaPorNombre(*m, nombre) + "\n";
             m->ponBooleano(nombre, 0);
-            informe += std::string(nombre) + " <- booleano 0: " + lectura(*m, nombre) + "\n";
+            informe += std::string(nombre) + " <- booleano 0: " + lecturaPorNombre(*m, nombre) + "\n";
         }
         for (const char* estado : estados) {
             ui.vaciar();

@@ -2,6 +2,7 @@
 // conditions and lighting.
 #include "EntornoModelo.h"
 #include "model/ParedExterior.h"
+#include "common/prueba/LecturaPorNombre.h"
 
 using prueba::EntornoModelo;
 using prueba::escrito;
@@ -321,22 +322,8 @@ TEST_F(EspacioTest, OpcionesYValoresPorNombre) {
                                    "Radiacion", "Desconocida"};
     auto lectura = [&nombres](Espacio& e) {
         std::string r;
-        for (const char* nombre : nombres) {
-            std::string texto = "-";
-            float real = -999;
-            int entero = -999;
-            unsigned char booleano = 99;
-            Estado estado = 12345;
-            e.dameTexto(nombre, texto);
-            e.dameReal(nombre, real);
-            e.dameEntero(nombre, entero);
-            e.dameBooleano(nombre, booleano);
-            e.dameEstado(nombre, estado);
-            char linea[256];
-            std::snprintf(linea, sizeof linea, "  %s: %s | %g | %d | %d | %u\n", nombre, texto.c_str(), real,
-                          entero, static_cast<int>(booleano), static_cast<unsigned>(estado));
-            r += linea;
-        }
+        for (const char* nombre : nombres)
+            r += std::string("  ") + nombre + ": " + prueba::lecturaPorNombre(e, nombre) + "\n";
         r += "  lado " + std::to_string(e.dameLadoActual()) + "\n";
         return r;
     };
