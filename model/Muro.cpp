@@ -52,6 +52,13 @@ Vector3 normalizado(const Vector3& v) {
     return Vector3(float(v.x / m), float(v.y / m), float(v.z / m));
 }
 
+// The air-handling choices of a surface: choosing one clears the other.
+struct Excluyente {
+    const char* nombre;
+    std::string Muro::*elegido;
+    std::string Muro::*otro;
+};
+
 }  // namespace
 
 Muro::Muro(const std::string& nombre) : Contenedor(nombre) { codigoUnico = dameCodigoUnico(); }
@@ -103,17 +110,6 @@ void Muro::dameReal(const std::string& p, float& v) { propiedades().dameReal(*th
 void Muro::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
 void Muro::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
-
-namespace {
-
-// The air-handling choices of a surface: choosing one clears the other.
-struct Excluyente {
-    const char* nombre;
-    std::string Muro::*elegido;
-    std::string Muro::*otro;
-};
-
-}  // namespace
 
 void Muro::ponTexto(const std::string& p, const std::string& v) {
     static const Excluyente excluyentes[] = {

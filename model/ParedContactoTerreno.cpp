@@ -5,13 +5,16 @@
 
 #include "common/LeerBDL.h"
 
-ParedContactoTerreno::ParedContactoTerreno(const std::string& nombre) : MuroConPropiedades(nombre) { tipo = codigo; }
+ParedContactoTerreno::ParedContactoTerreno(const std::string& nombre) : MuroConPropiedades(nombre) {
+    tipo = codigo;
+}
 
 const TablaPropiedades<ParedContactoTerreno>& ParedContactoTerreno::propiedades() {
     using P = ParedContactoTerreno;
     using T = TablaPropiedades<P>;
-    static const T tabla({T::real("Profundidad", &P::profundidad, &P::estadoProfundidad, -100, 100, 0).conDecimales(1)},
-                         {textoFijo, nullptr, nullptr});
+    static const T tabla(
+        {T::real("Profundidad", &P::profundidad, &P::estadoProfundidad, -100, 100, 0).conDecimales(1)},
+        {textoFijo, nullptr, nullptr});
     return tabla;
 }
 
