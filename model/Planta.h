@@ -8,6 +8,8 @@
 
 class Espacio;
 class PuertoLienzo;
+template <class T>
+class TablaPropiedades;
 
 // One floor (storey) of the building: its plan outline (a polygon of the global list,
 // by name), level, heights, origin, rotation and multiplier, and its spaces as children.
@@ -65,6 +67,10 @@ public:
     Espacio* dameEspacio(int indice) const;
 
 private:
+    // Texts and reals answered and typed by name, with their states and ranges.
+    static const TablaPropiedades<Planta>& propiedades();
+    void ponCondicion(const std::string& condicion);
+
     std::string plantaSiguiente_;
     std::string plantaAnterior_;
     Estado estadoPlantaAnterior_ = clGreen;
