@@ -112,6 +112,10 @@ const TablaPropiedades<Edificio>& Edificio::propiedades() {
                 .conDecimales(1)
                 .sinConsultaDeEstado(),
             F("Parar c\xE1lculos", &E::pararCalculos_),
+            // The reference point comes from the record: answered as a number only.
+            F("XRef", &E::xRef_).soloLectura().sinTexto(),
+            F("YRef", &E::yRef_).soloLectura().sinTexto(),
+            F("Aislamiento", &E::aislamientoPerimetral_),
         },
         {textoFijo, comprobarNombreDeRegistro, nullptr});
     return tabla;
@@ -124,9 +128,7 @@ void Edificio::dameTexto(const std::string& propiedad, std::string& valor) {
 }
 
 void Edificio::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedades().dameReal(*this, propiedad, valor)) return;
-    if (propiedad == "XRef") valor = xRef_;
-    else if (propiedad == "YRef") valor = yRef_;
+    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void Edificio::dameEntero(const std::string& propiedad, int& valor) {
@@ -134,7 +136,7 @@ void Edificio::dameEntero(const std::string& propiedad, int& valor) {
 }
 
 void Edificio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
-    if (propiedad == "Aislamiento") valor = aislamientoPerimetral_;
+    propiedades().dameBooleano(*this, propiedad, valor);
 }
 
 void Edificio::dameEstado(const std::string& propiedad, Estado& estado) {

@@ -177,6 +177,8 @@ TEST_F(EdificioTest, PropiedadesTecleadas) {
         {"Parar c\xE1lculos", "NO", "NO", kSinEstado},
         {"Clase higrometr\xED" "a", "5", "3", kSinEstado},   // set as a number only
         {"Nombre", "Casa", "Casa", kSinEstado},
+        {"XRef", "5", "", kSinEstado},                     // read from the record only
+        {"Aislamiento", "1", "", kSinEstado},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.nombre) + " <- " + c.tecleado);
