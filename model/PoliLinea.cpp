@@ -27,16 +27,64 @@ void avisarPlanta() {
                            PuertoUI::Icono::informacion);
 }
 
-// The floor edge holding a point (class 3 of the outline), by its two ends. 1 found,
-// 0 not on an edge, -1 on an edge that cannot be determined.
-int aristaPlanta(Poligono* p, float x, float y, float& ax, float& ay, float& bx, float& by) {
+// A segment a point may snap onto, by its plan ends, and whether it belongs to the floor
+// below.
+struct Guia {
+    float ax = 0, ay = 0, bx = 0, by = 0;
+    bool debajo = false;
+};
+
+// The floor edge holding a point (class 3 of the outline). 1 found, 0 not on an edge, -1 on
+// an edge that cannot be determined.
+int aristaPlanta(Poligono* p, float x, float y, Guia& g) {
     int arista = -1;
     if (p->clasificarPunto(x, y, arista) != 3) return 0;
     if (arista < 0) return -1;
     const int n = p->dameNumeroVertices();
-    p->dameVertice(arista, ax, ay);
-    p->dameVertice(arista >= n - 1 ? 0 : arista + 1, bx, by);
+    p->dameVertice(arista, g.ax, g.ay);
+    p->dameVertice(arista >= n - 1 ? 0 : arista + 1, g.bx, g.by);
     return 1;
+}
+
+// The last auxiliary line near the point among those `acepta` lets guide, as a guide.
+template <class Acepta>
+bool lineaCercana(float px, float py, const std::string& anterior, Acepta acepta, Guia& g) {
+    bdLineas* lineas = dameBdLineas();
+    for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i) {
+        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+        if (l && acepta(*l) && l->puntoCercano(Point3(px, py, 0))) {
+            g = {l->dameInicio().x, l->dameInicio().y, l->dameFin().x, l->dameFin().y,
+                 l->propietarioPlanta == anterior};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last polyline of the floor or the floor below with a segment near the point, as a guide.
+bool poliLineaCercana(float px, float py, const std::string& planta, const std::string& anterior, Guia& g) {
+    bdPoliLineas* polis = dameBdPoliLineas();
+    for (int i = polis->dameNumeroHijos() - 1; i >= 0; --i) {
+        auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
+        std::array<float, 3> a, b;
+        if (pl && (pl->plantaPropietaria == planta || pl->plantaPropietaria == anterior) &&
+            pl->buscarTramoCercano(px, py, a, b)) {
+            g = {a[0], a[1], b[0], b[1], pl->plantaPropietaria == anterior};
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves the point along the polyline's last segment onto the guide, when the guide crosses
+// that segment's line within the selection radius of the point.
+bool llevarSobreGuia(const PoliLinea& l, const Guia& g, std::array<float, 3>& p) {
+    float qx, qy;
+    if (!l.interseccionUltimoTramo(g.ax, g.ay, g.bx, g.by, qx, qy) || !(distanciaPlanta(p[0], p[1], qx, qy) < radio()))
+        return false;
+    p[0] = qx;
+    p[1] = qy;
+    return true;
 }
 
 }  // namespace
@@ -217,119 +265,61 @@ Espacio* PoliLinea::buscarEspacioPrimerTramo(Planta* planta) const {
 }
 
 int PoliLinea::ajustarExtremos() {
-    if (plantaPropietaria.empty()) return 1;
+    std::string anterior;
+    Poligono* contorno = contornoDePlanta(anterior);
+    if (!contorno) return 1;
+    if (dameNumeroPuntos() < 2) return 0;
+    if (!ajustarInicio(contorno, anterior)) return 1;
+    if (tipoFin_ >= 1) return 1;
+    return ajustarFin(contorno, anterior);
+}
+
+Poligono* PoliLinea::contornoDePlanta(std::string& anterior) const {
+    if (plantaPropietaria.empty()) return nullptr;
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre(plantaPropietaria));
-    if (!planta) return 1;
-    Poligono* pf = dameBdPoligonos()->buscarPoligono(planta->damePoligono());
-    if (!pf || pf->dameNumeroVertices() < 3) {
+    if (!planta) return nullptr;
+    Poligono* contorno = dameBdPoligonos()->buscarPoligono(planta->damePoligono());
+    if (!contorno || contorno->dameNumeroVertices() < 3) {
         avisarPlanta();
-        return 1;
+        return nullptr;
     }
-    std::string anterior;
     planta->dameTexto("PlantaAnterior", anterior);
-    const std::string f = (anterior == "Ninguna" || anterior.empty()) ? plantaPropietaria : anterior;
+    return contorno;
+}
+
+bool PoliLinea::ajustarInicio(Poligono* contorno, const std::string& anterior) {
     const int n = dameNumeroPuntos();
-    if (n < 2) return 0;
-    const float r = radio();
-
-    // Start side.
-    {
-        auto& p = puntos_[n - 2];
-        float ax, ay, bx, by;
-        const int e = aristaPlanta(pf, p[0], p[1], ax, ay, bx, by);
-        if (e < 0) {
-            avisarPlanta();
-            return 1;
-        }
-        bool hallada = e == 1;
-        bdLineas* lineas = dameBdLineas();
-        for (int i = lineas->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-            auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-            if (l && l->dameTipoLinea() == 0 &&
-                (l->propietarioPlanta == plantaPropietaria || l->propietarioPlanta == f) &&
-                l->puntoCercano(Point3(p[0], p[1], 0))) {
-                ax = l->dameInicio().x;
-                ay = l->dameInicio().y;
-                bx = l->dameFin().x;
-                by = l->dameFin().y;
-                hallada = true;
-            }
-        }
-        bdPoliLineas* polis = dameBdPoliLineas();
-        for (int i = polis->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-            auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
-            std::array<float, 3> a, b;
-            if (pl && (pl->plantaPropietaria == plantaPropietaria || pl->plantaPropietaria == anterior) &&
-                pl->buscarTramoCercano(p[0], p[1], a, b)) {
-                ax = a[0];
-                ay = a[1];
-                bx = b[0];
-                by = b[1];
-                hallada = true;
-            }
-        }
-        float qx, qy;
-        if (hallada && interseccionUltimoTramo(ax, ay, bx, by, qx, qy) &&
-            distanciaPlanta(p[0], p[1], qx, qy) < r) {
-            p[0] = qx;
-            p[1] = qy;
-            if (n == 2) tipoInicio_ = 2;
-        }
+    auto& p = puntos_[n - 2];
+    Guia g;
+    const int e = aristaPlanta(contorno, p[0], p[1], g);
+    if (e < 0) {
+        avisarPlanta();
+        return false;
     }
+    // Auxiliary lines of this floor, or of the one below when there is one.
+    const std::string& otra = (anterior == "Ninguna" || anterior.empty()) ? plantaPropietaria : anterior;
+    const auto deLaPlanta = [&](const Linea& l) {
+        return l.dameTipoLinea() == 0 && (l.propietarioPlanta == plantaPropietaria || l.propietarioPlanta == otra);
+    };
+    const bool hallada = e == 1 || lineaCercana(p[0], p[1], anterior, deLaPlanta, g) ||
+                         poliLineaCercana(p[0], p[1], plantaPropietaria, anterior, g);
+    if (hallada && llevarSobreGuia(*this, g, p) && n == 2) tipoInicio_ = 2;
+    return true;
+}
 
-    // End side.
-    if (tipoFin_ >= 1) return 1;
-    auto& p = puntos_[n - 1];
-    float ax, ay, bx, by;
-    const int e = aristaPlanta(pf, p[0], p[1], ax, ay, bx, by);
+int PoliLinea::ajustarFin(Poligono* contorno, const std::string& anterior) {
+    auto& p = puntos_.back();
+    Guia g;
+    const int e = aristaPlanta(contorno, p[0], p[1], g);
     if (e < 0) return 0;
-    float qx, qy;
-    if (e == 1) {
-        if (interseccionUltimoTramo(ax, ay, bx, by, qx, qy) && distanciaPlanta(p[0], p[1], qx, qy) < r) {
-            fin_[0] = p[0] = qx;
-            fin_[1] = p[1] = qy;
-            tipoFin_ = 2;
-            return 1;
-        }
-        return 0;
-    }
-    bool hallada = false, debajo = false;
-    bdLineas* lineas = dameBdLineas();
-    for (int i = lineas->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-        if (l && l->puntoCercano(Point3(p[0], p[1], 0))) {
-            ax = l->dameInicio().x;
-            ay = l->dameInicio().y;
-            bx = l->dameFin().x;
-            by = l->dameFin().y;
-            hallada = true;
-            debajo = l->propietarioPlanta == anterior;
-        }
-    }
-    bdPoliLineas* polis = dameBdPoliLineas();
-    for (int i = polis->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-        auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
-        std::array<float, 3> a, b;
-        if (pl && (pl->plantaPropietaria == plantaPropietaria || pl->plantaPropietaria == anterior) &&
-            pl->buscarTramoCercano(p[0], p[1], a, b)) {
-            ax = a[0];
-            ay = a[1];
-            bx = b[0];
-            by = b[1];
-            hallada = true;
-            debajo = pl->plantaPropietaria == anterior;
-        }
-    }
-    if (hallada && interseccionUltimoTramo(ax, ay, bx, by, qx, qy) && distanciaPlanta(p[0], p[1], qx, qy) < r) {
-        fin_[0] = p[0] = qx;
-        fin_[1] = p[1] = qy;
-        tipoFin_ = 2;
-        if (debajo) {
-            tipoFin_ = 0;
-            return 0;
-        }
-        return 1;
-    }
-    return 0;
+    const auto cualquiera = [](const Linea&) { return true; };
+    const bool hallada = e == 1 || lineaCercana(p[0], p[1], anterior, cualquiera, g) ||
+                         poliLineaCercana(p[0], p[1], plantaPropietaria, anterior, g);
+    if (!hallada || !llevarSobreGuia(*this, g, p)) return 0;
+    fin_[0] = p[0];
+    fin_[1] = p[1];
+    // An end on the floor below leaves the polyline open.
+    tipoFin_ = g.debajo ? 0 : 2;
+    return g.debajo ? 0 : 1;
 }

@@ -232,7 +232,14 @@ TEST_F(PlantaTest, PropiedadesPorNombre) {
 // writes the value's line (only a value given by the user or a file is written).
 TEST_F(PlantaTest, ValoresTecleados) {
     // `linea`: the record line that shows whether the value counts as given.
-    struct Caso { const char* nombre; const char* texto; const char* queda; bool aviso; const char* linea; bool escrita; };
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        const char* queda;
+        bool aviso;
+        const char* linea;
+        bool escrita;
+    };
     const char* const lx = "      X             =";
     const char* const ly = "      Y             =";
     const char* const lz = "      Z             =";
