@@ -42,23 +42,6 @@ int numeroZonaClimatica(const std::string& zona) {
     return 0;
 }
 
-// A lighting pair (emissions or consumption, with its reference) summed over the floors
-// and taken per unit of their floor area; a building without floor area has no figures.
-void sumarPorArea(const std::vector<std::unique_ptr<ObjetoBase>>& plantas,
-                  void (ObjetoBase::*dame)(float&, float&), float& valor, float& referencia) {
-    valor = 0;
-    referencia = 0;
-    double area = 0;
-    for (auto& h : plantas) {
-        float v = 0, r = 0;
-        (h.get()->*dame)(v, r);
-        valor += v;
-        referencia += r;
-        area += h->dameArea();
-    }
-    valor = area != 0 ? static_cast<float>(valor / area) : 0.0f;
-    referencia = area != 0 ? static_cast<float>(referencia / area) : 0.0f;
-}
 }  // namespace
 
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
@@ -71,7 +54,7 @@ void Edificio::liberarInstancia() { instancia().reset(); }
 
 Edificio* Edificio::dameInstanciaExistente() { return instancia().get(); }
 
-Edificio::Edificio(const std::string& nombre) : Contenedor(nombre) {
+Edificio::Edificio(const std::string& nombre) : NivelEdificio(nombre) {
     tipo = kTipoEdificio;
     const int edicion = dameVersion().dameCodigoVersion();
     if (edicion == 0 || edicion == 4) condicion_ = "Residencial";
@@ -143,24 +126,25 @@ void Edificio::dameEstado(const std::string& propiedad, Estado& estado) {
     propiedades().dameEstado(*this, propiedad, estado);
 }
 
-double Edificio::dameArea() {
-    double total = 0;
-    for (auto& h : hijos) total += h->dameArea();
-    return total;
-}
-
 double Edificio::dameAreaHabitable() {
     double total = 0;
     for (auto& h : hijos) total += h->dameAreaHabitable();
     return total;
 }
 
-void Edificio::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
-    sumarPorArea(hijos, &ObjetoBase::dameEmisionesIluminacion, emisiones, emisionesReferencia);
-}
-
-void Edificio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
-    sumarPorArea(hijos, &ObjetoBase::dameConsumoIluminacion, consumo, consumoReferencia);
+void Edificio::sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) {
+    valor = 0;
+    referencia = 0;
+    double area = 0;
+    for (auto& h : hijos) {
+        float v = 0, r = 0;
+        (h.get()->*dame)(v, r);
+        valor += v;
+        referencia += r;
+        area += h->dameArea();
+    }
+    valor = area != 0 ? static_cast<float>(valor / area) : 0.0f;
+    referencia = area != 0 ? static_cast<float>(referencia / area) : 0.0f;
 }
 
 void Edificio::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
@@ -397,10 +381,6 @@ std::unique_ptr<ObjetoBase> Edificio::eliminarHijo(ObjetoBase* hijo) {
 
 void Edificio::ponCondicionHijos(const std::string& condicion) {
     for (auto& h : hijos) h->ponCondicionHijos(condicion);
-}
-
-void Edificio::marcarUtilizados() {
-    for (auto& h : hijos) h->marcarUtilizados();
 }
 
 void Edificio::vaciar() {

@@ -33,25 +33,9 @@ Edificio* edificioDe(ObjetoBase* padre) {
     return Edificio::dameInstanciaExistente();
 }
 
-// A lighting pair (emissions or consumption, with its reference) summed over the
-// habitable spaces.
-void sumarHabitables(const std::vector<std::unique_ptr<ObjetoBase>>& espacios,
-                     void (ObjetoBase::*dame)(float&, float&), float& valor, float& referencia) {
-    valor = 0;
-    referencia = 0;
-    for (auto& h : espacios) {
-        std::string tipoEspacio;
-        h->dameTexto("TipoEspacio", tipoEspacio);
-        if (tipoEspacio == "No habitable") continue;
-        float v = 0, r = 0;
-        (h.get()->*dame)(v, r);
-        valor += v;
-        referencia += r;
-    }
-}
 }  // namespace
 
-Planta::Planta(const std::string& nombre) : Contenedor(nombre) {
+Planta::Planta(const std::string& nombre) : NivelEdificio(nombre) {
     tipo = kTipoPlanta;
     codigoUnico = dameCodigoUnico();
 }
@@ -114,12 +98,6 @@ void Planta::dameLista(const std::string& propiedad, ListaTextos& lista) {
     for (auto& h : hijos) h->dameLista(propiedad, lista);
 }
 
-double Planta::dameArea() {
-    double total = 0;
-    for (auto& h : hijos) total += h->dameArea();
-    return total;
-}
-
 double Planta::dameAreaHabitable() {
     double total = 0;
     for (auto& h : hijos) {
@@ -130,12 +108,18 @@ double Planta::dameAreaHabitable() {
     return total;
 }
 
-void Planta::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
-    sumarHabitables(hijos, &ObjetoBase::dameEmisionesIluminacion, emisiones, emisionesReferencia);
-}
-
-void Planta::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
-    sumarHabitables(hijos, &ObjetoBase::dameConsumoIluminacion, consumo, consumoReferencia);
+void Planta::sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) {
+    valor = 0;
+    referencia = 0;
+    for (auto& h : hijos) {
+        std::string tipoEspacio;
+        h->dameTexto("TipoEspacio", tipoEspacio);
+        if (tipoEspacio == "No habitable") continue;
+        float v = 0, r = 0;
+        (h.get()->*dame)(v, r);
+        valor += v;
+        referencia += r;
+    }
 }
 
 void Planta::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
@@ -262,10 +246,6 @@ void Planta::copiar(ObjetoBase* origen) {
 void Planta::ponCondicionHijos(const std::string& condicion) {
     if (!sinCondicion(condicionOperacion_)) return;
     for (auto& h : hijos) h->ponCondicionHijos(condicion);
-}
-
-void Planta::marcarUtilizados() {
-    for (auto& h : hijos) h->marcarUtilizados();
 }
 
 void Planta::calcularContorno() {
