@@ -237,6 +237,16 @@ void Edificio::escribirReferencias(FILE* f) {
     if (estadoYRef_ != clGreen) std::fprintf(f, "           Y-REF     = %f\n", static_cast<double>(yRef_));
 }
 
+void Edificio::escribirTipoYAislamiento(FILE* f) {
+    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
+    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
+    if (aislamientoPerimetral_ == 1) {
+        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
+        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
+                     static_cast<double>(resistenciaAislamiento_));
+    }
+}
+
 void Edificio::copiarDefectos(FILE* f) {
     std::string ruta;
     try {
@@ -280,13 +290,7 @@ void Edificio::escribir(FILE* f) {
         std::fprintf(f, "           COOLING-PERIOD = (  6, 7, 8, 9)\n");
     }
     std::fprintf(f, "           INTERNAL-PARTITIONS = CUSTOM\n");
-    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
-    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
-    if (aislamientoPerimetral_ == 1) {
-        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
-        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
-                     static_cast<double>(resistenciaAislamiento_));
-    }
+    escribirTipoYAislamiento(f);
     std::fprintf(f, "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"%s\"\n", pararCalculos_.c_str());
     std::fprintf(f, "           ..\n");
     copiarDefectos(f);
@@ -309,13 +313,7 @@ void Edificio::escribirParametrosEdificio(FILE* f, int horas) {
     std::fprintf(f, "           INTERNAL-PARTITIONS = CUSTOM\n");
     std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
     std::fprintf(f, "           ANGLE              = %f\n", static_cast<double>(angulo_));
-    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
-    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
-    if (aislamientoPerimetral_ == 1) {
-        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
-        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
-                     static_cast<double>(resistenciaAislamiento_));
-    }
+    escribirTipoYAislamiento(f);
     std::fprintf(f, "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"\n");
     std::fprintf(f, "           ..\n");
     comprobar();

@@ -68,6 +68,8 @@ private:
     void seleccionarLocalidad();
     void escribirCabecera(FILE* f);
     void escribirReferencias(FILE* f);
+    // Type of building, air changes and the perimeter insulation when there is one.
+    void escribirTipoYAislamiento(FILE* f);
     void copiarDefectos(FILE* f);
 
     std::string condicion_;
