@@ -1,6 +1,9 @@
 // The user's polylines: points, snapping of the ends, the space of the first segment,
 // and the AUX-LINE record.
 #include "EntornoSuperficies.h"
+
+#include <functional>
+
 #include "model/Linea.h"
 #include "model/TrozosRegion.h"
 #include "model/bdLineas.h"
@@ -185,6 +188,58 @@ TEST_F(PoliLineaTest, AjusteSinPlantaValida) {
         if (c.aviso) {
             EXPECT_EQ(guion.ultimoMensaje().texto, "La planta actual tiene menos de tres v\xE9rtices");
         }
+    }
+}
+
+// A line and a polyline by their ends' names "X0" ... "Z1": set, answered, written in the
+// AUX-LINE record and read back; a keyword missing from a record keeps its value, and
+// another name is neither set nor answered.
+TEST_F(PoliLineaTest, ExtremosPorNombreYRegistro) {
+    struct Caso { const char* clase; std::function<std::unique_ptr<ObjetoBase>()> crear; int tipo; };
+    const Caso casos[] = {
+        {"Linea", [] { return std::make_unique<Linea>("A"); }, 0},
+        {"PoliLinea", [] { return std::make_unique<PoliLinea>("A"); }, 37},
+    };
+    const char* const nombres[] = {"X0", "Y0", "Z0", "X1", "Y1", "Z1"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        auto o = c.crear();
+        float v = -1;
+        o->dameReal("X0", v);
+        EXPECT_EQ(v, 0.0f);
+        for (int i = 0; i < 6; ++i) o->ponReal(nombres[i], 1.5f + i);
+        o->ponReal("X2", 99);
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(nombres[i]);
+            o->dameReal(nombres[i], v);
+            EXPECT_EQ(v, 1.5f + i);
+        }
+        v = -1;
+        o->dameReal("X2", v);
+        EXPECT_EQ(v, -1.0f);
+        const std::string registro = escrito([&](FILE* f) { o->escribir(f); });
+        EXPECT_EQ(registro, "\"A\" = AUX-LINE\n"
+                            "           TYPE = " + std::to_string(c.tipo) + "\n"
+                            "           X0   = 1.500000\n"
+                            "           Y0   = 2.500000\n"
+                            "           Z0   = 3.500000\n"
+                            "           X1   = 4.500000\n"
+                            "           Y1   = 5.500000\n"
+                            "           Z1   = 6.500000\n"
+                            "           OWNERF = \"\"\n"
+                            "           OWNERS = \"\"\n"
+                            "           ..\n");
+        auto leida = c.crear();
+        LeerBDL r = LeerBDL::desdeTexto(registro);
+        leida->leer(&r);
+        EXPECT_EQ(escrito([&](FILE* f) { leida->escribir(f); }), registro);
+
+        LeerBDL parcial = LeerBDL::desdeTexto("\"A\" = AUX-LINE\n Y1 = 8\n OWNERF = \"P1\"\n ..\n");
+        o->leer(&parcial);
+        const std::string tras = escrito([&](FILE* f) { o->escribir(f); });
+        EXPECT_NE(tras.find("X0   = 1.500000\n"), std::string::npos);
+        EXPECT_NE(tras.find("Y1   = 8.000000\n"), std::string::npos);
+        EXPECT_NE(tras.find("OWNERF = \"P1\"\n"), std::string::npos);
     }
 }
 
