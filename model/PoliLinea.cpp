@@ -12,8 +12,6 @@
 #include "bdPoligonos.h"
 #include "climate/Defectos.h"
 #include "common/FabricaObjetos.h"
-#include "common/LeerBDL.h"
-#include "common/Util.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -98,22 +96,21 @@ void PoliLinea::dameTexto(const std::string& p, std::string& v) {
 }
 
 void PoliLinea::dameReal(const std::string& p, float& v) {
+    const int i = indiceExtremo(p);
+    if (i < 0) return;
     const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-    if (p == "X0") v = inicio[0];
-    else if (p == "Y0") v = inicio[1];
-    else if (p == "Z0") v = inicio[2];
-    else if (p == "X1") v = fin_[0];
-    else if (p == "Y1") v = fin_[1];
-    else if (p == "Z1") v = fin_[2];
+    v = i < 3 ? inicio[i] : fin_[i - 3];
 }
 
 void PoliLinea::ponReal(const std::string& p, float v) {
-    if (p == "X0" || p == "Y0" || p == "Z0") {
-        if (puntos_.empty()) puntos_.push_back({0, 0, 0});
-        puntos_[0][p == "X0" ? 0 : p == "Y0" ? 1 : 2] = v;
-    } else if (p == "X1") fin_[0] = v;
-    else if (p == "Y1") fin_[1] = v;
-    else if (p == "Z1") fin_[2] = v;
+    const int i = indiceExtremo(p);
+    if (i < 0) return;
+    if (i >= 3) {
+        fin_[i - 3] = v;
+        return;
+    }
+    if (puntos_.empty()) puntos_.push_back({0, 0, 0});
+    puntos_[0][i] = v;
 }
 
 void PoliLinea::ponEntero(const std::string& p, int v) {
@@ -129,41 +126,26 @@ void PoliLinea::ponPunto(int i, float x, float y) {
     }
 }
 
+// The record's TYPE is the object's own kind, not read back.
+RegistroLineaAuxiliar PoliLinea::registro() const {
+    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
+    return {static_cast<int>(tipo), inicio, fin_, plantaPropietaria, espacioPropietario};
+}
+
 void PoliLinea::leer(LeerBDL* lector) {
     if (lector) {
-        int basura = 0;
-        lector->leerEntero("TYPE", basura);
-        std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-        lector->leerReal("X0", inicio[0]);
-        lector->leerReal("Y0", inicio[1]);
-        lector->leerReal("Z0", inicio[2]);
-        if (puntos_.empty()) puntos_.push_back(inicio);
-        else puntos_[0] = inicio;
-        lector->leerReal("X1", fin_[0]);
-        lector->leerReal("Y1", fin_[1]);
-        lector->leerReal("Z1", fin_[2]);
-        std::string t;
-        if (lector->leerTexto("OWNERF", t) == 0) plantaPropietaria = Util::quitarComillas(t);
-        t.clear();
-        if (lector->leerTexto("OWNERS", t) == 0) espacioPropietario = Util::quitarComillas(t);
+        RegistroLineaAuxiliar r = registro();
+        r.leer(lector);
+        if (puntos_.empty()) puntos_.push_back(r.inicio);
+        else puntos_[0] = r.inicio;
+        fin_ = r.fin;
+        plantaPropietaria = r.planta;
+        espacioPropietario = r.espacio;
     }
     enConstruccion_ = false;
 }
 
-void PoliLinea::escribir(FILE* f) {
-    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-    std::fprintf(f, "\"%s\" = AUX-LINE\n", nombre.c_str());
-    std::fprintf(f, "           TYPE = %d\n", static_cast<int>(tipo));
-    std::fprintf(f, "           X0   = %f\n", inicio[0]);
-    std::fprintf(f, "           Y0   = %f\n", inicio[1]);
-    std::fprintf(f, "           Z0   = %f\n", inicio[2]);
-    std::fprintf(f, "           X1   = %f\n", fin_[0]);
-    std::fprintf(f, "           Y1   = %f\n", fin_[1]);
-    std::fprintf(f, "           Z1   = %f\n", fin_[2]);
-    std::fprintf(f, "           OWNERF = \"%s\"\n", plantaPropietaria.c_str());
-    std::fprintf(f, "           OWNERS = \"%s\"\n", espacioPropietario.c_str());
-    std::fprintf(f, "           ..\n");
-}
+void PoliLinea::escribir(FILE* f) { registro().escribir(f, nombre); }
 
 bool PoliLinea::anadirPunto(float x, float y, float z, int tipoPunto) {
     if (puntos_.empty()) {

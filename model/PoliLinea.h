@@ -10,6 +10,7 @@
 class Espacio;
 class Planta;
 class Poligono;
+struct RegistroLineaAuxiliar;
 
 // A polyline the user draws point by point on the plan of a floor, to split a space
 // along it: it refuses coincident points, snaps its first and last segments onto the
@@ -56,6 +57,7 @@ public:
     std::string espacioPropietario;
 
 private:
+    RegistroLineaAuxiliar registro() const;
     // The outline of the polyline's floor and the name of the floor below; null (the user
     // told when the floor has fewer than three vertices) when there is none to snap to.
     Poligono* contornoDePlanta(std::string& anterior) const;
