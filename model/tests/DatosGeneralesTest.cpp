@@ -1,5 +1,6 @@
 // Dates of the general data: validity, the date 13 days earlier, the red marks.
 #include "EntornoModelo.h"
+#include "Respuestas.h"
 
 #include "model/DatosGenerales.h"
 #include "model/Fecha.h"
@@ -67,34 +68,22 @@ TEST(DatosGenerales, PropiedadesPorNombre) {
     datos.ponTexto("Mes", "3");
     datos.comprobarFecha();
     datos.ponTexto("Dia", "21");
-    const Estado nada = 0x123456;
-    // "-", -1, nada: not answered.
-    struct Caso { const char* nombre; const char* texto; float real; int entero; Estado estado; };
+    const Estado nada = prueba::Respuestas::kSinEstado;
+    struct Caso { const char* nombre; prueba::Respuestas respuestas; };
     const Caso casos[] = {
-        {"Nombre", "Casa", -1, -1, nada},
-        {"Localidad", "Sevilla", -1, -1, clGreen},
-        {"Altura espacios", "2.70", 2.7f, -1, clBlack},
-        {"Building", "0.00", 0, -1, clRed},
-        {"Dia", "21", -1, 21, clBlack},
-        {"Mes", "3", -1, 3, clBlack},
-        {"Dia anterior", "7", -1, 7, nada},
-        {"Mes anterior", "3", -1, 3, nada},
-        {"Otra", "-", -1, -1, nada},
+        {"Nombre", {"Casa", -1, -1, nada}},
+        {"Localidad", {"Sevilla", -1, -1, clGreen}},
+        {"Altura espacios", {"2.70", 2.7f, -1, clBlack}},
+        {"Building", {"0.00", 0, -1, clRed}},
+        {"Dia", {"21", -1, 21, clBlack}},
+        {"Mes", {"3", -1, 3, clBlack}},
+        {"Dia anterior", {"7", -1, 7, nada}},
+        {"Mes anterior", {"3", -1, 3, nada}},
+        {"Otra", {"-", -1, -1, nada}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::string t = "-";
-        float r = -1;
-        int e = -1;
-        Estado s = nada;
-        datos.dameTexto(c.nombre, t);
-        datos.dameReal(c.nombre, r);
-        datos.dameEntero(c.nombre, e);
-        datos.dameEstado(c.nombre, s);
-        EXPECT_EQ(t, c.texto);
-        EXPECT_FLOAT_EQ(r, c.real);
-        EXPECT_EQ(e, c.entero);
-        EXPECT_EQ(s, c.estado);
+        EXPECT_EQ(prueba::preguntar(datos, c.nombre), c.respuestas);
     }
     for (const char* nombre : {"Localidad", "Altura espacios", "Building", "Dia", "Mes"}) {
         SCOPED_TRACE(nombre);

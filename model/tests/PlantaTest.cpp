@@ -1,6 +1,7 @@
 // Floors: the FLOOR record in both forms, the typed setters, validation, the absolute
 // contour and the single space that covers the floor.
 #include "EntornoModelo.h"
+#include "Respuestas.h"
 
 #include <cmath>
 
@@ -190,39 +191,30 @@ TEST_F(PlantaTest, PropiedadesPorNombre) {
     p.ponTexto("PlantaSiguiente", "P2");
     p.ponEntero("AceptarCosas", 5);
     p.ponTexto("Condici\xF3n operaci\xF3n", "C1");
-    // "-", -1: not answered.
-    struct Caso { const char* nombre; const char* texto; float real; int entero; };
+    struct Caso { const char* nombre; prueba::Respuestas respuestas; };
     const Caso casos[] = {
-        {"Nombre", "P", -1, -1},
-        {"Poligono", "PolA", -1, -1},
-        {"Shape", "BOX", -1, -1},
-        {"Z", "1.23000001907349", 1.23f, -1},
-        {"Multiplicador", "3", 3, 3},
-        {"AlturaPlanta", "3.46", 3.46f, -1},
-        {"AlturaEspacios", "3.46", 3.46f, -1},
-        {"X", "2.50", 2.5f, -1},
-        {"Y", "4.25", 4.25f, -1},
-        {"Azimuth", "12.5", 12.5f, -1},
-        {"PlantaAnterior", "P0", -1, -1},
-        {"PlantaIgual", "", -1, -1},
-        {"PlantaSiguiente", "-", -1, -1},
-        {"Condici\xF3n operaci\xF3n", "C1", -1, -1},
-        {"NumeroEspacio", "-", -1, 0},
-        {"AceptarCosas", "-", -1, 5},
-        {"alturaEspacios", "-", -1, -1},
-        {"Otra", "-", -1, -1},
+        {"Nombre", {"P", -1, -1}},
+        {"Poligono", {"PolA", -1, -1}},
+        {"Shape", {"BOX", -1, -1}},
+        {"Z", {"1.23000001907349", 1.23f, -1}},
+        {"Multiplicador", {"3", 3, 3}},
+        {"AlturaPlanta", {"3.46", 3.46f, -1}},
+        {"AlturaEspacios", {"3.46", 3.46f, -1}},
+        {"X", {"2.50", 2.5f, -1}},
+        {"Y", {"4.25", 4.25f, -1}},
+        {"Azimuth", {"12.5", 12.5f, -1}},
+        {"PlantaAnterior", {"P0", -1, -1}},
+        {"PlantaIgual", {"", -1, -1}},
+        {"PlantaSiguiente", {"-", -1, -1}},
+        {"Condici\xF3n operaci\xF3n", {"C1", -1, -1}},
+        {"NumeroEspacio", {"-", -1, 0}},
+        {"AceptarCosas", {"-", -1, 5}},
+        {"alturaEspacios", {"-", -1, -1}},
+        {"Otra", {"-", -1, -1}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::string t = "-";
-        float r = -1;
-        int e = -1;
-        p.dameTexto(c.nombre, t);
-        p.dameReal(c.nombre, r);
-        p.dameEntero(c.nombre, e);
-        EXPECT_EQ(t, c.texto);
-        EXPECT_FLOAT_EQ(r, c.real);
-        EXPECT_EQ(e, c.entero);
+        EXPECT_EQ(prueba::preguntar(p, c.nombre), c.respuestas);
     }
     EXPECT_FLOAT_EQ(static_cast<float>(p.dameValorReal("alturaEspacios")), 3.46f);
     EXPECT_EQ(p.dameValorReal("AlturaEspacios"), 0.0);
