@@ -98,8 +98,7 @@ void PoliLinea::dameTexto(const std::string& p, std::string& v) {
 void PoliLinea::dameReal(const std::string& p, float& v) {
     const int i = indiceExtremo(p);
     if (i < 0) return;
-    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-    v = i < 3 ? inicio[i] : fin_[i - 3];
+    v = i < 3 ? dameInicio()[i] : fin_[i - 3];
 }
 
 void PoliLinea::ponReal(const std::string& p, float v) {
@@ -128,8 +127,7 @@ void PoliLinea::ponPunto(int i, float x, float y) {
 
 // The record's TYPE is the object's own kind, not read back.
 RegistroLineaAuxiliar PoliLinea::registro() const {
-    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-    return {static_cast<int>(tipo), inicio, fin_, plantaPropietaria, espacioPropietario};
+    return {static_cast<int>(tipo), dameInicio(), fin_, plantaPropietaria, espacioPropietario};
 }
 
 void PoliLinea::leer(LeerBDL* lector) {

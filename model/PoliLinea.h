@@ -57,6 +57,8 @@ public:
     std::string espacioPropietario;
 
 private:
+    // The first point; the origin while there is none.
+    std::array<float, 3> dameInicio() const { return puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0]; }
     RegistroLineaAuxiliar registro() const;
     // The outline of the polyline's floor and the name of the floor below; null (the user
     // told when the floor has fewer than three vertices) when there is none to snap to.
