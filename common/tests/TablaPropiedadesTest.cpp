@@ -44,6 +44,7 @@ public:
                 T::real("Ritmo", &Muestra::ritmo, &Muestra::estadoRitmo, 0, 100, 10)
                     .marcando(T::Marca::ninguna)
                     .sinTexto(),
+                F("Codigo", &Muestra::codigo).conDecimales(1).soloPorPrograma(),
             },
             {dosDecimales, sinAsterisco, sinAsterisco});
         return t;
@@ -62,6 +63,7 @@ public:
     float peso = 0;
     float ritmo = 20;
     Estado estadoRitmo = clBlue;
+    float codigo = -1;
 };
 
 class TablaPropiedadesTest : public ::testing::Test {
@@ -281,4 +283,20 @@ TEST_F(TablaPropiedadesTest, SinMarcaYSinTexto) {
         EXPECT_TRUE(Muestra::tabla().dameEstado(m, "Ritmo", e));
         EXPECT_EQ(e, clBlue);
     }
+}
+
+// A row set by the program only: a typed text is not taken, the program's value is.
+TEST_F(TablaPropiedadesTest, SoloPorPrograma) {
+    Muestra m("M");
+    const auto& t = Muestra::tabla();
+    for (const char* texto : {"3", "", "mucho"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(t.ponTexto(m, "Codigo", texto));
+        EXPECT_FLOAT_EQ(m.codigo, -1);
+    }
+    EXPECT_TRUE(t.ponReal(m, "Codigo", 7));
+    std::string texto;
+    EXPECT_TRUE(t.dameTexto(m, "Codigo", texto));
+    EXPECT_EQ(texto, "7.0");
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
 }
