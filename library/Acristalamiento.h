@@ -3,6 +3,9 @@
 #include "bdLibreria.h"
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // A glazing: solar factor g and thermal conductance of the glass of an opening.
 // GLASS-TYPE record; records and XML carry the shading coefficient g / 0.85.
 class Acristalamiento : public ObjetoBase {
@@ -35,6 +38,9 @@ public:
     void ponValores(const ListaTextos& peliculas, float uCentro);
 
 private:
+    // Texts and reals answered by name, with their states, ranges and form decimals.
+    static const TablaPropiedades<Acristalamiento>& propiedades();
+
     Estado estadoNombre = clGreen;
     float factorSolar = -1;          // g; -1 not given
     Estado estadoFactorSolar = clGreen;
