@@ -3,6 +3,9 @@
 #include "bdLibreria.h"
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // A window frame type: profile width, thermal conductance and solar absorptivity of its
 // outer surface. NAME-FRAME record. Frames are looked up by name only.
 class Marco : public ObjetoBase {
@@ -28,6 +31,9 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
+    // Texts and reals answered by name, with their states, ranges and form decimals.
+    static const TablaPropiedades<Marco>& propiedades();
+
     Estado estadoNombre = clGreen;
     Estado estadoAncho = clGreen;
     Estado estadoConductancia = clGreen;
