@@ -3,6 +3,9 @@
 #include "bdLibreria.h"
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // A thermal-bridge type: a junction detail with its linear transmittance (FI), inner
 // surface temperature factor (FRSI), climatic zone, group and picture. BRIDGE record.
 class PuenteTermico : public ObjetoBase {
@@ -26,6 +29,11 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
+    // Texts and reals answered by name, with their states, ranges and form decimals.
+    static const TablaPropiedades<PuenteTermico>& propiedades();
+    // The reals the program sets, with the limits and fallbacks of the program's values.
+    static const TablaPropiedades<PuenteTermico>& limitesDelPrograma();
+
     Estado estadoNombre = clGreen;
     float fi = 0.4f;     // W/mK
     Estado estadoFi = clGreen;
