@@ -9,6 +9,7 @@
 #include "common/DocumentoXML.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 
@@ -27,29 +28,36 @@ Layers::Layers(const std::string& nombre) : ObjetoBase(nombre) {
     grupo = "Otro";
 }
 
-void Layers::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Numero materiales") v = std::to_string(materiales.size());
-    else if (p == "Ifr") v = FormatoLibreria::flotante(ifr);
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Nombre completo") v = nombreCompleto;
-    else if (p == "Vastron") v = nombreVastron;
+const TablaPropiedades<Layers>& Layers::propiedades() {
+    using L = Layers;
+    using T = TablaPropiedades<L>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &L::nombre).conEstado(&L::estadoNombre).soloLectura(),
+            F("Ifr", &L::ifr).conEstado(&L::estadoIfr).soloLectura(),
+            T::texto("Grupo", &L::grupo, &L::estadoGrupo, "Grupo defecto").marcando(Marca::segunDefecto),
+            T::texto("Nombre completo", &L::nombreCompleto, &L::estadoNombreCompleto, "Nombre defecto")
+                .marcando(Marca::segunDefecto),
+            F("Vastron", &L::nombreVastron),
+        },
+        {[](double v, int) { return FormatoLibreria::flotante(v); }, nullptr, nullptr});
+    return tabla;
 }
 
-void Layers::dameReal(const std::string& p, float& v) {
-    if (p == "Ifr") v = ifr;
+void Layers::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Numero materiales") v = std::to_string(materiales.size());
+    else propiedades().dameTexto(*this, p, v);
 }
+
+void Layers::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void Layers::dameEntero(const std::string& p, int& v) {
     if (p == "Numero materiales") v = static_cast<int>(materiales.size());
 }
 
-void Layers::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Ifr") e = estadoIfr;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Nombre completo") e = estadoNombreCompleto;
-}
+void Layers::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 void Layers::dameBooleano(const std::string& p, unsigned char& v) {
     if (p == "Vertical") v = vertical;
@@ -61,22 +69,15 @@ void Layers::dameLista(const std::string& p, ListaTextos& l) {
     else if (p == "Espesores") l.insert(l.end(), espesores.begin(), espesores.end());
 }
 
+// An invalid name is refused; the list's own name is not taken.
 void Layers::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Nombre") {
-        if (!validarNombre(v)) {
-            estadoNombre = clRed;
-        } else {
-            estadoNombre = clBlack;
-            if (!(padre && padre->tieneNombre(v))) nombre = v;
-        }
-    } else if (p == "Grupo") {
-        grupo = v;
-        estadoGrupo = v == "Grupo defecto" ? clGreen : clBlack;
-    } else if (p == "Nombre completo") {
-        nombreCompleto = v;
-        estadoNombreCompleto = v == "Nombre defecto" ? clGreen : clBlack;
-    } else if (p == "Vastron") {
-        nombreVastron = v;
+    if (p != "Nombre") {
+        propiedades().ponTexto(*this, p, v);
+    } else if (!validarNombre(v)) {
+        estadoNombre = clRed;
+    } else {
+        estadoNombre = clBlack;
+        if (!(padre && padre->tieneNombre(v))) nombre = v;
     }
 }
 

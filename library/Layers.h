@@ -4,6 +4,8 @@
 #include "common/ObjetoBase.h"
 
 class bdMateriales;
+template <class T>
+class TablaPropiedades;
 
 // A closure: an ordered stack of layers, each a material of the library with a
 // thickness. LAYERS record; its composition rows carry the thermal transmittance U.
@@ -46,6 +48,9 @@ public:
     std::string dameMotivoRechazo() const;
 
 private:
+    // Texts and reals answered by name, with their states and defaults.
+    static const TablaPropiedades<Layers>& propiedades();
+
     Estado estadoNombre = clGreen;
     unsigned char vertical = 0;
     ListaTextos materiales;
