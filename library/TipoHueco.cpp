@@ -4,46 +4,37 @@
 #include "InformeLibreria.h"
 #include "MarcoK.h"
 #include "Vidrio.h"
+#include "common/TablaPropiedades.h"
 
 TipoHueco::TipoHueco(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
 
 TipoHueco::~TipoHueco() = default;
 
-void TipoHueco::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Vidrio") v = vidrio;
-    else if (p == "Marco") v = marco;
-    else if (p == "Porcentaje") v = FormatoLibreria::flotante(porcentaje);
-    else if (p == "CosteTH") v = FormatoLibreria::flotante(coste);
+// Every text is a name quoted into the record: one that would break it is refused.
+const TablaPropiedades<TipoHueco>& TipoHueco::propiedades() {
+    using H = TipoHueco;
+    using T = TablaPropiedades<H>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &H::nombre).conEstado(&H::estadoNombre).marcando(Marca::ninguna),
+            F("Vidrio", &H::vidrio).conEstado(&H::estadoVidrio).marcando(Marca::ninguna),
+            F("Marco", &H::marco).conEstado(&H::estadoMarco).marcando(Marca::ninguna),
+            T::real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 30),
+            T::real("CosteTH", &H::coste, &H::estadoCoste, 0, 1000000, 1),
+        },
+        {[](double v, int) { return FormatoLibreria::flotante(v); }, comprobarNombreDeRegistro, nullptr});
+    return tabla;
 }
 
-void TipoHueco::dameReal(const std::string& p, float& v) {
-    if (p == "Porcentaje") v = porcentaje;
-    else if (p == "CosteTH") v = coste;
-}
+void TipoHueco::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
 
-void TipoHueco::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Vidrio") e = estadoVidrio;
-    else if (p == "Marco") e = estadoMarco;
-    else if (p == "Porcentaje") e = estadoPorcentaje;
-    else if (p == "CosteTH") e = estadoCoste;
-}
+void TipoHueco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
-void TipoHueco::ponTexto(const std::string& p, const std::string& v) {
-    // Names are quoted into the record: one that would break it is refused.
-    if (p == "Nombre") {
-        if (comprobarNombreDeRegistro(v)) nombre = v;
-    } else if (p == "Vidrio") {
-        if (comprobarNombreDeRegistro(v)) vidrio = v;
-    } else if (p == "Marco") {
-        if (comprobarNombreDeRegistro(v)) marco = v;
-    } else if (p == "Porcentaje") {
-        ponRealComprobado(porcentaje, estadoPorcentaje, v, 0, 100, 30);
-    } else if (p == "CosteTH") {
-        ponRealComprobado(coste, estadoCoste, v, 0, 1000000, 1);
-    }
-}
+void TipoHueco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
+
+void TipoHueco::ponTexto(const std::string& p, const std::string& v) { propiedades().ponTexto(*this, p, v); }
 
 void TipoHueco::mostrarEnFormulario() {}
 void TipoHueco::leerDeFormulario() {}

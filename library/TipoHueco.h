@@ -3,6 +3,8 @@
 #include "common/Contenedor.h"
 
 class InformeLibreria;
+template <class T>
+class TablaPropiedades;
 
 // An opening record of the opening library: a glass record and a frame record by name,
 // the frame's share of the opening and a cost. TYPE-GAP record.
@@ -31,6 +33,9 @@ public:
     void escribirInforme(InformeLibreria& informe);
 
 private:
+    // Names and reals answered by name, with their states and ranges.
+    static const TablaPropiedades<TipoHueco>& propiedades();
+
     Estado estadoNombre = clGreen;
     std::string vidrio = "Otro";
     Estado estadoVidrio = clGreen;
