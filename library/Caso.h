@@ -3,6 +3,8 @@
 #include "common/Contenedor.h"
 
 class InformeLibreria;
+template <class T>
+class TablaPropiedades;
 
 // A case record of the opening library: a name and up to three named cases, "Ninguno"
 // or empty for none. CASE-TYPE record.
@@ -29,9 +31,14 @@ public:
     void escribirInforme(InformeLibreria& informe);
 
 private:
-    std::string* caso(const std::string& propiedad);
+    // The name and the cases, answered by name and read and written as record lines.
+    static const TablaPropiedades<Caso>& propiedades();
 
     Estado estadoNombre = clGreen;
-    std::string casos[3] = {"Ninguno", "Ninguno", "Ninguno"};
-    Estado estadosCasos[3] = {clGreen, clGreen, clGreen};
+    std::string caso1 = "Ninguno";
+    Estado estadoCaso1 = clGreen;
+    std::string caso2 = "Ninguno";
+    Estado estadoCaso2 = clGreen;
+    std::string caso3 = "Ninguno";
+    Estado estadoCaso3 = clGreen;
 };
