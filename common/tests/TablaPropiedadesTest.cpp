@@ -300,3 +300,20 @@ TEST_F(TablaPropiedadesTest, SoloPorPrograma) {
     EXPECT_EQ(texto, "7.0");
     EXPECT_EQ(ui.numeroMensajes(), 0u);
 }
+
+// A flag is set by the program as it is; a name that is no flag row sets nothing.
+TEST_F(TablaPropiedadesTest, PonBooleano) {
+    Muestra m("M");
+    const auto& t = Muestra::tabla();
+    EXPECT_TRUE(t.ponBooleano(m, "Pesado", 1));
+    unsigned char v = 0;
+    EXPECT_TRUE(t.dameBooleano(m, "Pesado", v));
+    EXPECT_EQ(v, 1);
+    for (const char* nombre : {"Altura", "Plantas", "Fachada", "Nombre", "", "Otro"}) {
+        SCOPED_TRACE(nombre);
+        EXPECT_FALSE(t.ponBooleano(m, nombre, 1));
+    }
+    EXPECT_FLOAT_EQ(m.altura, 2);
+    EXPECT_EQ(m.plantas, 1);
+    EXPECT_EQ(m.estadoAltura, clGreen);
+}
