@@ -60,6 +60,7 @@ const TablaPropiedades<Material>& Material::propiedades() {
             F("Imagen", &M::imagen).conEstado(&M::estadoImagen).marcando(Marca::segunDefecto)
                 .sinConsultaDeEstado(),
             F("Vastron", &M::nombreVastron),
+            F("Cambio Espesor", &M::cambioEspesor),
         },
         {textoReal, nullptr, nullptr});
     return tabla;
@@ -77,9 +78,7 @@ void Material::dameEstado(const std::string& p, Estado& e) {
     if (!propiedades().dameEstado(*this, p, e)) e = clGreen;
 }
 
-void Material::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "Cambio Espesor") v = cambioEspesor;
-}
+void Material::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
 // The name is refused when invalid and kept when the list itself bears it.
 void Material::ponTexto(const std::string& p, const std::string& v) {
@@ -96,8 +95,8 @@ void Material::ponTexto(const std::string& p, const std::string& v) {
 void Material::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }
 
 void Material::ponBooleano(const std::string& p, unsigned char v) {
-    if (p == "Cambio Espesor") cambioEspesor = v;
-    else if (p == "Utilizado") utilizado = v;
+    if (p == "Utilizado") utilizado = v;
+    else propiedades().ponBooleano(*this, p, v);
 }
 
 void Material::leer(LeerBDL* lector) {
