@@ -41,6 +41,7 @@ const TablaPropiedades<Acristalamiento>& Acristalamiento::propiedades() {
             F("Grupo", &A::grupo).conEstado(&A::estadoGrupo).marcando(Marca::ninguna),
             F("Nombre completo", &A::nombreCompleto).conEstado(&A::estadoNombreCompleto).marcando(Marca::ninguna),
             F("Vastron", &A::nombreVastron),
+            F("puedeCambiar", &A::puedeCambiar),
         },
         {FormatoLibreria::fijo, nullptr, nullptr});
     return tabla;
@@ -51,7 +52,7 @@ void Acristalamiento::dameTexto(const std::string& p, std::string& v) { propieda
 void Acristalamiento::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void Acristalamiento::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "puedeCambiar") v = puedeCambiar;
+    propiedades().dameBooleano(*this, p, v);
 }
 
 void Acristalamiento::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
@@ -73,7 +74,7 @@ void Acristalamiento::ponReal(const std::string& p, float v) { propiedades().pon
 
 void Acristalamiento::ponBooleano(const std::string& p, unsigned char v) {
     if (p == "Utilizado") utilizado = v;
-    else if (p == "puedeCambiar") puedeCambiar = v;
+    else propiedades().ponBooleano(*this, p, v);
 }
 
 void Acristalamiento::leer(LeerBDL* lector) {
