@@ -41,6 +41,8 @@ const TablaPropiedades<Layers>& Layers::propiedades() {
             T::texto("Nombre completo", &L::nombreCompleto, &L::estadoNombreCompleto, "Nombre defecto")
                 .marcando(Marca::segunDefecto),
             F("Vastron", &L::nombreVastron),
+            F("Vertical", &L::vertical),
+            F("Utilizado", &L::utilizado),
         },
         {[](double v, int) { return FormatoLibreria::flotante(v); }, nullptr, nullptr});
     return tabla;
@@ -59,10 +61,7 @@ void Layers::dameEntero(const std::string& p, int& v) {
 
 void Layers::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
-void Layers::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "Vertical") v = vertical;
-    else if (p == "Utilizado") v = utilizado;
-}
+void Layers::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
 void Layers::dameLista(const std::string& p, ListaTextos& l) {
     if (p == "Materiales") l.insert(l.end(), materiales.begin(), materiales.end());
@@ -81,15 +80,16 @@ void Layers::ponTexto(const std::string& p, const std::string& v) {
     }
 }
 
+// A closure marked used marks its layers' materials the same way.
 void Layers::ponBooleano(const std::string& p, unsigned char v) {
-    if (p == "Vertical") {
-        vertical = v;
-    } else if (p == "Utilizado") {
-        utilizado = v;
-        if (!bdMat) return;
-        for (const std::string& m : materiales)
-            if (ObjetoBase* mat = bdMat->buscarEntrada(m)) mat->ponBooleano("Utilizado", v);
+    if (p != "Utilizado") {
+        propiedades().ponBooleano(*this, p, v);
+        return;
     }
+    utilizado = v;
+    if (!bdMat) return;
+    for (const std::string& m : materiales)
+        if (ObjetoBase* mat = bdMat->buscarEntrada(m)) mat->ponBooleano("Utilizado", v);
 }
 
 void Layers::ponLista(const std::string& p, const ListaTextos& l) {
