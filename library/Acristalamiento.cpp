@@ -21,7 +21,7 @@ double aNumero(std::string t) {
 
 }  // namespace
 
-Acristalamiento::Acristalamiento(const std::string& nombre) : ObjetoBase(nombre) {
+Acristalamiento::Acristalamiento(const std::string& nombre) : EntradaLibreria(nombre) {
     tipo = codigo;
     nombreCompleto = nombre;
 }
@@ -57,17 +57,10 @@ void Acristalamiento::dameBooleano(const std::string& p, unsigned char& v) {
 
 void Acristalamiento::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
-// An invalid name is refused and flags the input; the list's own name is not taken.
+// A refused name flags the input.
 void Acristalamiento::ponTexto(const std::string& p, const std::string& v) {
-    if (p != "Nombre") {
-        propiedades().ponTexto(*this, p, v);
-    } else if (!validarNombre(v)) {
-        estadoNombre = clRed;
-        errorEntrada = 1;
-    } else {
-        estadoNombre = clBlack;
-        if (!(padre && padre->tieneNombre(v))) nombre = v;
-    }
+    if (p != "Nombre") propiedades().ponTexto(*this, p, v);
+    else if (!ponNombreTecleado(v)) errorEntrada = 1;
 }
 
 void Acristalamiento::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }

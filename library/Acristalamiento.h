@@ -1,14 +1,14 @@
 #pragma once
 
+#include "EntradaLibreria.h"
 #include "bdLibreria.h"
-#include "common/ObjetoBase.h"
 
 template <class T>
 class TablaPropiedades;
 
 // A glazing: solar factor g and thermal conductance of the glass of an opening.
 // GLASS-TYPE record; records and XML carry the shading coefficient g / 0.85.
-class Acristalamiento : public ObjetoBase {
+class Acristalamiento : public EntradaLibreria {
 public:
     static constexpr unsigned char codigo = 10;
     static constexpr float factorCoeficiente = 0.85f;
@@ -41,7 +41,6 @@ private:
     // Texts and reals answered by name, with their states, ranges and form decimals.
     static const TablaPropiedades<Acristalamiento>& propiedades();
 
-    Estado estadoNombre = clGreen;
     float factorSolar = -1;          // g; -1 not given
     Estado estadoFactorSolar = clGreen;
     float conductancia = 5.6f;       // W/m2K

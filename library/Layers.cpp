@@ -23,7 +23,7 @@ double aNumero(std::string t) {
 
 }  // namespace
 
-Layers::Layers(const std::string& nombre) : ObjetoBase(nombre) {
+Layers::Layers(const std::string& nombre) : EntradaLibreria(nombre) {
     tipo = codigo;
     grupo = "Otro";
 }
@@ -68,16 +68,9 @@ void Layers::dameLista(const std::string& p, ListaTextos& l) {
     else if (p == "Espesores") l.insert(l.end(), espesores.begin(), espesores.end());
 }
 
-// An invalid name is refused; the list's own name is not taken.
 void Layers::ponTexto(const std::string& p, const std::string& v) {
-    if (p != "Nombre") {
-        propiedades().ponTexto(*this, p, v);
-    } else if (!validarNombre(v)) {
-        estadoNombre = clRed;
-    } else {
-        estadoNombre = clBlack;
-        if (!(padre && padre->tieneNombre(v))) nombre = v;
-    }
+    if (p == "Nombre") ponNombreTecleado(v);
+    else propiedades().ponTexto(*this, p, v);
 }
 
 // A closure marked used marks its layers' materials the same way.

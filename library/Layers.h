@@ -1,7 +1,7 @@
 #pragma once
 
+#include "EntradaLibreria.h"
 #include "bdLibreria.h"
-#include "common/ObjetoBase.h"
 
 class bdMateriales;
 template <class T>
@@ -9,7 +9,7 @@ class TablaPropiedades;
 
 // A closure: an ordered stack of layers, each a material of the library with a
 // thickness. LAYERS record; its composition rows carry the thermal transmittance U.
-class Layers : public ObjetoBase {
+class Layers : public EntradaLibreria {
 public:
     static constexpr unsigned char codigo = 12;
     static constexpr std::size_t maxCapas = 100;
@@ -51,7 +51,6 @@ private:
     // Texts and reals answered by name, with their states and defaults.
     static const TablaPropiedades<Layers>& propiedades();
 
-    Estado estadoNombre = clGreen;
     unsigned char vertical = 0;
     ListaTextos materiales;
     int numeroMateriales = 0;

@@ -10,7 +10,7 @@ namespace {
 ListasPorTipo<bdMarcos>& listas() { return ListasPorTipo<bdMarcos>::delProceso(); }
 }
 
-Marco::Marco(const std::string& nombre) : ObjetoBase(nombre) {
+Marco::Marco(const std::string& nombre) : EntradaLibreria(nombre) {
     tipo = codigo;
     grupo = "Otro";
 }
@@ -41,16 +41,10 @@ void Marco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*t
 
 void Marco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
-// An invalid name is refused; the list's own name is not taken. "Libreria" is the
-// record's library flag as a word.
+// "Libreria" is the record's library flag as a word.
 void Marco::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") {
-        if (!validarNombre(v)) {
-            estadoNombre = clRed;
-        } else {
-            estadoNombre = clBlack;
-            if (!(padre && padre->tieneNombre(v))) nombre = v;
-        }
+        ponNombreTecleado(v);
     } else if (p == "Libreria") {
         libreria = v == "YES";
     } else {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "EntradaLibreria.h"
 #include "bdLibreria.h"
-#include "common/ObjetoBase.h"
 
 template <class T>
 class TablaPropiedades;
 
 // A window frame type: profile width, thermal conductance and solar absorptivity of its
 // outer surface. NAME-FRAME record. Frames are looked up by name only.
-class Marco : public ObjetoBase {
+class Marco : public EntradaLibreria {
 public:
     static constexpr unsigned char codigo = 11;
 
@@ -34,7 +34,6 @@ private:
     // Texts and reals answered by name, with their states, ranges and form decimals.
     static const TablaPropiedades<Marco>& propiedades();
 
-    Estado estadoNombre = clGreen;
     Estado estadoAncho = clGreen;
     Estado estadoConductancia = clGreen;
     Estado estadoAbsortividad = clGreen;

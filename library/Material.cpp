@@ -26,7 +26,7 @@ std::string textoReal(double v, int decimales) {
 
 }  // namespace
 
-Material::Material(const std::string& nombre) : ObjetoBase(nombre) {
+Material::Material(const std::string& nombre) : EntradaLibreria(nombre) {
     tipo = codigo;
     grupo = "Otro";
     nombreCompleto = nombre;
@@ -80,16 +80,9 @@ void Material::dameEstado(const std::string& p, Estado& e) {
 
 void Material::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
-// The name is refused when invalid and kept when the list itself bears it.
 void Material::ponTexto(const std::string& p, const std::string& v) {
-    if (p != "Nombre") {
-        propiedades().ponTexto(*this, p, v);
-    } else if (!validarNombre(v)) {
-        estadoNombre = clRed;
-    } else {
-        if (!padre || !padre->tieneNombre(v)) nombre = v;
-        estadoNombre = clBlack;
-    }
+    if (p == "Nombre") ponNombreTecleado(v);
+    else propiedades().ponTexto(*this, p, v);
 }
 
 void Material::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ObjetoBase.h"
+#include "EntradaLibreria.h"
 #include "bdLibreria.h"
 
 template <class T>
@@ -9,7 +9,7 @@ class TablaPropiedades;
 // A construction material: described by its physical properties (its resistance follows
 // from the thickness it is laid with) or known only by its thermal resistance.
 // MATERIAL record of library files and project library sections.
-class Material : public ObjetoBase {
+class Material : public EntradaLibreria {
 public:
     static constexpr unsigned char codigo = 13;
 
@@ -36,7 +36,6 @@ private:
     // Texts and reals answered by name, with their states, ranges and form decimals.
     static const TablaPropiedades<Material>& propiedades();
 
-    Estado estadoNombre = clGreen;
     std::string tipologia = "PROPIEDADES";
     Estado estadoTipologia = clGreen;
     float espesor = 0.1f;            // m
