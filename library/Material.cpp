@@ -92,21 +92,26 @@ void Material::ponBooleano(const std::string& p, unsigned char v) {
     else propiedades().ponBooleano(*this, p, v);
 }
 
-void Material::leer(LeerBDL* lector) {
+// What both record forms open with: the kind word under `claveTipo`, the full name and
+// the group.
+void Material::leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo) {
     estadoNombre = clBlue;
     std::string palabra;
-    if (lector && lector->leerTexto("TYPE ", palabra) == 0) {
+    if (lector && lector->leerTexto(claveTipo, palabra) == 0) {
         if (palabra == "PROPERTIES") tipologia = "PROPIEDADES";
         else if (palabra == "RESISTANCE") tipologia = "RESISTENCIA";
     }
-    Estado e = clGreen;
     leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
     leerTexto(lector, "GROUP", grupo, estadoGrupo);
+}
+
+void Material::leer(LeerBDL* lector) {
+    leerTipoYNombres(lector, "TYPE ");
     if (grupo.empty()) grupo = "Otro";
     leerTexto(lector, "IMAGE", imagen, estadoImagen);
     leerReal(lector, "CONDUCTIVITY", conductividad, estadoConductividad);
     leerReal(lector, "THICKNESS", espesor, estadoEspesor);
-    palabra.clear();
+    std::string palabra;
     if (lector) lector->leerTexto("THICKNESS_CHANGE", palabra);
     cambioEspesor = palabra == "NO" ? 0 : 1;
     leerReal(lector, "THICKNESS_MAX", espesorMaximo, estadoEspesorMaximo);
@@ -116,20 +121,14 @@ void Material::leer(LeerBDL* lector) {
     leerReal(lector, "VAPOUR-DIFFUSIVITY-FACTOR", factorVapor, estadoFactorVapor);
     leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
     leerReal(lector, "VAPOUR-RESISTIVITY", resistividadVapor, estadoResistividadVapor);
+    Estado e = clGreen;
     leerTexto(lector, "NAME_VASTRON", nombreVastron, e);
     if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
     utilizado = bdLibreria::leerSi(lector, "UTIL ");
 }
 
 void Material::leerFormatoCorto(LeerBDL* lector) {
-    estadoNombre = clBlue;
-    std::string palabra;
-    if (lector && lector->leerTexto("TYPE", palabra) == 0) {
-        if (palabra == "PROPERTIES") tipologia = "PROPIEDADES";
-        else if (palabra == "RESISTANCE") tipologia = "RESISTENCIA";
-    }
-    leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
-    leerTexto(lector, "GROUP", grupo, estadoGrupo);
+    leerTipoYNombres(lector, "TYPE");
     leerTexto(lector, "IMAGE", imagen, estadoImagen);
     leerReal(lector, "TH", espesor, estadoEspesor);
     leerReal(lector, "COND", conductividad, estadoConductividad);

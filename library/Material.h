@@ -35,6 +35,7 @@ public:
 private:
     // Texts and reals answered by name, with their states, ranges and form decimals.
     static const TablaPropiedades<Material>& propiedades();
+    void leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo);
 
     std::string tipologia = "PROPIEDADES";
     Estado estadoTipologia = clGreen;
