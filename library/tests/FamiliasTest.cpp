@@ -1,6 +1,8 @@
 // Entries of each family: worked numbers, range-checked properties and record details.
 #include "EntornoLibreria.h"
 
+#include <functional>
+
 class FamiliasTest : public EntornoLibreria {};
 
 namespace {
@@ -12,94 +14,92 @@ struct CasoRango {
     Estado estado;
 };
 
-void comprobarRangos(ObjetoBase& o, const CasoRango* casos, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const CasoRango& c = casos[i];
-        SCOPED_TRACE(std::string(c.propiedad) + " <- \"" + c.texto + "\"");
-        o.ponTexto(c.propiedad, c.texto);
-        float v = -12345;
-        Estado e = 0x123456;
-        o.dameReal(c.propiedad, v);
-        o.dameEstado(c.propiedad, e);
-        EXPECT_FLOAT_EQ(v, c.valor);
-        EXPECT_EQ(e, c.estado);
-    }
+template <class T>
+std::function<std::unique_ptr<ObjetoBase>()> crear() {
+    return [] { return std::make_unique<T>("E"); };
 }
 
 }  // namespace
 
-// Accepted, rejected (fallback stored, clRed) and empty texts (fallback, clRed).
-TEST_F(FamiliasTest, RangosMaterial) {
-    Material m("M");
-    const CasoRango casos[] = {
-        {"Conductividad", "0.035", 0.035f, clBlack}, {"Conductividad", "600", 0.6f, clRed},
-        {"Conductividad", "", 0.6f, clRed},          {"Conductividad", "abc", 0.6f, clRed},
-        {"Espesor", "0,25", 0.25f, clBlack},         {"Espesor", "6", 0.1f, clRed},
-        {"Densidad", "16000", 1500, clRed},          {"Densidad", "30", 30, clBlack},
-        {"Calor especifico", "-1", 800, clRed},      {"Vapor P", "0.5", 1, clRed},
-        {"Resistencia", "0.18", 0.18f, clBlack},     {"Vapor R", "0.01", 0.055f, clRed},
+// Accepted, rejected (fallback stored, clRed) and empty texts (fallback, clRed), typed one
+// after another into one entry of each family.
+TEST_F(FamiliasTest, Rangos) {
+    struct Familia {
+        const char* clase;
+        std::function<std::unique_ptr<ObjetoBase>()> crear;
+        std::vector<CasoRango> casos;
     };
-    comprobarRangos(m, casos, std::size(casos));
-    Material nuevo("N");
-    std::string t;
-    nuevo.dameTexto("Densidad", t);
-    EXPECT_EQ(t, "1500");
-    nuevo.dameTexto("Vapor P", t);
-    EXPECT_EQ(t, "1");
-    nuevo.dameTexto("Espesor", t);
-    EXPECT_EQ(t, "0.100");
+    const Familia familias[] = {
+        {"Material", crear<Material>(),
+         {{"Conductividad", "0.035", 0.035f, clBlack}, {"Conductividad", "600", 0.6f, clRed},
+          {"Conductividad", "", 0.6f, clRed},          {"Conductividad", "abc", 0.6f, clRed},
+          {"Espesor", "0,25", 0.25f, clBlack},         {"Espesor", "6", 0.1f, clRed},
+          {"Densidad", "16000", 1500, clRed},          {"Densidad", "30", 30, clBlack},
+          {"Calor especifico", "-1", 800, clRed},      {"Vapor P", "0.5", 1, clRed},
+          {"Resistencia", "0.18", 0.18f, clBlack},     {"Vapor R", "0.01", 0.055f, clRed}}},
+        {"Acristalamiento", crear<Acristalamiento>(),
+         {{"Factor solar", "0.75", 0.75f, clBlack}, {"Factor solar", "1.2", -1, clRed},
+          {"Factor solar", "", -1, clRed},          {"Conductancia", "7.2", 5.6f, clRed},
+          {"Conductancia", "0", 0, clBlack}}},
+        {"Marco", crear<Marco>(),
+         {{"frameWidth", "0", 0.1f, clRed},       {"frameWidth", "0.08", 0.08f, clBlack},
+          {"frameConduct", "0", 0, clBlack},      {"frameConduct", "8", 5.6f, clRed},
+          {"frameAbs", "", 0.9f, clRed},          {"frameAbs", "0.6", 0.6f, clBlack}}},
+        {"Hueco", crear<Hueco>(),
+         {{"Porcentaje", "30", 30, clBlack},       {"Porcentaje", "101", 10, clRed},
+          {"Permeabilidad", "", 50, clRed},        {"ConductanciaA", "5.9", 5.6f, clRed},
+          {"ConductanciaM", "500", 500, clBlack},  {"Factor solar", "0.6", 0.6f, clBlack},
+          {"Absortividad", "0", 0.9f, clRed}}},
+        {"PuenteTermico", crear<PuenteTermico>(),
+         {{"Fi", "-1.5", 0.4f, clRed}, {"Fi", "0.7", 0.7f, clBlack},
+          {"Efe", "", 0.4f, clRed},    {"Efe", "0.6", 0.6f, clBlack}}},
+    };
+    for (const Familia& f : familias) {
+        std::unique_ptr<ObjetoBase> o = f.crear();
+        for (const CasoRango& c : f.casos) {
+            SCOPED_TRACE(std::string(f.clase) + ": " + c.propiedad + " <- \"" + c.texto + "\"");
+            o->ponTexto(c.propiedad, c.texto);
+            float v = -12345;
+            Estado e = 0x123456;
+            o->dameReal(c.propiedad, v);
+            o->dameEstado(c.propiedad, e);
+            EXPECT_FLOAT_EQ(v, c.valor);
+            EXPECT_EQ(e, c.estado);
+        }
+    }
 }
 
-TEST_F(FamiliasTest, RangosAcristalamiento) {
-    Acristalamiento a("A");
-    const CasoRango casos[] = {
-        {"Factor solar", "0.75", 0.75f, clBlack}, {"Factor solar", "1.2", -1, clRed},
-        {"Factor solar", "", -1, clRed},          {"Conductancia", "7.2", 5.6f, clRed},
-        {"Conductancia", "0", 0, clBlack},
+// The texts of a new entry, in each property's own decimals.
+TEST_F(FamiliasTest, TextosDeUnaEntradaNueva) {
+    struct Caso { std::function<std::unique_ptr<ObjetoBase>()> crear; const char* propiedad; const char* texto; };
+    const Caso casos[] = {
+        {crear<Material>(), "Densidad", "1500"},
+        {crear<Material>(), "Vapor P", "1"},
+        {crear<Material>(), "Espesor", "0.100"},
+        {crear<PuenteTermico>(), "Fi", "0.40"},
     };
-    comprobarRangos(a, casos, std::size(casos));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.propiedad);
+        std::string t;
+        c.crear()->dameTexto(c.propiedad, t);
+        EXPECT_EQ(t, c.texto);
+    }
+    EXPECT_EQ(PuenteTermico("P").dameGrupo(), "_");
 }
 
-TEST_F(FamiliasTest, RangosMarco) {
-    Marco m("M");
-    const CasoRango casos[] = {
-        {"frameWidth", "0", 0.1f, clRed},       {"frameWidth", "0.08", 0.08f, clBlack},
-        {"frameConduct", "0", 0, clBlack},      {"frameConduct", "8", 5.6f, clRed},
-        {"frameAbs", "", 0.9f, clRed},          {"frameAbs", "0.6", 0.6f, clBlack},
-    };
-    comprobarRangos(m, casos, std::size(casos));
-}
-
-TEST_F(FamiliasTest, RangosHueco) {
-    Hueco h("H");
-    const CasoRango casos[] = {
-        {"Porcentaje", "30", 30, clBlack},       {"Porcentaje", "101", 10, clRed},
-        {"Permeabilidad", "", 50, clRed},        {"ConductanciaA", "5.9", 5.6f, clRed},
-        {"ConductanciaM", "500", 500, clBlack},  {"Factor solar", "0.6", 0.6f, clBlack},
-        {"Absortividad", "0", 0.9f, clRed},
-    };
-    comprobarRangos(h, casos, std::size(casos));
-}
-
-TEST_F(FamiliasTest, RangosPuenteTermico) {
+// A thermal bridge's reals set by the program have wider limits and other fallbacks than
+// typed ones.
+TEST_F(FamiliasTest, RealesDelProgramaEnPuenteTermico) {
+    struct Caso { const char* propiedad; float puesto; float queda; };
+    const Caso casos[] = {{"Fi", -1.5f, -1.5f}, {"Efe", 1.2f, 0.25f}};
     PuenteTermico p("P");
-    std::string t;
-    p.dameTexto("Fi", t);
-    EXPECT_EQ(t, "0.40");
-    EXPECT_EQ(p.dameGrupo(), "_");
-    const CasoRango casos[] = {
-        {"Fi", "-1.5", 0.4f, clRed}, {"Fi", "0.7", 0.7f, clBlack},
-        {"Efe", "", 0.4f, clRed},    {"Efe", "0.6", 0.6f, clBlack},
-    };
-    comprobarRangos(p, casos, std::size(casos));
-    // The real setter has wider limits and other fallbacks.
-    p.ponReal("Fi", -1.5f);
-    float v = 0;
-    p.dameReal("Fi", v);
-    EXPECT_FLOAT_EQ(v, -1.5f);
-    p.ponReal("Efe", 1.2f);
-    p.dameReal("Efe", v);
-    EXPECT_FLOAT_EQ(v, 0.25f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.propiedad);
+        p.ponReal(c.propiedad, c.puesto);
+        float v = 0;
+        p.dameReal(c.propiedad, v);
+        EXPECT_FLOAT_EQ(v, c.queda);
+    }
 }
 
 // Typed names: invalid ones turn clRed and keep the old name; the list's own name is not taken.
