@@ -1,6 +1,7 @@
 // Entries of each family: worked numbers, range-checked properties and record details.
 #include "EntornoLibreria.h"
 
+#include <algorithm>
 #include <functional>
 
 class FamiliasTest : public EntornoLibreria {};
@@ -320,5 +321,41 @@ TEST_F(FamiliasTest, JustificacionDeMateriales) {
         m.dameFilasInforme(filas);
         ASSERT_EQ(filas.size(), 8u);
         EXPECT_EQ(filas.back(), c.justificacion);
+    }
+}
+
+// Every number of a material record that is no number is noted once (the log keeps its
+// notes sorted) and leaves its property as it was.
+TEST_F(FamiliasTest, NumerosIlegiblesDeMaterial) {
+    struct Forma {
+        const char* nombre;
+        void (Material::*leer)(LeerBDL*);
+        std::vector<std::string> claves;
+    };
+    const Forma formas[] = {
+        {"completa", &Material::leer,
+         {"CONDUCTIVITY", "THICKNESS", "THICKNESS_MAX", "THICKNESS_MIN", "DENSITY", "SPECIFIC-HEAT",
+          "VAPOUR-DIFFUSIVITY-FACTOR", "RESISTANCE", "VAPOUR-RESISTIVITY"}},
+        {"corta", &Material::leerFormatoCorto, {"TH", "COND", "DENS", "S-H", "V-DIF", "RESISTANCE", "V-RES"}},
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        auto caso = nuevoCaso();
+        std::string registro = "\"M\" = MATERIAL\n";
+        for (const std::string& c : f.claves) registro += " " + c + " = abc\n";
+        LeerBDL lector = LeerBDL::desdeTexto(registro + " ..\n");
+        Material m("M");
+        (m.*f.leer)(&lector);
+        std::vector<std::string> notadas;
+        for (const std::string& msj : dameFicheroLog()->dameMensajes()) {
+            const std::size_t i = msj.find("el valor de ");
+            if (i != std::string::npos) notadas.push_back(msj.substr(i + 12, msj.find(" no es", i) - i - 12));
+        }
+        std::vector<std::string> esperadas = f.claves;
+        std::sort(esperadas.begin(), esperadas.end());
+        EXPECT_EQ(notadas, esperadas);
+        float v = 0;
+        m.dameReal("Conductividad", v);
+        EXPECT_FLOAT_EQ(v, 0.6f);
     }
 }
