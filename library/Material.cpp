@@ -42,27 +42,55 @@ const TablaPropiedades<Material>& Material::propiedades() {
         {
             F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
             T::texto("Tipologia", &M::tipologia, &M::estadoTipologia, "PROPIEDADES").marcando(Marca::segunDefecto),
-            T::real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f).conDecimales(3),
+            T::real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f).conDecimales(3).conClave("THICKNESS"),
             T::real("EspesorMinimo", &M::espesorMinimo, &M::estadoEspesorMinimo, 0.00001f, 5, 0.001f).conDecimales(3)
-                .sinConsultaDeEstado(),
+                .sinConsultaDeEstado()
+                .conClave("THICKNESS_MIN"),
             T::real("EspesorMaximo", &M::espesorMaximo, &M::estadoEspesorMaximo, 0.00001f, 100, 2.0f).conDecimales(3)
-                .sinConsultaDeEstado(),
-            T::real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f).conDecimales(3),
-            T::real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500).conDecimales(0),
+                .sinConsultaDeEstado()
+                .conClave("THICKNESS_MAX"),
+            T::real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f).conDecimales(3)
+                .conClave("CONDUCTIVITY"),
+            T::real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500).conDecimales(0)
+                .conClave("DENSITY"),
             T::real("Calor especifico", &M::calorEspecifico, &M::estadoCalorEspecifico, 0.00001f, 8000, 800)
-                .conDecimales(0),
-            T::real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1).conDecimales(-1),
-            T::real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f).conDecimales(3),
+                .conDecimales(0)
+                .conClave("SPECIFIC-HEAT"),
+            T::real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1).conDecimales(-1)
+                .conClave("VAPOUR-DIFFUSIVITY-FACTOR"),
+            T::real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f).conDecimales(3)
+                .conClave("RESISTANCE"),
             T::real("Vapor R", &M::resistividadVapor, &M::estadoResistividadVapor, 0.055f, 1e20f, 0.055f)
-                .conDecimales(3),
+                .conDecimales(3)
+                .conClave("VAPOUR-RESISTIVITY"),
             F("Grupo", &M::grupo).conEstado(&M::estadoGrupo).marcando(Marca::ninguna),
             F("Nombre completo", &M::nombreCompleto).conEstado(&M::estadoNombreCompleto).marcando(Marca::ninguna),
             F("Imagen", &M::imagen).conEstado(&M::estadoImagen).marcando(Marca::segunDefecto)
-                .sinConsultaDeEstado(),
-            F("Vastron", &M::nombreVastron),
+                .sinConsultaDeEstado()
+                .conClave("IMAGE"),
+            F("Vastron", &M::nombreVastron).conClave("NAME_VASTRON"),
             F("Cambio Espesor", &M::cambioEspesor),
         },
         {textoReal, nullptr, nullptr});
+    return tabla;
+}
+
+// The fields of the short record form, under its own keywords.
+const TablaPropiedades<Material>& Material::formatoCorto() {
+    using M = Material;
+    using F = TablaPropiedades<M>::Fila;
+    static const TablaPropiedades<M> tabla(
+        {
+            F("", &M::imagen).conEstado(&M::estadoImagen).conClave("IMAGE"),
+            F("", &M::espesor).conEstado(&M::estadoEspesor).conClave("TH"),
+            F("", &M::conductividad).conEstado(&M::estadoConductividad).conClave("COND"),
+            F("", &M::densidad).conEstado(&M::estadoDensidad).conClave("DENS"),
+            F("", &M::calorEspecifico).conEstado(&M::estadoCalorEspecifico).conClave("S-H"),
+            F("", &M::factorVapor).conEstado(&M::estadoFactorVapor).conClave("V-DIF"),
+            F("", &M::resistencia).conEstado(&M::estadoResistencia).conClave("RESISTANCE"),
+            F("", &M::resistividadVapor).conEstado(&M::estadoResistividadVapor).conClave("V-RES"),
+        },
+        {});
     return tabla;
 }
 
@@ -108,35 +136,17 @@ void Material::leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo) {
 void Material::leer(LeerBDL* lector) {
     leerTipoYNombres(lector, "TYPE ");
     if (grupo.empty()) grupo = "Otro";
-    leerTexto(lector, "IMAGE", imagen, estadoImagen);
-    leerReal(lector, "CONDUCTIVITY", conductividad, estadoConductividad);
-    leerReal(lector, "THICKNESS", espesor, estadoEspesor);
+    propiedades().leer(*this, lector);
     std::string palabra;
     if (lector) lector->leerTexto("THICKNESS_CHANGE", palabra);
     cambioEspesor = palabra == "NO" ? 0 : 1;
-    leerReal(lector, "THICKNESS_MAX", espesorMaximo, estadoEspesorMaximo);
-    leerReal(lector, "THICKNESS_MIN", espesorMinimo, estadoEspesorMinimo);
-    leerReal(lector, "DENSITY", densidad, estadoDensidad);
-    leerReal(lector, "SPECIFIC-HEAT", calorEspecifico, estadoCalorEspecifico);
-    leerReal(lector, "VAPOUR-DIFFUSIVITY-FACTOR", factorVapor, estadoFactorVapor);
-    leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
-    leerReal(lector, "VAPOUR-RESISTIVITY", resistividadVapor, estadoResistividadVapor);
-    Estado e = clGreen;
-    leerTexto(lector, "NAME_VASTRON", nombreVastron, e);
     if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
     utilizado = bdLibreria::leerSi(lector, "UTIL ");
 }
 
 void Material::leerFormatoCorto(LeerBDL* lector) {
     leerTipoYNombres(lector, "TYPE");
-    leerTexto(lector, "IMAGE", imagen, estadoImagen);
-    leerReal(lector, "TH", espesor, estadoEspesor);
-    leerReal(lector, "COND", conductividad, estadoConductividad);
-    leerReal(lector, "DENS", densidad, estadoDensidad);
-    leerReal(lector, "S-H", calorEspecifico, estadoCalorEspecifico);
-    leerReal(lector, "V-DIF", factorVapor, estadoFactorVapor);
-    leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
-    leerReal(lector, "V-RES", resistividadVapor, estadoResistividadVapor);
+    formatoCorto().leer(*this, lector);
 }
 
 void Material::escribir(FILE* f) { escribirProyecto(f, 0); }

@@ -33,8 +33,10 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
-    // Texts and reals answered by name, with their states, ranges and form decimals.
+    // Texts and reals answered by name, with their states, ranges, form decimals and the
+    // keywords of the full record form.
     static const TablaPropiedades<Material>& propiedades();
+    static const TablaPropiedades<Material>& formatoCorto();
     void leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo);
 
     std::string tipologia = "PROPIEDADES";
