@@ -30,8 +30,6 @@ const TablaPropiedades<Caso>& Caso::propiedades() {
 
 void Caso::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
 
-void Caso::dameReal(const std::string&, float&) {}
-
 void Caso::dameEntero(const std::string& p, int& v) {
     if (p != "NumeroDeCasos") return;
     v = 0;
@@ -46,17 +44,11 @@ void Caso::leer(LeerBDL* lector) {
     propiedades().leer(*this, lector);
 }
 
-void Caso::leerFormatoCorto(LeerBDL*) {}
-void Caso::guardarLibreria() {}
-
 void Caso::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = CASE-TYPE\n", nombre.c_str());
     propiedades().escribir(f, *this);
     std::fprintf(f, "    ..\n");
 }
-
-void Caso::dameFilasInformeMarco(ListaTextos&) {}
-void Caso::dameFilasInformeAcristalamiento(ListaTextos&) {}
 
 void Caso::escribirInforme(InformeLibreria& informe) {
     informe.escribirFilaSinBorde({nombre, caso1, caso2}, {0.4, 0.3, 0.3});

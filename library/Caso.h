@@ -17,16 +17,11 @@ public:
 
     // "Nombre", "CASO1", "CASO2", "CASO3".
     void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
     // "NumeroDeCasos": the cases that are neither "Ninguno" nor empty.
     void dameEntero(const std::string& propiedad, int& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void leer(LeerBDL* lector) override;
-    void leerFormatoCorto(LeerBDL* lector) override;
-    void guardarLibreria() override;
     void escribir(FILE* f) override;
-    void dameFilasInformeMarco(ListaTextos& filas) override;
-    void dameFilasInformeAcristalamiento(ListaTextos& filas) override;
     // One borderless row of the project report: name, case 1 and case 2.
     void escribirInforme(InformeLibreria& informe);
 

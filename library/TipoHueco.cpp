@@ -36,9 +36,6 @@ void TipoHueco::dameEstado(const std::string& p, Estado& e) { propiedades().dame
 
 void TipoHueco::ponTexto(const std::string& p, const std::string& v) { propiedades().ponTexto(*this, p, v); }
 
-void TipoHueco::mostrarEnFormulario() {}
-void TipoHueco::leerDeFormulario() {}
-
 void TipoHueco::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
     leerTexto(lector, "GLASS-TYPE ", vidrio, estadoVidrio);
@@ -46,9 +43,6 @@ void TipoHueco::leer(LeerBDL* lector) {
     leerReal(lector, "PORCENTAGE ", porcentaje, estadoPorcentaje);
     leerReal(lector, "COSTETH ", coste, estadoCoste);
 }
-
-void TipoHueco::leerFormatoCorto(LeerBDL*) {}
-void TipoHueco::guardarLibreria() {}
 
 void TipoHueco::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = TYPE-GAP\n", nombre.c_str());
@@ -58,9 +52,6 @@ void TipoHueco::escribir(FILE* f) {
     std::fprintf(f, "     COSTETH           = %14.7g\n", coste);
     std::fprintf(f, "    ..\n");
 }
-
-void TipoHueco::dameFilasInformeMarco(ListaTextos&) {}
-void TipoHueco::dameFilasInformeAcristalamiento(ListaTextos&) {}
 
 void TipoHueco::escribirInforme(InformeLibreria& informe) {
     informe.escribirTextoSangrado("Nombre: ", nombre, 4);

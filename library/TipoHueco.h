@@ -20,14 +20,8 @@ public:
     void dameReal(const std::string& propiedad, float& valor) override;
     void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
-    void mostrarEnFormulario() override;
-    void leerDeFormulario() override;
     void leer(LeerBDL* lector) override;
-    void leerFormatoCorto(LeerBDL* lector) override;
-    void guardarLibreria() override;
     void escribir(FILE* f) override;
-    void dameFilasInformeMarco(ListaTextos& filas) override;
-    void dameFilasInformeAcristalamiento(ListaTextos& filas) override;
     // Its block of the project report, with the blocks of its frame and glass records
     // when the standard lists of those records hold them.
     void escribirInforme(InformeLibreria& informe);

@@ -29,8 +29,6 @@ void Vidrio::leer(LeerBDL* lector) {
     leerReal(lector, "GLASS-CONDUCTANCE ", conductancia, estadoConductancia);
 }
 
-void Vidrio::guardarLibreria() {}
-
 void Vidrio::escribir(FILE* f) {
     std::fprintf(f, "   \"%s\" = GLASS-TYPE\n", nombre.c_str());
     std::fprintf(f, "       TYPE              = SHADING-COEF\n");

@@ -19,7 +19,6 @@ public:
     // "Nombre", "FACTORSOLAR" and "U" ("0.00").
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void leer(LeerBDL* lector) override;
-    void guardarLibreria() override;
     void escribir(FILE* f) override;
     // Two indented lines of the project report.
     void escribirInforme(InformeLibreria& informe);
