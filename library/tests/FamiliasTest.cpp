@@ -359,3 +359,33 @@ TEST_F(FamiliasTest, NumerosIlegiblesDeMaterial) {
         EXPECT_FLOAT_EQ(v, 0.6f);
     }
 }
+
+// The export record of a used material carries the values of its kind only.
+TEST_F(FamiliasTest, RegistroVastronDeMaterial) {
+    struct Caso { const char* tipologia; const char* registro; };
+    const Caso casos[] = {
+        {"PROPIEDADES",
+         "\"M\" = MATERIAL\n"
+         "    TYPE              = PROPERTIES\n"
+         "    THICKNESS         =           0.25\n"
+         "    CONDUCTIVITY      =          0.035\n"
+         "    DENSITY           =             30\n"
+         "    SPECIFIC-HEAT     =           1000\n"
+         "    ..\n"},
+        {"RESISTENCIA",
+         "\"M\" = MATERIAL\n"
+         "    TYPE               = RESISTANCE\n"
+         "    RESISTANCE         =           0.18\n"
+         "    ..\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipologia);
+        Material m("M");
+        m.ponTexto("Tipologia", c.tipologia);
+        for (const auto& [p, v] : {std::pair{"Espesor", "0.25"}, {"Conductividad", "0.035"}, {"Densidad", "30"},
+                                   {"Calor especifico", "1000"}, {"Resistencia", "0.18"}, {"Vapor R", "60"}})
+            m.ponTexto(p, v);
+        m.ponBooleano("Utilizado", 1);
+        EXPECT_EQ(escrito([&](FILE* f) { m.escribirVastron(f); }), c.registro);
+    }
+}
