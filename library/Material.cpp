@@ -149,26 +149,34 @@ void Material::leerFormatoCorto(LeerBDL* lector) {
     formatoCorto().leer(*this, lector);
 }
 
-void Material::escribir(FILE* f) { escribirProyecto(f, 0); }
-
-void Material::escribirProyecto(FILE* f, unsigned char) {
-    if (libreria) return;
-    std::fprintf(f, "\"%s\" = MATERIAL\n", nombre.c_str());
+// The kind and the values of the kind; the project record adds the thickness limits and
+// the vapour resistivity.
+void Material::escribirValores(FILE* f, bool proyecto) const {
     if (tipologia == "PROPIEDADES") {
         std::fprintf(f, "    TYPE              = PROPERTIES\n");
         std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
-        std::fprintf(f, cambioEspesor ? "    THICKNESS_CHANGE         = YES\n"
-                                      : "    THICKNESS_CHANGE         = NO\n");
-        std::fprintf(f, "    THICKNESS_MAX         = %14.7g\n", espesorMaximo);
-        std::fprintf(f, "    THICKNESS_MIN         = %14.7g\n", espesorMinimo);
+        if (proyecto) {
+            std::fprintf(f, cambioEspesor ? "    THICKNESS_CHANGE         = YES\n"
+                                          : "    THICKNESS_CHANGE         = NO\n");
+            std::fprintf(f, "    THICKNESS_MAX         = %14.7g\n", espesorMaximo);
+            std::fprintf(f, "    THICKNESS_MIN         = %14.7g\n", espesorMinimo);
+        }
         std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
         std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
         std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
     } else {
         std::fprintf(f, "    TYPE               = RESISTANCE\n");
         std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
-        std::fprintf(f, "    VAPOUR-RESISTIVITY = %14.7g\n", resistividadVapor);
+        if (proyecto) std::fprintf(f, "    VAPOUR-RESISTIVITY = %14.7g\n", resistividadVapor);
     }
+}
+
+void Material::escribir(FILE* f) { escribirProyecto(f, 0); }
+
+void Material::escribirProyecto(FILE* f, unsigned char) {
+    if (libreria) return;
+    std::fprintf(f, "\"%s\" = MATERIAL\n", nombre.c_str());
+    escribirValores(f, true);
     std::fprintf(f, "    VAPOUR-DIFFUSIVITY-FACTOR = %14.7g\n", factorVapor);
     std::fprintf(f, "    NAME          = \"%s\"\n", nombreCompleto.c_str());
     if (!grupo.empty()) std::fprintf(f, "    GROUP         = \"%s\"\n", grupo.c_str());
@@ -186,16 +194,7 @@ void Material::escribirVastron(FILE* f) {
         nombreVastron = nombre.size() <= 32 ? nombre : nombre.substr(nombre.size() - 33, 32);
     }
     std::fprintf(f, "\"%s\" = MATERIAL\n", nombreVastron.c_str());
-    if (tipologia == "PROPIEDADES") {
-        std::fprintf(f, "    TYPE              = PROPERTIES\n");
-        std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
-        std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
-        std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
-        std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
-    } else {
-        std::fprintf(f, "    TYPE               = RESISTANCE\n");
-        std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
-    }
+    escribirValores(f, false);
     std::fprintf(f, "    ..\n");
 }
 

@@ -38,6 +38,7 @@ private:
     static const TablaPropiedades<Material>& propiedades();
     static const TablaPropiedades<Material>& formatoCorto();
     void leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo);
+    void escribirValores(FILE* f, bool proyecto) const;
 
     std::string tipologia = "PROPIEDADES";
     Estado estadoTipologia = clGreen;
