@@ -21,7 +21,7 @@ double aNumero(std::string t) {
 
 }  // namespace
 
-Acristalamiento::Acristalamiento(const std::string& nombre) : EntradaLibreria(nombre) {
+Acristalamiento::Acristalamiento(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     nombreCompleto = nombre;
 }
@@ -46,16 +46,6 @@ const TablaPropiedades<Acristalamiento>& Acristalamiento::propiedades() {
         {FormatoLibreria::fijo, nullptr, nullptr});
     return tabla;
 }
-
-void Acristalamiento::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void Acristalamiento::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
-void Acristalamiento::dameBooleano(const std::string& p, unsigned char& v) {
-    propiedades().dameBooleano(*this, p, v);
-}
-
-void Acristalamiento::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 // A refused name flags the input.
 void Acristalamiento::ponTexto(const std::string& p, const std::string& v) {

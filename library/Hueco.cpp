@@ -15,7 +15,7 @@ namespace {
 ListasPorTipo<bdHuecos>& listas() { return ListasPorTipo<bdHuecos>::delProceso(); }
 }
 
-Hueco::Hueco(const std::string& nombre) : ObjetoBase(nombre) { tipo = codigo; }
+Hueco::Hueco(const std::string& nombre) : PropiedadesEnTabla(nombre) { tipo = codigo; }
 
 unsigned char Hueco::tipoListaPropia() const { return padre ? padre->dameTipoLista() : 0; }
 
@@ -49,14 +49,6 @@ const TablaPropiedades<Hueco>& Hueco::propiedades() {
         {FormatoLibreria::fijo, nullptr, nullptr});
     return tabla;
 }
-
-void Hueco::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void Hueco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
-void Hueco::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
-
-void Hueco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 // The name is refused when invalid and left alone when the list itself bears it; the full
 // name is set only.

@@ -23,7 +23,7 @@ double aNumero(std::string t) {
 
 }  // namespace
 
-Layers::Layers(const std::string& nombre) : EntradaLibreria(nombre) {
+Layers::Layers(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     grupo = "Otro";
 }
@@ -53,15 +53,9 @@ void Layers::dameTexto(const std::string& p, std::string& v) {
     else propiedades().dameTexto(*this, p, v);
 }
 
-void Layers::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
 void Layers::dameEntero(const std::string& p, int& v) {
     if (p == "Numero materiales") v = static_cast<int>(materiales.size());
 }
-
-void Layers::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
-
-void Layers::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
 void Layers::dameLista(const std::string& p, ListaTextos& l) {
     if (p == "Materiales") l.insert(l.end(), materiales.begin(), materiales.end());

@@ -10,7 +10,7 @@ namespace {
 ListasPorTipo<bdMarcos>& listas() { return ListasPorTipo<bdMarcos>::delProceso(); }
 }
 
-Marco::Marco(const std::string& nombre) : EntradaLibreria(nombre) {
+Marco::Marco(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     grupo = "Otro";
 }
@@ -34,12 +34,6 @@ const TablaPropiedades<Marco>& Marco::propiedades() {
         {FormatoLibreria::fijo, nullptr, nullptr});
     return tabla;
 }
-
-void Marco::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void Marco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
-void Marco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 // "Libreria" is the record's library flag as a word.
 void Marco::ponTexto(const std::string& p, const std::string& v) {

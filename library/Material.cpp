@@ -26,7 +26,7 @@ std::string textoReal(double v, int decimales) {
 
 }  // namespace
 
-Material::Material(const std::string& nombre) : EntradaLibreria(nombre) {
+Material::Material(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     grupo = "Otro";
     nombreCompleto = nombre;
@@ -105,8 +105,6 @@ void Material::dameReal(const std::string& p, float& v) {
 void Material::dameEstado(const std::string& p, Estado& e) {
     if (!propiedades().dameEstado(*this, p, e)) e = clGreen;
 }
-
-void Material::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
 void Material::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") ponNombreTecleado(v);

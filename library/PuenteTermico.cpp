@@ -10,7 +10,7 @@ namespace {
 ListasPorTipo<bdPuentesTermicos>& listas() { return ListasPorTipo<bdPuentesTermicos>::delProceso(); }
 }
 
-PuenteTermico::PuenteTermico(const std::string& nombre) : ObjetoBase(nombre) {
+PuenteTermico::PuenteTermico(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     // One character, not a literal: GCC 12 warns (-Wrestrict) on assigning a one-byte
     // literal to a string once this constructor is inlined.
@@ -54,8 +54,6 @@ const TablaPropiedades<PuenteTermico>& PuenteTermico::limitesDelPrograma() {
 void PuenteTermico::dameTexto(const std::string& p, std::string& v) {
     if (!propiedades().dameTexto(*this, p, v)) v.clear();
 }
-
-void PuenteTermico::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void PuenteTermico::dameEstado(const std::string& p, Estado& e) {
     if (!propiedades().dameEstado(*this, p, e)) e = clGreen;

@@ -6,7 +6,7 @@
 #include "Vidrio.h"
 #include "common/TablaPropiedades.h"
 
-TipoHueco::TipoHueco(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
+TipoHueco::TipoHueco(const std::string& nombre) : PropiedadesEnTabla(nombre) { tipo = codigo; }
 
 TipoHueco::~TipoHueco() = default;
 
@@ -27,12 +27,6 @@ const TablaPropiedades<TipoHueco>& TipoHueco::propiedades() {
         {[](double v, int) { return FormatoLibreria::flotante(v); }, comprobarNombreDeRegistro, nullptr});
     return tabla;
 }
-
-void TipoHueco::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void TipoHueco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
-void TipoHueco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 void TipoHueco::ponTexto(const std::string& p, const std::string& v) { propiedades().ponTexto(*this, p, v); }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "PropiedadesEnTabla.h"
 #include "common/Contenedor.h"
 
 class InformeLibreria;
-template <class T>
-class TablaPropiedades;
 
 // An opening record of the opening library: a glass record and a frame record by name,
 // the frame's share of the opening and a cost. TYPE-GAP record.
-class TipoHueco : public Contenedor {
+class TipoHueco : public PropiedadesEnTabla<TipoHueco, Contenedor> {
 public:
     static constexpr unsigned char codigo = 27;
 
@@ -16,9 +15,6 @@ public:
     ~TipoHueco() override;
 
     // "Nombre", "Vidrio", "Marco", "Porcentaje" and "CosteTH".
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void leer(LeerBDL* lector) override;
     void escribir(FILE* f) override;
@@ -29,6 +25,7 @@ public:
 private:
     // Names and reals answered by name, with their states and ranges.
     static const TablaPropiedades<TipoHueco>& propiedades();
+    friend class PropiedadesEnTabla<TipoHueco, Contenedor>;
 
     Estado estadoNombre = clGreen;
     std::string vidrio = "Otro";
