@@ -10,19 +10,26 @@ TipoHueco::TipoHueco(const std::string& nombre) : PropiedadesEnTabla(nombre) { t
 
 TipoHueco::~TipoHueco() = default;
 
-// Every text is a name quoted into the record: one that would break it is refused.
+// Every text is a name quoted into the record: one that would break it is refused. Record
+// keywords are read with a blank after them, so that a longer one does not answer.
 const TablaPropiedades<TipoHueco>& TipoHueco::propiedades() {
     using H = TipoHueco;
     using T = TablaPropiedades<H>;
     using F = T::Fila;
     using Marca = T::Marca;
+    const char* lineaTexto = "     %-18s= \"%s\"\n";
+    const char* lineaReal = "     %-18s= %14.7g\n";
     static const T tabla(
         {
             F("Nombre", &H::nombre).conEstado(&H::estadoNombre).marcando(Marca::ninguna),
-            F("Vidrio", &H::vidrio).conEstado(&H::estadoVidrio).marcando(Marca::ninguna),
-            F("Marco", &H::marco).conEstado(&H::estadoMarco).marcando(Marca::ninguna),
-            T::real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 30),
-            T::real("CosteTH", &H::coste, &H::estadoCoste, 0, 1000000, 1),
+            F("Vidrio", &H::vidrio).conEstado(&H::estadoVidrio).marcando(Marca::ninguna)
+                .conClave("GLASS-TYPE", "GLASS-TYPE ").conLinea(lineaTexto),
+            F("Marco", &H::marco).conEstado(&H::estadoMarco).marcando(Marca::ninguna)
+                .conClave("NAME-FRAME", "NAME-FRAME ").conLinea(lineaTexto),
+            T::real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 30)
+                .conClave("PORCENTAGE", "PORCENTAGE ").conLinea(lineaReal),
+            T::real("CosteTH", &H::coste, &H::estadoCoste, 0, 1000000, 1)
+                .conClave("COSTETH", "COSTETH ").conLinea(lineaReal),
         },
         {[](double v, int) { return FormatoLibreria::flotante(v); }, comprobarNombreDeRegistro, nullptr});
     return tabla;
@@ -32,18 +39,12 @@ void TipoHueco::ponTexto(const std::string& p, const std::string& v) { propiedad
 
 void TipoHueco::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
-    leerTexto(lector, "GLASS-TYPE ", vidrio, estadoVidrio);
-    leerTexto(lector, "NAME-FRAME ", marco, estadoMarco);
-    leerReal(lector, "PORCENTAGE ", porcentaje, estadoPorcentaje);
-    leerReal(lector, "COSTETH ", coste, estadoCoste);
+    propiedades().leer(*this, lector);
 }
 
 void TipoHueco::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = TYPE-GAP\n", nombre.c_str());
-    std::fprintf(f, "     GLASS-TYPE        = \"%s\"\n", vidrio.c_str());
-    std::fprintf(f, "     NAME-FRAME        = \"%s\"\n", marco.c_str());
-    std::fprintf(f, "     PORCENTAGE        = %14.7g\n", porcentaje);
-    std::fprintf(f, "     COSTETH           = %14.7g\n", coste);
+    propiedades().escribir(f, *this);
     std::fprintf(f, "    ..\n");
 }
 
