@@ -104,24 +104,35 @@ TEST_F(FamiliasTest, RealesDelProgramaEnPuenteTermico) {
 }
 
 // Typed names: invalid ones turn clRed and keep the old name; the list's own name is not taken.
+// The list's own name is accepted but not taken; a refused glazing name also flags the input.
 TEST_F(FamiliasTest, NombresValidados) {
-    bdMateriales* lista = dameBdMateriales(3);
-    lista->crearHijo("M", Material::codigo, 0);
-    ObjetoBase* m = lista->buscarEntrada("M");
-    struct Caso { const char* nombre; const char* queda; Estado estado; };
-    const Caso casos[] = {
-        {"Ladrillo 1", "Ladrillo 1", clBlack},
-        {"Con \"comillas\"", "Ladrillo 1", clRed},
-        {"Salto\nde linea", "Ladrillo 1", clRed},
-        {"programa", "Ladrillo 1", clBlack},
+    struct Familia { const char* clase; bdLibreria* lista; unsigned char codigo; bool marcaError; };
+    const Familia familias[] = {
+        {"Material", dameBdMateriales(3), Material::codigo, false},
+        {"Marco", dameBdMarcos(3), Marco::codigo, false},
+        {"Layers", dameBdCerramientos(3), Layers::codigo, false},
+        {"Acristalamiento", dameBdAcristalamientos(3), Acristalamiento::codigo, true},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        m->ponTexto("Nombre", c.nombre);
-        Estado e = 0;
-        m->dameEstado("Nombre", e);
-        EXPECT_EQ(m->dameNombre(), c.queda);
-        EXPECT_EQ(e, c.estado);
+    for (const Familia& f : familias) {
+        f.lista->crearHijo("M", f.codigo, 0);
+        ObjetoBase* m = f.lista->buscarEntrada("M");
+        struct Caso { std::string nombre; const char* queda; Estado estado; };
+        const Caso casos[] = {
+            {"Ladrillo 1", "Ladrillo 1", clBlack},
+            {"Con \"comillas\"", "Ladrillo 1", clRed},
+            {"Salto\nde linea", "Ladrillo 1", clRed},
+            {f.lista->dameNombre(), "Ladrillo 1", clBlack},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(f.clase) + ": " + c.nombre);
+            m->limpiarErrorEntrada();
+            m->ponTexto("Nombre", c.nombre);
+            Estado e = 0;
+            m->dameEstado("Nombre", e);
+            EXPECT_EQ(m->dameNombre(), c.queda);
+            EXPECT_EQ(e, c.estado);
+            EXPECT_EQ(m->dameErrorEntrada(), f.marcaError && c.estado == clRed);
+        }
     }
 }
 
