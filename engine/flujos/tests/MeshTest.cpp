@@ -184,6 +184,27 @@ TEST(Mesh, MallaDelChorro) {
     EXPECT_EQ(m.cells()[size_t(receptora)].getReceivedTemperature(), m.cells()[32].getJetTemperatureOut());
 }
 
+// Cold, isothermal and warm horizontal jets: their cells fill the room exactly, each face
+// is seen from both sides, and each buoyancy lays its own number of cells per slice.
+TEST(Mesh, MallaDelChorroSegunSuFlotacion) {
+    struct Caso { const char* nombre; float t0; int celdasPorCorte; };
+    const Caso casos[] = {
+        {"frio", 292.0f, 29},
+        {"isotermo", 295.0f, 24},
+        {"caliente", 298.0f, 29},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SalaDePrueba sala;
+        sala.dominio.T0 = c.t0;
+        sala.chorro();
+        const Mesh& m = sala.malla;
+        EXPECT_EQ(m.cellsPerSlice(), c.celdasPorCorte);
+        EXPECT_NEAR(volumenTotal(m), 4.0f * 3.0f * 2.5f, 1e-3);
+        vecinosSimetricos(m);
+    }
+}
+
 // The six jet laws. Widths spread by 2 x 2.578 K with each law's spreading coefficient K;
 // along the jet its momentum flux (flow times mean velocity over the section: m/b for a
 // round jet, m/sqrt(b) for a plane one) and its excess enthalpy flux m (T - Ta) keep
