@@ -346,8 +346,20 @@ void Mesh::jetSections() {
 }
 
 void Mesh::buildJetPlane() {
-    const size_t n = size_t(n_);
     cells_.resize(1);
+    addJetBand();
+    const bool frioJ = T0_ < Ta_, calienteJ = T0_ > Ta_;
+    addJetSides(frioJ, calienteJ);
+    addJetEnd(frioJ, calienteJ);
+    addFloorAndCeiling();
+    addFarColumn(frioJ, calienteJ);
+    cellsPerSlice_ = int(cells_.size()) - 1;
+}
+
+// The band between the jet's two edges; the edges' coordinates are then sorted, and every
+// point must lie in the room.
+void Mesh::addJetBand() {
+    const size_t n = size_t(n_);
     Region banda(2, std::vector<Nodo>(n + 1));
     for (size_t c = 0; c <= n; ++c) {
         banda[0][c] = {XA_[c], ZA_[c]};
@@ -359,8 +371,11 @@ void Mesh::buildJetPlane() {
               0 <= ZA_[i] && ZA_[i] <= H_))
             throw FinCalculo(3, "Error Grave: CAUTION:Jet points out of range. Please change the Y-inlet position. ");
     addCells(banda, false, false);
+}
 
-    const bool frioJ = T0_ < Ta_, calienteJ = T0_ > Ta_;
+// The triangles below and above the jet, their diagonal set by its buoyancy.
+void Mesh::addJetSides(bool frioJ, bool calienteJ) {
+    const size_t n = size_t(n_);
     Region inferior(n + 1, std::vector<Nodo>(n + 1)), superior(n + 1, std::vector<Nodo>(n + 1));
     for (size_t r = 0; r <= n; ++r)
         for (size_t c = 0; c <= n; ++c) {
@@ -369,7 +384,11 @@ void Mesh::buildJetPlane() {
         }
     addCells(inferior, true, false);
     addCells(superior, true, false);
+}
 
+// The cells closing the jet's end: towards the floor for a cold jet, the ceiling for a warm one.
+void Mesh::addJetEnd(bool frioJ, bool calienteJ) {
+    const size_t n = size_t(n_);
     Region final(3, std::vector<Nodo>(2));
     if (frioJ) {
         final[0] = {Nodo{}, {XA_[n], ZA_[0]}};
@@ -381,7 +400,11 @@ void Mesh::buildJetPlane() {
         final[2] = {Nodo{}, {XB_[n], ZB_[n]}};
     }
     addCells(final, true, true);
+}
 
+// The strips between the jet and the floor, and between the ceiling and the jet.
+void Mesh::addFloorAndCeiling() {
+    const size_t n = size_t(n_);
     Region suelo(2, std::vector<Nodo>(n + 1)), techo(2, std::vector<Nodo>(n + 1));
     for (size_t c = 0; c <= n; ++c) {
         suelo[0][c] = {XB_[c], ZB_[0]};
@@ -391,8 +414,11 @@ void Mesh::buildJetPlane() {
     }
     addCells(suelo, false, false);
     addCells(techo, false, false);
+}
 
-    // Far column, from the jet's end to the wall x = Lx, node rows from the ceiling down.
+// Far column, from the jet's end to the wall x = Lx, node rows from the ceiling down.
+void Mesh::addFarColumn(bool frioJ, bool calienteJ) {
+    const size_t n = size_t(n_);
     std::vector<float> alturas{H_, ZA_[n]};
     if (frioJ) {
         for (size_t i = n; i-- > 0;) alturas.push_back(ZA_[i]);
@@ -408,7 +434,6 @@ void Mesh::buildJetPlane() {
     for (float z : alturas) lejana.push_back({Nodo{xf, z}, Nodo{Lx_, z}});
     writeFarColumn(frioJ || calienteJ ? lejana : Region{});
     addCells(lejana, false, false);
-    cellsPerSlice_ = int(cells_.size()) - 1;
 }
 
 // "M_r.dat": the far column's node matrix, two rows per node row (the x of its two

@@ -86,6 +86,11 @@ private:
     void writeFarColumn(const Region& lejana) const;
     void jetSections();
     void buildJetPlane();
+    void addJetBand();
+    void addJetSides(bool frioJ, bool calienteJ);
+    void addJetEnd(bool frioJ, bool calienteJ);
+    void addFloorAndCeiling();
+    void addFarColumn(bool frioJ, bool calienteJ);
     void addCells(const Region& r, bool tipoDeBloque, bool finalDeChorro);
     void addCell(int variante, const Nodo& n00, const Nodo& n01, const Nodo& n10, const Nodo& n11);
     void extrude(const std::vector<float>& cortesY);
