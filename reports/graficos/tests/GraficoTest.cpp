@@ -65,3 +65,20 @@ TEST(Grafico, RangoFijo) {
     const double proporcion = static_cast<double>(pixelesRojos(200)) / pixelesRojos(100);
     EXPECT_NEAR(proporcion, 0.5, 0.03);
 }
+
+// A line series left out of the legend is still drawn across the 25 hours; only its
+// legend marker goes.
+TEST(Grafico, SerieFueraDeLaLeyenda) {
+    asegurarAplicacion();
+    ListaTextos horas;
+    for (int h = 0; h < 25; ++h) horas.push_back(std::to_string(h));
+    auto pixeles = [&](bool enLeyenda) {
+        Grafico g("Temperatura", Grafico::Tipo::lineas);
+        g.ponCategorias(horas);
+        g.anadirSerie({"Consigna", std::vector<double>(25, 20.0), 0, 0, 255, enLeyenda});
+        return contar(g.dibujar(600, 400), QColor(0, 0, 255));
+    };
+    const int conMarca = pixeles(true), sinMarca = pixeles(false);
+    EXPECT_GT(sinMarca, 300);   // the 20 degC line across the plot
+    EXPECT_GT(conMarca, sinMarca);
+}
