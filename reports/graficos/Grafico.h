@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace QtCharts {
+class QAbstractAxis;
+class QBarCategoryAxis;
+class QChart;
+class QValueAxis;
+}  // namespace QtCharts
+
 // A chart of a report or a result form over Qt Charts: bars by category or lines, one
 // colour per series, drawn offscreen into a picture. Texts are Windows-1252 bytes.
 class Grafico {
@@ -36,6 +43,13 @@ public:
     bool guardarJPEG(const std::string& ruta, int ancho, int alto) const;
 
 private:
+    QtCharts::QBarCategoryAxis* ejeCategorias() const;
+    QtCharts::QValueAxis* ejeValores() const;
+    void ponFuentes(QtCharts::QChart* grafico, QtCharts::QAbstractAxis* ejeX, QtCharts::QAbstractAxis* ejeY,
+                    int alto) const;
+    void anadirBarras(QtCharts::QChart* grafico, QtCharts::QAbstractAxis* ejeX, QtCharts::QAbstractAxis* ejeY) const;
+    void anadirLineas(QtCharts::QChart* grafico, QtCharts::QAbstractAxis* ejeY) const;
+
     std::string titulo_;
     Tipo tipo_;
     ListaTextos categorias_;
