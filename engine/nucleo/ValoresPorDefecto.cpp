@@ -160,6 +160,92 @@ const Clave kParticiones[] = {
     {"TYPE_PARTITION = ", &V::tipoParticion, false, 199},
 };
 
+// Interior partitions: how they combine with the defaults, then their fields.
+void leerParticiones(V& v, const Claves& c) {
+    v.particionesSobrescritas = 0, v.particionesAnadidas = 0, v.particionesPropias = 1;
+    std::string particiones;
+    if (c.texto("INTERNAL-PARTITIONS = ", particiones, 199)) {
+        if (particiones == "DEFAULT-OVERWRITTEN") v.particionesSobrescritas = 1, v.particionesPropias = 0;
+        else if (particiones == "DEFAULT-ADDED") v.particionesAnadidas = 1, v.particionesPropias = 0;
+        else if (particiones == "CUSTOM" || particiones == "DIRECTO") v.particionesPropias = 1;
+    }
+    v.absParticion = v.absCorta;
+    v.emiParticion = v.emisividad;
+    for (const Clave& k : kParticiones) c.leer(v, k);
+    if (v.tipoParticion == "U-VALUE") c.real("U_PARTITION = ", v.uParticion);
+}
+
+// One THERMAL-BRIDGE record, found by its quoted name, into slot i.
+void leerPuenteTermico(V& v, const LeerBDL& lector, const std::string& fichero, size_t i) {
+    LeerBDL registro(lector, "THERMAL-BRIDGE", v.nombrePuente[i]);
+    Claves r(registro, fichero);
+    r.real("TTL =", v.ttl[i]);
+    r.real("FRSI =", v.frsi[i]);
+    r.real("ANGLE-MIN =", v.anguloMin[i]);
+    r.real("ANGLE-MAX =", v.anguloMax[i]);
+    r.texto("TYPE =", v.tipoPuente[i], 249);
+    r.texto("PARTITION =", v.particionPuente[i], 249);
+}
+
+// Thermal-bridge options, then each bridge type with its preset values.
+void leerPuentesTermicos(V& v, const LeerBDL& lector, const std::string& fichero, const Claves& c) {
+    v.numPuentesTermicos = lector.contarRegistros("THERMAL-BRIDGE");
+    c.realRequerido("LINEAR-THERMAL-TRANSMITTANCE = ", v.transmitanciaTermicaLineal);
+    c.entero("MULTIPLICADOR-CONTORNOS = ", v.multiplicadorContornos);
+    std::string varias;
+    if (c.texto("SEVERAL-OPTIONS = ", varias, 249)) v.variasOpciones = varias == "YES" ? 1 : 0;
+    c.real("TOLERANCIA-PTL = ", v.toleranciaPTL);
+    c.real("TOL-HOR-FRENTE-FORJADO = ", v.tolHorFrenteForjado);
+    const size_t n = size_t(v.numPuentesTermicos);
+    v.ttl.assign(n, 0.0f);
+    v.frsi.assign(n, 1.0f);
+    v.anguloMin.assign(n, 0.0f);
+    v.anguloMax.assign(n, 0.0f);
+    v.tipoPuente.assign(n, "MASONRY");
+    v.particionPuente.assign(n, "BOTH");
+    v.nombrePuente.assign(n, "");
+    LeerBDL cursor = lector;   // the name iteration moves a cursor of its own
+    cursor.rebobinar();
+    for (size_t i = 0; i < n; ++i) {
+        std::string nombre;
+        if (!cursor.leerSiguienteNombre("THERMAL-BRIDGE", nombre)) break;
+        v.nombrePuente[i] = nombre;
+        Global2::entrecomillar(v.nombrePuente[i]);
+        if (v.nombrePuente[i].size() > 249) c.fallo("nombre de puente t\xE9rmico demasiado largo");
+        leerPuenteTermico(v, lector, fichero, i);
+    }
+}
+
+// Non-habitable names: absent is -1 and the run goes on; an empty or over-long list ends it.
+void leerNoHabitables(V& v, const LeerBDL& lector, const Claves& c) {
+    v.numNoHabitables = lector.leerListaTextos("NO-HABITABLES", v.noHabitables);
+    if (v.numNoHabitables == -1) {
+        v.noHabitables.clear();
+        return;
+    }
+    if (v.numNoHabitables == 0)
+        throw FinCalculo(3, "Error en el fichero defectos.inp: Error leyendo NO-HABITABLES");
+    if (v.numNoHabitables > 100) c.fallo("m\xE1s de 100 nombres en NO-HABITABLES");
+    for (const std::string& n : v.noHabitables) {
+        if (n.size() > 99) c.fallo("nombre demasiado largo en NO-HABITABLES: " + n.substr(0, 99));
+        Global2::trazarLectura(n);
+    }
+}
+
+// Automatic shutters: absent means none; present, their three factors are required.
+void leerPersianas(V& v, const Claves& c) {
+    if (!c.texto("AUTOMATIC-SHUTTER", v.persianaAutomatica, 3)) {
+        v.persianaAutomatica = "NO";
+        v.multiplicadorTransmitanciaVerano = 1.0f;
+        v.factorConductanciaPersiana = 1.0f;
+        v.porcentajePersiana = 0.0f;
+        return;
+    }
+    c.realRequerido("SHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER", v.multiplicadorTransmitanciaVerano);
+    c.realRequerido("SHUTTER-CONDUCTANCE-FACTOR", v.factorConductanciaPersiana);
+    c.realRequerido("SHUTTER-PERCENTAGE", v.porcentajePersiana);
+}
+
 // A name list whose first item is a repeat ("&D" before any quoted name) has nothing to
 // repeat.
 bool listaEmpiezaRepitiendo(const LeerBDL& lector, const std::string& clave) {
@@ -194,79 +280,10 @@ void ValoresPorDefecto::leer(const LeerBDL& lector, const std::string& fichero, 
 
     for (const Clave& k : kClaves) c.leer(*this, k);
     hrExtLeido = c.real("HREXT", hrExt) ? 'S' : 'N';
-
-    // Interior partitions.
-    particionesSobrescritas = 0, particionesAnadidas = 0, particionesPropias = 1;
-    std::string particiones;
-    if (c.texto("INTERNAL-PARTITIONS = ", particiones, 199)) {
-        if (particiones == "DEFAULT-OVERWRITTEN") particionesSobrescritas = 1, particionesPropias = 0;
-        else if (particiones == "DEFAULT-ADDED") particionesAnadidas = 1, particionesPropias = 0;
-        else if (particiones == "CUSTOM" || particiones == "DIRECTO") particionesPropias = 1;
-    }
-    absParticion = absCorta;
-    emiParticion = emisividad;
-    for (const Clave& k : kParticiones) c.leer(*this, k);
-    if (tipoParticion == "U-VALUE") c.real("U_PARTITION = ", uParticion);
-
-    // Thermal-bridge types.
-    numPuentesTermicos = lector.contarRegistros("THERMAL-BRIDGE");
-    c.realRequerido("LINEAR-THERMAL-TRANSMITTANCE = ", transmitanciaTermicaLineal);
-    c.entero("MULTIPLICADOR-CONTORNOS = ", multiplicadorContornos);
-    std::string varias;
-    if (c.texto("SEVERAL-OPTIONS = ", varias, 249)) variasOpciones = varias == "YES" ? 1 : 0;
-    c.real("TOLERANCIA-PTL = ", toleranciaPTL);
-    c.real("TOL-HOR-FRENTE-FORJADO = ", tolHorFrenteForjado);
-    ttl.assign(size_t(numPuentesTermicos), 0.0f);
-    frsi.assign(size_t(numPuentesTermicos), 1.0f);
-    anguloMin.assign(size_t(numPuentesTermicos), 0.0f);
-    anguloMax.assign(size_t(numPuentesTermicos), 0.0f);
-    tipoPuente.assign(size_t(numPuentesTermicos), "MASONRY");
-    particionPuente.assign(size_t(numPuentesTermicos), "BOTH");
-    nombrePuente.assign(size_t(numPuentesTermicos), "");
-    LeerBDL cursor = lector;   // the name iteration moves a cursor of its own
-    cursor.rebobinar();
-    for (int k = 0; k < numPuentesTermicos; ++k) {
-        std::string nombre;
-        if (!cursor.leerSiguienteNombre("THERMAL-BRIDGE", nombre)) break;
-        size_t i = size_t(k);
-        nombrePuente[i] = nombre;
-        Global2::entrecomillar(nombrePuente[i]);
-        if (nombrePuente[i].size() > 249) c.fallo("nombre de puente t\xE9rmico demasiado largo");
-        LeerBDL registro(lector, "THERMAL-BRIDGE", nombrePuente[i]);
-        Claves r(registro, fichero);
-        r.real("TTL =", ttl[i]);
-        r.real("FRSI =", frsi[i]);
-        r.real("ANGLE-MIN =", anguloMin[i]);
-        r.real("ANGLE-MAX =", anguloMax[i]);
-        r.texto("TYPE =", tipoPuente[i], 249);
-        r.texto("PARTITION =", particionPuente[i], 249);
-    }
-
-    // Non-habitable names.
-    numNoHabitables = lector.leerListaTextos("NO-HABITABLES", noHabitables);
-    if (numNoHabitables == -1) {
-        noHabitables.clear();
-    } else {
-        if (numNoHabitables == 0)
-            throw FinCalculo(3, "Error en el fichero defectos.inp: Error leyendo NO-HABITABLES");
-        if (numNoHabitables > 100) c.fallo("m\xE1s de 100 nombres en NO-HABITABLES");
-        for (const std::string& n : noHabitables) {
-            if (n.size() > 99) c.fallo("nombre demasiado largo en NO-HABITABLES: " + n.substr(0, 99));
-            Global2::trazarLectura(n);
-        }
-    }
-
-    // Shutters.
-    if (!c.texto("AUTOMATIC-SHUTTER", persianaAutomatica, 3)) {
-        persianaAutomatica = "NO";
-        multiplicadorTransmitanciaVerano = 1.0f;
-        factorConductanciaPersiana = 1.0f;
-        porcentajePersiana = 0.0f;
-    } else {
-        c.realRequerido("SHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER", multiplicadorTransmitanciaVerano);
-        c.realRequerido("SHUTTER-CONDUCTANCE-FACTOR", factorConductanciaPersiana);
-        c.realRequerido("SHUTTER-PERCENTAGE", porcentajePersiana);
-    }
+    leerParticiones(*this, c);
+    leerPuentesTermicos(*this, lector, fichero, c);
+    leerNoHabitables(*this, lector, c);
+    leerPersianas(*this, c);
 }
 
 }  // namespace holva
