@@ -268,20 +268,46 @@ void Ventana::cerrarSalida() {
     salida_ = nullptr;
 }
 
+// Louvres turned to the window's azimuth; their factor on the diffuse radiation (1 without).
+float Ventana::orientarLamas() {
+    if (!lamasActivas_) return 1.0f;
+    float inclinacion, azimut;
+    dameOrientacion(inclinacion, azimut);
+    lamas_->ponOrientacion(azimut);
+    return lamas_->dameFactorDifuso();
+}
+
+// The automatic shutter in hour i: closed in an active hour without sun (conductance
+// only), closed against the sun in an inactive one (shade and conductance).
+void Ventana::moverPersiana(int i, bool soleada, float ua) {
+    const ValoresPorDefecto& d = entorno.defectos;
+    const auto k = size_t(i);
+    const float factor =
+        d.porcentajePersiana / (ua / area[0] * d.factorConductanciaPersiana + 1) + (1 - d.porcentajePersiana);
+    if (entorno.global.esHoraActiva(i)) {
+        if (!soleada) horarioConductancia_[k] = factor;
+    } else if (soleada) {
+        horarioSombra_[k] = d.multiplicadorTransmitanciaVerano;
+        horarioConductancia_[k] = factor;
+    }
+}
+
+// One hour's row of the window's output file.
+void Ventana::escribirHora(int i, float directa, float difusa, float tb, float td, float t1, float aireExterior) {
+    const auto k = size_t(i);
+    std::fprintf(salida_, "%d %f %f %f %f %f %f %f %f %f %f %f %f %f %f \n", i,
+                 servicios_.radDirectaSinSombra().at(k), servicios_.radDifusaDefecto().at(k),
+                 servicios_.radDirectaObstaculos().at(k), servicios_.radDifusaObstaculos().at(k), directa, difusa,
+                 tb * fraccionVidrio_, td * fraccionVidrio_, 0.0, 0.0, 0.0, 0.0, t1, aireExterior);
+}
+
 void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0, const SeriesCara& cara1, bool) {
     Global2& g = entorno.global;
     const bool modoSalida = esModoSalida(g.dameModoPrograma());
     const bool escribir = pasadaFinal && modoSalida;
     if (escribir) abrirSalida();
     const bool persiana = persianaAutomatica(codigoZona);
-    float factorDifuso = 1.0f;
-    if (lamasActivas_) {
-        float inclinacion, azimut;
-        dameOrientacion(inclinacion, azimut);
-        lamas_->ponOrientacion(azimut);
-        factorDifuso = lamas_->dameFactorDifuso();
-    }
-    const ValoresPorDefecto& d = entorno.defectos;
+    const float factorDifuso = orientarLamas();
     // The film coefficients of the run's second hour (the first in a one-hour run).
     const int k1 = n > 1 ? 1 : 0;
     const float h0c = cara0.hc[k1], h0r = cara0.hr[k1], h1c = cara1.hc[k1], h1r = cara1.hr[k1];
@@ -296,17 +322,7 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
         }
         const float zona = cara1.difusa[i];
         const Vidrio::Hora optica = vidrio_->calcularHora(i, cara0.angulo[i], directa, difusa, zona);
-        if (persiana) {
-            const bool soleada = difusa > 0;
-            const float factor = d.porcentajePersiana / (ua / area[0] * d.factorConductanciaPersiana + 1) +
-                                 (1 - d.porcentajePersiana);
-            if (g.esHoraActiva(i)) {
-                if (!soleada) horarioConductancia_[k] = factor;
-            } else if (soleada) {
-                horarioSombra_[k] = d.multiplicadorTransmitanciaVerano;
-                horarioConductancia_[k] = factor;
-            }
-        }
+        if (persiana) moverPersiana(i, difusa > 0, ua);
         float tb = optica.directaTransmitida, td = optica.difusaTransmitida;
         const float s = horarioSombra_[k];
         if (s < 1) {
@@ -327,12 +343,7 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
         flujoExtraCara1_[k] = 0;
         solarDirectoTransmitido[k] = tb * fraccionVidrio_;
         solarDifusoTransmitido[k] = td * fraccionVidrio_;
-        if (escribir) {
-            std::fprintf(salida_, "%d %f %f %f %f %f %f %f %f %f %f %f %f %f %f \n", i,
-                         servicios_.radDirectaSinSombra().at(k), servicios_.radDifusaDefecto().at(k),
-                         servicios_.radDirectaObstaculos().at(k), servicios_.radDifusaObstaculos().at(k), directa,
-                         difusa, tb * fraccionVidrio_, td * fraccionVidrio_, 0.0, 0.0, 0.0, 0.0, t1, cara0.aire[i]);
-        }
+        if (escribir) escribirHora(i, directa, difusa, tb, td, t1, cara0.aire[i]);
     }
     if (escribir) std::fflush(salida_);
 }

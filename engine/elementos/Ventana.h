@@ -112,6 +112,9 @@ private:
     void leerLamas(const LeerBDL& registro);
     void aplicarReglasPuerta();
     bool persianaAutomatica(int codigoZona) const;
+    float orientarLamas();
+    void moverPersiana(int i, bool soleada, float ua);
+    void escribirHora(int i, float directa, float difusa, float tb, float td, float t1, float aireExterior);
     void abrirSalida();
     void cerrarSalida();
     // Surface temperatures of the two-node balance.
