@@ -193,14 +193,7 @@ bool VistaResultadosZVR::calcularVivienda() {
         return false;
     }
     const bool pen = datos_.peninsular;
-    // Reference hot-water demand: none without a hot-water demand.
-    const float s = contribucionSolarPonderada();
-    bool hayDemanda = false;
-    for (const SistemaACS& sis : datos_.sistemasACS) hayDemanda = hayDemanda || !sis.demandas.empty();
-    const float volumen = unifamiliar ? 30.0f : 22.0f;
-    demandaACS_ = hayDemanda ? (1 - s / 100) * volumen * kCalorEspecificoAgua * (60 - datos_.temperaturaMedia) *
-                                   365 / 3600 * 3 * 0.01f
-                             : 0.0f;
+    calcularACSReferenciaVivienda(unifamiliar);
     const float irACS = (pen ? 0.38f : 0.45f) * demandaACS_;
     const float irCal = (pen ? 0.32f : 0.38f) * irCalDem;
     const float irRef = (pen ? 0.25f : 0.38f) * irRefDem;
@@ -213,10 +206,29 @@ bool VistaResultadosZVR::calcularVivienda() {
         indicesDemanda_[i] = indice(demandas[i], cal ? irCalDem : irRefDem, cal ? c.calDemanda : c.refrigeracion);
         letrasDemanda_[i] = letraVivienda(indicesDemanda_[i]);
     }
+    calcularReferenciaVivienda(demandas[2], demandas[3], pen);
+    const float ir[3] = {irCal, irRef, irACS};
+    const float r[3] = {c.calEmisiones, c.refrigeracion, 1.2f};
+    calificarEmisionesVivienda(ir, r, irTotal, c.total);
+    return true;
+}
 
-    // The reference building from its demands.
-    final_[calRef] = demandas[2] / 0.87f;
-    final_[refRef] = demandas[3] / 2.6f;
+// Reference hot-water demand: none without a hot-water demand.
+void VistaResultadosZVR::calcularACSReferenciaVivienda(bool unifamiliar) {
+    const float s = contribucionSolarPonderada();
+    bool hayDemanda = false;
+    for (const SistemaACS& sis : datos_.sistemasACS) hayDemanda = hayDemanda || !sis.demandas.empty();
+    const float volumen = unifamiliar ? 30.0f : 22.0f;
+    demandaACS_ = hayDemanda ? (1 - s / 100) * volumen * kCalorEspecificoAgua * (60 - datos_.temperaturaMedia) *
+                                   365 / 3600 * 3 * 0.01f
+                             : 0.0f;
+}
+
+// The reference building from its demands; then every emission rounded to one decimal
+// and the two totals.
+void VistaResultadosZVR::calcularReferenciaVivienda(float calefaccion, float refrigeracion, bool pen) {
+    final_[calRef] = calefaccion / 0.87f;
+    final_[refRef] = refrigeracion / 2.6f;
     final_[acsRef] = demandaACS_ / 0.75f;
     const float fp[3] = {pen ? 1.26f : 1.35f, pen ? 2.65f : 3.41f, pen ? 1.18f : 1.24f};
     const float fe[3] = {pen ? 0.278f : 0.33f, pen ? 0.65f : 0.99f, pen ? 0.285f : 0.3375f};
@@ -227,21 +239,23 @@ bool VistaResultadosZVR::calcularVivienda() {
     for (int u = 0; u < 6; ++u) emisiones_[u] = redondearDecima(emisiones_[u]);
     emisionesTotales_ = emisiones_[calObj] + emisiones_[refObj] + emisiones_[acsObj];
     emisionesTotalesReferencia_ = emisiones_[calRef] + emisiones_[refRef] + emisiones_[acsRef];
+}
 
-    const float ir[3] = {irCal, irRef, irACS};
-    const float r[3] = {c.calEmisiones, c.refrigeracion, 1.2f};
+// Emission indices and letters per use (heating, cooling, hot water) against their
+// reference values ir and ratios r, the totals', and the legend's limits.
+void VistaResultadosZVR::calificarEmisionesVivienda(const float (&ir)[3], const float (&r)[3], float irTotal,
+                                                    float rTotal) {
     for (int i = 0; i < 6; ++i) {
         indicesEmisiones_[i] = indice(emisiones_[i], ir[i % 3], r[i % 3]);
         letrasEmisiones_[i] = letraVivienda(indicesEmisiones_[i]);
     }
-    indiceTotal_ = indice(emisionesTotales_, irTotal, c.total);
+    indiceTotal_ = indice(emisionesTotales_, irTotal, rTotal);
     letraTotal_ = letraVivienda(indiceTotal_);
-    indiceTotalReferencia_ = indice(emisionesTotalesReferencia_, irTotal, c.total);
+    indiceTotalReferencia_ = indice(emisionesTotalesReferencia_, irTotal, rTotal);
     letraTotalReferencia_ = letraVivienda(indiceTotalReferencia_);
     const float cambios[4] = {0.15f, 0.5f, 1.0f, 1.75f};
     for (int i = 0; i < 4; ++i)
-        limites_[i] = (irTotal / c.total) * (1 + 2 * (cambios[i] - 0.6f) * (c.total - 1));
-    return true;
+        limites_[i] = (irTotal / rTotal) * (1 + 2 * (cambios[i] - 0.6f) * (rTotal - 1));
 }
 
 bool VistaResultadosZVR::cargarTerciario(const std::string& proyecto) {

@@ -95,6 +95,9 @@ private:
     void calcularACSReferenciaTerciario();
     float contribucionSolarPonderada() const;
     bool calcularVivienda();
+    void calcularACSReferenciaVivienda(bool unifamiliar);
+    void calcularReferenciaVivienda(float calefaccion, float refrigeracion, bool pen);
+    void calificarEmisionesVivienda(const float (&ir)[3], const float (&r)[3], float irTotal, float rTotal);
     void calcularTerciario();
     bool esTerciario() const { return datos_.tipoEdificio == "Terciario"; }
 
