@@ -44,6 +44,64 @@ float interpolar(float x, float ta, float va, float tb, float vb) {
 
 bool sinSol(float azimut) { return azimut == 0.0f || azimut == 180.0f; }
 
+// The lines of a text weather file in the period and their clock times.
+struct LineasTexto {
+    std::vector<const FicheroClimaTexto::Hora*> lineas;
+    std::vector<float> tiempos;
+};
+
+LineasTexto lineasDelPeriodo(const FicheroClimaTexto& f, const Meteorologia& meteorologia,
+                             const Excitacion::PeriodoClima& p, int n) {
+    using F = FicheroClimaTexto;
+    LineasTexto l;
+    for (int r = p.primeraHora; r <= p.ultimaHora && r < int(f.horas.size()) && int(l.lineas.size()) < n; ++r) {
+        const F::Hora& h = f.horas[size_t(r)];
+        const int dia = int(h[F::dia]), mes = int(h[F::mes]);
+        const float hora = referenciaEste(p) ? h[F::hora] : h[F::hora] - 1.0f;
+        const float reloj = meteorologia.horaOficial(dia, mes, hora);
+        l.tiempos.push_back(p.programa == "PUNTA" ? float(l.lineas.size() + 1)
+                                                  : 24.0f * float(diaDelAno(dia, mes) - 1) + reloj + 1.0f);
+        l.lineas.push_back(&h);
+    }
+    return l;
+}
+
+// Hour k of the series at clock time x, between the lines around it (wrapping round the
+// period's ends).
+void interpolarHora(const LineasTexto& l, float x, SeriesClima& c, size_t k) {
+    using F = FicheroClimaTexto;
+    const int ultima = int(l.lineas.size()) - 1;
+    int b = 0;
+    while (b <= ultima && !(l.tiempos[size_t(b)] > x)) ++b;
+    if (b > ultima) b = 0;
+    int a = b - 1;
+    if (a < 0) a = ultima;
+    auto valor = [&](int ia, int ib, F::Columna col) {
+        return interpolar(x, l.tiempos[size_t(ia)], (*l.lineas[size_t(ia)])[col], l.tiempos[size_t(ib)],
+                          (*l.lineas[size_t(ib)])[col]);
+    };
+    c.tSeca[k] = valor(a, b, F::seco);
+    c.tCielo[k] = valor(a, b, F::cielo);
+    c.radDirectaHor[k] = valor(a, b, F::directaHorizontal);
+    c.radDifusaHor[k] = valor(a, b, F::difusaHorizontal);
+    c.humedadAbs[k] = valor(a, b, F::humedad);
+    c.velViento[k] = valor(a, b, F::viento);
+    c.dirViento[k] = valor(a, b, F::direccion);
+    // Near sunrise and sunset the sun-down rows carry an azimuth of 0 or 180: take the
+    // pair one line later or earlier so both rows have the sun up.
+    const float azA = (*l.lineas[size_t(a)])[F::azimut], azB = (*l.lineas[size_t(b)])[F::azimut];
+    int sa = a, sb = b;
+    if (azB < 0.0f && sinSol(azA) && a != ultima && b != ultima) {
+        ++sa;
+        ++sb;
+    } else if (sinSol(azB) && azA > 0.0f && a != 0 && b != 0) {
+        --sa;
+        --sb;
+    }
+    c.azimutSol[k] = valor(sa, sb, F::azimut);
+    c.cenitSol[k] = std::min(90.0f, valor(sa, sb, F::cenit));
+}
+
 }  // namespace
 
 void Excitacion::leerClima(const PeriodoClima& periodo) {
@@ -96,56 +154,10 @@ void Excitacion::leerClimaTexto(const PeriodoClima& p) {
     latitud_ = f.latitud;
     longitud_ = f.longitud;
     altitud_ = f.altitud;
-    const Meteorologia meteorologia = crearMeteorologia(latitud_, longitud_, p);
-    // The lines of the period and their clock times.
-    using F = FicheroClimaTexto;
-    std::vector<const F::Hora*> lineas;
-    std::vector<float> tiempos;
-    for (int r = p.primeraHora; r <= p.ultimaHora && r < int(f.horas.size()) && int(lineas.size()) < n; ++r) {
-        const F::Hora& h = f.horas[size_t(r)];
-        const int dia = int(h[F::dia]), mes = int(h[F::mes]);
-        const float hora = referenciaEste(p) ? h[F::hora] : h[F::hora] - 1.0f;
-        const float reloj = meteorologia.horaOficial(dia, mes, hora);
-        tiempos.push_back(p.programa == "PUNTA" ? float(lineas.size() + 1)
-                                                : 24.0f * float(diaDelAno(dia, mes) - 1) + reloj + 1.0f);
-        lineas.push_back(&h);
-    }
-    const int ultima = int(lineas.size()) - 1;
+    const LineasTexto lineas = lineasDelPeriodo(f, crearMeteorologia(latitud_, longitud_, p), p, n);
     SeriesClima c;
     reservar(c, n);
-    for (int i = 0; i < n; ++i) {
-        const float x = float(p.primeraHora + i + 1);
-        int b = 0;
-        while (b <= ultima && !(tiempos[size_t(b)] > x)) ++b;
-        if (b > ultima) b = 0;
-        int a = b - 1;
-        if (a < 0) a = ultima;
-        auto valor = [&](int ia, int ib, F::Columna col) {
-            return interpolar(x, tiempos[size_t(ia)], (*lineas[size_t(ia)])[col], tiempos[size_t(ib)],
-                              (*lineas[size_t(ib)])[col]);
-        };
-        const size_t k = size_t(i);
-        c.tSeca[k] = valor(a, b, F::seco);
-        c.tCielo[k] = valor(a, b, F::cielo);
-        c.radDirectaHor[k] = valor(a, b, F::directaHorizontal);
-        c.radDifusaHor[k] = valor(a, b, F::difusaHorizontal);
-        c.humedadAbs[k] = valor(a, b, F::humedad);
-        c.velViento[k] = valor(a, b, F::viento);
-        c.dirViento[k] = valor(a, b, F::direccion);
-        // Near sunrise and sunset the sun-down rows carry an azimuth of 0 or 180: take the
-        // pair one line later or earlier so both rows have the sun up.
-        const float azA = (*lineas[size_t(a)])[F::azimut], azB = (*lineas[size_t(b)])[F::azimut];
-        int sa = a, sb = b;
-        if (azB < 0.0f && sinSol(azA) && a != ultima && b != ultima) {
-            ++sa;
-            ++sb;
-        } else if (sinSol(azB) && azA > 0.0f && a != 0 && b != 0) {
-            --sa;
-            --sb;
-        }
-        c.azimutSol[k] = valor(sa, sb, F::azimut);
-        c.cenitSol[k] = std::min(90.0f, valor(sa, sb, F::cenit));
-    }
+    for (int i = 0; i < n; ++i) interpolarHora(lineas, float(p.primeraHora + i + 1), c, size_t(i));
     clima_ = std::move(c);
     primeraHora_ = p.primeraHora;
 }
