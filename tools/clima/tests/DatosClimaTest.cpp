@@ -136,6 +136,39 @@ TEST(NormalesClima, TablaRotaSeRechaza) {
     }
 }
 
+// Each fault of the table is told with its line, in the words the user sees.
+TEST(NormalesClima, MensajesDeLaTablaRota) {
+    const std::string cabecera = "SITIO; x; X; P; D3; 40; -3; 600; 15; INTERIOR; 2; ES\n";
+    const std::string fila = " 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    const std::string filas = "TMAX" + fila + "TMIN" + fila + "HR" + fila + "H" + fila;
+    struct Caso { std::string texto; std::string mensaje; };
+    const Caso casos[] = {
+        {cabecera + "TMAX" + fila + cabecera, "normales: sitio incompleto antes de la l\xEDnea 3"},
+        {"# nota\n\nSITIO; x; X; P; D3; 40\n", "normales: la l\xEDnea 3 no tiene 11 campos"},
+        {"SITIO; x; X; P; D3; 4o; -3; 600; 15; INTERIOR; 2; ES\n", "normales: '4o' no es un n\xFAmero en la l\xEDnea 1"},
+        {"SITIO; x; X; P; D3; 40; -3; 600; 15; PLAYA; 2; ES\n", "normales: COSTA o INTERIOR en la l\xEDnea 1"},
+        {cabecera + filas + cabecera, "normales: sitio repetido x"},
+        {"TMAX" + fila, "normales: l\xEDnea 1 no esperada"},
+        {cabecera + "PRESION" + fila, "normales: l\xEDnea 2 no esperada"},
+        {cabecera + "TMAX 1 2 3 4 5 6 7 8 9 10 11 12 13\n", "normales: m\xE1s de 12 valores en la l\xEDnea 2"},
+        {cabecera + "TMIN 1 2\n", "normales: faltan valores en la l\xEDnea 2"},
+        {cabecera + "TMAX" + fila + "TMIN" + fila, "normales: el \xFAltimo sitio est\xE1 incompleto"},
+        {cabecera + "TMAX" + fila + "TMIN" + fila + "HR" + fila + "H 1 2 3 4 5 6 7 8 9 10 11 0\n",
+         "normales: valores imposibles en x"},
+    };
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/normales_rotas.txt";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        std::ofstream(ruta, std::ios::binary) << c.texto;
+        try {
+            NormalesClima::leer(ruta);
+            ADD_FAILURE() << "read";
+        } catch (const ErrorNormales& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensaje);
+        }
+    }
+}
+
 // Every localities file reads whole with the system's reader, and each locality names a
 // weather file that is installed, with the zone and place of the table.
 TEST(DatosClima, LocalidadesInstaladasSeLeen) {
