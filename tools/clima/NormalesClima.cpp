@@ -22,6 +22,60 @@ double numero(const std::string& texto, int linea) {
     throw ErrorNormales("normales: '" + texto + "' no es un n\xFAmero en la l\xEDnea " + std::to_string(linea));
 }
 
+// A "SITIO;" line: eleven fields separated by ';' after the key.
+SitioClima leerSitio(const std::string& linea, int numero_linea) {
+    std::vector<std::string> campos;
+    std::string resto = linea.substr(linea.find(';') + 1);
+    std::istringstream s(resto);
+    std::string c;
+    while (std::getline(s, c, ';')) campos.push_back(recortar(c));
+    if (campos.size() != 11)
+        throw ErrorNormales("normales: la l\xEDnea " + std::to_string(numero_linea) + " no tiene 11 campos");
+    SitioClima sitio;
+    sitio.fichero = campos[0];
+    sitio.localidad = campos[1];
+    sitio.provincia = campos[2];
+    sitio.zona = campos[3];
+    sitio.latitud = numero(campos[4], numero_linea);
+    sitio.longitud = numero(campos[5], numero_linea);
+    sitio.altitud = numero(campos[6], numero_linea);
+    sitio.meridiano = numero(campos[7], numero_linea);
+    if (campos[8] != "COSTA" && campos[8] != "INTERIOR")
+        throw ErrorNormales("normales: COSTA o INTERIOR en la l\xEDnea " + std::to_string(numero_linea));
+    sitio.costa = campos[8] == "COSTA";
+    sitio.viento = numero(campos[9], numero_linea);
+    sitio.pais = campos[10];
+    return sitio;
+}
+
+// The monthly row a key names, or nullptr.
+std::array<double, 12>* filaDe(SitioClima& sitio, const std::string& clave) {
+    if (clave == "TMAX") return &sitio.tmax;
+    if (clave == "TMIN") return &sitio.tmin;
+    if (clave == "HR") return &sitio.hr;
+    if (clave == "H") return &sitio.h;
+    return nullptr;
+}
+
+// Exactly twelve monthly values, the rest of the line.
+void leerMeses(std::istringstream& partes, std::array<double, 12>& fila, int numero_linea) {
+    std::string valor;
+    int n = 0;
+    while (partes >> valor) {
+        if (n == 12) throw ErrorNormales("normales: m\xE1s de 12 valores en la l\xEDnea " + std::to_string(numero_linea));
+        fila[n++] = numero(valor, numero_linea);
+    }
+    if (n != 12) throw ErrorNormales("normales: faltan valores en la l\xEDnea " + std::to_string(numero_linea));
+}
+
+// Maximum below minimum, humidity outside (0, 100] or no irradiation: not a climate.
+void comprobarValores(const std::vector<SitioClima>& sitios) {
+    for (const SitioClima& s : sitios)
+        for (int m = 0; m < 12; ++m)
+            if (s.tmax[m] < s.tmin[m] || s.hr[m] <= 0 || s.hr[m] > 100 || s.h[m] <= 0)
+                throw ErrorNormales("normales: valores imposibles en " + s.fichero);
+}
+
 }  // namespace
 
 double SitioClima::tmediaAnual() const {
@@ -48,27 +102,7 @@ NormalesClima NormalesClima::leer(const std::string& ruta) {
         if (clave == "SITIO;") {
             if (actual && filas != 4)
                 throw ErrorNormales("normales: sitio incompleto antes de la l\xEDnea " + std::to_string(numero_linea));
-            std::vector<std::string> campos;
-            std::string resto = linea.substr(linea.find(';') + 1);
-            std::istringstream s(resto);
-            std::string c;
-            while (std::getline(s, c, ';')) campos.push_back(recortar(c));
-            if (campos.size() != 11)
-                throw ErrorNormales("normales: la l\xEDnea " + std::to_string(numero_linea) + " no tiene 11 campos");
-            SitioClima sitio;
-            sitio.fichero = campos[0];
-            sitio.localidad = campos[1];
-            sitio.provincia = campos[2];
-            sitio.zona = campos[3];
-            sitio.latitud = numero(campos[4], numero_linea);
-            sitio.longitud = numero(campos[5], numero_linea);
-            sitio.altitud = numero(campos[6], numero_linea);
-            sitio.meridiano = numero(campos[7], numero_linea);
-            if (campos[8] != "COSTA" && campos[8] != "INTERIOR")
-                throw ErrorNormales("normales: COSTA o INTERIOR en la l\xEDnea " + std::to_string(numero_linea));
-            sitio.costa = campos[8] == "COSTA";
-            sitio.viento = numero(campos[9], numero_linea);
-            sitio.pais = campos[10];
+            SitioClima sitio = leerSitio(linea, numero_linea);
             if (tabla.buscar(sitio.fichero))
                 throw ErrorNormales("normales: sitio repetido " + sitio.fichero);
             tabla.sitios_.push_back(sitio);
@@ -76,28 +110,13 @@ NormalesClima NormalesClima::leer(const std::string& ruta) {
             filas = 0;
             continue;
         }
-        std::array<double, 12>* fila = nullptr;
-        if (actual) {
-            if (clave == "TMAX") fila = &actual->tmax;
-            if (clave == "TMIN") fila = &actual->tmin;
-            if (clave == "HR") fila = &actual->hr;
-            if (clave == "H") fila = &actual->h;
-        }
+        std::array<double, 12>* fila = actual ? filaDe(*actual, clave) : nullptr;
         if (!fila) throw ErrorNormales("normales: l\xEDnea " + std::to_string(numero_linea) + " no esperada");
-        std::string valor;
-        int n = 0;
-        while (partes >> valor) {
-            if (n == 12) throw ErrorNormales("normales: m\xE1s de 12 valores en la l\xEDnea " + std::to_string(numero_linea));
-            (*fila)[n++] = numero(valor, numero_linea);
-        }
-        if (n != 12) throw ErrorNormales("normales: faltan valores en la l\xEDnea " + std::to_string(numero_linea));
+        leerMeses(partes, *fila, numero_linea);
         ++filas;
     }
     if (actual && filas != 4) throw ErrorNormales("normales: el \xFAltimo sitio est\xE1 incompleto");
-    for (const SitioClima& s : tabla.sitios_)
-        for (int m = 0; m < 12; ++m)
-            if (s.tmax[m] < s.tmin[m] || s.hr[m] <= 0 || s.hr[m] > 100 || s.h[m] <= 0)
-                throw ErrorNormales("normales: valores imposibles en " + s.fichero);
+    comprobarValores(tabla.sitios_);
     return tabla;
 }
 
