@@ -11,8 +11,13 @@
 #include "reports/tests/SalidaOrden.h"
 #include "results/Resultados.h"
 #include "results/ResultadosZenda.h"
+#include "model/Edificio.h"
+#include "model/Ventana.h"
+#include "common/Contenedor.h"
 
 #include <QImage>
+
+#include <functional>
 
 using namespace prueba;
 
@@ -95,6 +100,42 @@ TEST_F(InformeEjemplo, DescripcionGeometricaYConstructiva) {
                     "1.5. Huecos", "P01_E01_PE001_V", "Acristalamientos", "Marcos",
                     "Composici\xF3n de Cerramientos", "Materiales"});
     EXPECT_EQ(renderizar(pdf), 0);
+}
+
+// A window with a setback and louvres gets a row in the facade-obstacles table and in the
+// louvres table, each table headed once, between the windows and the glazings.
+TEST_F(InformeEjemplo, DescripcionConObstaculosYLamas) {
+    proyecto->marcarUtilizados();
+    Ventana* ventana = nullptr;
+    std::function<void(ObjetoBase*)> buscar = [&](ObjetoBase* o) {
+        if (auto* v = dynamic_cast<Ventana*>(o); v && v->dameNombre() == "P01_E01_PE001_V") ventana = v;
+        if (auto* c = dynamic_cast<Contenedor*>(o))
+            for (int i = 0; i < c->dameNumeroHijos(); ++i) buscar(c->dameHijo(i));
+    };
+    buscar(Edificio::dameInstanciaExistente());
+    ASSERT_NE(ventana, nullptr);
+    ventana->ponTexto("Retranqueo", "0.35");
+    ventana->ponTexto("Tipo lama", "HORIZONTAL");
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    const std::string pdf = base + "/Documentos/DescripcionLamas.pdf";
+    {
+        DocumentoPDF doc(std::string(ZENDA_DATOS) + "/Librerias");
+        ASSERT_EQ(doc.abrir(pdf), 1);
+        doc.nuevaPagina();
+        informes.escribirSeccionGeometria(doc);
+        doc.terminarPagina();
+        doc.cerrar();
+    }
+    const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
+    enOrden(texto, {"Huecos", "P01_E01_PE001_V", "Obst\xE1" "culos de fachada", "P01_E01_PE001_V", "0.35", "Lamas",
+                    "P01_E01_PE001_V", "HORIZONTAL", "Acristalamientos", "Marcos"});
+    for (const char* titulo : {"Obst\xE1" "culos de fachada", "Lamas"}) {
+        SCOPED_TRACE(titulo);
+        const auto primero = texto.find(titulo);
+        ASSERT_NE(primero, std::string::npos);
+        EXPECT_EQ(texto.find(titulo, primero + 1), std::string::npos);
+    }
 }
 
 // The energy-rating report: a tertiary building gets the lighting chapter with a row per
