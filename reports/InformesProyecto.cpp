@@ -84,6 +84,92 @@ void paraCadaEntrada(bdLibreria* lista, const std::function<void(ObjetoBase&)>& 
             hacer(*o);
 }
 
+// Exterior, ground and interior walls: each table's heading, then a row per wall.
+void seccionCerramientos(DocumentoPDF& doc) {
+    struct Cerramientos {
+        unsigned char tipo;
+        void (DocumentoPDF::*seccion)();
+        void (DocumentoPDF::*filas)(const ListaTextos&);
+    };
+    const Cerramientos tablas[] = {
+        {3, &DocumentoPDF::escribirSeccionCerramientosExteriores,
+         &DocumentoPDF::escribirFilasCerramientosExteriores},
+        {6, &DocumentoPDF::escribirSeccionCerramientosTerreno,
+         &DocumentoPDF::escribirFilasCerramientosTerreno},
+        {5, &DocumentoPDF::escribirSeccionCerramientosInteriores,
+         &DocumentoPDF::escribirFilasCerramientosInteriores},
+    };
+    for (const auto& t : tablas) {
+        (doc.*t.seccion)();
+        paraCadaSuperficie(t.tipo, [&](ObjetoBase& s) {
+            ListaTextos fila;
+            s.dameFilasInforme(fila);
+            (doc.*t.filas)(fila);
+        });
+    }
+}
+
+// A row per window, under a heading written only when there is one.
+void seccionHuecos(DocumentoPDF& doc) {
+    bool huecos = false;
+    paraCadaVentana([&](Ventana& v) {
+        if (!huecos)
+            doc.escribirSeccionHuecos();
+        huecos = true;
+        ListaTextos fila;
+        v.dameFilasInforme(fila);
+        doc.escribirFilasHuecos(fila);
+    });
+}
+
+// A row per window with some overhang or fin, under a heading written only when there is one.
+void seccionObstaculos(DocumentoPDF& doc) {
+    bool obstaculos = false;
+    paraCadaVentana([&](Ventana& v) {
+        ListaTextos fila;
+        v.dameFilasObstaculos(fila);
+        bool alguno = false;
+        for (std::size_t i = 1; i < fila.size() && i < 5; ++i)
+            alguno = alguno || std::atof(fila[i].c_str()) > 0;
+        if (!alguno)
+            return;
+        if (!obstaculos)
+            doc.escribirSeccionObstaculos();
+        obstaculos = true;
+        doc.escribirFilasObstaculos(fila);
+    });
+}
+
+// The windows' louvres; the heading comes with the first window that has some.
+void seccionLamas(DocumentoPDF& doc) {
+    bool lamas = false;
+    paraCadaVentana([&](Ventana& v) {
+        ListaTextos fila;
+        v.dameFilasLamas(fila);
+        if (!lamas && !fila.empty()) {
+            doc.escribirSeccionLamas();
+            lamas = true;
+        }
+        doc.escribirFilasLamas(fila);
+    });
+}
+
+// The library's window types: a glazings table, then a frames table.
+void seccionTiposHueco(DocumentoPDF& doc, bdHuecos* tipos) {
+    doc.escribirSeccionAcristalamientos();
+    paraCadaEntrada(tipos, [&](ObjetoBase& h) {
+        ListaTextos fila;
+        h.dameFilasInformeAcristalamiento(fila);
+        doc.escribirFilasAcristalamientos(fila);
+    });
+    doc.escribirSeccionMarcos();
+    paraCadaEntrada(tipos, [&](ObjetoBase& h) {
+        ListaTextos fila;
+        h.dameFilasInformeMarco(fila);
+        doc.escribirFilasMarcos(fila);
+    });
+}
+
 std::string fijo2(float v) {
     char texto[48];
     std::snprintf(texto, sizeof texto, "%.2f", v);
@@ -307,73 +393,11 @@ void InformesProyecto::escribirDatosGenerales(DocumentoPDF& doc) {
 
 void InformesProyecto::escribirSeccionGeometria(DocumentoPDF& doc) {
     seccionEspacios(doc);
-    struct Cerramientos {
-        unsigned char tipo;
-        void (DocumentoPDF::*seccion)();
-        void (DocumentoPDF::*filas)(const ListaTextos&);
-    };
-    const Cerramientos tablas[] = {
-        {3, &DocumentoPDF::escribirSeccionCerramientosExteriores,
-         &DocumentoPDF::escribirFilasCerramientosExteriores},
-        {6, &DocumentoPDF::escribirSeccionCerramientosTerreno,
-         &DocumentoPDF::escribirFilasCerramientosTerreno},
-        {5, &DocumentoPDF::escribirSeccionCerramientosInteriores,
-         &DocumentoPDF::escribirFilasCerramientosInteriores},
-    };
-    for (const auto& t : tablas) {
-        (doc.*t.seccion)();
-        paraCadaSuperficie(t.tipo, [&](ObjetoBase& s) {
-            ListaTextos fila;
-            s.dameFilasInforme(fila);
-            (doc.*t.filas)(fila);
-        });
-    }
-    bool huecos = false;
-    paraCadaVentana([&](Ventana& v) {
-        if (!huecos)
-            doc.escribirSeccionHuecos();
-        huecos = true;
-        ListaTextos fila;
-        v.dameFilasInforme(fila);
-        doc.escribirFilasHuecos(fila);
-    });
-    bool obstaculos = false;
-    paraCadaVentana([&](Ventana& v) {
-        ListaTextos fila;
-        v.dameFilasObstaculos(fila);
-        bool alguno = false;
-        for (std::size_t i = 1; i < fila.size() && i < 5; ++i)
-            alguno = alguno || std::atof(fila[i].c_str()) > 0;
-        if (!alguno)
-            return;
-        if (!obstaculos)
-            doc.escribirSeccionObstaculos();
-        obstaculos = true;
-        doc.escribirFilasObstaculos(fila);
-    });
-    bool lamas = false;
-    paraCadaVentana([&](Ventana& v) {
-        ListaTextos fila;
-        v.dameFilasLamas(fila);
-        if (!lamas && !fila.empty()) {
-            doc.escribirSeccionLamas();
-            lamas = true;
-        }
-        doc.escribirFilasLamas(fila);
-    });
-    bdHuecos* tipos = proyecto_.dameLibreria().dameHuecos();
-    doc.escribirSeccionAcristalamientos();
-    paraCadaEntrada(tipos, [&](ObjetoBase& h) {
-        ListaTextos fila;
-        h.dameFilasInformeAcristalamiento(fila);
-        doc.escribirFilasAcristalamientos(fila);
-    });
-    doc.escribirSeccionMarcos();
-    paraCadaEntrada(tipos, [&](ObjetoBase& h) {
-        ListaTextos fila;
-        h.dameFilasInformeMarco(fila);
-        doc.escribirFilasMarcos(fila);
-    });
+    seccionCerramientos(doc);
+    seccionHuecos(doc);
+    seccionObstaculos(doc);
+    seccionLamas(doc);
+    seccionTiposHueco(doc, proyecto_.dameLibreria().dameHuecos());
 }
 
 void InformesProyecto::escribirSeccionConstrucciones(DocumentoPDF& doc) {
