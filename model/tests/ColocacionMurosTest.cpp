@@ -25,6 +25,19 @@ double distanciaASegmento(double px, double py, double ax, double ay, double bx,
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
+// The plan points of a space's contour, then those of each of its surfaces.
+EntornoSuperficies::Puntos puntosEnPlanta(Espacio* e) {
+    EntornoSuperficies::Puntos r = EntornoSuperficies::contorno(e);
+    for (int h = 0; h < e->dameNumeroHijos(); ++h)
+        if (auto* m = dynamic_cast<Muro*>(e->dameHijo(h)))
+            for (int k = 0; k < m->dameNumeroVertices(); ++k) {
+                float x, y, z;
+                m->dameVertice(k, x, y, z);
+                r.push_back({x, y});
+            }
+    return r;
+}
+
 struct Caso {
     const char* nombre;
     float plantaX, plantaY, plantaAzimut, plantaZ;
@@ -56,9 +69,7 @@ TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nombre);
         const std::string sufijo = std::to_string(i++);
-        edificio->ponTexto("Building", std::to_string(c.edificioAngulo));
-        edificio->ponReal("XRef", c.xRef);
-        edificio->ponReal("YRef", c.yRef);
+        colocarEdificio(c.edificioAngulo, c.xRef, c.yRef);
         Planta* p = nuevaPlanta("P" + sufijo, {{1, -2}, {20, 0}, {22, 15}, {-3, 12}}, c.plantaZ);
         p->ponTexto("X", std::to_string(c.plantaX));
         p->ponTexto("Y", std::to_string(c.plantaY));
@@ -131,6 +142,15 @@ TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
         }
         EXPECT_EQ(muros, n);
         EXPECT_EQ(suelos, 1);
+
+        // The building's reference point shifts every point of the contour and the walls
+        // by itself, once: placed again at the origin, all move back by exactly that much.
+        const Puntos colocados = puntosEnPlanta(e);
+        colocarEdificio(c.edificioAngulo, 0, 0);
+        p->recalcularGeometria();
+        Puntos enOrigen = puntosEnPlanta(e);
+        for (auto& [x, y] : enOrigen) x += c.xRef, y += c.yRef;
+        mismosPuntos(colocados, enOrigen);
     }
 }
 

@@ -125,9 +125,7 @@ TEST_F(DivisionEspacioTest, MurosYVentanasDelEjemplo) {
 // The same split on a space placed with an origin and an azimuth, in a rotated and
 // shifted building: the outlines stay in their own frames.
 TEST_F(DivisionEspacioTest, MarcoGiradoYDesplazado) {
-    edificio->ponTexto("Building", "30");
-    edificio->ponReal("XRef", 5);
-    edificio->ponReal("YRef", -2);
+    colocarEdificio(30, 5, -2);
     Planta* p = nuevaPlanta("P1", {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}});
     pol("S_Pol", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     Espacio* s = espacio(p, "S", "S_Pol");
@@ -167,6 +165,7 @@ TEST_F(DivisionEspacioTest, MarcoGiradoYDesplazado) {
         // N has no placement of its own: its outline is the building frame before the
         // building's rotation and shift, not the absolute points.
         EXPECT_GT(std::hypot(vertices(n)[0].first - b.first, vertices(n)[0].second - b.second), 1);
+        mismosPuntos(enElSitio(vertices(n), 30, 5, -2), contorno(n));
     }
 }
 

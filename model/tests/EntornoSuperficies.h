@@ -68,6 +68,25 @@ public:
         return e;
     }
 
+    // The building turned by `angulo` degrees and placed at (xRef, yRef), the reference
+    // point read from its record as a project gives it.
+    void colocarEdificio(float angulo, float xRef, float yRef) {
+        edificio->ponTexto("Building", std::to_string(angulo));
+        LeerBDL r = LeerBDL::desdeTexto("\"Edificio\" = BUILD-PARAMETERS\n X-REF = " + std::to_string(xRef) +
+                                        "\n Y-REF = " + std::to_string(yRef) + "\n ..\n");
+        edificio->leer(&r);
+    }
+    // Plan points of the building's frame where the contours place them: turned clockwise
+    // by the building's angle (degrees), then shifted by its reference point.
+    static Puntos enElSitio(const Puntos& puntos, float angulo, float xRef, float yRef) {
+        const double b = angulo * std::acos(-1.0) / 180;
+        Puntos r;
+        for (auto [x, y] : puntos)
+            r.push_back({static_cast<float>(x * std::cos(b) + y * std::sin(b) + xRef),
+                         static_cast<float>(-x * std::sin(b) + y * std::cos(b) + yRef)});
+        return r;
+    }
+
     static std::string txt(ObjetoBase* o, const std::string& p) {
         std::string v;
         o->dameTexto(p, v);

@@ -209,9 +209,7 @@ TEST_F(GeneracionEdificioTest, RenumerarMurosConLadosDeDosCifras) {
 // (placed by its origin) in a rotated, shifted building gives the same walls and pairs
 // as the plain case.
 TEST_F(GeneracionEdificioTest, EspacioConOrigenEnEdificioGirado) {
-    edificio->ponTexto("Building", "30");
-    edificio->ponReal("XRef", 5);
-    edificio->ponReal("YRef", -2);
+    colocarEdificio(30, 5, -2);
     Planta* p = nuevaPlanta("P1", {{50, 0}, {60, 0}, {60, 6}, {50, 6}});
     pol("A_Pol", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
     Espacio* a = espacio(p, "A", "A_Pol");
@@ -220,6 +218,9 @@ TEST_F(GeneracionEdificioTest, EspacioConOrigenEnEdificioGirado) {
     a->ponTexto("Y", "0");
     a->calcularPosicion();
     Espacio* b = nuevoEspacio(p, "B", {{55, 0}, {60, 0}, {60, 6}, {55, 6}});
+    // Both stand where the building puts them: turned, then shifted once.
+    mismosPuntos(contorno(a), enElSitio({{50, 0}, {55, 0}, {55, 6}, {50, 6}}, 30, 5, -2));
+    mismosPuntos(contorno(b), enElSitio({{55, 0}, {60, 0}, {60, 6}, {55, 6}}, 30, 5, -2));
     a->generarMurosYParticiones(true);
     b->generarMurosYParticiones(true);
     a->emparejarParticionesVerticales({"B"});

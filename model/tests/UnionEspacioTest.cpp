@@ -130,9 +130,7 @@ TEST_F(UnionEspacioTest, RechazosSinCambios) {
 
 // The base placed by an origin and an azimuth in a rotated, shifted building.
 TEST_F(UnionEspacioTest, MarcoGiradoYDesplazado) {
-    edificio->ponTexto("Building", "30");
-    edificio->ponReal("XRef", 5);
-    edificio->ponReal("YRef", -2);
+    colocarEdificio(30, 5, -2);
     Planta* p = nuevaPlanta("P1", {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}});
     pol("A_Pol", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     Espacio* a = espacio(p, "A", "A_Pol");
@@ -143,6 +141,7 @@ TEST_F(UnionEspacioTest, MarcoGiradoYDesplazado) {
     a->calcularPosicion();
     Espacio* b = nuevoEspacio(p, "B", {{1, 0}, {2, 0}, {2, 1}, {1, 1}});
     const Puntos ca = contorno(a), cb = contorno(b);
+    mismosPuntos(cb, enElSitio({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 30, 5, -2));
     EXPECT_EQ(a->unir(b), ResultadoUnion::unidos);
     mismosPuntos(contorno(a), {ca[3], ca[0], ca[1], ca[2], cb[1], cb[2]});
     EXPECT_NEAR(a->dameArea(), 2, 1e-3);
