@@ -94,6 +94,87 @@ bool comprobarFicheros(const Directorios& directorios, const FicherosMotor& fich
 
 namespace {
 
+// Full paths of the four inputs and the catalogue.
+struct RutasCalculo {
+    std::string descripcion, clima, limites, defectos, catalogo;
+};
+
+// 5. Full paths, each of which must open.
+RutasCalculo rutasCalculo(const Directorios& directorios, const FicherosMotor& ficheros, Global2& global) {
+    RutasCalculo r{directorios.dameRutaDAT(ficheros.descripcion), directorios.dameRutaMET(ficheros.clima),
+                   directorios.dameRutaLIB(ficheros.limites), directorios.dameRutaLIB(ficheros.defectos),
+                   directorios.dameRutaLIB("BDCatalogo.bdc")};
+    for (const std::string* ruta : {&r.descripcion, &r.clima, &r.limites, &r.defectos, &r.catalogo})
+        global.comprobar(sePuedeLeer(*ruta), "El fichero " + *ruta + " no existe");
+    return r;
+}
+
+std::unique_ptr<LeerBDL> leerDescripcion(const RutasCalculo& rutas, Global2& global) {
+    std::unique_ptr<LeerBDL> lector;
+    try {
+        lector = LectorMotor::leerDosFicheros(rutas.descripcion, rutas.catalogo);
+    } catch (const FinCalculo& e) {
+        global.comprobar(false, e.what());
+    }
+    return lector;
+}
+
+std::unique_ptr<ValoresPorDefecto> leerDefectos(const std::string& ruta, Global2& global) {
+    std::unique_ptr<ValoresPorDefecto> defectos;
+    try {
+        defectos = std::make_unique<ValoresPorDefecto>(ruta);
+    } catch (const FinCalculo& e) {
+        global.comprobar(false, e.what());
+    }
+    return defectos;
+}
+
+// The packed weather year must be whole before anything is built on it.
+void comprobarClimaEmpaquetado(const std::string& rutaClima, Global2& global) {
+    if (!FicheroClimaEmpaquetado::esNombreEmpaquetado(rutaClima)) return;
+    try {
+        FicheroClimaEmpaquetado::leer(rutaClima);
+    } catch (const ErrorFicheroClima& e) {
+        global.comprobar(false, e.what());
+    }
+}
+
+// 12. Calculation method and program mode.
+void leerMetodoYModo(const LeerBDL& lector, Global2& global, std::string& metodo, std::string& modo) {
+    metodo = "INDIRECTO", modo = "DEMANDA";
+    lector.leerTexto("CALCULATION-METHOD", metodo);
+    lector.leerTexto("PROGRAM", modo);
+    global.comprobar(metodo.size() <= 51, "CALCULATION-METHOD demasiado largo");
+    global.comprobar(modo.size() <= 51, "PROGRAM demasiado largo");
+    global.ponModoPrograma(modo);
+}
+
+// Steps 14 to 21 over the building stage; true when the results were post-processed.
+bool calcularConEtapa(EtapaEdificio& etapa, ContextoCalculo& contexto, SalidasCalculo& salidas) {
+    Global2& global = contexto.global;
+    const std::string& modo = contexto.modo;
+    // 14. Hourly load files of a peak-load run.
+    bool punta = modo == "PUNTA";
+    if (punta)
+        global.abrirFicherosCargas(contexto.directorios.dameRutaTMP("cargas.TC"),
+                                   contexto.directorios.dameRutaTMP("cargas.TV"));
+
+    // 15. Title.
+    contexto.forma.ponTitulo(tituloCalculo(modo, global.dameTipoEdificio()));
+
+    // 16-19. Building, load arrays, requirements and run.
+    int zonas = etapa.construirEdificio(contexto);
+    salidas.ponNumZonas(zonas);
+    if (punta) global.reservarCargas(zonas);
+    etapa.calcular(contexto);
+
+    // 20-21. Load files, post-processing.
+    if (punta) global.escribirCargas(zonas);
+    const bool postprocesado = (contexto.metodo == "INDIRECTO" || contexto.metodo == "indirecto") && !punta;
+    if (postprocesado) etapa.postprocesar(contexto);
+    return postprocesado;
+}
+
 // Steps 2 to 22 of a run whose folders are known.
 void ejecutarCalculo(TPrincipal& forma, const FicherosMotor& ficheros, Directorios* directorios,
                      SalidasCalculo& salidas) {
@@ -103,52 +184,20 @@ void ejecutarCalculo(TPrincipal& forma, const FicherosMotor& ficheros, Directori
 
     // 3. The run context and its log.
     Global2 global(rutaErrorLog());
-
-    // 5. Full paths, each of which must open.
-    std::string rutaDescripcion = directorios->dameRutaDAT(ficheros.descripcion);
-    std::string rutaClima = directorios->dameRutaMET(ficheros.clima);
-    std::string rutaLimites = directorios->dameRutaLIB(ficheros.limites);
-    std::string rutaDefectos = directorios->dameRutaLIB(ficheros.defectos);
-    std::string rutaCatalogo = directorios->dameRutaLIB("BDCatalogo.bdc");
-    for (const std::string* ruta : {&rutaDescripcion, &rutaClima, &rutaLimites, &rutaDefectos, &rutaCatalogo})
-        global.comprobar(sePuedeLeer(*ruta), "El fichero " + *ruta + " no existe");
+    const RutasCalculo rutas = rutasCalculo(*directorios, ficheros, global);
 
     // 6-8. Description with the catalogue, defaults, run settings.
-    std::unique_ptr<LeerBDL> lector;
-    try {
-        lector = LectorMotor::leerDosFicheros(rutaDescripcion, rutaCatalogo);
-    } catch (const FinCalculo& e) {
-        global.comprobar(false, e.what());
-    }
+    std::unique_ptr<LeerBDL> lector = leerDescripcion(rutas, global);
     // The zone hour files of the description's spaces, before anything can fail on them.
     salidas.ponNumZonas(lector->contarRegistros("SPACE"));
-    std::unique_ptr<ValoresPorDefecto> defectos;
-    try {
-        defectos = std::make_unique<ValoresPorDefecto>(rutaDefectos);
-    } catch (const FinCalculo& e) {
-        global.comprobar(false, e.what());
-    }
+    std::unique_ptr<ValoresPorDefecto> defectos = leerDefectos(rutas.defectos, global);
     global.leerParametros(*lector, directorios->dameRutaTMP(ficheros.descripcion), *defectos);
+    comprobarClimaEmpaquetado(rutas.clima, global);
+    std::string metodo, modo;
+    leerMetodoYModo(*lector, global, metodo, modo);
 
-    // The packed weather year must be whole before anything is built on it.
-    if (FicheroClimaEmpaquetado::esNombreEmpaquetado(rutaClima)) {
-        try {
-            FicheroClimaEmpaquetado::leer(rutaClima);
-        } catch (const ErrorFicheroClima& e) {
-            global.comprobar(false, e.what());
-        }
-    }
-
-    // 12. Calculation method and program mode.
-    std::string metodo = "INDIRECTO", modo = "DEMANDA";
-    lector->leerTexto("CALCULATION-METHOD", metodo);
-    lector->leerTexto("PROGRAM", modo);
-    global.comprobar(metodo.size() <= 51, "CALCULATION-METHOD demasiado largo");
-    global.comprobar(modo.size() <= 51, "PROGRAM demasiado largo");
-    global.ponModoPrograma(modo);
-
-    ContextoCalculo contexto{forma,       *directorios, global,      *lector,      *defectos, ficheros,
-                             rutaDescripcion, rutaClima, rutaLimites, rutaDefectos, metodo,    modo,
+    ContextoCalculo contexto{forma,       *directorios,   global,       *lector,       *defectos, ficheros,
+                             rutas.descripcion, rutas.clima, rutas.limites, rutas.defectos, metodo,    modo,
                              &salidas};
 
     std::unique_ptr<EtapaEdificio> etapa = EtapaEdificio::crear();
@@ -157,30 +206,12 @@ void ejecutarCalculo(TPrincipal& forma, const FicherosMotor& ficheros, Directori
 
     // 9-11, 13. Result writer, excitation, schedules, pollutant conditions.
     etapa->prepararEntrada(contexto);
-
-    // 14. Hourly load files of a peak-load run.
-    bool punta = modo == "PUNTA";
-    if (punta)
-        global.abrirFicherosCargas(directorios->dameRutaTMP("cargas.TC"), directorios->dameRutaTMP("cargas.TV"));
-
-    // 15. Title.
-    forma.ponTitulo(tituloCalculo(modo, global.dameTipoEdificio()));
-
-    // 16-19. Building, load arrays, requirements and run.
-    int zonas = etapa->construirEdificio(contexto);
-    salidas.ponNumZonas(zonas);
-    if (punta) global.reservarCargas(zonas);
-    etapa->calcular(contexto);
-
-    // 20-21. Load files, post-processing.
-    if (punta) global.escribirCargas(zonas);
-    const bool postprocesado = (metodo == "INDIRECTO" || metodo == "indirecto") && !punta;
-    if (postprocesado) etapa->postprocesar(contexto);
+    const bool postprocesado = calcularConEtapa(*etapa, contexto, salidas);
 
     // 22. Free in order; a run is complete when every result file is on disk, and only
     // then the run context writes its verdict.
     etapa.reset();
-    salidas.comprobarEscritas(global, metodo != "DIRECTO", punta, postprocesado);
+    salidas.comprobarEscritas(global, metodo != "DIRECTO", modo == "PUNTA", postprocesado);
     defectos.reset();
     global.finalizar();
 }
