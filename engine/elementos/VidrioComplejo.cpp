@@ -125,31 +125,44 @@ void VidrioComplejo::calcularTemperaturas(float angulo, float directa, float dif
 // the long-wave results.
 void VidrioComplejo::montarSistema(float coseno, float directa, float difusa, float tExterior,
                                    float tRadianteExterior, float cara1, float tInterior, float tRadianteInterior) {
-    const size_t caras = t_.size();
-    const size_t ultima = caras - 1;
-    auto par = [](size_t k) { return k ^ 1u; };                       // the other face of the pane
-    auto enfrente = [&](size_t k) -> long {                            // the face across the gap
-        if (k % 2 == 1 && k < ultima) return long(k + 1);
-        if (k % 2 == 0 && k > 0) return long(k - 1);
-        return -1;
-    };
-
     transmitanciaDirecta_ = transmitanciaNormal_ * ajusteTransmitancia_.dameFactor(coseno);
     solarDirectoTransmitido_ = directa * transmitanciaDirecta_;
     solarDifusoTransmitido_ = difusa * transmitanciaHemisferica_;
     solarTransmitido_ = solarDirectoTransmitido_ + solarDifusoTransmitido_;
+    invertirIntercambio();
+    montarOndaLarga(tExterior, tRadianteExterior, tInterior, tRadianteInterior);
+    montarPaneles(coseno, directa, difusa, cara1);
+    montarPeliculas(tExterior, tInterior);
+}
 
-    // P = (I - F rho - F tau Tp)^-1: F joins the faces across a gap, Tp the faces of a pane.
+// The face across the gap from face k, or -1 for the outer and inner faces.
+long VidrioComplejo::caraEnfrente(size_t k) const {
+    const size_t ultima = t_.size() - 1;
+    if (k % 2 == 1 && k < ultima) return long(k + 1);
+    if (k % 2 == 0 && k > 0) return long(k - 1);
+    return -1;
+}
+
+// P = (I - F rho - F tau Tp)^-1: F joins the faces across a gap, Tp the faces of a pane.
+void VidrioComplejo::invertirIntercambio() {
+    const size_t caras = t_.size();
+    auto par = [](size_t k) { return k ^ 1u; };   // the other face of the pane
     for (size_t i = 0; i < caras; ++i) {
         for (size_t j = 0; j < caras; ++j) p_[i][j] = (i == j) ? 1.0 : 0.0;
-        const long k = enfrente(i);
+        const long k = caraEnfrente(i);
         if (k < 0) continue;
         const size_t kk = size_t(k);
         p_[i][kk] -= 1.0 - emisividad_[kk] - transmitanciaIR_[kk];
         p_[i][par(kk)] -= transmitanciaIR_[kk];
     }
     global_.invertirMatrizDoble(p_);
+}
 
+// Long-wave exchange, linearised about the mean of the outdoor and indoor air: each face's
+// source from the outdoor and indoor radiant temperatures, and the faces' coupling.
+void VidrioComplejo::montarOndaLarga(float tExterior, float tRadianteExterior, float tInterior,
+                                     float tRadianteInterior) {
+    const size_t caras = t_.size();
     const double tm = (tExterior + tInterior) / 2.0 + kelvin;
     const double c4 = 4 * sigma * tm * tm * tm;
     std::vector<double> q(caras, 0.0);
@@ -161,13 +174,17 @@ void VidrioComplejo::montarSistema(float coseno, float directa, float difusa, fl
         for (size_t j = 0; j < caras; ++j) s += p_[i][j] * q[j];
         fuenteOndaLarga_[i] = emisividad_[i] * s;
         for (size_t j = 0; j < caras; ++j) {
-            const long k = enfrente(j);
+            const long k = caraEnfrente(j);
             const double pf = k < 0 ? 0.0 : p_[i][size_t(k)];   // (P F)[i][j]
             const double w = emisividad_[i] * pf * emisividad_[j];
             g_[i][j] = c4 * ((i == j ? emisividad_[i] : 0.0) - w);
             sistema_[i][j] = -g_[i][j];
         }
     }
+}
+
+// Conduction through each pane, and the solar it absorbs shared between its two faces.
+void VidrioComplejo::montarPaneles(float coseno, float directa, float difusa, float cara1) {
     for (size_t i = 0; i < size_t(n_); ++i) {
         const size_t a = 2 * i, b = a + 1;
         const double kt = conductividad_[i] / espesor_[i];
@@ -183,6 +200,11 @@ void VidrioComplejo::montarSistema(float coseno, float directa, float difusa, fl
         segundoMiembro_[b] = -solar + fuenteOndaLarga_[b];
     }
     absortanciaIncidencia_ = absortanciaHora_[2 * size_t(n_ - 1)];
+}
+
+// Convection: the outer and inner films to their air, and the two films of each gap in series.
+void VidrioComplejo::montarPeliculas(float tExterior, float tInterior) {
+    const size_t ultima = t_.size() - 1;
     sistema_[0][0] -= h_.front();
     sistema_[ultima][ultima] -= h_.back();
     segundoMiembro_[0] -= h_.front() * (tExterior + kelvin);

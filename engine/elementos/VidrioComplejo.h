@@ -48,6 +48,11 @@ private:
     void leerEntrada(const LeerBDL& entrada, const std::string& codigo);
     void montarSistema(float coseno, float directa, float difusa, float tExterior, float tRadianteExterior,
                        float cara1, float tInterior, float tRadianteInterior);
+    long caraEnfrente(size_t k) const;
+    void invertirIntercambio();
+    void montarOndaLarga(float tExterior, float tRadianteExterior, float tInterior, float tRadianteInterior);
+    void montarPaneles(float coseno, float directa, float difusa, float cara1);
+    void montarPeliculas(float tExterior, float tInterior);
     void guardarResultados(float tInterior);
 
     Global2& global_;
