@@ -61,6 +61,75 @@ void anadirFijo(std::string& linea, double v) {
     linea.append(texto, r.ptr);
 }
 
+// The groups of a zone's surfaces, empty: four wall directions, floors, ceilings, one per
+// window orientation, and the furniture when there is some.
+RadiacionInteriorZona::Grupos gruposVacios(const std::vector<int>& orientaciones, float ff) {
+    RadiacionInteriorZona::Grupos g;
+    const int nO = int(orientaciones.size());
+    const size_t nG = size_t(nO + (ff > 0.0f ? 1 : 0) + 6);
+    g.numOrientaciones = nO;
+    g.fraccionMobiliario = ff;
+    g.orientaciones = orientaciones;
+    g.areas.assign(nG, 0.0f);
+    g.valor1.assign(nG, 0.0f);
+    g.valor2.assign(nG, 0.0f);
+    g.codigosVentana.assign(size_t(nO), 0);
+    return g;
+}
+
+// The four wall directions, a right angle apart from the first window orientation.
+class ParedesCardinales {
+public:
+    explicit ParedesCardinales(int primeraOrientacion) {
+        for (int k = 0; k < 4; ++k) {
+            float d = float((4 - k) * 90 + primeraOrientacion);
+            direccion_[size_t(k)] = d >= 360.0f ? d - 360.0f : d;
+        }
+    }
+    // The wall direction nearest an orientation (degrees).
+    int cercana(float orientacion) const {
+        int mejor = 0;
+        for (int k = 1; k < 4; ++k)
+            if (std::fabs(orientacion - direccion_[size_t(k)]) < std::fabs(orientacion - direccion_[size_t(mejor)]))
+                mejor = k;
+        return mejor;
+    }
+
+private:
+    std::array<float, 4> direccion_{};
+};
+
+// Sums per area become area-weighted means; an empty group takes 0.3 and 0, the furniture
+// its share of the floor area with 0.1 and 0.
+void promediarGrupos(RadiacionInteriorZona::Grupos& g, bool muebles, float ff) {
+    const size_t nG = g.areas.size();
+    for (size_t k = 0; k < nG; ++k) {
+        if (muebles && k + 1 == nG) {
+            g.areas[k] = g.areas[4] * ff;
+            g.valor1[k] = 0.1f;
+            g.valor2[k] = 0.0f;
+        } else if (g.areas[k] > 0.01f) {
+            g.valor1[k] /= g.areas[k];
+            g.valor2[k] /= g.areas[k];
+        } else {
+            g.valor1[k] = 0.3f;
+            g.valor2[k] = 0.0f;
+        }
+    }
+}
+
+// Each window orientation's glazing joins its nearest wall, and the room's proportion seen
+// from it: the larger of that wall and the one opposite over the larger of the sides.
+void anadirProporciones(RadiacionInteriorZona::Grupos& g, const ParedesCardinales& paredes) {
+    for (int j = 0; j < g.numOrientaciones; ++j) {
+        const int k = paredes.cercana(float(g.orientaciones[size_t(j)]));
+        g.areas[size_t(k)] += g.areas[size_t(6 + j)];
+        const float frente = std::max(g.areas[size_t(k)], g.areas[size_t((k + 2) % 4)]);
+        const float lados = std::max(g.areas[size_t((k + 1) % 4)], g.areas[size_t((k + 3) % 4)]);
+        g.ratios.push_back(frente <= 0.01f || lados <= 0.01f ? 1.0f : frente / lados);
+    }
+}
+
 }  // namespace
 
 float DesgloseCarga::suma() const {
@@ -706,29 +775,9 @@ std::vector<float> Zona::repartoSolar() {
 
 RadiacionInteriorZona::Grupos Zona::agruparSuperficies(const std::vector<int>& orientaciones,
                                                       std::vector<int>& grupo) const {
-    RadiacionInteriorZona::Grupos g;
     const float ff = condiciones_.fraccionMobiliario;
-    const bool muebles = ff > 0.0f;
-    const int nO = int(orientaciones.size());
-    const size_t nG = size_t(nO + (muebles ? 1 : 0) + 6);
-    g.numOrientaciones = nO;
-    g.fraccionMobiliario = ff;
-    g.orientaciones = orientaciones;
-    g.areas.assign(nG, 0.0f);
-    g.valor1.assign(nG, 0.0f);
-    g.valor2.assign(nG, 0.0f);
-    g.codigosVentana.assign(size_t(nO), 0);
-    std::array<float, 4> direccion{};
-    for (int k = 0; k < 4; ++k) {
-        float d = float((4 - k) * 90 + orientaciones.front());
-        direccion[size_t(k)] = d >= 360.0f ? d - 360.0f : d;
-    }
-    auto paredCercana = [&](float orientacion) {
-        int mejor = 0;
-        for (int k = 1; k < 4; ++k)
-            if (std::fabs(orientacion - direccion[size_t(k)]) < std::fabs(orientacion - direccion[size_t(mejor)])) mejor = k;
-        return mejor;
-    };
+    RadiacionInteriorZona::Grupos g = gruposVacios(orientaciones, ff);
+    const ParedesCardinales paredes(orientaciones.front());
     grupo.assign(elementos_.size(), 0);
     for (size_t i = 0; i < elementos_.size(); ++i) {
         const Elemento& e = *elementos_[i];
@@ -744,32 +793,14 @@ RadiacionInteriorZona::Grupos Zona::agruparSuperficies(const std::vector<int>& o
             const int j = int(std::find(orientaciones.begin(), orientaciones.end(), cardinal) - orientaciones.begin());
             k = 6 + j;
             g.codigosVentana[size_t(j)] = e.dameCodigoCara(0);
-        } else k = paredCercana(float(cardinal));
+        } else k = paredes.cercana(float(cardinal));
         grupo[i] = k;
         g.areas[size_t(k)] += f.area;
         g.valor1[size_t(k)] += std::max(0.0f, 1.0f - solar1 - solar2) * f.area;
         g.valor2[size_t(k)] += std::max(0.0f, solar2) * f.area;
     }
-    for (size_t k = 0; k < nG; ++k) {
-        if (muebles && k + 1 == nG) {
-            g.areas[k] = g.areas[4] * ff;
-            g.valor1[k] = 0.1f;
-            g.valor2[k] = 0.0f;
-        } else if (g.areas[k] > 0.01f) {
-            g.valor1[k] /= g.areas[k];
-            g.valor2[k] /= g.areas[k];
-        } else {
-            g.valor1[k] = 0.3f;
-            g.valor2[k] = 0.0f;
-        }
-    }
-    for (int j = 0; j < nO; ++j) {
-        const int k = paredCercana(float(orientaciones[size_t(j)]));
-        g.areas[size_t(k)] += g.areas[size_t(6 + j)];
-        const float frente = std::max(g.areas[size_t(k)], g.areas[size_t((k + 2) % 4)]);
-        const float lados = std::max(g.areas[size_t((k + 1) % 4)], g.areas[size_t((k + 3) % 4)]);
-        g.ratios.push_back(frente <= 0.01f || lados <= 0.01f ? 1.0f : frente / lados);
-    }
+    promediarGrupos(g, ff > 0.0f, ff);
+    anadirProporciones(g, paredes);
     return g;
 }
 
