@@ -109,6 +109,39 @@ TEST_F(CalificacionTest, ViviendaEnBloqueZonaD3) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(indice(v.dameLimitesLeyenda()[i], irTot, 1.5), cambios[i], 1e-5);
 }
 
+// Outside the peninsula the references and the reference building take the islands'
+// factors; the reference hot-water demand does not depend on where the building is.
+TEST_F(CalificacionTest, ViviendaFueraDeLaPeninsula) {
+    escribirInformes();
+    VistaResultadosZVR v(*directorios);
+    DatosCalificacion d = viviendaEnBloque();
+    d.peninsular = false;
+    v.ponDatos(d);
+    ASSERT_TRUE(v.cargarResidencial("Casa"));
+    using P = VistaResultadosZVR::Posicion;
+    const double acs = (1 - 0.7) * 22 * 4.182 * (60 - 15) * 365 / 3600 * 3 * 0.01;
+    EXPECT_NEAR(v.dameDemandaACSReferencia(), acs, 1e-4);
+    struct Caso { const char* uso; int posicion; double final, paso, emision; };
+    const Caso casos[] = {
+        {"calefaccion", P::calRef, 45 / 0.87, 1.35, 0.33},
+        {"refrigeracion", P::refRef, 9 / 2.6, 3.41, 0.99},
+        {"ACS", P::acsRef, acs / 0.75, 1.24, 0.3375},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uso);
+        EXPECT_NEAR(v.dameEnergiaFinal()[c.posicion], c.final, 1e-4);
+        EXPECT_NEAR(v.dameEnergiaPrimaria()[c.posicion], c.final * c.paso, 1e-3);
+        EXPECT_NEAR(v.dameEmisiones()[c.posicion], std::round(c.final * c.emision * 10) / 10, 1e-5);
+    }
+    const double irCal = 0.38 * 50, irRef = 0.38 * 10, irACS = 0.45 * acs, irTot = irCal + irRef + irACS;
+    EXPECT_NEAR(v.dameIndicesEmisiones()[0], indice(12.3, irCal, 1.6), 1e-4);
+    EXPECT_NEAR(v.dameIndicesEmisiones()[1], indice(0.1, irRef, 1.5), 1e-4);
+    EXPECT_NEAR(v.dameIndicesEmisiones()[2], indice(3.1, irACS, 1.2), 1e-4);
+    EXPECT_NEAR(v.dameIndiceTotal(), indice(15.5, irTot, 1.5), 1e-4);
+    // The demand indices compare with the locality's demands, the same on either side.
+    EXPECT_NEAR(v.dameIndicesDemanda()[0], indice(40, 50, 1.7), 1e-5);
+}
+
 TEST_F(CalificacionTest, SinDemandaDeACSNingunNaN) {
     escribirInformes();
     VistaResultadosZVR v(*directorios);
