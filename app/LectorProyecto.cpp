@@ -28,11 +28,10 @@
 #include "model/bdSombras.h"
 #include "platform/Rutas.h"
 #include "results/UnionResEspacio.h"
+#include "usage/CargaHorarios.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
 #include "usage/bdHorariosAnuales.h"
-#include "usage/bdHorariosDiarios.h"
-#include "usage/bdHorariosSemanales.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -160,7 +159,7 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     hacerCopiaSeguridad(fichero);
     const bool demanda = dameVersion().dameCodigoVersion() == 1;
     bool bien = leerDatosGenerales(l);
-    if (demanda) leerHorariosProyecto(l);
+    if (demanda) cargarHorarios(l, 3);
     Edificio* edificio = leerEdificio(l, demanda);
     bien = leerPlantas(l, edificio) && bien;
     leerPuentesTermicos(l, edificio);
@@ -197,18 +196,6 @@ bool LectorProyecto::leerDatosGenerales(LeerBDL& l) {
     bien = leerTodos(l, dameBdPlanos(), "PLANE", Plano::codigo) && bien;
     bien = leerTodos(l, dameBdPoligonos(), "POLYGON", 9) && bien;
     return bien;
-}
-
-// The project's own schedules; only the annual ones stay as the project's.
-void LectorProyecto::leerHorariosProyecto(LeerBDL& l) {
-    l.rebobinar();
-    bdHorariosSemanales::dameInstancia(3)->leer(&l);
-    l.rebobinar();
-    bdHorariosDiarios::dameInstancia(3)->leer(&l);
-    l.rebobinar();
-    bdHorariosAnuales::dameInstancia(3)->leer(&l);
-    bdHorariosSemanales::liberarInstancia(3);
-    bdHorariosDiarios::liberarInstancia(3);
 }
 
 // The building's parameters, its operating condition and its locality in the description.

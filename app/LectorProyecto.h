@@ -63,7 +63,6 @@ private:
     // Steps of leerProyecto, in file order.
     void empezarDescripcion(const std::string& fichero);
     bool leerDatosGenerales(LeerBDL& l);
-    void leerHorariosProyecto(LeerBDL& l);
     Edificio* leerEdificio(LeerBDL& l, bool demanda);
     bool leerPlantas(LeerBDL& l, Edificio* edificio);
     void leerPuentesTermicos(LeerBDL& l, Edificio* edificio);

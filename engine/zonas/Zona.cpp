@@ -886,6 +886,8 @@ void Zona::iterarTrombe(int hora) {
         entorno_.ultimaCargaTrombe = q;
         if (convergido) break;
     }
+    // The passes stop once the load is set: the hour's balance takes it in.
+    calcularHora(hora);
 }
 
 void Zona::simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones) {

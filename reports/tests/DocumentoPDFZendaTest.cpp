@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -85,18 +86,20 @@ TEST_F(Verificacion, NumeracionPropiaDeCadaDocumento) {
                 v.push_back(t.texto);
         return v;
     };
-    DocumentoPDFZenda primero(pdf, carpetas, 0, false);
-    ASSERT_TRUE(primero.abrir("Casa"));
-    primero.nuevaPagina();
-    primero.escribirTitulo("Uno", 0);
-    primero.escribirTitulo("Seccion", 1);
+    // A document on its first page, its first chapter written.
+    auto empezado = [this](PDFGrabado& escritor, const std::string& nombre) {
+        auto doc = std::make_unique<DocumentoPDFZenda>(escritor, carpetas, 0, false);
+        EXPECT_TRUE(doc->abrir(nombre));
+        doc->nuevaPagina();
+        doc->escribirTitulo("Uno", 0);
+        return doc;
+    };
+    const auto primero = empezado(pdf, "Casa");
+    primero->escribirTitulo("Seccion", 1);
     PDFGrabado otroPdf;
-    DocumentoPDFZenda segundo(otroPdf, carpetas, 0, false);
-    ASSERT_TRUE(segundo.abrir("Otra"));
-    segundo.nuevaPagina();
-    segundo.escribirTitulo("Uno", 0);
-    primero.escribirTitulo("Seccion", 1);
-    segundo.escribirTitulo("Seccion", 1);
+    const auto segundo = empezado(otroPdf, "Otra");
+    primero->escribirTitulo("Seccion", 1);
+    segundo->escribirTitulo("Seccion", 1);
     EXPECT_EQ(prefijos(pdf), (std::vector<std::string>{"1. Uno", "1.1. Seccion", "1.2. Seccion"}));
     EXPECT_EQ(prefijos(otroPdf), (std::vector<std::string>{"1. Uno", "1.1. Seccion"}));
 }
