@@ -152,6 +152,43 @@ TEST(ExcitacionClima, TextoHoraOficial) {
     }
 }
 
+// Between a sunlit line and a sun-down one (azimuth 0 before sunrise, 180 after sunset) the
+// sun's azimuth is carried on from the two nearest sunlit lines instead of swinging
+// towards the sun-down value: over the day it follows one straight line in clock time.
+TEST(ExcitacionClima, TextoAzimutEnLaSalidaYLaPuesta) {
+    const std::string ruta = rutaTmp("excitacion_ocaso.met");
+    {
+        std::ofstream f(ruta);
+        f << "prueba\n40.4 -3.7 650\n";
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= diasDelMes(m); ++d)
+                for (int h = 1; h <= 24; ++h) {
+                    const float az = h < 7 ? 0.0f : h > 18 ? 180.0f : 15.0f * float(h - 12);
+                    f << m << ' ' << d << ' ' << h << " 10 -3 100 50 0.008 0 2 90 " << az << " 40 0\n";
+                }
+    }
+    Excitacion e(ruta);
+    Excitacion::PeriodoClima p;
+    p.primeraHora = 24 * 100;
+    p.ultimaHora = 24 * 100 + 23;
+    p.longitudReferencia = -3.7f;
+    p.esHoraInactiva = [](int) { return false; };
+    e.leerClima(p);
+    const SeriesClima& c = e.dameClima();
+    const int n = 101;
+    const double b = (n - 1) * 360.0 / 365.0 * 3.141592654 / 180.0;
+    const double E = 229.2 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
+                              0.014615 * std::cos(2 * b) - 0.04089 * std::sin(2 * b));
+    // Line h of the day stands at clock h + 1 - E/60 of the period and hour i is read at
+    // i + 1, so hour i falls on line i + E/60 (E is about -1 min: just before line i).
+    ASSERT_LT(E, 0.0);
+    for (int i = 7; i <= 19; ++i) {   // from between lines 6 and 7 to between lines 18 and 19
+        SCOPED_TRACE(i);
+        const double linea = i + E / 60.0;
+        EXPECT_NEAR(c.azimutSol[size_t(i)], 15.0 * (linea - 12), 0.05);
+    }
+}
+
 // Files that cannot give the period end the run.
 TEST(ExcitacionClima, Errores) {
     Excitacion::PeriodoClima p;
