@@ -346,6 +346,28 @@ TEST(Ventana, LamasSoloConTodosSusDatos) {
     }
 }
 
+// Louvres in front of the glass let through one fixed share of the diffuse irradiance,
+// less than all of it, in every hour.
+TEST(Ventana, LamasRecortanLaDifusaEnUnaProporcionFija) {
+    const std::string lamas = "  POSITION-LAMAS = HORIZONTAL\n  LAMAS-WIDTH = 0.05\n  LAMAS-DISTANCE = 0.04\n"
+                              "  LAMAS-ANGLE = 30\n  LAMAS-TRANSMISIVITY = 0.1\n  LAMAS-REFLECTIVITY = 0.6\n";
+    Montaje sin, con;
+    auto v0 = sin.crear(ventana(basica + "  FRAME-WIDTH = 0\n"));
+    auto v1 = con.crear(ventana(basica + "  FRAME-WIDTH = 0\n" + lamas));
+    ASSERT_TRUE(v1->tieneLamas());
+    const Cara exterior(10, 20, 5, 0, 100), interior(20, 2.5f, 5.5f);
+    v0->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    v1->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+    const float proporcion = v1->solarDifusoTransmitido[0] / v0->solarDifusoTransmitido[0];
+    EXPECT_GT(proporcion, 0.0f);
+    EXPECT_LT(proporcion, 1.0f);
+    for (size_t i = 0; i < horas; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(v1->solarDifusoTransmitido[i], proporcion * v0->solarDifusoTransmitido[i], 1e-4);
+        EXPECT_FLOAT_EQ(v1->solarDirectoTransmitido[i], 0.0f);
+    }
+}
+
 // Direct method: without sun the glass conducts U (Ti - To) in series with its films,
 // and the solar gain is the transmitted irradiance times the shading coefficient and
 // the glazed area.
