@@ -411,3 +411,68 @@ TEST_F(DiasExtremosTest, Propiedades) {
     d.dameEstado("Localidad", e);
     EXPECT_EQ(e, clGreen);
 }
+
+// Each name by each getter, as built; an unknown name leaves every output as it was.
+TEST_F(DiasExtremosTest, CadaNombreEnCadaConsulta) {
+    struct Caso { const char* nombre; const char* texto; float real; int entero; Estado estado; };
+    const Caso casos[] = {
+        {"Localidad", "Almeria", -9, -9, clGreen},
+        {"Percentil calefacci\xF3n", "99.0", 99, -9, clGreen},
+        {"Percentil refrigeraci\xF3n", "1.0", 1, -9, clGreen},
+        {"Mes calefacci\xF3n", "1.0", -9, 1, clGreen},
+        {"Mes refrigeraci\xF3n", "7.0", -9, 7, clGreen},
+        {"Desconocida", "?", -9, -9, clRed},
+    };
+    DiasExtremos d;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string t = "?";
+        d.dameTexto(c.nombre, t);
+        EXPECT_EQ(t, c.texto);
+        float r = -9;
+        d.dameReal(c.nombre, r);
+        EXPECT_EQ(r, c.real);
+        int n = -9;
+        d.dameEntero(c.nombre, n);
+        EXPECT_EQ(n, c.entero);
+        Estado e = clRed;
+        d.dameEstado(c.nombre, e);
+        EXPECT_EQ(e, c.estado);
+    }
+}
+
+// Typed values: refused ones store the default, turn red and tell the user; accepted
+// ones are stored and turn black (green again for the locality's own default text).
+TEST_F(DiasExtremosTest, CadaNombreConSuRango) {
+    struct Caso { const char* nombre; const char* tecleado; const char* texto; Estado estado; size_t mensajes; };
+    const Caso casos[] = {
+        {"Localidad", "Madrid", "Madrid", clBlack, 0},
+        {"Localidad", "Ninguno", "Ninguno", clGreen, 0},
+        {"Percentil calefacci\xF3n", "150", "99.0", clRed, 1},
+        {"Percentil calefacci\xF3n", "95", "95.0", clBlack, 0},
+        {"Percentil refrigeraci\xF3n", "2,5", "2.5", clBlack, 0},
+        {"Percentil refrigeraci\xF3n", "-1", "1.0", clRed, 1},
+        {"Mes calefacci\xF3n", "13", "1.0", clRed, 1},
+        {"Mes refrigeraci\xF3n", "8", "8.0", clBlack, 0},
+        {"Mes refrigeraci\xF3n", "0", "7.0", clRed, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " = " + c.tecleado);
+        puerto.guion.vaciar();
+        DiasExtremos d;
+        d.ponTexto(c.nombre, c.tecleado);
+        std::string t;
+        d.dameTexto(c.nombre, t);
+        EXPECT_EQ(t, c.texto);
+        Estado e = clBlue;
+        d.dameEstado(c.nombre, e);
+        EXPECT_EQ(e, c.estado);
+        EXPECT_EQ(puerto.guion.numeroMensajes(), c.mensajes);
+    }
+    DiasExtremos d;
+    d.ponTexto("Desconocida", "3");
+    d.ponReal("Percentil calefacci\xF3n", 50);
+    float r = 0;
+    d.dameReal("Percentil calefacci\xF3n", r);
+    EXPECT_EQ(r, 99.0f);
+}

@@ -290,3 +290,74 @@ TEST(Descripcion, SinAngulo) {
     const std::string salida = prueba::escrito([&](FILE* f) { d.escribir(f); });
     EXPECT_EQ(salida.find("CLIENT-NAME"), std::string::npos);
 }
+
+// Each text by name: what is typed is answered back, and typing leaves the state as the
+// file left it; "Localidad" answers the postal locality but types the chosen one.
+TEST(Descripcion, CadaTextoPorSuNombre) {
+    prueba::PuertoDePrueba puerto;
+    struct Caso { const char* nombre; bool conEstado; Estado estado; };
+    const Caso casos[] = {
+        {"NombreProyecto", true, clBlack}, {"Comunidad", true, clGreen}, {"Direccion", true, clGreen},
+        {"Autor", true, clGreen},          {"AutorCalificacion", true, clGreen},
+        {"Emilio", true, clGreen},         {"Telefono", true, clGreen}, {"TipoEdificio", false, clGreen},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Descripcion d("Defecto");
+        const std::string valor = std::string("Valor de ") + c.nombre;
+        d.ponTexto(c.nombre, valor);
+        std::string t;
+        d.dameTexto(c.nombre, t);
+        EXPECT_EQ(t, valor);
+        Estado e = clRed;
+        d.dameEstado(c.nombre, e);
+        EXPECT_EQ(e, c.conEstado ? c.estado : clRed);
+        EXPECT_EQ(d.dameLocalidadElegida(), "");
+    }
+    Descripcion d("Defecto");
+    d.ponTexto("Localidad", "Soria");
+    std::string t = "x";
+    d.dameTexto("Localidad", t);
+    EXPECT_EQ(t, "");
+    EXPECT_EQ(d.dameLocalidadElegida(), "Soria");
+    Estado e = clRed;
+    d.dameEstado("Localidad", e);
+    EXPECT_EQ(e, clGreen);
+    d.ponTexto("Desconocida", "algo");
+    t = "x";
+    d.dameTexto("Desconocida", t);
+    EXPECT_EQ(t, "x");
+    EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
+}
+
+// A text of the record that would break the records is not taken, silently: value and
+// state stay as they were, the rest of the record is read.
+TEST(Descripcion, TextoQueRompeElRegistroNoSeLee) {
+    prueba::PuertoDePrueba puerto;
+    const std::string entrada =
+        "\"Defecto\" = DESCRIPTION\n"
+        "    AUTHOR         = \"Ana*\"\n"
+        "    ADDRESS        = \"Calle Mayor 1\"\n"
+        "    COUNTRY        = \"*\"\n"
+        "    COMON-LOCALITY = \"So*ria\"\n"
+        "    ..\n";
+    Descripcion d("Defecto");
+    LeerBDL r = registro(entrada, "DESCRIPTION", "\"Defecto\"");
+    ASSERT_TRUE(r.tieneTexto());
+    d.leer(&r);
+    std::string t = "x";
+    d.dameTexto("Autor", t);
+    EXPECT_EQ(t, "");
+    Estado e = clRed;
+    d.dameEstado("Autor", e);
+    EXPECT_EQ(e, clGreen);
+    d.dameTexto("Direccion", t);
+    EXPECT_EQ(t, "Calle Mayor 1");
+    d.dameEstado("Direccion", e);
+    EXPECT_EQ(e, clBlue);
+    EXPECT_EQ(d.damePais(), "");
+    EXPECT_EQ(d.dameLocalidadElegida(), "");
+    EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
+    const std::string salida = prueba::escrito([&](FILE* f) { d.escribir(f); });
+    EXPECT_EQ(salida.find("COUNTRY"), std::string::npos);
+}
