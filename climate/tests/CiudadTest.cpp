@@ -14,6 +14,16 @@ namespace {
 
 struct CiudadTest : ::testing::Test {
     prueba::PuertoDePrueba puerto;
+
+    // The process's localities for an edition and a country, from a fixture folder as
+    // the weather folder; the messages of the setting up are forgotten.
+    Ciudad* localidadesDe(const std::string& caso, const char* carpeta, int edicion, int pais) {
+        prueba::usarCarpetas(caso, carpeta, "gdr");
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(edicion));
+        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(pais));
+        puerto.guion.vaciar();
+        return Ciudad::dameInstancia();
+    }
 };
 
 }  // namespace
@@ -42,11 +52,7 @@ TEST_F(CiudadTest, CadaVarianteConSuZonaYFichero) {
         SCOPED_TRACE(std::string(c.carpeta) + " edici\xF3n " + std::to_string(c.edicion) + " pa\xEDs "
                      + std::to_string(c.pais));
         const auto caso = puerto.nuevoCaso();
-        prueba::usarCarpetas("variantes", c.carpeta, "gdr");
-        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
-        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.pais));
-        puerto.guion.vaciar();
-        Ciudad* ciudad = Ciudad::dameInstancia();
+        Ciudad* ciudad = localidadesDe("variantes", c.carpeta, c.edicion, c.pais);
         EXPECT_EQ(ciudad->numeroLocalidades(), c.cuantas);
         EXPECT_TRUE(ciudad->dameErrores().empty()) << (ciudad->dameErrores().empty() ? "" : ciudad->dameErrores()[0]);
         EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
@@ -285,11 +291,7 @@ TEST_F(CiudadTest, SinFicheroMensajeYListaVacia) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.pais) + " " + c.carpeta);
         const auto caso = puerto.nuevoCaso();
-        prueba::usarCarpetas("sinfichero", c.carpeta, "gdr");
-        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
-        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.pais));
-        puerto.guion.vaciar();
-        Ciudad* ciudad = Ciudad::dameInstancia();
+        Ciudad* ciudad = localidadesDe("sinfichero", c.carpeta, c.edicion, c.pais);
         EXPECT_EQ(ciudad->numeroLocalidades(), 0);
         EXPECT_FALSE(ciudad->ficheroLeido());
         ASSERT_EQ(puerto.guion.numeroMensajes(), 1u);
