@@ -12,6 +12,7 @@
 #include "bdHorariosSemanales.h"
 #include "common/ErrorLectura.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "platform/PuertoUI.h"
 
@@ -449,23 +450,28 @@ void HorarioAnual::ponHueco(int s, const std::string& nombreHueco, const std::ar
     valores_.at(s) = valores;
 }
 
+const TablaPropiedades<HorarioAnual>& HorarioAnual::propiedades() {
+    using H = HorarioAnual;
+    using T = TablaPropiedades<H>;
+    static const T tabla(
+        {
+            T::texto("Tipo", &H::tipo_, &H::estadoTipo_, "FRACTION"),
+            T::texto("Grupo", &H::grupo, &H::estadoGrupo, "Internas"),
+        },
+        {});
+    return tabla;
+}
+
+// The name is not answered, but asking it is no fault.
 void HorarioAnual::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Tipo")
-        valor = tipo_;
-    else if (propiedad == "Grupo")
-        valor = grupo;
-    else if (propiedad != "Nombre")
+    if (!propiedades().dameTexto(*this, propiedad, valor) && propiedad != "Nombre")
         damePuertoUI().mostrar("Atributo erroneo pedido a horario anual", "Error",
                                PuertoUI::Icono::error);
 }
 
 void HorarioAnual::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (propiedad == "Tipo")
-        ponTextoEstado(tipo_, estadoTipo_, valor, "FRACTION");
-    else if (propiedad == "Grupo")
-        ponTextoEstado(grupo, estadoGrupo, valor, "Internas");
-    else if (propiedad == "Nombre")
-        ponNombre(valor);
+    if (propiedad == "Nombre") ponNombre(valor);
+    else propiedades().ponTexto(*this, propiedad, valor);
 }
 
 void HorarioAnual::dameLista(const std::string& propiedad, ListaTextos& lista) {
