@@ -8,6 +8,8 @@
 #include "common/ObjetoBase.h"
 
 class InformeUso;
+class bdHorariosDiarios;
+class bdHorariosSemanales;
 template <class T>
 class TablaPropiedades;
 
@@ -91,6 +93,13 @@ private:
     static FormatoTipo formatoDeTipo(const std::string& tipo, const std::string& grupo);
     // The type and the group by name, with their states.
     static const TablaPropiedades<HorarioAnual>& propiedades();
+    // The steps of reading a record.
+    ListaTextos leerCabecera(LeerBDL* lector);
+    std::vector<int> leerFinesDePeriodo(LeerBDL* lector, std::size_t periodos);
+    static const ListaTextos& diariosDeSemana(bdHorariosSemanales* lista, const std::string& semana);
+    void colocarDiarios(const ListaTextos& semanas, bdHorariosSemanales* listaSemanas, bdHorariosDiarios* listaDias);
+    void repartirDias(const ListaTextos& semanas, const std::vector<int>& fin, bdHorariosSemanales* listaSemanas);
+    void quitarPrefijosEscritor();
     void escribirRegistros(FILE* f, int n, Calendario calendario);
     ListaTextos repartirSemanas(Calendario calendario, const std::string& prefijo, std::vector<Patron>& patrones);
     std::string nombreDiaEscrito(const std::string& prefijo, int hueco) const;
