@@ -103,6 +103,9 @@ const TablaPropiedades<CondicionOperacion>& CondicionOperacion::propiedades() {
             T::real("Temperatura invierno", &C::temperaturaInvierno_, &C::estadoTemperaturaInvierno_, 0, 100, 30),
             T::real("Calefaci\xF3n", &C::calefaccion_, &C::estadoCalefaccion_, 0, 50000, 1),
             T::real("Refrigeraci\xF3n", &C::refrigeracion_, &C::estadoRefrigeracion_, 0, 50000, 1),
+            F("Horas Iluminaci\xF3n", &C::horasIluminacion_).soloLectura().sinTexto(),
+            F("Mobiliario", &C::mobiliario_).soloLectura().sinTexto(),
+            F("Nivel", &C::nivel_).conRango(1, 3, 1).sinTexto(),
         },
         {FormatoUso::fijo, comprobarNombreDeRegistro, nullptr});
     return tabla;
@@ -113,15 +116,11 @@ void CondicionOperacion::dameTexto(const std::string& propiedad, std::string& va
 }
 
 void CondicionOperacion::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedades().dameReal(*this, propiedad, valor)) return;
-    if (propiedad == "Horas Iluminaci\xF3n")
-        valor = horasIluminacion_;
-    else if (propiedad == "Mobiliario")
-        valor = mobiliario_;
+    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void CondicionOperacion::dameEntero(const std::string& propiedad, int& valor) {
-    if (propiedad == "Nivel") valor = nivel_;
+    propiedades().dameEntero(*this, propiedad, valor);
 }
 
 void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned char& valor) {
@@ -138,14 +137,8 @@ void CondicionOperacion::dameEstado(const std::string& propiedad, Estado& estado
 }
 
 void CondicionOperacion::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (propiedad == "Nombre") {
-        ponNombre(valor);
-    } else if (propiedad == "Nivel") {
-        Estado sinEstado = clGreen;
-        ponEnteroComprobado(nivel_, sinEstado, valor, 1, 3, 1);
-    } else {
-        propiedades().ponTexto(*this, propiedad, valor);
-    }
+    if (propiedad == "Nombre") ponNombre(valor);
+    else propiedades().ponTexto(*this, propiedad, valor);
 }
 
 void CondicionOperacion::ponReal(const std::string& propiedad, float valor) {
