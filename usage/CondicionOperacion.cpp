@@ -188,26 +188,53 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
         nombreV_ = visible;
         nombreCompleto = visible;
     }
+    const float repartoOcupacion = leerOcupacion(lector);
+    leerIluminacion(lector);
+    leerEquipo(lector, repartoOcupacion);
+    leerReal(lector, "FURN-FRACTION", mobiliario_, estadoSinUso_);
+    leerReal(lector, "FURN-WEIGHT", pesoMobiliario_, estadoPesoMobiliario_);
+    leerReal(lector, "FRACCION-SOLAR-SUELO", fraccionSolar_, estadoFraccionSolar_);
+    leerInfiltracion(lector);
+    leerTexto(lector, "PEAK-LOAD-TYPE", cargaPunta_, estadoCargaPunta_);
+    leerReal(lector, "PEAK-LOAD-TEMP-S", temperaturaVerano_, estadoTemperaturaVerano_);
+    leerReal(lector, "PEAK-LOAD-TEMP-W", temperaturaInvierno_, estadoTemperaturaInvierno_);
+    leerReal(lector, "HEATING-PONDERATION", calefaccion_, estadoCalefaccion_);
+    leerReal(lector, "COOLING-PONDERATION", refrigeracion_, estadoRefrigeracion_);
+    leerEntero(lector, "MET-LEVEL", nivel_, estadoSinUso_);
+    leerHorariosSistema(lector);
+}
+
+// A gain given by its total (first keyword) or per floor area (second); the flag says
+// which one the record gave.
+void CondicionOperacion::leerTotalOPorArea(LeerBDL* lector, const char* total, const char* porArea, float& valor,
+                                           Estado& estado, bool& esTotal) {
+    float v = valor;
+    if (lector->leerReal(total, v) == 0) {
+        valor = v;
+        estado = clBlue;
+    } else {
+        esTotal = false;
+        leerReal(lector, porArea, valor, estado);
+    }
+}
+
+// Answers the convective share of the sensible gain read, which the equipment takes when
+// its record gives none.
+float CondicionOperacion::leerOcupacion(LeerBDL* lector) {
     leerTexto(lector, "PEOPLE-SCHEDULE", horarioOcupacion_, estadoHorarioOcupacion_);
     leerReal(lector, "PEOPLE-HG-LAT", latenteOcupacion_, estadoLatenteOcupacion_);
     leerTexto(lector, "PEOPLE-DESCRIPTION", descripcionOcupacion_, estadoDescripcionOcupacion_);
-
     float sensible = 90;
-    float f = 0.3f;
+    float reparto = 0.3f;
     leerReal(lector, "PEOPLE-HG-SENS", sensible, estadoRadianteOcupacion_);
-    leerReal(lector, "PEOPLE-SPLIT-CR", f, estadoConvectivoOcupacion_);
-    convectivoOcupacion_ = f * sensible;
-    radianteOcupacion_ = sensible - f * sensible;
+    leerReal(lector, "PEOPLE-SPLIT-CR", reparto, estadoConvectivoOcupacion_);
+    convectivoOcupacion_ = reparto * sensible;
+    radianteOcupacion_ = sensible - reparto * sensible;
+    leerTotalOPorArea(lector, "NUMBER-OF-PEOPLE", "AREA/PERSON", valorOcupacion_, estadoValorOcupacion_, persona_);
+    return reparto;
+}
 
-    float v = valorOcupacion_;
-    if (lector->leerReal("NUMBER-OF-PEOPLE", v) == 0) {
-        valorOcupacion_ = v;
-        estadoValorOcupacion_ = clBlue;
-    } else {
-        persona_ = false;
-        leerReal(lector, "AREA/PERSON", valorOcupacion_, estadoValorOcupacion_);
-    }
-
+void CondicionOperacion::leerIluminacion(LeerBDL* lector) {
     leerTexto(lector, "LIGHTING-SCHEDULE", horarioIluminacion_, estadoHorarioIluminacion_);
     leerReal(lector, "LIGHTING-HOURS-ON", horasIluminacion_, estadoSinUso_);
     std::string tipoLuz;
@@ -219,47 +246,30 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
             if (tipoLuz == p.motor) tipoIluminacion_ = p.texto;
         estadoTipoIluminacion_ = clBlue;
     }
-
-    v = valorIluminacion_;
-    if (lector->leerReal("LIGHTING-KW", v) == 0) {
-        valorIluminacion_ = v;
-        estadoValorIluminacion_ = clBlue;
-    } else {
-        kwIluminacion_ = false;
-        leerReal(lector, "LIGHTING-W/AREA", valorIluminacion_, estadoValorIluminacion_);
-    }
+    leerTotalOPorArea(lector, "LIGHTING-KW", "LIGHTING-W/AREA", valorIluminacion_, estadoValorIluminacion_,
+                      kwIluminacion_);
     leerReal(lector, "LIGHTING-SPLIT-CR", convectivaIluminacion_, estadoSinUso_);
+}
 
+void CondicionOperacion::leerEquipo(LeerBDL* lector, float reparto) {
     leerTexto(lector, "EQUIP-SCHEDULE", horarioEquipo_, estadoHorarioEquipo_);
     leerTexto(lector, "EQUIPMENT-DESCRIPTION", descripcionEquipo_, estadoDescripcionEquipo_);
     leerReal(lector, "EQUIP-LATENT", latenteEquipo_, estadoLatenteEquipo_);
-
-    sensible = 100 - latenteEquipo_;
+    float sensible = 100 - latenteEquipo_;
     leerReal(lector, "EQUIP-SENSIBLE", sensible, estadoRadianteEquipo_);
-    leerReal(lector, "EQUIPMENT-SPLIT-CR", f, estadoConvectivoEquipo_);
-    radianteEquipo_ = (1 - f) * sensible;
-    convectivoEquipo_ = f * sensible;
+    leerReal(lector, "EQUIPMENT-SPLIT-CR", reparto, estadoConvectivoEquipo_);
+    radianteEquipo_ = (1 - reparto) * sensible;
+    convectivoEquipo_ = reparto * sensible;
+    leerTotalOPorArea(lector, "EQUIPMENT-KW", "EQUIPMENT-W/AREA", valorEquipo_, estadoValorEquipo_, kwEquipo_);
+}
 
-    v = valorEquipo_;
-    if (lector->leerReal("EQUIPMENT-KW", v) == 0) {
-        valorEquipo_ = v;
-        estadoValorEquipo_ = clBlue;
-    } else {
-        kwEquipo_ = false;
-        leerReal(lector, "EQUIPMENT-W/AREA", valorEquipo_, estadoValorEquipo_);
-    }
-
-    leerReal(lector, "FURN-FRACTION", mobiliario_, estadoSinUso_);
-    leerReal(lector, "FURN-WEIGHT", pesoMobiliario_, estadoPesoMobiliario_);
-    leerReal(lector, "FRACCION-SOLAR-SUELO", fraccionSolar_, estadoFraccionSolar_);
-
+void CondicionOperacion::leerInfiltracion(LeerBDL* lector) {
     leerTexto(lector, "INF-SCHEDULE", horarioInfiltracion_, estadoHorarioInfiltracion_);
     Estado estadoFlujo = clGreen;
     leerReal(lector, "INF-FLOW/AREA", caudal_, estadoFlujo);
     if (estadoFlujo == clBlue) estadoCaudal_ = clBlue;
     porCaudal_ = estadoFlujo == clBlue;
     leerReal(lector, "AIR-CHANGES/HR", renovacion_, estadoRenovacion_);
-
     std::string metodo;
     leerTexto(lector, "INF-METHOD", metodo, estadoMetodoInfiltracion_);
     if (metodo == "CRACK")
@@ -268,14 +278,10 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
         metodoInfiltracion_ = sinInfiltracion;
     else
         metodoInfiltracion_ = segunOcupacion;
+}
 
-    leerTexto(lector, "PEAK-LOAD-TYPE", cargaPunta_, estadoCargaPunta_);
-    leerReal(lector, "PEAK-LOAD-TEMP-S", temperaturaVerano_, estadoTemperaturaVerano_);
-    leerReal(lector, "PEAK-LOAD-TEMP-W", temperaturaInvierno_, estadoTemperaturaInvierno_);
-    leerReal(lector, "HEATING-PONDERATION", calefaccion_, estadoCalefaccion_);
-    leerReal(lector, "COOLING-PONDERATION", refrigeracion_, estadoRefrigeracion_);
-    leerEntero(lector, "MET-LEVEL", nivel_, estadoSinUso_);
-
+// The set-point and operating schedules, in the space's record and in the system's.
+void CondicionOperacion::leerHorariosSistema(LeerBDL* lector) {
     leerTexto(lector, "HEAT-TEMP-SCH", horarioMinimo_, estadoHorarioMinimo_);
     leerTexto(lector, "COOL-TEMP-SCH", horarioMaximo_, estadoHorarioMaximo_);
     leerTexto(lector, "HEATING-SCHEDULE", horarioFuncionamiento_, estadoHorarioFuncionamiento_);
@@ -284,9 +290,7 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
 void CondicionOperacion::leerCondicionesSistema(LeerBDL* lector) {
     if (!lector) return;
     estadoNombre_ = clBlue;
-    leerTexto(lector, "HEAT-TEMP-SCH", horarioMinimo_, estadoHorarioMinimo_);
-    leerTexto(lector, "COOL-TEMP-SCH", horarioMaximo_, estadoHorarioMaximo_);
-    leerTexto(lector, "HEATING-SCHEDULE", horarioFuncionamiento_, estadoHorarioFuncionamiento_);
+    leerHorariosSistema(lector);
     std::string t;
     leerTexto(lector, "TYPE", t, estadoTipoEspacio_);
     if (t == "CONDITIONED")

@@ -50,6 +50,14 @@ public:
 private:
     // The names, texts and reals answered by name, with their states and ranges.
     static const TablaPropiedades<CondicionOperacion>& propiedades();
+    // The steps of reading the space's record.
+    void leerTotalOPorArea(LeerBDL* lector, const char* total, const char* porArea, float& valor,
+                           Estado& estado, bool& esTotal);
+    float leerOcupacion(LeerBDL* lector);
+    void leerIluminacion(LeerBDL* lector);
+    void leerEquipo(LeerBDL* lector, float reparto);
+    void leerInfiltracion(LeerBDL* lector);
+    void leerHorariosSistema(LeerBDL* lector);
 
     Estado estadoNombre_ = clGreen;
     std::string nombreEspacio_;
