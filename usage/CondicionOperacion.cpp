@@ -305,10 +305,33 @@ void CondicionOperacion::leerCondicionesSistema(LeerBDL* lector) {
 
 void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
     comprobar();
+    escribirCondicionesEspacio(f);
+    escribirCondicionesSistema(f, opcion);
+}
 
+// The SPACE-CONDITIONS record.
+void CondicionOperacion::escribirCondicionesEspacio(FILE* f) const {
     std::fprintf(f, "\"%s\" = SPACE-CONDITIONS\n", nombreEspacio_.c_str());
     std::fprintf(f, "    NAME               = \"%s\"\n", nombreV_.c_str());
     std::fprintf(f, "    TEMPERATURE        = 22.5\n");
+    escribirOcupacion(f);
+    escribirIluminacion(f);
+    escribirEquipo(f);
+    std::fprintf(f, "    FURN-FRACTION         = %14.7g\n", d(mobiliario_));
+    std::fprintf(f, "    FURN-WEIGHT           = %14.7g\n", d(pesoMobiliario_));
+    std::fprintf(f, "    FRACCION-SOLAR-SUELO  = %14.7g\n", d(fraccionSolar_));
+    escribirInfiltracion(f);
+    std::fprintf(f, "    PEAK-LOAD-TYPE        = %s\n", cargaPunta_.c_str());
+    if (cargaPunta_ == "CONDITIONED-TI") {
+        std::fprintf(f, "    PEAK-LOAD-TEMP-S     = %14.7g\n", d(temperaturaVerano_));
+        std::fprintf(f, "    PEAK-LOAD-TEMP-W     = %14.7g\n", d(temperaturaInvierno_));
+    }
+    std::fprintf(f, "    MET-LEVEL           = %d\n", nivel_);
+    std::fprintf(f, "      ..\n");
+}
+
+// The people's lines, and the lighting schedule that the record keeps among them.
+void CondicionOperacion::escribirOcupacion(FILE* f) const {
     if (!horarioOcupacion_.empty())
         std::fprintf(f, "    PEOPLE-SCHEDULE    = \"%s\"\n", horarioOcupacion_.c_str());
     std::fprintf(f, "    PEOPLE-HG-LAT      = %14.7g\n", d(latenteOcupacion_));
@@ -326,6 +349,9 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
         std::fprintf(f, "    NUMBER-OF-PEOPLE   = %14.7g\n", d(valorOcupacion_));
     else
         std::fprintf(f, "    AREA/PERSON        = %14.7g\n", d(valorOcupacion_));
+}
+
+void CondicionOperacion::escribirIluminacion(FILE* f) const {
     const char* motor = "INCAND";
     for (const auto& p : iluminaciones)
         if (tipoIluminacion_ == p.texto) motor = p.motor;
@@ -335,6 +361,9 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
     else
         std::fprintf(f, "    LIGHTING-W/AREA    = %14.7g\n", d(valorIluminacion_));
     std::fprintf(f, "    LIGHTING-SPLIT-CR =  %14.7g\n", d(convectivaIluminacion_));
+}
+
+void CondicionOperacion::escribirEquipo(FILE* f) const {
     if (!horarioEquipo_.empty())
         std::fprintf(f, "    EQUIP-SCHEDULE        = \"%s\"\n", horarioEquipo_.c_str());
     const float sensibleEquipo = convectivoEquipo_ + radianteEquipo_;
@@ -348,9 +377,9 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
         std::fprintf(f, "    EQUIPMENT-KW          = %14.7g\n", d(valorEquipo_));
     else
         std::fprintf(f, "    EQUIPMENT-W/AREA      = %14.7g\n", d(valorEquipo_));
-    std::fprintf(f, "    FURN-FRACTION         = %14.7g\n", d(mobiliario_));
-    std::fprintf(f, "    FURN-WEIGHT           = %14.7g\n", d(pesoMobiliario_));
-    std::fprintf(f, "    FRACCION-SOLAR-SUELO  = %14.7g\n", d(fraccionSolar_));
+}
+
+void CondicionOperacion::escribirInfiltracion(FILE* f) const {
     if (!horarioInfiltracion_.empty())
         std::fprintf(f, "    INF-SCHEDULE          = \"%s\"\n", horarioInfiltracion_.c_str());
     if (porCaudal_)
@@ -361,14 +390,10 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
                          : metodoInfiltracion_ == sinInfiltracion ? "AIR-CHANGE"
                                                                   : "CRACK-AIR-CHANGE";
     std::fprintf(f, "    INF-METHOD            = %s\n", metodo);
-    std::fprintf(f, "    PEAK-LOAD-TYPE        = %s\n", cargaPunta_.c_str());
-    if (cargaPunta_ == "CONDITIONED-TI") {
-        std::fprintf(f, "    PEAK-LOAD-TEMP-S     = %14.7g\n", d(temperaturaVerano_));
-        std::fprintf(f, "    PEAK-LOAD-TEMP-W     = %14.7g\n", d(temperaturaInvierno_));
-    }
-    std::fprintf(f, "    MET-LEVEL           = %d\n", nivel_);
-    std::fprintf(f, "      ..\n");
+}
 
+// The SYSTEM-CONDITIONS record; with `opcion` the peak-load weightings too.
+void CondicionOperacion::escribirCondicionesSistema(FILE* f, unsigned char opcion) const {
     std::fprintf(f, "\"%s\" = SYSTEM-CONDITIONS\n", nombreSistema_.c_str());
     std::fprintf(f, "    NAME               = \"%s\"\n", nombreV_.c_str());
     std::fprintf(f, "    ZONAL-ZONE-METHOD  = FULLY-MIXED\n");
