@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "climate/DiasExtremos.h"
 #include "EntornoPruebas.h"
+#include "common/prueba/Respuestas.h"
 #include "SolIndependiente.h"
 
 namespace {
@@ -410,61 +412,33 @@ TEST_F(DiasExtremosTest, Propiedades) {
 
 // Each name by each getter, as built; an unknown name leaves every output as it was.
 TEST_F(DiasExtremosTest, CadaNombreEnCadaConsulta) {
-    struct Caso { const char* nombre; const char* texto; float real; int entero; Estado estado; };
-    const Caso casos[] = {
-        {"Localidad", "Almeria", -9, -9, clGreen},
-        {"Percentil calefacci\xF3n", "99.0", 99, -9, clGreen},
-        {"Percentil refrigeraci\xF3n", "1.0", 1, -9, clGreen},
-        {"Mes calefacci\xF3n", "1.0", -9, 1, clGreen},
-        {"Mes refrigeraci\xF3n", "7.0", -9, 7, clGreen},
-        {"Desconocida", "?", -9, -9, clRed},
+    const prueba::Pregunta preguntas[] = {
+        {"Localidad", {.texto = "Almeria", .estado = clGreen}},
+        {"Percentil calefacci\xF3n", {.texto = "99.0", .real = 99, .estado = clGreen}},
+        {"Percentil refrigeraci\xF3n", {.texto = "1.0", .real = 1, .estado = clGreen}},
+        {"Mes calefacci\xF3n", {.texto = "1.0", .entero = 1, .estado = clGreen}},
+        {"Mes refrigeraci\xF3n", {.texto = "7.0", .entero = 7, .estado = clGreen}},
+        {"Desconocida", {}},
     };
     DiasExtremos d;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        std::string t = "?";
-        d.dameTexto(c.nombre, t);
-        EXPECT_EQ(t, c.texto);
-        float r = -9;
-        d.dameReal(c.nombre, r);
-        EXPECT_EQ(r, c.real);
-        int n = -9;
-        d.dameEntero(c.nombre, n);
-        EXPECT_EQ(n, c.entero);
-        Estado e = clRed;
-        d.dameEstado(c.nombre, e);
-        EXPECT_EQ(e, c.estado);
-    }
+    prueba::comprobarRespuestas(d, preguntas);
 }
 
 // Typed values: refused ones store the default, turn red and tell the user; accepted
 // ones are stored and turn black (green again for the locality's own default text).
 TEST_F(DiasExtremosTest, CadaNombreConSuRango) {
-    struct Caso { const char* nombre; const char* tecleado; const char* texto; Estado estado; size_t mensajes; };
-    const Caso casos[] = {
-        {"Localidad", "Madrid", "Madrid", clBlack, 0},
-        {"Localidad", "Ninguno", "Ninguno", clGreen, 0},
-        {"Percentil calefacci\xF3n", "150", "99.0", clRed, 1},
-        {"Percentil calefacci\xF3n", "95", "95.0", clBlack, 0},
-        {"Percentil refrigeraci\xF3n", "2,5", "2.5", clBlack, 0},
-        {"Percentil refrigeraci\xF3n", "-1", "1.0", clRed, 1},
-        {"Mes calefacci\xF3n", "13", "1.0", clRed, 1},
-        {"Mes refrigeraci\xF3n", "8", "8.0", clBlack, 0},
-        {"Mes refrigeraci\xF3n", "0", "7.0", clRed, 1},
+    const prueba::Tecleo tecleos[] = {
+        {"Localidad", "Madrid", {.texto = "Madrid", .estado = clBlack}, 0},
+        {"Localidad", "Ninguno", {.texto = "Ninguno", .estado = clGreen}, 0},
+        {"Percentil calefacci\xF3n", "150", {.texto = "99.0", .real = 99, .estado = clRed}, 1},
+        {"Percentil calefacci\xF3n", "95", {.texto = "95.0", .real = 95, .estado = clBlack}, 0},
+        {"Percentil refrigeraci\xF3n", "2,5", {.texto = "2.5", .real = 2.5f, .estado = clBlack}, 0},
+        {"Percentil refrigeraci\xF3n", "-1", {.texto = "1.0", .real = 1, .estado = clRed}, 1},
+        {"Mes calefacci\xF3n", "13", {.texto = "1.0", .entero = 1, .estado = clRed}, 1},
+        {"Mes refrigeraci\xF3n", "8", {.texto = "8.0", .entero = 8, .estado = clBlack}, 0},
+        {"Mes refrigeraci\xF3n", "0", {.texto = "7.0", .entero = 7, .estado = clRed}, 1},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.nombre) + " = " + c.tecleado);
-        puerto.guion.vaciar();
-        DiasExtremos d;
-        d.ponTexto(c.nombre, c.tecleado);
-        std::string t;
-        d.dameTexto(c.nombre, t);
-        EXPECT_EQ(t, c.texto);
-        Estado e = clBlue;
-        d.dameEstado(c.nombre, e);
-        EXPECT_EQ(e, c.estado);
-        EXPECT_EQ(puerto.guion.numeroMensajes(), c.mensajes);
-    }
+    prueba::comprobarTecleos(puerto.guion, [] { return std::make_unique<DiasExtremos>(); }, tecleos);
     DiasExtremos d;
     d.ponTexto("Desconocida", "3");
     d.ponReal("Percentil calefacci\xF3n", 50);

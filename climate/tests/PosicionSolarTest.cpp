@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EntornoPruebas.h"
+#include "common/prueba/Respuestas.h"
 #include "climate/Meteorologia.h"
 #include "climate/PosicionSolar.h"
 #include "SolIndependiente.h"
@@ -123,79 +126,53 @@ TEST(PosicionSolar, Propiedades) {
 // Every property name answered by each getter, at latitude 40, 15 January, noon; a
 // getter that does not know a name leaves its output as it was.
 TEST(PosicionSolar, CadaNombreEnCadaConsulta) {
-    const std::string intacto = "sin tocar";
-    struct Caso { const char* nombre; std::string texto; float real; int entero; int booleano; bool conEstado; };
-    const Caso casos[] = {
-        {"Latitud", "40.00", 40, -9, -9, true},
-        {"Mes", "1", -9, 1, -9, true},
-        {"D\xED" "a", "15", -9, 15, -9, true},
-        {"Hora", "12.00", 12, -9, -9, true},
-        {"Acimut", "0.00", 0, -9, -9, true},
-        {"Altura", "0.00", 0, -9, -9, true},
-        {"Es de d\xED" "a", "Es de d\xED" "a", -9, -9, 1, true},
-        {"Inclinaci\xF3n", "90.00", 90, -9, -9, true},
-        {"Orientaci\xF3n", "0.00", 0, -9, -9, true},
-        {"Albedo", "0.20", 0.2f, -9, -9, true},
-        {"Tama\xF1o horizonte", intacto, -9, 0, -9, false},
-        {"Desconocida", intacto, -9, -9, -9, false},
+    const prueba::Pregunta preguntas[] = {
+        {"Latitud", {.texto = "40.00", .real = 40, .estado = clGreen}},
+        {"Mes", {.texto = "1", .entero = 1, .estado = clGreen}},
+        {"D\xED" "a", {.texto = "15", .entero = 15, .estado = clGreen}},
+        {"Hora", {.texto = "12.00", .real = 12, .estado = clGreen}},
+        {"Acimut", {.texto = "0.00", .real = 0, .estado = clGreen}},
+        {"Altura", {.texto = "0.00", .real = 0, .estado = clGreen}},
+        {"Es de d\xED" "a", {.texto = "Es de d\xED" "a", .booleano = 1, .estado = clGreen}},
+        {"Inclinaci\xF3n", {.texto = "90.00", .real = 90, .estado = clGreen}},
+        {"Orientaci\xF3n", {.texto = "0.00", .real = 0, .estado = clGreen}},
+        {"Albedo", {.texto = "0.20", .real = 0.2f, .estado = clGreen}},
+        {"Tama\xF1o horizonte", {.entero = 0}},
+        {"Desconocida", {}},
     };
     PosicionSolar p(40.0f, 1, 15, 12.0f);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        std::string t = intacto;
-        p.dameTexto(c.nombre, t);
-        EXPECT_EQ(t, c.texto);
-        float r = -9;
-        p.dameReal(c.nombre, r);
-        EXPECT_FLOAT_EQ(r, c.real);
-        int n = -9;
-        p.dameEntero(c.nombre, n);
-        EXPECT_EQ(n, c.entero);
-        unsigned char b = 0xF7;
-        p.dameBooleano(c.nombre, b);
-        EXPECT_EQ(static_cast<int>(b), c.booleano == -9 ? 0xF7 : c.booleano);
-        Estado e = clRed;
-        p.dameEstado(c.nombre, e);
-        EXPECT_EQ(e, c.conEstado ? clGreen : clRed);
-    }
+    prueba::comprobarRespuestas(p, preguntas);
 }
 
 // Typed values against each property's range: a refused one stores the default, turns
 // the state red and tells the user; an accepted one is stored and turns it black. Names
 // that are not typed leave everything as it was.
 TEST(PosicionSolar, CadaNombreConSuRango) {
-    struct Caso { const char* nombre; const char* texto; float valor; Estado estado; size_t mensajes; };
-    const Caso casos[] = {
-        {"Latitud", "95", 1, clRed, 1},      {"Latitud", "-45,5", -45.5f, clBlack, 0},
-        {"Mes", "13", 1, clRed, 1},          {"Mes", "6", 6, clBlack, 0},
-        {"D\xED" "a", "0", 1, clRed, 1},     {"D\xED" "a", "31", 31, clBlack, 0},
-        {"Hora", "25", 0, clRed, 1},         {"Hora", "7.5", 7.5f, clBlack, 0},
-        {"Acimut", "20000", 0, clRed, 1},    {"Acimut", "30", 30, clBlack, 0},
-        {"Altura", "-1", 0, clRed, 1},       {"Altura", "5", 5, clBlack, 0},
-        {"Inclinaci\xF3n", "181", 90, clRed, 1}, {"Inclinaci\xF3n", "0", 0, clBlack, 0},
-        {"Orientaci\xF3n", "-200", 0, clRed, 1}, {"Orientaci\xF3n", "-90", -90, clBlack, 0},
-        {"Albedo", "1,5", 0.2f, clRed, 1},   {"Albedo", "0.7", 0.7f, clBlack, 0},
-        {"Es de d\xED" "a", "0", 1, clGreen, 0},
-        {"Tama\xF1o horizonte", "3", 0, clGreen, 0},
+    const prueba::Tecleo tecleos[] = {
+        {"Latitud", "95", {.texto = "1.00", .real = 1, .estado = clRed}, 1},
+        {"Latitud", "-45,5", {.texto = "-45.50", .real = -45.5f, .estado = clBlack}, 0},
+        {"Mes", "13", {.texto = "1", .entero = 1, .estado = clRed}, 1},
+        {"Mes", "6", {.texto = "6", .entero = 6, .estado = clBlack}, 0},
+        {"D\xED" "a", "0", {.texto = "1", .entero = 1, .estado = clRed}, 1},
+        {"D\xED" "a", "31", {.texto = "31", .entero = 31, .estado = clBlack}, 0},
+        {"Hora", "25", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Hora", "7.5", {.texto = "7.50", .real = 7.5f, .estado = clBlack}, 0},
+        {"Acimut", "20000", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Acimut", "30", {.texto = "30.00", .real = 30, .estado = clBlack}, 0},
+        {"Altura", "-1", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Altura", "5", {.texto = "5.00", .real = 5, .estado = clBlack}, 0},
+        {"Inclinaci\xF3n", "181", {.texto = "90.00", .real = 90, .estado = clRed}, 1},
+        {"Inclinaci\xF3n", "0", {.texto = "0.00", .real = 0, .estado = clBlack}, 0},
+        {"Orientaci\xF3n", "-200", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Orientaci\xF3n", "-90", {.texto = "-90.00", .real = -90, .estado = clBlack}, 0},
+        {"Albedo", "1,5", {.texto = "0.20", .real = 0.2f, .estado = clRed}, 1},
+        {"Albedo", "0.7", {.texto = "0.70", .real = 0.7f, .estado = clBlack}, 0},
+        {"Es de d\xED" "a", "0", {.texto = "Es de d\xED" "a", .booleano = 1, .estado = clGreen}, 0},
+        {"Tama\xF1o horizonte", "3", {.entero = 0}, 0},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.nombre) + " = " + c.texto);
-        prueba::PuertoDePrueba puerto;
-        PosicionSolar p(40.0f, 1, 15, 12.0f);
-        p.ponTexto(c.nombre, c.texto);
-        float r = -9;
-        int n = -9;
-        unsigned char b = 0;
-        p.dameReal(c.nombre, r);
-        p.dameEntero(c.nombre, n);
-        p.dameBooleano(c.nombre, b);
-        const float valor = r != -9 ? r : n != -9 ? static_cast<float>(n) : static_cast<float>(b);
-        EXPECT_FLOAT_EQ(valor, c.valor);
-        Estado e = clGreen;
-        p.dameEstado(c.nombre, e);
-        EXPECT_EQ(e, c.estado);
-        EXPECT_EQ(puerto.guion.numeroMensajes(), c.mensajes);
-    }
+    prueba::PuertoDePrueba puerto;
+    prueba::comprobarTecleos(puerto.guion, [] { return std::make_unique<PosicionSolar>(40.0f, 1, 15, 12.0f); },
+                             tecleos);
 }
 
 // A whole year at three latitudes against the independent rotation of the sun vector

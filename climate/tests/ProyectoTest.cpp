@@ -6,6 +6,7 @@
 #include "climate/Descripcion.h"
 #include "EntornoPruebas.h"
 #include "common/LeerBDL.h"
+#include "common/prueba/Respuestas.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ using prueba::leerBytes;
 LeerBDL registro(const std::string& texto, const std::string& tipo, const std::string& nombre) {
     const LeerBDL todo = LeerBDL::desdeTexto(texto);
     return LeerBDL(todo, tipo, nombre);
+}
+
+// Reads into `d` the DESCRIPTION record named "Defecto" of a text.
+void leerDescripcion(Descripcion& d, const std::string& texto) {
+    LeerBDL r = registro(texto, "DESCRIPTION", "\"Defecto\"");
+    ASSERT_TRUE(r.tieneTexto());
+    d.leer(&r);
 }
 
 }  // namespace
@@ -189,9 +197,7 @@ TEST(Descripcion, GuardaTodoLoQueLee) {
         "    ANGLE          =  32.500000\n"
         "    ..\n";
     Descripcion d("Defecto");
-    LeerBDL r = registro(entrada, "DESCRIPTION", "\"Defecto\"");
-    ASSERT_TRUE(r.tieneTexto());
-    d.leer(&r);
+    leerDescripcion(d, entrada);
     std::string t;
     d.dameTexto("Telefono", t);
     EXPECT_EQ(t, "+34 0975 123456");
@@ -213,8 +219,7 @@ TEST(Descripcion, GuardaTodoLoQueLee) {
     EXPECT_NE(salida.find("    COUNTRY        = \"Espa\xF1" "a\"\n"), std::string::npos);
     EXPECT_NE(salida.find("    PHONE          = \"+34 0975 123456\"\n"), std::string::npos);
     Descripcion otra("Defecto");
-    LeerBDL r2 = registro(salida, "DESCRIPTION", "\"Defecto\"");
-    otra.leer(&r2);
+    leerDescripcion(otra, salida);
     EXPECT_EQ(prueba::escrito([&](FILE* f) { otra.escribir(f); }), salida);
 
     EXPECT_EQ(prueba::escrito([&](FILE* f) { d.escribirVastron(f); }),
@@ -280,9 +285,7 @@ TEST(Descripcion, Textos) {
 // A record without ANGLE leaves the angle at 0 and its state default.
 TEST(Descripcion, SinAngulo) {
     Descripcion d("Defecto");
-    LeerBDL r = registro("\"Defecto\" = DESCRIPTION\n    AUTHOR         = \"Ana\"\n    ..\n", "DESCRIPTION", "\"Defecto\"");
-    ASSERT_TRUE(r.tieneTexto());
-    d.leer(&r);
+    leerDescripcion(d, "\"Defecto\" = DESCRIPTION\n    AUTHOR         = \"Ana\"\n    ..\n");
     EXPECT_EQ(d.dameAngulo(), 0.0f);
     Estado e = clBlue;
     d.dameEstado("\xC1ngulo", e);
@@ -294,39 +297,28 @@ TEST(Descripcion, SinAngulo) {
 // Each text by name: what is typed is answered back, and typing leaves the state as the
 // file left it; "Localidad" answers the postal locality but types the chosen one.
 TEST(Descripcion, CadaTextoPorSuNombre) {
+    using R = prueba::Respuestas;
     prueba::PuertoDePrueba puerto;
-    struct Caso { const char* nombre; bool conEstado; Estado estado; };
+    struct Caso { const char* nombre; Estado estado; };
     const Caso casos[] = {
-        {"NombreProyecto", true, clBlack}, {"Comunidad", true, clGreen}, {"Direccion", true, clGreen},
-        {"Autor", true, clGreen},          {"AutorCalificacion", true, clGreen},
-        {"Emilio", true, clGreen},         {"Telefono", true, clGreen}, {"TipoEdificio", false, clGreen},
+        {"NombreProyecto", clBlack}, {"Comunidad", clGreen},         {"Direccion", clGreen},
+        {"Autor", clGreen},          {"AutorCalificacion", clGreen}, {"Emilio", clGreen},
+        {"Telefono", clGreen},       {"TipoEdificio", R::sinEstado},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Descripcion d("Defecto");
         const std::string valor = std::string("Valor de ") + c.nombre;
         d.ponTexto(c.nombre, valor);
-        std::string t;
-        d.dameTexto(c.nombre, t);
-        EXPECT_EQ(t, valor);
-        Estado e = clRed;
-        d.dameEstado(c.nombre, e);
-        EXPECT_EQ(e, c.conEstado ? c.estado : clRed);
+        EXPECT_EQ(prueba::preguntar(d, c.nombre), (R{.texto = valor, .estado = c.estado}));
         EXPECT_EQ(d.dameLocalidadElegida(), "");
     }
     Descripcion d("Defecto");
     d.ponTexto("Localidad", "Soria");
-    std::string t = "x";
-    d.dameTexto("Localidad", t);
-    EXPECT_EQ(t, "");
+    EXPECT_EQ(prueba::preguntar(d, "Localidad"), (R{.texto = "", .estado = clGreen}));
     EXPECT_EQ(d.dameLocalidadElegida(), "Soria");
-    Estado e = clRed;
-    d.dameEstado("Localidad", e);
-    EXPECT_EQ(e, clGreen);
     d.ponTexto("Desconocida", "algo");
-    t = "x";
-    d.dameTexto("Desconocida", t);
-    EXPECT_EQ(t, "x");
+    EXPECT_EQ(prueba::preguntar(d, "Desconocida"), R{});
     EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
 }
 
@@ -342,19 +334,10 @@ TEST(Descripcion, TextoQueRompeElRegistroNoSeLee) {
         "    COMON-LOCALITY = \"So*ria\"\n"
         "    ..\n";
     Descripcion d("Defecto");
-    LeerBDL r = registro(entrada, "DESCRIPTION", "\"Defecto\"");
-    ASSERT_TRUE(r.tieneTexto());
-    d.leer(&r);
-    std::string t = "x";
-    d.dameTexto("Autor", t);
-    EXPECT_EQ(t, "");
-    Estado e = clRed;
-    d.dameEstado("Autor", e);
-    EXPECT_EQ(e, clGreen);
-    d.dameTexto("Direccion", t);
-    EXPECT_EQ(t, "Calle Mayor 1");
-    d.dameEstado("Direccion", e);
-    EXPECT_EQ(e, clBlue);
+    leerDescripcion(d, entrada);
+    using R = prueba::Respuestas;
+    EXPECT_EQ(prueba::preguntar(d, "Autor"), (R{.texto = "", .estado = clGreen}));
+    EXPECT_EQ(prueba::preguntar(d, "Direccion"), (R{.texto = "Calle Mayor 1", .estado = clBlue}));
     EXPECT_EQ(d.damePais(), "");
     EXPECT_EQ(d.dameLocalidadElegida(), "");
     EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);

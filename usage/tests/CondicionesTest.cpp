@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/prueba/Respuestas.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
 
@@ -203,26 +204,17 @@ std::unique_ptr<DescripcionCondicion> descripcionLeida() {
 TEST_F(EntornoUso, DescripcionPorNombres) {
     const auto leida = descripcionLeida();
     DescripcionCondicion& d = *leida;
-    struct Caso { const char* nombre; const char* texto; float real; };
-    const Caso casos[] = {
-        {"Nombre", "Oficina", -9},
-        {"Tipo", "Equipo", -9},
-        {"Fracci\xF3n latente", "10.50", 10.5f},
-        {"Fracci\xF3n sensible", "89.50", 89.5f},
-        {"Fracci\xF3n convectivo", "40.00", 40},
-        {"Fracci\xF3n radiante", "49.50", 49.5f},
-        {"Modificado", "?", -9},
-        {"Desconocida", "?", -9},
+    const prueba::Pregunta preguntas[] = {
+        {"Nombre", {.texto = "Oficina"}},
+        {"Tipo", {.texto = "Equipo"}},
+        {"Fracci\xF3n latente", {.texto = "10.50", .real = 10.5f}},
+        {"Fracci\xF3n sensible", {.texto = "89.50", .real = 89.5f}},
+        {"Fracci\xF3n convectivo", {.texto = "40.00", .real = 40}},
+        {"Fracci\xF3n radiante", {.texto = "49.50", .real = 49.5f}},
+        {"Modificado", {.booleano = 0}},
+        {"Desconocida", {}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        std::string t = "?";
-        d.dameTexto(c.nombre, t);
-        EXPECT_EQ(t, c.texto);
-        float r = -9;
-        d.dameReal(c.nombre, r);
-        EXPECT_FLOAT_EQ(r, c.real);
-    }
+    prueba::comprobarRespuestas(d, preguntas);
     EXPECT_EQ(capturar([&](FILE* f) { d.escribir(f); }),
               "\"Oficina\" = DESCRIPTION-CONDICTION\n"
               "    TYPE                = \"Equipo\"\n"
@@ -283,30 +275,11 @@ TEST_F(EntornoUso, DescripcionTecleada) {
 // Figures a condition answers as numbers only: no text, no state; only the level is
 // typed, within 1 to 3.
 TEST_F(EntornoUso, CifrasDeCondicion) {
-    struct Caso { const char* nombre; const char* tecleado; float real; int entero; size_t mensajes; };
-    const Caso casos[] = {
-        {"Horas Iluminaci\xF3n", "100", -1, -9, 0},
-        {"Mobiliario", "0.9", 0.5f, -9, 0},
-        {"Nivel", "2", -9, 2, 0},
-        {"Nivel", "4", -9, 1, 1},
+    const prueba::Tecleo tecleos[] = {
+        {"Horas Iluminaci\xF3n", "100", {.real = -1}, 0},
+        {"Mobiliario", "0.9", {.real = 0.5f}, 0},
+        {"Nivel", "2", {.entero = 2}, 0},
+        {"Nivel", "4", {.entero = 1}, 1},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.nombre) + " = " + c.tecleado);
-        ui.vaciar();
-        CondicionOperacion co("C");
-        co.ponTexto(c.nombre, c.tecleado);
-        std::string t = "?";
-        co.dameTexto(c.nombre, t);
-        EXPECT_EQ(t, "?");
-        Estado e = clRed;
-        co.dameEstado(c.nombre, e);
-        EXPECT_EQ(e, clRed);
-        float r = -9;
-        co.dameReal(c.nombre, r);
-        EXPECT_FLOAT_EQ(r, c.real);
-        int n = -9;
-        co.dameEntero(c.nombre, n);
-        EXPECT_EQ(n, c.entero);
-        EXPECT_EQ(ui.numeroMensajes(), c.mensajes);
-    }
+    prueba::comprobarTecleos(ui, [] { return std::make_unique<CondicionOperacion>("C"); }, tecleos);
 }
