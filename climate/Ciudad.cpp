@@ -230,19 +230,27 @@ bool Ciudad::leerLocalidades(int edicion, int pais) {
     return leerFichero(ruta, formato);
 }
 
-bool Ciudad::leerFichero(const std::string& ruta, Formato formato) {
+// Forgets what the last reading noted and takes the file's text; a file that cannot be
+// read is noted.
+bool Ciudad::abrirFichero(const std::string& ruta, std::string& texto) {
     errores_.clear();
     lineasMalas_.clear();
     leido_ = false;
     nombreFichero_ = ruta.substr(ruta.find_last_of("/\\") == std::string::npos
                                      ? 0 : ruta.find_last_of("/\\") + 1);
-    std::string texto;
     try {
         texto = ::leerFicheroTexto(ruta);
     } catch (const ErrorFichero&) {
         errores_.push_back(std::string("No se puede abrir el fichero: ") + ruta);
         return false;
     }
+    return true;
+}
+
+bool Ciudad::leerFichero(const std::string& ruta, Formato formato) {
+    std::string texto;
+    if (!abrirFichero(ruta, texto))
+        return false;
     const std::vector<Destino> destinos = camposDe(formato);
     if (destinos.empty()) {
         errores_.push_back("Formato de localidades desconocido");
