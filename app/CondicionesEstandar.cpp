@@ -7,10 +7,8 @@
 #include "common/Idioma.h"
 #include "common/LeerBDL.h"
 #include "platform/Rutas.h"
+#include "usage/CargaHorarios.h"
 #include "usage/bdCondicionOperacion.h"
-#include "usage/bdHorariosAnuales.h"
-#include "usage/bdHorariosDiarios.h"
-#include "usage/bdHorariosSemanales.h"
 
 void cargarCondicionesEstandar(const Directorios& carpetas) {
     // English works on the Spanish library.
@@ -25,12 +23,6 @@ void cargarCondicionesEstandar(const Directorios& carpetas) {
         dameError()->mostrar(0, ruta);
         return;
     }
-    l.rebobinar();
-    bdHorariosSemanales::dameInstancia(0)->leer(&l);
-    l.rebobinar();
-    bdHorariosDiarios::dameInstancia(0)->leer(&l);
-    bdHorariosAnuales::dameInstancia(0)->leer(&l);
-    bdHorariosSemanales::liberarInstancia(0);
-    bdHorariosDiarios::liberarInstancia(0);
+    cargarHorarios(l, 0);
     bdCondicionOperacion::dameInstancia(0)->leer(&l);
 }

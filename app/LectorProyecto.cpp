@@ -28,11 +28,10 @@
 #include "model/bdSombras.h"
 #include "platform/Rutas.h"
 #include "results/UnionResEspacio.h"
+#include "usage/CargaHorarios.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
 #include "usage/bdHorariosAnuales.h"
-#include "usage/bdHorariosDiarios.h"
-#include "usage/bdHorariosSemanales.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -178,16 +177,7 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     bien = leerTodos(l, dameBdBuildingShades(), "BUILDING-SHADE", 61) && bien;
     bien = leerTodos(l, dameBdPlanos(), "PLANE", Plano::codigo) && bien;
     bien = leerTodos(l, dameBdPoligonos(), "POLYGON", 9) && bien;
-    if (demanda) {
-        l.rebobinar();
-        bdHorariosSemanales::dameInstancia(3)->leer(&l);
-        l.rebobinar();
-        bdHorariosDiarios::dameInstancia(3)->leer(&l);
-        l.rebobinar();
-        bdHorariosAnuales::dameInstancia(3)->leer(&l);
-        bdHorariosSemanales::liberarInstancia(3);
-        bdHorariosDiarios::liberarInstancia(3);
-    }
+    if (demanda) cargarHorarios(l, 3);
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     leerPrimero(l, edificio, "BUILD-PARAMETERS");
     if (demanda) {

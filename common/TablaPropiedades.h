@@ -161,6 +161,15 @@ public:
         return true;
     }
 
+    // A flag set by the program: stored as it is, the state word untouched.
+    bool ponBooleano(T& objeto, const std::string& nombre, unsigned char valor) const {
+        const Fila* f = buscar(nombre);
+        auto b = f ? std::get_if<unsigned char T::*>(&f->miembro) : nullptr;
+        if (!b || !f->editable) return false;
+        objeto.*(*b) = valor;
+        return true;
+    }
+
     // Every row with a keyword from the record; a found keyword marks its state read
     // (clBlue), a missing one leaves value and state as they were. A flag is an integer
     // keyword: 1 sets it, any other number clears it.

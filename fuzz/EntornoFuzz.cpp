@@ -1,9 +1,7 @@
 #include "EntornoFuzz.h"
 
 #include "common/Directorios.h"
-#include "common/Error.h"
 #include "common/FicheroLog.h"
-#include "platform/PuertoUIGuion.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,15 +18,11 @@ const std::string& carpeta() {
     return c;
 }
 
-void prepararCarpetas(const std::string& config) {
-    static PuertoUIGuion puerto;
-    ponPuertoUI(&puerto);
-    puerto.vaciar();
+CasoFuzz::CasoFuzz(const std::string& config) {
     std::string ini = config;
     if (ini.empty())
         for (const char* clave : {"LIB", "MET", "TMP", "DAT", "RES"}) ini += std::string(clave) + " = \"" + carpeta() + "\"\n";
     std::ofstream(carpeta() + "config.ini", std::ios::binary) << ini;
-    liberarError();
     OpcionesDirectorios o = OpcionesDirectorios::programa();
     o.carpeta = carpeta();
     o.cambiarCarpetaActual = false;

@@ -10,8 +10,7 @@
 using holva::FicheroClimaEmpaquetado;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    static const bool listo = (fuzz::prepararCarpetas(), true);
-    (void)listo;
+    const fuzz::CasoFuzz caso;
     try {
         FicheroClimaEmpaquetado::leer(fuzz::escribir("clima.bin", datos, largo));
     } catch (const std::exception&) {

@@ -8,13 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
     std::string ini(reinterpret_cast<const char*>(datos), largo);
     if (ini.empty()) ini = "\n";
-    fuzz::prepararCarpetas(ini);
+    const fuzz::CasoFuzz caso(ini);
     try {
         Directorios* d = dameDirectorios();
         d->dameRutaLIB("x");
         d->dameRutaTMP("Error.log");
     } catch (const std::exception&) {
     }
-    liberarDirectorios();
     return 0;
 }

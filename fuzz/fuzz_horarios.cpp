@@ -9,8 +9,8 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    static const bool listo = (fuzz::prepararCarpetas(), registrarClasesUso(), true);
-    (void)listo;
+    const fuzz::CasoFuzz caso;
+    registrarClasesUso();
     const std::string texto(reinterpret_cast<const char*>(datos), largo);
     LeerBDL lector = LeerBDL::desdeTexto(texto);
     bdHorariosDiarios::dameInstancia(3)->leer(&lector);
@@ -20,10 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
     fuzz::escribir("HAnual.bin", datos, largo);
     bdHorariosDiarios::dameInstanciaUsuario()->cargarUsuario();
     bdHorariosAnuales::dameInstanciaUsuario()->cargarUsuario();
-    for (unsigned char k : {2, 3}) {
-        bdHorariosAnuales::dameInstancia(k)->liberar();
-        bdHorariosSemanales::liberarInstancia(k);
-        bdHorariosDiarios::liberarInstancia(k);
-    }
     return 0;
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    static const bool listo = (fuzz::prepararCarpetas(), registrarLibreriaConstruccion(), true);
-    (void)listo;
+    const fuzz::CasoFuzz caso;
+    registrarLibreriaConstruccion();
     bool cambio = false;
     GestorBD gestor("Programa", 0);
     gestor.leerFicheroLibreria(fuzz::escribir("libreria.bdc", datos, largo), cambio);

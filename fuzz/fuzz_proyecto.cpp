@@ -7,19 +7,13 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    static prueba::ListasVacias listas;
-    static Ciudad ciudad;
-    static const bool listo = [] {
-        fuzz::prepararCarpetas();
-        registrarClasesModelo();
-        ponListasCondiciones(&listas);
-        return true;
-    }();
-    (void)listo;
+    prueba::ListasVacias listas;
+    Ciudad ciudad;
+    const fuzz::CasoFuzz caso;   // ends before the lists and the localities the model points to
+    registrarClasesModelo();
+    ponListasCondiciones(&listas);
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     edificio->ponCiudad(&ciudad);
     prueba::cargarProyecto(edificio, std::string(reinterpret_cast<const char*>(datos), largo));
-    Edificio::liberarInstancia();
-    dameBdPoligonos()->liberar();
     return 0;
 }

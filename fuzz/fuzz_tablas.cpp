@@ -12,8 +12,7 @@
 using holva::ValoresPorDefecto;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    static const bool listo = (fuzz::prepararCarpetas(), true);
-    (void)listo;
+    const fuzz::CasoFuzz caso;
     const std::string texto(reinterpret_cast<const char*>(datos), largo);
     try {
         EdificioReferencia e(texto, "D3", "x.inp");

@@ -5,8 +5,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    static const bool listo = (fuzz::prepararCarpetas(), true);
-    (void)listo;
+    const fuzz::CasoFuzz caso;
     for (const bool normalizado : {true, false}) {
         LeerBDL l = LeerBDL::desdeTexto(std::string(reinterpret_cast<const char*>(datos), largo), normalizado);
         prueba::recorrer(l, 200);

@@ -26,6 +26,7 @@ namespace {
 constexpr unsigned char kTipoEspacio = 2;
 constexpr unsigned char kTipoMuroExterior = 3;
 constexpr double kPi = 3.141592654;
+const char* const kClaseHigrometria = "Clase higrometr\xED" "a";
 
 bool sinCondicion(const std::string& c) { return c.empty() || c == "Ninguno"; }
 
@@ -103,7 +104,7 @@ bool Espacio::humedadHeredada() const {
 
 void Espacio::heredarClase() {
     if (!humedadHeredada()) return;
-    if (Edificio* e = edificioDeEspacio(padre)) e->dameEntero("Clase higrometr\xED" "a", claseHigrometria_);
+    if (Edificio* e = edificioDeEspacio(padre)) e->dameEntero(kClaseHigrometria, claseHigrometria_);
 }
 
 // The condition the space works under: its own, else the building's when the floor
@@ -150,6 +151,10 @@ const TablaPropiedades<Espacio>& Espacio::propiedades() {
             F("Pilares", &E::pilares_).conRango(0, 1000, 0),
             F("SistemaCondiciones", &E::condicionSistema_),
             F("SpaceCondiciones", &E::condicionEspacio_).soloLectura(),
+            // Its text is the condition in force, resolved by hand.
+            F("CondicionesOperacionales", &E::condicion_).conEstado(&E::estadoCondicion_).soloLectura(),
+            // Inherited from the building until the space gives its own; set as a number.
+            F(kClaseHigrometria, &E::claseHigrometria_).conEstado(&E::estadoClase_).soloLectura(),
             // Its state is asked for as "Radiacion".
             T::texto("Radiaci\xF3n", &E::radiacionInterior_, &E::estadoRadiacion_, "FIXED").sinConsultaDeEstado(),
             T::real("Ritmo", &E::ritmoHigrometria_, &E::estadoRitmo_, 0, 1000, 10).marcando(Marca::ninguna),
@@ -167,14 +172,30 @@ const TablaPropiedades<Espacio>& Espacio::propiedades() {
 }
 
 bool Espacio::dameColocacion(const std::string& propiedad, float& valor) const {
-    const Estado* estado = propiedad == "X"         ? &estadoX_
-                           : propiedad == "Y"       ? &estadoY_
-                           : propiedad == "Azimuth" ? &estadoAzimut_
-                                                    : nullptr;
-    if (!estado) return false;
-    if (*estado == clGreen) valor = kNoDado;
-    else propiedades().dameReal(*this, propiedad, valor);
-    return true;
+    static const std::pair<const char*, Estado Espacio::*> colocacion[] = {
+        {"X", &Espacio::estadoX_}, {"Y", &Espacio::estadoY_}, {"Azimuth", &Espacio::estadoAzimut_}};
+    for (const auto& [nombreColocacion, estado] : colocacion) {
+        if (propiedad != nombreColocacion) continue;
+        if (this->*estado == clGreen) valor = kNoDado;
+        else propiedades().dameReal(*this, propiedad, valor);
+        return true;
+    }
+    return false;
+}
+
+const std::array<Espacio::OpcionHumedad, 3>& Espacio::opcionesHumedad() {
+    static const std::array<OpcionHumedad, 3> opciones = {{
+        {kClaseHigrometria, &Espacio::usaClase_, &Espacio::estadoClase_},
+        {"Ritmo", &Espacio::usaRitmo_, &Espacio::estadoRitmo_},
+        {"Humedad", &Espacio::usaHumedad_, &Espacio::estadoHumedad_},
+    }};
+    return opciones;
+}
+
+const Espacio::OpcionHumedad* Espacio::opcionHumedad(const std::string& propiedad) {
+    for (const OpcionHumedad& o : opcionesHumedad())
+        if (propiedad == o.nombre) return &o;
+    return nullptr;
 }
 
 void Espacio::dameTexto(const std::string& propiedad, std::string& valor) {
@@ -183,46 +204,45 @@ void Espacio::dameTexto(const std::string& propiedad, std::string& valor) {
         valor = textoGeneral(colocacion);
     } else if (propiedad == "CondicionesOperacionales") {
         resolverCondicion(valor);
-    } else if (propiedad == "Clase higrometr\xED" "a") {
-        heredarClase();
-        valor = std::to_string(claseHigrometria_);
     } else {
+        if (propiedad == kClaseHigrometria) heredarClase();
         propiedades().dameTexto(*this, propiedad, valor);
     }
 }
 
 void Espacio::dameReal(const std::string& propiedad, float& valor) {
+    // Counts answered as reals too.
+    static const std::pair<const char*, int Espacio::*> cuentas[] = {
+        {"Repetidor", &Espacio::repetidor_}, {"Pilares", &Espacio::pilares_}};
     if (dameColocacion(propiedad, valor) || propiedades().dameReal(*this, propiedad, valor)) return;
     if (propiedad == "\xC1rea") valor = static_cast<float>(contorno_.calcularArea());
-    else if (propiedad == "Repetidor") valor = static_cast<float>(repetidor_);
-    else if (propiedad == "Pilares") valor = static_cast<float>(pilares_);
+    for (const auto& [nombreCuenta, cuenta] : cuentas)
+        if (propiedad == nombreCuenta) valor = static_cast<float>(this->*cuenta);
 }
 
 void Espacio::dameEntero(const std::string& propiedad, int& valor) {
-    if (propiedad == "Clase higrometr\xED" "a") {
-        heredarClase();
-        valor = claseHigrometria_;
-    } else if (propiedad == "Opci\xF3n") {
-        if (usaClase_) valor = 1;
-        else if (usaRitmo_) valor = 2;
-        else if (usaHumedad_) valor = 3;
+    if (propiedad == "Opci\xF3n") {
+        const auto& opciones = opcionesHumedad();
+        for (std::size_t i = 0; i < opciones.size(); ++i) {
+            if (!(this->*opciones[i].usa)) continue;
+            valor = static_cast<int>(i) + 1;
+            return;
+        }
     } else if (propiedad == "Multiplicado") {
         valor = multiplicado_;
     } else {
+        if (propiedad == kClaseHigrometria) heredarClase();
         propiedades().dameEntero(*this, propiedad, valor);
     }
 }
 
 void Espacio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
-    if (propiedad == "Clase higrometr\xED" "a") valor = usaClase_;
-    else if (propiedad == "Ritmo") valor = usaRitmo_;
-    else if (propiedad == "Humedad") valor = usaHumedad_;
+    if (const OpcionHumedad* o = opcionHumedad(propiedad)) valor = this->*o->usa;
 }
 
 void Espacio::dameEstado(const std::string& propiedad, Estado& estado) {
-    if (propiedad == "CondicionesOperacionales") estado = estadoCondicion_;
+    if (const OpcionHumedad* o = opcionHumedad(propiedad)) estado = this->*o->estado;
     else if (propiedad == "Radiacion") estado = estadoRadiacion_;
-    else if (propiedad == "Clase higrometr\xED" "a") estado = estadoClase_;
     else propiedades().dameEstado(*this, propiedad, estado);
 }
 
@@ -267,29 +287,18 @@ void Espacio::ponTexto(const std::string& propiedad, const std::string& valor) {
 }
 
 void Espacio::ponEntero(const std::string& propiedad, int valor) {
-    if (propiedad == "Clase higrometr\xED" "a")
+    if (propiedad == kClaseHigrometria)
         ponEnteroComprobado(claseHigrometria_, estadoClase_, std::to_string(valor), 3, 5, 3);
     else if (propiedad == "Multiplicado") multiplicado_ = valor;
     else if (propiedad == "Contorno") ladoActual_ = valor;
 }
 
+// Choosing one way of giving the humidity marks it set and the others as not given.
 void Espacio::ponBooleano(const std::string& propiedad, unsigned char valor) {
-    if (propiedad == "Clase higrometr\xED" "a") {
-        usaClase_ = valor;
-        estadoClase_ = clBlack;
-        estadoRitmo_ = clGreen;
-        estadoHumedad_ = clGreen;
-    } else if (propiedad == "Ritmo") {
-        usaRitmo_ = valor;
-        estadoClase_ = clGreen;
-        estadoRitmo_ = clBlack;
-        estadoHumedad_ = clGreen;
-    } else if (propiedad == "Humedad") {
-        usaHumedad_ = valor;
-        estadoClase_ = clGreen;
-        estadoRitmo_ = clGreen;
-        estadoHumedad_ = clBlack;
-    }
+    const OpcionHumedad* elegida = opcionHumedad(propiedad);
+    if (!elegida) return;
+    this->*elegida->usa = valor;
+    for (const OpcionHumedad& o : opcionesHumedad()) this->*o.estado = &o == elegida ? clBlack : clGreen;
 }
 
 // ---------------------------------------------------------------- record
@@ -698,9 +707,9 @@ void Espacio::copiar(ObjetoBase* o) {
     o->dameTexto("SistemaCondiciones", condicionSistema_);
     o->dameTexto("SpaceCondiciones", condicionEspacio_);
     o->dameEntero("Pilares", pilares_);
-    o->dameEntero("Clase higrometr\xED" "a", claseHigrometria_);
-    o->dameBooleano("Clase higrometr\xED" "a", usaClase_);
-    o->dameEstado("Clase higrometr\xED" "a", estadoClase_);
+    o->dameEntero(kClaseHigrometria, claseHigrometria_);
+    o->dameBooleano(kClaseHigrometria, usaClase_);
+    o->dameEstado(kClaseHigrometria, estadoClase_);
     o->dameReal("Ritmo", ritmoHigrometria_);
     o->dameTexto("Radiaci\xF3n", radiacionInterior_);
     o->dameReal("Tasa", tasaHigrometria_);
@@ -807,71 +816,75 @@ void Espacio::calcularPosicion() {
     Poligono* s = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
     poligono_ = s;
     if (!s) return;
-    const int n = s->dameNumeroVertices();
-    const float x = estadoX_ != clGreen ? x_ : kNoDado;
-    const float y = estadoY_ != clGreen ? y_ : kNoDado;
-    const float azimut = estadoAzimut_ != clGreen ? azimut_ : kNoDado;
-    const float z = estadoZ_ != clGreen ? z_ : 0.0f;
     const int k = verticeDeOrigen(origen_);
     Planta* planta = dameplanta();
-    const float nivel = planta ? planta->dameZ() : 0.0f;
-
     // A referred space needs the floor outline and the vertex: without them the space
     // keeps its previous contour (the user has been told).
     float ax = 0, ay = 0, bx = 1, by = 0;
-    if (k >= 0) {
-        const std::string nombreF = planta ? planta->damePoligono() : std::string();
-        Poligono* f = dameBdPoligonos()->buscarPoligono(nombreF);
-        if (!f) {
-            dameError()->mostrar(8, nombreF);
-            return;
-        }
-        if (k > f->dameNumeroVertices()) {
-            float basura;
-            f->dameVertice(k - 1, basura, basura);
-            return;
-        }
-        if (!segmentoPlanta(nombreF, "V" + std::to_string(k), ax, ay, bx, by)) return;
-    }
-
+    if (k >= 0 && !aristaDeReferencia(planta, k, ax, ay, bx, by)) return;
+    const int n = s->dameNumeroVertices();
     contorno_.redimensionar(n);
     if (n == 0) return;
-    if (n == 1) {
-        contorno_.ponPunto(0, s->dameX(0), s->dameY(0), nivel + z);
-    } else {
-        for (int i = 0; i < n; ++i) contorno_.ponPunto(i, s->dameX(i), s->dameY(i), nivel + z);
-        if (k >= 0) {
-            transformarReferencia(ax, ay, bx, by, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
-            transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, planta->dameAzimut(), planta->dameX(),
-                                  planta->dameY(), contorno_, contorno_);
-        } else {
-            transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
-        }
-        Edificio* e = edificioDeEspacio(padre);
-        float angulo = 0, xRef = 0, yRef = 0;
-        if (e) {
-            angulo = e->dameAzimutEdificio();
-            e->dameReal("XRef", xRef);
-            e->dameReal("YRef", yRef);
-        }
-        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, angulo, 0, 0, contorno_, contorno_);
-        for (int i = 0; i < n; ++i)
-            contorno_.ponPunto(i, contorno_.dameX(i) + xRef, contorno_.dameY(i) + yRef,
-                               contorno_.dameZ(i));
-    }
+    colocarContorno(*s, planta, k >= 0, ax, ay, bx, by);
+    registrarEnEscena(planta);
+    contorno_.prepararPoligonoBooleano();
+}
 
+bool Espacio::aristaDeReferencia(Planta* planta, int k, float& ax, float& ay, float& bx, float& by) {
+    const std::string nombreF = planta ? planta->damePoligono() : std::string();
+    Poligono* f = dameBdPoligonos()->buscarPoligono(nombreF);
+    if (!f) {
+        dameError()->mostrar(8, nombreF);
+        return false;
+    }
+    if (k > f->dameNumeroVertices()) {
+        float basura;
+        f->dameVertice(k - 1, basura, basura);
+        return false;
+    }
+    return segmentoPlanta(nombreF, "V" + std::to_string(k), ax, ay, bx, by);
+}
+
+void Espacio::colocarContorno(Poligono& s, Planta* planta, bool referido, float ax, float ay, float bx,
+                              float by) {
+    const int n = s.dameNumeroVertices();
+    const float nivel = planta ? planta->dameZ() : 0.0f;
+    const float z = estadoZ_ != clGreen ? z_ : 0.0f;
+    for (int i = 0; i < n; ++i) contorno_.ponPunto(i, s.dameX(i), s.dameY(i), nivel + z);
+    if (n == 1) return;
+    const float x = estadoX_ != clGreen ? x_ : kNoDado;
+    const float y = estadoY_ != clGreen ? y_ : kNoDado;
+    const float azimut = estadoAzimut_ != clGreen ? azimut_ : kNoDado;
+    if (referido) {
+        transformarReferencia(ax, ay, bx, by, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
+        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, planta->dameAzimut(), planta->dameX(), planta->dameY(),
+                              contorno_, contorno_);
+    } else {
+        transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, azimut, x, y, contorno_, contorno_);
+    }
+    Edificio* e = edificioDeEspacio(padre);
+    float angulo = 0, xRef = 0, yRef = 0;
+    if (e) {
+        angulo = e->dameAzimutEdificio();
+        e->dameReal("XRef", xRef);
+        e->dameReal("YRef", yRef);
+    }
+    transformarReferencia(0, 0, 1, 0, 0, 0, 1, 0, angulo, 0, 0, contorno_, contorno_);
+    for (int i = 0; i < n; ++i)
+        contorno_.ponPunto(i, contorno_.dameX(i) + xRef, contorno_.dameY(i) + yRef, contorno_.dameZ(i));
+}
+
+void Espacio::registrarEnEscena(Planta* planta) {
     std::vector<PuntoEscena> puntos;
     for (const Point3& q : contorno_.damePuntos()) puntos.push_back({q.x, q.y, q.z});
     const std::string nombrePlanta = planta ? planta->dameNombre() : std::string();
     if (poligono3DPendiente_ == 1) {
-        damePuertoEscena().anadirPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre,
-                                          nombre, "NULL", this);
+        damePuertoEscena().anadirPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre, nombre, "NULL",
+                                          this);
         poligono3DPendiente_ = 0;
     } else {
-        damePuertoEscena().actualizarPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta,
-                                              nombre, nombre);
+        damePuertoEscena().actualizarPoligono(puntos, codigoUnico, kTipoEspacio, nombrePlanta, nombre, nombre);
     }
-    contorno_.prepararPoligonoBooleano();
 }
 
 void Espacio::recalcularGeometria() {

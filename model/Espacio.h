@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +9,8 @@
 
 class InformeLibreria;
 class MarcoEspacio;
+class Muro;
+class ParedInterior;
 class Planta;
 class Poligono;
 class PoliLinea;
@@ -151,6 +154,11 @@ private:
     void repartirSuperficie(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* superficie);
     void pasarAlNuevo(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* muro, int lado);
 
+    // Steps of crearParticionesEnVecinos: the neighbour's mirror of a partition, from its
+    // vertices or from the edge it stands on.
+    void espejarPorVertices(Muro& particion, Espacio& vecino, ParedInterior& espejo, bool invertir);
+    bool espejarPorArista(Muro& particion, Espacio& vecino, ParedInterior& espejo);
+
     // Joining (EspacioUnion.cpp).
     int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);
     void rehacerSueloUnido(Planta& planta);
@@ -159,8 +167,23 @@ private:
     static const TablaPropiedades<Espacio>& propiedades();
     // X, Y and the azimuth read as not given (kNoDado) until placed; false for other names.
     bool dameColocacion(const std::string& propiedad, float& valor) const;
+    // The three exclusive ways of giving the humidity (hygrometry class, vapour rate,
+    // relative humidity, in that order), each with its flag and its state.
+    struct OpcionHumedad {
+        const char* nombre;
+        unsigned char Espacio::*usa;
+        Estado Espacio::*estado;
+    };
+    static const std::array<OpcionHumedad, 3>& opcionesHumedad();
+    static const OpcionHumedad* opcionHumedad(const std::string& propiedad);   // null: another name
     Planta* dameplanta() const;
     bool resolverCondicion(std::string& condicion);
+    // Steps of calcularPosicion: the floor edge a referred space is placed on (false, the
+    // user told, when the floor outline or the vertex is missing), the outline turned and
+    // shifted by the space, its floor and the building, and the outline in the scene.
+    bool aristaDeReferencia(Planta* planta, int vertice, float& ax, float& ay, float& bx, float& by);
+    void colocarContorno(Poligono& poligono, Planta* planta, bool referido, float ax, float ay, float bx, float by);
+    void registrarEnEscena(Planta* planta);
     void escribirProyecto(FILE* f, int edicion, bool condicionCTE);
     void escribirLineasCondicion(FILE* f, int edicion, bool condicionCTE);
     void escribirLocalizacion(FILE* f);

@@ -188,8 +188,7 @@ void Espacio::emparejarParticionesVerticales(const ListaTextos& vecinos) {
         w->dameEstado(kInclinacion, estado);
         const std::string pol = U::texto(w, "Poligono");
         const std::string origen = U::texto(w, "Origen");
-        if (estado != clGreen || (pol != "Ninguno" && !pol.empty()) || origen == "TECHO" || origen == "SUELO" ||
-            w->estaEnSuelo())
+        if (estado != clGreen || (pol != "Ninguno" && !pol.empty()) || !U::esVertical(w) || w->estaEnSuelo())
             continue;
         if (w->dameNumeroVertices() < 3) return;
         float x0, y0, z0, x1, y1, z1;

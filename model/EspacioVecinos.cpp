@@ -69,8 +69,8 @@ void Espacio::insertarVerticeEnVecinos(float x, float y) {
         for (const std::string& ns : nombres) {
             ObjetoBase* s = vecino->buscarPorNombre(ns);
             if (!s || s->damePadre() != vecino) continue;
+            if (!U::esVertical(s)) continue;
             const std::string origen = U::texto(s, "Origen");
-            if (origen == "TECHO" || origen == "SUELO") continue;
             auto* muro = dynamic_cast<Muro*>(s);
             const int k = U::numeroLado(origen);
             if (k > e + 1) {
@@ -126,55 +126,63 @@ void Espacio::crearParticionesEnVecinos() {
             w->ponComprobarRequisitos(false);
             continue;
         }
-        Planta* plantaVecino = U::plantaDe(*vecino);
-        const std::string origen = U::texto(w, "Origen");
-        const std::string n = vecino->crearHijoNombreUnico(
-            vecino->dameNombre() + ((origen == "TECHO" || origen == "SUELO") ? "_FI" : "_PI"), 5);
+        const bool vertical = U::esVertical(w);
+        const std::string n = vecino->crearHijoNombreUnico(vecino->dameNombre() + (vertical ? "_PI" : "_FI"), 5);
         auto* espejo = dynamic_cast<ParedInterior*>(n.empty() ? nullptr : vecino->buscarPorNombre(n));
         if (!espejo) continue;
-        if (origen == "TECHO" || origen == "SUELO") {
-            espejo->ponGenerador(plantaVecino, vecino->dameNombre());
-            Coordenadas puntos = w->dameCoordenadas();
-            puntos.invertirOrden();
-            espejo->ponVertices3D(puntos);
-            espejo->ponTexto(kConstruccion, U::texto(w, kConstruccion));
-            espejo->ponTexto("Vecino", nombre);
-            espejo->calcularCoordenadas();
-        } else if (origen.find('V') != std::string::npos) {
-            const int k = U::numeroLado(origen);
-            const int nc = contorno_.dameNumeroPuntos();
-            int inicio = -1, fin = -1;
-            if (k >= 1 && k <= nc) {
-                Coordenadas& cv = vecino->dameContorno();
-                cv.buscarVerticeCercano(contorno_.dameX(k - 1), contorno_.dameY(k - 1), inicio);
-                const int kf = k == nc ? 0 : k;
-                cv.buscarVerticeCercano(contorno_.dameX(kf), contorno_.dameY(kf), fin);
-            }
-            if (inicio < 0 || fin < 0) {
-                vecino->eliminarHijo(espejo);
-                damePuertoUI().mostrar("No hay v\xE9rtice com\xFAn entre los dos espacios",
-                                       "Informaci\xF3n", PuertoUI::Icono::informacion);
-                return;
-            }
-            espejo->copiar(w);
-            espejo->ponTexto("Origen", U::textoLado(fin + 1));
-            espejo->ponTexto("Vecino", nombre);
-            espejo->ponGenerador(plantaVecino, vecino->dameNombre());
-            espejo->actualizarGeometria();
+        if (!vertical) {
+            espejarPorVertices(*w, *vecino, *espejo, true);
+        } else if (U::texto(w, "Origen").find('V') != std::string::npos) {
+            if (!espejarPorArista(*w, *vecino, *espejo)) return;
         } else {
-            espejo->ponGenerador(plantaVecino, vecino->dameNombre());
-            Coordenadas puntos = w->dameCoordenadas();
-            const Vector3* normal = puntos.calcularNormal();
-            if (normal && std::fabs(normal->z) > 0.7f) puntos.invertirOrden();
-            espejo->ponVertices3D(puntos);
-            espejo->ponTexto(kConstruccion, U::texto(w, kConstruccion));
-            espejo->ponTexto("Vecino", nombre);
-            espejo->calcularCoordenadas();
+            espejarPorVertices(*w, *vecino, *espejo, false);
         }
         espejo->ponComprobarRequisitos(true);
         w->borrarActor3D();
         eliminarHijo(w);
     }
+}
+
+// The mirror takes the partition's vertices in reverse order: always for a floor or
+// ceiling, for a free surface only when it lies rather flat.
+void Espacio::espejarPorVertices(Muro& particion, Espacio& vecino, ParedInterior& espejo, bool invertir) {
+    espejo.ponGenerador(U::plantaDe(vecino), vecino.dameNombre());
+    Coordenadas puntos = particion.dameCoordenadas();
+    if (!invertir) {
+        const Vector3* normal = puntos.calcularNormal();
+        invertir = normal && std::fabs(normal->z) > 0.7f;
+    }
+    if (invertir) puntos.invertirOrden();
+    espejo.ponVertices3D(puntos);
+    espejo.ponTexto(kConstruccion, U::texto(&particion, kConstruccion));
+    espejo.ponTexto("Vecino", nombre);
+    espejo.calcularCoordenadas();
+}
+
+// A partition on an edge goes onto the neighbour's edge between the same two vertices;
+// without a common vertex the mirror is taken back and the user told (false).
+bool Espacio::espejarPorArista(Muro& particion, Espacio& vecino, ParedInterior& espejo) {
+    const int k = U::numeroLado(U::texto(&particion, "Origen"));
+    const int nc = contorno_.dameNumeroPuntos();
+    int inicio = -1, fin = -1;
+    if (k >= 1 && k <= nc) {
+        Coordenadas& cv = vecino.dameContorno();
+        cv.buscarVerticeCercano(contorno_.dameX(k - 1), contorno_.dameY(k - 1), inicio);
+        const int kf = k == nc ? 0 : k;
+        cv.buscarVerticeCercano(contorno_.dameX(kf), contorno_.dameY(kf), fin);
+    }
+    if (inicio < 0 || fin < 0) {
+        vecino.eliminarHijo(&espejo);
+        damePuertoUI().mostrar("No hay v\xE9rtice com\xFAn entre los dos espacios", "Informaci\xF3n",
+                               PuertoUI::Icono::informacion);
+        return false;
+    }
+    espejo.copiar(&particion);
+    espejo.ponTexto("Origen", U::textoLado(fin + 1));
+    espejo.ponTexto("Vecino", nombre);
+    espejo.ponGenerador(U::plantaDe(vecino), vecino.dameNombre());
+    espejo.actualizarGeometria();
+    return true;
 }
 
 void Espacio::dibujarEnPlanta(PuertoLienzo& lienzo) {

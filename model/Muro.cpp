@@ -52,6 +52,13 @@ Vector3 normalizado(const Vector3& v) {
     return Vector3(float(v.x / m), float(v.y / m), float(v.z / m));
 }
 
+// The air-handling choices of a surface: choosing one clears the other.
+struct Excluyente {
+    const char* nombre;
+    std::string Muro::*elegido;
+    std::string Muro::*otro;
+};
+
 }  // namespace
 
 Muro::Muro(const std::string& nombre) : Contenedor(nombre) { codigoUnico = dameCodigoUnico(); }
@@ -90,6 +97,7 @@ const TablaPropiedades<Muro>& Muro::propiedades() {
             // Set by hand: choosing one clears the other.
             F("Pdec", &M::pdec).soloLectura(),
             F("Air", &M::airRadiator).soloLectura(),
+            F("Modificado", &M::modificado),
         },
         {[](double v, int) { return textoCifras(static_cast<float>(v), 7); }, nullptr, nullptr});
     return tabla;
@@ -99,40 +107,46 @@ void Muro::dameTexto(const std::string& p, std::string& v) { propiedades().dameT
 
 void Muro::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
-void Muro::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "Modificado") v = modificado;
-}
+void Muro::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
 
 void Muro::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 void Muro::ponTexto(const std::string& p, const std::string& v) {
+    static const Excluyente excluyentes[] = {
+        {"Pdec", &Muro::pdec, &Muro::airRadiator},
+        {"Air", &Muro::airRadiator, &Muro::pdec},
+    };
     if (p == "Nombre") {
         ponNombre(v);
-    } else if (p == "Pdec") {
-        pdec = v;
-        if (v != "Ninguno") airRadiator = "Ninguno";
-    } else if (p == "Air") {
-        airRadiator = v;
-        if (v != "Ninguno") pdec = "Ninguno";
-    } else {
-        propiedades().ponTexto(*this, p, v);
+        return;
     }
+    for (const Excluyente& x : excluyentes) {
+        if (p != x.nombre) continue;
+        this->*x.elegido = v;
+        if (v != "Ninguno") this->*x.otro = "Ninguno";
+        return;
+    }
+    propiedades().ponTexto(*this, p, v);
 }
 
-void Muro::ponBooleano(const std::string& p, unsigned char v) {
-    if (p == "Modificado") modificado = v;
-}
+void Muro::ponBooleano(const std::string& p, unsigned char v) { propiedades().ponBooleano(*this, p, v); }
 
 void Muro::ponEstado(const std::string& p, Estado e) {
-    if (p == "colorX") estadoX = e;
-    else if (p == "colorY") estadoY = e;
-    else if (p == "colorZ") estadoZ = e;
-    else if (p == "colorInclinaci\xF3n") estadoInclinacion = e;
-    else if (p == "colorAzimuth") estadoAzimut = e;
-    else if (p == "colorPol\xEDgono") estadoPoligono = e;
-    else
-        damePuertoUI().mostrar("Se intenta poner un atributo no definido en un muro",
-                               "Confirmaci\xF3n", PuertoUI::Icono::pregunta);
+    static const std::pair<const char*, Estado Muro::*> estados[] = {
+        {"colorX", &Muro::estadoX},
+        {"colorY", &Muro::estadoY},
+        {"colorZ", &Muro::estadoZ},
+        {"colorInclinaci\xF3n", &Muro::estadoInclinacion},
+        {"colorAzimuth", &Muro::estadoAzimut},
+        {"colorPol\xEDgono", &Muro::estadoPoligono},
+    };
+    for (const auto& [nombreEstado, estado] : estados) {
+        if (p != nombreEstado) continue;
+        this->*estado = e;
+        return;
+    }
+    damePuertoUI().mostrar("Se intenta poner un atributo no definido en un muro", "Confirmaci\xF3n",
+                           PuertoUI::Icono::pregunta);
 }
 
 // ---------------------------------------------------------------- records

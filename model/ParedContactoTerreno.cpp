@@ -5,32 +5,26 @@
 
 #include "common/LeerBDL.h"
 
-ParedContactoTerreno::ParedContactoTerreno(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
+ParedContactoTerreno::ParedContactoTerreno(const std::string& nombre) : MuroConPropiedades(nombre) {
+    tipo = codigo;
+}
+
+const TablaPropiedades<ParedContactoTerreno>& ParedContactoTerreno::propiedades() {
+    using P = ParedContactoTerreno;
+    using T = TablaPropiedades<P>;
+    static const T tabla(
+        {T::real("Profundidad", &P::profundidad, &P::estadoProfundidad, -100, 100, 0).conDecimales(1)},
+        {textoFijo, nullptr, nullptr});
+    return tabla;
+}
 
 void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
     if (p == "Profundidad") {
         float m = 1000;
         for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
         profundidad = m;
-        v = textoFijo(profundidad, 1);
-    } else {
-        Muro::dameTexto(p, v);
     }
-}
-
-void ParedContactoTerreno::dameReal(const std::string& p, float& v) {
-    if (p == "Profundidad") v = profundidad;
-    else Muro::dameReal(p, v);
-}
-
-void ParedContactoTerreno::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Profundidad") e = estadoProfundidad;
-    else Muro::dameEstado(p, e);
-}
-
-void ParedContactoTerreno::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Profundidad") ponRealComprobado(profundidad, estadoProfundidad, v, -100, 100, 0);
-    else Muro::ponTexto(p, v);
+    MuroConPropiedades::dameTexto(p, v);
 }
 
 void ParedContactoTerreno::ponReal(const std::string& p, float v) { ponBooleano(p, v != 0); }

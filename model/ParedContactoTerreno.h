@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Muro.h"
+#include "MuroConPropiedades.h"
 
 // A wall or floor in contact with the ground, with its depth. UNDERGROUND-WALL record.
-class ParedContactoTerreno : public Muro {
+class ParedContactoTerreno : public MuroConPropiedades<ParedContactoTerreno> {
 public:
     static constexpr unsigned char codigo = 6;
 
@@ -11,9 +11,6 @@ public:
 
     // "Profundidad" as text recomputes the depth from the outline.
     void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
-    void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
     void leer(LeerBDL* lector) override;
     void escribir(FILE* f) override;
@@ -22,6 +19,9 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
+    friend class MuroConPropiedades<ParedContactoTerreno>;
+    static const TablaPropiedades<ParedContactoTerreno>& propiedades();
+
     float profundidad = 0;   // m
     Estado estadoProfundidad = clGreen;
 };

@@ -5,33 +5,22 @@
 #include "common/FabricaObjetos.h"
 #include "common/LeerBDL.h"
 
-ParedExterior::ParedExterior(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
+ParedExterior::ParedExterior(const std::string& nombre) : MuroConPropiedades(nombre) { tipo = codigo; }
 
-void ParedExterior::dameTexto(const std::string& p, std::string& v) {
-    if (p == "TipoParamento") v = tipoParamento;
-    else if (p == "Absortividad") v = textoFijo(absortividad, 2);
-    else Muro::dameTexto(p, v);
-}
-
-void ParedExterior::dameReal(const std::string& p, float& v) {
-    if (p == "Absortividad") v = absortividad;
-    else Muro::dameReal(p, v);
-}
-
-void ParedExterior::dameEstado(const std::string& p, Estado& e) {
-    if (p == "TipoParamento") e = estadoTipoParamento;
-    else if (p == "Absortividad") e = estadoAbsortividad;
-    else Muro::dameEstado(p, e);
+const TablaPropiedades<ParedExterior>& ParedExterior::propiedades() {
+    using P = ParedExterior;
+    using T = TablaPropiedades<P>;
+    static const T tabla(
+        {
+            T::texto("TipoParamento", &P::tipoParamento, &P::estadoTipoParamento, "ADIABATIC"),
+            T::real("Absortividad", &P::absortividad, &P::estadoAbsortividad, 0, 1, 0.3f),
+        },
+        {textoFijo, nullptr, nullptr});
+    return tabla;
 }
 
 void ParedExterior::dameLista(const std::string& p, ListaTextos& lista) {
     if (p == "Ventanas") listarNombres(lista);
-}
-
-void ParedExterior::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "TipoParamento") ponTextoEstado(tipoParamento, estadoTipoParamento, v, "ADIABATIC");
-    else if (p == "Absortividad") ponRealComprobado(absortividad, estadoAbsortividad, v, 0, 1, 0.3f);
-    else Muro::ponTexto(p, v);
 }
 
 void ParedExterior::ponReal(const std::string& p, float v) { ponBooleano(p, v != 0); }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "Muro.h"
+#include "MuroConPropiedades.h"
 
 // A wall, floor or roof in contact with the outside air: the surface with its solar
 // absorptance, and the windows opened in it as children. EXTERIOR-WALL record.
-class ParedExterior : public Muro {
+class ParedExterior : public MuroConPropiedades<ParedExterior> {
 public:
     static constexpr unsigned char codigo = 3;
 
     explicit ParedExterior(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void dameLista(const std::string& propiedad, ListaTextos& lista) override;
-    void ponTexto(const std::string& propiedad, const std::string& valor) override;
     // Only "Modificado" (value != 0) has an effect.
     void ponReal(const std::string& propiedad, float valor) override;
     void leer(LeerBDL* lector) override;
@@ -26,6 +22,9 @@ public:
     void dameTitulosTablaPDF(ListaTextos& titulos) override;
 
 private:
+    friend class MuroConPropiedades<ParedExterior>;
+    static const TablaPropiedades<ParedExterior>& propiedades();
+
     std::string tipoParamento;
     float absortividad = 0.6f;
     Estado estadoTipoParamento = clGreen;

@@ -3,27 +3,21 @@
 #include "TextoNumero.h"
 #include "common/LeerBDL.h"
 
-ParedInterior::ParedInterior(const std::string& nombre) : Muro(nombre) {
+ParedInterior::ParedInterior(const std::string& nombre) : MuroConPropiedades(nombre) {
     tipo = codigo;
     comprobarRequisitos = 0;
 }
 
-void ParedInterior::dameTexto(const std::string& p, std::string& v) {
-    if (p == "TipoParamento") v = tipoParamento;
-    else if (p == "Vecino") v = vecino;
-    else Muro::dameTexto(p, v);
-}
-
-void ParedInterior::dameEstado(const std::string& p, Estado& e) {
-    if (p == "TipoParamento") e = estadoTipoParamento;
-    else if (p == "Vecino") e = estadoVecino;
-    else Muro::dameEstado(p, e);
-}
-
-void ParedInterior::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "TipoParamento") ponTextoEstado(tipoParamento, estadoTipoParamento, v, "ADIABATIC");
-    else if (p == "Vecino") ponTextoEstado(vecino, estadoVecino, v, "Ninguno");
-    else Muro::ponTexto(p, v);
+const TablaPropiedades<ParedInterior>& ParedInterior::propiedades() {
+    using P = ParedInterior;
+    using T = TablaPropiedades<P>;
+    static const T tabla(
+        {
+            T::texto("TipoParamento", &P::tipoParamento, &P::estadoTipoParamento, "ADIABATIC"),
+            T::texto("Vecino", &P::vecino, &P::estadoVecino, "Ninguno"),
+        },
+        {});
+    return tabla;
 }
 
 void ParedInterior::leer(LeerBDL* lector) {

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "Muro.h"
+#include "MuroConPropiedades.h"
 
 // A partition between two spaces, a party wall or an adiabatic surface: interior walls,
 // floors and ceilings, with the kind of partition and the neighbouring space.
 // INTERIOR-WALL record.
-class ParedInterior : public Muro {
+class ParedInterior : public MuroConPropiedades<ParedInterior> {
 public:
     static constexpr unsigned char codigo = 5;
 
     explicit ParedInterior(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
-    void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void leer(LeerBDL* lector) override;
     void escribir(FILE* f) override;
     void escribirVastronEdificio(FILE* f) override;
@@ -25,6 +22,9 @@ public:
     bool dameComprobarRequisitos() const { return comprobarRequisitos != 0; }
 
 private:
+    friend class MuroConPropiedades<ParedInterior>;
+    static const TablaPropiedades<ParedInterior>& propiedades();
+
     std::string tipoParamento = "ESTANDAR";
     Estado estadoTipoParamento = clGreen;
     std::string vecino = "Ninguno";

@@ -26,33 +26,22 @@ bool existeAcristalamiento(int tipoLista, const std::string& nombre) {
 }
 }  // namespace
 
-ParedTrombe::ParedTrombe(const std::string& nombre) : Muro(nombre) { tipo = codigo; }
+ParedTrombe::ParedTrombe(const std::string& nombre) : MuroConPropiedades(nombre) { tipo = codigo; }
 
-void ParedTrombe::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Absortividad") v = textoFijo(absortividad, 2);
-    else if (p == "Caudal aire") v = textoFijo(caudalAire, 2);
-    else if (p == "Acristalamiento") v = acristalamiento;
-    else if (p == "Tipo trombe") v = tipoTrombe;
-    else Muro::dameTexto(p, v);
-}
-
-void ParedTrombe::dameReal(const std::string& p, float& v) {
-    if (p == "Absortividad") v = absortividad;
-    else if (p == "Caudal aire") v = caudalAire;
-    else Muro::dameReal(p, v);
-}
-
-void ParedTrombe::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Absortividad") e = estadoAbsortividad;
-    else Muro::dameEstado(p, e);
-}
-
-void ParedTrombe::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Absortividad") ponRealComprobado(absortividad, estadoAbsortividad, v, 0, 1, 0.3f);
-    else if (p == "Caudal aire") ponRealComprobado(caudalAire, estadoCaudalAire, v, 0, 10000, 0);
-    else if (p == "Acristalamiento") ponTextoEstado(acristalamiento, estadoAcristalamiento, v, "Ninguno");
-    else if (p == "Tipo trombe") ponTextoEstado(tipoTrombe, estadoTipoTrombe, v, "Ninguno");
-    else Muro::ponTexto(p, v);
+// Only the absorptance answers its state by name.
+const TablaPropiedades<ParedTrombe>& ParedTrombe::propiedades() {
+    using P = ParedTrombe;
+    using T = TablaPropiedades<P>;
+    static const T tabla(
+        {
+            T::real("Absortividad", &P::absortividad, &P::estadoAbsortividad, 0, 1, 0.3f),
+            T::real("Caudal aire", &P::caudalAire, &P::estadoCaudalAire, 0, 10000, 0).sinConsultaDeEstado(),
+            T::texto("Acristalamiento", &P::acristalamiento, &P::estadoAcristalamiento, "Ninguno")
+                .sinConsultaDeEstado(),
+            T::texto("Tipo trombe", &P::tipoTrombe, &P::estadoTipoTrombe, "Ninguno").sinConsultaDeEstado(),
+        },
+        {textoFijo, nullptr, nullptr});
+    return tabla;
 }
 
 void ParedTrombe::leer(LeerBDL* lector) {

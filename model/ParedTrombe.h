@@ -1,20 +1,16 @@
 #pragma once
 
-#include "Muro.h"
+#include "MuroConPropiedades.h"
 
 // A Trombe wall: an exterior surface with its absorptance, air-flow rate, glazing and
 // the arrangement of its air flow. TROMBE-WALL record; a plain exterior wall in the
 // sibling export.
-class ParedTrombe : public Muro {
+class ParedTrombe : public MuroConPropiedades<ParedTrombe> {
 public:
     static constexpr unsigned char codigo = 41;
 
     explicit ParedTrombe(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
-    void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void leer(LeerBDL* lector) override;
     void escribir(FILE* f) override;
     void escribirVastron(FILE* f) override;
@@ -28,6 +24,9 @@ public:
     void comprobarReferencias();
 
 private:
+    friend class MuroConPropiedades<ParedTrombe>;
+    static const TablaPropiedades<ParedTrombe>& propiedades();
+
     float caudalAire = 2.0f;
     Estado estadoCaudalAire = clGreen;
     std::string acristalamiento = "Ninguno";

@@ -38,6 +38,27 @@ Vector3 unidad(const Vector3& v) {
     return Vector3(float(v.x / m), float(v.y / m), float(v.z / m));
 }
 
+// The wall's plane as an origin and two unit axes, along its first edge and across it
+// within the plane; false for a degenerate outline.
+bool ejesDelMuro(const std::vector<Point3>& P, Point3& origen, Vector3& uh, Vector3& wh) {
+    const Point3& P0 = P[0];
+    const Vector3 u = menos(P[1], P0);
+    if (u.modulo() == 0) return false;
+    Vector3 v = menos(P[2], P0);
+    if (v.modulo() == 0) return false;
+    if (u.productoVectorial(v).modulo() <= 1e-6 && P.size() >= 5) {
+        v = menos(P.back(), P0);
+        if (v.modulo() == 0) return false;
+    }
+    const Vector3 n = u.productoVectorial(v);
+    const Vector3 w = n.productoVectorial(u);
+    if (w.modulo() == 0) return false;
+    origen = P0;
+    uh = unidad(u);
+    wh = unidad(w);
+    return true;
+}
+
 void ponerRectangulo(Coordenadas& c, const Point3 (&p)[4]) {
     c.redimensionar(4);
     for (int i = 0; i < 4; ++i) c.ponPunto(i, p[i].x, p[i].y, p[i].z);
@@ -236,19 +257,7 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
         h->dameReal("Permeabilidad", permeabilidad);
         std::fprintf(f, "%sINF-COEF       = %14.7g\n", s, permeabilidad);
     }
-    std::fprintf(f, "%sOVERHANG-A     = %14.7g\n", s, longOA);
-    std::fprintf(f, "%sOVERHANG-B     = %14.7g\n", s, longOB);
-    std::fprintf(f, "%sOVERHANG-W     = %14.7g\n", s, longOW);
-    std::fprintf(f, "%sOVERHANG-D     = %14.7g\n", s, longOD);
-    std::fprintf(f, "%sOVERHANG-ANGLE = %14.7g\n", s, angulo);
-    std::fprintf(f, "%sLEFT-FIN-A     = %14.7g\n", s, longLA);
-    std::fprintf(f, "%sLEFT-FIN-B     = %14.7g\n", s, longLB);
-    std::fprintf(f, "%sLEFT-FIN-H     = %14.7g\n", s, longLH);
-    std::fprintf(f, "%sLEFT-FIN-D     = %14.7g\n", s, longLD);
-    std::fprintf(f, "%sRIGHT-FIN-A    = %14.7g\n", s, longRA);
-    std::fprintf(f, "%sRIGHT-FIN-B    = %14.7g\n", s, longRB);
-    std::fprintf(f, "%sRIGHT-FIN-H    = %14.7g\n", s, longRH);
-    std::fprintf(f, "%sRIGHT-FIN-D    = %14.7g\n", s, longRD);
+    escribirSalientes(f, s);
     if (tipoLama != "Ninguno") {
         std::fprintf(f, "%sPOSITION-LAMAS      = %s\n", s, tipoLama.c_str());
         std::fprintf(f, "%sLAMAS-WIDTH         = %14.7g\n", s, anchoLama);
@@ -259,6 +268,17 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
     }
     if (lineaAuxiliar) std::fprintf(f, "%sLINEW = %s\n", s, lineaAuxiliar->dameNombre().c_str());
     std::fprintf(f, "%s..\n", s);
+}
+
+void Ventana::escribirSalientes(FILE* f, const char* s) const {
+    const std::pair<const char*, float> lineas[] = {
+        {"OVERHANG-A    ", longOA}, {"OVERHANG-B    ", longOB}, {"OVERHANG-W    ", longOW},
+        {"OVERHANG-D    ", longOD}, {"OVERHANG-ANGLE", angulo}, {"LEFT-FIN-A    ", longLA},
+        {"LEFT-FIN-B    ", longLB}, {"LEFT-FIN-H    ", longLH}, {"LEFT-FIN-D    ", longLD},
+        {"RIGHT-FIN-A   ", longRA}, {"RIGHT-FIN-B   ", longRB}, {"RIGHT-FIN-H   ", longRH},
+        {"RIGHT-FIN-D   ", longRD},
+    };
+    for (const auto& [clave, valor] : lineas) std::fprintf(f, "%s%s = %14.7g\n", s, clave, valor);
 }
 
 void Ventana::escribir(FILE* f) { escribirRegistro(f, false); }
@@ -303,19 +323,7 @@ void Ventana::escribirVastronEdificio(FILE* f) {
             }
         }
     }
-    std::fprintf(f, "%sOVERHANG-A     = %14.7g\n", s, longOA);
-    std::fprintf(f, "%sOVERHANG-B     = %14.7g\n", s, longOB);
-    std::fprintf(f, "%sOVERHANG-W     = %14.7g\n", s, longOW);
-    std::fprintf(f, "%sOVERHANG-D     = %14.7g\n", s, longOD);
-    std::fprintf(f, "%sOVERHANG-ANGLE = %14.7g\n", s, angulo);
-    std::fprintf(f, "%sLEFT-FIN-A     = %14.7g\n", s, longLA);
-    std::fprintf(f, "%sLEFT-FIN-B     = %14.7g\n", s, longLB);
-    std::fprintf(f, "%sLEFT-FIN-H     = %14.7g\n", s, longLH);
-    std::fprintf(f, "%sLEFT-FIN-D     = %14.7g\n", s, longLD);
-    std::fprintf(f, "%sRIGHT-FIN-A    = %14.7g\n", s, longRA);
-    std::fprintf(f, "%sRIGHT-FIN-B    = %14.7g\n", s, longRB);
-    std::fprintf(f, "%sRIGHT-FIN-H    = %14.7g\n", s, longRH);
-    std::fprintf(f, "%sRIGHT-FIN-D    = %14.7g\n", s, longRD);
+    escribirSalientes(f, s);
     std::fprintf(f, "%s..\n", s);
 }
 
@@ -420,49 +428,27 @@ void Ventana::calcularCoordenadas() {
     auto* muro = dynamic_cast<Muro*>(padre);
     if (!muro || muro->dameNumeroVertices() < 3) return;
     // An early end keeps the previous corners.
-    const std::vector<Point3>& P = muro->dameCoordenadas().damePuntos();
-    const Point3& P0 = P[0];
-    const Vector3 u = menos(P[1], P0);
-    if (u.modulo() == 0) return;
-    Vector3 v = menos(P[2], P0);
-    if (v.modulo() == 0) return;
-    if (u.productoVectorial(v).modulo() <= 1e-6 && P.size() >= 5) {
-        v = menos(P.back(), P0);
-        if (v.modulo() == 0) return;
-    }
-    const Vector3 n = u.productoVectorial(v);
-    const Vector3 w = n.productoVectorial(u);
-    if (w.modulo() == 0) return;
-    const Vector3 uh = unidad(u), wh = unidad(w);
+    Point3 origen;
+    Vector3 uh, wh;
+    if (!ejesDelMuro(muro->dameCoordenadas().damePuntos(), origen, uh, wh)) return;
     Point3 W[4];
-    W[0] = mas(mas(P0, uh, x), wh, y);
+    W[0] = mas(mas(origen, uh, x), wh, y);
     W[1] = mas(W[0], uh, anchura);
     W[2] = mas(W[1], wh, altura);
     W[3] = mas(W[2], uh, -anchura);
     ponerRectangulo(coordenadas, W);
+    if (!colocarSalientes(W)) return;
+    registrarEnEscena(*muro);
+}
 
+bool Ventana::colocarSalientes(const Point3 (&W)[4]) {
     const Vector3 a = menos(W[1], W[0]), b = menos(W[3], W[0]);
     const Vector3 ah = unidad(a), bh = unidad(b);
     const Vector3 m = a.productoVectorial(b);
     const double mm = m.modulo();
     const Vector3 nh(float(m.x / mm), float(m.y / mm), float(m.z / mm));
-
-    if (longOW != 0) {
-        const double horiz = double(m.x) * m.x + double(m.y) * m.y;
-        double theta = std::asin(std::min(1.0, std::sqrt(horiz / (mm * mm))));
-        if (m.z < 0) theta = 3.141592 - theta;
-        const double c = std::cos(1.570796 + theta - angulo * 3.141592 / 180);
-        // A horizontal window with an overhang is neither placed nor drawn.
-        if (horiz == 0) return;
-        const double k = std::sqrt((1 - c * c) / horiz);
-        const Vector3 d(float(m.x * k), float(m.y * k), float(c));
-        Point3 O[4];
-        O[0] = mas(mas(W[3], ah, -longOA), bh, longOB);
-        O[1] = mas(O[0], d, longOD);
-        O[2] = mas(O[1], ah, longOW);
-        O[3] = mas(O[2], d, -longOD);
-        ponerRectangulo(coordenadasVoladizo, O);
-    }
+    // A horizontal window with an overhang is neither placed nor drawn.
+    if (longOW != 0 && !colocarVoladizo(W[3], ah, bh, m)) return false;
     if (longRD != 0) {
         Point3 R[4];
         R[0] = mas(mas(W[2], ah, longRA), bh, -longRB);
@@ -479,15 +465,36 @@ void Ventana::calcularCoordenadas() {
         L[3] = mas(L[2], bh, longLH);
         ponerRectangulo(coordenadasAletaIzquierda, L);
     }
+    return true;
+}
 
-    ObjetoBase* espacio = muro->damePadre();
+bool Ventana::colocarVoladizo(const Point3& esquina, const Vector3& ah, const Vector3& bh, const Vector3& m) {
+    const double mm = m.modulo();
+    const double horiz = double(m.x) * m.x + double(m.y) * m.y;
+    double theta = std::asin(std::min(1.0, std::sqrt(horiz / (mm * mm))));
+    if (m.z < 0) theta = 3.141592 - theta;
+    const double c = std::cos(1.570796 + theta - angulo * 3.141592 / 180);
+    if (horiz == 0) return false;
+    const double k = std::sqrt((1 - c * c) / horiz);
+    const Vector3 d(float(m.x * k), float(m.y * k), float(c));
+    Point3 O[4];
+    O[0] = mas(mas(esquina, ah, -longOA), bh, longOB);
+    O[1] = mas(O[0], d, longOD);
+    O[2] = mas(O[1], ah, longOW);
+    O[3] = mas(O[2], d, -longOD);
+    ponerRectangulo(coordenadasVoladizo, O);
+    return true;
+}
+
+void Ventana::registrarEnEscena(const Muro& muro) {
+    ObjetoBase* espacio = muro.damePadre();
     ObjetoBase* planta = espacio ? espacio->damePadre() : nullptr;
     const std::string nPlanta = planta ? planta->dameNombre() : std::string();
     const std::string nEspacio = espacio ? espacio->dameNombre() : std::string();
     PuertoEscena& escena = damePuertoEscena();
     if (pendienteEscena) {
         escena.anadirPoligono(puntosEscena(coordenadas), codigoUnico, codigo, nPlanta, nEspacio, nombre,
-                              muro->dameNombre(), this);
+                              muro.dameNombre(), this);
         pendienteEscena = 0;
     } else {
         escena.actualizarPoligono(puntosEscena(coordenadas), codigoUnico, codigo, nPlanta, nEspacio, nombre);
@@ -495,7 +502,7 @@ void Ventana::calcularCoordenadas() {
     auto dispositivo = [&](bool presente, Coordenadas& c, int cod, unsigned char& pendiente, const char* n) {
         if (presente) {
             if (pendiente) {
-                escena.anadirPoligono(puntosEscena(c), cod, 54, nPlanta, nEspacio, n, muro->dameNombre(), nullptr);
+                escena.anadirPoligono(puntosEscena(c), cod, 54, nPlanta, nEspacio, n, muro.dameNombre(), nullptr);
                 pendiente = 0;
             } else {
                 escena.actualizarPoligono(puntosEscena(c), cod, 54, nPlanta, nEspacio, n);

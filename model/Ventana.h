@@ -7,6 +7,7 @@
 #include "common/Coordenadas.h"
 
 class Linea;
+class Muro;
 template <class T>
 class TablaPropiedades;
 
@@ -81,6 +82,13 @@ private:
     // Named properties: texts and reals with their states, record keywords and ranges.
     static const TablaPropiedades<Ventana>& propiedades();
     void escribirRegistro(FILE* f, bool proyecto);
+    // The overhang and fin lines every WINDOW record ends with.
+    void escribirSalientes(FILE* f, const char* sangria) const;
+    // Steps of calcularCoordenadas: the overhang and fins on the window's corners (false
+    // when a horizontal window has an overhang), and the window with its devices in the scene.
+    bool colocarSalientes(const Point3 (&esquinas)[4]);
+    bool colocarVoladizo(const Point3& esquina, const Vector3& ah, const Vector3& bh, const Vector3& normal);
+    void registrarEnEscena(const Muro& muro);
 
     Linea* lineaAuxiliar = nullptr;   // not owned
     std::string tipoLama = "Ninguno";

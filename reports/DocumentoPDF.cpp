@@ -3,11 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-int DocumentoPDF::contadorCapitulo = 0;
-int DocumentoPDF::contadorSeccion = 0;
-int DocumentoPDF::contadorSubseccion = 0;
-int DocumentoPDF::contadorFigura = 0;
-
 namespace {
 
 std::string formato(const char* patron, int a, int b = 0, int c = 0) {
@@ -19,17 +14,9 @@ std::string formato(const char* patron, int a, int b = 0, int c = 0) {
 }  // namespace
 
 DocumentoPDF::DocumentoPDF(PDF& pdf, std::string carpetaLogos)
-    : MaquetaPDF(pdf, std::move(carpetaLogos)) {
-    iniciar();
-}
+    : MaquetaPDF(pdf, std::move(carpetaLogos)) {}
 
-DocumentoPDF::DocumentoPDF(std::string carpetaLogos) : MaquetaPDF(std::move(carpetaLogos)) {
-    iniciar();
-}
-
-void DocumentoPDF::iniciar() {
-    contadorCapitulo = contadorSeccion = contadorSubseccion = contadorFigura = 0;
-}
+DocumentoPDF::DocumentoPDF(std::string carpetaLogos) : MaquetaPDF(std::move(carpetaLogos)) {}
 
 DocumentoPDF::~DocumentoPDF() = default;
 

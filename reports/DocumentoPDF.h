@@ -112,11 +112,10 @@ public:
     int dameAnchoPagina() const { return anchoPagina_; }
     int dameAltoPagina() const { return altoPagina_; }
     int dameNumeroPagina() const { return numeroPagina_; }
-    static int dameContadorCapitulo() { return contadorCapitulo; }
+    int dameContadorCapitulo() const { return contadorCapitulo; }
 
 
 private:
-    void iniciar();
     float derechaTabla() const { return margenTabla_ + anchoTabla_; }
     void cabeceraDescripcion(const Tabla& tabla);
     void seccionDescripcion(const std::string& titulo, int nivel, const Tabla& tabla);
@@ -144,8 +143,9 @@ private:
     int altoPagina_ = 842;
     std::string tituloCabecera_;
 
-    static int contadorCapitulo;
-    static int contadorSeccion;
-    static int contadorSubseccion;
-    static int contadorFigura;
+    // Heading and figure numbers of this document.
+    int contadorCapitulo = 0;
+    int contadorSeccion = 0;
+    int contadorSubseccion = 0;
+    int contadorFigura = 0;
 };

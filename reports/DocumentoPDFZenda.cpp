@@ -9,10 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-int DocumentoPDFZenda::contadorCapitulo = 0;
-int DocumentoPDFZenda::contadorSeccion = 0;
-int DocumentoPDFZenda::contadorSubseccion = 0;
-
 namespace {
 
 using Tabla = DocumentoPDFZenda::Tabla;
@@ -92,7 +88,6 @@ DocumentoPDFZenda::DocumentoPDFZenda(CarpetasInforme carpetas, int edicion, bool
 DocumentoPDFZenda::~DocumentoPDFZenda() = default;
 
 void DocumentoPDFZenda::iniciar() {
-    contadorCapitulo = contadorSeccion = contadorSubseccion = 0;
     recalcularMargenes();
 }
 

@@ -129,7 +129,8 @@ private:
     std::string proyecto_, fecha_, localidad_, comunidad_, referencia_;
     const Tabla* tablaActual_ = nullptr;   // header repeated after a page break
 
-    static int contadorCapitulo;
-    static int contadorSeccion;
-    static int contadorSubseccion;
+    // Heading numbers of this document.
+    int contadorCapitulo = 0;
+    int contadorSeccion = 0;
+    int contadorSubseccion = 0;
 };

@@ -23,7 +23,8 @@
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
-#include "common/tests/CarpetaPruebas.h"
+#include "common/prueba/CarpetaPruebas.h"
+#include "common/prueba/ContextoDelCaso.h"
 #include "library/RegistroLibreria.h"
 #include "model/Edificio.h"
 #include "model/RegistroModelo.h"
@@ -70,6 +71,13 @@ protected:
             fs::copy_file(datosInstalados + "/Meteo/" + f, base + "/Meteo/" + f);
         escribir(base + "/config.ini", "MET = Meteo/\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" + datosInstalados +
                                            "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n");
+        prepararContexto();
+        proyecto = std::make_unique<Proyecto>();
+    }
+
+    // What every process context of the test holds from its start: the folder settings on
+    // the tree, the classes of every library and a fresh validation log.
+    void prepararContexto() {
         ponCarpetaPruebas(base, false);
         registrarClasesModelo();
         registrarLibreriaConstruccion();
@@ -78,8 +86,31 @@ protected:
         registrarClasesResultados();
         dameFicheroLog()->inicializar();
         carpetas = dameDirectorios();
-        proyecto = std::make_unique<Proyecto>();
     }
+
+    // A fresh process context and project for one case of a table: `proyecto` and
+    // `carpetas` are the case's while it lasts, then the test's own again.
+    class CasoProyecto {
+    public:
+        explicit CasoProyecto(EntornoApp& entorno)
+            : entorno_(entorno), carpetas_(entorno.carpetas), proyecto_(std::move(entorno.proyecto)),
+              contexto_(entorno.guion, [&entorno] { entorno.prepararContexto(); }) {
+            entorno.proyecto = std::make_unique<Proyecto>();
+        }
+        ~CasoProyecto() {
+            entorno_.proyecto = std::move(proyecto_);   // the case's project ends before its context
+            entorno_.carpetas = carpetas_;
+        }
+        CasoProyecto(const CasoProyecto&) = delete;
+        CasoProyecto& operator=(const CasoProyecto&) = delete;
+
+    private:
+        EntornoApp& entorno_;
+        Directorios* carpetas_;
+        std::unique_ptr<Proyecto> proyecto_;
+        ContextoDelCaso contexto_;
+    };
+    CasoProyecto nuevoCaso() { return CasoProyecto(*this); }
 
     std::string ruta(const std::string& carpeta, const std::string& nombre) const {
         return base + "/" + carpeta + "/" + nombre;

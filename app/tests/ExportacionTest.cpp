@@ -12,15 +12,16 @@ namespace {
 
 class ExportacionTest : public EntornoApp {
 protected:
-    // The sibling program's template in a library folder of the test's own.
-    void instalarPlantilla(const std::string& texto) {
+    // The sibling program's template in a library folder of the test's own, and a folder
+    // table that points at it (the process's keeps the installed libraries).
+    Directorios instalarPlantilla(const std::string& texto) {
         const std::string lib = ruta("Datos", "Lib");
         fs::create_directories(lib);
         escribir(lib + "/PD2.PD2", texto);
         std::string ini = leer(base + "/config.ini");
         ini.replace(ini.find("LIB = "), ini.find('\n', ini.find("LIB = ")) - ini.find("LIB = "), "LIB = Datos/Lib/");
         escribir(base + "/config.ini", ini);
-        liberarDirectorios();
+        return Directorios(opcionesCarpetaPruebas(base, false));
     }
 };
 
@@ -76,8 +77,8 @@ TEST_F(ExportacionTest, CarpetaDelEjemplo) {
     // The template is an installation file; a missing one stops the export.
     EXPECT_FALSE(exportacion.exportarVastron(carpeta));
     EXPECT_EQ(guion.ultimoMensaje().texto, "No se encuentra el archivo de librer\xED" "a pd2.pd2");
-    instalarPlantilla("Proj   \"Plantilla\"\nUNO\nDOS\nsin fin de linea");
-    ExportacionVastron otra(*proyecto, *dameDirectorios());
+    const Directorios conPlantilla = instalarPlantilla("Proj   \"Plantilla\"\nUNO\nDOS\nsin fin de linea");
+    ExportacionVastron otra(*proyecto, conPlantilla);
     ASSERT_TRUE(otra.exportarVastron(carpeta)) << textosMensajes();
     EXPECT_EQ(leer(carpeta + "/Exportado.PD2"), "Proj   \"Exportado\"\nUNO\nDOS\n");
     const std::string inp = leer(carpeta + "/Exportado.INP");
@@ -104,7 +105,7 @@ TEST_F(ExportacionTest, ProyectoParaLaEdicionDeCumplimiento) {
 // is written; notices alone do not. After the export the log's errors are shown.
 TEST_F(ExportacionTest, ComprobacionAntesDeExportar) {
     abrirEjemplo();
-    instalarPlantilla("Proj   \"Plantilla\"\nUNO\n");
+    const Directorios conPlantilla = instalarPlantilla("Proj   \"Plantilla\"\nUNO\n");
     const std::string cabecera =
         "Informaci\xF3n: No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT";
     struct Caso {
@@ -129,7 +130,7 @@ TEST_F(ExportacionTest, ComprobacionAntesDeExportar) {
         const std::string carpeta = ruta("Datos", "Revisado");
         fs::remove_all(carpeta);
         guion.vaciar();
-        ExportacionVastron exportacion(*proyecto, *dameDirectorios());
+        ExportacionVastron exportacion(*proyecto, conPlantilla);
         exportacion.ponRevision({[&](ListaTextos& e, ListaTextos& a) {
                                      e = c.elementos;
                                      a = c.avisos;

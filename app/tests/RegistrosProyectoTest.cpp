@@ -66,6 +66,7 @@ TEST_F(RegistrosProyectoTest, EscribirLeerEscribir) {
     };
     for (const Caso& c : {Caso{0, 0}, Caso{1, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.edicion));
+        const auto caso = nuevoCaso();
         dameVersion().ponCodigoVersion(0);
         abrirEjemplo();
         dameVersion().ponCodigoVersion(c.edicion);
@@ -107,7 +108,6 @@ TEST_F(RegistrosProyectoTest, EscribirLeerEscribir) {
         // Once read in its edition, a project writes itself again byte for byte.
         const std::string segundo = escribirYLeer("Segundo.CTE", c.edicion);
         EXPECT_EQ(escribirYLeer("Tercero.CTE", c.edicion), segundo);
-        liberarBdPlanos();
     }
 }
 
@@ -165,6 +165,7 @@ TEST_F(RegistrosProyectoTest, PlanoFueraDeSuCarpeta) {
     };
     for (const Caso& c : {Caso{"sin copia previa", false, "nuevo"}, Caso{"con copia previa", true, "viejo"}}) {
         SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
         fs::remove(enCarpeta);
         if (c.yaEstaba) escribir(enCarpeta, "viejo");
         Plano* p = anadirPlano("Plano001", "    FILE = \"" + fuera + "\"\n");
@@ -173,6 +174,5 @@ TEST_F(RegistrosProyectoTest, PlanoFueraDeSuCarpeta) {
         std::fclose(f);
         EXPECT_EQ(p->dameFichero(), "fachada.bmp");
         EXPECT_EQ(leer(enCarpeta), c.contenido);
-        liberarBdPlanos();
     }
 }

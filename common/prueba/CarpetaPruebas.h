@@ -10,13 +10,18 @@
 
 // The program's folder settings on `carpeta` (its config.ini), without changing the
 // working folder or reading the registry.
-inline void ponCarpetaPruebas(const std::string& carpeta, bool avisarUsuario = true) {
+inline OpcionesDirectorios opcionesCarpetaPruebas(const std::string& carpeta, bool avisarUsuario = true) {
     OpcionesDirectorios o = OpcionesDirectorios::programa();
     o.carpeta = carpeta;
     o.cambiarCarpetaActual = false;
     o.leerRegistro = false;
     o.avisarUsuario = avisarUsuario;
-    ponOpcionesDirectorios(o);
+    return o;
+}
+
+// Those settings for the process context in force.
+inline void ponCarpetaPruebas(const std::string& carpeta, bool avisarUsuario = true) {
+    ponOpcionesDirectorios(opcionesCarpetaPruebas(carpeta, avisarUsuario));
 }
 
 // The file's bytes ("" when it cannot be read).

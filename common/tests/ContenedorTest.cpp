@@ -8,6 +8,7 @@
 
 #include "common/Contenedor.h"
 #include "common/FabricaObjetos.h"
+#include "common/prueba/ContextoDelCaso.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/ContextoProceso.h"
@@ -74,6 +75,8 @@ void registrarClasesDePrueba() {
 class Fabrica : public ::testing::Test {
 protected:
     void SetUp() override { registrarClasesDePrueba(); }
+    // A fresh process context with the test's classes, for one case: its counters at 0.
+    prueba::ContextoDelCaso nuevoCaso() { return prueba::ContextoDelCaso(ui, registrarClasesDePrueba); }
     PuertoUIGuion ui;
     ContextoProceso contexto;   // everything the test makes, deleted after it
     PuertoUIInstalado instalado{ui};
@@ -117,7 +120,7 @@ TEST_F(Fabrica, FormatosDeNumeracion) {
     Contenedor c("C");
     for (const auto& k : casos) {
         SCOPED_TRACE(int(k.codigo));
-        Contenedor::reiniciarContadores();
+        const auto caso = nuevoCaso();
         std::string n;
         for (int i = 0; i < k.llamadas; ++i) n = c.generarNombreUnico("X", k.codigo);
         EXPECT_EQ(n, k.ultimo);
@@ -132,16 +135,20 @@ TEST_F(Fabrica, NombresLibresYOcupados) {
     // A candidate equal to the container's own name is skipped like a child's.
     EXPECT_EQ(c.crearHijo("", 7, 0), "Biblioteca003");
     // Shades and building shades share one counter.
-    Contenedor::reiniciarContadores();
-    Contenedor d("D");
-    EXPECT_EQ(d.crearHijoNombreUnico("S", 7), "S001");
-    EXPECT_EQ(d.crearHijoNombreUnico("S", 61), "S002");
+    {
+        const auto caso = nuevoCaso();
+        Contenedor d("D");
+        EXPECT_EQ(d.crearHijoNombreUnico("S", 7), "S001");
+        EXPECT_EQ(d.crearHijoNombreUnico("S", 61), "S002");
+    }
     // Skips names in use anywhere below the container.
-    Contenedor::reiniciarContadores();
-    Contenedor e("E");
-    auto* p = dynamic_cast<Contenedor*>(e.buscarPorNombre(e.crearHijo("F", 1, 0)));
-    p->anadirHijo(std::make_unique<ObjetoBase>("X01"));
-    EXPECT_EQ(e.crearHijoNombreUnico("X", 1), "X02");
+    {
+        const auto caso = nuevoCaso();
+        Contenedor e("E");
+        auto* p = dynamic_cast<Contenedor*>(e.buscarPorNombre(e.crearHijo("F", 1, 0)));
+        p->anadirHijo(std::make_unique<ObjetoBase>("X01"));
+        EXPECT_EQ(e.crearHijoNombreUnico("X", 1), "X02");
+    }
 }
 
 TEST_F(Fabrica, DestruirUnContenedorReiniciaLosContadores) {

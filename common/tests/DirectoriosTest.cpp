@@ -5,6 +5,7 @@
 #include "common/Registro.h"
 #include "platform/ErrorFichero.h"
 #include "platform/PuertoUIGuion.h"
+#include "common/prueba/ContextoDelCaso.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/RegistroIni.h"
@@ -283,11 +284,28 @@ TEST_F(DirectoriosTest, RutasDeInstalacionDesdeElRegistro) {
     EXPECT_EQ(d.dameCarpetaInstalacion("ZJ"), "");
     EXPECT_EQ(d.dameRutaVastron("VASTRON.exe"), "C:/Vastron/VASTRON.exe");
 
-    // Not installed: the name alone.
+    // Not installed: the name alone (the registry is read once per process context).
     escribir("registry.ini", "");
-    liberarRegistro();
+    const prueba::ContextoDelCaso otroProceso(ui, [this] { ponCarpetaPrograma(raiz); });
     const Directorios d2(o);
     EXPECT_EQ(d2.dameRutaVastron("VASTRON.exe"), "VASTRON.exe");
+}
+
+// The registry is read once; what changes in it afterwards is seen only once the reader
+// is freed.
+TEST_F(DirectoriosTest, LiberarRegistroLoLeeOtraVez) {
+    escribir("registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\ZENDA]\nApp=/opt/zenda/\n");
+    ponCarpetaPrograma(raiz);
+    auto rutaZenda = [] {
+        std::string ruta = "sin leer";
+        dameRegistro()->dameRuta("VELM", ruta);
+        return ruta;
+    };
+    EXPECT_EQ(rutaZenda(), "/opt/zenda/");
+    escribir("registry.ini", "");
+    EXPECT_EQ(rutaZenda(), "/opt/zenda/");
+    liberarRegistro();
+    EXPECT_EQ(rutaZenda(), "");
 }
 
 namespace {

@@ -217,6 +217,28 @@ TEST_F(TablaPropiedadesTest, PonRealSinRango) {
     EXPECT_EQ(ui.numeroMensajes(), 0u);
 }
 
+// A flag set by the program is stored as it is; other rows and read-only rows refuse it.
+TEST_F(TablaPropiedadesTest, PonBooleano) {
+    struct Caso {
+        const char* nombre;
+        unsigned char valor;
+        bool aceptado;
+        unsigned char pesado;
+    };
+    const Caso casos[] = {
+        {"Pesado", 1, true, 1}, {"Pesado", 7, true, 7}, {"Altura", 1, false, 0},
+        {"Nombre", 1, false, 0}, {"", 1, false, 0},     {"Desconocida", 1, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Muestra m("M");
+        EXPECT_EQ(Muestra::tabla().ponBooleano(m, c.nombre, c.valor), c.aceptado);
+        EXPECT_EQ(m.pesado, c.pesado);
+        EXPECT_FLOAT_EQ(m.altura, 2);
+    }
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+}
+
 // What the table writes reads back into a fresh object, every value marked read.
 TEST_F(TablaPropiedadesTest, EscribirYLeer) {
     Muestra m("M");

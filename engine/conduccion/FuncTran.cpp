@@ -9,7 +9,6 @@ namespace holva {
 
 namespace {
 
-constexpr int periodoDia = 24;
 constexpr int pasadasCalentamiento = 5;
 constexpr int maxTerminosFiltro = 24;
 constexpr int maxCorrecciones = 100;

@@ -23,6 +23,9 @@ public:
 // element delivers through face 0 and face 1 to their surroundings (W/m2).
 class FuncTran {
 public:
+    // Hours of the day a periodic run repeats before it starts over.
+    static constexpr int periodoDia = 24;
+
     FuncTran(int numHoras, int maxDen, int maxNum);
     FuncTran(int numHoras, const ValoresPorDefecto& defectos);
 

@@ -265,18 +265,22 @@ void MuroTrombe::calcularFlujoZona(int hora, const SerieZona& conduccion, float 
                                    float, bool periodico) {
     const auto& den = conduccion.den;
     const auto& num = conduccion.num;
-    auto filtrar = [&](const std::vector<float>& x, std::vector<float>& y) {
+    // Only the hours run so far are known: a first day is taken as periodic once it is whole.
+    const bool diaCompleto = periodico && hora >= FuncTran::periodoDia;
+    const auto h = size_t(hora);
+    // The filter runs on its own output; only the hour's value is blended with the flux.
+    auto filtrar = [&](const std::vector<float>& x, std::vector<float>& filtrado, std::vector<float>& y) {
+        filtrado.resize(x.size());
         if (hora < 25 || int(num.size()) > hora)
             FuncTran::filtrarSerie(int(num.size()), num.data(), int(den.size()), den.data(), hora + 1, x.data(),
-                                   y.data(), periodico);
+                                   filtrado.data(), diaCompleto);
         else
             FuncTran::filtrarHora(int(num.size()), num.data(), int(den.size()), den.data(), hora, entorno.numHoras,
-                                  x.data(), y.data());
-        const auto h = size_t(hora);
-        y[h] = peso * x[h] + (1 - peso) * y[h];
+                                  x.data(), filtrado.data());
+        y[h] = peso * x[h] + (1 - peso) * filtrado[h];
     };
-    filtrar(flujoConduccion, flujoZona);
-    filtrar(flujoPuentes, flujoPuentesZona);
+    filtrar(flujoConduccion, filtradoZona_, flujoZona);
+    filtrar(flujoPuentes, filtradoPuentesZona_, flujoPuentesZona);
 }
 
 void MuroTrombe::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::span<float> q1, std::span<float> t0,

@@ -57,6 +57,9 @@ public:
     float dameTemperaturaVidrio() const { return vidrio_->dameTemperaturaInterior(); }
 
 private:
+    // The zone's filter output before the hour's blend, the history of its next hours.
+    std::vector<float> filtradoZona_, filtradoPuentesZona_;
+
     // Surface temperatures and fluxes of the latest pass.
     struct Estado {
         float t0 = 20.0f, t1 = 20.0f, q0 = 0.0f, q1 = 0.0f;

@@ -1,18 +1,25 @@
 #include "engine/nucleo/EtapaEdificio.h"
 
+#include "platform/ContextoProceso.h"
+
 namespace holva {
 
 namespace {
-EtapaEdificio::Fabrica& fabricaActual() {
-    static EtapaEdificio::Fabrica fabrica;
-    return fabrica;
-}
+
+// The stage registered in a process context.
+struct FabricaEtapa {
+    EtapaEdificio::Fabrica fabrica;
+};
+
+EtapaEdificio::Fabrica& fabricaActual() { return ContextoProceso::actual().dame<FabricaEtapa>().fabrica; }
+
 }  // namespace
 
 void EtapaEdificio::ponFabrica(Fabrica fabrica) { fabricaActual() = std::move(fabrica); }
 
 std::unique_ptr<EtapaEdificio> EtapaEdificio::crear() {
-    return fabricaActual() ? fabricaActual()() : nullptr;
+    const Fabrica& fabrica = fabricaActual();
+    return fabrica ? fabrica() : nullptr;
 }
 
 }  // namespace holva

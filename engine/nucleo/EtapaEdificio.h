@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-
 namespace holva {
 
 struct ContextoCalculo;
@@ -28,7 +27,7 @@ public:
     // Post-processing and the element table (indirect method, not in peak-load runs).
     virtual void postprocesar(ContextoCalculo& contexto) = 0;
 
-    // The factory of the process's stage; an empty one removes it.
+    // The factory of the stage of the process context in force; an empty one removes it.
     static void ponFabrica(Fabrica fabrica);
     // A new stage, or null when none is registered.
     static std::unique_ptr<EtapaEdificio> crear();

@@ -858,11 +858,6 @@ void Zona::prepararRejillasTrombe(bool primera, int hora, CaudalesZona& caudales
     }
 }
 
-namespace {
-// The last Trombe load of any zone; the iterations of every zone compare against it.
-float ultimaCargaTrombe = 0.0f;
-}  // namespace
-
 void Zona::iterarTrombe(int hora) {
     const auto i = size_t(hora);
     const float q0 = extraccion_->dameCarga(hora);
@@ -887,10 +882,12 @@ void Zona::iterarTrombe(int hora) {
             q += flujo * e->dameArea(0);
         }
         extraccion_->ponCargaHora(hora, q);
-        const bool convergido = std::fabs(q - ultimaCargaTrombe) <= 0.01f;
-        ultimaCargaTrombe = q;
+        const bool convergido = std::fabs(q - entorno_.ultimaCargaTrombe) <= 0.01f;
+        entorno_.ultimaCargaTrombe = q;
         if (convergido) break;
     }
+    // The passes stop once the load is set: the hour's balance takes it in.
+    calcularHora(hora);
 }
 
 void Zona::simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones) {

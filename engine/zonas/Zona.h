@@ -66,6 +66,9 @@ struct EntornoZona {
     RadiacionInteriorZona* radiacionInterior = nullptr;
     // The building's zones by position; null for a MULTIPLIED space.
     std::vector<Zona*> zonas;
+    // The last Trombe load of any zone of the run; each zone's Trombe iteration compares
+    // against it.
+    float ultimaCargaTrombe = 0.0f;
 };
 
 // Breakdown of a zone's load at one hour, per m2 of floor area (W/m2): c[0] exterior

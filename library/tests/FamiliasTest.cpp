@@ -269,8 +269,14 @@ TEST_F(FamiliasTest, GettersPorTipo) {
     EXPECT_EQ(dameBdMateriales(0), dameBdMateriales(0));
     EXPECT_EQ(dameBdHuecos(0)->dameNombre(), "ListaAcrEstandar");
     EXPECT_NE(static_cast<void*>(dameBdHuecos(0)), static_cast<void*>(dameBdAcristalamientos(0)));
+}
+
+// Freeing a list ends its entries; the next use of its kind starts an empty one.
+TEST_F(FamiliasTest, LiberarUnaListaEmpiezaOtraDelMismoTipo) {
+    dameBdMateriales(3)->crearHijo("A", Material::codigo, 0);
     dameBdMateriales(3)->liberar();
     EXPECT_EQ(dameBdMateriales(3)->dameNombre(), "programa");
+    EXPECT_EQ(dameBdMateriales(3)->dameNumeroHijos(), 0);
 }
 
 TEST_F(FamiliasTest, CompletarYCopiarListas) {

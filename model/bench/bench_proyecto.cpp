@@ -8,11 +8,13 @@
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
 #include "model/tests/CargaProyecto.h"
+#include "platform/ContextoProceso.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -57,33 +59,48 @@ std::size_t escribir(Edificio* edificio) {
     return largo;
 }
 
-void prepararEntorno() {
-    static bool hecho = false;
-    if (hecho) return;
-    hecho = true;
-    const auto base = std::filesystem::temp_directory_path() / "bench_proyecto";
-    std::filesystem::create_directories(base / "tmp");
-    std::ofstream(base / "config.ini", std::ios::binary)
-        << "TMP = \"" << (base / "tmp").string() << "/\"\nLIB = \"" << base.string() << "/\"\n";
-    std::ofstream(base / "fdefault", std::ios::binary) << "$ valores por defecto\n";
-    OpcionesDirectorios o = OpcionesDirectorios::programa();
-    o.carpeta = base.string();
-    o.cambiarCarpetaActual = false;
-    o.leerRegistro = false;
-    o.avisarUsuario = false;
-    ponOpcionesDirectorios(o);
-    registrarClasesModelo();
+// The scratch tree with its config.ini, made once for the program.
+const std::filesystem::path& carpetaBench() {
+    static const std::filesystem::path base = [] {
+        const auto b = std::filesystem::temp_directory_path() / "bench_proyecto";
+        std::filesystem::create_directories(b / "tmp");
+        std::ofstream(b / "config.ini", std::ios::binary)
+            << "TMP = \"" << (b / "tmp").string() << "/\"\nLIB = \"" << b.string() << "/\"\n";
+        std::ofstream(b / "fdefault", std::ios::binary) << "$ valores por defecto\n";
+        return b;
+    }();
+    return base;
 }
 
+// One read and write in a process context of its own: the folder settings on the scratch
+// tree, the model's classes, the condition lists; the model ends with it.
+class Iteracion {
+public:
+    explicit Iteracion(ListasCondiciones& listas) {
+        OpcionesDirectorios o = OpcionesDirectorios::programa();
+        o.carpeta = carpetaBench().string();
+        o.cambiarCarpetaActual = false;
+        o.leerRegistro = false;
+        o.avisarUsuario = false;
+        ponOpcionesDirectorios(o);
+        registrarClasesModelo();
+        ponListasCondiciones(&listas);
+        dameFicheroLog()->inicializar();
+    }
+
+private:
+    ContextoProceso contexto_;
+};
+
 void BM_LeerYEscribirProyecto(benchmark::State& estado) {
-    prepararEntorno();
     const std::string texto = generarProyecto(static_cast<int>(estado.range(0)));
     const bool porOperacion = estado.range(1) != 0;   // the log written once per read and write
     prueba::ListasVacias listas;
-    ponListasCondiciones(&listas);
     Ciudad ciudad;
     for (auto _ : estado) {
-        dameFicheroLog()->inicializar();
+        estado.PauseTiming();
+        auto iteracion = std::make_unique<Iteracion>(listas);
+        estado.ResumeTiming();
         Edificio* edificio = Edificio::dameInstancia("Edificio");
         edificio->ponCiudad(&ciudad);
         {
@@ -97,11 +114,9 @@ void BM_LeerYEscribirProyecto(benchmark::State& estado) {
             benchmark::DoNotOptimize(escribir(edificio));
         }
         estado.PauseTiming();
-        Edificio::liberarInstancia();
-        dameBdPoligonos()->liberar();
+        iteracion.reset();
         estado.ResumeTiming();
     }
-    ponListasCondiciones(nullptr);
 }
 
 }  // namespace

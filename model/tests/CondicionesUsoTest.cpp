@@ -122,12 +122,9 @@ TEST_F(CondicionesUsoTest, LeerEscribirLeerConLaBiblioteca) {
     ASSERT_NE(h, nullptr);
     EXPECT_FLOAT_EQ(h->dameValoresHueco(1)[0], 4 / 0.5f * 100);
 
-    // Read again: nothing obsolete any more, the same text written.
-    Edificio::liberarInstancia();
-    dameBdPoligonos()->liberar();
-    edificio = Edificio::dameInstancia("Edificio");
-    edificio->ponCiudad(&ciudad);
-    dameFicheroLog()->inicializar();
+    // Read again in a fresh process context: nothing obsolete any more, the same text written.
+    const auto caso = nuevoCaso();
+    cargarBiblioteca();
     cargar(primero);
     EXPECT_EQ(lineasLogCon("obsoleta"), 0);
     EXPECT_EQ(proyecto(), primero);

@@ -4,8 +4,10 @@
 #include "EntornoEnvolvente.h"
 #include "model/PuentesTermicos.h"
 #include "common/FicheroLog.h"
+#include "common/prueba/LecturaPorNombre.h"
 
 using EnvolventeRegistros = EntornoEnvolvente;
+using prueba::lecturaPorNombre;
 
 namespace {
 
@@ -452,7 +454,13 @@ TEST_F(EnvolventeRegistros, LineasAuxiliares) {
     const int antes = lista->dameNumeroHijos();
     b->partirPorIntersecciones();
     EXPECT_EQ(lista->dameNumeroHijos(), antes);
-    lista->liberar();
+}
+
+// Freeing the line list ends its lines; the next use starts an empty one.
+TEST_F(EnvolventeRegistros, LiberarLaListaDeLineasEmpiezaOtra) {
+    dameBdLineas()->anadirHijo(std::make_unique<Linea>("L1"));
+    ASSERT_EQ(dameBdLineas()->dameNumeroHijos(), 1);
+    dameBdLineas()->liberar();
     EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), 0);
 }
 
@@ -702,4 +710,59 @@ TEST_F(EnvolventeRegistros, PorcentajeDeMarcoFueraDeRangoLeido) {
     EXPECT_EQ(escrito.find("nan"), std::string::npos) << escrito;
     // The share falls back to 10: width (6 - sqrt(32.8)) / 8 = 0.034109 on each side.
     EXPECT_NE(escrito.find("HEIGHT         =       1.931782\n"), std::string::npos) << escrito;
+}
+
+// Every named property of each wall kind, typed and read back: what each getter answers
+// (or "-" when it leaves its output untouched) and how many messages the typing gave;
+// then a program-set value and each geometry state word set by name.
+TEST_F(EnvolventeRegistros, PropiedadesPorNombreDeMuros) {
+    const char* const nombres[] = {
+        "Nombre", "Poligono", "Construcci\xF3n", "Origen", "Altura", "Anchura", "X", "Y", "Z", "Azimuth",
+        "Inclinaci\xF3n", "\xC1nguloRadianes", "RoofPond", "Pdec", "Air", "Modificado", "TipoParamento",
+        "Absortividad", "Vecino", "Caudal aire", "Acristalamiento", "Tipo trombe", "Profundidad",
+        "Desconocida"};
+    const char* const tecleados[] = {"0.25", "-7", "1e6", "Texto", "Ninguno"};
+    const char* const estados[] = {"colorX", "colorY", "colorZ", "colorInclinaci\xF3n", "colorAzimuth",
+                                   "colorPol\xEDgono", "colorW"};
+    struct Clase {
+        const char* nombre;
+        std::function<std::unique_ptr<Muro>()> crear;
+    };
+    const Clase clases[] = {
+        {"ParedExterior", [] { return std::make_unique<ParedExterior>("M"); }},
+        {"ParedInterior", [] { return std::make_unique<ParedInterior>("M"); }},
+        {"ParedTrombe", [] { return std::make_unique<ParedTrombe>("M"); }},
+        {"ParedContactoTerreno", [] { return std::make_unique<ParedContactoTerreno>("M"); }},
+    };
+    std::string informe;
+    for (const Clase& c : clases) {
+        informe += std::string("== ") + c.nombre + "\n";
+        for (const char* nombre : nombres) {
+            for (const char* tecleado : tecleados) {
+                ui.vaciar();
+                auto m = c.crear();
+                m->ponTexto(nombre, tecleado);
+                informe += std::string(nombre) + " <- " + tecleado + ": " + lecturaPorNombre(*m, nombre) + " (" +
+                           std::to_string(ui.numeroMensajes()) + ")\n";
+            }
+            auto m = c.crear();
+            m->ponReal(nombre, 0);
+            informe += std::string(nombre) + " <- real 0: " + lecturaPorNombre(*m, nombre) + "\n";
+            m->ponBooleano(nombre, 0);
+            informe += std::string(nombre) + " <- booleano 0: " + lecturaPorNombre(*m, nombre) + "\n";
+        }
+        for (const char* estado : estados) {
+            ui.vaciar();
+            auto m = c.crear();
+            m->ponEstado(estado, clBlue);
+            informe += std::string(estado) + ":";
+            for (const char* n : {"X", "Y", "Z", "Inclinaci\xF3n", "Azimuth", "Poligono"}) {
+                Estado e = 12345;
+                m->dameEstado(n, e);
+                informe += " " + std::to_string(static_cast<unsigned>(e));
+            }
+            informe += " (" + std::to_string(ui.numeroMensajes()) + ")\n";
+        }
+    }
+    compararConReferencia(informe, "muros_propiedades.golden");
 }

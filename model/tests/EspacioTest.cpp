@@ -2,6 +2,7 @@
 // conditions and lighting.
 #include "EntornoModelo.h"
 #include "model/ParedExterior.h"
+#include "common/prueba/LecturaPorNombre.h"
 
 using prueba::EntornoModelo;
 using prueba::escrito;
@@ -311,4 +312,31 @@ TEST_F(EspacioTest, PropiedadesPorNombre) {
         }
     }
     prueba::compararConReferencia(informe, "espacio_propiedades.golden");
+}
+
+// The humidity choice and the values a space answers without a typed text: each choice
+// or integer set by name on a fresh space, then what every getter answers for each name.
+TEST_F(EspacioTest, OpcionesYValoresPorNombre) {
+    const char* const nombres[] = {"Clase higrometr\xED" "a", "Ritmo", "Humedad", "Opci\xF3n", "Multiplicado",
+                                   "Contorno", "\xC1rea", "Repetidor", "Pilares", "CondicionesOperacionales",
+                                   "Radiacion", "Desconocida"};
+    auto lectura = [&nombres](Espacio& e) {
+        std::string r;
+        for (const char* nombre : nombres)
+            r += std::string("  ") + nombre + ": " + prueba::lecturaPorNombre(e, nombre) + "\n";
+        r += "  lado " + std::to_string(e.dameLadoActual()) + "\n";
+        return r;
+    };
+    std::string informe;
+    for (const char* nombre : nombres) {
+        for (int valor : {0, 1, 4, 7}) {
+            Espacio booleano("E");
+            booleano.ponBooleano(nombre, static_cast<unsigned char>(valor));
+            informe += std::string(nombre) + " <- booleano " + std::to_string(valor) + "\n" + lectura(booleano);
+            Espacio entero("E");
+            entero.ponEntero(nombre, valor);
+            informe += std::string(nombre) + " <- entero " + std::to_string(valor) + "\n" + lectura(entero);
+        }
+    }
+    prueba::compararConReferencia(informe, "espacio_opciones.golden");
 }

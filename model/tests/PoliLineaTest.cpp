@@ -79,6 +79,12 @@ TEST_F(PoliLineaTest, Registro) {
                  "           OWNERF = \"P1\"\n"
                  "           OWNERS = \"\"\n"
                  "           ..\n");
+}
+
+// Freeing the list ends its polylines; the next use starts an empty one.
+TEST_F(PoliLineaTest, LiberarBdPoliLineasEmpiezaOtraLista) {
+    linea({{1, 0}, {1, 4}});
+    ASSERT_EQ(dameBdPoliLineas()->dameNumeroHijos(), 1);
     liberarBdPoliLineas();
     EXPECT_EQ(dameBdPoliLineas()->dameNumeroHijos(), 0);
 }

@@ -162,16 +162,20 @@ TEST_F(PoligonoTest, VerticeInexistenteAvisa) {
     EXPECT_TRUE(p.dameErrorEntrada());
 }
 
-TEST_F(PoligonoTest, ListasGlobales) {
-    EXPECT_EQ(dameBdPoligonosDeTipo(2), dameBdPoligonos());
-    EXPECT_EQ(dameBdPoligonosDeTipo(1), nullptr);
-    EXPECT_EQ(dameBdPoligonosDeTipo(4), nullptr);
+// Freeing a polygon list ends its polygons; the next use of its kind starts an empty one.
+TEST_F(PoligonoTest, LiberarUnaListaEmpiezaOtraDelMismoTipo) {
     bdPoligonos* programa = dameBdPoligonosDeTipo(3);
     programa->anadirHijo(std::make_unique<Poligono>("Temporal"));
     programa->liberar();
     bdPoligonos* nueva = dameBdPoligonosDeTipo(3);
     EXPECT_EQ(nueva->dameNumeroHijos(), 0);
     EXPECT_EQ(nueva->dameNombre(), "ListaPrograma");
+}
+
+TEST_F(PoligonoTest, ListasGlobales) {
+    EXPECT_EQ(dameBdPoligonosDeTipo(2), dameBdPoligonos());
+    EXPECT_EQ(dameBdPoligonosDeTipo(1), nullptr);
+    EXPECT_EQ(dameBdPoligonosDeTipo(4), nullptr);
     EXPECT_EQ(escrito([&](FILE* f) { dameBdPoligonos()->escribir(f); }),
               "\n$ -----------------------------------\n$             POLIGONOS\n"
               "$ -----------------------------------\n$\n");

@@ -70,10 +70,7 @@ TEST_F(ProyectoTest, LeerEscribirLeer) {
     const std::string primero = proyecto();
     const std::string antes = resumen(edificio);
 
-    Edificio::liberarInstancia();
-    dameBdPoligonos()->liberar();
-    edificio = Edificio::dameInstancia("Edificio");
-    edificio->ponCiudad(&ciudad);
+    const auto caso = nuevoCaso();
     cargar(primero);
     EXPECT_EQ(resumen(edificio), antes);
     EXPECT_EQ(proyecto(), primero);
@@ -140,11 +137,8 @@ TEST_F(ProyectoTest, RegistroRoto) {
         if (m.texto.find("La altura de los espacios no ha sido indicada.") != std::string::npos) avisado = true;
     EXPECT_TRUE(avisado);
 
-    // Read once more, nothing of what was kept is lost.
-    Edificio::liberarInstancia();
-    dameBdPoligonos()->liberar();
-    edificio = Edificio::dameInstancia("Edificio");
-    edificio->ponCiudad(&ciudad);
+    // Read once more in a fresh process context, nothing of what was kept is lost.
+    const auto caso = nuevoCaso();
     cargar(escrito);
     EXPECT_EQ(proyecto(), escrito);
 }

@@ -1,5 +1,7 @@
 // Partitions of non-habitable spaces moved into their habitable neighbours, and
 // ceilings that duplicate a neighbour's floor.
+#include <array>
+
 #include "EntornoSuperficies.h"
 #include "model/ParedInterior.h"
 #include "common/PuertoLienzo.h"
@@ -86,6 +88,73 @@ TEST_F(VecinosEspacioTest, SinHijosNoHaceNada) {
     EXPECT_EQ(guion.numeroMensajes(), 0u);
 }
 
+
+// A partition on an edge whose ends are no vertices of the neighbour stays where it is,
+// the user told; the neighbour keeps no half-made mirror.
+TEST_F(VecinosEspacioTest, ParticionSinVerticeComunSeQueda) {
+    dosEspacios("No habitable", "Acondicionado");
+    b->ponTexto("X", "20");
+    b->calcularPosicion();
+    const int hijosVecino = b->dameNumeroHijos();
+    a->crearParticionesEnVecinos();
+    EXPECT_EQ(conOrigen(a, "ESPCO-V2", 5).size(), 1u);
+    EXPECT_EQ(b->dameNumeroHijos(), hijosVecino);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No hay v\xE9rtice com\xFAn entre los dos espacios");
+}
+
+// A free partition (no edge, floor or ceiling) goes to the neighbour with its vertices:
+// in the same order when it stands, reversed (the first kept first) when it lies flat.
+TEST_F(VecinosEspacioTest, ParticionLibrePasaConSusVertices) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::array<float, 3>> puntos;
+        bool invertida;
+    };
+    const Caso casos[] = {
+        {"de pie", {{5, 1, 0}, {5, 3, 0}, {5, 3, 2}, {5, 1, 2}}, false},
+        {"tumbada", {{1, 1, 1}, {3, 1, 1}, {3, 3, 1.2f}, {1, 3, 1.2f}}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        Espacio* n = nuevoEspacio(p, "N", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        Espacio* v = nuevoEspacio(p, "C", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        n->ponTexto("TipoEspacio", "No habitable");
+        n->eliminarCerramientos();
+        v->eliminarCerramientos();
+        auto nueva = std::make_unique<ParedInterior>("N_PL");
+        ParedInterior* libre = nueva.get();
+        n->anadirHijo(std::move(nueva));
+        Coordenadas puntos;
+        puntos.redimensionar(static_cast<int>(c.puntos.size()));
+        for (int i = 0; i < static_cast<int>(c.puntos.size()); ++i)
+            puntos.ponPunto(i, c.puntos[i][0], c.puntos[i][1], c.puntos[i][2]);
+        libre->ponVertices3D(puntos);
+        libre->ponTexto("Vecino", "C");
+        libre->calcularCoordenadas();
+        const Coordenadas antes = libre->dameCoordenadas();
+        const int k = antes.dameNumeroPuntos();
+        ASSERT_EQ(k, static_cast<int>(c.puntos.size()));
+        n->crearParticionesEnVecinos();
+        EXPECT_EQ(n->dameNumeroHijos(), 0);
+        ASSERT_EQ(v->dameNumeroHijos(), 1);
+        auto* espejo = dynamic_cast<Muro*>(v->dameHijo(0));
+        ASSERT_NE(espejo, nullptr);
+        EXPECT_EQ(txt(espejo, "Vecino"), "N");
+        ASSERT_EQ(espejo->dameNumeroVertices(), k);
+        for (int i = 0; i < k; ++i) {
+            SCOPED_TRACE(i);
+            const int j = !c.invertida || i == 0 ? i : k - i;
+            float x, y, z;
+            espejo->dameVertice(i, x, y, z);
+            EXPECT_NEAR(x, antes.dameX(j), 1e-4);
+            EXPECT_NEAR(y, antes.dameY(j), 1e-4);
+            EXPECT_NEAR(z, antes.dameZ(j), 1e-4);
+        }
+    }
+}
 
 // The floor's plan, then the space filled red over it, in the floor's pixels.
 TEST_F(VecinosEspacioTest, DibujarEnPlanta) {

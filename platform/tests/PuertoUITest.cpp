@@ -36,7 +36,12 @@ TEST(PuertoUI, InstalarYRestaurar) {
     EXPECT_EQ(&damePuertoUI(), &porDefecto);
     EXPECT_EQ(a.numeroMensajes(), 0u);
     EXPECT_EQ(b.numeroMensajes(), 1u);
+}
 
+// The port set by hand is in force until it is taken away; then the default is back.
+TEST(PuertoUI, PonerYQuitarAMano) {
+    PuertoUI& porDefecto = damePuertoUI();
+    PuertoUIGuion a;
     ponPuertoUI(&a);
     EXPECT_EQ(&damePuertoUI(), &a);
     ponPuertoUI(nullptr);

@@ -33,6 +33,15 @@ bool hayLinea(const PDFGrabado& pdf, float x0, float y0, float x1, float y1) {
     return false;
 }
 
+// The heading numbers a writer received, in order.
+std::vector<std::string> prefijosTitulo(const PDFGrabado& pdf) {
+    std::vector<std::string> prefijos;
+    for (const auto& t : pdf.dameTextos())
+        if (t.fuente == "Helvetica-Bold" && t.tamano == 14 && std::isdigit(t.texto[0]))
+            prefijos.push_back(t.texto);
+    return prefijos;
+}
+
 using Documento = EntornoDocumento;
 
 }  // namespace
@@ -97,15 +106,28 @@ TEST_F(Documento, NumeracionDeTitulos) {
         doc.escribirTitulo("Dos", 0);
         doc.escribirTitulo("Seccion", 1);
         doc.escribirTituloEnPosicion("Fija", 2, M, 300);
-        std::vector<std::string> prefijos;
-        for (const auto& t : pdf.dameTextos())
-            if (t.fuente == "Helvetica-Bold" && t.tamano == 14 && std::isdigit(t.texto[0]))
-                prefijos.push_back(t.texto);
         const std::vector<std::string> esperados = {"0.1. ", "1. ", "1.1. ", "1.1.1. ",
                                                     "1.1.2. ", "1.2. ", "2. ", "2.1. ",
                                                     "2.1.1 "};
-        EXPECT_EQ(prefijos, esperados);
+        EXPECT_EQ(prefijosTitulo(pdf), esperados);
     }
+}
+
+// Two documents written at the same time: a new one does not renumber the other.
+TEST_F(Documento, NumeracionPropiaDeCadaDocumento) {
+    DocumentoPDF primero(pdf, sinLogos);
+    primero.nuevaPagina();
+    primero.escribirTitulo("Uno", 0);
+    primero.escribirTitulo("Seccion", 1);
+    PDFGrabado otroPdf;
+    DocumentoPDF segundo(otroPdf, sinLogos);
+    segundo.nuevaPagina();
+    segundo.escribirTitulo("Uno", 0);
+    primero.escribirTitulo("Seccion", 1);
+    segundo.escribirTitulo("Seccion", 1);
+    EXPECT_EQ(prefijosTitulo(pdf), (std::vector<std::string>{"1. ", "1.1. ", "1.2. "}));
+    EXPECT_EQ(prefijosTitulo(otroPdf), (std::vector<std::string>{"1. ", "1.1. "}));
+    EXPECT_EQ(primero.dameContadorCapitulo(), 1);
 }
 
 // A heading too wide for one line breaks at the last blank that leaves room; without

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -72,6 +73,33 @@ TEST_F(Verificacion, PortadaYPiesDePagina) {
     EXPECT_NE(buscar(" HE-1"), nullptr);
     EXPECT_NEAR(doc.yFila, 842 - 4.8f * cm, 1e-3);
     EXPECT_NEAR(doc.limiteInferior, 5.5f * cm, 1e-3);
+}
+
+// Two documents written at the same time: a new one does not renumber the other.
+TEST_F(Verificacion, NumeracionPropiaDeCadaDocumento) {
+    auto prefijos = [](const PDFGrabado& escrito) {
+        std::vector<std::string> v;
+        for (const auto& t : escrito.dameTextos())
+            if (t.fuente == "Helvetica-Bold" && std::isdigit(static_cast<unsigned char>(t.texto[0])))
+                v.push_back(t.texto);
+        return v;
+    };
+    // A document on its first page, its first chapter written.
+    auto empezado = [this](PDFGrabado& escritor, const std::string& nombre) {
+        auto doc = std::make_unique<DocumentoPDFZenda>(escritor, carpetas, 0, false);
+        EXPECT_TRUE(doc->abrir(nombre));
+        doc->nuevaPagina();
+        doc->escribirTitulo("Uno", 0);
+        return doc;
+    };
+    const auto primero = empezado(pdf, "Casa");
+    primero->escribirTitulo("Seccion", 1);
+    PDFGrabado otroPdf;
+    const auto segundo = empezado(otroPdf, "Otra");
+    primero->escribirTitulo("Seccion", 1);
+    segundo->escribirTitulo("Seccion", 1);
+    EXPECT_EQ(prefijos(pdf), (std::vector<std::string>{"1. Uno", "1.1. Seccion", "1.2. Seccion"}));
+    EXPECT_EQ(prefijos(otroPdf), (std::vector<std::string>{"1. Uno", "1.1. Seccion"}));
 }
 
 TEST_F(Verificacion, EdicionSieteSinReferencia) {

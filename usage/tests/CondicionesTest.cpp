@@ -175,8 +175,8 @@ TEST_F(EntornoUso, DescripcionesFueInt) {
     EXPECT_EQ(l->dameNumeroHijos(), 2);
 
     // A file with a repeated record loads the rest; saving a library that never loaded
-    // the file keeps the file's descriptions.
-    bdDescripcionCondicion::liberarInstancia();
+    // the file (in a fresh process context) keeps the file's descriptions.
+    const auto caso = nuevoCaso();
     escribirBytes(rutaLIB("FueInt.lib"), original + "\"Sentado\" = DESCRIPTION-CONDICTION\n    TYPE = \"Equipo\"\n..\n"
                                                   "\"Tercera\" = DESCRIPTION-CONDICTION\n    TYPE = \"Equipo\"\n..\n");
     l = bdDescripcionCondicion::dameInstancia();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "usage/CargaHorarios.h"
 #include "usage/RegistroClasesUso.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
@@ -36,18 +37,6 @@ protected:
     }
 
     std::string rutaLIB(const std::string& nombre) const { return raiz + "lib/" + nombre; }
-
-    // Reads week, day and annual schedules of a text into the lists of kind `k`, as the
-    // main window does, then empties and releases the week and day lists.
-    static void leerHorarios(LeerBDL& lector, unsigned char k, bool liberarEtapa = true) {
-        bdHorariosSemanales::dameInstancia(k)->leer(&lector);
-        bdHorariosDiarios::dameInstancia(k)->leer(&lector);
-        bdHorariosAnuales::dameInstancia(k)->leer(&lector);
-        if (liberarEtapa) {
-            bdHorariosSemanales::liberarInstancia(k);
-            bdHorariosDiarios::liberarInstancia(k);
-        }
-    }
 };
 
 using prueba::compararConReferencia;

@@ -50,26 +50,34 @@ TEST_F(EntornoUso, CargarDosVecesYGuardarSinCargar) {
     ASSERT_TRUE(l->cargarUsuario());
     ASSERT_TRUE(l->cargarUsuario());
     EXPECT_EQ(l->dameNumeroHijos(), 2);
-    l->liberar();
 
-    l = bdHorariosAnuales::dameInstanciaUsuario();
-    l->crearHijo("Nuevo", HorarioAnual::codigo, 0);
-    l->crearHijo("Consigna", HorarioAnual::codigo, 0);   // the one in memory wins
-    ASSERT_TRUE(l->guardarUsuario());
-    l->liberar();
-    l = bdHorariosAnuales::dameInstanciaUsuario();
-    ASSERT_TRUE(l->cargarUsuario());
-    ListaTextos nombres;
-    l->listarNombres(nombres);
-    EXPECT_EQ(nombres, (ListaTextos{"Nuevo", "Consigna", "Oficina central"}));
-    EXPECT_EQ(l->buscarHorario("Consigna")->dameNombreHueco(0), " ");
+    // Each step in a process of its own: only the files carry over.
+    {
+        const auto caso = nuevoCaso();
+        l = bdHorariosAnuales::dameInstanciaUsuario();
+        l->crearHijo("Nuevo", HorarioAnual::codigo, 0);
+        l->crearHijo("Consigna", HorarioAnual::codigo, 0);   // the one in memory wins
+        ASSERT_TRUE(l->guardarUsuario());
+    }
+    {
+        const auto caso = nuevoCaso();
+        l = bdHorariosAnuales::dameInstanciaUsuario();
+        ASSERT_TRUE(l->cargarUsuario());
+        ListaTextos nombres;
+        l->listarNombres(nombres);
+        EXPECT_EQ(nombres, (ListaTextos{"Nuevo", "Consigna", "Oficina central"}));
+        EXPECT_EQ(l->buscarHorario("Consigna")->dameNombreHueco(0), " ");
+    }
 
     escribirBytes(rutaLIB("HDiario.bin"), leerBytes(datos("HDiario.bin")));
+    {
+        const auto caso = nuevoCaso();
+        auto* d = bdHorariosDiarios::dameInstanciaUsuario();
+        d->crearHijo("Propio", HorarioDiario::codigo, 0);
+        ASSERT_TRUE(d->guardarUsuario());
+    }
+    const auto caso = nuevoCaso();
     auto* d = bdHorariosDiarios::dameInstanciaUsuario();
-    d->crearHijo("Propio", HorarioDiario::codigo, 0);
-    ASSERT_TRUE(d->guardarUsuario());
-    bdHorariosDiarios::liberarInstancia(2);
-    d = bdHorariosDiarios::dameInstanciaUsuario();
     ASSERT_TRUE(d->cargarUsuario());
     EXPECT_EQ(d->dameNumeroHijos(), 3);
 }

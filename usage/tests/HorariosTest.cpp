@@ -38,11 +38,14 @@ TEST_F(EntornoUso, RegistrosDiaYSemana) {
 
 TEST_F(EntornoUso, LecturaDeAnuales) {
     LeerBDL lector(datos("horarios.inp"));
-    leerHorarios(lector, 3);
+    cargarHorarios(lector, 3);
     auto* anuales = bdHorariosAnuales::dameInstancia(3);
     ListaTextos nombres;
     anuales->listarNombres(nombres);
     EXPECT_EQ(nombres, (ListaTextos{"Ocupacion oficina", "Consigna calefaccion"}));   // no SSHA
+    // The week and day lists went once the annual schedules took their values.
+    EXPECT_EQ(bdHorariosSemanales::dameInstancia(3)->dameNumeroHijos(), 0);
+    EXPECT_EQ(bdHorariosDiarios::dameInstancia(3)->dameNumeroHijos(), 0);
 
     HorarioAnual* o = anuales->buscarHorario("Ocupacion oficina");
     ASSERT_NE(o, nullptr);
@@ -69,7 +72,7 @@ TEST_F(EntornoUso, LecturaDeAnuales) {
 // The engine records of the schedules, byte for byte, for the three calendars.
 TEST_F(EntornoUso, RegistrosMotorReferencia) {
     LeerBDL lector(datos("horarios.inp"));
-    leerHorarios(lector, 3);
+    cargarHorarios(lector, 3);
     auto* anuales = bdHorariosAnuales::dameInstancia(3);
     compararConReferencia(capturar([&](FILE* f) { anuales->escribirProyecto(f, 0); }),
                           "horarios_motor.golden");
@@ -82,7 +85,7 @@ TEST_F(EntornoUso, RegistrosMotorReferencia) {
 // What the engine writer writes reads back as the same schedule, and writes again the same.
 TEST_F(EntornoUso, LeerLoEscritoDaLoMismo) {
     LeerBDL lector(datos("horarios.inp"));
-    leerHorarios(lector, 3);
+    cargarHorarios(lector, 3);
     auto* origen = bdHorariosAnuales::dameInstancia(3);
     // A schedule with a pattern only on day 365 and an ON/OFF type too.
     origen->crearHijo("Equipos", HorarioAnual::codigo, 0);
@@ -96,7 +99,7 @@ TEST_F(EntornoUso, LeerLoEscritoDaLoMismo) {
 
     const std::string escrito = capturar([&](FILE* f) { origen->escribirProyecto(f, 0); });
     LeerBDL relector = LeerBDL::desdeTexto(escrito);
-    leerHorarios(relector, 0);
+    cargarHorarios(relector, 0);
     auto* leido = bdHorariosAnuales::dameInstancia(0);
     ListaTextos nombres;
     origen->listarNombres(nombres);
@@ -171,7 +174,7 @@ TEST_F(EntornoUso, PropiedadesDeAnual) {
         "\"CHAPA_2\" = DAY-SCHEDULE-PD VALUES = ( 1 ) ..\n"
         "\"W\" = WEEK-SCHEDULE-PD DAY-SCHEDULES = ( \"HA3_Oficina\", \"HA3_Sala_1\", \"CHAPA_2\" ) ..\n"
         "\"A\" = SCHEDULE-PD WEEK-SCHEDULES = ( \"W\" ) MONTH = ( 12 ) DAY = ( 31 ) ..\n");
-    leerHorarios(lector, 3);
+    cargarHorarios(lector, 3);
     HorarioAnual* a = bdHorariosAnuales::dameInstancia(3)->buscarHorario("A");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->dameNombreHueco(0), "Oficina");
@@ -209,7 +212,10 @@ TEST_F(EntornoUso, TextosDeAnual) {
 // Each faulty schedule is refused and noted; the rest of the file loads.
 TEST_F(EntornoUso, FicheroConFaltas) {
     LeerBDL lector(datos("horarios_rotos.inp"));
-    leerHorarios(lector, 3, false);
+    // The week and day lists stay, to be looked at.
+    bdHorariosSemanales::dameInstancia(3)->leer(&lector);
+    bdHorariosDiarios::dameInstancia(3)->leer(&lector);
+    bdHorariosAnuales::dameInstancia(3)->leer(&lector);
     ListaTextos dias;
     bdHorariosDiarios::dameInstancia(3)->listarNombres(dias);
     EXPECT_EQ(dias, (ListaTextos{"Bueno", "Repetido", "IndiceFuera", "IndiceEnorme"}));
@@ -262,7 +268,7 @@ TEST_F(EntornoUso, ListasPorTipo) {
 
     // completarDesde copies only what the project list lacks.
     LeerBDL lector(datos("horarios.inp"));
-    leerHorarios(lector, 0);
+    cargarHorarios(lector, 0);
     auto* proyecto = bdHorariosAnuales::dameInstancia(3);
     proyecto->crearHijo("Consigna calefaccion", HorarioAnual::codigo, 0);
     proyecto->completarDesde(bdHorariosAnuales::dameInstancia(0));

@@ -1,5 +1,6 @@
-// One steady box run by both calculation methods through the building: the outside held
-// at 0 C (air and sky), no sun, no gains, the room held at 20 C by an ideal system.
+// One steady box run through the building, by both calculation methods and with a Trombe
+// wall: the outside held at 0 C (air and sky), no sun, no gains, the room held at 20 C by
+// an ideal system.
 #include "ConstruccionPrueba.h"
 
 #include "engine/edificio/SimulacionIndirecta.h"
@@ -102,4 +103,37 @@ TEST(ComparacionMetodos, CajaEstacionaria) {
         EXPECT_NEAR(directa, (indirecta.ua + aireDirecto) * saltoTermico, 5e-3 * directa);
         EXPECT_NEAR(directa, indirecta.carga, 0.02 * indirecta.carga);
     }
+}
+
+// The box with a Trombe wall in place of its south wall, its vents shut (no occupants), no
+// sun: the run goes hour by hour from the first hour and settles. The glazed cavity in
+// front of the wall adds resistance, so the box loses less than with the bare wall in its
+// place; a single glazing and its cavity's films add far less resistance than the
+// insulated wall, so more than with half that wall.
+TEST(ComparacionMetodos, CajaConMuroTrombe) {
+    const std::string sur = "    \"Sur\" = EXTERIOR-WALL\n      CONSTRUCTION = \"CFachada\"\n      LOCATION = SPACE-V1\n";
+    const std::string trombe = "    \"Trombe\" = TROMBE-WALL\n      LOCATION = SPACE-V1\n      GLASS-TYPE = \"VT\"\n"
+                               "      CONSTRUCTION = \"CFachada\"\n      ABSORPTANCE = 0.9\n";
+    const std::string vidrio = "\"VT\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.95\n"
+                               "  GLASS-CONDUCTANCE = 5.0\n  ..\n\"P01\" = FLOOR\n";
+    const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
+    ValoresPorDefecto defectos = defectosInstalados();
+    std::fill(defectos.ttl.begin(), defectos.ttl.end(), 0.0f);
+    ConstruccionPrueba p(cambiar(cambiar(caja, sur, trombe), "\"P01\" = FLOOR\n", vidrio), "INDIRECTO",
+                         climaConstante(), defectos);
+    p.edificio->simular(nullptr, "");
+    const Zona& z = *p.edificio->dameZona(0);
+    const float he = defectos.hcExt + defectos.hrExt;
+    double uaResto = 0, uaMuro = 0;
+    for (const Elemento* e : z.dameElementos()) {
+        float ua = 0;
+        e->dameUAConSuperficies(ua, he, defectos.hcInt);
+        (e->esTrombe ? uaMuro : uaResto) += ua;
+    }
+    ASSERT_GT(uaMuro, 0.0);
+    const int ultima = p.global->dameNumHoras() - 1;
+    const double carga = -z.dameCargaSistema(ultima);
+    EXPECT_GT(carga, (uaResto + 0.5 * uaMuro) * saltoTermico);
+    EXPECT_LT(carga, (uaResto + uaMuro) * saltoTermico);
+    EXPECT_NEAR(-z.dameCargaSistema(ultima - 24), carga, 1e-3 * carga);
 }

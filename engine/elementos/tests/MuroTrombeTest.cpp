@@ -1,6 +1,7 @@
 #include "PruebasVentanas.h"
 #include "engine/elementos/MuroTrombe.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/conduccion/FuncTran.h"
 
 #include <gtest/gtest.h>
 
@@ -258,4 +259,30 @@ TEST(MuroTrombe, RespuestaAlPulso) {
     EXPECT_GT(t1[1], 0.0f);    // the absorbed pulse warms the zone face
     EXPECT_GT(t1[1], t0[1]);
     EXPECT_NEAR(q1[3], 0.0f, 1e-4);   // a massless construction forgets at once
+}
+
+// The zone filters the wall's flux hour by hour from the run's first hour, with the
+// first day taken as periodic: before that day is whole only the hours run so far count.
+TEST(MuroTrombe, FiltroDeLaZonaHoraAHoraDesdeLaPrimeraHora) {
+    const SerieZona identidad{{1.0f}, {1.0f}};
+    const SerieZona primerOrden{{1.0f, -0.5f}, {0.5f}};   // gain 0.5 / (1 - 0.5) = 1
+    Montaje m;
+    auto t = m.crear(muro("T1", basico));
+    float tCamara;
+    for (int h = 0; h < horas; ++h) {
+        SCOPED_TRACE(h);
+        pasarHora(*t, h, 0.0f, 20.0f, tCamara);
+        const auto i = size_t(h);
+        ASSERT_NO_THROW(t->calcularFlujoZona(h, identidad, 0.0f, identidad, 0.0f, 0.0f, true));
+        EXPECT_FLOAT_EQ(t->flujoZona[i], t->flujoConduccion[i]);
+        t->calcularFlujoZona(h, primerOrden, 1.0f, primerOrden, 0.0f, 0.0f, true);
+        EXPECT_FLOAT_EQ(t->flujoZona[i], t->flujoConduccion[i]);
+        t->calcularFlujoZona(h, primerOrden, 0.0f, primerOrden, 0.0f, 0.0f, true);
+        if (h < FuncTran::periodoDia) {
+            std::vector<float> esperado(i + 1);
+            FuncTran::filtrarSerie(1, primerOrden.num.data(), 2, primerOrden.den.data(), h + 1,
+                                   t->flujoConduccion.data(), esperado.data(), false);
+            EXPECT_FLOAT_EQ(t->flujoZona[i], esperado[i]);
+        }
+    }
 }

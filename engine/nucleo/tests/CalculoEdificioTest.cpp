@@ -24,27 +24,37 @@ namespace {
 // arrays, writes its result files where the run says, or fails in one of several ways.
 struct EtapaPrueba : EtapaEdificio {
     enum class Fallo { ninguno, fatal, sinTabla, requisitos };
-    static inline std::vector<std::string> llamadas;
-    static inline bool lanzarParser = false;
-    static inline Fallo fallo = Fallo::ninguno;
+    // What the test asks of the stage and what the stage was asked.
+    struct Guion {
+        std::vector<std::string> llamadas;
+        bool lanzarParser = false;
+        Fallo fallo = Fallo::ninguno;
+    };
+
+    explicit EtapaPrueba(Guion& guion) : guion(guion) {}
+
+    // The factory of stages that follow `guion`.
+    static Fabrica fabrica(Guion& guion) {
+        return [&guion] { return std::make_unique<EtapaPrueba>(guion); };
+    }
 
     void prepararEntrada(ContextoCalculo& c) override {
-        llamadas.push_back("entrada " + c.modo + " " + c.metodo);
+        guion.llamadas.push_back("entrada " + c.modo + " " + c.metodo);
         escribirFicheroPrueba(c.salidas->dameRutaResultados(), "");
     }
     int construirEdificio(ContextoCalculo& c) override {
-        llamadas.push_back("edificio");
+        guion.llamadas.push_back("edificio");
         c.global.ponNumZonas(2);
         return 2;
     }
     void calcular(ContextoCalculo& c) override {
-        llamadas.push_back("calcular");
-        if (fallo == Fallo::requisitos) {
+        guion.llamadas.push_back("calcular");
+        if (guion.fallo == Fallo::requisitos) {
             c.global.anadirIncumplimiento(false, "M1: U = 0.58W/m2K Ulimite = 0.57W/m2K", 0);
             c.global.finalizar();
             c.global.terminar(2);
         }
-        if (lanzarParser) {
+        if (guion.lanzarParser) {
             mu::Parser p;
             p.SetExpr("1+");
             p.Eval();
@@ -59,13 +69,15 @@ struct EtapaPrueba : EtapaEdificio {
         escribirFicheroPrueba(c.salidas->dameRutaResultados(), "resultados");
         escribirFicheroPrueba(c.directorios.dameRutaTMP("E001.txt"), "zona 1");
         escribirFicheroPrueba(c.salidas->dameRutaResumen(), std::string(4, '\0'));
-        c.global.comprobar(fallo != Fallo::fatal, "Fallo a mitad del c\xE1lculo");
+        c.global.comprobar(guion.fallo != Fallo::fatal, "Fallo a mitad del c\xE1lculo");
     }
     void postprocesar(ContextoCalculo& c) override {
-        llamadas.push_back("postproceso");
+        guion.llamadas.push_back("postproceso");
         escribirFicheroPrueba(c.salidas->dameRutaRes(), "Numero de plantas\n");
-        if (fallo != Fallo::sinTabla) escribirFicheroPrueba(c.salidas->dameRutaTabla(), "tabla");
+        if (guion.fallo != Fallo::sinTabla) escribirFicheroPrueba(c.salidas->dameRutaTabla(), "tabla");
     }
+
+    Guion& guion;
 };
 
 struct Ejecucion {
@@ -73,10 +85,13 @@ struct Ejecucion {
     std::string salida, errores;
 };
 
-// One run as the program makes it: a process context of its own, installed in `inst`.
-Ejecucion ejecutar(const InstalacionPrueba& inst, const std::vector<std::string>& palabras) {
+// One run as the program makes it: a process context of its own, installed in `inst`,
+// with the building stage `etapa` registered (none when it is empty).
+Ejecucion ejecutar(const InstalacionPrueba& inst, const std::vector<std::string>& palabras,
+                   EtapaEdificio::Fabrica etapa = nullptr) {
     ContextoProceso contexto;
     ponCarpetaPrograma(inst.carpeta);
+    EtapaEdificio::ponFabrica(std::move(etapa));
     std::ostringstream salida, errores;
     int codigo = ejecutarHolva(palabras, salida, errores, 0);
     return {codigo, salida.str(), errores.str()};
@@ -86,9 +101,21 @@ const std::vector<std::string> ordinaria = {"newBDL.inp", "Madrid.bin", "D3", "r
 
 }  // namespace
 
+// The building stage belongs to the process context it was registered in.
+TEST(CalculoEdificio, EtapaDelContextoEnVigor) {
+    EtapaPrueba::Guion guion;
+    ContextoProceso programa;
+    EtapaEdificio::ponFabrica(EtapaPrueba::fabrica(guion));
+    EXPECT_NE(EtapaEdificio::crear(), nullptr);
+    {
+        ContextoProceso otro;
+        EXPECT_EQ(EtapaEdificio::crear(), nullptr);
+    }
+    EXPECT_NE(EtapaEdificio::crear(), nullptr);
+}
+
 // Without a building stage a valid input cannot be calculated: exit 3, reason in Error.log.
 TEST(CalculoEdificio, SinEtapaDeEdificio) {
-    EtapaEdificio::ponFabrica(nullptr);
     InstalacionPrueba inst("sin_etapa");
     Ejecucion e = ejecutar(inst, ordinaria);
     EXPECT_EQ(e.codigo, 3);
@@ -99,14 +126,11 @@ TEST(CalculoEdificio, SinEtapaDeEdificio) {
 
 // A demand run through a stage: every step in order, results, verdict in Error.log, exit 0.
 TEST(CalculoEdificio, EjecucionCompletaConEtapa) {
-    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
-    EtapaPrueba::llamadas.clear();
-    EtapaPrueba::lanzarParser = false;
+    EtapaPrueba::Guion guion;
     InstalacionPrueba inst("completa");
-    Ejecucion e = ejecutar(inst, ordinaria);
-    EtapaEdificio::ponFabrica(nullptr);
+    Ejecucion e = ejecutar(inst, ordinaria, EtapaPrueba::fabrica(guion));
     EXPECT_EQ(e.codigo, 0) << e.errores;
-    EXPECT_EQ(EtapaPrueba::llamadas,
+    EXPECT_EQ(guion.llamadas,
               (std::vector<std::string>{"entrada DEMANDA INDIRECTO", "edificio", "calcular", "postproceso"}));
     EXPECT_EQ(inst.leer("RES/rr"), "resultados");
     EXPECT_TRUE(inst.existe("RES/newBDL.res"));
@@ -121,17 +145,15 @@ TEST(CalculoEdificio, EjecucionCompletaConEtapa) {
 // The peak-load form of the main window: five words, a text weather file, hourly load
 // files of 2 zones x 2 days, no post-processing.
 TEST(CalculoEdificio, CargasPunta) {
-    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
-    EtapaPrueba::llamadas.clear();
-    EtapaPrueba::lanzarParser = false;
+    EtapaPrueba::Guion guion;
     InstalacionPrueba inst("punta");
     inst.escribir("DAT/Punta.inp", "PROGRAM = PUNTA\nNUM-HORAS = 48\n");
     inst.escribir("MET/Extremo.ext", "dise\xF1o\n40.4 3.7 650\n");
     inst.escribir("LIB/Tablas(VELM).dat", "$ l\xEDmites\n");
-    Ejecucion e = ejecutar(inst, {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"});
-    EtapaEdificio::ponFabrica(nullptr);
+    Ejecucion e = ejecutar(inst, {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"},
+                           EtapaPrueba::fabrica(guion));
     EXPECT_EQ(e.codigo, 0) << e.errores;
-    EXPECT_EQ(EtapaPrueba::llamadas, (std::vector<std::string>{"entrada PUNTA INDIRECTO", "edificio", "calcular"}));
+    EXPECT_EQ(guion.llamadas, (std::vector<std::string>{"entrada PUNTA INDIRECTO", "edificio", "calcular"}));
     std::string tc = inst.leer("TMP/cargas.TC"), tv = inst.leer("TMP/cargas.TV");
     ASSERT_EQ(tc.size(), size_t(7296));
     ASSERT_EQ(tv.size(), size_t(7296));
@@ -143,12 +165,10 @@ TEST(CalculoEdificio, CargasPunta) {
 
 // An expression error escaping the building is exit 3 with its text, never a dialog.
 TEST(CalculoEdificio, ErrorDelAnalizadorDeExpresiones) {
-    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
-    EtapaPrueba::lanzarParser = true;
+    EtapaPrueba::Guion guion;
+    guion.lanzarParser = true;
     InstalacionPrueba inst("parser");
-    Ejecucion e = ejecutar(inst, ordinaria);
-    EtapaEdificio::ponFabrica(nullptr);
-    EtapaPrueba::lanzarParser = false;
+    Ejecucion e = ejecutar(inst, ordinaria, EtapaPrueba::fabrica(guion));
     EXPECT_EQ(e.codigo, 3);
     EXPECT_NE(inst.leer("TMP/Error.log").find("funci\xF3n"), std::string::npos);
     EXPECT_FALSE(inst.existe("RES/rr"));
@@ -156,7 +176,7 @@ TEST(CalculoEdificio, ErrorDelAnalizadorDeExpresiones) {
 
 // Inputs that are missing or broken: exit 3 and the reason in Error.log.
 TEST(CalculoEdificio, EntradasQueFaltanORotas) {
-    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
+    EtapaPrueba::Guion guion;
     struct Caso {
         const char* nombre;
         std::function<void(InstalacionPrueba&)> preparar;
@@ -183,20 +203,18 @@ TEST(CalculoEdificio, EntradasQueFaltanORotas) {
         SCOPED_TRACE(c.nombre);
         InstalacionPrueba inst(std::string("falta_") + c.nombre);
         c.preparar(inst);
-        Ejecucion e = ejecutar(inst, ordinaria);
+        Ejecucion e = ejecutar(inst, ordinaria, EtapaPrueba::fabrica(guion));
         EXPECT_EQ(e.codigo, 3);
         std::string log = inst.leer(c.errorLog);
         EXPECT_NE(log.find(c.texto), std::string::npos) << log;
         EXPECT_FALSE(inst.existe("RES/rr"));
     }
-    EtapaEdificio::ponFabrica(nullptr);
 }
 
 // A run that fails leaves no result file: neither what it wrote itself nor what an
 // earlier run left (in whatever case it was spelled). Its logs stay: the reason in
 // Error.log, and for the requirements stop both logs with exit code 2.
 TEST(CalculoEdificio, FalloSinResultadosViejosNiNuevos) {
-    EtapaEdificio::ponFabrica([] { return std::make_unique<EtapaPrueba>(); });
     using Fallo = EtapaPrueba::Fallo;
     struct Caso {
         const char* nombre;
@@ -215,15 +233,14 @@ TEST(CalculoEdificio, FalloSinResultadosViejosNiNuevos) {
         SCOPED_TRACE(c.nombre);
         InstalacionPrueba inst(std::string("fallo_") + c.nombre);
         for (const char* r : resultados) inst.escribir(r, "de una ejecuci\xF3n anterior");
-        EtapaPrueba::fallo = c.fallo;
-        Ejecucion e = ejecutar(inst, ordinaria);
-        EtapaPrueba::fallo = Fallo::ninguno;
+        EtapaPrueba::Guion guion;
+        guion.fallo = c.fallo;
+        Ejecucion e = ejecutar(inst, ordinaria, EtapaPrueba::fabrica(guion));
         EXPECT_EQ(e.codigo, c.codigo) << e.errores;
         EXPECT_NE(inst.leer("TMP/Error.log").find(c.errorLog), std::string::npos) << inst.leer("TMP/Error.log");
         for (const char* r : resultados) EXPECT_FALSE(inst.existe(r)) << r;
         EXPECT_EQ(inst.existe("TMP/newBDL.log"), c.codigo == 2);
     }
-    EtapaEdificio::ponFabrica(nullptr);
 }
 
 TEST(CalculoEdificio, ArgumentosIncorrectos) {

@@ -20,6 +20,7 @@
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "tools/clima/GeneradorClima.h"
 #include "tools/clima/NormalesClima.h"
+#include "platform/ContextoProceso.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
 #include "platform/PuertoUIGuion.h"
@@ -370,7 +371,9 @@ TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
     }
     EXPECT_EQ(nombres.size(), 8u);
 
-    // The system's design-day generator on the installed file.
+    // The system's design-day generator on the installed file, in a process context of
+    // its own.
+    ContextoProceso contexto;
     const std::string base = std::string(ZENDA_TEST_TMP) + "/gdr";
     std::filesystem::create_directories(base);
     std::ofstream(base + "/config.ini", std::ios::binary)
@@ -400,7 +403,6 @@ TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
         EXPECT_GT(d.dameTemperaturaRefrigeracion(), s->tmax[6]);
     }
     EXPECT_EQ(guion.numeroMensajes(), 0u);
-    liberarDirectorios();
 }
 
 // The Erbs split at its joints and ends.

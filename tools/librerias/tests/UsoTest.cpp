@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "usage/CargaHorarios.h"
 #include "usage/CondicionOperacion.h"
 #include "EntornoLibrerias.h"
 #include "usage/HorarioAnual.h"
@@ -26,11 +27,7 @@ protected:
     // Week, day and annual schedules of the file into the standard lists, as the main
     // window reads them at start-up, then the conditions.
     void cargar(LeerBDL& lector) {
-        bdHorariosSemanales::dameInstancia(0)->leer(&lector);
-        bdHorariosDiarios::dameInstancia(0)->leer(&lector);
-        bdHorariosAnuales::dameInstancia(0)->leer(&lector);
-        bdHorariosSemanales::liberarInstancia(0);
-        bdHorariosDiarios::liberarInstancia(0);
+        cargarHorarios(lector, 0);
         bdCondicionOperacion::dameInstancia(0)->leer(&lector);
     }
 };
