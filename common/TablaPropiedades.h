@@ -48,6 +48,8 @@ public:
         // reals, an int for numbers and flags, a C string for texts.
         Fila& conLinea(const char* formato) { linea = formato; return *this; }
         Fila& soloLectura() { editable = false; return *this; }
+        // Set by the program only: a typed text is not taken.
+        Fila& soloPorPrograma() { tecleable = false; return *this; }
         Fila& marcando(Marca m) { marca = m; return *this; }
         // The state word is kept and marked, but not answered by name.
         Fila& sinConsultaDeEstado() { estadoConsultable = false; return *this; }
@@ -63,6 +65,7 @@ public:
         std::string clave, claveLectura;
         const char* linea = nullptr;
         bool editable = true;
+        bool tecleable = true;
         Marca marca = Marca::siCambia;
         bool estadoConsultable = true;
         bool comoTexto = true;
@@ -132,7 +135,8 @@ public:
     // the state turned red when refused); a text is stored once the table's check passes.
     bool ponTexto(T& objeto, const std::string& nombre, const std::string& texto) const {
         const Fila* f = buscar(nombre);
-        if (!f || !f->editable || std::holds_alternative<unsigned char T::*>(f->miembro)) return false;
+        if (!f || !f->editable || !f->tecleable || std::holds_alternative<unsigned char T::*>(f->miembro))
+            return false;
         Estado sinEstado = clGreen;
         Estado& estado = f->estado && f->marca != Marca::ninguna ? objeto.*(f->estado) : sinEstado;
         if (auto r = std::get_if<float T::*>(&f->miembro)) {

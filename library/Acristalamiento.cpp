@@ -7,6 +7,7 @@
 #include "common/Directorios.h"
 #include "common/DocumentoXML.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 
@@ -20,73 +21,43 @@ double aNumero(std::string t) {
 
 }  // namespace
 
-Acristalamiento::Acristalamiento(const std::string& nombre) : ObjetoBase(nombre) {
+Acristalamiento::Acristalamiento(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     nombreCompleto = nombre;
 }
 
-void Acristalamiento::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Factor solar") v = FormatoLibreria::fijo(factorSolar, 3);
-    else if (p == "Conductancia") v = FormatoLibreria::fijo(conductancia, 2);
-    else if (p == "Tipo") v = tipoVidrio;
-    else if (p == "Glass tipo") v = FormatoLibreria::fijo(codigoVidrio, 2);
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Nombre completo") v = nombreCompleto;
-    else if (p == "Vastron") v = nombreVastron;
+const TablaPropiedades<Acristalamiento>& Acristalamiento::propiedades() {
+    using A = Acristalamiento;
+    using T = TablaPropiedades<A>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &A::nombre).conEstado(&A::estadoNombre).soloLectura(),
+            T::real("Factor solar", &A::factorSolar, &A::estadoFactorSolar, 0, 1, -1).conDecimales(3),
+            T::real("Conductancia", &A::conductancia, &A::estadoConductancia, 0, 7.14f, 5.6f),
+            F("Tipo", &A::tipoVidrio).conEstado(&A::estadoTipo).soloLectura(),
+            F("Glass tipo", &A::codigoVidrio).conEstado(&A::estadoCodigoVidrio).soloPorPrograma(),
+            F("Grupo", &A::grupo).conEstado(&A::estadoGrupo).marcando(Marca::ninguna),
+            F("Nombre completo", &A::nombreCompleto).conEstado(&A::estadoNombreCompleto).marcando(Marca::ninguna),
+            F("Vastron", &A::nombreVastron),
+            F("puedeCambiar", &A::puedeCambiar),
+        },
+        {FormatoLibreria::fijo, nullptr, nullptr});
+    return tabla;
 }
 
-void Acristalamiento::dameReal(const std::string& p, float& v) {
-    if (p == "Factor solar") v = factorSolar;
-    else if (p == "Conductancia") v = conductancia;
-    else if (p == "Glass tipo") v = codigoVidrio;
-}
-
-void Acristalamiento::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "puedeCambiar") v = puedeCambiar;
-}
-
-void Acristalamiento::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Factor solar") e = estadoFactorSolar;
-    else if (p == "Conductancia") e = estadoConductancia;
-    else if (p == "Tipo") e = estadoTipo;
-    else if (p == "Glass tipo") e = estadoCodigoVidrio;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Nombre completo") e = estadoNombreCompleto;
-}
-
+// A refused name flags the input.
 void Acristalamiento::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Nombre") {
-        if (!validarNombre(v)) {
-            estadoNombre = clRed;
-            errorEntrada = 1;
-        } else {
-            estadoNombre = clBlack;
-            if (!(padre && padre->tieneNombre(v))) nombre = v;
-        }
-    } else if (p == "Factor solar") {
-        ponRealComprobado(factorSolar, estadoFactorSolar, v, 0, 1, -1);
-    } else if (p == "Conductancia") {
-        ponRealComprobado(conductancia, estadoConductancia, v, 0, 7.14f, 5.6f);
-    } else if (p == "Grupo") {
-        grupo = v;
-    } else if (p == "Nombre completo") {
-        nombreCompleto = v;
-    } else if (p == "Vastron") {
-        nombreVastron = v;
-    }
+    if (p != "Nombre") propiedades().ponTexto(*this, p, v);
+    else if (!ponNombreTecleado(v)) errorEntrada = 1;
 }
 
-void Acristalamiento::ponReal(const std::string& p, float v) {
-    if (p == "Factor solar") factorSolar = v;
-    else if (p == "Conductancia") conductancia = v;
-    else if (p == "Glass tipo") codigoVidrio = v;
-}
+void Acristalamiento::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }
 
 void Acristalamiento::ponBooleano(const std::string& p, unsigned char v) {
     if (p == "Utilizado") utilizado = v;
-    else if (p == "puedeCambiar") puedeCambiar = v;
+    else propiedades().ponBooleano(*this, p, v);
 }
 
 void Acristalamiento::leer(LeerBDL* lector) {

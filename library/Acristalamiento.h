@@ -1,21 +1,19 @@
 #pragma once
 
+#include "EntradaLibreria.h"
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
-#include "common/ObjetoBase.h"
+
 
 // A glazing: solar factor g and thermal conductance of the glass of an opening.
 // GLASS-TYPE record; records and XML carry the shading coefficient g / 0.85.
-class Acristalamiento : public ObjetoBase {
+class Acristalamiento : public PropiedadesEnTabla<Acristalamiento, EntradaLibreria> {
 public:
     static constexpr unsigned char codigo = 10;
     static constexpr float factorCoeficiente = 0.85f;
 
     explicit Acristalamiento(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
@@ -35,7 +33,10 @@ public:
     void ponValores(const ListaTextos& peliculas, float uCentro);
 
 private:
-    Estado estadoNombre = clGreen;
+    // Texts and reals answered by name, with their states, ranges and form decimals.
+    static const TablaPropiedades<Acristalamiento>& propiedades();
+    friend class PropiedadesEnTabla<Acristalamiento, EntradaLibreria>;
+
     float factorSolar = -1;          // g; -1 not given
     Estado estadoFactorSolar = clGreen;
     float conductancia = 5.6f;       // W/m2K

@@ -71,6 +71,19 @@ void escribirComentarioFinal(FILE* f) {
     std::fprintf(f, "%s\n", linea);
 }
 
+// The report rows of every entry of a list, under the list's section when it has any entry.
+void escribirFilasDeLista(InformeLibreria& informe, bdLibreria* lista, void (InformeLibreria::*seccion)(),
+                          void (InformeLibreria::*escribirFilas)(const ListaTextos&)) {
+    ListaTextos nombres;
+    lista->listarNombres(nombres);
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (i == 0) (informe.*seccion)();
+        ListaTextos filas;
+        if (ObjetoBase* e = lista->buscarEntrada(nombres[i])) e->dameFilasInforme(filas);
+        (informe.*escribirFilas)(filas);
+    }
+}
+
 }  // namespace
 
 void GestorBD::escribir(FILE* f) {
@@ -120,14 +133,8 @@ bool GestorBD::leerFicheroLibreria(const std::string& ruta, bool& cambio) {
 }
 
 void GestorBD::escribirMaterialesPDF(InformeLibreria& informe) {
-    ListaTextos nombres;
-    materiales->listarNombres(nombres);
-    for (std::size_t i = 0; i < nombres.size(); ++i) {
-        if (i == 0) informe.escribirSeccionMateriales();
-        ListaTextos filas;
-        if (ObjetoBase* m = materiales->buscarEntrada(nombres[i])) m->dameFilasInforme(filas);
-        informe.escribirFilasMateriales(filas);
-    }
+    escribirFilasDeLista(informe, materiales, &InformeLibreria::escribirSeccionMateriales,
+                         &InformeLibreria::escribirFilasMateriales);
 }
 
 void GestorBD::escribirCerramientosPDF(InformeLibreria& informe) {
@@ -143,25 +150,13 @@ void GestorBD::escribirCerramientosPDF(InformeLibreria& informe) {
 }
 
 void GestorBD::escribirAcristalamientosPDF(InformeLibreria& informe) {
-    ListaTextos nombres;
-    acristalamientos->listarNombres(nombres);
-    for (std::size_t i = 0; i < nombres.size(); ++i) {
-        if (i == 0) informe.escribirSeccionAcristalamientos();
-        ListaTextos filas;
-        if (ObjetoBase* a = acristalamientos->buscarEntrada(nombres[i])) a->dameFilasInforme(filas);
-        informe.escribirFilasAcristalamientos(filas);
-    }
+    escribirFilasDeLista(informe, acristalamientos, &InformeLibreria::escribirSeccionAcristalamientos,
+                         &InformeLibreria::escribirFilasAcristalamientos);
 }
 
 void GestorBD::escribirMarcosPDF(InformeLibreria& informe) {
-    ListaTextos nombres;
-    marcos->listarNombres(nombres);
-    for (std::size_t i = 0; i < nombres.size(); ++i) {
-        if (i == 0) informe.escribirSeccionMarcos();
-        ListaTextos filas;
-        if (ObjetoBase* m = marcos->buscarEntrada(nombres[i])) m->dameFilasInforme(filas);
-        informe.escribirFilasMarcos(filas);
-    }
+    escribirFilasDeLista(informe, marcos, &InformeLibreria::escribirSeccionMarcos,
+                         &InformeLibreria::escribirFilasMarcos);
 }
 
 void GestorBD::escribirHuecosPDF(InformeLibreria& informe) {

@@ -15,7 +15,7 @@ namespace {
 ListasPorTipo<bdHuecos>& listas() { return ListasPorTipo<bdHuecos>::delProceso(); }
 }
 
-Hueco::Hueco(const std::string& nombre) : ObjetoBase(nombre) { tipo = codigo; }
+Hueco::Hueco(const std::string& nombre) : PropiedadesEnTabla(nombre) { tipo = codigo; }
 
 unsigned char Hueco::tipoListaPropia() const { return padre ? padre->dameTipoLista() : 0; }
 
@@ -44,20 +44,11 @@ const TablaPropiedades<Hueco>& Hueco::propiedades() {
             F("Vastron", &H::nombreVastron).conClave("NAME_VASTRON "),
             T::real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 10).conClave("PORCENTAGE "),
             T::real("Permeabilidad", &H::permeabilidad, &H::estadoPermeabilidad, 0, 500, 50).conClave("INF-COEF "),
+            F("esPuerta", &H::esPuerta),
         },
         {FormatoLibreria::fijo, nullptr, nullptr});
     return tabla;
 }
-
-void Hueco::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void Hueco::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
-void Hueco::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "esPuerta") v = esPuerta;
-}
-
-void Hueco::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 // The name is refused when invalid and left alone when the list itself bears it; the full
 // name is set only.
@@ -75,18 +66,19 @@ void Hueco::ponTexto(const std::string& p, const std::string& v) {
     }
 }
 
+// An opening type marked used marks its frame and glazing the same way.
 void Hueco::ponBooleano(const std::string& p, unsigned char v) {
-    if (p == "esPuerta") {
-        esPuerta = v;
-    } else if (p == "Utilizado") {
-        utilizado = v;
-        bdMar = dameBdMarcos(tipoListaPropia());
-        bdAcr = dameBdAcristalamientos(tipoListaPropia());
-        if (bdMar)
-            if (ObjetoBase* m = bdMar->buscarEntrada(marco)) m->ponBooleano("Utilizado", v);
-        if (bdAcr)
-            if (ObjetoBase* a = bdAcr->buscarEntrada(acristalamiento)) a->ponBooleano("Utilizado", v);
+    if (p != "Utilizado") {
+        propiedades().ponBooleano(*this, p, v);
+        return;
     }
+    utilizado = v;
+    bdMar = dameBdMarcos(tipoListaPropia());
+    bdAcr = dameBdAcristalamientos(tipoListaPropia());
+    if (bdMar)
+        if (ObjetoBase* m = bdMar->buscarEntrada(marco)) m->ponBooleano("Utilizado", v);
+    if (bdAcr)
+        if (ObjetoBase* a = bdAcr->buscarEntrada(acristalamiento)) a->ponBooleano("Utilizado", v);
 }
 
 void Hueco::ponBdHueco(Contenedor* marcos, Contenedor* acristalamientos) {

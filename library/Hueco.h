@@ -1,27 +1,22 @@
 #pragma once
 
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
 #include "common/ObjetoBase.h"
 
 class bdAcristalamientos;
 class bdMarcos;
 class InformeLibreria;
-template <class T>
-class TablaPropiedades;
 
 // An opening type: a named glazing and a named frame, the share of the opening taken
 // by the frame, the air permeability and a door flag. GAP record; it gives the opening's
 // U value and solar factor for the verification report.
-class Hueco : public ObjetoBase {
+class Hueco : public PropiedadesEnTabla<Hueco, ObjetoBase> {
 public:
     static constexpr unsigned char codigo = 16;
 
     explicit Hueco(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
 
@@ -48,6 +43,7 @@ public:
 private:
     // Texts and reals answered by name, with their states, ranges and record keywords.
     static const TablaPropiedades<Hueco>& propiedades();
+    friend class PropiedadesEnTabla<Hueco, ObjetoBase>;
     unsigned char tipoListaPropia() const;
 
     bdAcristalamientos* bdAcr = nullptr;   // not owned

@@ -9,6 +9,7 @@
 #include "common/DocumentoXML.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 
@@ -22,38 +23,38 @@ double aNumero(std::string t) {
 
 }  // namespace
 
-Layers::Layers(const std::string& nombre) : ObjetoBase(nombre) {
+Layers::Layers(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     grupo = "Otro";
 }
 
-void Layers::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Numero materiales") v = std::to_string(materiales.size());
-    else if (p == "Ifr") v = FormatoLibreria::flotante(ifr);
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Nombre completo") v = nombreCompleto;
-    else if (p == "Vastron") v = nombreVastron;
+const TablaPropiedades<Layers>& Layers::propiedades() {
+    using L = Layers;
+    using T = TablaPropiedades<L>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &L::nombre).conEstado(&L::estadoNombre).soloLectura(),
+            F("Ifr", &L::ifr).conEstado(&L::estadoIfr).soloLectura(),
+            T::texto("Grupo", &L::grupo, &L::estadoGrupo, "Grupo defecto").marcando(Marca::segunDefecto),
+            T::texto("Nombre completo", &L::nombreCompleto, &L::estadoNombreCompleto, "Nombre defecto")
+                .marcando(Marca::segunDefecto),
+            F("Vastron", &L::nombreVastron),
+            F("Vertical", &L::vertical),
+            F("Utilizado", &L::utilizado),
+        },
+        {[](double v, int) { return FormatoLibreria::flotante(v); }, nullptr, nullptr});
+    return tabla;
 }
 
-void Layers::dameReal(const std::string& p, float& v) {
-    if (p == "Ifr") v = ifr;
+void Layers::dameTexto(const std::string& p, std::string& v) {
+    if (p == "Numero materiales") v = std::to_string(materiales.size());
+    else propiedades().dameTexto(*this, p, v);
 }
 
 void Layers::dameEntero(const std::string& p, int& v) {
     if (p == "Numero materiales") v = static_cast<int>(materiales.size());
-}
-
-void Layers::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Ifr") e = estadoIfr;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Nombre completo") e = estadoNombreCompleto;
-}
-
-void Layers::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "Vertical") v = vertical;
-    else if (p == "Utilizado") v = utilizado;
 }
 
 void Layers::dameLista(const std::string& p, ListaTextos& l) {
@@ -62,33 +63,20 @@ void Layers::dameLista(const std::string& p, ListaTextos& l) {
 }
 
 void Layers::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Nombre") {
-        if (!validarNombre(v)) {
-            estadoNombre = clRed;
-        } else {
-            estadoNombre = clBlack;
-            if (!(padre && padre->tieneNombre(v))) nombre = v;
-        }
-    } else if (p == "Grupo") {
-        grupo = v;
-        estadoGrupo = v == "Grupo defecto" ? clGreen : clBlack;
-    } else if (p == "Nombre completo") {
-        nombreCompleto = v;
-        estadoNombreCompleto = v == "Nombre defecto" ? clGreen : clBlack;
-    } else if (p == "Vastron") {
-        nombreVastron = v;
-    }
+    if (p == "Nombre") ponNombreTecleado(v);
+    else propiedades().ponTexto(*this, p, v);
 }
 
+// A closure marked used marks its layers' materials the same way.
 void Layers::ponBooleano(const std::string& p, unsigned char v) {
-    if (p == "Vertical") {
-        vertical = v;
-    } else if (p == "Utilizado") {
-        utilizado = v;
-        if (!bdMat) return;
-        for (const std::string& m : materiales)
-            if (ObjetoBase* mat = bdMat->buscarEntrada(m)) mat->ponBooleano("Utilizado", v);
+    if (p != "Utilizado") {
+        propiedades().ponBooleano(*this, p, v);
+        return;
     }
+    utilizado = v;
+    if (!bdMat) return;
+    for (const std::string& m : materiales)
+        if (ObjetoBase* mat = bdMat->buscarEntrada(m)) mat->ponBooleano("Utilizado", v);
 }
 
 void Layers::ponLista(const std::string& p, const ListaTextos& l) {

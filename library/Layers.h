@@ -1,13 +1,14 @@
 #pragma once
 
+#include "EntradaLibreria.h"
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
-#include "common/ObjetoBase.h"
 
 class bdMateriales;
 
 // A closure: an ordered stack of layers, each a material of the library with a
 // thickness. LAYERS record; its composition rows carry the thermal transmittance U.
-class Layers : public ObjetoBase {
+class Layers : public PropiedadesEnTabla<Layers, EntradaLibreria> {
 public:
     static constexpr unsigned char codigo = 12;
     static constexpr std::size_t maxCapas = 100;
@@ -15,10 +16,7 @@ public:
     explicit Layers(const std::string& nombre);
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
     void dameEntero(const std::string& propiedad, int& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
     void dameLista(const std::string& propiedad, ListaTextos& lista) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
@@ -46,7 +44,10 @@ public:
     std::string dameMotivoRechazo() const;
 
 private:
-    Estado estadoNombre = clGreen;
+    // Texts and reals answered by name, with their states and defaults.
+    static const TablaPropiedades<Layers>& propiedades();
+    friend class PropiedadesEnTabla<Layers, EntradaLibreria>;
+
     unsigned char vertical = 0;
     ListaTextos materiales;
     int numeroMateriales = 0;

@@ -4,71 +4,49 @@
 #include "ListasPorTipo.h"
 #include "common/DocumentoXML.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 ListasPorTipo<bdMarcos>& listas() { return ListasPorTipo<bdMarcos>::delProceso(); }
 }
 
-Marco::Marco(const std::string& nombre) : ObjetoBase(nombre) {
+Marco::Marco(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     grupo = "Otro";
 }
 
-void Marco::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "frameWidth") v = FormatoLibreria::fijo(ancho, 2);
-    else if (p == "frameConduct") v = FormatoLibreria::fijo(conductancia, 2);
-    else if (p == "frameAbs") v = FormatoLibreria::fijo(absortividad, 2);
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Nombre completo") v = nombreCompletoMarco;
-    else if (p == "Vastron") v = nombreVastron;
+const TablaPropiedades<Marco>& Marco::propiedades() {
+    using M = Marco;
+    using T = TablaPropiedades<M>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
+            T::real("frameWidth", &M::ancho, &M::estadoAncho, 0.00001f, 1, 0.1f),
+            T::real("frameConduct", &M::conductancia, &M::estadoConductancia, 0, 7.14f, 5.6f),
+            T::real("frameAbs", &M::absortividad, &M::estadoAbsortividad, 0.00001f, 1, 0.9f),
+            F("Grupo", &M::grupo).conEstado(&M::estadoGrupo).marcando(Marca::ninguna),
+            F("Nombre completo", &M::nombreCompletoMarco).conEstado(&M::estadoNombreCompleto)
+                .marcando(Marca::ninguna),
+            F("Vastron", &M::nombreVastron),
+        },
+        {FormatoLibreria::fijo, nullptr, nullptr});
+    return tabla;
 }
 
-void Marco::dameReal(const std::string& p, float& v) {
-    if (p == "frameWidth") v = ancho;
-    else if (p == "frameConduct") v = conductancia;
-    else if (p == "frameAbs") v = absortividad;
-}
-
-void Marco::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "frameWidth") e = estadoAncho;
-    else if (p == "frameConduct") e = estadoConductancia;
-    else if (p == "frameAbs") e = estadoAbsortividad;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Nombre completo") e = estadoNombreCompleto;
-}
-
+// "Libreria" is the record's library flag as a word.
 void Marco::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") {
-        if (!validarNombre(v)) {
-            estadoNombre = clRed;
-        } else {
-            estadoNombre = clBlack;
-            if (!(padre && padre->tieneNombre(v))) nombre = v;
-        }
-    } else if (p == "frameWidth") {
-        ponRealComprobado(ancho, estadoAncho, v, 0.00001f, 1, 0.1f);
-    } else if (p == "frameConduct") {
-        ponRealComprobado(conductancia, estadoConductancia, v, 0, 7.14f, 5.6f);
-    } else if (p == "frameAbs") {
-        ponRealComprobado(absortividad, estadoAbsortividad, v, 0.00001f, 1, 0.9f);
-    } else if (p == "Grupo") {
-        grupo = v;
-    } else if (p == "Nombre completo") {
-        nombreCompletoMarco = v;
-    } else if (p == "Vastron") {
-        nombreVastron = v;
+        ponNombreTecleado(v);
     } else if (p == "Libreria") {
         libreria = v == "YES";
+    } else {
+        propiedades().ponTexto(*this, p, v);
     }
 }
 
-void Marco::ponReal(const std::string& p, float v) {
-    if (p == "frameWidth") ancho = v;
-    else if (p == "frameConduct") conductancia = v;
-    else if (p == "frameAbs") absortividad = v;
-}
+void Marco::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }
 
 void Marco::ponBooleano(const std::string& p, unsigned char v) {
     if (p == "Utilizado") utilizado = v;

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "EntradaLibreria.h"
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
-#include "common/ObjetoBase.h"
+
 
 // A window frame type: profile width, thermal conductance and solar absorptivity of its
 // outer surface. NAME-FRAME record. Frames are looked up by name only.
-class Marco : public ObjetoBase {
+class Marco : public PropiedadesEnTabla<Marco, EntradaLibreria> {
 public:
     static constexpr unsigned char codigo = 11;
 
     explicit Marco(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
@@ -28,7 +27,10 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
-    Estado estadoNombre = clGreen;
+    // Texts and reals answered by name, with their states, ranges and form decimals.
+    static const TablaPropiedades<Marco>& propiedades();
+    friend class PropiedadesEnTabla<Marco, EntradaLibreria>;
+
     Estado estadoAncho = clGreen;
     Estado estadoConductancia = clGreen;
     Estado estadoAbsortividad = clGreen;

@@ -26,7 +26,7 @@ std::string textoReal(double v, int decimales) {
 
 }  // namespace
 
-Material::Material(const std::string& nombre) : ObjetoBase(nombre) {
+Material::Material(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     grupo = "Otro";
     nombreCompleto = nombre;
@@ -42,26 +42,55 @@ const TablaPropiedades<Material>& Material::propiedades() {
         {
             F("Nombre", &M::nombre).conEstado(&M::estadoNombre).soloLectura(),
             T::texto("Tipologia", &M::tipologia, &M::estadoTipologia, "PROPIEDADES").marcando(Marca::segunDefecto),
-            T::real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f).conDecimales(3),
+            T::real("Espesor", &M::espesor, &M::estadoEspesor, 0.00001f, 5, 0.1f).conDecimales(3).conClave("THICKNESS"),
             T::real("EspesorMinimo", &M::espesorMinimo, &M::estadoEspesorMinimo, 0.00001f, 5, 0.001f).conDecimales(3)
-                .sinConsultaDeEstado(),
+                .sinConsultaDeEstado()
+                .conClave("THICKNESS_MIN"),
             T::real("EspesorMaximo", &M::espesorMaximo, &M::estadoEspesorMaximo, 0.00001f, 100, 2.0f).conDecimales(3)
-                .sinConsultaDeEstado(),
-            T::real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f).conDecimales(3),
-            T::real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500).conDecimales(0),
+                .sinConsultaDeEstado()
+                .conClave("THICKNESS_MAX"),
+            T::real("Conductividad", &M::conductividad, &M::estadoConductividad, 0.00001f, 500, 0.6f).conDecimales(3)
+                .conClave("CONDUCTIVITY"),
+            T::real("Densidad", &M::densidad, &M::estadoDensidad, 0.00001f, 15000, 1500).conDecimales(0)
+                .conClave("DENSITY"),
             T::real("Calor especifico", &M::calorEspecifico, &M::estadoCalorEspecifico, 0.00001f, 8000, 800)
-                .conDecimales(0),
-            T::real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1).conDecimales(-1),
-            T::real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f).conDecimales(3),
+                .conDecimales(0)
+                .conClave("SPECIFIC-HEAT"),
+            T::real("Vapor P", &M::factorVapor, &M::estadoFactorVapor, 1, 1e30f, 1).conDecimales(-1)
+                .conClave("VAPOUR-DIFFUSIVITY-FACTOR"),
+            T::real("Resistencia", &M::resistencia, &M::estadoResistencia, 0.00001f, 1000, 0.2f).conDecimales(3)
+                .conClave("RESISTANCE"),
             T::real("Vapor R", &M::resistividadVapor, &M::estadoResistividadVapor, 0.055f, 1e20f, 0.055f)
-                .conDecimales(3),
+                .conDecimales(3)
+                .conClave("VAPOUR-RESISTIVITY"),
             F("Grupo", &M::grupo).conEstado(&M::estadoGrupo).marcando(Marca::ninguna),
             F("Nombre completo", &M::nombreCompleto).conEstado(&M::estadoNombreCompleto).marcando(Marca::ninguna),
             F("Imagen", &M::imagen).conEstado(&M::estadoImagen).marcando(Marca::segunDefecto)
-                .sinConsultaDeEstado(),
-            F("Vastron", &M::nombreVastron),
+                .sinConsultaDeEstado()
+                .conClave("IMAGE"),
+            F("Vastron", &M::nombreVastron).conClave("NAME_VASTRON"),
+            F("Cambio Espesor", &M::cambioEspesor),
         },
         {textoReal, nullptr, nullptr});
+    return tabla;
+}
+
+// The fields of the short record form, under its own keywords.
+const TablaPropiedades<Material>& Material::formatoCorto() {
+    using M = Material;
+    using F = TablaPropiedades<M>::Fila;
+    static const TablaPropiedades<M> tabla(
+        {
+            F("", &M::imagen).conEstado(&M::estadoImagen).conClave("IMAGE"),
+            F("", &M::espesor).conEstado(&M::estadoEspesor).conClave("TH"),
+            F("", &M::conductividad).conEstado(&M::estadoConductividad).conClave("COND"),
+            F("", &M::densidad).conEstado(&M::estadoDensidad).conClave("DENS"),
+            F("", &M::calorEspecifico).conEstado(&M::estadoCalorEspecifico).conClave("S-H"),
+            F("", &M::factorVapor).conEstado(&M::estadoFactorVapor).conClave("V-DIF"),
+            F("", &M::resistencia).conEstado(&M::estadoResistencia).conClave("RESISTANCE"),
+            F("", &M::resistividadVapor).conEstado(&M::estadoResistividadVapor).conClave("V-RES"),
+        },
+        {});
     return tabla;
 }
 
@@ -77,75 +106,67 @@ void Material::dameEstado(const std::string& p, Estado& e) {
     if (!propiedades().dameEstado(*this, p, e)) e = clGreen;
 }
 
-void Material::dameBooleano(const std::string& p, unsigned char& v) {
-    if (p == "Cambio Espesor") v = cambioEspesor;
-}
-
-// The name is refused when invalid and kept when the list itself bears it.
 void Material::ponTexto(const std::string& p, const std::string& v) {
-    if (p != "Nombre") {
-        propiedades().ponTexto(*this, p, v);
-    } else if (!validarNombre(v)) {
-        estadoNombre = clRed;
-    } else {
-        if (!padre || !padre->tieneNombre(v)) nombre = v;
-        estadoNombre = clBlack;
-    }
+    if (p == "Nombre") ponNombreTecleado(v);
+    else propiedades().ponTexto(*this, p, v);
 }
 
 void Material::ponReal(const std::string& p, float v) { propiedades().ponReal(*this, p, v); }
 
 void Material::ponBooleano(const std::string& p, unsigned char v) {
-    if (p == "Cambio Espesor") cambioEspesor = v;
-    else if (p == "Utilizado") utilizado = v;
+    if (p == "Utilizado") utilizado = v;
+    else propiedades().ponBooleano(*this, p, v);
 }
 
-void Material::leer(LeerBDL* lector) {
+// What both record forms open with: the kind word under `claveTipo`, the full name and
+// the group.
+void Material::leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo) {
     estadoNombre = clBlue;
     std::string palabra;
-    if (lector && lector->leerTexto("TYPE ", palabra) == 0) {
+    if (lector && lector->leerTexto(claveTipo, palabra) == 0) {
         if (palabra == "PROPERTIES") tipologia = "PROPIEDADES";
         else if (palabra == "RESISTANCE") tipologia = "RESISTENCIA";
     }
-    Estado e = clGreen;
     leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
     leerTexto(lector, "GROUP", grupo, estadoGrupo);
+}
+
+void Material::leer(LeerBDL* lector) {
+    leerTipoYNombres(lector, "TYPE ");
     if (grupo.empty()) grupo = "Otro";
-    leerTexto(lector, "IMAGE", imagen, estadoImagen);
-    leerReal(lector, "CONDUCTIVITY", conductividad, estadoConductividad);
-    leerReal(lector, "THICKNESS", espesor, estadoEspesor);
-    palabra.clear();
+    propiedades().leer(*this, lector);
+    std::string palabra;
     if (lector) lector->leerTexto("THICKNESS_CHANGE", palabra);
     cambioEspesor = palabra == "NO" ? 0 : 1;
-    leerReal(lector, "THICKNESS_MAX", espesorMaximo, estadoEspesorMaximo);
-    leerReal(lector, "THICKNESS_MIN", espesorMinimo, estadoEspesorMinimo);
-    leerReal(lector, "DENSITY", densidad, estadoDensidad);
-    leerReal(lector, "SPECIFIC-HEAT", calorEspecifico, estadoCalorEspecifico);
-    leerReal(lector, "VAPOUR-DIFFUSIVITY-FACTOR", factorVapor, estadoFactorVapor);
-    leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
-    leerReal(lector, "VAPOUR-RESISTIVITY", resistividadVapor, estadoResistividadVapor);
-    leerTexto(lector, "NAME_VASTRON", nombreVastron, e);
     if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
     utilizado = bdLibreria::leerSi(lector, "UTIL ");
 }
 
 void Material::leerFormatoCorto(LeerBDL* lector) {
-    estadoNombre = clBlue;
-    std::string palabra;
-    if (lector && lector->leerTexto("TYPE", palabra) == 0) {
-        if (palabra == "PROPERTIES") tipologia = "PROPIEDADES";
-        else if (palabra == "RESISTANCE") tipologia = "RESISTENCIA";
+    leerTipoYNombres(lector, "TYPE");
+    formatoCorto().leer(*this, lector);
+}
+
+// The kind and the values of the kind; the project record adds the thickness limits and
+// the vapour resistivity.
+void Material::escribirValores(FILE* f, bool proyecto) const {
+    if (tipologia == "PROPIEDADES") {
+        std::fprintf(f, "    TYPE              = PROPERTIES\n");
+        std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
+        if (proyecto) {
+            std::fprintf(f, cambioEspesor ? "    THICKNESS_CHANGE         = YES\n"
+                                          : "    THICKNESS_CHANGE         = NO\n");
+            std::fprintf(f, "    THICKNESS_MAX         = %14.7g\n", espesorMaximo);
+            std::fprintf(f, "    THICKNESS_MIN         = %14.7g\n", espesorMinimo);
+        }
+        std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
+        std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
+        std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
+    } else {
+        std::fprintf(f, "    TYPE               = RESISTANCE\n");
+        std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
+        if (proyecto) std::fprintf(f, "    VAPOUR-RESISTIVITY = %14.7g\n", resistividadVapor);
     }
-    leerTexto(lector, "NAME", nombreCompleto, estadoNombreCompleto);
-    leerTexto(lector, "GROUP", grupo, estadoGrupo);
-    leerTexto(lector, "IMAGE", imagen, estadoImagen);
-    leerReal(lector, "TH", espesor, estadoEspesor);
-    leerReal(lector, "COND", conductividad, estadoConductividad);
-    leerReal(lector, "DENS", densidad, estadoDensidad);
-    leerReal(lector, "S-H", calorEspecifico, estadoCalorEspecifico);
-    leerReal(lector, "V-DIF", factorVapor, estadoFactorVapor);
-    leerReal(lector, "RESISTANCE", resistencia, estadoResistencia);
-    leerReal(lector, "V-RES", resistividadVapor, estadoResistividadVapor);
 }
 
 void Material::escribir(FILE* f) { escribirProyecto(f, 0); }
@@ -153,21 +174,7 @@ void Material::escribir(FILE* f) { escribirProyecto(f, 0); }
 void Material::escribirProyecto(FILE* f, unsigned char) {
     if (libreria) return;
     std::fprintf(f, "\"%s\" = MATERIAL\n", nombre.c_str());
-    if (tipologia == "PROPIEDADES") {
-        std::fprintf(f, "    TYPE              = PROPERTIES\n");
-        std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
-        std::fprintf(f, cambioEspesor ? "    THICKNESS_CHANGE         = YES\n"
-                                      : "    THICKNESS_CHANGE         = NO\n");
-        std::fprintf(f, "    THICKNESS_MAX         = %14.7g\n", espesorMaximo);
-        std::fprintf(f, "    THICKNESS_MIN         = %14.7g\n", espesorMinimo);
-        std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
-        std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
-        std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
-    } else {
-        std::fprintf(f, "    TYPE               = RESISTANCE\n");
-        std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
-        std::fprintf(f, "    VAPOUR-RESISTIVITY = %14.7g\n", resistividadVapor);
-    }
+    escribirValores(f, true);
     std::fprintf(f, "    VAPOUR-DIFFUSIVITY-FACTOR = %14.7g\n", factorVapor);
     std::fprintf(f, "    NAME          = \"%s\"\n", nombreCompleto.c_str());
     if (!grupo.empty()) std::fprintf(f, "    GROUP         = \"%s\"\n", grupo.c_str());
@@ -185,16 +192,7 @@ void Material::escribirVastron(FILE* f) {
         nombreVastron = nombre.size() <= 32 ? nombre : nombre.substr(nombre.size() - 33, 32);
     }
     std::fprintf(f, "\"%s\" = MATERIAL\n", nombreVastron.c_str());
-    if (tipologia == "PROPIEDADES") {
-        std::fprintf(f, "    TYPE              = PROPERTIES\n");
-        std::fprintf(f, "    THICKNESS         = %14.7g\n", espesor);
-        std::fprintf(f, "    CONDUCTIVITY      = %14.7g\n", conductividad);
-        std::fprintf(f, "    DENSITY           = %14.7g\n", densidad);
-        std::fprintf(f, "    SPECIFIC-HEAT     = %14.7g\n", calorEspecifico);
-    } else {
-        std::fprintf(f, "    TYPE               = RESISTANCE\n");
-        std::fprintf(f, "    RESISTANCE         = %14.7g\n", resistencia);
-    }
+    escribirValores(f, false);
     std::fprintf(f, "    ..\n");
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "common/ObjetoBase.h"
+#include "EntradaLibreria.h"
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
 
-template <class T>
-class TablaPropiedades;
 
 // A construction material: described by its physical properties (its resistance follows
 // from the thickness it is laid with) or known only by its thermal resistance.
 // MATERIAL record of library files and project library sections.
-class Material : public ObjetoBase {
+class Material : public PropiedadesEnTabla<Material, EntradaLibreria> {
 public:
     static constexpr unsigned char codigo = 13;
 
@@ -18,7 +17,6 @@ public:
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameReal(const std::string& propiedad, float& valor) override;
     void dameEstado(const std::string& propiedad, Estado& estado) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
@@ -33,10 +31,14 @@ public:
     void dameFilasInforme(ListaTextos& filas) override;
 
 private:
-    // Texts and reals answered by name, with their states, ranges and form decimals.
+    // Texts and reals answered by name, with their states, ranges, form decimals and the
+    // keywords of the full record form.
     static const TablaPropiedades<Material>& propiedades();
+    friend class PropiedadesEnTabla<Material, EntradaLibreria>;
+    static const TablaPropiedades<Material>& formatoCorto();
+    void leerTipoYNombres(LeerBDL* lector, const std::string& claveTipo);
+    void escribirValores(FILE* f, bool proyecto) const;
 
-    Estado estadoNombre = clGreen;
     std::string tipologia = "PROPIEDADES";
     Estado estadoTipologia = clGreen;
     float espesor = 0.1f;            // m

@@ -4,12 +4,13 @@
 #include "ListasPorTipo.h"
 #include "common/DocumentoXML.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 ListasPorTipo<bdPuentesTermicos>& listas() { return ListasPorTipo<bdPuentesTermicos>::delProceso(); }
 }
 
-PuenteTermico::PuenteTermico(const std::string& nombre) : ObjetoBase(nombre) {
+PuenteTermico::PuenteTermico(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     // One character, not a literal: GCC 12 warns (-Wrestrict) on assigning a one-byte
     // literal to a string once this constructor is inlined.
@@ -17,58 +18,57 @@ PuenteTermico::PuenteTermico(const std::string& nombre) : ObjetoBase(nombre) {
     nombreCompleto = nombre;
 }
 
-void PuenteTermico::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Fi") v = FormatoLibreria::fijo(fi, 2);
-    else if (p == "Efe") v = FormatoLibreria::fijo(frsi, 2);
-    else if (p == "Zona") v = zona;
-    else if (p == "Imagen") v = imagen;
-    else if (p == "Grupo") v = grupo;
-    else if (p == "Nombre completo") v = nombreCompleto;
-    else v.clear();
+const TablaPropiedades<PuenteTermico>& PuenteTermico::propiedades() {
+    using P = PuenteTermico;
+    using T = TablaPropiedades<P>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            F("Nombre", &P::nombre).conEstado(&P::estadoNombre).soloLectura(),
+            T::real("Fi", &P::fi, &P::estadoFi, -1, 1, 0.4f),
+            T::real("Efe", &P::frsi, &P::estadoFrsi, 0, 1, 0.4f),
+            T::texto("Zona", &P::zona, &P::estadoZona, "").marcando(Marca::segunDefecto),
+            T::texto("Imagen", &P::imagen, &P::estadoImagen, "").marcando(Marca::segunDefecto)
+                .sinConsultaDeEstado(),
+            F("Grupo", &P::grupo).conEstado(&P::estadoGrupo).marcando(Marca::ninguna),
+            F("Nombre completo", &P::nombreCompleto).conEstado(&P::estadoNombreCompleto).marcando(Marca::ninguna),
+        },
+        {FormatoLibreria::fijo, nullptr, nullptr});
+    return tabla;
 }
 
-void PuenteTermico::dameReal(const std::string& p, float& v) {
-    if (p == "Fi") v = fi;
-    else if (p == "Efe") v = frsi;
+// The program's values are checked too, with wider limits and other fallbacks.
+const TablaPropiedades<PuenteTermico>& PuenteTermico::limitesDelPrograma() {
+    using P = PuenteTermico;
+    using T = TablaPropiedades<P>;
+    static const T tabla(
+        {
+            T::real("Fi", &P::fi, &P::estadoFi, -2, 2, 0.45f),
+            T::real("Efe", &P::frsi, &P::estadoFrsi, 0, 1, 0.25f),
+        },
+        {});
+    return tabla;
+}
+
+void PuenteTermico::dameTexto(const std::string& p, std::string& v) {
+    if (!propiedades().dameTexto(*this, p, v)) v.clear();
 }
 
 void PuenteTermico::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Fi") e = estadoFi;
-    else if (p == "Efe") e = estadoFrsi;
-    else if (p == "Zona") e = estadoZona;
-    else if (p == "Grupo") e = estadoGrupo;
-    else if (p == "Nombre completo") e = estadoNombreCompleto;
-    else e = clGreen;
+    if (!propiedades().dameEstado(*this, p, e)) e = clGreen;
 }
 
+// Names still have to fit between the quotes of a record.
 void PuenteTermico::ponTexto(const std::string& p, const std::string& v) {
-    if (p == "Nombre") {
-        // Names still have to fit between the quotes of a record.
-        if (comprobarNombreDeRegistro(v)) nombre = v;
-    } else if (p == "Fi") {
-        ponRealComprobado(fi, estadoFi, v, -1, 1, 0.4f);
-    } else if (p == "Efe") {
-        ponRealComprobado(frsi, estadoFrsi, v, 0, 1, 0.4f);
-    } else if (p == "Zona") {
-        zona = v;
-        estadoZona = v.empty() ? clGreen : clBlack;
-    } else if (p == "Imagen") {
-        imagen = v;
-        estadoImagen = v.empty() ? clGreen : clBlack;
-    } else if (p == "Grupo") {
-        grupo = v;
-    } else if (p == "Nombre completo") {
-        nombreCompleto = v;
-    }
+    if (p != "Nombre") propiedades().ponTexto(*this, p, v);
+    else if (comprobarNombreDeRegistro(v)) nombre = v;
 }
 
 void PuenteTermico::ponReal(const std::string& p, float v) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%.9g", v);
-    if (p == "Fi") ponRealComprobado(fi, estadoFi, texto, -2, 2, 0.45f);
-    else if (p == "Efe") ponRealComprobado(frsi, estadoFrsi, texto, 0, 1, 0.25f);
+    limitesDelPrograma().ponTexto(*this, p, texto);
 }
 
 void PuenteTermico::leer(LeerBDL* lector) {

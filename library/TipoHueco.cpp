@@ -4,72 +4,49 @@
 #include "InformeLibreria.h"
 #include "MarcoK.h"
 #include "Vidrio.h"
+#include "common/TablaPropiedades.h"
 
-TipoHueco::TipoHueco(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
+TipoHueco::TipoHueco(const std::string& nombre) : PropiedadesEnTabla(nombre) { tipo = codigo; }
 
 TipoHueco::~TipoHueco() = default;
 
-void TipoHueco::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "Vidrio") v = vidrio;
-    else if (p == "Marco") v = marco;
-    else if (p == "Porcentaje") v = FormatoLibreria::flotante(porcentaje);
-    else if (p == "CosteTH") v = FormatoLibreria::flotante(coste);
+// Every text is a name quoted into the record: one that would break it is refused. Record
+// keywords are read with a blank after them, so that a longer one does not answer.
+const TablaPropiedades<TipoHueco>& TipoHueco::propiedades() {
+    using H = TipoHueco;
+    using T = TablaPropiedades<H>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    const char* lineaTexto = "     %-18s= \"%s\"\n";
+    const char* lineaReal = "     %-18s= %14.7g\n";
+    static const T tabla(
+        {
+            F("Nombre", &H::nombre).conEstado(&H::estadoNombre).marcando(Marca::ninguna),
+            F("Vidrio", &H::vidrio).conEstado(&H::estadoVidrio).marcando(Marca::ninguna)
+                .conClave("GLASS-TYPE", "GLASS-TYPE ").conLinea(lineaTexto),
+            F("Marco", &H::marco).conEstado(&H::estadoMarco).marcando(Marca::ninguna)
+                .conClave("NAME-FRAME", "NAME-FRAME ").conLinea(lineaTexto),
+            T::real("Porcentaje", &H::porcentaje, &H::estadoPorcentaje, 0, 100, 30)
+                .conClave("PORCENTAGE", "PORCENTAGE ").conLinea(lineaReal),
+            T::real("CosteTH", &H::coste, &H::estadoCoste, 0, 1000000, 1)
+                .conClave("COSTETH", "COSTETH ").conLinea(lineaReal),
+        },
+        {[](double v, int) { return FormatoLibreria::flotante(v); }, comprobarNombreDeRegistro, nullptr});
+    return tabla;
 }
 
-void TipoHueco::dameReal(const std::string& p, float& v) {
-    if (p == "Porcentaje") v = porcentaje;
-    else if (p == "CosteTH") v = coste;
-}
-
-void TipoHueco::dameEstado(const std::string& p, Estado& e) {
-    if (p == "Nombre") e = estadoNombre;
-    else if (p == "Vidrio") e = estadoVidrio;
-    else if (p == "Marco") e = estadoMarco;
-    else if (p == "Porcentaje") e = estadoPorcentaje;
-    else if (p == "CosteTH") e = estadoCoste;
-}
-
-void TipoHueco::ponTexto(const std::string& p, const std::string& v) {
-    // Names are quoted into the record: one that would break it is refused.
-    if (p == "Nombre") {
-        if (comprobarNombreDeRegistro(v)) nombre = v;
-    } else if (p == "Vidrio") {
-        if (comprobarNombreDeRegistro(v)) vidrio = v;
-    } else if (p == "Marco") {
-        if (comprobarNombreDeRegistro(v)) marco = v;
-    } else if (p == "Porcentaje") {
-        ponRealComprobado(porcentaje, estadoPorcentaje, v, 0, 100, 30);
-    } else if (p == "CosteTH") {
-        ponRealComprobado(coste, estadoCoste, v, 0, 1000000, 1);
-    }
-}
-
-void TipoHueco::mostrarEnFormulario() {}
-void TipoHueco::leerDeFormulario() {}
+void TipoHueco::ponTexto(const std::string& p, const std::string& v) { propiedades().ponTexto(*this, p, v); }
 
 void TipoHueco::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
-    leerTexto(lector, "GLASS-TYPE ", vidrio, estadoVidrio);
-    leerTexto(lector, "NAME-FRAME ", marco, estadoMarco);
-    leerReal(lector, "PORCENTAGE ", porcentaje, estadoPorcentaje);
-    leerReal(lector, "COSTETH ", coste, estadoCoste);
+    propiedades().leer(*this, lector);
 }
-
-void TipoHueco::leerFormatoCorto(LeerBDL*) {}
-void TipoHueco::guardarLibreria() {}
 
 void TipoHueco::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = TYPE-GAP\n", nombre.c_str());
-    std::fprintf(f, "     GLASS-TYPE        = \"%s\"\n", vidrio.c_str());
-    std::fprintf(f, "     NAME-FRAME        = \"%s\"\n", marco.c_str());
-    std::fprintf(f, "     PORCENTAGE        = %14.7g\n", porcentaje);
-    std::fprintf(f, "     COSTETH           = %14.7g\n", coste);
+    propiedades().escribir(f, *this);
     std::fprintf(f, "    ..\n");
 }
-
-void TipoHueco::dameFilasInformeMarco(ListaTextos&) {}
-void TipoHueco::dameFilasInformeAcristalamiento(ListaTextos&) {}
 
 void TipoHueco::escribirInforme(InformeLibreria& informe) {
     informe.escribirTextoSangrado("Nombre: ", nombre, 4);

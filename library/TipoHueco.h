@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/PropiedadesEnTabla.h"
 #include "common/Contenedor.h"
 
 class InformeLibreria;
 
 // An opening record of the opening library: a glass record and a frame record by name,
 // the frame's share of the opening and a cost. TYPE-GAP record.
-class TipoHueco : public Contenedor {
+class TipoHueco : public PropiedadesEnTabla<TipoHueco, Contenedor> {
 public:
     static constexpr unsigned char codigo = 27;
 
@@ -14,23 +15,18 @@ public:
     ~TipoHueco() override;
 
     // "Nombre", "Vidrio", "Marco", "Porcentaje" and "CosteTH".
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
-    void mostrarEnFormulario() override;
-    void leerDeFormulario() override;
     void leer(LeerBDL* lector) override;
-    void leerFormatoCorto(LeerBDL* lector) override;
-    void guardarLibreria() override;
     void escribir(FILE* f) override;
-    void dameFilasInformeMarco(ListaTextos& filas) override;
-    void dameFilasInformeAcristalamiento(ListaTextos& filas) override;
     // Its block of the project report, with the blocks of its frame and glass records
     // when the standard lists of those records hold them.
     void escribirInforme(InformeLibreria& informe);
 
 private:
+    // Names and reals answered by name, with their states and ranges.
+    static const TablaPropiedades<TipoHueco>& propiedades();
+    friend class PropiedadesEnTabla<TipoHueco, Contenedor>;
+
     Estado estadoNombre = clGreen;
     std::string vidrio = "Otro";
     Estado estadoVidrio = clGreen;

@@ -3,6 +3,7 @@
 #include "FormatoLibreria.h"
 #include "InformeLibreria.h"
 #include "ListasPorTipo.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 ListasPorTipo<bdVidrios>& listas() { return ListasPorTipo<bdVidrios>::delProceso(); }
@@ -12,18 +13,21 @@ Vidrio::Vidrio(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; 
 
 Vidrio::~Vidrio() = default;
 
-void Vidrio::dameTexto(const std::string& p, std::string& v) {
-    if (p == "Nombre") v = nombre;
-    else if (p == "FACTORSOLAR") v = FormatoLibreria::fijo(factorSolar, 2);
-    else if (p == "U") v = FormatoLibreria::fijo(conductancia, 2);
+const TablaPropiedades<Vidrio>& Vidrio::propiedades() {
+    using V = Vidrio;
+    using F = TablaPropiedades<V>::Fila;
+    static const TablaPropiedades<V> tabla(
+        {F("Nombre", &V::nombre), F("FACTORSOLAR", &V::factorSolar), F("U", &V::conductancia)},
+        {FormatoLibreria::fijo, nullptr, nullptr});
+    return tabla;
 }
+
+void Vidrio::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
 
 void Vidrio::leer(LeerBDL* lector) {
     leerReal(lector, "SHADING-COEF ", factorSolar, estadoFactorSolar);
     leerReal(lector, "GLASS-CONDUCTANCE ", conductancia, estadoConductancia);
 }
-
-void Vidrio::guardarLibreria() {}
 
 void Vidrio::escribir(FILE* f) {
     std::fprintf(f, "   \"%s\" = GLASS-TYPE\n", nombre.c_str());

@@ -3,6 +3,8 @@
 #include "common/Contenedor.h"
 
 class InformeLibreria;
+template <class T>
+class TablaPropiedades;
 
 // A glass record of the opening library: solar factor and conductance. GLASS-TYPE
 // record whose SHADING-COEF is the solar factor itself (no shading-coefficient
@@ -17,12 +19,14 @@ public:
     // "Nombre", "FACTORSOLAR" and "U" ("0.00").
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void leer(LeerBDL* lector) override;
-    void guardarLibreria() override;
     void escribir(FILE* f) override;
     // Two indented lines of the project report.
     void escribirInforme(InformeLibreria& informe);
 
 private:
+    // The name and the two reals as texts of two decimals.
+    static const TablaPropiedades<Vidrio>& propiedades();
+
     float factorSolar = 0;
     Estado estadoFactorSolar = clGreen;
     float conductancia = 0;   // W/m2K

@@ -1,5 +1,7 @@
 #include "BuildingShade.h"
 
+#include <cstdio>
+
 #include "bdBuildingShades.h"
 #include "common/LeerBDL.h"
 #include "platform/PuertoUI.h"
@@ -9,66 +11,52 @@ BuildingShade::BuildingShade(const std::string& nombre) : ElementoSombra(nombre,
 Contenedor* BuildingShade::dameLista() { return dameBdBuildingShades(); }
 
 void BuildingShade::leer(LeerBDL* lector) {
-    leerCampos(lector);
-    if (!esPoligonal()) {
-        calcularCoordenadas();
-        return;
-    }
+    ElementoSombra::leer(lector);
+    if (!esPoligonal()) return;
     const int n = lector ? lector->contarVertices() : 0;
-    std::vector<std::array<float, 3>> puntos;
-    if (n > 0) lector->leerVertices3D(n, puntos);
-    vertices.redimensionar(n);
-    for (int i = 0; i < n && i < static_cast<int>(puntos.size()); ++i)
-        vertices.ponPunto(i, puntos[i][0], puntos[i][1], puntos[i][2]);
+    std::vector<std::array<float, 3>> leidos;
+    if (n > 0) lector->leerVertices3D(n, leidos);
+    puntos.redimensionar(n);
+    for (int i = 0; i < n && i < static_cast<int>(leidos.size()); ++i)
+        puntos.ponPunto(i, leidos[i][0], leidos[i][1], leidos[i][2]);
     actualizarEscena();
 }
 
 void BuildingShade::escribir(FILE* f) {
-    const double areaVertices = vertices.dameNumeroPuntos() >= 3 ? vertices.calcularArea() : 0.0;
+    const double areaVertices = puntos.dameNumeroPuntos() >= 3 ? puntos.calcularArea() : 0.0;
     if ((altura == 0 || anchura == 0) && areaVertices == 0) return;
     std::fprintf(f, "\"%s\" = BUILDING-SHADE\n", nombre.c_str());
     escribirOptica(f);
     if (esPoligonal()) {
-        for (int i = 0; i < vertices.dameNumeroPuntos(); ++i)
-            std::fprintf(f, "      V%-2d      =( %.7g, %.7g, %.7g )\n", i + 1, vertices.dameX(i), vertices.dameY(i),
-                         vertices.dameZ(i));
+        for (int i = 0; i < puntos.dameNumeroPuntos(); ++i)
+            std::fprintf(f, "      V%-2d      =( %.7g, %.7g, %.7g )\n", i + 1, puntos.dameX(i), puntos.dameY(i),
+                         puntos.dameZ(i));
     } else {
         escribirRectangulo(f);
     }
     std::fprintf(f, "           ..\n");
 }
 
-void BuildingShade::escribirVastronEdificio(FILE* f) {
-    if (esPoligonal()) return;
-    escribirFixedShade(f, nombre, x, y, z, altura, anchura, azimuth, inclinacion);
-}
+void BuildingShade::actualizarEscena() { mostrarEnEscena(puntos, "NULLL", "NULL", nombre, nombre); }
 
-void BuildingShade::calcularCoordenadas() {
-    if (esPoligonal()) return;
-    calcularEsquinas(x, y, z, anchura, altura, inclinacion, azimuth, vertices);
-    mostrarEnEscena(vertices, "La planta", "La planta", "El espacio", nombre);
-}
-
-void BuildingShade::actualizarEscena() { mostrarEnEscena(vertices, "NULLL", "NULL", nombre, nombre); }
-
-void BuildingShade::copiarVertices(const Coordenadas& puntos) {
-    vertices = puntos;
+void BuildingShade::copiarVertices(const Coordenadas& vertices) {
+    puntos = vertices;
     actualizarEscena();
 }
 
-void BuildingShade::ponerVertices(const std::vector<std::array<float, 3>>& puntos) {
-    if (puntos.size() <= 2) {
+void BuildingShade::ponerVertices(const std::vector<std::array<float, 3>>& vertices) {
+    if (vertices.size() <= 2) {
         damePuertoUI().mostrar("No se puede crear un Elemento de Sombra con menos de 3 v\xE9rtices",
                                "Informaci\xF3n", PuertoUI::Icono::informacion);
         return;
     }
-    vertices.redimensionar(static_cast<int>(puntos.size()));
-    for (std::size_t i = 0; i < puntos.size(); ++i)
-        vertices.ponPunto(static_cast<int>(i), puntos[i][0], puntos[i][1], puntos[i][2]);
+    puntos.redimensionar(static_cast<int>(vertices.size()));
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        puntos.ponPunto(static_cast<int>(i), vertices[i][0], vertices[i][1], vertices[i][2]);
     actualizarEscena();
 }
 
 void BuildingShade::trasDialogo(const std::string& textoX) {
     if (textoX.empty()) estadoX = clGreen;
-    if (!esPoligonal()) calcularCoordenadas();
+    ElementoSombra::trasDialogo(textoX);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "ElementoSombra.h"
@@ -18,20 +16,17 @@ public:
 
     void leer(LeerBDL* lector) override;
     void escribir(FILE* f) override;
-    void escribirVastronEdificio(FILE* f) override;
 
-    void calcularCoordenadas();
-    void copiarVertices(const Coordenadas& puntos);
+    void copiarVertices(const Coordenadas& vertices);
     // Fewer than 3 points: the user is told and nothing changes.
-    void ponerVertices(const std::vector<std::array<float, 3>>& puntos);
+    void ponerVertices(const std::vector<std::array<float, 3>>& vertices);
     bool esPoligonal() const { return estadoX == clGreen; }
-    Coordenadas& dameVertices() { return vertices; }
+    Coordenadas& dameVertices() { return puntos; }
 
 private:
     Contenedor* dameLista() override;
+    bool esRectangulo() const override { return !esPoligonal(); }
     // An emptied X makes the shade polygonal, keeping its last corners.
     void trasDialogo(const std::string& textoX) override;
     void actualizarEscena();
-
-    Coordenadas vertices;
 };

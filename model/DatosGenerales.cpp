@@ -2,64 +2,59 @@
 
 #include "Fecha.h"
 #include "TextoNumero.h"
+#include "common/TablaPropiedades.h"
 
 DatosGenerales::DatosGenerales(const std::string& nombre) : ObjetoBase(nombre) {}
 
+// The reals show two decimals; the name's state is kept but not answered.
+const TablaPropiedades<DatosGenerales>& DatosGenerales::propiedades() {
+    using D = DatosGenerales;
+    using T = TablaPropiedades<D>;
+    using F = T::Fila;
+    using Marca = T::Marca;
+    static const T tabla(
+        {
+            // Set by hand: a typed name must be able to stand in a record.
+            F("Nombre", &D::nombre).conEstado(&D::estadoNombre_).sinConsultaDeEstado().soloLectura(),
+            F("Localidad", &D::localidad_).conEstado(&D::estadoLocalidad_).marcando(Marca::ninguna),
+            T::real("Altura espacios", &D::alturaEspacios_, &D::estadoAlturaEspacios_, 0, 20, 0),
+            T::real("Building", &D::anguloEdificio_, &D::estadoAnguloEdificio_, 0, 360, 0),
+            F("Dia", &D::dia_).conEstado(&D::estadoDia_).conRango(0, 31, 15),
+            F("Mes", &D::mes_).conEstado(&D::estadoMes_).conRango(1, 12, 1),
+            F("Dia anterior", &D::diaAnterior_).soloLectura(),
+            F("Mes anterior", &D::mesAnterior_).soloLectura(),
+        },
+        {textoFijo, nullptr, nullptr});
+    return tabla;
+}
+
 void DatosGenerales::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Nombre") valor = nombre;
-    else if (propiedad == "Localidad") valor = localidad_;
-    else if (propiedad == "Altura espacios") valor = textoFijo(alturaEspacios_, 2);
-    else if (propiedad == "Building") valor = textoFijo(anguloEdificio_, 2);
-    else if (propiedad == "Dia") valor = std::to_string(dia_);
-    else if (propiedad == "Mes") valor = std::to_string(mes_);
-    else if (propiedad == "Dia anterior") valor = std::to_string(diaAnterior_);
-    else if (propiedad == "Mes anterior") valor = std::to_string(mesAnterior_);
+    propiedades().dameTexto(*this, propiedad, valor);
 }
 
 void DatosGenerales::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedad == "Altura espacios") valor = alturaEspacios_;
-    else if (propiedad == "Building") valor = anguloEdificio_;
+    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void DatosGenerales::dameEntero(const std::string& propiedad, int& valor) {
-    if (propiedad == "Dia") valor = dia_;
-    else if (propiedad == "Mes") valor = mes_;
-    else if (propiedad == "Dia anterior") valor = diaAnterior_;
-    else if (propiedad == "Mes anterior") valor = mesAnterior_;
+    propiedades().dameEntero(*this, propiedad, valor);
 }
 
 void DatosGenerales::dameEstado(const std::string& propiedad, Estado& estado) {
-    if (propiedad == "Localidad") estado = estadoLocalidad_;
-    else if (propiedad == "Altura espacios") estado = estadoAlturaEspacios_;
-    else if (propiedad == "Building") estado = estadoAnguloEdificio_;
-    else if (propiedad == "Dia") estado = estadoDia_;
-    else if (propiedad == "Mes") estado = estadoMes_;
+    propiedades().dameEstado(*this, propiedad, estado);
 }
 
 void DatosGenerales::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (propiedad == "Nombre") {
-        if (!comprobarNombreDeRegistro(valor)) return;
+    if (propiedad != "Nombre") {
+        propiedades().ponTexto(*this, propiedad, valor);
+    } else if (comprobarNombreDeRegistro(valor)) {
         ponTextoEstado(nombre, estadoNombre_, valor, "Nuevo");
-    } else if (propiedad == "Localidad") {
-        localidad_ = valor;
-    } else if (propiedad == "Altura espacios") {
-        ponRealComprobado(alturaEspacios_, estadoAlturaEspacios_, valor, 0.0f, 20.0f, 0.0f);
-    } else if (propiedad == "Building") {
-        ponRealComprobado(anguloEdificio_, estadoAnguloEdificio_, valor, 0.0f, 360.0f, 0.0f);
-    } else if (propiedad == "Dia") {
-        ponEnteroComprobado(dia_, estadoDia_, valor, 0, 31, 15);
-    } else if (propiedad == "Mes") {
-        ponEnteroComprobado(mes_, estadoMes_, valor, 1, 12, 1);
     }
 }
 
 void DatosGenerales::ponEstado(const std::string& propiedad, Estado estado) {
-    if (propiedad == "Nombre") estadoNombre_ = estado;
-    else if (propiedad == "Localidad") estadoLocalidad_ = estado;
-    else if (propiedad == "Altura espacios") estadoAlturaEspacios_ = estado;
-    else if (propiedad == "Building") estadoAnguloEdificio_ = estado;
-    else if (propiedad == "Dia") estadoDia_ = estado;
-    else if (propiedad == "Mes") estadoMes_ = estado;
+    const auto* fila = propiedades().buscar(propiedad);
+    if (fila && fila->estado) this->*(fila->estado) = estado;
 }
 
 int DatosGenerales::comprobarFecha() {

@@ -5,6 +5,9 @@
 
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // The general data the editors' general-data form shows: project name, locality,
 // default space height, building rotation and a day and month with the date 13 days
 // before it. Named "Datos"; no file holds it.
@@ -25,6 +28,9 @@ public:
     void listarMeses(std::vector<std::string>& lista);
 
 private:
+    // Texts, reals and numbers answered, typed and coloured by name.
+    static const TablaPropiedades<DatosGenerales>& propiedades();
+
     Estado estadoNombre_ = clGreen;
     std::string localidad_;
     Estado estadoLocalidad_ = clGreen;

@@ -42,23 +42,6 @@ int numeroZonaClimatica(const std::string& zona) {
     return 0;
 }
 
-// A lighting pair (emissions or consumption, with its reference) summed over the floors
-// and taken per unit of their floor area; a building without floor area has no figures.
-void sumarPorArea(const std::vector<std::unique_ptr<ObjetoBase>>& plantas,
-                  void (ObjetoBase::*dame)(float&, float&), float& valor, float& referencia) {
-    valor = 0;
-    referencia = 0;
-    double area = 0;
-    for (auto& h : plantas) {
-        float v = 0, r = 0;
-        (h.get()->*dame)(v, r);
-        valor += v;
-        referencia += r;
-        area += h->dameArea();
-    }
-    valor = area != 0 ? static_cast<float>(valor / area) : 0.0f;
-    referencia = area != 0 ? static_cast<float>(referencia / area) : 0.0f;
-}
 }  // namespace
 
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
@@ -71,7 +54,7 @@ void Edificio::liberarInstancia() { instancia().reset(); }
 
 Edificio* Edificio::dameInstanciaExistente() { return instancia().get(); }
 
-Edificio::Edificio(const std::string& nombre) : Contenedor(nombre) {
+Edificio::Edificio(const std::string& nombre) : NivelEdificio(nombre) {
     tipo = kTipoEdificio;
     const int edicion = dameVersion().dameCodigoVersion();
     if (edicion == 0 || edicion == 4) condicion_ = "Residencial";
@@ -112,6 +95,10 @@ const TablaPropiedades<Edificio>& Edificio::propiedades() {
                 .conDecimales(1)
                 .sinConsultaDeEstado(),
             F("Parar c\xE1lculos", &E::pararCalculos_),
+            // The reference point comes from the record: answered as a number only.
+            F("XRef", &E::xRef_).soloLectura().sinTexto(),
+            F("YRef", &E::yRef_).soloLectura().sinTexto(),
+            F("Aislamiento", &E::aislamientoPerimetral_),
         },
         {textoFijo, comprobarNombreDeRegistro, nullptr});
     return tabla;
@@ -124,9 +111,7 @@ void Edificio::dameTexto(const std::string& propiedad, std::string& valor) {
 }
 
 void Edificio::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedades().dameReal(*this, propiedad, valor)) return;
-    if (propiedad == "XRef") valor = xRef_;
-    else if (propiedad == "YRef") valor = yRef_;
+    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void Edificio::dameEntero(const std::string& propiedad, int& valor) {
@@ -134,17 +119,11 @@ void Edificio::dameEntero(const std::string& propiedad, int& valor) {
 }
 
 void Edificio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
-    if (propiedad == "Aislamiento") valor = aislamientoPerimetral_;
+    propiedades().dameBooleano(*this, propiedad, valor);
 }
 
 void Edificio::dameEstado(const std::string& propiedad, Estado& estado) {
     propiedades().dameEstado(*this, propiedad, estado);
-}
-
-double Edificio::dameArea() {
-    double total = 0;
-    for (auto& h : hijos) total += h->dameArea();
-    return total;
 }
 
 double Edificio::dameAreaHabitable() {
@@ -153,12 +132,19 @@ double Edificio::dameAreaHabitable() {
     return total;
 }
 
-void Edificio::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
-    sumarPorArea(hijos, &ObjetoBase::dameEmisionesIluminacion, emisiones, emisionesReferencia);
-}
-
-void Edificio::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
-    sumarPorArea(hijos, &ObjetoBase::dameConsumoIluminacion, consumo, consumoReferencia);
+void Edificio::sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) {
+    valor = 0;
+    referencia = 0;
+    double area = 0;
+    for (auto& h : hijos) {
+        float v = 0, r = 0;
+        (h.get()->*dame)(v, r);
+        valor += v;
+        referencia += r;
+        area += h->dameArea();
+    }
+    valor = area != 0 ? static_cast<float>(valor / area) : 0.0f;
+    referencia = area != 0 ? static_cast<float>(referencia / area) : 0.0f;
 }
 
 void Edificio::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
@@ -251,6 +237,16 @@ void Edificio::escribirReferencias(FILE* f) {
     if (estadoYRef_ != clGreen) std::fprintf(f, "           Y-REF     = %f\n", static_cast<double>(yRef_));
 }
 
+void Edificio::escribirTipoYAislamiento(FILE* f) {
+    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
+    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
+    if (aislamientoPerimetral_ == 1) {
+        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
+        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
+                     static_cast<double>(resistenciaAislamiento_));
+    }
+}
+
 void Edificio::copiarDefectos(FILE* f) {
     std::string ruta;
     try {
@@ -294,13 +290,7 @@ void Edificio::escribir(FILE* f) {
         std::fprintf(f, "           COOLING-PERIOD = (  6, 7, 8, 9)\n");
     }
     std::fprintf(f, "           INTERNAL-PARTITIONS = CUSTOM\n");
-    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
-    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
-    if (aislamientoPerimetral_ == 1) {
-        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
-        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
-                     static_cast<double>(resistenciaAislamiento_));
-    }
+    escribirTipoYAislamiento(f);
     std::fprintf(f, "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"%s\"\n", pararCalculos_.c_str());
     std::fprintf(f, "           ..\n");
     copiarDefectos(f);
@@ -323,13 +313,7 @@ void Edificio::escribirParametrosEdificio(FILE* f, int horas) {
     std::fprintf(f, "           INTERNAL-PARTITIONS = CUSTOM\n");
     std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
     std::fprintf(f, "           ANGLE              = %f\n", static_cast<double>(angulo_));
-    std::fprintf(f, "           TYPE-BUILD         = %s\n", tipoEdificio_.c_str());
-    std::fprintf(f, "           HR                 = %f\n", static_cast<double>(renovaciones_));
-    if (aislamientoPerimetral_ == 1) {
-        std::fprintf(f, "           D-AISLAMIENTO-PERIMETRAL  = %f\n", static_cast<double>(anchoAislamiento_));
-        std::fprintf(f, "           RA-AISLAMIENTO-PERIMETRAL = %f\n",
-                     static_cast<double>(resistenciaAislamiento_));
-    }
+    escribirTipoYAislamiento(f);
     std::fprintf(f, "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"\n");
     std::fprintf(f, "           ..\n");
     comprobar();
@@ -395,10 +379,6 @@ std::unique_ptr<ObjetoBase> Edificio::eliminarHijo(ObjetoBase* hijo) {
 
 void Edificio::ponCondicionHijos(const std::string& condicion) {
     for (auto& h : hijos) h->ponCondicionHijos(condicion);
-}
-
-void Edificio::marcarUtilizados() {
-    for (auto& h : hijos) h->marcarUtilizados();
 }
 
 void Edificio::vaciar() {

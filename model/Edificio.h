@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/Contenedor.h"
+#include "NivelEdificio.h"
 
 class Ciudad;
 class Planta;
@@ -14,7 +14,7 @@ class TablaPropiedades;
 // building-wide data — locality and climatic zone, orientation and plan rotation,
 // reference point, type, condition, humidity class, air changes, perimeter insulation.
 // One per process. It reads its BUILD-PARAMETERS record and writes it in three forms.
-class Edificio : public Contenedor {
+class Edificio : public NivelEdificio {
 public:
     static Edificio* dameInstancia(const std::string& nombre = "Edificio");
     static void liberarInstancia();
@@ -29,10 +29,7 @@ public:
     void dameEntero(const std::string& propiedad, int& valor) override;
     void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
     void dameEstado(const std::string& propiedad, Estado& estado) override;
-    double dameArea() override;
     double dameAreaHabitable() override;
-    void dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) override;
-    void dameConsumoIluminacion(float& consumo, float& consumoReferencia) override;
     void listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
                              const std::string& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
@@ -47,7 +44,6 @@ public:
     void escribirVastronEdificio(FILE* f) override;
     std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
     void ponCondicionHijos(const std::string& condicion) override;
-    void marcarUtilizados() override;
 
     void comprobar();
     void escribirParametrosEdificio(FILE* f, int horas);
@@ -65,11 +61,15 @@ public:
     void ponCiudad(Ciudad* ciudad) { ciudad_ = ciudad; }
 
 private:
+    // Per square metre of the floors' area; none without floor area.
+    void sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) override;
     // Texts, numbers and reals answered by name, with their states and ranges.
     static const TablaPropiedades<Edificio>& propiedades();
     void seleccionarLocalidad();
     void escribirCabecera(FILE* f);
     void escribirReferencias(FILE* f);
+    // Type of building, air changes and the perimeter insulation when there is one.
+    void escribirTipoYAislamiento(FILE* f);
     void copiarDefectos(FILE* f);
 
     std::string condicion_;

@@ -72,6 +72,23 @@ void ElementoSombra::leerCampos(LeerBDL* lector) {
     leerReal(lector, "REFL", reflectividad, estadoReflectividad);
 }
 
+void ElementoSombra::leer(LeerBDL* lector) {
+    leerCampos(lector);
+    calcularCoordenadas();
+}
+
+void ElementoSombra::escribirVastronEdificio(FILE* f) {
+    if (esRectangulo()) escribirFixedShade(f, nombre, x, y, z, altura, anchura, azimuth, inclinacion);
+}
+
+void ElementoSombra::calcularCoordenadas() {
+    if (!esRectangulo()) return;
+    calcularEsquinas(x, y, z, anchura, altura, inclinacion, azimuth, puntos);
+    mostrarEnEscena(puntos, "La planta", "La planta", "El espacio", nombre);
+}
+
+void ElementoSombra::trasDialogo(const std::string&) { calcularCoordenadas(); }
+
 void ElementoSombra::aplicarDialogo(const std::string& nombreNuevo, const std::string& tx, const std::string& ty,
                                     const std::string& tz, const std::string& tAltura, const std::string& tAnchura,
                                     const std::string& tInclinacion, const std::string& tAzimuth,

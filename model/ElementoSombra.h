@@ -9,9 +9,11 @@
 template <class T>
 class TablaPropiedades;
 
-// What a remote obstacle and a building shade share: a plane rectangle given by its base
-// corner, width, height, tilt and azimuth, with the optical data of the engine; their
-// named reals, keyword reading, dialog values, scene polygon and unique names.
+// A shade of the building's surroundings: a plane rectangle given by its base corner,
+// width, height, tilt and azimuth, with the optical data of the engine; its named reals,
+// keyword reading, dialog values, corners, scene polygon, sibling export and unique names.
+// A remote obstacle is always that rectangle; a building shade may instead be a free
+// polygon of 3D vertices.
 class ElementoSombra : public Contenedor {
 public:
     ElementoSombra(const std::string& nombre, unsigned char codigo);
@@ -25,12 +27,20 @@ public:
     void borrarActor3D() override;
     int dameActor() override { return codigoUnico; }
 
+    // The rectangle and optical data of the record, then the corners.
+    void leer(LeerBDL* lector) override;
+    // FIXED-SHADE record of the rectangle; nothing for a free polygon.
+    void escribirVastronEdificio(FILE* f) override;
+
     // The dialog's values, checked as the dialog checks them (empty text: not typed).
     void aplicarDialogo(const std::string& nombreNuevo, const std::string& textoX, const std::string& textoY,
                         const std::string& textoZ, const std::string& textoAltura,
                         const std::string& textoAnchura, const std::string& textoInclinacion,
                         const std::string& textoAzimuth, const std::string& textoReflectividad,
                         const std::string& textoTransmisividad);
+
+    // The rectangle's corners, shown in the scene; a free polygon keeps its vertices.
+    void calcularCoordenadas();
 
     // False (after the name-in-use message) when another element of the list has that name.
     bool nombreLibre(const std::string& nombreNuevo);
@@ -45,8 +55,10 @@ public:
 protected:
     // The list whose names must be unique.
     virtual Contenedor* dameLista() = 0;
-    // What the element does once the dialog's values are in.
-    virtual void trasDialogo(const std::string& textoX) = 0;
+    // What the element does once the dialog's values are in: the corners follow them.
+    virtual void trasDialogo(const std::string& textoX);
+    // Whether the shade is the rectangle of its fields rather than a free polygon.
+    virtual bool esRectangulo() const { return true; }
     // The rectangle and optical data of a record.
     void leerCampos(LeerBDL* lector);
     void escribirRectangulo(FILE* f) const;
@@ -75,6 +87,7 @@ protected:
     Estado estadoTransmisividad = clGreen;
     float reflectividad = 0.7f;
     Estado estadoReflectividad = clGreen;
+    Coordenadas puntos;   // the rectangle's corners, or the free polygon's vertices
 
 private:
     // "Nombre" and the reals "X", "Y", "Z", "Altura", "Anchura", "Inclinaci\xF3n", "Azimuth";

@@ -30,6 +30,42 @@ bool parametrosCruce(const Point3& p1, const Point3& p2, const Point3& q1, const
 }
 }  // namespace
 
+int indiceExtremo(const std::string& propiedad) {
+    static const char* const nombres[] = {"X0", "Y0", "Z0", "X1", "Y1", "Z1"};
+    for (int i = 0; i < 6; ++i)
+        if (propiedad == nombres[i]) return i;
+    return -1;
+}
+
+void RegistroLineaAuxiliar::leer(LeerBDL* lector) {
+    if (!lector) return;
+    lector->leerEntero("TYPE", tipo);
+    lector->leerReal("X0", inicio[0]);
+    lector->leerReal("Y0", inicio[1]);
+    lector->leerReal("Z0", inicio[2]);
+    lector->leerReal("X1", fin[0]);
+    lector->leerReal("Y1", fin[1]);
+    lector->leerReal("Z1", fin[2]);
+    std::string t;
+    if (lector->leerTexto("OWNERF", t) == 0) planta = Util::quitarComillas(t);
+    t.clear();
+    if (lector->leerTexto("OWNERS", t) == 0) espacio = Util::quitarComillas(t);
+}
+
+void RegistroLineaAuxiliar::escribir(FILE* f, const std::string& nombre) const {
+    std::fprintf(f, "\"%s\" = AUX-LINE\n", nombre.c_str());
+    std::fprintf(f, "           TYPE = %d\n", tipo);
+    std::fprintf(f, "           X0   = %f\n", inicio[0]);
+    std::fprintf(f, "           Y0   = %f\n", inicio[1]);
+    std::fprintf(f, "           Z0   = %f\n", inicio[2]);
+    std::fprintf(f, "           X1   = %f\n", fin[0]);
+    std::fprintf(f, "           Y1   = %f\n", fin[1]);
+    std::fprintf(f, "           Z1   = %f\n", fin[2]);
+    std::fprintf(f, "           OWNERF = \"%s\"\n", planta.c_str());
+    std::fprintf(f, "           OWNERS = \"%s\"\n", espacio.c_str());
+    std::fprintf(f, "           ..\n");
+}
+
 double distanciaCuadradaASegmento(const Point3& p, const Point3& a, const Point3& b, double& t) {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, dz = double(b.z) - a.z;
     const double den = dx * dx + dy * dy + dz * dz;
@@ -55,22 +91,19 @@ void Linea::dameTexto(const std::string& p, std::string& v) {
     if (p == "Nombre") v = nombre;
 }
 
+float* Linea::coordenadaExtremo(const std::string& p) {
+    const int i = indiceExtremo(p);
+    if (i < 0) return nullptr;
+    Point3& extremo = i < 3 ? inicio_ : fin_;
+    return i % 3 == 0 ? &extremo.x : i % 3 == 1 ? &extremo.y : &extremo.z;
+}
+
 void Linea::dameReal(const std::string& p, float& v) {
-    if (p == "X0") v = inicio_.x;
-    else if (p == "Y0") v = inicio_.y;
-    else if (p == "Z0") v = inicio_.z;
-    else if (p == "X1") v = fin_.x;
-    else if (p == "Y1") v = fin_.y;
-    else if (p == "Z1") v = fin_.z;
+    if (const float* c = coordenadaExtremo(p)) v = *c;
 }
 
 void Linea::ponReal(const std::string& p, float v) {
-    if (p == "X0") inicio_.x = v;
-    else if (p == "Y0") inicio_.y = v;
-    else if (p == "Z0") inicio_.z = v;
-    else if (p == "X1") fin_.x = v;
-    else if (p == "Y1") fin_.y = v;
-    else if (p == "Z1") fin_.z = v;
+    if (float* c = coordenadaExtremo(p)) *c = v;
 }
 
 void Linea::ponEntero(const std::string& p, int v) {
@@ -81,36 +114,23 @@ void Linea::dameEntero(const std::string& p, int& v) {
     if (p == "Tipo") v = tipoLinea_;
 }
 
+RegistroLineaAuxiliar Linea::registro() const {
+    return {tipoLinea_, {inicio_.x, inicio_.y, inicio_.z}, {fin_.x, fin_.y, fin_.z}, propietarioPlanta,
+            propietarioEspacio};
+}
+
 void Linea::leer(LeerBDL* lector) {
-    if (lector) {
-        lector->leerEntero("TYPE", tipoLinea_);
-        lector->leerReal("X0", inicio_.x);
-        lector->leerReal("Y0", inicio_.y);
-        lector->leerReal("Z0", inicio_.z);
-        lector->leerReal("X1", fin_.x);
-        lector->leerReal("Y1", fin_.y);
-        lector->leerReal("Z1", fin_.z);
-        std::string t;
-        if (lector->leerTexto("OWNERF", t) == 0) propietarioPlanta = Util::quitarComillas(t);
-        t.clear();
-        if (lector->leerTexto("OWNERS", t) == 0) propietarioEspacio = Util::quitarComillas(t);
-    }
+    RegistroLineaAuxiliar r = registro();
+    r.leer(lector);
+    tipoLinea_ = r.tipo;
+    inicio_ = Point3(r.inicio[0], r.inicio[1], r.inicio[2]);
+    fin_ = Point3(r.fin[0], r.fin[1], r.fin[2]);
+    propietarioPlanta = r.planta;
+    propietarioEspacio = r.espacio;
     enConstruccion_ = false;
 }
 
-void Linea::escribir(FILE* f) {
-    std::fprintf(f, "\"%s\" = AUX-LINE\n", nombre.c_str());
-    std::fprintf(f, "           TYPE = %d\n", tipoLinea_);
-    std::fprintf(f, "           X0   = %f\n", inicio_.x);
-    std::fprintf(f, "           Y0   = %f\n", inicio_.y);
-    std::fprintf(f, "           Z0   = %f\n", inicio_.z);
-    std::fprintf(f, "           X1   = %f\n", fin_.x);
-    std::fprintf(f, "           Y1   = %f\n", fin_.y);
-    std::fprintf(f, "           Z1   = %f\n", fin_.z);
-    std::fprintf(f, "           OWNERF = \"%s\"\n", propietarioPlanta.c_str());
-    std::fprintf(f, "           OWNERS = \"%s\"\n", propietarioEspacio.c_str());
-    std::fprintf(f, "           ..\n");
-}
+void Linea::escribir(FILE* f) { registro().escribir(f, nombre); }
 
 Point3* Linea::buscarExtremo(float x, float y) {
     const double r = radioSeleccion();

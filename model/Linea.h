@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,22 @@
 #include "common/Point3.h"
 
 class Ventana;
+
+// The AUX-LINE record of an auxiliary line or a polyline: its type, both ends, and the
+// floor and space it was drawn on.
+struct RegistroLineaAuxiliar {
+    int tipo = 0;
+    std::array<float, 3> inicio{}, fin{};
+    std::string planta, espacio;
+
+    // The keywords found replace the values; the others stay.
+    void leer(LeerBDL* lector);
+    void escribir(FILE* f, const std::string& nombre) const;
+};
+
+// Index 0 ... 5 of an end's coordinate by its property name "X0", "Y0", "Z0", "X1",
+// "Y1", "Z1"; -1 for another name.
+int indiceExtremo(const std::string& propiedad);
 
 // An auxiliary construction line between two 3D points: its ends are snap points, other
 // lines split it where they cross it, roof lines give the singular-elements viewer its
@@ -50,6 +67,10 @@ public:
     void quitarVentana(Ventana* v);
 
 private:
+    // The coordinate of an end by its property name; null for another name.
+    float* coordenadaExtremo(const std::string& propiedad);
+    RegistroLineaAuxiliar registro() const;
+
     Point3 inicio_, fin_;
     int tipoLinea_ = 0;   // 0 auxiliary, 1 roof line, 2 plan line of an opening
     bool enConstruccion_ = true;

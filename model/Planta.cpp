@@ -15,6 +15,7 @@
 #include "common/LeerBDL.h"
 #include "common/PuertoEscena.h"
 #include "common/PuertoLienzo.h"
+#include "common/TablaPropiedades.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -32,25 +33,9 @@ Edificio* edificioDe(ObjetoBase* padre) {
     return Edificio::dameInstanciaExistente();
 }
 
-// A lighting pair (emissions or consumption, with its reference) summed over the
-// habitable spaces.
-void sumarHabitables(const std::vector<std::unique_ptr<ObjetoBase>>& espacios,
-                     void (ObjetoBase::*dame)(float&, float&), float& valor, float& referencia) {
-    valor = 0;
-    referencia = 0;
-    for (auto& h : espacios) {
-        std::string tipoEspacio;
-        h->dameTexto("TipoEspacio", tipoEspacio);
-        if (tipoEspacio == "No habitable") continue;
-        float v = 0, r = 0;
-        (h.get()->*dame)(v, r);
-        valor += v;
-        referencia += r;
-    }
-}
 }  // namespace
 
-Planta::Planta(const std::string& nombre) : Contenedor(nombre) {
+Planta::Planta(const std::string& nombre) : NivelEdificio(nombre) {
     tipo = kTipoPlanta;
     codigoUnico = dameCodigoUnico();
 }
@@ -65,46 +50,52 @@ double Planta::dameValorReal(const std::string& propiedad) {
     return propiedad == "alturaEspacios" ? alturaEspacios_ : 0.0;
 }
 
+// Typed texts must be able to stand in a record; the level and the azimuth show their
+// general text, the other reals two decimals.
+const TablaPropiedades<Planta>& Planta::propiedades() {
+    using P = Planta;
+    using T = TablaPropiedades<P>;
+    using F = T::Fila;
+    static const T tabla(
+        {
+            F("Nombre", &P::nombre).soloLectura(),
+            F("Poligono", &P::nombrePoligono_),
+            F("Shape", &P::forma_),
+            T::real("Z", &P::z_, &P::estadoZ_, -100, 100, 0).conDecimales(-1),
+            F("Multiplicador", &P::multiplicador_).conEstado(&P::estadoMultiplicador_).conRango(0, 100, 1),
+            T::real("AlturaPlanta", &P::alturaPlanta_, &P::estadoAlturaPlanta_, 0, 100, 3),
+            T::real("AlturaEspacios", &P::alturaEspacios_, &P::estadoAlturaEspacios_, 0, 100, 3),
+            T::real("X", &P::x_, &P::estadoX_, 0, 100, 0),
+            T::real("Y", &P::y_, &P::estadoY_, 0, 100, 0),
+            T::real("Azimuth", &P::azimut_, &P::estadoAzimut_, 0, 100, 0).conDecimales(-1),
+            F("PlantaAnterior", &P::plantaAnterior_),
+            F("PlantaIgual", &P::plantaIgual_).soloLectura(),
+            // Set by hand: the spaces follow a new condition.
+            F("Condici\xF3n operaci\xF3n", &P::condicionOperacion_).soloLectura(),
+        },
+        {[](double v, int decimales) { return decimales < 0 ? textoGeneral(v) : textoFijo(v, decimales); },
+         comprobarNombreDeRegistro, nullptr});
+    return tabla;
+}
+
 void Planta::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Nombre") valor = nombre;
-    else if (propiedad == "Poligono") valor = nombrePoligono_;
-    else if (propiedad == "Shape") valor = forma_;
-    else if (propiedad == "Z") valor = textoGeneral(z_);
-    else if (propiedad == "Multiplicador") valor = std::to_string(multiplicador_);
-    else if (propiedad == "AlturaPlanta") valor = textoFijo(alturaPlanta_, 2);
-    else if (propiedad == "AlturaEspacios") valor = textoFijo(alturaEspacios_, 2);
-    else if (propiedad == "X") valor = textoFijo(x_, 2);
-    else if (propiedad == "Y") valor = textoFijo(y_, 2);
-    else if (propiedad == "Azimuth") valor = textoGeneral(azimut_);
-    else if (propiedad == "PlantaAnterior") valor = plantaAnterior_;
-    else if (propiedad == "PlantaIgual") valor = plantaIgual_;
-    else if (propiedad == "Condici\xF3n operaci\xF3n") valor = condicionOperacion_;
+    propiedades().dameTexto(*this, propiedad, valor);
 }
 
 void Planta::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedad == "Z") valor = z_;
-    else if (propiedad == "Multiplicador") valor = static_cast<float>(multiplicador_);
-    else if (propiedad == "AlturaPlanta") valor = alturaPlanta_;
-    else if (propiedad == "AlturaEspacios") valor = alturaEspacios_;
-    else if (propiedad == "X") valor = x_;
-    else if (propiedad == "Y") valor = y_;
-    else if (propiedad == "Azimuth") valor = azimut_;
+    if (propiedad == "Multiplicador") valor = static_cast<float>(multiplicador_);
+    else propiedades().dameReal(*this, propiedad, valor);
 }
 
+// The counters are answered as numbers only.
 void Planta::dameEntero(const std::string& propiedad, int& valor) {
     if (propiedad == "NumeroEspacio") valor = numeroEspacio_;
     else if (propiedad == "AceptarCosas") valor = aceptarCosas_;
-    else if (propiedad == "Multiplicador") valor = multiplicador_;
+    else propiedades().dameEntero(*this, propiedad, valor);
 }
 
 void Planta::dameLista(const std::string& propiedad, ListaTextos& lista) {
     for (auto& h : hijos) h->dameLista(propiedad, lista);
-}
-
-double Planta::dameArea() {
-    double total = 0;
-    for (auto& h : hijos) total += h->dameArea();
-    return total;
 }
 
 double Planta::dameAreaHabitable() {
@@ -117,12 +108,18 @@ double Planta::dameAreaHabitable() {
     return total;
 }
 
-void Planta::dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) {
-    sumarHabitables(hijos, &ObjetoBase::dameEmisionesIluminacion, emisiones, emisionesReferencia);
-}
-
-void Planta::dameConsumoIluminacion(float& consumo, float& consumoReferencia) {
-    sumarHabitables(hijos, &ObjetoBase::dameConsumoIluminacion, consumo, consumoReferencia);
+void Planta::sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) {
+    valor = 0;
+    referencia = 0;
+    for (auto& h : hijos) {
+        std::string tipoEspacio;
+        h->dameTexto("TipoEspacio", tipoEspacio);
+        if (tipoEspacio == "No habitable") continue;
+        float v = 0, r = 0;
+        (h.get()->*dame)(v, r);
+        valor += v;
+        referencia += r;
+    }
 }
 
 void Planta::listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
@@ -137,38 +134,23 @@ void Planta::listarHijosConValor(ListaTextos& lista, const std::string& propieda
 void Planta::ponTexto(const std::string& propiedad, const std::string& valor) {
     if (propiedad == "Nombre") {
         ponNombre(valor);
-    } else if (propiedad == "Poligono") {
-        if (comprobarNombreDeRegistro(valor)) nombrePoligono_ = valor;
-    } else if (propiedad == "Shape") {
-        if (comprobarNombreDeRegistro(valor)) forma_ = valor;
-    } else if (propiedad == "Z") {
-        ponRealComprobado(z_, estadoZ_, valor, -100.0f, 100.0f, 0.0f);
-        z_ = redondearDosDecimales(z_);
-    } else if (propiedad == "Multiplicador") {
-        ponEnteroComprobado(multiplicador_, estadoMultiplicador_, valor, 0, 100, 1);
-    } else if (propiedad == "AlturaPlanta") {
-        ponRealComprobado(alturaPlanta_, estadoAlturaPlanta_, valor, 0.0f, 100.0f, 3.0f);
-        alturaPlanta_ = redondearDosDecimales(alturaPlanta_);
-        alturaEspacios_ = alturaPlanta_;
-    } else if (propiedad == "AlturaEspacios") {
-        ponRealComprobado(alturaEspacios_, estadoAlturaEspacios_, valor, 0.0f, 100.0f, 3.0f);
-    } else if (propiedad == "X") {
-        ponRealComprobado(x_, estadoX_, valor, 0.0f, 100.0f, 0.0f);
-    } else if (propiedad == "Y") {
-        ponRealComprobado(y_, estadoY_, valor, 0.0f, 100.0f, 0.0f);
-    } else if (propiedad == "Azimuth") {
-        ponRealComprobado(azimut_, estadoAzimut_, valor, 0.0f, 100.0f, 0.0f);
-    } else if (propiedad == "PlantaAnterior") {
-        if (comprobarNombreDeRegistro(valor)) plantaAnterior_ = valor;
     } else if (propiedad == "PlantaSiguiente") {
         plantaSiguiente_ = valor;
     } else if (propiedad == "Condici\xF3n operaci\xF3n") {
-        if (sinCondicion(condicionOperacion_)) {
-            // The spaces follow while the floor had no condition of its own.
-            for (auto& h : hijos) h->ponCondicionHijos(valor);
-        }
-        ponTextoEstado(condicionOperacion_, estadoCondicionOperacion_, valor, "Ninguno");
+        ponCondicion(valor);
+    } else if (propiedades().ponTexto(*this, propiedad, valor)) {
+        // The level and the floor height keep two decimals; the spaces take the floor's height.
+        if (propiedad == "Z") z_ = redondearDosDecimales(z_);
+        if (propiedad == "AlturaPlanta") alturaEspacios_ = alturaPlanta_ = redondearDosDecimales(alturaPlanta_);
     }
+}
+
+void Planta::ponCondicion(const std::string& condicion) {
+    if (sinCondicion(condicionOperacion_)) {
+        // The spaces follow while the floor had no condition of its own.
+        for (auto& h : hijos) h->ponCondicionHijos(condicion);
+    }
+    ponTextoEstado(condicionOperacion_, estadoCondicionOperacion_, condicion, "Ninguno");
 }
 
 void Planta::ponEntero(const std::string& propiedad, int valor) {
@@ -264,10 +246,6 @@ void Planta::copiar(ObjetoBase* origen) {
 void Planta::ponCondicionHijos(const std::string& condicion) {
     if (!sinCondicion(condicionOperacion_)) return;
     for (auto& h : hijos) h->ponCondicionHijos(condicion);
-}
-
-void Planta::marcarUtilizados() {
-    for (auto& h : hijos) h->marcarUtilizados();
 }
 
 void Planta::calcularContorno() {

@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "common/Contenedor.h"
+#include "NivelEdificio.h"
 #include "common/Coordenadas.h"
 
 class Espacio;
 class PuertoLienzo;
+template <class T>
+class TablaPropiedades;
 
 // One floor (storey) of the building: its plan outline (a polygon of the global list,
 // by name), level, heights, origin, rotation and multiplier, and its spaces as children.
 // It computes its absolute contour, reads and writes its FLOOR record and validates itself.
-class Planta : public Contenedor {
+class Planta : public NivelEdificio {
 public:
     explicit Planta(const std::string& nombre);
     ~Planta() override;
@@ -22,10 +24,7 @@ public:
     void dameReal(const std::string& propiedad, float& valor) override;
     void dameEntero(const std::string& propiedad, int& valor) override;
     void dameLista(const std::string& propiedad, ListaTextos& lista) override;
-    double dameArea() override;
     double dameAreaHabitable() override;
-    void dameEmisionesIluminacion(float& emisiones, float& emisionesReferencia) override;
-    void dameConsumoIluminacion(float& consumo, float& consumoReferencia) override;
     void listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
                              const std::string& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
@@ -40,7 +39,6 @@ public:
     void copiar(ObjetoBase* origen) override;
     bool esDelEdificio() override { return true; }
     void ponCondicionHijos(const std::string& condicion) override;
-    void marcarUtilizados() override;
 
     void comprobarPlanta();
     void calcularContorno();
@@ -65,6 +63,12 @@ public:
     Espacio* dameEspacio(int indice) const;
 
 private:
+    // Summed over the habitable spaces.
+    void sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) override;
+    // Texts and reals answered and typed by name, with their states and ranges.
+    static const TablaPropiedades<Planta>& propiedades();
+    void ponCondicion(const std::string& condicion);
+
     std::string plantaSiguiente_;
     std::string plantaAnterior_;
     Estado estadoPlantaAnterior_ = clGreen;

@@ -12,8 +12,6 @@
 #include "bdPoligonos.h"
 #include "climate/Defectos.h"
 #include "common/FabricaObjetos.h"
-#include "common/LeerBDL.h"
-#include "common/Util.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -27,16 +25,64 @@ void avisarPlanta() {
                            PuertoUI::Icono::informacion);
 }
 
-// The floor edge holding a point (class 3 of the outline), by its two ends. 1 found,
-// 0 not on an edge, -1 on an edge that cannot be determined.
-int aristaPlanta(Poligono* p, float x, float y, float& ax, float& ay, float& bx, float& by) {
+// A segment a point may snap onto, by its plan ends, and whether it belongs to the floor
+// below.
+struct Guia {
+    float ax = 0, ay = 0, bx = 0, by = 0;
+    bool debajo = false;
+};
+
+// The floor edge holding a point (class 3 of the outline). 1 found, 0 not on an edge, -1 on
+// an edge that cannot be determined.
+int aristaPlanta(Poligono* p, float x, float y, Guia& g) {
     int arista = -1;
     if (p->clasificarPunto(x, y, arista) != 3) return 0;
     if (arista < 0) return -1;
     const int n = p->dameNumeroVertices();
-    p->dameVertice(arista, ax, ay);
-    p->dameVertice(arista >= n - 1 ? 0 : arista + 1, bx, by);
+    p->dameVertice(arista, g.ax, g.ay);
+    p->dameVertice(arista >= n - 1 ? 0 : arista + 1, g.bx, g.by);
     return 1;
+}
+
+// The last auxiliary line near the point among those `acepta` lets guide, as a guide.
+template <class Acepta>
+bool lineaCercana(float px, float py, const std::string& anterior, Acepta acepta, Guia& g) {
+    bdLineas* lineas = dameBdLineas();
+    for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i) {
+        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+        if (l && acepta(*l) && l->puntoCercano(Point3(px, py, 0))) {
+            g = {l->dameInicio().x, l->dameInicio().y, l->dameFin().x, l->dameFin().y,
+                 l->propietarioPlanta == anterior};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last polyline of the floor or the floor below with a segment near the point, as a guide.
+bool poliLineaCercana(float px, float py, const std::string& planta, const std::string& anterior, Guia& g) {
+    bdPoliLineas* polis = dameBdPoliLineas();
+    for (int i = polis->dameNumeroHijos() - 1; i >= 0; --i) {
+        auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
+        std::array<float, 3> a, b;
+        if (pl && (pl->plantaPropietaria == planta || pl->plantaPropietaria == anterior) &&
+            pl->buscarTramoCercano(px, py, a, b)) {
+            g = {a[0], a[1], b[0], b[1], pl->plantaPropietaria == anterior};
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves the point along the polyline's last segment onto the guide, when the guide crosses
+// that segment's line within the selection radius of the point.
+bool llevarSobreGuia(const PoliLinea& l, const Guia& g, std::array<float, 3>& p) {
+    float qx, qy;
+    if (!l.interseccionUltimoTramo(g.ax, g.ay, g.bx, g.by, qx, qy) || !(distanciaPlanta(p[0], p[1], qx, qy) < radio()))
+        return false;
+    p[0] = qx;
+    p[1] = qy;
+    return true;
 }
 
 }  // namespace
@@ -50,22 +96,20 @@ void PoliLinea::dameTexto(const std::string& p, std::string& v) {
 }
 
 void PoliLinea::dameReal(const std::string& p, float& v) {
-    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-    if (p == "X0") v = inicio[0];
-    else if (p == "Y0") v = inicio[1];
-    else if (p == "Z0") v = inicio[2];
-    else if (p == "X1") v = fin_[0];
-    else if (p == "Y1") v = fin_[1];
-    else if (p == "Z1") v = fin_[2];
+    const int i = indiceExtremo(p);
+    if (i < 0) return;
+    v = i < 3 ? dameInicio()[i] : fin_[i - 3];
 }
 
 void PoliLinea::ponReal(const std::string& p, float v) {
-    if (p == "X0" || p == "Y0" || p == "Z0") {
-        if (puntos_.empty()) puntos_.push_back({0, 0, 0});
-        puntos_[0][p == "X0" ? 0 : p == "Y0" ? 1 : 2] = v;
-    } else if (p == "X1") fin_[0] = v;
-    else if (p == "Y1") fin_[1] = v;
-    else if (p == "Z1") fin_[2] = v;
+    const int i = indiceExtremo(p);
+    if (i < 0) return;
+    if (i >= 3) {
+        fin_[i - 3] = v;
+        return;
+    }
+    if (puntos_.empty()) puntos_.push_back({0, 0, 0});
+    puntos_[0][i] = v;
 }
 
 void PoliLinea::ponEntero(const std::string& p, int v) {
@@ -81,41 +125,25 @@ void PoliLinea::ponPunto(int i, float x, float y) {
     }
 }
 
+// The record's TYPE is the object's own kind, not read back.
+RegistroLineaAuxiliar PoliLinea::registro() const {
+    return {static_cast<int>(tipo), dameInicio(), fin_, plantaPropietaria, espacioPropietario};
+}
+
 void PoliLinea::leer(LeerBDL* lector) {
     if (lector) {
-        int basura = 0;
-        lector->leerEntero("TYPE", basura);
-        std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-        lector->leerReal("X0", inicio[0]);
-        lector->leerReal("Y0", inicio[1]);
-        lector->leerReal("Z0", inicio[2]);
-        if (puntos_.empty()) puntos_.push_back(inicio);
-        else puntos_[0] = inicio;
-        lector->leerReal("X1", fin_[0]);
-        lector->leerReal("Y1", fin_[1]);
-        lector->leerReal("Z1", fin_[2]);
-        std::string t;
-        if (lector->leerTexto("OWNERF", t) == 0) plantaPropietaria = Util::quitarComillas(t);
-        t.clear();
-        if (lector->leerTexto("OWNERS", t) == 0) espacioPropietario = Util::quitarComillas(t);
+        RegistroLineaAuxiliar r = registro();
+        r.leer(lector);
+        if (puntos_.empty()) puntos_.push_back(r.inicio);
+        else puntos_[0] = r.inicio;
+        fin_ = r.fin;
+        plantaPropietaria = r.planta;
+        espacioPropietario = r.espacio;
     }
     enConstruccion_ = false;
 }
 
-void PoliLinea::escribir(FILE* f) {
-    const std::array<float, 3> inicio = puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0];
-    std::fprintf(f, "\"%s\" = AUX-LINE\n", nombre.c_str());
-    std::fprintf(f, "           TYPE = %d\n", static_cast<int>(tipo));
-    std::fprintf(f, "           X0   = %f\n", inicio[0]);
-    std::fprintf(f, "           Y0   = %f\n", inicio[1]);
-    std::fprintf(f, "           Z0   = %f\n", inicio[2]);
-    std::fprintf(f, "           X1   = %f\n", fin_[0]);
-    std::fprintf(f, "           Y1   = %f\n", fin_[1]);
-    std::fprintf(f, "           Z1   = %f\n", fin_[2]);
-    std::fprintf(f, "           OWNERF = \"%s\"\n", plantaPropietaria.c_str());
-    std::fprintf(f, "           OWNERS = \"%s\"\n", espacioPropietario.c_str());
-    std::fprintf(f, "           ..\n");
-}
+void PoliLinea::escribir(FILE* f) { registro().escribir(f, nombre); }
 
 bool PoliLinea::anadirPunto(float x, float y, float z, int tipoPunto) {
     if (puntos_.empty()) {
@@ -217,119 +245,61 @@ Espacio* PoliLinea::buscarEspacioPrimerTramo(Planta* planta) const {
 }
 
 int PoliLinea::ajustarExtremos() {
-    if (plantaPropietaria.empty()) return 1;
+    std::string anterior;
+    Poligono* contorno = contornoDePlanta(anterior);
+    if (!contorno) return 1;
+    if (dameNumeroPuntos() < 2) return 0;
+    if (!ajustarInicio(contorno, anterior)) return 1;
+    if (tipoFin_ >= 1) return 1;
+    return ajustarFin(contorno, anterior);
+}
+
+Poligono* PoliLinea::contornoDePlanta(std::string& anterior) const {
+    if (plantaPropietaria.empty()) return nullptr;
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre(plantaPropietaria));
-    if (!planta) return 1;
-    Poligono* pf = dameBdPoligonos()->buscarPoligono(planta->damePoligono());
-    if (!pf || pf->dameNumeroVertices() < 3) {
+    if (!planta) return nullptr;
+    Poligono* contorno = dameBdPoligonos()->buscarPoligono(planta->damePoligono());
+    if (!contorno || contorno->dameNumeroVertices() < 3) {
         avisarPlanta();
-        return 1;
+        return nullptr;
     }
-    std::string anterior;
     planta->dameTexto("PlantaAnterior", anterior);
-    const std::string f = (anterior == "Ninguna" || anterior.empty()) ? plantaPropietaria : anterior;
+    return contorno;
+}
+
+bool PoliLinea::ajustarInicio(Poligono* contorno, const std::string& anterior) {
     const int n = dameNumeroPuntos();
-    if (n < 2) return 0;
-    const float r = radio();
-
-    // Start side.
-    {
-        auto& p = puntos_[n - 2];
-        float ax, ay, bx, by;
-        const int e = aristaPlanta(pf, p[0], p[1], ax, ay, bx, by);
-        if (e < 0) {
-            avisarPlanta();
-            return 1;
-        }
-        bool hallada = e == 1;
-        bdLineas* lineas = dameBdLineas();
-        for (int i = lineas->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-            auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-            if (l && l->dameTipoLinea() == 0 &&
-                (l->propietarioPlanta == plantaPropietaria || l->propietarioPlanta == f) &&
-                l->puntoCercano(Point3(p[0], p[1], 0))) {
-                ax = l->dameInicio().x;
-                ay = l->dameInicio().y;
-                bx = l->dameFin().x;
-                by = l->dameFin().y;
-                hallada = true;
-            }
-        }
-        bdPoliLineas* polis = dameBdPoliLineas();
-        for (int i = polis->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-            auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
-            std::array<float, 3> a, b;
-            if (pl && (pl->plantaPropietaria == plantaPropietaria || pl->plantaPropietaria == anterior) &&
-                pl->buscarTramoCercano(p[0], p[1], a, b)) {
-                ax = a[0];
-                ay = a[1];
-                bx = b[0];
-                by = b[1];
-                hallada = true;
-            }
-        }
-        float qx, qy;
-        if (hallada && interseccionUltimoTramo(ax, ay, bx, by, qx, qy) &&
-            distanciaPlanta(p[0], p[1], qx, qy) < r) {
-            p[0] = qx;
-            p[1] = qy;
-            if (n == 2) tipoInicio_ = 2;
-        }
+    auto& p = puntos_[n - 2];
+    Guia g;
+    const int e = aristaPlanta(contorno, p[0], p[1], g);
+    if (e < 0) {
+        avisarPlanta();
+        return false;
     }
+    // Auxiliary lines of this floor, or of the one below when there is one.
+    const std::string& otra = (anterior == "Ninguna" || anterior.empty()) ? plantaPropietaria : anterior;
+    const auto deLaPlanta = [&](const Linea& l) {
+        return l.dameTipoLinea() == 0 && (l.propietarioPlanta == plantaPropietaria || l.propietarioPlanta == otra);
+    };
+    const bool hallada = e == 1 || lineaCercana(p[0], p[1], anterior, deLaPlanta, g) ||
+                         poliLineaCercana(p[0], p[1], plantaPropietaria, anterior, g);
+    if (hallada && llevarSobreGuia(*this, g, p) && n == 2) tipoInicio_ = 2;
+    return true;
+}
 
-    // End side.
-    if (tipoFin_ >= 1) return 1;
-    auto& p = puntos_[n - 1];
-    float ax, ay, bx, by;
-    const int e = aristaPlanta(pf, p[0], p[1], ax, ay, bx, by);
+int PoliLinea::ajustarFin(Poligono* contorno, const std::string& anterior) {
+    auto& p = puntos_.back();
+    Guia g;
+    const int e = aristaPlanta(contorno, p[0], p[1], g);
     if (e < 0) return 0;
-    float qx, qy;
-    if (e == 1) {
-        if (interseccionUltimoTramo(ax, ay, bx, by, qx, qy) && distanciaPlanta(p[0], p[1], qx, qy) < r) {
-            fin_[0] = p[0] = qx;
-            fin_[1] = p[1] = qy;
-            tipoFin_ = 2;
-            return 1;
-        }
-        return 0;
-    }
-    bool hallada = false, debajo = false;
-    bdLineas* lineas = dameBdLineas();
-    for (int i = lineas->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-        if (l && l->puntoCercano(Point3(p[0], p[1], 0))) {
-            ax = l->dameInicio().x;
-            ay = l->dameInicio().y;
-            bx = l->dameFin().x;
-            by = l->dameFin().y;
-            hallada = true;
-            debajo = l->propietarioPlanta == anterior;
-        }
-    }
-    bdPoliLineas* polis = dameBdPoliLineas();
-    for (int i = polis->dameNumeroHijos() - 1; i >= 0 && !hallada; --i) {
-        auto* pl = dynamic_cast<PoliLinea*>(polis->dameHijo(i));
-        std::array<float, 3> a, b;
-        if (pl && (pl->plantaPropietaria == plantaPropietaria || pl->plantaPropietaria == anterior) &&
-            pl->buscarTramoCercano(p[0], p[1], a, b)) {
-            ax = a[0];
-            ay = a[1];
-            bx = b[0];
-            by = b[1];
-            hallada = true;
-            debajo = pl->plantaPropietaria == anterior;
-        }
-    }
-    if (hallada && interseccionUltimoTramo(ax, ay, bx, by, qx, qy) && distanciaPlanta(p[0], p[1], qx, qy) < r) {
-        fin_[0] = p[0] = qx;
-        fin_[1] = p[1] = qy;
-        tipoFin_ = 2;
-        if (debajo) {
-            tipoFin_ = 0;
-            return 0;
-        }
-        return 1;
-    }
-    return 0;
+    const auto cualquiera = [](const Linea&) { return true; };
+    const bool hallada = e == 1 || lineaCercana(p[0], p[1], anterior, cualquiera, g) ||
+                         poliLineaCercana(p[0], p[1], plantaPropietaria, anterior, g);
+    if (!hallada || !llevarSobreGuia(*this, g, p)) return 0;
+    fin_[0] = p[0];
+    fin_[1] = p[1];
+    // An end on the floor below leaves the polyline open.
+    tipoFin_ = g.debajo ? 0 : 2;
+    return g.debajo ? 0 : 1;
 }

@@ -7,8 +7,10 @@
 
 #include "common/Contenedor.h"
 
-class Planta;
 class Espacio;
+class Planta;
+class Poligono;
+struct RegistroLineaAuxiliar;
 
 // A polyline the user draws point by point on the plan of a floor, to split a space
 // along it: it refuses coincident points, snaps its first and last segments onto the
@@ -32,6 +34,8 @@ public:
     // Adds a point of a kind (0 free, 1 on an outline, 2 on a line); true when the
     // polyline is complete. A point beyond kMaxPuntos is refused.
     bool anadirPunto(float x, float y, float z, int tipo);
+    // Snaps the free ends of the last segment (see ajustarInicio, ajustarFin); 1 when the
+    // polyline is complete or there is no floor outline to snap to.
     int ajustarExtremos();
     // Plan intersection of the last segment's line with the line through a and b.
     bool interseccionUltimoTramo(float ax, float ay, float bx, float by, float& qx, float& qy) const;
@@ -53,6 +57,19 @@ public:
     std::string espacioPropietario;
 
 private:
+    // The first point; the origin while there is none.
+    std::array<float, 3> dameInicio() const { return puntos_.empty() ? std::array<float, 3>{0, 0, 0} : puntos_[0]; }
+    RegistroLineaAuxiliar registro() const;
+    // The outline of the polyline's floor and the name of the floor below; null (the user
+    // told when the floor has fewer than three vertices) when there is none to snap to.
+    Poligono* contornoDePlanta(std::string& anterior) const;
+    // The point before the last onto the outline, an auxiliary line of the floor or the one
+    // below, or a polyline; false when it lies on an edge that cannot be told.
+    bool ajustarInicio(Poligono* contorno, const std::string& anterior);
+    // The last point onto the outline, any auxiliary line, or a polyline of the floor or the
+    // one below; 1 when that completes the polyline.
+    int ajustarFin(Poligono* contorno, const std::string& anterior);
+
     int tipoInicio_ = 0;
     int tipoFin_ = 0;
     std::vector<std::array<float, 3>> puntos_;   // inicio first

@@ -1,32 +1,17 @@
 #include "Sombra.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "bdSombras.h"
 
-Sombra::Sombra(const std::string& nombre) : ElementoSombra(nombre, codigo) {}
-
 Contenedor* Sombra::dameLista() { return dameBdSombras(); }
-
-void Sombra::leer(LeerBDL* lector) {
-    leerCampos(lector);
-    calcularCoordenadas();
-}
 
 void Sombra::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = BUILDING-SHADE\n", nombre.c_str());
     escribirRectangulo(f);
     escribirOptica(f);
     std::fprintf(f, "    ..\n");
-}
-
-void Sombra::escribirVastronEdificio(FILE* f) {
-    escribirFixedShade(f, nombre, x, y, z, altura, anchura, azimuth, inclinacion);
-}
-
-void Sombra::calcularCoordenadas() {
-    calcularEsquinas(x, y, z, anchura, altura, inclinacion, azimuth, esquinas);
-    mostrarEnEscena(esquinas, "La planta", "La planta", "El espacio", nombre);
 }
 
 bool Sombra::puntoSobreBase(float px, float py) const {
@@ -44,5 +29,3 @@ bool Sombra::puntoSobreBase(float px, float py) const {
     const double s = std::fabs(ax * by - ay * bx) / (la * lb);
     return s < 0.1;
 }
-
-void Sombra::trasDialogo(const std::string&) { calcularCoordenadas(); }

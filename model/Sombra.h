@@ -1,32 +1,22 @@
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "ElementoSombra.h"
 
-// A remote shading obstacle: a plane rectangle around the building given by its base
-// corner, width, height, tilt and azimuth, with the optical data of the engine. Written as
-// BUILDING-SHADE (project, engine) and FIXED-SHADE (sibling export, turned by the
-// building's angle).
+// A remote shading obstacle: the plane rectangle of its fields around the building.
+// Written as BUILDING-SHADE (project, engine) and FIXED-SHADE (sibling export, turned by
+// the building's angle).
 class Sombra : public ElementoSombra {
 public:
     static constexpr unsigned char codigo = 7;
 
-    explicit Sombra(const std::string& nombre);
+    explicit Sombra(const std::string& nombre) : ElementoSombra(nombre, codigo) {}
 
-    void leer(LeerBDL* lector) override;
-    void escribir(FILE* f) override;
-    void escribirVastronEdificio(FILE* f) override;
-
-    void calcularCoordenadas();
+    // Whether a plan point lies on the rectangle's base: x within the base's ends and 1 m, and
+    // nearly on its line.
     bool puntoSobreBase(float px, float py) const;
-    Coordenadas& dameEsquinas() { return esquinas; }
-
+    void escribir(FILE* f) override;
+    Coordenadas& dameEsquinas() { return puntos; }
 
 private:
     Contenedor* dameLista() override;
-    void trasDialogo(const std::string& textoX) override;
-
-    Coordenadas esquinas;
 };

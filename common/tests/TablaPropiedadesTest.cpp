@@ -45,6 +45,7 @@ public:
                     .marcando(T::Marca::ninguna)
                     .sinTexto(),
                 F("Pisos", &Muestra::pisos).sinTexto(),
+                F("Codigo", &Muestra::codigo).conDecimales(1).soloPorPrograma(),
             },
             {dosDecimales, sinAsterisco, sinAsterisco});
         return t;
@@ -64,6 +65,7 @@ public:
     float ritmo = 20;
     Estado estadoRitmo = clBlue;
     int pisos = 4;
+    float codigo = -1;
 };
 
 class TablaPropiedadesTest : public ::testing::Test {
@@ -226,8 +228,8 @@ TEST_F(TablaPropiedadesTest, PonBooleano) {
         unsigned char pesado;
     };
     const Caso casos[] = {
-        {"Pesado", 1, true, 1}, {"Pesado", 7, true, 7}, {"Altura", 1, false, 0},
-        {"Nombre", 1, false, 0}, {"", 1, false, 0},     {"Desconocida", 1, false, 0},
+        {"Pesado", 1, true, 1}, {"Pesado", 7, true, 7}, {"Altura", 1, false, 0},  {"Plantas", 1, false, 0},
+        {"Fachada", 1, false, 0}, {"Nombre", 1, false, 0}, {"", 1, false, 0}, {"Desconocida", 1, false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -235,6 +237,8 @@ TEST_F(TablaPropiedadesTest, PonBooleano) {
         EXPECT_EQ(Muestra::tabla().ponBooleano(m, c.nombre, c.valor), c.aceptado);
         EXPECT_EQ(m.pesado, c.pesado);
         EXPECT_FLOAT_EQ(m.altura, 2);
+        EXPECT_EQ(m.plantas, 1);
+        EXPECT_EQ(m.estadoAltura, clGreen);
     }
     EXPECT_EQ(ui.numeroMensajes(), 0u);
 }
@@ -323,4 +327,20 @@ TEST_F(TablaPropiedadesTest, SinMarcaYSinTexto) {
         EXPECT_TRUE(Muestra::tabla().dameEstado(m, "Ritmo", e));
         EXPECT_EQ(e, clBlue);
     }
+}
+
+// A row set by the program only: a typed text is not taken, the program's value is.
+TEST_F(TablaPropiedadesTest, SoloPorPrograma) {
+    Muestra m("M");
+    const auto& t = Muestra::tabla();
+    for (const char* texto : {"3", "", "mucho"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(t.ponTexto(m, "Codigo", texto));
+        EXPECT_FLOAT_EQ(m.codigo, -1);
+    }
+    EXPECT_TRUE(t.ponReal(m, "Codigo", 7));
+    std::string texto;
+    EXPECT_TRUE(t.dameTexto(m, "Codigo", texto));
+    EXPECT_EQ(texto, "7.0");
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
 }

@@ -247,3 +247,29 @@ TEST_F(AperturasTest, CasoEnUnaFilaSinTercerCaso) {
     c->dameEntero("NumeroDeCasos", n);
     EXPECT_EQ(n, 3);
 }
+
+// A case record writes back what it read; a missing case stays "Ninguno".
+TEST_F(AperturasTest, CasoLeeYEscribe) {
+    struct Prueba { const char* casos; const char* escrito; };
+    const Prueba pruebas[] = {
+        {" CASE-1 = \"Invierno\"\n CASE-2 = \"Verano\"\n CASE-3 = \"Noche\"\n",
+         "\"C1\" = CASE-TYPE\n"
+         "     CASE-1        = \"Invierno\"\n"
+         "     CASE-2        = \"Verano\"\n"
+         "     CASE-3        = \"Noche\"\n"
+         "    ..\n"},
+        {" CASE-2 = \"Verano\"\n",
+         "\"C1\" = CASE-TYPE\n"
+         "     CASE-1        = \"Ninguno\"\n"
+         "     CASE-2        = \"Verano\"\n"
+         "     CASE-3        = \"Ninguno\"\n"
+         "    ..\n"},
+    };
+    for (const auto& p : pruebas) {
+        SCOPED_TRACE(p.casos);
+        Contenedor lista("L");
+        ObjetoBase* c = leerRegistro(lista, std::string("\"C1\" = CASE-TYPE\n") + p.casos + " ..\n", "CASE-TYPE",
+                                     Caso::codigo);
+        EXPECT_EQ(escrito([&](FILE* f) { c->escribir(f); }), p.escrito);
+    }
+}

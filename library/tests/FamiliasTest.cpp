@@ -1,6 +1,9 @@
 // Entries of each family: worked numbers, range-checked properties and record details.
 #include "EntornoLibreria.h"
 
+#include <algorithm>
+#include <functional>
+
 class FamiliasTest : public EntornoLibreria {};
 
 namespace {
@@ -12,115 +15,124 @@ struct CasoRango {
     Estado estado;
 };
 
-void comprobarRangos(ObjetoBase& o, const CasoRango* casos, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const CasoRango& c = casos[i];
-        SCOPED_TRACE(std::string(c.propiedad) + " <- \"" + c.texto + "\"");
-        o.ponTexto(c.propiedad, c.texto);
-        float v = -12345;
-        Estado e = 0x123456;
-        o.dameReal(c.propiedad, v);
-        o.dameEstado(c.propiedad, e);
-        EXPECT_FLOAT_EQ(v, c.valor);
-        EXPECT_EQ(e, c.estado);
-    }
+template <class T>
+std::function<std::unique_ptr<ObjetoBase>()> crear() {
+    return [] { return std::make_unique<T>("E"); };
 }
 
 }  // namespace
 
-// Accepted, rejected (fallback stored, clRed) and empty texts (fallback, clRed).
-TEST_F(FamiliasTest, RangosMaterial) {
-    Material m("M");
-    const CasoRango casos[] = {
-        {"Conductividad", "0.035", 0.035f, clBlack}, {"Conductividad", "600", 0.6f, clRed},
-        {"Conductividad", "", 0.6f, clRed},          {"Conductividad", "abc", 0.6f, clRed},
-        {"Espesor", "0,25", 0.25f, clBlack},         {"Espesor", "6", 0.1f, clRed},
-        {"Densidad", "16000", 1500, clRed},          {"Densidad", "30", 30, clBlack},
-        {"Calor especifico", "-1", 800, clRed},      {"Vapor P", "0.5", 1, clRed},
-        {"Resistencia", "0.18", 0.18f, clBlack},     {"Vapor R", "0.01", 0.055f, clRed},
+// Accepted, rejected (fallback stored, clRed) and empty texts (fallback, clRed), typed one
+// after another into one entry of each family.
+TEST_F(FamiliasTest, Rangos) {
+    struct Familia {
+        const char* clase;
+        std::function<std::unique_ptr<ObjetoBase>()> crear;
+        std::vector<CasoRango> casos;
     };
-    comprobarRangos(m, casos, std::size(casos));
-    Material nuevo("N");
-    std::string t;
-    nuevo.dameTexto("Densidad", t);
-    EXPECT_EQ(t, "1500");
-    nuevo.dameTexto("Vapor P", t);
-    EXPECT_EQ(t, "1");
-    nuevo.dameTexto("Espesor", t);
-    EXPECT_EQ(t, "0.100");
+    const Familia familias[] = {
+        {"Material", crear<Material>(),
+         {{"Conductividad", "0.035", 0.035f, clBlack}, {"Conductividad", "600", 0.6f, clRed},
+          {"Conductividad", "", 0.6f, clRed},          {"Conductividad", "abc", 0.6f, clRed},
+          {"Espesor", "0,25", 0.25f, clBlack},         {"Espesor", "6", 0.1f, clRed},
+          {"Densidad", "16000", 1500, clRed},          {"Densidad", "30", 30, clBlack},
+          {"Calor especifico", "-1", 800, clRed},      {"Vapor P", "0.5", 1, clRed},
+          {"Resistencia", "0.18", 0.18f, clBlack},     {"Vapor R", "0.01", 0.055f, clRed}}},
+        {"Acristalamiento", crear<Acristalamiento>(),
+         {{"Factor solar", "0.75", 0.75f, clBlack}, {"Factor solar", "1.2", -1, clRed},
+          {"Factor solar", "", -1, clRed},          {"Conductancia", "7.2", 5.6f, clRed},
+          {"Conductancia", "0", 0, clBlack}}},
+        {"Marco", crear<Marco>(),
+         {{"frameWidth", "0", 0.1f, clRed},       {"frameWidth", "0.08", 0.08f, clBlack},
+          {"frameConduct", "0", 0, clBlack},      {"frameConduct", "8", 5.6f, clRed},
+          {"frameAbs", "", 0.9f, clRed},          {"frameAbs", "0.6", 0.6f, clBlack}}},
+        {"Hueco", crear<Hueco>(),
+         {{"Porcentaje", "30", 30, clBlack},       {"Porcentaje", "101", 10, clRed},
+          {"Permeabilidad", "", 50, clRed},        {"ConductanciaA", "5.9", 5.6f, clRed},
+          {"ConductanciaM", "500", 500, clBlack},  {"Factor solar", "0.6", 0.6f, clBlack},
+          {"Absortividad", "0", 0.9f, clRed}}},
+        {"PuenteTermico", crear<PuenteTermico>(),
+         {{"Fi", "-1.5", 0.4f, clRed}, {"Fi", "0.7", 0.7f, clBlack},
+          {"Efe", "", 0.4f, clRed},    {"Efe", "0.6", 0.6f, clBlack}}},
+    };
+    for (const Familia& f : familias) {
+        std::unique_ptr<ObjetoBase> o = f.crear();
+        for (const CasoRango& c : f.casos) {
+            SCOPED_TRACE(std::string(f.clase) + ": " + c.propiedad + " <- \"" + c.texto + "\"");
+            o->ponTexto(c.propiedad, c.texto);
+            float v = -12345;
+            Estado e = 0x123456;
+            o->dameReal(c.propiedad, v);
+            o->dameEstado(c.propiedad, e);
+            EXPECT_FLOAT_EQ(v, c.valor);
+            EXPECT_EQ(e, c.estado);
+        }
+    }
 }
 
-TEST_F(FamiliasTest, RangosAcristalamiento) {
-    Acristalamiento a("A");
-    const CasoRango casos[] = {
-        {"Factor solar", "0.75", 0.75f, clBlack}, {"Factor solar", "1.2", -1, clRed},
-        {"Factor solar", "", -1, clRed},          {"Conductancia", "7.2", 5.6f, clRed},
-        {"Conductancia", "0", 0, clBlack},
+// The texts of a new entry, in each property's own decimals.
+TEST_F(FamiliasTest, TextosDeUnaEntradaNueva) {
+    struct Caso { std::function<std::unique_ptr<ObjetoBase>()> crear; const char* propiedad; const char* texto; };
+    const Caso casos[] = {
+        {crear<Material>(), "Densidad", "1500"},
+        {crear<Material>(), "Vapor P", "1"},
+        {crear<Material>(), "Espesor", "0.100"},
+        {crear<PuenteTermico>(), "Fi", "0.40"},
     };
-    comprobarRangos(a, casos, std::size(casos));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.propiedad);
+        std::string t;
+        c.crear()->dameTexto(c.propiedad, t);
+        EXPECT_EQ(t, c.texto);
+    }
+    EXPECT_EQ(PuenteTermico("P").dameGrupo(), "_");
 }
 
-TEST_F(FamiliasTest, RangosMarco) {
-    Marco m("M");
-    const CasoRango casos[] = {
-        {"frameWidth", "0", 0.1f, clRed},       {"frameWidth", "0.08", 0.08f, clBlack},
-        {"frameConduct", "0", 0, clBlack},      {"frameConduct", "8", 5.6f, clRed},
-        {"frameAbs", "", 0.9f, clRed},          {"frameAbs", "0.6", 0.6f, clBlack},
-    };
-    comprobarRangos(m, casos, std::size(casos));
-}
-
-TEST_F(FamiliasTest, RangosHueco) {
-    Hueco h("H");
-    const CasoRango casos[] = {
-        {"Porcentaje", "30", 30, clBlack},       {"Porcentaje", "101", 10, clRed},
-        {"Permeabilidad", "", 50, clRed},        {"ConductanciaA", "5.9", 5.6f, clRed},
-        {"ConductanciaM", "500", 500, clBlack},  {"Factor solar", "0.6", 0.6f, clBlack},
-        {"Absortividad", "0", 0.9f, clRed},
-    };
-    comprobarRangos(h, casos, std::size(casos));
-}
-
-TEST_F(FamiliasTest, RangosPuenteTermico) {
+// A thermal bridge's reals set by the program have wider limits and other fallbacks than
+// typed ones.
+TEST_F(FamiliasTest, RealesDelProgramaEnPuenteTermico) {
+    struct Caso { const char* propiedad; float puesto; float queda; };
+    const Caso casos[] = {{"Fi", -1.5f, -1.5f}, {"Efe", 1.2f, 0.25f}};
     PuenteTermico p("P");
-    std::string t;
-    p.dameTexto("Fi", t);
-    EXPECT_EQ(t, "0.40");
-    EXPECT_EQ(p.dameGrupo(), "_");
-    const CasoRango casos[] = {
-        {"Fi", "-1.5", 0.4f, clRed}, {"Fi", "0.7", 0.7f, clBlack},
-        {"Efe", "", 0.4f, clRed},    {"Efe", "0.6", 0.6f, clBlack},
-    };
-    comprobarRangos(p, casos, std::size(casos));
-    // The real setter has wider limits and other fallbacks.
-    p.ponReal("Fi", -1.5f);
-    float v = 0;
-    p.dameReal("Fi", v);
-    EXPECT_FLOAT_EQ(v, -1.5f);
-    p.ponReal("Efe", 1.2f);
-    p.dameReal("Efe", v);
-    EXPECT_FLOAT_EQ(v, 0.25f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.propiedad);
+        p.ponReal(c.propiedad, c.puesto);
+        float v = 0;
+        p.dameReal(c.propiedad, v);
+        EXPECT_FLOAT_EQ(v, c.queda);
+    }
 }
 
 // Typed names: invalid ones turn clRed and keep the old name; the list's own name is not taken.
+// The list's own name is accepted but not taken; a refused glazing name also flags the input.
 TEST_F(FamiliasTest, NombresValidados) {
-    bdMateriales* lista = dameBdMateriales(3);
-    lista->crearHijo("M", Material::codigo, 0);
-    ObjetoBase* m = lista->buscarEntrada("M");
-    struct Caso { const char* nombre; const char* queda; Estado estado; };
-    const Caso casos[] = {
-        {"Ladrillo 1", "Ladrillo 1", clBlack},
-        {"Con \"comillas\"", "Ladrillo 1", clRed},
-        {"Salto\nde linea", "Ladrillo 1", clRed},
-        {"programa", "Ladrillo 1", clBlack},
+    struct Familia { const char* clase; bdLibreria* lista; unsigned char codigo; bool marcaError; };
+    const Familia familias[] = {
+        {"Material", dameBdMateriales(3), Material::codigo, false},
+        {"Marco", dameBdMarcos(3), Marco::codigo, false},
+        {"Layers", dameBdCerramientos(3), Layers::codigo, false},
+        {"Acristalamiento", dameBdAcristalamientos(3), Acristalamiento::codigo, true},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        m->ponTexto("Nombre", c.nombre);
-        Estado e = 0;
-        m->dameEstado("Nombre", e);
-        EXPECT_EQ(m->dameNombre(), c.queda);
-        EXPECT_EQ(e, c.estado);
+    for (const Familia& f : familias) {
+        f.lista->crearHijo("M", f.codigo, 0);
+        ObjetoBase* m = f.lista->buscarEntrada("M");
+        struct Caso { std::string nombre; const char* queda; Estado estado; };
+        const Caso casos[] = {
+            {"Ladrillo 1", "Ladrillo 1", clBlack},
+            {"Con \"comillas\"", "Ladrillo 1", clRed},
+            {"Salto\nde linea", "Ladrillo 1", clRed},
+            {f.lista->dameNombre(), "Ladrillo 1", clBlack},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(f.clase) + ": " + c.nombre);
+            m->limpiarErrorEntrada();
+            m->ponTexto("Nombre", c.nombre);
+            Estado e = 0;
+            m->dameEstado("Nombre", e);
+            EXPECT_EQ(m->dameNombre(), c.queda);
+            EXPECT_EQ(e, c.estado);
+            EXPECT_EQ(m->dameErrorEntrada(), f.marcaError && c.estado == clRed);
+        }
     }
 }
 
@@ -326,5 +338,71 @@ TEST_F(FamiliasTest, JustificacionDeMateriales) {
         m.dameFilasInforme(filas);
         ASSERT_EQ(filas.size(), 8u);
         EXPECT_EQ(filas.back(), c.justificacion);
+    }
+}
+
+// Every number of a material record that is no number is noted once (the log keeps its
+// notes sorted) and leaves its property as it was.
+TEST_F(FamiliasTest, NumerosIlegiblesDeMaterial) {
+    struct Forma {
+        const char* nombre;
+        void (Material::*leer)(LeerBDL*);
+        std::vector<std::string> claves;
+    };
+    const Forma formas[] = {
+        {"completa", &Material::leer,
+         {"CONDUCTIVITY", "THICKNESS", "THICKNESS_MAX", "THICKNESS_MIN", "DENSITY", "SPECIFIC-HEAT",
+          "VAPOUR-DIFFUSIVITY-FACTOR", "RESISTANCE", "VAPOUR-RESISTIVITY"}},
+        {"corta", &Material::leerFormatoCorto, {"TH", "COND", "DENS", "S-H", "V-DIF", "RESISTANCE", "V-RES"}},
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        auto caso = nuevoCaso();
+        std::string registro = "\"M\" = MATERIAL\n";
+        for (const std::string& c : f.claves) registro += " " + c + " = abc\n";
+        LeerBDL lector = LeerBDL::desdeTexto(registro + " ..\n");
+        Material m("M");
+        (m.*f.leer)(&lector);
+        std::vector<std::string> notadas;
+        for (const std::string& msj : dameFicheroLog()->dameMensajes()) {
+            const std::size_t i = msj.find("el valor de ");
+            if (i != std::string::npos) notadas.push_back(msj.substr(i + 12, msj.find(" no es", i) - i - 12));
+        }
+        std::vector<std::string> esperadas = f.claves;
+        std::sort(esperadas.begin(), esperadas.end());
+        EXPECT_EQ(notadas, esperadas);
+        float v = 0;
+        m.dameReal("Conductividad", v);
+        EXPECT_FLOAT_EQ(v, 0.6f);
+    }
+}
+
+// The export record of a used material carries the values of its kind only.
+TEST_F(FamiliasTest, RegistroVastronDeMaterial) {
+    struct Caso { const char* tipologia; const char* registro; };
+    const Caso casos[] = {
+        {"PROPIEDADES",
+         "\"M\" = MATERIAL\n"
+         "    TYPE              = PROPERTIES\n"
+         "    THICKNESS         =           0.25\n"
+         "    CONDUCTIVITY      =          0.035\n"
+         "    DENSITY           =             30\n"
+         "    SPECIFIC-HEAT     =           1000\n"
+         "    ..\n"},
+        {"RESISTENCIA",
+         "\"M\" = MATERIAL\n"
+         "    TYPE               = RESISTANCE\n"
+         "    RESISTANCE         =           0.18\n"
+         "    ..\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipologia);
+        Material m("M");
+        m.ponTexto("Tipologia", c.tipologia);
+        for (const auto& [p, v] : {std::pair{"Espesor", "0.25"}, {"Conductividad", "0.035"}, {"Densidad", "30"},
+                                   {"Calor especifico", "1000"}, {"Resistencia", "0.18"}, {"Vapor R", "60"}})
+            m.ponTexto(p, v);
+        m.ponBooleano("Utilizado", 1);
+        EXPECT_EQ(escrito([&](FILE* f) { m.escribirVastron(f); }), c.registro);
     }
 }

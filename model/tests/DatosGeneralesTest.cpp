@@ -1,5 +1,6 @@
 // Dates of the general data: validity, the date 13 days earlier, the red marks.
 #include "EntornoModelo.h"
+#include "Respuestas.h"
 
 #include "model/DatosGenerales.h"
 #include "model/Fecha.h"
@@ -51,4 +52,76 @@ TEST(DatosGenerales, ComprobarFecha) {
     datos.ponTexto("Altura espacios", "2.345");
     datos.dameTexto("Altura espacios", t);
     EXPECT_EQ(t, "2.35");
+}
+
+// Every name through every getter after typed values; a name a getter does not know
+// leaves its output as it was. Then the states as the form sets them.
+TEST(DatosGenerales, PropiedadesPorNombre) {
+    PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
+    DatosGenerales datos("Datos");
+    datos.ponTexto("Nombre", "Casa");
+    datos.ponTexto("Localidad", "Sevilla");
+    datos.ponTexto("Altura espacios", "2.7");
+    datos.ponTexto("Building", "400");   // 0 ... 360: the default, red
+    datos.ponTexto("Dia", "20");
+    datos.ponTexto("Mes", "3");
+    datos.comprobarFecha();
+    datos.ponTexto("Dia", "21");
+    const Estado nada = prueba::Respuestas::kSinEstado;
+    struct Caso { const char* nombre; prueba::Respuestas respuestas; };
+    const Caso casos[] = {
+        {"Nombre", {"Casa", -1, -1, nada}},
+        {"Localidad", {"Sevilla", -1, -1, clGreen}},
+        {"Altura espacios", {"2.70", 2.7f, -1, clBlack}},
+        {"Building", {"0.00", 0, -1, clRed}},
+        {"Dia", {"21", -1, 21, clBlack}},
+        {"Mes", {"3", -1, 3, clBlack}},
+        {"Dia anterior", {"7", -1, 7, nada}},
+        {"Mes anterior", {"3", -1, 3, nada}},
+        {"Otra", {"-", -1, -1, nada}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(prueba::preguntar(datos, c.nombre), c.respuestas);
+    }
+    for (const char* nombre : {"Localidad", "Altura espacios", "Building", "Dia", "Mes"}) {
+        SCOPED_TRACE(nombre);
+        datos.ponEstado(nombre, clBlue);
+        Estado s = nada;
+        datos.dameEstado(nombre, s);
+        EXPECT_EQ(s, clBlue);
+    }
+}
+
+// A typed value: what is kept and whether the user is told. A name is refused when it
+// could not stand in a record; the default name counts as not given.
+TEST(DatosGenerales, ValoresTecleados) {
+    PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
+    struct Caso { const char* nombre; const char* texto; const char* queda; bool aviso; };
+    const Caso casos[] = {
+        {"Nombre", "Casa", "Casa", false},
+        {"Nombre", "Ca\"sa", "Datos", true},
+        {"Localidad", "Ca\"diz", "Ca\"diz", false},
+        {"Altura espacios", "21", "0.00", true},
+        {"Altura espacios", "19.999", "20.00", false},
+        {"Building", "359", "359.00", false},
+        {"Dia", "32", "15", true},
+        {"Dia", "0", "0", false},
+        {"Mes", "13", "1", true},
+        {"Mes", "12", "12", false},
+        {"Dia anterior", "3", "1", false},
+        {"Mes anterior", "3", "1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " = " + c.texto);
+        guion.vaciar();
+        DatosGenerales datos("Datos");
+        datos.ponTexto(c.nombre, c.texto);
+        std::string t;
+        datos.dameTexto(c.nombre, t);
+        EXPECT_EQ(t, c.queda);
+        EXPECT_EQ(guion.numeroMensajes() > 0, c.aviso);
+    }
 }

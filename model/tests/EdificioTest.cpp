@@ -177,6 +177,8 @@ TEST_F(EdificioTest, PropiedadesTecleadas) {
         {"Parar c\xE1lculos", "NO", "NO", kSinEstado},
         {"Clase higrometr\xED" "a", "5", "3", kSinEstado},   // set as a number only
         {"Nombre", "Casa", "Casa", kSinEstado},
+        {"XRef", "5", "", kSinEstado},                     // read from the record only
+        {"Aislamiento", "1", "", kSinEstado},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.nombre) + " <- " + c.tecleado);
@@ -190,4 +192,73 @@ TEST_F(EdificioTest, PropiedadesTecleadas) {
         e.dameEstado(c.nombre, estado);
         EXPECT_EQ(estado, c.estado);
     }
+}
+
+namespace {
+// A space as the sums over a floor see it: its area, kind and lighting figures.
+class EspacioSumado : public ObjetoBase {
+public:
+    EspacioSumado(const std::string& nombre, const char* tipo, double area, const float* emisiones,
+                  const float* consumo)
+        : ObjetoBase(nombre), tipo_(tipo), area_(area), emisiones_{emisiones[0], emisiones[1]},
+          consumo_{consumo[0], consumo[1]} {}
+    double dameArea() override { return area_; }
+    // Never asked by a floor, which tells habitable spaces by their kind.
+    double dameAreaHabitable() override { return -1000; }
+    void dameTexto(const std::string& p, std::string& v) override {
+        if (p == "TipoEspacio") v = tipo_;
+    }
+    void dameEmisionesIluminacion(float& v, float& r) override { v = emisiones_[0], r = emisiones_[1]; }
+    void dameConsumoIluminacion(float& v, float& r) override { v = consumo_[0], r = consumo_[1]; }
+    void marcarUtilizados() override { ++marcas; }
+    int marcas = 0;
+
+private:
+    std::string tipo_;
+    double area_;
+    float emisiones_[2], consumo_[2];
+};
+}  // namespace
+
+// Floors sum their spaces (lighting and habitable area over the habitable ones only); the
+// building sums its floors and gives lighting per square metre of all their area, so the
+// figure times the area is what the floors hold.
+TEST_F(EdificioTest, SumasDePlantasYEspacios) {
+    struct Caso { const char* planta; const char* tipo; double area; float emisiones[2], consumo[2]; };
+    const Caso casos[] = {
+        {"P1", "Acondicionado", 20, {100, 200}, {40, 80}},
+        {"P1", "No habitable", 10, {50, 60}, {7, 9}},
+        {"P2", "No acondicionado", 30, {30, 60}, {15, 30}},
+    };
+    std::vector<EspacioSumado*> espacios;
+    for (const Caso& c : casos) {
+        auto* p = dynamic_cast<Planta*>(edificio->buscarPorNombre(c.planta));
+        if (!p) p = planta(c.planta, "Ninguno");
+        auto e = std::make_unique<EspacioSumado>(std::string(c.planta) + "_" + c.tipo, c.tipo, c.area, c.emisiones, c.consumo);
+        espacios.push_back(e.get());
+        p->anadirHijo(std::move(e));
+    }
+    auto* p1 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P1"));
+    ASSERT_NE(p1, nullptr);
+    EXPECT_DOUBLE_EQ(p1->dameArea(), 30);
+    EXPECT_DOUBLE_EQ(p1->dameAreaHabitable(), 20);
+    float v = -1, r = -1;
+    p1->dameEmisionesIluminacion(v, r);
+    EXPECT_FLOAT_EQ(v, 100);
+    EXPECT_FLOAT_EQ(r, 200);
+    p1->dameConsumoIluminacion(v, r);
+    EXPECT_FLOAT_EQ(v, 40);
+    EXPECT_FLOAT_EQ(r, 80);
+
+    EXPECT_DOUBLE_EQ(edificio->dameArea(), 60);
+    EXPECT_DOUBLE_EQ(edificio->dameAreaHabitable(), 50);
+    edificio->dameEmisionesIluminacion(v, r);
+    EXPECT_FLOAT_EQ(v * 60, 100 + 30);
+    EXPECT_FLOAT_EQ(r * 60, 200 + 60);
+    edificio->dameConsumoIluminacion(v, r);
+    EXPECT_FLOAT_EQ(v * 60, 40 + 15);
+    EXPECT_FLOAT_EQ(r * 60, 80 + 30);
+
+    edificio->marcarUtilizados();
+    for (const EspacioSumado* e : espacios) EXPECT_EQ(e->marcas, 1);
 }

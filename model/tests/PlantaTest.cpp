@@ -1,6 +1,7 @@
 // Floors: the FLOOR record in both forms, the typed setters, validation, the absolute
 // contour and the single space that covers the floor.
 #include "EntornoModelo.h"
+#include "Respuestas.h"
 
 #include <cmath>
 
@@ -171,5 +172,103 @@ TEST_F(PlantaTest, NumerosFueraDeRangoSeInformanYNoSeToman) {
         EXPECT_FLOAT_EQ(v, c.esperado == -1 ? antes : c.esperado);
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_EQ(guion.numeroMensajes(), c.mensajes);
+    }
+}
+
+// Every name through every getter: what each one answers, and that a name a getter does not
+// know leaves its output as it was.
+TEST_F(PlantaTest, PropiedadesPorNombre) {
+    Planta p("P");
+    p.ponTexto("Poligono", "PolA");
+    p.ponTexto("Shape", "BOX");
+    p.ponTexto("Z", "1.234");
+    p.ponTexto("Multiplicador", "3");
+    p.ponTexto("AlturaPlanta", "3.456");
+    p.ponTexto("X", "2.5");
+    p.ponTexto("Y", "4.25");
+    p.ponTexto("Azimuth", "12.5");
+    p.ponTexto("PlantaAnterior", "P0");
+    p.ponTexto("PlantaSiguiente", "P2");
+    p.ponEntero("AceptarCosas", 5);
+    p.ponTexto("Condici\xF3n operaci\xF3n", "C1");
+    struct Caso { const char* nombre; prueba::Respuestas respuestas; };
+    const Caso casos[] = {
+        {"Nombre", {"P", -1, -1}},
+        {"Poligono", {"PolA", -1, -1}},
+        {"Shape", {"BOX", -1, -1}},
+        {"Z", {"1.23000001907349", 1.23f, -1}},
+        {"Multiplicador", {"3", 3, 3}},
+        {"AlturaPlanta", {"3.46", 3.46f, -1}},
+        {"AlturaEspacios", {"3.46", 3.46f, -1}},
+        {"X", {"2.50", 2.5f, -1}},
+        {"Y", {"4.25", 4.25f, -1}},
+        {"Azimuth", {"12.5", 12.5f, -1}},
+        {"PlantaAnterior", {"P0", -1, -1}},
+        {"PlantaIgual", {"", -1, -1}},
+        {"PlantaSiguiente", {"-", -1, -1}},
+        {"Condici\xF3n operaci\xF3n", {"C1", -1, -1}},
+        {"NumeroEspacio", {"-", -1, 0}},
+        {"AceptarCosas", {"-", -1, 5}},
+        {"alturaEspacios", {"-", -1, -1}},
+        {"Otra", {"-", -1, -1}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(prueba::preguntar(p, c.nombre), c.respuestas);
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(p.dameValorReal("alturaEspacios")), 3.46f);
+    EXPECT_EQ(p.dameValorReal("AlturaEspacios"), 0.0);
+}
+
+// A typed value: what is kept, whether the user is told, and whether the record then
+// writes the value's line (only a value given by the user or a file is written).
+TEST_F(PlantaTest, ValoresTecleados) {
+    // `linea`: the record line that shows whether the value counts as given.
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        const char* queda;
+        bool aviso;
+        const char* linea;
+        bool escrita;
+    };
+    const char* const lx = "      X             =";
+    const char* const ly = "      Y             =";
+    const char* const lz = "      Z             =";
+    const char* const la = "      AZIMUTH       =";
+    const char* const lm = "      MULTIPLIER    =";
+    const Caso casos[] = {
+        {"X", "7.5", "7.50", false, lx, true},
+        {"X", "0", "0.00", false, lx, false},
+        {"X", "150", "0.00", true, lx, true},
+        {"Y", "-1", "0.00", true, ly, true},
+        {"Z", "-2.345", "-2.34999990463257", false, lz, true},
+        {"Z", "101", "0", true, lz, true},
+        {"Azimuth", "45", "45", false, la, true},
+        {"Multiplicador", "1", "1", false, lm, false},
+        {"Multiplicador", "4", "4", false, lm, true},
+        {"Multiplicador", "101", "1", true, lm, true},
+        {"Multiplicador", "dos", "1", false, lm, true},   // not a number: red, untold
+        {"AlturaEspacios", "-3", "3.00", true, nullptr, false},
+        {"AlturaPlanta", "2.718", "2.72", false, nullptr, false},
+        {"Poligono", "Pol\"A", "Ninguno", true, nullptr, false},
+        {"Shape", "CAJA", "CAJA", false, nullptr, false},
+        {"PlantaAnterior", "P\n0", "", true, nullptr, false},
+        {"PlantaIgual", "P9", "", false, nullptr, false},
+        {"Nombre", "Q", "Q", false, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " = " + c.texto);
+        guion.vaciar();
+        Planta p("P");
+        p.anadirHijo(std::make_unique<Espacio>("E"));
+        p.ponTexto(c.nombre, c.texto);
+        std::string t;
+        p.dameTexto(c.nombre, t);
+        EXPECT_EQ(t, c.queda);
+        EXPECT_EQ(guion.numeroMensajes() > 0, c.aviso);
+        if (c.linea) {
+            EXPECT_EQ(escrito([&](FILE* f) { p.escribir(f); }).find(c.linea) != std::string::npos, c.escrita);
+        }
     }
 }

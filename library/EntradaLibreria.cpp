@@ -1,0 +1,11 @@
+#include "EntradaLibreria.h"
+
+bool EntradaLibreria::ponNombreTecleado(const std::string& texto) {
+    if (!validarNombre(texto)) {
+        estadoNombre = clRed;
+        return false;
+    }
+    estadoNombre = clBlack;
+    if (!(padre && padre->tieneNombre(texto))) nombre = texto;
+    return true;
+}
