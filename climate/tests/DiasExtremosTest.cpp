@@ -7,7 +7,7 @@
 
 #include "climate/DiasExtremos.h"
 #include "EntornoPruebas.h"
-#include "common/prueba/Respuestas.h"
+#include "common/prueba/ComprobarPropiedades.h"
 #include "SolIndependiente.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "EntornoPruebas.h"
-#include "common/prueba/Respuestas.h"
+#include "common/prueba/ComprobarPropiedades.h"
 #include "climate/Meteorologia.h"
 #include "climate/PosicionSolar.h"
 #include "SolIndependiente.h"
@@ -133,7 +133,7 @@ TEST(PosicionSolar, CadaNombreEnCadaConsulta) {
         {"Hora", {.texto = "12.00", .real = 12, .estado = clGreen}},
         {"Acimut", {.texto = "0.00", .real = 0, .estado = clGreen}},
         {"Altura", {.texto = "0.00", .real = 0, .estado = clGreen}},
-        {"Es de d\xED" "a", {.texto = "Es de d\xED" "a", .booleano = 1, .estado = clGreen}},
+        {"Es de d\xED" "a", {.texto = "Es de d\xED" "a", .estado = clGreen, .booleano = 1}},
         {"Inclinaci\xF3n", {.texto = "90.00", .real = 90, .estado = clGreen}},
         {"Orientaci\xF3n", {.texto = "0.00", .real = 0, .estado = clGreen}},
         {"Albedo", {.texto = "0.20", .real = 0.2f, .estado = clGreen}},
@@ -167,7 +167,7 @@ TEST(PosicionSolar, CadaNombreConSuRango) {
         {"Orientaci\xF3n", "-90", {.texto = "-90.00", .real = -90, .estado = clBlack}, 0},
         {"Albedo", "1,5", {.texto = "0.20", .real = 0.2f, .estado = clRed}, 1},
         {"Albedo", "0.7", {.texto = "0.70", .real = 0.7f, .estado = clBlack}, 0},
-        {"Es de d\xED" "a", "0", {.texto = "Es de d\xED" "a", .booleano = 1, .estado = clGreen}, 0},
+        {"Es de d\xED" "a", "0", {.texto = "Es de d\xED" "a", .estado = clGreen, .booleano = 1}, 0},
         {"Tama\xF1o horizonte", "3", {.entero = 0}, 0},
     };
     prueba::PuertoDePrueba puerto;

@@ -6,7 +6,7 @@
 #include "climate/Descripcion.h"
 #include "EntornoPruebas.h"
 #include "common/LeerBDL.h"
-#include "common/prueba/Respuestas.h"
+#include "common/prueba/ComprobarPropiedades.h"
 
 namespace {
 
@@ -303,7 +303,7 @@ TEST(Descripcion, CadaTextoPorSuNombre) {
     const Caso casos[] = {
         {"NombreProyecto", clBlack}, {"Comunidad", clGreen},         {"Direccion", clGreen},
         {"Autor", clGreen},          {"AutorCalificacion", clGreen}, {"Emilio", clGreen},
-        {"Telefono", clGreen},       {"TipoEdificio", R::sinEstado},
+        {"Telefono", clGreen},       {"TipoEdificio", R::kSinEstado},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

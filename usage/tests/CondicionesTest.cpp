@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "common/prueba/Respuestas.h"
+#include "common/prueba/ComprobarPropiedades.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
 

@@ -1,50 +1,18 @@
 #pragma once
 
-// What an object answers for one property name through each of its getters. Every output
-// starts from a value no getter gives, so a getter that does not know the name shows as
-// untouched.
+// Tables of property names asked of an object, and of values typed under them, checked
+// against what each getter should then answer (prueba::preguntar).
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 
 #include "common/ObjetoBase.h"
+#include "common/prueba/LecturaPorNombre.h"
 #include "platform/PuertoUIGuion.h"
 
 namespace prueba {
-
-struct Respuestas {
-    static constexpr const char* sinTexto = "?";
-    static constexpr float sinReal = -9;
-    static constexpr int sinEntero = -9;
-    static constexpr unsigned char sinBooleano = 0xF7;
-    static constexpr Estado sinEstado = clRed;
-
-    std::string texto = sinTexto;
-    float real = sinReal;
-    int entero = sinEntero;
-    unsigned char booleano = sinBooleano;
-    Estado estado = sinEstado;
-
-    bool operator==(const Respuestas&) const = default;
-};
-
-inline void PrintTo(const Respuestas& r, std::ostream* os) {
-    *os << "{texto \"" << r.texto << "\", real " << r.real << ", entero " << r.entero << ", booleano "
-        << static_cast<int>(r.booleano) << ", estado " << r.estado << "}";
-}
-
-inline Respuestas preguntar(ObjetoBase& objeto, const std::string& nombre) {
-    Respuestas r;
-    objeto.dameTexto(nombre, r.texto);
-    objeto.dameReal(nombre, r.real);
-    objeto.dameEntero(nombre, r.entero);
-    objeto.dameBooleano(nombre, r.booleano);
-    objeto.dameEstado(nombre, r.estado);
-    return r;
-}
 
 // A property name and what the object should answer for it.
 struct Pregunta {
