@@ -62,6 +62,23 @@ std::string climaTexto() {
     return ruta;
 }
 
+// Clock hours from `primeraHora` on, the site on its reference meridian, every hour active.
+Excitacion::PeriodoClima periodoEnHoraOficial(int primeraHora, int horas) {
+    Excitacion::PeriodoClima p;
+    p.primeraHora = primeraHora;
+    p.ultimaHora = primeraHora + horas - 1;
+    p.longitudReferencia = -3.7f;
+    p.esHoraInactiva = [](int) { return false; };
+    return p;
+}
+
+// The equation of time of day n of the year, minutes.
+double ecuacionDelTiempo(int n) {
+    const double b = (n - 1) * 360.0 / 365.0 * 3.141592654 / 180.0;
+    return 229.2 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) - 0.014615 * std::cos(2 * b) -
+                    0.04089 * std::sin(2 * b));
+}
+
 }  // namespace
 
 // The packed year in SI units, with the sun of each hour's solar time.
@@ -134,19 +151,12 @@ TEST(ExcitacionClima, TextoPunta) {
 // the day n stands at 24 (n - 1) + hour - E/60 + 1, E the equation of time in minutes.
 TEST(ExcitacionClima, TextoHoraOficial) {
     Excitacion e(climaTexto());
-    Excitacion::PeriodoClima p;
-    p.primeraHora = 24 * 100;
-    p.ultimaHora = 24 * 100 + 47;
-    p.longitudReferencia = -3.7f;
-    p.esHoraInactiva = [](int) { return false; };
+    const Excitacion::PeriodoClima p = periodoEnHoraOficial(24 * 100, 48);
     e.leerClima(p);
     const SeriesClima& c = e.dameClima();
     for (int i = 2; i < 46; ++i) {
         SCOPED_TRACE(i);
-        const int n = (p.primeraHora + i) / 24 + 1;
-        const double b = (n - 1) * 360.0 / 365.0 * 3.141592654 / 180.0;
-        const double E = 229.2 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
-                                  0.014615 * std::cos(2 * b) - 0.04089 * std::sin(2 * b));
+        const double E = ecuacionDelTiempo((p.primeraHora + i) / 24 + 1);
         // the value at clock x = y + 1 on a line whose time is its number + 2 - E/60
         EXPECT_NEAR(c.tSeca[size_t(i)], p.primeraHora + i - 1 + E / 60.0, 0.02);
     }
@@ -168,17 +178,9 @@ TEST(ExcitacionClima, TextoAzimutEnLaSalidaYLaPuesta) {
                 }
     }
     Excitacion e(ruta);
-    Excitacion::PeriodoClima p;
-    p.primeraHora = 24 * 100;
-    p.ultimaHora = 24 * 100 + 23;
-    p.longitudReferencia = -3.7f;
-    p.esHoraInactiva = [](int) { return false; };
-    e.leerClima(p);
+    e.leerClima(periodoEnHoraOficial(24 * 100, 24));
     const SeriesClima& c = e.dameClima();
-    const int n = 101;
-    const double b = (n - 1) * 360.0 / 365.0 * 3.141592654 / 180.0;
-    const double E = 229.2 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
-                              0.014615 * std::cos(2 * b) - 0.04089 * std::sin(2 * b));
+    const double E = ecuacionDelTiempo(101);
     // Line h of the day stands at clock h + 1 - E/60 of the period and hour i is read at
     // i + 1, so hour i falls on line i + E/60 (E is about -1 min: just before line i).
     ASSERT_LT(E, 0.0);
