@@ -30,7 +30,7 @@ void lineaTexto(FILE* f, const char* clave, const std::string& valor) {
 
 }  // namespace
 
-Descripcion::Descripcion(const std::string& nombreObjeto) : Contenedor(nombreObjeto) {
+Descripcion::Descripcion(const std::string& nombreObjeto) : PropiedadesEnTabla(nombreObjeto) {
     if (nombreObjeto != "Defecto")
         NombreProyecto = nombreObjeto;
 }
@@ -71,15 +71,11 @@ const TablaPropiedades<Descripcion>& Descripcion::propiedades() {
     return tabla;
 }
 
-void Descripcion::dameTexto(const std::string& p, std::string& valor) { propiedades().dameTexto(*this, p, valor); }
-
 // "Localidad" answers the postal locality but types the one chosen from the list.
 void Descripcion::ponTexto(const std::string& p, const std::string& valor) {
     if (p != "Localidad") propiedades().ponTexto(*this, p, valor);
     else if (aceptarTecleado(valor)) localidadElegida = valor;
 }
-
-void Descripcion::dameEstado(const std::string& p, Estado& estado) { propiedades().dameEstado(*this, p, estado); }
 
 void Descripcion::leer(LeerBDL* lector) { propiedades().leer(*this, lector); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Contenedor.h"
+#include "common/PropiedadesEnTabla.h"
 
 template <class T>
 class TablaPropiedades;
@@ -14,21 +15,19 @@ class TablaPropiedades;
 // building's angle to north and the design levels of the peak-load runs. Written into
 // every project file as the DESCRIPTION record and into the sibling program's export as
 // the COMPLIANCE record.
-class Descripcion : public Contenedor {
+class Descripcion : public PropiedadesEnTabla<Descripcion, Contenedor> {
 public:
     // "Defecto" gives an empty project name; any other name is the project name.
     explicit Descripcion(const std::string& nombre);
 
-    // "NombreProyecto", "Comunidad", "Localidad" (the typed postal locality), "Direccion",
-    // "Autor", "AutorCalificacion", "Emilio", "Telefono", "TipoEdificio"; "\xC1ngulo" with
-    // two decimals. Other names leave `valor` as it is.
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    // The same texts; "Localidad" sets the chosen locality; "\xC1ngulo" through the
+    // Answered by name: "NombreProyecto", "Comunidad", "Localidad" (the typed postal
+    // locality), "Direccion", "Autor", "AutorCalificacion", "Emilio", "Telefono",
+    // "TipoEdificio"; "\xC1ngulo" with two decimals.
+    // Typed, the same texts; "Localidad" sets the chosen locality; "\xC1ngulo" through the
     // ranged setter (0 to 360, default 0). A text that would break the records (a double
     // quote, an asterisk, a line end, a control byte) is refused with a message. The
     // telephone is kept as text, as typed.
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
 
     // Reads a DESCRIPTION record; every field it finds is kept, client name,
     // observations and country included.
@@ -60,6 +59,7 @@ public:
     float niveles[6] = {99, 1, 0, 0, 0, 0};
 
 private:
+    friend class PropiedadesEnTabla<Descripcion, Contenedor>;
     // The texts and the angle by name, with their states and record keywords.
     static const TablaPropiedades<Descripcion>& propiedades();
 

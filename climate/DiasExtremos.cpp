@@ -65,7 +65,7 @@ void avisar(const std::string& texto) {
 
 }  // namespace
 
-DiasExtremos::DiasExtremos() : ObjetoBase("DiasExtremos") {
+DiasExtremos::DiasExtremos() : PropiedadesEnTabla("DiasExtremos") {
     frecuenciasPendientes() = true;
 }
 
@@ -571,12 +571,6 @@ void DiasExtremos::dameTexto(const std::string& p, std::string& valor) {
     if (propiedades().dameEntero(*this, p, mes)) valor = FormatoClima::fijo(mes, 1);
     else propiedades().dameTexto(*this, p, valor);
 }
-
-void DiasExtremos::dameReal(const std::string& p, float& valor) { propiedades().dameReal(*this, p, valor); }
-
-void DiasExtremos::dameEntero(const std::string& p, int& valor) { propiedades().dameEntero(*this, p, valor); }
-
-void DiasExtremos::dameEstado(const std::string& p, Estado& estado) { propiedades().dameEstado(*this, p, estado); }
 
 void DiasExtremos::ponTexto(const std::string& p, const std::string& valor) {
     propiedades().ponTexto(*this, p, valor);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ObjetoBase.h"
+#include "common/PropiedadesEnTabla.h"
 
 template <class T>
 class TablaPropiedades;
@@ -15,7 +16,7 @@ class TablaPropiedades;
 // library folder. Design temperatures are percentiles of the hourly temperature
 // distribution of the chosen months, rebuilt from the monthly means and deviations of
 // the daily maxima and minima.
-class DiasExtremos : public ObjetoBase {
+class DiasExtremos : public PropiedadesEnTabla<DiasExtremos, ObjetoBase> {
 public:
     // The fourteen hourly result arrays, hour 1 first.
     enum Resultado {
@@ -52,9 +53,6 @@ public:
     float dameTemperaturaRefrigeracion() const { return temperaturaRef_; } // design maximum
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEntero(const std::string& propiedad, int& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
 
@@ -80,6 +78,7 @@ public:
     static float factorNubes(float kt);
 
 private:
+    friend class PropiedadesEnTabla<DiasExtremos, ObjetoBase>;
     // The inputs answered and typed by name, with their states and ranges.
     static const TablaPropiedades<DiasExtremos>& propiedades();
     // One GDR.TXT record.

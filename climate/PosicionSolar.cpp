@@ -16,7 +16,7 @@ bool latitudValida(float latitud) {
 }  // namespace
 
 PosicionSolar::PosicionSolar(float latitud_, int mes_, int dia_, float hora_)
-    : ObjetoBase("PosicionSolar"), latitud(latitud_), mes(mes_), dia(dia_), hora(hora_) {
+    : PropiedadesEnTabla("PosicionSolar"), latitud(latitud_), mes(mes_), dia(dia_), hora(hora_) {
     pi = std::acos(-1.0L);
     gradosARadianes = pi / 180.0L;
     calcularPosicion();
@@ -155,16 +155,6 @@ void PosicionSolar::dameTexto(const std::string& p, std::string& valor) {
     if (p == "Es de d\xED" "a") valor = esDeDia ? "Es de d\xED" "a" : "Es de noche";
     else propiedades().dameTexto(*this, p, valor);
 }
-
-void PosicionSolar::dameReal(const std::string& p, float& valor) { propiedades().dameReal(*this, p, valor); }
-
-void PosicionSolar::dameEntero(const std::string& p, int& valor) { propiedades().dameEntero(*this, p, valor); }
-
-void PosicionSolar::dameBooleano(const std::string& p, unsigned char& valor) {
-    propiedades().dameBooleano(*this, p, valor);
-}
-
-void PosicionSolar::dameEstado(const std::string& p, Estado& estado) { propiedades().dameEstado(*this, p, estado); }
 
 void PosicionSolar::ponTexto(const std::string& p, const std::string& valor) {
     propiedades().ponTexto(*this, p, valor);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ObjetoBase.h"
+#include "common/PropiedadesEnTabla.h"
 
 template <class T>
 class TablaPropiedades;
@@ -13,16 +14,12 @@ class TablaPropiedades;
 // and the same angles relative to a surface. The extended-precision sibling of possol.
 // A latitude beyond +-90 degrees (the -1000 of "no locality") computes nothing: the
 // sun neither rises nor sets and every hour is night.
-class PosicionSolar : public ObjetoBase {
+class PosicionSolar : public PropiedadesEnTabla<PosicionSolar, ObjetoBase> {
 public:
     PosicionSolar(float latitud, int mes, int dia, float hora);
     ~PosicionSolar() override = default;
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEntero(const std::string& propiedad, int& valor) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
 
     float dameSalida() const { return salida; }      // solar hours; -1 when it does not rise
@@ -48,6 +45,7 @@ public:
                                 float& cenit);
 
 private:
+    friend class PropiedadesEnTabla<PosicionSolar, ObjetoBase>;
     // The inputs answered and typed by name, with their states and ranges.
     static const TablaPropiedades<PosicionSolar>& propiedades();
     void calcularHorasSol();

@@ -18,6 +18,9 @@ public:
     void dameReal(const std::string& propiedad, float& valor) override {
         if (!T::propiedades().dameReal(propio(), propiedad, valor)) Base::dameReal(propiedad, valor);
     }
+    void dameEntero(const std::string& propiedad, int& valor) override {
+        if (!T::propiedades().dameEntero(propio(), propiedad, valor)) Base::dameEntero(propiedad, valor);
+    }
     void dameEstado(const std::string& propiedad, Estado& estado) override {
         if (!T::propiedades().dameEstado(propio(), propiedad, estado)) Base::dameEstado(propiedad, estado);
     }

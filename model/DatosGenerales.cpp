@@ -4,7 +4,7 @@
 #include "TextoNumero.h"
 #include "common/TablaPropiedades.h"
 
-DatosGenerales::DatosGenerales(const std::string& nombre) : ObjetoBase(nombre) {}
+DatosGenerales::DatosGenerales(const std::string& nombre) : PropiedadesEnTabla(nombre) {}
 
 // The reals show two decimals; the name's state is kept but not answered.
 const TablaPropiedades<DatosGenerales>& DatosGenerales::propiedades() {
@@ -26,22 +26,6 @@ const TablaPropiedades<DatosGenerales>& DatosGenerales::propiedades() {
         },
         {textoFijo, nullptr, nullptr});
     return tabla;
-}
-
-void DatosGenerales::dameTexto(const std::string& propiedad, std::string& valor) {
-    propiedades().dameTexto(*this, propiedad, valor);
-}
-
-void DatosGenerales::dameReal(const std::string& propiedad, float& valor) {
-    propiedades().dameReal(*this, propiedad, valor);
-}
-
-void DatosGenerales::dameEntero(const std::string& propiedad, int& valor) {
-    propiedades().dameEntero(*this, propiedad, valor);
-}
-
-void DatosGenerales::dameEstado(const std::string& propiedad, Estado& estado) {
-    propiedades().dameEstado(*this, propiedad, estado);
 }
 
 void DatosGenerales::ponTexto(const std::string& propiedad, const std::string& valor) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ObjetoBase.h"
+#include "common/PropiedadesEnTabla.h"
 
 template <class T>
 class TablaPropiedades;
@@ -11,14 +12,10 @@ class TablaPropiedades;
 // The general data the editors' general-data form shows: project name, locality,
 // default space height, building rotation and a day and month with the date 13 days
 // before it. Named "Datos"; no file holds it.
-class DatosGenerales : public ObjetoBase {
+class DatosGenerales : public PropiedadesEnTabla<DatosGenerales, ObjetoBase> {
 public:
     explicit DatosGenerales(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEntero(const std::string& propiedad, int& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponEstado(const std::string& propiedad, Estado estado);
 
@@ -28,6 +25,7 @@ public:
     void listarMeses(std::vector<std::string>& lista);
 
 private:
+    friend class PropiedadesEnTabla<DatosGenerales, ObjetoBase>;
     // Texts, reals and numbers answered, typed and coloured by name.
     static const TablaPropiedades<DatosGenerales>& propiedades();
 

@@ -54,7 +54,7 @@ void Edificio::liberarInstancia() { instancia().reset(); }
 
 Edificio* Edificio::dameInstanciaExistente() { return instancia().get(); }
 
-Edificio::Edificio(const std::string& nombre) : NivelEdificio(nombre) {
+Edificio::Edificio(const std::string& nombre) : PropiedadesEnTabla(nombre) {
     tipo = kTipoEdificio;
     const int edicion = dameVersion().dameCodigoVersion();
     if (edicion == 0 || edicion == 4) condicion_ = "Residencial";
@@ -108,22 +108,6 @@ void Edificio::dameTexto(const std::string& propiedad, std::string& valor) {
     if (propiedades().dameTexto(*this, propiedad, valor)) return;
     if (propiedad == "Meteorologico" && !localidad_.empty() && localidad_ != "Ninguna")
         dameCiudad()->dameTexto("Fichero", valor);
-}
-
-void Edificio::dameReal(const std::string& propiedad, float& valor) {
-    propiedades().dameReal(*this, propiedad, valor);
-}
-
-void Edificio::dameEntero(const std::string& propiedad, int& valor) {
-    propiedades().dameEntero(*this, propiedad, valor);
-}
-
-void Edificio::dameBooleano(const std::string& propiedad, unsigned char& valor) {
-    propiedades().dameBooleano(*this, propiedad, valor);
-}
-
-void Edificio::dameEstado(const std::string& propiedad, Estado& estado) {
-    propiedades().dameEstado(*this, propiedad, estado);
 }
 
 double Edificio::dameAreaHabitable() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NivelEdificio.h"
+#include "common/PropiedadesEnTabla.h"
 
 class Ciudad;
 class Planta;
@@ -14,7 +15,7 @@ class TablaPropiedades;
 // building-wide data — locality and climatic zone, orientation and plan rotation,
 // reference point, type, condition, humidity class, air changes, perimeter insulation.
 // One per process. It reads its BUILD-PARAMETERS record and writes it in three forms.
-class Edificio : public NivelEdificio {
+class Edificio : public PropiedadesEnTabla<Edificio, NivelEdificio> {
 public:
     static Edificio* dameInstancia(const std::string& nombre = "Edificio");
     static void liberarInstancia();
@@ -25,10 +26,6 @@ public:
     ~Edificio() override;
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEntero(const std::string& propiedad, int& valor) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     double dameAreaHabitable() override;
     void listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
                              const std::string& valor) override;
@@ -63,6 +60,7 @@ public:
 private:
     // Per square metre of the floors' area; none without floor area.
     void sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) override;
+    friend class PropiedadesEnTabla<Edificio, NivelEdificio>;
     // Texts, numbers and reals answered by name, with their states and ranges.
     static const TablaPropiedades<Edificio>& propiedades();
     void seleccionarLocalidad();

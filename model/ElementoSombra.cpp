@@ -11,7 +11,7 @@
 #include "common/PuertoEscena.h"
 #include "common/TablaPropiedades.h"
 
-ElementoSombra::ElementoSombra(const std::string& nombre, unsigned char codigo) : Contenedor(nombre) {
+ElementoSombra::ElementoSombra(const std::string& nombre, unsigned char codigo) : PropiedadesEnTabla(nombre) {
     tipo = codigo;
     codigoUnico = dameCodigoUnico();
 }
@@ -35,10 +35,6 @@ const TablaPropiedades<ElementoSombra>& ElementoSombra::propiedades() {
         {[](double v, int) { return textoCifras(static_cast<float>(v), 6); }, nullptr, nullptr});
     return tabla;
 }
-
-void ElementoSombra::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void ElementoSombra::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
 
 void ElementoSombra::dameEstado(const std::string& p, Estado& e) {
     if (p == "colorX") e = estadoX;

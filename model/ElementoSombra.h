@@ -5,6 +5,7 @@
 
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
+#include "common/PropiedadesEnTabla.h"
 
 template <class T>
 class TablaPropiedades;
@@ -14,13 +15,11 @@ class TablaPropiedades;
 // keyword reading, dialog values, corners, scene polygon, sibling export and unique names.
 // A remote obstacle is always that rectangle; a building shade may instead be a free
 // polygon of 3D vertices.
-class ElementoSombra : public Contenedor {
+class ElementoSombra : public PropiedadesEnTabla<ElementoSombra, Contenedor> {
 public:
     ElementoSombra(const std::string& nombre, unsigned char codigo);
     ~ElementoSombra() override;
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
     void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
@@ -90,6 +89,7 @@ protected:
     Coordenadas puntos;   // the rectangle's corners, or the free polygon's vertices
 
 private:
+    friend class PropiedadesEnTabla<ElementoSombra, Contenedor>;
     // "Nombre" and the reals "X", "Y", "Z", "Altura", "Anchura", "Inclinaci\xF3n", "Azimuth";
     // the sizes keep to a range.
     static const TablaPropiedades<ElementoSombra>& propiedades();

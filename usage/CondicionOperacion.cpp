@@ -32,7 +32,7 @@ double d(float v) { return static_cast<double>(v); }
 }  // namespace
 
 CondicionOperacion::CondicionOperacion(const std::string& nombre)
-    : ObjetoBase(nombre), nombreEspacio_(nombre), nombreSistema_(nombre),
+    : PropiedadesEnTabla(nombre), nombreEspacio_(nombre), nombreSistema_(nombre),
       metodoInfiltracion_(conInfiltracion) {
     tipo = codigo;
 }
@@ -111,18 +111,6 @@ const TablaPropiedades<CondicionOperacion>& CondicionOperacion::propiedades() {
     return tabla;
 }
 
-void CondicionOperacion::dameTexto(const std::string& propiedad, std::string& valor) {
-    propiedades().dameTexto(*this, propiedad, valor);
-}
-
-void CondicionOperacion::dameReal(const std::string& propiedad, float& valor) {
-    propiedades().dameReal(*this, propiedad, valor);
-}
-
-void CondicionOperacion::dameEntero(const std::string& propiedad, int& valor) {
-    propiedades().dameEntero(*this, propiedad, valor);
-}
-
 void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned char& valor) {
     if (propiedad == "Persona")
         valor = persona_;
@@ -130,10 +118,6 @@ void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned cha
         valor = kwIluminacion_;
     else if (propiedad == "KW equ")
         valor = kwEquipo_;
-}
-
-void CondicionOperacion::dameEstado(const std::string& propiedad, Estado& estado) {
-    propiedades().dameEstado(*this, propiedad, estado);
 }
 
 void CondicionOperacion::ponTexto(const std::string& propiedad, const std::string& valor) {

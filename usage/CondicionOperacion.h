@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ObjetoBase.h"
+#include "common/PropiedadesEnTabla.h"
 
 class InformeUso;
 template <class T>
@@ -14,17 +15,13 @@ class TablaPropiedades;
 // furniture, infiltration, solar gain on the floor, set-point and operating schedules,
 // peak-load treatment and type of space. Stored as a SPACE-CONDITIONS and a
 // SYSTEM-CONDITIONS record; spaces name it, the lists of conditions own it.
-class CondicionOperacion : public ObjetoBase {
+class CondicionOperacion : public PropiedadesEnTabla<CondicionOperacion, ObjetoBase> {
 public:
     static constexpr unsigned char codigo = 36;
 
     explicit CondicionOperacion(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEntero(const std::string& propiedad, int& valor) override;
     void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
 
@@ -48,6 +45,7 @@ public:
     static const std::vector<std::string>& tiposEspacio();
 
 private:
+    friend class PropiedadesEnTabla<CondicionOperacion, ObjetoBase>;
     // The names, texts and reals answered by name, with their states and ranges.
     static const TablaPropiedades<CondicionOperacion>& propiedades();
     // The steps of reading the space's record and of writing both records.

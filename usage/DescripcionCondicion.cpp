@@ -5,7 +5,7 @@
 #include "common/TablaPropiedades.h"
 
 DescripcionCondicion::DescripcionCondicion(const std::string& nombre)
-    : ObjetoBase(nombre), tipo_("Ocupaci\xF3n") {
+    : PropiedadesEnTabla(nombre), tipo_("Ocupaci\xF3n") {
     tipo = codigo;
 }
 
@@ -28,14 +28,6 @@ const TablaPropiedades<DescripcionCondicion>& DescripcionCondicion::propiedades(
         },
         {FormatoUso::fijo, comprobarNombreDeRegistro, nullptr});
     return tabla;
-}
-
-void DescripcionCondicion::dameTexto(const std::string& propiedad, std::string& valor) {
-    propiedades().dameTexto(*this, propiedad, valor);
-}
-
-void DescripcionCondicion::dameReal(const std::string& propiedad, float& valor) {
-    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void DescripcionCondicion::dameBooleano(const std::string& propiedad, unsigned char& valor) {

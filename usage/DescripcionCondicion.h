@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ObjetoBase.h"
+#include "common/PropiedadesEnTabla.h"
 
 template <class T>
 class TablaPropiedades;
@@ -11,14 +12,12 @@ class TablaPropiedades;
 // A named breakdown of an internal gain into latent, sensible, convective and radiant
 // parts: W per person for occupancy ("Ocupación"), percent for equipment ("Equipo").
 // Conditions copy a chosen description's parts into their gains.
-class DescripcionCondicion : public ObjetoBase {
+class DescripcionCondicion : public PropiedadesEnTabla<DescripcionCondicion, ObjetoBase> {
 public:
     static constexpr unsigned char codigo = 38;
 
     explicit DescripcionCondicion(const std::string& nombre);
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
     void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
@@ -29,6 +28,7 @@ public:
     void copiar(ObjetoBase* origen) override;
 
 private:
+    friend class PropiedadesEnTabla<DescripcionCondicion, ObjetoBase>;
     // The type and the fractions by name, with their ranges and record lines.
     static const TablaPropiedades<DescripcionCondicion>& propiedades();
 
