@@ -150,10 +150,7 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     proyecto_.cerrar();
     dameFicheroLog()->inicializar();
     FicheroLog::Operacion registroUnaVez;
-    dameCambios().limpiar();
-    if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
-    proyecto_.nuevaDescripcion();
-    proyecto_.ponFichero(fichero);
+    empezarDescripcion(fichero);
     LeerBDL l(fichero);
     if (!l.tieneTexto()) {
         dameError()->mostrar(0, fichero);
@@ -161,8 +158,29 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     }
     hacerCopiaSeguridad(fichero);
     const bool demanda = dameVersion().dameCodigoVersion() == 1;
-    bool bien = true;
+    bool bien = leerDatosGenerales(l);
+    if (demanda) cargarHorarios(l, 3);
+    Edificio* edificio = leerEdificio(l, demanda);
+    bien = leerPlantas(l, edificio) && bien;
+    leerPuentesTermicos(l, edificio);
+    if (demanda) bien = leerCondicionesProyecto(l) && bien;
+    calcularAreaPerimetroSoleras(edificio);
+    return bien;
+}
 
+// An empty change list and a new description for `fichero`, with the standard operating
+// conditions loaded.
+void LectorProyecto::empezarDescripcion(const std::string& fichero) {
+    dameCambios().limpiar();
+    if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
+    proyecto_.nuevaDescripcion();
+    proyecto_.ponFichero(fichero);
+}
+
+// Changes, defaults, the project's library, work plane, description, shades, auxiliary
+// lines, planes and polygons.
+bool LectorProyecto::leerDatosGenerales(LeerBDL& l) {
+    bool bien = true;
     dameCambios().leer(&l);
     l.rebobinar();
     if (l.contarRegistros("DEFECTOS") > 0 && !leerPrimero(l, Defectos::dameInstancia(), "DEFECTOS")) {
@@ -177,7 +195,11 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     bien = leerTodos(l, dameBdBuildingShades(), "BUILDING-SHADE", 61) && bien;
     bien = leerTodos(l, dameBdPlanos(), "PLANE", Plano::codigo) && bien;
     bien = leerTodos(l, dameBdPoligonos(), "POLYGON", 9) && bien;
-    if (demanda) cargarHorarios(l, 3);
+    return bien;
+}
+
+// The building's parameters, its operating condition and its locality in the description.
+Edificio* LectorProyecto::leerEdificio(LeerBDL& l, bool demanda) {
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     leerPrimero(l, edificio, "BUILD-PARAMETERS");
     if (demanda) {
@@ -188,29 +210,36 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     std::string localidad;
     edificio->dameTexto("Localidad", localidad);
     proyecto_.dameDescripcion().ponTexto("Localidad", localidad);
+    return edificio;
+}
 
+bool LectorProyecto::leerPlantas(LeerBDL& l, Edificio* edificio) {
     l.rebobinar();
-    bien = leerRegistros(l, edificio, "FLOOR", 1, l.contarRegistros("FLOOR"),
+    return leerRegistros(l, edificio, "FLOOR", 1, l.contarRegistros("FLOOR"),
                          [&](ObjetoBase* planta, const std::string& nombre) {
                              static_cast<Planta*>(planta)->calcularContorno();
                              return leerPlanta(l, planta, nombre);
-                         }) &&
-           bien;
-    // The zone's library values first; the project's own records then override them.
+                         });
+}
+
+// The zone's library values first; the project's own records then override them.
+void LectorProyecto::leerPuentesTermicos(LeerBDL& l, Edificio* edificio) {
     std::string zona;
     edificio->dameTexto("Zona", zona);
     cargarPuentesEstandar(carpetas_);
     proyecto_.damePuentes().asignarPorZona(zona);
     proyecto_.damePuentes().leer(&l);
-    if (demanda) {
-        bien = leerGruposEspacios(l) && bien;
-        l.rebobinar();
-        bdDescripcionCondicion::dameInstancia()->leer(&l);
-        bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));
-        bdHorariosAnuales::dameInstancia(3)->completarDesde(bdHorariosAnuales::dameInstancia(0));
-    }
-    calcularAreaPerimetroSoleras(edificio);
-    return bien;
+}
+
+// Space groups and the descriptions of operating conditions; conditions and annual
+// schedules the project lacks come from the standard ones.
+bool LectorProyecto::leerCondicionesProyecto(LeerBDL& l) {
+    const bool grupos = leerGruposEspacios(l);
+    l.rebobinar();
+    bdDescripcionCondicion::dameInstancia()->leer(&l);
+    bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));
+    bdHorariosAnuales::dameInstancia(3)->completarDesde(bdHorariosAnuales::dameInstancia(0));
+    return grupos;
 }
 
 bool LectorProyecto::leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::string& nombre) {

@@ -6,6 +6,7 @@
 
 class Contenedor;
 class Directorios;
+class Edificio;
 class LeerBDL;
 class ObjetoBase;
 class Proyecto;
@@ -59,6 +60,13 @@ private:
     // Every SPC-UNION record as a new space group of the project.
     bool leerGruposEspacios(LeerBDL& l);
     void hacerCopiaSeguridad(const std::string& fichero) const;
+    // Steps of leerProyecto, in file order.
+    void empezarDescripcion(const std::string& fichero);
+    bool leerDatosGenerales(LeerBDL& l);
+    Edificio* leerEdificio(LeerBDL& l, bool demanda);
+    bool leerPlantas(LeerBDL& l, Edificio* edificio);
+    void leerPuentesTermicos(LeerBDL& l, Edificio* edificio);
+    bool leerCondicionesProyecto(LeerBDL& l);
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -31,9 +33,11 @@ std::size_t saltarBlancos(const std::string& t, std::size_t p) {
     return p;
 }
 
-// "%f" at p: leading white space skipped, conversion stops at the first character that
-// does not fit. False when nothing converts.
-bool convertirReal(const std::string& t, std::size_t p, float& valor) {
+// "%f" or "%d" at p: leading white space skipped, one sign, conversion stops at the
+// first character that does not fit. False when nothing converts or the value is out of
+// the type's range; "nan" and "inf" are no values of a field.
+template <typename T>
+bool convertirNumero(const std::string& t, std::size_t p, T& valor) {
     p = saltarBlancos(t, p);
     if (p >= t.size()) return false;
     const char* ini = t.data() + p;
@@ -44,30 +48,25 @@ bool convertirReal(const std::string& t, std::size_t p, float& valor) {
         ++ini;
         if (ini == fin || *ini == '+' || *ini == '-') return false;
     }
-    float v = 0;
-    const auto r = std::from_chars(ini, fin, v, std::chars_format::general);
-    // Out of float's range, "nan" and "inf" are no values of a field.
-    if (r.ec != std::errc() || !std::isfinite(v)) return false;
-    valor = menos ? -v : v;
+    if constexpr (std::is_floating_point_v<T>) {
+        T v = 0;
+        const auto r = std::from_chars(ini, fin, v, std::chars_format::general);
+        if (r.ec != std::errc() || !std::isfinite(v)) return false;
+        valor = menos ? -v : v;
+    } else {
+        // The magnitude is read wider so that the most negative value still fits.
+        long long v = 0;
+        const auto r = std::from_chars(ini, fin, v);
+        if (r.ec != std::errc()) return false;
+        if (menos) v = -v;
+        if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
+        valor = static_cast<T>(v);
+    }
     return true;
 }
 
-// "%d" at p.
-bool convertirEntero(const std::string& t, std::size_t p, int& valor) {
-    p = saltarBlancos(t, p);
-    if (p >= t.size()) return false;
-    const char* ini = t.data() + p;
-    const char* fin = t.data() + t.size();
-    if (*ini == '+') {
-        ++ini;
-        if (ini == fin || *ini == '-' || *ini == '+') return false;
-    }
-    int v = 0;
-    const auto r = std::from_chars(ini, fin, v);
-    if (r.ec != std::errc()) return false;
-    valor = v;
-    return true;
-}
+bool convertirReal(const std::string& t, std::size_t p, float& valor) { return convertirNumero(t, p, valor); }
+bool convertirEntero(const std::string& t, std::size_t p, int& valor) { return convertirNumero(t, p, valor); }
 
 // The word at p (white space skipped), one trailing comma dropped; p moves to its start.
 std::string siguientePalabra(const std::string& t, std::size_t& p) {
@@ -535,10 +534,21 @@ int LeerBDL::buscarLista(const std::string& clave, std::size_t& abre) const {
     return abre == npos ? 0 : 1;
 }
 
+std::size_t LeerBDL::cierreLista(std::size_t abre) const {
+    const std::size_t cierre = buscar(")", abre + 1);
+    return cierre == npos ? texto_.size() : cierre;
+}
+
 int LeerBDL::contarItems(std::size_t abre, std::size_t& cierre) const {
-    cierre = buscar(")", abre + 1);
-    if (cierre == npos) cierre = texto_.size();
+    cierre = cierreLista(abre);
     return 1 + static_cast<int>(std::count(texto_.begin() + abre + 1, texto_.begin() + cierre, ','));
+}
+
+bool LeerBDL::siguienteItem(std::size_t& p, std::size_t cierre) const {
+    const std::size_t coma = buscar(",", p);
+    if (coma == npos || coma > cierre) return false;
+    p = coma + 1;
+    return true;
 }
 
 int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<float>& valores) const {
@@ -546,8 +556,7 @@ int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<flo
     const int hay = buscarLista(clave, abre);
     if (hay <= 0) return hay;
     if (n <= 0) return 0;
-    std::size_t cierre = buscar(")", abre + 1);
-    if (cierre == npos) cierre = texto_.size();
+    const std::size_t cierre = cierreLista(abre);
     if (valores.size() < static_cast<std::size_t>(n)) valores.resize(n);
     // The list ends at its ")": a short list is filled with its last item instead of
     // taking values from the text that follows it.
@@ -563,15 +572,14 @@ int LeerBDL::leerValoresHorario(const std::string& clave, int n, std::vector<flo
             throw ErrorLectura("el valor " + w + " de " + clave + " no es un n\xFAmero");
         }
         leidos = i + 1;
-        const std::size_t coma = buscar(",", p);
-        if (coma == npos || coma > cierre) break;
-        p = coma + 1;
+        if (!siguienteItem(p, cierre)) break;
     }
     for (int i = leidos; i > 0 && i < n; ++i) valores[i] = valores[leidos - 1];
     return 0;
 }
 
-int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valores) const {
+template <class T, class F>
+int LeerBDL::leerLista(const std::string& clave, std::vector<T>& valores, F leerItem) const {
     std::size_t abre = 0;
     const int hay = buscarLista(clave, abre);
     if (hay <= 0) return hay;
@@ -580,38 +588,32 @@ int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valor
     std::size_t p = abre + 1;
     if (valores.size() < static_cast<std::size_t>(cuenta)) valores.resize(cuenta);
     for (int i = 0; i < cuenta; ++i) {
-        convertirReal(texto_, p, valores[i]);
-        const std::size_t coma = buscar(",", p);
-        if (coma == npos || coma > cierre) break;
-        p = coma + 1;
+        if (!leerItem(i, p)) return 0;
+        if (!siguienteItem(p, cierre)) break;
     }
     return cuenta;
 }
 
+int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valores) const {
+    return leerLista(clave, valores, [&](int i, std::size_t& p) {
+        convertirReal(texto_, p, valores[i]);
+        return true;
+    });
+}
+
 int LeerBDL::leerListaEnteros(const std::string& clave, std::vector<int>& valores) const {
-    std::size_t abre = 0;
-    const int hay = buscarLista(clave, abre);
-    if (hay <= 0) return hay;
-    std::size_t cierre = npos;
-    const int cuenta = contarItems(abre, cierre);
-    std::size_t p = abre + 1;
-    if (valores.size() < static_cast<std::size_t>(cuenta)) valores.resize(cuenta);
-    for (int i = 0; i < cuenta; ++i) {
+    return leerLista(clave, valores, [&](int i, std::size_t& p) {
         const std::string w = siguientePalabra(texto_, p);
-        if (esRepeticion(w)) {
-            if (i == 0) {
-                damePuertoUI().mostrar("El schedule esta mal definido", "Error", PuertoUI::Icono::error);
-                return 0;
-            }
-            valores[i] = valores[i - 1];
-        } else {
+        if (!esRepeticion(w)) {
             convertirEntero(texto_, p, valores[i]);
+        } else if (i == 0) {
+            damePuertoUI().mostrar("El schedule esta mal definido", "Error", PuertoUI::Icono::error);
+            return false;
+        } else {
+            valores[i] = valores[i - 1];
         }
-        const std::size_t coma = buscar(",", p);
-        if (coma == npos || coma > cierre) break;
-        p = coma + 1;
-    }
-    return cuenta;
+        return true;
+    });
 }
 
 int LeerBDL::leerListaTextos(const std::string& clave, std::vector<std::string>& textos) const {
@@ -647,45 +649,38 @@ int LeerBDL::contarVertices() const {
     return static_cast<int>(std::count(texto_.begin() + k + 1, texto_.end(), '('));
 }
 
-int LeerBDL::leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const {
+// Each vertex from its "(", every coordinate after the comma that ends the one before;
+// z is read from the second character after its comma (writers put one blank there).
+template <std::size_t N>
+int LeerBDL::leerVertices(int n, std::vector<std::array<float, N>>& puntos) const {
     if (n <= 0) return 0;
-    if (vertices.size() < static_cast<std::size_t>(n)) vertices.resize(n, {0.0f, 0.0f});
+    if (puntos.size() < static_cast<std::size_t>(n)) puntos.resize(n, std::array<float, N>{});
     if (!tieneTexto_) return 0;
     int malos = 0;
     std::size_t k = buscarPalabra("V1");
     for (int i = 0; i < n && k != npos; ++i) {
-        const std::size_t b = buscar("(", k + 1);
-        if (b == npos) break;
-        malos += !convertirReal(texto_, b + 1, vertices[i][0]);
-        const std::size_t c = buscar(",", b + 1);
-        if (c == npos) break;
-        k = c + 1;
-        malos += !convertirReal(texto_, k, vertices[i][1]);
+        std::size_t separador = buscar("(", k + 1);
+        if (separador == npos) break;
+        k = separador + 1;
+        for (std::size_t j = 0; j < N; ++j) {
+            if (j > 0) {
+                separador = buscar(",", separador + 1);
+                if (separador == npos) return malos;
+                k = separador + (j == 2 ? 2 : 1);
+                if (j == 2 && k >= texto_.size()) return malos;
+            }
+            malos += !convertirReal(texto_, k, puntos[i][j]);
+        }
     }
     return malos;
 }
 
+int LeerBDL::leerVertices2D(int n, std::vector<std::array<float, 2>>& vertices) const {
+    return leerVertices(n, vertices);
+}
+
 int LeerBDL::leerVertices3D(int n, std::vector<std::array<float, 3>>& puntos) const {
-    if (n <= 0) return 0;
-    if (puntos.size() < static_cast<std::size_t>(n)) puntos.resize(n, {0.0f, 0.0f, 0.0f});
-    if (!tieneTexto_) return 0;
-    int malos = 0;
-    std::size_t k = buscarPalabra("V1");
-    for (int i = 0; i < n && k != npos; ++i) {
-        const std::size_t b = buscar("(", k + 1);
-        if (b == npos) break;
-        malos += !convertirReal(texto_, b + 1, puntos[i][0]);
-        const std::size_t c = buscar(",", b + 1);
-        if (c == npos) break;
-        malos += !convertirReal(texto_, c + 1, puntos[i][1]);
-        const std::size_t d = buscar(",", c + 1);
-        if (d == npos) break;
-        // z is read from the second character after its comma (writers put one blank there).
-        k = d + 2;
-        if (k >= texto_.size()) break;
-        malos += !convertirReal(texto_, k, puntos[i][2]);
-    }
-    return malos;
+    return leerVertices(n, puntos);
 }
 
 // ---------------------------------------------------------------- library entries

@@ -159,9 +159,19 @@ private:
     std::size_t buscarFinRegistro(std::size_t desde) const;   // the next ".." outside quotes
     // -1 when the key is missing, 0 when no "(" follows it, else 1 with `abre` at the "(".
     int buscarLista(const std::string& clave, std::size_t& abre) const;
+    // The ")" that closes the list opened at `abre` (the end of the text when missing).
+    std::size_t cierreLista(std::size_t abre) const;
     // Items of the list opened at `abre`, counted by their commas up to its ")" (`cierre`,
     // the end of the text when missing).
     int contarItems(std::size_t abre, std::size_t& cierre) const;
+    // Moves `p` past the comma after its item; false when the list ends at `cierre` first.
+    bool siguienteItem(std::size_t& p, std::size_t cierre) const;
+    // The items of a counted list: `valores` grows to the count, `leerItem(i, p)` reads
+    // item i at p; false from it ends the reading with the answer 0.
+    template <class T, class F>
+    int leerLista(const std::string& clave, std::vector<T>& valores, F leerItem) const;
+    template <std::size_t N>
+    int leerVertices(int n, std::vector<std::array<float, N>>& puntos) const;
     const std::string& bloqueDefectos(const std::string& tipo) const;
 
     std::string texto_;

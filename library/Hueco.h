@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropiedadesEnTabla.h"
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
 #include "common/ObjetoBase.h"
 

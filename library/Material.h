@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EntradaLibreria.h"
-#include "PropiedadesEnTabla.h"
+#include "common/PropiedadesEnTabla.h"
 #include "bdLibreria.h"
 
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropiedadesEnTabla.h"
+#include "common/PropiedadesEnTabla.h"
 #include "common/Contenedor.h"
 
 class InformeLibreria;

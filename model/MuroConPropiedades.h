@@ -3,28 +3,17 @@
 #include <string>
 
 #include "Muro.h"
-#include "common/TablaPropiedades.h"
+#include "common/PropiedadesEnTabla.h"
 
 // A wall kind with named properties of its own on top of those of every surface: each
-// name is looked up in the kind's table (`Pared::propiedades()`) first, then in the wall's.
+// name is looked up in the kind's table (`Pared::propiedades()`) first, then in the wall's,
+// typed values too.
 template <class Pared>
-class MuroConPropiedades : public Muro {
+class MuroConPropiedades : public PropiedadesEnTabla<Pared, Muro> {
 public:
-    using Muro::Muro;
+    using PropiedadesEnTabla<Pared, Muro>::PropiedadesEnTabla;
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override {
-        if (!Pared::propiedades().dameTexto(propia(), propiedad, valor)) Muro::dameTexto(propiedad, valor);
-    }
-    void dameReal(const std::string& propiedad, float& valor) override {
-        if (!Pared::propiedades().dameReal(propia(), propiedad, valor)) Muro::dameReal(propiedad, valor);
-    }
-    void dameEstado(const std::string& propiedad, Estado& estado) override {
-        if (!Pared::propiedades().dameEstado(propia(), propiedad, estado)) Muro::dameEstado(propiedad, estado);
-    }
     void ponTexto(const std::string& propiedad, const std::string& valor) override {
-        if (!Pared::propiedades().ponTexto(propia(), propiedad, valor)) Muro::ponTexto(propiedad, valor);
+        if (!Pared::propiedades().ponTexto(this->propio(), propiedad, valor)) Muro::ponTexto(propiedad, valor);
     }
-
-private:
-    Pared& propia() { return static_cast<Pared&>(*this); }
 };

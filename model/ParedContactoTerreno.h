@@ -20,6 +20,7 @@ public:
 
 private:
     friend class MuroConPropiedades<ParedContactoTerreno>;
+    friend class PropiedadesEnTabla<ParedContactoTerreno, Muro>;
     static const TablaPropiedades<ParedContactoTerreno>& propiedades();
 
     float profundidad = 0;   // m

@@ -23,6 +23,7 @@ public:
 
 private:
     friend class MuroConPropiedades<ParedExterior>;
+    friend class PropiedadesEnTabla<ParedExterior, Muro>;
     static const TablaPropiedades<ParedExterior>& propiedades();
 
     std::string tipoParamento;

@@ -23,6 +23,7 @@ public:
 
 private:
     friend class MuroConPropiedades<ParedInterior>;
+    friend class PropiedadesEnTabla<ParedInterior, Muro>;
     static const TablaPropiedades<ParedInterior>& propiedades();
 
     std::string tipoParamento = "ESTANDAR";

@@ -25,6 +25,7 @@ public:
 
 private:
     friend class MuroConPropiedades<ParedTrombe>;
+    friend class PropiedadesEnTabla<ParedTrombe, Muro>;
     static const TablaPropiedades<ParedTrombe>& propiedades();
 
     float caudalAire = 2.0f;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <sstream>
+#include <utility>
 
 using holva::FinCalculo;
 
@@ -383,37 +384,56 @@ void EdificioReferencia::calcularReferencia(std::unique_ptr<Tablas> tablas) {
     escribirFichaKG();
 }
 
+namespace {
+
+// "KEY = value" lines of the prescriptive file.
+using LineasFicha = std::vector<std::pair<std::string, std::string>>;
+
+// One block of the prescriptive file: its heading, its lines, and "..".
+void escribirBloque(std::string& s, const std::string& cabecera, std::initializer_list<LineasFicha> partes) {
+    s += cabecera + "\n";
+    for (const LineasFicha& parte : partes)
+        for (const auto& [clave, valor] : parte) s += clave + " = " + valor + "\n";
+    s += "..\n";
+}
+
+LineasFicha lineasUso(const EdificioReferencia& r) {
+    return {{"AREA-EDIFICIO", g6(r.areaHabitable)},
+            {"DENSIDAD-MEDIA-FUENTES-INTERNAS", g6(r.densidadMedia)},
+            {"INERCIA-MEDIA", g6(r.inerciaMedia)}};
+}
+
+LineasFicha lineasSuelo(const EdificioReferencia& r) {
+    return {{"AREA-SUELO", g6(r.areaSuelo)}, {"TRANSMITANCIA-MEDIA-SUELO", g6(r.uSueloLimite)}};
+}
+
+LineasFicha lineasCubierta(const EdificioReferencia& r) {
+    return {{"AREA-CUBIERTA", g6(r.areaCubierta)}, {"TRANSMITANCIA-MEDIA-CUBIERTA", g6(r.uCubiertaLimite)}};
+}
+
+// Floors over the outside air, with the floors' limit.
+LineasFicha lineasForjado(const EdificioReferencia& r) {
+    return {{"AREA-FORJADO", g6(r.calcularOpacosOrientacion(-2))},
+            {"TRANSMITANCIA-MEDIA-FORJADO", g6(r.uSueloLimite)}};
+}
+
+LineasFicha lineasMedianeras(const EdificioReferencia& r) {
+    return {{"AREA-MEDIANERAS", g6(r.areaMedianeras)}, {"TRANSMITANCIA-MEDIA-MEDIANERAS", "1"}};
+}
+
+}  // namespace
+
 void EdificioReferencia::escribirDatosPrescriptivo() {
     std::string& s = prescriptivo_;
-    auto l = [&](const std::string& t) { s += t + "\n"; };
-    l("$Datos M\xE9todo Prescriptivo");
-    l("");
-    l("CASO");
-    l("ZONA-CLIMATICA = " + zonaTexto);
-    l("ORIENTACION-EDIFICIO =  falta calcular");
-    l("EDIFICIO = " + nombreEdificio);
-    l("..");
-    l("USO");
-    l("AREA-EDIFICIO = " + g6(areaHabitable));
-    l("DENSIDAD-MEDIA-FUENTES-INTERNAS = " + g6(densidadMedia));
-    l("INERCIA-MEDIA = " + g6(inerciaMedia));
-    l("..");
-    l("SUELO");
-    l("AREA-SUELO = " + g6(areaSuelo));
-    l("TRANSMITANCIA-MEDIA-SUELO = " + g6(uSueloLimite));
-    l("..");
-    l("CUBIERTA");
-    l("AREA-CUBIERTA = " + g6(areaCubierta));
-    l("TRANSMITANCIA-MEDIA-CUBIERTA = " + g6(uCubiertaLimite));
-    l("..");
-    l("FORJADO SOBRE ESPACIO EXTERIOR");
-    l("AREA-FORJADO = " + g6(calcularOpacosOrientacion(-2)));
-    l("TRANSMITANCIA-MEDIA-FORJADO = " + g6(uSueloLimite));
-    l("..");
-    l("MEDIANERAS");
-    l("AREA-MEDIANERAS = " + g6(areaMedianeras));
-    l("TRANSMITANCIA-MEDIA-MEDIANERAS = 1");
-    l("..");
+    s += "$Datos M\xE9todo Prescriptivo\n\n";
+    escribirBloque(s, "CASO",
+                   {{{"ZONA-CLIMATICA", zonaTexto}, {"ORIENTACION-EDIFICIO", " falta calcular"},
+                     {"EDIFICIO", nombreEdificio}}});
+    escribirBloque(s, "USO", {lineasUso(*this)});
+    escribirBloque(s, "SUELO", {lineasSuelo(*this)});
+    escribirBloque(s, "CUBIERTA", {lineasCubierta(*this)});
+    escribirBloque(s, "FORJADO SOBRE ESPACIO EXTERIOR", {lineasForjado(*this)});
+    escribirBloque(s, "MEDIANERAS", {lineasMedianeras(*this)});
 }
 
 void EdificioReferencia::escribirFichaKG() {
@@ -434,43 +454,25 @@ void EdificioReferencia::escribirFichaKG() {
     calcularSuelos();
     calcularCubiertas();
     std::string& s = prescriptivo_;
-    auto l = [&](const std::string& t) { s += t + "\n"; };
-    l("$Ficha Justificativa del KG");
-    l("");
-    l("CASO");
-    l("EDIFICIO = " + nombreEdificio);
-    l("..");
-    l("USO");
-    l("AREA-EDIFICIO = " + g6(areaHabitable));
-    l("DENSIDAD-MEDIA-FUENTES-INTERNAS = " + g6(densidadMedia));
-    l("INERCIA-MEDIA = " + g6(inerciaMedia));
-    l("..");
-    l("\"E\" = Apartado");
-    l("AREA-MURO = " + g6(AME));
-    l("TRANSMITANCIA-MEDIA-MURO = " + g6(UME));
-    l("AREA-HUECO = " + g6(AHE));
-    l("TRANSMITANCIA-MEDIA-HUECO = " + g6(UHE));
-    l("FS-VERANO-HUECO = " + g6(FSH * 0.86f));
-    l("AREA-FORJADO = " + g6(calcularOpacosOrientacion(-2)));
-    l("TRANSMITANCIA-MEDIA-FORJADO = " + g6(uSueloLimite));
-    l("..");
-    l("\"N\" = Apartado");
-    l("AREA-MURO = " + g6(AMN));
-    l("TRANSMITANCIA-MEDIA-MURO = 1");
-    l("AREA-HUECO = " + g6(AHN));
-    l("TRANSMITANCIA-MEDIA-HUECO = 5.65");
-    l("FS-VERANO-HUECO = " + g6(FSH * 0.86f));
-    l("AREA-MEDIANERAS = " + g6(areaMedianeras));
-    l("TRANSMITANCIA-MEDIA-MEDIANERAS = 1");
-    l("..");
-    l("\"Q\" = Apartado");
-    l("AREA-CUBIERTA = " + g6(areaCubierta));
-    l("TRANSMITANCIA-MEDIA-CUBIERTA = " + g6(uCubiertaLimite));
-    l("..");
-    l("\"S\" = Apartado");
-    l("AREA-SUELO = " + g6(areaSuelo));
-    l("TRANSMITANCIA-MEDIA-SUELO = " + g6(uSueloLimite));
-    l("..");
+    s += "$Ficha Justificativa del KG\n\n";
+    escribirBloque(s, "CASO", {{{"EDIFICIO", nombreEdificio}}});
+    escribirBloque(s, "USO", {lineasUso(*this)});
+    escribirBloque(s, "\"E\" = Apartado",
+                   {{{"AREA-MURO", g6(AME)},
+                     {"TRANSMITANCIA-MEDIA-MURO", g6(UME)},
+                     {"AREA-HUECO", g6(AHE)},
+                     {"TRANSMITANCIA-MEDIA-HUECO", g6(UHE)},
+                     {"FS-VERANO-HUECO", g6(FSH * 0.86f)}},
+                    lineasForjado(*this)});
+    escribirBloque(s, "\"N\" = Apartado",
+                   {{{"AREA-MURO", g6(AMN)},
+                     {"TRANSMITANCIA-MEDIA-MURO", "1"},
+                     {"AREA-HUECO", g6(AHN)},
+                     {"TRANSMITANCIA-MEDIA-HUECO", "5.65"},
+                     {"FS-VERANO-HUECO", g6(FSH * 0.86f)}},
+                    lineasMedianeras(*this)});
+    escribirBloque(s, "\"Q\" = Apartado", {lineasCubierta(*this)});
+    escribirBloque(s, "\"S\" = Apartado", {lineasSuelo(*this)});
 }
 
 // --- reference description --------------------------------------------------------

@@ -138,17 +138,23 @@ void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
     fecha_ = fechaCorta(ahora());
     localidad_ = entrada(1);
     comunidad_ = entrada(7);
-    const char* logo = edicion_ == 0   ? "VLogo.jpg"
-                       : edicion_ == 1 ? "MOVREL.jpg"
-                       : edicion_ == 4 ? "LogoV.jpg"
-                       : edicion_ == 7 ? "logoPo.jpg"
-                                       : nullptr;
     if (edicion_ == 0 || edicion_ == 1 || edicion_ == 4)
         referencia_ = generarReferencia();
     pdf().empezarPagina(595, 842);
     usarFuente("Helvetica-Bold", 12);
     pdf().fijarAnchoLinea(2);
     linea(margen, 842 - 4.2f * cm, 595 - margen, 842 - 4.2f * cm);
+    tituloPortada();
+    // Without a logo the text block starts where it would below one.
+    yFila = edicion_ == 1 ? 0.4f * 842 : 842 - 14 * cm;
+    logoPortada();
+    datosPortada();
+    piePortada();
+    pdf().terminarPagina();
+}
+
+// The edition's title over the cover's upper rule (the locality's name in edition 1).
+void DocumentoPDFZenda::tituloPortada() {
     if (edicion_ == 0 || edicion_ == 4) {
         usarFuente("Helvetica-Bold", 24);
         if (chile_) {
@@ -163,26 +169,39 @@ void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
         }
     } else if (edicion_ == 1 || edicion_ == 7) {
         usarFuente("Helvetica-Bold", 14);
-        escribirTextoAlineado(edicion_ == 1 ? entrada(1)
+        escribirTextoAlineado(edicion_ == 1 ? localidad_
                                             : "Comportamiento T\xE9rmico de Carpinter\xED" "as y "
                                               "Acristalamientos",
                               margen, 595 - margen, 842 - 3.8f * cm, "Centrado");
     }
-    // Without a logo the text block starts where it would below one.
-    yFila = edicion_ == 1 ? 0.4f * 842 : 842 - 14 * cm;
+}
+
+// The edition's logo from the library folder, when there; below yFila it moves the
+// text block down by a quarter of its height.
+void DocumentoPDFZenda::logoPortada() {
+    const char* logo = edicion_ == 0   ? "VLogo.jpg"
+                       : edicion_ == 1 ? "MOVREL.jpg"
+                       : edicion_ == 4 ? "LogoV.jpg"
+                       : edicion_ == 7 ? "logoPo.jpg"
+                                       : nullptr;
     std::string ruta;
-    if (logo && existeLogo(logo, ruta)) {
-        const int imagen = pdf().abrirJPEG(ruta);
-        const float ancho = static_cast<float>(pdf().dameAnchoImagen(imagen));
-        const float alto = static_cast<float>(pdf().dameAltoImagen(imagen));
-        if (edicion_ == 1) {
-            pdf().colocarImagen(imagen, 297 - 0.7f * ancho / 2, 336.8f, 0.7f);
-        } else {
-            pdf().colocarImagen(imagen, 297 - 0.5f * ancho / 2, yFila - 2 * cm, 0.5f);
-            yFila -= alto / 4;
-        }
-        pdf().cerrarImagen(imagen);
+    if (!logo || !existeLogo(logo, ruta))
+        return;
+    const int imagen = pdf().abrirJPEG(ruta);
+    const float ancho = static_cast<float>(pdf().dameAnchoImagen(imagen));
+    const float alto = static_cast<float>(pdf().dameAltoImagen(imagen));
+    if (edicion_ == 1) {
+        pdf().colocarImagen(imagen, 297 - 0.7f * ancho / 2, 336.8f, 0.7f);
+    } else {
+        pdf().colocarImagen(imagen, 297 - 0.5f * ancho / 2, yFila - 2 * cm, 0.5f);
+        yFila -= alto / 4;
     }
+    pdf().cerrarImagen(imagen);
+}
+
+// Project and date, and for the verification report its locality and region, right
+// aligned one under the other from yFila.
+void DocumentoPDFZenda::datosPortada() {
     usarFuente("Helvetica-Bold", 12);
     xActual = margen + cm;
     std::vector<std::string> lineas = {"Proyecto: " + proyecto_, "Fecha: " + fecha_};
@@ -195,6 +214,10 @@ void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
         y -= 18;
         escribirTextoAlineado(l, xActual, 595 - margen, y, "Derecha");
     }
+}
+
+// The lower rule, with the ministry's line under it in the Chile verification report.
+void DocumentoPDFZenda::piePortada() {
     pdf().fijarAnchoLinea(2);
     linea(margen, 3 * cm, 595 - margen, 3 * cm);
     if (edicion_ == 0 && chile_) {
@@ -203,7 +226,6 @@ void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
                          2.7f * cm);
     }
     usarFuente("Helvetica-Bold", 12);
-    pdf().terminarPagina();
 }
 
 void DocumentoPDFZenda::nuevaPagina() {

@@ -106,6 +106,11 @@ public:
 private:
     void iniciar();
     void escribirCabeceraPagina(int numero);
+    // Parts of the cover, top to bottom.
+    void tituloPortada();
+    void logoPortada();
+    void datosPortada();
+    void piePortada();
     std::string prefijoTitulo(int nivel);
     float xr() const { return 595 - margenTabla_; }
     void cabeceraTabla(const Tabla& tabla, float y);

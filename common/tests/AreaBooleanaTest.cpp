@@ -51,13 +51,34 @@ std::unique_ptr<Area> anillo() {  // 4 m square with a 2 m square hole
     return r;
 }
 
+// One operation of two areas: its area (m2) and its regions as text.
+struct CasoOperacion {
+    const char* nombre;
+    const Area* a;
+    const Area* b;
+    Op op;
+    double area;
+    std::string vertices;
+};
+
+template <std::size_t N>
+void comprobarOperaciones(const CasoOperacion (&casos)[N]) {
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        auto r = Area::operar(*k.a, *k.b, k.op);
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->dameArea(), k.area, 1e-9);
+        EXPECT_EQ(texto(*r), k.vertices);
+        EXPECT_EQ(r->estaVacia(), k.vertices.empty());
+    }
+}
+
 TEST(AreaBooleana, OperacionesSinHuecos) {
     auto A = area(rect(0, 0, 2000, 2000));
     auto B = area(rect(1000, 0, 3000, 2000));     // overlaps half of A
     auto C = area(rect(2000, 0, 4000, 2000));     // shares A's right edge
     auto D = area(rect(2000, 2000, 4000, 4000));  // shares A's upper right corner
-    struct Caso { const char* nombre; const Area* a; const Area* b; Op op; double area; std::string vertices; };
-    const Caso casos[] = {
+    const CasoOperacion casos[] = {
         {"A u B", A.get(), B.get(), Op::unir, 6.0, "[(0,0) (3000,0) (3000,2000) (0,2000)]"},
         {"A n B", A.get(), B.get(), Op::intersectar, 2.0, "[(1000,0) (2000,0) (2000,2000) (1000,2000)]"},
         {"A - B", A.get(), B.get(), Op::restar, 2.0, "[(0,0) (1000,0) (1000,2000) (0,2000)]"},
@@ -73,14 +94,7 @@ TEST(AreaBooleana, OperacionesSinHuecos) {
          "[(0,0) (2000,0) (2000,2000) (0,2000)][(2000,2000) (4000,2000) (4000,4000) (2000,4000)]"},
         {"A n D (esquina comun)", A.get(), D.get(), Op::intersectar, 0.0, ""},
     };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.nombre);
-        auto r = Area::operar(*k.a, *k.b, k.op);
-        ASSERT_NE(r, nullptr);
-        EXPECT_NEAR(r->dameArea(), k.area, 1e-9);
-        EXPECT_EQ(texto(*r), k.vertices);
-        EXPECT_EQ(r->estaVacia(), k.vertices.empty());
-    }
+    comprobarOperaciones(casos);
 }
 
 TEST(AreaBooleana, OperacionesConHuecos) {
@@ -95,8 +109,7 @@ TEST(AreaBooleana, OperacionesConHuecos) {
     auto I = area(rect(1500, 1500, 2500, 2500));       // an island inside the hole
     auto F = area(rect(5000, 0, 6000, 1000));          // far away
     auto T = area(rect(-1000, 1500, 5000, 2500));      // a band across ring and hole
-    struct Caso { const char* nombre; const Area* a; const Area* b; Op op; double area; std::string vertices; };
-    const Caso casos[] = {
+    const CasoOperacion casos[] = {
         {"anillo n esquina", R.get(), A.get(), Op::intersectar, 3.0,
          "[(0,0) (2000,0) (2000,1000) (1000,1000) (1000,2000) (0,2000)]"},
         {"anillo u hueco", R.get(), S.get(), Op::unir, 16.0, "[(0,0) (4000,0) (4000,4000) (0,4000)]"},
@@ -120,13 +133,7 @@ TEST(AreaBooleana, OperacionesConHuecos) {
          "[(0,0) (4000,0) (4000,1500) (3000,1500) (3000,1000) (1000,1000) (1000,1500) (0,1500)]"
          "[(0,2500) (1000,2500) (1000,3000) (3000,3000) (3000,2500) (4000,2500) (4000,4000) (0,4000)]"},
     };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.nombre);
-        auto r = Area::operar(*k.a, *k.b, k.op);
-        ASSERT_NE(r, nullptr);
-        EXPECT_NEAR(r->dameArea(), k.area, 1e-9);
-        EXPECT_EQ(texto(*r), k.vertices);
-    }
+    comprobarOperaciones(casos);
 }
 
 TEST(AreaBooleana, ContornosDegenerados) {

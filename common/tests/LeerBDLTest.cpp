@@ -134,6 +134,42 @@ TEST(LeerBDL, ValorDeClave) {
     EXPECT_EQ(n, 5);
 }
 
+// Signs, limits and words that are no numbers, for reals and integers alike.
+TEST(LeerBDL, NumerosConSigno) {
+    struct Caso { std::string valor; bool convierteReal; float real; bool convierteEntero; int entero; };
+    const Caso casos[] = {
+        {"+2.5", true, 2.5f, true, 2},
+        {"-2.5", true, -2.5f, true, -2},
+        {"-0", true, 0.0f, true, 0},
+        {"+-1", false, 9.0f, false, 9},
+        {"--1", false, 9.0f, false, 9},
+        {"-+1", false, 9.0f, false, 9},
+        {"- 1", false, 9.0f, false, 9},
+        {"-", false, 9.0f, false, 9},
+        {"1e39", false, 9.0f, true, 1},
+        {"nan", false, 9.0f, false, 9},
+        {"-inf", false, 9.0f, false, 9},
+        {"2147483647", true, 2147483647.0f, true, 2147483647},
+        {"-2147483648", true, -2147483648.0f, true, -2147483647 - 1},
+        {"2147483648", true, 2147483648.0f, false, 9},
+        {"-2147483649", true, -2147483649.0f, false, 9},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const LeerBDL l = lector("A = " + c.valor + "\n");
+        float r = 9;
+        int e = 9;
+        std::string crudo;
+        EXPECT_EQ(l.leerReal("A", r), 0);
+        EXPECT_EQ(l.leerEntero("A", e), 0);
+        EXPECT_FLOAT_EQ(r, c.real);
+        EXPECT_EQ(e, c.entero);
+        EXPECT_EQ(l.valorConvertible("A", false, crudo), c.convierteReal);
+        EXPECT_EQ(l.valorConvertible("A", true, crudo), c.convierteEntero);
+        EXPECT_EQ(crudo, c.valor.substr(0, c.valor.find(' ')));   // the first word
+    }
+}
+
 TEST(LeerBDL, Textos) {
     struct Caso { std::string texto, clave; int resultado; std::string esperado; };
     const Caso casos[] = {
@@ -433,6 +469,23 @@ TEST(LeerBDL, Vertices) {
     std::vector<std::array<float, 2>> mas(5, {7, 7});
     l2.leerVertices2D(5, mas);
     EXPECT_EQ(mas[4], (std::array<float, 2>{7, 7}));
+    // Coordinates that do not convert are counted; a vertex cut short ends the reading.
+    struct Malos { std::string texto; int n2, malos2, malos3; };
+    const Malos malos[] = {
+        {"V1 =( 1, 2, 3 )\n", 1, 0, 0},
+        {"V1 =( x, 2, 3 )\nV2 =( 4, y, z )\n", 2, 2, 3},
+        {"V1 =( 1 )\n", 1, 0, 0},
+        {"V1 =( 1, 2 )\n", 1, 0, 0},
+        {"V1 =( 1, 2,", 1, 0, 0},
+        {"V1 =( 1,", 1, 1, 1},
+    };
+    for (const auto& c : malos) {
+        SCOPED_TRACE(c.texto);
+        std::vector<std::array<float, 2>> v2;
+        std::vector<std::array<float, 3>> v3;
+        EXPECT_EQ(lector(c.texto).leerVertices2D(c.n2, v2), c.malos2);
+        EXPECT_EQ(lector(c.texto).leerVertices3D(c.n2, v3), c.malos3);
+    }
     EXPECT_EQ(lector("A = 1").contarVertices(), 0);
     EXPECT_EQ(lector("V10 =( 1, 1 )").contarVertices(), 0);
 }

@@ -123,7 +123,7 @@ Muro1D::Muro1D(const EntornoElementos& e, int numeroParticion, const std::array<
 
 Muro1D::Muro1D(const EntornoElementos& e, const std::string& modeloElemento, const std::string& nombreElemento,
                const std::array<float, 2>& areas, const std::array<int, 2>& codigos, bool invertidas)
-    : Elemento1D(e) {
+    : MuroOpaco(e) {
     modelo = modeloElemento;
     nombre = nombreElemento;
     capasInvertidas = invertidas;
@@ -176,12 +176,6 @@ void Muro1D::ponerSeries(const SeriesConduccion& s) {
     series = s;
     if (entorno.metodoDirecto) std::swap(series.y, series.z);
 }
-
-void Muro1D::dameUAConSuperficies(float& salida, float h1, float h2) const {
-    salida = area[0] / (1.0f / u + 1.0f / h1 + 1.0f / h2);
-}
-
-void Muro1D::dameUAConSuperficies2(float& salida, float h1, float h2) const { dameUAConSuperficies(salida, h1, h2); }
 
 // ---------------------------------------------------------------------------------
 // Whole-run conduction (indirect method)

@@ -3,7 +3,7 @@
 #include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/SeriesConduccion.h"
 #include "engine/elementos/CapasMuro.h"
-#include "engine/elementos/Elemento.h"
+#include "engine/elementos/MuroOpaco.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +18,7 @@ std::string entreComillas(const std::string& nombre);
 // The engine's one-dimensional opaque element: exterior walls, roofs, interior walls
 // and the partitions the engine finds between two zones. It conducts heat through the
 // transfer functions of its construction (derived once per distinct construction).
-class Muro1D : public Elemento1D {
+class Muro1D : public MuroOpaco {
 public:
     // From an EXTERIOR-WALL, ROOF or INTERIOR-WALL record of the description (face 0
     // first). Missing records and keys are fatal checks naming them.
@@ -37,14 +37,6 @@ public:
            const std::array<int, 2>& codigos);
     ~Muro1D() override;
 
-    void dameMasaSuperficial(float& salida) const override { salida = masa; }
-    void dameFactorSolar(float& salida) const override { salida = 0.0f; }
-    void dameFactorSolarActual(float& salida) const override { salida = 0.0f; }
-    void dameTransmitanciaSolar(float& salida) const override { salida = 0.0f; }
-    void dameAbsortanciaInterior(float& salida) const override { salida = absortividadCara1; }
-    void dameUA(float& salida) const override { salida = u * area[0]; }
-    void dameUAConSuperficies(float& salida, float h1, float h2) const override;
-    void dameUAConSuperficies2(float& salida, float h1, float h2) const override;
     void calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs, float k,
                            bool periodico) override;
     void dameFlujo(int codigoZona, std::span<float> salida, int n) const override;
@@ -69,7 +61,6 @@ public:
     void calcularConduccion(int n, int codigoZona, const SeriesCara& cara0, const SeriesCara& cara1,
                             bool periodico) override;
 
-    float dameU() const { return u; }
     const std::string& dameTipoCalculo() const { return tipoCalculo; }
     int dameNumModelosContaminantes() const { return int(modelosContaminantes.size()); }
     const SeriesConduccion& dameSeries() const { return series; }
@@ -129,8 +120,6 @@ protected:
     float pasoConduccion = 3600.0f;
     SeriesConduccion series;
     std::vector<float> historiaT0, historiaT1, historiaQ0, historiaQ1;   // newest first
-    float u = 0.0f;
-    float masa = 0.0f;
     int numero = 0;
     bool esConstruccionU = false;
     std::string recubrimiento = "\"NONE\"";

@@ -23,7 +23,7 @@ constexpr int maxPasadasCamara = 10;
 
 MuroTrombe::MuroTrombe(const EntornoElementos& e, const LeerBDL& descripcion, const std::string& nombreMuro,
                        int caras, const std::vector<float>& areas, const std::vector<int>& codigos, float inclinacion)
-    : Elemento1D(e) {
+    : MuroOpaco(e) {
     modelo = "trombe_wall";
     tipo = "none";
     esTrombe = true;
@@ -85,8 +85,8 @@ void MuroTrombe::leerConstruccion(const LeerBDL& registro, const LeerBDL& descri
     registro.leerReal("ABSORPTANCE", absortividadCara0);
     emisividadCara0 = emisividadCara1 = 0.9f;
     if (sinComillas(clase) != "LAYERS") {
-        g.comprobar(construccion.leerReal("U-VALUE", u_) == 0, malDefinido);
-        series_ = seriesTransmitancia(u_);
+        g.comprobar(construccion.leerReal("U-VALUE", u) == 0, malDefinido);
+        series_ = seriesTransmitancia(u);
         std::swap(series_.y, series_.z);
         return;
     }
@@ -94,8 +94,8 @@ void MuroTrombe::leerConstruccion(const LeerBDL& registro, const LeerBDL& descri
     construccion.leerTexto("LAYERS", nombreCapas);
     CapasMuro capas = CapasMuro::leer(g, entorno.defectos, descripcion, nombreCapas, malDefinido, codigoCara[0] < 0,
                                       maxCapas, true, true);
-    masa_ = capas.dameMasa();
-    u_ = capas.dameU();
+    masa = capas.dameMasa();
+    u = capas.dameU();
     // Resistance layers keep their thickness; the cross response is face 1's pulse on
     // face 0, and the poles are not pruned.
     capas.prepararModelo(0.0f);
@@ -103,16 +103,8 @@ void MuroTrombe::leerConstruccion(const LeerBDL& registro, const LeerBDL& descri
     AjusteConduccion ajuste = ajusteDeDefectos(d, entorno.pasoTiempo, entorno.pasoTiempo);
     ajuste.podarPolos = false;
     ajuste.elegirCruzada = false;
-    series_ = derivarSeriesConduccion(g, capas.paraModelo(), u_, ajuste);
+    series_ = derivarSeriesConduccion(g, capas.paraModelo(), u, ajuste);
     std::swap(series_.y, series_.z);
-}
-
-void MuroTrombe::dameUAConSuperficies(float& salida, float h1, float h2) const {
-    salida = area[0] / (1.0f / u_ + 1.0f / h1 + 1.0f / h2);
-}
-
-void MuroTrombe::dameUAConSuperficies2(float& salida, float h1, float h2) const {
-    dameUAConSuperficies(salida, h1, h2);
 }
 
 // ------------------------------------------------------------------ history

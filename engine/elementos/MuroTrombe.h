@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Elemento.h"
+#include "MuroOpaco.h"
 #include "VidrioSimple.h"
 
 #include "engine/conduccion/SeriesConduccion.h"
@@ -18,7 +18,7 @@ namespace holva {
 // they set its vents, bind its outside excitation and iterate the hour with the wall's
 // own gap model, its zone filtering and its hourly flux. Every wall keeps its own
 // surface state and history.
-class MuroTrombe : public Elemento1D {
+class MuroTrombe : public MuroOpaco {
 public:
     // Vent arrangements (TYPE-TROMBE): where the gap air comes from and goes to.
     enum Rejilla { dentroDentro = 0, dentroFuera = 1, fueraDentro = 2, fueraFuera = 3 };
@@ -32,14 +32,6 @@ public:
     void fijarExcitacion(int codigoCara0) override;
     void calcularHoraIterada(int hora, float& temperaturaCamara, float temperaturaZona) override;
     void dameFlujoHora(int hora, float& salida, float temperaturaCamara, float temperaturaZona) override;
-    void dameMasaSuperficial(float& salida) const override { salida = masa_; }
-    void dameFactorSolar(float& salida) const override { salida = 0.0f; }
-    void dameFactorSolarActual(float& salida) const override { salida = 0.0f; }
-    void dameTransmitanciaSolar(float& salida) const override { salida = 0.0f; }
-    void dameAbsortanciaInterior(float& salida) const override { salida = absortividadCara1; }
-    void dameUA(float& salida) const override { salida = u_ * area[0]; }
-    void dameUAConSuperficies(float& salida, float h1, float h2) const override;
-    void dameUAConSuperficies2(float& salida, float h1, float h2) const override;
     void calcularFlujoZona(int hora, const SerieZona& conduccion, float peso, const SerieZona& solar, float fs,
                            float k, bool periodico) override;
     void inicializarHistoria(float temperatura, float flujo) override;
@@ -50,7 +42,6 @@ public:
                                   std::span<const float> hr0, std::span<const float> hc1,
                                   std::span<const float> hr1) override;
 
-    float dameU() const { return u_; }
     const SeriesConduccion& dameSeries() const { return series_; }
     float dameTemperaturaCara0() const { return estado_.t0; }
     float dameTemperaturaCara1() const { return estado_.t1; }
@@ -90,8 +81,6 @@ private:
     std::unique_ptr<VidrioSimple> vidrio_;
     SeriesConduccion series_;   // Y is face 1's own response, Z the cross response
     std::vector<float> historiaT0_, historiaT1_, historiaQ0_, historiaQ1_;   // entry 0 the latest step
-    float u_ = 0.0f;                                                         // W/m2K
-    float masa_ = 0.0f;                                                      // kg/m2
     bool primeraLlamada_ = true;
     Estado estado_;
     int ultimaHora_ = -1;

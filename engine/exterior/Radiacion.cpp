@@ -92,29 +92,45 @@ std::array<float, 4> Radiacion::repartoHaz(float o, float X, float A, bool veran
     return f;
 }
 
-Radiacion::Balance Radiacion::repartir(const Zona& z, const std::vector<Entrada>& entradas, bool verano) {
-    comprobarZona(z, entradas.size());
-    const int K = z.dameGrupos();
-    const int N = int(z.areas.size());
-    const int muebles = z.fraccionMuebles > 0.0f ? N - 1 : -1;
-    const double o0 = z.orientaciones[0];
-    std::vector<int> muroGrupo(static_cast<size_t>(K));
-    for (int k = 0; k < K; ++k) muroGrupo[size_t(k)] = muroDe(z.orientaciones[size_t(k)], o0);
+namespace {
 
-    // Beam: correlations toward the walls and the floor; a wall's share falls on its
-    // windows in proportion to their area.
-    std::vector<double> incidente(static_cast<size_t>(N), 0.0);
+using Matriz = Global2::MatrizD;
+
+// Wall pseudo-surface (0 .. 3) of each window group.
+std::vector<int> murosDeGrupos(const Radiacion::Zona& z) {
+    const double o0 = z.orientaciones[0];
+    std::vector<int> muroGrupo(size_t(z.dameGrupos()));
+    for (size_t k = 0; k < muroGrupo.size(); ++k) muroGrupo[k] = muroDe(z.orientaciones[k], o0);
+    return muroGrupo;
+}
+
+int indiceMuebles(const Radiacion::Zona& z) {
+    return z.fraccionMuebles > 0.0f ? int(z.areas.size()) - 1 : -1;
+}
+
+// Beam first reaching each pseudo-surface, and the areas net of the windows on them.
+struct Incidencia {
+    std::vector<double> incidente;
+    std::vector<double> areaNeta;
+};
+
+// Beam: correlations toward the walls and the floor; a wall's share falls on its
+// windows in proportion to their area.
+Incidencia repartirHazDirecto(const Radiacion::Zona& z, const std::vector<Radiacion::Entrada>& entradas,
+                              const std::vector<int>& muroGrupo, bool verano) {
+    const int K = z.dameGrupos();
+    const double o0 = z.orientaciones[0];
+    Incidencia r{std::vector<double>(z.areas.size(), 0.0), std::vector<double>(z.areas.begin(), z.areas.end())};
     double hacia[4] = {0, 0, 0, 0}, suelo = 0.0;
     for (int k = 0; k < K; ++k) {
         const double b = entradas[size_t(k)].haz;
         const float o = z.orientaciones[size_t(k)];
-        const auto f = repartoHaz(o, z.ratios[size_t(k)], z.areas[kMuroSuelo], verano);
+        const auto f = Radiacion::repartoHaz(o, z.ratios[size_t(k)], z.areas[kMuroSuelo], verano);
         hacia[muroDe(o + 270.0, o0)] += b * f[0];
         hacia[muroDe(o + 180.0, o0)] += b * f[1];
         hacia[muroDe(o + 90.0, o0)] += b * f[2];
         suelo += b * std::max(0.0, 1.0 - double(f[0]) - f[1] - f[2]);   // the rest, unrounded
     }
-    std::vector<double> areaNeta(z.areas.begin(), z.areas.end());
     for (int w = 0; w < 4; ++w) {
         double cubierto = 0.0;
         for (int k = 0; k < K; ++k) {
@@ -122,30 +138,38 @@ Radiacion::Balance Radiacion::repartir(const Zona& z, const std::vector<Entrada>
             const double h = z.areas[size_t(w)] > 0.0f
                                  ? std::min(1.0, double(z.areas[size_t(kPrimerGrupo + k)]) / z.areas[size_t(w)])
                                  : 1.0;
-            incidente[size_t(kPrimerGrupo + k)] += h * hacia[w];
+            r.incidente[size_t(kPrimerGrupo + k)] += h * hacia[w];
             cubierto += h;
-            areaNeta[size_t(w)] -= z.areas[size_t(kPrimerGrupo + k)];
+            r.areaNeta[size_t(w)] -= z.areas[size_t(kPrimerGrupo + k)];
         }
-        incidente[size_t(w)] += std::max(0.0, 1.0 - cubierto) * hacia[w];
-        areaNeta[size_t(w)] = std::max(0.0, areaNeta[size_t(w)]);
+        r.incidente[size_t(w)] += std::max(0.0, 1.0 - cubierto) * hacia[w];
+        r.areaNeta[size_t(w)] = std::max(0.0, r.areaNeta[size_t(w)]);
     }
-    incidente[kMuroSuelo] += suelo;
+    r.incidente[kMuroSuelo] += suelo;
+    const int muebles = indiceMuebles(z);
     if (muebles >= 0) {
-        incidente[size_t(muebles)] += z.fraccionMuebles * incidente[kMuroSuelo];
-        incidente[kMuroSuelo] *= 1.0 - z.fraccionMuebles;
-        areaNeta[kMuroSuelo] = std::max(0.0, areaNeta[kMuroSuelo] - z.areas[size_t(muebles)]);
+        r.incidente[size_t(muebles)] += z.fraccionMuebles * r.incidente[kMuroSuelo];
+        r.incidente[kMuroSuelo] *= 1.0 - z.fraccionMuebles;
+        r.areaNeta[kMuroSuelo] = std::max(0.0, r.areaNeta[kMuroSuelo] - z.areas[size_t(muebles)]);
     }
+    return r;
+}
 
-    // Exchange by area: V[j][m], the part of what leaves j that reaches m, among surfaces
-    // of other orientations (windows share their wall's); the furniture takes the floor's
-    // row and FURN-FRACTION of everything sent to the floor.
+// Exchange by area: V[j][m], the part of what leaves j that reaches m, among surfaces
+// of other orientations (windows share their wall's); the furniture takes the floor's
+// row and FURN-FRACTION of everything sent to the floor.
+Matriz intercambioPorArea(const Radiacion::Zona& z, const std::vector<int>& muroGrupo,
+                          const std::vector<double>& areaNeta) {
+    const int K = z.dameGrupos();
+    const int N = int(z.areas.size());
+    const double o0 = z.orientaciones[0];
     std::vector<double> orientacion(static_cast<size_t>(N));
     for (int w = 0; w < 4; ++w) orientacion[size_t(w)] = normalizar(o0 + (w == 0 ? 0 : 360 - 90 * w));
     orientacion[kMuroSuelo] = -4.0;
     orientacion[kTecho] = -5.0;
     for (int k = 0; k < K; ++k) orientacion[size_t(kPrimerGrupo + k)] = orientacion[size_t(muroGrupo[size_t(k)])];
     const int sinMuebles = kPrimerGrupo + K;
-    Global2::MatrizD V(size_t(N), std::vector<double>(size_t(N), 0.0));
+    Matriz V(size_t(N), std::vector<double>(size_t(N), 0.0));
     for (int j = 0; j < sinMuebles; ++j) {
         double total = 0.0;
         for (int l = 0; l < sinMuebles; ++l)
@@ -154,6 +178,7 @@ Radiacion::Balance Radiacion::repartir(const Zona& z, const std::vector<Entrada>
             if (m != j && total > 0.0 && orientacion[size_t(m)] != orientacion[size_t(j)])
                 V[size_t(j)][size_t(m)] = areaNeta[size_t(m)] / total;
     }
+    const int muebles = indiceMuebles(z);
     if (muebles >= 0) {
         V[size_t(muebles)] = V[kMuroSuelo];
         for (int j = 0; j < N; ++j) {
@@ -161,28 +186,38 @@ Radiacion::Balance Radiacion::repartir(const Zona& z, const std::vector<Entrada>
             V[size_t(j)][kMuroSuelo] *= 1.0 - z.fraccionMuebles;
         }
     }
+    return V;
+}
 
-    // Diffuse: each window group's row without the ceiling, which the sky's diffuse does
-    // not reach first.
-    for (int k = 0; k < K; ++k) {
-        const auto& fila = V[size_t(kPrimerGrupo + k)];
+// Diffuse: each window group's row without the ceiling, which the sky's diffuse does
+// not reach first.
+void repartirDifusa(const std::vector<Radiacion::Entrada>& entradas, const Matriz& V,
+                    std::vector<double>& incidente) {
+    const size_t N = incidente.size();
+    for (size_t k = 0; k < entradas.size(); ++k) {
+        const auto& fila = V[kPrimerGrupo + k];
         const double sinTecho = 1.0 - fila[kTecho];
         if (sinTecho <= 0.0) continue;
-        for (int m = 0; m < N; ++m)
-            if (m != kTecho) incidente[size_t(m)] += entradas[size_t(k)].difusa * fila[size_t(m)] / sinTecho;
+        for (size_t m = 0; m < N; ++m)
+            if (m != kTecho) incidente[m] += entradas[k].difusa * fila[m] / sinTecho;
     }
+}
 
-    // Reflections: Q = incidente + V^T diag(rho) Q.
-    Global2::MatrizD M(size_t(N), std::vector<double>(size_t(N), 0.0));
+// Reflections: Q = incidente + V^T diag(rho) Q; each surface absorbs what it neither
+// reflects nor transmits.
+Radiacion::Balance reflejar(const Radiacion::Zona& z, const std::vector<Radiacion::Entrada>& entradas,
+                            const Matriz& V, const std::vector<double>& incidente) {
+    const int N = int(z.areas.size());
+    Matriz M(size_t(N), std::vector<double>(size_t(N), 0.0));
     for (int i = 0; i < N; ++i)
         for (int j = 0; j < N; ++j)
             M[size_t(i)][size_t(j)] = (i == j ? 1.0 : 0.0) - V[size_t(j)][size_t(i)] * z.reflectancias[size_t(j)];
     Global2 algebra;
     algebra.invertirMatrizDoble(M);
-    Balance r;
+    Radiacion::Balance r;
     r.absorbida.assign(size_t(N), 0.0);
     r.fracciones.assign(size_t(N), 0.0f);
-    for (const Entrada& e : entradas) r.entrante += double(e.haz) + e.difusa;
+    for (const Radiacion::Entrada& e : entradas) r.entrante += double(e.haz) + e.difusa;
     for (int i = 0; i < N; ++i) {
         double Q = 0.0;
         for (int j = 0; j < N; ++j) Q += M[size_t(i)][size_t(j)] * incidente[size_t(j)];
@@ -192,6 +227,17 @@ Radiacion::Balance Radiacion::repartir(const Zona& z, const std::vector<Entrada>
         if (r.entrante > 0.0) r.fracciones[size_t(i)] = float(r.absorbida[size_t(i)] / r.entrante);
     }
     return r;
+}
+
+}  // namespace
+
+Radiacion::Balance Radiacion::repartir(const Zona& z, const std::vector<Entrada>& entradas, bool verano) {
+    comprobarZona(z, entradas.size());
+    const std::vector<int> muroGrupo = murosDeGrupos(z);
+    Incidencia haz = repartirHazDirecto(z, entradas, muroGrupo, verano);
+    const Matriz V = intercambioPorArea(z, muroGrupo, haz.areaNeta);
+    repartirDifusa(entradas, V, haz.incidente);
+    return reflejar(z, entradas, V, haz.incidente);
 }
 
 }  // namespace holva

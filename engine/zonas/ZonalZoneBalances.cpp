@@ -302,6 +302,82 @@ struct OpcionesVentilacion {
     float temperaturaTorre = 0.0f;
 };
 
+// Outdoor and return air before any free cooling. With a cooler no outdoor air enters
+// the mix (the cooler brings it); the heat recovery preheats the outdoor air when that
+// moves more than its threshold.
+struct CorrientesVentilacion {
+    CorrienteAire exterior, retorno;
+    float mExt = 0.0f;   // kg/s of outdoor air
+};
+
+CorrientesVentilacion corrientesVentilacion(const ZonalZone::Entradas& e, const OpcionesVentilacion& o) {
+    CorrientesVentilacion c;
+    c.mExt = o.caudalTorre > 0.0f ? 0.0f : std::min(e.mExterior, e.mImpulsion);
+    c.exterior = corriente(e.to, e.wo, c.mExt);
+    c.retorno = corriente(o.retornoT, o.retornoW, e.mImpulsion - c.mExt);
+    if (o.recuperacion && e.to > e.tRecuperacion) {
+        const float tr = e.to - (e.to - e.t0) * e.eRecuperacion;
+        if (std::fabs(c.mExt * 1017.0f * (e.to - tr)) > e.qRecuperacion) c.exterior.pont_w(tr, e.wo, presion);
+    }
+    return c;
+}
+
+// Free cooling: the accumulated state moves the supply temperature in bands 1 and 3 and
+// is dropped elsewhere; up to band 1, outdoor air no warmer (or richer in enthalpy) than
+// the room is mixed with the room's to reach the supply temperature.
+void enfriarConAireExterior(const ZonalZone::Entradas& e, int banda, float& estadoFree, CorrientesVentilacion& c,
+                            ZonalZone::Ventilacion& v) {
+    if (banda == 1 || banda == 3)
+        v.ts += estadoFree / 3600.0f;
+    else
+        estadoFree = 0.0f;
+    if (banda > 1) return;
+    const bool exteriorMayor = e.entalpia ? corriente(e.to, e.wo, 0).dame("h") > corriente(e.t0, e.w0, 0).dame("h")
+                                          : e.to > e.t0;
+    if (exteriorMayor) return;
+    c.exterior = corriente(e.to, e.wo, 0.0f);
+    c.retorno = corriente(e.t0, e.w0, 0.0f);
+    if (e.to > v.ts) {
+        c.exterior.ponm(e.mImpulsion, "kg/s");
+    } else if (e.t0 > v.ts) {
+        CorrienteAire objetivo;
+        objetivo.pont_hr(v.ts, 60.0f, presion);
+        objetivo.ponm(e.mImpulsion, "kg/s");
+        mezclartSal(c.exterior, c.retorno, objetivo);
+        if (c.exterior.m < e.mExterior) {
+            c.exterior.ponm(e.mExterior, "kg/s");
+            c.retorno.ponm(e.mImpulsion - e.mExterior, "kg/s");
+        }
+    } else {
+        c.exterior.ponm(c.mExt, "kg/s");
+        c.retorno.ponm(e.mImpulsion - c.mExt, "kg/s");
+    }
+    mezclar(c.exterior, c.retorno, v.mezcla);
+}
+
+// A cooler without water: the supply temperature that holds the season's set point.
+void sostenerConsigna(const ZonalZone::Entradas& e, const OpcionesVentilacion& o, ZonalZone::Ventilacion& v) {
+    const float mt = std::max(o.caudalTorre, 0.0f);
+    auto sostener = [&](float t) {
+        return cociente((e.C / e.dt + e.sumaHA + (v.caudal + mt) * cp) * t -
+                            (e.sumaHAT + e.qc + mt * cp * o.temperaturaTorre + e.C * e.t0 / e.dt),
+                        v.caudal * cp);
+    };
+    if (v.mezcla.t < v.ts && e.estacion >= 0.5f)
+        v.ts = sostener(e.th);
+    else if (v.mezcla.t > v.ts && e.estacion < 0.5f)
+        v.ts = sostener(e.tc);
+}
+
+// The coil brings the mix to the supply temperature.
+void impulsar(ZonalZone::Ventilacion& v) {
+    v.mezcla.ponm(v.caudal, "kg/s");
+    v.impulsion = v.mezcla.t < v.ts ? calentar(v.mezcla, "t", v.ts) : enfriar(v.mezcla, v.ts);
+    v.impulsion.ponm(v.caudal, "kg/s");
+    v.qs = dameQSen(v.mezcla, v.impulsion);
+    v.ql = dameQLat(v.mezcla, v.impulsion);
+}
+
 // Outdoor and return air mixed, the supply temperature by the law of the throttling
 // range and the coil that reaches it; with the fan off nothing is supplied.
 ZonalZone::Ventilacion ventilar(const ZonalZone::Entradas& e, const OpcionesVentilacion& o, float& estadoFree) {
@@ -311,70 +387,19 @@ ZonalZone::Ventilacion ventilar(const ZonalZone::Entradas& e, const OpcionesVent
         v.ts = e.to;
         return v;
     }
-    const bool conTorre = o.caudalTorre > 0.0f;
-    const float mExt = conTorre ? 0.0f : std::min(e.mExterior, e.mImpulsion);
-    CorrienteAire exterior = corriente(e.to, e.wo, mExt);
-    CorrienteAire retorno = corriente(o.retornoT, o.retornoW, e.mImpulsion - mExt);
-    if (o.recuperacion && e.to > e.tRecuperacion) {
-        const float tr = e.to - (e.to - e.t0) * e.eRecuperacion;
-        if (std::fabs(mExt * 1017.0f * (e.to - tr)) > e.qRecuperacion) exterior.pont_w(tr, e.wo, presion);
-    }
-    mezclar(exterior, retorno, v.mezcla);
+    CorrientesVentilacion c = corrientesVentilacion(e, o);
+    mezclar(c.exterior, c.retorno, v.mezcla);
     const float capacidad = v.mezcla.m * (1805.0f * v.mezcla.w + 1006.0f);
     const float tmin = std::max(v.mezcla.t + cociente(e.qMaxRefrigeracion, capacidad), 11.0f);
     const float tmax = std::min(v.mezcla.t + cociente(e.qMaxCalefaccion, capacidad), 30.0f);
     int banda = 0;
     v.ts = leySuministro(e.t0, e.tc, e.th, e.rango, tmin, v.mezcla.t, tmax, banda);
     v.caudal = e.mImpulsion;
-    if (o.freeCooling) {
-        if (banda == 1 || banda == 3)
-            v.ts += estadoFree / 3600.0f;
-        else
-            estadoFree = 0.0f;
-        if (banda <= 1) {
-            const bool exteriorMayor = e.entalpia ? corriente(e.to, e.wo, 0).dame("h") > corriente(e.t0, e.w0, 0).dame("h")
-                                                  : e.to > e.t0;
-            if (!exteriorMayor) {
-                exterior = corriente(e.to, e.wo, 0.0f);
-                retorno = corriente(e.t0, e.w0, 0.0f);
-                if (e.to > v.ts) {
-                    exterior.ponm(e.mImpulsion, "kg/s");
-                } else if (e.t0 > v.ts) {
-                    CorrienteAire objetivo;
-                    objetivo.pont_hr(v.ts, 60.0f, presion);
-                    objetivo.ponm(e.mImpulsion, "kg/s");
-                    mezclartSal(exterior, retorno, objetivo);
-                    if (exterior.m < e.mExterior) {
-                        exterior.ponm(e.mExterior, "kg/s");
-                        retorno.ponm(e.mImpulsion - e.mExterior, "kg/s");
-                    }
-                } else {
-                    exterior.ponm(mExt, "kg/s");
-                    retorno.ponm(e.mImpulsion - mExt, "kg/s");
-                }
-                mezclar(exterior, retorno, v.mezcla);
-            }
-        }
-    }
-    if (conTorre && banda == 2 && o.caudalTorre >= e.mExterior) v.caudal = 0.0f;
-    if (o.sinAguaTorre) {
-        const float mt = std::max(o.caudalTorre, 0.0f);
-        auto sostener = [&](float t) {
-            return cociente((e.C / e.dt + e.sumaHA + (v.caudal + mt) * cp) * t -
-                                (e.sumaHAT + e.qc + mt * cp * o.temperaturaTorre + e.C * e.t0 / e.dt),
-                            v.caudal * cp);
-        };
-        if (v.mezcla.t < v.ts && e.estacion >= 0.5f)
-            v.ts = sostener(e.th);
-        else if (v.mezcla.t > v.ts && e.estacion < 0.5f)
-            v.ts = sostener(e.tc);
-    }
-    v.mezcla.ponm(v.caudal, "kg/s");
-    v.impulsion = v.mezcla.t < v.ts ? calentar(v.mezcla, "t", v.ts) : enfriar(v.mezcla, v.ts);
-    v.impulsion.ponm(v.caudal, "kg/s");
-    v.qs = dameQSen(v.mezcla, v.impulsion);
-    v.ql = dameQLat(v.mezcla, v.impulsion);
-    v.caudalExterior = exterior.m;
+    if (o.freeCooling) enfriarConAireExterior(e, banda, estadoFree, c, v);
+    if (o.caudalTorre > 0.0f && banda == 2 && o.caudalTorre >= e.mExterior) v.caudal = 0.0f;
+    if (o.sinAguaTorre) sostenerConsigna(e, o, v);
+    impulsar(v);
+    v.caudalExterior = c.exterior.m;
     return v;
 }
 

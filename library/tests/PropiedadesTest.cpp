@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/prueba/LecturaPorNombre.h"
 #include "library/Caso.h"
 #include "library/TipoHueco.h"
 #include "library/Vidrio.h"
@@ -15,19 +16,10 @@ namespace {
 // ("~", -999, -999, ABCDEF, 77). Then the entry's name and its input-error, library and used
 // flags.
 std::string respuesta(ObjetoBase& o, const std::string& p) {
-    std::string texto = "~";
-    float real = -999;
-    int entero = -999;
-    Estado estado = 0xABCDEF;
-    unsigned char booleano = 77;
-    o.dameTexto(p, texto);
-    o.dameReal(p, real);
-    o.dameEntero(p, entero);
-    o.dameEstado(p, estado);
-    o.dameBooleano(p, booleano);
+    const prueba::Respuestas r = prueba::preguntar(o, p, {"~", -999, -999, 0xABCDEF, 77});
     char linea[512];
     std::snprintf(linea, sizeof linea, "  %-18s \"%s\" %g %d %06X %d | \"%s\" error=%d libreria=%d utilizado=%d\n",
-                  p.c_str(), texto.c_str(), real, entero, static_cast<unsigned>(estado), booleano,
+                  p.c_str(), r.texto.c_str(), r.real, r.entero, static_cast<unsigned>(r.estado), r.booleano,
                   o.dameNombre().c_str(), o.dameErrorEntrada() ? 1 : 0, o.esLibreria() ? 1 : 0,
                   o.estaUtilizado() ? 1 : 0);
     return linea;

@@ -1,6 +1,6 @@
 // Dates of the general data: validity, the date 13 days earlier, the red marks.
 #include "EntornoModelo.h"
-#include "Respuestas.h"
+#include "common/prueba/LecturaPorNombre.h"
 
 #include "model/DatosGenerales.h"
 #include "model/Fecha.h"

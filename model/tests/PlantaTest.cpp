@@ -1,7 +1,7 @@
 // Floors: the FLOOR record in both forms, the typed setters, validation, the absolute
 // contour and the single space that covers the floor.
 #include "EntornoModelo.h"
-#include "Respuestas.h"
+#include "common/prueba/LecturaPorNombre.h"
 
 #include <cmath>
 

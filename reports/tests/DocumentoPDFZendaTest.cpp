@@ -1,5 +1,6 @@
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/PDFGrabado.h"
+#include "common/prueba/DatosPrueba.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -306,4 +308,46 @@ TEST_F(Verificacion, PortadaDeCarpinterias) {
     DocumentoPDFZenda doc(pdf, carpetas, 7, false);
     doc.escribirPortada(datos);
     EXPECT_NE(buscar("Comportamiento T\xE9rmico de Carpinter\xED" "as y Acristalamientos"), nullptr);
+}
+
+// The cover of every edition, in both variants, with and without its logo, as the
+// drawing orders it records (the day's date and the scratch folder written as names).
+TEST_F(Verificacion, PortadaDeCadaEdicion) {
+    const std::string logos = ZENDA_TEST_TMP "/logos";
+    std::filesystem::create_directories(logos);
+    for (const char* logo : {"VLogo.jpg", "MOVREL.jpg", "LogoV.jpg", "logoPo.jpg"})
+        std::ofstream(logos + "/" + logo) << "jpeg";
+    pdf.ponTamanoImagen(200, 120);
+    std::string texto;
+    for (int edicion : {0, 1, 4, 7})
+        for (bool chile : {false, true})
+            for (bool conLogo : {false, true}) {
+                CarpetasInforme c = carpetas;
+                if (conLogo)
+                    c.lib = logos;
+                DocumentoPDFZenda doc(pdf, c, edicion, chile);
+                ASSERT_TRUE(doc.abrir("Casa"));
+                pdf.vaciar();
+                doc.escribirPortada(datos);
+                texto += "edicion " + std::to_string(edicion) + (chile ? " chile" : "") +
+                         (conLogo ? " con logo" : "") + "\n";
+                for (const auto& o : pdf.dameOrdenes()) {
+                    texto += o.operacion;
+                    if (!o.texto.empty())
+                        texto += " \"" + o.texto + "\"";
+                    for (float v : o.valores) {
+                        char numero[32];
+                        std::snprintf(numero, sizeof numero, " %.6g", v);
+                        texto += numero;
+                    }
+                    texto += "\n";
+                }
+            }
+    auto sustituir = [&](const std::string& de, const std::string& por) {
+        for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + por.size()))
+            texto.replace(p, de.size(), por);
+    };
+    sustituir(MaquetaPDF::fechaCorta(MaquetaPDF::ahora()), "<fecha>");
+    sustituir(ZENDA_TEST_TMP, "<tmp>");
+    prueba::compararConReferencia(texto, "portadas.golden");
 }

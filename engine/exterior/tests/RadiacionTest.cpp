@@ -100,3 +100,38 @@ TEST(Radiacion, DatosIncompletos) {
     z.areas.pop_back();
     EXPECT_THROW(Radiacion::repartir(z, {{1, 1}}, false), FinCalculo);
 }
+
+// The distribution of two rooms pinned surface by surface: one window in winter, and
+// four windows over a furnished floor in summer.
+TEST(Radiacion, RepartoPorSuperficie) {
+    struct Caso {
+        const char* nombre;
+        std::vector<float> orientaciones;
+        float muebles;
+        bool verano;
+        std::vector<double> absorbida;
+        double saliente;
+    };
+    const Caso casos[] = {
+        {"una ventana al sur, invierno", {180}, 0.0f, false,
+         {7.43808085926, 10.7275946491, 13.1429292965, 10.7275946491, 89.5978983333, 6.26035316542, 0.389068849038},
+         1.71648019829},
+        {"dos ventanas, verano", {180, 270}, 0.0f, true,
+         {23.6556982634, 47.8555428922, 31.0573394217, 29.9413716574, 164.110354101, 15.6648865823, 1.2373749991,
+          2.03601329412},
+         14.4414187888},
+        {"cuatro ventanas, amueblada, verano", {45, 135, 225, 315}, 0.2f, true,
+         {70.6823954258, 50.714755377, 69.0921953199, 63.112368422, 371.171721505, 34.4660209071, 3.69723303039,
+          4.29164109784, 3.61405333167, 3.44860340191, 119.305200254},
+         66.4038119272},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<Radiacion::Entrada> entradas;
+        for (size_t k = 0; k < c.orientaciones.size(); ++k) entradas.push_back({100.0f + 50.0f * float(k), 40.0f});
+        const Radiacion::Balance b = Radiacion::repartir(caja(c.orientaciones, c.muebles), entradas, c.verano);
+        ASSERT_EQ(b.absorbida.size(), c.absorbida.size());
+        for (size_t i = 0; i < b.absorbida.size(); ++i) EXPECT_NEAR(b.absorbida[i], c.absorbida[i], 1e-8) << i;
+        EXPECT_NEAR(b.saliente, c.saliente, 1e-8);
+    }
+}

@@ -100,3 +100,58 @@ TEST(ZonalZoneDispositivos, EstanqueDeCubierta) {
     EXPECT_TRUE(std::isfinite(c.zona->pondEvaporation()));
     EXPECT_TRUE(std::isfinite(c.zona->airTemperature()));
 }
+
+// The ventilated methods with the fan running (0.01 kg/s m2 supplied, 0.003 of it outdoor
+// air), pinned to their outcome after a day: the air's temperature and humidity, the
+// sensible load and the outdoor air the mix took.
+TEST(ZonalZoneDispositivos, VentilacionConVentiladorEnMarcha) {
+    struct Caso {
+        const char* nombre;
+        int metodo;
+        float to, consigna;
+        float recuperacion;   // efficiency, above 25 C outside
+        bool entalpia;
+        float t, w, carga, caudalExterior;
+    };
+    const Caso casos[] = {
+        {"mezcla, invierno", metodoFullyMixed, 5.0f, 20.0f, 0.0f, false,
+         23.3300896f, 0.0150000006f, 1722.73315f, 0.0300000012f},
+        {"mezcla, verano", metodoFullyMixed, 32.0f, 24.0f, 0.0f, false,
+         18.6541729f, 0.0134888086f, -1670.24146f, 0.0300000012f},
+        {"mezcla, verano con recuperador", metodoFullyMixed, 32.0f, 24.0f, 0.6f, false,
+         18.6541729f, 0.0134888086f, -1553.99658f, 0.0300000012f},
+        {"free cooling, fresco", metodoFullyMixedFreeCooling, 15.0f, 24.0f, 0.0f, false,
+         19.5051975f, 0.014241172f, 0.000192564534f, 0.0398091972f},
+        {"free cooling por entalpia", metodoFullyMixedFreeCooling, 15.0f, 24.0f, 0.0f, true,
+         19.5051975f, 0.014241172f, -81.4408951f, 0.0300000012f},
+        {"free cooling, templado", metodoFullyMixedFreeCooling, 22.0f, 21.0f, 0.0f, false,
+         26.4198895f, 0.0150000006f, 980.293274f, 0.0300000012f},
+        {"free cooling, calor", metodoFullyMixedFreeCooling, 32.0f, 24.0f, 0.0f, false,
+         18.6541729f, 0.0134888086f, -1670.24146f, 0.0300000012f},
+        {"torre", metodoFullyMixedPdec, 32.0f, 24.0f, 0.0f, false,
+         20.9363098f, 0.00500673382f, -1507.68127f, 0.0300000049f},
+        {"radiador de aire", metodoFullyMixedAirRadiator, 32.0f, 24.0f, 0.0f, false,
+         18.6542568f, 0.0134889167f, -1670.24841f, 0.0300000012f},
+        {"ideal con radiador de aire", metodoSistemaIdealAirRadiator, 5.0f, 20.0f, 0.0f, false,
+         20.0f, 0.00500000035f, 982.82959f, 0.0300000012f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CajaConDispositivos caja("FachadaDispositivos", c.to);
+        caja.d.consigna.assign(horas, c.consigna);
+        caja.d.operacionales.equipos.assign(horas, 20.0f);
+        CondicionesSistemas& s = caja.d.sistemas;
+        s.caudalImpulsionArea = 0.01f;
+        s.caudalAireExterior = 0.003f;
+        s.rangoEstrangulamiento = 2.0f;
+        s.temperaturaRecuperacion = 25.0f;
+        s.eficienciaRecuperacion = c.recuperacion;
+        s.controlEntalpia = c.entalpia;
+        const float t = caja.simular(c.metodo, 24);
+        const ResumenPaso& r = caja.d.comun.resumen;
+        EXPECT_NEAR(t, c.t, 1e-4f);
+        EXPECT_NEAR(caja.zona->humidityRatio(), c.w, 1e-7f);
+        EXPECT_NEAR(r.cargaSensible, c.carga, 1e-3f + 1e-5f * std::fabs(c.carga));
+        EXPECT_NEAR(r.caudalAireExterior, c.caudalExterior, 1e-7f);
+    }
+}
