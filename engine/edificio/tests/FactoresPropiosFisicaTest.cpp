@@ -124,6 +124,7 @@ struct Resultado {
     std::array<double, horasDia> exterior{};   // C, the outside air of the day
     double area = 0, ua = 0, uaCombinado = 0;   // m2, W/K with hc inside, W/K with hc + hr inside
     double gananciaPropia = 0;                  // sum of g over sum of w, W/K
+    double gananciaConduccion = 0;              // own conduction numerator's sum over sum of w
 };
 
 ValoresPorDefecto defectosCaja() {
@@ -157,6 +158,8 @@ Resultado porFactores(const Caja& c, float pesoSuelo) {
     const double sumaG = std::accumulate(f.g.begin(), f.g.begin() + f.nG, 0.0);
     const double sumaW = std::accumulate(f.w.begin(), f.w.begin() + f.nW, 0.0);
     r.gananciaPropia = sumaG / sumaW;
+    r.gananciaConduccion =
+        std::accumulate(f.numConduccionPropio.begin(), f.numConduccionPropio.end(), 0.0) / sumaW;
     return r;
 }
 
@@ -219,6 +222,12 @@ TEST(FactoresPropiosFisica, CajaConExteriorOscilante) {
         EXPECT_NEAR(analitico.media(), media, 1e-3 * media);
         EXPECT_NEAR(estandar.dia.media(), propios.uaCombinado * (consigna - exteriorMedio), 5e-3 * media);
         EXPECT_NEAR(propios.gananciaPropia, propios.ua, 5e-3 * propios.ua);
+        // A face's flux is figured through hc + hr; its convective share reaches the air at once
+        // and the rest through the conduction factors, so in the steady state the two together
+        // leave the flux through hc alone.
+        const double convectiva = d.hcInt / (d.hcInt + d.hrInt);
+        EXPECT_NEAR(convectiva + (1.0 - convectiva) * propios.gananciaConduccion, propios.ua / propios.uaCombinado,
+                    2e-3);
         const std::pair<const char*, const Diario*> metodos[] = {{"propios", &propios.dia}, {"directo", &directo}};
         for (const auto& [nombre, dia] : metodos) {
             SCOPED_TRACE(nombre);
