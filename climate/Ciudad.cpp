@@ -140,6 +140,23 @@ std::string llenar(ObjetoCiudad& c, const std::vector<std::string>& campos,
     return std::string();
 }
 
+// One locality line: not over-long, at most kMaxCampos fields (the rest ignored), none
+// over-long, then its fields in place. An empty result means success, else what is wrong.
+std::string leerLocalidad(const std::string& linea, const std::vector<Destino>& destinos, ObjetoCiudad& c) {
+    if (linea.size() > kLongitudLinea)
+        return "l\xEDnea de m\xE1s de " + std::to_string(kLongitudLinea) + " caracteres";
+    std::vector<std::string> campos = Ciudad::separarCampos(linea);
+    if (campos.size() > kMaxCampos)
+        campos.resize(kMaxCampos);
+    const auto largo = std::find_if(campos.begin(), campos.end(), [](const std::string& campo) {
+        return campo.size() > kLongitudCampo;
+    });
+    if (largo != campos.end())
+        return "el campo " + std::to_string(largo - campos.begin() + 1) + " tiene m\xE1s de "
+               + std::to_string(kLongitudCampo) + " caracteres";
+    return llenar(c, campos, destinos);
+}
+
 }  // namespace
 
 const char* const Ciudad::kNinguna = "Ninguno";
@@ -213,19 +230,27 @@ bool Ciudad::leerLocalidades(int edicion, int pais) {
     return leerFichero(ruta, formato);
 }
 
-bool Ciudad::leerFichero(const std::string& ruta, Formato formato) {
+// Forgets what the last reading noted and takes the file's text; a file that cannot be
+// read is noted.
+bool Ciudad::abrirFichero(const std::string& ruta, std::string& texto) {
     errores_.clear();
     lineasMalas_.clear();
     leido_ = false;
     nombreFichero_ = ruta.substr(ruta.find_last_of("/\\") == std::string::npos
                                      ? 0 : ruta.find_last_of("/\\") + 1);
-    std::string texto;
     try {
         texto = ::leerFicheroTexto(ruta);
     } catch (const ErrorFichero&) {
         errores_.push_back(std::string("No se puede abrir el fichero: ") + ruta);
         return false;
     }
+    return true;
+}
+
+bool Ciudad::leerFichero(const std::string& ruta, Formato formato) {
+    std::string texto;
+    if (!abrirFichero(ruta, texto))
+        return false;
     const std::vector<Destino> destinos = camposDe(formato);
     if (destinos.empty()) {
         errores_.push_back("Formato de localidades desconocido");
@@ -234,56 +259,37 @@ bool Ciudad::leerFichero(const std::string& ruta, Formato formato) {
     leido_ = true;
 
     const std::vector<std::string> lineas = lineasDe(texto);
-
-    auto error = [&](std::size_t i, const std::string& que) {
-        lineasMalas_.push_back(static_cast<int>(i + 1));
-        errores_.push_back(nombreFichero_ + ", l\xEDnea " + std::to_string(i + 1) + ": " + que);
-    };
-
     std::size_t i = 0;
     while (i < lineas.size()) {
         const std::size_t cabecera = i++;
         if (recortar(lineas[cabecera]).empty())
             continue;
         int n = 0;
-        const auto camposCabecera = separarCampos(lineas[cabecera]);
-        if (!aEntero(camposCabecera[0], n) || n < 0) {
-            error(cabecera, "se esperaba el n\xFAmero de localidades del grupo");
+        if (!aEntero(separarCampos(lineas[cabecera])[0], n) || n < 0) {
+            anotarLineaMala(cabecera, "se esperaba el n\xFAmero de localidades del grupo");
             continue;
         }
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < n; ++k, ++i) {
             if (i >= lineas.size()) {
-                error(cabecera, "el grupo anuncia " + std::to_string(n) + " localidades y el fichero acaba tras "
-                                    + std::to_string(k));
+                anotarLineaMala(cabecera, "el grupo anuncia " + std::to_string(n)
+                                              + " localidades y el fichero acaba tras " + std::to_string(k));
                 break;
             }
-            const std::size_t actual = i++;
-            const std::string& linea = lineas[actual];
-            if (linea.size() > kLongitudLinea) {
-                error(actual, "l\xEDnea de m\xE1s de " + std::to_string(kLongitudLinea) + " caracteres");
-                continue;
-            }
-            std::vector<std::string> campos = separarCampos(linea);
-            if (campos.size() > kMaxCampos)
-                campos.resize(kMaxCampos);
-            const auto largo = std::find_if(campos.begin(), campos.end(), [](const std::string& c) {
-                return c.size() > kLongitudCampo;
-            });
-            if (largo != campos.end()) {
-                error(actual, "el campo " + std::to_string(largo - campos.begin() + 1) + " tiene m\xE1s de "
-                                  + std::to_string(kLongitudCampo) + " caracteres");
-                continue;
-            }
             auto c = std::make_unique<ObjetoCiudad>();
-            const std::string fallo = llenar(*c, campos, destinos);
-            if (!fallo.empty()) {
-                error(actual, fallo);
-                continue;
-            }
-            localidades_.push_back(std::move(c));
+            const std::string fallo = leerLocalidad(lineas[i], destinos, *c);
+            if (fallo.empty())
+                localidades_.push_back(std::move(c));
+            else
+                anotarLineaMala(i, fallo);
         }
     }
     return true;
+}
+
+// Line i (from 0) is left out for the reason given.
+void Ciudad::anotarLineaMala(std::size_t i, const std::string& que) {
+    lineasMalas_.push_back(static_cast<int>(i + 1));
+    errores_.push_back(nombreFichero_ + ", l\xEDnea " + std::to_string(i + 1) + ": " + que);
 }
 
 void Ciudad::mostrarErrores() const {

@@ -101,6 +101,8 @@ public:
 private:
     const ObjetoCiudad* seleccionada() const { return buscarLocalidad(seleccion_); }
     void mostrarErrores() const;
+    bool abrirFichero(const std::string& ruta, std::string& texto);
+    void anotarLineaMala(std::size_t i, const std::string& que);
 
     std::string seleccion_;
     std::vector<std::unique_ptr<ObjetoCiudad>> localidades_;

@@ -3,23 +3,29 @@
 #include <cstdio>
 
 #include "Ciudad.h"
-#include "common/ConfiguracionRegional.h"
 #include "Defectos.h"
+#include "FormatoClima.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 #include "platform/PuertoUI.h"
 
 namespace {
 
-void rechazar(const std::string& valor) {
+// A typed text that would break the records is refused with a message.
+bool aceptarTecleado(const std::string& valor) {
+    if (Defectos::esTextoDeRegistro(valor)) return true;
     damePuertoUI().mostrar("El texto \"" + valor
                                + "\" no es v\xE1lido: no puede llevar comillas, asteriscos, saltos de "
                                  "l\xEDnea ni caracteres de control.\n",
                            "Error", PuertoUI::Icono::error);
+    return false;
 }
 
 // Four blanks, the key padded to 15, "= " and the quoted value.
+constexpr const char* kLineaTexto = "    %-15s= \"%s\"\n";
+
 void lineaTexto(FILE* f, const char* clave, const std::string& valor) {
-    std::fprintf(f, "    %-15s= \"%s\"\n", clave, valor.c_str());
+    std::fprintf(f, kLineaTexto, clave, valor.c_str());
 }
 
 }  // namespace
@@ -33,102 +39,53 @@ bool Descripcion::tieneLocalidad() const {
     return !Ciudad::esNingunaLocalidad(localidadElegida);
 }
 
-void Descripcion::dameTexto(const std::string& p, std::string& valor) {
-    if (p == "NombreProyecto") valor = NombreProyecto;
-    else if (p == "Comunidad") valor = Comunidad;
-    else if (p == "Localidad") valor = Localidad;
-    else if (p == "Direccion") valor = Direccion;
-    else if (p == "Autor") valor = Autor;
-    else if (p == "AutorCalificacion") valor = AutorCalificacion;
-    else if (p == "Emilio") valor = Emilio;
-    else if (p == "Telefono") valor = Telefono;
-    else if (p == "TipoEdificio") valor = TipoEdificio;
-    else if (p == "\xC1ngulo") {
-        char t[64];
-        std::snprintf(t, sizeof t, "%.2f", static_cast<double>(angulo));
-        valor = t;
-        const char separador = ConfiguracionRegional::dameSeparadorDecimal();
-        for (char& c : valor)
-            if (c == '.')
-                c = separador;
-    }
-}
-
-void Descripcion::ponTexto(const std::string& p, const std::string& valor) {
-    if (p == "\xC1ngulo") {
-        ponRealComprobado(angulo, eAngulo, valor, 0, 360, 0);
-        return;
-    }
-    std::string* campo = nullptr;
-    if (p == "NombreProyecto") campo = &NombreProyecto;
-    else if (p == "Comunidad") campo = &Comunidad;
-    else if (p == "Direccion") campo = &Direccion;
-    else if (p == "Autor") campo = &Autor;
-    else if (p == "AutorCalificacion") campo = &AutorCalificacion;
-    else if (p == "Emilio") campo = &Emilio;
-    else if (p == "Telefono") campo = &Telefono;
-    else if (p == "TipoEdificio") campo = &TipoEdificio;
-    else if (p == "Localidad") campo = &localidadElegida;
-    if (!campo)
-        return;
-    if (!Defectos::esTextoDeRegistro(valor)) {
-        rechazar(valor);
-        return;
-    }
-    *campo = valor;
-}
-
-void Descripcion::dameEstado(const std::string& p, Estado& estado) {
-    if (p == "NombreProyecto") estado = eNombreProyecto;
-    else if (p == "Comunidad") estado = eComunidad;
-    else if (p == "Localidad") estado = eLocalidad;
-    else if (p == "Direccion") estado = eDireccion;
-    else if (p == "Autor") estado = eAutor;
-    else if (p == "AutorCalificacion") estado = eAutorCalificacion;
-    else if (p == "Emilio") estado = eEmilio;
-    else if (p == "Telefono") estado = eTelefono;
-    else if (p == "\xC1ngulo") estado = eAngulo;
-}
-
-void Descripcion::leer(LeerBDL* lector) {
-    // Texts that go between asterisks in the export may not hold one; a value that would
-    // break a record is not taken.
-    auto texto = [&](const char* clave, std::string& campo, Estado& estado) {
-        std::string v = campo;
-        Estado e = estado;
-        leerTexto(lector, clave, v, e);
-        if (Defectos::esTextoDeRegistro(v)) {
-            campo = v;
-            estado = e;
-        }
+// Rows in the order of the record; the texts that go between asterisks in the export
+// may not hold one, so a value that would break a record is not taken, typed or read.
+// Typing a text leaves its state as the file left it.
+const TablaPropiedades<Descripcion>& Descripcion::propiedades() {
+    using D = Descripcion;
+    using T = TablaPropiedades<D>;
+    using F = T::Fila;
+    const auto texto = [](const char* nombre, std::string D::*valor, Estado D::*estado, const std::string& clave) {
+        return F(nombre, valor).conEstado(estado).marcando(T::Marca::ninguna).conClave(clave, clave + " ")
+            .conLinea(kLineaTexto);
     };
-    texto("PROJECTNAME ", NombreProyecto, eNombreProyecto);
-    texto("COMMUNITY ", Comunidad, eComunidad);
-    texto("LOCALITY ", Localidad, eLocalidad);
-    texto("ADDRESS ", Direccion, eDireccion);
-    texto("AUTHOR ", Autor, eAutor);
-    texto("AUTHOR-VALUE ", AutorCalificacion, eAutorCalificacion);
-    texto("E-MAIL ", Emilio, eEmilio);
-    texto("PHONE ", Telefono, eTelefono);
-    texto("CLIENT-NAME ", clienteNombre, eCliente);
-    texto("OBSERVATIONS ", observaciones, eObservaciones);
-    texto("COUNTRY ", pais, ePais);
-    Estado sinEstado = clGreen;
-    texto("COMON-LOCALITY ", localidadElegida, sinEstado);
-    leerReal(lector, "ANGLE ", angulo, eAngulo);
+    static const T tabla(
+        {
+            texto("NombreProyecto", &D::NombreProyecto, &D::eNombreProyecto, "PROJECTNAME"),
+            texto("Comunidad", &D::Comunidad, &D::eComunidad, "COMMUNITY"),
+            texto("Localidad", &D::Localidad, &D::eLocalidad, "LOCALITY"),
+            texto("Direccion", &D::Direccion, &D::eDireccion, "ADDRESS"),
+            texto("Autor", &D::Autor, &D::eAutor, "AUTHOR"),
+            texto("AutorCalificacion", &D::AutorCalificacion, &D::eAutorCalificacion, "AUTHOR-VALUE"),
+            texto("Emilio", &D::Emilio, &D::eEmilio, "E-MAIL"),
+            texto("Telefono", &D::Telefono, &D::eTelefono, "PHONE"),
+            F("", &D::localidadElegida).conClave("COMON-LOCALITY", "COMON-LOCALITY ").conLinea(kLineaTexto),
+            F("", &D::clienteNombre).conEstado(&D::eCliente).conClave("CLIENT-NAME "),
+            F("", &D::observaciones).conEstado(&D::eObservaciones).conClave("OBSERVATIONS "),
+            F("", &D::pais).conEstado(&D::ePais).conClave("COUNTRY "),
+            T::real("\xC1ngulo", &D::angulo, &D::eAngulo, 0, 360, 0).conClave("ANGLE "),
+            F("TipoEdificio", &D::TipoEdificio),
+        },
+        {FormatoClima::fijo, aceptarTecleado, Defectos::esTextoDeRegistro});
+    return tabla;
 }
+
+void Descripcion::dameTexto(const std::string& p, std::string& valor) { propiedades().dameTexto(*this, p, valor); }
+
+// "Localidad" answers the postal locality but types the one chosen from the list.
+void Descripcion::ponTexto(const std::string& p, const std::string& valor) {
+    if (p != "Localidad") propiedades().ponTexto(*this, p, valor);
+    else if (aceptarTecleado(valor)) localidadElegida = valor;
+}
+
+void Descripcion::dameEstado(const std::string& p, Estado& estado) { propiedades().dameEstado(*this, p, estado); }
+
+void Descripcion::leer(LeerBDL* lector) { propiedades().leer(*this, lector); }
 
 void Descripcion::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = DESCRIPTION\n", nombre.c_str());
-    lineaTexto(f, "PROJECTNAME", NombreProyecto);
-    lineaTexto(f, "COMMUNITY", Comunidad);
-    lineaTexto(f, "LOCALITY", Localidad);
-    lineaTexto(f, "ADDRESS", Direccion);
-    lineaTexto(f, "AUTHOR", Autor);
-    lineaTexto(f, "AUTHOR-VALUE", AutorCalificacion);
-    lineaTexto(f, "E-MAIL", Emilio);
-    lineaTexto(f, "PHONE", Telefono);
-    lineaTexto(f, "COMON-LOCALITY", localidadElegida);
+    propiedades().escribir(f, *this);
     // Kept from the file they were read from, so that saving loses nothing.
     if (eCliente != clGreen || !clienteNombre.empty())
         lineaTexto(f, "CLIENT-NAME", clienteNombre);

@@ -6,6 +6,9 @@
 
 #include "common/Contenedor.h"
 
+template <class T>
+class TablaPropiedades;
+
 // The general data of a project: its name, the author's data, the postal locality and
 // address, the locality chosen from the localities list (which fixes the climate), the
 // building's angle to north and the design levels of the peak-load runs. Written into
@@ -57,6 +60,9 @@ public:
     float niveles[6] = {99, 1, 0, 0, 0, 0};
 
 private:
+    // The texts and the angle by name, with their states and record keywords.
+    static const TablaPropiedades<Descripcion>& propiedades();
+
     std::string Comunidad, Localidad, Direccion, Autor, AutorCalificacion, Emilio, Telefono;
     Estado eComunidad = clGreen, eLocalidad = clGreen, eDireccion = clGreen, eAutor = clGreen;
     Estado eAutorCalificacion = clGreen, eEmilio = clGreen, eTelefono = clGreen;

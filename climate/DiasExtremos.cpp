@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "common/ConfiguracionRegional.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
+#include "common/TablaPropiedades.h"
+#include "FormatoClima.h"
 #include "LineasTexto.h"
 #include "Meteorologia.h"
 #include "PosicionSolar.h"
@@ -26,8 +27,6 @@ struct Frecuencias {
 const float kPi = 3.1415926f;
 const char* const kFichero = "GDR.TXT";
 const int kRegistros = 8;   // records of GDR.TXT
-
-enum { eLocalidad, ePercentilCal, ePercentilRef, eLibre1, eLibre2, eMesCal, eMesRef };
 
 // Bin of a temperature: its integer part, one lower when negative, within -49..50.
 int binDe(float t) {
@@ -60,17 +59,6 @@ bool leerNumeros(const std::string& linea, int n, float* valores) {
     return true;
 }
 
-std::string formatoUnDecimal(double valor) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.1f", valor);
-    std::string s = texto;
-    const char separador = ConfiguracionRegional::dameSeparadorDecimal();
-    for (char& c : s)
-        if (c == '.')
-            c = separador;
-    return s;
-}
-
 void avisar(const std::string& texto) {
     damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion);
 }
@@ -78,8 +66,6 @@ void avisar(const std::string& texto) {
 }  // namespace
 
 DiasExtremos::DiasExtremos() : ObjetoBase("DiasExtremos") {
-    for (Estado& e : estados)
-        e = clGreen;
     frecuenciasPendientes() = true;
 }
 
@@ -560,40 +546,40 @@ void DiasExtremos::calcularDias(const Registro& reg, const DiaProyecto& cal, con
     resultados = r;
 }
 
+const TablaPropiedades<DiasExtremos>& DiasExtremos::propiedades() {
+    using D = DiasExtremos;
+    using T = TablaPropiedades<D>;
+    using F = T::Fila;
+    static const T tabla(
+        {
+            T::texto("Localidad", &D::localidad, &D::estadoLocalidad, "Ninguno"),
+            T::real("Percentil calefacci\xF3n", &D::percentilCalefaccion, &D::estadoPercentilCalefaccion, 0, 100, 99)
+                .conDecimales(1),
+            T::real("Percentil refrigeraci\xF3n", &D::percentilRefrigeracion, &D::estadoPercentilRefrigeracion, 0,
+                    100, 1)
+                .conDecimales(1),
+            F("Mes calefacci\xF3n", &D::mesCalefaccion).conEstado(&D::estadoMesCalefaccion).conRango(1, 12, 1),
+            F("Mes refrigeraci\xF3n", &D::mesRefrigeracion).conEstado(&D::estadoMesRefrigeracion).conRango(1, 12, 7),
+        },
+        {FormatoClima::fijo, nullptr, nullptr});
+    return tabla;
+}
+
+// The months are shown as the percentiles are, with one decimal.
 void DiasExtremos::dameTexto(const std::string& p, std::string& valor) {
-    if (p == "Localidad") valor = localidad;
-    else if (p == "Percentil calefacci\xF3n") valor = formatoUnDecimal(percentilCalefaccion);
-    else if (p == "Percentil refrigeraci\xF3n") valor = formatoUnDecimal(percentilRefrigeracion);
-    else if (p == "Mes calefacci\xF3n") valor = formatoUnDecimal(mesCalefaccion);
-    else if (p == "Mes refrigeraci\xF3n") valor = formatoUnDecimal(mesRefrigeracion);
+    int mes = 0;
+    if (propiedades().dameEntero(*this, p, mes)) valor = FormatoClima::fijo(mes, 1);
+    else propiedades().dameTexto(*this, p, valor);
 }
 
-void DiasExtremos::dameReal(const std::string& p, float& valor) {
-    if (p == "Percentil calefacci\xF3n") valor = percentilCalefaccion;
-    else if (p == "Percentil refrigeraci\xF3n") valor = percentilRefrigeracion;
-}
+void DiasExtremos::dameReal(const std::string& p, float& valor) { propiedades().dameReal(*this, p, valor); }
 
-void DiasExtremos::dameEntero(const std::string& p, int& valor) {
-    if (p == "Mes calefacci\xF3n") valor = mesCalefaccion;
-    else if (p == "Mes refrigeraci\xF3n") valor = mesRefrigeracion;
-}
+void DiasExtremos::dameEntero(const std::string& p, int& valor) { propiedades().dameEntero(*this, p, valor); }
 
-void DiasExtremos::dameEstado(const std::string& p, Estado& estado) {
-    if (p == "Localidad") estado = estados[eLocalidad];
-    else if (p == "Percentil calefacci\xF3n") estado = estados[ePercentilCal];
-    else if (p == "Percentil refrigeraci\xF3n") estado = estados[ePercentilRef];
-    else if (p == "Mes calefacci\xF3n") estado = estados[eMesCal];
-    else if (p == "Mes refrigeraci\xF3n") estado = estados[eMesRef];
-}
+void DiasExtremos::dameEstado(const std::string& p, Estado& estado) { propiedades().dameEstado(*this, p, estado); }
 
 void DiasExtremos::ponTexto(const std::string& p, const std::string& valor) {
-    if (p == "Localidad") ponTextoEstado(localidad, estados[eLocalidad], valor, "Ninguno");
-    else if (p == "Percentil calefacci\xF3n")
-        ponRealComprobado(percentilCalefaccion, estados[ePercentilCal], valor, 0, 100, 99);
-    else if (p == "Percentil refrigeraci\xF3n")
-        ponRealComprobado(percentilRefrigeracion, estados[ePercentilRef], valor, 0, 100, 1);
-    else if (p == "Mes calefacci\xF3n") ponEnteroComprobado(mesCalefaccion, estados[eMesCal], valor, 1, 12, 1);
-    else if (p == "Mes refrigeraci\xF3n") ponEnteroComprobado(mesRefrigeracion, estados[eMesRef], valor, 1, 12, 7);
+    propiedades().ponTexto(*this, p, valor);
 }
 
 void DiasExtremos::ponReal(const std::string&, float) {}

@@ -6,6 +6,9 @@
 
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // The heating and the cooling design day of a locality: 24 hourly values of dry-bulb
 // temperature, beam and diffuse radiation, humidity ratio, dew point, relative humidity
 // and sky temperature, built from the monthly statistics of the file GDR.TXT in the
@@ -77,6 +80,8 @@ public:
     static float factorNubes(float kt);
 
 private:
+    // The inputs answered and typed by name, with their states and ranges.
+    static const TablaPropiedades<DiasExtremos>& propiedades();
     // One GDR.TXT record.
     struct Registro {
         std::string nombre;
@@ -133,7 +138,8 @@ private:
     int mesesRefrigeracion[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
     int mesCalefaccion = 1;
     int mesRefrigeracion = 7;
-    Estado estados[7];   // Localidad, percentiles, two unnamed, months
+    Estado estadoLocalidad = clGreen, estadoPercentilCalefaccion = clGreen, estadoPercentilRefrigeracion = clGreen;
+    Estado estadoMesCalefaccion = clGreen, estadoMesRefrigeracion = clGreen;
     Distribucion distCalefaccion, distRefrigeracion, distMesCalefaccion, distMesRefrigeracion;
     std::array<float, 100> acumMesCalefaccion{}, acumMesRefrigeracion{};
     std::array<float, 100> acumCalefaccion{}, acumRefrigeracion{};

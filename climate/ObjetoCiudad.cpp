@@ -2,23 +2,10 @@
 
 #include <cstdio>
 
-#include "common/ConfiguracionRegional.h"
+#include "FormatoClima.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
-
-// The pattern "0.00": two decimals, the regional decimal separator.
-std::string dosDecimales(float valor) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.2f", static_cast<double>(valor));
-    std::string s = texto;
-    if (s == "-0.00")
-        s = "0.00";
-    const char separador = ConfiguracionRegional::dameSeparadorDecimal();
-    for (char& c : s)
-        if (c == '.')
-            c = separador;
-    return s;
-}
 
 // Plain number-to-text of the value widened to double: 15 significant digits.
 std::string quinceDigitos(float valor) {
@@ -29,34 +16,49 @@ std::string quinceDigitos(float valor) {
 
 }  // namespace
 
+const TablaPropiedades<ObjetoCiudad>& ObjetoCiudad::propiedades() {
+    using O = ObjetoCiudad;
+    using T = TablaPropiedades<O>;
+    using F = T::Fila;
+    static const T tabla(
+        {
+            F("Ciudad", &O::localidad),
+            F("Localidad", &O::localidad),
+            F("Provincia", &O::provincia),
+            F("LocalidadRef", &O::localidadRef),
+            F("Localidad Corta", &O::localidadCorta),
+            F("Fichero", &O::fichero),
+            F("Zona", &O::zona),
+            F("Latitud", &O::latitud),
+            F("Altitud", &O::altitud),
+            F("Sev inv", &O::sevInv),
+            F("Sev ver", &O::sevVer),
+            F("Longitud", &O::longitud).sinTexto(),
+            F("LongitudRef", &O::longitudRef).sinTexto(),
+            F("demCalUni", &O::demCalUni).sinTexto(),
+            F("demRefUni", &O::demRefUni).sinTexto(),
+            F("demCalBlo", &O::demCalBlo).sinTexto(),
+            F("demRefBlo", &O::demRefBlo).sinTexto(),
+            F("Temperatura media", &O::temperaturaMedia).sinTexto(),
+            F("Zona clim\xE1tica", &O::zonaClimatica).sinTexto(),
+            F("Codigo region vastron", &O::codigoRegionVastron).sinTexto(),
+            F("Codigo ciudad vastron", &O::codigoCiudadVastron).sinTexto(),
+        },
+        {FormatoClima::fijoSinSignoEnCero, nullptr, nullptr});
+    return tabla;
+}
+
+// The longitudes are answered in full, not to two decimals.
 std::string ObjetoCiudad::dameTexto(const std::string& nombre) const {
-    if (nombre == "Ciudad" || nombre == "Localidad") return localidad;
-    if (nombre == "Provincia") return provincia;
-    if (nombre == "LocalidadRef") return localidadRef;
-    if (nombre == "Localidad Corta") return localidadCorta;
-    if (nombre == "Fichero") return fichero;
-    if (nombre == "Zona") return zona;
-    if (nombre == "Latitud") return dosDecimales(latitud);
-    if (nombre == "Altitud") return dosDecimales(altitud);
-    if (nombre == "Sev inv") return dosDecimales(sevInv);
-    if (nombre == "Sev ver") return dosDecimales(sevVer);
     if (nombre == "Longitud") return quinceDigitos(longitud);
     if (nombre == "LongitudRef") return quinceDigitos(longitudRef);
-    return std::string();
+    std::string valor;
+    propiedades().dameTexto(*this, nombre, valor);
+    return valor;
 }
 
 void ObjetoCiudad::dameReal(const std::string& nombre, float& valor) const {
-    if (nombre == "Latitud") valor = latitud;
-    else if (nombre == "Altitud") valor = altitud;
-    else if (nombre == "Longitud") valor = longitud;
-    else if (nombre == "LongitudRef") valor = longitudRef;
-    else if (nombre == "Sev inv") valor = sevInv;
-    else if (nombre == "Sev ver") valor = sevVer;
-    else if (nombre == "demCalUni") valor = demCalUni;
-    else if (nombre == "demRefUni") valor = demRefUni;
-    else if (nombre == "demCalBlo") valor = demCalBlo;
-    else if (nombre == "demRefBlo") valor = demRefBlo;
-    else if (nombre == "Temperatura media") valor = temperaturaMedia;
+    propiedades().dameReal(*this, nombre, valor);
 }
 
 void ObjetoCiudad::dameMeses(const std::string& nombre, float valor[12]) const {
@@ -71,7 +73,5 @@ void ObjetoCiudad::dameMeses(const std::string& nombre, float valor[12]) const {
 
 void ObjetoCiudad::dameEntero(const std::string& nombre, int& valor) const {
     if (nombre == "Meses") valor = 12;
-    else if (nombre == "Zona clim\xE1tica") valor = zonaClimatica;
-    else if (nombre == "Codigo region vastron") valor = codigoRegionVastron;
-    else if (nombre == "Codigo ciudad vastron") valor = codigoCiudadVastron;
+    else propiedades().dameEntero(*this, nombre, valor);
 }

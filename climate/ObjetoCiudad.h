@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+template <class T>
+class TablaPropiedades;
+
 // One locality of the localities file: weather file, climatic zone, coordinates and the
 // regulation figures of its place. Filled by the localities reader (Ciudad); the rest of
 // the program reads it through Ciudad by Spanish property names.
@@ -52,4 +55,8 @@ public:
     std::array<int, 12> mesesCalefaccion{};
     std::array<int, 12> mesesRefrigeracion{};
     std::string zona;              // climatic zone text handed to the engine
+
+private:
+    // The fields answered by name.
+    static const TablaPropiedades<ObjetoCiudad>& propiedades();
 };

@@ -1,28 +1,13 @@
 #include "PosicionSolar.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "common/ConfiguracionRegional.h"
+#include "FormatoClima.h"
+#include "common/TablaPropiedades.h"
 
 namespace {
 
 const int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-enum { eLatitud, eMes, eDia, eHora, eAcimut, eAltura, eEsDeDia, eInclinacion, eOrientacion, eAlbedo };
-
-std::string formatear(double valor, int decimales) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
-    std::string s = texto;
-    if (s == "-0" || s == "-0.00")
-        s.erase(0, 1);
-    const char separador = ConfiguracionRegional::dameSeparadorDecimal();
-    for (char& c : s)
-        if (c == '.')
-            c = separador;
-    return s;
-}
 
 bool latitudValida(float latitud) {
     return latitud >= -90.0f && latitud <= 90.0f;
@@ -32,8 +17,6 @@ bool latitudValida(float latitud) {
 
 PosicionSolar::PosicionSolar(float latitud_, int mes_, int dia_, float hora_)
     : ObjetoBase("PosicionSolar"), latitud(latitud_), mes(mes_), dia(dia_), hora(hora_) {
-    for (Estado& e : estados)
-        e = clGreen;
     pi = std::acos(-1.0L);
     gradosARadianes = pi / 180.0L;
     calcularPosicion();
@@ -145,58 +128,44 @@ void PosicionSolar::girarVector() {
     vectorSuperficie[2] = mm(3, 2) * x + mm(3, 1) * y + mm(3, 3) * z;
 }
 
+const TablaPropiedades<PosicionSolar>& PosicionSolar::propiedades() {
+    using P = PosicionSolar;
+    using T = TablaPropiedades<P>;
+    using F = T::Fila;
+    static const T tabla(
+        {
+            T::real("Latitud", &P::latitud, &P::estadoLatitud, -89, 89, 1),
+            F("Mes", &P::mes).conEstado(&P::estadoMes).conRango(1, 12, 1),
+            F("D\xED" "a", &P::dia).conEstado(&P::estadoDia).conRango(1, 31, 1),
+            T::real("Hora", &P::hora, &P::estadoHora, 0, 24, 0),
+            T::real("Acimut", &P::acimut, &P::estadoAcimut, 0, 10000, 0),
+            T::real("Altura", &P::altura, &P::estadoAltura, 0, 10000, 0),
+            F("Es de d\xED" "a", &P::esDeDia).conEstado(&P::estadoEsDeDia).soloLectura(),
+            T::real("Inclinaci\xF3n", &P::inclinacion, &P::estadoInclinacion, 0, 180, 90),
+            T::real("Orientaci\xF3n", &P::orientacion, &P::estadoOrientacion, -180, 180, 0),
+            T::real("Albedo", &P::albedo, &P::estadoAlbedo, 0, 1, 0.2f),
+            F("Tama\xF1o horizonte", &P::tamanoHorizonte).soloLectura().sinTexto(),
+        },
+        {FormatoClima::fijoSinSignoEnCero, nullptr, nullptr});
+    return tabla;
+}
+
+// Whether the sun is up is answered in words.
 void PosicionSolar::dameTexto(const std::string& p, std::string& valor) {
-    if (p == "Latitud") valor = formatear(latitud, 2);
-    else if (p == "Hora") valor = formatear(hora, 2);
-    else if (p == "Acimut") valor = formatear(acimut, 2);
-    else if (p == "Altura") valor = formatear(altura, 2);
-    else if (p == "Inclinaci\xF3n") valor = formatear(inclinacion, 2);
-    else if (p == "Orientaci\xF3n") valor = formatear(orientacion, 2);
-    else if (p == "Albedo") valor = formatear(albedo, 2);
-    else if (p == "Mes") valor = formatear(mes, 0);
-    else if (p == "D\xED" "a") valor = formatear(dia, 0);
-    else if (p == "Es de d\xED" "a") valor = esDeDia ? "Es de d\xED" "a" : "Es de noche";
+    if (p == "Es de d\xED" "a") valor = esDeDia ? "Es de d\xED" "a" : "Es de noche";
+    else propiedades().dameTexto(*this, p, valor);
 }
 
-void PosicionSolar::dameReal(const std::string& p, float& valor) {
-    if (p == "Latitud") valor = latitud;
-    else if (p == "Hora") valor = hora;
-    else if (p == "Acimut") valor = acimut;
-    else if (p == "Altura") valor = altura;
-    else if (p == "Inclinaci\xF3n") valor = inclinacion;
-    else if (p == "Orientaci\xF3n") valor = orientacion;
-    else if (p == "Albedo") valor = albedo;
-}
+void PosicionSolar::dameReal(const std::string& p, float& valor) { propiedades().dameReal(*this, p, valor); }
 
-void PosicionSolar::dameEntero(const std::string& p, int& valor) {
-    if (p == "Mes") valor = mes;
-    else if (p == "D\xED" "a") valor = dia;
-    else if (p == "Tama\xF1o horizonte") valor = tamanoHorizonte;
-}
+void PosicionSolar::dameEntero(const std::string& p, int& valor) { propiedades().dameEntero(*this, p, valor); }
 
 void PosicionSolar::dameBooleano(const std::string& p, unsigned char& valor) {
-    if (p == "Es de d\xED" "a")
-        valor = esDeDia;
+    propiedades().dameBooleano(*this, p, valor);
 }
 
-void PosicionSolar::dameEstado(const std::string& p, Estado& estado) {
-    static const char* const nombres[10] = {"Latitud", "Mes", "D\xED" "a", "Hora", "Acimut", "Altura",
-                                            "Es de d\xED" "a", "Inclinaci\xF3n", "Orientaci\xF3n", "Albedo"};
-    for (int i = 0; i < 10; ++i)
-        if (p == nombres[i]) {
-            estado = estados[i];
-            return;
-        }
-}
+void PosicionSolar::dameEstado(const std::string& p, Estado& estado) { propiedades().dameEstado(*this, p, estado); }
 
 void PosicionSolar::ponTexto(const std::string& p, const std::string& valor) {
-    if (p == "Latitud") ponRealComprobado(latitud, estados[eLatitud], valor, -89, 89, 1);
-    else if (p == "Mes") ponEnteroComprobado(mes, estados[eMes], valor, 1, 12, 1);
-    else if (p == "D\xED" "a") ponEnteroComprobado(dia, estados[eDia], valor, 1, 31, 1);
-    else if (p == "Hora") ponRealComprobado(hora, estados[eHora], valor, 0, 24, 0);
-    else if (p == "Acimut") ponRealComprobado(acimut, estados[eAcimut], valor, 0, 10000, 0);
-    else if (p == "Altura") ponRealComprobado(altura, estados[eAltura], valor, 0, 10000, 0);
-    else if (p == "Inclinaci\xF3n") ponRealComprobado(inclinacion, estados[eInclinacion], valor, 0, 180, 90);
-    else if (p == "Orientaci\xF3n") ponRealComprobado(orientacion, estados[eOrientacion], valor, -180, 180, 0);
-    else if (p == "Albedo") ponRealComprobado(albedo, estados[eAlbedo], valor, 0, 1, 0.2f);
+    propiedades().ponTexto(*this, p, valor);
 }

@@ -5,6 +5,9 @@
 
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // Position of the sun for a latitude, a date and a solar hour, computed once at
 // construction: sunrise and sunset, direction cosines, azimuth, altitude and zenith,
 // and the same angles relative to a surface. The extended-precision sibling of possol.
@@ -45,6 +48,8 @@ public:
                                 float& cenit);
 
 private:
+    // The inputs answered and typed by name, with their states and ranges.
+    static const TablaPropiedades<PosicionSolar>& propiedades();
     void calcularHorasSol();
     void calcularCosenos();
     void calcularPosicion();
@@ -62,8 +67,9 @@ private:
     float inclinacion = 90;
     float orientacion = 0;
     float albedo = 0.2f;
-    Estado estados[10];      // Latitud, Mes, Día, Hora, Acimut, Altura, Es de día,
-                             // Inclinación, Orientación, Albedo
+    Estado estadoLatitud = clGreen, estadoMes = clGreen, estadoDia = clGreen, estadoHora = clGreen;
+    Estado estadoAcimut = clGreen, estadoAltura = clGreen, estadoEsDeDia = clGreen;
+    Estado estadoInclinacion = clGreen, estadoOrientacion = clGreen, estadoAlbedo = clGreen;
     long double declinacion = 0;   // degrees
     long double gradosARadianes;
     long double pi;

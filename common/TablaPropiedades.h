@@ -53,7 +53,7 @@ public:
         Fila& marcando(Marca m) { marca = m; return *this; }
         // The state word is kept and marked, but not answered by name.
         Fila& sinConsultaDeEstado() { estadoConsultable = false; return *this; }
-        // A real answered as a number only.
+        // A real or an integer answered as a number only.
         Fila& sinTexto() { comoTexto = false; return *this; }
 
         std::string nombre;          // empty: a record field with no property name
@@ -108,7 +108,8 @@ public:
         if (auto m = std::get_if<std::string T::*>(&f->miembro)) valor = objeto.*(*m);
         else if (auto r = std::get_if<float T::*>(&f->miembro); r && opciones_.formato && f->comoTexto)
             valor = opciones_.formato(objeto.*(*r), f->decimales);
-        else if (auto e = std::get_if<int T::*>(&f->miembro)) valor = std::to_string(objeto.*(*e));
+        else if (auto e = std::get_if<int T::*>(&f->miembro); e && f->comoTexto)
+            valor = std::to_string(objeto.*(*e));
         else return false;
         return true;
     }

@@ -103,6 +103,9 @@ const TablaPropiedades<CondicionOperacion>& CondicionOperacion::propiedades() {
             T::real("Temperatura invierno", &C::temperaturaInvierno_, &C::estadoTemperaturaInvierno_, 0, 100, 30),
             T::real("Calefaci\xF3n", &C::calefaccion_, &C::estadoCalefaccion_, 0, 50000, 1),
             T::real("Refrigeraci\xF3n", &C::refrigeracion_, &C::estadoRefrigeracion_, 0, 50000, 1),
+            F("Horas Iluminaci\xF3n", &C::horasIluminacion_).soloLectura().sinTexto(),
+            F("Mobiliario", &C::mobiliario_).soloLectura().sinTexto(),
+            F("Nivel", &C::nivel_).conRango(1, 3, 1).sinTexto(),
         },
         {FormatoUso::fijo, comprobarNombreDeRegistro, nullptr});
     return tabla;
@@ -113,15 +116,11 @@ void CondicionOperacion::dameTexto(const std::string& propiedad, std::string& va
 }
 
 void CondicionOperacion::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedades().dameReal(*this, propiedad, valor)) return;
-    if (propiedad == "Horas Iluminaci\xF3n")
-        valor = horasIluminacion_;
-    else if (propiedad == "Mobiliario")
-        valor = mobiliario_;
+    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void CondicionOperacion::dameEntero(const std::string& propiedad, int& valor) {
-    if (propiedad == "Nivel") valor = nivel_;
+    propiedades().dameEntero(*this, propiedad, valor);
 }
 
 void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned char& valor) {
@@ -138,14 +137,8 @@ void CondicionOperacion::dameEstado(const std::string& propiedad, Estado& estado
 }
 
 void CondicionOperacion::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (propiedad == "Nombre") {
-        ponNombre(valor);
-    } else if (propiedad == "Nivel") {
-        Estado sinEstado = clGreen;
-        ponEnteroComprobado(nivel_, sinEstado, valor, 1, 3, 1);
-    } else {
-        propiedades().ponTexto(*this, propiedad, valor);
-    }
+    if (propiedad == "Nombre") ponNombre(valor);
+    else propiedades().ponTexto(*this, propiedad, valor);
 }
 
 void CondicionOperacion::ponReal(const std::string& propiedad, float valor) {
@@ -195,26 +188,53 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
         nombreV_ = visible;
         nombreCompleto = visible;
     }
+    const float repartoOcupacion = leerOcupacion(lector);
+    leerIluminacion(lector);
+    leerEquipo(lector, repartoOcupacion);
+    leerReal(lector, "FURN-FRACTION", mobiliario_, estadoSinUso_);
+    leerReal(lector, "FURN-WEIGHT", pesoMobiliario_, estadoPesoMobiliario_);
+    leerReal(lector, "FRACCION-SOLAR-SUELO", fraccionSolar_, estadoFraccionSolar_);
+    leerInfiltracion(lector);
+    leerTexto(lector, "PEAK-LOAD-TYPE", cargaPunta_, estadoCargaPunta_);
+    leerReal(lector, "PEAK-LOAD-TEMP-S", temperaturaVerano_, estadoTemperaturaVerano_);
+    leerReal(lector, "PEAK-LOAD-TEMP-W", temperaturaInvierno_, estadoTemperaturaInvierno_);
+    leerReal(lector, "HEATING-PONDERATION", calefaccion_, estadoCalefaccion_);
+    leerReal(lector, "COOLING-PONDERATION", refrigeracion_, estadoRefrigeracion_);
+    leerEntero(lector, "MET-LEVEL", nivel_, estadoSinUso_);
+    leerHorariosSistema(lector);
+}
+
+// A gain given by its total (first keyword) or per floor area (second); the flag says
+// which one the record gave.
+void CondicionOperacion::leerTotalOPorArea(LeerBDL* lector, const char* total, const char* porArea, float& valor,
+                                           Estado& estado, bool& esTotal) {
+    float v = valor;
+    if (lector->leerReal(total, v) == 0) {
+        valor = v;
+        estado = clBlue;
+    } else {
+        esTotal = false;
+        leerReal(lector, porArea, valor, estado);
+    }
+}
+
+// Answers the convective share of the sensible gain read, which the equipment takes when
+// its record gives none.
+float CondicionOperacion::leerOcupacion(LeerBDL* lector) {
     leerTexto(lector, "PEOPLE-SCHEDULE", horarioOcupacion_, estadoHorarioOcupacion_);
     leerReal(lector, "PEOPLE-HG-LAT", latenteOcupacion_, estadoLatenteOcupacion_);
     leerTexto(lector, "PEOPLE-DESCRIPTION", descripcionOcupacion_, estadoDescripcionOcupacion_);
-
     float sensible = 90;
-    float f = 0.3f;
+    float reparto = 0.3f;
     leerReal(lector, "PEOPLE-HG-SENS", sensible, estadoRadianteOcupacion_);
-    leerReal(lector, "PEOPLE-SPLIT-CR", f, estadoConvectivoOcupacion_);
-    convectivoOcupacion_ = f * sensible;
-    radianteOcupacion_ = sensible - f * sensible;
+    leerReal(lector, "PEOPLE-SPLIT-CR", reparto, estadoConvectivoOcupacion_);
+    convectivoOcupacion_ = reparto * sensible;
+    radianteOcupacion_ = sensible - reparto * sensible;
+    leerTotalOPorArea(lector, "NUMBER-OF-PEOPLE", "AREA/PERSON", valorOcupacion_, estadoValorOcupacion_, persona_);
+    return reparto;
+}
 
-    float v = valorOcupacion_;
-    if (lector->leerReal("NUMBER-OF-PEOPLE", v) == 0) {
-        valorOcupacion_ = v;
-        estadoValorOcupacion_ = clBlue;
-    } else {
-        persona_ = false;
-        leerReal(lector, "AREA/PERSON", valorOcupacion_, estadoValorOcupacion_);
-    }
-
+void CondicionOperacion::leerIluminacion(LeerBDL* lector) {
     leerTexto(lector, "LIGHTING-SCHEDULE", horarioIluminacion_, estadoHorarioIluminacion_);
     leerReal(lector, "LIGHTING-HOURS-ON", horasIluminacion_, estadoSinUso_);
     std::string tipoLuz;
@@ -226,47 +246,30 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
             if (tipoLuz == p.motor) tipoIluminacion_ = p.texto;
         estadoTipoIluminacion_ = clBlue;
     }
-
-    v = valorIluminacion_;
-    if (lector->leerReal("LIGHTING-KW", v) == 0) {
-        valorIluminacion_ = v;
-        estadoValorIluminacion_ = clBlue;
-    } else {
-        kwIluminacion_ = false;
-        leerReal(lector, "LIGHTING-W/AREA", valorIluminacion_, estadoValorIluminacion_);
-    }
+    leerTotalOPorArea(lector, "LIGHTING-KW", "LIGHTING-W/AREA", valorIluminacion_, estadoValorIluminacion_,
+                      kwIluminacion_);
     leerReal(lector, "LIGHTING-SPLIT-CR", convectivaIluminacion_, estadoSinUso_);
+}
 
+void CondicionOperacion::leerEquipo(LeerBDL* lector, float reparto) {
     leerTexto(lector, "EQUIP-SCHEDULE", horarioEquipo_, estadoHorarioEquipo_);
     leerTexto(lector, "EQUIPMENT-DESCRIPTION", descripcionEquipo_, estadoDescripcionEquipo_);
     leerReal(lector, "EQUIP-LATENT", latenteEquipo_, estadoLatenteEquipo_);
-
-    sensible = 100 - latenteEquipo_;
+    float sensible = 100 - latenteEquipo_;
     leerReal(lector, "EQUIP-SENSIBLE", sensible, estadoRadianteEquipo_);
-    leerReal(lector, "EQUIPMENT-SPLIT-CR", f, estadoConvectivoEquipo_);
-    radianteEquipo_ = (1 - f) * sensible;
-    convectivoEquipo_ = f * sensible;
+    leerReal(lector, "EQUIPMENT-SPLIT-CR", reparto, estadoConvectivoEquipo_);
+    radianteEquipo_ = (1 - reparto) * sensible;
+    convectivoEquipo_ = reparto * sensible;
+    leerTotalOPorArea(lector, "EQUIPMENT-KW", "EQUIPMENT-W/AREA", valorEquipo_, estadoValorEquipo_, kwEquipo_);
+}
 
-    v = valorEquipo_;
-    if (lector->leerReal("EQUIPMENT-KW", v) == 0) {
-        valorEquipo_ = v;
-        estadoValorEquipo_ = clBlue;
-    } else {
-        kwEquipo_ = false;
-        leerReal(lector, "EQUIPMENT-W/AREA", valorEquipo_, estadoValorEquipo_);
-    }
-
-    leerReal(lector, "FURN-FRACTION", mobiliario_, estadoSinUso_);
-    leerReal(lector, "FURN-WEIGHT", pesoMobiliario_, estadoPesoMobiliario_);
-    leerReal(lector, "FRACCION-SOLAR-SUELO", fraccionSolar_, estadoFraccionSolar_);
-
+void CondicionOperacion::leerInfiltracion(LeerBDL* lector) {
     leerTexto(lector, "INF-SCHEDULE", horarioInfiltracion_, estadoHorarioInfiltracion_);
     Estado estadoFlujo = clGreen;
     leerReal(lector, "INF-FLOW/AREA", caudal_, estadoFlujo);
     if (estadoFlujo == clBlue) estadoCaudal_ = clBlue;
     porCaudal_ = estadoFlujo == clBlue;
     leerReal(lector, "AIR-CHANGES/HR", renovacion_, estadoRenovacion_);
-
     std::string metodo;
     leerTexto(lector, "INF-METHOD", metodo, estadoMetodoInfiltracion_);
     if (metodo == "CRACK")
@@ -275,14 +278,10 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
         metodoInfiltracion_ = sinInfiltracion;
     else
         metodoInfiltracion_ = segunOcupacion;
+}
 
-    leerTexto(lector, "PEAK-LOAD-TYPE", cargaPunta_, estadoCargaPunta_);
-    leerReal(lector, "PEAK-LOAD-TEMP-S", temperaturaVerano_, estadoTemperaturaVerano_);
-    leerReal(lector, "PEAK-LOAD-TEMP-W", temperaturaInvierno_, estadoTemperaturaInvierno_);
-    leerReal(lector, "HEATING-PONDERATION", calefaccion_, estadoCalefaccion_);
-    leerReal(lector, "COOLING-PONDERATION", refrigeracion_, estadoRefrigeracion_);
-    leerEntero(lector, "MET-LEVEL", nivel_, estadoSinUso_);
-
+// The set-point and operating schedules, in the space's record and in the system's.
+void CondicionOperacion::leerHorariosSistema(LeerBDL* lector) {
     leerTexto(lector, "HEAT-TEMP-SCH", horarioMinimo_, estadoHorarioMinimo_);
     leerTexto(lector, "COOL-TEMP-SCH", horarioMaximo_, estadoHorarioMaximo_);
     leerTexto(lector, "HEATING-SCHEDULE", horarioFuncionamiento_, estadoHorarioFuncionamiento_);
@@ -291,9 +290,7 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* lector) {
 void CondicionOperacion::leerCondicionesSistema(LeerBDL* lector) {
     if (!lector) return;
     estadoNombre_ = clBlue;
-    leerTexto(lector, "HEAT-TEMP-SCH", horarioMinimo_, estadoHorarioMinimo_);
-    leerTexto(lector, "COOL-TEMP-SCH", horarioMaximo_, estadoHorarioMaximo_);
-    leerTexto(lector, "HEATING-SCHEDULE", horarioFuncionamiento_, estadoHorarioFuncionamiento_);
+    leerHorariosSistema(lector);
     std::string t;
     leerTexto(lector, "TYPE", t, estadoTipoEspacio_);
     if (t == "CONDITIONED")
@@ -308,10 +305,33 @@ void CondicionOperacion::leerCondicionesSistema(LeerBDL* lector) {
 
 void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
     comprobar();
+    escribirCondicionesEspacio(f);
+    escribirCondicionesSistema(f, opcion);
+}
 
+// The SPACE-CONDITIONS record.
+void CondicionOperacion::escribirCondicionesEspacio(FILE* f) const {
     std::fprintf(f, "\"%s\" = SPACE-CONDITIONS\n", nombreEspacio_.c_str());
     std::fprintf(f, "    NAME               = \"%s\"\n", nombreV_.c_str());
     std::fprintf(f, "    TEMPERATURE        = 22.5\n");
+    escribirOcupacion(f);
+    escribirIluminacion(f);
+    escribirEquipo(f);
+    std::fprintf(f, "    FURN-FRACTION         = %14.7g\n", d(mobiliario_));
+    std::fprintf(f, "    FURN-WEIGHT           = %14.7g\n", d(pesoMobiliario_));
+    std::fprintf(f, "    FRACCION-SOLAR-SUELO  = %14.7g\n", d(fraccionSolar_));
+    escribirInfiltracion(f);
+    std::fprintf(f, "    PEAK-LOAD-TYPE        = %s\n", cargaPunta_.c_str());
+    if (cargaPunta_ == "CONDITIONED-TI") {
+        std::fprintf(f, "    PEAK-LOAD-TEMP-S     = %14.7g\n", d(temperaturaVerano_));
+        std::fprintf(f, "    PEAK-LOAD-TEMP-W     = %14.7g\n", d(temperaturaInvierno_));
+    }
+    std::fprintf(f, "    MET-LEVEL           = %d\n", nivel_);
+    std::fprintf(f, "      ..\n");
+}
+
+// The people's lines, and the lighting schedule that the record keeps among them.
+void CondicionOperacion::escribirOcupacion(FILE* f) const {
     if (!horarioOcupacion_.empty())
         std::fprintf(f, "    PEOPLE-SCHEDULE    = \"%s\"\n", horarioOcupacion_.c_str());
     std::fprintf(f, "    PEOPLE-HG-LAT      = %14.7g\n", d(latenteOcupacion_));
@@ -329,6 +349,9 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
         std::fprintf(f, "    NUMBER-OF-PEOPLE   = %14.7g\n", d(valorOcupacion_));
     else
         std::fprintf(f, "    AREA/PERSON        = %14.7g\n", d(valorOcupacion_));
+}
+
+void CondicionOperacion::escribirIluminacion(FILE* f) const {
     const char* motor = "INCAND";
     for (const auto& p : iluminaciones)
         if (tipoIluminacion_ == p.texto) motor = p.motor;
@@ -338,6 +361,9 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
     else
         std::fprintf(f, "    LIGHTING-W/AREA    = %14.7g\n", d(valorIluminacion_));
     std::fprintf(f, "    LIGHTING-SPLIT-CR =  %14.7g\n", d(convectivaIluminacion_));
+}
+
+void CondicionOperacion::escribirEquipo(FILE* f) const {
     if (!horarioEquipo_.empty())
         std::fprintf(f, "    EQUIP-SCHEDULE        = \"%s\"\n", horarioEquipo_.c_str());
     const float sensibleEquipo = convectivoEquipo_ + radianteEquipo_;
@@ -351,9 +377,9 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
         std::fprintf(f, "    EQUIPMENT-KW          = %14.7g\n", d(valorEquipo_));
     else
         std::fprintf(f, "    EQUIPMENT-W/AREA      = %14.7g\n", d(valorEquipo_));
-    std::fprintf(f, "    FURN-FRACTION         = %14.7g\n", d(mobiliario_));
-    std::fprintf(f, "    FURN-WEIGHT           = %14.7g\n", d(pesoMobiliario_));
-    std::fprintf(f, "    FRACCION-SOLAR-SUELO  = %14.7g\n", d(fraccionSolar_));
+}
+
+void CondicionOperacion::escribirInfiltracion(FILE* f) const {
     if (!horarioInfiltracion_.empty())
         std::fprintf(f, "    INF-SCHEDULE          = \"%s\"\n", horarioInfiltracion_.c_str());
     if (porCaudal_)
@@ -364,14 +390,10 @@ void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
                          : metodoInfiltracion_ == sinInfiltracion ? "AIR-CHANGE"
                                                                   : "CRACK-AIR-CHANGE";
     std::fprintf(f, "    INF-METHOD            = %s\n", metodo);
-    std::fprintf(f, "    PEAK-LOAD-TYPE        = %s\n", cargaPunta_.c_str());
-    if (cargaPunta_ == "CONDITIONED-TI") {
-        std::fprintf(f, "    PEAK-LOAD-TEMP-S     = %14.7g\n", d(temperaturaVerano_));
-        std::fprintf(f, "    PEAK-LOAD-TEMP-W     = %14.7g\n", d(temperaturaInvierno_));
-    }
-    std::fprintf(f, "    MET-LEVEL           = %d\n", nivel_);
-    std::fprintf(f, "      ..\n");
+}
 
+// The SYSTEM-CONDITIONS record; with `opcion` the peak-load weightings too.
+void CondicionOperacion::escribirCondicionesSistema(FILE* f, unsigned char opcion) const {
     std::fprintf(f, "\"%s\" = SYSTEM-CONDITIONS\n", nombreSistema_.c_str());
     std::fprintf(f, "    NAME               = \"%s\"\n", nombreV_.c_str());
     std::fprintf(f, "    ZONAL-ZONE-METHOD  = FULLY-MIXED\n");

@@ -50,6 +50,20 @@ public:
 private:
     // The names, texts and reals answered by name, with their states and ranges.
     static const TablaPropiedades<CondicionOperacion>& propiedades();
+    // The steps of reading the space's record and of writing both records.
+    void leerTotalOPorArea(LeerBDL* lector, const char* total, const char* porArea, float& valor,
+                           Estado& estado, bool& esTotal);
+    float leerOcupacion(LeerBDL* lector);
+    void leerIluminacion(LeerBDL* lector);
+    void leerEquipo(LeerBDL* lector, float reparto);
+    void leerInfiltracion(LeerBDL* lector);
+    void leerHorariosSistema(LeerBDL* lector);
+    void escribirCondicionesEspacio(FILE* f) const;
+    void escribirOcupacion(FILE* f) const;
+    void escribirIluminacion(FILE* f) const;
+    void escribirEquipo(FILE* f) const;
+    void escribirInfiltracion(FILE* f) const;
+    void escribirCondicionesSistema(FILE* f, unsigned char opcion) const;
 
     Estado estadoNombre_ = clGreen;
     std::string nombreEspacio_;

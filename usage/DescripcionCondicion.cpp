@@ -2,36 +2,40 @@
 
 #include "FormatoUso.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 
 DescripcionCondicion::DescripcionCondicion(const std::string& nombre)
     : ObjetoBase(nombre), tipo_("Ocupaci\xF3n") {
     tipo = codigo;
 }
 
+// Rows in the order of the record; the fractions keep no state word.
+const TablaPropiedades<DescripcionCondicion>& DescripcionCondicion::propiedades() {
+    using D = DescripcionCondicion;
+    using T = TablaPropiedades<D>;
+    using F = T::Fila;
+    const auto fraccion = [](const char* nombre, float D::*valor, const char* clave) {
+        return F(nombre, valor).conRango(0, 100, 0).conClave(clave).conLinea("    %-20s= %14.7g\n");
+    };
+    static const T tabla(
+        {
+            F("Nombre", &D::nombre).soloLectura(),
+            F("Tipo", &D::tipo_).conClave("TYPE").conLinea("    %-20s= \"%s\"\n"),
+            fraccion("Fracci\xF3n latente", &D::latente_, "FRACTION-LATENT"),
+            fraccion("Fracci\xF3n sensible", &D::sensible_, "FRACTION-SENSIBLE"),
+            fraccion("Fracci\xF3n convectivo", &D::convectivo_, "FRACTION-CONVECTIVE"),
+            fraccion("Fracci\xF3n radiante", &D::radiante_, "FRACTION-RADIANT"),
+        },
+        {FormatoUso::fijo, comprobarNombreDeRegistro, nullptr});
+    return tabla;
+}
+
 void DescripcionCondicion::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Nombre")
-        valor = nombre;
-    else if (propiedad == "Tipo")
-        valor = tipo_;
-    else if (propiedad == "Fracci\xF3n latente")
-        valor = FormatoUso::fijo(latente_, 2);
-    else if (propiedad == "Fracci\xF3n sensible")
-        valor = FormatoUso::fijo(sensible_, 2);
-    else if (propiedad == "Fracci\xF3n convectivo")
-        valor = FormatoUso::fijo(convectivo_, 2);
-    else if (propiedad == "Fracci\xF3n radiante")
-        valor = FormatoUso::fijo(radiante_, 2);
+    propiedades().dameTexto(*this, propiedad, valor);
 }
 
 void DescripcionCondicion::dameReal(const std::string& propiedad, float& valor) {
-    if (propiedad == "Fracci\xF3n latente")
-        valor = latente_;
-    else if (propiedad == "Fracci\xF3n sensible")
-        valor = sensible_;
-    else if (propiedad == "Fracci\xF3n convectivo")
-        valor = convectivo_;
-    else if (propiedad == "Fracci\xF3n radiante")
-        valor = radiante_;
+    propiedades().dameReal(*this, propiedad, valor);
 }
 
 void DescripcionCondicion::dameBooleano(const std::string& propiedad, unsigned char& valor) {
@@ -42,42 +46,24 @@ void DescripcionCondicion::ponBooleano(const std::string& propiedad, unsigned ch
     if (propiedad == "Modificado") modificado_ = valor != 0;
 }
 
+// Typing the convective or the radiant part makes the sensible part their sum again.
 void DescripcionCondicion::ponTexto(const std::string& propiedad, const std::string& valor) {
-    Estado sinEstado = clGreen;   // the fractions keep no state word
     if (propiedad == "Nombre") {
         ponNombre(valor);
-    } else if (propiedad == "Tipo") {
-        if (comprobarNombreDeRegistro(valor)) tipo_ = valor;
-    } else if (propiedad == "Fracci\xF3n latente") {
-        ponRealComprobado(latente_, sinEstado, valor, 0, 100, 0);
-    } else if (propiedad == "Fracci\xF3n sensible") {
-        ponRealComprobado(sensible_, sinEstado, valor, 0, 100, 0);
-    } else if (propiedad == "Fracci\xF3n convectivo") {
-        ponRealComprobado(convectivo_, sinEstado, valor, 0, 100, 0);
-        sensible_ = convectivo_ + radiante_;
-    } else if (propiedad == "Fracci\xF3n radiante") {
-        ponRealComprobado(radiante_, sinEstado, valor, 0, 100, 0);
-        sensible_ = convectivo_ + radiante_;
+        return;
     }
+    propiedades().ponTexto(*this, propiedad, valor);
+    if (propiedad == "Fracci\xF3n convectivo" || propiedad == "Fracci\xF3n radiante")
+        sensible_ = convectivo_ + radiante_;
 }
 
 void DescripcionCondicion::leer(LeerBDL* lector) {
-    if (!lector) return;
-    Estado e = clGreen;
-    leerTexto(lector, "TYPE", tipo_, e);
-    leerReal(lector, "FRACTION-LATENT", latente_, e);
-    leerReal(lector, "FRACTION-SENSIBLE", sensible_, e);
-    leerReal(lector, "FRACTION-CONVECTIVE", convectivo_, e);
-    leerReal(lector, "FRACTION-RADIANT", radiante_, e);
+    if (lector) propiedades().leer(*this, lector);
 }
 
 void DescripcionCondicion::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = DESCRIPTION-CONDICTION\n", nombre.c_str());
-    std::fprintf(f, "    TYPE                = \"%s\"\n", tipo_.c_str());
-    std::fprintf(f, "    FRACTION-LATENT     = %14.7g\n", static_cast<double>(latente_));
-    std::fprintf(f, "    FRACTION-SENSIBLE   = %14.7g\n", static_cast<double>(sensible_));
-    std::fprintf(f, "    FRACTION-CONVECTIVE = %14.7g\n", static_cast<double>(convectivo_));
-    std::fprintf(f, "    FRACTION-RADIANT    = %14.7g\n", static_cast<double>(radiante_));
+    propiedades().escribir(f, *this);
     std::fprintf(f, "..\n");
 }
 

@@ -5,6 +5,9 @@
 
 #include "common/ObjetoBase.h"
 
+template <class T>
+class TablaPropiedades;
+
 // A named breakdown of an internal gain into latent, sensible, convective and radiant
 // parts: W per person for occupancy ("Ocupación"), percent for equipment ("Equipo").
 // Conditions copy a chosen description's parts into their gains.
@@ -26,6 +29,9 @@ public:
     void copiar(ObjetoBase* origen) override;
 
 private:
+    // The type and the fractions by name, with their ranges and record lines.
+    static const TablaPropiedades<DescripcionCondicion>& propiedades();
+
     std::string tipo_;
     float latente_ = 0;
     float sensible_ = 0;

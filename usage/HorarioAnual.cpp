@@ -12,6 +12,7 @@
 #include "bdHorariosSemanales.h"
 #include "common/ErrorLectura.h"
 #include "common/LeerBDL.h"
+#include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "platform/PuertoUI.h"
 
@@ -91,15 +92,27 @@ void HorarioAnual::diaAFecha(int n, int& mes, int& dia) {
 
 void HorarioAnual::leerConOpcion(LeerBDL* lector, unsigned char tipoLista) {
     if (!lector) return;
-    bool tomado[capacidadHuecos] = {};
+    const ListaTextos semanas = leerCabecera(lector);
+    const std::vector<int> fin = leerFinesDePeriodo(lector, semanas.size());
+    bdHorariosSemanales* listaSemanas = bdHorariosSemanales::dameInstancia(tipoLista);
+    colocarDiarios(semanas, listaSemanas, bdHorariosDiarios::dameInstancia(tipoLista));
+    repartirDias(semanas, fin, listaSemanas);
+    quitarPrefijosEscritor();
+}
 
+ListaTextos HorarioAnual::leerCabecera(LeerBDL* lector) {
     leerTexto(lector, "TYPE", tipo_, estadoTipo_);
     leerTexto(lector, "GROUP", grupo, estadoGrupo);
     ListaTextos semanas;
     leerListaTextos(lector, "WEEK-SCHEDULES", semanas, estadoSemanales_);
     if (semanas.size() > 100) semanas.resize(100);
-    const std::size_t periodos = semanas.size();
-    if (periodos == 0) throw ErrorLectura("WEEK-SCHEDULES no nombra ninguna semana");
+    if (semanas.empty()) throw ErrorLectura("WEEK-SCHEDULES no nombra ninguna semana");
+    return semanas;
+}
+
+// The day after the last of each period (days from 1 January). Period ends must be dates
+// that ascend, and the period in force on the last day of week 52 must exist.
+std::vector<int> HorarioAnual::leerFinesDePeriodo(LeerBDL* lector, std::size_t periodos) {
     meses_.assign(periodos, 0);
     dias_.assign(periodos, 0);
     std::vector<int> leidos;
@@ -114,7 +127,6 @@ void HorarioAnual::leerConOpcion(LeerBDL* lector, unsigned char tipoLista) {
         dias_[0] = 31;
     }
 
-    // Period ends must be dates that ascend and reach the last week of the year.
     std::vector<int> fin(periodos);
     for (std::size_t p = 0; p < periodos; ++p) {
         if (nDias == 0 && p > 0) {
@@ -129,32 +141,29 @@ void HorarioAnual::leerConOpcion(LeerBDL* lector, unsigned char tipoLista) {
             throw ErrorLectura("los fines de periodo no son crecientes");
     }
     if (nDias == 0) fin[0] = numeroDias;
-    // The period in force on the last day of week 52 must exist.
-    {
-        std::size_t p = 0;
-        for (int d = 0; d < 364; ++d)
-            if (d >= fin[p] && ++p >= periodos)
-                throw ErrorLectura("los periodos terminan antes del fin de a\xF1o");
-    }
+    std::size_t p = 0;
+    for (int d = 0; d < 364; ++d)
+        if (d >= fin[p] && ++p >= periodos)
+            throw ErrorLectura("los periodos terminan antes del fin de a\xF1o");
+    return fin;
+}
 
-    bdHorariosSemanales* listaSemanas = bdHorariosSemanales::dameInstancia(tipoLista);
-    bdHorariosDiarios* listaDias = bdHorariosDiarios::dameInstancia(tipoLista);
-    // Every week named must exist and name its seven days.
-    auto semanaDe = [&](const std::string& n) -> const ListaTextos& {
-        const HorarioSemanal* semana = listaSemanas ? listaSemanas->buscarHorario(n) : nullptr;
-        if (!semana) throw ErrorLectura("el horario semanal " + n + " no existe");
-        if (semana->dameDiarios().size() < 7)
-            throw ErrorLectura("el horario semanal " + n + " no nombra sus horarios diarios");
-        return semana->dameDiarios();
-    };
+// Every week named must exist and name its seven days.
+const ListaTextos& HorarioAnual::diariosDeSemana(bdHorariosSemanales* lista, const std::string& n) {
+    const HorarioSemanal* semana = lista ? lista->buscarHorario(n) : nullptr;
+    if (!semana) throw ErrorLectura("el horario semanal " + n + " no existe");
+    if (semana->dameDiarios().size() < 7)
+        throw ErrorLectura("el horario semanal " + n + " no nombra sus horarios diarios");
+    return semana->dameDiarios();
+}
 
-    // Day schedules into slots.
+// Each day schedule of the weeks into a slot: its own INDEX, or the first free one.
+void HorarioAnual::colocarDiarios(const ListaTextos& semanas, bdHorariosSemanales* listaSemanas,
+                                  bdHorariosDiarios* listaDias) {
+    bool tomado[capacidadHuecos] = {};
     for (const std::string& nombreSemana : semanas) {
-        for (const std::string& nombreDia : semanaDe(nombreSemana)) {
-            bool yaEsta = false;
-            for (const auto& h : nombres_)
-                if (h == nombreDia) yaEsta = true;
-            if (yaEsta) continue;
+        for (const std::string& nombreDia : diariosDeSemana(listaSemanas, nombreSemana)) {
+            if (std::find(nombres_.begin(), nombres_.end(), nombreDia) != nombres_.end()) continue;
             HorarioDiario* dia = listaDias ? listaDias->buscarHorario(nombreDia) : nullptr;
             if (!dia) continue;
             int s;
@@ -175,24 +184,29 @@ void HorarioAnual::leerConOpcion(LeerBDL* lector, unsigned char tipoLista) {
             valores_[s] = dia->dameValores();
         }
     }
+}
 
+// The slot of every day of the year, from the week in force.
+void HorarioAnual::repartirDias(const ListaTextos& semanas, const std::vector<int>& fin,
+                                bdHorariosSemanales* listaSemanas) {
     auto posicion = [&](const std::string& nombreDia) -> int {
         for (int s = 0; s < numeroHuecos; ++s)
             if (nombres_[s] == nombreDia) return s;
         throw ErrorLectura("el horario diario " + nombreDia + " no tiene hueco en el horario");
     };
-
     std::size_t p = 0;
     for (int w = 0; w < 52; ++w) {
         for (int i = 0; i < 7; ++i) {
             const int d = 7 * w + i;
             if (d >= fin[p]) ++p;
-            mapa_[d] = posicion(semanaDe(semanas[p])[i]);
+            mapa_[d] = posicion(diariosDeSemana(listaSemanas, semanas[p])[i]);
         }
     }
-    mapa_[364] = posicion(semanaDe(semanas.back())[0]);
+    mapa_[364] = posicion(diariosDeSemana(listaSemanas, semanas.back())[0]);
+}
 
-    // Names the writers gave ("HA3_Oficina") lose their prefix.
+// Names the writers gave ("HA3_Oficina") lose their prefix.
+void HorarioAnual::quitarPrefijosEscritor() {
     for (auto& h : nombres_) {
         if (!huecoUsado(h)) continue;
         const std::size_t largo = largoPrefijoEscritor(h);
@@ -449,23 +463,28 @@ void HorarioAnual::ponHueco(int s, const std::string& nombreHueco, const std::ar
     valores_.at(s) = valores;
 }
 
+const TablaPropiedades<HorarioAnual>& HorarioAnual::propiedades() {
+    using H = HorarioAnual;
+    using T = TablaPropiedades<H>;
+    static const T tabla(
+        {
+            T::texto("Tipo", &H::tipo_, &H::estadoTipo_, "FRACTION"),
+            T::texto("Grupo", &H::grupo, &H::estadoGrupo, "Internas"),
+        },
+        {});
+    return tabla;
+}
+
+// The name is not answered, but asking it is no fault.
 void HorarioAnual::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (propiedad == "Tipo")
-        valor = tipo_;
-    else if (propiedad == "Grupo")
-        valor = grupo;
-    else if (propiedad != "Nombre")
+    if (!propiedades().dameTexto(*this, propiedad, valor) && propiedad != "Nombre")
         damePuertoUI().mostrar("Atributo erroneo pedido a horario anual", "Error",
                                PuertoUI::Icono::error);
 }
 
 void HorarioAnual::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (propiedad == "Tipo")
-        ponTextoEstado(tipo_, estadoTipo_, valor, "FRACTION");
-    else if (propiedad == "Grupo")
-        ponTextoEstado(grupo, estadoGrupo, valor, "Internas");
-    else if (propiedad == "Nombre")
-        ponNombre(valor);
+    if (propiedad == "Nombre") ponNombre(valor);
+    else propiedades().ponTexto(*this, propiedad, valor);
 }
 
 void HorarioAnual::dameLista(const std::string& propiedad, ListaTextos& lista) {

@@ -8,6 +8,10 @@
 #include "common/ObjetoBase.h"
 
 class InformeUso;
+class bdHorariosDiarios;
+class bdHorariosSemanales;
+template <class T>
+class TablaPropiedades;
 
 // An annual schedule, the unit the rest of the system uses: up to ten day schedules
 // held by value in numbered slots and, for each day of a non-leap year, the slot that
@@ -87,6 +91,15 @@ private:
     struct FormatoTipo;
     using Patron = std::array<int, 7>;   // the slot of each day of a week
     static FormatoTipo formatoDeTipo(const std::string& tipo, const std::string& grupo);
+    // The type and the group by name, with their states.
+    static const TablaPropiedades<HorarioAnual>& propiedades();
+    // The steps of reading a record.
+    ListaTextos leerCabecera(LeerBDL* lector);
+    std::vector<int> leerFinesDePeriodo(LeerBDL* lector, std::size_t periodos);
+    static const ListaTextos& diariosDeSemana(bdHorariosSemanales* lista, const std::string& semana);
+    void colocarDiarios(const ListaTextos& semanas, bdHorariosSemanales* listaSemanas, bdHorariosDiarios* listaDias);
+    void repartirDias(const ListaTextos& semanas, const std::vector<int>& fin, bdHorariosSemanales* listaSemanas);
+    void quitarPrefijosEscritor();
     void escribirRegistros(FILE* f, int n, Calendario calendario);
     ListaTextos repartirSemanas(Calendario calendario, const std::string& prefijo, std::vector<Patron>& patrones);
     std::string nombreDiaEscrito(const std::string& prefijo, int hueco) const;

@@ -3,9 +3,9 @@
 #include "CargadorRegistros.h"
 #include "FicheroHorarios.h"
 #include "HorarioAnual.h"
+#include "ListasHorarios.h"
 #include "common/Directorios.h"
 #include "common/LeerBDL.h"
-#include "library/ListasPorTipo.h"
 
 namespace {
 ListasPorTipo<bdHorariosAnuales>& listas() { return ListasPorTipo<bdHorariosAnuales>::delProceso(); }
@@ -15,15 +15,7 @@ bdHorariosAnuales::bdHorariosAnuales(const std::string& nombre, unsigned char ti
     : bdLibreria(nombre, tipoLista) {}
 
 bdHorariosAnuales* bdHorariosAnuales::dameInstancia(unsigned char tipoLista) {
-    const char* nombre = nullptr;
-    switch (tipoLista) {
-    case 0: case 1: nombre = "ListaEstandar"; break;
-    case 2: nombre = "ListaUsuario"; break;
-    case 3: nombre = "ListaPrograma"; break;
-    default: return nullptr;
-    }
-    if (bdHorariosAnuales* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdHorariosAnuales>(nombre, tipoLista));
+    return listaDelProceso<bdHorariosAnuales>(tipoLista, nombreListaHorarios(tipoLista));
 }
 
 void bdHorariosAnuales::liberarSingleton() { listas().liberar(this); }

@@ -3,10 +3,10 @@
 #include "CargadorRegistros.h"
 #include "FicheroHorarios.h"
 #include "HorarioDiario.h"
+#include "ListasHorarios.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
-#include "library/ListasPorTipo.h"
 
 namespace {
 ListasPorTipo<bdHorariosDiarios>& listas() { return ListasPorTipo<bdHorariosDiarios>::delProceso(); }
@@ -18,15 +18,7 @@ bdHorariosDiarios::bdHorariosDiarios(const std::string& nombre, unsigned char ti
 }
 
 bdHorariosDiarios* bdHorariosDiarios::dameInstancia(unsigned char tipoLista) {
-    const char* nombre = nullptr;
-    switch (tipoLista) {
-    case 0: case 1: nombre = "ListaEstandar"; break;
-    case 2: nombre = "ListaUsuario"; break;
-    case 3: nombre = "ListaPrograma"; break;
-    default: return nullptr;
-    }
-    if (bdHorariosDiarios* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdHorariosDiarios>(nombre, tipoLista));
+    return listaDelProceso<bdHorariosDiarios>(tipoLista, nombreListaHorarios(tipoLista));
 }
 
 void bdHorariosDiarios::liberarInstancia(unsigned char tipoLista) {

@@ -2,8 +2,8 @@
 
 #include "CargadorRegistros.h"
 #include "HorarioSemanal.h"
+#include "ListasHorarios.h"
 #include "common/LeerBDL.h"
-#include "library/ListasPorTipo.h"
 
 namespace {
 ListasPorTipo<bdHorariosSemanales>& listas() { return ListasPorTipo<bdHorariosSemanales>::delProceso(); }
@@ -14,15 +14,9 @@ bdHorariosSemanales::bdHorariosSemanales(const std::string& nombre, unsigned cha
     this->tipoLista = tipoLista;
 }
 
+// Week schedules have no user list.
 bdHorariosSemanales* bdHorariosSemanales::dameInstancia(unsigned char tipoLista) {
-    const char* nombre = nullptr;
-    switch (tipoLista) {
-    case 0: case 1: nombre = "ListaEstandar"; break;
-    case 3: nombre = "ListaPrograma"; break;
-    default: return nullptr;
-    }
-    if (bdHorariosSemanales* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdHorariosSemanales>(nombre, tipoLista));
+    return listaDelProceso<bdHorariosSemanales>(tipoLista, tipoLista == 2 ? nullptr : nombreListaHorarios(tipoLista));
 }
 
 void bdHorariosSemanales::liberarInstancia(unsigned char tipoLista) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "climate/Ciudad.h"
+#include "climate/ObjetoCiudad.h"
 #include "common/ConfiguracionRegional.h"
 #include "EntornoPruebas.h"
 #include "common/Idioma.h"
@@ -13,6 +14,16 @@ namespace {
 
 struct CiudadTest : ::testing::Test {
     prueba::PuertoDePrueba puerto;
+
+    // The process's localities for an edition and a country, from a fixture folder as
+    // the weather folder; the messages of the setting up are forgotten.
+    Ciudad* localidadesDe(const std::string& caso, const char* carpeta, int edicion, int pais) {
+        prueba::usarCarpetas(caso, carpeta, "gdr");
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(edicion));
+        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(pais));
+        puerto.guion.vaciar();
+        return Ciudad::dameInstancia();
+    }
 };
 
 }  // namespace
@@ -41,11 +52,7 @@ TEST_F(CiudadTest, CadaVarianteConSuZonaYFichero) {
         SCOPED_TRACE(std::string(c.carpeta) + " edici\xF3n " + std::to_string(c.edicion) + " pa\xEDs "
                      + std::to_string(c.pais));
         const auto caso = puerto.nuevoCaso();
-        prueba::usarCarpetas("variantes", c.carpeta, "gdr");
-        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
-        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.pais));
-        puerto.guion.vaciar();
-        Ciudad* ciudad = Ciudad::dameInstancia();
+        Ciudad* ciudad = localidadesDe("variantes", c.carpeta, c.edicion, c.pais);
         EXPECT_EQ(ciudad->numeroLocalidades(), c.cuantas);
         EXPECT_TRUE(ciudad->dameErrores().empty()) << (ciudad->dameErrores().empty() ? "" : ciudad->dameErrores()[0]);
         EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
@@ -58,6 +65,54 @@ TEST_F(CiudadTest, CadaVarianteConSuZonaYFichero) {
         float lat = 0;
         ciudad->dameReal("Latitud", lat);
         EXPECT_FLOAT_EQ(lat, c.latitud);
+    }
+}
+
+// One locality answers each name by the getters that know it: texts as they are, reals
+// with two decimals or in the plain 15-digit form, numbers without a text; an unknown
+// name gives an empty text and leaves numbers as they were.
+TEST(ObjetoCiudad, CadaNombreEnCadaConsulta) {
+    ObjetoCiudad o;
+    o.provincia = "Sevilla";
+    o.localidad = "Ecija";
+    o.localidadCorta = "Eci";
+    o.localidadRef = "Osuna";
+    o.fichero = "ZonaB4.MET";
+    o.zona = "B4";
+    o.latitud = 37.54f;
+    o.longitud = -5.08f;
+    o.altitud = 101;
+    o.sevInv = 0.5f;
+    o.sevVer = -0.004f;
+    o.zonaClimatica = 7;
+    o.temperaturaMedia = 18.5f;
+    o.codigoRegionVastron = 41;
+    o.codigoCiudadVastron = 3;
+    o.demCalUni = 1, o.demCalBlo = 2, o.demRefUni = 3, o.demRefBlo = 4;
+    struct Caso { const char* nombre; const char* texto; float real; int entero; };
+    const Caso casos[] = {
+        {"Ciudad", "Ecija", -9, -9},           {"Localidad", "Ecija", -9, -9},
+        {"Provincia", "Sevilla", -9, -9},      {"LocalidadRef", "Osuna", -9, -9},
+        {"Localidad Corta", "Eci", -9, -9},    {"Fichero", "ZonaB4.MET", -9, -9},
+        {"Zona", "B4", -9, -9},                {"Latitud", "37.54", 37.54f, -9},
+        {"Altitud", "101.00", 101, -9},        {"Sev inv", "0.50", 0.5f, -9},
+        {"Sev ver", "0.00", -0.004f, -9},      {"Longitud", "-5.07999992370605", -5.08f, -9},
+        {"LongitudRef", "0", 0, -9},           {"demCalUni", "", 1, -9},
+        {"demCalBlo", "", 2, -9},              {"demRefUni", "", 3, -9},
+        {"demRefBlo", "", 4, -9},              {"Temperatura media", "", 18.5f, -9},
+        {"Meses", "", -9, 12},                 {"Zona clim\xE1tica", "", -9, 7},
+        {"Codigo region vastron", "", -9, 41}, {"Codigo ciudad vastron", "", -9, 3},
+        {"Desconocida", "", -9, -9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(o.dameTexto(c.nombre), c.texto);
+        float r = -9;
+        o.dameReal(c.nombre, r);
+        EXPECT_FLOAT_EQ(r, c.real);
+        int n = -9;
+        o.dameEntero(c.nombre, n);
+        EXPECT_EQ(n, c.entero);
     }
 }
 
@@ -236,11 +291,7 @@ TEST_F(CiudadTest, SinFicheroMensajeYListaVacia) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.pais) + " " + c.carpeta);
         const auto caso = puerto.nuevoCaso();
-        prueba::usarCarpetas("sinfichero", c.carpeta, "gdr");
-        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
-        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.pais));
-        puerto.guion.vaciar();
-        Ciudad* ciudad = Ciudad::dameInstancia();
+        Ciudad* ciudad = localidadesDe("sinfichero", c.carpeta, c.edicion, c.pais);
         EXPECT_EQ(ciudad->numeroLocalidades(), 0);
         EXPECT_FALSE(ciudad->ficheroLeido());
         ASSERT_EQ(puerto.guion.numeroMensajes(), 1u);

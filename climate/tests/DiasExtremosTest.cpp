@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "climate/DiasExtremos.h"
 #include "EntornoPruebas.h"
+#include "common/prueba/ComprobarPropiedades.h"
 #include "SolIndependiente.h"
 
 namespace {
@@ -140,26 +142,6 @@ double rocio(double pw) {
 
 }  // namespace ref
 
-ref::Registro registroMadrid() {
-    return {false, 40.41, 20,
-            {{10.6, 12.9, 16.4, 18.5, 22.7, 28.9, 32.5, 32.0, 27.2, 20.5, 14.6, 10.8},
-             {1.4, 2.0, 4.2, 5.9, 9.7, 14.8, 18.0, 17.7, 14.2, 9.3, 4.8, 2.2},
-             {2.5, 2.8, 3.0, 3.2, 3.0, 2.8, 2.2, 2.3, 2.7, 2.9, 2.6, 2.4},
-             {2.8, 2.9, 2.6, 2.4, 2.3, 2.2, 1.9, 1.9, 2.1, 2.5, 2.7, 2.9},
-             {7200, 10400, 15100, 19800, 23400, 26600, 27700, 24500, 18700, 12200, 8300, 6500},
-             {4.2, 4.3, 4.8, 5.6, 6.8, 8.0, 8.2, 8.4, 8.0, 6.9, 5.4, 4.5}}};
-}
-
-ref::Registro registroAlmeria() {
-    return {true, 36.84, 10,
-            {{16.9, 17.5, 19.2, 20.9, 23.4, 27.0, 29.8, 30.4, 28.1, 24.1, 20.5, 17.8},
-             {8.3, 8.9, 10.3, 12.0, 14.8, 18.4, 21.2, 21.9, 19.7, 15.8, 12.2, 9.5},
-             {1.8, 1.9, 2.0, 2.1, 2.0, 1.9, 1.7, 1.6, 1.8, 1.9, 1.8, 1.7},
-             {2.0, 2.1, 1.9, 1.8, 1.7, 1.6, 1.4, 1.4, 1.6, 1.8, 2.0, 2.1},
-             {10100, 13300, 17900, 22400, 25600, 27500, 27300, 24500, 19600, 14800, 10900, 9000},
-             {6.1, 6.0, 6.5, 7.4, 8.9, 11.0, 12.9, 13.6, 12.3, 9.9, 7.6, 6.5}}};
-}
-
 const int kMesesCal[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 const int kMesesRef[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
 
@@ -182,8 +164,24 @@ TEST_F(DiasExtremosTest, ListaLocalidadesDelFichero) {
 TEST_F(DiasExtremosTest, DiasDeProyectoContraReferencia) {
     struct Caso { const char* nombre; ref::Registro r; int mesCal, mesRef; double pico; };
     const Caso casos[] = {
-        {"MADRID", registroMadrid(), 1, 7, 15},
-        {"ALMERIA", registroAlmeria(), 1, 8, 13},
+        {"MADRID",
+         {false, 40.41, 20,
+          {{10.6, 12.9, 16.4, 18.5, 22.7, 28.9, 32.5, 32.0, 27.2, 20.5, 14.6, 10.8},
+           {1.4, 2.0, 4.2, 5.9, 9.7, 14.8, 18.0, 17.7, 14.2, 9.3, 4.8, 2.2},
+           {2.5, 2.8, 3.0, 3.2, 3.0, 2.8, 2.2, 2.3, 2.7, 2.9, 2.6, 2.4},
+           {2.8, 2.9, 2.6, 2.4, 2.3, 2.2, 1.9, 1.9, 2.1, 2.5, 2.7, 2.9},
+           {7200, 10400, 15100, 19800, 23400, 26600, 27700, 24500, 18700, 12200, 8300, 6500},
+           {4.2, 4.3, 4.8, 5.6, 6.8, 8.0, 8.2, 8.4, 8.0, 6.9, 5.4, 4.5}}},
+         1, 7, 15},
+        {"ALMERIA",
+         {true, 36.84, 10,
+          {{16.9, 17.5, 19.2, 20.9, 23.4, 27.0, 29.8, 30.4, 28.1, 24.1, 20.5, 17.8},
+           {8.3, 8.9, 10.3, 12.0, 14.8, 18.4, 21.2, 21.9, 19.7, 15.8, 12.2, 9.5},
+           {1.8, 1.9, 2.0, 2.1, 2.0, 1.9, 1.7, 1.6, 1.8, 1.9, 1.8, 1.7},
+           {2.0, 2.1, 1.9, 1.8, 1.7, 1.6, 1.4, 1.4, 1.6, 1.8, 2.0, 2.1},
+           {10100, 13300, 17900, 22400, 25600, 27500, 27300, 24500, 19600, 14800, 10900, 9000},
+           {6.1, 6.0, 6.5, 7.4, 8.9, 11.0, 12.9, 13.6, 12.3, 9.9, 7.6, 6.5}}},
+         1, 8, 13},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -410,4 +408,41 @@ TEST_F(DiasExtremosTest, Propiedades) {
     d.ponTexto("Localidad", "Ninguno");
     d.dameEstado("Localidad", e);
     EXPECT_EQ(e, clGreen);
+}
+
+// Each name by each getter, as built; an unknown name leaves every output as it was.
+TEST_F(DiasExtremosTest, CadaNombreEnCadaConsulta) {
+    const prueba::Pregunta preguntas[] = {
+        {"Localidad", {.texto = "Almeria", .estado = clGreen}},
+        {"Percentil calefacci\xF3n", {.texto = "99.0", .real = 99, .estado = clGreen}},
+        {"Percentil refrigeraci\xF3n", {.texto = "1.0", .real = 1, .estado = clGreen}},
+        {"Mes calefacci\xF3n", {.texto = "1.0", .entero = 1, .estado = clGreen}},
+        {"Mes refrigeraci\xF3n", {.texto = "7.0", .entero = 7, .estado = clGreen}},
+        {"Desconocida", {}},
+    };
+    DiasExtremos d;
+    prueba::comprobarRespuestas(d, preguntas);
+}
+
+// Typed values: refused ones store the default, turn red and tell the user; accepted
+// ones are stored and turn black (green again for the locality's own default text).
+TEST_F(DiasExtremosTest, CadaNombreConSuRango) {
+    const prueba::Tecleo tecleos[] = {
+        {"Localidad", "Madrid", {.texto = "Madrid", .estado = clBlack}, 0},
+        {"Localidad", "Ninguno", {.texto = "Ninguno", .estado = clGreen}, 0},
+        {"Percentil calefacci\xF3n", "150", {.texto = "99.0", .real = 99, .estado = clRed}, 1},
+        {"Percentil calefacci\xF3n", "95", {.texto = "95.0", .real = 95, .estado = clBlack}, 0},
+        {"Percentil refrigeraci\xF3n", "2,5", {.texto = "2.5", .real = 2.5f, .estado = clBlack}, 0},
+        {"Percentil refrigeraci\xF3n", "-1", {.texto = "1.0", .real = 1, .estado = clRed}, 1},
+        {"Mes calefacci\xF3n", "13", {.texto = "1.0", .entero = 1, .estado = clRed}, 1},
+        {"Mes refrigeraci\xF3n", "8", {.texto = "8.0", .entero = 8, .estado = clBlack}, 0},
+        {"Mes refrigeraci\xF3n", "0", {.texto = "7.0", .entero = 7, .estado = clRed}, 1},
+    };
+    prueba::comprobarTecleos(puerto.guion, [] { return std::make_unique<DiasExtremos>(); }, tecleos);
+    DiasExtremos d;
+    d.ponTexto("Desconocida", "3");
+    d.ponReal("Percentil calefacci\xF3n", 50);
+    float r = 0;
+    d.dameReal("Percentil calefacci\xF3n", r);
+    EXPECT_EQ(r, 99.0f);
 }

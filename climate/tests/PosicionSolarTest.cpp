@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EntornoPruebas.h"
+#include "common/prueba/ComprobarPropiedades.h"
 #include "climate/Meteorologia.h"
 #include "climate/PosicionSolar.h"
 #include "SolIndependiente.h"
@@ -118,6 +121,58 @@ TEST(PosicionSolar, Propiedades) {
     t = "sin tocar";
     p.dameTexto("Desconocida", t);
     EXPECT_EQ(t, "sin tocar");
+}
+
+// Every property name answered by each getter, at latitude 40, 15 January, noon; a
+// getter that does not know a name leaves its output as it was.
+TEST(PosicionSolar, CadaNombreEnCadaConsulta) {
+    const prueba::Pregunta preguntas[] = {
+        {"Latitud", {.texto = "40.00", .real = 40, .estado = clGreen}},
+        {"Mes", {.texto = "1", .entero = 1, .estado = clGreen}},
+        {"D\xED" "a", {.texto = "15", .entero = 15, .estado = clGreen}},
+        {"Hora", {.texto = "12.00", .real = 12, .estado = clGreen}},
+        {"Acimut", {.texto = "0.00", .real = 0, .estado = clGreen}},
+        {"Altura", {.texto = "0.00", .real = 0, .estado = clGreen}},
+        {"Es de d\xED" "a", {.texto = "Es de d\xED" "a", .estado = clGreen, .booleano = 1}},
+        {"Inclinaci\xF3n", {.texto = "90.00", .real = 90, .estado = clGreen}},
+        {"Orientaci\xF3n", {.texto = "0.00", .real = 0, .estado = clGreen}},
+        {"Albedo", {.texto = "0.20", .real = 0.2f, .estado = clGreen}},
+        {"Tama\xF1o horizonte", {.entero = 0}},
+        {"Desconocida", {}},
+    };
+    PosicionSolar p(40.0f, 1, 15, 12.0f);
+    prueba::comprobarRespuestas(p, preguntas);
+}
+
+// Typed values against each property's range: a refused one stores the default, turns
+// the state red and tells the user; an accepted one is stored and turns it black. Names
+// that are not typed leave everything as it was.
+TEST(PosicionSolar, CadaNombreConSuRango) {
+    const prueba::Tecleo tecleos[] = {
+        {"Latitud", "95", {.texto = "1.00", .real = 1, .estado = clRed}, 1},
+        {"Latitud", "-45,5", {.texto = "-45.50", .real = -45.5f, .estado = clBlack}, 0},
+        {"Mes", "13", {.texto = "1", .entero = 1, .estado = clRed}, 1},
+        {"Mes", "6", {.texto = "6", .entero = 6, .estado = clBlack}, 0},
+        {"D\xED" "a", "0", {.texto = "1", .entero = 1, .estado = clRed}, 1},
+        {"D\xED" "a", "31", {.texto = "31", .entero = 31, .estado = clBlack}, 0},
+        {"Hora", "25", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Hora", "7.5", {.texto = "7.50", .real = 7.5f, .estado = clBlack}, 0},
+        {"Acimut", "20000", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Acimut", "30", {.texto = "30.00", .real = 30, .estado = clBlack}, 0},
+        {"Altura", "-1", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Altura", "5", {.texto = "5.00", .real = 5, .estado = clBlack}, 0},
+        {"Inclinaci\xF3n", "181", {.texto = "90.00", .real = 90, .estado = clRed}, 1},
+        {"Inclinaci\xF3n", "0", {.texto = "0.00", .real = 0, .estado = clBlack}, 0},
+        {"Orientaci\xF3n", "-200", {.texto = "0.00", .real = 0, .estado = clRed}, 1},
+        {"Orientaci\xF3n", "-90", {.texto = "-90.00", .real = -90, .estado = clBlack}, 0},
+        {"Albedo", "1,5", {.texto = "0.20", .real = 0.2f, .estado = clRed}, 1},
+        {"Albedo", "0.7", {.texto = "0.70", .real = 0.7f, .estado = clBlack}, 0},
+        {"Es de d\xED" "a", "0", {.texto = "Es de d\xED" "a", .estado = clGreen, .booleano = 1}, 0},
+        {"Tama\xF1o horizonte", "3", {.entero = 0}, 0},
+    };
+    prueba::PuertoDePrueba puerto;
+    prueba::comprobarTecleos(puerto.guion, [] { return std::make_unique<PosicionSolar>(40.0f, 1, 15, 12.0f); },
+                             tecleos);
 }
 
 // A whole year at three latitudes against the independent rotation of the sun vector

@@ -6,6 +6,7 @@
 #include "climate/Descripcion.h"
 #include "EntornoPruebas.h"
 #include "common/LeerBDL.h"
+#include "common/prueba/ComprobarPropiedades.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ using prueba::leerBytes;
 LeerBDL registro(const std::string& texto, const std::string& tipo, const std::string& nombre) {
     const LeerBDL todo = LeerBDL::desdeTexto(texto);
     return LeerBDL(todo, tipo, nombre);
+}
+
+// Reads into `d` the DESCRIPTION record named "Defecto" of a text.
+void leerDescripcion(Descripcion& d, const std::string& texto) {
+    LeerBDL r = registro(texto, "DESCRIPTION", "\"Defecto\"");
+    ASSERT_TRUE(r.tieneTexto());
+    d.leer(&r);
 }
 
 }  // namespace
@@ -189,9 +197,7 @@ TEST(Descripcion, GuardaTodoLoQueLee) {
         "    ANGLE          =  32.500000\n"
         "    ..\n";
     Descripcion d("Defecto");
-    LeerBDL r = registro(entrada, "DESCRIPTION", "\"Defecto\"");
-    ASSERT_TRUE(r.tieneTexto());
-    d.leer(&r);
+    leerDescripcion(d, entrada);
     std::string t;
     d.dameTexto("Telefono", t);
     EXPECT_EQ(t, "+34 0975 123456");
@@ -213,8 +219,7 @@ TEST(Descripcion, GuardaTodoLoQueLee) {
     EXPECT_NE(salida.find("    COUNTRY        = \"Espa\xF1" "a\"\n"), std::string::npos);
     EXPECT_NE(salida.find("    PHONE          = \"+34 0975 123456\"\n"), std::string::npos);
     Descripcion otra("Defecto");
-    LeerBDL r2 = registro(salida, "DESCRIPTION", "\"Defecto\"");
-    otra.leer(&r2);
+    leerDescripcion(otra, salida);
     EXPECT_EQ(prueba::escrito([&](FILE* f) { otra.escribir(f); }), salida);
 
     EXPECT_EQ(prueba::escrito([&](FILE* f) { d.escribirVastron(f); }),
@@ -280,13 +285,62 @@ TEST(Descripcion, Textos) {
 // A record without ANGLE leaves the angle at 0 and its state default.
 TEST(Descripcion, SinAngulo) {
     Descripcion d("Defecto");
-    LeerBDL r = registro("\"Defecto\" = DESCRIPTION\n    AUTHOR         = \"Ana\"\n    ..\n", "DESCRIPTION", "\"Defecto\"");
-    ASSERT_TRUE(r.tieneTexto());
-    d.leer(&r);
+    leerDescripcion(d, "\"Defecto\" = DESCRIPTION\n    AUTHOR         = \"Ana\"\n    ..\n");
     EXPECT_EQ(d.dameAngulo(), 0.0f);
     Estado e = clBlue;
     d.dameEstado("\xC1ngulo", e);
     EXPECT_EQ(e, clGreen);
     const std::string salida = prueba::escrito([&](FILE* f) { d.escribir(f); });
     EXPECT_EQ(salida.find("CLIENT-NAME"), std::string::npos);
+}
+
+// Each text by name: what is typed is answered back, and typing leaves the state as the
+// file left it; "Localidad" answers the postal locality but types the chosen one.
+TEST(Descripcion, CadaTextoPorSuNombre) {
+    using R = prueba::Respuestas;
+    prueba::PuertoDePrueba puerto;
+    struct Caso { const char* nombre; Estado estado; };
+    const Caso casos[] = {
+        {"NombreProyecto", clBlack}, {"Comunidad", clGreen},         {"Direccion", clGreen},
+        {"Autor", clGreen},          {"AutorCalificacion", clGreen}, {"Emilio", clGreen},
+        {"Telefono", clGreen},       {"TipoEdificio", R::kSinEstado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Descripcion d("Defecto");
+        const std::string valor = std::string("Valor de ") + c.nombre;
+        d.ponTexto(c.nombre, valor);
+        EXPECT_EQ(prueba::preguntar(d, c.nombre), (R{.texto = valor, .estado = c.estado}));
+        EXPECT_EQ(d.dameLocalidadElegida(), "");
+    }
+    Descripcion d("Defecto");
+    d.ponTexto("Localidad", "Soria");
+    EXPECT_EQ(prueba::preguntar(d, "Localidad"), (R{.texto = "", .estado = clGreen}));
+    EXPECT_EQ(d.dameLocalidadElegida(), "Soria");
+    d.ponTexto("Desconocida", "algo");
+    EXPECT_EQ(prueba::preguntar(d, "Desconocida"), R{});
+    EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
+}
+
+// A text of the record that would break the records is not taken, silently: value and
+// state stay as they were, the rest of the record is read.
+TEST(Descripcion, TextoQueRompeElRegistroNoSeLee) {
+    prueba::PuertoDePrueba puerto;
+    const std::string entrada =
+        "\"Defecto\" = DESCRIPTION\n"
+        "    AUTHOR         = \"Ana*\"\n"
+        "    ADDRESS        = \"Calle Mayor 1\"\n"
+        "    COUNTRY        = \"*\"\n"
+        "    COMON-LOCALITY = \"So*ria\"\n"
+        "    ..\n";
+    Descripcion d("Defecto");
+    leerDescripcion(d, entrada);
+    using R = prueba::Respuestas;
+    EXPECT_EQ(prueba::preguntar(d, "Autor"), (R{.texto = "", .estado = clGreen}));
+    EXPECT_EQ(prueba::preguntar(d, "Direccion"), (R{.texto = "Calle Mayor 1", .estado = clBlue}));
+    EXPECT_EQ(d.damePais(), "");
+    EXPECT_EQ(d.dameLocalidadElegida(), "");
+    EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
+    const std::string salida = prueba::escrito([&](FILE* f) { d.escribir(f); });
+    EXPECT_EQ(salida.find("COUNTRY"), std::string::npos);
 }

@@ -44,6 +44,7 @@ public:
                 T::real("Ritmo", &Muestra::ritmo, &Muestra::estadoRitmo, 0, 100, 10)
                     .marcando(T::Marca::ninguna)
                     .sinTexto(),
+                F("Pisos", &Muestra::pisos).sinTexto(),
                 F("Codigo", &Muestra::codigo).conDecimales(1).soloPorPrograma(),
             },
             {dosDecimales, sinAsterisco, sinAsterisco});
@@ -63,6 +64,7 @@ public:
     float peso = 0;
     float ritmo = 20;
     Estado estadoRitmo = clBlue;
+    int pisos = 4;
     float codigo = -1;
 };
 
@@ -118,6 +120,24 @@ TEST_F(TablaPropiedadesTest, DamePorNombre) {
     EXPECT_TRUE(t.dameBooleano(m, "Pesado", pesado));
     EXPECT_EQ(pesado, 0);
     EXPECT_FALSE(t.dameEntero(m, "Altura", plantas));
+}
+
+// A row marked as a number only answers its number, not a text, real or integer alike.
+TEST_F(TablaPropiedadesTest, SoloNumeroSinTexto) {
+    Muestra m("M1");
+    const auto& t = Muestra::tabla();
+    for (const char* nombre : {"Ritmo", "Pisos"}) {
+        SCOPED_TRACE(nombre);
+        std::string texto = "?";
+        EXPECT_FALSE(t.dameTexto(m, nombre, texto));
+        EXPECT_EQ(texto, "?");
+    }
+    float ritmo = 0;
+    int pisos = 0;
+    EXPECT_TRUE(t.dameReal(m, "Ritmo", ritmo));
+    EXPECT_EQ(ritmo, 20.0f);
+    EXPECT_TRUE(t.dameEntero(m, "Pisos", pisos));
+    EXPECT_EQ(pisos, 4);
 }
 
 // A typed number outside its range stores the row's default and turns the state red.

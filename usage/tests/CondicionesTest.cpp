@@ -1,6 +1,9 @@
 // Operating conditions: their records, their library and the internal-gain descriptions.
 #include "EntornoUso.h"
 
+#include <memory>
+
+#include "common/prueba/ComprobarPropiedades.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
 
@@ -183,4 +186,100 @@ TEST_F(EntornoUso, DescripcionesFueInt) {
     l->listarNombres(nombres);
     EXPECT_EQ(nombres, (ListaTextos{"Propia", "Sentado", "Ordenadores", "Tercera"}));
     EXPECT_EQ(mensajesCon("Sentado est\xE1 repetido"), 1);
+}
+
+namespace {
+
+std::unique_ptr<DescripcionCondicion> descripcionLeida() {
+    auto d = std::make_unique<DescripcionCondicion>("Oficina");
+    LeerBDL r = LeerBDL::desdeTexto("TYPE = \"Equipo\" FRACTION-LATENT = 10.5 FRACTION-SENSIBLE = 89.5 "
+                                    "FRACTION-CONVECTIVE = 40 FRACTION-RADIANT = 49.5 ..\n");
+    d->leer(&r);
+    return d;
+}
+
+}  // namespace
+
+// A description read from its record answers each name and writes the record back.
+TEST_F(EntornoUso, DescripcionPorNombres) {
+    const auto leida = descripcionLeida();
+    DescripcionCondicion& d = *leida;
+    const prueba::Pregunta preguntas[] = {
+        {"Nombre", {.texto = "Oficina"}},
+        {"Tipo", {.texto = "Equipo"}},
+        {"Fracci\xF3n latente", {.texto = "10.50", .real = 10.5f}},
+        {"Fracci\xF3n sensible", {.texto = "89.50", .real = 89.5f}},
+        {"Fracci\xF3n convectivo", {.texto = "40.00", .real = 40}},
+        {"Fracci\xF3n radiante", {.texto = "49.50", .real = 49.5f}},
+        {"Modificado", {.booleano = 0}},
+        {"Desconocida", {}},
+    };
+    prueba::comprobarRespuestas(d, preguntas);
+    EXPECT_EQ(capturar([&](FILE* f) { d.escribir(f); }),
+              "\"Oficina\" = DESCRIPTION-CONDICTION\n"
+              "    TYPE                = \"Equipo\"\n"
+              "    FRACTION-LATENT     =           10.5\n"
+              "    FRACTION-SENSIBLE   =           89.5\n"
+              "    FRACTION-CONVECTIVE =             40\n"
+              "    FRACTION-RADIANT    =           49.5\n"
+              "..\n");
+}
+
+// Typed values: fractions within 0-100 (the default 0 and a message otherwise); typing
+// the convective or the radiant part makes the sensible part their sum again.
+TEST_F(EntornoUso, DescripcionTecleada) {
+    struct Caso {
+        const char* nombre;
+        const char* tecleado;
+        float latente, sensible, convectivo, radiante;
+        const char* tipo;
+        const char* nombreObjeto;
+        int mensajes;
+    };
+    const Caso casos[] = {
+        {"Fracci\xF3n latente", "120", 0, 89.5f, 40, 49.5f, "Equipo", "Oficina", 1},
+        {"Fracci\xF3n latente", "20", 20, 89.5f, 40, 49.5f, "Equipo", "Oficina", 0},
+        {"Fracci\xF3n sensible", "70", 10.5f, 70, 40, 49.5f, "Equipo", "Oficina", 0},
+        {"Fracci\xF3n convectivo", "30", 10.5f, 79.5f, 30, 49.5f, "Equipo", "Oficina", 0},
+        {"Fracci\xF3n radiante", "10", 10.5f, 50, 40, 10, "Equipo", "Oficina", 0},
+        {"Fracci\xF3n radiante", "-5", 10.5f, 40, 40, 0, "Equipo", "Oficina", 1},
+        {"Tipo", "Ocupaci\xF3n", 10.5f, 89.5f, 40, 49.5f, "Ocupaci\xF3n", "Oficina", 0},
+        {"Tipo", "a\"b", 10.5f, 89.5f, 40, 49.5f, "Equipo", "Oficina", 1},
+        {"Nombre", "Taller", 10.5f, 89.5f, 40, 49.5f, "Equipo", "Taller", 0},
+        {"Desconocida", "1", 10.5f, 89.5f, 40, 49.5f, "Equipo", "Oficina", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " = " + c.tecleado);
+        ui.vaciar();
+        const auto leida = descripcionLeida();
+        DescripcionCondicion& d = *leida;
+        d.ponTexto(c.nombre, c.tecleado);
+        float f[4] = {};
+        d.dameReal("Fracci\xF3n latente", f[0]);
+        d.dameReal("Fracci\xF3n sensible", f[1]);
+        d.dameReal("Fracci\xF3n convectivo", f[2]);
+        d.dameReal("Fracci\xF3n radiante", f[3]);
+        EXPECT_FLOAT_EQ(f[0], c.latente);
+        EXPECT_FLOAT_EQ(f[1], c.sensible);
+        EXPECT_FLOAT_EQ(f[2], c.convectivo);
+        EXPECT_FLOAT_EQ(f[3], c.radiante);
+        std::string t;
+        d.dameTexto("Tipo", t);
+        EXPECT_EQ(t, c.tipo);
+        d.dameTexto("Nombre", t);
+        EXPECT_EQ(t, c.nombreObjeto);
+        EXPECT_EQ(ui.numeroMensajes(), static_cast<size_t>(c.mensajes));
+    }
+}
+
+// Figures a condition answers as numbers only: no text, no state; only the level is
+// typed, within 1 to 3.
+TEST_F(EntornoUso, CifrasDeCondicion) {
+    const prueba::Tecleo tecleos[] = {
+        {"Horas Iluminaci\xF3n", "100", {.real = -1}, 0},
+        {"Mobiliario", "0.9", {.real = 0.5f}, 0},
+        {"Nivel", "2", {.entero = 2}, 0},
+        {"Nivel", "4", {.entero = 1}, 1},
+    };
+    prueba::comprobarTecleos(ui, [] { return std::make_unique<CondicionOperacion>("C"); }, tecleos);
 }

@@ -182,6 +182,33 @@ TEST_F(EntornoUso, PropiedadesDeAnual) {
     EXPECT_EQ(a->dameNombreHueco(2), "CHAPA_2");
 }
 
+// The type and the group are answered and typed by name; the name is not answered but
+// asking it is no fault; any other name is reported.
+TEST_F(EntornoUso, TextosDeAnual) {
+    struct Caso { const char* nombre; const char* tecleado; const char* texto; size_t mensajes; };
+    const Caso casos[] = {
+        {"Tipo", nullptr, "FRACCI\xD3N", 0},
+        {"Tipo", "TEMPERATURE", "TEMPERATURE", 0},
+        {"Grupo", nullptr, "Internas", 0},
+        {"Grupo", "Equipos", "Equipos", 0},
+        {"Nombre", nullptr, "?", 0},
+        {"Semanales", nullptr, "?", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " = " + (c.tecleado ? c.tecleado : "-"));
+        ui.vaciar();
+        HorarioAnual h("H");
+        if (c.tecleado) h.ponTexto(c.nombre, c.tecleado);
+        std::string t = "?";
+        h.dameTexto(c.nombre, t);
+        EXPECT_EQ(t, c.texto);
+        EXPECT_EQ(ui.numeroMensajes(), c.mensajes);
+    }
+    HorarioAnual h("H");
+    h.ponTexto("Nombre", "Oficina");
+    EXPECT_EQ(h.dameNombre(), "Oficina");
+}
+
 // Each faulty schedule is refused and noted; the rest of the file loads.
 TEST_F(EntornoUso, FicheroConFaltas) {
     LeerBDL lector(datos("horarios_rotos.inp"));
