@@ -17,17 +17,7 @@ namespace {
 constexpr double saltoTermico = 20.0;   // K, room at 20 C, outside at 0 C
 
 // A text weather year with the air and the sky at 0 C every hour, no sun, a light wind.
-std::string climaConstante() {
-    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/constante.met";
-    FILE* f = std::fopen(ruta.c_str(), "w");
-    std::fprintf(f, "constante\n40.4 3.7 0\n");
-    const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= dias[m - 1]; ++d)
-            for (int h = 1; h <= 24; ++h) std::fprintf(f, "%d %d %d 0 0 0 0 0.003 0 2 0 0 90 0\n", m, d, h);
-    std::fclose(f);
-    return ruta;
-}
+std::string climaConstante() { return climaDiario("constante", 0.0); }
 
 // What the weighting factors give for the last hour of January: the heat the system gives
 // the room (W), the outdoor air it heats (m3/s) at the run's rho cp (J/m3K), and the

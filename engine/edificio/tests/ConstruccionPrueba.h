@@ -10,7 +10,10 @@
 #include "engine/zonas/CondicionesPolutantes.h"
 #include "engine/zonas/ListaSchedule.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 
 // The folder of the installed data in the source tree.
@@ -80,3 +83,20 @@ struct ConstruccionPrueba {
         edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, polutantes.get());
     }
 };
+
+// A text weather year named `nombre` in the test's folder, no sun, a light wind, the air and
+// the sky alike every day: amplitud x sin(2 pi h / 24) C at the line of hour h (1-24).
+inline std::string climaDiario(const std::string& nombre, double amplitud) {
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/" + nombre + ".met";
+    FILE* f = std::fopen(ruta.c_str(), "w");
+    std::fprintf(f, "%s\n40.4 3.7 0\n", nombre.c_str());
+    const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= dias[m - 1]; ++d)
+            for (int h = 1; h <= 24; ++h) {
+                const double t = amplitud * std::sin(2.0 * std::numbers::pi * h / 24.0);
+                std::fprintf(f, "%d %d %d %.4f %.4f 0 0 0.003 0 2 0 0 90 0\n", m, d, h, t, t);
+            }
+    std::fclose(f);
+    return ruta;
+}
