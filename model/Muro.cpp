@@ -61,7 +61,7 @@ struct Excluyente {
 
 }  // namespace
 
-Muro::Muro(const std::string& nombre) : Contenedor(nombre) { codigoUnico = dameCodigoUnico(); }
+Muro::Muro(const std::string& nombre) : PropiedadesEnTabla(nombre) { codigoUnico = dameCodigoUnico(); }
 
 Muro::~Muro() = default;
 
@@ -102,14 +102,6 @@ const TablaPropiedades<Muro>& Muro::propiedades() {
         {[](double v, int) { return textoCifras(static_cast<float>(v), 7); }, nullptr, nullptr});
     return tabla;
 }
-
-void Muro::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
-void Muro::dameReal(const std::string& p, float& v) { propiedades().dameReal(*this, p, v); }
-
-void Muro::dameBooleano(const std::string& p, unsigned char& v) { propiedades().dameBooleano(*this, p, v); }
-
-void Muro::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 void Muro::ponTexto(const std::string& p, const std::string& v) {
     static const Excluyente excluyentes[] = {

@@ -9,6 +9,7 @@
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
 #include "common/Vector3.h"
+#include "common/PropiedadesEnTabla.h"
 
 class Poligono;
 template <class T>
@@ -20,7 +21,7 @@ class TablaPropiedades;
 // vertex list `coordenadas`, or derives those fields back from free 3D vertices. Its
 // children are its windows. Records: the common body of every wall kind and its
 // construction record; the subclasses write the header and their own keywords.
-class Muro : public Contenedor {
+class Muro : public PropiedadesEnTabla<Muro, Contenedor> {
 public:
     static constexpr float kNoDado = -1e10f;     // a value not given, in placement
     static constexpr int kMaxVertices3D = 100;
@@ -29,10 +30,6 @@ public:
     ~Muro() override;
 
     // Named properties of every surface.
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
-    void dameReal(const std::string& propiedad, float& valor) override;
-    void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
     void mostrarEnFormulario() override {}
@@ -158,6 +155,7 @@ protected:
     std::string poligonoInvertido;
 
 private:
+    friend class PropiedadesEnTabla<Muro, Contenedor>;
     // Texts and reals answered by name, with their states and ranges.
     static const TablaPropiedades<Muro>& propiedades();
 

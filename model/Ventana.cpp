@@ -126,7 +126,7 @@ const TablaPropiedades<Ventana>& Ventana::propiedades() {
 
 Ventana::Ventana(const std::string& nombre) : Ventana(nombre, 0) {}
 
-Ventana::Ventana(const std::string& nombre, unsigned char nueva) : Contenedor(nombre), nuevaEnDialogo(nueva) {
+Ventana::Ventana(const std::string& nombre, unsigned char nueva) : PropiedadesEnTabla(nombre), nuevaEnDialogo(nueva) {
     tipo = codigo;
     codigoUnico = dameCodigoUnico();
     codigoVoladizo = dameCodigoUnico();
@@ -150,8 +150,6 @@ ObjetoBase* Ventana::dameHueco() const {
 
 // ---------------------------------------------------------------- properties
 
-void Ventana::dameTexto(const std::string& p, std::string& v) { propiedades().dameTexto(*this, p, v); }
-
 void Ventana::dameReal(const std::string& p, float& v) {
     if (propiedades().dameReal(*this, p, v)) return;
     if (p == "Area") {
@@ -160,8 +158,6 @@ void Ventana::dameReal(const std::string& p, float& v) {
         if (ObjetoBase* h = dameHueco()) h->dameReal("Porcentaje", v);
     }
 }
-
-void Ventana::dameEstado(const std::string& p, Estado& e) { propiedades().dameEstado(*this, p, e); }
 
 void Ventana::ponTexto(const std::string& p, const std::string& v) { propiedades().ponTexto(*this, p, v); }
 

@@ -5,6 +5,7 @@
 
 #include "common/Contenedor.h"
 #include "common/Coordenadas.h"
+#include "common/PropiedadesEnTabla.h"
 
 class Linea;
 class Muro;
@@ -16,7 +17,7 @@ class TablaPropiedades;
 // fins and optional louvres. It places itself and its devices in 3D from the wall's
 // outline and writes the WINDOW record of the project file, the engine input and the
 // sibling export.
-class Ventana : public Contenedor {
+class Ventana : public PropiedadesEnTabla<Ventana, Contenedor> {
 public:
     static constexpr unsigned char codigo = 4;
     static constexpr Estado clPurple = 0x800080;   // copied from another window
@@ -25,9 +26,7 @@ public:
     Ventana(const std::string& nombre, unsigned char nuevaEnDialogo);
     ~Ventana() override;
 
-    void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameReal(const std::string& propiedad, float& valor) override;
-    void dameEstado(const std::string& propiedad, Estado& estado) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void leer(LeerBDL* lector) override;
     // Engine input form: a louvred window's setback is written as 0.
@@ -79,6 +78,7 @@ public:
     unsigned char editadaEnDialogo = 0;
 
 private:
+    friend class PropiedadesEnTabla<Ventana, Contenedor>;
     // Named properties: texts and reals with their states, record keywords and ranges.
     static const TablaPropiedades<Ventana>& propiedades();
     void escribirRegistro(FILE* f, bool proyecto);
