@@ -4,7 +4,7 @@
 
 #include "Ciudad.h"
 #include "Defectos.h"
-#include "FormatoClima.h"
+#include "common/ConfiguracionRegional.h"
 #include "common/LeerBDL.h"
 #include "common/TablaPropiedades.h"
 #include "platform/PuertoUI.h"
@@ -67,7 +67,7 @@ const TablaPropiedades<Descripcion>& Descripcion::propiedades() {
             T::real("\xC1ngulo", &D::angulo, &D::eAngulo, 0, 360, 0).conClave("ANGLE "),
             F("TipoEdificio", &D::TipoEdificio),
         },
-        {FormatoClima::fijo, aceptarTecleado, Defectos::esTextoDeRegistro});
+        {ConfiguracionRegional::fijo, aceptarTecleado, Defectos::esTextoDeRegistro});
     return tabla;
 }
 

@@ -9,7 +9,7 @@
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "common/TablaPropiedades.h"
-#include "FormatoClima.h"
+#include "common/ConfiguracionRegional.h"
 #include "LineasTexto.h"
 #include "Meteorologia.h"
 #include "PosicionSolar.h"
@@ -561,14 +561,14 @@ const TablaPropiedades<DiasExtremos>& DiasExtremos::propiedades() {
             F("Mes calefacci\xF3n", &D::mesCalefaccion).conEstado(&D::estadoMesCalefaccion).conRango(1, 12, 1),
             F("Mes refrigeraci\xF3n", &D::mesRefrigeracion).conEstado(&D::estadoMesRefrigeracion).conRango(1, 12, 7),
         },
-        {FormatoClima::fijo, nullptr, nullptr});
+        {ConfiguracionRegional::fijo, nullptr, nullptr});
     return tabla;
 }
 
 // The months are shown as the percentiles are, with one decimal.
 void DiasExtremos::dameTexto(const std::string& p, std::string& valor) {
     int mes = 0;
-    if (propiedades().dameEntero(*this, p, mes)) valor = FormatoClima::fijo(mes, 1);
+    if (propiedades().dameEntero(*this, p, mes)) valor = ConfiguracionRegional::fijo(mes, 1);
     else propiedades().dameTexto(*this, p, valor);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "FormatoClima.h"
+#include "common/ConfiguracionRegional.h"
 #include "common/TablaPropiedades.h"
 
 namespace {
@@ -44,7 +44,7 @@ const TablaPropiedades<ObjetoCiudad>& ObjetoCiudad::propiedades() {
             F("Codigo region vastron", &O::codigoRegionVastron).sinTexto(),
             F("Codigo ciudad vastron", &O::codigoCiudadVastron).sinTexto(),
         },
-        {FormatoClima::fijoSinSignoEnCero, nullptr, nullptr});
+        {ConfiguracionRegional::fijoSinSignoEnCero, nullptr, nullptr});
     return tabla;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "FormatoClima.h"
+#include "common/ConfiguracionRegional.h"
 #include "common/TablaPropiedades.h"
 
 namespace {
@@ -146,7 +146,7 @@ const TablaPropiedades<PosicionSolar>& PosicionSolar::propiedades() {
             T::real("Albedo", &P::albedo, &P::estadoAlbedo, 0, 1, 0.2f),
             F("Tama\xF1o horizonte", &P::tamanoHorizonte).soloLectura().sinTexto(),
         },
-        {FormatoClima::fijoSinSignoEnCero, nullptr, nullptr});
+        {ConfiguracionRegional::fijoSinSignoEnCero, nullptr, nullptr});
     return tabla;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ContextoProceso.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 
@@ -11,6 +12,12 @@ struct Separador {
 };
 
 std::atomic<char>& separadorDecimal() { return ContextoProceso::actual().dame<Separador>().decimal; }
+
+std::string conPunto(double valor, int decimales) {
+    char texto[400];   // "%f" of the largest double
+    std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
+    return texto;
+}
 
 }  // namespace
 
@@ -25,4 +32,22 @@ bool ConfiguracionRegional::normalizarSeparadorDecimal(std::string& texto) {
     for (char& c : texto)
         if (c == de) c = a;
     return true;
+}
+
+std::string ConfiguracionRegional::conSeparadorRegional(std::string texto) {
+    const char separador = dameSeparadorDecimal();
+    if (separador != '.')
+        for (char& c : texto)
+            if (c == '.') c = separador;
+    return texto;
+}
+
+std::string ConfiguracionRegional::fijo(double valor, int decimales) {
+    return conSeparadorRegional(conPunto(valor, decimales));
+}
+
+std::string ConfiguracionRegional::fijoSinSignoEnCero(double valor, int decimales) {
+    std::string texto = conPunto(valor, decimales);
+    if (texto[0] == '-' && texto.find_first_not_of("0.", 1) == std::string::npos) texto.erase(0, 1);
+    return conSeparadorRegional(texto);
 }

@@ -201,13 +201,7 @@ void ObjetoBase::leerListaReales(LeerBDL* lector, const std::string& clave, List
     int n = lector->leerListaReales(clave, valores);
     // At most three values, as the films of a glazing.
     for (int i = 0; i < n && i < 3 && i < static_cast<int>(valores.size()); ++i) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.2f", valores[i]);
-        std::string t = buf;
-        if (ConfiguracionRegional::dameSeparadorDecimal() != '.')
-            for (char& c : t)
-                if (c == '.') c = ConfiguracionRegional::dameSeparadorDecimal();
-        lista.push_back(t);
+        lista.push_back(ConfiguracionRegional::fijo(valores[i], 2));
     }
 }
 

@@ -13,12 +13,7 @@ std::string FormatoUso::fijo(double valor, int decimales) {
     if (redondeado == 0) redondeado = 0;   // no "-0.00"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimales, redondeado);
-    std::string t = buf;
-    const char sep = ConfiguracionRegional::dameSeparadorDecimal();
-    if (sep != '.')
-        for (char& c : t)
-            if (c == '.') c = sep;
-    return t;
+    return ConfiguracionRegional::conSeparadorRegional(buf);
 }
 
 std::string FormatoUso::real(float valor) {

@@ -30,6 +30,24 @@ TEST(ConfiguracionRegional, NormalizaElSeparador) {
     }
 }
 
+// Fixed decimals shown with the regional separator; a value that rounds to zero may drop
+// its sign; a huge value is written whole.
+TEST(ConfiguracionRegional, TextosFijos) {
+    struct Caso { char separador; double valor; int decimales; std::string fijo, sinSigno; };
+    const Caso casos[] = {
+        {'.', 1.005, 1, "1.0", "1.0"},    {',', 2.25, 2, "2,25", "2,25"},  {',', -0.001, 2, "-0,00", "0,00"},
+        {'.', -0.4, 0, "-0", "0"},        {'.', -0.6, 0, "-1", "-1"},      {',', -0.05, 2, "-0,05", "-0,05"},
+        {'.', 1e20, 1, "100000000000000000000.0", "100000000000000000000.0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fijo);
+        ContextoProceso contexto;
+        ConfiguracionRegional::ponSeparadorDecimal(c.separador);
+        EXPECT_EQ(ConfiguracionRegional::fijo(c.valor, c.decimales), c.fijo);
+        EXPECT_EQ(ConfiguracionRegional::fijoSinSignoEnCero(c.valor, c.decimales), c.sinSigno);
+    }
+}
+
 TEST(Util, Comillas) {
     struct Caso { std::string texto, sin; };
     const Caso casos[] = {
