@@ -1,6 +1,6 @@
 // Dates of the general data: validity, the date 13 days earlier, the red marks.
 #include "EntornoModelo.h"
-#include "common/prueba/LecturaPorNombre.h"
+#include "common/prueba/ComprobarPropiedades.h"
 
 #include "model/DatosGenerales.h"
 #include "model/Fecha.h"
@@ -69,8 +69,7 @@ TEST(DatosGenerales, PropiedadesPorNombre) {
     datos.comprobarFecha();
     datos.ponTexto("Dia", "21");
     const Estado nada = prueba::Respuestas::kSinEstado;
-    struct Caso { const char* nombre; prueba::Respuestas respuestas; };
-    const Caso casos[] = {
+    const prueba::Pregunta preguntas[] = {
         {"Nombre", {"Casa", -1, -1, nada}},
         {"Localidad", {"Sevilla", -1, -1, clGreen}},
         {"Altura espacios", {"2.70", 2.7f, -1, clBlack}},
@@ -81,10 +80,7 @@ TEST(DatosGenerales, PropiedadesPorNombre) {
         {"Mes anterior", {"3", -1, 3, nada}},
         {"Otra", {"-", -1, -1, nada}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(prueba::preguntar(datos, c.nombre), c.respuestas);
-    }
+    prueba::comprobarRespuestas(datos, preguntas);
     for (const char* nombre : {"Localidad", "Altura espacios", "Building", "Dia", "Mes"}) {
         SCOPED_TRACE(nombre);
         datos.ponEstado(nombre, clBlue);

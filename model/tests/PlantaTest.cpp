@@ -1,7 +1,7 @@
 // Floors: the FLOOR record in both forms, the typed setters, validation, the absolute
 // contour and the single space that covers the floor.
 #include "EntornoModelo.h"
-#include "common/prueba/LecturaPorNombre.h"
+#include "common/prueba/ComprobarPropiedades.h"
 
 #include <cmath>
 
@@ -191,8 +191,7 @@ TEST_F(PlantaTest, PropiedadesPorNombre) {
     p.ponTexto("PlantaSiguiente", "P2");
     p.ponEntero("AceptarCosas", 5);
     p.ponTexto("Condici\xF3n operaci\xF3n", "C1");
-    struct Caso { const char* nombre; prueba::Respuestas respuestas; };
-    const Caso casos[] = {
+    const prueba::Pregunta preguntas[] = {
         {"Nombre", {"P", -1, -1}},
         {"Poligono", {"PolA", -1, -1}},
         {"Shape", {"BOX", -1, -1}},
@@ -212,10 +211,7 @@ TEST_F(PlantaTest, PropiedadesPorNombre) {
         {"alturaEspacios", {"-", -1, -1}},
         {"Otra", {"-", -1, -1}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(prueba::preguntar(p, c.nombre), c.respuestas);
-    }
+    prueba::comprobarRespuestas(p, preguntas);
     EXPECT_FLOAT_EQ(static_cast<float>(p.dameValorReal("alturaEspacios")), 3.46f);
     EXPECT_EQ(p.dameValorReal("AlturaEspacios"), 0.0);
 }
