@@ -221,8 +221,7 @@ void bdAcristalamientos::liberarSingleton() { listas().liberar(this); }
 
 bdAcristalamientos* dameBdAcristalamientos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdAcristalamientos* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdAcristalamientos>(nombre, tipoLista));
+    return listas().dameOCrear(tipoLista, nombre, tipoLista);
 }
 
 bdAcristalamientos* dameBdAcristalamientos(unsigned char tipoLista) {

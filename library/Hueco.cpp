@@ -344,6 +344,5 @@ bdHuecos* dameBdHuecos(const std::string& nombre, bdAcristalamientos* acristalam
 bdHuecos* dameBdHuecos(unsigned char tipoLista) {
     const char* nombres[] = {"ListaAcrEstandar", "", "ListaAcrUsuario", "ListaPrograma"};
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdHuecos* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdHuecos>(nombres[tipoLista], tipoLista));
+    return listas().dameOCrear(tipoLista, nombres[tipoLista], tipoLista);
 }

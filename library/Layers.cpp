@@ -351,12 +351,9 @@ bdCerramientos* dameBdCerramientos(const std::string& nombre, unsigned char tipo
 
 bdCerramientos* dameBdCerramientos(unsigned char tipoLista) {
     switch (tipoLista) {
-    case 0: return listas().dame(0) ? listas().dame(0)
-                                  : listas().guardar(0, std::make_unique<bdCerramientos>("ListaCerEstandar", 0));
-    case 2: return listas().dame(2) ? listas().dame(2)
-                                  : listas().guardar(2, std::make_unique<bdCerramientos>("ListaCerUsuario", 2));
-    case 3: return listas().dame(3) ? listas().dame(3)
-                                  : listas().guardar(3, std::make_unique<bdCerramientos>("ListaPrograma", 3));
+    case 0: return listas().dameOCrear(0, "ListaCerEstandar", 0);
+    case 2: return listas().dameOCrear(2, "ListaCerUsuario", 2);
+    case 3: return listas().dameOCrear(3, "ListaPrograma", 3);
     default: return nullptr;
     }
 }

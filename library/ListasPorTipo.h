@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/ContextoProceso.h"
 
@@ -16,6 +17,12 @@ public:
     T* guardar(unsigned char tipo, std::unique_ptr<T> lista) {
         listas_[tipo] = std::move(lista);
         return listas_[tipo].get();
+    }
+    // The list of a kind, made from `argumentos` on first use.
+    template <class... Argumentos>
+    T* dameOCrear(unsigned char tipo, Argumentos&&... argumentos) {
+        if (T* l = dame(tipo)) return l;
+        return guardar(tipo, std::make_unique<T>(std::forward<Argumentos>(argumentos)...));
     }
     // Deletes `lista` when it is one of the kept lists; it must not be used afterwards.
     void liberar(const T* lista) {

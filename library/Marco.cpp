@@ -135,8 +135,7 @@ void bdMarcos::liberarSingleton() { listas().liberar(this); }
 
 bdMarcos* dameBdMarcos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdMarcos* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdMarcos>(nombre, tipoLista));
+    return listas().dameOCrear(tipoLista, nombre, tipoLista);
 }
 
 bdMarcos* dameBdMarcos(unsigned char tipoLista) {

@@ -44,6 +44,5 @@ bdMarcosK::~bdMarcosK() = default;
 bdMarcosK* dameBdMarcosK(unsigned char tipoLista) {
     const char* nombre = tipoLista == 0 ? "ListaMarEstandar" : tipoLista == 2 ? "ListaMarUsuario" : nullptr;
     if (!nombre) return nullptr;
-    if (bdMarcosK* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdMarcosK>(nombre));
+    return listas().dameOCrear(tipoLista, nombre);
 }

@@ -279,8 +279,7 @@ void bdMateriales::liberarSingleton() { listas().liberar(this); }
 
 bdMateriales* dameBdMateriales(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdMateriales* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdMateriales>(nombre, tipoLista));
+    return listas().dameOCrear(tipoLista, nombre, tipoLista);
 }
 
 bdMateriales* dameBdMateriales(unsigned char tipoLista) {

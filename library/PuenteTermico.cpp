@@ -151,8 +151,7 @@ void bdPuentesTermicos::liberarSingleton() { listas().liberar(this); }
 
 bdPuentesTermicos* dameBdPuentesTermicos(const std::string& nombre, unsigned char tipoLista) {
     if (tipoLista != 0 && tipoLista != 2 && tipoLista != 3) return nullptr;
-    if (bdPuentesTermicos* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdPuentesTermicos>(nombre, tipoLista));
+    return listas().dameOCrear(tipoLista, nombre, tipoLista);
 }
 
 bdPuentesTermicos* dameBdPuentesTermicos(unsigned char tipoLista) {

@@ -51,6 +51,5 @@ bdVidrios::~bdVidrios() = default;
 bdVidrios* dameBdVidrios(unsigned char tipoLista) {
     const char* nombre = tipoLista == 0 ? "ListaMarEstandar" : tipoLista == 2 ? "ListaMarUsuario" : nullptr;
     if (!nombre) return nullptr;
-    if (bdVidrios* l = listas().dame(tipoLista)) return l;
-    return listas().guardar(tipoLista, std::make_unique<bdVidrios>(nombre));
+    return listas().dameOCrear(tipoLista, nombre);
 }

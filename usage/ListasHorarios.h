@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "library/ListasPorTipo.h"
 
 // The name of the schedule list of a kind: the standard list (0, 1), the user's (2) and
@@ -19,8 +17,5 @@ inline const char* nombreListaHorarios(unsigned char tipoLista) {
 // has no name.
 template <class Lista>
 Lista* listaDelProceso(unsigned char tipoLista, const char* nombre) {
-    if (!nombre) return nullptr;
-    ListasPorTipo<Lista>& listas = ListasPorTipo<Lista>::delProceso();
-    if (Lista* l = listas.dame(tipoLista)) return l;
-    return listas.guardar(tipoLista, std::make_unique<Lista>(nombre, tipoLista));
+    return nombre ? ListasPorTipo<Lista>::delProceso().dameOCrear(tipoLista, nombre, tipoLista) : nullptr;
 }
