@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ExtensionEscena.h"
+
+// Camera set-ups of the building scene: the plan view and the four elevations, centred on
+// the extent (its centre truncated to whole metres), and the factors by which the
+// interactor style turns and dollies the camera.
+enum class VistaCamara { planta, alzadoY, alzadoMenosY, alzadoX, alzadoMenosX };
+
+struct PosicionCamara {
+    Point3 foco;
+    Point3 posicion;
+    Point3 arriba;   // view up
+    bool planta = false;   // perspective, view angle 45° (the elevations keep both)
+};
+
+constexpr double kAnguloVista = 45;    // degrees
+constexpr double kZoomVista = 1.4;
+
+PosicionCamara posicionCamara(VistaCamara vista, const ExtensionEscena& e);
+
+// Degrees of azimuth (or elevation) for a drag of `pixeles` across a window `tamano`
+// pixels wide (or high): pixeles × (−20 / tamano) × factor.
+double anguloRotacion(double pixeles, double tamano, double factor);
+// Dolly factor for an upward motion of dy pixels with the renderer's centre at cy:
+// 1.1 ^ (factor × dy / cy).
+double factorAcercamiento(double dy, double cy, double factor);
+// Roll in degrees when the pointer moves from (x0, y0) to (x, y) about the centre (cx, cy).
+double anguloGiro(double x, double y, double x0, double y0, double cx, double cy);

@@ -1,0 +1,122 @@
+// Extent, ground reference, camera presets, interactor factors and the normal arrow's turn.
+#include <gtest/gtest.h>
+
+#include "editor3d/nucleo/CamaraEscena.h"
+#include "editor3d/nucleo/FlechaNormal.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+void esperaPunto(const Point3& p, float x, float y, float z) {
+    EXPECT_NEAR(p.x, x, 1e-5);
+    EXPECT_NEAR(p.y, y, 1e-5);
+    EXPECT_NEAR(p.z, z, 1e-5);
+}
+}  // namespace
+
+TEST(ExtensionEscena, EjesTrasLaConstruccionYAlCrecer) {
+    ExtensionEscena e;
+    e.hacerSimetrica();
+    ReferenciaSuelo r = calcularReferenciaSuelo(e);
+    esperaPunto(r.ejes[0], -33, 0, 0.001f);
+    esperaPunto(r.ejes[1], 33, 0, 0.001f);
+    esperaPunto(r.ejes[2], 0, -33, 0.001f);
+    esperaPunto(r.ejes[3], 0, 33, 0.001f);
+    EXPECT_EQ(r.etiquetas[0].texto, "Y");
+    esperaPunto(r.etiquetas[0].posicion, -0.5f, 33.5f, -0.1f);
+    esperaPunto(r.etiquetas[1].posicion, 33.5f, -0.5f, -0.1f);
+    esperaPunto(r.etiquetas[2].posicion, -33.5f, -0.5f, -0.1f);
+    esperaPunto(r.etiquetas[3].posicion, -0.5f, -33.5f, -0.1f);
+
+    EXPECT_FALSE(e.ampliar(29, -29));
+    EXPECT_TRUE(e.ampliar(40, 0));
+    EXPECT_TRUE(e.ampliar(-12, -45));
+    e.hacerSimetrica();
+    EXPECT_FLOAT_EQ(e.xMin, -40);
+    EXPECT_FLOAT_EQ(e.xMax, 40);
+    EXPECT_FLOAT_EQ(e.yMin, -45);
+    EXPECT_FLOAT_EQ(e.yMax, 45);
+    r = calcularReferenciaSuelo(e);
+    esperaPunto(r.ejes[0], -44, 0, 0.001f);
+    esperaPunto(r.ejes[1], 44, 0, 0.001f);
+}
+
+TEST(CamaraEscena, Presets) {
+    struct Caso {
+        VistaCamara vista;
+        const char* nombre;
+        Point3 posicion, arriba;
+        bool planta;
+    };
+    ExtensionEscena e;
+    e.ponLimites(-10, 14, -3, 9);   // centre (2, 3)
+    const Caso casos[] = {
+        {VistaCamara::planta, "planta", {2, 3, 5}, {0, 1, 0}, true},
+        {VistaCamara::alzadoY, "Y", {0, 4, 0}, {0, 0, 1}, false},
+        {VistaCamara::alzadoMenosY, "-Y", {0, -4, 0}, {0, 0, 1}, false},
+        {VistaCamara::alzadoX, "X", {3, 0, 0}, {0, 0, 1}, false},
+        {VistaCamara::alzadoMenosX, "-X", {-3, 0, 0}, {0, 0, 1}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PosicionCamara p = posicionCamara(c.vista, e);
+        esperaPunto(p.foco, 2, 3, 0);
+        esperaPunto(p.posicion, c.posicion.x, c.posicion.y, c.posicion.z);
+        esperaPunto(p.arriba, c.arriba.x, c.arriba.y, c.arriba.z);
+        EXPECT_EQ(p.planta, c.planta);
+    }
+    e.ponLimites(-10.5f, 11.9f, -1, 0);   // centre (0.7, -0.5) truncates to (0, 0)
+    esperaPunto(posicionCamara(VistaCamara::planta, e).foco, 0, 0, 0);
+}
+
+TEST(CamaraEscena, FactoresDelInteractor) {
+    struct Caso {
+        double pixeles, tamano, factor, grados;
+    };
+    const Caso giros[] = {{30, 300, 10, -20}, {-15, 600, 10, 5}, {0, 300, 10, 0}, {30, 300, 1, -2}};
+    for (const Caso& c : giros) {
+        SCOPED_TRACE(std::to_string(c.pixeles) + "/" + std::to_string(c.tamano));
+        EXPECT_NEAR(anguloRotacion(c.pixeles, c.tamano, c.factor), -200 * c.pixeles / c.tamano * c.factor / 10, 1e-12);
+        EXPECT_NEAR(anguloRotacion(c.pixeles, c.tamano, c.factor), c.grados, 1e-12);
+    }
+    EXPECT_NEAR(factorAcercamiento(15, 150, 10), 1.1, 1e-12);
+    EXPECT_NEAR(factorAcercamiento(-30, 150, 10), 1 / 1.21, 1e-12);
+    EXPECT_NEAR(factorAcercamiento(0, 150, 10), 1, 1e-12);
+    EXPECT_NEAR(anguloGiro(0, 10, 10, 0, 0, 0), 90 * 57.29578 / (180 / M_PI), 1e-9);
+}
+
+TEST(FlechaNormal, GiroDeLaCabeza) {
+    struct Caso {
+        const char* que;
+        Vector3 n;
+        double giroZ, giroY;
+    };
+    const double s = std::sqrt(0.5);
+    const Caso casos[] = {
+        {"horizontal hacia arriba", {0, 0, 1}, 90, -90},
+        {"horizontal hacia abajo", {0, 0, -1}, 90, 90},
+        {"muro hacia +x", {1, 0, 0}, 0, 0},
+        {"muro hacia -x", {-1, 0, 0}, 180, 0},
+        {"muro hacia -y", {0, -1, 0}, -90, 0},
+        {"cubierta a 45 grados hacia +y", {0, float(s), float(s)}, 90, -45},
+        {"cubierta a 45 grados hacia -x", {float(-s), 0, float(s)}, 180, -45},
+        {"cubierta inclinada hacia -x-y", {-0.4f, -0.3f, 0.866f}, -143.1301, -59.9993},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const FlechaNormal f = calcularFlechaNormal(Point3(1, 2, 3), c.n);
+        EXPECT_NEAR(f.giroZ, c.giroZ, 1e-3);
+        EXPECT_NEAR(f.giroY, c.giroY, 1e-3);
+        // The cone, made along +x, turned about y and then about z points along n.
+        const double z = f.giroZ * M_PI / 180, y = f.giroY * M_PI / 180;
+        const double dx = std::cos(z) * std::cos(y), dy = std::sin(z) * std::cos(y), dz = -std::sin(y);
+        const double m = std::sqrt(double(c.n.x) * c.n.x + double(c.n.y) * c.n.y + double(c.n.z) * c.n.z);
+        EXPECT_NEAR(dx, c.n.x / m, 1e-4);
+        EXPECT_NEAR(dy, c.n.y / m, 1e-4);
+        EXPECT_NEAR(dz, c.n.z / m, 1e-4);
+        esperaPunto(f.inicio, 1, 2, 3);
+        esperaPunto(f.fin, 1 + c.n.x, 2 + c.n.y, 3 + c.n.z);
+        esperaPunto(f.posicionCabeza, 1 + 1.4f * c.n.x, 2 + 1.4f * c.n.y, 3 + 1.4f * c.n.z);
+    }
+}
