@@ -1,0 +1,173 @@
+#pragma once
+
+#include "poligono.h"
+
+#include "editor3d/nucleo/CamaraEscena.h"
+#include "editor3d/nucleo/ExtensionEscena.h"
+
+#include "common/PuertoEscena.h"
+#include "common/Rayo.h"
+
+#include <vtkActor.h>
+#include <vtkConeSource.h>
+#include <vtkFollower.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkSmartPointer.h>
+#include <vtkTransform.h>
+#include <vtkTubeFilter.h>
+#include <vtkVectorText.h>
+
+#include <array>
+#include <list>
+#include <memory>
+#include <string>
+
+class vtkRenderer;
+
+// The 3D picture of the building: one node per polygon a model object draws, keyed by the
+// object's unique number, drawn in one renderer. It is the scene the model talks to
+// through the scene port. It also draws the ground reference and keeps the camera presets
+// (VedificioCamara.cpp), paints, selects and marks nodes (VedificioApariencia.cpp) and draws
+// the building's shadows (VedificioSombras.cpp).
+class Vedificio : public PuertoEscena {
+public:
+    using Nodos = std::list<std::unique_ptr<poligono>>;
+
+    explicit Vedificio(vtkRenderer* renderer);
+    ~Vedificio() override;
+    Vedificio(const Vedificio&) = delete;
+    Vedificio& operator=(const Vedificio&) = delete;
+
+    // The scene port.
+    void anadirPoligono(const std::vector<PuntoEscena>& contorno, int numeroObjeto, unsigned char tipo,
+                        const std::string& planta, const std::string& espacio, const std::string& elemento,
+                        const std::string& textoPropietario, ObjetoBase* propietario) override;
+    void actualizarPoligono(const std::vector<PuntoEscena>& contorno, int numeroObjeto, unsigned char tipo,
+                            const std::string& planta, const std::string& espacio,
+                            const std::string& elemento) override;
+    void eliminarPoligono(int numeroObjeto) override;
+    void resaltarPoligono(int numeroObjeto) override;
+
+    // A node of no model object (a window's overhang and fins); the camera then takes a
+    // 45° view angle zoomed by 1.3.
+    void anadirPoligonoAuxiliar(const std::vector<PuntoEscena>& contorno, int numeroObjeto, int tipo,
+                                const std::string& planta, const std::string& espacio,
+                                const std::string& elemento);
+    // By number when it is not 0; else by the three names (none without an element name).
+    poligono* buscarPoligono(int numeroObjeto, const std::string* elemento = nullptr,
+                             const std::string& planta = "", const std::string& espacio = "") const;
+    const Nodos& dameNodos() const { return nodos_; }
+    int dameNumeroPoligonos() const { return static_cast<int>(nodos_.size()); }
+    int dameNumeroSombreadores() const { return numeroSombreadores_; }
+    int dameSeleccionado() const { return seleccionado_; }
+
+    // Visibility by floor, space, code or node.
+    void mostrarPlanta(const std::string& planta);
+    void mostrarSoloPlanta(const std::string& planta, bool ocultarOtras);
+    void ocultarPlanta(const std::string& planta);
+    void mostrarEspacio(const std::string& planta, const std::string& espacio);
+    void ocultarEspacio(const std::string& planta, const std::string& espacio);
+    void mostrarTipo(int tipo);
+    void ocultarTipo(int tipo);
+    void mostrarTodo();
+    void ocultarPoligono(poligono& nodo);
+    void mostrarContornos();
+    void ocultarContornos();
+    // Faces as points while the camera is dragged, surfaces again afterwards.
+    void mostrarEscenaEnPuntos();
+    void mostrarEscenaEnSuperficie();
+
+    // Appearance.
+    void ponerTransparente();
+    void ponerOpaco();
+    void seleccionarPoligono(int numeroObjeto);   // -1: none
+    void restaurarColores();
+    void dibujarNormal(const poligono& nodo);
+    void borrarNormal();
+    bool normalVisible() const { return normalVisible_; }
+    vtkActor* dameActorEjeNormal() const { return flecha_.actorEje; }
+    vtkActor* dameActorCabezaNormal() const { return flecha_.actorCabeza; }
+    // Level class of a closure against the first floor node of its floor; -1 without one.
+    int situacionRespectoPlanta(const poligono& cerramiento) const;
+
+    // Ground reference and camera.
+    void crearEscena();
+    void dibujarEjes();
+    void vistaPlanta();
+    void vistaAlzadoY();
+    void vistaAlzadoMenosY();
+    void vistaAlzadoX();
+    void vistaAlzadoMenosX();
+    const ExtensionEscena& dameExtension() const { return extension_; }
+    // The work plane's extent, then the reference rebuilt for it.
+    void ponerExtension(float xMin, float xMax, float yMin, float yMax);
+    vtkActor* dameActorEjes() const { return actorEjes_; }
+    vtkFollower* dameEtiqueta(int i) const { return etiquetas_[i].actor; }
+
+    // Shadows for a sun ray (direction the light travels); `quitarSombras` clears them.
+    void dibujarSombras(const Rayo& rayo);
+    void quitarSombras();
+    vtkActor* dameActorSombra() const { return actorSombra_; }
+
+    // What the editor window decides: transparent mode for new nodes, the current space
+    // (green vertex markers), the marker radius ("Radio" of the defaults, m).
+    void ponModoTransparente(bool si) { modoTransparente_ = si; }
+    void ponEspacioActual(const std::string& espacio) { espacioActual_ = espacio; }
+    void ponRadioEsferas(double radio) { radioEsferas_ = radio; }
+
+    vtkRenderer* dameRenderer() const { return renderer_; }
+    void render();
+
+private:
+    poligono& crearNodo(const std::vector<PuntoEscena>& contorno, int numeroObjeto, int tipo,
+                        const std::string& planta, const std::string& espacio, const std::string& elemento,
+                        ObjetoBase* propietario);
+    bool ampliarExtension(const std::vector<PuntoEscena>& contorno);
+    void mostrarNodo(poligono& nodo, bool anadirActores = true);
+    void ocultarNodo(poligono& nodo);
+    void quitarActoresCara(poligono& nodo);
+    void renombrar(poligono& nodo, int tipo, const std::string& nombre);
+
+    void colorearNodoNuevo(poligono& nodo);
+    void colocarVentana(poligono& nodo);
+    void restaurarColoresNodo(poligono& nodo);
+    void pintarCara(poligono& nodo, double r, double g, double b);
+    void ponerOpacidad(double opacidad);
+    void marcar(int numeroObjeto, bool resaltar);
+    void crearFlecha();
+
+    void construirReferencia();
+    void quitarReferencia();
+    void aplicarVista(VistaCamara vista);
+    void luzSigueCamara();
+
+    vtkRenderer* renderer_;   // not owned
+    Nodos nodos_;
+    int indiceSiguiente_ = 0;
+    int numeroSombreadores_ = 0;
+    int seleccionado_ = -1;
+    ExtensionEscena extension_;
+    bool modoTransparente_ = false;
+    std::string espacioActual_;
+    double radioEsferas_ = 0.2;   // m
+
+    vtkSmartPointer<vtkActor> actorEjes_;
+    struct Etiqueta {
+        vtkSmartPointer<vtkVectorText> texto;
+        vtkSmartPointer<vtkPolyDataMapper> mapeador;
+        vtkSmartPointer<vtkFollower> actor;
+    };
+    std::array<Etiqueta, 4> etiquetas_;
+
+    struct Flecha {
+        vtkSmartPointer<vtkTubeFilter> tubo;
+        vtkSmartPointer<vtkActor> actorEje;
+        vtkSmartPointer<vtkConeSource> cono;
+        vtkSmartPointer<vtkActor> actorCabeza;
+        vtkSmartPointer<vtkTransform> transformacion;
+    } flecha_;
+    bool normalVisible_ = false;
+
+    vtkSmartPointer<vtkActor> actorSombra_;
+    bool sombraPendiente_ = true;
+};

@@ -1,0 +1,171 @@
+// How the scene's nodes look: colours and offsets by code, opacity, selection and
+// highlight, and the normal arrow.
+#include "Vedificio.h"
+
+#include "editor3d/nucleo/AparienciaEscena.h"
+#include "editor3d/nucleo/FlechaNormal.h"
+
+#include <vtkCellArray.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+
+int Vedificio::situacionRespectoPlanta(const poligono& cerramiento) const {
+    for (const auto& n : nodos_)
+        if (n->tipo == codigoEscena::planta && n->nombrePlanta == cerramiento.nombrePlanta) {
+            if (n->dameNumeroPuntos() == 0) return -1;
+            std::vector<PuntoEscena> vertices;
+            for (const Point3& p : cerramiento.damePuntos()) vertices.push_back({p.x, p.y, p.z});
+            return ::situacionRespectoPlanta(n->damePuntos()[0].z, vertices);
+        }
+    return -1;
+}
+
+void Vedificio::colorearNodoNuevo(poligono& nodo) {
+    ColorRGB c;
+    if (colorCara(nodo.tipo, c)) {
+        nodo.actorCara->GetProperty()->SetColor(c.r, c.g, c.b);
+        nodo.actorTrasero->GetProperty()->SetColor(c.r, c.g, c.b);
+    }
+    const ColorRGB contorno = colorContornoInicial(nodo.tipo);
+    nodo.actorContorno->GetProperty()->SetColor(contorno.r, contorno.g, contorno.b);
+    const int clase = codigoEscena::esCerramiento(nodo.tipo) ? situacionRespectoPlanta(nodo) : 0;
+    const double dz = desplazamientoZ(nodo.tipo, clase);
+    nodo.actorCara->SetPosition(0, 0, dz);
+    nodo.actorContorno->SetPosition(0, 0, dz);
+}
+
+// A window's face and outline stand 3 mm in front of its wall, its back face 3 mm behind.
+void Vedificio::colocarVentana(poligono& nodo) {
+    const Vector3 n = nodo.calcularNormal();
+    const double k = kDesplazamientoVentana;
+    nodo.actorCara->SetPosition(k * n.x, k * n.y, k * n.z);
+    nodo.actorContorno->SetPosition(k * n.x, k * n.y, k * n.z);
+    nodo.actorTrasero->SetPosition(-k * n.x, -k * n.y, -k * n.z);
+}
+
+void Vedificio::pintarCara(poligono& nodo, double r, double g, double b) {
+    nodo.actorCara->GetProperty()->SetColor(r, g, b);
+    if (nodo.tipo == codigoEscena::ventana) nodo.actorTrasero->GetProperty()->SetColor(r, g, b);
+}
+
+void Vedificio::restaurarColoresNodo(poligono& nodo) {
+    ColorRGB c;
+    if (colorCara(nodo.tipo, c)) pintarCara(nodo, c.r, c.g, c.b);
+    if (colorContornoRestaurado(nodo.tipo, c)) nodo.actorContorno->GetProperty()->SetColor(c.r, c.g, c.b);
+}
+
+void Vedificio::restaurarColores() {
+    for (auto& n : nodos_) {
+        ColorRGB c;
+        if (restauraColorCara(n->tipo) && colorCara(n->tipo, c)) pintarCara(*n, c.r, c.g, c.b);
+        n->enSombra = 0;
+    }
+}
+
+void Vedificio::ponerOpacidad(double opacidad) {
+    for (auto& n : nodos_) {
+        n->actorCara->GetProperty()->SetOpacity(opacidad);
+        n->actorTrasero->GetProperty()->SetOpacity(opacidad);
+        n->actorContorno->GetProperty()->SetOpacity(opacidad);
+    }
+    render();
+}
+
+void Vedificio::ponerTransparente() { ponerOpacidad(0.5); }
+
+void Vedificio::ponerOpaco() { ponerOpacidad(1.0); }
+
+void Vedificio::seleccionarPoligono(int numeroObjeto) { marcar(numeroObjeto, false); }
+
+void Vedificio::resaltarPoligono(int numeroObjeto) { marcar(numeroObjeto, true); }
+
+// Selecting shows a hidden node and marks it visible; highlighting only puts its actors
+// in the renderer, and takes them out again when the next one is highlighted.
+void Vedificio::marcar(int numeroObjeto, bool resaltar) {
+    if (seleccionado_ != -1)
+        if (poligono* anterior = buscarPoligono(seleccionado_)) {
+            restaurarColoresNodo(*anterior);
+            if (resaltar && !anterior->visible) quitarActoresCara(*anterior);
+        }
+    seleccionado_ = numeroObjeto;
+    if (numeroObjeto == -1 && !resaltar) return;
+    if (poligono* nodo = numeroObjeto == -1 ? nullptr : buscarPoligono(numeroObjeto)) {
+        pintarCara(*nodo, 1, 0, 0);
+        if (!nodo->visible) {
+            renderer_->AddActor(nodo->actorCara);
+            if (nodo->tipo == codigoEscena::ventana) renderer_->AddActor(nodo->actorTrasero);
+            if (!resaltar) nodo->visible = 1;
+        }
+    }
+    if (normalVisible_) {
+        renderer_->RemoveActor(flecha_.actorEje);
+        renderer_->RemoveActor(flecha_.actorCabeza);
+        crearFlecha();
+        normalVisible_ = false;
+    }
+    render();
+}
+
+void Vedificio::crearFlecha() {
+    flecha_.tubo = vtkSmartPointer<vtkTubeFilter>::New();
+    flecha_.tubo->SetRadius(0.2);
+    flecha_.tubo->SetNumberOfSides(6);
+    flecha_.tubo->CappingOn();
+    flecha_.actorEje = vtkSmartPointer<vtkActor>::New();
+    auto mapeadorEje = vtkSmartPointer<vtkPolyDataMapper>::New();
+    mapeadorEje->SetInputConnection(flecha_.tubo->GetOutputPort());
+    flecha_.actorEje->SetMapper(mapeadorEje);
+    flecha_.cono = vtkSmartPointer<vtkConeSource>::New();
+    flecha_.cono->SetHeight(1.0);
+    flecha_.cono->SetRadius(0.4);
+    flecha_.cono->SetResolution(6);
+    flecha_.actorCabeza = vtkSmartPointer<vtkActor>::New();
+    auto mapeadorCabeza = vtkSmartPointer<vtkPolyDataMapper>::New();
+    mapeadorCabeza->SetInputConnection(flecha_.cono->GetOutputPort());
+    flecha_.actorCabeza->SetMapper(mapeadorCabeza);
+    flecha_.transformacion = vtkSmartPointer<vtkTransform>::New();
+    flecha_.actorEje->GetProperty()->SetColor(0, 1, 0.3);
+    flecha_.actorCabeza->GetProperty()->SetColor(0, 1, 0.3);
+}
+
+void Vedificio::dibujarNormal(const poligono& nodo) {
+    if (normalVisible_) {
+        renderer_->RemoveActor(flecha_.actorEje);
+        renderer_->RemoveActor(flecha_.actorCabeza);
+        crearFlecha();
+    }
+    normalVisible_ = true;
+    const std::vector<Point3> puntos = nodo.damePuntos();
+    const FlechaNormal f = calcularFlechaNormal(puntos.empty() ? Point3() : puntos[0], nodo.calcularNormal());
+    auto linea = vtkSmartPointer<vtkPoints>::New();
+    linea->InsertNextPoint(f.inicio.x, f.inicio.y, f.inicio.z);
+    linea->InsertNextPoint(f.fin.x, f.fin.y, f.fin.z);
+    auto celda = vtkSmartPointer<vtkCellArray>::New();
+    const vtkIdType ids[2] = {0, 1};
+    celda->InsertNextCell(2, ids);
+    auto datos = vtkSmartPointer<vtkPolyData>::New();
+    datos->SetPoints(linea);
+    datos->SetLines(celda);
+    flecha_.tubo->SetInputData(datos);
+    vtkTransform* t = flecha_.transformacion;
+    t->Identity();
+    t->PostMultiply();
+    t->RotateY(f.giroY);
+    t->RotateZ(f.giroZ);
+    t->Translate(f.posicionCabeza.x, f.posicionCabeza.y, f.posicionCabeza.z);
+    flecha_.actorCabeza->SetUserMatrix(t->GetMatrix());
+    renderer_->AddActor(flecha_.actorEje);
+    renderer_->AddActor(flecha_.actorCabeza);
+    render();
+}
+
+void Vedificio::borrarNormal() {
+    if (!normalVisible_) return;
+    renderer_->RemoveActor(flecha_.actorEje);
+    renderer_->RemoveActor(flecha_.actorCabeza);
+    crearFlecha();
+    normalVisible_ = false;
+    render();
+}

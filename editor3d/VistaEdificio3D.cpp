@@ -1,0 +1,32 @@
+#include "VistaEdificio3D.h"
+
+#include <QSurfaceFormat>
+#include <QVBoxLayout>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkRenderWindowInteractor.h>
+
+VistaEdificio3D::VistaEdificio3D(QWidget* padre) : QWidget(padre), vista_(new QVTKOpenGLNativeWidget(this)) {
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->addWidget(vista_);
+    vista_->setRenderWindow(ventana_);
+    ventana_->AddRenderer(renderer_);
+    renderer_->SetBackground(1, 1, 1);
+    escena_ = std::make_unique<Vedificio>(renderer_);
+    estilo_->ponEscena(escena_.get());
+    estilo_->ponModos(&modos_);
+    estilo_->SetDefaultRenderer(renderer_);
+    ventana_->GetInteractor()->SetInteractorStyle(estilo_);
+    escena_->crearEscena();
+}
+
+VistaEdificio3D::~VistaEdificio3D() {
+    if (&damePuertoEscena() == escena_.get()) desenlazarEscena();
+}
+
+void prepararFormatoVTK() { QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat()); }
+
+void enlazarEscenaAlModelo(Vedificio& escena) { ponPuertoEscena(&escena); }
+
+void desenlazarEscena() { ponPuertoEscena(nullptr); }

@@ -1,0 +1,188 @@
+#include "vtkInteractorStyleXRV.h"
+
+#include "Vedificio.h"
+
+#include "editor3d/nucleo/CamaraEscena.h"
+
+#include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
+#include <vtkObjectFactory.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+vtkStandardNewMacro(vtkInteractorStyleXRV);
+
+void vtkInteractorStyleXRV::buscarRenderer() {
+    const int* p = Interactor->GetEventPosition();
+    FindPokedRenderer(p[0], p[1]);
+}
+
+void vtkInteractorStyleXRV::enPuntos(bool puntos) {
+    if (!escena_) return;
+    if (puntos) escena_->mostrarEscenaEnPuntos();
+    else escena_->mostrarEscenaEnSuperficie();
+}
+
+void vtkInteractorStyleXRV::OnLeftButtonDown() {
+    buscarRenderer();
+    if (!CurrentRenderer) return;
+    if (libre()) enPuntos(true);
+    else botonDerechoPulsado = 0;
+    const bool mayusculas = Interactor->GetShiftKey(), control = Interactor->GetControlKey();
+    if (mayusculas && control) StartDolly();
+    else if (mayusculas) StartPan();
+    else if (control) StartSpin();
+    else StartRotate();
+}
+
+void vtkInteractorStyleXRV::OnLeftButtonUp() {
+    if (libre()) {
+        enPuntos(false);
+        switch (State) {
+        case VTKIS_ROTATE: EndRotate(); break;
+        case VTKIS_PAN: EndPan(); break;
+        case VTKIS_SPIN: EndSpin(); break;
+        case VTKIS_DOLLY: EndDolly(); break;
+        default: break;
+        }
+        return;
+    }
+    botonDerechoPulsado = 0;
+    if (modos_->modoRotar) {
+        if (State == VTKIS_ROTATE) EndRotate();
+    } else if (modos_->modoDesplazar) {
+        if (State == VTKIS_PAN) EndPan();
+    } else if (modos_->modoGirar) {
+        if (State == VTKIS_SPIN) EndSpin();
+    } else if (modos_->modoZoom) {
+        if (State == VTKIS_DOLLY) EndDolly();
+    }
+}
+
+void vtkInteractorStyleXRV::OnMiddleButtonDown() {
+    buscarRenderer();
+    if (CurrentRenderer) StartPan();
+}
+
+void vtkInteractorStyleXRV::OnMiddleButtonUp() {
+    if (State == VTKIS_PAN) EndPan();
+}
+
+void vtkInteractorStyleXRV::OnRightButtonDown() {
+    buscarRenderer();
+    if (!libre()) {
+        botonDerechoPulsado = 1;
+        return;
+    }
+    if (!CurrentRenderer) return;
+    enPuntos(true);
+    StartDolly();
+}
+
+void vtkInteractorStyleXRV::OnRightButtonUp() {
+    if (!libre()) {
+        botonDerechoPulsado = 0;
+        return;
+    }
+    enPuntos(false);
+    if (State == VTKIS_DOLLY) EndDolly();
+}
+
+void vtkInteractorStyleXRV::hacer(void (vtkInteractorStyleXRV::*operacion)()) {
+    buscarRenderer();
+    (this->*operacion)();
+    InvokeEvent(vtkCommand::InteractionEvent, nullptr);
+}
+
+void vtkInteractorStyleXRV::moverEnModoLibre() {
+    switch (State) {
+    case VTKIS_ROTATE: hacer(&vtkInteractorStyleXRV::Rotate); break;
+    case VTKIS_PAN: hacer(&vtkInteractorStyleXRV::Pan); break;
+    case VTKIS_SPIN: hacer(&vtkInteractorStyleXRV::Spin); break;
+    case VTKIS_DOLLY: hacer(&vtkInteractorStyleXRV::Dolly); break;
+    default: break;
+    }
+}
+
+void vtkInteractorStyleXRV::moverEnModoHerramienta() {
+    if (botonDerechoPulsado) return;
+    if (modos_->modoRotar) hacer(&vtkInteractorStyleXRV::Rotate);
+    else if (modos_->modoDesplazar) hacer(&vtkInteractorStyleXRV::Pan);
+    else if (modos_->modoZoom) hacer(&vtkInteractorStyleXRV::Dolly);
+    else if (modos_->modoGirar) hacer(&vtkInteractorStyleXRV::Spin);
+}
+
+void vtkInteractorStyleXRV::OnMouseMove() {
+    if (libre()) moverEnModoLibre();
+    else moverEnModoHerramienta();
+}
+
+void vtkInteractorStyleXRV::lucesSiguenCamara() {
+    if (Interactor->GetLightFollowCamera()) CurrentRenderer->UpdateLightsGeometryToFollowCamera();
+}
+
+void vtkInteractorStyleXRV::Rotate() {
+    if (!CurrentRenderer) return;
+    const int* p = Interactor->GetEventPosition();
+    const int* p0 = Interactor->GetLastEventPosition();
+    const int* tamano = CurrentRenderer->GetRenderWindow()->GetSize();
+    vtkCamera* camara = CurrentRenderer->GetActiveCamera();
+    camara->Azimuth(anguloRotacion(p[0] - p0[0], tamano[0], factorMovimiento));
+    camara->Elevation(anguloRotacion(p[1] - p0[1], tamano[1], factorMovimiento));
+    camara->OrthogonalizeViewUp();
+    if (AutoAdjustCameraClippingRange) CurrentRenderer->ResetCameraClippingRange();
+    lucesSiguenCamara();
+    Interactor->Render();
+}
+
+void vtkInteractorStyleXRV::Spin() {
+    if (!CurrentRenderer) return;
+    const int* p = Interactor->GetEventPosition();
+    const int* p0 = Interactor->GetLastEventPosition();
+    const double* centro = CurrentRenderer->GetCenter();
+    vtkCamera* camara = CurrentRenderer->GetActiveCamera();
+    camara->Roll(anguloGiro(p[0], p[1], p0[0], p0[1], centro[0], centro[1]));
+    camara->OrthogonalizeViewUp();
+    Interactor->Render();
+}
+
+void vtkInteractorStyleXRV::Pan() {
+    if (!CurrentRenderer) return;
+    const int* p = Interactor->GetEventPosition();
+    const int* p0 = Interactor->GetLastEventPosition();
+    vtkCamera* camara = CurrentRenderer->GetActiveCamera();
+    double foco[4], punto[4], punto0[4];
+    camara->GetFocalPoint(foco);
+    ComputeWorldToDisplay(foco[0], foco[1], foco[2], foco);
+    ComputeDisplayToWorld(p[0], p[1], foco[2], punto);
+    ComputeDisplayToWorld(p0[0], p0[1], foco[2], punto0);
+    double f[3], posicion[3];
+    camara->GetFocalPoint(f);
+    camara->GetPosition(posicion);
+    for (int i = 0; i < 3; ++i) {
+        const double m = punto0[i] - punto[i];
+        f[i] += m;
+        posicion[i] += m;
+    }
+    camara->SetFocalPoint(f);
+    camara->SetPosition(posicion);
+    lucesSiguenCamara();
+    Interactor->Render();
+}
+
+void vtkInteractorStyleXRV::Dolly() {
+    if (!CurrentRenderer) return;
+    const double* centro = CurrentRenderer->GetCenter();
+    const int dy = Interactor->GetEventPosition()[1] - Interactor->GetLastEventPosition()[1];
+    const double z = factorAcercamiento(dy, centro[1], factorMovimiento);
+    vtkCamera* camara = CurrentRenderer->GetActiveCamera();
+    if (camara->GetParallelProjection()) {
+        camara->SetParallelScale(camara->GetParallelScale() / z);
+    } else {
+        camara->Dolly(z);
+        if (AutoAdjustCameraClippingRange) CurrentRenderer->ResetCameraClippingRange();
+    }
+    lucesSiguenCamara();
+    Interactor->Render();
+}

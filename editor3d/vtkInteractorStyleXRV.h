@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vtkInteractorStyle.h>
+
+class Vedificio;
+
+// The editor window's navigation modes the style reads at every event: free trackball,
+// or tool mode where one of rotate, pan, zoom or spin follows every pointer move.
+struct ModosNavegacion {
+    unsigned char modoTrackball = 1;
+    unsigned char modoRotar = 0;
+    unsigned char modoDesplazar = 0;
+    unsigned char modoZoom = 0;
+    unsigned char modoGirar = 0;
+};
+
+// The system's own interactor style. In free mode a drag rotates (left), pans (Shift or
+// middle), spins (Ctrl) or dollies (Shift+Ctrl or right) the camera, with the building's
+// faces drawn as points while a button is held. In tool mode the mode that is on moves the
+// camera with every pointer move, button or not, unless the right button is held.
+class vtkInteractorStyleXRV : public vtkInteractorStyle {
+public:
+    static vtkInteractorStyleXRV* New();
+    vtkTypeMacro(vtkInteractorStyleXRV, vtkInteractorStyle);
+
+    // The scene whose faces are drawn as points, and the modes; neither owned.
+    void ponEscena(Vedificio* escena) { escena_ = escena; }
+    void ponModos(const ModosNavegacion* modos) { modos_ = modos; }
+
+    void OnMouseMove() override;
+    void OnLeftButtonDown() override;
+    void OnLeftButtonUp() override;
+    void OnMiddleButtonDown() override;
+    void OnMiddleButtonUp() override;
+    void OnRightButtonDown() override;
+    void OnRightButtonUp() override;
+    void Rotate() override;
+    void Spin() override;
+    void Pan() override;
+    void Dolly() override;
+
+    float factorMovimiento = 10.0f;
+    unsigned char botonDerechoPulsado = 0;
+
+protected:
+    vtkInteractorStyleXRV() = default;
+    ~vtkInteractorStyleXRV() override = default;
+
+private:
+    vtkInteractorStyleXRV(const vtkInteractorStyleXRV&) = delete;
+    void operator=(const vtkInteractorStyleXRV&) = delete;
+
+    bool libre() const { return !modos_ || modos_->modoTrackball; }
+    void buscarRenderer();
+    void enPuntos(bool puntos);
+    void moverEnModoLibre();
+    void moverEnModoHerramienta();
+    void hacer(void (vtkInteractorStyleXRV::*operacion)());
+    void lucesSiguenCamara();
+
+    Vedificio* escena_ = nullptr;
+    const ModosNavegacion* modos_ = nullptr;
+};
