@@ -5,10 +5,31 @@
 #include <vtkCellArray.h>
 #include <vtkLight.h>
 #include <vtkLightCollection.h>
+#include <vtkMath.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
+
+#include <cmath>
+
+namespace {
+
+// The renderer fits the camera to what is drawn keeping its view angle: VTK's own reset
+// sets the angle to 30° and fits for it, so the angle is put back and the distance
+// refitted, which lets the presets' zooms narrow the angle from one call to the next.
+void reiniciarCamara(vtkRenderer* renderer) {
+    vtkCamera* camara = renderer->GetActiveCamera();
+    const double angulo = camara->GetViewAngle();
+    renderer->ResetCamera();
+    const double ajustado = camara->GetViewAngle();
+    camara->SetViewAngle(angulo);
+    camara->Dolly(std::sin(vtkMath::RadiansFromDegrees(angulo) / 2) /
+                  std::sin(vtkMath::RadiansFromDegrees(ajustado) / 2));
+    renderer->ResetCameraClippingRange();
+}
+
+}  // namespace
 
 void Vedificio::construirReferencia() {
     const ReferenciaSuelo r = calcularReferenciaSuelo(extension_);
@@ -68,7 +89,7 @@ void Vedificio::crearEscena() {
     camara->ComputeViewPlaneNormal();
     camara->OrthogonalizeViewUp();
     camara->SetViewAngle(kAnguloVista);
-    renderer_->ResetCamera();
+    reiniciarCamara(renderer_);
     camara->Zoom(kZoomVista);
     render();
 }
@@ -100,7 +121,7 @@ void Vedificio::aplicarVista(VistaCamara vista) {
         camara->OrthogonalizeViewUp();
         camara->SetViewAngle(kAnguloVista);
     }
-    renderer_->ResetCamera();
+    reiniciarCamara(renderer_);
     camara->Zoom(kZoomVista);
     luzSigueCamara();
     render();
