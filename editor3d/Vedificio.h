@@ -4,6 +4,7 @@
 
 #include "editor3d/nucleo/CamaraEscena.h"
 #include "editor3d/nucleo/ExtensionEscena.h"
+#include "editor3d/nucleo/FicherosEscena.h"
 
 #include "common/PuertoEscena.h"
 #include "common/Rayo.h"
@@ -109,6 +110,16 @@ public:
     void quitarSombras();
     vtkActor* dameActorSombra() const { return actorSombra_; }
 
+    // The thermal-bridge types ("TPUENTES.DAT" of the library folder); empty when missing.
+    void leerTiposPuentes(const std::string& ruta);
+    const TiposPuentes& dameTiposPuentes() const { return tiposPuentes_; }
+    // The engine's partitions ("Particio.dat" of the scratch folder) as interior-closure
+    // nodes; nothing when the file is missing. Answers the records read.
+    int leerParticiones(const std::string& ruta);
+    // One line per node, "position name points", into the file at `ruta` (the scratch
+    // folder's "Nombrec.txt"); false when it cannot be written.
+    bool listarPoligonos(const std::string& ruta) const;
+
     // What the editor window decides: transparent mode for new nodes, the current space
     // (green vertex markers), the marker radius ("Radio" of the defaults, m).
     void ponModoTransparente(bool si) { modoTransparente_ = si; }
@@ -128,7 +139,7 @@ private:
     void quitarActoresCara(poligono& nodo);
     void renombrar(poligono& nodo, int tipo, const std::string& nombre);
 
-    void colorearNodoNuevo(poligono& nodo);
+    void colorearNodoNuevo(poligono& nodo, bool importado = false);
     void colocarVentana(poligono& nodo);
     void restaurarColoresNodo(poligono& nodo);
     void pintarCara(poligono& nodo, double r, double g, double b);
@@ -167,6 +178,9 @@ private:
         vtkSmartPointer<vtkTransform> transformacion;
     } flecha_;
     bool normalVisible_ = false;
+
+    TiposPuentes tiposPuentes_;
+    int numeroLeidos_ = 0;
 
     vtkSmartPointer<vtkActor> actorSombra_;
     bool sombraPendiente_ = true;

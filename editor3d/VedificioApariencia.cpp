@@ -22,7 +22,7 @@ int Vedificio::situacionRespectoPlanta(const poligono& cerramiento) const {
     return -1;
 }
 
-void Vedificio::colorearNodoNuevo(poligono& nodo) {
+void Vedificio::colorearNodoNuevo(poligono& nodo, bool importado) {
     ColorRGB c;
     if (colorCara(nodo.tipo, c)) {
         nodo.actorCara->GetProperty()->SetColor(c.r, c.g, c.b);
@@ -31,7 +31,7 @@ void Vedificio::colorearNodoNuevo(poligono& nodo) {
     const ColorRGB contorno = colorContornoInicial(nodo.tipo);
     nodo.actorContorno->GetProperty()->SetColor(contorno.r, contorno.g, contorno.b);
     const int clase = codigoEscena::esCerramiento(nodo.tipo) ? situacionRespectoPlanta(nodo) : 0;
-    const double dz = desplazamientoZ(nodo.tipo, clase);
+    const double dz = desplazamientoZ(nodo.tipo, clase, importado);
     nodo.actorCara->SetPosition(0, 0, dz);
     nodo.actorContorno->SetPosition(0, 0, dz);
 }
