@@ -3,6 +3,7 @@
 
 #include "editor3d/nucleo/CamaraEscena.h"
 #include "editor3d/nucleo/FlechaNormal.h"
+#include "editor3d/nucleo/GeometriaEspacioTrabajo.h"
 
 #include <cmath>
 #include <string>
@@ -119,4 +120,18 @@ TEST(FlechaNormal, GiroDeLaCabeza) {
         esperaPunto(f.fin, 1 + c.n.x, 2 + c.n.y, 3 + c.n.z);
         esperaPunto(f.posicionCabeza, 1 + 1.4f * c.n.x, 2 + 1.4f * c.n.y, 3 + 1.4f * c.n.z);
     }
+}
+
+TEST(GeometriaEspacioTrabajo, CuadroFlechaYAnillo) {
+    const GeometriaEspacioTrabajo g = calcularEspacioTrabajo(20, 30, 3);
+    esperaPunto(g.cuadro[0], -10, -15, 2.99f);
+    esperaPunto(g.cuadro[2], 10, 15, 2.99f);
+    esperaPunto(g.esquina, -9, 13.5f, 0);
+    EXPECT_NEAR(g.radioInterior, 1.2, 1e-9);
+    EXPECT_NEAR(g.radioExterior, 1.26, 1e-9);
+    const float s = 1.5f;   // a twentieth of the depth
+    esperaPunto(g.flecha[0], 0, s, 3.01f);
+    esperaPunto(g.flecha[1], -s * std::sin(0.52f), -s * std::cos(0.52f), 3.01f);
+    esperaPunto(g.flecha[2], 0, -s / 2, 3.01f);
+    esperaPunto(g.flecha[3], s * std::sin(0.52f), -s * std::cos(0.52f), 3.01f);
 }

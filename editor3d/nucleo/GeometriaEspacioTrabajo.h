@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Point3.h"
+
+#include <array>
+
+// Geometry of the work plane drawn under the building: a W × H quad centred on the origin
+// 1 cm below height h, and a north arrow inside a ring near its (−x, +y) corner, 1 cm
+// above h, both sized by H only.
+struct GeometriaEspacioTrabajo {
+    std::array<Point3, 4> cuadro;
+    std::array<Point3, 4> flecha;   // in the arrow's own frame, pointing along +y
+    Point3 esquina;                 // where arrow and ring stand (z 0)
+    double radioInterior = 0, radioExterior = 0;   // of the ring, m
+    float alturaFlecha = 0;                        // of arrow and ring, m
+};
+
+GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h);
