@@ -75,32 +75,24 @@ void poligono::crearEsferas(vtkRenderer* renderer, double radio, const std::stri
     const int n = dameNumeroPuntos();
     if (n != dameNumeroEsferas()) {
         eliminarEsferas(rendererEsferas_);
-        esferas_.resize(n);
-        for (Esfera& e : esferas_) {
-            e.actor = vtkSmartPointer<vtkActor>::New();
-            e.mapeador = vtkSmartPointer<vtkPolyDataMapper>::New();
-            e.fuente = vtkSmartPointer<vtkSphereSource>::New();
-            e.fuente->SetThetaResolution(6);
-            e.fuente->SetPhiResolution(6);
-        }
+        for (int i = 0; i < n; ++i) esferas_.emplace_back(Point3(), 0.5, 1, 1, 1, 6);
     }
     rendererEsferas_ = renderer;
     for (int i = 0; i < n; ++i) {
         Esfera& e = esferas_[i];
         if (renderer) renderer->RemoveActor(e.actor);
         e.fuente->SetCenter(puntos->GetPoint(i));
-        e.fuente->SetRadius(0.5);
-        e.mapeador->SetInputConnection(e.fuente->GetOutputPort());
-        e.actor->SetMapper(e.mapeador);
+        e.ponRadio(0.5);
+        vtkProperty* p = e.actor->GetProperty();
         if (tipo == codigoEscena::planta) {
-            e.fuente->SetRadius(radio);
-            e.actor->GetProperty()->SetColor(1, 0, 0);
+            e.ponRadio(radio);
+            p->SetColor(1, 0, 0);
         } else if (tipo == codigoEscena::espacio) {
-            e.fuente->SetRadius(1.02 * radio);
+            e.ponRadio(1.02 * radio);
             const bool actual = nombreEspacio == espacioActual;
-            e.actor->GetProperty()->SetColor(0, actual ? 1 : 0, actual ? 0 : 1);
+            p->SetColor(0, actual ? 1 : 0, actual ? 0 : 1);
         } else if (tipo == codigoEscena::paredExterior) {
-            e.actor->GetProperty()->SetColor(0, 0, 1);
+            p->SetColor(0, 0, 1);
         }
         if (renderer) renderer->AddActor(e.actor);
     }

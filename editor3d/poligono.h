@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Esfera.h"
+
 #include "common/PuertoEscena.h"
 #include "common/Point3.h"
 #include "common/Vector3.h"
@@ -10,7 +12,6 @@
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkSmartPointer.h>
-#include <vtkSphereSource.h>
 #include <vtkTriangleFilter.h>
 #include <vtkTubeFilter.h>
 
@@ -65,11 +66,6 @@ public:
     vtkSmartPointer<vtkTubeFilter> tubo;   // thermal-bridge codes only
 
 private:
-    struct Esfera {
-        vtkSmartPointer<vtkActor> actor;
-        vtkSmartPointer<vtkPolyDataMapper> mapeador;
-        vtkSmartPointer<vtkSphereSource> fuente;
-    };
     std::vector<Esfera> esferas_;
     vtkRenderer* rendererEsferas_ = nullptr;   // where the markers are, not owned
 };
