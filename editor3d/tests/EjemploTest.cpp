@@ -4,6 +4,8 @@
 
 #include "editor3d/nucleo/AparienciaEscena.h"
 
+#include "model/Espacio.h"
+
 #include <vtkCamera.h>
 
 #include <algorithm>
@@ -87,4 +89,34 @@ TEST_F(EntornoEscena, ElEjemploSeDibujaEntero) {
     renderer->ResetCamera(zonaSombra);
     auto sombras = capturar(ventana, "ejemplo_sombras.png");
     EXPECT_GT(contarPixeles(sombras, [](int r, int g, int b) { return r < 85 && std::abs(r - g) < 4 && std::abs(r - b) < 4 && r > 40; }), 1000);
+}
+
+// The model keeps its nodes in step: a space losing its surfaces takes their nodes (and
+// its windows') away, closing the project empties the scene, and reading it again draws
+// the same building anew.
+TEST_F(EntornoEscena, LosNodosSiguenAlModelo) {
+    LecturaEjemplo ejemplo(*escena);
+    std::string mensajes;
+    ASSERT_TRUE(ejemplo.leer(mensajes)) << mensajes;
+    ASSERT_EQ(escena->dameNumeroPoligonos(), 16);
+
+    const std::string nombre = "P01_E02";
+    poligono* nodo = escena->buscarPoligono(0, &nombre, "P01", nombre);
+    ASSERT_NE(nodo, nullptr);
+    auto* espacio = dynamic_cast<Espacio*>(nodo->propietario);
+    ASSERT_NE(espacio, nullptr);
+    espacio->eliminarCerramientos();
+    EXPECT_EQ(escena->dameNumeroPoligonos(), 10);   // three walls, a window, the slab and the roof gone
+    EXPECT_EQ(escena->dameNumeroPoligonos(), ejemplo.elementosDelModelo());
+    for (const auto& n : escena->dameNodos()) {
+        SCOPED_TRACE(n->nombreElemento);
+        EXPECT_TRUE(n->tipo <= 2 || n->nombreEspacio != nombre);   // the floor and the space stay
+        EXPECT_EQ(n->propietario->dameActor(), n->numeroObjeto);
+    }
+
+    ejemplo.proyecto->cerrar();
+    EXPECT_EQ(escena->dameNumeroPoligonos(), 0);
+    ASSERT_TRUE(ejemplo.leer(mensajes)) << mensajes;
+    EXPECT_EQ(escena->dameNumeroPoligonos(), 16);
+    EXPECT_EQ(escena->dameNumeroPoligonos(), ejemplo.elementosDelModelo());
 }
