@@ -202,3 +202,27 @@ TEST_F(EntornoInteraccion, SinModosNadaSeMueve) {
     EXPECT_DOUBLE_EQ(azimut(), antes);
     EXPECT_DOUBLE_EQ(distancia(), d);
 }
+
+// A Ctrl+left drag rolls the camera by the change of the pointer's angle about the centre.
+TEST_F(EntornoInteraccion, GiroConControl) {
+    const double arriba0[3] = {0, 0, 1};
+    evento(vtkCommand::LeftButtonPressEvent, 300, 150, 1);   // 100 px right of the centre (200, 150)
+    evento(vtkCommand::MouseMoveEvent, 200, 250, 1);          // a quarter turn counter-clockwise
+    evento(vtkCommand::LeftButtonReleaseEvent, 200, 250, 1);
+    const double* arriba = renderer->GetActiveCamera()->GetViewUp();
+    const double coseno = arriba[0] * arriba0[0] + arriba[1] * arriba0[1] + arriba[2] * arriba0[2];
+    EXPECT_NEAR(coseno, 0, 1e-6);   // rolled by 90 degrees
+    EXPECT_NEAR(std::fabs(arriba[0]), 1, 1e-6);
+}
+
+TEST_F(EntornoEscena, UnNodoAuxiliarDevuelveElAnguloDeVista) {
+    vtkCamera* c = renderer->GetActiveCamera();
+    escena->vistaAlzadoX();
+    escena->anadirPoligonoAuxiliar({{0, 0, 2}, {1, 0, 2}, {1, -1, 2}}, 500, 54, "P", "E", "OVERHANG");
+    EXPECT_NEAR(c->GetViewAngle(), 45 / 1.3, 1e-9);
+    const poligono* n = escena->buscarPoligono(500);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->propietario, nullptr);
+    EXPECT_EQ(prueba::colorDe(n->actorCara), (ColorRGB{0.98, 0.699, 0.3}));
+    EXPECT_TRUE(enRenderer(n->actorCara));
+}

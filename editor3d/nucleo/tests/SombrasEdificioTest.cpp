@@ -94,6 +94,17 @@ TEST(SombrasEdificio, SombraDeUnaCajaSobreElSuelo) {
         for (const Point3& q : p) EXPECT_NEAR(q.z, -0.000001, 1e-6);
 }
 
+// A lit window is tested for own shade but casts no ground shadow; a greyed one is listed.
+TEST(SombrasEdificio, LasVentanasNoProyectanAlSuelo) {
+    auto nodos = caja(2, 2, 3);
+    nodos.push_back({6, codigoEscena::ventana, {{2, 0.5f, 1}, {2, 1.5f, 1}, {2, 1.5f, 2}, {2, 0.5f, 2}}});   // +x, lit
+    nodos.push_back({7, codigoEscena::ventana, {{1.5f, 0, 1}, {0.5f, 0, 1}, {0.5f, 0, 2}, {1.5f, 0, 2}}});   // +y order, lit
+    nodos.push_back({8, codigoEscena::ventana, {{0.5f, 0, 1}, {1.5f, 0, 1}, {1.5f, 0, 2}, {0.5f, 0, 2}}});   // -y, greyed
+    const ResultadoSombras r = calcularSombras(nodos, kSol, ExtensionEscena());
+    EXPECT_EQ(r.suelo.size(), 3u);
+    EXPECT_EQ(r.enSombra, (std::vector<int>{1, 4, 8}));
+}
+
 TEST(SombrasEdificio, SinSombraDeSuelo) {
     const std::vector<Point3> muro = {{0, 0, 0}, {2, 0, 0}, {2, 0, 3}, {0, 0, 3}};
     struct Caso {
