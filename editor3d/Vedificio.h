@@ -180,7 +180,6 @@ private:
     bool normalVisible_ = false;
 
     TiposPuentes tiposPuentes_;
-    int numeroLeidos_ = 0;
 
     vtkSmartPointer<vtkActor> actorSombra_;
     bool sombraPendiente_ = true;

@@ -17,7 +17,6 @@ int Vedificio::leerParticiones(const std::string& ruta) {
     const std::vector<ParticionLeida> registros = leerFicheroParticiones(ruta);
     if (registros.empty()) return 0;
     for (const ParticionLeida& r : registros) {
-        ++numeroLeidos_;
         ampliarExtension(r.puntos);
         poligono& nodo = crearNodo(r.puntos, r.numeroObjeto, codigoEscena::paredInterior, r.planta, r.espacio,
                                    r.elemento, nullptr);

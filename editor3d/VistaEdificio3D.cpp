@@ -23,6 +23,7 @@ VistaEdificio3D::VistaEdificio3D(QWidget* padre) : QWidget(padre), vista_(new QV
 
 VistaEdificio3D::~VistaEdificio3D() {
     if (&damePuertoEscena() == escena_.get()) desenlazarEscena();
+    estilo_->ponEscena(nullptr);   // the interactor may outlive the scene
 }
 
 void prepararFormatoVTK() { QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat()); }
