@@ -50,7 +50,7 @@ public:
     void resaltarPoligono(int numeroObjeto) override;
 
     // A node of no model object (a window's overhang and fins); the camera then takes a
-    // 45° view angle zoomed by 1.3.
+    // 45 degrees view angle zoomed by 1.3.
     void anadirPoligonoAuxiliar(const std::vector<PuntoEscena>& contorno, int numeroObjeto, int tipo,
                                 const std::string& planta, const std::string& espacio,
                                 const std::string& elemento);

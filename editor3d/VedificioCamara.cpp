@@ -16,7 +16,7 @@
 namespace {
 
 // The renderer fits the camera to what is drawn keeping its view angle: VTK's own reset
-// sets the angle to 30° and fits for it, so the angle is put back and the distance
+// sets the angle to 30 degrees and fits for it, so the angle is put back and the distance
 // refitted, which lets the presets' zooms narrow the angle from one call to the next.
 void reiniciarCamara(vtkRenderer* renderer) {
     vtkCamera* camara = renderer->GetActiveCamera();
@@ -107,7 +107,7 @@ void Vedificio::ponerExtension(float xMin, float xMax, float yMin, float yMax) {
     dibujarEjes();
 }
 
-// The plan view sets perspective and a 45° angle; the elevations keep both, so each
+// The plan view sets perspective and a 45-degree angle; the elevations keep both, so each
 // further zoom narrows the angle until the plan view sets it back.
 void Vedificio::aplicarVista(VistaCamara vista) {
     const PosicionCamara p = posicionCamara(vista, extension_);

@@ -11,7 +11,7 @@ struct PosicionCamara {
     Point3 foco;
     Point3 posicion;
     Point3 arriba;   // view up
-    bool planta = false;   // perspective, view angle 45° (the elevations keep both)
+    bool planta = false;   // perspective, view angle 45 degrees (the elevations keep both)
 };
 
 constexpr double kAnguloVista = 45;    // degrees

@@ -66,7 +66,7 @@ TEST_F(EntornoEscena, PresetsDeCamara) {
         }
         EXPECT_FALSE(c->GetParallelProjection());
     }
-    // The plan view sets 45° before its zoom; the elevations only zoom further.
+    // The plan view sets 45 degrees before its zoom; the elevations only zoom further.
     escena->vistaPlanta();
     EXPECT_NEAR(c->GetViewAngle(), 45 / 1.4, 1e-9);
     escena->vistaAlzadoX();

@@ -30,7 +30,7 @@ TEST_F(EntornoEscena, EspacioDeTrabajo) {
     EXPECT_NEAR(b[3], 15, 1e-5);
     EXPECT_NEAR(b[4], -0.01, 1e-6);
 
-    // Carried to a floor at 3 m: quad at 2.99, arrow and ring at 3.01; turned by 30° once.
+    // Carried to a floor at 3 m: quad at 2.99, arrow and ring at 3.01; turned by 30 degrees once.
     dibujo.dibujar(30, 3.0f);
     dibujo.dibujar(30, 3.0f);
     dibujo.dameActorCuadro()->GetBounds(b);
