@@ -1,16 +1,28 @@
 // The smaller result windows driven offscreen: the minimum-requirements window, the
-// compliance space form and its text export.
+// compliance space form and its text export, the Chile building form, and the forms the
+// nodes of a results tree show.
 #include "Captura.h"
 #include "results/qt/TablaResultados.h"
 #include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforResEspacioZenda.h"
+#include "results/qt/TforResEdificioChileZenda.h"
+#include "results/qt/TforResEdificio.h"
+#include "results/qt/TforResEspacio.h"
+#include "results/qt/VentanasResultados.h"
+#include "results/qt/VistaGrafico.h"
+#include "results/ResEdificio.h"
+#include "results/ResEdificioChileZenda.h"
+#include "results/UnionResEspacio.h"
+#include "platform/qt/TextoQt.h"
 #include "results/ResultadosZenda.h"
 #include "results/VistaRequerimientos.h"
 #include "results/tests/Entorno.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -92,4 +104,64 @@ TEST_F(FormulariosVarios, EspacioDeCumplimientoYSuTexto) {
     QTest::mouseClick(f.btnExportar, Qt::LeftButton);
     ASSERT_EQ(abiertos, std::vector<std::string>{ruta});
     EXPECT_EQ(leerBytesFichero(ruta), leerBytesFichero(std::string(ZENDA_TEST_DATA) + "/PB_E01.txt"));
+}
+
+// The Chile form: the three buildings of the chosen mode in the boxes and the chart, in
+// the order "Insuficiente", "Objeto", "Referencial"; the mode buttons redisplay only while
+// the building's node is selected; the fuel mode has no unit.
+TEST_F(FormulariosVarios, EdificioChile) {
+    for (const char* n : {"demanda.res", "peor.res", "mejor.res"})
+        std::filesystem::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/" + n, raiz + "res/" + n,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ResultadosZenda r(*directorios, true);
+    ASSERT_TRUE(r.cargarChile("demanda", "peor", "mejor", "Casa"));
+    auto& e = dynamic_cast<ResEdificioChileZenda&>(*r.dameResultadoEdificio());
+    TforResEdificioChileZenda f;
+    bool seleccionado = false;
+    f.ponSeleccionado([&] { return seleccionado; });
+    f.mostrarEnFormulario(e);
+    const auto d = e.calcular(ResEdificioChileZenda::Modo::demanda);
+    EXPECT_EQ(desdeUnicode(f.edCalefaccion->text()), formatoFijo(d.objetoCal, 2));
+    EXPECT_EQ(desdeUnicode(f.edCaleMaxima->text()), formatoFijo(d.peorCal, 2));
+    EXPECT_EQ(desdeUnicode(f.edRefriMinima->text()), formatoFijo(d.mejorRef, 2));
+    EXPECT_TRUE(f.rbDemanda->isChecked());
+    EXPECT_FALSE(f.rbUnidad->isVisibleTo(&f));
+    const auto& series = f.chartGrafico->dameGrafico().dameSeries();
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].valores, (std::vector<double>{d.peorCal, d.objetoCal, d.mejorCal}));
+    EXPECT_EQ(f.chartGrafico->dameGrafico().dameCategorias(), (ListaTextos{"Insuficiente", "Objeto", "Referencial"}));
+    EXPECT_EQ(f.lbDemandaCalM->text(), QString::fromUtf8("(kWh/m² Edificio)"));
+    f.rbUnidad->click();
+    EXPECT_EQ(f.lbDemandaCalM->text(), QString::fromUtf8("(kWh/m² Edificio)"));
+    seleccionado = true;
+    f.rbUnidad->click();
+    EXPECT_EQ(f.lbDemandaCalM->text(), "");
+}
+
+// Selecting nodes of the demand tree fills and answers their forms; "Agrupaciones" and
+// results out of date show nothing.
+TEST_F(FormulariosVarios, NodosDelArbolDeDemanda) {
+    std::filesystem::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/demanda.res", raiz + "res/Demanda.res",
+                               std::filesystem::copy_options::overwrite_existing);
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    UnionResEspacio grupo;
+    grupo.ponNombre("G");
+    const NodoResultados* nodoGrupo = r.anadirAgrupacion(&grupo);
+    VentanasResultados v(*directorios, nullptr);
+    v.ponOpciones(false, "");
+    bool vigentes = true;
+    v.ponVigencia([&] { return vigentes; });
+    const auto& raices = r.dameArbol().dameRaices();
+    const NodoResultados* espacio = raices[0]->hijos[0]->hijos[1].get();
+    EXPECT_EQ(v.mostrarNodo(r, raices[0].get()), &v.dameEdificio());
+    EXPECT_EQ(v.dameEdificio().windowTitle(), "Resultados del Edificio");
+    EXPECT_EQ(v.mostrarNodo(r, espacio), &v.dameEspacio());
+    EXPECT_EQ(v.dameEspacio().windowTitle(), "Resultados del espacio - PB E02");
+    EXPECT_EQ(v.mostrarNodo(r, nodoGrupo), &v.dameEspacio());
+    EXPECT_EQ(v.dameEspacio().windowTitle(), QString::fromUtf8("Resultados de la agrupación - G"));
+    EXPECT_EQ(v.mostrarNodo(r, r.dameArbol().buscarRaiz("Agrupaciones")), nullptr);
+    vigentes = false;
+    EXPECT_EQ(v.mostrarNodo(r, raices[0]->hijos[0]->hijos[0].get()), nullptr);
+    EXPECT_EQ(v.dameEspacio().windowTitle(), QString::fromUtf8("Resultados de la agrupación - G"));
 }
