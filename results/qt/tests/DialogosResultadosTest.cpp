@@ -1,16 +1,22 @@
-// The group dialog and the six-space comparison driven offscreen: the dialog's messages
-// as a table, the group it writes and the project's change flag; the seventh space
-// refused with its message.
+// The group dialog, the comparison windows and the pictures window driven offscreen: the
+// dialog's messages as a table, the group it writes and the project's change flag; the
+// seventh space refused with its message; the panes' marks.
 #include "Captura.h"
 #include "common/Cambios.h"
 #include "results/qt/GrupoRadio.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaCompararEspacios.h"
+#include "results/qt/TforVentanaVisualizarFotos.h"
+#include "results/qt/VistaGrafico.h"
+#include "common/qt/ControlesEstado.h"
+#include "reports/graficos/ListaImagenes.h"
 #include "results/qt/TforVentanaUnionResEspacio.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/UnionResEspacio.h"
 #include "results/tests/Entorno.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,4 +182,65 @@ TEST_F(DialogosResultados, CompararSeisEspacios) {
     v.show();
     v.close();
     EXPECT_TRUE(v.dameSeleccion().empty());
+}
+
+// Two spaces picked in the two trees, their monthly heating in one chart; floors and the
+// building change nothing; a missing space puts no series; a new opening forgets both.
+TEST_F(DialogosResultados, CompararDosEspacios) {
+    TforVentanaCompararEspacios v(modelo);
+    v.asignarArbol(resultados->dameArbol(), *resultados);
+    v.Arbol1Click(nodo(*v.Arbol1, "P"));
+    EXPECT_EQ(v.dameEspacio1(), nullptr);
+    EXPECT_EQ(v.Edit1->text(), "");
+    v.Arbol1Click(nodo(*v.Arbol1, "E2"));
+    EXPECT_EQ(v.Edit1->text(), "E2");
+    v.rbCal->click();
+    ASSERT_EQ(v.ChartRef->dameGrafico().dameSeries().size(), 1u);
+    v.Arbol2Click(nodo(*v.Arbol2, "E5"));
+    v.rbCal->click();
+    const auto& series = v.ChartRef->dameGrafico().dameSeries();
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[1].nombre, "E5");
+    EXPECT_EQ(series[0].valores[0], -1);
+    v.asignarArbol(resultados->dameArbol(), *resultados);
+    EXPECT_EQ(v.dameEspacio1(), nullptr);
+    EXPECT_EQ(v.dameEspacio2(), nullptr);
+    EXPECT_EQ(v.Edit2->text(), "");
+}
+
+// Pictures in the panes A and B: the node on show carries its pane's mark, which leaves
+// the node that had it; the root empties the active pane without taking a mark.
+TEST_F(DialogosResultados, ListaDeImagenes) {
+    ListaImagenes lista;
+    TforVentanaVisualizarFotos v(lista);
+    for (int i = 0; i < 3; ++i) {
+        QImage imagen(20, 10, QImage::Format_RGB32);
+        imagen.fill(QColor(80 * i, 0, 0));
+        v.anadirImagen(imagen, "Imagen " + std::to_string(i));
+    }
+    // A picture put aside by a chart straight into the list.
+    lista.anadirImagen(QImage(5, 5, QImage::Format_RGB32), "D. Ref. E1");
+    v.sincronizar();
+    ASSERT_EQ(v.raiz->childCount(), 4);
+    EXPECT_EQ(v.raiz->child(3)->text(0), "D. Ref. E1");
+    auto marcas = [&] {
+        std::vector<int> m;
+        for (int i = 0; i < v.raiz->childCount(); ++i)
+            m.push_back(dameIconoNodo(*v.raiz->child(i)));
+        return m;
+    };
+    v.ArbolClick(v.raiz->child(1));
+    EXPECT_EQ(marcas(), (std::vector<int>{-1, 1, -1, -1}));
+    EXPECT_EQ(v.tituloA, "Imagen 1");
+    EXPECT_EQ(v.Imagen1->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(80, 0, 0));
+    v.btnB->click();
+    v.ArbolClick(v.raiz->child(2));
+    EXPECT_EQ(marcas(), (std::vector<int>{-1, 1, 2, -1}));
+    v.ArbolClick(v.raiz->child(1));
+    EXPECT_EQ(marcas(), (std::vector<int>{-1, 2, -1, -1}));
+    v.btnA->click();
+    v.ArbolClick(v.raiz);
+    EXPECT_TRUE(v.Imagen1->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(dameIconoNodo(*v.raiz), 0);
+    EXPECT_EQ(marcas(), (std::vector<int>{-1, 2, -1, -1}));
 }
