@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -110,6 +111,14 @@ void TforResultadosZVR::actualizarFormulario(const VistaResultadosZVR& vista) {
     rellenar(*sgEspaciosEP, vista.dameTabla(VistaResultadosZVR::Tabla::energiaPrimaria));
     rellenar(*sgEspaciosEF, vista.dameTabla(VistaResultadosZVR::Tabla::energiaFinal));
     rellenar(*sgEspaciosEmi, vista.dameTabla(VistaResultadosZVR::Tabla::emisiones));
+    // All four as wide as the widest, in one column.
+    int ancho = 0;
+    for (QTableWidget* t : {sgEspaciosDem, sgEspaciosEP, sgEspaciosEF, sgEspaciosEmi})
+        ancho = std::max(ancho, t->columnWidth(0));
+    for (QTableWidget* t : {sgEspaciosDem, sgEspaciosEP, sgEspaciosEF, sgEspaciosEmi}) {
+        t->setColumnWidth(0, ancho);
+        t->setFixedWidth(ancho + 2 * 150 + 4);
+    }
 }
 
 void TforResultadosZVR::mostrarEtiqueta(const DatosEtiqueta& datos) {
@@ -133,7 +142,6 @@ void TforResultadosZVR::rellenar(QTableWidget& tabla, const std::vector<std::arr
     // The captions are never cut: the first column grows to the longest.
     tabla.resizeColumnToContents(0);
     tabla.setColumnWidth(0, std::max(anchoCaptions, tabla.columnWidth(0)));
-    tabla.setFixedWidth(tabla.columnWidth(0) + 2 * 150 + 4);
 }
 
 void TforResultadosZVR::mostrar(const VistaResultadosZVR& vista) {

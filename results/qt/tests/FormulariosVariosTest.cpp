@@ -5,6 +5,7 @@
 #include "results/qt/TablaResultados.h"
 #include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforResEspacioZenda.h"
+#include "results/qt/TforResVentanaZenda.h"
 #include "results/qt/TforResEdificioChileZenda.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
@@ -20,6 +21,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,4 +167,47 @@ TEST_F(FormulariosVarios, NodosDelArbolDeDemanda) {
     vigentes = false;
     EXPECT_EQ(v.mostrarNodo(r, raices[0]->hijos[0]->hijos[0].get()), nullptr);
     EXPECT_EQ(v.dameEspacio().windowTitle(), QString::fromUtf8("Resultados de la agrupación - G"));
+}
+
+// At most four rows of the windows form at once: a fifth box stays unticked and refreshes
+// nothing; unticking one of the four makes room again.
+TEST(SeleccionFilas, HastaCuatro) {
+    SeleccionFilas s;
+    struct Paso { int fila; bool marcada; bool refresco; int numero; };
+    const Paso pasos[] = {{0, true, true, 1}, {1, true, true, 2}, {2, true, true, 3}, {3, true, true, 4},
+                          {4, false, false, 4}, {1, false, true, 3}, {4, true, true, 4}, {5, false, false, 4}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.fila);
+        bool refresco = false;
+        EXPECT_EQ(s.pulsar(p.fila, refresco), p.marcada);
+        EXPECT_EQ(refresco, p.refresco);
+        EXPECT_EQ(s.dameNumero(), p.numero);
+    }
+}
+
+// The form: the fifth box is unticked again; the chart button with no row brings its
+// message and requests nothing; the month list ends with "Total".
+TEST_F(FormulariosVarios, VentanasDeCumplimiento) {
+    TforResVentanaZenda f;
+    int refrescos = 0;
+    f.ponRefresco([&] { ++refrescos; });
+    EXPECT_EQ(f.CBMes->count(), 13);
+    EXPECT_EQ(f.CBMes->itemText(12), "Total");
+    EXPECT_EQ(dameCelda(*f.SG_Ventana, 6, 0), "TOTAL");
+    f.btGrafico->click();
+    ASSERT_EQ(ui.numeroMensajes(), 1u);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Perdone, debe de elegir algunos de los datos a representar.\n");
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Informaci\xF3n");
+    EXPECT_FALSE(f.graficoPedido());
+    for (int k = 0; k < 5; ++k)
+        f.casillas[static_cast<std::size_t>(k)]->click();
+    EXPECT_FALSE(f.casillas[4]->isChecked());
+    EXPECT_TRUE(f.casillas[3]->isChecked());
+    EXPECT_EQ(refrescos, 4);
+    f.RB_N->click();
+    f.CBMes->setCurrentIndex(5);
+    EXPECT_EQ(refrescos, 6);
+    f.btGrafico->click();
+    EXPECT_TRUE(f.graficoPedido());
+    EXPECT_EQ(refrescos, 7);
 }
