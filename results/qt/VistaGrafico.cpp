@@ -4,10 +4,14 @@
 #include "TforVentanaImagen.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/graficos/ListaImagenes.h"
+#include "results/ResEdificio.h"
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QValueAxis>
 
 using namespace QtCharts;
@@ -33,6 +37,30 @@ void VistaGrafico::mostrar(const Grafico& grafico) {
     QChart* anterior = chart();
     setChart(nuevo);   // the view owns the new chart
     delete anterior;
+    setToolTip(QString());
+    conectarBarras();
+}
+
+void VistaGrafico::conectarBarras() {
+    for (QAbstractSeries* serie : chart()->series())
+        if (auto* barras = qobject_cast<QBarSeries*>(serie))
+            connect(barras, &QBarSeries::clicked, this, [this](int indice, QBarSet* conjunto) {
+                ponPista(conjunto->at(indice));
+            });
+}
+
+void VistaGrafico::ponPista(double valor) { setToolTip(aUnicode(formatoFijo(valor, 2))); }
+
+void VistaGrafico::mousePressEvent(QMouseEvent* evento) {
+    if (grafico_ && grafico_->dameSeries().size() > 0 && dameEjeY() &&
+        chart()->plotArea().contains(evento->pos()) && !chart()->series().isEmpty() &&
+        !qobject_cast<QBarSeries*>(chart()->series().first())) {
+        const QPointF valor = chart()->mapToValue(evento->pos(), chart()->series().first());
+        ponPista(valor.y());
+    } else {
+        setToolTip(QString());   // a bar clicked sets it again
+    }
+    QChartView::mousePressEvent(evento);
 }
 
 void VistaGrafico::vaciar() {

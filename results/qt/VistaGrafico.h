@@ -39,6 +39,11 @@ public:
     void ponListaImagenes(ListaImagenes* lista) { listaImagenes_ = lista; }
     QMenu* dameMenu() const { return menu_; }
 
+    // The value hint: a clicked bar's value, or on a line chart the value axis at the
+    // pointer's height, "0.00"; a click beside the bars empties it.
+    QString damePista() const { return toolTip(); }
+    void ponPista(double valor);
+
 public slots:
     void GuardarImagen1Click();
     void AadiraListadeImgenes1Click();
@@ -46,8 +51,11 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
+    void conectarBarras();
+
     std::optional<Grafico> grafico_;
     std::string tituloImagen_;
     ListaImagenes* listaImagenes_ = nullptr;

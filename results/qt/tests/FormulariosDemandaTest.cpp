@@ -14,6 +14,8 @@
 #include "results/tests/Entorno.h"
 
 #include <QCheckBox>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QFile>
 #include <QLabel>
@@ -184,4 +186,31 @@ TEST_F(FormulariosDemanda, ImagenALaLista) {
     EXPECT_EQ(lista.dameImagen(0).size(), QSize(320, 200));
     // Drawn on white: the corner of the picture.
     EXPECT_EQ(lista.dameImagen(0).pixelColor(1, 1), QColor(Qt::white));
+}
+
+// Value hints: a clicked bar gives its value "0.00", a click beside the bars empties the
+// hint; on a line chart the hint is the value axis at the pointer's height.
+TEST_F(FormulariosDemanda, PistasDeValor) {
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    TforResEdificio f;
+    f.mostrarEnFormulario(*r.dameResultadoEdificio());
+    guardarCaptura(f, "pistas");
+    auto* barras = qobject_cast<QtCharts::QBarSeries*>(f.chartGraficoCal->chart()->series().first());
+    ASSERT_NE(barras, nullptr);
+    emit barras->clicked(0, barras->barSets().first());
+    EXPECT_EQ(f.chartGraficoCal->damePista(), "-8.43");
+    QTest::mousePress(f.chartGraficoCal->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(f.chartGraficoCal->damePista(), "");
+
+    ResVentana v("V");
+    TforResVentana fv;
+    fv.mostrarEnFormulario(v);
+    fv.paginas->setCurrentIndex(0);
+    guardarCaptura(fv, "ventana");
+    VistaGrafico& g = *fv.HorarioC1Ver;
+    const QPointF centro = g.chart()->plotArea().center();
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, centro.toPoint());
+    const double y = g.chart()->mapToValue(centro.toPoint(), g.chart()->series().first()).y();
+    EXPECT_EQ(g.damePista().toStdString(), formatoFijo(y, 2));
 }

@@ -6,6 +6,8 @@
 #include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentanaZenda.h"
+#include "results/qt/TforVentanaComparar.h"
+#include "common/qt/ControlesEstado.h"
 #include "results/qt/TforResEdificioChileZenda.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <filesystem>
 
@@ -210,4 +213,32 @@ TEST_F(FormulariosVarios, VentanasDeCumplimiento) {
     f.btGrafico->click();
     EXPECT_TRUE(f.graficoPedido());
     EXPECT_EQ(refrescos, 7);
+}
+
+// The results tree as a tree view: texts, image indices and each item's node.
+TEST_F(FormulariosVarios, ArbolDeResultadosEnVista) {
+    std::filesystem::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/demanda.res", raiz + "res/Demanda.res",
+                               std::filesystem::copy_options::overwrite_existing);
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    QTreeWidget vista;
+    copiarArbol(r.dameArbol(), vista);
+    ASSERT_EQ(vista.topLevelItemCount(), 2);
+    struct Caso { QTreeWidgetItem* item; const char* texto; int imagen; };
+    QTreeWidgetItem* edificio = vista.topLevelItem(0);
+    const Caso casos[] = {{edificio, "Edificio", 6},
+                          {edificio->child(0), "PB", 0},
+                          {edificio->child(0)->child(1), "PB E02", 1},
+                          {edificio->child(1)->child(0), "P1_E01", 1},
+                          {vista.topLevelItem(1), "Agrupaciones", 58}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_NE(c.item, nullptr);
+        EXPECT_EQ(c.item->text(0), c.texto);
+        EXPECT_EQ(dameIconoNodo(*c.item), c.imagen);
+        ASSERT_NE(nodoDe(c.item), nullptr);
+        EXPECT_EQ(nodoDe(c.item)->texto, c.texto);
+    }
+    EXPECT_EQ(r.buscarObjetoNodo(nodoDe(edificio->child(0)->child(1))),
+              r.dameResultadoEdificio()->buscarPorNombre("PB E02"));
 }
