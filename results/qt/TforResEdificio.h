@@ -24,6 +24,7 @@ public:
     void mostrarEnFormulario(ResEdificio& edificio);
     // Where the charts put their pictures aside (the pictures window's list).
     void ponListaImagenes(ListaImagenes* lista);
+    void olvidarResultados() { resultadoAgrupacion = nullptr; }
 
     QTabWidget* pcDemanda;
     QLineEdit* edCalObj;

@@ -21,6 +21,7 @@ public:
     // Fills the form from the building result, which the form then holds.
     void mostrarEnFormulario(ResEdificioChileZenda& edificio);
     ResEdificioChileZenda* dameResultado() const { return resultado_; }
+    void olvidarResultados() { resultado_ = nullptr; }
     // Whether the node selected in the main window's tree carries this form: the mode
     // buttons redisplay only then.
     void ponSeleccionado(std::function<bool()> seleccionado) { seleccionado_ = std::move(seleccionado); }

@@ -24,6 +24,7 @@ public:
     // verdict.
     void mostrarEnFormulario(ResEdificioZenda& edificio);
     ResEdificioZenda* dameResultado() const { return resultado_; }
+    void olvidarResultados() { resultado_ = nullptr; }
     void ponListaImagenes(ListaImagenes* lista);
 
     QTabWidget* pcEdificio;

@@ -202,6 +202,13 @@ void TforResEspacio::mostrarEnFormulario(UnionResEspacio& grupo, const MaxMin& m
     mostrar(grupo.dameNombre(), grupo.dameSuperficie());
 }
 
+void TforResEspacio::olvidarResultados() {
+    resultadoEspacio = nullptr;
+    resultadoAgrupacion = nullptr;
+    esAgrupacion = false;
+    maxMin_ = nullptr;
+}
+
 // What a space and a group share once their tables are filled: the monthly charts, the
 // months of "Mostrar Máximo" and the day pages.
 void TforResEspacio::mostrar(const std::string& titulo, float superficie) {
@@ -314,7 +321,7 @@ void TforResEspacio::mostrarMensuales() {
 }
 
 void TforResEspacio::rgUnidadesClick(int indice) {
-    if (indice == unidadesMostradas || (!resultadoEspacio && !resultadoAgrupacion))
+    if (indice == unidadesMostradas || !maxMin_ || (esAgrupacion ? !resultadoAgrupacion : !resultadoEspacio))
         return;
     Label4->setText(aUnicode(indice == 1 ? "Demanda Mensual (KWh)" : "Demanda Mensual (KWh/m\xB2)"));
     mostrarMensuales();
@@ -338,7 +345,7 @@ void TforResEspacio::ponMesesMaximos(Temperatura t) {
 }
 
 void TforResEspacio::mostrarDia(Temperatura t) {
-    if (!maxMin_ || (!esAgrupacion && !resultadoEspacio))
+    if (!maxMin_ || (esAgrupacion ? !resultadoAgrupacion : !resultadoEspacio))
         return;
     const int i = static_cast<int>(t);
     PaginaDia& cal = *paginaCal[i];

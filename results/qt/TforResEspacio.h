@@ -39,6 +39,8 @@ public:
     // `maxMin`: the chart ranges of the load the object belongs to.
     void mostrarEnFormulario(ResEspacio& espacio, const MaxMin& maxMin);
     void mostrarEnFormulario(UnionResEspacio& grupo, const MaxMin& maxMin);
+    // The results shown are about to be deleted: the handlers no longer reach them.
+    void olvidarResultados();
 
     QTabWidget* PageControl1;
     QTabWidget* pcDemanda;

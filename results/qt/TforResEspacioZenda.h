@@ -23,6 +23,7 @@ public:
     // Fills the form from the space result, which the form then holds.
     void mostrarEnFormulario(ResEspacioZenda& espacio);
     ResEspacioZenda* dameResultado() const { return resultado_; }
+    void olvidarResultados() { resultado_ = nullptr; }
     // Whether the node selected in the main window's tree carries this form: the export
     // runs only then.
     void ponSeleccionado(std::function<bool()> seleccionado) { seleccionado_ = std::move(seleccionado); }

@@ -21,6 +21,8 @@ public:
     // Shows every series of the window, whatever the check boxes say.
     void mostrarEnFormulario(const ResVentana& ventana);
     void ponListaImagenes(ListaImagenes* lista);
+    // The window shown is about to be deleted: the check boxes no longer reach it.
+    void olvidarResultados() { ventana_ = nullptr; }
 
     QTabWidget* paginas;
     VistaGrafico* HorarioC1Ver;

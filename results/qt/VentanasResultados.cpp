@@ -27,6 +27,16 @@ VentanasResultados::VentanasResultados(const Directorios& directorios, QWidget* 
 
 VentanasResultados::~VentanasResultados() = default;
 
+void VentanasResultados::olvidarResultados() {
+    edificio_->olvidarResultados();
+    espacio_->olvidarResultados();
+    ventana_->olvidarResultados();
+    edificioZenda_->olvidarResultados();
+    edificioChile_->olvidarResultados();
+    espacioZenda_->olvidarResultados();
+    seleccionado_ = nullptr;
+}
+
 void VentanasResultados::ponOpciones(bool calPunta, const std::string& rutaTempera) {
     espacio_->ponOpciones(calPunta, rutaTempera);
 }

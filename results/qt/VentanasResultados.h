@@ -41,6 +41,9 @@ public:
     // The node selected in the main window's tree (the compliance forms' buttons act only
     // on their own node).
     void ponNodoSeleccionado(const NodoResultados* nodo) { seleccionado_ = nodo; }
+    // Before the results are deleted (a new calculation, a closed project): no form keeps
+    // a result object, so none of their handlers reaches a deleted one.
+    void olvidarResultados();
 
     TforResEdificio& dameEdificio() { return *edificio_; }
     TforResEspacio& dameEspacio() { return *espacio_; }

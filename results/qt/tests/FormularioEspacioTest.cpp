@@ -341,3 +341,18 @@ TEST_F(FormularioEspacio, TopeDeLaTablaDeComponentes) {
     EXPECT_EQ(f.sgComponentes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(f.sgComponentes->columnWidth(0), anchoColumnaNombre("Componente de un nombre mucho m\xE1s largo 10"));
 }
+
+// Results about to be deleted are forgotten: the month and units handlers then change
+// nothing and read nothing.
+TEST_F(FormularioEspacio, ResultadosOlvidados) {
+    TforResEspacio& f = *formulario;
+    f.mostrarEnFormulario(espacio("PB_E01"), maxMin());
+    const auto antes = f.paginaCal[0]->grafico->dameGrafico().dameSeries()[0].valores;
+    f.olvidarResultados();
+    resultados.reset();
+    f.paginaCal[0]->rgMes->boton(mesPuntaCal)->click();
+    f.rgUnidades->boton(1)->click();
+    EXPECT_EQ(f.paginaCal[0]->grafico->dameGrafico().dameSeries()[0].valores, antes);
+    EXPECT_EQ(f.unidadesMostradas, 0);
+    EXPECT_EQ(f.resultadoEspacio, nullptr);
+}
