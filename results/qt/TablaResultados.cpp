@@ -22,8 +22,15 @@ void dimensionarTabla(QTableWidget& tabla, int filas, int altoFila, int filasSin
     for (int f = 0; f < filas; ++f)
         tabla.setRowHeight(f, altoFila);
     const MedidaTabla m = medirTabla(filas, altoFila, filasSinBarra, altoMaximo);
-    tabla.setFixedHeight(m.alto + 2 * tabla.frameWidth());
+    // A visible heading row comes on top of the rows.
+    const int cabecera = tabla.horizontalHeader()->isHidden() ? 0 : tabla.horizontalHeader()->sizeHint().height();
+    tabla.setFixedHeight(m.alto + cabecera + 2 * tabla.frameWidth());
     tabla.setVerticalScrollBarPolicy(m.barraVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+int altoFilas(const QTableWidget& tabla) {
+    const int cabecera = tabla.horizontalHeader()->isHidden() ? 0 : tabla.horizontalHeader()->sizeHint().height();
+    return tabla.height() - cabecera - 2 * tabla.frameWidth();
 }
 
 int anchoColumnaNombre(const std::string& nombre) { return 5 * static_cast<int>(nombre.size()) + 10; }

@@ -23,8 +23,11 @@ struct MedidaTabla {
     bool barraVertical = false;
 };
 MedidaTabla medirTabla(int filas, int altoFila, int filasSinBarra, int altoMaximo);
-// Applies it: height, scroll bar, rows `altoFila` high.
+// Applies it: height (plus a visible heading row), scroll bar, rows `altoFila` high.
 void dimensionarTabla(QTableWidget& tabla, int filas, int altoFila, int filasSinBarra, int altoMaximo);
+
+// The height the rows take: the grid's height without its heading row and frame.
+int altoFilas(const QTableWidget& tabla);
 
 // Width of a name column for a name: 5 pixels a character plus 10.
 int anchoColumnaNombre(const std::string& nombre);

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int filasSinBarra = 7;
@@ -72,8 +74,9 @@ QWidget* TforResEdificio::crearEspacios() {
     const int anchos[] = {120, 74, 92, 74, 70, 74, 70};
     int total = 0;
     for (int c = 0; c < 7; ++c) {
-        sgEspacios->setColumnWidth(c, anchos[c]);
-        total += anchos[c];
+        // No heading is cut.
+        sgEspacios->setColumnWidth(c, std::max(anchos[c], sgEspacios->horizontalHeader()->sectionSizeHint(c)));
+        total += sgEspacios->columnWidth(c);
     }
     sgEspacios->setFixedWidth(total + 10);
     stM2 = new QLabel(pagina);

@@ -149,6 +149,9 @@ void TforResEdificioZenda::mostrarTabla(const ResEdificioZenda& edificio) {
     sgEspacios->clearContents();
     dimensionarTabla(*sgEspacios, n + 3, altoFila, filasSinBarra, altoMaximo);
     sgEspacios->setRowHeight(1, 40);
+    // 25 px a row plus 25 for the taller heading row, up to the cap.
+    if (n + 3 <= filasSinBarra)
+        sgEspacios->setFixedHeight(altoFila * (n + 3) + 25 + 2 * sgEspacios->frameWidth());
     cabecera(*sgEspacios, 0, 0, "", 3);
     cabecera(*sgEspacios, 0, 3, "Calefacci\xF3n", 2);
     cabecera(*sgEspacios, 0, 5, "Refrigeraci\xF3n", 2);

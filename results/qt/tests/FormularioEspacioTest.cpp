@@ -116,7 +116,7 @@ TEST_F(FormularioEspacio, PaginaDeDemanda) {
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(f.totales[static_cast<std::size_t>(c)]->text(), total[c]);
     EXPECT_EQ(f.sgComponentes->rowCount(), 3);
-    EXPECT_EQ(f.sgComponentes->height(), 75 + 2 * f.sgComponentes->frameWidth());
+    EXPECT_EQ(altoFilas(*f.sgComponentes), 75);
     EXPECT_EQ(dameCelda(*f.sgComponentes, 1, 0), "Ventana V1");
     EXPECT_EQ(dameCelda(*f.sgComponentes, 1, 6), "0.60");
     // Eight concept bars, the total row never charted.
@@ -319,6 +319,10 @@ TEST_F(FormularioEspacio, Agrupacion) {
     EXPECT_NEAR(rango(*f.ChartCal).first, -10.5, 1e-5);
     EXPECT_NEAR(rango(*f.ChartRef).second, 1.05 * 5, 1e-5);
     EXPECT_EQ(f.chartGrafico->dameTituloImagen(), "Desglose G");
+    f.pcDemanda->setCurrentIndex(3);
+    guardarCaptura(f, "agrupacion_componentes");
+    f.pcDemanda->setCurrentIndex(1);
+    guardarCaptura(f, "agrupacion_conceptos");
 }
 
 // A space of 12 components: the grid stops at 225 px and scrolls.
@@ -337,7 +341,7 @@ TEST_F(FormularioEspacio, TopeDeLaTablaDeComponentes) {
     TforResEspacio& f = *formulario;
     f.mostrarEnFormulario(e, maxMin());
     EXPECT_EQ(f.sgComponentes->rowCount(), 12);
-    EXPECT_EQ(f.sgComponentes->height(), 225 + 2 * f.sgComponentes->frameWidth());
+    EXPECT_EQ(altoFilas(*f.sgComponentes), 225);
     EXPECT_EQ(f.sgComponentes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(f.sgComponentes->columnWidth(0), anchoColumnaNombre("Componente de un nombre mucho m\xE1s largo 10"));
 }

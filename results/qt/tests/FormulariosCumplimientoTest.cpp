@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -75,6 +76,8 @@ TEST_F(FormulariosCumplimiento, EdificioDeLosFicheros) {
     EXPECT_EQ(f.sgEspacios->columnSpan(0, 3), 2);
     EXPECT_EQ(dameCelda(*f.sgEspacios, 1, 2), QString::fromUtf8("nº espacios iguales"));
     EXPECT_EQ(f.sgEspacios->rowHeight(1), 40);
+    // Three spaces, two headings and the total: 25 px a row plus 25.
+    EXPECT_EQ(f.sgEspacios->height(), 25 * 6 + 25 + 2 * f.sgEspacios->frameWidth());
     for (std::size_t i = 0; i < tabla.size(); ++i)
         for (int c = 0; c < 7; ++c) {
             SCOPED_TRACE(i * 10 + c);
@@ -88,6 +91,8 @@ TEST_F(FormulariosCumplimiento, EdificioDeLosFicheros) {
     EXPECT_EQ(dameCelda(*f.sgEspacios, total, 3), "");
     EXPECT_EQ(f.sgEspacios->selectionBehavior(), QAbstractItemView::SelectRows);
     guardarCaptura(f, "resultados_cumplimiento");
+    f.pcEdificio->setCurrentIndex(1);
+    guardarCaptura(f, "resultados_cumplimiento_espacios");
 }
 
 // Messages of other limitations show grouped in the form and make the building fail, in

@@ -19,7 +19,9 @@
 #include <QChart>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -94,6 +96,8 @@ TEST_F(FormulariosDemanda, EdificioDelFichero) {
     EXPECT_EQ(f.sgEspacios->item(1, 4)->background().color(), colorFilaImpar);
     EXPECT_EQ(f.resultadoAgrupacion, &r.dameResultadoEdificio()->dameAgrupacionEdificio());
     guardarCaptura(f, "resultados_edificio");
+    f.pcDemanda->setCurrentIndex(1);
+    guardarCaptura(f, "resultados_edificio_espacios");
 }
 
 // 25 px a row up to 7 spaces; from 8 on the grid stays 200 px high and scrolls.
@@ -109,7 +113,7 @@ TEST_F(FormulariosDemanda, AlturaDeLaTablaDeEspacios) {
         e.leerBloqueEdificio(fichero.dameFichero());
         f.mostrarEnFormulario(e);
         EXPECT_EQ(f.sgEspacios->rowCount(), c.espacios);
-        EXPECT_EQ(f.sgEspacios->height(), c.alto + 2 * f.sgEspacios->frameWidth());
+        EXPECT_EQ(altoFilas(*f.sgEspacios), c.alto);
         EXPECT_EQ(f.sgEspacios->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.barra);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(FormulariosVarios, EspacioDeCumplimientoYSuTexto) {
     EXPECT_EQ(dameCelda(*f.sgConceptos, 7, 6), "4.80");
     EXPECT_EQ(f.totales[1]->text(), "-54.00");
     EXPECT_EQ(f.sgComponentes->rowCount(), 3);
-    EXPECT_EQ(f.sgComponentes->height(), 75 + 2 * f.sgComponentes->frameWidth());
+    EXPECT_EQ(altoFilas(*f.sgComponentes), 75);
 
     const std::string ruta = raiz + "doc/PB_E01.txt";
     QTest::mouseClick(f.btnExportar, Qt::LeftButton);
