@@ -52,6 +52,9 @@ public:
     explicit VistaResultadosZVR(const Directorios& directorios);
 
     void ponDatos(const DatosCalificacion& datos) { datos_ = datos; }
+    const DatosCalificacion& dameDatos() const { return datos_; }
+    // Tertiary buildings are rated on A–G against their reference; all others as dwellings.
+    bool esTerciario() const { return datos_.tipoEdificio == "Terciario"; }
 
     // The dwelling procedure; false when the object report is missing or empty, or (after
     // a message) when the zone, the dwelling type or the locality is outside the tables.
@@ -99,7 +102,6 @@ private:
     void calcularReferenciaVivienda(float calefaccion, float refrigeracion, bool pen);
     void calificarEmisionesVivienda(const float (&ir)[3], const float (&r)[3], float irTotal, float rTotal);
     void calcularTerciario();
-    bool esTerciario() const { return datos_.tipoEdificio == "Terciario"; }
 
     const Directorios& directorios_;
     DatosCalificacion datos_;

@@ -39,8 +39,8 @@ QImage pintar(QChart* grafico, int ancho, int alto) {
 
 Grafico::Grafico(std::string titulo, Tipo tipo) : titulo_(std::move(titulo)), tipo_(tipo) {}
 
-QImage Grafico::dibujar(int ancho, int alto) const {
-    auto* grafico = new QChart;   // owned by the scene
+QChart* Grafico::crear(int alto) const {
+    auto* grafico = new QChart;
     grafico->setTitle(aUnicode(titulo_));
     grafico->setAnimationOptions(QChart::NoAnimation);
     grafico->setBackgroundRoundness(0);
@@ -53,7 +53,11 @@ QImage Grafico::dibujar(int ancho, int alto) const {
         anadirBarras(grafico, ejeX, ejeY);
     else
         anadirLineas(grafico, ejeY);
-    return pintar(grafico, ancho, alto);
+    return grafico;
+}
+
+QImage Grafico::dibujar(int ancho, int alto) const {
+    return pintar(crear(alto), ancho, alto);   // the scene owns the chart
 }
 
 QBarCategoryAxis* Grafico::ejeCategorias() const {

@@ -29,6 +29,8 @@ public:
     Grafico(std::string titulo, Tipo tipo);
 
     void ponCategorias(const ListaTextos& categorias) { categorias_ = categorias; }
+    const ListaTextos& dameCategorias() const { return categorias_; }
+    const std::vector<Serie>& dameSeries() const { return series_; }
     void ponTituloEjeY(const std::string& titulo) { tituloEjeY_ = titulo; }
     void anadirSerie(Serie serie) { series_.push_back(std::move(serie)); }
     // A fixed value axis instead of one fitted to the series.
@@ -38,6 +40,9 @@ public:
         maximoY_ = maximo;
     }
 
+    // The chart itself, for a view that shows it live (the caller owns it); its labels
+    // are sized for a chart `alto` pixels high.
+    QtCharts::QChart* crear(int alto) const;
     QImage dibujar(int ancho, int alto) const;
     // Saved as JPEG; false when it cannot be written.
     bool guardarJPEG(const std::string& ruta, int ancho, int alto) const;

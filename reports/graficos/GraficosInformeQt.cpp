@@ -1,15 +1,10 @@
 #include "GraficosInformeQt.h"
 
-#include "Grafico.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 
-bool GraficosInformeQt::guardarGraficoEdificio(const ResultadosZenda& resultados,
-                                               const std::string& ruta) {
-    const auto* edificio = dynamic_cast<const ResEdificioZenda*>(resultados.dameResultadoEdificio());
-    if (!edificio)
-        return false;
-    const ResEdificioZenda::Grafico g = edificio->dameGrafico();
+Grafico GraficosInformeQt::graficoEdificio(const ResEdificioZenda& edificio) {
+    const ResEdificioZenda::Grafico g = edificio.dameGrafico();
     Grafico grafico("", Grafico::Tipo::barras);
     grafico.ponCategorias({"Calefacci\xF3n", "Refrigeraci\xF3n"});
     auto color = [](bool rojo) { return rojo ? Grafico::Serie{"", {}, 255, 0, 0}
@@ -23,5 +18,14 @@ bool GraficosInformeQt::guardarGraficoEdificio(const ResultadosZenda& resultados
     grafico.anadirSerie(calefaccion);
     grafico.anadirSerie(refrigeracion);
     grafico.anadirSerie({"Referencia", {g.calReferencia, g.refReferencia}, 0, 255, 255});
-    return grafico.guardarJPEG(ruta, ancho, alto);
+    grafico.ponRangoY(0, g.maximoEje);
+    return grafico;
+}
+
+bool GraficosInformeQt::guardarGraficoEdificio(const ResultadosZenda& resultados,
+                                               const std::string& ruta) {
+    const auto* edificio = dynamic_cast<const ResEdificioZenda*>(resultados.dameResultadoEdificio());
+    if (!edificio)
+        return false;
+    return graficoEdificio(*edificio).guardarJPEG(ruta, ancho, alto);
 }

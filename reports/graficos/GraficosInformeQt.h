@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Grafico.h"
 #include "reports/InformesProyecto.h"
+
+class ResEdificioZenda;
 
 // The pictures of the reports drawn with the chart layer offscreen.
 class GraficosInformeQt : public GraficosInforme {
@@ -11,6 +14,9 @@ public:
 
     // Heating and cooling of the building as shares of its total demand, against the
     // reference's: an object bar is red when not below its reference, green otherwise.
+    // The same chart as the building form shows it, value axis up to 1.1 times the
+    // largest bar.
+    static Grafico graficoEdificio(const ResEdificioZenda& edificio);
     bool guardarGraficoEdificio(const ResultadosZenda& resultados,
                                 const std::string& ruta) override;
 };

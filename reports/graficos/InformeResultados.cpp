@@ -76,6 +76,20 @@ std::vector<double> serie(const ResVentana& v, int indice) {
 
 }  // namespace
 
+Grafico graficoMensualEdificio(const ResEdificio& edificio, bool calefaccion) {
+    const BloqueEdificio& b = edificio.dameBloque();
+    // Both charts share one scale, heating downwards and cooling upwards.
+    const double limite = 1.05 * edificio.dameLimiteMensual();
+    if (calefaccion) {
+        Grafico grafico = graficoMensual("Calefacci\xF3n", b.mensualCal, 255, 0, 0);
+        grafico.ponRangoY(-limite, 0);
+        return grafico;
+    }
+    Grafico grafico = graficoMensual("Refrigeraci\xF3n", b.mensualRef, 0, 0, 255);
+    grafico.ponRangoY(0, limite);
+    return grafico;
+}
+
 InformeResultados::InformeResultados(DocumentoPDF& doc, std::string carpetaTmp,
                                      OpcionesInformeResultados opciones)
     : doc_(doc), carpetaTmp_(std::move(carpetaTmp)), opciones_(opciones) {}
@@ -123,14 +137,8 @@ void InformeResultados::tablaEspacios(const ResEdificio& edificio, bool calefacc
 void InformeResultados::escribirPDF(const ResEdificio& edificio) {
     const BloqueEdificio& b = edificio.dameBloque();
     const float area = edificio.dameAreaTotal();
-    // Both charts share one scale, heating downwards and cooling upwards.
-    const double limite = 1.05 * edificio.dameLimiteMensual();
-    Grafico calefaccion = graficoMensual("Calefacci\xF3n", b.mensualCal, 255, 0, 0);
-    calefaccion.ponRangoY(-limite, 0);
-    calefaccion.guardarJPEG(rutaTmp("CalEdi.jpg"), anchoGrafico, altoGrafico);
-    Grafico refrigeracion = graficoMensual("Refrigeraci\xF3n", b.mensualRef, 0, 0, 255);
-    refrigeracion.ponRangoY(0, limite);
-    refrigeracion.guardarJPEG(rutaTmp("RefrigEdi.jpg"), anchoGrafico, altoGrafico);
+    graficoMensualEdificio(edificio, true).guardarJPEG(rutaTmp("CalEdi.jpg"), anchoGrafico, altoGrafico);
+    graficoMensualEdificio(edificio, false).guardarJPEG(rutaTmp("RefrigEdi.jpg"), anchoGrafico, altoGrafico);
     doc_.escribirTitulo("Resultados Para el Edificio", 0);
     doc_.terminarPagina();
     doc_.nuevaPagina();
@@ -227,27 +235,36 @@ void InformeResultados::escribirPDF(const UnionResEspacio& grupo) {
 
 // A window's design days.
 
-void InformeResultados::escribirPDF(const ResVentana& ventana) {
-    auto dia = [&](int primera, const char* fichero) {
-        Grafico g("", Grafico::Tipo::lineas);
-        g.ponCategorias(horas());
-        for (int k = 0; k < 6; ++k) {
-            const auto& s = seriesVentana[k];
-            // The radiation series are named by the legend lines under the picture.
-            g.anadirSerie({s.leyenda, serie(ventana, primera + k), static_cast<int>(s.r * 255),
-                           static_cast<int>(s.g * 255), static_cast<int>(s.b * 255), false});
-        }
-        g.guardarJPEG(rutaTmp(fichero), anchoGrafico, altoGrafico);
-    };
-    dia(0, "VHC1V.jpg");
-    dia(8, "VHC1I.jpg");
+Grafico graficoDiaVentana(const ResVentana& ventana, bool verano, const std::array<bool, 6>& visibles) {
+    const int primera = verano ? 0 : 8;
+    Grafico g("", Grafico::Tipo::lineas);
+    g.ponCategorias(horas());
+    for (int k = 0; k < 6; ++k) {
+        if (!visibles[static_cast<std::size_t>(k)])
+            continue;
+        const auto& s = seriesVentana[k];
+        // The radiation series are named by the legend lines under the picture.
+        g.anadirSerie({s.leyenda, serie(ventana, primera + k), static_cast<int>(s.r * 255),
+                       static_cast<int>(s.g * 255), static_cast<int>(s.b * 255), false});
+    }
+    return g;
+}
+
+Grafico graficoTemperaturasVentana(const ResVentana& ventana) {
     Grafico temperaturas("", Grafico::Tipo::lineas);
     temperaturas.ponCategorias(horas());
     temperaturas.anadirSerie({"Temp. Vidrio Verano", serie(ventana, 6), 255, 0, 0});
     temperaturas.anadirSerie({"Temp. Exterior Verano", serie(ventana, 7), 255, 0, 255});
     temperaturas.anadirSerie({"Temp. Vidrio Invierno", serie(ventana, 14), 0, 0, 255});
     temperaturas.anadirSerie({"Temp. Exterior Invierno", serie(ventana, 15), 0, 128, 0});
-    temperaturas.guardarJPEG(rutaTmp("VHT1.jpg"), anchoGrafico, altoGrafico);
+    return temperaturas;
+}
+
+void InformeResultados::escribirPDF(const ResVentana& ventana) {
+    const std::array<bool, 6> todas{true, true, true, true, true, true};
+    graficoDiaVentana(ventana, true, todas).guardarJPEG(rutaTmp("VHC1V.jpg"), anchoGrafico, altoGrafico);
+    graficoDiaVentana(ventana, false, todas).guardarJPEG(rutaTmp("VHC1I.jpg"), anchoGrafico, altoGrafico);
+    graficoTemperaturasVentana(ventana).guardarJPEG(rutaTmp("VHT1.jpg"), anchoGrafico, altoGrafico);
 
     auto pagina = [&](const char* titulo, const char* imagen, const char* pie, bool leyenda) {
         doc_.escribirTitulo(titulo, 2);

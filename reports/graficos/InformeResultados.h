@@ -9,10 +9,21 @@
 #include <vector>
 
 class DocumentoPDF;
+class Grafico;
 class ResEdificio;
 class ResEspacio;
 class ResVentana;
 class UnionResEspacio;
+
+// The building's monthly heating or cooling chart as the building form and the report
+// show it: both on one scale, 5 % beyond the largest month, heating downwards.
+Grafico graficoMensualEdificio(const ResEdificio& edificio, bool calefaccion);
+
+// A window's radiation chart of its summer or winter design day, with the series whose
+// entry of `visibles` is true (before the remote obstacles … frame gain), and its chart of
+// glass and outdoor temperatures; the window form shows the same charts.
+Grafico graficoDiaVentana(const ResVentana& ventana, bool verano, const std::array<bool, 6>& visibles);
+Grafico graficoTemperaturasVentana(const ResVentana& ventana);
 
 // Parts of a peak-load section for one temperature regime: the peak tables and the
 // hourly sections of the local and coil peaks, for heating and for cooling.

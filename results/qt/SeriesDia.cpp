@@ -1,0 +1,45 @@
+#include "SeriesDia.h"
+
+#include <string>
+
+std::array<bool, 48> seriesVisibles(Sitio sitio, int tipo, const std::array<bool, filasConceptos>& marcadas) {
+    std::array<bool, 48> visibles{};
+    if (sitio != Sitio::local) {
+        const int fila = sitio == Sitio::ventilacion ? 14 : 15;
+        for (int k = 0; k < 3; ++k)
+            visibles[static_cast<std::size_t>(16 * k + fila)] = true;
+        return visibles;
+    }
+    for (int r = 0; r < filasConceptos; ++r)
+        if (marcadas[static_cast<std::size_t>(r)])
+            visibles[static_cast<std::size_t>(16 * tipo + r)] = true;
+    return visibles;
+}
+
+ColorSerie colorSerie(int serie) {
+    static const ColorSerie filas[14] = {
+        {255, 0, 0},     {0, 0, 128},     {0, 128, 0},     {166, 202, 240}, {136, 231, 251},
+        {192, 220, 192}, {242, 247, 89},  {230, 192, 106}, {241, 165, 88},  {255, 128, 128},
+        {254, 65, 10},   {217, 135, 248}, {179, 233, 169}, {255, 255, 255}};
+    static const ColorSerie porTipo[3] = {{0, 0, 255}, {255, 0, 0}, {0, 128, 0}};
+    const int fila = serie % 16;
+    return fila < 14 ? filas[fila] : porTipo[serie / 16];
+}
+
+Grafico graficoDia(const SeriesCargas& series, const std::array<bool, 48>& visibles, double minimo,
+                   double maximo) {
+    Grafico g("", Grafico::Tipo::lineas);
+    ListaTextos horas;
+    for (int h = 0; h < 24; ++h)
+        horas.push_back(std::to_string(h));
+    g.ponCategorias(horas);
+    for (int s = 0; s < 48; ++s) {
+        if (!visibles[static_cast<std::size_t>(s)])
+            continue;
+        const ColorSerie c = colorSerie(s);
+        const auto& v = series[static_cast<std::size_t>(s)];
+        g.anadirSerie({tituloSerie(s), std::vector<double>(v.begin(), v.end()), c.rojo, c.verde, c.azul});
+    }
+    g.ponRangoY(minimo, maximo);
+    return g;
+}

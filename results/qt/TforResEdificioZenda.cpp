@@ -1,0 +1,172 @@
+#include "TforResEdificioZenda.h"
+
+#include "TablaResultados.h"
+#include "VistaGrafico.h"
+#include "platform/qt/TextoQt.h"
+#include "reports/graficos/GraficosInformeQt.h"
+#include "results/ResEdificio.h"
+#include "results/ResEdificioZenda.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int altoFila = 25;
+constexpr int filasSinBarra = 12;   // 325 px from 13 rows on
+constexpr int altoMaximo = 325;
+
+QLabel* etiqueta(const char* texto, QWidget* padre) { return new QLabel(aUnicode(texto), padre); }
+
+void cabecera(QTableWidget& t, int fila, int columna, const char* texto, int columnas = 1) {
+    auto* celda = new QTableWidgetItem(aUnicode(texto));
+    celda->setTextAlignment(Qt::AlignCenter);
+    celda->setFlags(Qt::ItemIsEnabled);
+    celda->setBackground(t.palette().button());
+    t.setItem(fila, columna, celda);
+    if (columnas > 1)
+        t.setSpan(fila, columna, 1, columnas);
+}
+
+}  // namespace
+
+TforResEdificioZenda::TforResEdificioZenda(QWidget* padre) : QWidget(padre) {
+    setWindowTitle(aUnicode("Resultados Edificio"));
+    pcEdificio = new QTabWidget(this);
+    pcEdificio->addTab(crearGlobal(), aUnicode("Global  "));
+    pcEdificio->addTab(crearZonas(), aUnicode("Por espacios "));
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->addWidget(pcEdificio);
+}
+
+QWidget* TforResEdificioZenda::crearGlobal() {
+    auto* pagina = new QWidget(pcEdificio);
+    lbCumple = new QLabel(pagina);
+    lbCumple->setAlignment(Qt::AlignCenter);
+    QFont letra = lbCumple->font();
+    letra.setPixelSize(19);
+    letra.setBold(true);
+    lbCumple->setFont(letra);
+    edCalObj = crearCaja(pagina);
+    edRefObj = crearCaja(pagina);
+    edCalRef = crearCaja(pagina);
+    edRefRef = crearCaja(pagina);
+    auto* linea = new QFrame(pagina);
+    linea->setFrameShape(QFrame::HLine);
+    auto* anual = new QGridLayout;
+    anual->addWidget(etiqueta("Demanda anual ", pagina), 0, 0, 1, 3);
+    anual->addWidget(linea, 1, 0, 1, 3);
+    anual->addWidget(etiqueta("Calefacci\xF3n", pagina), 2, 1, Qt::AlignCenter);
+    anual->addWidget(etiqueta("Refrigeraci\xF3n", pagina), 2, 2, Qt::AlignCenter);
+    anual->addWidget(etiqueta("% de la demanda de Referencia", pagina), 3, 0);
+    anual->addWidget(edCalObj, 3, 1);
+    anual->addWidget(edRefObj, 3, 2);
+    anual->addWidget(etiqueta("Proporci\xF3n relativa calefacci\xF3n refrigeraci\xF3n", pagina), 4, 0);
+    anual->addWidget(edCalRef, 4, 1);
+    anual->addWidget(edRefRef, 4, 2);
+    anual->setColumnStretch(3, 1);
+    charGrafico2 = new VistaGrafico(pagina);
+    lbCondensaciones = etiqueta("Otras limitaciones ", pagina);
+    bvCondensaciones = new QFrame(pagina);
+    bvCondensaciones->setFrameShape(QFrame::HLine);
+    mmCondensaciones = new QPlainTextEdit(pagina);
+    mmCondensaciones->setReadOnly(true);
+    mmCondensaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QWidget* w : {static_cast<QWidget*>(lbCondensaciones), static_cast<QWidget*>(bvCondensaciones),
+                       static_cast<QWidget*>(mmCondensaciones)})
+        w->hide();
+    auto* disposicion = new QVBoxLayout(pagina);
+    disposicion->addWidget(lbCumple);
+    disposicion->addLayout(anual);
+    disposicion->addWidget(charGrafico2, 2);
+    disposicion->addWidget(lbCondensaciones);
+    disposicion->addWidget(bvCondensaciones);
+    disposicion->addWidget(mmCondensaciones, 1);
+    return pagina;
+}
+
+QWidget* TforResEdificioZenda::crearZonas() {
+    auto* pagina = new QWidget(pcEdificio);
+    sgEspacios = new QTableWidget(filasCabecera, 7, pagina);
+    sgEspacios->horizontalHeader()->hide();
+    sgEspacios->verticalHeader()->hide();
+    prepararRejilla(*sgEspacios);
+    sgEspacios->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgEspacios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgEspacios->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int total = 0;
+    for (int c = 0; c < 7; ++c) {
+        sgEspacios->setColumnWidth(c, c == 0 ? 122 : 80);
+        total += sgEspacios->columnWidth(c);
+    }
+    sgEspacios->setFixedWidth(total + 10);
+    auto* disposicion = new QVBoxLayout(pagina);
+    disposicion->addWidget(sgEspacios);
+    disposicion->addStretch(1);
+    return pagina;
+}
+
+void TforResEdificioZenda::ponListaImagenes(ListaImagenes* lista) { charGrafico2->ponListaImagenes(lista); }
+
+void TforResEdificioZenda::mostrarEnFormulario(ResEdificioZenda& edificio) {
+    resultado_ = &edificio;
+    setWindowTitle(aUnicode("Resultado Edificio - " + edificio.dameNombre()));
+    const std::vector<std::string> p = edificio.damePorcentajes();
+    edCalObj->setText(textoRegional(p[0]));
+    edRefObj->setText(textoRegional(p[1]));
+    edCalRef->setText(textoRegional(p[2]));
+    edRefRef->setText(textoRegional(p[3]));
+    charGrafico2->mostrar(GraficosInformeQt::graficoEdificio(edificio));
+    if (auto* eje = charGrafico2->dameEjeY())
+        eje->setLabelsVisible(false);
+    mostrarTabla(edificio);
+    mostrarAvisos(edificio);
+    lbCumple->setText(edificio.calcularCumplimiento() ? "CUMPLE" : "NO CUMPLE");
+}
+
+void TforResEdificioZenda::mostrarAvisos(const ResEdificioZenda& edificio) {
+    const bool visibles = edificio.avisosVisibles();
+    for (QWidget* w : {static_cast<QWidget*>(lbCondensaciones), static_cast<QWidget*>(bvCondensaciones),
+                       static_cast<QWidget*>(mmCondensaciones)})
+        w->setVisible(visibles);
+    mmCondensaciones->clear();
+    for (const std::string& l : edificio.dameLineasAvisos())
+        mmCondensaciones->appendPlainText(aUnicode(l));
+}
+
+void TforResEdificioZenda::mostrarTabla(const ResEdificioZenda& edificio) {
+    const auto filas = edificio.dameTablaEspacios();
+    const int n = static_cast<int>(filas.size());
+    sgEspacios->clearSpans();
+    sgEspacios->clearContents();
+    dimensionarTabla(*sgEspacios, n + 3, altoFila, filasSinBarra, altoMaximo);
+    sgEspacios->setRowHeight(1, 40);
+    // 25 px a row plus 25 for the taller heading row, up to the cap.
+    if (n + 3 <= filasSinBarra)
+        sgEspacios->setFixedHeight(altoFila * (n + 3) + 25 + 2 * sgEspacios->frameWidth());
+    cabecera(*sgEspacios, 0, 0, "", 3);
+    cabecera(*sgEspacios, 0, 3, "Calefacci\xF3n", 2);
+    cabecera(*sgEspacios, 0, 5, "Refrigeraci\xF3n", 2);
+    const char* titulos[] = {"Espacios", "m\xB2", "n\xBA espacios iguales", "% de max", "% de ref",
+                             "% de max", "% de ref"};
+    for (int c = 0; c < 7; ++c)
+        cabecera(*sgEspacios, 1, c, titulos[c]);
+    for (int i = 0; i < n; ++i) {
+        const auto& fila = filas[static_cast<std::size_t>(i)];
+        for (int c = 0; c < 7; ++c)
+            ponerCelda(*sgEspacios, i + filasCabecera, c, fila[static_cast<std::size_t>(c)]);
+        ajustarColumnaNombres(*sgEspacios, fila[0]);
+    }
+    const BloqueEdificio& o = edificio.dameObjeto();
+    ponerCelda(*sgEspacios, n + filasCabecera, 0, "Total");
+    ponerCelda(*sgEspacios, n + filasCabecera, 1, o.filas.empty() ? "" : formatoFijo(o.filas.back().area, 1) + "  ");
+    pintarBandas(*sgEspacios, filasCabecera);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QTabWidget;
+class ListaImagenes;
+class ResVentana;
+class VistaGrafico;
+
+// The window results form: the radiation and gains of the window on its summer and
+// winter design days, hour by hour, and its glass and outdoor temperatures. Six check
+// boxes take a radiation series off both day charts or put it back.
+class TforResVentana : public QWidget {
+    Q_OBJECT
+public:
+    explicit TforResVentana(QWidget* padre = nullptr);
+
+    // Shows every series of the window, whatever the check boxes say.
+    void mostrarEnFormulario(const ResVentana& ventana);
+    void ponListaImagenes(ListaImagenes* lista);
+    // The window shown is about to be deleted: the check boxes no longer reach it.
+    void olvidarResultados() { ventana_ = nullptr; }
+
+    QTabWidget* paginas;
+    VistaGrafico* HorarioC1Ver;
+    VistaGrafico* HorarioC1Inv;
+    VistaGrafico* ChartTemp1;
+    std::array<QCheckBox*, 6> casillas{};   // CheckBox1 … CheckBox6
+
+private slots:
+    void CheckBoxClick();
+
+private:
+    QWidget* crearHorarios();
+    void redibujarDias();
+
+    const ResVentana* ventana_ = nullptr;
+    std::array<bool, 6> visibles_{true, true, true, true, true, true};
+};
