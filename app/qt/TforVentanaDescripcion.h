@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class Proyecto;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// "Descripción": where the user places and describes the building (climatic zone and
+// locality, which fix the weather; angle to north; building type, default use and
+// hygrometry; air changes) and the project's and author's data. It edits the project's
+// description and the building; "Aceptar" stores both.
+class TforVentanaDescripcion : public QWidget {
+    Q_OBJECT
+public:
+    explicit TforVentanaDescripcion(Proyecto& proyecto, QWidget* padre = nullptr);
+
+    // The building's and the description's data into the form.
+    void mostrarDatosEdificio();
+    // "Aceptar": false, with the user told, while no locality is chosen.
+    bool aceptar();
+
+private:
+    void crearControles();
+    QLineEdit* anadirEdicion(class QFormLayout& capas, const char* control, const char* etiqueta);
+    void cbZonasChange();
+    void CBLocalidadChange();
+    void actualizarTiposUso();
+    void mostrarDescripcion();
+    void leerDescripcion();
+    void guardarEdificio();
+
+    Proyecto& proyecto_;
+    QComboBox* cbZonas_ = nullptr;
+    QComboBox* CBLocalidad_ = nullptr;
+    QLabel* lbLocalidad_ = nullptr;
+    QLineEdit* edLatitud_ = nullptr;
+    QLineEdit* edAltitud_ = nullptr;
+    QLineEdit* edAngulo_ = nullptr;
+    QLineEdit* edRenovaciones_ = nullptr;
+    QRadioButton* rbViviendaUnifamiliar_ = nullptr;
+    QRadioButton* rbViviendaBloque_ = nullptr;
+    QRadioButton* rbEdificioTPM_ = nullptr;
+    QComboBox* cbTipoUso_ = nullptr;
+    QRadioButton* rbClase_[3] = {};
+};
