@@ -31,6 +31,7 @@ public:
     bool enCurso() const { return hilo_ != nullptr; }
 
     EjecutorHijosVentana& dameEjecutor() { return ejecutor_; }
+    const EjecutorHijosVentana& dameEjecutor() const { return ejecutor_; }
 
 signals:
     // On the window's thread, after the thread ended and the ports were put back.

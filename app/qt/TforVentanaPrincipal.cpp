@@ -405,6 +405,8 @@ void TforVentanaPrincipal::nuevo() {
 
 bool TforVentanaPrincipal::calculando() const { return calculo_ && calculo_->enCurso(); }
 
+pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
+
 void TforVentanaPrincipal::btnCalcularClick() {
     soltarBotones();
     calcular();

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +62,8 @@ public:
     bool calcular();
     void cancelarCalculo();
     bool calculando() const;
+    // The child program the calculation runs now; -1 when none.
+    pid_t damePidEnCurso() const;
 
     // Test and start-up hooks for the dialogs the window opens.
     void ponElegirFichero(ElegirFichero elegir) { elegirFichero_ = std::move(elegir); }

@@ -1,0 +1,366 @@
+// The main window driven offscreen: its toolbar by edition and language, the start-up
+// without config.ini, the unsaved-changes prompt on every close path, the options and
+// description dialogs, and the splash's timer.
+#include "app/qt/ArranqueZendaMain.h"
+#include "app/qt/TforVentanaDescripcion.h"
+#include "app/qt/TforVentanaInicio.h"
+#include "app/qt/TforVentanaOpciones.h"
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "climate/Descripcion.h"
+#include "platform/qt/tests/AplicacionPruebas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+namespace fs = std::filesystem;
+using fs::path;
+
+class VentanaPrincipal : public prueba::EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+    }
+
+    std::unique_ptr<TforVentanaPrincipal> nuevaVentana() {
+        auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        v->ponAbrirDocumento([](const std::string&) {});
+        return v;
+    }
+
+    // The example copied into `carpeta` of the tree, opened in the window and changed
+    // through the description dialog.
+    std::string abrirYCambiar(TforVentanaPrincipal& v, const std::string& carpeta) {
+        fs::create_directories(base + "/" + carpeta);
+        const std::string copia = base + "/" + carpeta + "/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(v.abrirProyecto(copia)) << textosMensajes();
+        TforVentanaDescripcion& d = v.dameVentanaDescripcion();
+        d.mostrarDatosEdificio();
+        d.findChild<QLineEdit*>("edRenovaciones")->setText("2.5");
+        EXPECT_TRUE(d.aceptar()) << textosMensajes();
+        EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+        guion.vaciar();
+        return copia;
+    }
+};
+
+}  // namespace
+
+TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
+    struct Caso {
+        int edicion, idioma;
+        std::vector<std::string> visibles, ocultos;
+        std::string calcular, exportar, titulo;
+    };
+    const std::vector<std::string> siempre = {"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnBaseDatos",
+                                              "btnOpciones", "btn3D", "btnCalcular", "btnResultados", "btnPDF",
+                                              "btnAyuda", "btnSalir"};
+    const std::vector<std::string> cumplimiento = {"btnGrabarDiscos", "btnExportar"};
+    const std::vector<std::string> cumplimientoOcultos = {"btnVastron", "btnSistema", "btnCOF", "btnCambiar"};
+    const Caso casos[] = {
+        {0, 0, cumplimiento, cumplimientoOcultos, "Calcular", "Exportar", "ZENDA"},
+        {0, 1, cumplimiento, cumplimientoOcultos, "Calcular", "Exportar", "ZENDA"},
+        {0, 2, cumplimiento, cumplimientoOcultos, "Calcular", "Exportar", "VELM_CL"},
+        {1, 0, {"btnCOF", "btnExportar"}, {"btnGrabarDiscos", "btnVastron", "btnSistema", "btnCambiar"}, "Calcular", "ZENDA", "Movrel"},
+        {1, 1, {"btnCOF", "btnExportar"}, {"btnGrabarDiscos", "btnVastron", "btnSistema", "btnCambiar"}, "Calcular", "ZENDA", "Movrel"},
+        {1, 2, {"btnCOF", "btnExportar"}, {"btnGrabarDiscos", "btnVastron", "btnSistema", "btnCambiar"}, "Calcular", "ZENDA", "Movrel"},
+        {4, 0, {"btnSistema", "btnCambiar"}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnCOF"}, "C.Calif", "Exportar", "Vastron RSM"},
+        {4, 1, {"btnSistema", "btnCambiar"}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnCOF"}, "C.Calif", "Exportar", "Vastron RSM"},
+        {4, 2, {"btnSistema", "btnCambiar"}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnCOF"}, "C.Calif", "Exportar", "Vastron RSM"},
+        {7, 0, {}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnSistema", "btnCOF", "btnCambiar"}, "Calcular", "Exportar", "ZENDA"},
+        {7, 1, {}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnSistema", "btnCOF", "btnCambiar"}, "Calcular", "Exportar", "ZENDA"},
+        {7, 2, {}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnSistema", "btnCOF", "btnCambiar"}, "Calcular", "Exportar", "ZENDA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("edicion " + std::to_string(c.edicion) + " idioma " + std::to_string(c.idioma));
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
+        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.idioma));
+        auto v = nuevaVentana();
+        auto visible = [&](const std::string& b) { return v->dameBoton(b)->isVisible(); };
+        for (const std::string& b : siempre) EXPECT_TRUE(visible(b)) << b;
+        for (const std::string& b : c.visibles) EXPECT_TRUE(visible(b)) << b;
+        for (const std::string& b : c.ocultos) EXPECT_FALSE(visible(b)) << b;
+        EXPECT_EQ(v->dameBoton("btnCalcular")->text().toStdString(), c.calcular);
+        EXPECT_EQ(v->dameBoton("btnExportar")->text().toStdString(), c.exportar);
+        EXPECT_EQ(v->dameBoton("btnComparar")->text(), QString::fromUtf8("Descripción"));
+        EXPECT_EQ(v->dameBoton("btnSalir")->text(), "Acerca");
+        EXPECT_EQ(v->windowTitle().toStdString(), c.titulo);
+        // Nothing to work on before a project: only new, open and the always-on buttons.
+        EXPECT_TRUE(v->dameBoton("btnNuevo")->isEnabled());
+        EXPECT_FALSE(v->dameBoton("btnCalcular")->isEnabled());
+        EXPECT_FALSE(v->dameBoton("btnGuardar")->isEnabled());
+    }
+}
+
+// Buttons of windows that come later say so and do nothing else.
+TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
+    auto v = nuevaVentana();
+    for (const char* b : {"btnBaseDatos", "btn3D", "btnCOF", "btnSistema", "btnExportar", "btnGrabarDiscos"}) {
+        SCOPED_TRACE(b);
+        guion.vaciar();
+        v->dameBoton(b)->setEnabled(true);
+        v->dameBoton(b)->trigger();
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+        EXPECT_FALSE(v->dameBoton(b)->isChecked());
+    }
+}
+
+TEST_F(VentanaPrincipal, SinConfigIniMensaje60YTermina) {
+    const std::string vacia = base + "/SinConfig";
+    fs::create_directories(vacia);
+    prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(vacia, true); });
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaPrincipal(), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "El fichero de configuraci\xF3n no existe, el programa no se puede ejecutar.\n");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+}
+
+// Closing with changes: Yes saves and closes, No closes without saving, Cancel keeps the
+// window; a save that does not happen (dialog cancelled, file that cannot be written)
+// keeps the window and the changes.
+TEST_F(VentanaPrincipal, CerrarConCambios) {
+    using R = PuertoUI::Respuesta;
+    struct Caso {
+        const char* nombre;
+        R respuesta;
+        bool sinNombre, carpetaBorrada, cierra, guardado;
+    };
+    const Caso casos[] = {
+        {"si", R::si, false, false, true, true},
+        {"no", R::no, false, false, true, false},
+        {"cancelar", R::cancelar, false, false, false, false},
+        {"si, dialogo cancelado", R::si, true, false, false, false},
+        {"si, no se puede escribir", R::si, false, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        auto v = nuevaVentana();
+        v->show();
+        const std::string copia = abrirYCambiar(*v, std::string("cierre_") + c.nombre);
+        const std::string original = prueba::leer(copia);
+        if (c.sinNombre) v->dameProyecto().ponFichero("Defecto");
+        v->ponElegirFichero([](bool) { return std::string(); });
+        if (c.carpetaBorrada) fs::remove_all(path(copia).parent_path());
+        guion.encolarRespuestaConCancelar(c.respuesta);
+        EXPECT_EQ(v->close(), c.cierra) << textosMensajes();
+        EXPECT_EQ(guion.preguntasSinRespuesta(), 0u) << textosMensajes();
+        EXPECT_EQ(guion.dameMensajes().at(0).texto, "\xBF" "Desea guardar los cambios?");
+        EXPECT_EQ(v->isVisible(), !c.cierra);
+        if (!c.carpetaBorrada) {
+            const std::string ahora = prueba::leer(copia);
+            EXPECT_EQ(ahora != original, c.guardado);
+            if (c.guardado) {
+                EXPECT_NE(ahora.find("2.5"), std::string::npos);
+            }
+        }
+        if (!c.cierra) {
+            EXPECT_TRUE(dameCambios().dameCambio("Cambios"));   // the work is still there to save
+            guion.encolarRespuestaConCancelar(R::no);
+            EXPECT_TRUE(v->close());
+        }
+    }
+}
+
+TEST_F(VentanaPrincipal, CerrarSinCambiosPregunta) {
+    for (bool salir : {false, true}) {
+        SCOPED_TRACE(salir);
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        auto v = nuevaVentana();
+        v->show();
+        guion.vaciar();
+        guion.encolarRespuesta(salir);
+        EXPECT_EQ(v->close(), salir);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, "\xBF" "Desea salir de la Aplicaci\xF3n?");
+        if (!salir) {
+            guion.encolarRespuesta(true);
+            v->close();
+        }
+    }
+}
+
+// Opening another project over unsaved changes: Cancel keeps everything as it was.
+TEST_F(VentanaPrincipal, AbrirSobreCambiosCancelado) {
+    auto v = nuevaVentana();
+    const std::string copia = abrirYCambiar(*v, "abrir");
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::cancelar);
+    EXPECT_FALSE(v->abrirProyecto(copia));
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
+}
+
+TEST_F(VentanaPrincipal, OpcionesRangos) {
+    auto v = nuevaVentana();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.cargar();
+    struct Caso {
+        const char* control;
+        const char* tecleado;
+        float esperado;
+        bool mensaje;
+        std::function<float()> guardado;
+    };
+    Defectos& d = *Defectos::dameInstancia();
+    EspacioTrabajo& et = v->dameProyecto().dameEspacioTrabajo();
+    const Caso casos[] = {
+        {"edtAncho", "abc", 40, false, [&] { return d.ETAncho; }},
+        {"edtAncho", "600", 40, true, [&] { return et.dameAncho(); }},
+        {"edtAncho", "120", 120, false, [&] { return et.dameAncho(); }},
+        {"edtAlto", "5", 40, true, [&] { return d.ETAlto; }},
+        {"edtCotaEsp", "-600", 0, true, [&] { return et.dameZ(); }},
+        {"edtReflec", "0.5", 0.5f, false, [&] { return et.dameReflectividad(); }},
+        {"edtTransmi", "1.5", 0.76f, true, [&] { return et.dameTransmisividad(); }},
+        {"edtRadio1", "0.05", 0.5f, true, [&] { return d.Radio; }},
+        {"edtRetranqueo", "3", 0.1f, true, [&] { return d.VRetranqueo; }},
+        {"edAngulo", "400", 90, true, [&] { return d.Vangulo; }},
+        {"edAnguloLama", "200", 45, true, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "-181", 45, true, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "-90", -90, false, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "180", 180, false, [&] { return d.LAMAS_ANGLE; }},
+        {"edTransmisividadLama", "2", 0.1f, true, [&] { return d.LAMAS_TRANSMISIVITY; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.control) + " = " + c.tecleado);
+        o.cargar();
+        guion.vaciar();
+        o.findChild<QLineEdit*>(c.control)->setText(c.tecleado);
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        EXPECT_FLOAT_EQ(c.guardado(), c.esperado);
+        EXPECT_EQ(guion.numeroMensajes() == 1 && guion.ultimoMensaje().titulo == "Error", c.mensaje) << textosMensajes();
+    }
+}
+
+TEST_F(VentanaPrincipal, OpcionesCasillasYEdificio) {
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    Edificio& e = *Edificio::dameInstancia("Edificio");
+    e.ponTexto("Building", "30");
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.cargar();
+    // The azimuth box shows the building's rotation, so "Aceptar" keeps it.
+    EXPECT_EQ(o.findChild<QLineEdit*>("edtBuildingAz")->text(), "30.0");
+    auto* demanda = o.findChild<QCheckBox*>("cbDemanda");
+    auto* punta = o.findChild<QCheckBox*>("cbPunta");
+    demanda->setChecked(true);
+    demanda->click();
+    EXPECT_TRUE(demanda->isChecked());   // a click cannot clear it
+    demanda->setChecked(false);
+    punta->setChecked(false);
+    punta->click();
+    EXPECT_TRUE(punta->isChecked());
+    EXPECT_TRUE(demanda->isChecked());   // ticking "Carga Punta" ticks "Demanda"
+    o.findChild<QCheckBox*>("cbContinuarCalculos")->setChecked(false);
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    std::string parar;
+    e.dameTexto("Parar c\xE1lculos", parar);
+    EXPECT_EQ(parar, "YES");
+    float rotacion = 0;
+    e.dameReal("Building", rotacion);
+    EXPECT_FLOAT_EQ(rotacion, 30);
+    EXPECT_FALSE(o.findChild<QCheckBox*>("cbContinuarCalculos")->isChecked());
+    o.findChild<QCheckBox*>("cbContinuarCalculos")->setChecked(true);
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    e.dameTexto("Parar c\xE1lculos", parar);
+    EXPECT_EQ(parar, "NO");
+}
+
+// The description dialog writes the locality, its zone and the building type into the
+// building, and shows them back.
+TEST_F(VentanaPrincipal, DescripcionIdaYVuelta) {
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+    QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+    ASSERT_GE(localidades->findText("Burgos"), 0);
+    localidades->setCurrentIndex(localidades->findText("Burgos"));
+    QMetaObject::invokeMethod(localidades, "activated", Q_ARG(int, localidades->currentIndex()));
+    d.findChild<QRadioButton*>("rbViviendaBloque")->setChecked(true);
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    Edificio& e = *Edificio::dameInstancia("Edificio");
+    std::string localidad, zona, tipo;
+    e.dameTexto("Localidad", localidad);
+    e.dameTexto("Zona", zona);
+    e.dameTexto("Tipo edificio", tipo);
+    EXPECT_EQ(localidad, "Burgos");
+    EXPECT_EQ(zona, "E1");
+    EXPECT_EQ(tipo, "Bloque");
+    EXPECT_EQ(v->dameProyecto().dameDescripcion().dameLocalidadElegida(), "Burgos");
+
+    TforVentanaDescripcion otra(v->dameProyecto());
+    otra.mostrarDatosEdificio();
+    EXPECT_EQ(otra.findChild<QComboBox*>("CBLocalidad")->currentText(), "Burgos");
+    EXPECT_EQ(otra.findChild<QComboBox*>("cbZonas")->currentText(), "E1");
+    EXPECT_TRUE(otra.findChild<QRadioButton*>("rbViviendaBloque")->isChecked());
+    EXPECT_FALSE(otra.findChild<QLineEdit*>("edLatitud")->text().isEmpty());
+}
+
+TEST_F(VentanaPrincipal, DescripcionSinLocalidadNoGuarda) {
+    auto v = nuevaVentana();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+    QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    localidades->setCurrentIndex(localidades->findText("-- Seleccionar --"));
+    std::string antes;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", antes);
+    EXPECT_FALSE(d.aceptar());
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Debe seleccionar una Localidad para el Edificio\n");
+    std::string despues;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", despues);
+    EXPECT_EQ(despues, antes);
+}
+
+TEST_F(VentanaPrincipal, InicioSeCierraEnSuTick) {
+    TforVentanaInicio inicio(nullptr, 1000000);
+    inicio.show();
+    for (int i = 0; i < 15; ++i) inicio.Timer1Timer();
+    EXPECT_TRUE(inicio.isVisible());
+    EXPECT_EQ(inicio.dameContador(), 15);
+    inicio.Timer1Timer();
+    EXPECT_FALSE(inicio.isVisible());
+}
+
+// Pictures of the main window with the example open and its results panel, the options
+// and the description dialogs, in the scratch folder for a person to look at.
+TEST_F(VentanaPrincipal, Capturas) {
+    auto v = nuevaVentana();
+    v->resize(1280, 800);
+    v->show();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    v->dameBoton("btnComparar")->trigger();
+    QTest::qWait(50);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_descripcion.png"));
+    v->dameBoton("btnOpciones")->trigger();
+    QTest::qWait(50);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_opciones.png"));
+    EXPECT_TRUE(v->dameBoton("btnOpciones")->isChecked());
+    guion.encolarRespuesta(true);
+    v->close();
+}
