@@ -7,7 +7,11 @@
 #include "writer/writer.h"
 
 CalculoSegundoPlano::CalculoSegundoPlano(Proyecto& proyecto, const Directorios& carpetas, QObject* padre)
-    : QObject(padre), proyecto_(proyecto), carpetas_(carpetas) {}
+    : QObject(padre), proyecto_(proyecto), carpetas_(carpetas) {
+    verificarMeteo_ = [](const std::string& l, const std::string& f, int clase) {
+        return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
+    };
+}
 
 CalculoSegundoPlano::~CalculoSegundoPlano() {
     if (!hilo_) return;
@@ -24,9 +28,7 @@ bool CalculoSegundoPlano::empezar() {
     ponPuertoUI(puerto_.get());
     ponEjecutorHijos(&ejecutor_);
     hilo_ = QThread::create([this] {
-        CalculoCumplimiento calculo(proyecto_, carpetas_, [](const std::string& l, const std::string& f, int clase) {
-            return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
-        });
+        CalculoCumplimiento calculo(proyecto_, carpetas_, verificarMeteo_);
         calculo.ponVerificarInstalacion([this] {
             inspectorLibreria inspector(carpetas_.dameRutaLIB(""), carpetas_.dameRutaMET(""));
             inspector.cargarTablaFicheros();

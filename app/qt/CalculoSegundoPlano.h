@@ -30,6 +30,10 @@ public:
     void cancelar();
     bool enCurso() const { return hilo_ != nullptr; }
 
+    // The weather-file check; the code library's by default (it reads the folders of the
+    // program's own config.ini).
+    void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar) { verificarMeteo_ = std::move(verificar); }
+
     EjecutorHijosVentana& dameEjecutor() { return ejecutor_; }
     const EjecutorHijosVentana& dameEjecutor() const { return ejecutor_; }
 
@@ -47,6 +51,7 @@ private:
     EjecutorHijosVentana ejecutor_;
     std::unique_ptr<PuertoUICalculo> puerto_;
     PuertoUI* puertoAnterior_ = nullptr;
+    CalculoCumplimiento::VerificarMeteo verificarMeteo_;
     QThread* hilo_ = nullptr;
     CalculoCumplimiento::Final final_ = CalculoCumplimiento::Final::fallo;
 };

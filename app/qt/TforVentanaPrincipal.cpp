@@ -405,6 +405,10 @@ void TforVentanaPrincipal::nuevo() {
 
 bool TforVentanaPrincipal::calculando() const { return calculo_ && calculo_->enCurso(); }
 
+void TforVentanaPrincipal::ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar) {
+    calculo_->ponVerificarMeteo(std::move(verificar));
+}
+
 pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
 
 void TforVentanaPrincipal::btnCalcularClick() {

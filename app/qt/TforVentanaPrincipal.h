@@ -68,6 +68,7 @@ public:
     // Test and start-up hooks for the dialogs the window opens.
     void ponElegirFichero(ElegirFichero elegir) { elegirFichero_ = std::move(elegir); }
     void ponAbrirDocumento(AbrirDocumento abrir) { abrirDocumento_ = std::move(abrir); }
+    void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar);
 
     // A toolbar button by its name (btnNuevo, btnCalcular ...); null for an unknown name.
     QAction* dameBoton(const std::string& nombre) const;

@@ -67,7 +67,11 @@ protected:
         ponCarpetaPruebas(base, false);
         ventana = crearVentanaPrincipal();
         ASSERT_TRUE(ventana) << textos();
+        ventana->show();
         ventana->ponAbrirDocumento([this](const std::string& ruta) { abiertos.push_back(ruta); });
+        // The code library finds its folders beside the running program, which is not in
+        // this tree; the tool's run in the same tree checks the weather codes for real.
+        ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
         ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
     }
 
