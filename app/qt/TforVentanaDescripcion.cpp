@@ -9,6 +9,7 @@
 #include "model/Edificio.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
+#include "usage/bdCondicionOperacion.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -179,12 +180,23 @@ void TforVentanaDescripcion::CBLocalidadChange() {
     }
 }
 
+// The use types of the edition: the conditioned conditions of the standard library by
+// their shown name for tertiary buildings (only "Residencial" for dwellings), or of the
+// project library by name in the demand edition. The building's use stays selected.
 void TforVentanaDescripcion::actualizarTiposUso() {
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    ListaTextos usos;
+    if (edicion == 1) {
+        if (auto* proyecto = bdCondicionOperacion::dameInstancia(3)) proyecto->listarPorTipoEspacio(usos, "Acondicionado", false);
+    } else if ((edicion == 0 || edicion == 4) && rbEdificioTPM_->isChecked()) {
+        if (auto* estandar = bdCondicionOperacion::dameInstancia(0)) estandar->listarPorTipoEspacio(usos, "Acondicionado", true);
+    } else if (edicion == 0 || edicion == 4) {
+        usos.push_back("Residencial");
+    }
     std::string condicion;
     edificio().dameTexto("SpaceCondition", condicion);
     cbTipoUso_->clear();
-    if (!rbEdificioTPM_->isChecked() || dameVersion().dameCodigoVersion() == 1) cbTipoUso_->addItem("Residencial");
-    else if (!condicion.empty()) cbTipoUso_->addItem(aUnicode(condicion));
+    for (const std::string& u : usos) cbTipoUso_->addItem(aUnicode(u));
     const int i = cbTipoUso_->findText(aUnicode(condicion));
     cbTipoUso_->setCurrentIndex(i >= 0 ? i : 0);
 }

@@ -4,6 +4,7 @@
 #include "LineasResultados.h"
 #include "TCargando.h"
 #include "TforAcercaDe.h"
+#include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
 #include "VentanaProgreso.h"
@@ -20,6 +21,7 @@
 #include "common/Idioma.h"
 #include "common/Registro.h"
 #include "common/Version.h"
+#include "common/qt/ControlesEstado.h"
 #include "platform/Proceso.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -38,6 +40,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -82,30 +85,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     area_->setObjectName("areaMDI");
     setCentralWidget(area_);
     crearBarraHerramientas();
-    Panel1_ = new QDockWidget(this);
-    Panel1_->setObjectName("Panel1");
-    Panel1_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    Panel1_->setTitleBarWidget(new QWidget(Panel1_));
-    auto* contenido = new QWidget(Panel1_);
-    auto* capas = new QVBoxLayout(contenido);
-    lbResultados_ = new QLabel(contenido);
-    lbResultados_->setObjectName("lbResultados");
-    lbResultados_->setWordWrap(true);
-    lbResultados_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    tvResultados_ = new QTreeWidget(contenido);
-    tvResultados_->setObjectName("tvResultados");
-    tvResultadosZenda_ = new QTreeWidget(contenido);
-    tvResultadosZenda_->setObjectName("tvResultadosZenda");
-    for (QTreeWidget* arbol : {tvResultados_, tvResultadosZenda_}) {
-        arbol->setHeaderHidden(true);
-        arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        arbol->hide();
-        capas->addWidget(arbol, 1);
-    }
-    capas->insertWidget(0, lbResultados_);
-    Panel1_->setWidget(contenido);
-    addDockWidget(Qt::LeftDockWidgetArea, Panel1_);
-    Panel1_->hide();
+    crearPanelResultados();
     progreso_ = new VentanaProgreso(this);
     calculo_ = new CalculoSegundoPlano(proyecto_, carpetas_, this);
     connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::ejecucionEmpezada, progreso_, &VentanaProgreso::ponEjecucion);
@@ -136,6 +116,79 @@ void TforVentanaPrincipal::crearBarraHerramientas() {
     botones_["btnNuevo"]->setToolTip("Nuevo Proyecto, Nuevo Caso");
     botones_["btnGuardar"]->setToolTip("Guardar el Proyecto");
     botones_["btnSalir"]->setToolTip("Acerca de ...");
+}
+
+// Left of the MDI area: the verdict and demands, and the two result trees.
+void TforVentanaPrincipal::crearPanelResultados() {
+    Panel1_ = new QDockWidget(this);
+    Panel1_->setObjectName("Panel1");
+    Panel1_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    Panel1_->setTitleBarWidget(new QWidget(Panel1_));
+    auto* contenido = new QWidget(Panel1_);
+    auto* capas = new QVBoxLayout(contenido);
+    lbResultados_ = new QLabel(contenido);
+    lbResultados_->setObjectName("lbResultados");
+    lbResultados_->setWordWrap(true);
+    lbResultados_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tvResultados_ = new QTreeWidget(contenido);
+    tvResultados_->setObjectName("tvResultados");
+    tvResultadosZenda_ = new QTreeWidget(contenido);
+    tvResultadosZenda_->setObjectName("tvResultadosZenda");
+    for (QTreeWidget* arbol : {tvResultados_, tvResultadosZenda_}) {
+        arbol->setHeaderHidden(true);
+        arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        arbol->hide();
+        capas->addWidget(arbol, 1);
+    }
+    capas->insertWidget(0, lbResultados_);
+    Panel1_->setWidget(contenido);
+    addDockWidget(Qt::LeftDockWidgetArea, Panel1_);
+    Panel1_->hide();
+    crearPopupResultados();
+}
+
+void TforVentanaPrincipal::crearPopupResultados() {
+    popupResultados_ = new QMenu(tvResultados_);
+    popupResultados_->setObjectName("popupResultados");
+    const std::pair<const char*, const char*> items[] = {
+        {"CompararEspacios1", "Comparar Espacios"}, {"VisualizarImgenes1", "Visualizar Im\xE1genes"},
+        {"Comparar1", "Comparar"}, {"VerPlanta1", "Ver Planta"}, {"N1", nullptr},
+        {"btnCrearAgrupacion", "Crear Agrupaci\xF3n de Espacios"},
+        {"btnEliminarAgrupacion", "Eliminar Agrupaci\xF3n de Espacios"},
+        {"btnEditarAgrupacion", "Editar Agrupaci\xF3n de Espacios"},
+    };
+    for (const auto& [nombre, caption] : items) {
+        QAction* a = caption ? popupResultados_->addAction(aUnicode(caption)) : popupResultados_->addSeparator();
+        a->setObjectName(nombre);
+        if (caption) connect(a, &QAction::triggered, this, [this] { ventanaPendiente("de resultados de demanda"); });
+    }
+    for (const char* oculto : {"CompararEspacios1", "N1", "btnCrearAgrupacion", "btnEliminarAgrupacion", "btnEditarAgrupacion"})
+        popupResultados_->findChild<QAction*>(oculto)->setVisible(false);
+    tvResultados_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvResultados_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+        QTreeWidgetItem* nodo = tvResultados_->itemAt(punto);
+        if (!nodo) return;
+        popupResultadosPopup(nodo);
+        popupResultados_->exec(tvResultados_->viewport()->mapToGlobal(punto));
+    });
+    // A folder node's image follows its state: 7 open, 8 closed.
+    connect(tvResultadosZenda_, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* nodo) {
+        if (dameIconoNodo(*nodo) == 7) ponerIconoNodo(*nodo, 8);
+    });
+    connect(tvResultadosZenda_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* nodo) {
+        if (dameIconoNodo(*nodo) == 8) ponerIconoNodo(*nodo, 7);
+    });
+}
+
+void TforVentanaPrincipal::popupResultadosPopup(QTreeWidgetItem* nodo) {
+    if (!nodo) return;
+    const bool agrupaciones = nodo->text(0) == "Agrupaciones";
+    const bool grupo = nodo->parent() && nodo->parent()->text(0) == "Agrupaciones";
+    auto poner = [this](const char* nombre, bool visible) { popupResultados_->findChild<QAction*>(nombre)->setVisible(visible); };
+    poner("N1", agrupaciones || grupo);
+    poner("btnCrearAgrupacion", agrupaciones);
+    poner("btnEditarAgrupacion", grupo);
+    poner("btnEliminarAgrupacion", grupo);
 }
 
 QAction* TforVentanaPrincipal::anadirBoton(const char* nombre, const char* caption, bool habilitado, bool visible) {
@@ -170,7 +223,7 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnCalcular", &TforVentanaPrincipal::btnCalcularClick);
     al("btnResultados", &TforVentanaPrincipal::btnResultadosClick);
     al("btnPDF", &TforVentanaPrincipal::btnPDFClick);
-    pendiente("btnGrabarDiscos", "de copia de los informes");
+    al("btnGrabarDiscos", &TforVentanaPrincipal::btnGrabarDiscosClick);
     pendiente("btnExportar", "de exportaci\xF3n");
     al("btnVastron", &TforVentanaPrincipal::btnVastronClick);
     al("btnAyuda", &TforVentanaPrincipal::btnAyudaClick);
@@ -222,9 +275,11 @@ void TforVentanaPrincipal::habilitarResultados(bool habilitar) {
     botones_["btnGrabarDiscos"]->setEnabled(habilitar);
 }
 
-// Commands stay off while a project is read or calculated.
+// Commands and the forms stay off while a project is read or calculated: the model is
+// not to change under the reader or the calculation.
 void TforVentanaPrincipal::ponerOcupado(bool ocupado) {
     ToolBar_->setEnabled(!ocupado);
+    area_->setEnabled(!ocupado);
     if (ocupado) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();
 }
@@ -259,9 +314,16 @@ QMdiSubWindow* TforVentanaPrincipal::mostrarFormulario(QWidget* formulario) {
             area_->setActiveSubWindow(s);
             return s;
         }
+    QMdiSubWindow* s = anadirFormulario(formulario);
+    s->showMaximized();
+    return s;
+}
+
+// Forms are made once: closing their sub-window hides it.
+QMdiSubWindow* TforVentanaPrincipal::anadirFormulario(QWidget* formulario) {
     QMdiSubWindow* s = area_->addSubWindow(formulario);
     s->setAttribute(Qt::WA_DeleteOnClose, false);
-    s->showMaximized();
+    s->hide();
     return s;
 }
 
@@ -411,9 +473,13 @@ void TforVentanaPrincipal::ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo
 
 pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
 
+// The demand edition's runs fill the demand results tree and the energy rating needs the
+// systems: both come with their windows.
 void TforVentanaPrincipal::btnCalcularClick() {
     soltarBotones();
-    calcular();
+    if (edicion() == 1) ventanaPendiente("de resultados de demanda y cargas punta");
+    else if (edicion() == 4) ventanaPendiente("de sistemas");
+    else calcular();
 }
 
 bool TforVentanaPrincipal::calcular() {
@@ -504,6 +570,12 @@ void TforVentanaPrincipal::btnOpcionesClick() {
     o.cargar();
 }
 
+void TforVentanaPrincipal::btnGrabarDiscosClick() {
+    soltarBotones();
+    TforVentanaCopiar copiar(carpetas_, proyecto_.dameNombres().dameNombreProyecto(), this);
+    copiar.exec();
+}
+
 void TforVentanaPrincipal::btnVastronClick() {
     soltarBotones();
     const std::string programa = carpetas_.dameRutaVastron("VASTRON.exe");
@@ -535,13 +607,17 @@ void TforVentanaPrincipal::btnSalirClick() {
 TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
     if (!opciones_) {
         opciones_ = new TforVentanaOpciones(proyecto_, carpetas_);
+        anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, [this] { ventanaPendiente("del editor 2D"); });
     }
     return *opciones_;
 }
 
 TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {
-    if (!descripcion_) descripcion_ = new TforVentanaDescripcion(proyecto_);
+    if (!descripcion_) {
+        descripcion_ = new TforVentanaDescripcion(proyecto_);
+        anadirFormulario(descripcion_);
+    }
     return *descripcion_;
 }
 

@@ -21,6 +21,8 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
+class QTreeWidgetItem;
 class QToolBar;
 class QTreeWidget;
 class ResultadosZenda;
@@ -95,6 +97,10 @@ public:
     void mostrarPanelResultados(int modo);
     bool panelResultadosVisible() const;
     void habilitarResultados(bool habilitar);
+    // The demand results tree's pop-up menu, its items shown for the node it opens on
+    // (group items only on "Agrupaciones" and its children).
+    QMenu& damePopupResultados() { return *popupResultados_; }
+    void popupResultadosPopup(QTreeWidgetItem* nodo);
 
 signals:
     // After results were loaded for the open project (null: the shown results are gone).
@@ -107,6 +113,9 @@ protected:
 
 private:
     void crearBarraHerramientas();
+    QMdiSubWindow* anadirFormulario(QWidget* formulario);
+    void crearPanelResultados();
+    void crearPopupResultados();
     QAction* anadirBoton(const char* nombre, const char* caption, bool habilitado, bool visible);
     void conectarComandos();
     void ponerNombreProyecto();
@@ -129,6 +138,7 @@ private:
     void btnPDFClick();
     void btnCompararClick();
     void btnOpcionesClick();
+    void btnGrabarDiscosClick();
     void btnVastronClick();
     void btnAyudaClick();
     void btnSalirClick();
@@ -147,6 +157,7 @@ private:
     QTreeWidget* tvResultados_ = nullptr;
     QTreeWidget* tvResultadosZenda_ = nullptr;
     QStringList lineasResultados_;
+    QMenu* popupResultados_ = nullptr;
 
     CalculoSegundoPlano* calculo_ = nullptr;
     VentanaProgreso* progreso_ = nullptr;

@@ -14,6 +14,7 @@
 #include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -105,10 +106,14 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
         if (!progreso->dameEjecucion().isEmpty() && (ejecuciones.isEmpty() || ejecuciones.last() != progreso->dameEjecucion()))
             ejecuciones << progreso->dameEjecucion();
         if (!progreso->dameTitulo().isEmpty() && !titulos.contains(progreso->dameTitulo())) titulos << progreso->dameTitulo();
+        if (progreso->damePosicion() > 0 && !fs::exists(std::string(ZENDA_TEST_TMP) + "/progreso.png"))
+            progreso->grab().save(QString(ZENDA_TEST_TMP) + "/progreso.png");
     });
+    fs::remove(std::string(ZENDA_TEST_TMP) + "/progreso.png");
     vigia.start(20);
     ASSERT_TRUE(ventana->calcular());
     EXPECT_FALSE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());   // commands off while it runs
+    EXPECT_FALSE(ventana->dameAreaMDI().isEnabled());
     EXPECT_TRUE(progreso->isVisible());
     ASSERT_TRUE(fin.wait(600000)) << textos();
     vigia.stop();
@@ -119,6 +124,9 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     EXPECT_EQ(ventana->dameLineasResultados(), esperadas);
     EXPECT_TRUE(ventana->panelResultadosVisible());
     EXPECT_TRUE(ventana->dameBoton("btnPDF")->isEnabled());
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_resultados.png");
 
     ventana->dameBoton("btnPDF")->trigger();
     ASSERT_EQ(abiertos.size(), 1u) << textos();

@@ -2,6 +2,8 @@
 // without config.ini, the unsaved-changes prompt on every close path, the options and
 // description dialogs, and the splash's timer.
 #include "app/qt/ArranqueZendaMain.h"
+#include "app/qt/CopiaInformes.h"
+#include "app/qt/TforVentanaCopiar.h"
 #include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/TforVentanaInicio.h"
 #include "app/qt/TforVentanaOpciones.h"
@@ -11,6 +13,9 @@
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+#include "common/qt/ControlesEstado.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,7 +111,7 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
 // Buttons of windows that come later say so and do nothing else.
 TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     auto v = nuevaVentana();
-    for (const char* b : {"btnBaseDatos", "btn3D", "btnCOF", "btnSistema", "btnExportar", "btnGrabarDiscos"}) {
+    for (const char* b : {"btnBaseDatos", "btn3D", "btnCOF", "btnSistema", "btnExportar"}) {
         SCOPED_TRACE(b);
         guion.vaciar();
         v->dameBoton(b)->setEnabled(true);
@@ -363,4 +368,93 @@ TEST_F(VentanaPrincipal, Capturas) {
     EXPECT_TRUE(v->dameBoton("btnOpciones")->isChecked());
     guion.encolarRespuesta(true);
     v->close();
+}
+
+// "GD": the report and its code file go to the chosen folder, replacing what is there;
+// without a folder or a report nothing is copied and the user is told.
+TEST_F(VentanaPrincipal, CopiaDeInformes) {
+    const std::string destino = base + "/Copia";
+    fs::create_directories(destino);
+    struct Caso {
+        const char* nombre;
+        std::string carpeta;
+        bool conInforme;
+        ResultadoCopia resultado;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"sin carpeta", "", true, ResultadoCopia::sinCarpeta, "Debe elegir un lugar para guardar los archivos administrativos"},
+        {"sin informe", destino, false, ResultadoCopia::sinInforme, "No se encontro el informe PDF. Debe generarlo antes de continuar"},
+        {"copiado", destino, true, ResultadoCopia::copiado, nullptr},
+        {"reemplazado", destino, true, ResultadoCopia::copiado, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        fs::remove(base + "/Datos/Casa.pdf");
+        const std::string informe = std::string("%PDF-1.4 informe de ") + c.nombre;
+        if (c.conInforme) prueba::escribir(base + "/Datos/Casa.pdf", informe);
+        if (std::string(c.nombre) == "reemplazado") prueba::escribir(destino + "/Casa.CLC", "viejo");
+        EXPECT_EQ(copiarInformesAdministrativos(*carpetas, "Casa", c.carpeta), c.resultado);
+        if (c.mensaje) {
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+            continue;
+        }
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_EQ(prueba::leer(destino + "/Casa.PDF"), informe);
+        const std::string codigo = prueba::leer(destino + "/Casa.CLC");
+        EXPECT_EQ(codigo.size(), 32u);
+        EXPECT_EQ(codigo, prueba::leer(base + "/Datos/Casa.CLC"));
+    }
+    // The window copies to the folder picked, and closes.
+    TforVentanaCopiar ventana(*carpetas, "Casa");
+    ventana.ponRuta(QString::fromStdString(base + "/Otra"));
+    fs::create_directories(base + "/Otra");
+    ventana.btnEmpezarClick();
+    EXPECT_EQ(ventana.result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::exists(base + "/Otra/Casa.PDF"));
+}
+
+// The demand results' pop-up menu: group items on "Agrupaciones" (create) and on its
+// children (edit, delete), none elsewhere; the always-shown items stay.
+TEST_F(VentanaPrincipal, MenuDeResultados) {
+    auto v = nuevaVentana();
+    QTreeWidget& arbol = v->dameArbolResultados();
+    auto* edificio = new QTreeWidgetItem(&arbol, QStringList("Edificio"));
+    auto* agrupaciones = new QTreeWidgetItem(&arbol, QStringList("Agrupaciones"));
+    auto* grupo = new QTreeWidgetItem(agrupaciones, QStringList("Planta baja"));
+    struct Caso {
+        QTreeWidgetItem* nodo;
+        bool separador, crear, editar, eliminar;
+    };
+    const Caso casos[] = {
+        {edificio, false, false, false, false},
+        {agrupaciones, true, true, false, false},
+        {grupo, true, false, true, true},
+    };
+    QMenu& menu = v->damePopupResultados();
+    auto visible = [&](const char* n) { return menu.findChild<QAction*>(n)->isVisible(); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nodo->text(0).toStdString());
+        v->popupResultadosPopup(c.nodo);
+        EXPECT_EQ(visible("N1"), c.separador);
+        EXPECT_EQ(visible("btnCrearAgrupacion"), c.crear);
+        EXPECT_EQ(visible("btnEditarAgrupacion"), c.editar);
+        EXPECT_EQ(visible("btnEliminarAgrupacion"), c.eliminar);
+        EXPECT_TRUE(visible("VisualizarImgenes1"));
+        EXPECT_TRUE(visible("Comparar1"));
+        EXPECT_TRUE(visible("VerPlanta1"));
+        EXPECT_FALSE(visible("CompararEspacios1"));
+    }
+    // The compliance tree's folder nodes swap images 7 and 8 as they open and close.
+    QTreeWidget& cumplimiento = v->dameArbolResultadosZenda();
+    auto* carpeta = new QTreeWidgetItem(&cumplimiento, QStringList("Edificio"));
+    new QTreeWidgetItem(carpeta, QStringList("Planta"));
+    ponerIconoNodo(*carpeta, 7);
+    cumplimiento.expandItem(carpeta);
+    cumplimiento.collapseItem(carpeta);
+    EXPECT_EQ(dameIconoNodo(*carpeta), 8);
+    cumplimiento.expandItem(carpeta);
+    EXPECT_EQ(dameIconoNodo(*carpeta), 7);
 }
