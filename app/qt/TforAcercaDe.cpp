@@ -29,7 +29,7 @@ TextosAcerca textosEdicion(unsigned char edicion) {
 const char* kCreditos =
     "Zenda: evaluaci\xF3n energ\xE9tica de edificios.\n\n"
     "El programa usa las siguientes librer\xED" "as:\n"
-    "Qt 5.15\nVTK 9.1\nMeschach 1.2\nlibharu 2.4\nClipper 6.4\n";
+    "Qt 5.15\nVTK 9.1\nMeschach 1.2b\nlibharu 2.3\nClipper 6.4\n";
 
 }  // namespace
 

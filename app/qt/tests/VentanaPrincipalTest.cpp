@@ -3,6 +3,8 @@
 // description dialogs, and the splash's timer.
 #include "app/qt/ArranqueZendaMain.h"
 #include "app/qt/CopiaInformes.h"
+#include "app/qt/TCargando.h"
+#include "app/qt/TforAcercaDe.h"
 #include "app/qt/TforVentanaCopiar.h"
 #include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/TforVentanaInicio.h"
@@ -366,6 +368,13 @@ TEST_F(VentanaPrincipal, Capturas) {
     QTest::qWait(50);
     EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_opciones.png"));
     EXPECT_TRUE(v->dameBoton("btnOpciones")->isChecked());
+    TforAcercaDe acerca;
+    EXPECT_EQ(acerca.dameProducto(), "ZENDA");
+    EXPECT_TRUE(acerca.grab().save(QString(ZENDA_TEST_TMP) + "/acerca.png"));
+    TforVentanaInicio inicio;
+    EXPECT_TRUE(inicio.grab().save(QString(ZENDA_TEST_TMP) + "/inicio.png"));
+    TCargando espera;
+    EXPECT_TRUE(espera.grab().save(QString(ZENDA_TEST_TMP) + "/cargando.png"));
     guion.encolarRespuesta(true);
     v->close();
 }
