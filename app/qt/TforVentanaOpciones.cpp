@@ -93,17 +93,20 @@ const Construccion kConstrucciones[] = {
 struct PuenteTipo {
     const char* prefijo;
     const char* caption;
+    const char* trans;
+    const char* longitud;
+    const char* efe;
 };
 constexpr PuenteTipo kPuentes[PuentesTermicos::numeroTipos] = {
-    {"For", "Forjados"},
-    {"EsqSal", "Esquina saliente de cubierta"},
-    {"EsqEnt", "Esquina entrante de cubierta"},
-    {"CEsqSal", "Esquina saliente"},
-    {"CEsqEnt", "Esquina entrante"},
-    {"CHue", "Contorno de huecos"},
-    {"CPil", "Pilares"},
-    {"UniVer", "Uni\xF3n con muro enterrado"},
-    {"UniSol", "Uni\xF3n con solera"},
+    {"For", "Encuentro fachada - suelo exterior", "edTransFor", "edLongitudFor", "edEfeFor"},
+    {"EsqSal", "Encuentro cubierta - fachada (saliente)", "edTransEsqSal", "edLongitudEsqSal", "edEfeEsqSal"},
+    {"EsqEnt", "Encuentro cubierta - fachada (entrante)", "edTransEsqEnt", "edLongitudEsqEnt", "edEfeEsqEnt"},
+    {"CEsqSal", "Esquina saliente", "edTransCEsqSal", "edLongitudCEsqSal", "edEfeCEsqSal"},
+    {"CEsqEnt", "Esquina entrante", "edTransCEsqEnt", "edLongitudCEsqEnt", "edEfeCEsqEnt"},
+    {"CHue", "Hueco ventana", "edTransCHueco", "edLongitudCHueco", "edEfeCHue"},
+    {"CPil", "Pilar", "edTransCPilar", "edLongitudCPilar", "edEfeCPil"},
+    {"UniVer", "Uni\xF3n vertical enterrada exterior", "edUnionV", "edLongitudUnionV", "edEfeUniVer"},
+    {"UniSol", "Uni\xF3n solera pared exterior", "edUnionS", "edLongitudUnionS", "edEfeUniSol"},
 };
 
 TforVentanaOpciones::CampoReal campoDefectos(const char* control, float minimo, float maximo, float defecto,
@@ -172,6 +175,9 @@ TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& 
     const bool demanda = dameVersion().dameCodigoVersion() == 1;
     g_->setTabVisible(1, demanda);
     g_->setTabVisible(2, demanda);
+    connect(g_, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
+    connect(pcConstruccion_, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
+    actualizarBotonValores();
     auto* btnAceptar = new QPushButton("Aceptar", this);
     btnAceptar->setObjectName("btnAceptar");
     auto* btnSiguiente = new QPushButton("Siguiente", this);
@@ -249,7 +255,7 @@ QWidget* TforVentanaOpciones::crearPaginaInforme() {
 }
 
 QWidget* TforVentanaOpciones::crearPaginaConstruccion() {
-    auto* pcConstruccion = new QTabWidget(this);
+    auto* pcConstruccion = pcConstruccion_ = new QTabWidget(this);
     pcConstruccion->setObjectName("pcConstruccion");
     auto* cerramientos = new QWidget(this);
     auto* capas = new QFormLayout(cerramientos);
@@ -302,33 +308,73 @@ QWidget* TforVentanaOpciones::crearPaginaConstruccion() {
 QWidget* TforVentanaOpciones::crearPaginaPuentes() {
     auto* pagina = new QWidget(this);
     auto* rejilla = new QGridLayout(pagina);
-    int fila = 0;
-    for (const char* cabecera : {"", "Puente", "Y (W/(mK))", "Longitud (m)", "f"})
-        rejilla->addWidget(new QLabel(aUnicode(cabecera), this), 0, fila++);
+    int columna = 0;
+    for (const char* cabecera : {"", "Nombre", "Y (W/(mK))", "Longitud (m)", "f"})
+        rejilla->addWidget(new QLabel(aUnicode(cabecera), this), 0, columna++);
     for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
-        const std::string p = kPuentes[i].prefijo;
-        rejilla->addWidget(new QLabel(aUnicode(kPuentes[i].caption), this), i + 1, 0);
+        const PuenteTipo& t = kPuentes[i];
+        rejilla->addWidget(new QLabel(aUnicode(t.caption), this), i + 1, 0);
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::fromStdString("cbPuente" + p));
+        combo->setObjectName(QString("cbPuente") + t.prefijo);
         combo->setEditable(true);
         rejilla->addWidget(combo, i + 1, 1);
-        const char* palabras[] = {"Trans", "Longitud", "Efe"};
+        const char* cajas[] = {t.trans, t.longitud, t.efe};
         for (int j = 0; j < 3; ++j) {
             auto* e = new QLineEdit(this);
-            e->setObjectName(QString::fromStdString("ed" + std::string(palabras[j]) + p));
+            e->setObjectName(cajas[j]);
             rejilla->addWidget(e, i + 1, j + 2);
         }
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, i] {
+            if (vistaPuentes_) vistaPuentes_->elegirPuente(i);
+        });
     }
-    auto* btnValores = new QPushButton("Valores por defecto", this);
-    btnValores->setObjectName("btnValoresPorDefecto");
-    rejilla->addWidget(btnValores, PuentesTermicos::numeroTipos + 1, 4);
-    connect(btnValores, &QPushButton::clicked, this, [this] {
-        std::string zona;
-        edificio().dameTexto("Zona", zona);
-        proyecto_.damePuentes().asignarPorZona(zona);
-        cargarPuentes();
+    btnValoresPorDefecto_ = new QPushButton("Valores por defecto", this);
+    btnValoresPorDefecto_->setObjectName("btnValoresPorDefecto");
+    rejilla->addWidget(btnValoresPorDefecto_, PuentesTermicos::numeroTipos + 1, 4);
+    rejilla->setRowStretch(PuentesTermicos::numeroTipos + 2, 1);
+    connect(btnValoresPorDefecto_, &QPushButton::clicked, this, [this] {
+        if (!vistaPuentes_) return;
+        vistaPuentes_->asignarPorZona();
+        vistaPuentes_->mostrar();
     });
     return pagina;
+}
+
+// The page's rows, by kind.
+void TforVentanaOpciones::ponFila(int tipo, const Fila& fila) {
+    const PuenteTipo& t = kPuentes[tipo];
+    auto* combo = findChild<QComboBox*>(QString("cbPuente") + t.prefijo);
+    combo->clear();
+    for (const std::string& n : fila.tipos) combo->addItem(aUnicode(n));
+    // The first type whose name holds the model's name is the one selected.
+    combo->setCurrentIndex(fila.puente.empty() ? -1 : combo->findText(aUnicode(fila.puente), Qt::MatchContains));
+    combo->setEditText(aUnicode(fila.puente));
+    colorearPorEstado(*combo, fila.estadoPuente);
+    findChild<QLineEdit*>(t.longitud)->setText(aUnicode(fila.longitud));
+    ponValores(tipo, fila.trans, fila.efe);
+    colorearPorEstado(*findChild<QLineEdit*>(t.trans), fila.estadoTrans);
+    colorearPorEstado(*findChild<QLineEdit*>(t.efe), fila.estadoEfe);
+}
+
+FormularioPuentes::Fila TforVentanaOpciones::dameFila(int tipo) const {
+    const PuenteTipo& t = kPuentes[tipo];
+    Fila f;
+    f.puente = desdeUnicode(findChild<QComboBox*>(QString("cbPuente") + t.prefijo)->currentText());
+    f.trans = desdeUnicode(findChild<QLineEdit*>(t.trans)->text());
+    f.longitud = desdeUnicode(findChild<QLineEdit*>(t.longitud)->text());
+    f.efe = desdeUnicode(findChild<QLineEdit*>(t.efe)->text());
+    return f;
+}
+
+void TforVentanaOpciones::ponValores(int tipo, const std::string& trans, const std::string& efe) {
+    findChild<QLineEdit*>(kPuentes[tipo].trans)->setText(aUnicode(trans));
+    findChild<QLineEdit*>(kPuentes[tipo].efe)->setText(aUnicode(efe));
+}
+
+// "Valores por defecto" only while the thermal bridges show.
+void TforVentanaOpciones::actualizarBotonValores() {
+    const bool puentes = g_->currentIndex() == 3 && pcConstruccion_->currentIndex() == 2;
+    btnValoresPorDefecto_->setVisible(puentes);
 }
 
 void TforVentanaOpciones::showEvent(QShowEvent* evento) {
@@ -365,7 +411,10 @@ void TforVentanaOpciones::cargar() {
     findChild<QRadioButton*>(lamas == "Horizontal" ? "rbHorizontal" : lamas == "Vertical" ? "rbVertical" : "rbNinguno")
         ->setChecked(true);
     cargarCombos();
-    cargarPuentes();
+    if (vistaPuentes_) {
+        vistaPuentes_->ponFormulario(this);
+        vistaPuentes_->mostrar();
+    }
     actualizarInformes();
     actualizarPuntas();
 }
@@ -381,41 +430,6 @@ void TforVentanaOpciones::cargarCombos() {
     auto* tipo = findChild<QComboBox*>("cbTipoVentana");
     if (libreria.dameHuecos()) rellenarCombo(*tipo, *libreria.dameHuecos(), d.VTipo, clBlack);
     tipo->setEditText(aUnicode(d.VTipo));
-}
-
-void TforVentanaOpciones::cargarPuentes() {
-    PuentesTermicos& puentes = proyecto_.damePuentes();
-    for (const PuenteTipo& t : kPuentes) {
-        const std::string p = t.prefijo;
-        std::string nombre;
-        puentes.dameTexto(p + " puente", nombre);
-        findChild<QComboBox*>(QString::fromStdString("cbPuente" + p))->setEditText(aUnicode(nombre));
-        const std::pair<const char*, const char*> numeros[] = {{"Trans", " trans"}, {"Longitud", " longitud"},
-                                                               {"Efe", " efe"}};
-        for (const auto& [control, palabra] : numeros) {
-            float valor = 0;
-            puentes.dameReal(p + palabra, valor);
-            findChild<QLineEdit*>(QString::fromStdString("ed" + std::string(control) + p))
-                ->setText(formatear(valor, "%.2f"));
-        }
-    }
-}
-
-void TforVentanaOpciones::guardarPuentes() {
-    PuentesTermicos& puentes = proyecto_.damePuentes();
-    for (const PuenteTipo& t : kPuentes) {
-        const std::string p = t.prefijo;
-        puentes.ponTexto(p + " puente",
-                         desdeUnicode(findChild<QComboBox*>(QString::fromStdString("cbPuente" + p))->currentText()));
-        const std::pair<const char*, const char*> numeros[] = {{"Trans", " trans"}, {"Longitud", " longitud"},
-                                                               {"Efe", " efe"}};
-        for (const auto& [control, palabra] : numeros) {
-            bool esNumero = false;
-            const QString texto = findChild<QLineEdit*>(QString::fromStdString("ed" + std::string(control) + p))->text();
-            const float valor = QString(texto).replace(',', '.').trimmed().toFloat(&esNumero);
-            if (esNumero) puentes.ponReal(p + palabra, valor);
-        }
-    }
 }
 
 void TforVentanaOpciones::guardar() {
@@ -447,7 +461,7 @@ void TforVentanaOpciones::guardar() {
     d.POSITION_LAMAS = findChild<QRadioButton*>("rbHorizontal")->isChecked() ? "Horizontal"
                        : findChild<QRadioButton*>("rbVertical")->isChecked() ? "Vertical"
                                                                                : "Ninguno";
-    guardarPuentes();
+    if (vistaPuentes_) vistaPuentes_->aceptar();
     cargar();
 }
 

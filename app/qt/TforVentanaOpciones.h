@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistaPuentesTermicos.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -18,10 +20,17 @@ class QTabWidget;
 // calculations and report sections) and whether calculations go on when the minimum
 // requirements fail. Holds no settings of its own: cargar fills it from the model,
 // "Aceptar" stores it back and fills it again.
-class TforVentanaOpciones : public QWidget {
+class TforVentanaOpciones : public QWidget, public FormularioPuentes {
     Q_OBJECT
 public:
     TforVentanaOpciones(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre = nullptr);
+
+    // The thermal-bridge view that fills and reads the page "Puentes térmicos" (not owned).
+    void ponVistaPuentes(VistaPuentesTermicos* vista) { vistaPuentes_ = vista; }
+
+    void ponFila(int tipo, const Fila& fila) override;
+    Fila dameFila(int tipo) const override;
+    void ponValores(int tipo, const std::string& trans, const std::string& efe) override;
 
     // What every activation does: the boxes from the defaults, the work plane, the
     // building and the thermal bridges.
@@ -55,13 +64,15 @@ private:
     QLineEdit* anadirNumero(class QFormLayout& capas, const char* control, const char* etiqueta);
     QCheckBox* anadirCasilla(class QLayout& capas, const char* control, const char* caption);
     void cargarCombos();
-    void cargarPuentes();
-    void guardarPuentes();
+    void actualizarBotonValores();
     void actualizarInformes();
     void actualizarPuntas();
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;
     QTabWidget* g_ = nullptr;
+    QTabWidget* pcConstruccion_ = nullptr;
+    class QPushButton* btnValoresPorDefecto_ = nullptr;
     std::vector<CampoReal> campos_;
+    VistaPuentesTermicos* vistaPuentes_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
 #include "VentanaProgreso.h"
+#include "VistaPuentesTermicos.h"
 
 #include "app/AperturaProyecto.h"
 #include "app/Edicion.h"
@@ -21,6 +22,7 @@
 #include "common/Idioma.h"
 #include "common/Registro.h"
 #include "common/Version.h"
+#include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
 #include "platform/Proceso.h"
 #include "platform/PuertoUI.h"
@@ -79,7 +81,7 @@ constexpr Boton kBotones[] = {
 }  // namespace
 
 TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre)
-    : QMainWindow(padre), carpetas_(carpetas) {
+    : QMainWindow(padre), carpetas_(carpetas), vistaPuentes_(std::make_unique<VistaPuentesTermicos>(proyecto_)) {
     setObjectName("forVentanaPrincipal");
     area_ = new QMdiArea(this);
     area_->setObjectName("areaMDI");
@@ -327,6 +329,12 @@ QMdiSubWindow* TforVentanaPrincipal::anadirFormulario(QWidget* formulario) {
     return s;
 }
 
+void TforVentanaPrincipal::tomarZonaPuentes() {
+    std::string zona;
+    Edificio::dameInstancia("Edificio")->dameTexto("Zona", zona);
+    vistaPuentes_->ponZona(zona);
+}
+
 // ---- results ----
 
 void TforVentanaPrincipal::nuevaCarga() {
@@ -400,6 +408,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     espera.show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_);
+    tomarZonaPuentes();
     espera.close();
     ponerOcupado(false);
     ponerNombreProyecto();
@@ -452,6 +461,7 @@ void TforVentanaPrincipal::nuevo() {
     nuevaCarga();
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
+    tomarZonaPuentes();
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;
@@ -566,6 +576,7 @@ void TforVentanaPrincipal::btnOpcionesClick() {
     mostrarPanelResultados(0);
     botones_["btnOpciones"]->setChecked(true);
     TforVentanaOpciones& o = dameVentanaOpciones();
+    o.ponVistaPuentes(vistaPuentes_.get());
     mostrarFormulario(&o);
     o.cargar();
 }
@@ -607,6 +618,7 @@ void TforVentanaPrincipal::btnSalirClick() {
 TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
     if (!opciones_) {
         opciones_ = new TforVentanaOpciones(proyecto_, carpetas_);
+        opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, [this] { ventanaPendiente("del editor 2D"); });
     }

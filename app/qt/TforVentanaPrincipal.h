@@ -29,6 +29,7 @@ class ResultadosZenda;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
 class VentanaProgreso;
+class VistaPuentesTermicos;
 
 // The main window of ZendaMain: an MDI frame that holds the open project, carries every
 // command in one toolbar (buttons by their designed names, shown by edition), shows the
@@ -78,6 +79,7 @@ public:
     VentanaProgreso& dameVentanaProgreso() { return *progreso_; }
     TforVentanaOpciones& dameVentanaOpciones();
     TforVentanaDescripcion& dameVentanaDescripcion();
+    VistaPuentesTermicos& dameVistaPuentes() { return *vistaPuentes_; }
 
     // Where the result windows plug in: the MDI area, the two result trees of the results
     // panel, the loaded compliance results (null while none are current) and a form shown
@@ -128,6 +130,8 @@ private:
     bool confirmarCierre();
     bool abrirYPreparar(const std::string& fichero);
     void nuevaCarga();
+    // The thermal-bridge view takes the zone of the project just read or made.
+    void tomarZonaPuentes();
     void mostrarResultados();
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
 
@@ -147,6 +151,7 @@ private:
     Proyecto proyecto_;
     std::unique_ptr<CargaResultadosZenda> carga_;
     std::unique_ptr<ImportacionResultados> importacion_;
+    std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
     std::string titulo_ = "ZENDA";
 
     QMdiArea* area_ = nullptr;

@@ -12,6 +12,10 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Descripcion.h"
+#include "app/qt/VistaPuentesTermicos.h"
+#include "library/PuenteTermico.h"
+#include "model/PuentesTermicos.h"
+#include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>
@@ -249,7 +253,9 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
         o.findChild<QLineEdit*>(c.control)->setText(c.tecleado);
         o.findChild<QPushButton*>("btnAceptar")->click();
         EXPECT_FLOAT_EQ(c.guardado(), c.esperado);
-        EXPECT_EQ(guion.numeroMensajes() == 1 && guion.ultimoMensaje().titulo == "Error", c.mensaje) << textosMensajes();
+        const auto mensajes = guion.dameMensajes();
+        const auto errores = std::count_if(mensajes.begin(), mensajes.end(), [](const auto& m) { return m.titulo == "Error"; });
+        EXPECT_EQ(errores, c.mensaje ? 1 : 0) << textosMensajes();
     }
 }
 
@@ -375,8 +381,9 @@ TEST_F(VentanaPrincipal, Capturas) {
     EXPECT_TRUE(inicio.grab().save(QString(ZENDA_TEST_TMP) + "/inicio.png"));
     TCargando espera;
     EXPECT_TRUE(espera.grab().save(QString(ZENDA_TEST_TMP) + "/cargando.png"));
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);   // the example's file marks it changed
     guion.encolarRespuesta(true);
-    v->close();
+    EXPECT_TRUE(v->close());
 }
 
 // "GD": the report and its code file go to the chosen folder, replacing what is there;
@@ -466,4 +473,65 @@ TEST_F(VentanaPrincipal, MenuDeResultados) {
     EXPECT_EQ(dameIconoNodo(*carpeta), 8);
     cumplimiento.expandItem(carpeta);
     EXPECT_EQ(dameIconoNodo(*carpeta), 7);
+}
+
+// The thermal-bridge page offers the zone's library types of each kind's group; choosing
+// one fills its values, which reach the model on "Aceptar". Without a zone the user is told.
+TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
+    auto v = nuevaVentana();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    guion.vaciar();
+    o.cargar();
+    ASSERT_GE(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.dameMensajes().at(0).texto, "Elija una zona para poder ense\xF1" "ar los puentes t\xE9rmicos.\n");
+    EXPECT_EQ(o.findChild<QComboBox*>("cbPuenteFor")->count(), 0);
+
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    PuentesTermicos& puentes = v->dameProyecto().damePuentes();
+    std::string antes;
+    puentes.dameTexto("For trans", antes);
+    guion.vaciar();
+    o.cargar();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    // The project's own values are shown, not replaced by the zone's.
+    EXPECT_EQ(o.findChild<QLineEdit*>("edTransFor")->text().toStdString(), antes);
+    VistaPuentesTermicos& vista = v->dameVistaPuentes();
+    bdPuentesTermicos& estandar = *dameBdPuentesTermicos(0);
+    for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
+        SCOPED_TRACE(VistaPuentesTermicos::prefijo(i));
+        auto* combo = o.findChild<QComboBox*>(QString("cbPuente") + VistaPuentesTermicos::prefijo(i));
+        const std::vector<std::string> tipos = vista.listaTipos(i);
+        ASSERT_EQ(combo->count(), static_cast<int>(tipos.size()));
+        for (const std::string& t : tipos) {
+            ObjetoBase* entrada = estandar.buscarEntrada(t);
+            ASSERT_NE(entrada, nullptr) << t;
+            std::string zona;
+            entrada->dameTexto("Zona", zona);
+            EXPECT_FALSE(zona.empty());
+            EXPECT_NE(std::string("D3").find(zona), std::string::npos) << t << " " << zona;
+        }
+    }
+    auto* combo = o.findChild<QComboBox*>("cbPuenteFor");
+    ASSERT_GT(combo->count(), 0);
+    const int elegido = combo->count() - 1;
+    combo->setCurrentIndex(elegido);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, elegido));
+    ObjetoBase* tipo = estandar.buscarEntrada(desdeUnicode(combo->currentText()));
+    ASSERT_NE(tipo, nullptr);
+    std::string fi, efe, ahora;
+    tipo->dameTexto("Fi", fi);
+    tipo->dameTexto("Efe", efe);
+    EXPECT_EQ(o.findChild<QLineEdit*>("edTransFor")->text().toStdString(), fi);
+    EXPECT_EQ(o.findChild<QLineEdit*>("edEfeFor")->text().toStdString(), efe);
+    puentes.dameTexto("For trans", ahora);
+    EXPECT_EQ(ahora, antes);   // nothing stored before "Aceptar"
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    std::string puente;
+    puentes.dameTexto("For puente", puente);
+    EXPECT_EQ(puente, desdeUnicode(combo->itemText(elegido)));
+    float trans = 0;
+    puentes.dameReal("For trans", trans);
+    EXPECT_FLOAT_EQ(trans, std::stof(fi));
 }
