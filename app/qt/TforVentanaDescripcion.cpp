@@ -12,8 +12,10 @@
 #include "usage/bdCondicionOperacion.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,8 +146,79 @@ void TforVentanaDescripcion::crearControles() {
     rejilla->addWidget(clase, 0, 1, 2, 1);
     rejilla->addWidget(proyectoDatos, 3, 0);
     rejilla->addWidget(autor, 3, 1);
+    QWidget* meteorologia = crearMeteorologia();
+    meteorologia->setVisible(edicion == 1);
+    edRenovaciones_->setVisible(edicion != 1);
+    capasClase->labelForField(edRenovaciones_)->setVisible(edicion != 1);
+    rejilla->addWidget(meteorologia, 2, 1);
     rejilla->addWidget(btnAceptar, 4, 1, Qt::AlignRight);
     rejilla->setRowStretch(5, 1);
+}
+
+// The demand edition's design levels of the peak-load runs, winter and summer in %.
+QWidget* TforVentanaDescripcion::crearMeteorologia() {
+    auto* grupo = new QGroupBox(aUnicode("Meteorolog\xED" "a"), this);
+    auto* rejilla = new QGridLayout(grupo);
+    rejilla->addWidget(new QLabel("Invierno", this), 0, 1);
+    rejilla->addWidget(new QLabel("Verano", this), 0, 2);
+    const char* nombres[] = {"edtNivel1I", "edtNivel1V", "edtNivel2I", "edtNivel2V", "edtNivel3I", "edtNivel3V"};
+    for (int i = 0; i < 6; ++i) {
+        edtNivel_[i] = new QLineEdit(this);
+        edtNivel_[i]->setObjectName(nombres[i]);
+        rejilla->addWidget(edtNivel_[i], i / 2 + 1, i % 2 + 1);
+    }
+    edtNivel_[0]->setText("99");
+    edtNivel_[1]->setText("1");
+    rejilla->addWidget(new QLabel("Nivel 1", this), 1, 0);
+    cbNivel2_ = new QCheckBox("Nivel 2", this);
+    cbNivel2_->setObjectName("cbNivel2");
+    cbNivel3_ = new QCheckBox("Nivel 3", this);
+    cbNivel3_->setObjectName("cbNivel3");
+    cbNivel3_->setEnabled(false);
+    rejilla->addWidget(cbNivel2_, 2, 0);
+    rejilla->addWidget(cbNivel3_, 3, 0);
+    for (int i = 2; i < 6; ++i) edtNivel_[i]->setEnabled(false);
+    connect(cbNivel2_, &QCheckBox::clicked, this, [this] { cbNivel2Click(); });
+    connect(cbNivel3_, &QCheckBox::clicked, this, [this] { cbNivel3Click(); });
+    return grupo;
+}
+
+void TforVentanaDescripcion::cbNivel2Click() {
+    const bool activo = cbNivel2_->isChecked();
+    edtNivel_[2]->setEnabled(activo);
+    edtNivel_[3]->setEnabled(activo);
+    cbNivel3_->setEnabled(activo);
+    cbNivel3Click();
+}
+
+void TforVentanaDescripcion::cbNivel3Click() {
+    const bool activo = cbNivel3_->isChecked();
+    edtNivel_[4]->setEnabled(activo);
+    edtNivel_[5]->setEnabled(activo);
+}
+
+void TforVentanaDescripcion::mostrarNiveles() {
+    const Descripcion& d = proyecto_.dameDescripcion();
+    for (int i = 0; i < 2; ++i) edtNivel_[i]->setText(QString::number(static_cast<double>(d.niveles[i]), 'f', 1));
+    cbNivel2_->setChecked(d.nivel2 != 0);
+    cbNivel3_->setChecked(d.nivel3 != 0);
+    cbNivel2Click();
+    for (int i = 2; i < 6; ++i)
+        if ((i < 4 && d.nivel2) || (i >= 4 && d.nivel3))
+            edtNivel_[i]->setText(QString::number(static_cast<double>(d.niveles[i]), 'f', 1));
+}
+
+// A box that holds no number keeps the level's value.
+void TforVentanaDescripcion::leerNiveles() {
+    Descripcion& d = proyecto_.dameDescripcion();
+    d.nivel2 = cbNivel2_->isChecked();
+    d.nivel3 = cbNivel3_->isChecked();
+    for (int i = 0; i < 6; ++i) {
+        if ((i >= 2 && i < 4 && !d.nivel2) || (i >= 4 && !d.nivel3)) continue;
+        bool esNumero = false;
+        const float valor = QString(edtNivel_[i]->text()).replace(',', '.').trimmed().toFloat(&esNumero);
+        if (esNumero) d.niveles[i] = valor;
+    }
 }
 
 void TforVentanaDescripcion::cbZonasChange() {
@@ -224,6 +297,7 @@ void TforVentanaDescripcion::mostrarDatosEdificio() {
 
 // The description's texts and chosen locality; the locality's latitude and zone follow it.
 void TforVentanaDescripcion::mostrarDescripcion() {
+    mostrarNiveles();
     Descripcion& d = proyecto_.dameDescripcion();
     for (const TextoDescripcion& t : kTextos) {
         std::string valor;
@@ -289,6 +363,7 @@ bool TforVentanaDescripcion::aceptar() {
         return false;
     }
     lbLocalidad_->setStyleSheet(QString());
+    leerNiveles();
     leerDescripcion();
     mostrarDescripcion();
     guardarEdificio();

@@ -31,6 +31,12 @@ private:
     void mostrarDescripcion();
     void leerDescripcion();
     void guardarEdificio();
+    QWidget* crearMeteorologia();
+    // Level 2 and 3 boxes follow their check boxes (level 3 only with level 2).
+    void cbNivel2Click();
+    void cbNivel3Click();
+    void mostrarNiveles();
+    void leerNiveles();
 
     Proyecto& proyecto_;
     QComboBox* cbZonas_ = nullptr;
@@ -45,4 +51,7 @@ private:
     QRadioButton* rbEdificioTPM_ = nullptr;
     QComboBox* cbTipoUso_ = nullptr;
     QRadioButton* rbClase_[3] = {};
+    class QCheckBox* cbNivel2_ = nullptr;
+    class QCheckBox* cbNivel3_ = nullptr;
+    QLineEdit* edtNivel_[6] = {};   // winter and summer of levels 1, 2 and 3
 };

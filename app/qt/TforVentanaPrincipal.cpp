@@ -443,8 +443,10 @@ void TforVentanaPrincipal::btnAbrirClick() {
     soltarBotones();
     mostrarPanelResultados(0);
     botones_["btnAbrir"]->setChecked(true);
-    abrirProyecto("");
+    const bool abierto = abrirProyecto("");
     botones_["btnAbrir"]->setChecked(false);
+    // A project chosen in the dialog is shown by its description.
+    if (abierto) btnCompararClick();
 }
 
 void TforVentanaPrincipal::btnNuevoClick() { nuevo(); }

@@ -535,3 +535,68 @@ TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
     puentes.dameReal("For trans", trans);
     EXPECT_FLOAT_EQ(trans, std::stof(fi));
 }
+
+// The demand edition's design levels: level 3 only with level 2; unticking level 2 with
+// level 3 ticked disables the level-3 check box and leaves its boxes as they were; the
+// levels reach the description on "Aceptar".
+TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
+    dameVersion().ponCodigoVersion(1);
+    fs::copy_file(std::string(ZENDA_DATOS) + "/Meteo/LocalidadesCC", base + "/Meteo/LocalidadesCC");
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    v->abrirProyecto(copia);
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    auto* nivel2 = d.findChild<QCheckBox*>("cbNivel2");
+    auto* nivel3 = d.findChild<QCheckBox*>("cbNivel3");
+    auto caja = [&](const char* n) { return d.findChild<QLineEdit*>(n); };
+    EXPECT_EQ(caja("edtNivel1I")->text(), "99.0");
+    EXPECT_FALSE(nivel3->isEnabled());
+    EXPECT_FALSE(caja("edtNivel2I")->isEnabled());
+    nivel2->click();
+    EXPECT_TRUE(nivel3->isEnabled());
+    EXPECT_TRUE(caja("edtNivel2V")->isEnabled());
+    EXPECT_FALSE(caja("edtNivel3I")->isEnabled());
+    nivel3->click();
+    EXPECT_TRUE(caja("edtNivel3I")->isEnabled());
+    caja("edtNivel2I")->setText("97.5");
+    caja("edtNivel3V")->setText("5");
+    nivel2->click();
+    EXPECT_FALSE(nivel3->isEnabled());
+    EXPECT_TRUE(caja("edtNivel3I")->isEnabled());
+    nivel2->click();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+    QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    localidades->setCurrentIndex(localidades->currentText() == "-- Seleccionar --" ? 1 : 0);
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    const Descripcion& des = v->dameProyecto().dameDescripcion();
+    EXPECT_EQ(des.nivel2, 1);
+    EXPECT_EQ(des.nivel3, 1);
+    EXPECT_FLOAT_EQ(des.niveles[2], 97.5f);
+    EXPECT_FLOAT_EQ(des.niveles[5], 5);
+}
+
+// A project opened from the command line shows no form; one chosen with "Abrir" shows its
+// description.
+TEST_F(VentanaPrincipal, AbrirDesdeDialogoMuestraLaDescripcion) {
+    auto v = nuevaVentana();
+    v->show();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    v->abrirDesdeLineaComandos(copia);
+    EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
+    EXPECT_FALSE(v->dameVentanaDescripcion().isVisible());
+    EXPECT_EQ(v->windowTitle(), "ZENDA - Ejemplo");
+    v->ponElegirFichero([&](bool guardar) { return guardar ? std::string() : copia; });
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);   // the example's file marks it changed
+    v->dameBoton("btnAbrir")->trigger();
+    EXPECT_TRUE(v->dameVentanaDescripcion().isVisible());
+    EXPECT_TRUE(v->dameBoton("btnComparar")->isChecked());
+    EXPECT_TRUE(v->dameBoton("btnCalcular")->isEnabled());
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(v->close());
+}
