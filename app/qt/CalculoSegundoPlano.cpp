@@ -6,6 +6,8 @@
 #include "reports/InspectorLibreria.h"
 #include "writer/writer.h"
 
+#include <QCoreApplication>
+
 CalculoSegundoPlano::CalculoSegundoPlano(Proyecto& proyecto, const Directorios& carpetas, QObject* padre)
     : QObject(padre), proyecto_(proyecto), carpetas_(carpetas) {
     verificarMeteo_ = [](const std::string& l, const std::string& f, int clase) {
@@ -16,7 +18,9 @@ CalculoSegundoPlano::CalculoSegundoPlano(Proyecto& proyecto, const Directorios& 
 CalculoSegundoPlano::~CalculoSegundoPlano() {
     if (!hilo_) return;
     cancelar();
-    hilo_->wait();
+    // A message the thread queued for this thread is let through (silenced), so the
+    // thread never waits for a thread that waits for it.
+    while (!hilo_->wait(20)) QCoreApplication::sendPostedEvents(puerto_.get());
     liberar();
 }
 

@@ -9,19 +9,26 @@ void PuertoUICalculo::enHiloPropio(F f) {
     else QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
 }
 
+// Each call looks at the silence again when its turn comes: one queued before a cancel
+// shows nothing after it.
 void PuertoUICalculo::mostrar(const std::string& texto, const std::string& titulo, Icono icono) {
-    if (silencio_) return;
-    enHiloPropio([&] { anterior_.mostrar(texto, titulo, icono); });
+    enHiloPropio([&] {
+        if (!silencio_) anterior_.mostrar(texto, titulo, icono);
+    });
 }
 
 bool PuertoUICalculo::preguntar(const std::string& texto, const std::string& titulo) {
     bool respuesta = false;
-    if (!silencio_) enHiloPropio([&] { respuesta = anterior_.preguntar(texto, titulo); });
+    enHiloPropio([&] {
+        if (!silencio_) respuesta = anterior_.preguntar(texto, titulo);
+    });
     return respuesta;
 }
 
 PuertoUI::Respuesta PuertoUICalculo::preguntarConCancelar(const std::string& texto, const std::string& titulo) {
     Respuesta respuesta = Respuesta::cancelar;
-    if (!silencio_) enHiloPropio([&] { respuesta = anterior_.preguntarConCancelar(texto, titulo); });
+    enHiloPropio([&] {
+        if (!silencio_) respuesta = anterior_.preguntarConCancelar(texto, titulo);
+    });
     return respuesta;
 }

@@ -163,3 +163,36 @@ TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
     EXPECT_TRUE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());
 }
+
+// Closing the window while the calculation runs stops it first: the child is killed and
+// nothing is asked about the stopped run; destroying the window mid-run never hangs.
+TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
+    ASSERT_TRUE(ventana->calcular());
+    pid_t pid = -1;
+    for (int i = 0; i < 3000 && pid <= 0; ++i) {
+        QTest::qWait(10);
+        pid = ventana->damePidEnCurso();
+    }
+    ASSERT_GT(pid, 0);
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(ventana->close());
+    EXPECT_FALSE(ventana->calculando());
+    EXPECT_EQ(::kill(pid, 0), -1);
+
+    // A second window, destroyed while its child runs.
+    ventana.reset();
+    ventana = crearVentanaPrincipal();
+    ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    ASSERT_TRUE(ventana->calcular());
+    pid = -1;
+    for (int i = 0; i < 3000 && pid <= 0; ++i) {
+        QTest::qWait(10);
+        pid = ventana->damePidEnCurso();
+    }
+    ASSERT_GT(pid, 0) << textos();
+    ventana.reset();
+    EXPECT_EQ(::kill(pid, 0), -1);
+}

@@ -600,3 +600,28 @@ TEST_F(VentanaPrincipal, AbrirDesdeDialogoMuestraLaDescripcion) {
     guion.encolarRespuesta(true);
     EXPECT_TRUE(v->close());
 }
+
+// "Nuevo" over unsaved changes: "no" to going on keeps the project; going on and saving
+// writes it first, then the empty project "Defecto" comes with its description.
+TEST_F(VentanaPrincipal, NuevoConCambios) {
+    auto v = nuevaVentana();
+    v->show();
+    const std::string copia = abrirYCambiar(*v, "nuevo");
+    const std::string original = prueba::leer(copia);
+    guion.encolarRespuesta(false);
+    v->dameBoton("btnNuevo")->trigger();
+    EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Va a cerrar el proyecto actual \xBF" "Desea continuar?");
+
+    guion.encolarRespuesta(true);
+    guion.encolarRespuesta(true);
+    v->dameBoton("btnNuevo")->trigger();
+    EXPECT_EQ(guion.preguntasSinRespuesta(), 0u) << textosMensajes();
+    EXPECT_NE(prueba::leer(copia), original);   // saved before the new project
+    EXPECT_EQ(v->dameProyecto().dameFichero(), "Defecto");
+    EXPECT_EQ(v->windowTitle(), "ZENDA");
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    EXPECT_TRUE(v->dameBoton("btnGuardar")->isEnabled());
+    EXPECT_FALSE(v->dameBoton("btnResultados")->isEnabled());
+    EXPECT_TRUE(v->dameVentanaDescripcion().isVisible());
+}
