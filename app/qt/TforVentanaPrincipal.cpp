@@ -542,24 +542,46 @@ void TforVentanaPrincipal::btnResultadosClick() {
     mostrarResultados();
 }
 
-// The verification report of the results shown, written to the DOC folder and opened.
+// The verification report of the results shown, written to the DOC folder and opened;
+// "GD" copies it once it is written. The demand and rating reports come with their windows.
 void TforVentanaPrincipal::btnPDFClick() {
     soltarBotones();
-    ResultadosZenda* resultados = dameResultadosZenda();
-    if (!resultados) {
-        dameError()->mostrar(56, "");
+    if (edicion() != 0) {
+        ventanaPendiente("de informes de esta edici\xF3n");
         return;
     }
-    const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
-    GraficosInformeQt graficos;
-    InformesProyecto informes(proyecto_, carpetas_, graficos);
-    if (!chile && !informes.cargarAvisos(*resultados)) return;
-    DocumentoPDFZenda doc({carpetas_.dameRutaDOC(""), carpetas_.dameRutaLIB(""), carpetas_.dameRutaTMP("")},
-                          edicion(), chile);
-    if (!informes.escribirInformeVerificacion(doc, *resultados)) return;
+    ResultadosZenda* resultados = dameResultadosZenda();
+    if (!dameCambios().dameCambio("Calculado") || !resultados) {
+        dameError()->mostrar(56, "");
+        habilitarResultados(false);
+        return;
+    }
+    botones_["btnGrabarDiscos"]->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = escribirInformeVerificacion(*resultados);
+    QApplication::restoreOverrideCursor();
+    if (!escrito) return;
+    botones_["btnGrabarDiscos"]->setEnabled(true);
     const std::string ruta = carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf");
     if (abrirDocumento_) abrirDocumento_(ruta);
     else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+}
+
+bool TforVentanaPrincipal::escribirInformeVerificacion(ResultadosZenda& resultados) {
+    const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto_, carpetas_, graficos);
+    // The requirement messages belong to the Spanish verdict; without the compliance log
+    // the project is not verified.
+    if (!chile && !informes.cargarAvisos(resultados)) {
+        const std::string log = carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log");
+        damePuertoUI().mostrar("El proyecto no est\xE1 verificado: no se puede leer " + log + "\n", "Error",
+                               PuertoUI::Icono::error);
+        return false;
+    }
+    DocumentoPDFZenda doc({carpetas_.dameRutaDOC(""), carpetas_.dameRutaLIB(""), carpetas_.dameRutaTMP("")},
+                          edicion(), chile);
+    return informes.escribirInformeVerificacion(doc, resultados);
 }
 
 // ---- small commands ----

@@ -133,6 +133,7 @@ private:
     // The thermal-bridge view takes the zone of the project just read or made.
     void tomarZonaPuentes();
     void mostrarResultados();
+    bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
 
     void btnNuevoClick();

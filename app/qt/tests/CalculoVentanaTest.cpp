@@ -196,3 +196,20 @@ TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
     ventana.reset();
     EXPECT_EQ(::kill(pid, 0), -1);
 }
+
+// The report needs the compliance log of the calculation: without it the user is told the
+// project is not verified and no report is written.
+TEST_F(CalculoVentana, InformeSinRegistroDeCumplimiento) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    fs::remove(base + "/Temporal/Ejemplo.log");
+    guion.vaciar();
+    ventana->dameBoton("btnPDF")->trigger();
+    EXPECT_TRUE(abiertos.empty());
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("no est\xE1 verificado"), std::string::npos);
+    EXPECT_FALSE(fs::exists(base + "/Documentos/Ejemplo.pdf"));
+    EXPECT_FALSE(ventana->dameBoton("btnGrabarDiscos")->isEnabled());
+}
