@@ -297,6 +297,7 @@ void TforVentanaDescripcion::mostrarDatosEdificio() {
 
 // The description's texts and chosen locality; the locality's latitude and zone follow it.
 void TforVentanaDescripcion::mostrarDescripcion() {
+    setWindowTitle(aUnicode("Descripci\xF3n "));
     mostrarNiveles();
     Descripcion& d = proyecto_.dameDescripcion();
     for (const TextoDescripcion& t : kTextos) {

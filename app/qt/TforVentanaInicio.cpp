@@ -67,11 +67,12 @@ void TforVentanaInicio::Timer1Timer() {
     ++contador_;
 }
 
-TSplash_Form::TSplash_Form(int ancho, int alto, const QString& imagen) {
+TSplash_Form::TSplash_Form(int ancho, int alto, const QPixmap& imagen) {
     setObjectName("Splash_Form");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(ancho, alto);
     auto* dibujo = new QLabel(this);
-    dibujo->setPixmap(QPixmap(imagen));
+    dibujo->setPixmap(imagen);
+    dibujo->adjustSize();
     dibujo->move(0, 0);
 }

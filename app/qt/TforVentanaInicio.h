@@ -29,5 +29,5 @@ private:
 // bitmap drawn at its corner.
 class TSplash_Form : public QWidget {
 public:
-    TSplash_Form(int ancho, int alto, const QString& imagen);
+    TSplash_Form(int ancho, int alto, const QPixmap& imagen);
 };

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TforVentanaPrincipal> ventana = crearVentanaPrincipal();
     if (!ventana) return 1;
     puerto.ponVentana(ventana.get());
+    mostrarLogoEdicion();
     {
         TforVentanaInicio inicio;
         inicio.show();

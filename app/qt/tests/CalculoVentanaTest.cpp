@@ -128,6 +128,12 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     QTest::qWait(50);
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_resultados.png");
 
+    // "Resultados" loads them again, as long as they still belong to the project.
+    ventana->mostrarPanelResultados(0);
+    ventana->dameBoton("btnResultados")->trigger();
+    EXPECT_TRUE(ventana->panelResultadosVisible());
+    EXPECT_EQ(ventana->dameLineasResultados(), esperadas);
+
     ventana->dameBoton("btnPDF")->trigger();
     ASSERT_EQ(abiertos.size(), 1u) << textos();
     EXPECT_TRUE(fs::is_regular_file(abiertos[0])) << abiertos[0];

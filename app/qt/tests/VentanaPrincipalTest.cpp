@@ -19,6 +19,8 @@
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPointer>
 #include <QMenu>
 #include <QTreeWidget>
 #include "common/qt/ControlesEstado.h"
@@ -356,6 +358,12 @@ TEST_F(VentanaPrincipal, InicioSeCierraEnSuTick) {
     EXPECT_EQ(inicio.dameContador(), 15);
     inicio.Timer1Timer();
     EXPECT_FALSE(inicio.isVisible());
+    // No logo picture is installed: start-up goes on without the logo window.
+    for (int edicion : {0, 4, 7}) {
+        SCOPED_TRACE(edicion);
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(edicion));
+        EXPECT_EQ(mostrarLogoEdicion(), nullptr);
+    }
 }
 
 // Pictures of the main window with the example open and its results panel, the options
@@ -624,4 +632,22 @@ TEST_F(VentanaPrincipal, NuevoConCambios) {
     EXPECT_TRUE(v->dameBoton("btnGuardar")->isEnabled());
     EXPECT_FALSE(v->dameBoton("btnResultados")->isEnabled());
     EXPECT_TRUE(v->dameVentanaDescripcion().isVisible());
+}
+
+// The edition's logo, when installed, stands for three seconds at its size, then goes.
+TEST_F(VentanaPrincipal, LogoDeLaEdicion) {
+    const std::string carpeta = base + "/ConLogo";
+    fs::create_directories(carpeta + "/Lib");
+    prueba::escribir(carpeta + "/config.ini", "LIB = Lib/\n");
+    QImage logo(720, 453, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(QString::fromStdString(carpeta + "/Lib/vlogo.bmp"), "BMP"));
+    prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(carpeta, false); });
+    QPointer<TSplash_Form> ventana = mostrarLogoEdicion();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->size(), QSize(720, 453));
+    EXPECT_EQ(ventana->grab().toImage().pixelColor(10, 10), QColor(Qt::darkBlue));
+    QTest::qWait(3300);
+    EXPECT_TRUE(ventana.isNull());
 }
