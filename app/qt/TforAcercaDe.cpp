@@ -54,6 +54,11 @@ TforAcercaDe::TforAcercaDe(QWidget* padre) : QDialog(padre) {
     mmZenda->setObjectName("mmZenda");
     mmZenda->setReadOnly(true);
     capas->addWidget(mmZenda, 1);
+    // The demand edition's box is shorter, without the credits.
+    if (edicion == 1) {
+        mmZenda->hide();
+        setFixedSize(420, 294);
+    }
     auto* btnAceptar = new QPushButton("Aceptar", this);
     btnAceptar->setObjectName("btnAceptar");
     btnAceptar->setDefault(true);

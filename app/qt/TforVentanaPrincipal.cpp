@@ -621,10 +621,16 @@ void TforVentanaPrincipal::btnVastronClick() {
     }
 }
 
+std::string ficheroAyuda(int edicion) {
+    return edicion == 0 ? "Zenda.chm" : edicion == 4 ? "VASTRON_RSM.chm" : "";
+}
+
+bool hayAcercaDe(int edicion, int idioma) { return edicion == 1 || ((edicion == 0 || edicion == 4) && idioma != 2); }
+
 void TforVentanaPrincipal::btnAyudaClick() {
     soltarBotones();
-    const char* ayuda = edicion() == 0 ? "Zenda.chm" : edicion() == 4 ? "VASTRON_RSM.chm" : nullptr;
-    if (!ayuda) return;
+    const std::string ayuda = ficheroAyuda(edicion());
+    if (ayuda.empty()) return;
     const std::string ruta = carpetas_.dameRutaEXE(ayuda);
     if (abrirDocumento_) abrirDocumento_(ruta);
     else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
@@ -632,8 +638,7 @@ void TforVentanaPrincipal::btnAyudaClick() {
 
 void TforVentanaPrincipal::btnSalirClick() {
     soltarBotones();
-    const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
-    if (edicion() == 1 || ((edicion() == 0 || edicion() == 4) && !chile)) {
+    if (hayAcercaDe(edicion(), dameIdioma()->dameCodigoIdioma())) {
         TforAcercaDe acerca(this);
         acerca.exec();
     }

@@ -174,3 +174,9 @@ private:
     ElegirFichero elegirFichero_;
     AbrirDocumento abrirDocumento_;
 };
+
+// The help file of an edition in the program's folder; "" when the edition has none.
+std::string ficheroAyuda(int edicion);
+// Whether "Acerca" shows an about box: editions 0 and 4 but not in the Chile variant,
+// and the demand edition.
+bool hayAcercaDe(int edicion, int idioma);

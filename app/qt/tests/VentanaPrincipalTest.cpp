@@ -651,3 +651,22 @@ TEST_F(VentanaPrincipal, LogoDeLaEdicion) {
     QTest::qWait(3300);
     EXPECT_TRUE(ventana.isNull());
 }
+
+// "Ayuda" and "Acerca" by edition and language.
+TEST(ComandosEdicion, AyudaYAcercaDe) {
+    struct Caso {
+        int edicion, idioma;
+        std::string ayuda;
+        bool acerca;
+    };
+    const Caso casos[] = {
+        {0, 0, "Zenda.chm", true},       {0, 1, "Zenda.chm", true}, {0, 2, "Zenda.chm", false},
+        {1, 0, "", true},                {1, 2, "", true},          {4, 0, "VASTRON_RSM.chm", true},
+        {4, 2, "VASTRON_RSM.chm", false}, {7, 0, "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.idioma));
+        EXPECT_EQ(ficheroAyuda(c.edicion), c.ayuda);
+        EXPECT_EQ(hayAcercaDe(c.edicion, c.idioma), c.acerca);
+    }
+}
