@@ -85,7 +85,7 @@ QLineEdit* TforVentanaDescripcion::anadirEdicion(QFormLayout& capas, const char*
     return e;
 }
 
-void TforVentanaDescripcion::crearControles() {
+QWidget* TforVentanaDescripcion::crearZonificacion() {
     auto* zonificacion = new QGroupBox(aUnicode("Zonificaci\xF3n clim\xE1tica"), this);
     auto* capasZona = new QFormLayout(zonificacion);
     cbZonas_ = new QComboBox(this);
@@ -99,21 +99,27 @@ void TforVentanaDescripcion::crearControles() {
     edLatitud_->setEnabled(false);
     edAltitud_ = anadirEdicion(*capasZona, "edAltitud", "Altitud:");
     edAltitud_->setEnabled(false);
-    auto* orientacion = new QGroupBox(aUnicode("Orientaci\xF3n del edificio"), this);
-    auto* capasOrientacion = new QFormLayout(orientacion);
-    edAngulo_ = anadirEdicion(*capasOrientacion, "edAngulo", "\xC1ngulo (\xBA)");
+    return zonificacion;
+}
+
+QWidget* TforVentanaDescripcion::crearTipoEdificio() {
     auto* tipo = new QGroupBox("Tipo edificio  ", this);
     auto* capasTipo = new QVBoxLayout(tipo);
-    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    const bool pequeno = dameVersion().dameCodigoVersion() == 4;
     rbViviendaUnifamiliar_ = new QRadioButton("Vivienda unifamiliar", this);
     rbViviendaBloque_ = new QRadioButton("Vivienda en bloque", this);
-    rbEdificioTPM_ = new QRadioButton(aUnicode(edicion == 4 ? "Edificio sector terciario, peque\xF1o o mediano"
-                                                            : "Edificio sector terciario"), this);
+    rbEdificioTPM_ = new QRadioButton(aUnicode(pequeno ? "Edificio sector terciario, peque\xF1o o mediano"
+                                                       : "Edificio sector terciario"), this);
     rbViviendaUnifamiliar_->setObjectName("rbViviendaUnifamiliar");
     rbViviendaBloque_->setObjectName("rbViviendaBloque");
     rbEdificioTPM_->setObjectName("rbEdificioTPM");
     for (QRadioButton* r : {rbViviendaUnifamiliar_, rbViviendaBloque_, rbEdificioTPM_}) capasTipo->addWidget(r);
     rbViviendaUnifamiliar_->setChecked(true);
+    return tipo;
+}
+
+// Use type, hygrometry and air changes (the demand edition asks for no air changes).
+QWidget* TforVentanaDescripcion::crearClase() {
     auto* clase = new QGroupBox("Clase por defecto de los espacios habitables", this);
     auto* capasClase = new QFormLayout(clase);
     cbTipoUso_ = new QComboBox(this);
@@ -129,28 +135,37 @@ void TforVentanaDescripcion::crearControles() {
     rbClase_[0]->setChecked(true);
     capasClase->addRow(aUnicode("Condiciones  higrometr\xED" "a "), higrometria);
     edRenovaciones_ = anadirEdicion(*capasClase, "edRenovaciones", "N\xFAmero de renovaciones hora requerido");
+    const bool renovaciones = dameVersion().dameCodigoVersion() != 1;
+    edRenovaciones_->setVisible(renovaciones);
+    capasClase->labelForField(edRenovaciones_)->setVisible(renovaciones);
+    return clase;
+}
+
+void TforVentanaDescripcion::crearControles() {
+    auto* orientacion = new QGroupBox(aUnicode("Orientaci\xF3n del edificio"), this);
+    auto* capasOrientacion = new QFormLayout(orientacion);
+    edAngulo_ = anadirEdicion(*capasOrientacion, "edAngulo", "\xC1ngulo (\xBA)");
     auto* proyectoDatos = new QGroupBox("Datos del Proyecto", this);
     auto* capasProyecto = new QFormLayout(proyectoDatos);
     auto* autor = new QGroupBox("Datos del Autor", this);
     auto* capasAutor = new QFormLayout(autor);
     for (int i = 0; i < 8; ++i) anadirEdicion(i < 4 ? *capasProyecto : *capasAutor, kTextos[i].control, kTextos[i].etiqueta);
-    const bool residencial = edicion != 1;
-    tipo->setVisible(residencial);
+    const bool demanda = dameVersion().dameCodigoVersion() == 1;
+    QWidget* tipo = crearTipoEdificio();
+    tipo->setVisible(!demanda);
+    QWidget* meteorologia = crearMeteorologia();
+    meteorologia->setVisible(demanda);
     auto* btnAceptar = new QPushButton("&Aceptar", this);
     btnAceptar->setObjectName("btnAceptar");
     connect(btnAceptar, &QPushButton::clicked, this, [this] { aceptar(); });
     auto* rejilla = new QGridLayout(this);
-    rejilla->addWidget(zonificacion, 0, 0);
+    rejilla->addWidget(crearZonificacion(), 0, 0);
     rejilla->addWidget(orientacion, 1, 0);
     rejilla->addWidget(tipo, 2, 0);
-    rejilla->addWidget(clase, 0, 1, 2, 1);
+    rejilla->addWidget(crearClase(), 0, 1, 2, 1);
+    rejilla->addWidget(meteorologia, 2, 1);
     rejilla->addWidget(proyectoDatos, 3, 0);
     rejilla->addWidget(autor, 3, 1);
-    QWidget* meteorologia = crearMeteorologia();
-    meteorologia->setVisible(edicion == 1);
-    edRenovaciones_->setVisible(edicion != 1);
-    capasClase->labelForField(edRenovaciones_)->setVisible(edicion != 1);
-    rejilla->addWidget(meteorologia, 2, 1);
     rejilla->addWidget(btnAceptar, 4, 1, Qt::AlignRight);
     rejilla->setRowStretch(5, 1);
 }

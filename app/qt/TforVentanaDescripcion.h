@@ -24,6 +24,9 @@ public:
 
 private:
     void crearControles();
+    QWidget* crearZonificacion();
+    QWidget* crearTipoEdificio();
+    QWidget* crearClase();
     QLineEdit* anadirEdicion(class QFormLayout& capas, const char* control, const char* etiqueta);
     void cbZonasChange();
     void CBLocalidadChange();

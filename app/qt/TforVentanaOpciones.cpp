@@ -124,12 +124,10 @@ QString formatear(float valor, const char* formato) {
 
 }  // namespace
 
-TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre)
-    : QWidget(padre), proyecto_(proyecto), carpetas_(carpetas) {
-    setObjectName("forVentanaOpciones");
-    setWindowTitle("Opciones y Valores por Defecto");
+// The number boxes: where each value lives, its range and the value for a refused text.
+std::vector<TforVentanaOpciones::CampoReal> TforVentanaOpciones::crearCampos() {
     EspacioTrabajo& et = proyecto_.dameEspacioTrabajo();
-    campos_ = {
+    return {
         {"edtAncho", 10, 500, 40, "", [&et] { return et.dameAncho(); },
          [&et](float v) { et.ponAncho(v); defectos().ETAncho = v; }},
         {"edtAlto", 10, 500, 40, "", [&et] { return et.dameAlto(); },
@@ -165,6 +163,13 @@ TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& 
         campoDefectos("edTransmisividadLama", 0, 1, 0.1f, "%.2f", &Defectos::LAMAS_TRANSMISIVITY),
         campoDefectos("edReflectividadLama", 0, 1, 0.1f, "%.2f", &Defectos::LAMAS_REFLECTIVITY),
     };
+}
+
+TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre)
+    : QWidget(padre), proyecto_(proyecto), carpetas_(carpetas) {
+    setObjectName("forVentanaOpciones");
+    setWindowTitle("Opciones y Valores por Defecto");
+    campos_ = crearCampos();
     g_ = new QTabWidget(this);
     g_->setObjectName("g");
     g_->addTab(crearPaginaEspacio(), "Espacio de Trabajo");

@@ -56,6 +56,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    std::vector<CampoReal> crearCampos();
     QWidget* crearPaginaEspacio();
     QWidget* crearPaginaCalculos();
     QWidget* crearPaginaInforme();
