@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -109,6 +110,15 @@ constexpr PuenteTipo kPuentes[PuentesTermicos::numeroTipos] = {
     {"UniSol", "Uni\xF3n solera pared exterior", "edUnionS", "edLongitudUnionS", "edEfeUniSol"},
 };
 
+// A long page scrolls when the window is smaller than it.
+QWidget* conDesplazamiento(QWidget* pagina) {
+    auto* area = new QScrollArea;
+    area->setWidget(pagina);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
 TforVentanaOpciones::CampoReal campoDefectos(const char* control, float minimo, float maximo, float defecto,
                                              const char* formato, float Defectos::*campo) {
     return {control, minimo, maximo, defecto, formato, [campo] { return defectos().*campo; },
@@ -174,7 +184,7 @@ TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& 
     g_->setObjectName("g");
     g_->addTab(crearPaginaEspacio(), "Espacio de Trabajo");
     g_->addTab(crearPaginaCalculos(), aUnicode("C\xE1lculos"));
-    g_->addTab(crearPaginaInforme(), "Informe");
+    g_->addTab(conDesplazamiento(crearPaginaInforme()), "Informe");
     g_->addTab(crearPaginaConstruccion(), aUnicode("Construcci\xF3n"));
     // The demand edition's pages.
     const bool demanda = dameVersion().dameCodigoVersion() == 1;
@@ -305,7 +315,7 @@ QWidget* TforVentanaOpciones::crearPaginaConstruccion() {
         lamas->addWidget(r);
     }
     capasHueco->addRow("Tipo de lama  ", lamas);
-    pcConstruccion->addTab(hueco, "Hueco");
+    pcConstruccion->addTab(conDesplazamiento(hueco), "Hueco");
     pcConstruccion->addTab(crearPaginaPuentes(), aUnicode("Puentes t\xE9rmicos"));
     return pcConstruccion;
 }

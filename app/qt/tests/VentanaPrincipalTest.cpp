@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -382,6 +383,15 @@ TEST_F(VentanaPrincipal, Capturas) {
     QTest::qWait(50);
     EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_opciones.png"));
     EXPECT_TRUE(v->dameBoton("btnOpciones")->isChecked());
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.findChild<QTabWidget*>("g")->setCurrentIndex(3);
+    o.findChild<QTabWidget*>("pcConstruccion")->setCurrentIndex(2);
+    EXPECT_TRUE(o.findChild<QPushButton*>("btnValoresPorDefecto")->isVisible());
+    QTest::qWait(50);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_puentes.png"));
+    o.findChild<QTabWidget*>("pcConstruccion")->setCurrentIndex(1);
+    EXPECT_FALSE(o.findChild<QPushButton*>("btnValoresPorDefecto")->isVisible());
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_hueco.png"));
     TforAcercaDe acerca;
     EXPECT_EQ(acerca.dameProducto(), "ZENDA");
     EXPECT_TRUE(acerca.grab().save(QString(ZENDA_TEST_TMP) + "/acerca.png"));
