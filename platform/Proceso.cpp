@@ -1,5 +1,6 @@
 #include "Proceso.h"
 
+#include "ContextoProceso.h"
 #include "ErrorProceso.h"
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -34,10 +36,39 @@ private:
     posix_spawn_file_actions_t acciones_;
 };
 
+struct EjecutorDelProceso {
+    std::atomic<EjecutorHijos*> instalado{nullptr};
+};
+
+std::atomic<EjecutorHijos*>& ejecutorInstalado() { return ContextoProceso::actual().dame<EjecutorDelProceso>().instalado; }
+
 }  // namespace
 
 Proceso Proceso::lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
                         const std::string& carpeta) {
+    return lanzarEn(programa, argumentos, carpeta, -1);
+}
+
+Proceso Proceso::lanzarConSalida(const std::string& programa, const std::vector<std::string>& argumentos,
+                                 const std::string& carpeta, int& salida) {
+    int extremos[2];
+    if (::pipe2(extremos, O_CLOEXEC) != 0)
+        throw ErrorProceso("No se puede leer la salida de " + programa + " (" + std::strerror(errno) + ")",
+                           programa, errno);
+    try {
+        Proceso p = lanzarEn(programa, argumentos, carpeta, extremos[1]);
+        ::close(extremos[1]);
+        salida = extremos[0];
+        return p;
+    } catch (...) {
+        ::close(extremos[0]);
+        ::close(extremos[1]);
+        throw;
+    }
+}
+
+Proceso Proceso::lanzarEn(const std::string& programa, const std::vector<std::string>& argumentos,
+                          const std::string& carpeta, int tuberia) {
     if (programa.empty()) throw ErrorProceso("No se ha indicado el programa que ejecutar", programa, ENOENT);
     if (!carpeta.empty()) {
         struct stat info {};
@@ -54,6 +85,7 @@ Proceso Proceso::lanzar(const std::string& programa, const std::vector<std::stri
 
     AccionesSpawn acciones;
     posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (tuberia >= 0) posix_spawn_file_actions_adddup2(&acciones, tuberia, STDOUT_FILENO);
     if (!carpeta.empty()) posix_spawn_file_actions_addchdir_np(&acciones, carpeta.c_str());
 
     pid_t pid = -1;
@@ -97,8 +129,12 @@ void Proceso::soltar() {
     pid_ = -1;
 }
 
+void ponEjecutorHijos(EjecutorHijos* ejecutor) { ejecutorInstalado().store(ejecutor); }
+
 int ejecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::string& carpeta) {
+    if (EjecutorHijos* ejecutor = ejecutorInstalado().load())
+        return ejecutor->ejecutarYEsperar(programa, argumentos, carpeta);
     return Proceso::lanzar(programa, argumentos, carpeta).esperar();
 }
 

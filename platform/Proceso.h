@@ -14,6 +14,10 @@ public:
     // program or the folder is missing or the program cannot be run.
     static Proceso lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
                           const std::string& carpeta = std::string());
+    // As lanzar, with the child's standard output going into a pipe: `salida` gets its
+    // read end, which the caller closes.
+    static Proceso lanzarConSalida(const std::string& programa, const std::vector<std::string>& argumentos,
+                                   const std::string& carpeta, int& salida);
 
     Proceso(Proceso&& otro) noexcept;
     Proceso& operator=(Proceso&& otro) noexcept;
@@ -33,11 +37,29 @@ public:
 
 private:
     explicit Proceso(pid_t pid) : pid_(pid) {}
+    // `tuberia`: the write end the child's standard output goes to; -1 keeps the parent's.
+    static Proceso lanzarEn(const std::string& programa, const std::vector<std::string>& argumentos,
+                            const std::string& carpeta, int tuberia);
 
     pid_t pid_ = -1;
 };
 
-// Starts the program and waits for it: its exit code (see Proceso::esperar).
+// Runs, in ejecutarYEsperar's place, the children it is asked to start and wait for,
+// while installed in the process context: a window that shows a child's progress as it
+// prints it, and can stop it.
+class EjecutorHijos {
+public:
+    virtual ~EjecutorHijos() = default;
+    // The child's exit code, as ejecutarYEsperar answers it; throws ErrorProceso as it does.
+    virtual int ejecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
+                                 const std::string& carpeta) = 0;
+};
+
+// Installs `ejecutor` (not owned) in the process context; nullptr starts and waits again.
+void ponEjecutorHijos(EjecutorHijos* ejecutor);
+
+// Starts the program and waits for it: its exit code (see Proceso::esperar), or what the
+// installed EjecutorHijos answers.
 int ejecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::string& carpeta = std::string());
 

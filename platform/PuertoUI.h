@@ -8,6 +8,7 @@
 class PuertoUI {
 public:
     enum class Icono { informacion, aviso, error, pregunta };
+    enum class Respuesta { si, no, cancelar };
 
     virtual ~PuertoUI() = default;
 
@@ -16,6 +17,12 @@ public:
 
     // A yes/no question; true for yes.
     virtual bool preguntar(const std::string& texto, const std::string& titulo) = 0;
+
+    // A yes/no/cancel question (unsaved changes before closing); closing the box cancels.
+    // A port without a third button answers as preguntar does.
+    virtual Respuesta preguntarConCancelar(const std::string& texto, const std::string& titulo) {
+        return preguntar(texto, titulo) ? Respuesta::si : Respuesta::no;
+    }
 };
 
 // The port in force in the process context: the headless one until a program installs another.

@@ -7,22 +7,42 @@
 
 void PuertoUIGuion::mostrar(const std::string& texto, const std::string& titulo, Icono icono) {
     std::lock_guard<std::mutex> c(cerrojo_);
-    mensajes_.push_back({texto, titulo, icono, false, false, false});
+    mensajes_.push_back({texto, titulo, icono, false, false, false, Respuesta::no});
 }
 
 bool PuertoUIGuion::preguntar(const std::string& texto, const std::string& titulo) {
     std::lock_guard<std::mutex> c(cerrojo_);
     if (respuestas_.empty()) {
         ++sinRespuesta_;
-        mensajes_.push_back({texto, titulo, Icono::pregunta, true, false, true});
+        mensajes_.push_back({texto, titulo, Icono::pregunta, true, false, true, Respuesta::no});
         std::fprintf(stderr, "PuertoUIGuion: pregunta sin respuesta en el guion: %s\n",
                      utf8DesdeWin1252(texto).c_str());
         return false;
     }
     const bool respuesta = respuestas_.front();
     respuestas_.pop_front();
-    mensajes_.push_back({texto, titulo, Icono::pregunta, true, respuesta, false});
+    mensajes_.push_back({texto, titulo, Icono::pregunta, true, respuesta, false, respuesta ? Respuesta::si : Respuesta::no});
     return respuesta;
+}
+
+PuertoUI::Respuesta PuertoUIGuion::preguntarConCancelar(const std::string& texto, const std::string& titulo) {
+    std::lock_guard<std::mutex> c(cerrojo_);
+    if (respuestasTriples_.empty()) {
+        ++sinRespuesta_;
+        mensajes_.push_back({texto, titulo, Icono::pregunta, true, false, true, Respuesta::cancelar});
+        std::fprintf(stderr, "PuertoUIGuion: pregunta sin respuesta en el guion: %s\n",
+                     utf8DesdeWin1252(texto).c_str());
+        return Respuesta::cancelar;
+    }
+    const Respuesta respuesta = respuestasTriples_.front();
+    respuestasTriples_.pop_front();
+    mensajes_.push_back({texto, titulo, Icono::pregunta, true, respuesta == Respuesta::si, false, respuesta});
+    return respuesta;
+}
+
+void PuertoUIGuion::encolarRespuestaConCancelar(Respuesta respuesta) {
+    std::lock_guard<std::mutex> c(cerrojo_);
+    respuestasTriples_.push_back(respuesta);
 }
 
 void PuertoUIGuion::encolarRespuesta(bool respuesta) {
@@ -32,7 +52,7 @@ void PuertoUIGuion::encolarRespuesta(bool respuesta) {
 
 std::size_t PuertoUIGuion::respuestasPendientes() const {
     std::lock_guard<std::mutex> c(cerrojo_);
-    return respuestas_.size();
+    return respuestas_.size() + respuestasTriples_.size();
 }
 
 std::vector<PuertoUIGuion::Mensaje> PuertoUIGuion::dameMensajes() const {
@@ -60,5 +80,6 @@ void PuertoUIGuion::vaciar() {
     std::lock_guard<std::mutex> c(cerrojo_);
     mensajes_.clear();
     respuestas_.clear();
+    respuestasTriples_.clear();
     sinRespuesta_ = 0;
 }

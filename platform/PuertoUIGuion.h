@@ -19,12 +19,17 @@ public:
         bool pregunta;      // asked with preguntar
         bool respuesta;     // the answer given to a question
         bool sinRespuesta;  // a question that found the queue empty
+        Respuesta respuestaTriple;   // the answer as yes, no or cancel
     };
 
     void mostrar(const std::string& texto, const std::string& titulo, Icono icono) override;
     bool preguntar(const std::string& texto, const std::string& titulo) override;
+    // Answered from its own queue; a question that finds it empty is counted as
+    // unanswered and cancelled, so nothing is lost.
+    Respuesta preguntarConCancelar(const std::string& texto, const std::string& titulo) override;
 
     void encolarRespuesta(bool respuesta);
+    void encolarRespuestaConCancelar(Respuesta respuesta);
     std::size_t respuestasPendientes() const;
 
     std::vector<Mensaje> dameMensajes() const;
@@ -38,5 +43,6 @@ private:
     mutable std::mutex cerrojo_;
     std::vector<Mensaje> mensajes_;
     std::deque<bool> respuestas_;
+    std::deque<Respuesta> respuestasTriples_;
     std::size_t sinRespuesta_ = 0;
 };

@@ -32,3 +32,16 @@ bool PuertoUIQt::preguntar(const std::string& texto, const std::string& titulo) 
     caja.setEscapeButton(QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
 }
+
+PuertoUI::Respuesta PuertoUIQt::preguntarConCancelar(const std::string& texto, const std::string& titulo) {
+    QMessageBox caja(QMessageBox::Question, aUnicode(titulo), aUnicode(texto),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, ventana_);
+    caja.setTextFormat(Qt::PlainText);
+    caja.setDefaultButton(QMessageBox::Yes);
+    caja.setEscapeButton(QMessageBox::Cancel);
+    switch (caja.exec()) {
+        case QMessageBox::Yes: return Respuesta::si;
+        case QMessageBox::No: return Respuesta::no;
+        default: return Respuesta::cancelar;
+    }
+}

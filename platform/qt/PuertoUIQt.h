@@ -16,6 +16,7 @@ public:
 
     void mostrar(const std::string& texto, const std::string& titulo, Icono icono) override;
     bool preguntar(const std::string& texto, const std::string& titulo) override;
+    Respuesta preguntarConCancelar(const std::string& texto, const std::string& titulo) override;
 
 private:
     QPointer<QWidget> ventana_;

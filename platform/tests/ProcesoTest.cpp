@@ -1,3 +1,4 @@
+#include "platform/ContextoProceso.h"
 #include "platform/ErrorProceso.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Proceso.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -79,4 +81,51 @@ TEST(Proceso, SinEsperar) {
     EXPECT_EQ(p.damePid(), -1);
     EXPECT_EQ(q.esperar(), 5);
     EXPECT_EQ(q.esperar(), -1);   // already waited for
+}
+
+// The child's standard output comes through the pipe as it prints, whole, and the pipe
+// ends with the child.
+TEST(Proceso, LanzarConSalida) {
+    int salida = -1;
+    Proceso p = Proceso::lanzarConSalida("/bin/sh", {"-c", "echo 'Calculando ...'; printf '50 %%\\n'; exit 4"}, "",
+                                         salida);
+    ASSERT_GE(salida, 0);
+    std::string texto;
+    char bloque[64];
+    for (ssize_t n; (n = ::read(salida, bloque, sizeof bloque)) > 0;) texto.append(bloque, static_cast<std::size_t>(n));
+    ::close(salida);
+    EXPECT_EQ(texto, "Calculando ...\n50 %\n");
+    EXPECT_EQ(p.esperar(), 4);
+    EXPECT_THROW(Proceso::lanzarConSalida("/no/existe", {}, "", salida), ErrorProceso);
+}
+
+namespace {
+
+// Records what it is asked to run and answers a fixed code.
+class EjecutorAnotado : public EjecutorHijos {
+public:
+    int ejecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
+                         const std::string& carpeta) override {
+        llamadas.push_back(programa + "|" + (argumentos.empty() ? "" : argumentos[0]) + "|" + carpeta);
+        return 42;
+    }
+    std::vector<std::string> llamadas;
+};
+
+}  // namespace
+
+// While a runner is installed, ejecutarYEsperar hands it the child instead of starting it;
+// the context's end, or nullptr, puts the ordinary start back.
+TEST(Proceso, EjecutorHijosInstalado) {
+    EjecutorAnotado anotado;
+    {
+        ContextoProceso contexto;
+        ponEjecutorHijos(&anotado);
+        EXPECT_EQ(ejecutarYEsperar("/bin/false", {"uno"}, "/tmp"), 42);
+        ponEjecutorHijos(nullptr);
+        EXPECT_EQ(ejecutarYEsperar("/bin/false", {}), 1);
+        ponEjecutorHijos(&anotado);
+    }
+    EXPECT_EQ(ejecutarYEsperar("/bin/true", {}), 0);
+    EXPECT_EQ(anotado.llamadas, std::vector<std::string>({"/bin/false|uno|/tmp"}));
 }

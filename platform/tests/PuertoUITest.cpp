@@ -106,3 +106,26 @@ TEST(PuertoUIGuion, PreguntaSinRespuesta) {
     EXPECT_EQ(guion.numeroMensajes(), 0u);
     EXPECT_THROW(guion.ultimoMensaje(), std::logic_error);
 }
+
+// Yes/no/cancel questions: the scripted port answers from its own queue and cancels an
+// unexpected one (nothing is lost); a port without the third button answers as a yes/no.
+TEST(PuertoUIGuion, PreguntaConCancelar) {
+    using R = PuertoUI::Respuesta;
+    PuertoUIGuion guion;
+    guion.encolarRespuesta(true);   // a yes/no answer is not taken by a three-way question
+    for (R r : {R::no, R::cancelar, R::si}) guion.encolarRespuestaConCancelar(r);
+    EXPECT_EQ(guion.preguntarConCancelar("\xBFGuardar?", "Confirmaci\xF3n"), R::no);
+    EXPECT_EQ(guion.preguntarConCancelar("\xBFGuardar?", "Confirmaci\xF3n"), R::cancelar);
+    EXPECT_EQ(guion.preguntarConCancelar("\xBFGuardar?", "Confirmaci\xF3n"), R::si);
+    EXPECT_TRUE(guion.ultimoMensaje().respuesta);
+    EXPECT_EQ(guion.ultimoMensaje().respuestaTriple, R::si);
+    EXPECT_EQ(guion.preguntarConCancelar("\xBFOtra?", "Confirmaci\xF3n"), R::cancelar);
+    EXPECT_EQ(guion.preguntasSinRespuesta(), 1u);
+    EXPECT_TRUE(guion.preguntar("\xBFS\xED?", "Confirmaci\xF3n"));
+
+    PuertoUIConsola consola(std::tmpfile());
+    consola.ponRespuestaPorDefecto(true);
+    EXPECT_EQ(consola.preguntarConCancelar("\xBFGuardar?", "Confirmaci\xF3n"), R::si);
+    consola.ponRespuestaPorDefecto(false);
+    EXPECT_EQ(consola.preguntarConCancelar("\xBFGuardar?", "Confirmaci\xF3n"), R::no);
+}

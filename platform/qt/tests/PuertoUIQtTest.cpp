@@ -125,3 +125,30 @@ TEST_F(PuertoUIQtTest, Captura) {
     ASSERT_TRUE(caja->vista);
     EXPECT_TRUE(guardada);
 }
+
+// The yes/no/cancel question: three buttons, Yes by default, and each button (or closing
+// the box, which cancels) gives its answer.
+TEST_F(PuertoUIQtTest, PreguntarConCancelar) {
+    using R = PuertoUI::Respuesta;
+    struct Caso {
+        std::function<void(QMessageBox&)> actuar;
+        R respuesta;
+    };
+    const Caso casos[] = {
+        {pulsar(QMessageBox::Yes), R::si},
+        {pulsar(QMessageBox::No), R::no},
+        {pulsar(QMessageBox::Cancel), R::cancelar},
+        {[](QMessageBox& box) { box.reject(); }, R::cancelar},
+    };
+    PuertoUIQt puerto;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.respuesta));
+        auto caja = vigilar(c.actuar);
+        EXPECT_EQ(puerto.preguntarConCancelar("\xBF" "Desea guardar los cambios?", "Confirmaci\xF3n"), c.respuesta);
+        ASSERT_TRUE(caja->vista);
+        EXPECT_EQ(caja->titulo, QStringLiteral(u"Confirmación"));
+        EXPECT_EQ(caja->texto, QStringLiteral(u"¿Desea guardar los cambios?"));
+        EXPECT_EQ(caja->botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(caja->porDefecto, QMessageBox::Yes);
+    }
+}

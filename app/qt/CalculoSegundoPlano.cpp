@@ -1,0 +1,67 @@
+#include "CalculoSegundoPlano.h"
+
+#include "PuertoUICalculo.h"
+
+#include "common/Directorios.h"
+#include "reports/InspectorLibreria.h"
+#include "writer/writer.h"
+
+#include <QCoreApplication>
+
+CalculoSegundoPlano::CalculoSegundoPlano(Proyecto& proyecto, const Directorios& carpetas, QObject* padre)
+    : QObject(padre), proyecto_(proyecto), carpetas_(carpetas) {
+    verificarMeteo_ = [](const std::string& l, const std::string& f, int clase) {
+        return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
+    };
+}
+
+CalculoSegundoPlano::~CalculoSegundoPlano() {
+    if (!hilo_) return;
+    cancelar();
+    // A message the thread queued for this thread is let through (silenced), so the
+    // thread never waits for a thread that waits for it.
+    while (!hilo_->wait(20)) QCoreApplication::sendPostedEvents(puerto_.get());
+    liberar();
+}
+
+bool CalculoSegundoPlano::empezar() {
+    if (hilo_) return false;
+    ejecutor_.reiniciar();
+    puertoAnterior_ = damePuertoUIInstalado();
+    puerto_ = std::make_unique<PuertoUICalculo>(damePuertoUI());
+    ponPuertoUI(puerto_.get());
+    ponEjecutorHijos(&ejecutor_);
+    hilo_ = QThread::create([this] {
+        CalculoCumplimiento calculo(proyecto_, carpetas_, verificarMeteo_);
+        calculo.ponVerificarInstalacion([this] {
+            inspectorLibreria inspector(carpetas_.dameRutaLIB(""), carpetas_.dameRutaMET(""));
+            inspector.cargarTablaFicheros();
+            return inspector.comprobarFicheros();
+        });
+        final_ = calculo.calcular();
+    });
+    connect(hilo_, &QThread::finished, this, &CalculoSegundoPlano::alTerminar, Qt::QueuedConnection);
+    hilo_->start();
+    return true;
+}
+
+void CalculoSegundoPlano::cancelar() {
+    if (!hilo_) return;
+    if (puerto_) puerto_->silenciar();
+    ejecutor_.cancelar();
+}
+
+void CalculoSegundoPlano::liberar() {
+    hilo_->wait();
+    delete hilo_;
+    hilo_ = nullptr;
+    ponEjecutorHijos(nullptr);
+    ponPuertoUI(puertoAnterior_);
+    puerto_.reset();
+}
+
+void CalculoSegundoPlano::alTerminar() {
+    if (!hilo_ || !hilo_->isFinished()) return;
+    liberar();
+    emit terminado(ejecutor_.cancelado() ? CalculoCumplimiento::Final::fallo : final_, ejecutor_.cancelado());
+}

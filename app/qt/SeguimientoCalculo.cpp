@@ -1,0 +1,46 @@
+#include "SeguimientoCalculo.h"
+
+#include "platform/Texto1252.h"
+
+#include <cctype>
+
+namespace {
+
+bool esMotor(const std::string& programa) { return igualesSinMayusculas(programa, "HOLVA"); }
+
+std::string sinBlancosFinales(std::string texto) {
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.pop_back();
+    return texto;
+}
+
+// "N %" with N a whole number; false otherwise.
+bool leerPosicion(const std::string& linea, int& posicion) {
+    std::size_t i = 0;
+    int valor = 0;
+    while (i < linea.size() && std::isdigit(static_cast<unsigned char>(linea[i])) && i < 4)
+        valor = valor * 10 + (linea[i++] - '0');
+    if (i == 0 || linea.substr(i) != " %") return false;
+    posicion = valor > 100 ? 100 : valor;
+    return true;
+}
+
+}  // namespace
+
+std::string nombreEjecucion(const std::string& programa, const std::vector<std::string>& argumentos) {
+    if (!esMotor(programa)) return "Generador de referencia";
+    const bool objeto = !argumentos.empty() && igualesSinMayusculas(argumentos[0], "newBDL.inp");
+    return objeto ? "Edificio objeto" : "Edificio de referencia";
+}
+
+LineaProgreso interpretarLineaProgreso(const std::string& linea) {
+    LineaProgreso l;
+    const std::string texto = sinBlancosFinales(linea);
+    if (texto.empty() || texto == "Calculando ...") return l;
+    if (leerPosicion(texto, l.posicion)) {
+        l.tipo = LineaProgreso::Tipo::posicion;
+        return l;
+    }
+    l.tipo = LineaProgreso::Tipo::titulo;
+    l.titulo = texto;
+    return l;
+}

@@ -1,0 +1,493 @@
+#include "TforVentanaOpciones.h"
+
+#include "app/EspacioTrabajo.h"
+#include "app/Proyecto.h"
+#include "climate/Defectos.h"
+#include "common/Directorios.h"
+#include "common/Version.h"
+#include "common/qt/ControlesEstado.h"
+#include "library/GestorBD.h"
+#include "library/Layers.h"
+#include "library/Hueco.h"
+#include "model/Edificio.h"
+#include "model/PuentesTermicos.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+Defectos& defectos() { return *Defectos::dameInstancia(); }
+Edificio& edificio() { return *Edificio::dameInstancia("Edificio"); }
+
+// The switches of the defaults shown as check boxes: control, caption and field.
+struct Casilla {
+    const char* control;
+    const char* caption;
+    unsigned char Defectos::*campo;
+};
+constexpr Casilla kCasillasEspacio[] = {
+    {"cbNivelEspacio1", "Mostrar esferas a nivel de Espacio", &Defectos::esferasNivelEspacio},
+    {"cbNivelCoronacion1", "Mostrar esferas a nivel de Coronaci\xF3n de Cerramientos", &Defectos::esferasNivelCoronacion},
+    {"Triangula", "Triangulaci\xF3n Autom\xE1tica", &Defectos::Triangular},
+};
+constexpr Casilla kCasillasInforme[] = {
+    {"cbDatosGeneralesD", "Datos Generales", &Defectos::cbDatosGeneralesD},
+    {"cbCarConst", "Caracter\xEDsticas Constructivas", &Defectos::cbCarConst},
+    {"cbInformeDemanda", "Informe de Demanda", &Defectos::cbInformeDemanda},
+    {"cbResEdiD", "Resultados del Edificio", &Defectos::cbResEdiD},
+    {"cbResPorEspD", "Demanda por Espacios", &Defectos::cbResPorEspD},
+    {"cbResEsp", "Resultados por Espacios", &Defectos::cbResEsp},
+    {"cbDesgloseConcept", "Desglose por Conceptos", &Defectos::cbDesgloseConcept},
+    {"cbDesgloseCompo", "Desglose por Componentes", &Defectos::cbDesgloseCompo},
+    {"cbInformePunta", "Informe de Cargas Punta", &Defectos::cbInformePunta},
+    {"cbTPCal", "Tabla de puntas de calefacci\xF3n (T variable)", &Defectos::cbTPCal},
+    {"cbTPRef", "Tabla de puntas de refrigeraci\xF3n (T variable)", &Defectos::cbTPRef},
+    {"cbEvoCalLoc", "Evoluci\xF3n calefacci\xF3n en el local", &Defectos::cbEvoCalLoc},
+    {"cbEvoRefLoc", "Evoluci\xF3n refrigeraci\xF3n en el local", &Defectos::cbEvoRefLoc},
+    {"cbEvoCalBat", "Evoluci\xF3n calefacci\xF3n en la bater\xED" "a", &Defectos::cbEvoCalBat},
+    {"cbEvoRefBat", "Evoluci\xF3n refrigeraci\xF3n en la bater\xED" "a", &Defectos::cbEvoRefBat},
+    {"cbTPCalC", "Tabla de puntas de calefacci\xF3n (T constante)", &Defectos::cbTPCalC},
+    {"cbTPRefC", "Tabla de puntas de refrigeraci\xF3n (T constante)", &Defectos::cbTPRefC},
+    {"cbEvoCalLocC", "Evoluci\xF3n calefacci\xF3n en el local (T constante)", &Defectos::cbEvoCalLocC},
+    {"cbEvoRefLocC", "Evoluci\xF3n refrigeraci\xF3n en el local (T constante)", &Defectos::cbEvoRefLocC},
+    {"cbEvoCalBatC", "Evoluci\xF3n calefacci\xF3n en la bater\xED" "a (T constante)", &Defectos::cbEvoCalBatC},
+    {"cbEvoRefBatC", "Evoluci\xF3n refrigeraci\xF3n en la bater\xED" "a (T constante)", &Defectos::cbEvoRefBatC},
+    {"cbGraficosAd", "Gr\xE1" "ficos Adicionales", &Defectos::cbGraficosAd},
+};
+constexpr const char* kPuntas[] = {"cbTPCal", "cbTPRef", "cbEvoCalLoc", "cbEvoRefLoc", "cbEvoCalBat", "cbEvoRefBat",
+                                   "cbTPCalC", "cbTPRefC", "cbEvoCalLocC", "cbEvoRefLocC", "cbEvoCalBatC", "cbEvoRefBatC"};
+
+// The default constructions: combo, caption and field.
+struct Construccion {
+    const char* control;
+    const char* caption;
+    std::string Defectos::*campo;
+    const char* clave;   // DEFECTOS key
+};
+const Construccion kConstrucciones[] = {
+    {"cbCerramientoPE", "Fachada", &Defectos::PEConstruccionV, "PEConstruccionV"},
+    {"cbConstruccionForjado", "Partici\xF3n interior horizontal", &Defectos::PEConstruccionH, "PEConstruccionH"},
+    {"cbComposicionCubiertas", "Elementos singulares", &Defectos::CUConstruccion, "CUConstruccion"},
+    {"cbConstruccionTerreno", "Muro en contacto con el terreno", &Defectos::TEConstruccion, "TEConstruccion"},
+    {"cbMedianeras", "Medianera", &Defectos::MedianerasConstruccion, "MedianerasConstruccion"},
+    {"cbParticiones", "Partici\xF3n interior vertical", &Defectos::ParticionesInterioresConstruccion,
+     "ParticionesInterioresConstruccion"},
+    {"cbForjadosExteriores", "Forjado en contacto con el aire exterior", &Defectos::ForjadosExteriores,
+     "ForjadosExteriores"},
+    {"cbForjadosTerreno", "Suelo en contacto con el terreno", &Defectos::ForjadosTerreno, "ForjadosTerreno"},
+};
+
+// The nine junction kinds of the thermal-bridge page: property prefix and caption.
+struct PuenteTipo {
+    const char* prefijo;
+    const char* caption;
+    const char* trans;
+    const char* longitud;
+    const char* efe;
+};
+constexpr PuenteTipo kPuentes[PuentesTermicos::numeroTipos] = {
+    {"For", "Encuentro fachada - suelo exterior", "edTransFor", "edLongitudFor", "edEfeFor"},
+    {"EsqSal", "Encuentro cubierta - fachada (saliente)", "edTransEsqSal", "edLongitudEsqSal", "edEfeEsqSal"},
+    {"EsqEnt", "Encuentro cubierta - fachada (entrante)", "edTransEsqEnt", "edLongitudEsqEnt", "edEfeEsqEnt"},
+    {"CEsqSal", "Esquina saliente", "edTransCEsqSal", "edLongitudCEsqSal", "edEfeCEsqSal"},
+    {"CEsqEnt", "Esquina entrante", "edTransCEsqEnt", "edLongitudCEsqEnt", "edEfeCEsqEnt"},
+    {"CHue", "Hueco ventana", "edTransCHueco", "edLongitudCHueco", "edEfeCHue"},
+    {"CPil", "Pilar", "edTransCPilar", "edLongitudCPilar", "edEfeCPil"},
+    {"UniVer", "Uni\xF3n vertical enterrada exterior", "edUnionV", "edLongitudUnionV", "edEfeUniVer"},
+    {"UniSol", "Uni\xF3n solera pared exterior", "edUnionS", "edLongitudUnionS", "edEfeUniSol"},
+};
+
+// A long page scrolls when the window is smaller than it.
+QWidget* conDesplazamiento(QWidget* pagina) {
+    auto* area = new QScrollArea;
+    area->setWidget(pagina);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+TforVentanaOpciones::CampoReal campoDefectos(const char* control, float minimo, float maximo, float defecto,
+                                             const char* formato, float Defectos::*campo) {
+    return {control, minimo, maximo, defecto, formato, [campo] { return defectos().*campo; },
+            [campo](float v) { defectos().*campo = v; }};
+}
+
+QString formatear(float valor, const char* formato) {
+    if (!*formato) return QString::number(static_cast<double>(valor));
+    char texto[64];
+    std::snprintf(texto, sizeof texto, formato, static_cast<double>(valor));
+    return QString::fromLatin1(texto);
+}
+
+}  // namespace
+
+// The number boxes: where each value lives, its range and the value for a refused text.
+std::vector<TforVentanaOpciones::CampoReal> TforVentanaOpciones::crearCampos() {
+    EspacioTrabajo& et = proyecto_.dameEspacioTrabajo();
+    return {
+        {"edtAncho", 10, 500, 40, "", [&et] { return et.dameAncho(); },
+         [&et](float v) { et.ponAncho(v); defectos().ETAncho = v; }},
+        {"edtAlto", 10, 500, 40, "", [&et] { return et.dameAlto(); },
+         [&et](float v) { et.ponAlto(v); defectos().ETAlto = v; }},
+        {"edtCotaEsp", -500, 500, 0, "", [&et] { return et.dameZ(); }, [&et](float v) { et.ponZ(v); }},
+        {"edtReflec", 0, 1, 0.76f, "", [&et] { return et.dameReflectividad(); }, [&et](float v) { et.ponReflectividad(v); }},
+        {"edtTransmi", 0, 1, 0.76f, "", [&et] { return et.dameTransmisividad(); },
+         [&et](float v) { et.ponTransmisividad(v); }},
+        campoDefectos("edtRadio1", 0.1f, 5, 0.5f, "%.2f", &Defectos::Radio),
+        campoDefectos("edtRadioSeleccion", 0.01f, 5, 0.5f, " %.2f", &Defectos::RadioSeleccion),
+        {"edtInclinacion", 0, 0, 0, "%.2f", [] { return defectos().PEInclinacion; }, nullptr},
+        campoDefectos("edtX", -500, 500, 1, "%.2f", &Defectos::VX),
+        campoDefectos("edtY", -500, 500, 1, "%.2f", &Defectos::VY),
+        campoDefectos("edtAnchura", -500, 500, 1, "%.2f", &Defectos::VAnchura),
+        campoDefectos("edtAltura", -500, 500, 1, "%.2f", &Defectos::VAltura),
+        campoDefectos("edtRetranqueo", 0, 2, 0.1f, "%.2f", &Defectos::VRetranqueo),
+        campoDefectos("edLD", 0, 200, 0, " %.2f", &Defectos::VlongLD),
+        campoDefectos("edLA", 0, 200, 0, " %.2f", &Defectos::VlongLA),
+        campoDefectos("edLB", 0, 200, 0, " %.2f", &Defectos::VlongLB),
+        campoDefectos("edLH", 0, 200, 0, " %.2f", &Defectos::VlongLH),
+        campoDefectos("edOD", 0, 200, 0, " %.2f", &Defectos::VlongOD),
+        campoDefectos("edOA", 0, 200, 0, " %.2f", &Defectos::VlongOA),
+        campoDefectos("edOB", 0, 200, 0, " %.2f", &Defectos::VlongOB),
+        campoDefectos("edOW", 0, 200, 0, " %.2f", &Defectos::VlongOW),
+        campoDefectos("edAngulo", 0, 360, 90, " %.2f", &Defectos::Vangulo),
+        campoDefectos("edRD", 0, 200, 0, " %.2f", &Defectos::VlongRD),
+        campoDefectos("edRA", 0, 200, 0, " %.2f", &Defectos::VlongRA),
+        campoDefectos("edRB", 0, 200, 0, " %.2f", &Defectos::VlongRB),
+        campoDefectos("edRH", 0, 200, 0, " %.2f", &Defectos::VlongRH),
+        campoDefectos("edAnchoLama", 0, 100, 0.1f, "%.2f", &Defectos::LAMAS_WIDTH),
+        campoDefectos("edDistanciaLama", 0, 100, 0.1f, "%.2f", &Defectos::LAMAS_DISTANCE),
+        campoDefectos("edAnguloLama", -180, 180, 45, "%.2f", &Defectos::LAMAS_ANGLE),
+        campoDefectos("edTransmisividadLama", 0, 1, 0.1f, "%.2f", &Defectos::LAMAS_TRANSMISIVITY),
+        campoDefectos("edReflectividadLama", 0, 1, 0.1f, "%.2f", &Defectos::LAMAS_REFLECTIVITY),
+    };
+}
+
+TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre)
+    : QWidget(padre), proyecto_(proyecto), carpetas_(carpetas) {
+    setObjectName("forVentanaOpciones");
+    setWindowTitle("Opciones y Valores por Defecto");
+    campos_ = crearCampos();
+    g_ = new QTabWidget(this);
+    g_->setObjectName("g");
+    g_->addTab(crearPaginaEspacio(), "Espacio de Trabajo");
+    g_->addTab(crearPaginaCalculos(), aUnicode("C\xE1lculos"));
+    g_->addTab(conDesplazamiento(crearPaginaInforme()), "Informe");
+    g_->addTab(crearPaginaConstruccion(), aUnicode("Construcci\xF3n"));
+    // The demand edition's pages.
+    const bool demanda = dameVersion().dameCodigoVersion() == 1;
+    g_->setTabVisible(1, demanda);
+    g_->setTabVisible(2, demanda);
+    connect(g_, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
+    connect(pcConstruccion_, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
+    actualizarBotonValores();
+    auto* btnAceptar = new QPushButton("Aceptar", this);
+    btnAceptar->setObjectName("btnAceptar");
+    auto* btnSiguiente = new QPushButton("Siguiente", this);
+    btnSiguiente->setObjectName("btnSiguiente");
+    connect(btnAceptar, &QPushButton::clicked, this, &TforVentanaOpciones::guardar);
+    connect(btnSiguiente, &QPushButton::clicked, this, &TforVentanaOpciones::siguiente);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(btnAceptar);
+    botones->addWidget(btnSiguiente);
+    auto* capas = new QVBoxLayout(this);
+    capas->addWidget(g_, 1);
+    capas->addLayout(botones);
+}
+
+QLineEdit* TforVentanaOpciones::anadirNumero(QFormLayout& capas, const char* control, const char* etiqueta) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(control);
+    capas.addRow(aUnicode(etiqueta), e);
+    return e;
+}
+
+QCheckBox* TforVentanaOpciones::anadirCasilla(QLayout& capas, const char* control, const char* caption) {
+    auto* c = new QCheckBox(aUnicode(caption), this);
+    c->setObjectName(control);
+    capas.addWidget(c);
+    return c;
+}
+
+QWidget* TforVentanaOpciones::crearPaginaEspacio() {
+    auto* pagina = new QWidget(this);
+    auto* capas = new QFormLayout(pagina);
+    const std::pair<const char*, const char*> numeros[] = {
+        {"edtAncho", "Ancho: (m)"}, {"edtAlto", "Alto: (m)"}, {"edtCotaEsp", "Cota: (m)"},
+        {"edtReflec", "Reflectividad:"}, {"edtTransmi", "Transmisividad:"},
+        {"edtRadio1", "Radio de Esferas (m)"}, {"edtRadioSeleccion", "Radio (m)"},
+        {"edtInclinacion", "Inclinaci\xF3n cerramientos (grad.)"},
+    };
+    for (const auto& [control, etiqueta] : numeros) anadirNumero(*capas, control, etiqueta);
+    anadirNumero(*capas, "edtBuildingAz", "Azimut:");
+    findChild<QLineEdit*>("edtInclinacion")->setReadOnly(true);
+    auto* casillas = new QVBoxLayout;
+    for (const Casilla& c : kCasillasEspacio) anadirCasilla(*casillas, c.control, c.caption);
+    anadirCasilla(*casillas, "cbMarcarCub", "Marcar elementos seleccionados (cubiertas)");
+    anadirCasilla(*casillas, "cbMarcar3D", "Marcar elementos seleccionados (3D)");
+    anadirCasilla(*casillas, "cbContinuarCalculos",
+                  "Continuar c\xE1lculos aunque no se cumplan los requisitos m\xEDnimos.");
+    capas->addRow(casillas);
+    return pagina;
+}
+
+QWidget* TforVentanaOpciones::crearPaginaCalculos() {
+    auto* pagina = new QWidget(this);
+    auto* capas = new QVBoxLayout(pagina);
+    QCheckBox* demanda = anadirCasilla(*capas, "cbDemanda", "Demanda");
+    QCheckBox* punta = anadirCasilla(*capas, "cbPunta", "Carga Punta");
+    capas->addStretch();
+    // "Demanda" cannot be cleared; "Carga Punta" needs it.
+    connect(demanda, &QCheckBox::clicked, demanda, [demanda] { demanda->setChecked(true); });
+    connect(punta, &QCheckBox::clicked, this, [demanda, punta] {
+        if (punta->isChecked()) demanda->setChecked(true);
+    });
+    return pagina;
+}
+
+QWidget* TforVentanaOpciones::crearPaginaInforme() {
+    auto* pagina = new QWidget(this);
+    auto* capas = new QVBoxLayout(pagina);
+    for (const Casilla& c : kCasillasInforme) anadirCasilla(*capas, c.control, c.caption);
+    capas->addStretch();
+    for (const char* n : {"cbInformeDemanda", "cbResEsp"})
+        connect(findChild<QCheckBox*>(n), &QCheckBox::clicked, this, &TforVentanaOpciones::actualizarInformes);
+    connect(findChild<QCheckBox*>("cbInformePunta"), &QCheckBox::clicked, this, &TforVentanaOpciones::actualizarPuntas);
+    return pagina;
+}
+
+QWidget* TforVentanaOpciones::crearPaginaConstruccion() {
+    auto* pcConstruccion = pcConstruccion_ = new QTabWidget(this);
+    pcConstruccion->setObjectName("pcConstruccion");
+    auto* cerramientos = new QWidget(this);
+    auto* capas = new QFormLayout(cerramientos);
+    for (const Construccion& c : kConstrucciones) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(c.control);
+        combo->setEditable(true);
+        capas->addRow(aUnicode(c.caption), combo);
+    }
+    QCheckBox* aislamiento = anadirCasilla(*capas, "cbAislamiento", "Aislamiento perimetral");
+    anadirNumero(*capas, "edD", "D (m)");
+    anadirNumero(*capas, "edRaA", "Ra (m\xB2K/W)");
+    connect(aislamiento, &QCheckBox::toggled, this, [this](bool activo) {
+        findChild<QLineEdit*>("edD")->setEnabled(activo);
+        findChild<QLineEdit*>("edRaA")->setEnabled(activo);
+    });
+    pcConstruccion->addTab(cerramientos, "Cerramientos y particiones interiores");
+
+    auto* hueco = new QWidget(this);
+    auto* capasHueco = new QFormLayout(hueco);
+    auto* tipo = new QComboBox(this);
+    tipo->setObjectName("cbTipoVentana");
+    tipo->setEditable(true);
+    capasHueco->addRow(aUnicode("Composici\xF3n tipo hueco"), tipo);
+    const std::pair<const char*, const char*> numeros[] = {
+        {"edtX", "X:"}, {"edtY", "Posici\xF3n Y respecto al suelo"}, {"edtAnchura", "Anchura del hueco"},
+        {"edtAltura", "Altura del hueco"}, {"edtRetranqueo", "Retranqueo"},
+        {"edLD", "Saliente Lateral Izquierdo D"}, {"edLA", "Saliente Lateral Izquierdo A"},
+        {"edLB", "Saliente Lateral Izquierdo B"}, {"edLH", "Saliente Lateral Izquierdo H"},
+        {"edOD", "Voladizo D"}, {"edOA", "Voladizo A"}, {"edOB", "Voladizo B"}, {"edOW", "Voladizo W"},
+        {"edAngulo", "\xC1ngulo:"},
+        {"edRD", "Saliente Lateral Derecho D"}, {"edRA", "Saliente Lateral Derecho A"},
+        {"edRB", "Saliente Lateral Derecho B"}, {"edRH", "Saliente Lateral Derecho H"},
+        {"edAnchoLama", "Ancho (L)"}, {"edDistanciaLama", "Distancia (D)"}, {"edAnguloLama", "\xC1ngulo"},
+        {"edTransmisividadLama", "Transmisividad"}, {"edReflectividadLama", "Reflectividad"},
+    };
+    for (const auto& [control, etiqueta] : numeros) anadirNumero(*capasHueco, control, etiqueta);
+    auto* lamas = new QHBoxLayout;
+    for (const char* n : {"rbNinguno", "rbHorizontal", "rbVertical"}) {
+        auto* r = new QRadioButton(QString::fromLatin1(n + 2), this);
+        r->setObjectName(n);
+        lamas->addWidget(r);
+    }
+    capasHueco->addRow("Tipo de lama  ", lamas);
+    pcConstruccion->addTab(conDesplazamiento(hueco), "Hueco");
+    pcConstruccion->addTab(crearPaginaPuentes(), aUnicode("Puentes t\xE9rmicos"));
+    return pcConstruccion;
+}
+
+QWidget* TforVentanaOpciones::crearPaginaPuentes() {
+    auto* pagina = new QWidget(this);
+    auto* rejilla = new QGridLayout(pagina);
+    int columna = 0;
+    for (const char* cabecera : {"", "Nombre", "Y (W/(mK))", "Longitud (m)", "f"})
+        rejilla->addWidget(new QLabel(aUnicode(cabecera), this), 0, columna++);
+    for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
+        const PuenteTipo& t = kPuentes[i];
+        rejilla->addWidget(new QLabel(aUnicode(t.caption), this), i + 1, 0);
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QString("cbPuente") + t.prefijo);
+        combo->setEditable(true);
+        rejilla->addWidget(combo, i + 1, 1);
+        const char* cajas[] = {t.trans, t.longitud, t.efe};
+        for (int j = 0; j < 3; ++j) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(cajas[j]);
+            rejilla->addWidget(e, i + 1, j + 2);
+        }
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, i] {
+            if (vistaPuentes_) vistaPuentes_->elegirPuente(i);
+        });
+    }
+    btnValoresPorDefecto_ = new QPushButton("Valores por defecto", this);
+    btnValoresPorDefecto_->setObjectName("btnValoresPorDefecto");
+    rejilla->addWidget(btnValoresPorDefecto_, PuentesTermicos::numeroTipos + 1, 4);
+    rejilla->setRowStretch(PuentesTermicos::numeroTipos + 2, 1);
+    connect(btnValoresPorDefecto_, &QPushButton::clicked, this, [this] {
+        if (!vistaPuentes_) return;
+        vistaPuentes_->asignarPorZona();
+        vistaPuentes_->mostrar();
+    });
+    return pagina;
+}
+
+// The page's rows, by kind.
+void TforVentanaOpciones::ponFila(int tipo, const Fila& fila) {
+    const PuenteTipo& t = kPuentes[tipo];
+    auto* combo = findChild<QComboBox*>(QString("cbPuente") + t.prefijo);
+    combo->clear();
+    for (const std::string& n : fila.tipos) combo->addItem(aUnicode(n));
+    // The first type whose name holds the model's name is the one selected.
+    combo->setCurrentIndex(fila.puente.empty() ? -1 : combo->findText(aUnicode(fila.puente), Qt::MatchContains));
+    combo->setEditText(aUnicode(fila.puente));
+    colorearPorEstado(*combo, fila.estadoPuente);
+    findChild<QLineEdit*>(t.longitud)->setText(aUnicode(fila.longitud));
+    ponValores(tipo, fila.trans, fila.efe);
+    colorearPorEstado(*findChild<QLineEdit*>(t.trans), fila.estadoTrans);
+    colorearPorEstado(*findChild<QLineEdit*>(t.efe), fila.estadoEfe);
+}
+
+FormularioPuentes::Fila TforVentanaOpciones::dameFila(int tipo) const {
+    const PuenteTipo& t = kPuentes[tipo];
+    Fila f;
+    f.puente = desdeUnicode(findChild<QComboBox*>(QString("cbPuente") + t.prefijo)->currentText());
+    f.trans = desdeUnicode(findChild<QLineEdit*>(t.trans)->text());
+    f.longitud = desdeUnicode(findChild<QLineEdit*>(t.longitud)->text());
+    f.efe = desdeUnicode(findChild<QLineEdit*>(t.efe)->text());
+    return f;
+}
+
+void TforVentanaOpciones::ponValores(int tipo, const std::string& trans, const std::string& efe) {
+    findChild<QLineEdit*>(kPuentes[tipo].trans)->setText(aUnicode(trans));
+    findChild<QLineEdit*>(kPuentes[tipo].efe)->setText(aUnicode(efe));
+}
+
+// "Valores por defecto" only while the thermal bridges show.
+void TforVentanaOpciones::actualizarBotonValores() {
+    const bool puentes = g_->currentIndex() == 3 && pcConstruccion_->currentIndex() == 2;
+    btnValoresPorDefecto_->setVisible(puentes);
+}
+
+void TforVentanaOpciones::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    cargar();
+}
+
+void TforVentanaOpciones::cargar() {
+    Defectos& d = defectos();
+    for (const CampoReal& c : campos_) findChild<QLineEdit*>(c.control)->setText(formatear(c.leer(), c.formato));
+    // The building's own rotation, not a copy that a read project never sets.
+    float azimut = 0;
+    edificio().dameReal("Building", azimut);
+    findChild<QLineEdit*>("edtBuildingAz")->setText(formatear(azimut, "%.1f"));
+    for (const Casilla& c : kCasillasEspacio) findChild<QCheckBox*>(c.control)->setChecked(d.*c.campo != 0);
+    for (const Casilla& c : kCasillasInforme) findChild<QCheckBox*>(c.control)->setChecked(d.*c.campo != 0);
+    findChild<QCheckBox*>("cbMarcarCub")->setChecked(d.MarcarCub != 0);
+    findChild<QCheckBox*>("cbMarcar3D")->setChecked(d.Marcar3D != 0);
+    findChild<QCheckBox*>("cbDemanda")->setChecked(d.calDemanda != 0);
+    findChild<QCheckBox*>("cbPunta")->setChecked(d.calPunta != 0);
+    std::string parar;
+    edificio().dameTexto("Parar c\xE1lculos", parar);
+    findChild<QCheckBox*>("cbContinuarCalculos")->setChecked(parar == "NO");
+    unsigned char aislamiento = 0;
+    edificio().dameBooleano("Aislamiento", aislamiento);
+    findChild<QCheckBox*>("cbAislamiento")->setChecked(aislamiento != 0);
+    for (const char* p : {"edD", "edRaA"}) {
+        std::string texto;
+        edificio().dameTexto(p == std::string("edD") ? "Ancho aislamiento" : "Resistencia aislamiento", texto);
+        findChild<QLineEdit*>(p)->setText(aUnicode(texto));
+        findChild<QLineEdit*>(p)->setEnabled(aislamiento != 0);
+    }
+    const std::string lamas = d.POSITION_LAMAS;
+    findChild<QRadioButton*>(lamas == "Horizontal" ? "rbHorizontal" : lamas == "Vertical" ? "rbVertical" : "rbNinguno")
+        ->setChecked(true);
+    cargarCombos();
+    if (vistaPuentes_) {
+        vistaPuentes_->ponFormulario(this);
+        vistaPuentes_->mostrar();
+    }
+    actualizarInformes();
+    actualizarPuntas();
+}
+
+void TforVentanaOpciones::cargarCombos() {
+    Defectos& d = defectos();
+    GestorBD& libreria = proyecto_.dameLibreria();
+    for (const Construccion& c : kConstrucciones) {
+        auto* combo = findChild<QComboBox*>(c.control);
+        if (libreria.dameCerramientos()) rellenarCombo(*combo, *libreria.dameCerramientos(), d.*c.campo, clBlack);
+        combo->setEditText(aUnicode(d.*c.campo));
+    }
+    auto* tipo = findChild<QComboBox*>("cbTipoVentana");
+    if (libreria.dameHuecos()) rellenarCombo(*tipo, *libreria.dameHuecos(), d.VTipo, clBlack);
+    tipo->setEditText(aUnicode(d.VTipo));
+}
+
+void TforVentanaOpciones::guardar() {
+    Defectos& d = defectos();
+    for (const CampoReal& c : campos_) {
+        if (!c.poner) continue;
+        const std::string texto = desdeUnicode(findChild<QLineEdit*>(c.control)->text());
+        c.poner(d.leerRealConRango(texto, c.minimo, c.maximo, c.defecto));
+        d.limpiarErrorEntrada();
+    }
+    const std::string azimut = desdeUnicode(findChild<QLineEdit*>("edtBuildingAz")->text());
+    edificio().ponTexto("Building", azimut);
+    float rotacion = 0;
+    edificio().dameReal("Building", rotacion);
+    d.azimutEdificio = rotacion;
+    for (const Casilla& c : kCasillasEspacio) d.*c.campo = findChild<QCheckBox*>(c.control)->isChecked();
+    for (const Casilla& c : kCasillasInforme) d.*c.campo = findChild<QCheckBox*>(c.control)->isChecked();
+    d.MarcarCub = findChild<QCheckBox*>("cbMarcarCub")->isChecked();
+    d.Marcar3D = findChild<QCheckBox*>("cbMarcar3D")->isChecked();
+    d.calDemanda = findChild<QCheckBox*>("cbDemanda")->isChecked();
+    d.calPunta = findChild<QCheckBox*>("cbPunta")->isChecked();
+    edificio().ponTexto("Parar c\xE1lculos", findChild<QCheckBox*>("cbContinuarCalculos")->isChecked() ? "NO" : "YES");
+    edificio().ponBooleano("Aislamiento", findChild<QCheckBox*>("cbAislamiento")->isChecked());
+    edificio().ponTexto("Ancho aislamiento", desdeUnicode(findChild<QLineEdit*>("edD")->text()));
+    edificio().ponTexto("Resistencia aislamiento", desdeUnicode(findChild<QLineEdit*>("edRaA")->text()));
+    // Stored as typed; a text that would break the record is refused by the defaults.
+    for (const Construccion& c : kConstrucciones) d.ponTexto(c.clave, desdeUnicode(findChild<QComboBox*>(c.control)->currentText()));
+    d.ponTexto("VTipo", desdeUnicode(findChild<QComboBox*>("cbTipoVentana")->currentText()));
+    d.POSITION_LAMAS = findChild<QRadioButton*>("rbHorizontal")->isChecked() ? "Horizontal"
+                       : findChild<QRadioButton*>("rbVertical")->isChecked() ? "Vertical"
+                                                                               : "Ninguno";
+    if (vistaPuentes_) vistaPuentes_->aceptar();
+    cargar();
+}
+
+void TforVentanaOpciones::actualizarInformes() {
+    const bool demanda = findChild<QCheckBox*>("cbInformeDemanda")->isChecked();
+    for (const char* n : {"cbResEdiD", "cbResPorEspD", "cbResEsp"}) findChild<QCheckBox*>(n)->setEnabled(demanda);
+    const bool desglose = demanda && findChild<QCheckBox*>("cbResEsp")->isChecked();
+    for (const char* n : {"cbDesgloseConcept", "cbDesgloseCompo"}) findChild<QCheckBox*>(n)->setEnabled(desglose);
+}
+
+void TforVentanaOpciones::actualizarPuntas() {
+    const bool puntas = findChild<QCheckBox*>("cbInformePunta")->isChecked();
+    for (const char* n : kPuntas) findChild<QCheckBox*>(n)->setEnabled(puntas);
+}

@@ -1,0 +1,698 @@
+#include "TforVentanaPrincipal.h"
+
+#include "CalculoSegundoPlano.h"
+#include "LineasResultados.h"
+#include "TCargando.h"
+#include "TforAcercaDe.h"
+#include "TforVentanaCopiar.h"
+#include "TforVentanaDescripcion.h"
+#include "TforVentanaOpciones.h"
+#include "VentanaProgreso.h"
+#include "VistaPuentesTermicos.h"
+
+#include "app/AperturaProyecto.h"
+#include "app/Edicion.h"
+#include "app/EscritorProyecto.h"
+#include "app/ImportacionResultados.h"
+#include "app/LectorProyecto.h"
+#include "common/Cambios.h"
+#include "common/Directorios.h"
+#include "common/Error.h"
+#include "common/FicheroLog.h"
+#include "common/Idioma.h"
+#include "common/Registro.h"
+#include "common/Version.h"
+#include "model/Edificio.h"
+#include "common/qt/ControlesEstado.h"
+#include "platform/Proceso.h"
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+#include "reports/DocumentoPDFZenda.h"
+#include "reports/InformesProyecto.h"
+#include "reports/graficos/GraficosInformeQt.h"
+#include "results/ResultadosZenda.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+bool hayCambios() {
+    return dameCambios().dameCambio("Cambios") || dameCambios().dameCambio("Cambios Vastron");
+}
+
+unsigned char edicion() { return dameVersion().dameCodigoVersion(); }
+
+// Every toolbar button in its designed order: name, caption, enabled and visible at start.
+struct Boton {
+    const char* nombre;
+    const char* caption;   // null: a separator
+    bool habilitado, visible;
+};
+constexpr Boton kBotones[] = {
+    {"btnNuevo", "Nuevo", true, true},          {"btnAbrir", "Abrir", true, true},
+    {"btnGuardar", "Guardar", false, true},     {"ToolButton6", nullptr, true, true},
+    {"btnComparar", "Descripci\xF3n", false, true}, {"btnBaseDatos", "BD", false, true},
+    {"btnOpciones", "Opciones", false, true},   {"btn3D", "3D", false, true},
+    {"btnSeparador2", nullptr, true, true},     {"btnCOF", "COF", false, false},
+    {"btnSistema", "Sistema", false, false},    {"btnCalcular", "Calcular", false, false},
+    {"btnResultados", "Resultados", false, false}, {"btnPDF", "PDF", false, true},
+    {"btnGrabarDiscos", "GD", false, true},     {"btnSeparador3", nullptr, true, true},
+    {"btnExportar", "Exportar", false, true},   {"btnVastron", "Vastron", true, true},
+    {"btnSeparador4", nullptr, true, true},     {"btnAyuda", "Ayuda", true, true},
+    {"btnSalir", "Acerca", true, true},         {"ToolButton1", nullptr, true, true},
+    {"btnCambiar", "ZENDA", true, false},
+};
+
+}  // namespace
+
+TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre)
+    : QMainWindow(padre), carpetas_(carpetas), vistaPuentes_(std::make_unique<VistaPuentesTermicos>(proyecto_)) {
+    setObjectName("forVentanaPrincipal");
+    area_ = new QMdiArea(this);
+    area_->setObjectName("areaMDI");
+    setCentralWidget(area_);
+    crearBarraHerramientas();
+    crearPanelResultados();
+    progreso_ = new VentanaProgreso(this);
+    calculo_ = new CalculoSegundoPlano(proyecto_, carpetas_, this);
+    connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::ejecucionEmpezada, progreso_, &VentanaProgreso::ponEjecucion);
+    connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::tituloCambiado, progreso_, &VentanaProgreso::ponTitulo);
+    connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::posicionCambiada, progreso_, &VentanaProgreso::ponPosicion);
+    connect(progreso_, &VentanaProgreso::cancelado, this, &TforVentanaPrincipal::cancelarCalculo);
+    connect(calculo_, &CalculoSegundoPlano::terminado, this, &TforVentanaPrincipal::alTerminarCalculo);
+    conectarComandos();
+    nuevaCarga();
+    dameCambios().ponBooleano("Cambios", 0);
+    dameCambios().ponBooleano("Cambios Vastron", 0);
+    configurarEdicion();
+    ponerNombreProyecto();
+}
+
+TforVentanaPrincipal::~TforVentanaPrincipal() {
+    // The calculation's thread may still use the project: it ends first.
+    delete calculo_;
+    calculo_ = nullptr;
+}
+
+void TforVentanaPrincipal::crearBarraHerramientas() {
+    ToolBar_ = addToolBar("ToolBar");
+    ToolBar_->setObjectName("ToolBar");
+    ToolBar_->setMovable(false);
+    ToolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const Boton& b : kBotones) anadirBoton(b.nombre, b.caption, b.habilitado, b.visible);
+    botones_["btnNuevo"]->setToolTip("Nuevo Proyecto, Nuevo Caso");
+    botones_["btnGuardar"]->setToolTip("Guardar el Proyecto");
+    botones_["btnSalir"]->setToolTip("Acerca de ...");
+}
+
+// Left of the MDI area: the verdict and demands, and the two result trees.
+void TforVentanaPrincipal::crearPanelResultados() {
+    Panel1_ = new QDockWidget(this);
+    Panel1_->setObjectName("Panel1");
+    Panel1_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    Panel1_->setTitleBarWidget(new QWidget(Panel1_));
+    auto* contenido = new QWidget(Panel1_);
+    auto* capas = new QVBoxLayout(contenido);
+    lbResultados_ = new QLabel(contenido);
+    lbResultados_->setObjectName("lbResultados");
+    lbResultados_->setWordWrap(true);
+    lbResultados_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tvResultados_ = new QTreeWidget(contenido);
+    tvResultados_->setObjectName("tvResultados");
+    tvResultadosZenda_ = new QTreeWidget(contenido);
+    tvResultadosZenda_->setObjectName("tvResultadosZenda");
+    for (QTreeWidget* arbol : {tvResultados_, tvResultadosZenda_}) {
+        arbol->setHeaderHidden(true);
+        arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        arbol->hide();
+        capas->addWidget(arbol, 1);
+    }
+    capas->insertWidget(0, lbResultados_);
+    Panel1_->setWidget(contenido);
+    addDockWidget(Qt::LeftDockWidgetArea, Panel1_);
+    Panel1_->hide();
+    crearPopupResultados();
+}
+
+void TforVentanaPrincipal::crearPopupResultados() {
+    popupResultados_ = new QMenu(tvResultados_);
+    popupResultados_->setObjectName("popupResultados");
+    const std::pair<const char*, const char*> items[] = {
+        {"CompararEspacios1", "Comparar Espacios"}, {"VisualizarImgenes1", "Visualizar Im\xE1genes"},
+        {"Comparar1", "Comparar"}, {"VerPlanta1", "Ver Planta"}, {"N1", nullptr},
+        {"btnCrearAgrupacion", "Crear Agrupaci\xF3n de Espacios"},
+        {"btnEliminarAgrupacion", "Eliminar Agrupaci\xF3n de Espacios"},
+        {"btnEditarAgrupacion", "Editar Agrupaci\xF3n de Espacios"},
+    };
+    for (const auto& [nombre, caption] : items) {
+        QAction* a = caption ? popupResultados_->addAction(aUnicode(caption)) : popupResultados_->addSeparator();
+        a->setObjectName(nombre);
+        if (caption) connect(a, &QAction::triggered, this, [this] { ventanaPendiente("de resultados de demanda"); });
+    }
+    for (const char* oculto : {"CompararEspacios1", "N1", "btnCrearAgrupacion", "btnEliminarAgrupacion", "btnEditarAgrupacion"})
+        popupResultados_->findChild<QAction*>(oculto)->setVisible(false);
+    tvResultados_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvResultados_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+        QTreeWidgetItem* nodo = tvResultados_->itemAt(punto);
+        if (!nodo) return;
+        popupResultadosPopup(nodo);
+        popupResultados_->exec(tvResultados_->viewport()->mapToGlobal(punto));
+    });
+    // A folder node's image follows its state: 7 open, 8 closed.
+    connect(tvResultadosZenda_, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* nodo) {
+        if (dameIconoNodo(*nodo) == 7) ponerIconoNodo(*nodo, 8);
+    });
+    connect(tvResultadosZenda_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* nodo) {
+        if (dameIconoNodo(*nodo) == 8) ponerIconoNodo(*nodo, 7);
+    });
+}
+
+void TforVentanaPrincipal::popupResultadosPopup(QTreeWidgetItem* nodo) {
+    if (!nodo) return;
+    const bool agrupaciones = nodo->text(0) == "Agrupaciones";
+    const bool grupo = nodo->parent() && nodo->parent()->text(0) == "Agrupaciones";
+    auto poner = [this](const char* nombre, bool visible) { popupResultados_->findChild<QAction*>(nombre)->setVisible(visible); };
+    poner("N1", agrupaciones || grupo);
+    poner("btnCrearAgrupacion", agrupaciones);
+    poner("btnEditarAgrupacion", grupo);
+    poner("btnEliminarAgrupacion", grupo);
+}
+
+QAction* TforVentanaPrincipal::anadirBoton(const char* nombre, const char* caption, bool habilitado, bool visible) {
+    QAction* a = caption ? ToolBar_->addAction(aUnicode(caption)) : ToolBar_->addSeparator();
+    a->setObjectName(nombre);
+    a->setCheckable(caption != nullptr);
+    a->setEnabled(habilitado);
+    a->setVisible(visible);
+    botones_[nombre] = a;
+    return a;
+}
+
+void TforVentanaPrincipal::conectarComandos() {
+    auto al = [this](const char* nombre, void (TforVentanaPrincipal::*comando)()) {
+        connect(botones_[nombre], &QAction::triggered, this, comando);
+    };
+    auto pendiente = [this](const char* nombre, const char* ventana) {
+        connect(botones_[nombre], &QAction::triggered, this, [this, ventana] { ventanaPendiente(ventana); });
+    };
+    al("btnNuevo", &TforVentanaPrincipal::btnNuevoClick);
+    al("btnAbrir", &TforVentanaPrincipal::btnAbrirClick);
+    connect(botones_["btnGuardar"], &QAction::triggered, this, [this] {
+        soltarBotones();
+        guardar();
+    });
+    al("btnComparar", &TforVentanaPrincipal::btnCompararClick);
+    pendiente("btnBaseDatos", "gestor de la base de datos");
+    al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
+    pendiente("btn3D", "editor 3D");
+    pendiente("btnCOF", "asignaci\xF3n de condiciones operacionales");
+    pendiente("btnSistema", "de sistemas");
+    al("btnCalcular", &TforVentanaPrincipal::btnCalcularClick);
+    al("btnResultados", &TforVentanaPrincipal::btnResultadosClick);
+    al("btnPDF", &TforVentanaPrincipal::btnPDFClick);
+    al("btnGrabarDiscos", &TforVentanaPrincipal::btnGrabarDiscosClick);
+    pendiente("btnExportar", "de exportaci\xF3n");
+    al("btnVastron", &TforVentanaPrincipal::btnVastronClick);
+    al("btnAyuda", &TforVentanaPrincipal::btnAyudaClick);
+    al("btnSalir", &TforVentanaPrincipal::btnSalirClick);
+    pendiente("btnCambiar", "de sistemas");
+}
+
+void TforVentanaPrincipal::configurarEdicion() {
+    unsigned char vastron = 0;
+    dameRegistro()->estaInstalado("VASTRON", vastron);
+    const ConfiguracionEdicion c = ::configurarEdicion(edicion(), dameIdioma()->dameCodigoIdioma(), vastron == 1);
+    const std::pair<const char*, bool> visibles[] = {
+        {"btnCalcular", c.calcular},     {"btnResultados", c.resultados}, {"btnPDF", c.pdf},
+        {"btnGrabarDiscos", c.grabarDiscos}, {"btnSeparador3", c.separador3}, {"btnSeparador4", c.separador4},
+        {"btnExportar", c.exportar},     {"btnVastron", c.vastron},       {"btnSistema", c.sistema},
+        {"btnCOF", c.cof},               {"btnCambiar", c.cambiar},
+    };
+    for (const auto& [nombre, visible] : visibles) botones_[nombre]->setVisible(visible);
+    if (!c.captionCalcular.empty()) botones_["btnCalcular"]->setText(aUnicode(c.captionCalcular));
+    if (!c.captionExportar.empty()) botones_["btnExportar"]->setText(aUnicode(c.captionExportar));
+    if (!c.titulo.empty()) {
+        titulo_ = c.titulo;
+        QApplication::setApplicationName(aUnicode(titulo_));
+    }
+    if (!c.icono.empty()) {
+        const QIcon icono(aUnicode(carpetas_.dameRutaLIB(c.icono)));
+        setWindowIcon(icono);
+        if (c.iconoAplicacion) QApplication::setWindowIcon(icono);
+    }
+    ponerNombreProyecto();
+}
+
+QAction* TforVentanaPrincipal::dameBoton(const std::string& nombre) const {
+    const auto i = botones_.find(nombre);
+    return i == botones_.end() ? nullptr : i->second;
+}
+
+void TforVentanaPrincipal::soltarBotones() {
+    for (auto& [nombre, boton] : botones_) boton->setChecked(false);
+}
+
+void TforVentanaPrincipal::habilitar(std::initializer_list<const char*> nombres, bool habilitado) {
+    for (const char* n : nombres) botones_[n]->setEnabled(habilitado);
+}
+
+void TforVentanaPrincipal::habilitarResultados(bool habilitar) {
+    botones_["btnResultados"]->setEnabled(habilitar);
+    botones_["btnPDF"]->setEnabled(habilitar);
+    botones_["btnGrabarDiscos"]->setEnabled(habilitar);
+}
+
+// Commands and the forms stay off while a project is read or calculated: the model is
+// not to change under the reader or the calculation.
+void TforVentanaPrincipal::ponerOcupado(bool ocupado) {
+    ToolBar_->setEnabled(!ocupado);
+    area_->setEnabled(!ocupado);
+    if (ocupado) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void TforVentanaPrincipal::ponerNombreProyecto() {
+    const std::string& nombre = proyecto_.dameNombres().dameNombreProyecto();
+    const bool sinProyecto = nombre.empty() || proyecto_.dameFichero() == "Defecto";
+    setWindowTitle(aUnicode(sinProyecto ? titulo_ : titulo_ + " - " + nombre));
+}
+
+void TforVentanaPrincipal::ventanaPendiente(const std::string& ventana) {
+    soltarBotones();
+    damePuertoUI().mostrar("La ventana " + ventana + " todav\xED" "a no est\xE1 disponible.\n", "Informaci\xF3n",
+                           PuertoUI::Icono::informacion);
+}
+
+void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
+    Panel1_->hide();
+    tvResultados_->hide();
+    tvResultadosZenda_->hide();
+    if (modo == 0) return;
+    if (modo == 1) (edicion() == 1 ? tvResultados_ : tvResultadosZenda_)->show();
+    Panel1_->show();
+}
+
+bool TforVentanaPrincipal::panelResultadosVisible() const { return Panel1_->isVisible(); }
+
+QMdiSubWindow* TforVentanaPrincipal::mostrarFormulario(QWidget* formulario) {
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (s->widget() == formulario) {
+            s->showMaximized();
+            area_->setActiveSubWindow(s);
+            return s;
+        }
+    QMdiSubWindow* s = anadirFormulario(formulario);
+    s->showMaximized();
+    return s;
+}
+
+// Forms are made once: closing their sub-window hides it.
+QMdiSubWindow* TforVentanaPrincipal::anadirFormulario(QWidget* formulario) {
+    QMdiSubWindow* s = area_->addSubWindow(formulario);
+    s->setAttribute(Qt::WA_DeleteOnClose, false);
+    s->hide();
+    return s;
+}
+
+void TforVentanaPrincipal::tomarZonaPuentes() {
+    std::string zona;
+    Edificio::dameInstancia("Edificio")->dameTexto("Zona", zona);
+    vistaPuentes_->ponZona(zona);
+}
+
+// ---- results ----
+
+void TforVentanaPrincipal::nuevaCarga() {
+    const bool habia = carga_ && carga_->dameResultados();
+    importacion_.reset();
+    carga_ = std::make_unique<CargaResultadosZenda>(carpetas_);
+    importacion_ = std::make_unique<ImportacionResultados>(proyecto_, carpetas_, carga_.get());
+    lineasResultados_.clear();
+    lbResultados_->clear();
+    if (habia) emit resultadosZendaCambiados(nullptr);
+}
+
+ResultadosZenda* TforVentanaPrincipal::dameResultadosZenda() const {
+    return importacion_->resultadosCargados() ? carga_->dameResultados() : nullptr;
+}
+
+bool TforVentanaPrincipal::resultadosCargados() const { return importacion_->resultadosCargados(); }
+
+QStringList TforVentanaPrincipal::dameLineasResultados() const { return lineasResultados_; }
+
+// The panel with the verdict and both demands of the results just accepted.
+void TforVentanaPrincipal::mostrarResultados() {
+    ResultadosZenda* resultados = dameResultadosZenda();
+    lineasResultados_.clear();
+    if (!resultados) {
+        lbResultados_->clear();
+        mostrarPanelResultados(0);
+        return;
+    }
+    for (const std::string& l : lineasResultados(*resultados)) lineasResultados_ << QString::fromStdString(l);
+    lbResultados_->setText(lineasResultados_.join('\n'));
+    mostrarPanelResultados(1);
+    habilitarResultados(true);
+    emit resultadosZendaCambiados(resultados);
+}
+
+// ---- project files ----
+
+std::string TforVentanaPrincipal::elegirFichero(bool guardar) {
+    if (elegirFichero_) return elegirFichero_(guardar);
+    const QString carpeta = aUnicode(carpetas_.dameRutaDAT(""));
+    const QString filtro = "Ficheros ZENDA ( *.cte) (*.cte *.CTE)";
+    const QString elegido = guardar
+        ? QFileDialog::getSaveFileName(this, "Guardar Fichero CTE", carpeta, filtro)
+        : QFileDialog::getOpenFileName(this, "Abrir Fichero CTE", carpeta, filtro);
+    return desdeUnicode(elegido);
+}
+
+void TforVentanaPrincipal::abrirDesdeLineaComandos(const std::string& texto) {
+    if (!texto.empty()) abrirProyecto(texto);
+}
+
+bool TforVentanaPrincipal::abrirProyecto(const std::string& fichero) {
+    if (hayCambios()) {
+        const PuertoUI::Respuesta r = damePuertoUI().preguntarConCancelar(
+            "\xBF" "Desea guardar los cambios del proyecto actual?", "Confirmaci\xF3n");
+        if (r == PuertoUI::Respuesta::cancelar) return false;
+        // Unsaved work is never dropped: a save that does not happen stops the opening.
+        if (r == PuertoUI::Respuesta::si && !guardar()) return false;
+    }
+    const std::string elegido = fichero.empty() || fichero == "0" ? elegirFichero(false) : fichero;
+    if (elegido.empty()) return false;
+    return abrirYPreparar(elegido);
+}
+
+bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
+    ponerOcupado(true);
+    mostrarPanelResultados(0);
+    nuevaCarga();
+    TCargando espera(this);
+    espera.show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_);
+    tomarZonaPuentes();
+    espera.close();
+    ponerOcupado(false);
+    ponerNombreProyecto();
+    if (!leido) return false;
+    habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
+               "btnExportar"},
+              true);
+    if (edicion() == 1) habilitar({"btnCOF"}, true);
+    habilitarResultados(resultadosCargados());
+    if (resultadosCargados()) mostrarResultados();
+    return true;
+}
+
+bool TforVentanaPrincipal::guardar() {
+    if (proyecto_.dameFichero() == "Defecto") return guardarComo();
+    return guardarEn(proyecto_.dameFichero());
+}
+
+bool TforVentanaPrincipal::guardarComo() {
+    const std::string ruta = elegirFichero(true);
+    return !ruta.empty() && guardarEn(ruta);
+}
+
+bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
+    EscritorProyecto escritor(proyecto_, carpetas_);
+    if (!escritor.guardarProyecto(ruta)) return false;
+    ponerNombreProyecto();
+    return true;
+}
+
+void TforVentanaPrincipal::btnAbrirClick() {
+    soltarBotones();
+    mostrarPanelResultados(0);
+    botones_["btnAbrir"]->setChecked(true);
+    const bool abierto = abrirProyecto("");
+    botones_["btnAbrir"]->setChecked(false);
+    // A project chosen in the dialog is shown by its description.
+    if (abierto) btnCompararClick();
+}
+
+void TforVentanaPrincipal::btnNuevoClick() { nuevo(); }
+
+void TforVentanaPrincipal::nuevo() {
+    PuertoUI& ui = damePuertoUI();
+    if (hayCambios()) {
+        if (!ui.preguntar("Va a cerrar el proyecto actual \xBF" "Desea continuar?", "Confirmaci\xF3n")) return;
+        if (ui.preguntar("\xBF" "Desea guardar los cambios?", "Confirmaci\xF3n") && !guardar()) return;
+    }
+    soltarBotones();
+    habilitarResultados(false);
+    mostrarPanelResultados(0);
+    nuevaCarga();
+    LectorProyecto lector(proyecto_, carpetas_);
+    const bool hecho = lector.nuevoProyecto();
+    tomarZonaPuentes();
+    ponerNombreProyecto();
+    // Without the defaults of VDef.dat there is no description to go on with.
+    if (!hecho) return;
+    habilitar({"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCalcular", "btnSistema",
+               "btnExportar"},
+              true);
+    dameFicheroLog()->inicializar();
+    dameCambios().limpiar();
+    btnCompararClick();
+}
+
+// ---- calculation ----
+
+bool TforVentanaPrincipal::calculando() const { return calculo_ && calculo_->enCurso(); }
+
+void TforVentanaPrincipal::ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar) {
+    calculo_->ponVerificarMeteo(std::move(verificar));
+}
+
+pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
+
+// The demand edition's runs fill the demand results tree and the energy rating needs the
+// systems: both come with their windows.
+void TforVentanaPrincipal::btnCalcularClick() {
+    soltarBotones();
+    if (edicion() == 1) ventanaPendiente("de resultados de demanda y cargas punta");
+    else if (edicion() == 4) ventanaPendiente("de sistemas");
+    else calcular();
+}
+
+bool TforVentanaPrincipal::calcular() {
+    if (calculando()) return false;
+    mostrarPanelResultados(0);
+    habilitarResultados(false);
+    nuevaCarga();
+    ponerOcupado(true);
+    progreso_->ponEjecucion(QString());
+    progreso_->show();
+    if (!calculo_->empezar()) {
+        progreso_->hide();
+        ponerOcupado(false);
+        return false;
+    }
+    return true;
+}
+
+void TforVentanaPrincipal::cancelarCalculo() {
+    if (calculando()) calculo_->cancelar();
+}
+
+// After a cancel nothing of the stopped calculation is loaded.
+void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado) {
+    progreso_->hide();
+    ponerOcupado(false);
+    const bool calculado = !cancelado && final == CalculoCumplimiento::Final::calculado;
+    if (calculado) {
+        importacion_->importarResultados();
+        mostrarResultados();
+    } else if (!cancelado && final == CalculoCumplimiento::Final::fallo) {
+        mostrarMalDefinidos();
+    }
+    emit calculoTerminado(calculado && resultadosCargados());
+}
+
+void TforVentanaPrincipal::btnResultadosClick() {
+    soltarBotones();
+    if (!dameCambios().dameCambio("Calculado")) {
+        dameError()->mostrar(56, "");
+        habilitarResultados(false);
+        return;
+    }
+    if (resultadosCargados()) {
+        nuevaCarga();
+        importacion_->importarResultados();
+    }
+    mostrarResultados();
+}
+
+// The verification report of the results shown, written to the DOC folder and opened;
+// "GD" copies it once it is written. The demand and rating reports come with their windows.
+void TforVentanaPrincipal::btnPDFClick() {
+    soltarBotones();
+    if (edicion() != 0) {
+        ventanaPendiente("de informes de esta edici\xF3n");
+        return;
+    }
+    ResultadosZenda* resultados = dameResultadosZenda();
+    if (!dameCambios().dameCambio("Calculado") || !resultados) {
+        dameError()->mostrar(56, "");
+        habilitarResultados(false);
+        return;
+    }
+    botones_["btnGrabarDiscos"]->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = escribirInformeVerificacion(*resultados);
+    QApplication::restoreOverrideCursor();
+    if (!escrito) return;
+    botones_["btnGrabarDiscos"]->setEnabled(true);
+    const std::string ruta = carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf");
+    if (abrirDocumento_) abrirDocumento_(ruta);
+    else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+}
+
+bool TforVentanaPrincipal::escribirInformeVerificacion(ResultadosZenda& resultados) {
+    const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto_, carpetas_, graficos);
+    // The requirement messages belong to the Spanish verdict; without the compliance log
+    // the project is not verified.
+    if (!chile && !informes.cargarAvisos(resultados)) {
+        const std::string log = carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log");
+        damePuertoUI().mostrar("El proyecto no est\xE1 verificado: no se puede leer " + log + "\n", "Error",
+                               PuertoUI::Icono::error);
+        return false;
+    }
+    DocumentoPDFZenda doc({carpetas_.dameRutaDOC(""), carpetas_.dameRutaLIB(""), carpetas_.dameRutaTMP("")},
+                          edicion(), chile);
+    return informes.escribirInformeVerificacion(doc, resultados);
+}
+
+// ---- small commands ----
+
+void TforVentanaPrincipal::btnCompararClick() {
+    soltarBotones();
+    mostrarPanelResultados(0);
+    botones_["btnComparar"]->setChecked(true);
+    TforVentanaDescripcion& d = dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    mostrarFormulario(&d);
+}
+
+void TforVentanaPrincipal::btnOpcionesClick() {
+    soltarBotones();
+    mostrarPanelResultados(0);
+    botones_["btnOpciones"]->setChecked(true);
+    TforVentanaOpciones& o = dameVentanaOpciones();
+    o.ponVistaPuentes(vistaPuentes_.get());
+    mostrarFormulario(&o);
+    o.cargar();
+}
+
+void TforVentanaPrincipal::btnGrabarDiscosClick() {
+    soltarBotones();
+    TforVentanaCopiar copiar(carpetas_, proyecto_.dameNombres().dameNombreProyecto(), this);
+    copiar.exec();
+}
+
+void TforVentanaPrincipal::btnVastronClick() {
+    soltarBotones();
+    const std::string programa = carpetas_.dameRutaVastron("VASTRON.exe");
+    try {
+        ejecutarSinEsperar(programa, {});
+    } catch (const std::exception&) {
+        dameError()->mostrar(54, "VASTRON");
+    }
+}
+
+std::string ficheroAyuda(int edicion) {
+    return edicion == 0 ? "Zenda.chm" : edicion == 4 ? "VASTRON_RSM.chm" : "";
+}
+
+bool hayAcercaDe(int edicion, int idioma) { return edicion == 1 || ((edicion == 0 || edicion == 4) && idioma != 2); }
+
+void TforVentanaPrincipal::btnAyudaClick() {
+    soltarBotones();
+    const std::string ayuda = ficheroAyuda(edicion());
+    if (ayuda.empty()) return;
+    const std::string ruta = carpetas_.dameRutaEXE(ayuda);
+    if (abrirDocumento_) abrirDocumento_(ruta);
+    else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+}
+
+void TforVentanaPrincipal::btnSalirClick() {
+    soltarBotones();
+    if (hayAcercaDe(edicion(), dameIdioma()->dameCodigoIdioma())) {
+        TforAcercaDe acerca(this);
+        acerca.exec();
+    }
+}
+
+TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
+    if (!opciones_) {
+        opciones_ = new TforVentanaOpciones(proyecto_, carpetas_);
+        opciones_->ponVistaPuentes(vistaPuentes_.get());
+        anadirFormulario(opciones_);
+        connect(opciones_, &TforVentanaOpciones::siguiente, this, [this] { ventanaPendiente("del editor 2D"); });
+    }
+    return *opciones_;
+}
+
+TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {
+    if (!descripcion_) {
+        descripcion_ = new TforVentanaDescripcion(proyecto_);
+        anadirFormulario(descripcion_);
+    }
+    return *descripcion_;
+}
+
+// ---- closing ----
+
+bool TforVentanaPrincipal::confirmarCierre() {
+    PuertoUI& ui = damePuertoUI();
+    if (!hayCambios()) return ui.preguntar("\xBF" "Desea salir de la Aplicaci\xF3n?", "Confirmaci\xF3n");
+    switch (ui.preguntarConCancelar("\xBF" "Desea guardar los cambios?", "Confirmaci\xF3n")) {
+        case PuertoUI::Respuesta::si: return guardar();   // a save that did not happen keeps the window
+        case PuertoUI::Respuesta::no: return true;
+        case PuertoUI::Respuesta::cancelar: return false;
+    }
+    return false;
+}
+
+void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
+    if (cerrando_) {
+        evento->accept();
+        return;
+    }
+    if (calculando()) {
+        // The calculation is stopped and waited for before anything is asked.
+        QEventLoop espera;
+        connect(this, &TforVentanaPrincipal::calculoTerminado, &espera, &QEventLoop::quit);
+        cancelarCalculo();
+        if (calculando()) espera.exec();
+    }
+    if (!confirmarCierre()) {
+        evento->ignore();
+        return;
+    }
+    cerrando_ = true;
+    nuevaCarga();
+    proyecto_.cerrar();
+    evento->accept();
+}

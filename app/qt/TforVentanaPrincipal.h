@@ -1,0 +1,182 @@
+#pragma once
+
+#include "app/CalculoCumplimiento.h"
+#include "app/Proyecto.h"
+
+#include <QMainWindow>
+
+#include <sys/types.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class CalculoSegundoPlano;
+class CargaResultadosZenda;
+class Directorios;
+class ImportacionResultados;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTreeWidgetItem;
+class QToolBar;
+class QTreeWidget;
+class ResultadosZenda;
+class TforVentanaDescripcion;
+class TforVentanaOpciones;
+class VentanaProgreso;
+class VistaPuentesTermicos;
+
+// The main window of ZendaMain: an MDI frame that holds the open project, carries every
+// command in one toolbar (buttons by their designed names, shown by edition), shows the
+// results panel at its left and the program's forms in its MDI area. Reading, writing and
+// calculating are the headless project work of app/; the window asks, shows and keeps
+// the user from losing unsaved work.
+class TforVentanaPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    // A file dialog: `guardar` chooses a name to save under; "" when cancelled.
+    using ElegirFichero = std::function<std::string(bool guardar)>;
+    // Opens a document (report, help) with the desktop's program.
+    using AbrirDocumento = std::function<void(const std::string& ruta)>;
+
+    // `carpetas`: the folder table read at start-up (config.ini found).
+    explicit TforVentanaPrincipal(Directorios& carpetas, QWidget* padre = nullptr);
+    ~TforVentanaPrincipal() override;
+
+    // The edition's toolbar, captions and title, as the edition byte and language say now.
+    void configurarEdicion();
+
+    // The command line of the program: one file name, opened whole; empty opens nothing.
+    void abrirDesdeLineaComandos(const std::string& texto);
+    // "Abrir": `fichero` empty or "0" asks for the file. True when the project was read whole.
+    bool abrirProyecto(const std::string& fichero);
+    // "Guardar": under the project's file, asking for a name while it has none. True when written.
+    bool guardar();
+    // "Guardar como": always asks for the name.
+    bool guardarComo();
+    // "Nuevo".
+    void nuevo();
+    // "Calcular": starts the calculation off this thread; false when it could not start.
+    bool calcular();
+    void cancelarCalculo();
+    bool calculando() const;
+    // The child program the calculation runs now; -1 when none.
+    pid_t damePidEnCurso() const;
+
+    // Test and start-up hooks for the dialogs the window opens.
+    void ponElegirFichero(ElegirFichero elegir) { elegirFichero_ = std::move(elegir); }
+    void ponAbrirDocumento(AbrirDocumento abrir) { abrirDocumento_ = std::move(abrir); }
+    void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar);
+
+    // A toolbar button by its name (btnNuevo, btnCalcular ...); null for an unknown name.
+    QAction* dameBoton(const std::string& nombre) const;
+    Proyecto& dameProyecto() { return proyecto_; }
+    VentanaProgreso& dameVentanaProgreso() { return *progreso_; }
+    TforVentanaOpciones& dameVentanaOpciones();
+    TforVentanaDescripcion& dameVentanaDescripcion();
+    VistaPuentesTermicos& dameVistaPuentes() { return *vistaPuentes_; }
+
+    // Where the result windows plug in: the MDI area, the two result trees of the results
+    // panel, the loaded compliance results (null while none are current) and a form shown
+    // in the MDI area (made once by its owner, shown again on every call).
+    QMdiArea& dameAreaMDI() { return *area_; }
+    QTreeWidget& dameArbolResultadosZenda() { return *tvResultadosZenda_; }
+    QTreeWidget& dameArbolResultados() { return *tvResultados_; }
+    ResultadosZenda* dameResultadosZenda() const;
+    bool resultadosCargados() const;
+    QMdiSubWindow* mostrarFormulario(QWidget* formulario);
+    // The lines of the results panel (verdict and demands); empty while none are shown.
+    QStringList dameLineasResultados() const;
+
+    // Raises every toolbar button.
+    void soltarBotones();
+    // 0 hides the results panel, 1 shows it with the edition's tree, 2 without a tree.
+    void mostrarPanelResultados(int modo);
+    bool panelResultadosVisible() const;
+    void habilitarResultados(bool habilitar);
+    // The demand results tree's pop-up menu, its items shown for the node it opens on
+    // (group items only on "Agrupaciones" and its children).
+    QMenu& damePopupResultados() { return *popupResultados_; }
+    void popupResultadosPopup(QTreeWidgetItem* nodo);
+
+signals:
+    // After results were loaded for the open project (null: the shown results are gone).
+    void resultadosZendaCambiados(ResultadosZenda* resultados);
+    // After a calculation ended and what it left was loaded (or refused).
+    void calculoTerminado(bool calculado);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void crearBarraHerramientas();
+    QMdiSubWindow* anadirFormulario(QWidget* formulario);
+    void crearPanelResultados();
+    void crearPopupResultados();
+    QAction* anadirBoton(const char* nombre, const char* caption, bool habilitado, bool visible);
+    void conectarComandos();
+    void ponerNombreProyecto();
+    void habilitar(std::initializer_list<const char*> nombres, bool habilitado);
+    void ponerOcupado(bool ocupado);
+    void ventanaPendiente(const std::string& ventana);
+    std::string elegirFichero(bool guardar);
+    bool guardarEn(const std::string& ruta);
+    // Whether the user lets unsaved changes go (saving them first when asked to).
+    bool confirmarCierre();
+    bool abrirYPreparar(const std::string& fichero);
+    void nuevaCarga();
+    // The thermal-bridge view takes the zone of the project just read or made.
+    void tomarZonaPuentes();
+    void mostrarResultados();
+    bool escribirInformeVerificacion(ResultadosZenda& resultados);
+    void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
+
+    void btnNuevoClick();
+    void btnAbrirClick();
+    void btnCalcularClick();
+    void btnResultadosClick();
+    void btnPDFClick();
+    void btnCompararClick();
+    void btnOpcionesClick();
+    void btnGrabarDiscosClick();
+    void btnVastronClick();
+    void btnAyudaClick();
+    void btnSalirClick();
+
+    Directorios& carpetas_;
+    Proyecto proyecto_;
+    std::unique_ptr<CargaResultadosZenda> carga_;
+    std::unique_ptr<ImportacionResultados> importacion_;
+    std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
+    std::string titulo_ = "ZENDA";
+
+    QMdiArea* area_ = nullptr;
+    QToolBar* ToolBar_ = nullptr;
+    std::map<std::string, QAction*> botones_;
+    QDockWidget* Panel1_ = nullptr;
+    QLabel* lbResultados_ = nullptr;
+    QTreeWidget* tvResultados_ = nullptr;
+    QTreeWidget* tvResultadosZenda_ = nullptr;
+    QStringList lineasResultados_;
+    QMenu* popupResultados_ = nullptr;
+
+    CalculoSegundoPlano* calculo_ = nullptr;
+    VentanaProgreso* progreso_ = nullptr;
+    TforVentanaOpciones* opciones_ = nullptr;
+    TforVentanaDescripcion* descripcion_ = nullptr;
+    bool cerrando_ = false;
+
+    ElegirFichero elegirFichero_;
+    AbrirDocumento abrirDocumento_;
+};
+
+// The help file of an edition in the program's folder; "" when the edition has none.
+std::string ficheroAyuda(int edicion);
+// Whether "Acerca" shows an about box: editions 0 and 4 but not in the Chile variant,
+// and the demand edition.
+bool hayAcercaDe(int edicion, int idioma);

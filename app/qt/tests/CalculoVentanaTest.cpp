@@ -1,0 +1,221 @@
+// "Calcular" through the real window with the real child programs, in a copy of the
+// staged tree of its own: what the window shows equals what the calculation tool prints,
+// and a cancel stops the running child and loads nothing.
+#include "app/qt/ArranqueZendaMain.h"
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/qt/VentanaProgreso.h"
+#include "common/Directorios.h"
+#include "common/prueba/CarpetaPruebas.h"
+#include "platform/ContextoProceso.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
+#include "platform/Texto1252.h"
+#include "platform/qt/tests/AplicacionPruebas.h"
+#include "tools/tests/EjecucionPrueba.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The staged programs, settings and data in a fresh folder: the child programs read
+// config.ini beside themselves, so the runs of this test touch only this folder.
+std::string copiarArbol(const std::string& nombre) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / nombre;
+    const fs::path stage = ZENDA_STAGE;
+    fs::remove_all(base);
+    fs::create_directories(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
+        std::error_code e;
+        fs::create_hard_link(stage / p, base / p, e);
+        if (e) fs::copy_file(stage / p, base / p);
+    }
+    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    fs::copy_file(ZENDA_EJEMPLO, base / "Datos" / "Ejemplo.CTE");
+    return base.string();
+}
+
+// The lines of the tool's output that the results panel shows.
+QStringList lineasDelPanel(const std::string& salida) {
+    QStringList lineas;
+    std::istringstream texto(salida);
+    for (std::string l; std::getline(texto, l);)
+        for (const char* inicio : {"Demanda del edificio", "Demanda de la referencia", "Calefacci", "Veredicto"})
+            if (l.rfind(inicio, 0) == 0) lineas << QString::fromStdString(l);
+    return lineas;
+}
+
+class CalculoVentana : public ::testing::Test {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        base = copiarArbol(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ponCarpetaPruebas(base, false);
+        ventana = crearVentanaPrincipal();
+        ASSERT_TRUE(ventana) << textos();
+        ventana->show();
+        ventana->ponAbrirDocumento([this](const std::string& ruta) { abiertos.push_back(ruta); });
+        // The code library finds its folders beside the running program, which is not in
+        // this tree; the tool's run in the same tree checks the weather codes for real.
+        ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
+        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    }
+
+    std::string textos() const {
+        std::string r;
+        for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + utf8DesdeWin1252(m.texto) + "\n";
+        return r;
+    }
+
+    ContextoProceso contexto;
+    PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
+    std::string base;
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    std::vector<std::string> abiertos;
+};
+
+}  // namespace
+
+TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
+    const prueba::Salida herramienta = prueba::ejecutar(base + "/Datos/Ejemplo.CTE", base + "/calcular");
+    ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
+    const QStringList esperadas = lineasDelPanel(herramienta.salida);
+    ASSERT_EQ(esperadas.size(), 4) << herramienta.salida;
+
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    QStringList ejecuciones, titulos;
+    auto* progreso = &ventana->dameVentanaProgreso();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!progreso->dameEjecucion().isEmpty() && (ejecuciones.isEmpty() || ejecuciones.last() != progreso->dameEjecucion()))
+            ejecuciones << progreso->dameEjecucion();
+        if (!progreso->dameTitulo().isEmpty() && !titulos.contains(progreso->dameTitulo())) titulos << progreso->dameTitulo();
+        if (progreso->damePosicion() > 0 && !fs::exists(std::string(ZENDA_TEST_TMP) + "/progreso.png"))
+            progreso->grab().save(QString(ZENDA_TEST_TMP) + "/progreso.png");
+    });
+    fs::remove(std::string(ZENDA_TEST_TMP) + "/progreso.png");
+    vigia.start(20);
+    ASSERT_TRUE(ventana->calcular());
+    EXPECT_FALSE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());   // commands off while it runs
+    EXPECT_FALSE(ventana->dameAreaMDI().isEnabled());
+    EXPECT_TRUE(progreso->isVisible());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    vigia.stop();
+    EXPECT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    EXPECT_FALSE(progreso->isVisible());
+    EXPECT_EQ(ejecuciones, QStringList({"Edificio objeto", "Generador de referencia", "Edificio de referencia"}));
+    EXPECT_TRUE(titulos.contains("Generando el edificio de referencia")) << titulos.join('|').toStdString();
+    EXPECT_EQ(ventana->dameLineasResultados(), esperadas);
+    EXPECT_TRUE(ventana->panelResultadosVisible());
+    EXPECT_TRUE(ventana->dameBoton("btnPDF")->isEnabled());
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_resultados.png");
+
+    // "Resultados" loads them again, as long as they still belong to the project.
+    ventana->mostrarPanelResultados(0);
+    ventana->dameBoton("btnResultados")->trigger();
+    EXPECT_TRUE(ventana->panelResultadosVisible());
+    EXPECT_EQ(ventana->dameLineasResultados(), esperadas);
+
+    ventana->dameBoton("btnPDF")->trigger();
+    ASSERT_EQ(abiertos.size(), 1u) << textos();
+    EXPECT_TRUE(fs::is_regular_file(abiertos[0])) << abiertos[0];
+    EXPECT_GT(fs::file_size(abiertos[0]), 1000u);
+}
+
+TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    // The object run is going: its pid is known.
+    pid_t pid = -1;
+    for (int i = 0; i < 3000 && pid <= 0; ++i) {
+        QTest::qWait(10);
+        pid = ventana->damePidEnCurso();
+    }
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), 0);
+    ventana->dameVentanaProgreso().dameBotonCancelar().click();
+    ASSERT_TRUE(fin.wait(60000));
+    EXPECT_FALSE(fin.at(0).at(0).toBool());
+    EXPECT_FALSE(ventana->calculando());
+    EXPECT_FALSE(ventana->resultadosCargados());
+    EXPECT_EQ(ventana->dameResultadosZenda(), nullptr);
+    EXPECT_TRUE(ventana->dameLineasResultados().isEmpty());
+    EXPECT_FALSE(ventana->panelResultadosVisible());
+    EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
+    EXPECT_FALSE(fs::exists(base + "/Resultados/EjemploO.res"));
+    EXPECT_FALSE(fs::exists(base + "/Resultados/EjemploR.res"));
+    // The child is gone and reaped: no process has its pid.
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+    // Nothing the stopped run left behind is shown to the user.
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
+    EXPECT_TRUE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());
+}
+
+// Closing the window while the calculation runs stops it first: the child is killed and
+// nothing is asked about the stopped run; destroying the window mid-run never hangs.
+TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
+    ASSERT_TRUE(ventana->calcular());
+    pid_t pid = -1;
+    for (int i = 0; i < 3000 && pid <= 0; ++i) {
+        QTest::qWait(10);
+        pid = ventana->damePidEnCurso();
+    }
+    ASSERT_GT(pid, 0);
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(ventana->close());
+    EXPECT_FALSE(ventana->calculando());
+    EXPECT_EQ(::kill(pid, 0), -1);
+
+    // A second window, destroyed while its child runs.
+    ventana.reset();
+    ventana = crearVentanaPrincipal();
+    ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    ASSERT_TRUE(ventana->calcular());
+    pid = -1;
+    for (int i = 0; i < 3000 && pid <= 0; ++i) {
+        QTest::qWait(10);
+        pid = ventana->damePidEnCurso();
+    }
+    ASSERT_GT(pid, 0) << textos();
+    ventana.reset();
+    EXPECT_EQ(::kill(pid, 0), -1);
+}
+
+// The report needs the compliance log of the calculation: without it the user is told the
+// project is not verified and no report is written.
+TEST_F(CalculoVentana, InformeSinRegistroDeCumplimiento) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    fs::remove(base + "/Temporal/Ejemplo.log");
+    guion.vaciar();
+    ventana->dameBoton("btnPDF")->trigger();
+    EXPECT_TRUE(abiertos.empty());
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("no est\xE1 verificado"), std::string::npos);
+    EXPECT_FALSE(fs::exists(base + "/Documentos/Ejemplo.pdf"));
+    EXPECT_FALSE(ventana->dameBoton("btnGrabarDiscos")->isEnabled());
+}

@@ -1,0 +1,682 @@
+// The main window driven offscreen: its toolbar by edition and language, the start-up
+// without config.ini, the unsaved-changes prompt on every close path, the options and
+// description dialogs, and the splash's timer.
+#include "app/qt/ArranqueZendaMain.h"
+#include "app/qt/CopiaInformes.h"
+#include "app/qt/TCargando.h"
+#include "app/qt/TforAcercaDe.h"
+#include "app/qt/TforVentanaCopiar.h"
+#include "app/qt/TforVentanaDescripcion.h"
+#include "app/qt/TforVentanaInicio.h"
+#include "app/qt/TforVentanaOpciones.h"
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "climate/Descripcion.h"
+#include "app/qt/VistaPuentesTermicos.h"
+#include "library/PuenteTermico.h"
+#include "model/PuentesTermicos.h"
+#include "platform/qt/TextoQt.h"
+#include "platform/qt/tests/AplicacionPruebas.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPointer>
+#include <QMenu>
+#include <QTreeWidget>
+#include "common/qt/ControlesEstado.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+namespace fs = std::filesystem;
+using fs::path;
+
+class VentanaPrincipal : public prueba::EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+    }
+
+    std::unique_ptr<TforVentanaPrincipal> nuevaVentana() {
+        auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        v->ponAbrirDocumento([](const std::string&) {});
+        return v;
+    }
+
+    // The example copied into `carpeta` of the tree, opened in the window and changed
+    // through the description dialog.
+    std::string abrirYCambiar(TforVentanaPrincipal& v, const std::string& carpeta) {
+        fs::create_directories(base + "/" + carpeta);
+        const std::string copia = base + "/" + carpeta + "/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(v.abrirProyecto(copia)) << textosMensajes();
+        TforVentanaDescripcion& d = v.dameVentanaDescripcion();
+        d.mostrarDatosEdificio();
+        d.findChild<QLineEdit*>("edRenovaciones")->setText("2.5");
+        EXPECT_TRUE(d.aceptar()) << textosMensajes();
+        EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+        guion.vaciar();
+        return copia;
+    }
+};
+
+}  // namespace
+
+TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
+    struct Caso {
+        int edicion, idioma;
+        std::vector<std::string> visibles, ocultos;
+        std::string calcular, exportar, titulo;
+    };
+    const std::vector<std::string> siempre = {"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnBaseDatos",
+                                              "btnOpciones", "btn3D", "btnCalcular", "btnResultados", "btnPDF",
+                                              "btnAyuda", "btnSalir"};
+    const std::vector<std::string> cumplimiento = {"btnGrabarDiscos", "btnExportar"};
+    const std::vector<std::string> cumplimientoOcultos = {"btnVastron", "btnSistema", "btnCOF", "btnCambiar"};
+    const Caso casos[] = {
+        {0, 0, cumplimiento, cumplimientoOcultos, "Calcular", "Exportar", "ZENDA"},
+        {0, 1, cumplimiento, cumplimientoOcultos, "Calcular", "Exportar", "ZENDA"},
+        {0, 2, cumplimiento, cumplimientoOcultos, "Calcular", "Exportar", "VELM_CL"},
+        {1, 0, {"btnCOF", "btnExportar"}, {"btnGrabarDiscos", "btnVastron", "btnSistema", "btnCambiar"}, "Calcular", "ZENDA", "Movrel"},
+        {1, 1, {"btnCOF", "btnExportar"}, {"btnGrabarDiscos", "btnVastron", "btnSistema", "btnCambiar"}, "Calcular", "ZENDA", "Movrel"},
+        {1, 2, {"btnCOF", "btnExportar"}, {"btnGrabarDiscos", "btnVastron", "btnSistema", "btnCambiar"}, "Calcular", "ZENDA", "Movrel"},
+        {4, 0, {"btnSistema", "btnCambiar"}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnCOF"}, "C.Calif", "Exportar", "Vastron RSM"},
+        {4, 1, {"btnSistema", "btnCambiar"}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnCOF"}, "C.Calif", "Exportar", "Vastron RSM"},
+        {4, 2, {"btnSistema", "btnCambiar"}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnCOF"}, "C.Calif", "Exportar", "Vastron RSM"},
+        {7, 0, {}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnSistema", "btnCOF", "btnCambiar"}, "Calcular", "Exportar", "ZENDA"},
+        {7, 1, {}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnSistema", "btnCOF", "btnCambiar"}, "Calcular", "Exportar", "ZENDA"},
+        {7, 2, {}, {"btnGrabarDiscos", "btnExportar", "btnVastron", "btnSistema", "btnCOF", "btnCambiar"}, "Calcular", "Exportar", "ZENDA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("edicion " + std::to_string(c.edicion) + " idioma " + std::to_string(c.idioma));
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
+        dameIdioma()->ponCodigoIdioma(static_cast<signed char>(c.idioma));
+        auto v = nuevaVentana();
+        auto visible = [&](const std::string& b) { return v->dameBoton(b)->isVisible(); };
+        for (const std::string& b : siempre) EXPECT_TRUE(visible(b)) << b;
+        for (const std::string& b : c.visibles) EXPECT_TRUE(visible(b)) << b;
+        for (const std::string& b : c.ocultos) EXPECT_FALSE(visible(b)) << b;
+        EXPECT_EQ(v->dameBoton("btnCalcular")->text().toStdString(), c.calcular);
+        EXPECT_EQ(v->dameBoton("btnExportar")->text().toStdString(), c.exportar);
+        EXPECT_EQ(v->dameBoton("btnComparar")->text(), QString::fromUtf8("Descripción"));
+        EXPECT_EQ(v->dameBoton("btnSalir")->text(), "Acerca");
+        EXPECT_EQ(v->windowTitle().toStdString(), c.titulo);
+        // Nothing to work on before a project: only new, open and the always-on buttons.
+        EXPECT_TRUE(v->dameBoton("btnNuevo")->isEnabled());
+        EXPECT_FALSE(v->dameBoton("btnCalcular")->isEnabled());
+        EXPECT_FALSE(v->dameBoton("btnGuardar")->isEnabled());
+    }
+}
+
+// Buttons of windows that come later say so and do nothing else.
+TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
+    auto v = nuevaVentana();
+    for (const char* b : {"btnBaseDatos", "btn3D", "btnCOF", "btnSistema", "btnExportar"}) {
+        SCOPED_TRACE(b);
+        guion.vaciar();
+        v->dameBoton(b)->setEnabled(true);
+        v->dameBoton(b)->trigger();
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+        EXPECT_FALSE(v->dameBoton(b)->isChecked());
+    }
+}
+
+TEST_F(VentanaPrincipal, SinConfigIniMensaje60YTermina) {
+    const std::string vacia = base + "/SinConfig";
+    fs::create_directories(vacia);
+    prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(vacia, true); });
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaPrincipal(), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "El fichero de configuraci\xF3n no existe, el programa no se puede ejecutar.\n");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+}
+
+// Closing with changes: Yes saves and closes, No closes without saving, Cancel keeps the
+// window; a save that does not happen (dialog cancelled, file that cannot be written)
+// keeps the window and the changes.
+TEST_F(VentanaPrincipal, CerrarConCambios) {
+    using R = PuertoUI::Respuesta;
+    struct Caso {
+        const char* nombre;
+        R respuesta;
+        bool sinNombre, carpetaBorrada, cierra, guardado;
+    };
+    const Caso casos[] = {
+        {"si", R::si, false, false, true, true},
+        {"no", R::no, false, false, true, false},
+        {"cancelar", R::cancelar, false, false, false, false},
+        {"si, dialogo cancelado", R::si, true, false, false, false},
+        {"si, no se puede escribir", R::si, false, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        auto v = nuevaVentana();
+        v->show();
+        const std::string copia = abrirYCambiar(*v, std::string("cierre_") + c.nombre);
+        const std::string original = prueba::leer(copia);
+        if (c.sinNombre) v->dameProyecto().ponFichero("Defecto");
+        v->ponElegirFichero([](bool) { return std::string(); });
+        if (c.carpetaBorrada) fs::remove_all(path(copia).parent_path());
+        guion.encolarRespuestaConCancelar(c.respuesta);
+        EXPECT_EQ(v->close(), c.cierra) << textosMensajes();
+        EXPECT_EQ(guion.preguntasSinRespuesta(), 0u) << textosMensajes();
+        EXPECT_EQ(guion.dameMensajes().at(0).texto, "\xBF" "Desea guardar los cambios?");
+        EXPECT_EQ(v->isVisible(), !c.cierra);
+        if (!c.carpetaBorrada) {
+            const std::string ahora = prueba::leer(copia);
+            EXPECT_EQ(ahora != original, c.guardado);
+            if (c.guardado) {
+                EXPECT_NE(ahora.find("2.5"), std::string::npos);
+            }
+        }
+        if (!c.cierra) {
+            EXPECT_TRUE(dameCambios().dameCambio("Cambios"));   // the work is still there to save
+            guion.encolarRespuestaConCancelar(R::no);
+            EXPECT_TRUE(v->close());
+        }
+    }
+}
+
+TEST_F(VentanaPrincipal, CerrarSinCambiosPregunta) {
+    for (bool salir : {false, true}) {
+        SCOPED_TRACE(salir);
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        auto v = nuevaVentana();
+        v->show();
+        guion.vaciar();
+        guion.encolarRespuesta(salir);
+        EXPECT_EQ(v->close(), salir);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, "\xBF" "Desea salir de la Aplicaci\xF3n?");
+        if (!salir) {
+            guion.encolarRespuesta(true);
+            v->close();
+        }
+    }
+}
+
+// Opening another project over unsaved changes: Cancel keeps everything as it was.
+TEST_F(VentanaPrincipal, AbrirSobreCambiosCancelado) {
+    auto v = nuevaVentana();
+    const std::string copia = abrirYCambiar(*v, "abrir");
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::cancelar);
+    EXPECT_FALSE(v->abrirProyecto(copia));
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
+}
+
+TEST_F(VentanaPrincipal, OpcionesRangos) {
+    auto v = nuevaVentana();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.cargar();
+    struct Caso {
+        const char* control;
+        const char* tecleado;
+        float esperado;
+        bool mensaje;
+        std::function<float()> guardado;
+    };
+    Defectos& d = *Defectos::dameInstancia();
+    EspacioTrabajo& et = v->dameProyecto().dameEspacioTrabajo();
+    const Caso casos[] = {
+        {"edtAncho", "abc", 40, false, [&] { return d.ETAncho; }},
+        {"edtAncho", "600", 40, true, [&] { return et.dameAncho(); }},
+        {"edtAncho", "120", 120, false, [&] { return et.dameAncho(); }},
+        {"edtAlto", "5", 40, true, [&] { return d.ETAlto; }},
+        {"edtCotaEsp", "-600", 0, true, [&] { return et.dameZ(); }},
+        {"edtReflec", "0.5", 0.5f, false, [&] { return et.dameReflectividad(); }},
+        {"edtTransmi", "1.5", 0.76f, true, [&] { return et.dameTransmisividad(); }},
+        {"edtRadio1", "0.05", 0.5f, true, [&] { return d.Radio; }},
+        {"edtRetranqueo", "3", 0.1f, true, [&] { return d.VRetranqueo; }},
+        {"edAngulo", "400", 90, true, [&] { return d.Vangulo; }},
+        {"edAnguloLama", "200", 45, true, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "-181", 45, true, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "-90", -90, false, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "180", 180, false, [&] { return d.LAMAS_ANGLE; }},
+        {"edTransmisividadLama", "2", 0.1f, true, [&] { return d.LAMAS_TRANSMISIVITY; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.control) + " = " + c.tecleado);
+        o.cargar();
+        guion.vaciar();
+        o.findChild<QLineEdit*>(c.control)->setText(c.tecleado);
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        EXPECT_FLOAT_EQ(c.guardado(), c.esperado);
+        const auto mensajes = guion.dameMensajes();
+        const auto errores = std::count_if(mensajes.begin(), mensajes.end(), [](const auto& m) { return m.titulo == "Error"; });
+        EXPECT_EQ(errores, c.mensaje ? 1 : 0) << textosMensajes();
+    }
+}
+
+TEST_F(VentanaPrincipal, OpcionesCasillasYEdificio) {
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    Edificio& e = *Edificio::dameInstancia("Edificio");
+    e.ponTexto("Building", "30");
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.cargar();
+    // The azimuth box shows the building's rotation, so "Aceptar" keeps it.
+    EXPECT_EQ(o.findChild<QLineEdit*>("edtBuildingAz")->text(), "30.0");
+    auto* demanda = o.findChild<QCheckBox*>("cbDemanda");
+    auto* punta = o.findChild<QCheckBox*>("cbPunta");
+    demanda->setChecked(true);
+    demanda->click();
+    EXPECT_TRUE(demanda->isChecked());   // a click cannot clear it
+    demanda->setChecked(false);
+    punta->setChecked(false);
+    punta->click();
+    EXPECT_TRUE(punta->isChecked());
+    EXPECT_TRUE(demanda->isChecked());   // ticking "Carga Punta" ticks "Demanda"
+    o.findChild<QCheckBox*>("cbContinuarCalculos")->setChecked(false);
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    std::string parar;
+    e.dameTexto("Parar c\xE1lculos", parar);
+    EXPECT_EQ(parar, "YES");
+    float rotacion = 0;
+    e.dameReal("Building", rotacion);
+    EXPECT_FLOAT_EQ(rotacion, 30);
+    EXPECT_FALSE(o.findChild<QCheckBox*>("cbContinuarCalculos")->isChecked());
+    o.findChild<QCheckBox*>("cbContinuarCalculos")->setChecked(true);
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    e.dameTexto("Parar c\xE1lculos", parar);
+    EXPECT_EQ(parar, "NO");
+}
+
+// The description dialog writes the locality, its zone and the building type into the
+// building, and shows them back.
+TEST_F(VentanaPrincipal, DescripcionIdaYVuelta) {
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+    QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+    ASSERT_GE(localidades->findText("Burgos"), 0);
+    localidades->setCurrentIndex(localidades->findText("Burgos"));
+    QMetaObject::invokeMethod(localidades, "activated", Q_ARG(int, localidades->currentIndex()));
+    d.findChild<QRadioButton*>("rbViviendaBloque")->setChecked(true);
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    Edificio& e = *Edificio::dameInstancia("Edificio");
+    std::string localidad, zona, tipo;
+    e.dameTexto("Localidad", localidad);
+    e.dameTexto("Zona", zona);
+    e.dameTexto("Tipo edificio", tipo);
+    EXPECT_EQ(localidad, "Burgos");
+    EXPECT_EQ(zona, "E1");
+    EXPECT_EQ(tipo, "Bloque");
+    EXPECT_EQ(v->dameProyecto().dameDescripcion().dameLocalidadElegida(), "Burgos");
+
+    TforVentanaDescripcion otra(v->dameProyecto());
+    otra.mostrarDatosEdificio();
+    EXPECT_EQ(otra.findChild<QComboBox*>("CBLocalidad")->currentText(), "Burgos");
+    EXPECT_EQ(otra.findChild<QComboBox*>("cbZonas")->currentText(), "E1");
+    EXPECT_TRUE(otra.findChild<QRadioButton*>("rbViviendaBloque")->isChecked());
+    EXPECT_FALSE(otra.findChild<QLineEdit*>("edLatitud")->text().isEmpty());
+}
+
+TEST_F(VentanaPrincipal, DescripcionSinLocalidadNoGuarda) {
+    auto v = nuevaVentana();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+    QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    localidades->setCurrentIndex(localidades->findText("-- Seleccionar --"));
+    std::string antes;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", antes);
+    EXPECT_FALSE(d.aceptar());
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Debe seleccionar una Localidad para el Edificio\n");
+    std::string despues;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", despues);
+    EXPECT_EQ(despues, antes);
+}
+
+TEST_F(VentanaPrincipal, InicioSeCierraEnSuTick) {
+    TforVentanaInicio inicio(nullptr, 1000000);
+    inicio.show();
+    for (int i = 0; i < 15; ++i) inicio.Timer1Timer();
+    EXPECT_TRUE(inicio.isVisible());
+    EXPECT_EQ(inicio.dameContador(), 15);
+    inicio.Timer1Timer();
+    EXPECT_FALSE(inicio.isVisible());
+    // No logo picture is installed: start-up goes on without the logo window.
+    for (int edicion : {0, 4, 7}) {
+        SCOPED_TRACE(edicion);
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(edicion));
+        EXPECT_EQ(mostrarLogoEdicion(), nullptr);
+    }
+}
+
+// Pictures of the main window with the example open and its results panel, the options
+// and the description dialogs, in the scratch folder for a person to look at.
+TEST_F(VentanaPrincipal, Capturas) {
+    auto v = nuevaVentana();
+    v->resize(1280, 800);
+    v->show();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    v->dameBoton("btnComparar")->trigger();
+    QTest::qWait(50);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_descripcion.png"));
+    v->dameBoton("btnOpciones")->trigger();
+    QTest::qWait(50);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_opciones.png"));
+    EXPECT_TRUE(v->dameBoton("btnOpciones")->isChecked());
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.findChild<QTabWidget*>("g")->setCurrentIndex(3);
+    o.findChild<QTabWidget*>("pcConstruccion")->setCurrentIndex(2);
+    EXPECT_TRUE(o.findChild<QPushButton*>("btnValoresPorDefecto")->isVisible());
+    QTest::qWait(50);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_puentes.png"));
+    o.findChild<QTabWidget*>("pcConstruccion")->setCurrentIndex(1);
+    EXPECT_FALSE(o.findChild<QPushButton*>("btnValoresPorDefecto")->isVisible());
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_hueco.png"));
+    TforAcercaDe acerca;
+    EXPECT_EQ(acerca.dameProducto(), "ZENDA");
+    EXPECT_TRUE(acerca.grab().save(QString(ZENDA_TEST_TMP) + "/acerca.png"));
+    TforVentanaInicio inicio;
+    EXPECT_TRUE(inicio.grab().save(QString(ZENDA_TEST_TMP) + "/inicio.png"));
+    TCargando espera;
+    EXPECT_TRUE(espera.grab().save(QString(ZENDA_TEST_TMP) + "/cargando.png"));
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);   // the example's file marks it changed
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(v->close());
+}
+
+// "GD": the report and its code file go to the chosen folder, replacing what is there;
+// without a folder or a report nothing is copied and the user is told.
+TEST_F(VentanaPrincipal, CopiaDeInformes) {
+    const std::string destino = base + "/Copia";
+    fs::create_directories(destino);
+    struct Caso {
+        const char* nombre;
+        std::string carpeta;
+        bool conInforme;
+        ResultadoCopia resultado;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"sin carpeta", "", true, ResultadoCopia::sinCarpeta, "Debe elegir un lugar para guardar los archivos administrativos"},
+        {"sin informe", destino, false, ResultadoCopia::sinInforme, "No se encontro el informe PDF. Debe generarlo antes de continuar"},
+        {"copiado", destino, true, ResultadoCopia::copiado, nullptr},
+        {"reemplazado", destino, true, ResultadoCopia::copiado, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        fs::remove(base + "/Datos/Casa.pdf");
+        const std::string informe = std::string("%PDF-1.4 informe de ") + c.nombre;
+        if (c.conInforme) prueba::escribir(base + "/Datos/Casa.pdf", informe);
+        if (std::string(c.nombre) == "reemplazado") prueba::escribir(destino + "/Casa.CLC", "viejo");
+        EXPECT_EQ(copiarInformesAdministrativos(*carpetas, "Casa", c.carpeta), c.resultado);
+        if (c.mensaje) {
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+            continue;
+        }
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_EQ(prueba::leer(destino + "/Casa.PDF"), informe);
+        const std::string codigo = prueba::leer(destino + "/Casa.CLC");
+        EXPECT_EQ(codigo.size(), 32u);
+        EXPECT_EQ(codigo, prueba::leer(base + "/Datos/Casa.CLC"));
+    }
+    // The window copies to the folder picked, and closes.
+    TforVentanaCopiar ventana(*carpetas, "Casa");
+    ventana.ponRuta(QString::fromStdString(base + "/Otra"));
+    fs::create_directories(base + "/Otra");
+    ventana.btnEmpezarClick();
+    EXPECT_EQ(ventana.result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::exists(base + "/Otra/Casa.PDF"));
+}
+
+// The demand results' pop-up menu: group items on "Agrupaciones" (create) and on its
+// children (edit, delete), none elsewhere; the always-shown items stay.
+TEST_F(VentanaPrincipal, MenuDeResultados) {
+    auto v = nuevaVentana();
+    QTreeWidget& arbol = v->dameArbolResultados();
+    auto* edificio = new QTreeWidgetItem(&arbol, QStringList("Edificio"));
+    auto* agrupaciones = new QTreeWidgetItem(&arbol, QStringList("Agrupaciones"));
+    auto* grupo = new QTreeWidgetItem(agrupaciones, QStringList("Planta baja"));
+    struct Caso {
+        QTreeWidgetItem* nodo;
+        bool separador, crear, editar, eliminar;
+    };
+    const Caso casos[] = {
+        {edificio, false, false, false, false},
+        {agrupaciones, true, true, false, false},
+        {grupo, true, false, true, true},
+    };
+    QMenu& menu = v->damePopupResultados();
+    auto visible = [&](const char* n) { return menu.findChild<QAction*>(n)->isVisible(); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nodo->text(0).toStdString());
+        v->popupResultadosPopup(c.nodo);
+        EXPECT_EQ(visible("N1"), c.separador);
+        EXPECT_EQ(visible("btnCrearAgrupacion"), c.crear);
+        EXPECT_EQ(visible("btnEditarAgrupacion"), c.editar);
+        EXPECT_EQ(visible("btnEliminarAgrupacion"), c.eliminar);
+        EXPECT_TRUE(visible("VisualizarImgenes1"));
+        EXPECT_TRUE(visible("Comparar1"));
+        EXPECT_TRUE(visible("VerPlanta1"));
+        EXPECT_FALSE(visible("CompararEspacios1"));
+    }
+    // The compliance tree's folder nodes swap images 7 and 8 as they open and close.
+    QTreeWidget& cumplimiento = v->dameArbolResultadosZenda();
+    auto* carpeta = new QTreeWidgetItem(&cumplimiento, QStringList("Edificio"));
+    new QTreeWidgetItem(carpeta, QStringList("Planta"));
+    ponerIconoNodo(*carpeta, 7);
+    cumplimiento.expandItem(carpeta);
+    cumplimiento.collapseItem(carpeta);
+    EXPECT_EQ(dameIconoNodo(*carpeta), 8);
+    cumplimiento.expandItem(carpeta);
+    EXPECT_EQ(dameIconoNodo(*carpeta), 7);
+}
+
+// The thermal-bridge page offers the zone's library types of each kind's group; choosing
+// one fills its values, which reach the model on "Aceptar". Without a zone the user is told.
+TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
+    auto v = nuevaVentana();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    guion.vaciar();
+    o.cargar();
+    ASSERT_GE(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.dameMensajes().at(0).texto, "Elija una zona para poder ense\xF1" "ar los puentes t\xE9rmicos.\n");
+    EXPECT_EQ(o.findChild<QComboBox*>("cbPuenteFor")->count(), 0);
+
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    PuentesTermicos& puentes = v->dameProyecto().damePuentes();
+    std::string antes;
+    puentes.dameTexto("For trans", antes);
+    guion.vaciar();
+    o.cargar();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    // The project's own values are shown, not replaced by the zone's.
+    EXPECT_EQ(o.findChild<QLineEdit*>("edTransFor")->text().toStdString(), antes);
+    VistaPuentesTermicos& vista = v->dameVistaPuentes();
+    bdPuentesTermicos& estandar = *dameBdPuentesTermicos(0);
+    for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
+        SCOPED_TRACE(VistaPuentesTermicos::prefijo(i));
+        auto* combo = o.findChild<QComboBox*>(QString("cbPuente") + VistaPuentesTermicos::prefijo(i));
+        const std::vector<std::string> tipos = vista.listaTipos(i);
+        ASSERT_EQ(combo->count(), static_cast<int>(tipos.size()));
+        for (const std::string& t : tipos) {
+            ObjetoBase* entrada = estandar.buscarEntrada(t);
+            ASSERT_NE(entrada, nullptr) << t;
+            std::string zona;
+            entrada->dameTexto("Zona", zona);
+            EXPECT_FALSE(zona.empty());
+            EXPECT_NE(std::string("D3").find(zona), std::string::npos) << t << " " << zona;
+        }
+    }
+    auto* combo = o.findChild<QComboBox*>("cbPuenteFor");
+    ASSERT_GT(combo->count(), 0);
+    const int elegido = combo->count() - 1;
+    combo->setCurrentIndex(elegido);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, elegido));
+    ObjetoBase* tipo = estandar.buscarEntrada(desdeUnicode(combo->currentText()));
+    ASSERT_NE(tipo, nullptr);
+    std::string fi, efe, ahora;
+    tipo->dameTexto("Fi", fi);
+    tipo->dameTexto("Efe", efe);
+    EXPECT_EQ(o.findChild<QLineEdit*>("edTransFor")->text().toStdString(), fi);
+    EXPECT_EQ(o.findChild<QLineEdit*>("edEfeFor")->text().toStdString(), efe);
+    puentes.dameTexto("For trans", ahora);
+    EXPECT_EQ(ahora, antes);   // nothing stored before "Aceptar"
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    std::string puente;
+    puentes.dameTexto("For puente", puente);
+    EXPECT_EQ(puente, desdeUnicode(combo->itemText(elegido)));
+    float trans = 0;
+    puentes.dameReal("For trans", trans);
+    EXPECT_FLOAT_EQ(trans, std::stof(fi));
+}
+
+// The demand edition's design levels: level 3 only with level 2; unticking level 2 with
+// level 3 ticked disables the level-3 check box and leaves its boxes as they were; the
+// levels reach the description on "Aceptar".
+TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
+    dameVersion().ponCodigoVersion(1);
+    fs::copy_file(std::string(ZENDA_DATOS) + "/Meteo/LocalidadesCC", base + "/Meteo/LocalidadesCC");
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    v->abrirProyecto(copia);
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    auto* nivel2 = d.findChild<QCheckBox*>("cbNivel2");
+    auto* nivel3 = d.findChild<QCheckBox*>("cbNivel3");
+    auto caja = [&](const char* n) { return d.findChild<QLineEdit*>(n); };
+    EXPECT_EQ(caja("edtNivel1I")->text(), "99.0");
+    EXPECT_FALSE(nivel3->isEnabled());
+    EXPECT_FALSE(caja("edtNivel2I")->isEnabled());
+    nivel2->click();
+    EXPECT_TRUE(nivel3->isEnabled());
+    EXPECT_TRUE(caja("edtNivel2V")->isEnabled());
+    EXPECT_FALSE(caja("edtNivel3I")->isEnabled());
+    nivel3->click();
+    EXPECT_TRUE(caja("edtNivel3I")->isEnabled());
+    caja("edtNivel2I")->setText("97.5");
+    caja("edtNivel3V")->setText("5");
+    nivel2->click();
+    EXPECT_FALSE(nivel3->isEnabled());
+    EXPECT_TRUE(caja("edtNivel3I")->isEnabled());
+    nivel2->click();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+    QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    localidades->setCurrentIndex(localidades->currentText() == "-- Seleccionar --" ? 1 : 0);
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    const Descripcion& des = v->dameProyecto().dameDescripcion();
+    EXPECT_EQ(des.nivel2, 1);
+    EXPECT_EQ(des.nivel3, 1);
+    EXPECT_FLOAT_EQ(des.niveles[2], 97.5f);
+    EXPECT_FLOAT_EQ(des.niveles[5], 5);
+}
+
+// A project opened from the command line shows no form; one chosen with "Abrir" shows its
+// description.
+TEST_F(VentanaPrincipal, AbrirDesdeDialogoMuestraLaDescripcion) {
+    auto v = nuevaVentana();
+    v->show();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    v->abrirDesdeLineaComandos(copia);
+    EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
+    EXPECT_FALSE(v->dameVentanaDescripcion().isVisible());
+    EXPECT_EQ(v->windowTitle(), "ZENDA - Ejemplo");
+    v->ponElegirFichero([&](bool guardar) { return guardar ? std::string() : copia; });
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);   // the example's file marks it changed
+    v->dameBoton("btnAbrir")->trigger();
+    EXPECT_TRUE(v->dameVentanaDescripcion().isVisible());
+    EXPECT_TRUE(v->dameBoton("btnComparar")->isChecked());
+    EXPECT_TRUE(v->dameBoton("btnCalcular")->isEnabled());
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(v->close());
+}
+
+// "Nuevo" over unsaved changes: "no" to going on keeps the project; going on and saving
+// writes it first, then the empty project "Defecto" comes with its description.
+TEST_F(VentanaPrincipal, NuevoConCambios) {
+    auto v = nuevaVentana();
+    v->show();
+    const std::string copia = abrirYCambiar(*v, "nuevo");
+    const std::string original = prueba::leer(copia);
+    guion.encolarRespuesta(false);
+    v->dameBoton("btnNuevo")->trigger();
+    EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Va a cerrar el proyecto actual \xBF" "Desea continuar?");
+
+    guion.encolarRespuesta(true);
+    guion.encolarRespuesta(true);
+    v->dameBoton("btnNuevo")->trigger();
+    EXPECT_EQ(guion.preguntasSinRespuesta(), 0u) << textosMensajes();
+    EXPECT_NE(prueba::leer(copia), original);   // saved before the new project
+    EXPECT_EQ(v->dameProyecto().dameFichero(), "Defecto");
+    EXPECT_EQ(v->windowTitle(), "ZENDA");
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    EXPECT_TRUE(v->dameBoton("btnGuardar")->isEnabled());
+    EXPECT_FALSE(v->dameBoton("btnResultados")->isEnabled());
+    EXPECT_TRUE(v->dameVentanaDescripcion().isVisible());
+}
+
+// The edition's logo, when installed, stands for three seconds at its size, then goes.
+TEST_F(VentanaPrincipal, LogoDeLaEdicion) {
+    const std::string carpeta = base + "/ConLogo";
+    fs::create_directories(carpeta + "/Lib");
+    prueba::escribir(carpeta + "/config.ini", "LIB = Lib/\n");
+    QImage logo(720, 453, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(QString::fromStdString(carpeta + "/Lib/vlogo.bmp"), "BMP"));
+    prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(carpeta, false); });
+    QPointer<TSplash_Form> ventana = mostrarLogoEdicion();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->size(), QSize(720, 453));
+    EXPECT_EQ(ventana->grab().toImage().pixelColor(10, 10), QColor(Qt::darkBlue));
+    QTest::qWait(3300);
+    EXPECT_TRUE(ventana.isNull());
+}
+
+// "Ayuda" and "Acerca" by edition and language.
+TEST(ComandosEdicion, AyudaYAcercaDe) {
+    struct Caso {
+        int edicion, idioma;
+        std::string ayuda;
+        bool acerca;
+    };
+    const Caso casos[] = {
+        {0, 0, "Zenda.chm", true},       {0, 1, "Zenda.chm", true}, {0, 2, "Zenda.chm", false},
+        {1, 0, "", true},                {1, 2, "", true},          {4, 0, "VASTRON_RSM.chm", true},
+        {4, 2, "VASTRON_RSM.chm", false}, {7, 0, "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.idioma));
+        EXPECT_EQ(ficheroAyuda(c.edicion), c.ayuda);
+        EXPECT_EQ(hayAcercaDe(c.edicion, c.idioma), c.acerca);
+    }
+}
