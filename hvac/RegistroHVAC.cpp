@@ -1,0 +1,26 @@
+#include "RegistroHVAC.h"
+
+#include "Curva.h"
+#include "EQ_Acumulador_AC.h"
+#include "EQ_CalefaccionElectrica.h"
+#include "EQ_Caldera.h"
+#include "EQ_RendimientoCte.h"
+#include "Equipos.h"
+#include "TablasTip1.h"
+#include "TablasTip2.h"
+#include "TablasTip3.h"
+
+#include "common/FabricaObjetos.h"
+
+void registrarClasesHVAC() {
+    FabricaObjetos& fabrica = dameFabricaObjetos();
+    fabrica.registrarClase<Curva>(Curva::codigo);
+    fabrica.registrarClase<TablasTip1>(TablasTip1::forma.codigo);
+    fabrica.registrarClase<TablasTip2>(TablasTip2::forma.codigo);
+    fabrica.registrarClase<TablasTip3>(TablasTip3::forma.codigo);
+    fabrica.registrarClase<Equipos>(Equipos::codigo);
+    fabrica.registrarClase<EQ_Caldera>(EQ_Caldera::codigo);
+    fabrica.registrarClase<EQ_RendimientoCte>(EQ_RendimientoCte::codigo);
+    fabrica.registrarClase<EQ_CalefaccionElectrica>(EQ_CalefaccionElectrica::codigo);
+    fabrica.registrarClase<EQ_Acumulador_AC>(EQ_Acumulador_AC::codigo);
+}

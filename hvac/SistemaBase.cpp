@@ -1,0 +1,3 @@
+#include "SistemaBase.h"
+
+SistemaBase::SistemaBase(const std::string& nombre) : Contenedor(nombre) {}
