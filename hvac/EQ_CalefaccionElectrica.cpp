@@ -12,7 +12,7 @@ EQ_CalefaccionElectrica::EQ_CalefaccionElectrica(const std::string& nombre)
 const std::vector<Equipos::PropiedadReal>& EQ_CalefaccionElectrica::propiedadesReales() const {
     static const std::vector<PropiedadReal> reales = {
         {"capNom", 0, 1e16f, 4, 1},
-        {"conNom", 0, 1e16f, 4, 1},
+        {"conNom", 0, 1e16f, 4, 1, "capNom"},
         {"dtTermostato", 0.1f, 10, 1, 1},
     };
     return reales;
@@ -29,11 +29,6 @@ float* EQ_CalefaccionElectrica::campoReal(const std::string& propiedad) {
     if (propiedad == "conNom") return &conNom;
     if (propiedad == "dtTermostato") return &dtTermostato;
     return nullptr;
-}
-
-void EQ_CalefaccionElectrica::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (propiedad == "conNom") ponRealPropiedad(propiedad, valor, capNom);
-    else Equipos::ponTexto(propiedad, valor);
 }
 
 void EQ_CalefaccionElectrica::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {

@@ -3,15 +3,14 @@
 #include "Equipos.h"
 
 // Single-zone electric heating: nominal capacity and consumption, the thermostat's
-// temperature difference and the factor of consumption at part load.
+// temperature difference and the factor of consumption at part load. A refused nominal
+// consumption falls back to the nominal capacity.
 class EQ_CalefaccionElectrica : public Equipos {
 public:
     static constexpr unsigned char codigo = 73;
 
     explicit EQ_CalefaccionElectrica(const std::string& nombre);
 
-    // A refused nominal consumption falls back to the nominal capacity.
-    void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void escribirXMLDatos(DocumentoXML& documento, pugi::xml_node padreXML, unsigned char conPrefijo) override;
     void leerXML(const std::string& nombreLeido, pugi::xml_node elemento) override;
     void escribirPDFZenda(DocumentoPDFZenda& documento) override;

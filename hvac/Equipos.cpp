@@ -119,7 +119,8 @@ bool Equipos::ponRealPropiedad(const std::string& propiedad, const std::string& 
 
 void Equipos::ponTexto(const std::string& propiedad, const std::string& valor) {
     if (const PropiedadReal* p = buscarReal(propiedad)) {
-        ponRealPropiedad(propiedad, valor, p->defecto);
+        const float defecto = p->base ? static_cast<float>(*campoReal(p->base) * p->factor) : p->defecto;
+        ponRealPropiedad(propiedad, valor, defecto);
         return;
     }
     for (const PropiedadCurva& c : propiedadesCurva())
@@ -137,6 +138,23 @@ void Equipos::ponTexto(const std::string& propiedad, const std::string& valor) {
 void Equipos::dameTextoCopia(const std::string& propiedad, std::string& valor) {
     if (buscarReal(propiedad)) valor = FormatoNumero::flotante(*campoReal(propiedad));
     else dameTexto(propiedad, valor);
+}
+
+pugi::xml_node Equipos::elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo,
+                                    bool alPrincipio) const {
+    return nodoXML::anadirElemento(padreXML, etiqueta, (conPrefijo ? "EQ_" : "") + nombreEquipo, alPrincipio);
+}
+
+void Equipos::escribirHijos(pugi::xml_node elemento, const ListaTextos& propiedades) {
+    for (const std::string& p : propiedades) {
+        std::string ranura;
+        if (!buscarReal(p)) dameTexto(p, ranura);
+        nodoXML::anadirTexto(elemento, p, buscarReal(p) ? numeroXMLCompleto(*campoReal(p)) : entrecomillar(ranura));
+    }
+}
+
+void Equipos::leerHijos(pugi::xml_node elemento, const ListaTextos& propiedades) {
+    for (const std::string& p : propiedades) leerHijo(elemento, p.c_str(), p.c_str(), !buscarReal(p));
 }
 
 void Equipos::leerHijo(pugi::xml_node elemento, const char* etiqueta, const char* propiedad, bool sinComillas) {

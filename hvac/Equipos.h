@@ -45,10 +45,13 @@ public:
 
 protected:
     // A number property: its range, default and get pattern (decimals; -1 the full value).
+    // A default given by another property is that property's current value times `factor`.
     struct PropiedadReal {
         const char* nombre;
         float minimo, maximo, defecto;
         int decimales;
+        const char* base = nullptr;
+        long double factor = 1;
     };
     // A curve property: its slot, and whether its text keeps the double quotes.
     struct PropiedadCurva {
@@ -71,6 +74,15 @@ protected:
     // A property's text for a copy: the full value of a number (the get text rounds it
     // to its pattern).
     void dameTextoCopia(const std::string& propiedad, std::string& valor);
+    // The class's element under `padreXML` with the attribute "nombre" ("EQ_" in front for
+    // the systems simulation).
+    pugi::xml_node elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo,
+                               bool alPrincipio) const;
+    // One child per property: numbers as their full value with a point, curve slots quoted.
+    void escribirHijos(pugi::xml_node elemento, const ListaTextos& propiedades);
+    // The children of those properties that are there, through ponTexto (curve names
+    // without their quotes).
+    void leerHijos(pugi::xml_node elemento, const ListaTextos& propiedades);
     // The text of the child `etiqueta`, when there is one, to ponTexto under `propiedad`
     // (double quotes removed first when `sinComillas`).
     void leerHijo(pugi::xml_node elemento, const char* etiqueta, const char* propiedad, bool sinComillas = false);

@@ -26,3 +26,11 @@ void etiquetaVariasLineas(DocumentoPDFZenda& documento, const ListaTextos& linea
 }
 
 }  // namespace filasInforme
+
+namespace filasInforme {
+
+void filaDeGrupo(DocumentoPDFZenda& documento, const std::string& etiqueta, const std::string& valor) {
+    documento.escribirFilaTablaAltura({etiqueta, valor}, {ancho(0.4), ancho(0.6)}, {"Black", "Normal"}, 1);
+}
+
+}  // namespace filasInforme

@@ -22,3 +22,10 @@ void etiquetaVariasLineas(DocumentoPDFZenda& documento, const ListaTextos& linea
                           const std::string& valor, float factor = 0.75f);
 
 }  // namespace filasInforme
+
+namespace filasInforme {
+
+// A label and its value as one row of a group (no closing rule).
+void filaDeGrupo(DocumentoPDFZenda& documento, const std::string& etiqueta, const std::string& valor);
+
+}  // namespace filasInforme

@@ -4,6 +4,10 @@
 #include "EQ_Acumulador_AC.h"
 #include "EQ_CalefaccionElectrica.h"
 #include "EQ_Caldera.h"
+#include "EQ_ED_AireAgua_BDC.h"
+#include "EQ_ED_AireAire_BDC.h"
+#include "EQ_ED_AireAire_SF.h"
+#include "EQ_ED_UnidadExterior.h"
 #include "EQ_RendimientoCte.h"
 #include "Equipos.h"
 #include "TablasTip1.h"
@@ -20,7 +24,11 @@ void registrarClasesHVAC() {
     fabrica.registrarClase<TablasTip3>(TablasTip3::forma.codigo);
     fabrica.registrarClase<Equipos>(Equipos::codigo);
     fabrica.registrarClase<EQ_Caldera>(EQ_Caldera::codigo);
+    fabrica.registrarClase<EQ_ED_AireAire_BDC>(EQ_ED_AireAire_BDC::codigo);
+    fabrica.registrarClase<EQ_ED_AireAgua_BDC>(EQ_ED_AireAgua_BDC::codigo);
+    fabrica.registrarClase<EQ_ED_AireAire_SF>(EQ_ED_AireAire_SF::codigo);
     fabrica.registrarClase<EQ_RendimientoCte>(EQ_RendimientoCte::codigo);
     fabrica.registrarClase<EQ_CalefaccionElectrica>(EQ_CalefaccionElectrica::codigo);
     fabrica.registrarClase<EQ_Acumulador_AC>(EQ_Acumulador_AC::codigo);
+    fabrica.registrarClase<EQ_ED_UnidadExterior>(EQ_ED_UnidadExterior::codigo);
 }

@@ -7,6 +7,10 @@
 #include "hvac/EQ_Acumulador_AC.h"
 #include "hvac/EQ_CalefaccionElectrica.h"
 #include "hvac/EQ_Caldera.h"
+#include "hvac/EQ_ED_AireAgua_BDC.h"
+#include "hvac/EQ_ED_AireAire_BDC.h"
+#include "hvac/EQ_ED_AireAire_SF.h"
+#include "hvac/EQ_ED_UnidadExterior.h"
 #include "hvac/EQ_RendimientoCte.h"
 #include "hvac/SistemaBase.h"
 #include "hvac/bdEquipos.h"
@@ -62,6 +66,21 @@ protected:
         for (auto [p, v] : {std::pair{"volumen", "150.5"}, {"UA", "1.26"}, {"tConsignaBaja", "55.55"},
                             {"tConsignaAlta", "85"}, {"temperaturaEntrada", "12"}, {"temperaturaAmbiente", "20"}})
             ac->ponTexto(p, v);
+        auto* aa = nuevo<EQ_ED_AireAgua_BDC>("AA");
+        for (auto [p, v] : {std::pair{"capNom", "20"}, {"conNom", "6.125"}, {"con_T", "ConT"}})
+            aa->ponTexto(p, v);
+        auto* bdc = nuevo<EQ_ED_AireAire_BDC>("BDC");
+        for (auto [p, v] : {std::pair{"capTotRefNom", "7.1"}, {"capSenRefNom", "5.05"}, {"conRefNom", "2.2"},
+                            {"capCalNom", "7.7"}, {"conCalNom", "2.4"}, {"vImpulsionNom", "1300"},
+                            {"dtTermostato", "1.5"}, {"capCal_T", "CapCalT"}, {"conCal_FCP", "ConCalFCP"}})
+            bdc->ponTexto(p, v);
+        auto* sf = nuevo<EQ_ED_AireAire_SF>("SF");
+        for (auto [p, v] : {std::pair{"capTotRefNom", "5.5"}, {"dtTermostato", "2.5"}, {"conRef_FCP", "X"}})
+            sf->ponTexto(p, v);
+        auto* ue = nuevo<EQ_ED_UnidadExterior>("UE");
+        for (auto [p, v] : {std::pair{"capTotRefNom", "14"}, {"capCalNom", "16"}, {"conCalNom", "4.4"},
+                            {"capCal_T", "CapCalT"}})
+            ue->ponTexto(p, v);
     }
 };
 
@@ -130,17 +149,18 @@ TEST_F(EquiposPrueba, IdaYVueltaPorElFicheroDeSistemas) {
     std::vector<std::string> orden;
     for (pugi::xml_node e : raiz.children()) orden.push_back(e.name());
     EXPECT_EQ(orden, (std::vector<std::string>{"EQ_CalefaccionElectrica", "EQ_Caldera", "EQ_RendimientoCte",
-                                               "EQ_Acumulador_AC"}));
+                                               "EQ_Acumulador_AC", "EQ_ED_AireAgua_BDC", "EQ_ED_AireAire_BDC",
+                                               "EQ_ED_AireAire_SF", "EQ_ED_UnidadExterior"}));
     DocumentoXML leido;
     guardarYAbrir(doc, leido, "equipos.xml");
     bdEquipos::dameInstancia(3)->liberar();
     bdEquipos* lista = bdEquipos::dameInstancia(3);
     EXPECT_EQ(lista->cargarXML(leido.dameDocumento().document_element()), 0);
-    ASSERT_EQ(lista->dameNumeroHijos(), 4);
+    ASSERT_EQ(lista->dameNumeroHijos(), 8);
     DocumentoXML otra;
     pugi::xml_node raiz2 = contenedor(otra, "Equipos");
     lista->escribirXML(otra, raiz2);
-    for (const char* n : {"RC", "Cal", "CE", "AC"}) {
+    for (const char* n : {"RC", "Cal", "CE", "AC", "AA", "BDC", "SF", "UE"}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(texto(raiz2.find_child_by_attribute("nombre", n)), texto(raiz.find_child_by_attribute("nombre", n)));
         auto* e = dynamic_cast<Equipos*>(lista->buscarEntrada(n));
@@ -292,4 +312,88 @@ TEST_F(EquiposPrueba, InformeDeLaLista) {
     EXPECT_FALSE(informe.contiene("Volumen del deposito (L)"));
     EXPECT_TRUE(terminaEn(t, "Equipos rendimiento constante"));
     EXPECT_TRUE(informe.contiene("En el edificio se utilizan los sistemas de rendimiento constante:"));
+}
+
+// Defaults given by another property follow that property's current value.
+TEST_F(EquiposPrueba, ExpansionDirectaYBombaAireAgua) {
+    struct Caso { const char* antes; const char* antesValor; const char* propiedad; const char* tecleado;
+                  const char* queda; std::size_t mensajes; };
+    EQ_ED_AireAgua_BDC aa("aa");
+    EQ_ED_AireAire_BDC bdc("bdc");
+    EQ_ED_AireAire_SF sf("sf");
+    EQ_ED_UnidadExterior ue("ue");
+    const std::pair<ObjetoBase*, Caso> casos[] = {
+        {&aa, {"", "", "capNom", "", "11.0", 0}},
+        {&aa, {"", "", "conNom", "", "3.9", 0}},
+        {&aa, {"capNom", "20", "conNom", "-5", "7.1", 1}},
+        {&aa, {"", "", "capNom", "-1", "11.0", 1}},
+        {&aa, {"", "", "con_FCP", "\"C\"", "\"C\"", 0}},
+        {&aa, {"", "", "tImpulsionNom", "3", "-", 0}},
+        {&bdc, {"", "", "capSenRefNom", "", "2.60", 0}},
+        {&bdc, {"", "", "conCalNom", "", "1.43", 0}},
+        {&bdc, {"", "", "vImpulsionNom", "", "1200.00", 0}},
+        {&bdc, {"capTotRefNom", "10", "capSenRefNom", "-1", "6.50", 1}},
+        {&bdc, {"capTotRefNom", "10", "conRefNom", "abc", "4.00", 0}},
+        {&bdc, {"capTotRefNom", "4", "conRefNom", "2e14", "1.60", 1}},
+        {&bdc, {"", "", "dtTermostato", "10.5", "1.00", 1}},
+        {&bdc, {"", "", "capCal_T", "\"C\"", "C", 0}},
+        {&bdc, {"", "", "vVentilacion", "3", "-", 0}},
+        {&sf, {"", "", "capTotRefNom", "", "4.0", 0}},
+        {&sf, {"", "", "conRefNom", "2e14", "200000000753664.0", 0}},   // the float nearest 2e14
+        {&sf, {"", "", "capCalNom", "3", "-", 0}},
+        {&sf, {"", "", "capTotRef_T", "\"C\"", "\"C\"", 0}},
+        {&ue, {"", "", "capCalNom", "-1", "4.40", 1}},
+        {&ue, {"capCalNom", "7", "conCalNom", "x", "2.50", 0}},
+        {&ue, {"", "", "capCal_T", "\"C\"", "\"C\"", 0}},
+        {&ue, {"", "", "multiplicador", "100", "100", 0}},
+    };
+    for (const auto& [equipo, c] : casos) {
+        SCOPED_TRACE(std::string(c.propiedad) + " " + c.tecleado);
+        if (*c.antes) equipo->ponTexto(c.antes, c.antesValor);
+        ui.vaciar();
+        if (*c.tecleado) equipo->ponTexto(c.propiedad, c.tecleado);
+        EXPECT_EQ(dame(*equipo, c.propiedad), c.queda);
+        EXPECT_EQ(mensajes(), c.mensajes);
+    }
+}
+
+// New units write the full values of their defaults and their slots quoted.
+TEST_F(EquiposPrueba, ElementosDeUnidadesNuevas) {
+    struct Caso { Equipos* equipo; std::vector<std::string> textos; };
+    EQ_ED_AireAgua_BDC aa("aa");
+    EQ_ED_AireAire_BDC bdc("bdc");
+    EQ_ED_AireAire_SF sf("sf");
+    EQ_ED_UnidadExterior ue("ue");
+    const std::string sd = "\"Sin Definir\"";
+    const Caso casos[] = {
+        {&aa, {"11", "3.92857146263123", sd, sd, sd}},
+        {&bdc, {"4", "2.59999990463257", "1.60000002384186", "4", "1.42857146263123", "1200", "1", sd, sd, sd, sd, sd, sd, sd, sd}},
+        {&sf, {"4", "2.59999990463257", "1.60000002384186", "1200", "1", sd, sd, sd, sd, sd}},
+        {&ue, {"4", "2.59999990463257", "1.60000002384186", "4", "1.42857146263123", sd, sd, sd, sd, sd, sd, sd, sd}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.equipo->dameNombre());
+        DocumentoXML doc;
+        pugi::xml_node raiz = contenedor(doc, "S");
+        c.equipo->escribirXMLDatos(doc, raiz, 1);
+        EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "EQ_" + c.equipo->dameNombre());
+        std::vector<std::string> textos;
+        for (pugi::xml_node h : raiz.first_child().children()) textos.push_back(h.child_value());
+        EXPECT_EQ(textos, c.textos);
+    }
+}
+
+TEST_F(EquiposPrueba, InformesDeLasUnidades) {
+    SistemaPrueba* s = sistema();
+    llenarProyecto();
+    for (const char* n : {"AA", "BDC", "SF", "UE", "CE"}) s->anadirEquipo(n);
+    s->ponAcumulador("AC");
+    InformeHVAC informe;
+    bdEquipos::dameInstancia(3)->escribirPDFZenda(informe.documento);
+    for (const char* x : {"Expansi\xF3n directa bomba de calor aire-agua", "ConT", "CapCalT", "ConCalFCP", "1300.00",
+                          "de la fracci\xF3n de carga parcial", "16.00", "Volumen del deposito (L)", "150.50",
+                          "Dif. temperatura del termostato (\xBA" "C)", "X"}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(informe.contiene(x));
+    }
 }
