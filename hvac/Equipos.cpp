@@ -13,7 +13,7 @@
 Equipos::Equipos(const std::string& nombre) : Equipos(nombre, codigo, "Sin definir", 0) {}
 
 Equipos::Equipos(const std::string& nombre, unsigned char codigoClase, const std::string& grupoClase, int ranuras)
-    : Contenedor(nombre), nombreEquipo(nombre), tablas(ranuras, sinDefinir) {
+    : ElementoHVAC(nombre), nombreEquipo(nombre), tablas(ranuras, sinDefinir) {
     tipo = codigoClase;
     grupo = grupoClase;
 }
@@ -69,17 +69,8 @@ std::string Equipos::copiarAProyecto(ObjetoBase* origen, unsigned char nombreUni
                                       : lista->crearHijo(fuente->nombre, tipo, 0);
     auto* copia = dynamic_cast<Equipos*>(lista->buscarEntrada(n));
     if (!copia) return std::string();
-    for (const std::string& p : propiedadesCopia()) {
-        std::string texto;
-        fuente->dameTextoCopia(p, texto);
-        copia->ponTexto(p, texto);
-    }
+    copia->copiarPropiedades(*fuente, propiedadesCopia());
     return copia->nombre;
-}
-
-const std::vector<Equipos::PropiedadReal>& Equipos::propiedadesReales() const {
-    static const std::vector<PropiedadReal> ninguna;
-    return ninguna;
 }
 
 const std::vector<Equipos::PropiedadCurva>& Equipos::propiedadesCurva() const {
@@ -87,20 +78,8 @@ const std::vector<Equipos::PropiedadCurva>& Equipos::propiedadesCurva() const {
     return ninguna;
 }
 
-float* Equipos::campoReal(const std::string&) { return nullptr; }
-
-const Equipos::PropiedadReal* Equipos::buscarReal(const std::string& propiedad) const {
-    for (const PropiedadReal& p : propiedadesReales())
-        if (propiedad == p.nombre) return &p;
-    return nullptr;
-}
-
 void Equipos::dameTexto(const std::string& propiedad, std::string& valor) {
-    if (const PropiedadReal* p = buscarReal(propiedad)) {
-        const float v = *campoReal(propiedad);
-        valor = p->decimales < 0 ? FormatoNumero::flotante(v) : FormatoNumero::patron(v, p->decimales);
-        return;
-    }
+    if (dameTextoReal(propiedad, valor)) return;
     for (const PropiedadCurva& c : propiedadesCurva())
         if (propiedad == c.nombre) {
             valor = tablas.at(c.ranura);
@@ -109,20 +88,8 @@ void Equipos::dameTexto(const std::string& propiedad, std::string& valor) {
     if (propiedad == "multiplicador") valor = std::to_string(multiplicador);
 }
 
-bool Equipos::ponRealPropiedad(const std::string& propiedad, const std::string& texto, float defecto) {
-    const PropiedadReal* p = buscarReal(propiedad);
-    if (!p) return false;
-    Estado sinEstado = clGreen;
-    ponRealComprobado(*campoReal(propiedad), sinEstado, texto, p->minimo, p->maximo, defecto);
-    return true;
-}
-
 void Equipos::ponTexto(const std::string& propiedad, const std::string& valor) {
-    if (const PropiedadReal* p = buscarReal(propiedad)) {
-        const float defecto = p->base ? static_cast<float>(*campoReal(p->base) * p->factor) : p->defecto;
-        ponRealPropiedad(propiedad, valor, defecto);
-        return;
-    }
+    if (ponTextoReal(propiedad, valor)) return;
     for (const PropiedadCurva& c : propiedadesCurva())
         if (propiedad == c.nombre) {
             if (c.conComillas) tablas.at(c.ranura) = valor;
@@ -133,11 +100,6 @@ void Equipos::ponTexto(const std::string& propiedad, const std::string& valor) {
         Estado sinEstado = clGreen;
         ponEnteroComprobado(multiplicador, sinEstado, valor, 0, 100, 1);
     }
-}
-
-void Equipos::dameTextoCopia(const std::string& propiedad, std::string& valor) {
-    if (buscarReal(propiedad)) valor = FormatoNumero::flotante(*campoReal(propiedad));
-    else dameTexto(propiedad, valor);
 }
 
 pugi::xml_node Equipos::elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo,
@@ -157,20 +119,7 @@ void Equipos::leerHijos(pugi::xml_node elemento, const ListaTextos& propiedades)
     for (const std::string& p : propiedades) leerHijo(elemento, p.c_str(), p.c_str(), !buscarReal(p));
 }
 
-void Equipos::leerHijo(pugi::xml_node elemento, const char* etiqueta, const char* propiedad, bool sinComillas) {
-    std::string texto;
-    if (nodoXML::leerTexto(elemento, etiqueta, texto)) ponTexto(propiedad, sinComillas ? borrarComillas(texto) : texto);
-}
-
 void Equipos::escribirPDFCabecera(DocumentoPDFZenda& documento) {
     filasInforme::etiquetaValor(documento, "Nombre", nombre);
     filasInforme::etiquetaValor(documento, "Tipo", grupo);
-}
-
-std::string Equipos::numeroXML(float valor, int decimales) {
-    return FormatoNumero::cambiarComaPorPunto(FormatoNumero::patron(valor, decimales));
-}
-
-std::string Equipos::numeroXMLCompleto(float valor) {
-    return FormatoNumero::cambiarComaPorPunto(FormatoNumero::flotante(valor));
 }

@@ -5,13 +5,13 @@
 
 #include <pugixml.hpp>
 
-#include "common/Contenedor.h"
+#include "ElementoHVAC.h"
 
 // Base of the equipment of the HVAC systems: the display name, the ordered slots of the
 // correction factors the equipment's capacities and efficiencies depend on ("Sin Definir"
 // while none is chosen) and the number of identical units. Systems name their equipment;
 // the equipment name their factors.
-class Equipos : public Contenedor {
+class Equipos : public ElementoHVAC {
 public:
     static constexpr unsigned char codigo = 67;
     static constexpr const char* sinDefinir = "Sin Definir";
@@ -44,15 +44,6 @@ public:
     std::string copiarAProyecto(ObjetoBase* origen, unsigned char nombreUnico) override;
 
 protected:
-    // A number property: its range, default and get pattern (decimals; -1 the full value).
-    // A default given by another property is that property's current value times `factor`.
-    struct PropiedadReal {
-        const char* nombre;
-        float minimo, maximo, defecto;
-        int decimales;
-        const char* base = nullptr;
-        long double factor = 1;
-    };
     // A curve property: its slot, and whether its text keeps the double quotes.
     struct PropiedadCurva {
         const char* nombre;
@@ -62,18 +53,10 @@ protected:
 
     Equipos(const std::string& nombre, unsigned char codigoClase, const std::string& grupoClase, int ranuras);
 
-    // The class's number and curve properties, and the field of a number property.
-    virtual const std::vector<PropiedadReal>& propiedadesReales() const;
+    // The class's curve properties.
     virtual const std::vector<PropiedadCurva>& propiedadesCurva() const;
-    virtual float* campoReal(const std::string& propiedad);
-    const PropiedadReal* buscarReal(const std::string& propiedad) const;
-    // A number property through its range setter; false for a name that is none.
-    bool ponRealPropiedad(const std::string& propiedad, const std::string& texto, float defecto);
     // The properties a copy takes, in order.
     virtual ListaTextos propiedadesCopia() const { return {}; }
-    // A property's text for a copy: the full value of a number (the get text rounds it
-    // to its pattern).
-    void dameTextoCopia(const std::string& propiedad, std::string& valor);
     // The class's element under `padreXML` with the attribute "nombre" ("EQ_" in front for
     // the systems simulation).
     pugi::xml_node elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo,
@@ -83,14 +66,8 @@ protected:
     // The children of those properties that are there, through ponTexto (curve names
     // without their quotes).
     void leerHijos(pugi::xml_node elemento, const ListaTextos& propiedades);
-    // The text of the child `etiqueta`, when there is one, to ponTexto under `propiedad`
-    // (double quotes removed first when `sinComillas`).
-    void leerHijo(pugi::xml_node elemento, const char* etiqueta, const char* propiedad, bool sinComillas = false);
     // Report rows every block begins with.
     void escribirPDFCabecera(DocumentoPDFZenda& documento);
-    // A number in a file: the pattern's text or the full value, always with a point.
-    static std::string numeroXML(float valor, int decimales);
-    static std::string numeroXMLCompleto(float valor);
 
     std::string nombreEquipo;
     ListaTextos tablas;
