@@ -14,6 +14,10 @@
 #include "TablasTip2.h"
 #include "TablasTip3.h"
 
+#include "UT_AguaCaliente.h"
+#include "UT_ED_UnidadInterior.h"
+#include "UT_ImpulsionAire.h"
+
 #include "common/FabricaObjetos.h"
 
 void registrarClasesHVAC() {
@@ -31,4 +35,7 @@ void registrarClasesHVAC() {
     fabrica.registrarClase<EQ_CalefaccionElectrica>(EQ_CalefaccionElectrica::codigo);
     fabrica.registrarClase<EQ_Acumulador_AC>(EQ_Acumulador_AC::codigo);
     fabrica.registrarClase<EQ_ED_UnidadExterior>(EQ_ED_UnidadExterior::codigo);
+    fabrica.registrarClase<UT_AguaCaliente>(UT_AguaCaliente::codigo);
+    fabrica.registrarClase<UT_ImpulsionAire>(UT_ImpulsionAire::codigo);
+    fabrica.registrarClase<UT_ED_UnidadInterior>(UT_ED_UnidadInterior::codigo);
 }

@@ -21,6 +21,10 @@ public:
     const std::string& dameAcumulador() const { return equipoAcumulador; }
     const std::string& dameAmbito() const { return ambito; }
 
+    // The system's terminal units, by name; the classes without any answer none.
+    virtual int dameNumeroUnidadesTerminales() { return 0; }
+    virtual std::string dameUnidadTerminal(int) { return std::string(); }
+
 protected:
     ListaTextos zonas;             // duplicates stay
     ListaTextos equipos;
