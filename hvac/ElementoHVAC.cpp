@@ -4,6 +4,8 @@
 
 #include "common/FormatoNumero.h"
 
+#include <cstdlib>
+
 const std::vector<ElementoHVAC::PropiedadReal>& ElementoHVAC::propiedadesReales() const {
     static const std::vector<PropiedadReal> ninguna;
     return ninguna;
@@ -52,6 +54,15 @@ void ElementoHVAC::leerHijo(pugi::xml_node elemento, const char* etiqueta, const
     std::string texto;
     if (nodoXML::leerTexto(elemento, etiqueta, texto))
         ponTexto(propiedad, sinComillas ? nodoXML::borrarComillas(texto) : texto);
+}
+
+bool ElementoHVAC::textoEnRango(const std::string& texto, float minimo, float maximo) {
+    std::string t = texto;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    char* fin = nullptr;
+    const float v = std::strtof(t.c_str(), &fin);
+    return !t.empty() && *fin == '\0' && v >= minimo && v <= maximo;
 }
 
 std::string ElementoHVAC::numeroXML(float valor, int decimales) {

@@ -43,6 +43,9 @@ protected:
     // The text of the child `etiqueta`, when there is one, to ponTexto under `propiedad`
     // (double quotes removed first when `sinComillas`).
     void leerHijo(pugi::xml_node elemento, const char* etiqueta, const char* propiedad, bool sinComillas = false);
+    // True when the text is a number (either separator) from `minimo` to `maximo`: the
+    // range setters would take it without a message.
+    static bool textoEnRango(const std::string& texto, float minimo, float maximo);
     // A number in a file: the pattern's text or the full value, always with a point.
     static std::string numeroXML(float valor, int decimales);
     static std::string numeroXMLCompleto(float valor);

@@ -33,4 +33,13 @@ void filaDeGrupo(DocumentoPDFZenda& documento, const std::string& etiqueta, cons
     documento.escribirFilaTablaAltura({etiqueta, valor}, {ancho(0.4), ancho(0.6)}, {"Black", "Normal"}, 1);
 }
 
+void filaTrasSeparador(DocumentoPDFZenda& documento, const std::string& etiqueta, const std::string& valor) {
+    documento.trazarSeparador();
+    filaDeGrupo(documento, etiqueta, valor);
+}
+
+void continuacion(DocumentoPDFZenda& documento, const std::string& linea) {
+    documento.escribirFilaTablaAltura({linea}, {ancho(0.4)}, {"Black"}, 0.75f);
+}
+
 }  // namespace filasInforme

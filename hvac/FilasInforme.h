@@ -27,5 +27,9 @@ namespace filasInforme {
 
 // A label and its value as one row of a group (no closing rule).
 void filaDeGrupo(DocumentoPDFZenda& documento, const std::string& etiqueta, const std::string& valor);
+// A rule, then a label and its value as one row of a group.
+void filaTrasSeparador(DocumentoPDFZenda& documento, const std::string& etiqueta, const std::string& valor);
+// A further line of the label above, alone and lower.
+void continuacion(DocumentoPDFZenda& documento, const std::string& linea);
 
 }  // namespace filasInforme

@@ -27,6 +27,8 @@ bool leerTexto(pugi::xml_node elemento, const std::string& etiqueta, std::string
     return true;
 }
 
+std::string dameTextoNodo(pugi::xml_node elemento) { return win1252DesdeUtf8(elemento.text().get()); }
+
 std::string dameAtributo(pugi::xml_node elemento, const std::string& nombre) {
     return win1252DesdeUtf8(elemento.attribute(utf8DesdeWin1252(nombre).c_str()).value());
 }

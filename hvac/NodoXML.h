@@ -18,6 +18,8 @@ pugi::xml_node anadirElemento(pugi::xml_node padre, const std::string& etiqueta,
 void anadirTexto(pugi::xml_node elemento, const std::string& etiqueta, const std::string& texto);
 // The text of the first child of that exact tag; false (and `texto` untouched) when absent.
 bool leerTexto(pugi::xml_node elemento, const std::string& etiqueta, std::string& texto);
+// The text of an element.
+std::string dameTextoNodo(pugi::xml_node elemento);
 std::string dameAtributo(pugi::xml_node elemento, const std::string& nombre);
 std::string dameEtiqueta(pugi::xml_node elemento);
 

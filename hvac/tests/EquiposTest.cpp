@@ -12,34 +12,26 @@
 #include "hvac/EQ_ED_AireAire_SF.h"
 #include "hvac/EQ_ED_UnidadExterior.h"
 #include "hvac/EQ_RendimientoCte.h"
-#include "hvac/SistemaBase.h"
+#include "hvac/SIS_Cal_Multizona_Agua.h"
 #include "hvac/bdEquipos.h"
 #include "hvac/bdSistemaBase.h"
 #include "hvac/bdTablas.h"
 
-#include "common/FabricaObjetos.h"
 
 namespace {
 
-// A system of the project list for the use tests.
-class SistemaPrueba : public SistemaBase {
-public:
-    using SistemaBase::SistemaBase;
-};
-
 class EquiposPrueba : public EntornoHVAC {
 protected:
-    EquiposPrueba() {
-        dameFabricaObjetos().registrarClase<SistemaPrueba>(76);
-    }
     template <class T>
     T* nuevo(const std::string& nombre, unsigned char tipoLista = 3) {
         bdEquipos* lista = bdEquipos::dameInstancia(tipoLista);
         return dynamic_cast<T*>(lista->buscarEntrada(lista->crearHijo(nombre, T::codigo, 0)));
     }
-    SistemaPrueba* sistema(unsigned char tipoLista = 3) {
+    // A hot-water heating system: it names generators and a storage tank.
+    SIS_Cal_Multizona_Agua* sistema(unsigned char tipoLista = 3) {
         bdSistemaBase* lista = bdSistemaBase::dameInstancia(tipoLista);
-        return dynamic_cast<SistemaPrueba*>(lista->buscarEntrada(lista->crearHijoNombreUnico("S", 76)));
+        return dynamic_cast<SIS_Cal_Multizona_Agua*>(
+            lista->buscarEntrada(lista->crearHijoNombreUnico("S", SIS_Cal_Multizona_Agua::codigo)));
     }
     static std::string dame(ObjetoBase& o, const std::string& p) {
         std::string t = "-";
@@ -273,14 +265,14 @@ TEST_F(EquiposPrueba, EnUsoPorLosSistemasDelProyecto) {
     auto* cal = nuevo<EQ_Caldera>("Cal");
     auto* ac = nuevo<EQ_Acumulador_AC>("AC");
     sistema(4)->anadirEquipo("Cal");
-    sistema(4)->ponAcumulador("AC");
+    sistema(4)->ponTexto("EquipoAcumulador", "AC");
     EXPECT_FALSE(cal->estaEnUso());
     EXPECT_FALSE(ac->estaEnUso());
-    SistemaPrueba* s = sistema();
+    SIS_Cal_Multizona_Agua* s = sistema();
     s->anadirEquipo("AC");
     EXPECT_FALSE(ac->estaEnUso());
     s->anadirEquipo("Cal");
-    s->ponAcumulador("AC");
+    s->ponTexto("EquipoAcumulador", "AC");
     EXPECT_TRUE(cal->estaEnUso());
     EXPECT_TRUE(ac->estaEnUso());
 }
@@ -297,7 +289,7 @@ TEST_F(EquiposPrueba, InformeDeLaLista) {
         EXPECT_FALSE(informe.contiene("Rendimiento Constante"));
         EXPECT_FALSE(terminaEn(informe.textos(), "Equipos rendimiento constante"));
     }
-    SistemaPrueba* s = sistema();
+    SIS_Cal_Multizona_Agua* s = sistema();
     s->anadirEquipo("RC");
     s->anadirEquipo("Cal");
     InformeHVAC informe;
@@ -384,10 +376,10 @@ TEST_F(EquiposPrueba, ElementosDeUnidadesNuevas) {
 }
 
 TEST_F(EquiposPrueba, InformesDeLasUnidades) {
-    SistemaPrueba* s = sistema();
+    SIS_Cal_Multizona_Agua* s = sistema();
     llenarProyecto();
     for (const char* n : {"AA", "BDC", "SF", "UE", "CE"}) s->anadirEquipo(n);
-    s->ponAcumulador("AC");
+    s->ponTexto("EquipoAcumulador", "AC");
     InformeHVAC informe;
     bdEquipos::dameInstancia(3)->escribirPDFZenda(informe.documento);
     for (const char* x : {"Expansi\xF3n directa bomba de calor aire-agua", "ConT", "CapCalT", "ConCalFCP", "1300.00",

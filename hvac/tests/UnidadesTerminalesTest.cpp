@@ -2,29 +2,18 @@
 // with full values, use by project systems and the list's report.
 #include "EntornoHVAC.h"
 
-#include "hvac/SistemaBase.h"
+#include "hvac/SIS_Multizona_CD.h"
 #include "hvac/UT_AguaCaliente.h"
 #include "hvac/UT_ED_UnidadInterior.h"
 #include "hvac/UT_ImpulsionAire.h"
 #include "hvac/bdSistemaBase.h"
 #include "hvac/bdUnidadesTerminales.h"
 
-#include "common/FabricaObjetos.h"
 
 namespace {
 
-// A system naming terminal units, for the use tests.
-class SistemaConUnidades : public SistemaBase {
-public:
-    using SistemaBase::SistemaBase;
-    int dameNumeroUnidadesTerminales() override { return static_cast<int>(unidades.size()); }
-    std::string dameUnidadTerminal(int i) override { return unidades.at(i); }
-    ListaTextos unidades;
-};
-
 class Unidades : public EntornoHVAC {
 protected:
-    Unidades() { dameFabricaObjetos().registrarClase<SistemaConUnidades>(77); }
     template <class T>
     T* nueva(const std::string& nombre, unsigned char tipoLista = 3) {
         bdUnidadesTerminales* l = bdUnidadesTerminales::dameInstancia(tipoLista);
@@ -142,10 +131,10 @@ TEST_F(Unidades, EnUsoEInforme) {
     auto* ia = nueva<UT_ImpulsionAire>("IA");
     nueva<UT_AguaCaliente>("Libre");
     bdSistemaBase* referencia = bdSistemaBase::dameInstancia(4);
-    dynamic_cast<SistemaConUnidades*>(referencia->buscarEntrada(referencia->crearHijo("R", 77, 0)))->unidades = {"IA"};
+    dynamic_cast<SIS_Multizona_CD*>(referencia->buscarEntrada(referencia->crearHijo("R", 79, 0)))->anadirUnidadTerminal("IA");
     EXPECT_FALSE(ia->estaEnUso());
     bdSistemaBase* proyecto = bdSistemaBase::dameInstancia(3);
-    dynamic_cast<SistemaConUnidades*>(proyecto->buscarEntrada(proyecto->crearHijo("S", 77, 0)))->unidades = {"IA"};
+    dynamic_cast<SIS_Multizona_CD*>(proyecto->buscarEntrada(proyecto->crearHijo("S", 79, 0)))->anadirUnidadTerminal("IA");
     EXPECT_TRUE(ia->estaEnUso());
     InformeHVAC informe;
     bdUnidadesTerminales::dameInstancia(3)->escribirPDFZenda(informe.documento);
