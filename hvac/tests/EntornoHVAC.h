@@ -80,3 +80,28 @@ inline bool terminaEn(const std::vector<std::string>& textos, const std::string&
         if (t.size() >= final.size() && t.compare(t.size() - final.size(), final.size(), final) == 0) return true;
     return false;
 }
+
+#include "hvac/EntornoACS.h"
+
+// The building and locality the hot-water elements see, set by the test.
+class EntornoACSPrueba : public EntornoACS {
+public:
+    EntornoACSPrueba() { ponEntornoACS(this); }
+    ~EntornoACSPrueba() override { ponEntornoACS(nullptr); }
+
+    double areaHabitable() override { return area; }
+    std::string tipoEdificio() override { return tipo; }
+    float temperaturaMedia() override { return hayLocalidad ? media : -1000; }
+    bool zonaClimatica(int& z) override {
+        if (hayLocalidad) z = zona;
+        return hayLocalidad;
+    }
+    bool esPeninsular() override { return hayLocalidad && peninsular; }
+
+    double area = 100;
+    std::string tipo = "Unifamiliar";
+    bool hayLocalidad = true;
+    float media = 14.5f;
+    int zona = 3;
+    bool peninsular = true;
+};
