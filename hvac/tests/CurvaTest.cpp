@@ -255,3 +255,51 @@ TEST_F(CurvaPrueba, InformeSoloSiModificada) {
         EXPECT_TRUE(informe.contiene(s));
     }
 }
+
+// The list's section: no heading without a modified factor; modified factors in use only.
+TEST_F(CurvaPrueba, InformeDeLaListaDeFactores) {
+    Curva* usada = nueva(3, "Usada");
+    Curva* libre = nueva(3, "Libre");
+    bdEquipos* equipos = bdEquipos::dameInstancia(3);
+    equipos->crearHijo("Caldera", EQ_Caldera::codigo, 0);
+    equipos->buscarEntrada("Caldera")->ponTexto("cap_T", usada->dameNombre());
+    {
+        InformeHVAC informe;
+        bdTablas::dameInstancia(3)->escribirPDFZenda(informe.documento);
+        EXPECT_TRUE(informe.textos().empty());
+    }
+    libre->ponBooleano("Modificado", 1);
+    {
+        InformeHVAC informe;
+        bdTablas::dameInstancia(3)->escribirPDFZenda(informe.documento);
+        EXPECT_TRUE(terminaEn(informe.textos(), "Factores de correcci\xF3n"));
+        EXPECT_FALSE(informe.contiene(libre->dameNombre()));
+    }
+    usada->ponBooleano("Modificado", 1);
+    EXPECT_EQ(bdTablas::dameInstancia(3)->contarModificados(), 2);
+    InformeHVAC informe;
+    bdTablas::dameInstancia(3)->escribirPDFZenda(informe.documento);
+    EXPECT_TRUE(informe.contiene(usada->dameNombre()));
+    EXPECT_FALSE(informe.contiene(libre->dameNombre()));
+}
+
+// Keyword records of a factor: the quoted full name and the library flag.
+TEST_F(CurvaPrueba, RegistroDePalabrasClave) {
+    Curva c("c");
+    c.ponTexto("tipoObjeto", "EQ_Caldera");
+    Curva fuente("f");
+    fuente.marcarLibreria();
+    c.copiar(&fuente);
+    char* texto = nullptr;
+    std::size_t largo = 0;
+    FILE* f = open_memstream(&texto, &largo);
+    c.escribir(f);
+    c.escribirVastron(f);
+    std::fclose(f);
+    // A curve never sets its full name: the record names it empty.
+    EXPECT_EQ(std::string(texto, largo), "\"\" = CURVE\n     LIBRARY       =  YES\n    ..\n\"\" = CURVE\n    ..\n");
+    std::free(texto);
+    ListaTextos filas;
+    c.dameFilasInforme(filas);
+    EXPECT_EQ(filas, (ListaTextos{"", "--"}));
+}
