@@ -1,6 +1,7 @@
 #include "bddemandaACS.h"
 
 #include "NodoXML.h"
+#include "TipoEnergia.h"
 #include "demandaACS.h"
 
 #include "reports/DocumentoPDFZenda.h"
@@ -51,4 +52,27 @@ const char* bdTipoEnergia::nombreDeLista(unsigned char tipoLista) { return nombr
 
 void bdTipoEnergia::escribirXMLDatos(DocumentoXML& documento, pugi::xml_node padreXML, unsigned char peninsular) {
     for (auto& h : hijos) h->escribirXMLDatos(documento, padreXML, peninsular);
+}
+
+int bdTipoEnergia::cargarXML(pugi::xml_node contenedor) {
+    int omitidos = 0;
+    for (pugi::xml_node e = contenedor.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element) continue;
+        ObjetoBase* t = buscarEntrada(crearHijoNombreUnico("TipoEnergia", TipoEnergia::codigo));
+        if (!t) {
+            ++omitidos;
+            continue;
+        }
+        t->ponNombre(nodoXML::dameAtributo(e, "nombre"));
+        std::string texto;
+        for (const std::string f : {"precioEnergia", "conversionEnergiaPrimaria", "conversionEmisionesCO2"}) {
+            if (nodoXML::leerTexto(e, f, texto)) {
+                t->ponTexto(f, texto);
+                continue;
+            }
+            if (nodoXML::leerTexto(e, f + "Pen", texto)) t->ponTexto(f + "Pen", texto);
+            if (nodoXML::leerTexto(e, f + "ExtPen", texto)) t->ponTexto(f + "Ins", texto);
+        }
+    }
+    return omitidos;
 }

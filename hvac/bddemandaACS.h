@@ -31,4 +31,8 @@ public:
     // Every type's systems-simulation element with the factors of the region given.
     void escribirXMLDatos(DocumentoXML& documento, pugi::xml_node padreXML, unsigned char peninsular) override;
     void escribirXMLSistema(DocumentoXML&, pugi::xml_node) override {}
+    // Loads the energy types of a "TiposEnergia" element of the standard library file: a
+    // factor given once ("precioEnergia") sets both regions, else "...Pen" the mainland
+    // and "...ExtPen" the other regions. Answers how many elements were left out.
+    int cargarXML(pugi::xml_node contenedor);
 };

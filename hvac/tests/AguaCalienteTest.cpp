@@ -266,6 +266,25 @@ TEST_F(AguaCaliente, TiposDeEnergia) {
     }
 }
 
+// The standard library's energy types: one factor for both regions, or one per region.
+TEST_F(AguaCaliente, TiposDeEnergiaDeLaLibreria) {
+    pugi::xml_document d;
+    pugi::xml_node c = d.append_child("TiposEnergia");
+    pugi::xml_node el = c.append_child("TipoEnergia");
+    el.append_attribute("nombre").set_value("Electricidad");
+    el.append_child("conversionEnergiaPrimariaPen").text().set("2.6034");
+    el.append_child("conversionEnergiaPrimariaExtPen").text().set("3,347");
+    el.append_child("precioEnergia").text().set("0.15");
+    bdTipoEnergia* lista = bdTipoEnergia::dameInstancia(0);
+    EXPECT_EQ(lista->cargarXML(c), 0);
+    ObjetoBase* t = lista->buscarEntrada("Electricidad");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(dame(*t, "conversionEnergiaPrimariaPen"), "2.603");
+    EXPECT_EQ(dame(*t, "conversionEnergiaPrimariaIns"), "3.347");
+    EXPECT_EQ(dame(*t, "precioEnergiaIns"), "0.150");
+    EXPECT_EQ(dame(*t, "conversionEmisionesCO2Pen"), "1.000");
+}
+
 // Each list keeps one object per kind it has; a release gives a new, empty one.
 TEST_F(AguaCaliente, ListasPorTipo) {
     EXPECT_EQ(bdTablas::dameInstancia(1), nullptr);
