@@ -316,3 +316,60 @@ TEST_F(Sistemas, PropiedadesDeLosSistemas) {
     EXPECT_EQ(u->dameAcumulador(), "");
     EXPECT_EQ(u->dameNumeroUnidadesTerminales(), 0);
 }
+
+// The systems-simulation elements: names with or without "S_", the multiplier as text or
+// attribute, the values each class writes, the nested equipment and units.
+TEST_F(Sistemas, ElementosDelMotorDeSistemas) {
+    ConfiguracionRegional::ponSeparadorDecimal(',');
+    equipo<EQ_ED_AireAire_BDC>("BDC");
+    unidad<UT_ED_UnidadInterior>("UI", "E1");
+    unidad<UT_ImpulsionAire>("IA", "E1");
+    auto* m = sistema<SIS_Multizona_ED>("M");
+    auto* m2 = sistema<SIS_Multizona_ED2>("M2");
+    for (SIS_Multizona_ED* s : {m, static_cast<SIS_Multizona_ED*>(m2)}) {
+        s->ponTexto("Equipo", "BDC");
+        s->ponTexto("multiplicador", "3");
+        s->anadirUnidadTerminal("UI");
+    }
+    auto* c = sistema<SIS_Multizona_CD>("SCD1");
+    auto* c2 = sistema<SIS_Multizona_CD2>("SCD2");
+    for (SIS_Multizona_CD* s : {c, static_cast<SIS_Multizona_CD*>(c2)}) {
+        s->ponTexto("Equipo", "BDC");
+        s->ponTexto("vVentilacion", "0,1");
+        s->anadirUnidadTerminal("IA");
+    }
+    c2->ponTexto("enfriamientoGratuito", "Control por entalp\xED" "a");
+    auto* u = sistema<SIS_EDUnizona>("P1");
+    u->ponTexto("Zona", "Z1");
+    u->ponTexto("equipo", "BDC");
+    u->ponTexto("vVentilacion", "0,5");
+    DocumentoXML doc;
+    pugi::xml_node raiz = contenedor(doc, "Sistemas");
+    bdSistemaBase::dameInstancia(3)->escribirXMLSistema(doc, raiz);
+    EXPECT_EQ(mensajes(), 0u);
+    const auto elemento = [&](const char* nombre) { return raiz.find_child_by_attribute("nombre", nombre); };
+    EXPECT_EQ(std::string(elemento("S_M").child_value("multiplicador")), "3");
+    EXPECT_EQ(std::string(elemento("M2").child("multiplicador").attribute("multiplicador").value()), "3");
+    EXPECT_EQ(std::string(elemento("M2").child_value("multiplicador")), "");
+    EXPECT_TRUE(elemento("S_M").find_child_by_attribute("nombre", "UT_UI"));
+    EXPECT_TRUE(elemento("S_M").find_child_by_attribute("nombre", "EQ_BDC"));
+    EXPECT_EQ(std::string(elemento("S_SCD1").child_value("vVentilacion")), "0.100000001490116");
+    EXPECT_EQ(std::string(elemento("S_SCD1").child_value("zonaControl")), "\"Sin Definir\"");
+    EXPECT_FALSE(elemento("SCD2").child("vVentilacion"));
+    EXPECT_EQ(std::string(elemento("SCD2").child_value("enfriamientoGratuito")), "\"Control por entalp\xC3\xAD" "a\"");
+    // Units insert themselves first; the values follow in their order.
+    EXPECT_EQ(std::string(elemento("SCD2").first_child().name()), "UT_ImpulsionAire");
+    EXPECT_EQ(std::string(elemento("SCD2").child("vRetorno").next_sibling().name()), "enfriamientoGratuito");
+    EXPECT_EQ(std::string(elemento("S_P1").child_value("zona")), "\"Z1\"");
+    EXPECT_EQ(std::string(elemento("S_P1").child_value("vVentilacion")), "0.5");
+    EXPECT_FALSE(elemento("S_P1").child("Equipo"));
+    // The heat-recovery rows of the non-residential form.
+    InformeHVAC informe;
+    m2->escribirPDFZenda(informe.documento);
+    m2->ponTexto("recuperacionCalor", "no tiene");
+    m2->escribirPDFZenda(informe.documento);
+    const auto t = informe.textos();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Capacidad de recuperacion"), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "No"), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Si"), 1);
+}
