@@ -359,7 +359,11 @@ int Zona::tipoElemento(int i) const {
         return std::any_of(z.suelos_.begin(), z.suelos_.end(), [&](const std::string& s) { return nombre == sinComillas(s); });
     };
     bool suelo = false, techo = false, haciaNoHabitable = false;
-    if (k == 0) {
+    // A surface of the "wall or roof" kind is booked by its tilt like any other exterior
+    // one: booked whole as a roof, a wall's losses showed under roofs and its minimum
+    // requirement was the roof's.
+    const bool muroOCubierta = k == 2;
+    if (k == 0 || muroOCubierta) {
         techo = esTecho(*this);
         suelo = esSuelo(*this);
         float t = 0, azimut = 0;
@@ -379,7 +383,7 @@ int Zona::tipoElemento(int i) const {
             }
         }
     }
-    int resultado = k;
+    int resultado = muroOCubierta ? 0 : k;
     if (e.esVentana() || e.dameModelo() == "window" || e.dameModelo() == "puertaOpaca") {
         resultado = 4;
         suelo = techo = haciaNoHabitable = false;
