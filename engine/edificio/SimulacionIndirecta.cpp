@@ -11,7 +11,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace holva {
 
@@ -114,6 +116,7 @@ void SimulacionIndirecta::simular() {
         porHabitabilidad([&](Zona& z, size_t p) {
             z.recalcularConTemperaturasFinales();
             z.escalarCargas(multiplicadores_[p], cargasCierre_[p]);
+            for (int h = 0; h < nHoras; ++h) comprobarFinita(z, h, z.dameTemperatura(h), cargasCierre_[p][size_t(h)]);
             avanzar();
         });
     paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
@@ -141,7 +144,17 @@ void SimulacionIndirecta::bucleHorario() {
                 z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
             });
         }
+        paraCadaZona(
+            [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
     }
+}
+
+// A zone whose recursion ran away leaves no result: its infinite or undefined values
+// would be summed into demands and a verdict.
+void SimulacionIndirecta::comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const {
+    global_.comprobar(std::isfinite(temperatura) && std::isfinite(carga),
+                      "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
+                          ", hora " + std::to_string(hora));
 }
 
 BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas) {

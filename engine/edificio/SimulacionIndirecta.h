@@ -61,6 +61,7 @@ private:
     static void reservarMargenMemoria();
     void comprobarAcondicionadas() const;
     void bucleHorario();
+    void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
     void avanzar() const;
 
     Global2& global_;

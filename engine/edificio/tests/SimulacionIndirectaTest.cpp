@@ -321,3 +321,22 @@ TEST(SimulacionIndirecta, CargasDePunta) {
     }
     EXPECT_FALSE(s.dameCargasCierre()[0].empty());
 }
+
+// A zone whose temperature or load stops being a number ends the run with exit 3,
+// naming the zone and the hour; the hours before it were finite.
+TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
+    struct Caso { float valor; int hora; };
+    const Caso casos[] = {{std::nanf(""), 100}, {INFINITY, 30}, {-INFINITY, 5000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hora);
+        EdificioPrueba e("", "", 0.0f);
+        std::vector<float> aire(size_t(e.n), 0.0f);
+        aire[size_t(c.hora)] = c.valor;
+        e.ponExterior(aire);
+        Zona& z = caja(e, 300.0f);
+        SimulacionIndirecta s = simulacion(e);
+        const std::string m = mensajeFin([&] { s.simular(); });
+        EXPECT_NE(m.find("\"P1\", hora " + std::to_string(c.hora)), std::string::npos) << m;
+        for (int h = 0; h < c.hora; ++h) ASSERT_TRUE(std::isfinite(z.dameTemperatura(h))) << h;
+    }
+}
