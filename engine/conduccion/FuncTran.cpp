@@ -10,7 +10,24 @@ namespace holva {
 
 namespace {
 
-constexpr int pasadasCalentamiento = 5;
+// The periodic first day is repeated until its hours stop changing (relative to the
+// day's largest value), at most this many times: a heavy element forgets its start from
+// rest only after weeks, far more than a few passes.
+constexpr int maxPasadasCalentamiento = 5000;
+constexpr double toleranciaPeriodica = 1e-7;
+
+// Largest change of `dia` since `anterior` relative to its largest value; `anterior`
+// takes `dia`.
+template <typename T>
+double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
+    double cambio = 0.0, escala = 0.0;
+    for (int i = 0; i < n; ++i) {
+        cambio = std::max(cambio, std::fabs(double(dia[i]) - anterior[size_t(i)]));
+        escala = std::max(escala, std::fabs(double(dia[i])));
+        anterior[size_t(i)] = double(dia[i]);
+    }
+    return escala > 0.0 ? cambio / escala : cambio;
+}
 constexpr int maxTerminosFiltro = 24;
 constexpr int maxCorrecciones = 100;
 
@@ -115,11 +132,16 @@ void FuncTran::calcular(bool periodico) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     const int n = numTerminos;
     int reinicios = 0;
+    std::vector<double> dia0(size_t(periodoDia) + 1, 0.0), dia1(dia0);
     for (int j = 0; j < numHoras; ++j) {
-        if (periodico && j == periodoDia && reinicios < pasadasCalentamiento) {
-            rellenarHistorias();
-            ++reinicios;
-            j = 0;
+        if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
+            const double cambio = std::max(cambioRelativo(q0.data(), periodoDia + 1, dia0),
+                                           cambioRelativo(q1.data(), periodoDia + 1, dia1));
+            if (reinicios == 0 || cambio > toleranciaPeriodica) {
+                rellenarHistorias();
+                ++reinicios;
+                j = 0;
+            }
         }
         const auto jj = size_t(j);
         const double h0 = double(hc0[jj]) + hr0[jj];
@@ -428,9 +450,11 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
     const int b = std::min(numDenominador, maxTerminosFiltro);
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
     std::vector<float> hx(maxTerminosFiltro + 1, 0.0f), hy(maxTerminosFiltro + 1, 0.0f);
+    std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
     int reinicios = 0;
     for (int i = 0; i < m; ++i) {
-        if (periodico && i == periodoDia && reinicios < pasadasCalentamiento) {
+        if (periodico && i == periodoDia && reinicios < maxPasadasCalentamiento &&
+            (cambioRelativo(y, periodoDia + 1, dia) > 1e-6 || reinicios == 0)) {
             for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
             for (int k = 0; k < b; ++k) hy[size_t(k)] = y[periodoDia - k];
             ++reinicios;

@@ -37,8 +37,8 @@ public:
     void ponExcitaciones(int m, const float* directa0, const float* difusa0, const float* aire0,
                          const float* radiante0, const float* directa1, const float* difusa1, const float* aire1,
                          const float* radiante1);
-    // Hour by hour from rest, or with the first day taken as periodic (24 h, six
-    // passes). Throws ErrorConduccion for a zero determinant or a periodic run of
+    // Hour by hour from rest, or with the first day taken as periodic (24 h, repeated
+    // until its hours no longer change). Throws ErrorConduccion for a zero determinant or a periodic run of
     // fewer than 25 hours.
     void calcular(bool periodico);
     void dameFlujoCara0(float* salida) const;
@@ -60,7 +60,8 @@ public:
     const std::vector<double>& damePolos() const { return polos; }
     double dameTotal() const { return total; }
 
-    // Filtering y = (num/den) x (at most 24 coefficients of each are used).
+    // Filtering y = (num/den) x (at most 24 coefficients of each are used); a periodic
+    // run repeats its first day until it no longer changes.
     static void filtrarSerie(int numNum, const float* num, int numDen, const float* den, int m, const float* x,
                              float* y, bool periodico);
     static void filtrarHora(int numNum, const float* num, int numDen, const float* den, int i, int l,

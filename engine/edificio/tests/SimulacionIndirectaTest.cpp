@@ -340,3 +340,39 @@ TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
         for (int h = 0; h < c.hora; ++h) ASSERT_TRUE(std::isfinite(z.dameTemperatura(h))) << h;
     }
 }
+
+// Boxes whose roof and floor are 20 cm of concrete, or brick, insulation and concrete,
+// held at 20 C (or cooled to 25 C) under a constant outside, with standard factors: the
+// periodic first day leaves no start transient, every load from the second day on is
+// the steady one.
+TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
+    const std::string losa = "\"Losa\" = LAYERS\n  MATERIAL = ( \"Hormigon\" )\n  THICKNESS = ( 0.2 )\n  ..\n"
+                             "\"CLOSA\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
+                             "\"PESADO\" = EXTERIOR-WALL\n  CONSTRUCTION = \"CLOSA\"\n  ..\n";
+    for (const char* pesado : {"\"PESADO\"", "\"MURO\""})
+        for (float exterior : {0.0f, 35.0f}) {
+            SCOPED_TRACE(std::string(pesado) + " " + std::to_string(exterior));
+            EdificioPrueba e(losa, "", exterior);
+            EdificioPrueba::DatosZona d;
+            d.nombre = "\"P1\"";
+            d.altura = 3.3f;
+            d.suelos = {pesado};
+            Zona& z = e.anadirZona(d);
+            int superficie = 0;
+            for (float a : {13.2f, 13.2f, 19.8f, 19.8f}) e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+            e.anadirMuro(pesado, 20.0f, superficie++, z.dameCodigo());
+            e.anadirMuro(pesado, 20.0f, superficie++, z.dameCodigo());
+            e.prepararZonas();
+            SimulacionIndirecta s = simulacion(e);
+            s.simular();
+            const float estacionaria = z.dameCargaSistema(e.n - 1);
+            ASSERT_GT(std::fabs(estacionaria), 100.0f);
+            for (int h = 24; h < e.n; ++h)
+                ASSERT_NEAR(z.dameCargaSistema(h), estacionaria, 0.001f * std::fabs(estacionaria)) << "hora " << h;
+            if (exterior == 0.0f) {
+                const float caudal = s.dameCaudales()[0].exterior()[100];
+                const float esperada = -(conductanciaCaja(e) + e.global.dameRoCp(0.0f) * caudal) * 20.0f;
+                EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
+            }
+        }
+}
