@@ -376,3 +376,75 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
             }
         }
 }
+
+// A steady box with pillar bridges: the heating they add is psi L dT over the hours,
+// and the zone hour file's bridge column carries exactly that; the columns still add
+// up to the system load.
+TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
+    double demanda[2] = {0, 0}, columna = 0, psiL = 0;
+    int n = 0;
+    for (int pilares : {0, 4}) {
+        EdificioPrueba e("", "", 0.0f);
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"P1\"";
+        d.pilares = pilares;
+        d.suelos = {"\"LIGERO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (float a : {12.0f, 12.0f, 15.0f, 15.0f, 20.0f, 20.0f})
+            e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.simular();
+        n = e.n;
+        for (int h = 0; h < e.n; ++h) demanda[pilares > 0] += z.dameCargaSistema(h);
+        if (pilares == 0) continue;
+        for (const auto& m : e.elementos) psiL += m->dameCoeficientePuentes();
+        for (const auto& f : filasFicheroZona(z.damePosicion())) columna += f[12] * z.dameArea();
+    }
+    ASSERT_GT(psiL, 1.0);
+    const double esperada = -psiL * 20.0 * n;
+    EXPECT_NEAR(demanda[1] - demanda[0], esperada, 0.01 * std::fabs(esperada));
+    EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+}
+
+// Two adjacent zones under a swinging outside, one heated and one floating: what one
+// gains through the partition the other loses, so over the year the inter-zone columns
+// of the two add up to nothing, and the heated one's is the partition's U A dT.
+TEST(SimulacionIndirecta, ColumnaEntreZonasSeCompensa) {
+    EdificioPrueba e;
+    std::vector<float> aire(size_t(e.n));
+    for (size_t h = 0; h < aire.size(); ++h)
+        aire[h] = 10.0f - 8.0f * std::cos(6.2831853f * float(h) / 8760.0f) + 5.0f * std::sin(6.2831853f * float(h) / 24.0f);
+    e.ponExterior(aire);
+    EdificioPrueba::DatosZona a, b;
+    a.nombre = "\"P1\"";
+    a.suelos = {"\"LIGERO\""};
+    b.nombre = "\"P2\"";
+    b.suelos = {"\"LIGERO\""};
+    b.sistemas = "\"Apagado\"";
+    Zona& p1 = e.anadirZona(a);
+    Zona& p2 = e.anadirZona(b);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.prepararZonas();
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    double neto = 0, bruto = 0, columnas[2] = {0, 0};
+    for (const Zona* z : {&p1, &p2}) {
+        double& suma = columnas[z == &p2];
+        for (const auto& f : filasFicheroZona(z->damePosicion())) suma += f[4] * z->dameArea();
+        neto += suma;
+        bruto += std::fabs(suma);
+    }
+    // The partition's U A dT over the year, P2 warmer than P1 counting positive.
+    double salto = 0;
+    for (int h = 0; h < e.n; ++h) salto += p2.dameTemperatura(h) - p1.dameTemperatura(h);
+    const double ua = 15.0 / (1 / 0.5 + 2 / (e.defectos.hcInt + e.defectos.hrInt));
+    ASSERT_GT(bruto, 1000.0);
+    EXPECT_LT(std::fabs(neto), 0.02 * bruto);
+    EXPECT_NEAR(columnas[0], ua * salto, 0.03 * std::fabs(ua * salto));
+}
