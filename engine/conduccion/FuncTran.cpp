@@ -28,6 +28,7 @@ double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
     }
     return escala > 0.0 ? cambio / escala : cambio;
 }
+
 constexpr int maxTerminosFiltro = 24;
 constexpr int maxCorrecciones = 100;
 
