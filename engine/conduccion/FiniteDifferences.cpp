@@ -137,7 +137,9 @@ void FiniteDifferences::calcularHistoria() {
     historia1 = conductanciaContorno[1] * (s1 + t0 * en(gamma0, n - 1, 0) * b0 + t1 * en(gamma0, n - 1, n - 1) * b1);
 }
 
-void FiniteDifferences::avanzar(float t0, float t1) {
+void FiniteDifferences::avanzar(float t0, float t1) { avanzarPaso(t0, t1); }
+
+void FiniteDifferences::avanzarPaso(double t0, double t1) {
     contorno[0] = contorno[2];
     contorno[1] = contorno[3];
     contorno[2] = t0;
@@ -173,12 +175,21 @@ void FiniteDifferences::dameValoresPropios(float* salida, int& cuenta) const {
     for (size_t i = 0; i < valoresPropios.size(); ++i) salida[i] = float(valoresPropios[i]);
 }
 
-void FiniteDifferences::simular(float* q0, float* q1, const float* t0, const float* t1, int pasos) {
+template <typename T>
+void FiniteDifferences::simularSerie(T* q0, T* q1, const T* t0, const T* t1, int pasos) {
     for (int i = 0; i < pasos; ++i) {
-        q0[i] = float(coefX * t0[i] + coefZc * t1[i] + historia0);
-        q1[i] = float(coefY * t1[i] + coefZc * t0[i] + historia1);
-        avanzar(t0[i], t1[i]);
+        q0[i] = T(coefX * t0[i] + coefZc * t1[i] + historia0);
+        q1[i] = T(coefY * t1[i] + coefZc * t0[i] + historia1);
+        avanzarPaso(t0[i], t1[i]);
     }
+}
+
+void FiniteDifferences::simular(float* q0, float* q1, const float* t0, const float* t1, int pasos) {
+    simularSerie(q0, q1, t0, t1, pasos);
+}
+
+void FiniteDifferences::simular(double* q0, double* q1, const double* t0, const double* t1, int pasos) {
+    simularSerie(q0, q1, t0, t1, pasos);
 }
 
 }  // namespace holva

@@ -39,7 +39,9 @@ public:
     void dameTemperaturasNodos(float* salida) const;
     void damePosicionesNodos(float* salida) const;
     void dameValoresPropios(float* salida, int& cuenta) const;
+    const std::vector<double>& dameValoresPropios() const { return valoresPropios; }   // ascending
     void simular(float* q0, float* q1, const float* t0, const float* t1, int pasos);
+    void simular(double* q0, double* q1, const double* t0, const double* t1, int pasos);
 
 private:
     using Matriz = std::vector<double>;   // n x n, column-major
@@ -49,6 +51,9 @@ private:
                         const float* espesor);
     void construirModelo(Global2& global);
     void calcularHistoria();
+    void avanzarPaso(double t0, double t1);
+    template <typename T>
+    void simularSerie(T* q0, T* q1, const T* t0, const T* t1, int pasos);
 
     int numNodos = 0;
     double intervalo;

@@ -4,12 +4,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace holva {
 
 namespace {
 
-constexpr int pasadasCalentamiento = 5;
+// The periodic first day is repeated until its hours stop changing (relative to the
+// day's largest value), at most this many times: a heavy element forgets its start from
+// rest only after weeks, far more than a few passes.
+constexpr int maxPasadasCalentamiento = 5000;
+constexpr double toleranciaPeriodica = 1e-7;
+
+// Largest change of `dia` since `anterior` relative to its largest value; `anterior`
+// takes `dia`.
+template <typename T>
+double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
+    double cambio = 0.0, escala = 0.0;
+    for (int i = 0; i < n; ++i) {
+        cambio = std::max(cambio, std::fabs(double(dia[i]) - anterior[size_t(i)]));
+        escala = std::max(escala, std::fabs(double(dia[i])));
+        anterior[size_t(i)] = double(dia[i]);
+    }
+    return escala > 0.0 ? cambio / escala : cambio;
+}
+
 constexpr int maxTerminosFiltro = 24;
 constexpr int maxCorrecciones = 100;
 
@@ -22,9 +41,8 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
       numHoras(n) {
     const auto nn = size_t(std::max(n, 0));
     absortanciaCara0.assign(nn, 0.0f);
-    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1, &ts0, &ts1, &q0,
-                    &q1})
-        s->assign(nn, 0.0f);
+    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1}) s->assign(nn, 0.0f);
+    for (auto* s : {&ts0, &ts1, &q0, &q1}) s->assign(nn, 0.0);
 }
 
 FuncTran::FuncTran(int n, const ValoresPorDefecto& d) : FuncTran(n, d.maxDen, d.maxNum) {}
@@ -32,13 +50,13 @@ FuncTran::FuncTran(int n, const ValoresPorDefecto& d) : FuncTran(n, d.maxDen, d.
 // ---------------------------------------------------------------------------------
 // Surface balance
 
-void FuncTran::ponCoeficientes(int n, const float* x, const float* y, const float* z, const float* phi) {
+void FuncTran::ponCoeficientes(int n, const double* x, const double* y, const double* z, const double* phi) {
     numTerminos = n;
     coefX.assign(x, x + n);
     coefY.assign(y, y + n);
     coefZ.assign(z, z + n);
     coefPhi.assign(phi, phi + n);
-    for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) h->assign(size_t(n), 0.0f);
+    for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) h->assign(size_t(n), 0.0);
     coeficientesPuestos = true;
 }
 
@@ -65,8 +83,8 @@ void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, cons
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
     directa0 = dir0, difusa0 = dif0, aire0 = a0, directa1 = dir1, difusa1 = dif1, aire1 = a1;
-    for (auto* s : {&ts0, &ts1, &q0, &q1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1})
-        std::fill(s->begin(), s->end(), 0.0f);
+    for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
+    for (auto* s : {&tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1}) std::fill(s->begin(), s->end(), 0.0f);
     auto temperaturas = [](float hc, float hr, float aire, float radiante, float solar, float absortancia,
                            float& mezcla, float& equivalente) {
         const float h = hc + hr;
@@ -88,7 +106,8 @@ void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, cons
     excitacionesPuestas = true;
 }
 
-float FuncTran::historia(const std::vector<float>& resultado, const std::vector<float>& previa, int j, int k) const {
+double FuncTran::historia(const std::vector<double>& resultado, const std::vector<double>& previa, int j,
+                          int k) const {
     return k <= j ? resultado[size_t(j - k)] : previa[size_t(k - j)];
 }
 
@@ -111,36 +130,41 @@ void FuncTran::calcular(bool periodico) {
     if (!excitacionesPuestas) return;
     if (periodico && numHoras <= periodoDia)
         throw ErrorConduccion("Periodo de calculo menor de 25 horas");
-    for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0f);
+    for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     const int n = numTerminos;
     int reinicios = 0;
+    std::vector<double> dia0(size_t(periodoDia) + 1, 0.0), dia1(dia0);
     for (int j = 0; j < numHoras; ++j) {
-        if (periodico && j == periodoDia && reinicios < pasadasCalentamiento) {
-            rellenarHistorias();
-            ++reinicios;
-            j = 0;
+        if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
+            const double cambio = std::max(cambioRelativo(q0.data(), periodoDia + 1, dia0),
+                                           cambioRelativo(q1.data(), periodoDia + 1, dia1));
+            if (reinicios == 0 || cambio > toleranciaPeriodica) {
+                rellenarHistorias();
+                ++reinicios;
+                j = 0;
+            }
         }
         const auto jj = size_t(j);
-        const float h0 = hc0[jj] + hr0[jj];
-        const float h1 = hc1[jj] + hr1[jj];
+        const double h0 = double(hc0[jj]) + hr0[jj];
+        const double h1 = double(hc1[jj]) + hr1[jj];
         if (!matrizFija) {
-            const float d = (h1 - coefZ[0]) * (h0 - coefX[0]) - coefY[0] * coefY[0];
-            if (d == 0.0f) throw ErrorConduccion("Determinante nulo en el balance de superficies");
+            const double d = (h1 - coefZ[0]) * (h0 - coefX[0]) - coefY[0] * coefY[0];
+            if (d == 0.0) throw ErrorConduccion("Determinante nulo en el balance de superficies");
             m00 = (h1 - coefZ[0]) / d;
             m01 = m10 = coefY[0] / d;
             m11 = (h0 - coefX[0]) / d;
             matrizFija = !peliculasPuestas;
         }
-        float suma0 = 0.0f, suma1 = 0.0f;
+        double suma0 = 0.0, suma1 = 0.0;
         for (int k = 1; k < n; ++k) {
             const auto kk = size_t(k);
-            const float t0 = historia(ts0, historiaTs0, j, k);
-            const float t1 = historia(ts1, historiaTs1, j, k);
+            const double t0 = historia(ts0, historiaTs0, j, k);
+            const double t1 = historia(ts1, historiaTs1, j, k);
             suma0 += coefY[kk] * t1 - coefX[kk] * t0 - coefPhi[kk] * historia(q0, historiaQ0, j, k);
             suma1 += coefY[kk] * t0 - coefZ[kk] * t1 - coefPhi[kk] * historia(q1, historiaQ1, j, k);
         }
-        const float b0 = suma0 + h0 * tEquivalente0[jj];
-        const float b1 = suma1 + h1 * tEquivalente1[jj];
+        const double b0 = suma0 + h0 * tEquivalente0[jj];
+        const double b1 = suma1 + h1 * tEquivalente1[jj];
         ts0[jj] = m00 * b0 + m01 * b1;
         ts1[jj] = m10 * b0 + m11 * b1;
         q0[jj] = coefX[0] * ts0[jj] + coefY[0] * ts1[jj] + suma0;
@@ -148,53 +172,62 @@ void FuncTran::calcular(bool periodico) {
     }
 }
 
-void FuncTran::dameFlujoCara0(float* salida) const { std::copy_n(q0.begin(), numHoras, salida); }
-void FuncTran::dameFlujoCara1(float* salida) const { std::copy_n(q1.begin(), numHoras, salida); }
-void FuncTran::dameTemperaturaCara0(float* salida) const { std::copy_n(ts0.begin(), numHoras, salida); }
-void FuncTran::dameTemperaturaCara1(float* salida) const { std::copy_n(ts1.begin(), numHoras, salida); }
+namespace {
+
+void copiar(const std::vector<double>& v, int n, float* salida) {
+    std::transform(v.begin(), v.begin() + n, salida, [](double x) { return float(x); });
+}
+
+}  // namespace
+
+void FuncTran::dameFlujoCara0(float* salida) const { copiar(q0, numHoras, salida); }
+void FuncTran::dameFlujoCara1(float* salida) const { copiar(q1, numHoras, salida); }
+void FuncTran::dameTemperaturaCara0(float* salida) const { copiar(ts0, numHoras, salida); }
+void FuncTran::dameTemperaturaCara1(float* salida) const { copiar(ts1, numHoras, salida); }
 
 // ---------------------------------------------------------------------------------
 // Fitting
 
-void FuncTran::reservarAjuste(int m) {
+template <typename T>
+void FuncTran::reservarAjuste(int m, const T* s) {
     longitudSerie = m;
-    polos.assign(size_t(std::max(maxPolos, 0)), 0.0f);
-    constantesTiempo.assign(size_t(std::max(maxPolos, 0)), 0.0f);
-    serie.assign(size_t(m), 0.0f);
-    den.assign(size_t(std::max(maxDen, 1)), 0.0f);
-    num.assign(size_t(std::max(maxNum, 1)), 0.0f);
+    polos.assign(size_t(std::max(maxPolos, 0)), 0.0);
+    respuesta.assign(s, s + m);
+    serie = respuesta;
+    den.assign(size_t(std::max(maxDen, 1)), 0.0);
+    num.assign(size_t(std::max(maxNum, 1)), 0.0);
     numPolos = 0;
 }
 
 // An all-zero series fits as denominator (1) and inicioAjuste zero numerator terms.
-bool FuncTran::esSerieNula(int m, const float* s, int inicioAjuste) {
-    if (std::any_of(s, s + m, [](float v) { return v != 0.0f; })) return false;
+bool FuncTran::esSerieNula(int inicioAjuste) {
+    if (std::any_of(serie.begin(), serie.end(), [](double v) { return v != 0.0; })) return false;
     numDen = 1;
-    den[0] = 1.0f;
+    den[0] = 1.0;
     numNum = inicioAjuste;
-    num.assign(size_t(std::max<int>(inicioAjuste, int(num.size()))), 0.0f);
+    num.assign(size_t(std::max<int>(inicioAjuste, int(num.size()))), 0.0);
     return true;
 }
 
 void FuncTran::extraerPolos() {
-    std::vector<float>& s = serie;
+    std::vector<double>& s = serie;
     const int m = std::min(longitudSerie, 100);
     int jCandidato = 0;
-    float rCandidato = 0.0f;
+    double rCandidato = 0.0;
     for (int p = 0; p < maxPolos; ++p) {
-        float mejor = 1e10f;
-        float anterior = 1.0f;
+        double mejor = 1e10;
+        double anterior = 1.0;
         bool anteriorValido = true;
         for (int j = 1; j < m; ++j) {
             bool valido = false;
             const auto jj = size_t(j);
-            if (s[jj - 1] != 0.0f) {
-                const float q = s[jj] / s[jj - 1];
-                if (q > 0.0f) {
+            if (s[jj - 1] != 0.0) {
+                const double q = s[jj] / s[jj - 1];
+                if (q > 0.0) {
                     valido = true;
-                    const float rel = std::fabs(q - anterior) / anterior;
+                    const double rel = std::fabs(q - anterior) / anterior;
                     anterior = q;
-                    if (rel < mejor && rel > 0.0f && anteriorValido) {
+                    if (rel < mejor && rel > 0.0 && anteriorValido) {
                         mejor = rel;
                         jCandidato = j;
                         rCandidato = q;
@@ -204,17 +237,16 @@ void FuncTran::extraerPolos() {
             anteriorValido = valido;
         }
         // A ratio of exactly 1 has no time constant: it ends the search like a growing one.
-        const bool aceptado = jCandidato > 1 && rCandidato < 1.0f &&
+        const bool aceptado = jCandidato > 1 && rCandidato < 1.0 &&
                               (p == 0 || (rCandidato <= polos[size_t(p - 1)] && jCandidato < m - 1));
         if (!aceptado) break;
         polos[size_t(p)] = rCandidato;
-        if (p == 0 && total == 0.0f) {
-            float suma = s[size_t(jCandidato)] / (1.0f - rCandidato);
+        if (p == 0 && total == 0.0) {
+            double suma = s[size_t(jCandidato)] / (1.0 - rCandidato);
             for (int k = 0; k < jCandidato; ++k) suma += s[size_t(k)];
             total = std::fabs(suma);
         }
         ++numPolos;
-        constantesTiempo[size_t(p)] = -1.0f / std::log(rCandidato);
         for (int k = jCandidato; k >= 1; --k) s[size_t(k)] -= rCandidato * s[size_t(k - 1)];
     }
 }
@@ -223,43 +255,41 @@ void FuncTran::calcularDenominador(int ordenDen) {
     numDen = ordenDen != 0 ? ordenDen : numPolos + 1;
     numDen = std::min({numDen, numPolos + 1, maxDen});
     numPolos = numDen - 1;
-    std::vector<double> d(size_t(numDen), 0.0);
-    d[0] = 1.0;
+    den.assign(std::max(size_t(maxDen), size_t(numDen)), 0.0);
+    den[0] = 1.0;
     for (int i = 0; i < numPolos; ++i)
-        for (int k = i + 1; k >= 1; --k) d[size_t(k)] -= double(polos[size_t(i)]) * d[size_t(k - 1)];
-    den.assign(std::max(size_t(maxDen), d.size()), 0.0f);
-    for (size_t k = 0; k < d.size(); ++k) den[k] = float(d[k]);
+        for (int k = i + 1; k >= 1; --k) den[size_t(k)] -= polos[size_t(i)] * den[size_t(k - 1)];
 }
 
-void FuncTran::calcularNumerador(int ordenNum, const float* s) {
+void FuncTran::calcularNumerador(int ordenNum) {
     numNum = ordenNum != 0 ? ordenNum : longitudSerie;
     numNum = std::min(numNum, maxNum);
-    num.assign(size_t(std::max(numNum, 1)), 0.0f);
+    num.assign(size_t(std::max(numNum, 1)), 0.0);
     for (int i = 0; i < numNum; ++i) {
-        float v = 0.0f;
+        double v = 0.0;
         for (int j = 0; j <= std::min(numDen - 1, i); ++j)
-            if (i - j < longitudSerie) v += s[i - j] * den[size_t(j)];
+            if (i - j < longitudSerie) v += respuesta[size_t(i - j)] * den[size_t(j)];
         num[size_t(i)] = v;
     }
 }
 
 int FuncTran::truncarDesde(int k, int e) {
-    for (int i = k; i <= e; ++i) num[size_t(i)] = 0.0f;
+    for (int i = k; i <= e; ++i) num[size_t(i)] = 0.0;
     return k - 1;
 }
 
 int FuncTran::truncarEnCambioSigno(int inicio, int e) {
     for (int k = inicio; k <= e; ++k)
-        if (num[size_t(k)] * num[size_t(k - 1)] < 0.0f) return truncarDesde(k, e);
+        if (num[size_t(k)] * num[size_t(k - 1)] < 0.0) return truncarDesde(k, e);
     return e;
 }
 
 // A last coefficient larger than the one before it, of the same sign, is dropped.
 bool FuncTran::reglaCola(int inicio, int& e) {
     if (inicio < e && e >= 1) {
-        const float a = num[size_t(e)], b = num[size_t(e - 1)];
-        if (a * b > 0.0f && std::fabs(a) > std::fabs(b)) {
-            num[size_t(e)] = 0.0f;
+        const double a = num[size_t(e)], b = num[size_t(e - 1)];
+        if (a * b > 0.0 && std::fabs(a) > std::fabs(b)) {
+            num[size_t(e)] = 0.0;
             --e;
             return true;
         }
@@ -267,25 +297,31 @@ bool FuncTran::reglaCola(int inicio, int& e) {
     return false;
 }
 
-void FuncTran::ajustarGanancia(int inicioAjuste, float objetivoTotal) {
-    float sumaDen = 0.0f;
-    for (int j = 0; j < numDen; ++j) sumaDen += den[size_t(j)];
-    const float objetivo = objetivoTotal * sumaDen;
+double FuncTran::sumaDenominador() const {
+    double suma = 0.0;
+    for (int j = 0; j < numDen; ++j) suma += den[size_t(j)];
+    return suma;
+}
+
+void FuncTran::ajustarGanancia(int inicioAjuste, double objetivoTotal) {
+    const double objetivo = objetivoTotal * sumaDenominador();
     int e = numNum - 1;
     const int inicio = std::max(std::min(inicioAjuste, numNum), 1);
     for (int correcciones = 0;; ++correcciones) {
         e = truncarEnCambioSigno(inicio, e);
-        float suma = 0.0f;
+        double suma = 0.0;
         for (int k = 0; k <= e; ++k) suma += num[size_t(k)];
-        const float delta = objetivo - suma;
+        const double delta = objetivo - suma;
         bool parar = true;
-        if (objetivo != 0.0f && std::fabs(delta / objetivo) >= 0.001f && correcciones < maxCorrecciones) {
-            float cola = 0.0f;
-            for (int k = 2; k <= e; ++k) cola += num[size_t(k)];
+        if (objetivo != 0.0 && std::fabs(delta / objetivo) >= 0.001 && correcciones < maxCorrecciones) {
+            double cola = 0.0;
             bool nula = true;
-            for (int k = 2; k <= e; ++k) nula = nula && num[size_t(k)] == 0.0f;
+            for (int k = 2; k <= e; ++k) {
+                cola += num[size_t(k)];
+                nula = nula && num[size_t(k)] == 0.0;
+            }
             if (nula) {
-                num[0] = 1.0f;
+                num[0] = 1.0;
             } else {
                 for (int k = 2; k <= e; ++k) num[size_t(k)] += delta * num[size_t(k)] / cola;
                 parar = false;
@@ -296,10 +332,23 @@ void FuncTran::ajustarGanancia(int inicioAjuste, float objetivoTotal) {
     numNum = e + 1;
 }
 
-void FuncTran::ajustarGanancia2(int inicioAjuste, float objetivoTotal, bool invertido) {
-    float sumaDen = 0.0f;
-    for (int j = 0; j < numDen; ++j) sumaDen += den[size_t(j)];
-    const float objetivo = objetivoTotal * sumaDen;
+// Truncation of the numerator of a response whose sign was turned: the tail is cut
+// where its sign pattern stops alternating as the denominator's order allows.
+int FuncTran::truncarInvertido(int inicio, int e) {
+    int cambios = inicio;
+    for (int k = inicio; k <= e; ++k) {
+        const double producto = num[size_t(k)] * num[size_t(k - 1)];
+        if (producto > 0.0 && cambios < numDen) return truncarDesde(k, e);
+        if (producto < 0.0 && ++cambios > numDen) return truncarDesde(k, e);
+    }
+    return e;
+}
+
+// The gain correction runs whenever its target is not zero: a heavy construction's
+// target U x sum(d) is far below any fixed threshold, and without it the series
+// carry another U.
+void FuncTran::ajustarGanancia2(int inicioAjuste, double objetivoTotal, bool invertido) {
+    const double objetivo = objetivoTotal * sumaDenominador();
     int e = numNum - 1;
     int inicio = inicioAjuste;
     if (inicioAjuste < numDen + 1) inicio = invertido ? numDen + 1 : numDen;
@@ -309,43 +358,27 @@ void FuncTran::ajustarGanancia2(int inicioAjuste, float objetivoTotal, bool inve
         for (int k = 0; k < numNum; ++k) num[size_t(k)] = -num[size_t(k)];
     for (int correcciones = 0;; ++correcciones) {
         for (int k = inicio; k <= e; ++k)
-            if (std::fabs(num[size_t(k)]) < 0.00001f) {
+            if (std::fabs(num[size_t(k)]) < 0.00001) {
                 e = truncarDesde(k, e);
                 break;
             }
-        if (signoInvertido) {
-            int cambios = inicio;
-            for (int k = inicio; k <= e; ++k) {
-                const float producto = num[size_t(k)] * num[size_t(k - 1)];
-                if (producto > 0.0f && cambios < numDen) {
-                    e = truncarDesde(k, e);
-                    break;
-                }
-                if (producto < 0.0f && ++cambios > numDen) {
-                    e = truncarDesde(k, e);
-                    break;
-                }
-            }
-        } else {
-            e = truncarEnCambioSigno(inicio, e);
-        }
-        float suma = 0.0f;
+        e = signoInvertido ? truncarInvertido(inicio, e) : truncarEnCambioSigno(inicio, e);
+        double suma = 0.0;
         for (int k = 0; k <= e; ++k) suma += num[size_t(k)];
-        const float delta = objetivo - suma;
+        const double delta = objetivo - suma;
         bool parar = true;
-        if (std::fabs(objetivo) >= 0.001f && std::fabs(delta / objetivo) >= 0.001f &&
-            correcciones < maxCorrecciones) {
+        if (objetivo != 0.0 && std::fabs(delta / objetivo) >= 0.001 && correcciones < maxCorrecciones) {
             int g = e;
-            while (g > numDen && g >= 1 && num[size_t(g)] * num[size_t(g - 1)] >= 0.0f) --g;
+            while (g > numDen && g >= 1 && num[size_t(g)] * num[size_t(g - 1)] >= 0.0) --g;
             g = std::max(g, 0);
-            float tramo = 0.0f;
+            double tramo = 0.0;
             bool nulo = true;
             for (int k = g; k <= e; ++k) {
                 tramo += num[size_t(k)];
-                nulo = nulo && num[size_t(k)] == 0.0f;
+                nulo = nulo && num[size_t(k)] == 0.0;
             }
-            if (nulo || tramo == 0.0f) {
-                num[0] = 1.0f;
+            if (nulo || tramo == 0.0) {
+                num[0] = 1.0;
             } else {
                 for (int k = g; k <= e; ++k) num[size_t(k)] += delta * num[size_t(k)] / tramo;
                 parar = false;
@@ -358,65 +391,53 @@ void FuncTran::ajustarGanancia2(int inicioAjuste, float objetivoTotal, bool inve
 }
 
 void FuncTran::ajustarSerie(int ordenDen, int inicioAjuste, int ordenNum, int m, const float* s, float totalDado) {
-    reservarAjuste(m);
-    std::copy_n(s, m, serie.begin());
-    total = 0.0f;
-    for (int i = 0; i < m; ++i) total += s[i];
-    if (esSerieNula(m, s, inicioAjuste)) return;
+    reservarAjuste(m, s);
+    total = std::accumulate(respuesta.begin(), respuesta.end(), 0.0);
+    if (esSerieNula(inicioAjuste)) return;
     extraerPolos();
     calcularDenominador(ordenDen);
-    calcularNumerador(ordenNum, s);
+    calcularNumerador(ordenNum);
     if (totalDado > 0.0f) total = totalDado;
     ajustarGanancia(inicioAjuste, total);
 }
 
-void FuncTran::ajustarSerieConPolos(int inicioAjuste, int m, const float* s, int c, const float* polosDados,
-                                    float totalDado, bool invertido) {
+void FuncTran::ajustarSerieConPolos(int inicioAjuste, int m, const double* s, int c, const double* polosDados,
+                                    double totalDado, bool invertido) {
     maxPolos = c;
     maxDen = c + 1;
     maxNum = m;
-    reservarAjuste(m);
+    reservarAjuste(m, s);
     numPolos = c;
-    std::copy_n(s, m, serie.begin());
-    if (esSerieNula(m, s, inicioAjuste)) return;
+    if (esSerieNula(inicioAjuste)) return;
     std::copy_n(polosDados, c, polos.begin());
+    // Every coefficient of the denominator is kept: the steady gain is U x sum(d), and for
+    // slow poles sum(d) is far smaller than a dropped coefficient (it would turn the sign
+    // of the gain and make the recursion grow without bound).
     calcularDenominador(c + 1);
-    for (int j = 1; j < numDen;) {
-        if (std::fabs(den[size_t(j)]) < 0.001f) {
-            den.erase(den.begin() + j);
-            den.push_back(0.0f);
-            --numDen;
-        } else {
-            ++j;
-        }
-    }
-    calcularNumerador(m, s);
-    if (totalDado > 0.0f) total = totalDado;
+    calcularNumerador(m);
+    if (totalDado > 0.0) total = totalDado;
     ajustarGanancia2(inicioAjuste, total, invertido);
 }
 
 void FuncTran::ajustarSerieConDenominador(int inicioAjuste, int ordenNum, int k, const float* d, int m,
                                           const float* s, float totalDado) {
-    reservarAjuste(m);
-    std::copy_n(s, m, serie.begin());
-    if (esSerieNula(m, s, inicioAjuste)) return;
+    reservarAjuste(m, s);
+    if (esSerieNula(inicioAjuste)) return;
     numDen = std::min(k, maxDen);
     numPolos = numDen - 1;
     std::copy_n(d, numDen, den.begin());
-    calcularNumerador(ordenNum, s);
-    float suma = 0.0f;
-    for (int i = 0; i < m; ++i) suma += s[i];
-    total = std::fabs(suma);
+    calcularNumerador(ordenNum);
+    total = std::fabs(std::accumulate(respuesta.begin(), respuesta.end(), 0.0));
     if (totalDado > 0.0f) total = totalDado;
     ajustarGanancia(inicioAjuste, total);
 }
 
-void FuncTran::dameDenominador(int& cuenta, std::vector<float>& coeficientes) const {
+void FuncTran::dameDenominador(int& cuenta, std::vector<double>& coeficientes) const {
     cuenta = numDen;
     coeficientes.assign(den.begin(), den.begin() + numDen);
 }
 
-void FuncTran::dameNumerador(int& cuenta, std::vector<float>& coeficientes) const {
+void FuncTran::dameNumerador(int& cuenta, std::vector<double>& coeficientes) const {
     cuenta = numNum;
     coeficientes.assign(num.begin(), num.begin() + numNum);
 }
@@ -430,9 +451,11 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
     const int b = std::min(numDenominador, maxTerminosFiltro);
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
     std::vector<float> hx(maxTerminosFiltro + 1, 0.0f), hy(maxTerminosFiltro + 1, 0.0f);
+    std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
     int reinicios = 0;
     for (int i = 0; i < m; ++i) {
-        if (periodico && i == periodoDia && reinicios < pasadasCalentamiento) {
+        if (periodico && i == periodoDia && reinicios < maxPasadasCalentamiento &&
+            (cambioRelativo(y, periodoDia + 1, dia) > 1e-6 || reinicios == 0)) {
             for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
             for (int k = 0; k < b; ++k) hy[size_t(k)] = y[periodoDia - k];
             ++reinicios;

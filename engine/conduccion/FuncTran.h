@@ -30,15 +30,15 @@ public:
     FuncTran(int numHoras, const ValoresPorDefecto& defectos);
 
     // Surface balance.
-    void ponCoeficientes(int n, const float* x, const float* y, const float* z, const float* phi);
+    void ponCoeficientes(int n, const double* x, const double* y, const double* z, const double* phi);
     void ponAbsortancias(float a0, float a1);
     void ponAbsortanciasHorarias(const float* a0, float a1);
     void ponCoeficientesPelicula(const float* hc0, const float* hr0, const float* hc1, const float* hr1);
     void ponExcitaciones(int m, const float* directa0, const float* difusa0, const float* aire0,
                          const float* radiante0, const float* directa1, const float* difusa1, const float* aire1,
                          const float* radiante1);
-    // Hour by hour from rest, or with the first day taken as periodic (24 h, six
-    // passes). Throws ErrorConduccion for a zero determinant or a periodic run of
+    // Hour by hour from rest, or with the first day taken as periodic (24 h, repeated
+    // until its hours no longer change). Throws ErrorConduccion for a zero determinant or a periodic run of
     // fewer than 25 hours.
     void calcular(bool periodico);
     void dameFlujoCara0(float* salida) const;
@@ -47,65 +47,73 @@ public:
     void dameTemperaturaCara1(float* salida) const;
 
     // Fitting.
+    // The fit runs in double precision: the coefficients of a heavy construction are of
+    // order 100 while the steady gain they must carry is 0.001 or less.
     void ajustarSerie(int ordenDen, int inicioAjuste, int ordenNum, int m, const float* serie, float total);
-    void ajustarSerieConPolos(int inicioAjuste, int m, const float* serie, int numPolos, const float* polos,
-                              float total, bool invertido);
+    void ajustarSerieConPolos(int inicioAjuste, int m, const double* serie, int numPolos, const double* polos,
+                              double total, bool invertido);
     void ajustarSerieConDenominador(int inicioAjuste, int ordenNum, int k, const float* d, int m, const float* serie,
                                     float total);
-    void dameDenominador(int& cuenta, std::vector<float>& coeficientes) const;
-    void dameNumerador(int& cuenta, std::vector<float>& coeficientes) const;
+    void dameDenominador(int& cuenta, std::vector<double>& coeficientes) const;
+    void dameNumerador(int& cuenta, std::vector<double>& coeficientes) const;
     int dameNumPolos() const { return numPolos; }
-    const std::vector<float>& damePolos() const { return polos; }
-    float dameTotal() const { return total; }
+    const std::vector<double>& damePolos() const { return polos; }
+    double dameTotal() const { return total; }
 
-    // Filtering y = (num/den) x (at most 24 coefficients of each are used).
+    // Filtering y = (num/den) x (at most 24 coefficients of each are used); a periodic
+    // run repeats its first day until it no longer changes.
     static void filtrarSerie(int numNum, const float* num, int numDen, const float* den, int m, const float* x,
                              float* y, bool periodico);
     static void filtrarHora(int numNum, const float* num, int numDen, const float* den, int i, int l,
                             const float* x, float* y);
 
 private:
-    void reservarAjuste(int m);
-    bool esSerieNula(int m, const float* serie, int inicioAjuste);
+    template <typename T>
+    void reservarAjuste(int m, const T* serie);
+    bool esSerieNula(int inicioAjuste);
     void extraerPolos();
     void calcularDenominador(int ordenDen);
-    void calcularNumerador(int ordenNum, const float* serie);
-    void ajustarGanancia(int inicioAjuste, float objetivo);
-    void ajustarGanancia2(int inicioAjuste, float objetivo, bool invertido);
+    void calcularNumerador(int ordenNum);
+    double sumaDenominador() const;
+    void ajustarGanancia(int inicioAjuste, double objetivo);
+    void ajustarGanancia2(int inicioAjuste, double objetivo, bool invertido);
     int truncarEnCambioSigno(int inicio, int e);
     int truncarDesde(int k, int e);
+    int truncarInvertido(int inicio, int e);
     bool reglaCola(int inicio, int& e);
-    float historia(const std::vector<float>& resultado, const std::vector<float>& previa, int j, int k) const;
+    double historia(const std::vector<double>& resultado, const std::vector<double>& previa, int j, int k) const;
     void rellenarHistorias();
 
     // Conduction transfer function.
     int numTerminos = 0;
-    std::vector<float> coefX, coefY, coefZ, coefPhi;
+    std::vector<double> coefX, coefY, coefZ, coefPhi;
     std::vector<float> absortanciaCara0;
     float absortanciaCara1 = 0.0f;
 
     // Fitting.
     bool signoInvertido = false;
     int longitudSerie = 0;
-    float total = 0.0f;
+    double total = 0.0;
     int numPolos = 0;
     int maxPolos;
-    std::vector<float> polos, constantesTiempo, serie;
+    std::vector<double> polos;
+    std::vector<double> respuesta, serie;   // the response being fitted; serie: with its poles peeled off
     int numDen = 0;
     int maxDen;
-    std::vector<float> den;
+    std::vector<double> den;
     int numNum = 0;
     int maxNum;
-    std::vector<float> num;
+    std::vector<double> num;
 
-    // Surface balance.
-    float m00 = 0, m01 = 0, m10 = 0, m11 = 0;
-    std::vector<float> historiaTs0, historiaTs1, historiaQ0, historiaQ1;
+    // Surface balance, in double precision like the series it runs.
+    double m00 = 0, m01 = 0, m10 = 0, m11 = 0;
+    std::vector<double> historiaTs0, historiaTs1, historiaQ0, historiaQ1;
     int numHoras;
     std::vector<float> hc0, hc1, hr0, hr1;
     const float *directa0 = nullptr, *directa1 = nullptr, *difusa0 = nullptr, *difusa1 = nullptr;
     const float *aire0 = nullptr, *aire1 = nullptr;
-    std::vector<float> tMezcla0, tMezcla1, tEquivalente0, tEquivalente1, ts0, ts1, q0, q1;
+    std::vector<float> tMezcla0, tMezcla1, tEquivalente0, tEquivalente1;
+    std::vector<double> ts0, ts1, q0, q1;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
 };
 

@@ -13,38 +13,36 @@ namespace holva {
 namespace {
 
 struct Respuestas {
-    std::vector<float> x1, y1, y2, z2;   // face-0 self, cross (pulse on 0), cross (pulse on 1), face-1 self
+    std::vector<double> x1, y1, y2, z2;   // face-0 self, cross (pulse on 0), cross (pulse on 1), face-1 self
 };
 
 Respuestas respuestasImpulso(FiniteDifferences& modelo, int pasos) {
     const auto n = size_t(pasos);
-    Respuestas r{std::vector<float>(n), std::vector<float>(n), std::vector<float>(n), std::vector<float>(n)};
-    std::vector<float> pulso(n, 0.0f), cero(n, 0.0f);
-    if (n > 0) pulso[0] = 1.0f;
+    Respuestas r{std::vector<double>(n), std::vector<double>(n), std::vector<double>(n), std::vector<double>(n)};
+    std::vector<double> pulso(n, 0.0), cero(n, 0.0);
+    if (n > 0) pulso[0] = 1.0;
     modelo.simular(r.x1.data(), r.y1.data(), pulso.data(), cero.data(), pasos);
     modelo.reiniciar(0.0f);
     modelo.simular(r.y2.data(), r.z2.data(), cero.data(), pulso.data(), pasos);
     return r;
 }
 
-float suma(const std::vector<float>& v) { return std::accumulate(v.begin(), v.end(), 0.0f); }
+double suma(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
 
 // Poles exp(lambda dt) of the slowest eigenvalues: from the last (slowest) backwards
 // while |lambda| <= ratio x |slowest|.
-std::vector<float> polosDelModelo(const FiniteDifferences& modelo, const AjusteConduccion& ajuste) {
-    std::vector<float> valores(size_t(modelo.dameNumNodos()));
-    int cuenta = 0;
-    modelo.dameValoresPropios(valores.data(), cuenta);
-    std::vector<float> polos;
-    const float lento = std::fabs(valores.back());
-    for (int i = cuenta - 1; i >= 0; --i) {
-        if (std::fabs(valores[size_t(i)]) > ajuste.razonValores * lento) break;
-        polos.push_back(std::exp(valores[size_t(i)] * ajuste.pasoPolos));
+std::vector<double> polosDelModelo(const FiniteDifferences& modelo, const AjusteConduccion& ajuste) {
+    const std::vector<double>& valores = modelo.dameValoresPropios();
+    std::vector<double> polos;
+    const double lento = std::fabs(valores.back());
+    for (auto v = valores.rbegin(); v != valores.rend(); ++v) {
+        if (std::fabs(*v) > double(ajuste.razonValores) * lento) break;
+        polos.push_back(std::exp(*v * double(ajuste.pasoPolos)));
     }
     return polos;
 }
 
-void podar(std::vector<float>& polos) {
+void podar(std::vector<double>& polos) {
     for (size_t m = 1; m < polos.size();) {
         if (polos[m] < 0.001f || polos[m - 1] - polos[m] < 0.001f)
             polos.erase(polos.begin() + long(m));
@@ -62,10 +60,10 @@ SeriesConduccion derivarSeriesConduccion(Global2& global, const CapasConstruccio
                              ajuste.pasoModelo);
     const int pasos = ajuste.numPasos;
     const Respuestas r = respuestasImpulso(modelo, pasos);
-    const std::vector<float>* cruzada = &r.y2;
+    const std::vector<double>* cruzada = &r.y2;
     if (ajuste.elegirCruzada) {
-        const float e1 = std::fabs((suma(r.x1) + suma(r.y1)) / suma(r.x1));
-        const float e2 = std::fabs((suma(r.z2) + suma(r.y2)) / suma(r.z2));
+        const double e1 = std::fabs((suma(r.x1) + suma(r.y1)) / suma(r.x1));
+        const double e2 = std::fabs((suma(r.z2) + suma(r.y2)) / suma(r.z2));
         if (!(e2 < e1)) cruzada = &r.y1;
     }
     SeriesConduccion s;
@@ -83,7 +81,7 @@ SeriesConduccion derivarSeriesConduccion(Global2& global, const CapasConstruccio
     ajustador.ajustarSerieConPolos(ajuste.inicioAjuste, pasos, cruzada->data(), c, s.polos.data(), u, false);
     ajustador.dameNumerador(ny, s.y);
     s.n = std::max({nx, nd, nz, ny});
-    for (auto* v : {&s.x, &s.y, &s.z, &s.d}) v->resize(size_t(s.n), 0.0f);
+    for (auto* v : {&s.x, &s.y, &s.z, &s.d}) v->resize(size_t(s.n), 0.0);
     return s;
 }
 
@@ -102,10 +100,10 @@ AjusteConduccion ajusteDeDefectos(const ValoresPorDefecto& d, float pasoModelo, 
 SeriesConduccion seriesTransmitancia(float u) {
     SeriesConduccion s;
     s.n = 1;
-    s.x = {-u};
-    s.y = {u};
-    s.z = {-u};
-    s.d = {1.0f};
+    s.x = {-double(u)};
+    s.y = {double(u)};
+    s.z = {-double(u)};
+    s.d = {1.0};
     return s;
 }
 

@@ -36,10 +36,12 @@ AjusteConduccion ajusteDeDefectos(const ValoresPorDefecto& defectos, float pasoM
 
 // Conduction transfer functions of a construction: q0 = sum X ts0 + ... (see FuncTran),
 // n coefficients in each series, and the poles they were fitted with.
+// Double precision: the coefficients are of order 100 while their steady gain is U x
+// sum(d), 0.001 or less for heavy constructions.
 struct SeriesConduccion {
     int n = 0;
-    std::vector<float> x, y, z, d;
-    std::vector<float> polos;
+    std::vector<double> x, y, z, d;
+    std::vector<double> polos;
 };
 
 // Derives the transfer functions of a layered construction of transmittance U

@@ -11,14 +11,20 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace holva {
 
 namespace {
 
-constexpr int calentamientos = 5;   // restarts of the first 25 hours
+constexpr int calentamientos = 5;   // relaxed restarts of the first 25 hours
 constexpr int horaReinicio = 25;
+// Further restarts, unrelaxed, until the first day's loads settle: a zone of heavy
+// surfaces with factors of its own keeps a start transient for days.
+constexpr int maxReiniciosEstables = 200;
+constexpr float toleranciaPrimerDia = 1e-5f;
 
 }  // namespace
 
@@ -114,21 +120,46 @@ void SimulacionIndirecta::simular() {
         porHabitabilidad([&](Zona& z, size_t p) {
             z.recalcularConTemperaturasFinales();
             z.escalarCargas(multiplicadores_[p], cargasCierre_[p]);
+            for (int h = 0; h < nHoras; ++h) comprobarFinita(z, h, z.dameTemperatura(h), cargasCierre_[p][size_t(h)]);
             avanzar();
         });
     paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
+}
+
+// Largest change of the zones' loads over the first day since the last pass, relative
+// to the largest load; `anterior` takes the new ones.
+float SimulacionIndirecta::cambioPrimerDia(std::vector<float>& anterior) {
+    anterior.resize(zonas_.size() * size_t(horaReinicio), 0.0f);
+    float cambio = 0.0f, escala = 0.0f;
+    paraCadaZona([&](Zona& z, size_t p) {
+        for (int h = 0; h < horaReinicio; ++h) {
+            const float carga = z.dameCargaSistema(h);
+            float& previa = anterior[p * size_t(horaReinicio) + size_t(h)];
+            cambio = std::max(cambio, std::fabs(carga - previa));
+            escala = std::max(escala, std::fabs(carga));
+            previa = carga;
+        }
+    });
+    return escala > 0.0f ? cambio / escala : cambio;
 }
 
 void SimulacionIndirecta::bucleHorario() {
     const int nHoras = global_.dameNumHoras();
     const int n = numIteraciones();
     int calentamientosRestantes = calentamientos;
+    int reinicios = 0;
+    std::vector<float> primerDia;
     for (int hora = 0; hora < nHoras; ++hora) {
-        if (nHoras >= 24 && hora == horaReinicio && calentamientosRestantes > 0) {
-            const float relajacion = float(calentamientosRestantes + 1) * 0.2f;
-            paraCadaZona([&](Zona& z, size_t) { z.iniciarHistoria(relajacion); });
-            --calentamientosRestantes;
-            hora = 0;
+        if (nHoras >= 24 && hora == horaReinicio) {
+            const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
+            if (calentamientosRestantes > 0 || (!estable && reinicios < maxReiniciosEstables)) {
+                const float relajacion =
+                    calentamientosRestantes > 0 ? float(calentamientosRestantes + 1) * 0.2f : 1.0f;
+                paraCadaZona([&](Zona& z, size_t) { z.iniciarHistoria(relajacion); });
+                if (calentamientosRestantes > 0) --calentamientosRestantes;
+                else ++reinicios;
+                hora = 0;
+            }
         }
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
@@ -141,7 +172,17 @@ void SimulacionIndirecta::bucleHorario() {
                 z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
             });
         }
+        paraCadaZona(
+            [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
     }
+}
+
+// A zone whose recursion ran away leaves no result: its infinite or undefined values
+// would be summed into demands and a verdict.
+void SimulacionIndirecta::comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const {
+    global_.comprobar(std::isfinite(temperatura) && std::isfinite(carga),
+                      "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
+                          ", hora " + std::to_string(hora));
 }
 
 BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas) {

@@ -61,6 +61,8 @@ private:
     static void reservarMargenMemoria();
     void comprobarAcondicionadas() const;
     void bucleHorario();
+    float cambioPrimerDia(std::vector<float>& anterior);
+    void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
     void avanzar() const;
 
     Global2& global_;

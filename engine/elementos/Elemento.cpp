@@ -434,8 +434,14 @@ void Elemento1D::calcularFlujoFinal(int z) {
     const SeriesCara solarInterior{e.directa.data(), e.difusa.data(), e.angulo.data(), tInt.data(), tInt.data(),
                                    hc0, hr0};
     const SeriesCara otraZona{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};
-    // The calling zone's temperature always goes to face 1 in the conduction call.
-    if (cara0) {
+    // A window takes the calling zone on face 1 of the conduction call. A wall keeps its
+    // own faces and answers for the face of the calling zone: turned round, a wall whose
+    // face 0 is the calling zone answered with the other zone's face.
+    if (cara0 && !esVentana()) {
+        const SeriesCara propia{c, c, c, tInt.data(), tInt.data(), hc0, hr0};
+        const SeriesCara vecina{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};
+        calcularConduccion(n, z, propia, vecina, true);
+    } else if (cara0) {
         const SeriesCara cara0Serie{e.directa.data(), e.difusa.data(), e.angulo.data(), tOtra.data(),
                                     tOtra.data(),     hc1,             hr1};
         const SeriesCara cara1Serie{c, c, c, tInt.data(), tInt.data(), hc0, hr0};

@@ -238,6 +238,9 @@ public:
     std::vector<float> flujoConduccion, solarDirectoTransmitido, solarDifusoTransmitido;
     std::vector<float> flujoZona, solarDirectoZona, solarDifusoZona;
     std::vector<float> flujoPuentes, flujoPuentesZona;
+    // Of a window: the part of its conduction that is absorbed solar flowing inwards,
+    // and the same after the zone's weighting (a share of flujoConduccion and flujoZona).
+    std::vector<float> solarAbsorbido, solarAbsorbidoZona;
     // Inside film coefficients of each zone face (in face order), N hours each.
     std::vector<std::vector<float>> hcInterior, hrInterior;
 

@@ -47,7 +47,7 @@ Ventana::Ventana(const EntornoElementos& e, ServiciosVentana& servicios, const L
     reservarCoeficientesInteriores();
     const auto n = size_t(e.numHoras);
     for (auto* serie : {&solarDirectoTransmitido, &solarDifusoTransmitido, &solarDirectoZona, &solarDifusoZona,
-                        &flujoCara1_, &flujoExtraCara1_})
+                        &solarAbsorbido, &solarAbsorbidoZona, &flujoCara1_, &flujoExtraCara1_})
         serie->assign(n, 0.0f);
     nombre = nombreVentana;
 
@@ -339,6 +339,7 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
                         cara1.radiante[i], t0, t1);
         const float q1 = h1c * (t1 - cara1.aire[i]) + h1r * (t1 - cara1.radiante[i]);
         flujoConduccion[k] = q1;
+        solarAbsorbido[k] = q1 - flujoSinSol(r, h0c, h0r, h1c, h1r, cara0, cara1, i);
         flujoCara1_[k] = q1;
         flujoExtraCara1_[k] = 0;
         solarDirectoTransmitido[k] = tb * fraccionVidrio_;
@@ -346,6 +347,16 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
         if (escribir) escribirHora(i, directa, difusa, tb, td, t1, cara0.aire[i]);
     }
     if (escribir) std::fflush(salida_);
+}
+
+// The heat a window delivers to its zone at hour i without the solar it absorbs: the
+// conduction its U and the two sides' temperatures make.
+float Ventana::flujoSinSol(float r, float h0c, float h0r, float h1c, float h1r, const SeriesCara& cara0,
+                           const SeriesCara& cara1, int i) {
+    float t0, t1;
+    resolverBalance(r, h0c, h0r, h1c, h1r, 0.0f, cara0.aire[i], cara0.radiante[i], cara1.aire[i], cara1.radiante[i],
+                    t0, t1);
+    return h1c * (t1 - cara1.aire[i]) + h1r * (t1 - cara1.radiante[i]);
 }
 
 void Ventana::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::span<float> q1, std::span<float> t0,
@@ -383,8 +394,10 @@ void Ventana::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, co
     filtrar(solar, solarDirectoTransmitido, solarDirectoZona);
     filtrar(conduccion, solarDifusoTransmitido, solarDifusoZona);
     filtrar(conduccion, flujoPuentes, flujoPuentesZona);
+    filtrar(conduccion, solarAbsorbido, solarAbsorbidoZona);
     for (size_t i = 0; i < size_t(n); ++i) {
         flujoZona[i] = fc * flujoConduccion[i] + (1 - fc) * flujoZona[i];
+        solarAbsorbidoZona[i] = fc * solarAbsorbido[i] + (1 - fc) * solarAbsorbidoZona[i];
         solarDirectoZona[i] = k * (fs * solarDirectoTransmitido[i] + (1 - fs) * solarDirectoZona[i]);
         solarDifusoZona[i] = k * (fc * solarDifusoTransmitido[i] + (1 - fc) * solarDifusoZona[i]);
         flujoPuentesZona[i] = fc * flujoPuentes[i] + (1 - fc) * flujoPuentesZona[i];

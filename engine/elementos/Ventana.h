@@ -117,6 +117,9 @@ private:
     void escribirHora(int i, float directa, float difusa, float tb, float td, float t1, float aireExterior);
     void abrirSalida();
     void cerrarSalida();
+    // Heat into the zone at hour i of the two-node balance without absorbed solar.
+    static float flujoSinSol(float r, float h0c, float h0r, float h1c, float h1r, const SeriesCara& cara0,
+                             const SeriesCara& cara1, int i);
     // Surface temperatures of the two-node balance.
     static void resolverBalance(float r, float h0c, float h0r, float h1c, float h1r, float s, float t0a, float t0r,
                                 float t1a, float t1r, float& t0, float& t1);

@@ -20,8 +20,9 @@ constexpr int kHorasAno = 8760;
 
 bool referenciaEste(const Excitacion::PeriodoClima& p) { return p.longitudReferencia >= -30.0f; }
 
-Meteorologia crearMeteorologia(float latitud, float longitud, const Excitacion::PeriodoClima& p) {
-    Meteorologia m(latitud, longitud, p.longitudReferencia, 1.0f);
+// `horasVerano`: the summer hour of the file's clock (0 for a file in standard time all year).
+Meteorologia crearMeteorologia(float latitud, float longitud, const Excitacion::PeriodoClima& p, float horasVerano) {
+    Meteorologia m(latitud, longitud, p.longitudReferencia, horasVerano);
     if (p.esHoraInactiva) m.ponHorasInactivas(p.esHoraInactiva);
     return m;
 }
@@ -117,7 +118,9 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
     latitud_ = a.latitud;
     longitud_ = referenciaEste(p) ? -a.longitud : a.longitud;
     altitud_ = 0.0f;
-    const Meteorologia meteorologia = crearMeteorologia(latitud_, longitud_, p);
+    // Packed files hold local standard time all year: a summer hour taken off their clock
+    // would set the sun while the file's hours still carry sunshine.
+    const Meteorologia meteorologia = crearMeteorologia(latitud_, longitud_, p, 0.0f);
     possol sol = possol::delMotor();
     SeriesClima c;
     reservar(c, n);
@@ -154,7 +157,7 @@ void Excitacion::leerClimaTexto(const PeriodoClima& p) {
     latitud_ = f.latitud;
     longitud_ = f.longitud;
     altitud_ = f.altitud;
-    const LineasTexto lineas = lineasDelPeriodo(f, crearMeteorologia(latitud_, longitud_, p), p, n);
+    const LineasTexto lineas = lineasDelPeriodo(f, crearMeteorologia(latitud_, longitud_, p, 1.0f), p, n);
     SeriesClima c;
     reservar(c, n);
     for (int i = 0; i < n; ++i) interpolarHora(lineas, float(p.primeraHora + i + 1), c, size_t(i));

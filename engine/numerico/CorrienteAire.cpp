@@ -46,7 +46,8 @@ CorrienteAire::CorrienteAire() { pont_hr(25.0f, 50.0f, 101325.0f); }
 float CorrienteAire::psat(float t) {
     const float T = t + 273.15f;
     double ln;
-    if (T < 273.15f) {
+    // 0 C itself is on the ice curve (611.15 Pa), the triple point's figure.
+    if (T <= 273.15f) {
         ln = -5674.5359f / T + 6.3925247f - 0.009677843f * T + 6.2215701e-7f * T * T + 2.0747825e-9f * T * T * T
              - 9.484024e-13f * T * T * T * T + 4.1635019f * std::log(double(T));
     } else {

@@ -91,20 +91,22 @@ std::vector<float> FactoresPropios::serieConvectiva(const std::vector<float>& re
 void FactoresPropios::ajustarFuncionTransferencia(FactoresPonderacion& factores, std::vector<float> s,
                                                   std::vector<float>& terminos, int& nTerminos) {
     FuncTran ajuste(nT_, maxDen_, maxNum_);
-    std::vector<float> resultado;
+    std::vector<double> resultado;
     if (factores.nW == 0) {
         ajuste.ajustarSerie(maxDen_, minNum_ + 4, maxNum_, nT_, s.data(), 0.0f);
-        std::vector<float> w;
+        std::vector<double> w;
         ajuste.dameDenominador(factores.nW, w);
         std::fill(factores.w.begin(), factores.w.end(), 0.0f);
-        std::copy_n(w.begin(), std::min(w.size(), factores.w.size()), factores.w.begin());
+        std::transform(w.begin(), w.begin() + long(std::min(w.size(), factores.w.size())), factores.w.begin(),
+                       [](double v) { return float(v); });
     } else {
         ajuste.ajustarSerieConDenominador(minNum_ + 4, maxNum_, factores.nW, factores.w.data(), nT_, s.data(), 0.0f);
     }
     ajuste.dameNumerador(nTerminos, resultado);
     std::fill(terminos.begin(), terminos.end(), 0.0f);
     nTerminos = std::min(nTerminos, int(terminos.size()));
-    std::copy_n(resultado.begin(), nTerminos, terminos.begin());
+    std::transform(resultado.begin(), resultado.begin() + nTerminos, terminos.begin(),
+                   [](double v) { return float(v); });
 }
 
 void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<float>& repartoArea,

@@ -359,7 +359,11 @@ int Zona::tipoElemento(int i) const {
         return std::any_of(z.suelos_.begin(), z.suelos_.end(), [&](const std::string& s) { return nombre == sinComillas(s); });
     };
     bool suelo = false, techo = false, haciaNoHabitable = false;
-    if (k == 0) {
+    // A surface of the "wall or roof" kind is booked by its tilt like any other exterior
+    // one: booked whole as a roof, a wall's losses showed under roofs and its minimum
+    // requirement was the roof's.
+    const bool muroOCubierta = k == 2;
+    if (k == 0 || muroOCubierta) {
         techo = esTecho(*this);
         suelo = esSuelo(*this);
         float t = 0, azimut = 0;
@@ -379,7 +383,7 @@ int Zona::tipoElemento(int i) const {
             }
         }
     }
-    int resultado = k;
+    int resultado = muroOCubierta ? 0 : k;
     if (e.esVentana() || e.dameModelo() == "window" || e.dameModelo() == "puertaOpaca") {
         resultado = 4;
         suelo = techo = haciaNoHabitable = false;
@@ -580,6 +584,10 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
         if (e.esTrombe) continue;
         e.calcularFlujoZona(nHoras, conduccion, fc, solar, fs, fraccionSolar_, primera);
         e.dameFlujo(codigo_, flujo, nHoras);
+        if (e.dameCodigoCara(0) < 0 && e.dameCodigoCara(1) < 0 && e.dameCodigoCara(0) != e.dameCodigoCara(1)) {
+            flujoCompartido_.resize(elementos_.size());
+            flujoCompartido_[size_t(i)].assign(e.flujoZona.begin(), e.flujoZona.end());
+        }
         const float factor = float(multiplicidadElemento(i)) * e.dameArea(0);
         for (int h = 0; h < nHoras; ++h) carga_[size_t(h)] += factor * flujo[size_t(h)];
     }
@@ -1007,9 +1015,6 @@ namespace {
 
 float serie(const std::vector<float>& s, int h) { return size_t(h) < s.size() ? s[size_t(h)] : 0.0f; }
 
-// Conduction load of an element at an hour (W/m2 of element, bridges included).
-float conduccion(const Elemento& e, int h) { return serie(e.flujoZona, h) + serie(e.flujoPuentesZona, h); }
-
 // Heat of the air a Trombe wall's vent lets into the zone (W).
 float rejilla(const Elemento& e, int h, float ta) {
     if (!e.esTrombe || (e.controlRejilla != 0 && e.controlRejilla != 2)) return 0.0f;
@@ -1017,6 +1022,12 @@ float rejilla(const Elemento& e, int h, float ta) {
 }
 
 }  // namespace
+
+float Zona::flujoZona(int k, int hora) const {
+    if (size_t(k) < flujoCompartido_.size() && !flujoCompartido_[size_t(k)].empty())
+        return serie(flujoCompartido_[size_t(k)], hora);
+    return serie(elementos_[size_t(k)]->flujoZona, hora);
+}
 
 float Zona::caudalOtrasZonas(int hora, float roCp, bool absoluto) const {
     const float ta = extraccion_->dameTemperatura(hora);
@@ -1050,7 +1061,8 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
     for (int k = 0; k < dameNumElementos(); ++k) {
         const Elemento& e = *elementos_[size_t(k)];
         const float a = e.dameArea(0);
-        const float q = a * conduccion(e, hora);
+        const float q = a * flujoZona(k, hora);
+        c[9] += a * serie(e.flujoPuentesZona, hora);
         switch (categoria(k)) {
         case 0: {
             c[0] += q + rejilla(e, hora, ta);
@@ -1062,10 +1074,13 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
         case 1: c[1] += q; break;
         case 2: c[2] += q; break;
         case 3: c[3] += q; break;
-        default:
-            c[4] += q;
-            c[5] += a * (serie(e.solarDirectoZona, hora) + serie(e.solarDifusoZona, hora));
+        default: {
+            // The solar a window absorbs and passes inwards is solar gain, not transmission.
+            const float absorbido = a * serie(e.solarAbsorbidoZona, hora);
+            c[4] += q - absorbido;
+            c[5] += absorbido + a * (serie(e.solarDirectoZona, hora) + serie(e.solarDifusoZona, hora));
             c[10] += a * (serie(e.solarDirectoTransmitido, hora) + serie(e.solarDifusoTransmitido, hora));
+        }
         }
     }
     c[1] += caudalOtrasZonas(hora, roCpExterior, false);
@@ -1083,32 +1098,17 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
     return d;
 }
 
-void Zona::ajustarElementos(int hora, float diferencia) {
-    const auto i = size_t(hora);
-    const float ta = extraccion_->dameTemperatura(hora);
-    float pesos = 0.0f, areas = 0.0f;
-    for (const Elemento* e : elementos_) {
-        pesos += std::fabs(e->dameArea(0) * conduccion(*e, hora) + rejilla(*e, hora, ta));
-        areas += e->dameArea(0);
-    }
-    // The difference goes to the elements only: a share left to the air from other zones
-    // would be lost and the components would no longer add up to the system load.
-    for (Elemento* e : elementos_) {
-        const float a = e->dameArea(0);
-        if (a == 0.0f || i >= e->flujoZona.size()) continue;
-        if (pesos != 0.0f)
-            e->flujoZona[i] += diferencia * (std::fabs(a * conduccion(*e, hora) + rejilla(*e, hora, ta)) / pesos) / a;
-        else if (areas != 0.0f)
-            e->flujoZona[i] += diferencia * (a / areas) / a;
-    }
-}
-
-DesgloseCarga Zona::ajustarDesglose(int hora) {
+// What the system load differs from the components' flows is heat stored in the room
+// (its air, furniture and surfaces' mass as the weighting factors see it): it joins the
+// storage column. Spread over the elements, it made a partition a gain on both sides
+// and a window a gain over the winter.
+DesgloseCarga Zona::ajustarDesglose(int hora) const {
     DesgloseCarga d = desglosarCarga(hora);
     float m = d.suma();
     if (esModoPunta(entorno_.global)) m += d.c[7] * d.f - d.c[7];
-    ajustarElementos(hora, dameCargaSistema(hora) - m * area_);
-    return desglosarCarga(hora);
+    const float diferencia = dameCargaSistema(hora) - m * area_;
+    d.c[8] += area_ > 0.0f ? diferencia / area_ : diferencia;
+    return d;
 }
 
 void Zona::escribirFicheroZona() {

@@ -73,9 +73,10 @@ struct EntornoZona {
 
 // Breakdown of a zone's load at one hour, per m2 of floor area (W/m2): c[0] exterior
 // elements, c[1] between zones and air from other zones, c[2] roofs, c[3] floors, c[4]
-// window conduction, c[5] window solar, c[6] internal-gain loads, c[7] outdoor air,
-// c[8] storage in air and furniture, c[9] solar absorbed by the surfaces, c[10] window
-// values, c[11] internal gains of the hour; f the ventilation share of the outdoor air.
+// window conduction, c[5] window solar (transmitted and absorbed), c[6] internal-gain
+// loads, c[7] outdoor air, c[8] storage in the room (once reconciled, what the system
+// load differs from the flows), c[9] thermal bridges, c[10] window values, c[11]
+// internal gains of the hour; f the ventilation share of the outdoor air.
 struct DesgloseCarga {
     std::array<float, 12> c{};
     float f = 0;
@@ -160,7 +161,7 @@ public:
 
     // Load breakdown and the zone hour file with the zone's result series.
     DesgloseCarga desglosarCarga(int hora) const;
-    DesgloseCarga ajustarDesglose(int hora);
+    DesgloseCarga ajustarDesglose(int hora) const;
     void escribirFicheroZona();
 
     // Data.
@@ -254,7 +255,7 @@ private:
     void ponRepartos(int tipo, const std::vector<float>& valores);
     std::vector<float> dameRepartos(int tipo) const;
     float respuestaCargaUnitaria(int n);
-    void ajustarElementos(int hora, float diferencia);
+    float flujoZona(int k, int hora) const;   // weighted conduction of element k, W/m2
     int categoria(int i) const;   // tipoElemento, worked out once every zone exists
     float caudalOtrasZonas(int hora, float roCp, bool absoluto) const;
     float caudalDesde(int posicion, int hora) const;
@@ -283,6 +284,9 @@ private:
     std::vector<Elemento*> elementos_;
     std::vector<FilaElementoZona> tabla_;
     mutable std::vector<int> categorias_;
+    // This zone's weighted flux (W/m2) of each element it shares with another zone: the
+    // element's own series holds the face of whichever zone computed it last.
+    std::vector<std::vector<float>> flujoCompartido_;
     bool tablaHecha_ = false;
     std::vector<float> fraccionesArea_;
     FactoresPonderacion factores_;

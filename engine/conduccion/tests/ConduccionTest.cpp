@@ -123,7 +123,7 @@ TEST(FiniteDifferences, SimularSinPasosNoAvanza) {
     Global2 g;
     auto m = modelo(g, muroTresCapas());
     const float h0 = m.dameTerminoCara0();
-    m.simular(nullptr, nullptr, nullptr, nullptr, 0);
+    m.simular(static_cast<float*>(nullptr), nullptr, nullptr, nullptr, 0);
     EXPECT_EQ(m.dameTerminoCara0(), h0);
 }
 
@@ -185,7 +185,7 @@ TEST(FuncTran, PeriodoCortoYDeterminanteNulo) {
     }
     {
         // No films and X0 = Z0 = -Y0: the balance matrix is singular.
-        const float x = 1.0f, y = 1.0f, z = 1.0f, d = 1.0f;
+        const double x = 1.0, y = 1.0, z = 1.0, d = 1.0;
         FuncTran f(30, 4, 12);
         f.ponCoeficientes(1, &x, &y, &z, &d);
         f.ponExcitaciones(30, v.data(), v.data(), v.data(), v.data(), v.data(), v.data(), v.data(), v.data());
@@ -281,13 +281,13 @@ TEST(FuncTran, AjusteDeSeries) {
         std::vector<float> cero(50, 0.0f);
         f.ajustarSerie(4, 6, 12, 50, cero.data(), 0.0f);
         int nd = 0, nn = 0;
-        std::vector<float> d, num;
+        std::vector<double> d, num;
         f.dameDenominador(nd, d);
         f.dameNumerador(nn, num);
         EXPECT_EQ(nd, 1);
-        EXPECT_EQ(d[0], 1.0f);
+        EXPECT_EQ(d[0], 1.0);
         EXPECT_EQ(nn, 6);
-        for (float v : num) EXPECT_EQ(v, 0.0f);
+        for (double v : num) EXPECT_EQ(v, 0.0);
     }
     {
         std::vector<float> s(60);
@@ -296,11 +296,11 @@ TEST(FuncTran, AjusteDeSeries) {
         f.ajustarSerie(4, 6, 12, 60, s.data(), 0.0f);
         EXPECT_EQ(f.dameNumPolos(), 0);
         int nd = 0, nn = 0;
-        std::vector<float> d, num;
+        std::vector<double> d, num;
         f.dameDenominador(nd, d);
         f.dameNumerador(nn, num);
         EXPECT_EQ(nd, 1);
-        EXPECT_NEAR(std::accumulate(num.begin(), num.end(), 0.0f), f.dameTotal(), 0.001f * f.dameTotal());
+        EXPECT_NEAR(std::accumulate(num.begin(), num.end(), 0.0), f.dameTotal(), 0.001 * f.dameTotal());
     }
 }
 

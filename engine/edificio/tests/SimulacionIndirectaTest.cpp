@@ -321,3 +321,130 @@ TEST(SimulacionIndirecta, CargasDePunta) {
     }
     EXPECT_FALSE(s.dameCargasCierre()[0].empty());
 }
+
+// A zone whose temperature or load stops being a number ends the run with exit 3,
+// naming the zone and the hour; the hours before it were finite.
+TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
+    struct Caso { float valor; int hora; };
+    const Caso casos[] = {{std::nanf(""), 100}, {INFINITY, 30}, {-INFINITY, 5000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hora);
+        EdificioPrueba e("", "", 0.0f);
+        std::vector<float> aire(size_t(e.n), 0.0f);
+        aire[size_t(c.hora)] = c.valor;
+        e.ponExterior(aire);
+        Zona& z = caja(e, 300.0f);
+        SimulacionIndirecta s = simulacion(e);
+        const std::string m = mensajeFin([&] { s.simular(); });
+        EXPECT_NE(m.find("\"P1\", hora " + std::to_string(c.hora)), std::string::npos) << m;
+        for (int h = 0; h < c.hora; ++h) ASSERT_TRUE(std::isfinite(z.dameTemperatura(h))) << h;
+    }
+}
+
+// Boxes whose roof and floor are 20 cm of concrete, or brick, insulation and concrete,
+// held at 20 C (or cooled to 25 C) under a constant outside, with standard factors: the
+// periodic first day leaves no start transient, every load from the second day on is
+// the steady one.
+TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
+    const std::string losa = "\"Losa\" = LAYERS\n  MATERIAL = ( \"Hormigon\" )\n  THICKNESS = ( 0.2 )\n  ..\n"
+                             "\"CLOSA\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
+                             "\"PESADO\" = EXTERIOR-WALL\n  CONSTRUCTION = \"CLOSA\"\n  ..\n";
+    for (const char* pesado : {"\"PESADO\"", "\"MURO\""})
+        for (float exterior : {0.0f, 35.0f}) {
+            SCOPED_TRACE(std::string(pesado) + " " + std::to_string(exterior));
+            EdificioPrueba e(losa, "", exterior);
+            EdificioPrueba::DatosZona d;
+            d.nombre = "\"P1\"";
+            d.altura = 3.3f;
+            d.suelos = {pesado};
+            Zona& z = e.anadirZona(d);
+            int superficie = 0;
+            for (float a : {13.2f, 13.2f, 19.8f, 19.8f}) e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+            e.anadirMuro(pesado, 20.0f, superficie++, z.dameCodigo());
+            e.anadirMuro(pesado, 20.0f, superficie++, z.dameCodigo());
+            e.prepararZonas();
+            SimulacionIndirecta s = simulacion(e);
+            s.simular();
+            const float estacionaria = z.dameCargaSistema(e.n - 1);
+            ASSERT_GT(std::fabs(estacionaria), 100.0f);
+            for (int h = 24; h < e.n; ++h)
+                ASSERT_NEAR(z.dameCargaSistema(h), estacionaria, 0.001f * std::fabs(estacionaria)) << "hora " << h;
+            if (exterior == 0.0f) {
+                const float caudal = s.dameCaudales()[0].exterior()[100];
+                const float esperada = -(conductanciaCaja(e) + e.global.dameRoCp(0.0f) * caudal) * 20.0f;
+                EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
+            }
+        }
+}
+
+// A steady box with pillar bridges: the heating they add is psi L dT over the hours,
+// and the zone hour file's bridge column carries exactly that; the columns still add
+// up to the system load.
+TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
+    double demanda[2] = {0, 0}, columna = 0, psiL = 0;
+    int n = 0;
+    for (int pilares : {0, 4}) {
+        EdificioPrueba e("", "", 0.0f);
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"P1\"";
+        d.pilares = pilares;
+        d.suelos = {"\"LIGERO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (float a : {12.0f, 12.0f, 15.0f, 15.0f, 20.0f, 20.0f})
+            e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.simular();
+        n = e.n;
+        for (int h = 0; h < e.n; ++h) demanda[pilares > 0] += z.dameCargaSistema(h);
+        if (pilares == 0) continue;
+        for (const auto& m : e.elementos) psiL += m->dameCoeficientePuentes();
+        for (const auto& f : filasFicheroZona(z.damePosicion())) columna += f[12] * z.dameArea();
+    }
+    ASSERT_GT(psiL, 1.0);
+    const double esperada = -psiL * 20.0 * n;
+    EXPECT_NEAR(demanda[1] - demanda[0], esperada, 0.01 * std::fabs(esperada));
+    EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+}
+
+// Two adjacent zones under a swinging outside, one heated and one floating: what one
+// gains through the partition the other loses, so over the year the inter-zone columns
+// of the two add up to nothing, and the heated one's is the partition's U A dT.
+TEST(SimulacionIndirecta, ColumnaEntreZonasSeCompensa) {
+    EdificioPrueba e;
+    std::vector<float> aire(size_t(e.n));
+    for (size_t h = 0; h < aire.size(); ++h)
+        aire[h] = 10.0f - 8.0f * std::cos(6.2831853f * float(h) / 8760.0f) + 5.0f * std::sin(6.2831853f * float(h) / 24.0f);
+    e.ponExterior(aire);
+    EdificioPrueba::DatosZona a, b;
+    a.nombre = "\"P1\"";
+    a.suelos = {"\"LIGERO\""};
+    b.nombre = "\"P2\"";
+    b.suelos = {"\"LIGERO\""};
+    b.sistemas = "\"Apagado\"";
+    Zona& p1 = e.anadirZona(a);
+    Zona& p2 = e.anadirZona(b);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.prepararZonas();
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    double neto = 0, bruto = 0, columnas[2] = {0, 0};
+    for (const Zona* z : {&p1, &p2}) {
+        double& suma = columnas[z == &p2];
+        for (const auto& f : filasFicheroZona(z->damePosicion())) suma += f[4] * z->dameArea();
+        neto += suma;
+        bruto += std::fabs(suma);
+    }
+    // The partition's U A dT over the year, P2 warmer than P1 counting positive.
+    double salto = 0;
+    for (int h = 0; h < e.n; ++h) salto += p2.dameTemperatura(h) - p1.dameTemperatura(h);
+    const double ua = 15.0 / (1 / 0.5 + 2 / (e.defectos.hcInt + e.defectos.hrInt));
+    ASSERT_GT(bruto, 1000.0);
+    EXPECT_LT(std::fabs(neto), 0.02 * bruto);
+    EXPECT_NEAR(columnas[0], ua * salto, 0.03 * std::fabs(ua * salto));
+}

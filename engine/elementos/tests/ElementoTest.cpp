@@ -158,10 +158,8 @@ TEST(Elemento, FuncionesDeUsuario) {
 }
 
 // A partition not a window gets nothing from the exterior calculation. In the final
-// calculation the calling zone's temperature goes to face 1 and the flux of the
-// calling zone's face is read: for the zone of face 1 that is the heat it gains,
-// U' (T_otra - T_zona); for the zone of face 0 it is the heat the other zone gains
-// (the sign convention the zones rely on).
+// calculation each zone reads the heat it gains through its own face,
+// U' (T_otra - T_zona): what one zone gains the other loses.
 TEST(Elemento, Particion) {
     const int n = 60;
     Entorno p(n);
@@ -177,8 +175,9 @@ TEST(Elemento, Particion) {
     const float uSup = 1.0f / (2.0f / hi + 1.0f / p.defectos.uParticion);
     m->calcularFlujoFinal(codigoZona(1));
     EXPECT_NEAR(m->flujoConduccion.back(), uSup * (20.0f - 10.0f), 1e-3f);
+    // Zone 0, at 20 C beside zone 1 at 10 C, loses what zone 1 gains.
     m->calcularFlujoFinal(codigoZona(0));
-    EXPECT_NEAR(m->flujoConduccion.back(), uSup * (20.0f - 10.0f), 1e-3f);
+    EXPECT_NEAR(m->flujoConduccion.back(), uSup * (10.0f - 20.0f), 1e-3f);
 }
 
 TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {

@@ -121,6 +121,25 @@ TEST(Ventana, SinSolElFlujoEsUPorSalto) {
     }
 }
 
+// In sun, the window's conduction is U (Tz - To) plus the absorbed solar it passes
+// inwards, and the second is kept apart: without it the conduction is the dark one.
+TEST(Ventana, SolarAbsorbidoAparteDeLaConduccion) {
+    for (const char* marco : {"  FRAME-WIDTH = 0\n", "  FRAME-WIDTH = 0.08\n  FRAME-CONDUCT = 4.0\n"}) {
+        SCOPED_TRACE(marco);
+        Montaje m;
+        auto v = m.crear(ventana(basica + marco));
+        const Cara exterior(-3, 20, 5, 400, 100), interior(21, 2.5f, 5.5f);
+        v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+        float ua;
+        v->dameUA(ua);
+        const float u = ua / 1.8f;
+        for (int i = 0; i < horas; ++i) {
+            EXPECT_GT(v->solarAbsorbido[size_t(i)], 1.0f);
+            EXPECT_NEAR(v->flujoConduccion[size_t(i)] - v->solarAbsorbido[size_t(i)], -u * 24.0f, 1e-3f);
+        }
+    }
+}
+
 // Frame fraction, opaque-door rules and the frame U limit.
 TEST(Ventana, ReglasDeMarcoYPuertaOpaca) {
     struct Caso {

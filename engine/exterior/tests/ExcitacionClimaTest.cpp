@@ -202,3 +202,31 @@ TEST(ExcitacionClima, Errores) {
     p.ultimaHora = 8760;
     EXPECT_THROW(Excitacion(climaEmpaquetado()).leerClima(p), FinCalculo);
 }
+
+// The shipped packed files hold standard time all year: in July, with every hour outside
+// the heating season, the sun is up in every hour the file has sunshine.
+TEST(ExcitacionClima, SolDeJulioConLaRadiacionDelFichero) {
+    struct Caso { const char* fichero; float longitudReferencia; };
+    const Caso casos[] = {{"madrid.bin", 15.0f}, {"sevilla.bin", 15.0f}, {"burgos.bin", 15.0f}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fichero);
+        const std::string ruta = std::string(ZENDA_METEO) + "/" + caso.fichero;
+        const AnoClimatico ano = AnoClimatico::leer(ruta);
+        Excitacion e(ruta);
+        Excitacion::PeriodoClima p;
+        p.primeraHora = 4344;   // 1 July
+        p.ultimaHora = 5087;
+        p.longitudReferencia = caso.longitudReferencia;
+        p.esHoraInactiva = [](int) { return true; };
+        e.leerClima(p);
+        const SeriesClima& c = e.dameClima();
+        int soleadas = 0, sinSol = 0;
+        for (int i = 0; i < c.dameNumeroHoras(); ++i) {
+            if (ano.total[size_t(p.primeraHora + i)] <= 0.0f) continue;
+            ++soleadas;
+            if (c.cenitSol[size_t(i)] >= 90.0f) ++sinSol;
+        }
+        EXPECT_GT(soleadas, 200);
+        EXPECT_EQ(sinSol, 0);
+    }
+}

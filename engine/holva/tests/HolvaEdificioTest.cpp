@@ -234,8 +234,9 @@ TEST(HolvaEdificio, EjemploYEdificioDeDiezEspacios) {
     }
 }
 
-// Runs that cannot finish: a space without a floor and a wall naming a construction that
-// does not exist (exit 3, the reason in Error.log), a result file that cannot be created
+// Runs that cannot finish: a space without a floor, a wall naming a construction that
+// does not exist and a run whose zone values stop being numbers (exit 3, the reason in
+// Error.log), a result file that cannot be created
 // (a folder stands in its place: exit 3), and the requirements stop of a building that
 // fails them (exit 2, both logs). The results of an earlier run are gone, and the run left
 // none of its own.
@@ -259,6 +260,14 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
         {"resultados_sin_crear", ejemplo, "RES/rr", 3, "RES/rr"},
         {"resultado_sin_crear", ejemplo, "RES/newBDL.res", 3, "newBDL.res"},
         {"resumen_sin_crear", ejemplo, "TMP/ResumenRCC.bin", 3, "consumo"},
+        // A wall whose absorptance is 0/0 every hour: the zone's values stop being numbers.
+        {"divergente",
+         cambiar(cambiar(ejemplo, "SET-DEFAULT FOR EXTERIOR-WALL",
+                         "\"Rompe\" = FUNCTION\n  VARIABLE = ( \"TEXT\" )\n  CALCULATE = \"(X1-X1)/(X1-X1)\"\n"
+                         "  ..\nSET-DEFAULT FOR EXTERIOR-WALL"),
+                 "\"P01_E01_PE001\" = EXTERIOR-WALL",
+                 "\"P01_E01_PE001\" = EXTERIOR-WALL\n  ABSORPTANCE-FUNCTION = \"Rompe\""),
+         nullptr, 3, "no finita en el espacio \"P01_E01\", hora 0"},
         {"parada_por_requisitos",
          cambiar(ejemplo, "STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"", "STOP-AFTER-MINIMUM-REQUIREMENTS = \"YES\""),
          nullptr, 2, "NO CUMPLE"},

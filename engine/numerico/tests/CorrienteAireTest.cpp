@@ -36,7 +36,7 @@ double wPsicrometro(double t, double th, double p) {
 TEST(CorrienteAire, PresionDeSaturacion) {
     struct Caso { float t; double pa; double tolerancia; };
     const Caso casos[] = {
-        {20.0f, 2338.8, 0.5}, {25.0f, 3169.2, 0.5}, {0.0f, 611.15, 0.1}, {-10.0f, 259.90, 0.05},
+        {20.0f, 2338.8, 0.5}, {25.0f, 3169.2, 0.5}, {0.0f, 611.15, 0.01}, {-10.0f, 259.90, 0.05},
         {100.0f, 101418.0, 60.0},   // the boiling point at standard pressure
     };
     for (const auto& c : casos) {

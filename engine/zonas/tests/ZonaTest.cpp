@@ -2,6 +2,9 @@
 // elements and their categories, standard factors, air flows and heat recovery.
 #include "PruebasZona.h"
 
+#include "common/PLinea.h"
+#include "common/PoliArea.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,6 +219,48 @@ TEST(Zona, CategoriasDeElementos) {
         SCOPED_TRACE(casos[i].nombre);
         EXPECT_EQ(p1.tipoElemento(i), casos[i].categoria);
         EXPECT_EQ(p1.tabularElementos()[size_t(i)].tipo, casos[i].categoria);
+    }
+}
+
+// Exterior surfaces of the "wall or roof" kind are booked by their tilt, with the
+// boundary of 60 degrees from the horizontal: roofs up to it, walls beyond, floors
+// facing down.
+TEST(Zona, MuroOCubiertaPorInclinacion) {
+    struct Caso {
+        const char* nombre;
+        float inclinacion;   // degrees from facing up
+        int categoria;
+    };
+    const Caso casos[] = {{"\"PLANA\"", 0.0f, 2},       {"\"FALDON\"", 30.0f, 2},  {"\"CASI-60\"", 59.0f, 2},
+                          {"\"PASADO-60\"", 61.0f, 0},  {"\"FACHADA\"", 90.0f, 0}, {"\"DESPLOME\"", 120.0f, 0},
+                          {"\"VOLADIZO\"", 180.0f, 3}};
+    std::string texto;
+    for (const auto& c : casos) texto += std::string(c.nombre) + " = EXTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n";
+    EdificioPrueba e(texto);
+    Zona& p1 = e.anadirZona(datos("\"P1\""));
+    e.entornoZona->claseSuperficie = [](int) { return 2; };
+    for (const auto& c : casos) {
+        Muro1D& m = e.anadirMuro(c.nombre, 10.0f, 0, p1.dameCodigo());
+        // A unit square whose normal leans c.inclinacion degrees from the vertical, to the south.
+        const double t = c.inclinacion * 3.14159265358979 / 180.0;
+        const double ny = -std::sin(t), nz = std::cos(t);
+        PLinea linea(4);
+        linea.ponPunto(0, 0, 0, 0);
+        linea.ponPunto(1, 0, -nz, ny);
+        linea.ponPunto(2, 1, -nz, ny);
+        linea.ponPunto(3, 1, 0, 0);
+        PoliArea poligono(1);
+        poligono.ponContorno(0, &linea);
+        m.ponPoligonosGlobales(poligono, poligono);
+    }
+    e.prepararZonas();
+    ASSERT_EQ(p1.dameNumElementos(), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(casos[i].nombre);
+        const FilaElementoZona& fila = p1.tabularElementos()[size_t(i)];
+        EXPECT_NEAR(fila.inclinacion, casos[i].inclinacion, 0.01f);
+        EXPECT_EQ(fila.tipo, casos[i].categoria);
+        EXPECT_EQ(p1.tipoElemento(i), casos[i].categoria);
     }
 }
 
