@@ -56,7 +56,7 @@ void Hueco::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") {
         if (!validarNombre(v)) estadoNombre = clRed;
         else if (!(padre && padre->tieneNombre(v))) {
-            nombre = v;
+            cambiarNombre(v);
             estadoNombre = clBlack;
         }
     } else if (p == "Nombre completo") {
