@@ -78,6 +78,13 @@ void quitarDelIndice(std::unordered_multimap<std::string, ObjetoBase*>& indice, 
             indice.erase(it);
             return;
         }
+    // Filed under another name (changed behind cambiarNombre's back): no entry may outlive
+    // the object, so it is looked for among them all.
+    for (auto it = indice.begin(); it != indice.end(); ++it)
+        if (it->second == objeto) {
+            indice.erase(it);
+            return;
+        }
 }
 
 }  // namespace
@@ -142,7 +149,7 @@ ObjetoBase* Contenedor::buscarPorNombre(const std::string& texto) {
     if (texto == nombre) return this;
     const auto [desde, hasta] = indice_.equal_range(texto);
     if (desde == hasta) return nullptr;
-    if (std::next(desde) == hasta) return desde->second;
+    if (std::next(desde) == hasta && desde->second->tieneNombre(texto)) return desde->second;
     // Several objects below share the name: the first in tree order answers.
     for (auto& h : hijos)
         if (ObjetoBase* o = h->buscarPorNombre(texto)) return o;
