@@ -38,13 +38,8 @@ std::string textoNumero(double v) {
 // The whole word as one number within the range; the run ends otherwise.
 double convertir(const std::string& palabra, const std::string& clave, Rango rango, RegistroCalculo& log,
                  const std::string& registro) {
-    const char* ini = palabra.data();
-    const char* fin = ini + palabra.size();
-    if (ini != fin && *ini == '+') ++ini;
     double v = 0;
-    const auto r = std::from_chars(ini, fin, v);
-    const bool numero = !palabra.empty() && r.ec == std::errc() && r.ptr == fin && std::isfinite(v);
-    const bool valido = numero && v >= rango.minimo && v <= rango.maximo && (!rango.entero || v == std::floor(v));
+    const bool valido = convertirEnRango(palabra, rango, v);
     log.comprobar(valido, registro + ": " + clave + " = " + textoPalabra(palabra) + " no es v\xE1lido (" +
                               (rango.entero ? "un entero" : "un n\xFAmero") + " de " + textoNumero(rango.minimo) +
                               " a " + textoNumero(rango.maximo) + ")");
@@ -54,6 +49,18 @@ double convertir(const std::string& palabra, const std::string& clave, Rango ran
 bool esTipo(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
 
 }  // namespace
+
+bool convertirEnRango(const std::string& palabra, Rango rango, double& valor) {
+    const char* ini = palabra.data();
+    const char* fin = ini + palabra.size();
+    if (ini != fin && *ini == '+') ++ini;
+    double v = 0;
+    const auto r = std::from_chars(ini, fin, v);
+    if (palabra.empty() || r.ec != std::errc() || r.ptr != fin || !std::isfinite(v)) return false;
+    if (v < rango.minimo || v > rango.maximo || (rango.entero && v != std::floor(v))) return false;
+    valor = v;
+    return true;
+}
 
 std::string registroDeClave(const LeerBDL& lector, const std::string& clave) {
     const std::string& t = lector.dameTexto();

@@ -16,6 +16,10 @@ struct Rango {
     bool entero = false;
 };
 
+// The whole word as one finite number within `rango` (whole when it asks so); false for
+// anything else ("nan", "1e39", "12x", an empty word).
+bool convertirEnRango(const std::string& palabra, Rango rango, double& valor);
+
 // Reads `clave` as one number within `rango`. Answers false, leaving `valor` as it was,
 // when the key is absent. A value that is not one finite number within the range (a word,
 // "nan", "1e39", 2^31, a fraction where a whole number is due, nothing after the '=')
