@@ -188,6 +188,9 @@ bool LectorProyecto::leerDatosGenerales(LeerBDL& l) {
         bien = false;
     }
     proyecto_.dameLibreria().leer(&l);
+    // A library record lost (a broken name) or named but missing: no entry of default
+    // values may take its place in a calculation.
+    if (proyecto_.dameLibreria().dameFallidos() > 0) bien = false;
     bien = leerEspacioTrabajo(l) && bien;
     proyecto_.dameDescripcion().leer(&l);
     bien = leerTodos(l, dameBdSombras(), "FIXED-SHADE", 7) && bien;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdio>
 #include <stdexcept>
 
@@ -67,20 +68,73 @@ void Contenedor::reiniciarContadores() {
 void Contenedor::ponEstiloNombres(EstiloNombres estilo) { numeradores().estiloNombres = estilo; }
 EstiloNombres Contenedor::dameEstiloNombres() { return numeradores().estiloNombres; }
 
+namespace {
+
+void quitarDelIndice(std::unordered_multimap<std::string, ObjetoBase*>& indice, const std::string& nombre,
+                     ObjetoBase* objeto) {
+    const auto [desde, hasta] = indice.equal_range(nombre);
+    for (auto it = desde; it != hasta; ++it)
+        if (it->second == objeto) {
+            indice.erase(it);
+            return;
+        }
+    // Filed under another name (changed behind cambiarNombre's back): no entry may outlive
+    // the object, so it is looked for among them all.
+    for (auto it = indice.begin(); it != indice.end(); ++it)
+        if (it->second == objeto) {
+            indice.erase(it);
+            return;
+        }
+}
+
+}  // namespace
+
+void Contenedor::indexar(ObjetoBase* objeto, bool anadir) {
+    std::vector<ObjetoBase*> debajo{objeto};
+    if (auto* c = dynamic_cast<Contenedor*>(objeto))
+        for (const auto& [n, o] : c->indice_) debajo.push_back(o);
+    for (ObjetoBase* arriba = this; arriba != nullptr; arriba = arriba->padre) {
+        auto* c = dynamic_cast<Contenedor*>(arriba);
+        if (!c) continue;
+        for (ObjetoBase* o : debajo) {
+            if (anadir) c->indice_.emplace(o->nombre, o);
+            else quitarDelIndice(c->indice_, o->nombre, o);
+        }
+    }
+}
+
+void Contenedor::renombrarEnIndices(ObjetoBase* objeto, const std::string& antes, const std::string& despues) {
+    for (ObjetoBase* arriba = objeto->padre; arriba != nullptr; arriba = arriba->padre) {
+        auto* c = dynamic_cast<Contenedor*>(arriba);
+        if (!c) continue;
+        quitarDelIndice(c->indice_, antes, objeto);
+        c->indice_.emplace(despues, objeto);
+    }
+}
+
 void Contenedor::anadirHijo(std::unique_ptr<ObjetoBase> hijo) {
     if (!hijo) return;
     hijo->padre = this;
+    indexar(hijo.get(), true);
     hijos.push_back(std::move(hijo));
 }
 
 std::unique_ptr<ObjetoBase> Contenedor::eliminarHijo(ObjetoBase* hijo) {
-    auto it = std::find_if(hijos.begin(), hijos.end(),
-                           [hijo](const auto& h) { return h.get() == hijo; });
+    // The last child is the one most often taken back (a record that failed to load).
+    auto it = !hijos.empty() && hijos.back().get() == hijo
+                  ? hijos.end() - 1
+                  : std::find_if(hijos.begin(), hijos.end(), [hijo](const auto& h) { return h.get() == hijo; });
     if (it == hijos.end()) return nullptr;
+    indexar(hijo, false);
     std::unique_ptr<ObjetoBase> suelto = std::move(*it);
     hijos.erase(it);
     suelto->padre = nullptr;
     return suelto;
+}
+
+void Contenedor::vaciarHijos() {
+    for (const auto& h : hijos) indexar(h.get(), false);
+    hijos.clear();
 }
 
 int Contenedor::dameNumeroHijos() const { return static_cast<int>(hijos.size()); }
@@ -93,6 +147,10 @@ ObjetoBase* Contenedor::dameHijo(int indice) const {
 
 ObjetoBase* Contenedor::buscarPorNombre(const std::string& texto) {
     if (texto == nombre) return this;
+    const auto [desde, hasta] = indice_.equal_range(texto);
+    if (desde == hasta) return nullptr;
+    if (std::next(desde) == hasta && desde->second->tieneNombre(texto)) return desde->second;
+    // Several objects below share the name: the first in tree order answers.
     for (auto& h : hijos)
         if (ObjetoBase* o = h->buscarPorNombre(texto)) return o;
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ObjetoBase.h"
@@ -29,7 +30,8 @@ public:
     int dameNumeroHijos() const override;
     // An index outside the children throws std::out_of_range.
     ObjetoBase* dameHijo(int indice) const override;
-    // Depth-first: this container, then each child's own search, in order.
+    // Depth-first: this container, then each child's own search, in order. The tree below
+    // is indexed by name, so a search costs the same whatever its size.
     ObjetoBase* buscarPorNombre(const std::string& texto) override;
     ObjetoBase* buscarPorNombreCompleto(const std::string& texto) override;
     // Containers accept any name that can stand in a record.
@@ -94,10 +96,25 @@ public:
     static void ponEstiloNombres(EstiloNombres estilo);
     static EstiloNombres dameEstiloNombres();
 
+    // `objeto` changes its name from `antes` to `despues`: the indexes of the containers
+    // above it follow (ObjetoBase::cambiarNombre).
+    static void renombrarEnIndices(ObjetoBase* objeto, const std::string& antes, const std::string& despues);
+
 protected:
+    // Children are added and removed through anadirHijo, eliminarHijo and vaciarHijos only,
+    // so that the index stays whole.
     std::vector<std::unique_ptr<ObjetoBase>> hijos;
+
+    // Deletes every child.
+    void vaciarHijos();
 
 private:
     int omitidos_ = 0;
+    // Every object below this one (children, their children ...) by name.
+    std::unordered_multimap<std::string, ObjetoBase*> indice_;
+
+    // `objeto` and everything below it, into (or out of) the index of this container and of
+    // every container above it.
+    void indexar(ObjetoBase* objeto, bool anadir);
     ObjetoBase* construir(unsigned char codigo, const std::string& nombreHijo);
 };

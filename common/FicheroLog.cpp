@@ -161,6 +161,9 @@ bool FicheroLog::escribirLog() {
         f = std::fopen(ruta.c_str(), "w+");
     } catch (const ErrorFichero&) {
         f = nullptr;
+    } catch (const ErrorConfiguracion&) {
+        // A broken config.ini has no TMP folder: the log cannot be written, the state is kept.
+        f = nullptr;
     }
     if (f == nullptr) {
         dameError()->mostrar(0, fichero_);
@@ -185,6 +188,8 @@ void FicheroLog::leerLog() {
     try {
         ruta = dameDirectorios()->dameRutaTMP(fichero_);
     } catch (const ErrorFichero&) {
+        return;
+    } catch (const ErrorConfiguracion&) {
         return;
     }
     const LeerBDL lector(ruta);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ConfiguracionRegional.h"
+#include "Contenedor.h"
 #include "FicheroLog.h"
 #include "LeerBDL.h"
 #include "Util.h"
@@ -63,8 +64,14 @@ ObjetoBase::~ObjetoBase() = default;
 
 bool ObjetoBase::ponNombre(const std::string& texto) {
     if (!comprobarNombreDeRegistro(texto)) return false;
-    nombre = texto;
+    cambiarNombre(texto);
     return true;
+}
+
+void ObjetoBase::cambiarNombre(const std::string& texto) {
+    if (texto == nombre) return;
+    Contenedor::renombrarEnIndices(this, nombre, texto);
+    nombre = texto;
 }
 
 float ObjetoBase::leerRealConRango(const std::string& texto, float minimo, float maximo,

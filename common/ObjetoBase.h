@@ -232,6 +232,10 @@ protected:
     Estado estadoNombreCompleto = clGreen;
     int codigoUnico = 0;          // drawable classes take the next unique number
 
+    // Every change of `nombre` goes through here: the containers above index their tree
+    // by name and must hear of it.
+    void cambiarNombre(const std::string& texto);
+
 private:
     friend class Contenedor;
 };

@@ -6,6 +6,6 @@ bool EntradaLibreria::ponNombreTecleado(const std::string& texto) {
         return false;
     }
     estadoNombre = clBlack;
-    if (!(padre && padre->tieneNombre(texto))) nombre = texto;
+    if (!(padre && padre->tieneNombre(texto))) cambiarNombre(texto);
     return true;
 }

@@ -43,6 +43,7 @@ void GestorBD::vaciar() {
 
 void GestorBD::leer(LeerBDL* lector) {
     if (!lector) return;
+    for (bdLibreria* l : listas()) l->olvidarFallidos();
     lector->rebobinar();
     std::string palabra;
     if (lector->leerTexto("TEMPLARY ", palabra) == 0 && palabra == "STANDARD") estandar = 1;
@@ -52,6 +53,16 @@ void GestorBD::leer(LeerBDL* lector) {
     acristalamientos->leer(lector);
     huecos->leer(lector);
     puentes->leer(lector);
+}
+
+std::array<bdLibreria*, 6> GestorBD::listas() const {
+    return {materiales, cerramientos, marcos, acristalamientos, huecos, puentes};
+}
+
+int GestorBD::dameFallidos() const {
+    int n = 0;
+    for (const bdLibreria* l : listas()) n += l->dameFallidos();
+    return n;
 }
 
 namespace {

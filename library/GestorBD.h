@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "common/ObjetoBase.h"
@@ -7,6 +8,7 @@
 class Error;
 class InformeLibreria;
 class bdAcristalamientos;
+class bdLibreria;
 class bdCerramientos;
 class bdHuecos;
 class bdMarcos;
@@ -49,8 +51,13 @@ public:
     bdMarcos* dameMarcos() const { return marcos; }
     bdHuecos* dameHuecos() const { return huecos; }
     bdPuentesTermicos* damePuentesTermicos() const { return puentes; }
+    // Records of the last `leer` that could not be loaded or that name an entry no list
+    // holds (reported in the validation log): not 0 means the library was not read whole.
+    int dameFallidos() const;
 
 private:
+    std::array<bdLibreria*, 6> listas() const;
+
     Error* error_;
     bdMateriales* materiales;
     bdCerramientos* cerramientos;

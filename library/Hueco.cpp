@@ -56,7 +56,7 @@ void Hueco::ponTexto(const std::string& p, const std::string& v) {
     if (p == "Nombre") {
         if (!validarNombre(v)) estadoNombre = clRed;
         else if (!(padre && padre->tieneNombre(v))) {
-            nombre = v;
+            cambiarNombre(v);
             estadoNombre = clBlack;
         }
     } else if (p == "Nombre completo") {
@@ -88,6 +88,15 @@ void Hueco::ponBdHueco(Contenedor* marcos, Contenedor* acristalamientos) {
 
 bool Hueco::usaElemento(const std::string& n) { return acristalamiento == n || marco == n; }
 
+namespace {
+
+// "Ninguno" (or nothing) refers to no entry: the entry of that name is made as it always was.
+void crearSinReferencia(bdLibreria* propia, const std::string& nombre, unsigned char codigo) {
+    if (!propia->buscarEntrada(nombre)) propia->crearHijo(nombre, codigo, 0);
+}
+
+}  // namespace
+
 void Hueco::leer(LeerBDL* lector) {
     estadoNombre = clBlue;
     propiedades().leer(*this, lector);
@@ -106,23 +115,23 @@ void Hueco::leer(LeerBDL* lector) {
     esPuerta = bdLibreria::leerSi(lector, "ISDOOR ");
 
     if (!padre) return;
+    // The glazing and frame are copied into the list of the opening's kind from the linked
+    // lists; one that neither holds makes the opening's list not read whole. "Ninguno" or
+    // nothing stands for none and is told when the opening is written.
     const unsigned char k = tipoListaPropia();
+    const auto ninguno = [](const std::string& n) { return n.empty() || n == "Ninguno"; };
+    bool completo = true;
     if (bdAcristalamientos* propia = dameBdAcristalamientos(k)) {
-        if (!propia->buscarEntrada(acristalamiento)) {
-            const std::string creado = propia->crearHijo(acristalamiento, Acristalamiento::codigo, 0);
-            ObjetoBase* nuevo = propia->buscarEntrada(creado);
-            ObjetoBase* origen = bdAcr ? bdAcr->buscarEntrada(acristalamiento) : nullptr;
-            if (nuevo && origen && origen != nuevo) nuevo->copiar(origen);
-        }
+        if (ninguno(acristalamiento)) crearSinReferencia(propia, acristalamiento, Acristalamiento::codigo);
+        else completo = bdLibreria::completarReferida(propia, bdAcr, acristalamiento, Acristalamiento::codigo, codigo,
+                                                      nombre, "el acristalamiento");
     }
     if (bdMarcos* propia = dameBdMarcos(k)) {
-        if (!propia->buscarEntrada(marco)) {
-            const std::string creado = propia->crearHijo(marco, Marco::codigo, 0);
-            ObjetoBase* nuevo = propia->buscarEntrada(creado);
-            ObjetoBase* origen = bdMar ? bdMar->buscarEntrada(marco) : nullptr;
-            if (nuevo && origen && origen != nuevo) nuevo->copiar(origen);
-        }
+        if (ninguno(marco)) crearSinReferencia(propia, marco, Marco::codigo);
+        else completo = bdLibreria::completarReferida(propia, bdMar, marco, Marco::codigo, codigo, nombre, "el marco") &&
+                        completo;
     }
+    if (auto* lista = dynamic_cast<bdLibreria*>(padre); lista && !completo) lista->anotarFallido();
 }
 
 void Hueco::comprobarHueco() {

@@ -135,18 +135,16 @@ void Layers::leer(LeerBDL* lector) {
     if (bdLibreria::leerSi(lector, "LIBRARY ")) libreria = 1;
     utilizado = bdLibreria::leerSi(lector, "UTIL ");
 
-    // Materials missing from the list of the closure's kind are created there, with the
-    // linked list's values when it holds them.
+    // Materials missing from the list of the closure's kind are copied there from the
+    // linked list; one that neither holds makes the closure's list not read whole.
     if (!padre || !dameMotivoRechazo().empty()) return;
     bdMateriales* propia = dameBdMateriales(padre->dameTipoLista());
     if (!propia) return;
-    for (const std::string& m : materiales) {
-        if (propia->buscarEntrada(m)) continue;
-        const std::string creado = propia->crearHijo(m, Material::codigo, 0);
-        ObjetoBase* nuevo = propia->buscarEntrada(creado);
-        ObjetoBase* origen = bdMat ? bdMat->buscarEntrada(m) : nullptr;
-        if (nuevo && origen && origen != nuevo) nuevo->copiar(origen);
-    }
+    bool completo = true;
+    for (const std::string& m : materiales)
+        completo = bdLibreria::completarReferida(propia, bdMat, m, Material::codigo, codigo, nombre, "el material") &&
+                   completo;
+    if (auto* lista = dynamic_cast<bdLibreria*>(padre); lista && !completo) lista->anotarFallido();
 }
 
 void Layers::leerFormatoCortoCapas(LeerBDL* lector) {

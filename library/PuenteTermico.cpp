@@ -62,7 +62,7 @@ void PuenteTermico::dameEstado(const std::string& p, Estado& e) {
 // Names still have to fit between the quotes of a record.
 void PuenteTermico::ponTexto(const std::string& p, const std::string& v) {
     if (p != "Nombre") propiedades().ponTexto(*this, p, v);
-    else if (comprobarNombreDeRegistro(v)) nombre = v;
+    else if (comprobarNombreDeRegistro(v)) cambiarNombre(v);
 }
 
 void PuenteTermico::ponReal(const std::string& p, float v) {

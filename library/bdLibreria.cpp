@@ -22,6 +22,21 @@ ObjetoBase* bdLibreria::buscarEntrada(const std::string& nombreEntrada) const {
     return nullptr;
 }
 
+bool bdLibreria::completarReferida(bdLibreria* propia, bdLibreria* enlazada, const std::string& nombre,
+                                   unsigned char codigo, int tipoReferente, const std::string& referente,
+                                   const std::string& queEs) {
+    if (!propia || propia->buscarEntrada(nombre)) return true;
+    ObjetoBase* origen = enlazada ? enlazada->buscarEntrada(nombre) : nullptr;
+    if (!origen) {
+        dameFicheroLog()->anadirErrorLog(tipoReferente, referente + ": " + queEs + " \"" + nombre + "\" no existe.");
+        return false;
+    }
+    const std::string creado = propia->crearHijo(nombre, codigo, 0);
+    ObjetoBase* nuevo = propia->buscarEntrada(creado);
+    if (nuevo && origen != nuevo) nuevo->copiar(origen);
+    return true;
+}
+
 void bdLibreria::completarDesde(bdLibreria* otra) {
     if (!otra) return;
     ListaTextos nombres;
@@ -99,10 +114,12 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
     for (int i = 0; i < n; ++i) {
         std::string nombreRegistro;
         if (!lector->leerSiguienteNombre(clave, nombreRegistro)) break;
+        const std::string linea = " (l\xEDnea " + std::to_string(lector->numeroLinea(lector->damePosicion())) + ")";
         if (nombreRegistro.size() > maxNombre) {
-            log->anadirErrorLog(codigo, nombreRegistro.substr(0, maxNombre) +
-                                            "...: el nombre pasa de 97 caracteres; no se ha cargado.");
+            log->anadirErrorLog(codigo, nombreRegistro.substr(0, maxNombre) + "..." + linea +
+                                            ": el nombre pasa de 97 caracteres; no se ha cargado.");
             anotarOmitido();
+            anotarFallido();
             continue;
         }
         // A repeated name keeps the first record; the list's own name is not taken.
@@ -114,16 +131,18 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
         bool encontrado = true;
         LeerBDL registro(*lector, clave, "\"" + nombreRegistro + "\"", encontrado);
         if (!encontrado || !registro.tieneTexto()) {
-            log->anadirErrorLog(codigo, nombreRegistro + " no se ha cargado correctamente.");
+            log->anadirErrorLog(codigo, nombreRegistro + linea + " no se ha cargado correctamente.");
             anotarOmitido();
+            anotarFallido();
             continue;
         }
         const std::string creado = crearHijo(nombreRegistro, codigo, 0);
         ObjetoBase* entrada = buscarEntrada(creado);
         if (!entrada || creado != nombreRegistro) {
             if (entrada) eliminarHijo(entrada);
-            log->anadirErrorLog(codigo, nombreRegistro + " no se ha cargado correctamente.");
+            log->anadirErrorLog(codigo, nombreRegistro + linea + " no se ha cargado correctamente.");
             anotarOmitido();
+            anotarFallido();
             continue;
         }
         prepararEntrada(entrada);
@@ -133,6 +152,7 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
             // Entries of lists that hand them back are deleted here.
             std::unique_ptr<ObjetoBase> suelta = Contenedor::eliminarHijo(entrada);
             log->anadirErrorLog(codigo, nombreRegistro + motivo);
+            anotarFallido();
             continue;
         }
         entrada->ponTexto("Nombre completo", nombreRegistro);

@@ -42,10 +42,25 @@ public:
     // The entry of that name among the children (never the list itself), or null.
     ObjetoBase* buscarEntrada(const std::string& nombreEntrada) const;
 
+    // Makes sure `propia` holds the entry `nombre` that a record of type `tipoReferente`
+    // named `referente` refers to, copied from `enlazada` when that list holds it. When
+    // neither list holds it the reference is reported and false answered: no entry is made
+    // up with default values (a closure would compute with a material that is not there).
+    static bool completarReferida(bdLibreria* propia, bdLibreria* enlazada, const std::string& nombre,
+                                  unsigned char codigo, int tipoReferente, const std::string& referente,
+                                  const std::string& queEs);
+
+    // Records of the last read that could not be loaded (broken, too long, refused) or
+    // that name an entry no list holds: the library was not read whole.
+    void anotarFallido() { ++fallidos_; }
+    int dameFallidos() const { return fallidos_; }
+    void olvidarFallidos() { fallidos_ = 0; }
+
 protected:
     // Loads every record `clave` of the reader's text as entries of type `codigo`.
     // A record that cannot be cut out, that repeats a name already in the list or whose
-    // name is too long is reported in the validation log and skipped; the rest loads.
+    // name is too long is reported in the validation log (with its line) and skipped; the
+    // rest loads. Every one but a repeated name counts as failed.
     void cargarRegistros(LeerBDL* lector, const std::string& clave, unsigned char codigo);
     // Hooks of the loader: before an entry reads its record, after it has read it, and
     // whether what it read can stay (else `motivo` is logged and the entry dropped).
@@ -54,4 +69,7 @@ protected:
     virtual bool aceptarEntrada(ObjetoBase* entrada, std::string& motivo);
     // Deletes the singleton the getters keep for this list's kind when it is this list.
     virtual void liberarSingleton();
+
+private:
+    int fallidos_ = 0;
 };

@@ -17,7 +17,7 @@ ListaPoligono::ListaPoligono(const std::string& nombre)
 
 ListaPoligono::~ListaPoligono() {
     actual_ = nullptr;
-    hijos.clear();
+    vaciarHijos();
 }
 
 void ListaPoligono::dameTexto(const std::string& propiedad, std::string& valor) {

@@ -47,6 +47,10 @@ void bdPoligonos::liberar() {
 }
 
 Poligono* bdPoligonos::buscarPoligono(const std::string& nombrePoligono) {
+    // The index answers at once when the name is a single child's (or no one's below).
+    ObjetoBase* hallado = buscarPorNombre(nombrePoligono);
+    if (hallado == nullptr) return nullptr;
+    if (hallado != this && hallado->damePadre() == this) return dynamic_cast<Poligono*>(hallado);
     for (auto& h : hijos)
         if (h->tieneNombre(nombrePoligono)) return dynamic_cast<Poligono*>(h.get());
     return nullptr;

@@ -3,9 +3,11 @@
 #include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -496,6 +498,54 @@ std::string espesorAislante(float u, float r, const char* que) {
 }
 
 }  // namespace
+
+namespace {
+
+// `"name" = TYPE` on a line of its own: answers the quoted name, or empty.
+std::string cabeceraDeRegistro(const std::string& linea) {
+    const std::size_t abre = linea.find_first_not_of(" \t");
+    if (abre == std::string::npos || linea[abre] != '"') return {};
+    const std::size_t cierra = linea.find('"', abre + 1);
+    if (cierra == std::string::npos) return {};
+    std::size_t p = linea.find_first_not_of(" \t", cierra + 1);
+    if (p == std::string::npos || linea[p] != '=') return {};
+    p = linea.find_first_not_of(" \t", p + 1);
+    if (p == std::string::npos || !std::isupper(static_cast<unsigned char>(linea[p]))) return {};
+    return linea.substr(abre, cierra - abre + 1);
+}
+
+}  // namespace
+
+void EdificioReferencia::comprobarDescripcion(const std::string& entrada) const {
+    std::set<std::string> registros;
+    std::string abierto;   // the record read last, until its ".."
+    int lineaAbierto = 0, numero = 0;
+    std::istringstream in(entrada);
+    for (std::string l; std::getline(in, l);) {
+        ++numero;
+        const std::size_t a = l.find_first_not_of(" \t\r");
+        if (a == std::string::npos || l[a] == '$') continue;
+        const std::string t = l.substr(a, l.find_last_not_of(" \t\r") - a + 1);
+        const std::string nombre = cabeceraDeRegistro(l);
+        if (!nombre.empty() || t.rfind("SET-DEFAULT FOR", 0) == 0) {
+            abierto = nombre.empty() ? t : nombre;
+            lineaAbierto = numero;
+            if (!nombre.empty()) registros.insert(nombre);
+        } else if (t == "..") {
+            abierto.clear();
+        }
+    }
+    if (!abierto.empty())
+        throw FinCalculo(3, "La descripci\xF3n termina dentro del registro " + abierto + " (l\xEDnea " +
+                                std::to_string(lineaAbierto) + "): est\xE1 incompleta");
+    const auto falta = [&](const std::string& nombre) {
+        if (registros.count(nombre) == 0)
+            throw FinCalculo(3, "La tabla de elementos y la descripci\xF3n no coinciden: la descripci\xF3n no tiene " +
+                                    nombre);
+    };
+    for (const ElementoTabla& el : elementos_) falta(el.Nombre);
+    for (const EspacioTabla& es : espacios_) falta(es.Nombre);
+}
 
 std::string EdificioReferencia::escribirReferencia(const std::string& entrada, const std::function<void(int)>& progreso) {
     Escritor e(entrada);

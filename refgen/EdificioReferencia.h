@@ -58,6 +58,11 @@ public:
     // exit code 1; a line of more than 2998 characters FinCalculo (exit 3).
     std::string escribirReferencia(const std::string& entrada, const std::function<void(int)>& progreso = {});
 
+    // The input description must be whole and agree with the element table: one that ends
+    // inside a record (cut short) or that lacks the record of an element or space of the
+    // table throws FinCalculo (exit 3) naming it.
+    void comprobarDescripcion(const std::string& entrada) const;
+
     const std::string& damePrescriptivo() const { return prescriptivo_; }
 
     // Helpers of the derivation.

@@ -143,8 +143,9 @@ void generarReferencia(const Directorios& d, const ArgumentosGenerador& a, TPrin
         zona = edificio.dameZonaClimatica();
     }
     edificio.calcularReferencia(zona, d.dameRutaLIB(a.ficheroLimites));
-    const std::string referencia =
-        edificio.escribirReferencia(leerTexto(rutaEntrada), [&](int p) { forma.ponPosicion(p); });
+    const std::string descripcion = leerTexto(rutaEntrada);
+    const std::string referencia = edificio.escribirReferencia(descripcion, [&](int p) { forma.ponPosicion(p); });
+    edificio.comprobarDescripcion(descripcion);
 
     try {
         guardarFicheroSeguro(rutaPrescriptivo, edificio.damePrescriptivo());

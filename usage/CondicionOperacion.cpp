@@ -422,7 +422,7 @@ void CondicionOperacion::escribirCondicionesSistema(FILE* f, unsigned char opcio
 void CondicionOperacion::copiar(ObjetoBase* origen) {
     auto* o = dynamic_cast<CondicionOperacion*>(origen);
     if (!o || o == this) return;
-    nombre = o->nombre;
+    cambiarNombre(o->dameNombre());
     nombreV_ = o->nombreV_;
     nombreCompleto = o->nombreV_;
     horarioOcupacion_ = o->horarioOcupacion_;

@@ -262,7 +262,7 @@ void HorarioAnual::leerFicheroTexto(FILE* f) {
     std::array<int, numeroDias> mapa{};
     for (int& d : mapa)
         if (!FormatoUso::leerEntero(f, d) || d < 0 || d >= numeroHuecos) fallo("calendario no v\xE1lido");
-    nombre = n;
+    cambiarNombre(n);
     tipo_ = t;
     nombres_ = nombres;
     valores_ = valores;

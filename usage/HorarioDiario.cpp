@@ -59,7 +59,7 @@ void HorarioDiario::leerFicheroTexto(FILE* f) {
     Util::restaurarEspacios(t);
     if (!esNombreDeRegistro(n) || !esNombreDeRegistro(t))
         throw ErrorLectura("nombre no v\xE1lido");
-    nombre = n;
+    cambiarNombre(n);
     tipo_ = t;
     estadoReserva_ = reserva >= 0 && reserva < 4294967296.0f ? static_cast<Estado>(reserva) : clGreen;
     valores_ = v;

@@ -189,7 +189,7 @@ std::unique_ptr<ObjetoBase> bdCondicionOperacion::eliminarHijo(ObjetoBase* entra
     return Contenedor::eliminarHijo(entrada);
 }
 
-void bdCondicionOperacion::vaciar() { hijos.clear(); }
+void bdCondicionOperacion::vaciar() { vaciarHijos(); }
 
 void bdCondicionOperacion::liberar() {
     vaciar();

@@ -33,7 +33,7 @@ public:
     int listarNombres(ListaTextos& lista) override;
     // Names of the descriptions of that type, in list order.
     void listarNombresPorClave(ListaTextos& lista, const std::string& clave) override;
-    void vaciar() { hijos.clear(); }
+    void vaciar() { vaciarHijos(); }
 
     DescripcionCondicion* buscarDescripcion(const std::string& nombreDescripcion) const;
 

@@ -34,7 +34,7 @@ void bdHorariosDiarios::dameTexto(const std::string& propiedad, std::string& val
     if (propiedad == "Nombre") valor = nombre;
 }
 
-void bdHorariosDiarios::vaciar() { hijos.clear(); }
+void bdHorariosDiarios::vaciar() { vaciarHijos(); }
 
 HorarioDiario* bdHorariosDiarios::buscarHorario(const std::string& nombreHorario) const {
     for (const auto& h : hijos)

@@ -32,7 +32,7 @@ void bdHorariosSemanales::dameTexto(const std::string& propiedad, std::string& v
     if (propiedad == "Nombre") valor = nombre;
 }
 
-void bdHorariosSemanales::vaciar() { hijos.clear(); }
+void bdHorariosSemanales::vaciar() { vaciarHijos(); }
 
 HorarioSemanal* bdHorariosSemanales::buscarHorario(const std::string& nombreHorario) const {
     for (const auto& h : hijos)

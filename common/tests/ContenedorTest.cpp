@@ -321,3 +321,62 @@ TEST(ContenedorHijos, Listados) {
     lib.listarGruposONombres(l, 2, 0);
     EXPECT_TRUE(l.empty());
 }
+
+namespace {
+
+// The search as the tree defines it: this, then each child's subtree in order.
+ObjetoBase* buscarRecorriendo(ObjetoBase* o, const std::string& nombre) {
+    if (o->tieneNombre(nombre)) return o;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i)
+        if (ObjetoBase* h = buscarRecorriendo(o->dameHijo(i), nombre)) return h;
+    return nullptr;
+}
+
+class Lista : public Contenedor {
+public:
+    using Contenedor::Contenedor;
+    void vaciar() { vaciarHijos(); }
+};
+
+}  // namespace
+
+// The search through the name index answers what a walk of the tree answers after every
+// change: children added with their own subtrees, renamed deep down, taken out, renamed
+// while out, put back elsewhere, emptied, and names shared (the first in tree order wins).
+TEST(ContenedorHijos, BusquedaIndexadaIgualAlRecorrido) {
+    Contenedor raiz("Raiz");
+    auto planta = std::make_unique<Contenedor>("P1");
+    auto espacio = std::make_unique<Contenedor>("E1");
+    espacio->anadirHijo(std::make_unique<ObjetoBase>("M1"));
+    espacio->anadirHijo(std::make_unique<ObjetoBase>("Comun"));
+    Contenedor* e1 = espacio.get();
+    planta->anadirHijo(std::move(espacio));
+    auto lista = std::make_unique<Lista>("L");
+    Lista* l = lista.get();
+    raiz.anadirHijo(std::move(planta));
+    raiz.anadirHijo(std::move(lista));
+    l->anadirHijo(std::make_unique<ObjetoBase>("Comun"));
+    l->anadirHijo(std::make_unique<ObjetoBase>("X"));
+    const std::string nombres[] = {"Raiz", "P1", "E1", "M1", "M2", "Comun", "X", "Y", "L", ""};
+
+    const auto comprobar = [&](const char* paso) {
+        SCOPED_TRACE(paso);
+        for (const std::string& n : nombres) EXPECT_EQ(raiz.buscarPorNombre(n), buscarRecorriendo(&raiz, n)) << n;
+    };
+    comprobar("construido");
+    EXPECT_EQ(raiz.buscarPorNombre("Comun")->damePadre(), e1);
+    ASSERT_TRUE(e1->dameHijo(0)->ponNombre("M2"));
+    comprobar("renombrado");
+    EXPECT_EQ(raiz.buscarPorNombre("M1"), nullptr);
+    std::unique_ptr<ObjetoBase> suelto = raiz.eliminarHijo(raiz.dameHijo(0));
+    comprobar("sin la planta");
+    EXPECT_EQ(raiz.buscarPorNombre("M2"), nullptr);
+    ASSERT_TRUE(e1->ponNombre("Y"));
+    l->anadirHijo(std::move(suelto));
+    comprobar("planta bajo la lista");
+    EXPECT_EQ(raiz.buscarPorNombre("Y"), e1);
+    EXPECT_EQ(raiz.buscarPorNombre("Comun")->damePadre(), l);
+    l->vaciar();
+    comprobar("lista vaciada");
+    EXPECT_EQ(raiz.buscarPorNombre("X"), nullptr);
+}

@@ -178,6 +178,30 @@ TEST_F(FicheroLogTest, FicheroQueNoSePuedeEscribir) {
     EXPECT_NE(fichero().find("VENTANA: V1\n"), std::string::npos);
 }
 
+// A config.ini the folder table refuses (a zero byte, an unclosed quote, none at all)
+// leaves the log without a TMP folder: reports are told and kept, nothing is thrown.
+TEST_F(FicheroLogTest, ConfiguracionRotaNoEscapaDelLog) {
+    using namespace std::string_literals;
+    const std::string casos[] = {"TMP = Temp\0oral\\\n"s, "TMP = \"Temporal\n", ""};
+    for (const std::string& config : casos) {
+        SCOPED_TRACE(config);
+        fs::remove(raiz + "config.ini");
+        if (!config.empty()) std::ofstream(raiz + "config.ini", std::ios::binary) << config;
+        ponCarpetaPruebas(raiz);
+        const std::size_t antes = ui.numeroMensajes();
+        FicheroLog log;
+        EXPECT_NO_THROW(log.inicializar());
+        EXPECT_NO_THROW(log.ponEstado(2, "mal"));
+        EXPECT_NO_THROW(log.anadirErrorLog(2, "E1"));
+        EXPECT_FALSE(log.escribirLog());
+        EXPECT_NO_THROW(log.leerLog());
+        EXPECT_GT(ui.numeroMensajes(), antes);
+        EXPECT_EQ(log.dameEstado(2), "mal");
+        EXPECT_FALSE(log.esCorrecto());
+        EXPECT_FALSE(fs::exists(raiz + "Temporal/ZudiVur.log"));
+    }
+}
+
 // Inside an operation the reports stay in memory and the file is written once, when the
 // outermost operation ends; a report that changes nothing leaves the file alone.
 TEST_F(FicheroLogTest, UnaEscrituraPorOperacion) {

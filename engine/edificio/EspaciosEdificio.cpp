@@ -3,6 +3,7 @@
 #include "common/LeerBDL.h"
 #include "engine/edificio/GeometriaCerramiento.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/LecturaEnRango.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/zonas/ListaSchedule.h"
 
@@ -46,7 +47,7 @@ void EspaciosEdificio::leerPlanta(LeerBDL& descripcion, const std::string& nombr
     alturaPlanta_ = 0;
     multiplicadorPlanta_ = 1;
     registro.leerReal("SPACE-HEIGHT", alturaPlanta_);
-    registro.leerReal("MULTIPLIER", multiplicadorPlanta_);
+    leerEnRango(registro, "MULTIPLIER", {0, 100, true}, multiplicadorPlanta_, global_.dameRegistro(), nombre + " (FLOOR)");
     std::string poligono;
     global_.comprobar(registro.leerTexto("POLYGON", poligono) != -1, "No se encuentra: POLYGON de " + nombre);
     colocacion_.leerPoligono(poligono, 0);
@@ -64,8 +65,10 @@ void EspaciosEdificio::leerEspacio(const LeerBDL& seccionPlanta, const std::stri
     e.zPlanta = colocacion_.dameZPlanta();
     registro.leerEntero("MULTIPLIED", e.multiplicado);
     float multiplicador = 1;
-    e.multiplicador = registro.leerReal("MULTIPLIER", multiplicador) != -1 ? multiplicador * multiplicadorPlanta_
-                                                                            : multiplicadorPlanta_;
+    e.multiplicador = leerEnRango(registro, "MULTIPLIER", {1, 1000, true}, multiplicador, global_.dameRegistro(),
+                                  nombre + " (SPACE)")
+                          ? multiplicador * multiplicadorPlanta_
+                          : multiplicadorPlanta_;
     int indice = int(espacios.size());
     espacios.push_back(e);
     if (e.multiplicado != 0) return;

@@ -1,5 +1,6 @@
 #include "engine/nucleo/AjustesCalculo.h"
 
+#include "engine/nucleo/LecturaEnRango.h"
 #include "engine/nucleo/RegistroCalculo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -46,24 +47,25 @@ void AjustesCalculo::leer(const LeerBDL& lector, const ValoresPorDefecto& defect
     altitud_ = -99.0f;
     lector.leerReal("ALTITUDE", altitud_);
     esteDeMenos30_ = longitudReferencia_ >= -30.0f;
+    // Whole steps per hour; below 600 s the wall and zone updates diverge, above an hour
+    // the hourly loops do not hold.
     pasoTiempo_ = 3600.0f;
-    lector.leerReal("TIME-STEP", pasoTiempo_);
-    registro.comprobar(pasoTiempo_ > 0.0f, "TIME-STEP debe ser positivo");
+    leerEnRango(lector, "TIME-STEP", {600, 3600}, pasoTiempo_, registro, registroDeClave(lector, "TIME-STEP"));
+    registro.comprobar(std::fmod(3600.0f, pasoTiempo_) == 0.0f, registroDeClave(lector, "TIME-STEP") + ": TIME-STEP = " +
+                                                                     std::to_string(int(pasoTiempo_)) +
+                                                                     " no divide la hora en pasos enteros");
     numHoras_ = defectos.numHoras;
-    lector.leerEntero("NUM-HORAS", numHoras_);
+    leerEnRango(lector, "NUM-HORAS", {-8760, 8760}, numHoras_, registro, registroDeClave(lector, "NUM-HORAS"));
 
+    // Days and months are bounded before any arithmetic: a huge value would wrap into range.
     int diaIni = 1, mesIni = 1, diaFinMes = 31, mesFinAno = 12;
     bool calcular = false;
-    calcular |= lector.leerEntero("START-DAY", diaIni) != -1;
-    calcular |= lector.leerEntero("START-MONTH", mesIni) != -1;
-    calcular |= lector.leerEntero("END-DAY", diaFinMes) != -1;
-    calcular |= lector.leerEntero("END-MONTH", mesFinAno) != -1;
-    // Days and hours are bounded before any arithmetic: a huge value would wrap into range.
-    registro.comprobar(diaIni >= 1 && diaIni <= 365, "START-DAY fuera de rango");
-    registro.comprobar(diaFinMes >= 1 && diaFinMes <= 365, "END-DAY fuera de rango");
-    registro.comprobar(numHoras_ <= 8760, "NUM-HORAS fuera de rango");
-    registro.comprobar(mesIni >= 1 && mesIni <= 12, "START-MONTH fuera de rango");
-    registro.comprobar(mesFinAno >= 1 && mesFinAno <= 12, "END-MONTH fuera de rango");
+    calcular |= leerEnRango(lector, "START-MONTH", {1, 12}, mesIni, registro, registroDeClave(lector, "START-MONTH"));
+    calcular |= leerEnRango(lector, "END-MONTH", {1, 12}, mesFinAno, registro, registroDeClave(lector, "END-MONTH"));
+    calcular |= leerEnRango(lector, "START-DAY", {1, double(diasMes[mesIni - 1])}, diaIni, registro,
+                            registroDeClave(lector, "START-DAY"));
+    calcular |= leerEnRango(lector, "END-DAY", {1, double(diasMes[mesFinAno - 1])}, diaFinMes, registro,
+                            registroDeClave(lector, "END-DAY"));
     mesInicio_ = mesIni;
     mesFin_ = mesFinAno;
     diaInicio_ = diaDelAno(diaIni, mesIni);

@@ -1,9 +1,11 @@
 #include "engine/nucleo/ValoresPorDefecto.h"
 
+#include <climits>
 #include <variant>
 
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/LecturaEnRango.h"
 #include "engine/nucleo/LectorMotor.h"
 
 #include "common/LeerBDL.h"
@@ -32,8 +34,16 @@ public:
     bool real(const char* clave, float& valor) const {
         return lector_.leerReal(LectorMotor::clave(clave), valor) != -1;
     }
+    // A count or a size of the engine's tables: a whole number, never "1e39" read as 1.
     bool entero(const char* clave, int& valor) const {
-        return lector_.leerEntero(LectorMotor::clave(clave), valor) != -1;
+        std::string palabra;
+        if (lector_.leerTexto(LectorMotor::clave(clave), palabra) == -1) return false;
+        palabra = palabra.substr(0, palabra.find_first_of(" \t\r\n"));
+        double v = 0;
+        if (!convertirEnRango(palabra, {double(INT_MIN), double(INT_MAX), true}, v))
+            fallo(std::string(clave) + " = " + palabra.substr(0, 40) + " no es un entero v\xE1lido");
+        valor = int(v);
+        return true;
     }
     bool texto(const char* clave, std::string& valor, size_t limite) const {
         std::string leido;

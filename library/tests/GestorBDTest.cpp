@@ -88,8 +88,8 @@ TEST_F(GestorBDTest, FicheroRotoCargaLoQuePuedeYInformaDelResto) {
     ListaTextos capas;
     dameBdCerramientos(3)->buscarEntrada("C1")->dameLista("Materiales", capas);
     EXPECT_EQ(capas, ListaTextos{"Bueno1"});
-    EXPECT_EQ(mensajesCon("pasa de 97 caracteres"), 1);
-    EXPECT_EQ(mensajesCon("MATERIAL: Cortado no se ha cargado correctamente."), 1);
+    EXPECT_EQ(mensajesCon("(l\xEDnea 10): el nombre pasa de 97 caracteres"), 1);
+    EXPECT_EQ(mensajesCon("MATERIAL: Cortado (l\xEDnea 60) no se ha cargado correctamente."), 1);
     // A frame share above 100 is refused as a typed one: fallback 10, clRed, message.
     float p = 0;
     Estado e = 0;
@@ -128,8 +128,10 @@ TEST_F(GestorBDTest, CatalogoSegunVarianteNoSegunIdioma) {
         ASSERT_NE(a, nullptr);
         a->dameReal("Conductividad", k);
         EXPECT_FLOAT_EQ(k, c.conductividad);
-        dameBdMateriales(3)->buscarEntrada("Nada")->dameReal("Conductividad", k);
-        EXPECT_FLOAT_EQ(k, 0.6f);   // found nowhere: constructor values
+        // Found nowhere: reported, never made up with constructor values.
+        EXPECT_EQ(dameBdMateriales(3)->buscarEntrada("Nada"), nullptr);
+        EXPECT_EQ(mensajesCon("CERRAMIENTO: C: el material \"Nada\" no existe."), 1);
+        EXPECT_EQ(gestor.dameFallidos(), 1);
         EXPECT_EQ(dameBdMateriales(0)->dameNumeroHijos(), 0);   // catalogue released
     }
     EXPECT_EQ(ui.numeroMensajes(), 0u);
@@ -223,7 +225,8 @@ TEST_F(GestorBDTest, ComillaSueltaPierdeSoloSuRegistroYElGuardadoLoConserva) {
     ListaTextos nombres;
     dameBdMateriales(3)->listarNombres(nombres);
     EXPECT_EQ(nombres, (ListaTextos{"Bueno1", "Bueno2", "Bueno3"}));
-    EXPECT_EQ(mensajesCon("MATERIAL: Lad\"rillo no se ha cargado correctamente."), 1);
+    EXPECT_EQ(mensajesCon("MATERIAL: Lad\"rillo (l\xEDnea 6) no se ha cargado correctamente."), 1);
+    EXPECT_EQ(gestor.dameFallidos(), 1);
 
     gestor.guardarFicheroLibreria(ruta, "");
     EXPECT_EQ(leer(ruta + ".bak"), original);

@@ -150,6 +150,50 @@ TEST_F(PanoxW, EntradasRotasTerminanSinSalida) {
     }
 }
 
+// Inputs cut short: the description cut inside a record or between records (the element
+// table then names records it lacks), and the element table cut anywhere. Each run exits
+// 3 with its reason in Error.log and leaves no reference behind; the first rows run the
+// program itself, the rest its entry point in this process (without the progress pauses).
+TEST_F(PanoxW, EntradasTruncadasTerminanCon3) {
+    const std::string descripcion = leerFicheroBytes(datos + "/edificio1.inp");
+    const std::string tabla = leerFicheroBytes(datos + "/edificio1.tbl");
+    const auto hasta = [](const std::string& t, const std::string& marca) { return t.substr(0, t.find(marca)); };
+    struct Caso {
+        std::string nombre;
+        std::string descripcion, tabla;
+        const char* motivo;
+    };
+    std::vector<Caso> casos = {
+        {"descripcion antes del primer elemento", hasta(descripcion, "\"P01_E01_PE001\" ="), tabla,
+         "no tiene \"P01_E01_PE001\""},
+        {"descripcion entre dos registros", hasta(descripcion, "\"P01_E01_PI001\" ="), tabla,
+         "no tiene \"P01_E01_PI001\""},
+        {"descripcion sin el ultimo cierre", descripcion.substr(0, descripcion.rfind("  ..")), tabla,
+         "termina dentro del registro \"SOMBRA1\""},
+        {"descripcion a media linea", hasta(descripcion, "HEIGHT = 1.5"), tabla,
+         "termina dentro del registro \"P01_E01_PE001_V\""},
+        {"tabla sin espacios", descripcion, hasta(tabla, "\"P01_E01\"\n 0"), "faltan filas (espacios)"},
+        {"tabla a media fila", descripcion, tabla.substr(0, tabla.size() / 2), "tabla de elementos"},
+        {"tabla solo cabecera", descripcion, hasta(tabla, "15 3"), "tabla de elementos"},
+    };
+    for (std::size_t n = 100; n < descripcion.size(); n += 100)
+        casos.push_back({"descripcion de " + std::to_string(n) + " bytes", descripcion.substr(0, n), tabla, "descripci\xF3n"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        escribir("Datos/newBDL.inp2", c.descripcion);
+        escribir("Resultados/NewBDLO.tbl", c.tabla);
+        escribir("Datos/newBDL.REF", "referencia anterior");
+        if (&c < &casos[2]) EXPECT_EQ(lanzar("newBDL.inp2 NewBDLO.tbl newBDL.REF D3 'Tablas(VELM).dat'"), 3);
+        else EXPECT_EQ(ejecutar(normales()), 3);
+        const std::string log = leer("Temporal/Error.log");
+        EXPECT_NE(log.find(c.motivo), std::string::npos) << log;
+        EXPECT_FALSE(existe("Datos/newBDL.REF"));
+        EXPECT_FALSE(existe("Resultados/newBDL.pro"));
+    }
+}
+
 // The zone derived from a climate file of the localities.
 TEST_F(PanoxW, ZonaDesdeFicheroDeClima) {
     std::string s = "Clima de prueba\n40.0 -3.7\n";

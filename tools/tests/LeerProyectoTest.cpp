@@ -106,6 +106,50 @@ TEST(Calcular, ProyectoQueFalta) {
     EXPECT_EQ(s.salida, "");
 }
 
+// A stray quote in the name of a material, glazing or frame record of the project loses
+// that record: the calculation is refused with the record's line in the validation log
+// and the entry that names it reported, instead of running on an entry of default values.
+// Nothing runs and the project file stays as it was.
+TEST(Calcular, NombreDeLibreriaRotoRechazaElCalculo) {
+    struct Caso {
+        const char* nombre;
+        const char* registro;
+        const char* roto;
+        const char* perdido;
+        const char* referencia;   // the entry that names the lost one, when no list holds it
+    };
+    const Caso casos[] = {
+        {"material", "\"Lana mineral\" = MATERIAL", "\"Lana m\"ineral\" = MATERIAL",
+         "MATERIAL: Lana m\"ineral (l\xEDnea 67) no se ha cargado",
+         "CERRAMIENTO: Muro de ladrillo: el material \"Lana mineral\" no existe."},
+        {"vidrio", "\"Doble 4-12-4\" = GLASS-TYPE", "\"Doble 4-1\"2-4\" = GLASS-TYPE",
+         "VIDRIO: Doble 4-1\"2-4 (l\xEDnea 231) no se ha cargado", nullptr},   // the catalogue has one
+        {"marco", "\"Aluminio con rotura\" = NAME-FRAME", "\"Aluminio \"con rotura\" = NAME-FRAME",
+         "MARCO: Aluminio \"con rotura (l\xEDnea 242) no se ha cargado",
+         "HUECO: Ventana doble: el marco \"Aluminio con rotura\" no existe."},
+    };
+    const std::string ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::string stage = std::string(ZENDA_CALCULAR).substr(0, std::string(ZENDA_CALCULAR).rfind('/'));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = ejemplo;
+        const std::size_t p = texto.find(c.registro);
+        ASSERT_NE(p, std::string::npos);
+        texto.replace(p, std::string(c.registro).size(), c.roto);
+        const std::string ruta = std::string(ZENDA_TEST_TMP) + "/roto_" + c.nombre + ".CTE";
+        guardarFicheroSeguro(ruta, texto);
+        const Salida s = ejecutar(ruta, ZENDA_CALCULAR);
+        EXPECT_EQ(s.codigo, 3) << s.salida << s.errores;
+        EXPECT_EQ(s.salida, "");   // no run was started
+        const std::string log = leerFicheroBytes(stage + "/Temporal/ZudiVur.log");
+        EXPECT_NE(log.find(c.perdido), std::string::npos) << log;
+        if (c.referencia) {
+            EXPECT_NE(log.find(c.referencia), std::string::npos) << log;
+        }
+        EXPECT_EQ(leerFicheroBytes(ruta), texto);
+    }
+}
+
 // The report of a project that cannot be read, or that has no current results, writes
 // nothing and says why.
 TEST(Informe, SinProyectoOSinResultados) {

@@ -5,12 +5,19 @@
 #include "writer/Codigo.h"
 #include "writer/ConstantesCodigo.h"
 
+#include "platform/ContextoProceso.h"
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
 namespace {
+
+// The library's own process context, in force from its loading to its unloading: what the
+// calls make (folder table, log, messages) is deleted when the caller unloads it, instead
+// of staying behind. Programs that build this file in nest their own contexts inside it.
+const ContextoProceso contextoBiblioteca;
 
 template <class F>
 int protegido(F&& f)

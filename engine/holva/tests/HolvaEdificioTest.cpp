@@ -300,3 +300,53 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
         }
     }
 }
+
+// Numbers of the description that become a step, a multiplier, a day or a month, out of
+// range or no number: every run ends with exit 3 and the record and key in Error.log,
+// before any result exists (none wraps, crashes or runs on a default).
+TEST(HolvaEdificio, EntradasFueraDeRango) {
+    struct Caso {
+        const char* nombre;
+        std::string descripcion;
+        const char* errorLog;
+    };
+    const std::string ejemplo = datos("ejemplo.inp");
+    const std::string finPeriodo = "           END-DAY   = 31\n";
+    const auto enPeriodo = [&](const std::string& linea) {
+        return cambiar(ejemplo, finPeriodo, finPeriodo + "           " + linea + "\n");
+    };
+    const std::string espacio = "            MULTIPLIER        = 1\n";
+    const std::string planta = "      MULTIPLIER    = 1\n";
+    const Caso casos[] = {
+        {"paso_1e-30", enPeriodo("TIME-STEP = 1e-30"), "\"Run Period 1\" (RUN-PERIOD-PD): TIME-STEP = 1e-30"},
+        {"paso_0.5", enPeriodo("TIME-STEP = 0.5"), "\"Run Period 1\" (RUN-PERIOD-PD): TIME-STEP = 0.5"},
+        {"paso_60", enPeriodo("TIME-STEP = 60"), "\"Run Period 1\" (RUN-PERIOD-PD): TIME-STEP = 60"},
+        {"paso_86400", enPeriodo("TIME-STEP = 86400"), "\"Run Period 1\" (RUN-PERIOD-PD): TIME-STEP = 86400"},
+        {"multiplicador_2^31", cambiar(ejemplo, espacio, "            MULTIPLIER        = 2147483648\n"),
+         "\"P01_E01\" (SPACE): MULTIPLIER = 2147483648"},
+        {"multiplicador_planta_2^31", cambiar(ejemplo, planta, "      MULTIPLIER    = 2147483648\n"),
+         "\"P01\" (FLOOR): MULTIPLIER = 2147483648"},
+        {"dia_2^31", enPeriodo("START-DAY = 2147483648"), "\"Run Period 1\" (RUN-PERIOD-PD): START-DAY = 2147483648"},
+        {"dia_1e39", enPeriodo("START-DAY = 1e39"), "\"Run Period 1\" (RUN-PERIOD-PD): START-DAY = 1e39"},
+        {"dia_nan", enPeriodo("START-DAY = nan"), "\"Run Period 1\" (RUN-PERIOD-PD): START-DAY = nan"},
+        {"dia_32", enPeriodo("START-DAY = 32"), "\"Run Period 1\" (RUN-PERIOD-PD): START-DAY = 32"},
+        {"mes_1e39", cambiar(ejemplo, "END-MONTH = 12", "END-MONTH = 1e39"), "\"Run Period 1\" (RUN-PERIOD-PD): END-MONTH = 1e39"},
+    };
+    const char* resultados[] = {"RES/newBDL.res", "RES/newBDL.tbl", "RES/rr"};
+    std::vector<InstalacionPrueba> instalaciones;
+    std::vector<Corrida> corridas;
+    for (const auto& c : casos) {
+        instalaciones.emplace_back(std::string("rango_") + c.nombre);
+        instalar(instalaciones.back(), c.descripcion);
+        corridas.push_back(lanzar(instalaciones.back(), palabras));
+    }
+    for (size_t k = 0; k < corridas.size(); ++k) {
+        const Caso& c = casos[k];
+        const InstalacionPrueba& inst = instalaciones[k];
+        SCOPED_TRACE(c.nombre);
+        ASSERT_GT(corridas[k].pid, 0);
+        EXPECT_EQ(esperar(corridas[k], std::chrono::seconds(300)), 3) << inst.leer("salida.txt");
+        EXPECT_NE(inst.leer("TMP/Error.log").find(c.errorLog), std::string::npos) << inst.leer("TMP/Error.log");
+        for (const char* r : resultados) EXPECT_FALSE(inst.existe(r)) << r;
+    }
+}

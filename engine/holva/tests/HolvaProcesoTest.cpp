@@ -50,7 +50,7 @@ TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
          "corrupto"},
         {"descripcion_binaria", ordinaria,
          [](auto& i) { i.escribir("DAT/newBDL.inp", std::string("START-MONTH = \x01\xFF\x00\x13 13\n", 20)); },
-         "TMP/Error.log", "No se encuentra: D3"},
+         "TMP/Error.log", "START-MONTH = ?\xFF?? no es v\xE1lido"},
         {"horas_negativas", ordinaria, [](auto& i) { i.escribir("DAT/newBDL.inp", "NUM-HORAS = -5\n"); },
          "TMP/Error.log", "termina antes de empezar"},
         {"zona_climatica_sin_limites", ordinaria, [](auto&) {}, "TMP/Error.log", "No se encuentra: D3"},

@@ -316,4 +316,69 @@ TEST(Global2, MatrizSingular) {
     EXPECT_THROW(g.invertirMatrizDoble(d), FinCalculo);
 }
 
+// A number that becomes a step, a count, a day or a month is taken only as one finite
+// number within its range: anything else ends the run naming the record and the key,
+// never a wrap, a clamp or a default (a huge day that wraps, "1e39" read as 1, a day 32
+// read as 1 February, a step that overflows the wall set-up or makes the results diverge).
+TEST(Global2, ValoresFueraDeRangoNombranRegistroYClave) {
+    struct Caso {
+        std::string descripcion;
+        const char* clave;
+    };
+    const std::string periodo = "\"Run Period 1\" = RUN-PERIOD-PD\n";
+    const Caso casos[] = {
+        {periodo + "TIME-STEP = 1e-30\n..\n", "TIME-STEP"},
+        {periodo + "TIME-STEP = 0.5\n..\n", "TIME-STEP"},
+        {periodo + "TIME-STEP = 60\n..\n", "TIME-STEP"},
+        {periodo + "TIME-STEP = 86400\n..\n", "TIME-STEP"},
+        {periodo + "TIME-STEP = 700\n..\n", "TIME-STEP"},
+        {periodo + "TIME-STEP = nan\n..\n", "TIME-STEP"},
+        {periodo + "TIME-STEP =\n..\n", "TIME-STEP"},
+        {periodo + "START-DAY = 2147483648\n..\n", "START-DAY"},
+        {periodo + "START-DAY = 1e39\n..\n", "START-DAY"},
+        {periodo + "START-DAY = nan\n..\n", "START-DAY"},
+        {periodo + "START-DAY = 32\n..\n", "START-DAY"},
+        {periodo + "START-MONTH = 2\nSTART-DAY = 29\n..\n", "START-DAY"},
+        {periodo + "START-DAY = 1.5\n..\n", "START-DAY"},
+        {periodo + "START-DAY = uno\n..\n", "START-DAY"},
+        {periodo + "END-MONTH = 1e39\n..\n", "END-MONTH"},
+        {periodo + "END-MONTH = 4\nEND-DAY = 31\n..\n", "END-DAY"},
+        {periodo + "NUM-HORAS = 1e39\n..\n", "NUM-HORAS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descripcion);
+        Global2 g(rutaTmp("Error.log"));
+        try {
+            leer(g, c.descripcion);
+            ADD_FAILURE() << "no error";
+        } catch (const FinCalculo& e) {
+            EXPECT_EQ(e.dameCodigo(), 3);
+            const std::string log = leerFicheroPrueba(rutaTmp("Error.log"));
+            EXPECT_NE(log.find(std::string("\"Run Period 1\" (RUN-PERIOD-PD): ") + c.clave + " ="), std::string::npos) << log;
+        }
+    }
+}
+
+// Values within range still read, in any of the number's spellings.
+TEST(Global2, ValoresEnRango) {
+    struct Caso {
+        const char* descripcion;
+        int primeraHora, numHoras;
+        float pasos;
+    };
+    const Caso casos[] = {
+        {"TIME-STEP = 600\nSTART-DAY = 31\nSTART-MONTH = 12\n", 8736, 24, 144},
+        {"TIME-STEP = 9e2\nSTART-MONTH = 2\nSTART-DAY = 28\nEND-MONTH = 3\nEND-DAY = 1\n", 1392, 48, 192},
+        {"TIME-STEP = +3600.0\nEND-MONTH = 1.0\n", 0, 744, 744},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descripcion);
+        Global2 g(rutaTmp("Error.log"));
+        leer(g, c.descripcion);
+        EXPECT_EQ(g.damePrimeraHora(), c.primeraHora);
+        EXPECT_EQ(g.dameNumHoras(), c.numHoras);
+        EXPECT_FLOAT_EQ(g.dameNumPasos(), c.pasos);
+    }
+}
+
 }  // namespace holva

@@ -125,6 +125,12 @@ TEST(ValoresPorDefecto, EntradasRotas) {
         {defectosCon("SPACER-TYPE", std::string(20, 'A')), "SPACER-TYPE"},
         {defectosCon("STOP-AFTER-MINIMUM-REQUIREMENTS", "SIEMPRE-NO"), "STOP-AFTER-MINIMUM-REQUIREMENTS"},
         {defectosCon("NO-HABITABLES", "( \"" + std::string(100, 'N') + "\" )"), "NO-HABITABLES"},
+        // Counts and table sizes are whole numbers: never read in part, wrapped or skipped.
+        {defectosCon("NINT-WF", "1e39"), "NINT-WF = 1e39 no es un entero"},
+        {defectosCon("NUM-HORAS", "2147483648"), "NUM-HORAS = 2147483648 no es un entero"},
+        {defectosCon("DISCR-FI", "nan"), "DISCR-FI = nan no es un entero"},
+        {defectosCon("MAX-DEN", "2.5"), "MAX-DEN = 2.5 no es un entero"},
+        {defectosCon("NUM-PUN-VEN", "5x"), "NUM-PUN-VEN = 5x no es un entero"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);
