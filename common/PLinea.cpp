@@ -44,21 +44,21 @@ int PLinea::clasificar(const Space3& p, const Space3& normal, double toleranciaA
 
 namespace {
 
-// A vertex seen from the point: its offset, squared length, elevation off the plane (the
-// sine of the angle to it) and quadrant in the plane's axes (0 to 3 counterclockwise about
+// A vertex seen from the point: its offset, squared length, squared elevation off the
+// plane (the sine of the angle to it) and quadrant in the plane's axes (0 to 3 counterclockwise about
 // the normal, -1 straight above or below the point).
 struct Visto {
     Vector3d v;
-    double cuadrado, elevacion;
+    double cuadrado, elevacion2;
     int cuadrante;
 };
 
 struct Plano {
     Vector3d P, N, ejeX, ejeY;
-    double inversaN;
+    double inversaN2;
 
     Plano(const Space3& p, const Space3& normal) : P(p), N(normal) {
-        inversaN = 1.0 / std::sqrt(N.punto(N));
+        inversaN2 = 1.0 / N.punto(N);
         // Any pair of axes of the plane turning about N: only signs are read.
         const double ax = std::fabs(N.x), ay = std::fabs(N.y), az = std::fabs(N.z);
         const Vector3d menor = ax <= ay && ax <= az ? Vector3d(1, 0, 0) : (ay <= az ? Vector3d(0, 1, 0) : Vector3d(0, 0, 1));
@@ -75,7 +75,8 @@ struct Plano {
         else if (x <= 0.0 && y > 0.0) c = 1;
         else if (x < 0.0 && y <= 0.0) c = 2;
         else if (x >= 0.0 && y < 0.0) c = 3;
-        return {v, cuadrado, std::fabs(v.punto(N)) * inversaN / std::sqrt(cuadrado), c};
+        const double altura = v.punto(N);
+        return {v, cuadrado, altura * altura * inversaN2 / cuadrado, c};
     }
 };
 
@@ -112,21 +113,22 @@ bool PLinea::clasificarPorCruces(const Space3& p, const Space3& normal, double t
             }
             if (!(seno2 > tolerancia2 * producto * (1.0 + 1e-9))) return false;
         }
-        // The in-plane sine, and a bound of the 3D angle's departure from the in-plane one
-        // (an edge seen end-on subtends nearly nothing either way).
+        // The squared in-plane sine, and a bound of the 3D angle's departure from the
+        // in-plane one, about (elevation a + elevation b)^2 / sine (an edge seen end-on
+        // subtends nearly nothing either way).
         const double orientacion = cruz.punto(plano.N);
-        const double seno = std::fabs(orientacion) * plano.inversaN / std::sqrt(producto);
-        const double elevacion = a.elevacion + b.elevacion;
-        if (coseno > 0.0 && seno < 1e-3) {
-            errorAngulos += 2.0 * (seno + elevacion);
+        const double seno2Plano = orientacion * orientacion * plano.inversaN2 / producto;
+        const double elevacion2 = a.elevacion2 + b.elevacion2;
+        if (coseno > 0.0 && seno2Plano < 1e-6) {
+            errorAngulos += 2.0 * (std::sqrt(seno2Plano) + std::sqrt(2.0 * elevacion2));
         } else {
-            if (!(seno >= 1e-6) || !(elevacion <= 0.1 * seno)) return false;
-            errorAngulos += 2.0 * elevacion * elevacion / seno;
+            if (!(seno2Plano >= 1e-12) || !(2.0 * elevacion2 <= 0.01 * seno2Plano)) return false;
+            errorAngulos += 4.0 * elevacion2 / seno2Plano;
         }
         const int giro = (b.cuadrante - a.cuadrante + 4) % 4;
         if (giro == 1) ++cuartos;
         else if (giro == 3) --cuartos;
-        else if (giro == 2 && seno >= 1e-6) cuartos += orientacion > 0.0 ? 2 : -2;
+        else if (giro == 2 && seno2Plano >= 1e-12) cuartos += orientacion > 0.0 ? 2 : -2;
         else if (giro == 2) return false;
         a = b;
     }
