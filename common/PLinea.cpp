@@ -44,12 +44,12 @@ int PLinea::clasificar(const Space3& p, const Space3& normal, double toleranciaA
 
 namespace {
 
-// A vertex seen from the point: its offset, squared length, squared elevation off the
-// plane (the sine of the angle to it) and quadrant in the plane's axes (0 to 3 counterclockwise about
-// the normal, -1 straight above or below the point).
+// A vertex seen from the point: its offset, squared length, squared height off the plane
+// and quadrant in the plane's axes (0 to 3 counterclockwise about the normal, -1 straight
+// above or below the point).
 struct Visto {
     Vector3d v;
-    double cuadrado, elevacion2;
+    double cuadrado, altura2;
     int cuadrante;
 };
 
@@ -76,7 +76,7 @@ struct Plano {
         else if (x < 0.0 && y <= 0.0) c = 2;
         else if (x >= 0.0 && y < 0.0) c = 3;
         const double altura = v.punto(N);
-        return {v, cuadrado, altura * altura * inversaN2 / cuadrado, c};
+        return {v, cuadrado, altura * altura * inversaN2, c};
     }
 };
 
@@ -85,7 +85,7 @@ struct Plano {
 // The winding number about `normal` counted by quadrants, with the on-edge test of the
 // angle sum, decided only where both give the same answer: every edge's sine clear of the
 // edge tolerance, no edge through the point, and the vertices close enough to the plane
-// that the angle sum stays within 0.01 of 2 pi times the winding number. Answers false,
+// that the angle sum stays within 0.02 of 2 pi times the winding number. Answers false,
 // leaving `r` alone, where the angle sum must decide.
 bool PLinea::clasificarPorCruces(const Space3& p, const Space3& normal, double toleranciaArista,
                                  int* arista, int& r) const {
@@ -113,22 +113,22 @@ bool PLinea::clasificarPorCruces(const Space3& p, const Space3& normal, double t
             }
             if (!(seno2 > tolerancia2 * producto * (1.0 + 1e-9))) return false;
         }
-        // The squared in-plane sine, and a bound of the 3D angle's departure from the
-        // in-plane one, about (elevation a + elevation b)^2 / sine (an edge seen end-on
+        // The squared in-plane sine and the squared elevations of the ends, both times
+        // the product of the squared lengths; the 3D angle departs from the in-plane one by
+        // about (sum of elevations)^2 / sine, kept under 0.01 / n (an edge seen end-on
         // subtends nearly nothing either way).
         const double orientacion = cruz.punto(plano.N);
-        const double seno2Plano = orientacion * orientacion * plano.inversaN2 / producto;
-        const double elevacion2 = a.elevacion2 + b.elevacion2;
-        if (coseno > 0.0 && seno2Plano < 1e-6) {
-            errorAngulos += 2.0 * (std::sqrt(seno2Plano) + std::sqrt(2.0 * elevacion2));
-        } else {
-            if (!(seno2Plano >= 1e-12) || !(2.0 * elevacion2 <= 0.01 * seno2Plano)) return false;
-            errorAngulos += 4.0 * elevacion2 / seno2Plano;
+        const double seno2Plano = orientacion * orientacion * plano.inversaN2;
+        const double elevacion2 = a.altura2 * b.cuadrado + b.altura2 * a.cuadrado;
+        if (coseno > 0.0 && seno2Plano < 1e-6 * producto) {
+            errorAngulos += 2.0 * (std::sqrt(seno2Plano / producto) + std::sqrt(2.0 * elevacion2 / producto));
+        } else if (!(seno2Plano >= 1e-12 * producto) || !(400.0 * n * elevacion2 <= seno2Plano)) {
+            return false;
         }
         const int giro = (b.cuadrante - a.cuadrante + 4) % 4;
         if (giro == 1) ++cuartos;
         else if (giro == 3) --cuartos;
-        else if (giro == 2 && seno2Plano >= 1e-12) cuartos += orientacion > 0.0 ? 2 : -2;
+        else if (giro == 2 && seno2Plano >= 1e-12 * producto) cuartos += orientacion > 0.0 ? 2 : -2;
         else if (giro == 2) return false;
         a = b;
     }
