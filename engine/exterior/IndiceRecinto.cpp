@@ -119,9 +119,16 @@ bool IndiceRecinto::cruzaCaja(const Caja& c, const double o[3], const double inv
 }
 
 bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
+    const PoliArea& s = *superficies_[size_t(i)];
     Point3 punto;
     double distancia = 0.0;
-    return superficies_[size_t(i)]->intersectarRayo(rayo, punto, distancia);
+    if (!s.cortarPlano(rayo, punto, distancia)) return false;
+    // The box holds every point the polygon counts as its own: outside it, no need to ask.
+    const Caja& c = cajas_[size_t(i)];
+    const float p[3] = {punto.x, punto.y, punto.z};
+    for (int e = 0; e < 3; ++e)
+        if (p[e] < c.min[e] || p[e] > c.max[e]) return false;
+    return s.contienePunto(punto);
 }
 
 bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
@@ -149,8 +156,10 @@ bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
 }
 
 bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
-    for (int i = 0; i < dameNumeroSuperficies(); ++i)
-        if (superficies_[size_t(i)] && impactaSuperficie(i, rayo)) return true;
+    Point3 punto;
+    double distancia = 0.0;
+    for (const PoliArea* s : superficies_)
+        if (s && s->intersectarRayo(rayo, punto, distancia)) return true;
     return false;
 }
 

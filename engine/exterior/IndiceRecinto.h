@@ -22,7 +22,8 @@ public:
 
     // True when the ray hits any surface (the surfaces of the crossed boxes only).
     bool algunImpacto(const Rayo& rayo) const;
-    // The same by asking every surface in position order: the reference the tree must match.
+    // The same by asking every surface in position order, each whole: the reference the
+    // tree and the boxes must match.
     bool algunImpactoLineal(const Rayo& rayo) const;
 
     // The index of the surfaces, at their own positions, that a ray from one of `origenes`
