@@ -87,7 +87,7 @@ int porSumaDeAngulos(const Puntos& v, const Space3& p, const Space3& normal, dou
 // Outlines in tilted planes (a square, an L, a star that winds twice round its centre,
 // a face whose vertices stand a centimetre off its plane) against points inside, outside,
 // on and near the edges and on the vertices: the classification and the edge found are
-// those of the angle sum, for each edge tolerance.
+// those of the angle sum, for each edge tolerance (the engine's is 1e-10).
 TEST(PLinea, ClasificaComoLaSumaDeAngulos) {
     const Puntos estrella = {{0, 3, 0}, {1.76f, -2.43f, 0}, {-2.85f, 0.93f, 0}, {2.85f, 0.93f, 0}, {-1.76f, -2.43f, 0}};
     const Puntos ele = {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}};
@@ -128,7 +128,7 @@ TEST(PLinea, ClasificaComoLaSumaDeAngulos) {
             }
             const Vector3 normal(float(n.x), float(n.y), float(n.z));
             for (const Point3& p : puntos)
-                for (double tolerancia : {0.3, 0.0, 0.05}) {
+                for (double tolerancia : {0.3, 0.0, 0.05, 1e-10}) {
                     int esperada = -1, hallada = -1;
                     const int r = porSumaDeAngulos(v, p, normal, tolerancia, esperada);
                     ASSERT_EQ(c->puntoInterior(p, normal, tolerancia), r)
