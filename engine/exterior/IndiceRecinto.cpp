@@ -217,4 +217,23 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     return r;
 }
 
+IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
+    IndiceRecinto r;
+    const Vector3d d(direccion);
+    const double l = d.modulo();
+    for (int i : orden_) {
+        const PoliArea& s = *superficies_[size_t(i)];
+        Vector3 normal;
+        s.copiarNormal(normal);
+        // The ray's own tests: a direction of no unit length is left for the surface to judge.
+        const double tolerancia = s.dameCriterio().toleranciaRayo;
+        const bool unitaria = l > 1.0 - tolerancia && l < 1.0 + tolerancia;
+        if (unitaria && !(Vector3d(normal).punto(d) <= -1e-10)) continue;
+        r.superficies_.push_back(&s);
+        r.cajas_.push_back(cajas_[size_t(i)]);
+    }
+    r.construirArbol();
+    return r;
+}
+
 }  // namespace holva

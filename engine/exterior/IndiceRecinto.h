@@ -31,6 +31,9 @@ public:
     // in front of (a surface is only hit from its front) and those whose box lies wholly
     // behind every origin along `normal`.
     IndiceRecinto alcanzables(const std::vector<Point3>& origenes, const Vector3& normal) const;
+    // The surfaces of this index that face a ray of that direction (the only ones it can
+    // hit), in an index of their own: its positions are not this one's.
+    IndiceRecinto deCara(const Vector3& direccion) const;
 
 private:
     IndiceRecinto() = default;

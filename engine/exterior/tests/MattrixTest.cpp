@@ -277,7 +277,8 @@ TEST(SombrasRecinto, DesdeRecintoConPosicionesVacias) {
 
 // The surfaces a surface's rays could reach: a box's own other walls and roof lie behind
 // its south wall or face away from it, a shade in front stays, and a ray from the wall
-// finds the same obstructions in the smaller index as in the whole enclosure.
+// finds the same obstructions in the smaller index, and in its part facing the ray, as in
+// the whole enclosure.
 TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
     Poligonos p;
     prueba::anadirCaja(p, 0, 0, 4, 5, 3);                                 // 0 .. 4, 0 faces south
@@ -306,7 +307,16 @@ TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
                 const Rayo rayo{o, m.direccion(i, j, 0)};
                 const bool b = recinto.algunImpactoLineal(rayo);
                 ASSERT_EQ(alcanzables.algunImpacto(rayo), b);
+                ASSERT_EQ(alcanzables.deCara(rayo.direccion).algunImpacto(rayo), b);
                 bloqueados += b;
             }
+    // Of the shade and the underside, a ray up and north faces only the underside, a ray
+    // down and south only the shade.
+    const IndiceRecinto arriba = alcanzables.deCara(Vector3(0, 0.6f, 0.8f));
+    ASSERT_EQ(arriba.dameNumeroSuperficies(), 1);
+    EXPECT_EQ(arriba.dameSuperficie(0), p.todas()[8]);
+    const IndiceRecinto abajo = alcanzables.deCara(Vector3(0, -0.8f, -0.6f));
+    ASSERT_EQ(abajo.dameNumeroSuperficies(), 1);
+    EXPECT_EQ(abajo.dameSuperficie(0), p.todas()[5]);
     EXPECT_GT(bloqueados, 0);
 }
