@@ -470,6 +470,13 @@ bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre) 
     return true;
 }
 
+std::size_t LeerBDL::siguienteCabecera(const std::string& tipo, std::size_t desde) const {
+    if (!tieneTexto_ || tipo.empty() || desde == npos) return npos;
+    const auto& c = indice(tipo).cabeceras;
+    const auto it = std::lower_bound(c.begin(), c.end(), desde);
+    return it == c.end() ? npos : *it;
+}
+
 // ---------------------------------------------------------------- values
 
 int LeerBDL::buscarValor(const std::string& clave, std::size_t& e) const {

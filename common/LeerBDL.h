@@ -109,6 +109,9 @@ public:
     // empty text, leerSiguienteNombre false with `nombre` untouched.
     std::string dameSiguienteNombre(const std::string& tipo);
     bool leerSiguienteNombre(const std::string& tipo, std::string& nombre);
+    // Where leerSiguienteNombre from `desde` would find its header, without moving the
+    // position: that header's type word, npos when none follows.
+    std::size_t siguienteCabecera(const std::string& tipo, std::size_t desde) const;
 
     // Vertex lists `V1 =( x, y )` ... taken in order from the first `V1`. The vectors grow
     // to n; coordinates that do not convert keep their value and are counted in the answer.

@@ -33,11 +33,113 @@ void PLinea::ponPunto(int i, const Space3& p) {
 
 int PLinea::clasificar(const Space3& p, const Space3& normal, double toleranciaArista,
                        int* arista) const {
-    const int n = dameNumeroPuntos();
     for (const auto& v : puntos_) {
         if (!v) return 0;
         if (coincidenPuntos(v->x, v->y, v->z, p.x, p.y, p.z)) return 2;
     }
+    int r = 0;
+    if (clasificarPorCruces(p, normal, toleranciaArista, arista, r)) return r;
+    return clasificarPorAngulos(p, normal, toleranciaArista, arista);
+}
+
+namespace {
+
+// A vertex seen from the point: its offset, squared length, squared height off the plane
+// and quadrant in the plane's axes (0 to 3 counterclockwise about the normal, -1 straight
+// above or below the point).
+struct Visto {
+    Vector3d v;
+    double cuadrado, altura2;
+    int cuadrante;
+};
+
+struct Plano {
+    Vector3d P, N, ejeX, ejeY;
+    double inversaN2;
+
+    Plano(const Space3& p, const Space3& normal) : P(p), N(normal) {
+        inversaN2 = 1.0 / N.punto(N);
+        // Any pair of axes of the plane turning about N: only signs are read.
+        const double ax = std::fabs(N.x), ay = std::fabs(N.y), az = std::fabs(N.z);
+        const Vector3d menor = ax <= ay && ax <= az ? Vector3d(1, 0, 0) : (ay <= az ? Vector3d(0, 1, 0) : Vector3d(0, 0, 1));
+        ejeY = N.cruz(menor);
+        ejeX = ejeY.cruz(N);
+    }
+
+    Visto ver(const Point3& vertice) const {
+        const Vector3d v = Vector3d(vertice) - P;
+        const double cuadrado = v.punto(v);
+        const double x = v.punto(ejeX), y = v.punto(ejeY);
+        int c = -1;
+        if (x > 0.0 && y >= 0.0) c = 0;
+        else if (x <= 0.0 && y > 0.0) c = 1;
+        else if (x < 0.0 && y <= 0.0) c = 2;
+        else if (x >= 0.0 && y < 0.0) c = 3;
+        const double altura = v.punto(N);
+        return {v, cuadrado, altura * altura * inversaN2, c};
+    }
+};
+
+}  // namespace
+
+// The winding number about `normal` counted by quadrants, with the on-edge test of the
+// angle sum, decided only where both give the same answer: every edge's sine clear of the
+// edge tolerance, no edge through the point, and the vertices close enough to the plane
+// that the angle sum stays within 0.02 of 2 pi times the winding number. Answers false,
+// leaving `r` alone, where the angle sum must decide.
+bool PLinea::clasificarPorCruces(const Space3& p, const Space3& normal, double toleranciaArista,
+                                 int* arista, int& r) const {
+    const int n = dameNumeroPuntos();
+    if (n == 0 || !(Vector3d(normal).punto(Vector3d(normal)) > 0.0)) return false;
+    const Plano plano(p, normal);
+    const double tolerancia2 = toleranciaArista * toleranciaArista;
+    Visto a = plano.ver(*puntos_[0]);
+    double errorAngulos = 0.0;
+    int cuartos = 0;
+    for (int j = 0; j < n; ++j) {
+        const Visto b = plano.ver(*puntos_[size_t((j + 1) % n)]);
+        if (!(a.cuadrado >= 1e-20) || !(b.cuadrado >= 1e-20) || a.cuadrante < 0 || b.cuadrante < 0) return false;
+        const double producto = a.cuadrado * b.cuadrado;
+        const double coseno = a.v.punto(b.v);
+        const Vector3d cruz = a.v.cruz(b.v);
+        const double seno2 = cruz.punto(cruz);
+        // Under a tolerance of 1 or more the sign of a cosine near 0 would decide.
+        if (tolerancia2 >= 0.99 && !(std::fabs(coseno) >= 1e-9 * std::sqrt(producto))) return false;
+        if (coseno < 0.0 && tolerancia2 > 0.0) {
+            if (seno2 < tolerancia2 * producto * (1.0 - 1e-9)) {
+                if (arista) *arista = j;
+                r = 3;
+                return true;
+            }
+            if (!(seno2 > tolerancia2 * producto * (1.0 + 1e-9))) return false;
+        }
+        // The squared in-plane sine and the squared elevations of the ends, both times
+        // the product of the squared lengths; the 3D angle departs from the in-plane one by
+        // about (sum of elevations)^2 / sine, kept under 0.01 / n (an edge seen end-on
+        // subtends nearly nothing either way).
+        const double orientacion = cruz.punto(plano.N);
+        const double seno2Plano = orientacion * orientacion * plano.inversaN2;
+        const double elevacion2 = a.altura2 * b.cuadrado + b.altura2 * a.cuadrado;
+        if (coseno > 0.0 && seno2Plano < 1e-6 * producto) {
+            errorAngulos += 2.0 * (std::sqrt(seno2Plano / producto) + std::sqrt(2.0 * elevacion2 / producto));
+        } else if (!(seno2Plano >= 1e-12 * producto) || !(400.0 * n * elevacion2 <= seno2Plano)) {
+            return false;
+        }
+        const int giro = (b.cuadrante - a.cuadrante + 4) % 4;
+        if (giro == 1) ++cuartos;
+        else if (giro == 3) --cuartos;
+        else if (giro == 2 && seno2Plano >= 1e-12 * producto) cuartos += orientacion > 0.0 ? 2 : -2;
+        else if (giro == 2) return false;
+        a = b;
+    }
+    if (!(errorAngulos <= 0.01)) return false;
+    r = cuartos != 0 ? 1 : 0;
+    return true;
+}
+
+int PLinea::clasificarPorAngulos(const Space3& p, const Space3& normal, double toleranciaArista,
+                                 int* arista) const {
+    const int n = dameNumeroPuntos();
     const Vector3d P(p), N(normal);
     double suma = 0.0;
     for (int j = 0; j < n; ++j) {

@@ -46,6 +46,9 @@ public:
 
 private:
     int clasificar(const Space3& p, const Space3& normal, double toleranciaArista, int* arista) const;
+    bool clasificarPorCruces(const Space3& p, const Space3& normal, double toleranciaArista, int* arista,
+                             int& r) const;
+    int clasificarPorAngulos(const Space3& p, const Space3& normal, double toleranciaArista, int* arista) const;
 
     std::vector<std::unique_ptr<Point3>> puntos_;
 };

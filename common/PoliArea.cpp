@@ -241,6 +241,13 @@ bool PoliArea::contienePuntoEstricto(const Space3& p, bool estricto) const {
 bool PoliArea::contienePunto(const Space3& p) const { return contienePuntoEstricto(p, false); }
 
 bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const {
+    Point3 h3;
+    if (!cortarPlano(rayo, h3, distancia) || !contienePunto(h3)) return false;
+    punto = h3;
+    return true;
+}
+
+bool PoliArea::cortarPlano(const Rayo& rayo, Point3& punto, double& distancia) const {
     const Vector3d O(rayo.origen), d(rayo.direccion), N(normal_);
     const double h = (O - Vector3d(origen_)).punto(N);
     if (!(h >= 1e-10)) return false;
@@ -255,9 +262,7 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
     comprobar(!criterio_.estricto || t > 1e-10);
     if (!(t > 1e-10)) return false;
     const Vector3d H = O + d * t;
-    const Point3 h3(float(H.x), float(H.y), float(H.z));
-    if (!contienePunto(h3)) return false;
-    punto = h3;
+    punto = Point3(float(H.x), float(H.y), float(H.z));
     return true;
 }
 

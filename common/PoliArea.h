@@ -23,6 +23,9 @@ public:
     PLinea* dameContorno(int i) const;
 
     bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override;
+    // Where the ray meets the plane from its front, as intersectarRayo finds the point
+    // before asking whether the polygon holds it; false when it does not meet it.
+    bool cortarPlano(const Rayo& rayo, Point3& punto, double& distancia) const;
     bool calcularPlano() override;
     std::unique_ptr<Vector3> aCoordenadasLocales(const Vector3& v) const override;
     std::unique_ptr<Vector3> dameNormal() const override;

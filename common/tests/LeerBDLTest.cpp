@@ -382,6 +382,21 @@ TEST(LeerBDL, CuentaEIteraCabeceras) {
     EXPECT_EQ(l.dameSiguienteNombre("SPACE "), "Zona A");
     const std::size_t t = l.dameTexto().find("SPACE \n");
     EXPECT_EQ(l.damePosicion(), t + 1);
+
+    // The next header from any position, found without moving the iteration: where the
+    // iteration from there would stop.
+    for (std::size_t desde : {std::size_t(0), t, t + 1, l.dameTexto().size() / 2, l.dameTexto().size(), npos}) {
+        SCOPED_TRACE(desde);
+        for (const char* tipo : {"SPACE ", "WINDOW", "FLOOR", "WALL", ""}) {
+            SCOPED_TRACE(tipo);
+            LeerBDL cursor = l;
+            cursor.ponPosicion(desde);
+            std::string nombre;
+            const bool hay = cursor.leerSiguienteNombre(tipo, nombre);
+            EXPECT_EQ(l.siguienteCabecera(tipo, desde), hay ? cursor.damePosicion() - 1 : npos);
+            EXPECT_EQ(l.damePosicion(), t + 1);
+        }
+    }
 }
 
 TEST(LeerBDL, ExtensionDePlantasYEspacios) {

@@ -2,12 +2,15 @@
 // holes, rays, sampling grids and degenerate outlines.
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
+#include "common/Vector3d.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -57,6 +60,91 @@ TEST(PLinea, ClasificaPuntos) {
         EXPECT_EQ(arista, k.arista);
         EXPECT_EQ(c->puntoInteriorSinAristas(k.p, arriba), k.sinAristas);
     }
+}
+
+// The classification by the sum of the angles the edges subtend, as a reference.
+int porSumaDeAngulos(const Puntos& v, const Space3& p, const Space3& normal, double tolerancia, int& arista) {
+    for (const Point3& q : v)
+        if (coincidenPuntos(q.x, q.y, q.z, p.x, p.y, p.z)) return 2;
+    const Vector3d P(p), N(normal);
+    double suma = 0.0;
+    for (size_t j = 0; j < v.size(); ++j) {
+        Vector3d u = Vector3d(v[j]) - P, w = Vector3d(v[(j + 1) % v.size()]) - P;
+        if (!(u.modulo() >= 1e-10) || !(w.modulo() >= 1e-10)) return 0;
+        u = u * (1.0 / u.modulo());
+        w = w * (1.0 / w.modulo());
+        const Vector3d cr = u.cruz(w);
+        if (cr.modulo() < tolerancia && u.punto(w) < 0.0) {
+            arista = int(j);
+            return 3;
+        }
+        const double o = cr.punto(N);
+        suma += std::acos(std::clamp(u.punto(w), -1.0, 1.0)) * (o > 0.0 ? 1.0 : (o < 0.0 ? -1.0 : 0.0));
+    }
+    return (suma <= -0.1 || suma >= 0.1) ? 1 : 0;
+}
+
+// Outlines in tilted planes (a square, an L, a star that winds twice round its centre,
+// a face whose vertices stand a centimetre off its plane) against points inside, outside,
+// on and near the edges and on the vertices: the classification and the edge found are
+// those of the angle sum, for each edge tolerance (the engine's is 1e-10).
+TEST(PLinea, ClasificaComoLaSumaDeAngulos) {
+    const Puntos estrella = {{0, 3, 0}, {1.76f, -2.43f, 0}, {-2.85f, 0.93f, 0}, {2.85f, 0.93f, 0}, {-1.76f, -2.43f, 0}};
+    const Puntos ele = {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}};
+    const Puntos alabeado = {{0, 0, 0.01f}, {3, 0, -0.01f}, {3, 2, 0.01f}, {0, 2, -0.01f}};
+    const Puntos formas[] = {cuadrado4, ele, estrella, alabeado};
+    std::mt19937 azar(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    int decididos[4] = {};
+    for (int giro = 0; giro < 6; ++giro) {
+        // A plane frame: x, y in the plane, n its normal; the first frame is the plan.
+        Vector3d x(1, 0, 0), y(0, 1, 0);
+        if (giro > 0) {
+            x = Vector3d(u(azar), u(azar), u(azar));
+            x = x * (1.0 / x.modulo());
+            Vector3d t(u(azar), u(azar), u(azar));
+            y = t - x * t.punto(x);
+            y = y * (1.0 / y.modulo());
+        }
+        const Vector3d n = x.cruz(y), origen(20 * u(azar), 20 * u(azar), 20 * u(azar));
+        auto enPlano = [&](double a, double b, double c) {
+            const Vector3d q = origen + x * a + y * b + n * c;
+            return Point3(float(q.x), float(q.y), float(q.z));
+        };
+        for (const Puntos& forma : formas) {
+            Puntos v;
+            for (const Point3& q : forma) v.push_back(enPlano(q.x, q.y, q.z));
+            const auto c = contorno(v);
+            std::vector<Point3> puntos;
+            for (int k = 0; k < 300; ++k) puntos.push_back(enPlano(5 * u(azar), 5 * u(azar), 0));
+            for (size_t j = 0; j < forma.size(); ++j) {
+                const Point3 &a = forma[j], &b = forma[(j + 1) % forma.size()];
+                puntos.push_back(v[j]);
+                for (double t : {0.0, 0.5, 0.97})
+                    for (double d : {0.0, 1e-7, -1e-4, 0.03, -0.2, 0.5}) {
+                        const double ex = b.x - a.x, ey = b.y - a.y, l = std::hypot(ex, ey);
+                        puntos.push_back(enPlano(a.x + t * ex - d * ey / l, a.y + t * ey + d * ex / l, 0));
+                    }
+            }
+            const Vector3 normal(float(n.x), float(n.y), float(n.z));
+            for (const Point3& p : puntos)
+                for (double tolerancia : {0.3, 0.0, 0.05, 1e-10}) {
+                    int esperada = -1, hallada = -1;
+                    const int r = porSumaDeAngulos(v, p, normal, tolerancia, esperada);
+                    ASSERT_EQ(c->puntoInterior(p, normal, tolerancia), r)
+                        << "giro " << giro << " punto " << p.x << " " << p.y << " " << p.z << " tolerancia " << tolerancia;
+                    if (tolerancia == 0.3) {
+                        EXPECT_EQ(c->puntoInteriorArista(p, normal, hallada), r);
+                        if (r == 3) {
+                            EXPECT_EQ(hallada, esperada);
+                        }
+                    }
+                    ++decididos[r];
+                }
+        }
+    }
+    // Every answer occurs.
+    for (int r = 0; r < 4; ++r) EXPECT_GT(decididos[r], 0) << r;
 }
 
 TEST(PLinea, VerticeFaltanteEsFuera) {

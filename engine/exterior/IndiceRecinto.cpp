@@ -1,5 +1,7 @@
 #include "IndiceRecinto.h"
 
+#include "common/Vector3d.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -51,6 +53,10 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
         }
         cajas_.push_back(c);
     }
+    construirArbol();
+}
+
+void IndiceRecinto::construirArbol() {
     for (size_t i = 0; i < superficies_.size(); ++i)
         if (superficies_[i]) orden_.push_back(int(i));
     if (!orden_.empty()) {
@@ -113,9 +119,16 @@ bool IndiceRecinto::cruzaCaja(const Caja& c, const double o[3], const double inv
 }
 
 bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
+    const PoliArea& s = *superficies_[size_t(i)];
     Point3 punto;
     double distancia = 0.0;
-    return superficies_[size_t(i)]->intersectarRayo(rayo, punto, distancia);
+    if (!s.cortarPlano(rayo, punto, distancia)) return false;
+    // The box holds every point the polygon counts as its own: outside it, no need to ask.
+    const Caja& c = cajas_[size_t(i)];
+    const float p[3] = {punto.x, punto.y, punto.z};
+    for (int e = 0; e < 3; ++e)
+        if (p[e] < c.min[e] || p[e] > c.max[e]) return false;
+    return s.contienePunto(punto);
 }
 
 bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
@@ -143,9 +156,84 @@ bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
 }
 
 bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
-    for (int i = 0; i < dameNumeroSuperficies(); ++i)
-        if (superficies_[size_t(i)] && impactaSuperficie(i, rayo)) return true;
+    Point3 punto;
+    double distancia = 0.0;
+    for (const PoliArea* s : superficies_)
+        if (s && s->intersectarRayo(rayo, punto, distancia)) return true;
     return false;
+}
+
+// True when some origin passes the first test of a ray against surface i: lying in front
+// of its plane. The box of the origins decides for most surfaces; the rest ask each origin.
+bool IndiceRecinto::delanteDeAlguno(int i, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const {
+    const PoliArea& s = *superficies_[size_t(i)];
+    Vector3 normal;
+    s.copiarNormal(normal);
+    const Vector3d N(normal), o(s.dameOrigen());
+    auto altura = [&](double x, double y, double z) { return (Vector3d(x, y, z) - o).punto(N); };
+    double menor = std::numeric_limits<double>::max(), mayor = -menor;
+    for (int k = 0; k < 8; ++k) {
+        const double h = altura(cajaOrigenes.min[0] * !(k & 1) + cajaOrigenes.max[0] * !!(k & 1),
+                                cajaOrigenes.min[1] * !(k & 2) + cajaOrigenes.max[1] * !!(k & 2),
+                                cajaOrigenes.min[2] * !(k & 4) + cajaOrigenes.max[2] * !!(k & 4));
+        menor = std::min(menor, h);
+        mayor = std::max(mayor, h);
+    }
+    // Far above the rounding of the sums (m).
+    constexpr double kHolgura = 1e-6;
+    if (mayor + kHolgura < 1e-10) return false;
+    if (menor - kHolgura >= 1e-10) return true;
+    for (const Point3& p : origenes)
+        if ((Vector3d(p) - o).punto(N) >= 1e-10) return true;
+    return false;
+}
+
+IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, const Vector3& normal) const {
+    IndiceRecinto r;
+    r.superficies_.assign(superficies_.size(), nullptr);
+    r.cajas_ = cajas_;
+    if (origenes.empty()) return r;
+    Caja cajaOrigenes{{origenes[0].x, origenes[0].y, origenes[0].z}, {origenes[0].x, origenes[0].y, origenes[0].z}};
+    const Vector3d n(normal);
+    double alturaMinima = std::numeric_limits<double>::max();
+    for (const Point3& p : origenes) {
+        const float v[3] = {p.x, p.y, p.z};
+        for (int e = 0; e < 3; ++e) {
+            cajaOrigenes.min[e] = std::min(cajaOrigenes.min[e], v[e]);
+            cajaOrigenes.max[e] = std::max(cajaOrigenes.max[e], v[e]);
+        }
+        alturaMinima = std::min(alturaMinima, Vector3d(p).punto(n));
+    }
+    for (int i : orden_) {
+        // A box wholly behind the origins (the hit points lie in the boxes, and a ray rises
+        // off the origins' plane as it goes, so it rounds the hit point far less than this).
+        const Caja& c = cajas_[size_t(i)];
+        const double x = std::max(c.min[0] * n.x, c.max[0] * n.x), y = std::max(c.min[1] * n.y, c.max[1] * n.y),
+                     z = std::max(c.min[2] * n.z, c.max[2] * n.z);
+        if (x + y + z < alturaMinima - 1e-3) continue;
+        if (delanteDeAlguno(i, origenes, cajaOrigenes)) r.superficies_[size_t(i)] = superficies_[size_t(i)];
+    }
+    r.construirArbol();
+    return r;
+}
+
+IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
+    IndiceRecinto r;
+    const Vector3d d(direccion);
+    const double l = d.modulo();
+    for (int i : orden_) {
+        const PoliArea& s = *superficies_[size_t(i)];
+        Vector3 normal;
+        s.copiarNormal(normal);
+        // The ray's own tests: a direction of no unit length is left for the surface to judge.
+        const double tolerancia = s.dameCriterio().toleranciaRayo;
+        const bool unitaria = l > 1.0 - tolerancia && l < 1.0 + tolerancia;
+        if (unitaria && !(Vector3d(normal).punto(d) <= -1e-10)) continue;
+        r.superficies_.push_back(&s);
+        r.cajas_.push_back(cajas_[size_t(i)]);
+    }
+    r.construirArbol();
+    return r;
 }
 
 }  // namespace holva

@@ -22,10 +22,22 @@ public:
 
     // True when the ray hits any surface (the surfaces of the crossed boxes only).
     bool algunImpacto(const Rayo& rayo) const;
-    // The same by asking every surface in position order: the reference the tree must match.
+    // The same by asking every surface in position order, each whole: the reference the
+    // tree and the boxes must match.
     bool algunImpactoLineal(const Rayo& rayo) const;
 
+    // The index of the surfaces, at their own positions, that a ray from one of `origenes`
+    // into the half-space in front of `normal` could hit: left out are those no origin lies
+    // in front of (a surface is only hit from its front) and those whose box lies wholly
+    // behind every origin along `normal`.
+    IndiceRecinto alcanzables(const std::vector<Point3>& origenes, const Vector3& normal) const;
+    // The surfaces of this index that face a ray of that direction (the only ones it can
+    // hit), in an index of their own: its positions are not this one's.
+    IndiceRecinto deCara(const Vector3& direccion) const;
+
 private:
+    IndiceRecinto() = default;
+
     struct Caja {
         float min[3];
         float max[3];
@@ -38,7 +50,9 @@ private:
         int derecho = 0;
     };
 
+    void construirArbol();
     int construir(int desde, int hasta);
+    bool delanteDeAlguno(int i, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const;
     static bool cruzaCaja(const Caja& c, const double origen[3], const double inversa[3]);
     bool impactaSuperficie(int i, const Rayo& rayo) const;
 

@@ -42,8 +42,8 @@ const PoliArea& Mattrix::superficie(int i) const {
     return *s;
 }
 
-bool Mattrix::bloqueado(const Rayo& rayo) const {
-    return conIndice_ ? recinto_->algunImpacto(rayo) : recinto_->algunImpactoLineal(rayo);
+bool Mattrix::bloqueado(const Rayo& rayo, const IndiceRecinto& alcanzables) const {
+    return conIndice_ ? alcanzables.algunImpacto(rayo) : recinto_->algunImpactoLineal(rayo);
 }
 
 void Mattrix::rellenar(int s, int n, float sinPuntos) {
@@ -56,13 +56,17 @@ void Mattrix::rellenar(int s, int n, float sinPuntos) {
             if (auto p = sup.damePuntoMalla(c, n, a, n)) puntos.push_back(*p);
     tabla_.assign(size_t(nAlt_) * size_t(nAz_), sinPuntos);
     if (puntos.empty()) return;
+    // Every ray leaves the surface forward: only the surfaces it could reach, and of those
+    // the ones facing it, are asked.
+    const IndiceRecinto alcanzables = recinto_->alcanzables(puntos, *sup.dameNormal());
     for (int i = 0; i < nAlt_; ++i) {
         for (int j = 0; j < nAz_; ++j) {
             Rayo rayo{Point3(), direccion(i, j, s)};
+            const IndiceRecinto deCara = alcanzables.deCara(rayo.direccion);
             int libres = 0;
             for (const Point3& p : puntos) {
                 rayo.origen = p;
-                if (!bloqueado(rayo)) ++libres;
+                if (!bloqueado(rayo, deCara)) ++libres;
             }
             tabla_[size_t(i * nAz_ + j)] = float(libres) / float(puntos.size());
         }

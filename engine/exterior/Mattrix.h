@@ -54,7 +54,7 @@ public:
 
 private:
     void rellenar(int superficie, int n, float sinPuntos);
-    bool bloqueado(const Rayo& rayo) const;
+    bool bloqueado(const Rayo& rayo, const IndiceRecinto& alcanzables) const;
     const PoliArea& superficie(int i) const;
 
     std::vector<float> tabla_;

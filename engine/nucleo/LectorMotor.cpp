@@ -122,12 +122,10 @@ bool LectorMotor::delimitarRegistroEntre(const LeerBDL& lector, const std::strin
     std::string desnudo = nombre;
     Util::quitarComillas(desnudo);
     if (!lector.delimitarRegistro(tipo, desnudo, inicio, fin)) return false;
-    LeerBDL cursor = lector;
     for (const std::string* otro : {&tipo2, &tipo3}) {
         if (otro->empty()) continue;
-        cursor.ponPosicion(inicio);
-        std::string siguiente;
-        if (cursor.leerSiguienteNombre(*otro, siguiente)) fin = std::min(fin, cursor.damePosicion() - 1);
+        const size_t siguiente = lector.siguienteCabecera(*otro, inicio);
+        if (siguiente != LeerBDL::npos) fin = std::min(fin, siguiente);
     }
     return true;
 }

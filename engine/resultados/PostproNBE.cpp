@@ -2,6 +2,8 @@
 
 #include "engine/nucleo/Global2.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +30,17 @@ bool enGrupo(const ElementoResultados& e, int grupo) {
     return e.categoria == 4 || (e.categoria == 1 && e.tipo == "window");
 }
 constexpr int grupos[4] = {0, 2, 3, 4};
+
+// The next number of a line, past blanks, as the C library reads it; false when none.
+template <typename T>
+bool leerCampo(const char*& p, const char* fin, T& valor) {
+    while (p != fin && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (p != fin && *p == '+' && p + 1 != fin && p[1] != '-') ++p;
+    const auto r = std::from_chars(p, fin, valor);
+    if (r.ec != std::errc()) return false;
+    p = r.ptr;
+    return true;
+}
 
 float valor(const std::vector<float>& serie, int hora) {
     return hora >= 0 && size_t(hora) < serie.size() ? serie[size_t(hora)] : 0.0f;
@@ -72,14 +85,16 @@ void PostproNBE::abrirFicheroZona(int zona) {
 bool PostproNBE::leerHoraZona(Hora& hora) {
     std::string linea;
     if (!entradaZona_.is_open() || !std::getline(entradaZona_, linea)) return false;
+    // The hour, fan and system flags, then the ten load components; the rest of the line
+    // is not read.
     Hora leida;
     int ventilador = 0;
-    float resto[3];
-    auto& f = leida.flujos;
-    int n = std::sscanf(linea.c_str(), "%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", &leida.hora, &ventilador,
-                        &leida.sistema, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
-                        &resto[0], &resto[1], &resto[2]);
-    if (n < 13) return false;
+    const char* p = linea.data();
+    const char* fin = p + linea.size();
+    if (!leerCampo(p, fin, leida.hora) || !leerCampo(p, fin, ventilador) || !leerCampo(p, fin, leida.sistema))
+        return false;
+    for (float& f : leida.flujos)
+        if (!leerCampo(p, fin, f)) return false;
     hora = leida;
     return true;
 }

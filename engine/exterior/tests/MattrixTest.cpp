@@ -274,3 +274,49 @@ TEST(SombrasRecinto, DesdeRecintoConPosicionesVacias) {
     EXPECT_THROW(sombras.dameSombra(1), FinCalculo);
     EXPECT_THROW(sombras.dameSombra(7), FinCalculo);
 }
+
+// The surfaces a surface's rays could reach: a box's own other walls and roof lie behind
+// its south wall or face away from it, a shade in front stays, and a ray from the wall
+// finds the same obstructions in the smaller index, and in its part facing the ray, as in
+// the whole enclosure.
+TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
+    Poligonos p;
+    prueba::anadirCaja(p, 0, 0, 4, 5, 3);                                 // 0 .. 4, 0 faces south
+    p.anadir({{-1, -2, 0}, {-1, -2, 3}, {5, -2, 3}, {5, -2, 0}});          // 5: shade in front, facing north
+    p.anadir({{-1, -2, 0}, {5, -2, 0}, {5, -2, 3}, {-1, -2, 3}});          // 6: its back, facing south
+    p.anadir({{0, -1, 3.2f}, {4, -1, 3.2f}, {4, 0.5f, 3.2f}, {0, 0.5f, 3.2f}});   // 7: overhang top
+    p.anadir({{0, -1, 3.1f}, {0, 0.5f, 3.1f}, {4, 0.5f, 3.1f}, {4, -1, 3.1f}});   // 8: overhang underside
+    const IndiceRecinto recinto(p.todasConstantes());
+    const PoliArea& sur = *p.todas()[0];
+    std::vector<Point3> origenes;
+    for (int a = 0; a < 8; ++a)
+        for (int c = 0; c < 8; ++c) origenes.push_back(*sur.damePuntoMalla(c, 8, a, 8));
+    const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sur.dameNormal());
+    ASSERT_EQ(alcanzables.dameNumeroSuperficies(), recinto.dameNumeroSuperficies());
+    const bool esperadas[] = {false, false, false, false, false, true, false, false, true};
+    for (int s = 0; s < recinto.dameNumeroSuperficies(); ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(alcanzables.dameSuperficie(s) != nullptr, esperadas[s]);
+    }
+    Mattrix m;
+    m.ponRecinto(recinto);
+    int bloqueados = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 11; ++j)
+            for (const Point3& o : origenes) {
+                const Rayo rayo{o, m.direccion(i, j, 0)};
+                const bool b = recinto.algunImpactoLineal(rayo);
+                ASSERT_EQ(alcanzables.algunImpacto(rayo), b);
+                ASSERT_EQ(alcanzables.deCara(rayo.direccion).algunImpacto(rayo), b);
+                bloqueados += b;
+            }
+    // Of the shade and the underside, a ray up and north faces only the underside, a ray
+    // down and south only the shade.
+    const IndiceRecinto arriba = alcanzables.deCara(Vector3(0, 0.6f, 0.8f));
+    ASSERT_EQ(arriba.dameNumeroSuperficies(), 1);
+    EXPECT_EQ(arriba.dameSuperficie(0), p.todas()[8]);
+    const IndiceRecinto abajo = alcanzables.deCara(Vector3(0, -0.8f, -0.6f));
+    ASSERT_EQ(abajo.dameNumeroSuperficies(), 1);
+    EXPECT_EQ(abajo.dameSuperficie(0), p.todas()[5]);
+    EXPECT_GT(bloqueados, 0);
+}

@@ -127,6 +127,44 @@ TEST(PostproNBE, FicheroDeResultados) {
     EXPECT_EQ(leerFicheroPrueba(ruta), leerFicheroPrueba(std::string(ZENDA_TEST_DATA) + "/newBDL.res"));
 }
 
+// Hour lines in other forms the C library reads as the same numbers (blanks and tabs,
+// plus signs, exponents, carriage returns, no trailing columns) give the same result file.
+TEST(PostproNBE, FormasDeLosNumerosDeUnaHora) {
+    const std::string ruta = procesar(edificioPrueba());
+    const std::string esperado = leerFicheroPrueba(ruta);
+    std::string otro;
+    std::istringstream lineas(ficheroZ2());
+    std::string linea;
+    std::getline(lineas, linea);
+    otro = linea;
+    for (int k = 0; std::getline(lineas, linea); ++k) {
+        std::istringstream campos(linea);
+        int t = 0, v = 0, s = 0;
+        float f[10];
+        campos >> t >> v >> s;
+        for (float& x : f) campos >> x;
+        char texto[400];
+        int n = std::snprintf(texto, sizeof texto, k % 2 ? "\n \t%+d %d\t%d" : "\n%d  %+d %d", t, v, s);
+        for (float x : f) n += std::snprintf(texto + n, sizeof texto - size_t(n), k % 3 ? " %+.9e" : "\t%.7f", double(x));
+        otro += texto;
+        if (k % 5 == 0) otro += "\r";
+    }
+    const std::string carpeta = std::string(ZENDA_TEST_TMP);
+    escribirFicheroPrueba(carpeta + "/E001.txt", "Z1 Area: 30.000000 m2" + lineaHora(0, 0, libreFrio));
+    escribirFicheroPrueba(carpeta + "/E002.txt", otro);
+    escribirFicheroPrueba(carpeta + "/E004.txt", "Z4 Area: 20.000000 m2" + lineaHora(0, 1, {-3.0f}));
+    Global2 g(rutaPrueba("Error.log"));
+    leerContexto(g, periodos);
+    g.ponModoPrograma("DEMANDA");
+    std::string nombre = rutaPrueba("formas.inp");
+    const EdificioResultados edificio = edificioPrueba();
+    {
+        PostproNBE p(nombre, edificio, g, {carpeta, -1200.0f, 1500.0f});
+        p.procesar();
+    }
+    EXPECT_EQ(leerFicheroPrueba(nombre), esperado);
+}
+
 // The demand figures against the hour files worked out by hand.
 TEST(PostproNBE, DemandaMensualYAnual) {
     std::array<float, 13> cal{};
