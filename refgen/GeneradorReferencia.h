@@ -43,4 +43,4 @@ void generarReferencia(const Directorios& directorios, const ArgumentosGenerador
 // file were written; otherwise the code and the reason in Error.log (TMP folder, or the
 // current folder when config.ini is missing), emptied at the start of every run.
 int ejecutarPanoxW(const std::vector<std::string>& palabras, std::ostream& salida, std::ostream& errores,
-                   int intervaloMs = 1000);
+                   int intervaloMs = 0);
