@@ -44,6 +44,8 @@ void mostrarMalDefinidos() {
     dameError()->mostrarMensaje(texto, "Informaci\xF3n");
 }
 
+std::string rutaCerrojoCalculo(const Directorios& carpetas) { return carpetas.dameRutaTMP("Calculo.lck"); }
+
 CalculoCumplimiento::CalculoCumplimiento(Proyecto& proyecto, const Directorios& carpetas,
                                          VerificarMeteo verificarMeteo)
     : proyecto_(proyecto), carpetas_(carpetas), verificarMeteo_(std::move(verificarMeteo)), ejecucion_(carpetas) {}

@@ -48,7 +48,8 @@ struct ClimaEdificio {
 
     // Reads them from the building. False, with the user told, when no locality was
     // chosen (message 5), a name cannot stand as one argument and one file name, or the
-    // weather file is missing from the MET folder (message 1).
+    // weather file is missing from the MET folder ("No se encuentra"). A locality written
+    // with other case or accents is taken by the locality table's own name.
     bool leer(const Directorios& carpetas);
 };
 

@@ -26,6 +26,8 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
 #include "results/UnionResEspacio.h"
 #include "usage/CargaHorarios.h"
@@ -143,7 +145,14 @@ void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
     if (fichero.size() < 3) return;
     const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
     std::error_code e;
-    std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::skip_existing, e);
+    if (std::filesystem::exists(copia, e)) return;
+    // Through a temporary file: a full disk leaves no copy rather than a cut one.
+    try {
+        guardarFicheroSeguro(copia, leerFicheroBytes(fichero));
+    } catch (const ErrorFichero& error) {
+        dameError()->mostrarMensaje(std::string(error.what()) + ": no se ha hecho la copia de seguridad.\n",
+                                    "Informaci\xF3n");
+    }
 }
 
 bool LectorProyecto::leerProyecto(const std::string& fichero) {

@@ -130,7 +130,7 @@ bool DocumentoPDFZenda::abrir(const std::string& nombre) {
     return true;
 }
 
-void DocumentoPDFZenda::cerrar() { pdf().cerrar(); }
+bool DocumentoPDFZenda::cerrar() { return cerrarDocumento(); }
 
 void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
     auto entrada = [&](std::size_t i) { return i < t.size() ? t[i] : std::string(); };
@@ -619,6 +619,7 @@ void DocumentoPDFZenda::escribirDatosGenerales(const ListaTextos& d) {
         {"Autor de la Calificaci\xF3n", 4, nullptr, 0},
         {"E-mail de contacto", 5, "Tel\xE9" "fono de contacto", 8},
         {"Tipo de edificio", 9, nullptr, 0},
+        {"Zona clim\xE1tica", 10, "Fichero meteorol\xF3gico", 11},
     };
     pdf().fijarAnchoLinea(1);
     float y = 842 - 6.9f * cm;
@@ -638,6 +639,29 @@ void DocumentoPDFZenda::escribirDatosGenerales(const ListaTextos& d) {
         y -= altoLinea;
     }
     yActual = yFila = y;
+}
+
+void DocumentoPDFZenda::escribirMotivosVerificacion(const ListaTextos& lineas) {
+    if (lineas.empty())
+        return;
+    usarFuente("Helvetica-Bold", 8);
+    yFila -= 0.5f * cm;
+    pdf().escribirXY("Motivos del incumplimiento:", margenTabla_, yFila);
+    bool encabezado = true;   // the first line of each group names its requirement
+    for (const std::string& l : lineas) {
+        if (l.empty()) {
+            encabezado = true;
+            continue;
+        }
+        yActual = yFila -= 0.45f * cm;
+        if (comprobarSaltoPagina())
+            yActual = yFila;
+        usarFuente(encabezado ? "Helvetica-Bold" : "Helvetica", 8);
+        pdf().escribirXY(l, margenTabla_ + (encabezado ? 0.3f : 0.6f) * cm, yFila);
+        encabezado = false;
+    }
+    yFila -= 0.5f * cm;
+    yActual = yFila;
 }
 
 void DocumentoPDFZenda::escribirVerificacion(bool cumple, const ListaTextos& v) {

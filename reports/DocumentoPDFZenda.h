@@ -29,7 +29,9 @@ public:
     // Opens "<nombre>.pdf" in the documents folder. A name holding a path separator or
     // ".." is refused; after a failure nothing is drawn or written.
     bool abrir(const std::string& nombre);
-    void cerrar();
+    // False, after the message, when the file could not be written whole (the previous
+    // one is kept).
+    bool cerrar();
     void escribirPortada(const ListaTextos& textos);
     void nuevaPagina();
     void terminarPagina();
@@ -57,6 +59,9 @@ public:
     // Chapters and tables of the report.
     void escribirDatosGenerales(const ListaTextos& datos);
     void escribirVerificacion(bool cumple, const ListaTextos& valores);
+    // The reasons of a verdict that failed on a requirement: the requirement log's lines,
+    // grouped by requirement (each heading followed by its elements), under the verdict.
+    void escribirMotivosVerificacion(const ListaTextos& lineas);
     void escribirSeccionEspacios();
     void escribirFilasEspacios(const ListaTextos& fila);
     void escribirNotaHumedad();

@@ -19,6 +19,7 @@
 #include "model/PuentesTermicos.h"
 #include "model/Ventana.h"
 #include "platform/FicheroTexto.h"
+#include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/HorarioAnual.h"
@@ -250,12 +251,30 @@ bool InformesProyecto::cargarAvisos(ResultadosZenda& resultados) {
 }
 
 ListaTextos InformesProyecto::datosInforme() const {
-    std::string tipo;
-    if (Edificio* e = Edificio::dameInstanciaExistente())
+    std::string tipo, localidad, zona, meteo;
+    Edificio* e = Edificio::dameInstanciaExistente();
+    if (e) {
         e->dameTexto("Tipo edificio", tipo);
+        e->dameTexto("Localidad", localidad);
+        e->dameTexto("Zona", zona);
+        e->dameTexto("Meteorologico", meteo);
+    }
     ListaTextos datos;
     proyecto_.dameDescripcion().listarDatosInforme(datos, tipo);
+    // The calculation takes its weather and zone from the building, whatever the
+    // description says: the report states what was used.
+    if (!localidad.empty())
+        datos[1] = localidad;
+    datos.push_back(zona);
+    datos.push_back(meteo);
     return datos;
+}
+
+ListaTextos InformesProyecto::motivosIncumplimiento() const {
+    ListaTextos elementos, grupos;
+    leerCumplimientoLog(carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log"), elementos,
+                        grupos);
+    return elementos.empty() ? ListaTextos() : agruparMotivos(elementos, grupos);
 }
 
 void InformesProyecto::escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos) {
@@ -323,15 +342,15 @@ bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
     ListaTextos valores;
     const bool cumple = resultados.verificarCumplimiento(valores);
     doc.escribirVerificacion(cumple, valores);
+    if (!cumple)
+        doc.escribirMotivosVerificacion(motivosIncumplimiento());
     graficos_.guardarGraficoEdificio(resultados, grafico);
     doc.insertarImagen(grafico, 0.5f);
     doc.escribirNotaParticiones();
     doc.terminarPagina();
     doc.nuevaPagina();
     doc.leerLogRequerimientos(proyecto);
-    escribirEspacios(doc);
-    escribirLibreria(doc);
-    escribirPuentesTermicos(doc);
+    escribirDescripcion(doc);
     doc.terminarPagina();
     doc.nuevaPagina();
     doc.escribirSeccionResultados();
@@ -344,8 +363,34 @@ bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
     doc.escribirListaComprobacion(puentes);
     escribirTablaHumedad(doc);
     doc.terminarPagina();
-    doc.cerrar();
-    return true;
+    return doc.cerrar();
+}
+
+void InformesProyecto::escribirDescripcion(DocumentoPDFZenda& doc) {
+    escribirEspacios(doc);
+    escribirLibreria(doc);
+    escribirPuentesTermicos(doc);
+}
+
+bool InformesProyecto::escribirInformeRequisitos(DocumentoPDFZenda& doc) {
+    const ListaTextos motivos = motivosIncumplimiento();
+    const std::string proyecto = proyecto_.dameNombres().dameNombreProyecto();
+    if (motivos.empty() || !doc.abrir(proyecto))
+        return false;
+    escribirPortadaYDatos(doc, datosInforme());
+    doc.escribirVerificacion(false, {"-", "-", "-", "-"});
+    doc.escribirMotivosVerificacion(motivos);
+    doc.escribirNotaParticiones();
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    doc.leerLogRequerimientos(proyecto);
+    escribirDescripcion(doc);
+    ListaTextos puentes;
+    proyecto_.damePuentes().dameFilasInforme(puentes);
+    doc.escribirListaComprobacion(puentes);
+    escribirTablaHumedad(doc);
+    doc.terminarPagina();
+    return doc.cerrar();
 }
 
 void InformesProyecto::escribirIluminacion(DocumentoPDFZenda& doc) {

@@ -162,6 +162,12 @@ ListaTextos agruparMensajes(const ListaTextos& mensajes, const ListaTextos& grup
     return lineas;
 }
 
+ListaTextos agruparMotivos(const ListaTextos& mensajes, const ListaTextos& grupos) {
+    ListaTextos lineas = agruparMensajes(mensajes, grupos);
+    for (std::string& l : lineas) l.erase(std::remove(l.begin(), l.end(), '"'), l.end());
+    return lineas;
+}
+
 void ResEdificioZenda::mostrarAvisos(std::vector<ListaTextos>& listas) {
     listas.resize(2);
     lineasAvisos_ = agruparMensajes(listas[0], listas[1]);

@@ -75,3 +75,5 @@ private:
 // Groups of messages: each distinct group in order of first appearance, an empty line,
 // its messages in order, another empty line.
 ListaTextos agruparMensajes(const ListaTextos& mensajes, const ListaTextos& grupos);
+// The same for a reader beside a verdict: the requirement log's quotes left out.
+ListaTextos agruparMotivos(const ListaTextos& mensajes, const ListaTextos& grupos);

@@ -4,6 +4,9 @@
 #include "app/LectorProyecto.h"
 #include "model/PuentesTermicos.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace prueba;
 
 namespace {
@@ -84,6 +87,38 @@ TEST_F(LectorProyectoTest, CopiaDeSeguridad) {
     escribir(fichero, original + "$ cambiado\n");
     ASSERT_TRUE(lector.leerProyecto(fichero));
     EXPECT_EQ(leer(bak), original);
+}
+
+// A disk that fills while the backup is written (a file size limit, as a full disk
+// answers): no cut copy is left, the user is told, the project is read all the same, and
+// the next read makes the whole copy.
+TEST_F(LectorProyectoTest, CopiaDeSeguridadConDiscoLleno) {
+    const std::string fichero = copiar("intercalado.CTE");
+    const std::string original = leer(fichero);
+    ASSERT_GT(original.size(), 1024u);
+    const std::string bak = ruta("Datos", "intercalado.BAK");
+    fs::remove(bak);
+    LectorProyecto lector(*proyecto, *carpetas);
+    struct sigaction ignorar {}, antes {};
+    ignorar.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignorar, &antes);
+    rlimit limite {}, original_ {};
+    getrlimit(RLIMIT_FSIZE, &original_);
+    limite = original_;
+    limite.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    const bool leido = lector.leerProyecto(fichero);
+    setrlimit(RLIMIT_FSIZE, &original_);
+    sigaction(SIGXFSZ, &antes, nullptr);
+    EXPECT_TRUE(leido) << textosMensajes();
+    EXPECT_FALSE(fs::exists(bak));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("no se ha hecho la copia de seguridad"), std::string::npos);
+    for (const auto& e : fs::directory_iterator(ruta("Datos", "")))
+        EXPECT_EQ(e.path().filename().string().find("intercalado.BAK"), std::string::npos) << e.path();
+    ASSERT_TRUE(lector.leerProyecto(fichero));
+    EXPECT_EQ(leer(bak), original);
+    EXPECT_EQ(leer(fichero), original);
 }
 
 TEST_F(LectorProyectoTest, FicheroQueFalta) {

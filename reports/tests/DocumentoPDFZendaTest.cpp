@@ -49,7 +49,7 @@ struct Verificacion : ::testing::Test {
 };
 
 const ListaTextos datos = {"Casa", "Madrid", "Calle Mayor 1", "Ana", "Luis", "a@b.es", "",
-                           "Madrid (Comunidad)", "910000000", "Unifamiliar"};
+                           "Madrid (Comunidad)", "910000000", "Unifamiliar", "D3", "madrid.bin"};
 
 }  // namespace
 
@@ -130,7 +130,8 @@ TEST_F(Verificacion, NombreDeFicheroRechazado) {
     }
 }
 
-// Seven rows of one row height from 842 - 6.9 cm down; rows 1 and 5 split in two.
+// Eight rows of one row height from 842 - 6.9 cm down; rows 1, 5 and 7 split in two. The
+// last states the climatic zone and the weather file the calculation used.
 TEST_F(Verificacion, DatosGeneralesASusAlturas) {
     DocumentoPDFZenda doc(pdf, carpetas, 0, false);
     doc.escribirPortada(datos);
@@ -148,6 +149,8 @@ TEST_F(Verificacion, DatosGeneralesASusAlturas) {
         {"E-mail de contacto", "a@b.es", 5, false},
         {"Tel\xE9" "fono de contacto", "910000000", 5, true},
         {"Tipo de edificio", "Unifamiliar", 6, false},
+        {"Zona clim\xE1tica", "D3", 7, false},
+        {"Fichero meteorol\xF3gico", "madrid.bin", 7, true},
     };
     const float W = 595 - 2 * M - cm;
     for (const auto& c : casos) {
@@ -165,8 +168,8 @@ TEST_F(Verificacion, DatosGeneralesASusAlturas) {
         EXPECT_NEAR(v->y, y + 0.1f * cm, 1e-3);
         EXPECT_EQ(v->fuente, "Helvetica");
     }
-    EXPECT_NEAR(doc.yActual, 842 - 12.5f * cm, 1e-3);
-    EXPECT_NEAR(doc.yFila, 842 - 12.5f * cm, 1e-3);
+    EXPECT_NEAR(doc.yActual, 842 - 12.5f * cm - L, 1e-3);
+    EXPECT_NEAR(doc.yFila, 842 - 12.5f * cm - L, 1e-3);
     ASSERT_NE(buscar("1. DATOS GENERALES"), nullptr);
 }
 
