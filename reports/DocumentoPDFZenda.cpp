@@ -320,7 +320,8 @@ std::string DocumentoPDFZenda::prefijoTitulo(int nivel) {
 void DocumentoPDFZenda::escribirTitulo(const std::string& texto, int nivel) {
     xActual = margen;
     yFila -= altoLinea;
-    yActual = yFila;
+    // A heading never stands alone at the foot of a page: it needs room for a row after it.
+    yActual = yFila - 2.5f * altoLinea;
     if (comprobarSaltoPagina())
         yActual = yFila;
     const std::string prefijo = prefijoTitulo(nivel);
@@ -472,6 +473,13 @@ void DocumentoPDFZenda::bajarConSalto(float distancia) {
 
 void DocumentoPDFZenda::seccion(const std::string& titulo, int nivel, const Tabla& tabla) {
     bajarConSalto(1.5f * cm);
+    // Heading and header row go to the next page with the table's first row when it would
+    // not fit below them.
+    if (yActual - 2.3f * cm - 2 * altoLinea < limiteInferior) {
+        terminarPagina();
+        nuevaPagina();
+        yActual = yFila;
+    }
     escribirTituloEnPosicion(titulo, nivel, margen, yActual);
     cabeceraTabla(tabla, yActual - 1.5f * cm);
 }
@@ -618,8 +626,7 @@ void DocumentoPDFZenda::escribirDatosGenerales(const ListaTextos& d) {
         {"Autor del Proyecto", 3, nullptr, 0},
         {"Autor de la Calificaci\xF3n", 4, nullptr, 0},
         {"E-mail de contacto", 5, "Tel\xE9" "fono de contacto", 8},
-        {"Tipo de edificio", 9, nullptr, 0},
-        {"Zona clim\xE1tica", 10, "Fichero meteorol\xF3gico", 11},
+        {"Tipo de edificio", 9, "Zona clim\xE1tica y fichero meteorol\xF3gico", 10},
     };
     pdf().fijarAnchoLinea(1);
     float y = 842 - 6.9f * cm;

@@ -265,8 +265,7 @@ ListaTextos InformesProyecto::datosInforme() const {
     // description says: the report states what was used.
     if (!localidad.empty())
         datos[1] = localidad;
-    datos.push_back(zona);
-    datos.push_back(meteo);
+    datos.push_back(zona + (meteo.empty() ? "" : " (" + meteo + ")"));
     return datos;
 }
 
@@ -301,15 +300,28 @@ void InformesProyecto::escribirPuentesTermicos(DocumentoPDFZenda& doc) {
     doc.escribirTitulo("Puentes Termicos", 1);
     doc.escribirNotaPuentesTermicos();
     const ListaTextos anchos = {"0.5", "0.25", "0.25"};
-    doc.escribirFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"});
+    auto cabecera = [&] { doc.escribirFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"}); };
+    // The header row never stands alone at the foot of a page, and is repeated on the next.
+    doc.yActual -= doc.altoLinea;
+    doc.comprobarSaltoPagina();
+    cabecera();
     PuentesTermicos& puentes = proyecto_.damePuentes();
     for (const auto& f : filasPuentes) {
         float y = 0, frsi = 0;
         puentes.dameReal(f.transmitancia, y);
         puentes.dameReal(f.factor, frsi);
+        if (doc.comprobarSaltoPagina())
+            cabecera();
         doc.escribirFilaTabla({f.etiqueta, fijo2(y), fijo2(frsi)}, anchos,
                               {"Black-Izq", "Normal-dch", "Normal-dch"});
     }
+}
+
+ListaTextos InformesProyecto::puentesJustificar() const {
+    ListaTextos nombres;
+    for (const auto& f : filasPuentes)
+        nombres.push_back(f.etiqueta);
+    return nombres;
 }
 
 void InformesProyecto::escribirTablaHumedad(DocumentoPDFZenda& doc) {
@@ -344,9 +356,11 @@ bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
     doc.escribirVerificacion(cumple, valores);
     if (!cumple)
         doc.escribirMotivosVerificacion(motivosIncumplimiento());
+    // The note qualifies the verdict: it stays with it, before the chart, which may need
+    // the next page.
+    doc.escribirNotaParticiones();
     graficos_.guardarGraficoEdificio(resultados, grafico);
     doc.insertarImagen(grafico, 0.5f);
-    doc.escribirNotaParticiones();
     doc.terminarPagina();
     doc.nuevaPagina();
     doc.leerLogRequerimientos(proyecto);
@@ -358,9 +372,7 @@ bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
     std::vector<ListaTextos> columnas(7);
     resultados.obtenerTablaEspacios(columnas);
     doc.escribirFilasResultadosEspacios(columnas);
-    ListaTextos puentes;
-    proyecto_.damePuentes().dameFilasInforme(puentes);
-    doc.escribirListaComprobacion(puentes);
+    doc.escribirListaComprobacion(puentesJustificar());
     escribirTablaHumedad(doc);
     doc.terminarPagina();
     return doc.cerrar();
@@ -385,9 +397,7 @@ bool InformesProyecto::escribirInformeRequisitos(DocumentoPDFZenda& doc) {
     doc.nuevaPagina();
     doc.leerLogRequerimientos(proyecto);
     escribirDescripcion(doc);
-    ListaTextos puentes;
-    proyecto_.damePuentes().dameFilasInforme(puentes);
-    doc.escribirListaComprobacion(puentes);
+    doc.escribirListaComprobacion(puentesJustificar());
     escribirTablaHumedad(doc);
     doc.terminarPagina();
     return doc.cerrar();

@@ -62,10 +62,12 @@ public:
 
 private:
     // The description's report list with the locality the calculation used (the
-    // building's), then its climatic zone (entry 10) and weather file (entry 11).
+    // building's), then its climatic zone and weather file as "D3 (madrid.bin)" (entry 10).
     ListaTextos datosInforme() const;
     // The compliance log's failures grouped by requirement; empty when it lists none.
     ListaTextos motivosIncumplimiento() const;
+    // The thermal bridges whose values the report lists, to be justified in the project.
+    ListaTextos puentesJustificar() const;
     // Spaces, library and thermal bridges chapters.
     void escribirDescripcion(DocumentoPDFZenda& doc);
     void escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -49,7 +50,7 @@ struct Verificacion : ::testing::Test {
 };
 
 const ListaTextos datos = {"Casa", "Madrid", "Calle Mayor 1", "Ana", "Luis", "a@b.es", "",
-                           "Madrid (Comunidad)", "910000000", "Unifamiliar", "D3", "madrid.bin"};
+                           "Madrid (Comunidad)", "910000000", "Unifamiliar", "D3 (madrid.bin)"};
 
 }  // namespace
 
@@ -130,7 +131,7 @@ TEST_F(Verificacion, NombreDeFicheroRechazado) {
     }
 }
 
-// Eight rows of one row height from 842 - 6.9 cm down; rows 1, 5 and 7 split in two. The
+// Seven rows of one row height from 842 - 6.9 cm down; rows 1, 5 and 6 split in two. The
 // last states the climatic zone and the weather file the calculation used.
 TEST_F(Verificacion, DatosGeneralesASusAlturas) {
     DocumentoPDFZenda doc(pdf, carpetas, 0, false);
@@ -149,8 +150,7 @@ TEST_F(Verificacion, DatosGeneralesASusAlturas) {
         {"E-mail de contacto", "a@b.es", 5, false},
         {"Tel\xE9" "fono de contacto", "910000000", 5, true},
         {"Tipo de edificio", "Unifamiliar", 6, false},
-        {"Zona clim\xE1tica", "D3", 7, false},
-        {"Fichero meteorol\xF3gico", "madrid.bin", 7, true},
+        {"Zona clim\xE1tica y fichero meteorol\xF3gico", "D3 (madrid.bin)", 6, true},
     };
     const float W = 595 - 2 * M - cm;
     for (const auto& c : casos) {
@@ -168,8 +168,8 @@ TEST_F(Verificacion, DatosGeneralesASusAlturas) {
         EXPECT_NEAR(v->y, y + 0.1f * cm, 1e-3);
         EXPECT_EQ(v->fuente, "Helvetica");
     }
-    EXPECT_NEAR(doc.yActual, 842 - 12.5f * cm - L, 1e-3);
-    EXPECT_NEAR(doc.yFila, 842 - 12.5f * cm - L, 1e-3);
+    EXPECT_NEAR(doc.yActual, 842 - 12.5f * cm, 1e-3);
+    EXPECT_NEAR(doc.yFila, 842 - 12.5f * cm, 1e-3);
     ASSERT_NE(buscar("1. DATOS GENERALES"), nullptr);
 }
 
@@ -353,4 +353,42 @@ TEST_F(Verificacion, PortadaDeCadaEdicion) {
     sustituir(MaquetaPDF::fechaCorta(MaquetaPDF::ahora()), "<fecha>");
     sustituir(ZENDA_TEST_TMP, "<tmp>");
     prueba::compararConReferencia(texto, "portadas.golden");
+}
+
+// A heading or a table's header row never stands alone at the foot of a page: with too
+// little room for a row below them they begin on the next page; with room, on this one.
+TEST_F(Verificacion, TituloYCabeceraNoQuedanSolosAlPie) {
+    struct Caso {
+        const char* nombre;
+        float espacio;        // room above the bottom limit
+        bool nuevaPagina;
+        std::function<void(DocumentoPDFZenda&)> escribir;
+        std::string titulo;
+    };
+    const Caso casos[] = {
+        {"seccion al pie", 2.5f * cm, true, [](DocumentoPDFZenda& d) { d.escribirSeccionMarcos(); }, "Marcos"},
+        {"seccion con sitio", 8 * cm, false, [](DocumentoPDFZenda& d) { d.escribirSeccionMarcos(); }, "Marcos"},
+        {"titulo al pie", 2.2f * cm, true, [](DocumentoPDFZenda& d) { d.escribirTitulo("Puentes Termicos", 1); },
+         "Puentes Termicos"},
+        {"titulo con sitio", 6 * cm, false, [](DocumentoPDFZenda& d) { d.escribirTitulo("Puentes Termicos", 1); },
+         "Puentes Termicos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+        doc.nuevaPagina();
+        doc.yActual = doc.yFila = doc.limiteInferior + c.espacio;
+        pdf.vaciar();
+        c.escribir(doc);
+        bool empezada = false, encontrado = false;
+        for (const auto& o : pdf.dameOrdenes()) {
+            if (o.operacion == "empezarPagina") empezada = true;
+            if (o.operacion == "escribirXY" && o.texto.find(c.titulo) != std::string::npos) {
+                encontrado = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(encontrado);
+        EXPECT_EQ(empezada, c.nuevaPagina);
+    }
 }

@@ -293,7 +293,13 @@ TEST_F(CadenaTest, DosCalculosALaVez) {
         for (const std::string& dato : {i.localidad, i.zona, i.meteo})
             EXPECT_NE(texto.find(dato), std::string::npos) << dato;
     }
-    EXPECT_EQ(textoPDF(arbol + "/Datos/Madrid.pdf").find("Burgos"), std::string::npos);
+    const std::string madridPDF = textoPDF(arbol + "/Datos/Madrid.pdf");
+    EXPECT_EQ(madridPDF.find("Burgos"), std::string::npos);
+    // The thermal bridges whose values the report lists are in the check list.
+    const std::size_t lista = madridPDF.find("Lista de comprobaci\xF3n");
+    ASSERT_NE(lista, std::string::npos);
+    EXPECT_NE(madridPDF.find("Puentes t\xE9rmicos", lista), std::string::npos);
+    EXPECT_NE(madridPDF.find("Uni\xF3n solera pared exterior", lista), std::string::npos);
 
     // Or where --salida says.
     fs::create_directories(arbol + "/Otra");
