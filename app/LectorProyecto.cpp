@@ -89,7 +89,9 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
         LeerBDL registro(l, tipo, "\"" + nombre + "\"", encontrado);
         if (!hijo || !encontrado) {
             if (hijo) contenedor->eliminarHijo(hijo);
-            dameFicheroLog()->anadirErrorLog(codigo, nombre + " no se ha podido cargar.");
+            // The line of its header, so the user finds it in the file.
+            dameFicheroLog()->anadirErrorLog(codigo, nombre + " no se ha podido cargar (l\xEDnea " +
+                                                         std::to_string(l.numeroLinea(siguiente)) + ").");
             return false;
         }
         hijo->leer(&registro);

@@ -72,7 +72,7 @@ TEST_F(LectorProyectoTest, RegistroQueNoSeCarga) {
     EXPECT_NE(a.find("    3 E1_M1\n"), std::string::npos) << a;
     bool registrado = false;
     for (const std::string& m : dameFicheroLog()->dameMensajes())
-        if (m.find("E2_M\x01 no se ha podido cargar.") != std::string::npos) registrado = true;
+        if (m.find("E2_M\x01 no se ha podido cargar (l\xEDnea ") != std::string::npos) registrado = true;
     EXPECT_TRUE(registrado);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/FicheroTexto.h"
 #include "platform/Texto1252.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +147,29 @@ TEST(Herramientas, FicheroQueNoEsUnProyecto) {
     std::size_t ficheros = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) ficheros += e.is_regular_file();
     EXPECT_EQ(ficheros, 5u);   // no backup copy of a refused file
+}
+
+// A project not read whole is refused by calcular and informe with the records that
+// could not be loaded and the line of each.
+TEST(Herramientas, ProyectoNoLeidoEnteroDiceLaLinea) {
+    std::string texto = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::size_t p = texto.find("\"P01\" = FLOOR");
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, 5, "\"P\"01\"");
+    const long linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<long>(p), '\n');
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/planta_rota.CTE";
+    guardarFicheroSeguro(ruta, texto);
+    for (const char* programa : {ZENDA_CALCULAR, ZENDA_INFORME}) {
+        SCOPED_TRACE(programa);
+        const Salida s = ejecutar(ruta, programa);
+        EXPECT_EQ(s.codigo, 3);
+        EXPECT_NE(s.errores.find("no se ha le\xC3\xAD" "do entero:\n  PLANTA: P\"01 no se ha podido cargar (l\xC3\xADnea " +
+                                 std::to_string(linea) + ").\n"),
+                  std::string::npos)
+            << s.errores;
+        EXPECT_EQ(s.salida, "");
+    }
+    EXPECT_EQ(leerFicheroBytes(ruta), texto);
 }
 
 // The report of a project that cannot be read, or that has no current results, writes
