@@ -71,7 +71,11 @@ bool ClimaEdificio::leer(const Directorios& carpetas) {
     edificio->dameTexto("Zona", zona);
     edificio->dameTexto("Localidad", localidad);
     // A locality written with other case or accents goes by the table's own name.
-    if (const ObjetoCiudad* c = Ciudad::dameInstancia()->buscarLocalidad(localidad)) localidad = c->localidad;
+    zonaLocalidad.clear();
+    if (const ObjetoCiudad* c = Ciudad::dameInstancia()->buscarLocalidad(localidad)) {
+        localidad = c->localidad;
+        zonaLocalidad = c->zona;
+    }
     if (meteo.empty() || meteo == "Ninguna") {
         dameError()->mostrar(5);
         return false;

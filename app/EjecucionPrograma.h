@@ -45,6 +45,7 @@ bool existeFichero(const std::string& ruta);
 // The building's weather file, climatic zone and locality, as a calculation needs them.
 struct ClimaEdificio {
     std::string meteo, zona, localidad;
+    std::string zonaLocalidad;   // the locality's own zone; another zone may be chosen (altitude)
 
     // Reads them from the building. False, with the user told, when no locality was
     // chosen (message 5), a name cannot stand as one argument and one file name, or the

@@ -4,7 +4,9 @@
 #include "DocumentoPDFZenda.h"
 #include "InformeClimatizacion.h"
 #include "app/Proyecto.h"
+#include "climate/Ciudad.h"
 #include "climate/Descripcion.h"
+#include "climate/ObjetoCiudad.h"
 #include "common/Directorios.h"
 #include "common/Idioma.h"
 #include "library/GestorBD.h"
@@ -265,6 +267,13 @@ ListaTextos InformesProyecto::datosInforme() const {
     // description says: the report states what was used.
     if (!localidad.empty())
         datos[1] = localidad;
+    // A zone other than the locality's own is allowed (altitude corrections) and said.
+    const ObjetoCiudad* ciudad = Ciudad::dameInstancia()->buscarLocalidad(localidad);
+    if (ciudad) {
+        datos[1] = ciudad->localidad;
+        if (!ciudad->zona.empty() && ciudad->zona != zona)
+            zona += ", la de " + ciudad->localidad + " es " + ciudad->zona;
+    }
     datos.push_back(zona + (meteo.empty() ? "" : " (" + meteo + ")"));
     return datos;
 }

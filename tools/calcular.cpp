@@ -63,9 +63,13 @@ void mostrarEjecuciones(const CalculoCumplimiento& calculo) {
     }
 }
 
+// A zone other than the locality's own is allowed (altitude corrections) and said.
 void mostrarClima(const ClimaEdificio& clima) {
+    std::string zona = clima.zona;
+    if (!clima.zonaLocalidad.empty() && clima.zonaLocalidad != clima.zona)
+        zona += " (la de " + clima.localidad + " es " + clima.zonaLocalidad + ")";
     std::printf("Localidad: %s, zona clim\xC3\xA1tica %s, fichero meteorol\xC3\xB3gico %s\n",
-                utf8DesdeWin1252(clima.localidad).c_str(), utf8DesdeWin1252(clima.zona).c_str(),
+                utf8DesdeWin1252(clima.localidad).c_str(), utf8DesdeWin1252(zona).c_str(),
                 utf8DesdeWin1252(clima.meteo).c_str());
 }
 

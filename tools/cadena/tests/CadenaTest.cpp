@@ -358,3 +358,23 @@ TEST_F(CadenaTest, NombresConAcentos) {
     EXPECT_EQ(leerFicheroBytes(proyecto), texto);
     EXPECT_EQ(leerFicheroBytes(arbol + "/Datos/Se\xC3\xB1or\xC3\xADo.BAK"), texto);
 }
+
+// A locality written in capitals is the table's own; a zone other than the locality's is
+// calculated with and said, on the console and in the report's general data.
+TEST_F(CadenaTest, ZonaQueNoEsLaDeLaLocalidad) {
+    std::string texto = proyectoBurgos(leerFicheroBytes(ZENDA_EJEMPLO));
+    texto = reemplazar(texto, "LOCALIDAD = \"Burgos\"", "LOCALIDAD = \"BURGOS\"");
+    texto = reemplazar(texto, "ZONE      = \"E1\"", "ZONE      = \"D3\"");
+    const std::string proyecto = arbol + "/Datos/BurgosD3.CTE";
+    guardarFicheroSeguro(proyecto, texto);
+    const Salida s = correr(arbol + "/calcular", {proyecto}, "calcular_burgos_d3");
+    ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+    EXPECT_NE(s.salida.find("Localidad: Burgos, zona clim\xC3\xA1tica D3 (la de Burgos es E1), fichero "
+                            "meteorol\xC3\xB3gico burgos.bin\n"),
+              std::string::npos)
+        << s.salida;
+    EXPECT_NE(s.salida.find("Edificio: bien (HOLVA newBDL.inp burgos.bin D3 "), std::string::npos);
+    const Salida i = correr(arbol + "/informe", {proyecto}, "informe_burgos_d3");
+    ASSERT_EQ(i.codigo, 0) << i.errores;
+    EXPECT_NE(textoPDF(arbol + "/Datos/BurgosD3.pdf").find("D3, la de Burgos es E1 (burgos.bin)"), std::string::npos);
+}
