@@ -29,6 +29,7 @@
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
+#include "platform/Texto1252.h"
 #include "results/UnionResEspacio.h"
 #include "usage/CargaHorarios.h"
 #include "usage/bdCondicionOperacion.h"
@@ -165,6 +166,12 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     LeerBDL l(fichero);
     if (!l.tieneTexto()) {
         dameError()->mostrar(0, fichero);
+        return false;
+    }
+    // Read as Windows-1252, a UTF-8 file would show every accent garbled.
+    if (esTextoUtf8(l.dameTexto())) {
+        dameError()->mostrarMensaje("El fichero " + fichero + " est\xE1 guardado en UTF-8; un proyecto se guarda en "
+                                    "Windows-1252.\n", "Error");
         return false;
     }
     hacerCopiaSeguridad(fichero);

@@ -3,6 +3,7 @@
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
 #include "model/PuentesTermicos.h"
+#include "platform/Texto1252.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -119,6 +120,19 @@ TEST_F(LectorProyectoTest, CopiaDeSeguridadConDiscoLleno) {
     ASSERT_TRUE(lector.leerProyecto(fichero));
     EXPECT_EQ(leer(bak), original);
     EXPECT_EQ(leer(fichero), original);
+}
+
+// A project saved in UTF-8 is refused with a message, before anything is read or copied.
+TEST_F(LectorProyectoTest, ProyectoEnUtf8) {
+    const std::string fichero = ruta("Datos", "utf8.CTE");
+    const std::string texto = utf8DesdeWin1252(leer(datos("intercalado.CTE")) + "$ Se\xF1or\xEDo\n");
+    escribir(fichero, texto);
+    LectorProyecto lector(*proyecto, *carpetas);
+    EXPECT_FALSE(lector.leerProyecto(fichero));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("est\xE1 guardado en UTF-8"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ruta("Datos", "utf8.BAK")));
+    EXPECT_EQ(leer(fichero), texto);
 }
 
 TEST_F(LectorProyectoTest, FicheroQueFalta) {
