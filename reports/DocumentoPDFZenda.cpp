@@ -648,24 +648,23 @@ void DocumentoPDFZenda::escribirDatosGenerales(const ListaTextos& d) {
     yActual = yFila = y;
 }
 
-void DocumentoPDFZenda::escribirMotivosVerificacion(const ListaTextos& lineas) {
-    if (lineas.empty())
+void DocumentoPDFZenda::escribirMotivosVerificacion(const std::vector<MotivosRequisito>& motivos) {
+    if (motivos.empty())
         return;
     usarFuente("Helvetica-Bold", 8);
     yFila -= 0.5f * cm;
     pdf().escribirXY("Motivos del incumplimiento:", margenTabla_, yFila);
-    bool encabezado = true;   // the first line of each group names its requirement
-    for (const std::string& l : lineas) {
-        if (l.empty()) {
-            encabezado = true;
-            continue;
-        }
+    auto linea = [this](const std::string& texto, const char* fuente, float sangria) {
         yActual = yFila -= 0.45f * cm;
         if (comprobarSaltoPagina())
             yActual = yFila;
-        usarFuente(encabezado ? "Helvetica-Bold" : "Helvetica", 8);
-        pdf().escribirXY(l, margenTabla_ + (encabezado ? 0.3f : 0.6f) * cm, yFila);
-        encabezado = false;
+        usarFuente(fuente, 8);
+        pdf().escribirXY(texto, margenTabla_ + sangria, yFila);
+    };
+    for (const MotivosRequisito& m : motivos) {
+        linea(m.requisito, "Helvetica-Bold", 0.3f * cm);
+        for (const std::string& e : m.elementos)
+            linea(e, "Helvetica", 0.6f * cm);
     }
     yFila -= 0.5f * cm;
     yActual = yFila;

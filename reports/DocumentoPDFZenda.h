@@ -2,6 +2,7 @@
 
 #include "MaquetaPDF.h"
 #include "library/InformeLibreria.h"
+#include "results/ResEdificioZenda.h"
 
 #include <string>
 #include <vector>
@@ -59,9 +60,9 @@ public:
     // Chapters and tables of the report.
     void escribirDatosGenerales(const ListaTextos& datos);
     void escribirVerificacion(bool cumple, const ListaTextos& valores);
-    // The reasons of a verdict that failed on a requirement: the requirement log's lines,
-    // grouped by requirement (each heading followed by its elements), under the verdict.
-    void escribirMotivosVerificacion(const ListaTextos& lineas);
+    // The reasons of a verdict that failed on a requirement, under the verdict: each
+    // requirement in bold followed by its elements.
+    void escribirMotivosVerificacion(const std::vector<MotivosRequisito>& motivos);
     void escribirSeccionEspacios();
     void escribirFilasEspacios(const ListaTextos& fila);
     void escribirNotaHumedad();

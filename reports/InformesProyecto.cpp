@@ -278,11 +278,11 @@ ListaTextos InformesProyecto::datosInforme() const {
     return datos;
 }
 
-ListaTextos InformesProyecto::motivosIncumplimiento() const {
+std::vector<MotivosRequisito> InformesProyecto::motivosIncumplimiento() const {
     ListaTextos elementos, grupos;
     leerCumplimientoLog(carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log"), elementos,
                         grupos);
-    return elementos.empty() ? ListaTextos() : agruparMotivos(elementos, grupos);
+    return agruparMotivos(elementos, grupos);
 }
 
 void InformesProyecto::escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos) {
@@ -394,7 +394,7 @@ void InformesProyecto::escribirDescripcion(DocumentoPDFZenda& doc) {
 }
 
 bool InformesProyecto::escribirInformeRequisitos(DocumentoPDFZenda& doc) {
-    const ListaTextos motivos = motivosIncumplimiento();
+    const std::vector<MotivosRequisito> motivos = motivosIncumplimiento();
     const std::string proyecto = proyecto_.dameNombres().dameNombreProyecto();
     if (motivos.empty() || !doc.abrir(proyecto))
         return false;

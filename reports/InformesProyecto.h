@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/ObjetoBase.h"
+#include "results/ResEdificioZenda.h"
 
 #include <string>
+#include <vector>
 
 class Directorios;
 class DocumentoPDF;
@@ -65,7 +67,7 @@ private:
     // building's), then its climatic zone and weather file as "D3 (madrid.bin)" (entry 10).
     ListaTextos datosInforme() const;
     // The compliance log's failures grouped by requirement; empty when it lists none.
-    ListaTextos motivosIncumplimiento() const;
+    std::vector<MotivosRequisito> motivosIncumplimiento() const;
     // The thermal bridges whose values the report lists, to be justified in the project.
     ListaTextos puentesJustificar() const;
     // Spaces, library and thermal bridges chapters.

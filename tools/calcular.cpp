@@ -84,8 +84,10 @@ void mostrarDemanda(const char* que, float calefaccion, float refrigeracion) {
 void mostrarMotivos(const ListaTextos& elementos, const ListaTextos& grupos) {
     if (elementos.empty()) return;
     std::printf("Motivos:\n");
-    for (const std::string& l : agruparMotivos(elementos, grupos))
-        if (!l.empty()) std::printf("  %s\n", utf8DesdeWin1252(l).c_str());
+    for (const MotivosRequisito& m : agruparMotivos(elementos, grupos)) {
+        std::printf("  %s\n", utf8DesdeWin1252(m.requisito).c_str());
+        for (const std::string& e : m.elementos) std::printf("    %s\n", utf8DesdeWin1252(e).c_str());
+    }
 }
 
 // The failures of the project's requirement log (TMP/<project>.log); none when it is

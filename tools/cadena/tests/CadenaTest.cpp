@@ -331,7 +331,7 @@ TEST_F(CadenaTest, NoCumpleRequisitosMinimos) {
         ASSERT_EQ(s.codigo, c.codigo) << s.salida << s.errores;
         const std::size_t veredicto = s.salida.find(c.veredicto);
         ASSERT_NE(veredicto, std::string::npos) << s.salida;
-        const std::size_t motivos = s.salida.find("Motivos:\n  REQUERIMIENTOS M\xC3\x8DNIMOS\n  P01_E01_PE001: U = ", veredicto);
+        const std::size_t motivos = s.salida.find("Motivos:\n  REQUERIMIENTOS M\xC3\x8DNIMOS\n    P01_E01_PE001: U = ", veredicto);
         EXPECT_NE(motivos, std::string::npos) << s.salida;
 
         const Salida i = correr(arbol + "/informe", {proyecto}, std::string("informe_") + c.nombre);
