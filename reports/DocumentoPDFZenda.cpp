@@ -666,7 +666,8 @@ void DocumentoPDFZenda::escribirMotivosVerificacion(const std::vector<MotivosReq
         for (const std::string& e : m.elementos)
             linea(e, "Helvetica", 0.6f * cm);
     }
-    yFila -= 0.5f * cm;
+    // The gap the verdict's table leaves before what follows.
+    yFila -= altoLinea;
     yActual = yFila;
 }
 
