@@ -378,3 +378,23 @@ TEST_F(CadenaTest, ZonaQueNoEsLaDeLaLocalidad) {
     ASSERT_EQ(i.codigo, 0) << i.errores;
     EXPECT_NE(textoPDF(arbol + "/Datos/BurgosD3.pdf").find("D3, la de Burgos es E1 (burgos.bin)"), std::string::npos);
 }
+
+// A disk that fills while informe writes (a file size limit between the engine input it
+// rewrites and the report's size, as a full disk answers): a message, exit 3, the report
+// written before byte for byte, and no half-written file beside it.
+TEST_F(CadenaTest, InformeConDiscoLleno) {
+    const std::string proyecto = arbol + "/Datos/Lleno.CTE", pdf = arbol + "/Datos/Lleno.pdf";
+    guardarFicheroSeguro(proyecto, leerFicheroBytes(ZENDA_EJEMPLO));
+    ASSERT_EQ(correr(arbol + "/calcular", {proyecto}, "calcular_lleno").codigo, 0);
+    ASSERT_EQ(correr(arbol + "/informe", {proyecto}, "informe_lleno").codigo, 0);
+    const std::string anterior = leerFicheroBytes(pdf);
+    ASSERT_GT(anterior.size(), 100u * 1024);
+    const Salida s = correr("/bin/bash", {"-c", "trap '' XFSZ; ulimit -f 100; exec \"$0\" \"$1\"", arbol + "/informe", proyecto},
+                            "informe_lleno_limitado");
+    EXPECT_EQ(s.codigo, 3) << s.salida << s.errores;
+    EXPECT_NE(s.errores.find("el documento anterior sigue como estaba"), std::string::npos) << s.errores;
+    EXPECT_EQ(s.salida, "");
+    EXPECT_EQ(leerFicheroBytes(pdf), anterior);
+    for (const auto& e : fs::directory_iterator(arbol + "/Datos"))
+        EXPECT_EQ(e.path().filename().string().rfind("Lleno.pdf.", 0), std::string::npos) << e.path();
+}
