@@ -17,6 +17,12 @@ void mostrarMalDefinidos();
 // each other's files.
 std::string rutaCerrojoCalculo(const Directorios& carpetas);
 
+// After the engine stopped on the minimum requirements no results are kept; the input it
+// stopped on is kept as TMP/<project>.inp instead. True when that input's data equal the
+// engine input standing in the DAT folder (written from the project as it is now), so the
+// kept requirement log still speaks of this project.
+bool requisitosVigentes(const Proyecto& proyecto, const Directorios& carpetas);
+
 // The regulation-check calculation: the engine on the building as designed (the
 // object), the reference generator on the same building, the engine on the reference;
 // in the Chile variant a worst and a best reference instead. It writes the engine

@@ -11,6 +11,7 @@
 #include "FicheroProyecto.h"
 #include "ProyectoHerramienta.h"
 
+#include "app/CalculoCumplimiento.h"
 #include "app/EscritorProyecto.h"
 #include "app/ImportacionResultados.h"
 #include "app/Proyecto.h"
@@ -93,7 +94,7 @@ int escribir(const Argumentos& a) {
             return 1;
         }
         escrito = informes.escribirInformeVerificacion(doc, resultados);
-    } else if (!chile && informes.escribirInformeRequisitos(doc)) {
+    } else if (!chile && requisitosVigentes(proyecto, *carpetas) && informes.escribirInformeRequisitos(doc)) {
         escrito = true;
     } else {
         std::fprintf(stderr, "No hay resultados del proyecto tal como est\xC3\xA1 ahora: "

@@ -341,6 +341,12 @@ TEST_F(CadenaTest, NoCumpleRequisitosMinimos) {
         EXPECT_NE(texto.find("Motivos del incumplimiento:"), std::string::npos) << texto;
         EXPECT_NE(texto.find("REQUERIMIENTOS M\xCDNIMOS"), std::string::npos);
     }
+    // Once the project changes, the stop's log no longer speaks of it: no report.
+    const std::string parado = arbol + "/Datos/Para.CTE";
+    guardarFicheroSeguro(parado, reemplazar(leerFicheroBytes(parado), conductor, aislante));
+    const Salida cambiado = correr(arbol + "/informe", {parado}, "informe_Para_cambiado");
+    EXPECT_EQ(cambiado.codigo, 1) << cambiado.errores;
+    EXPECT_NE(cambiado.errores.find("No hay resultados del proyecto tal como est"), std::string::npos);
 }
 
 // A project "Señorío" with a space "Dormitorio Núñez" calculates and reports; the
