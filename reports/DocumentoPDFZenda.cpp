@@ -654,17 +654,26 @@ void DocumentoPDFZenda::escribirMotivosVerificacion(const std::vector<MotivosReq
     usarFuente("Helvetica-Bold", 8);
     yFila -= 0.5f * cm;
     pdf().escribirXY("Motivos del incumplimiento:", margenTabla_, yFila);
-    auto linea = [this](const std::string& texto, const char* fuente, float sangria) {
+    const std::string* requisito = nullptr;   // the group being written
+    auto linea = [&](const std::string& texto, bool elemento) {
         yActual = yFila -= 0.45f * cm;
-        if (comprobarSaltoPagina())
+        // A group continued on a new page names its requirement again.
+        if (comprobarSaltoPagina()) {
             yActual = yFila;
-        usarFuente(fuente, 8);
-        pdf().escribirXY(texto, margenTabla_ + sangria, yFila);
+            if (elemento) {
+                usarFuente("Helvetica-Bold", 8);
+                pdf().escribirXY(*requisito, margenTabla_ + 0.3f * cm, yFila);
+                yActual = yFila -= 0.45f * cm;
+            }
+        }
+        usarFuente(elemento ? "Helvetica" : "Helvetica-Bold", 8);
+        pdf().escribirXY(texto, margenTabla_ + (elemento ? 0.6f : 0.3f) * cm, yFila);
     };
     for (const MotivosRequisito& m : motivos) {
-        linea(m.requisito, "Helvetica-Bold", 0.3f * cm);
+        requisito = &m.requisito;
+        linea(m.requisito, false);
         for (const std::string& e : m.elementos)
-            linea(e, "Helvetica", 0.6f * cm);
+            linea(e, true);
     }
     // The gap the verdict's table leaves before what follows.
     yFila -= altoLinea;

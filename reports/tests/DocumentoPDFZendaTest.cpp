@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <cstdio>
@@ -391,4 +392,36 @@ TEST_F(Verificacion, TituloYCabeceraNoQuedanSolosAlPie) {
         EXPECT_TRUE(encontrado);
         EXPECT_EQ(empezada, c.nuevaPagina);
     }
+}
+
+// The reasons under a failed verdict: each requirement in bold, its elements below; a
+// group that runs onto a new page names its requirement again there.
+TEST_F(Verificacion, MotivosPorRequisitoSeguidosEnOtraPagina) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.nuevaPagina();
+    doc.yActual = doc.yFila = doc.limiteInferior + 2 * cm;
+    pdf.vaciar();
+    std::vector<MotivosRequisito> motivos = {{"REQUERIMIENTOS M\xCDNIMOS", {}}, {"PERMEABILIDAD", {"V1"}}};
+    for (int i = 0; i < 8; ++i) motivos[0].elementos.push_back("M" + std::to_string(i));
+    doc.escribirMotivosVerificacion(motivos);
+    std::vector<std::string> vistos;
+    int paginas = 0;
+    for (const auto& o : pdf.dameOrdenes()) {
+        if (o.operacion == "empezarPagina") {
+            ++paginas;
+            vistos.push_back("|");
+        }
+        const bool motivo = o.texto == "REQUERIMIENTOS M\xCDNIMOS" || o.texto == "PERMEABILIDAD" ||
+                            o.texto == "V1" || o.texto == "Motivos del incumplimiento:" ||
+                            (o.texto.size() == 2 && o.texto[0] == 'M');
+        if (o.operacion == "escribirXY" && motivo) vistos.push_back(o.texto);
+    }
+    ASSERT_EQ(paginas, 1);
+    const auto salto = std::find(vistos.begin(), vistos.end(), "|");
+    ASSERT_NE(salto + 1, vistos.end());
+    EXPECT_EQ(*(salto + 1), "REQUERIMIENTOS M\xCDNIMOS");
+    EXPECT_EQ(vistos.front(), "Motivos del incumplimiento:");
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "REQUERIMIENTOS M\xCDNIMOS"), 2);
+    EXPECT_EQ(vistos.back(), "V1");
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "PERMEABILIDAD"), 1);
 }
