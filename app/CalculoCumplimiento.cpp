@@ -44,6 +44,16 @@ void mostrarMalDefinidos() {
     dameError()->mostrarMensaje(texto, "Informaci\xF3n");
 }
 
+std::string rutaCerrojoCalculo(const Directorios& carpetas) { return carpetas.dameRutaTMP("Calculo.lck"); }
+
+bool requisitosVigentes(const Proyecto& proyecto, const Directorios& carpetas) {
+    const std::string parada = carpetas.dameRutaTMP(proyecto.dameNombres().dameNombreProyecto() + ".inp");
+    if (!existeFichero(parada)) return false;
+    const std::string seccion = inspector::codigoSeccionDatos(parada);
+    return !seccion.empty() &&
+           seccion == inspector::codigoSeccionDatos(resolverRuta(carpetas.dameRutaDAT(""), "newbdl.inp"));
+}
+
 CalculoCumplimiento::CalculoCumplimiento(Proyecto& proyecto, const Directorios& carpetas,
                                          VerificarMeteo verificarMeteo)
     : proyecto_(proyecto), carpetas_(carpetas), verificarMeteo_(std::move(verificarMeteo)), ejecucion_(carpetas) {}
@@ -59,6 +69,7 @@ CalculoCumplimiento::Final CalculoCumplimiento::calcular() {
                                  n.dameNombreMejor(), std::string("newbdl")})
         borrar(resolverRuta(carpetas_.dameRutaRES(""), r + ".res"));
     borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".log"));
+    borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".inp"));
     proyecto_.marcarUtilizados();
     requisitos_ = false;
     const unsigned char edicion = dameVersion().dameCodigoVersion();
@@ -144,6 +155,8 @@ bool CalculoCumplimiento::calcularCumplimiento() {
     const std::string logProyecto = carpetas_.dameRutaTMP(n.dameNombreProyecto() + ".log");
     if (codigo == 2) {
         copiarFichero(log, logProyecto);
+        copiarFichero(resolverRuta(carpetas_.dameRutaDAT(""), "newbdl.inp"),
+                      carpetas_.dameRutaTMP(n.dameNombreProyecto() + ".inp"));
         requisitos_ = true;
         return false;
     }

@@ -11,6 +11,18 @@ class Proyecto;
 // The validation log's faults in one information message.
 void mostrarMalDefinidos();
 
+// The lock file over the tree's work folders (TMP folder). Whoever calculates, or loads
+// kept results, holds its lock (CerrojoFichero) for the whole of that work: the engine,
+// the generator and the calculation share those folders, so two runs at once would take
+// each other's files.
+std::string rutaCerrojoCalculo(const Directorios& carpetas);
+
+// After the engine stopped on the minimum requirements no results are kept; the input it
+// stopped on is kept as TMP/<project>.inp instead. True when that input's data equal the
+// engine input standing in the DAT folder (written from the project as it is now), so the
+// kept requirement log still speaks of this project.
+bool requisitosVigentes(const Proyecto& proyecto, const Directorios& carpetas);
+
 // The regulation-check calculation: the engine on the building as designed (the
 // object), the reference generator on the same building, the engine on the reference;
 // in the Chile variant a worst and a best reference instead. It writes the engine
@@ -53,6 +65,8 @@ public:
     // Exit 2 of the object run: the requirements were not met (its log is kept).
     bool requisitosIncumplidos() const { return requisitos_; }
     const std::vector<Ejecucion>& dameEjecuciones() const { return ejecucion_.dameEjecuciones(); }
+    // The locality, climatic zone and weather file the runs used (empty before they were read).
+    const ClimaEdificio& dameClima() const { return clima_; }
 
 private:
     // Writes both inputs, checks the elements, the locality, the weather file and the

@@ -1,5 +1,7 @@
 #include "EjecucionPrograma.h"
 
+#include "climate/Ciudad.h"
+#include "climate/ObjetoCiudad.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "model/Edificio.h"
@@ -68,6 +70,12 @@ bool ClimaEdificio::leer(const Directorios& carpetas) {
     edificio->dameTexto("Meteorologico", meteo);
     edificio->dameTexto("Zona", zona);
     edificio->dameTexto("Localidad", localidad);
+    // A locality written with other case or accents goes by the table's own name.
+    zonaLocalidad.clear();
+    if (const ObjetoCiudad* c = Ciudad::dameInstancia()->buscarLocalidad(localidad)) {
+        localidad = c->localidad;
+        zonaLocalidad = c->zona;
+    }
     if (meteo.empty() || meteo == "Ninguna") {
         dameError()->mostrar(5);
         return false;
@@ -75,7 +83,7 @@ bool ClimaEdificio::leer(const Directorios& carpetas) {
     // Both go to the programs as arguments and into paths.
     if (!comprobarNombreSeguro(meteo) || !comprobarNombreSeguro(zona)) return false;
     if (!existeFichero(resolverRuta(carpetas.dameRutaMET(""), meteo))) {
-        dameError()->mostrar(1, meteo);
+        dameError()->mostrarMensaje("No se encuentra el fichero meteorol\xF3gico " + meteo + ".\n", "Error");
         return false;
     }
     return true;

@@ -45,10 +45,12 @@ bool existeFichero(const std::string& ruta);
 // The building's weather file, climatic zone and locality, as a calculation needs them.
 struct ClimaEdificio {
     std::string meteo, zona, localidad;
+    std::string zonaLocalidad;   // the locality's own zone; another zone may be chosen (altitude)
 
     // Reads them from the building. False, with the user told, when no locality was
     // chosen (message 5), a name cannot stand as one argument and one file name, or the
-    // weather file is missing from the MET folder (message 1).
+    // weather file is missing from the MET folder ("No se encuentra"). A locality written
+    // with other case or accents is taken by the locality table's own name.
     bool leer(const Directorios& carpetas);
 };
 

@@ -26,7 +26,10 @@
 #include "model/bdPlanos.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
+#include "platform/Texto1252.h"
 #include "results/UnionResEspacio.h"
 #include "usage/CargaHorarios.h"
 #include "usage/bdCondicionOperacion.h"
@@ -87,7 +90,9 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
         LeerBDL registro(l, tipo, "\"" + nombre + "\"", encontrado);
         if (!hijo || !encontrado) {
             if (hijo) contenedor->eliminarHijo(hijo);
-            dameFicheroLog()->anadirErrorLog(codigo, nombre + " no se ha podido cargar.");
+            // The line of its header, so the user finds it in the file.
+            dameFicheroLog()->anadirErrorLog(codigo, nombre + " no se ha podido cargar (l\xEDnea " +
+                                                         std::to_string(l.numeroLinea(siguiente)) + ").");
             return false;
         }
         hijo->leer(&registro);
@@ -143,7 +148,14 @@ void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
     if (fichero.size() < 3) return;
     const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
     std::error_code e;
-    std::filesystem::copy_file(fichero, copia, std::filesystem::copy_options::skip_existing, e);
+    if (std::filesystem::exists(copia, e)) return;
+    // Through a temporary file: a full disk leaves no copy rather than a cut one.
+    try {
+        guardarFicheroSeguro(copia, leerFicheroBytes(fichero));
+    } catch (const ErrorFichero& error) {
+        dameError()->mostrarMensaje(std::string(error.what()) + ": no se ha hecho la copia de seguridad.\n",
+                                    "Informaci\xF3n");
+    }
 }
 
 bool LectorProyecto::leerProyecto(const std::string& fichero) {
@@ -154,6 +166,12 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
     LeerBDL l(fichero);
     if (!l.tieneTexto()) {
         dameError()->mostrar(0, fichero);
+        return false;
+    }
+    // Read as Windows-1252, a UTF-8 file would show every accent garbled.
+    if (esTextoUtf8(l.dameTexto())) {
+        dameError()->mostrarMensaje("El fichero " + fichero + " est\xE1 guardado en UTF-8; un proyecto se guarda en "
+                                    "Windows-1252.\n", "Error");
         return false;
     }
     hacerCopiaSeguridad(fichero);

@@ -12,6 +12,7 @@
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/ContextoProceso.h"
+#include "platform/Texto1252.h"
 
 namespace {
 
@@ -398,6 +399,9 @@ const ObjetoCiudad* Ciudad::buscarLocalidad(const std::string& nombre) const {
         return nullptr;
     for (const auto& c : localidades_)
         if (c->tieneNombre(nombre))
+            return c.get();
+    for (const auto& c : localidades_)
+        if (igualesSinAcentos(c->localidad, nombre))
             return c.get();
     return nullptr;
 }

@@ -89,7 +89,8 @@ public:
     // For every locality in file order, one text property ("Ciudad", "Fichero", ...).
     void listarTexto(const std::string& nombre, std::vector<std::string>& lista) const;
 
-    // First locality of that exact name, or nullptr (also for every "no locality").
+    // First locality of that exact name, else the first whose name differs only in case
+    // and accents ("C\xE1" "diz", "BURGOS"); nullptr when none (also for every "no locality").
     const ObjetoCiudad* buscarLocalidad(const std::string& nombre) const;
 
     int numeroLocalidades() const { return static_cast<int>(localidades_.size()); }

@@ -11,6 +11,7 @@
 #include "LeerBDL.h"
 #include "Util.h"
 #include "platform/PuertoUI.h"
+#include "platform/Texto1252.h"
 
 namespace {
 
@@ -337,10 +338,23 @@ void ObjetoBase::dameFormatoTablaPDF(ListaTextos&, ListaTextos&) {}
 void ObjetoBase::dameTitulosTablaPDF(ListaTextos&) {}
 int ObjetoBase::tieneErrores() { return 1; }
 
+namespace {
+
+// A letter of Windows-1252 beyond ASCII: one with a case pair (\xC1, \xF1, \x8A ...) or \xDF.
+bool esLetra1252(char c) {
+    return static_cast<unsigned char>(c) >= 0x80 && (aMinuscula1252(c) != c || aMayuscula1252(c) != c || c == '\xDF');
+}
+
+}  // namespace
+
+// Accented letters are names users write ("Se\xF1or\xEDo", "C\xE1diz"); the record syntax
+// only needs quotes, controls and dots kept out.
 bool ObjetoBase::validarNombre(const std::string& texto) {
     static const std::string validos =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890_- ,";
-    return texto.find_first_not_of(validos) == std::string::npos;
+    for (const char c : texto)
+        if (validos.find(c) == std::string::npos && !esLetra1252(c)) return false;
+    return true;
 }
 
 int ObjetoBase::calcularArea(float&) { return 0; }

@@ -1,5 +1,7 @@
 #include "Texto1252.h"
 
+#include <algorithm>
+
 namespace {
 
 // 0x80-0x9F of Windows-1252; the undefined bytes keep their own value.
@@ -90,6 +92,32 @@ bool esUtf8Valido(const std::string& texto) {
     while (i < texto.size())
         if (decodificarUtf8(texto, i) < 0) return false;
     return true;
+}
+
+namespace {
+
+// The lower-case ASCII letter under an accented Windows-1252 letter; other bytes in lower case.
+char letraBase(char c) {
+    static const char base[] = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";   // 0xE0 ... 0xFF
+    const auto b = static_cast<unsigned char>(aMinuscula1252(c));
+    if (b >= 0xE0 && b != 0xE6 && b != 0xF7) return base[b - 0xE0];
+    if (b == 0x9A) return 's';
+    if (b == 0x9E) return 'z';
+    return static_cast<char>(b);
+}
+
+}  // namespace
+
+bool igualesSinAcentos(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (letraBase(a[i]) != letraBase(b[i])) return false;
+    return true;
+}
+
+bool esTextoUtf8(const std::string& texto) {
+    const bool multibyte = std::any_of(texto.begin(), texto.end(), [](char c) { return (c & 0x80) != 0; });
+    return multibyte && esUtf8Valido(texto);
 }
 
 char aMinuscula1252(char c) {

@@ -21,6 +21,11 @@ std::string win1252DesdeUtf8(const std::string& utf8);
 
 bool esUtf8Valido(const std::string& texto);
 
+// True for a text that was written in UTF-8 rather than Windows-1252: it holds at least one
+// multi-byte sequence and is valid UTF-8 throughout (Windows-1252 text with accents almost
+// never is, since its accented letters stand alone).
+bool esTextoUtf8(const std::string& texto);
+
 // Case mapping of the letters of Windows-1252 (ASCII, accented Latin-1 letters, Š Œ Ž Ÿ);
 // other bytes are returned unchanged. ß and ÿ have no single-byte capital but ÿ pairs with Ÿ.
 char aMinuscula1252(char c);
@@ -30,3 +35,7 @@ std::string mayusculas1252(const std::string& texto);
 
 // True when both texts are equal once case is ignored (Windows-1252 letters).
 bool igualesSinMayusculas(const std::string& a, const std::string& b);
+
+// True when both texts are equal once case and accents are ignored ("C\xE1" "diz", "CADIZ"
+// and "cadiz"; "\xF1" counts as "n", "\xE7" as "c").
+bool igualesSinAcentos(const std::string& a, const std::string& b);

@@ -85,6 +85,11 @@ std::string ArgumentosGenerador::leer(const std::vector<std::string>& p) {
     return "";
 }
 
+bool tablaCortada(const std::string& tabla) {
+    const std::size_t fin = tabla.find_last_not_of(" \t\r\n\x1A");
+    return fin == std::string::npos || fin == 0 || tabla.compare(fin - 1, 2, "..") != 0;
+}
+
 bool tablaTieneZona(const std::string& tabla, const std::string& zona) {
     bool encontrada = true;
     const LeerBDL registro(LeerBDL::desdeTexto(tabla), "ZONA", "\"" + zona + "\"", encontrada);
@@ -122,8 +127,15 @@ void generarReferencia(const Directorios& d, const ArgumentosGenerador& a, TPrin
     if (comprobarFicheros(d, a, faltan)) throw FinCalculo(3, faltan);
 
     const bool conClima = esFicheroClima(a.zonaClimatica) || existeFichero(d.dameRutaMET(a.zonaClimatica));
-    if (!conClima && !tablaTieneZona(leerTexto(d.dameRutaLIB(a.ficheroLimites)), a.zonaClimatica))
-        throw FinCalculo(3, "Zona clim\xE1tica no v\xE1lida: " + a.zonaClimatica);
+    if (!conClima) {
+        const std::string tabla = leerTexto(d.dameRutaLIB(a.ficheroLimites));
+        // A table cut short would otherwise pass for one without the zone.
+        if (tablaCortada(tabla))
+            throw FinCalculo(3, "La tabla de l\xEDmites " + a.ficheroLimites +
+                                    " est\xE1 cortada: termina dentro de un registro");
+        if (!tablaTieneZona(tabla, a.zonaClimatica))
+            throw FinCalculo(3, "Zona clim\xE1tica no v\xE1lida: " + a.zonaClimatica);
+    }
 
     ValoresPorDefecto defectos(d.dameRutaLIB("defectos.inp"), ValoresPorDefecto::Lector::generador);
 

@@ -24,6 +24,8 @@ struct ArgumentosGenerador {
 
 // The limit table (its text) holds a ZONA record of that name.
 bool tablaTieneZona(const std::string& tabla, const std::string& zona);
+// The limit table (its text) was cut short: it does not end with a record's "..".
+bool tablaCortada(const std::string& tabla);
 // The fourth word names a climate file (".met" or ".bin" anywhere, any case); a bare
 // name of a file in MET is one too.
 bool esFicheroClima(const std::string& palabra);
@@ -43,4 +45,4 @@ void generarReferencia(const Directorios& directorios, const ArgumentosGenerador
 // file were written; otherwise the code and the reason in Error.log (TMP folder, or the
 // current folder when config.ini is missing), emptied at the start of every run.
 int ejecutarPanoxW(const std::vector<std::string>& palabras, std::ostream& salida, std::ostream& errores,
-                   int intervaloMs = 1000);
+                   int intervaloMs = 0);

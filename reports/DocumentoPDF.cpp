@@ -30,7 +30,7 @@ int DocumentoPDF::abrir(const std::string& fichero) {
     return 1;
 }
 
-void DocumentoPDF::cerrar() { pdf().cerrar(); }
+bool DocumentoPDF::cerrar() { return cerrarDocumento(); }
 
 void DocumentoPDF::escribirPortada(const ListaTextos& textos) {
     proyecto_ = textos.size() > 0 ? textos[0] : std::string();

@@ -21,7 +21,8 @@ public:
     // 1 when the file was created. Otherwise 0, one message, and nothing of this
     // document is drawn or written afterwards.
     int abrir(const std::string& fichero);
-    void cerrar();
+    // False, after the message, when the file could not be written whole.
+    bool cerrar();
     // Entry 0 the project name, entry 1 the report's subtitle.
     void escribirPortada(const ListaTextos& textos);
     void nuevaPagina() override;

@@ -130,7 +130,7 @@ bool DocumentoPDFZenda::abrir(const std::string& nombre) {
     return true;
 }
 
-void DocumentoPDFZenda::cerrar() { pdf().cerrar(); }
+bool DocumentoPDFZenda::cerrar() { return cerrarDocumento(); }
 
 void DocumentoPDFZenda::escribirPortada(const ListaTextos& t) {
     auto entrada = [&](std::size_t i) { return i < t.size() ? t[i] : std::string(); };
@@ -320,7 +320,8 @@ std::string DocumentoPDFZenda::prefijoTitulo(int nivel) {
 void DocumentoPDFZenda::escribirTitulo(const std::string& texto, int nivel) {
     xActual = margen;
     yFila -= altoLinea;
-    yActual = yFila;
+    // A heading never stands alone at the foot of a page: it needs room for a row after it.
+    yActual = yFila - 2.5f * altoLinea;
     if (comprobarSaltoPagina())
         yActual = yFila;
     const std::string prefijo = prefijoTitulo(nivel);
@@ -472,6 +473,13 @@ void DocumentoPDFZenda::bajarConSalto(float distancia) {
 
 void DocumentoPDFZenda::seccion(const std::string& titulo, int nivel, const Tabla& tabla) {
     bajarConSalto(1.5f * cm);
+    // Heading and header row go to the next page with the table's first row when it would
+    // not fit below them.
+    if (yActual - 2.3f * cm - 2 * altoLinea < limiteInferior) {
+        terminarPagina();
+        nuevaPagina();
+        yActual = yFila;
+    }
     escribirTituloEnPosicion(titulo, nivel, margen, yActual);
     cabeceraTabla(tabla, yActual - 1.5f * cm);
 }
@@ -618,7 +626,7 @@ void DocumentoPDFZenda::escribirDatosGenerales(const ListaTextos& d) {
         {"Autor del Proyecto", 3, nullptr, 0},
         {"Autor de la Calificaci\xF3n", 4, nullptr, 0},
         {"E-mail de contacto", 5, "Tel\xE9" "fono de contacto", 8},
-        {"Tipo de edificio", 9, nullptr, 0},
+        {"Tipo de edificio", 9, "Zona clim\xE1tica y fichero meteorol\xF3gico", 10},
     };
     pdf().fijarAnchoLinea(1);
     float y = 842 - 6.9f * cm;
@@ -638,6 +646,38 @@ void DocumentoPDFZenda::escribirDatosGenerales(const ListaTextos& d) {
         y -= altoLinea;
     }
     yActual = yFila = y;
+}
+
+void DocumentoPDFZenda::escribirMotivosVerificacion(const std::vector<MotivosRequisito>& motivos) {
+    if (motivos.empty())
+        return;
+    usarFuente("Helvetica-Bold", 8);
+    yFila -= 0.5f * cm;
+    pdf().escribirXY("Motivos del incumplimiento:", margenTabla_, yFila);
+    const std::string* requisito = nullptr;   // the group being written
+    auto linea = [&](const std::string& texto, bool elemento) {
+        yActual = yFila -= 0.45f * cm;
+        // A group continued on a new page names its requirement again.
+        if (comprobarSaltoPagina()) {
+            yActual = yFila;
+            if (elemento) {
+                usarFuente("Helvetica-Bold", 8);
+                pdf().escribirXY(*requisito, margenTabla_ + 0.3f * cm, yFila);
+                yActual = yFila -= 0.45f * cm;
+            }
+        }
+        usarFuente(elemento ? "Helvetica" : "Helvetica-Bold", 8);
+        pdf().escribirXY(texto, margenTabla_ + (elemento ? 0.6f : 0.3f) * cm, yFila);
+    };
+    for (const MotivosRequisito& m : motivos) {
+        requisito = &m.requisito;
+        linea(m.requisito, false);
+        for (const std::string& e : m.elementos)
+            linea(e, true);
+    }
+    // The gap the verdict's table leaves before what follows.
+    yFila -= altoLinea;
+    yActual = yFila;
 }
 
 void DocumentoPDFZenda::escribirVerificacion(bool cumple, const ListaTextos& v) {

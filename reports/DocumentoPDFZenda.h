@@ -2,6 +2,7 @@
 
 #include "MaquetaPDF.h"
 #include "library/InformeLibreria.h"
+#include "results/ResEdificioZenda.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ public:
     // Opens "<nombre>.pdf" in the documents folder. A name holding a path separator or
     // ".." is refused; after a failure nothing is drawn or written.
     bool abrir(const std::string& nombre);
-    void cerrar();
+    // False, after the message, when the file could not be written whole (the previous
+    // one is kept).
+    bool cerrar();
     void escribirPortada(const ListaTextos& textos);
     void nuevaPagina();
     void terminarPagina();
@@ -57,6 +60,9 @@ public:
     // Chapters and tables of the report.
     void escribirDatosGenerales(const ListaTextos& datos);
     void escribirVerificacion(bool cumple, const ListaTextos& valores);
+    // The reasons of a verdict that failed on a requirement, under the verdict: each
+    // requirement in bold followed by its elements.
+    void escribirMotivosVerificacion(const std::vector<MotivosRequisito>& motivos);
     void escribirSeccionEspacios();
     void escribirFilasEspacios(const ListaTextos& fila);
     void escribirNotaHumedad();

@@ -4,7 +4,9 @@
 #include "DocumentoPDFZenda.h"
 #include "InformeClimatizacion.h"
 #include "app/Proyecto.h"
+#include "climate/Ciudad.h"
 #include "climate/Descripcion.h"
+#include "climate/ObjetoCiudad.h"
 #include "common/Directorios.h"
 #include "common/Idioma.h"
 #include "library/GestorBD.h"
@@ -19,6 +21,7 @@
 #include "model/PuentesTermicos.h"
 #include "model/Ventana.h"
 #include "platform/FicheroTexto.h"
+#include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/HorarioAnual.h"
@@ -250,12 +253,36 @@ bool InformesProyecto::cargarAvisos(ResultadosZenda& resultados) {
 }
 
 ListaTextos InformesProyecto::datosInforme() const {
-    std::string tipo;
-    if (Edificio* e = Edificio::dameInstanciaExistente())
+    std::string tipo, localidad, zona, meteo;
+    Edificio* e = Edificio::dameInstanciaExistente();
+    if (e) {
         e->dameTexto("Tipo edificio", tipo);
+        e->dameTexto("Localidad", localidad);
+        e->dameTexto("Zona", zona);
+        e->dameTexto("Meteorologico", meteo);
+    }
     ListaTextos datos;
     proyecto_.dameDescripcion().listarDatosInforme(datos, tipo);
+    // The calculation takes its weather and zone from the building, whatever the
+    // description says: the report states what was used.
+    if (!localidad.empty())
+        datos[1] = localidad;
+    // A zone other than the locality's own is allowed (altitude corrections) and said.
+    const ObjetoCiudad* ciudad = Ciudad::dameInstancia()->buscarLocalidad(localidad);
+    if (ciudad) {
+        datos[1] = ciudad->localidad;
+        if (!ciudad->zona.empty() && ciudad->zona != zona)
+            zona += ", la de " + ciudad->localidad + " es " + ciudad->zona;
+    }
+    datos.push_back(zona + (meteo.empty() ? "" : " (" + meteo + ")"));
     return datos;
+}
+
+std::vector<MotivosRequisito> InformesProyecto::motivosIncumplimiento() const {
+    ListaTextos elementos, grupos;
+    leerCumplimientoLog(carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log"), elementos,
+                        grupos);
+    return agruparMotivos(elementos, grupos);
 }
 
 void InformesProyecto::escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos) {
@@ -282,15 +309,28 @@ void InformesProyecto::escribirPuentesTermicos(DocumentoPDFZenda& doc) {
     doc.escribirTitulo("Puentes Termicos", 1);
     doc.escribirNotaPuentesTermicos();
     const ListaTextos anchos = {"0.5", "0.25", "0.25"};
-    doc.escribirFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"});
+    auto cabecera = [&] { doc.escribirFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"}); };
+    // The header row never stands alone at the foot of a page, and is repeated on the next.
+    doc.yActual -= doc.altoLinea;
+    doc.comprobarSaltoPagina();
+    cabecera();
     PuentesTermicos& puentes = proyecto_.damePuentes();
     for (const auto& f : filasPuentes) {
         float y = 0, frsi = 0;
         puentes.dameReal(f.transmitancia, y);
         puentes.dameReal(f.factor, frsi);
+        if (doc.comprobarSaltoPagina())
+            cabecera();
         doc.escribirFilaTabla({f.etiqueta, fijo2(y), fijo2(frsi)}, anchos,
                               {"Black-Izq", "Normal-dch", "Normal-dch"});
     }
+}
+
+ListaTextos InformesProyecto::puentesJustificar() const {
+    ListaTextos nombres;
+    for (const auto& f : filasPuentes)
+        nombres.push_back(f.etiqueta);
+    return nombres;
 }
 
 void InformesProyecto::escribirTablaHumedad(DocumentoPDFZenda& doc) {
@@ -323,15 +363,17 @@ bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
     ListaTextos valores;
     const bool cumple = resultados.verificarCumplimiento(valores);
     doc.escribirVerificacion(cumple, valores);
+    if (!cumple)
+        doc.escribirMotivosVerificacion(motivosIncumplimiento());
+    // The note qualifies the verdict: it stays with it, before the chart, which may need
+    // the next page.
+    doc.escribirNotaParticiones();
     graficos_.guardarGraficoEdificio(resultados, grafico);
     doc.insertarImagen(grafico, 0.5f);
-    doc.escribirNotaParticiones();
     doc.terminarPagina();
     doc.nuevaPagina();
     doc.leerLogRequerimientos(proyecto);
-    escribirEspacios(doc);
-    escribirLibreria(doc);
-    escribirPuentesTermicos(doc);
+    escribirDescripcion(doc);
     doc.terminarPagina();
     doc.nuevaPagina();
     doc.escribirSeccionResultados();
@@ -339,13 +381,35 @@ bool InformesProyecto::escribirInformeVerificacion(DocumentoPDFZenda& doc,
     std::vector<ListaTextos> columnas(7);
     resultados.obtenerTablaEspacios(columnas);
     doc.escribirFilasResultadosEspacios(columnas);
-    ListaTextos puentes;
-    proyecto_.damePuentes().dameFilasInforme(puentes);
-    doc.escribirListaComprobacion(puentes);
+    doc.escribirListaComprobacion(puentesJustificar());
     escribirTablaHumedad(doc);
     doc.terminarPagina();
-    doc.cerrar();
-    return true;
+    return doc.cerrar();
+}
+
+void InformesProyecto::escribirDescripcion(DocumentoPDFZenda& doc) {
+    escribirEspacios(doc);
+    escribirLibreria(doc);
+    escribirPuentesTermicos(doc);
+}
+
+bool InformesProyecto::escribirInformeRequisitos(DocumentoPDFZenda& doc) {
+    const std::vector<MotivosRequisito> motivos = motivosIncumplimiento();
+    const std::string proyecto = proyecto_.dameNombres().dameNombreProyecto();
+    if (motivos.empty() || !doc.abrir(proyecto))
+        return false;
+    escribirPortadaYDatos(doc, datosInforme());
+    doc.escribirVerificacion(false, {"-", "-", "-", "-"});
+    doc.escribirMotivosVerificacion(motivos);
+    doc.escribirNotaParticiones();
+    doc.terminarPagina();
+    doc.nuevaPagina();
+    doc.leerLogRequerimientos(proyecto);
+    escribirDescripcion(doc);
+    doc.escribirListaComprobacion(puentesJustificar());
+    escribirTablaHumedad(doc);
+    doc.terminarPagina();
+    return doc.cerrar();
 }
 
 void InformesProyecto::escribirIluminacion(DocumentoPDFZenda& doc) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/ObjetoBase.h"
+#include "results/ResEdificioZenda.h"
 
 #include <string>
+#include <vector>
 
 class Directorios;
 class DocumentoPDF;
@@ -38,8 +40,14 @@ public:
     // read: the building is then not verified.
     bool cargarAvisos(ResultadosZenda& resultados);
 
-    // DOC/<proyecto>.pdf; false (after the document's message) when it cannot be created.
+    // DOC/<proyecto>.pdf; false (after the document's message) when it cannot be created
+    // or written whole. A verdict failed on a requirement lists its reasons beside it.
     bool escribirInformeVerificacion(DocumentoPDFZenda& doc, ResultadosZenda& resultados);
+    // The same report after the engine stopped on the minimum requirements: no demands,
+    // the verdict "NO CUMPLE" with its reasons, the requirements chapter and the
+    // description chapters. False when the log lists no failure (nothing to report) or
+    // the document cannot be written.
+    bool escribirInformeRequisitos(DocumentoPDFZenda& doc);
     // DOC/<proyecto>CAL.pdf: the energy-rating report; the rating label is given as a
     // picture already saved, the HVAC chapters come from `sistemas` (only the
     // justification heading without them).
@@ -55,7 +63,15 @@ public:
     void escribirSeccionConstrucciones(DocumentoPDF& doc);
 
 private:
+    // The description's report list with the locality the calculation used (the
+    // building's), then its climatic zone and weather file as "D3 (madrid.bin)" (entry 10).
     ListaTextos datosInforme() const;
+    // The compliance log's failures grouped by requirement; empty when it lists none.
+    std::vector<MotivosRequisito> motivosIncumplimiento() const;
+    // The thermal bridges whose values the report lists, to be justified in the project.
+    ListaTextos puentesJustificar() const;
+    // Spaces, library and thermal bridges chapters.
+    void escribirDescripcion(DocumentoPDFZenda& doc);
     void escribirPortadaYDatos(DocumentoPDFZenda& doc, const ListaTextos& datos);
     void escribirEspacios(DocumentoPDFZenda& doc);
     void escribirLibreria(DocumentoPDFZenda& doc);

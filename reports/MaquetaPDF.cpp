@@ -1,6 +1,7 @@
 #include "MaquetaPDF.h"
 
 #include "PDFHaru.h"
+#include "platform/ErrorFichero.h"
 #include "platform/PuertoUI.h"
 #include "platform/Rutas.h"
 
@@ -23,6 +24,20 @@ bool MaquetaPDF::abrirFichero(const std::string& ruta, const std::string& mensaj
     damePuertoUI().mostrar(mensaje, "Informaci\xF3n", PuertoUI::Icono::informacion);
     descartar();
     return false;
+}
+
+bool MaquetaPDF::cerrarDocumento() {
+    if (pdf_ == &descartado_)
+        return false;
+    try {
+        pdf_->cerrar();
+        return true;
+    } catch (const ErrorFichero& e) {
+        damePuertoUI().mostrar(std::string(e.what()) + ": el documento anterior sigue como estaba.\n", "Error",
+                               PuertoUI::Icono::error);
+        descartar();
+        return false;
+    }
 }
 
 std::tm MaquetaPDF::ahora() {

@@ -56,6 +56,9 @@ protected:
 
     // False after telling the user `mensaje` once; the rest of the drawing is discarded.
     bool abrirFichero(const std::string& ruta, const std::string& mensaje);
+    // Finishes the document and writes its file whole; false, after telling the user why,
+    // when it was discarded or could not be written (the file that stood there is kept).
+    bool cerrarDocumento();
     // The rest of the drawing goes nowhere.
     void descartar() { pdf_ = &descartado_; }
     PDF& pdf() { return *pdf_; }

@@ -11,7 +11,8 @@ public:
 
     // -1 when the file cannot be created; nothing is written then.
     virtual int abrirFichero(const std::string& ruta) = 0;
-    // Finishes the document and writes the file.
+    // Finishes the document and writes the file whole, or leaves the file that stood
+    // there as it was and throws ErrorFichero (a full disk, a folder that refuses it).
     virtual void cerrar() = 0;
     virtual void fijarInfo(const std::string& clave, const std::string& valor) = 0;
 

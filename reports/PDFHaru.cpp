@@ -1,7 +1,13 @@
 #include "PDFHaru.h"
 
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -26,10 +32,13 @@ void PDFHaru::alError(HPDF_STATUS, HPDF_STATUS, void* datos) {
 }
 
 int PDFHaru::abrirFichero(const std::string& ruta) {
-    FILE* f = std::fopen(ruta.c_str(), "wb");
-    if (!f)
+    // The old file stays whole until the new one is: only a trial file is made here.
+    std::string prueba = ruta + ".XXXXXX";
+    const int fd = ::mkstemp(prueba.data());
+    if (fd < 0)
         return -1;
-    std::fclose(f);
+    ::close(fd);
+    ::unlink(prueba.c_str());
     ruta_ = ruta;
     return 1;
 }
@@ -37,9 +46,23 @@ int PDFHaru::abrirFichero(const std::string& ruta) {
 void PDFHaru::cerrar() {
     if (pagina_)
         terminarPagina();
-    if (!ruta_.empty())
-        HPDF_SaveToFile(doc_, ruta_.c_str());
+    if (ruta_.empty())
+        return;
+    const std::string ruta = std::move(ruta_);
     ruta_.clear();
+    const int antes = errores_;
+    std::string bytes;
+    if (HPDF_SaveToStream(doc_) == HPDF_OK) {
+        HPDF_UINT32 tamano = HPDF_GetStreamSize(doc_);
+        bytes.resize(tamano);
+        if (HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &tamano) != HPDF_OK &&
+            tamano != bytes.size())
+            ++errores_;
+        bytes.resize(tamano);
+    }
+    if (errores_ != antes || bytes.empty())
+        throw ErrorFichero("No se puede generar el documento " + ruta, ruta, EIO);
+    guardarFicheroSeguro(ruta, bytes);
 }
 
 void PDFHaru::fijarInfo(const std::string& clave, const std::string& valor) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// The PDF writer over libharu. The file is written by `cerrar`; `abrirFichero` only
-// checks that it can be created. Fonts are the standard ones, not embedded, in the
+// The PDF writer over libharu. The file is written by `cerrar`, through a temporary file
+// renamed over the old one; `abrirFichero` only checks that the folder takes a new file. Fonts are the standard ones, not embedded, in the
 // WinAnsi encoding. Paint operations with no path pending do nothing, and transforms
 // outside a page are skipped.
 class PDFHaru : public PDF {

@@ -162,6 +162,22 @@ ListaTextos agruparMensajes(const ListaTextos& mensajes, const ListaTextos& grup
     return lineas;
 }
 
+std::vector<MotivosRequisito> agruparMotivos(const ListaTextos& mensajes, const ListaTextos& grupos) {
+    auto sinComillas = [](std::string t) {
+        t.erase(std::remove(t.begin(), t.end(), '"'), t.end());
+        return t;
+    };
+    std::vector<MotivosRequisito> motivos;
+    for (std::size_t i = 0; i < mensajes.size() && i < grupos.size(); ++i) {
+        const std::string requisito = sinComillas(grupos[i]);
+        auto g = std::find_if(motivos.begin(), motivos.end(),
+                              [&](const MotivosRequisito& m) { return m.requisito == requisito; });
+        if (g == motivos.end()) g = motivos.insert(motivos.end(), {requisito, {}});
+        g->elementos.push_back(sinComillas(mensajes[i]));
+    }
+    return motivos;
+}
+
 void ResEdificioZenda::mostrarAvisos(std::vector<ListaTextos>& listas) {
     listas.resize(2);
     lineasAvisos_ = agruparMensajes(listas[0], listas[1]);

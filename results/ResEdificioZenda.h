@@ -75,3 +75,10 @@ private:
 // Groups of messages: each distinct group in order of first appearance, an empty line,
 // its messages in order, another empty line.
 ListaTextos agruparMensajes(const ListaTextos& mensajes, const ListaTextos& grupos);
+// The reasons of a failed verdict for a reader: each requirement once, in order of first
+// appearance, with its elements, the requirement log's quotes left out.
+struct MotivosRequisito {
+    std::string requisito;
+    ListaTextos elementos;
+};
+std::vector<MotivosRequisito> agruparMotivos(const ListaTextos& mensajes, const ListaTextos& grupos);

@@ -1,53 +1,120 @@
 // calcular: runs the regulation-check calculation of a project as "Calcular" does (the
 // installed files checked, the engine on the building, the reference generator, the
 // engine on the reference), loads the results as the compliance view does and prints
-// how each run ended, the building's and the reference's demands and the verdict. Runs
-// from the staged tree (config.ini and the programs beside it). Exit codes: 0 calculated
-// and accepted, 1 not calculated or results refused, 2 requirements not met, 3 project
-// that cannot be read, 4 wrong arguments.
+// how each run ended, the locality, zone and weather file used, the building's and the
+// reference's demands and the verdict, with the reasons of a failed requirement. Runs
+// from the staged tree (config.ini and the programs beside it); a second run on the same
+// tree waits for the first. Exit codes: 0 calculated and accepted, 1 not calculated or
+// results refused, 2 requirements not met, 3 project that cannot be read, 4 wrong
+// arguments.
+#include "FicheroProyecto.h"
 #include "ProyectoHerramienta.h"
 
 #include "app/CalculoCumplimiento.h"
 #include "app/ImportacionResultados.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
+#include "platform/CerrojoFichero.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
+#include "reports/InformesProyecto.h"
 #include "reports/InspectorLibreria.h"
+#include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "writer/writer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
 
+constexpr const char* kUso =
+    "Uso: calcular <proyecto.CTE>\n"
+    "Calcula el proyecto (el edificio, el generador de la referencia y la referencia) con el\n"
+    "\xC3\xA1rbol instalado junto al programa y escribe sus demandas y el veredicto.\n"
+    "Salida: 0 calculado y aceptado, 1 sin calcular o resultados rechazados, 2 no cumple los\n"
+    "requisitos m\xC3\xADnimos, 3 proyecto que no se puede leer, 4 argumentos err\xC3\xB3neos.\n";
+
+// A run named as the user knows it: the building, the reference generator, the reference
+// (the worst and best references of the Chile variant).
+std::string nombreEjecucion(const Ejecucion& e) {
+    const std::string entrada = e.argumentos.empty() ? "" : minusculas1252(e.argumentos[0]);
+    if (e.programa == "HOLVA") {
+        if (entrada == "newbdl.inp") return "Edificio";
+        if (entrada == "newbdl.ref") return "Referencia";
+        if (entrada == "peor.ref") return "Referencia peor";
+        if (entrada == "mejor.ref") return "Referencia mejor";
+    }
+    if (e.programa == "PanoxW" || e.programa == "Talvisk") return "Generador de la referencia";
+    return e.programa;
+}
+
+// One line per run: its name, how it ended, and the program line for the record; apart
+// from the programs' progress lines.
 void mostrarEjecuciones(const CalculoCumplimiento& calculo) {
+    std::printf("\n");
     for (const Ejecucion& e : calculo.dameEjecuciones()) {
         std::string linea = e.programa;
         for (const std::string& a : e.argumentos) linea += " " + a;
-        std::printf("%s: %s (c\xC3\xB3" "digo %d)\n", utf8DesdeWin1252(linea).c_str(),
-                    e.codigo == 0 ? "bien" : "fallo", e.codigo);
+        std::printf("%s: %s (%s; c\xC3\xB3" "digo %d)\n", nombreEjecucion(e).c_str(),
+                    e.codigo == 0 ? "bien" : "fallo", utf8DesdeWin1252(linea).c_str(), e.codigo);
     }
 }
 
-// Annual demands of the building and of the reference (kWh/m2, heating as the engine
-// signs it) and the verdict with its four shares, from the loaded results.
-void mostrarResultados(const ResultadosZenda& resultados) {
+// A zone other than the locality's own is allowed (altitude corrections) and said.
+void mostrarClima(const ClimaEdificio& clima) {
+    std::string zona = clima.zona;
+    if (!clima.zonaLocalidad.empty() && clima.zonaLocalidad != clima.zona)
+        zona += " (la de " + clima.localidad + " es " + clima.zonaLocalidad + ")";
+    std::printf("Localidad: %s, zona clim\xC3\xA1tica %s, fichero meteorol\xC3\xB3gico %s\n",
+                utf8DesdeWin1252(clima.localidad).c_str(), utf8DesdeWin1252(zona).c_str(),
+                utf8DesdeWin1252(clima.meteo).c_str());
+}
+
+// Heating as a demand (the engine signs it negative), per year.
+void mostrarDemanda(const char* que, float calefaccion, float refrigeracion) {
+    std::printf("Demanda %s: calefacci\xC3\xB3n %.2f kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o, refrigeraci\xC3\xB3n %.2f "
+                "kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o\n",
+                que, std::fabs(calefaccion), refrigeracion);
+}
+
+// The requirement log's failures grouped by requirement, under the verdict.
+void mostrarMotivos(const ListaTextos& elementos, const ListaTextos& grupos) {
+    if (elementos.empty()) return;
+    std::printf("Motivos:\n");
+    for (const MotivosRequisito& m : agruparMotivos(elementos, grupos)) {
+        std::printf("  %s\n", utf8DesdeWin1252(m.requisito).c_str());
+        for (const std::string& e : m.elementos) std::printf("    %s\n", utf8DesdeWin1252(e).c_str());
+    }
+}
+
+// The failures of the project's requirement log (TMP/<project>.log); none when it is
+// missing or lists none.
+void leerMotivos(const Directorios& carpetas, const Proyecto& proyecto, ListaTextos& elementos,
+                 ListaTextos& grupos) {
+    InformesProyecto::leerCumplimientoLog(carpetas.dameRutaTMP(proyecto.dameNombres().dameNombreProyecto() + ".log"),
+                                          elementos, grupos);
+}
+
+// Annual demands of the building and of the reference and the verdict with its four
+// shares, from the loaded results; a failed requirement makes it NO CUMPLE and is listed.
+void mostrarResultados(ResultadosZenda& resultados, const ListaTextos& elementos, const ListaTextos& grupos) {
     float cal = 0, ref = 0, calReferencia = 0, refReferencia = 0;
     resultados.dameReal("CalTotal", cal);
     resultados.dameReal("RefTotal", ref);
     resultados.dameReal("CalTotal referencia", calReferencia);
     resultados.dameReal("RefTotal referencia", refReferencia);
-    std::printf("Demanda del edificio: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2\n", cal, ref);
-    std::printf("Demanda de la referencia: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2\n",
-                calReferencia, refReferencia);
+    mostrarDemanda("del edificio", cal, ref);
+    mostrarDemanda("de la referencia", calReferencia, refReferencia);
+    if (!elementos.empty()) resultados.mostrarAvisos(elementos, grupos);
     ListaTextos porcentajes;
     const bool cumple = resultados.verificarCumplimiento(porcentajes);
     std::printf("Calefacci\xC3\xB3n %s %% y refrigeraci\xC3\xB3n %s %% de la referencia\n", porcentajes[0].c_str(),
                 porcentajes[1].c_str());
     std::printf("Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
+    mostrarMotivos(elementos, grupos);
 }
 
 bool instalacionIntacta(const Directorios& carpetas) {
@@ -56,41 +123,55 @@ bool instalacionIntacta(const Directorios& carpetas) {
     return inspector.comprobarFicheros();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ContextoProceso contexto;   // owns what the run makes for the whole process
-    forzarLocaleNumericoC();
-    if (argc != 2) {
-        std::fprintf(stderr, "Uso: calcular <proyecto.CTE>\n");
-        return 4;
-    }
-    Directorios* carpetas = nullptr;
-    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(argv[1], carpetas);
-    if (!abierto) return 3;
-    Proyecto& proyecto = *abierto;
-    CalculoCumplimiento calculo(proyecto, *carpetas, [](const std::string& l, const std::string& f, int clase) {
+int calcular(Proyecto& proyecto, Directorios& carpetas) {
+    CalculoCumplimiento calculo(proyecto, carpetas, [](const std::string& l, const std::string& f, int clase) {
         return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
     });
-    calculo.ponVerificarInstalacion([carpetas] { return instalacionIntacta(*carpetas); });
+    calculo.ponVerificarInstalacion([&carpetas] { return instalacionIntacta(carpetas); });
     const CalculoCumplimiento::Final final = calculo.calcular();
     mostrarEjecuciones(calculo);
+    if (!calculo.dameClima().meteo.empty()) mostrarClima(calculo.dameClima());
+    ListaTextos elementos, grupos;
     if (final == CalculoCumplimiento::Final::requisitos) {
-        std::printf("No se cumplen los requisitos m\xC3\xADnimos (registro en %s.log)\n",
-                    proyecto.dameNombres().dameNombreProyecto().c_str());
+        std::printf("Veredicto: NO CUMPLE (no se cumplen los requisitos m\xC3\xADnimos; registro en %s.log)\n",
+                    utf8DesdeWin1252(proyecto.dameNombres().dameNombreProyecto()).c_str());
+        leerMotivos(carpetas, proyecto, elementos, grupos);
+        mostrarMotivos(elementos, grupos);
         return 2;
     }
     if (final != CalculoCumplimiento::Final::calculado) {
         std::printf("No se ha calculado\n");
         return 1;
     }
-    CargaResultadosZenda carga(*carpetas);
-    ImportacionResultados importacion(proyecto, *carpetas, &carga);
+    CargaResultadosZenda carga(carpetas);
+    ImportacionResultados importacion(proyecto, carpetas, &carga);
     if (!importacion.importarResultados()) {
         std::printf("Resultados rechazados\n");
         return 1;
     }
     std::printf("Resultados aceptados\n");
-    mostrarResultados(*carga.dameResultados());
+    leerMotivos(carpetas, proyecto, elementos, grupos);
+    mostrarResultados(*carga.dameResultados(), elementos, grupos);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ContextoProceso contexto;   // owns what the run makes for the whole process
+    forzarLocaleNumericoC();
+    if (pideAyuda(argc, argv)) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
+    if (argc != 2) {
+        std::fputs(kUso, stderr);
+        return 4;
+    }
+    Directorios* carpetas = nullptr;
+    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(argv[1], carpetas);
+    if (!abierto) return 3;
+    const std::unique_ptr<CerrojoFichero> cerrojo = bloquearCarpetasTrabajo(*carpetas);
+    if (!cerrojo) return 1;
+    return calcular(*abierto, *carpetas);
 }

@@ -1,14 +1,24 @@
 // informe: writes the verification report of a calculated project from its kept results
 // (the object and reference result files and the compliance log of the staged tree) as
-// DOC/<project>.pdf, and prints its path. Runs from the staged tree as calcular does.
-// Exit codes: 0 written, 1 no current results or no compliance log, 3 project that
-// cannot be read or report that cannot be created, 4 wrong arguments.
+// <project>.pdf beside the project, or in the folder --salida names, and prints its path.
+// The results count when their codes prove they came from the project as it is now, so
+// any calculated project can be reported, not only the last one. After a calculation the
+// minimum requirements stopped, the report says "NO CUMPLE" with the reasons. Runs from
+// the staged tree as calcular does, and waits for a calculation running there. Exit
+// codes: 0 written, 1 no current results or no compliance log, 3 project that cannot be
+// read or report that cannot be written whole (the previous one is kept), 4 wrong
+// arguments.
+#include "FicheroProyecto.h"
 #include "ProyectoHerramienta.h"
 
+#include "app/CalculoCumplimiento.h"
+#include "app/EscritorProyecto.h"
 #include "app/ImportacionResultados.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
 #include "common/Idioma.h"
+#include "common/Version.h"
+#include "platform/CerrojoFichero.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
@@ -20,39 +30,79 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
 
-int escribir(const char* ficheroProyecto) {
+constexpr const char* kUso =
+    "Uso: informe <proyecto.CTE> [--salida <carpeta>]\n"
+    "Escribe el informe de verificaci\xC3\xB3n de un proyecto calculado (calcular) como <proyecto>.pdf\n"
+    "junto al proyecto, o en la carpeta que dice --salida, y escribe su ruta.\n"
+    "Salida: 0 escrito, 1 sin resultados del proyecto tal como est\xC3\xA1, 3 proyecto que no se puede\n"
+    "leer o informe que no se ha podido escribir entero (el anterior se conserva), 4 argumentos\n"
+    "err\xC3\xB3neos.\n";
+
+struct Argumentos {
+    std::string proyecto, salida;
+};
+
+// The project and the optional output folder; false for anything else.
+bool leerArgumentos(int argc, char** argv, Argumentos& a) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--salida") == 0 && i + 1 < argc && a.salida.empty()) a.salida = argv[++i];
+        else if (a.proyecto.empty() && argv[i][0] != '-') a.proyecto = argv[i];
+        else return false;
+    }
+    if (a.proyecto.empty()) return false;
+    // Made absolute now: the folder table changes the current folder.
+    a.salida = a.salida.empty() ? std::filesystem::absolute(a.proyecto).parent_path().string()
+                                : std::filesystem::absolute(a.salida).string();
+    return true;
+}
+
+// The engine input of the project as it is now, which the kept results' codes are checked
+// against (the input standing there may be another project's).
+bool escribirEntrada(Proyecto& proyecto, const Directorios& carpetas) {
+    proyecto.marcarUtilizados();   // as the calculation writes it
+    EscritorProyecto escritor(proyecto, carpetas);
+    return escritor.escribirProyecto(carpetas.dameRutaDAT("NewBDL.inp"), dameVersion().dameCodigoVersion());
+}
+
+int escribir(const Argumentos& a) {
     Directorios* carpetas = nullptr;
-    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(ficheroProyecto, carpetas);
+    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(a.proyecto, carpetas);
     if (!abierto) return 3;
+    const std::unique_ptr<CerrojoFichero> cerrojo = bloquearCarpetasTrabajo(*carpetas);
+    if (!cerrojo) return 1;
     Proyecto& proyecto = *abierto;
     const std::string nombre = proyecto.dameNombres().dameNombreProyecto();
     const bool chile = dameIdioma()->dameCodigoIdioma() == 2;
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto, *carpetas, graficos);
+    DocumentoPDFZenda doc({a.salida, carpetas->dameRutaLIB(""), carpetas->dameRutaTMP("")}, 0, chile);
     CargaResultadosZenda carga(*carpetas);
     ImportacionResultados importacion(proyecto, *carpetas, &carga);
-    if (!importacion.importarResultados() || !carga.dameResultados()) {
+    bool escrito;
+    if (escribirEntrada(proyecto, *carpetas) && importacion.importarResultados() && carga.dameResultados()) {
+        ResultadosZenda& resultados = *carga.dameResultados();
+        // The requirement messages belong to the Spanish verdict.
+        if (!chile && !informes.cargarAvisos(resultados)) {
+            std::fprintf(stderr, "El proyecto no est\xC3\xA1 verificado: no se puede leer %s\n",
+                         utf8DesdeWin1252(carpetas->dameRutaTMP(nombre + ".log")).c_str());
+            return 1;
+        }
+        escrito = informes.escribirInformeVerificacion(doc, resultados);
+    } else if (!chile && requisitosVigentes(proyecto, *carpetas) && informes.escribirInformeRequisitos(doc)) {
+        escrito = true;
+    } else {
         std::fprintf(stderr, "No hay resultados del proyecto tal como est\xC3\xA1 ahora: "
                              "calc\xC3\xBAlelo antes (calcular).\n");
         return 1;
     }
-    ResultadosZenda& resultados = *carga.dameResultados();
-    GraficosInformeQt graficos;
-    InformesProyecto informes(proyecto, *carpetas, graficos);
-    // The requirement messages belong to the Spanish verdict.
-    if (!chile && !informes.cargarAvisos(resultados)) {
-        std::fprintf(stderr, "El proyecto no est\xC3\xA1 verificado: no se puede leer %s\n",
-                     utf8DesdeWin1252(carpetas->dameRutaTMP(nombre + ".log")).c_str());
-        return 1;
-    }
-    DocumentoPDFZenda doc({carpetas->dameRutaDOC(""), carpetas->dameRutaLIB(""),
-                           carpetas->dameRutaTMP("")},
-                          0, chile);
-    if (!informes.escribirInformeVerificacion(doc, resultados))
-        return 3;
-    std::printf("%s\n", utf8DesdeWin1252(carpetas->dameRutaDOC(nombre + ".pdf")).c_str());
+    if (!escrito) return 3;
+    std::printf("%s\n", (std::filesystem::path(a.salida) / (nombre + ".pdf")).c_str());
     return 0;
 }
 
@@ -60,8 +110,13 @@ int escribir(const char* ficheroProyecto) {
 
 int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns what the run makes for the whole process
-    if (argc != 2) {
-        std::fprintf(stderr, "Uso: informe <proyecto.CTE>\n");
+    if (pideAyuda(argc, argv)) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
+    Argumentos argumentos;
+    if (!leerArgumentos(argc, argv, argumentos)) {
+        std::fputs(kUso, stderr);
         return 4;
     }
     // The charts are drawn offscreen; no display is needed.
@@ -69,5 +124,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();
-    return escribir(argv[1]);
+    return escribir(argumentos);
 }

@@ -1,7 +1,9 @@
 // leerproyecto: reads a project file with the keyword reader and prints what it holds,
 // floors, spaces, walls and windows nested as the project reader finds them, then the
 // number of records of each type. Exit codes: 0 read, 1 records that cannot be cut,
-// 2 wrong arguments, 3 file that cannot be read.
+// 2 wrong arguments, 3 file that cannot be read or is no project file.
+#include "FicheroProyecto.h"
+
 #include "common/LeerBDL.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
@@ -81,19 +83,31 @@ private:
 
 }  // namespace
 
+constexpr const char* kUso =
+    "Uso: leerproyecto <proyecto.CTE>\n"
+    "Escribe lo que tiene un fichero de proyecto: plantas, espacios, muros y ventanas como los\n"
+    "encuentra el lector de proyectos, y cu\xC3\xA1ntos registros hay de cada tipo.\n"
+    "Salida: 0 le\xC3\xAD" "do, 1 registros que no se pueden leer, 2 argumentos err\xC3\xB3neos, 3 fichero que\n"
+    "no se puede leer o que no es un fichero de proyecto.\n";
+
 int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
+    if (pideAyuda(argc, argv)) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "Uso: leerproyecto <proyecto.CTE>\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const std::string fichero = argv[1];
-    LeerBDL l(fichero);
-    if (!l.tieneTexto()) {
-        std::fprintf(stderr, "No se puede abrir el fichero: %s.\n", fichero.c_str());
+    const std::string problema = problemaFicheroProyecto(fichero);
+    if (!problema.empty()) {
+        std::fprintf(stderr, "%s\n", problema.c_str());
         return 3;
     }
+    LeerBDL l(fichero);
     std::printf("Proyecto %s\n", fichero.c_str());
     l.rebobinar();
     for (const std::size_t linea : l.dameLineasRotas())

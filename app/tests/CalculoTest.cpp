@@ -168,7 +168,7 @@ TEST_F(CalculoTest, ParadasAntesDeEjecutar) {
         {"sin localidad", [] { Edificio::dameInstancia("Edificio")->ponTexto("Localidad", "Ninguna"); }, true,
          "Informaci\xF3n: No se puede calcular sin \n elegir antes una localidad\n"},
         {"fichero de clima que falta", [this] { fs::remove(ruta("Meteo", "madrid.bin")); }, true,
-         "Error: El fichero madrid.bin est\xE1 corrupto.\n"},
+         "Error: No se encuentra el fichero meteorol\xF3gico madrid.bin.\n"},
         {"clima con otro c\xF3" "digo", [] {}, false, "Error: El fichero meteorol\xF3gico de Madrid esta corrupto.\n"},
         {"motor que falta", [this] { fs::remove(ruta("Programas", "HOLVA")); }, true,
          "Informaci\xF3n: No se pudo abrir el programa: C\xC1LCULO.\n"},

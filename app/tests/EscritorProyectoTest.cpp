@@ -76,6 +76,30 @@ TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
     EXPECT_EQ(leer(primero), leer(segundo));
 }
 
+// A project "Señorío" with a space "Dormitorio Núñez" is read, saved, read and saved
+// again to the same bytes, the accented names kept.
+TEST_F(EscritorProyectoTest, NombresConAcentosIdaYVuelta) {
+    std::string texto = leer(ZENDA_EJEMPLO);
+    for (std::size_t p = 0; (p = texto.find("\"P01_E02\"", p)) != std::string::npos;)
+        texto.replace(p, 9, "\"Dormitorio N\xFA\xF1" "ez\"");
+    const std::string origen = ruta("Datos", "Se\xC3\xB1or\xC3\xADo.CTE");
+    escribir(origen, texto);
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(origen)) << textosMensajes();
+    EXPECT_EQ(proyecto->dameNombres().dameNombreProyecto(), "Se\xC3\xB1or\xC3\xADo");
+    const std::string primero = ruta("Datos", "Se\xC3\xB1or\xC3\xADo1.CTE"), segundo = ruta("Datos", "Se\xC3\xB1or\xC3\xADo2.CTE");
+    {
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.guardarProyecto(primero)) << textosMensajes();
+    }
+    ASSERT_TRUE(lector.leerProyecto(primero)) << textosMensajes();
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.guardarProyecto(segundo)) << textosMensajes();
+    EXPECT_EQ(leer(primero), leer(segundo));
+    EXPECT_NE(leer(segundo).find("\"Dormitorio N\xFA\xF1" "ez\" = SPACE"), std::string::npos);
+    EXPECT_EQ(leer(origen), texto);
+}
+
 // A multiplied space stays in the project file and is left out of every engine input,
 // with its walls and windows.
 TEST_F(EscritorProyectoTest, EspacioMultiplicadoFueraDelMotor) {

@@ -3,6 +3,10 @@
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
 #include "model/PuentesTermicos.h"
+#include "platform/Texto1252.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace prueba;
 
@@ -69,7 +73,7 @@ TEST_F(LectorProyectoTest, RegistroQueNoSeCarga) {
     EXPECT_NE(a.find("    3 E1_M1\n"), std::string::npos) << a;
     bool registrado = false;
     for (const std::string& m : dameFicheroLog()->dameMensajes())
-        if (m.find("E2_M\x01 no se ha podido cargar.") != std::string::npos) registrado = true;
+        if (m.find("E2_M\x01 no se ha podido cargar (l\xEDnea ") != std::string::npos) registrado = true;
     EXPECT_TRUE(registrado);
 }
 
@@ -84,6 +88,51 @@ TEST_F(LectorProyectoTest, CopiaDeSeguridad) {
     escribir(fichero, original + "$ cambiado\n");
     ASSERT_TRUE(lector.leerProyecto(fichero));
     EXPECT_EQ(leer(bak), original);
+}
+
+// A disk that fills while the backup is written (a file size limit, as a full disk
+// answers): no cut copy is left, the user is told, the project is read all the same, and
+// the next read makes the whole copy.
+TEST_F(LectorProyectoTest, CopiaDeSeguridadConDiscoLleno) {
+    const std::string fichero = copiar("intercalado.CTE");
+    const std::string original = leer(fichero);
+    ASSERT_GT(original.size(), 1024u);
+    const std::string bak = ruta("Datos", "intercalado.BAK");
+    fs::remove(bak);
+    LectorProyecto lector(*proyecto, *carpetas);
+    struct sigaction ignorar {}, antes {};
+    ignorar.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignorar, &antes);
+    rlimit limite {}, original_ {};
+    getrlimit(RLIMIT_FSIZE, &original_);
+    limite = original_;
+    limite.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    const bool leido = lector.leerProyecto(fichero);
+    setrlimit(RLIMIT_FSIZE, &original_);
+    sigaction(SIGXFSZ, &antes, nullptr);
+    EXPECT_TRUE(leido) << textosMensajes();
+    EXPECT_FALSE(fs::exists(bak));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("no se ha hecho la copia de seguridad"), std::string::npos);
+    for (const auto& e : fs::directory_iterator(ruta("Datos", "")))
+        EXPECT_EQ(e.path().filename().string().find("intercalado.BAK"), std::string::npos) << e.path();
+    ASSERT_TRUE(lector.leerProyecto(fichero));
+    EXPECT_EQ(leer(bak), original);
+    EXPECT_EQ(leer(fichero), original);
+}
+
+// A project saved in UTF-8 is refused with a message, before anything is read or copied.
+TEST_F(LectorProyectoTest, ProyectoEnUtf8) {
+    const std::string fichero = ruta("Datos", "utf8.CTE");
+    const std::string texto = utf8DesdeWin1252(leer(datos("intercalado.CTE")) + "$ Se\xF1or\xEDo\n");
+    escribir(fichero, texto);
+    LectorProyecto lector(*proyecto, *carpetas);
+    EXPECT_FALSE(lector.leerProyecto(fichero));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("est\xE1 guardado en UTF-8"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ruta("Datos", "utf8.BAK")));
+    EXPECT_EQ(leer(fichero), texto);
 }
 
 TEST_F(LectorProyectoTest, FicheroQueFalta) {

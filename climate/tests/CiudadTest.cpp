@@ -199,6 +199,31 @@ TEST_F(CiudadTest, NingunaLocalidadEsUnSoloValor) {
     EXPECT_FALSE(c.hayLocalidad());
 }
 
+// A locality is found whatever the case and accents it is written with; the exact name
+// comes first and a name that differs otherwise is no locality.
+TEST_F(CiudadTest, LocalidadSinMayusculasNiAcentos) {
+    Ciudad c;
+    ASSERT_TRUE(c.leerFichero(prueba::datos("met/Localidades"), Ciudad::Formato::localidades));
+    struct Caso { const char* nombre; const char* encontrada; };
+    const Caso casos[] = {{"Madrid", "Madrid"},   {"MADRID", "Madrid"},  {"M\xE1" "drid", "Madrid"},
+                          {"sevilla", "Sevilla"}, {"S\xC9VILLA", "Sevilla"}, {"Madri", nullptr},
+                          {"Madrid ", nullptr}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const ObjetoCiudad* o = c.buscarLocalidad(k.nombre);
+        if (!k.encontrada) {
+            EXPECT_EQ(o, nullptr);
+            continue;
+        }
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->localidad, k.encontrada);
+        c.ponTexto("Ciudad", k.nombre);
+        std::string zona;
+        c.dameTexto("Zona", zona);
+        EXPECT_EQ(zona, std::string(k.encontrada) == "Madrid" ? "D3" : "B4");
+    }
+}
+
 TEST_F(CiudadTest, Listas) {
     Ciudad c;
     ASSERT_TRUE(c.leerFichero(prueba::datos("met/Localidades"), Ciudad::Formato::localidades));

@@ -216,14 +216,18 @@ TEST(SepararPorComas, Casos) {
 TEST_F(Nombres, ValidarNombre) {
     struct Caso {
         std::string nombre;
-        bool objeto;      // ObjetoBase::validarNombre: the 66 characters only
+        bool objeto;      // ObjetoBase::validarNombre: the 66 characters and Windows-1252 letters
         bool contenedor;  // Contenedor::validarNombre: anything a record can hold
     };
     const Caso casos[] = {
         {"Planta_1 - B,2", true, true},
         {"", true, true},
-        {"Cer\xE1mica", false, true},
-        {"Espa\xF1" "a", false, true},
+        {"Cer\xE1mica", true, true},
+        {"Espa\xF1" "a", true, true},
+        {"Dormitorio N\xFA\xF1" "ez", true, true},
+        {"\xC1VILA \xD1" "AND\xDA \x8A" "KODA \x9C" "uvre Stra\xDF" "e \xFF", true, true},
+        {"Precio \x80", false, true},
+        {"\xA9 \xB0 \xBA", false, true},
         {"P1.2", false, true},
         {"con \"comillas\"", false, false},
         {"dos\nlineas", false, false},

@@ -33,6 +33,6 @@ bool sePuedeLeer(const std::string& ruta);
 // is in Error.log (TMP folder, or the program folder when config.ini cannot give
 // one) and on `errores`. Reads nothing from standard input.
 int ejecutarHolva(const std::vector<std::string>& palabras, std::ostream& salida, std::ostream& errores,
-                  int intervaloMs = 1000);
+                  int intervaloMs = 0);
 
 }  // namespace holva

@@ -9,11 +9,12 @@
 namespace holva {
 
 // The engine's progress display, printed instead of drawn: the run's title and a
-// progress figure from 0 to 100 that the building run advances. Like a window with a
-// timer, it starts the calculation on its third tick.
+// progress figure from 0 to 100 that the building run advances, printed as the work
+// advances. Like a window with a timer, it starts the calculation on its third tick; the
+// ticks follow each other at once unless an interval is asked for (a display to watch).
 class TPrincipal {
 public:
-    explicit TPrincipal(std::ostream& salida, int intervaloMs = 1000);
+    explicit TPrincipal(std::ostream& salida, int intervaloMs = 0);
 
     void ponFicheros(const FicherosMotor& ficheros) { ficheros_ = ficheros; }
     const FicherosMotor& dameFicheros() const { return ficheros_; }

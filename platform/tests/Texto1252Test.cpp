@@ -78,3 +78,42 @@ TEST(Texto1252, MayusculasYMinusculas) {
     EXPECT_EQ(minusculas1252("A\xD1O \x9F\x8A"), "a\xF1o \xFF\x9A");
     EXPECT_EQ(aMayuscula1252('\xDF'), '\xDF');
 }
+
+// A project saved in UTF-8 is told from one in Windows-1252 by its bytes.
+TEST(Texto1252, TextoUtf8) {
+    struct Caso { std::string texto; bool utf8; };
+    const Caso casos[] = {
+        {"Se\xC3\xB1or\xC3\xADo", true},
+        {"Se\xF1or\xEDo", false},
+        {"Dormitorio N\xFA\xF1" "ez", false},
+        {"\xC1" "vila", false},   // a capital accent followed by ASCII is no UTF-8 sequence
+        {"solo ASCII", false},
+        {"", false},
+        {"\xE2\x82\xAC y \xC3\xA1", true},
+        {"\xC3\xA1 y \xE1", false},   // one Windows-1252 byte spoils the whole
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(esTextoUtf8(c.texto), c.utf8);
+    }
+}
+
+// Locality names are looked up without regard to case and accents.
+TEST(Texto1252, IgualesSinAcentos) {
+    struct Caso { std::string a, b; bool iguales; };
+    const Caso casos[] = {
+        {"C\xE1" "diz", "Cadiz", true},
+        {"BURGOS", "Burgos", true},
+        {"A CORU\xD1" "A", "a coruna", true},
+        {"\xC1vila", "avila", true},
+        {"Le\xF3n", "Leon ", false},
+        {"Burgos", "Bur", false},
+        {"\x8A" "ibenik", "sibenik", true},
+        {"", "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.a + " / " + c.b);
+        EXPECT_EQ(igualesSinAcentos(c.a, c.b), c.iguales);
+        EXPECT_EQ(igualesSinAcentos(c.b, c.a), c.iguales);
+    }
+}

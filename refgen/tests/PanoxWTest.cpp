@@ -125,6 +125,13 @@ TEST_F(PanoxW, EntradasRotasTerminanSinSalida) {
         {"defectos con lista que empieza repitiendo",
          [](PanoxW& t) { t.escribir("Librerias/defectos.inp", "NO-HABITABLES = ( &D, \"X\" )\n"); }, normales(), 3,
          "Uno de los Schedules esta mal definido"},
+        {"tabla de limites cortada",
+         [](PanoxW& t) {
+             // Cut inside a record, half way.
+             const std::string tabla = leerFicheroBytes((t.raiz_ / "Librerias/Tablas(VELM).dat").string());
+             t.escribir("Librerias/Tablas(VELM).dat", tabla.substr(0, tabla.find("Transmitancia", tabla.size() / 2)));
+         },
+         normales(), 3, "La tabla de l\xEDmites Tablas(VELM).dat est\xE1 cortada"},
         {"zona que la tabla no tiene", [](PanoxW& t) { t.copiarDatos("Tablas(Chile1).dat", "Librerias/Tablas(Chile1).dat"); },
          {"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "D3", "Tablas(Chile1).dat"}, 3, "Zona clim\xE1tica no v\xE1lida: D3"},
         {"area infinita en la tabla de elementos",

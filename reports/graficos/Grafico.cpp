@@ -66,6 +66,7 @@ QBarCategoryAxis* Grafico::ejeCategorias() const {
         categorias << aUnicode(c);
     auto* ejeX = new QBarCategoryAxis;
     ejeX->append(categorias);
+    ejeX->setTitleText(aUnicode(tituloEjeX_));
     return ejeX;
 }
 
@@ -97,6 +98,8 @@ void Grafico::ponFuentes(QChart* grafico, QAbstractAxis* ejeX, QAbstractAxis* ej
         fuenteX.setPixelSize(std::max(7, fuente.pixelSize() * 12 / static_cast<int>(categorias_.size()) + 2));
     ejeX->setLabelsFont(fuenteX);
     ejeY->setLabelsFont(fuente);
+    ejeX->setTitleFont(fuente);
+    ejeY->setTitleFont(fuente);
     grafico->legend()->setFont(fuente);
 }
 

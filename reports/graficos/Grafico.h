@@ -32,6 +32,7 @@ public:
     const ListaTextos& dameCategorias() const { return categorias_; }
     const std::vector<Serie>& dameSeries() const { return series_; }
     void ponTituloEjeY(const std::string& titulo) { tituloEjeY_ = titulo; }
+    void ponTituloEjeX(const std::string& titulo) { tituloEjeX_ = titulo; }
     void anadirSerie(Serie serie) { series_.push_back(std::move(serie)); }
     // A fixed value axis instead of one fitted to the series.
     void ponRangoY(double minimo, double maximo) {
@@ -58,7 +59,7 @@ private:
     std::string titulo_;
     Tipo tipo_;
     ListaTextos categorias_;
-    std::string tituloEjeY_;
+    std::string tituloEjeY_, tituloEjeX_;
     std::vector<Serie> series_;
     bool rangoFijo_ = false;
     double minimoY_ = 0, maximoY_ = 0;

@@ -7,13 +7,18 @@ Grafico GraficosInformeQt::graficoEdificio(const ResEdificioZenda& edificio) {
     const ResEdificioZenda::Grafico g = edificio.dameGrafico();
     Grafico grafico("", Grafico::Tipo::barras);
     grafico.ponCategorias({"Calefacci\xF3n", "Refrigeraci\xF3n"});
+    grafico.ponTituloEjeX("Demanda anual");
+    grafico.ponTituloEjeY("% del total");
+    // From 0 to 1.1 times the largest bar.
+    if (g.maximoEje > 0)
+        grafico.ponRangoY(0, g.maximoEje);
     auto color = [](bool rojo) { return rojo ? Grafico::Serie{"", {}, 255, 0, 0}
                                              : Grafico::Serie{"", {}, 0, 128, 0}; };
     Grafico::Serie calefaccion = color(g.calRojo);
-    calefaccion.nombre = "Calefacci\xF3n";
+    calefaccion.nombre = "Edificio: calefacci\xF3n";
     calefaccion.valores = {g.calObjeto, 0};
     Grafico::Serie refrigeracion = color(g.refRojo);
-    refrigeracion.nombre = "Refrigeraci\xF3n";
+    refrigeracion.nombre = "Edificio: refrigeraci\xF3n";
     refrigeracion.valores = {0, g.refObjeto};
     grafico.anadirSerie(calefaccion);
     grafico.anadirSerie(refrigeracion);

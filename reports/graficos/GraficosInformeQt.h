@@ -8,9 +8,10 @@ class ResEdificioZenda;
 // The pictures of the reports drawn with the chart layer offscreen.
 class GraficosInformeQt : public GraficosInforme {
 public:
-    // Pixels of the building chart: at the report's scale 0.5 it fits under the verdict.
+    // Pixels of the building chart: at the report's scale 0.5 it fits under the verdict
+    // and the note that qualifies it.
     static constexpr int ancho = 560;
-    static constexpr int alto = 300;
+    static constexpr int alto = 220;
 
     // Heating and cooling of the building as shares of its total demand, against the
     // reference's: an object bar is red when not below its reference, green otherwise.

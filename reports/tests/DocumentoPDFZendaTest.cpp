@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -49,7 +51,7 @@ struct Verificacion : ::testing::Test {
 };
 
 const ListaTextos datos = {"Casa", "Madrid", "Calle Mayor 1", "Ana", "Luis", "a@b.es", "",
-                           "Madrid (Comunidad)", "910000000", "Unifamiliar"};
+                           "Madrid (Comunidad)", "910000000", "Unifamiliar", "D3 (madrid.bin)"};
 
 }  // namespace
 
@@ -130,7 +132,8 @@ TEST_F(Verificacion, NombreDeFicheroRechazado) {
     }
 }
 
-// Seven rows of one row height from 842 - 6.9 cm down; rows 1 and 5 split in two.
+// Seven rows of one row height from 842 - 6.9 cm down; rows 1, 5 and 6 split in two. The
+// last states the climatic zone and the weather file the calculation used.
 TEST_F(Verificacion, DatosGeneralesASusAlturas) {
     DocumentoPDFZenda doc(pdf, carpetas, 0, false);
     doc.escribirPortada(datos);
@@ -148,6 +151,7 @@ TEST_F(Verificacion, DatosGeneralesASusAlturas) {
         {"E-mail de contacto", "a@b.es", 5, false},
         {"Tel\xE9" "fono de contacto", "910000000", 5, true},
         {"Tipo de edificio", "Unifamiliar", 6, false},
+        {"Zona clim\xE1tica y fichero meteorol\xF3gico", "D3 (madrid.bin)", 6, true},
     };
     const float W = 595 - 2 * M - cm;
     for (const auto& c : casos) {
@@ -350,4 +354,74 @@ TEST_F(Verificacion, PortadaDeCadaEdicion) {
     sustituir(MaquetaPDF::fechaCorta(MaquetaPDF::ahora()), "<fecha>");
     sustituir(ZENDA_TEST_TMP, "<tmp>");
     prueba::compararConReferencia(texto, "portadas.golden");
+}
+
+// A heading or a table's header row never stands alone at the foot of a page: with too
+// little room for a row below them they begin on the next page; with room, on this one.
+TEST_F(Verificacion, TituloYCabeceraNoQuedanSolosAlPie) {
+    struct Caso {
+        const char* nombre;
+        float espacio;        // room above the bottom limit
+        bool nuevaPagina;
+        std::function<void(DocumentoPDFZenda&)> escribir;
+        std::string titulo;
+    };
+    const Caso casos[] = {
+        {"seccion al pie", 2.5f * cm, true, [](DocumentoPDFZenda& d) { d.escribirSeccionMarcos(); }, "Marcos"},
+        {"seccion con sitio", 8 * cm, false, [](DocumentoPDFZenda& d) { d.escribirSeccionMarcos(); }, "Marcos"},
+        {"titulo al pie", 2.2f * cm, true, [](DocumentoPDFZenda& d) { d.escribirTitulo("Puentes Termicos", 1); },
+         "Puentes Termicos"},
+        {"titulo con sitio", 6 * cm, false, [](DocumentoPDFZenda& d) { d.escribirTitulo("Puentes Termicos", 1); },
+         "Puentes Termicos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+        doc.nuevaPagina();
+        doc.yActual = doc.yFila = doc.limiteInferior + c.espacio;
+        pdf.vaciar();
+        c.escribir(doc);
+        bool empezada = false, encontrado = false;
+        for (const auto& o : pdf.dameOrdenes()) {
+            if (o.operacion == "empezarPagina") empezada = true;
+            if (o.operacion == "escribirXY" && o.texto.find(c.titulo) != std::string::npos) {
+                encontrado = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(encontrado);
+        EXPECT_EQ(empezada, c.nuevaPagina);
+    }
+}
+
+// The reasons under a failed verdict: each requirement in bold, its elements below; a
+// group that runs onto a new page names its requirement again there.
+TEST_F(Verificacion, MotivosPorRequisitoSeguidosEnOtraPagina) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.nuevaPagina();
+    doc.yActual = doc.yFila = doc.limiteInferior + 2 * cm;
+    pdf.vaciar();
+    std::vector<MotivosRequisito> motivos = {{"REQUERIMIENTOS M\xCDNIMOS", {}}, {"PERMEABILIDAD", {"V1"}}};
+    for (int i = 0; i < 8; ++i) motivos[0].elementos.push_back("M" + std::to_string(i));
+    doc.escribirMotivosVerificacion(motivos);
+    std::vector<std::string> vistos;
+    int paginas = 0;
+    for (const auto& o : pdf.dameOrdenes()) {
+        if (o.operacion == "empezarPagina") {
+            ++paginas;
+            vistos.push_back("|");
+        }
+        const bool motivo = o.texto == "REQUERIMIENTOS M\xCDNIMOS" || o.texto == "PERMEABILIDAD" ||
+                            o.texto == "V1" || o.texto == "Motivos del incumplimiento:" ||
+                            (o.texto.size() == 2 && o.texto[0] == 'M');
+        if (o.operacion == "escribirXY" && motivo) vistos.push_back(o.texto);
+    }
+    ASSERT_EQ(paginas, 1);
+    const auto salto = std::find(vistos.begin(), vistos.end(), "|");
+    ASSERT_NE(salto + 1, vistos.end());
+    EXPECT_EQ(*(salto + 1), "REQUERIMIENTOS M\xCDNIMOS");
+    EXPECT_EQ(vistos.front(), "Motivos del incumplimiento:");
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "REQUERIMIENTOS M\xCDNIMOS"), 2);
+    EXPECT_EQ(vistos.back(), "V1");
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "PERMEABILIDAD"), 1);
 }

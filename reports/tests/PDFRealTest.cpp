@@ -1,5 +1,6 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/PDFHaru.h"
+#include "platform/FicheroTexto.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,8 +22,8 @@ namespace {
 const std::string tmp = ZENDA_TEST_TMP;
 
 // A short description report drawn from fixed rows: cover, headings, tables, legend
-// and a landscape page.
-void escribirInforme(DocumentoPDF& doc) {
+// and a landscape page. True when the file was written whole.
+bool escribirInforme(DocumentoPDF& doc) {
     doc.escribirPortada({"Vivienda de prueba", "Informe de Demanda Energ\xE9tica"});
     doc.nuevaPagina();
     doc.escribirTitulo("Datos del proyecto", 0);
@@ -49,7 +52,15 @@ void escribirInforme(DocumentoPDF& doc) {
     doc.escribirFilaTabla({"P01_E01", "1.0", "2.0", "3.0"}, {0.4, 0.2, 0.2, 0.2});
     doc.fijarOrientacion(0);
     doc.terminarPagina();
-    doc.cerrar();
+    return doc.cerrar();
+}
+
+// Files of a folder whose name starts with `prefijo`.
+std::size_t contarFicheros(const std::string& carpeta, const std::string& prefijo) {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(carpeta))
+        n += e.path().filename().string().rfind(prefijo, 0) == 0;
+    return n;
 }
 
 }  // namespace
@@ -88,6 +99,47 @@ TEST(PDFReal, FicheroQueNoSePuedeCrear) {
     }
     EXPECT_FALSE(fs::exists(ruta));
     EXPECT_EQ(guion.numeroMensajes(), 1u);
+}
+
+// A disk that fills while the report is written (a file size limit, as a full disk
+// answers a write): the save fails with one message, no file is left half written and
+// the report written before stays byte for byte.
+TEST(PDFReal, DiscoLlenoConservaElInformeAnterior) {
+    const std::string carpeta = tmp + "/disco_lleno";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    const std::string ruta = carpeta + "/informe.pdf";
+    {
+        DocumentoPDF doc(tmp);
+        ASSERT_EQ(doc.abrir(ruta), 1);
+        ASSERT_TRUE(escribirInforme(doc));
+    }
+    const std::string anterior = leerFicheroBytes(ruta);
+    ASSERT_GT(anterior.size(), 2048u);
+
+    PuertoUIGuion guion;
+    bool escrito = true;
+    {
+        PuertoUIInstalado instalado(guion);
+        struct sigaction ignorar {}, antes {};
+        ignorar.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignorar, &antes);
+        rlimit limite {}, original {};
+        getrlimit(RLIMIT_FSIZE, &original);
+        limite = original;
+        limite.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        DocumentoPDF doc(tmp);
+        if (doc.abrir(ruta) == 1) escrito = escribirInforme(doc);
+        setrlimit(RLIMIT_FSIZE, &original);
+        sigaction(SIGXFSZ, &antes, nullptr);
+    }
+    EXPECT_FALSE(escrito);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.dameMensajes()[0].texto.find("el documento anterior sigue como estaba"), std::string::npos)
+        << guion.dameMensajes()[0].texto;
+    EXPECT_EQ(leerFicheroBytes(ruta), anterior);
+    EXPECT_EQ(contarFicheros(carpeta, "informe"), 1u);
 }
 
 // A font handle kept as a real and truncated back selects the same font; a stroke with

@@ -262,3 +262,18 @@ TEST_F(CumplimientoTest, ExportacionDeTextoDeUnEspacio) {
     EXPECT_FALSE(std::filesystem::exists(raiz + "fuera.txt"));
     EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
 }
+
+// The reasons beside a failed verdict: each requirement once, in order of first
+// appearance, its elements in file order, the log's quotes left out.
+TEST(Motivos, AgrupadosPorRequisito) {
+    const ListaTextos mensajes = {"\"M1\": U = 1.15", "\"V1\": Umarco = 3.2", "\"M2\"", "\"M3\": U = 1.2"};
+    const ListaTextos grupos = {"\"REQUERIMIENTOS M\xCDNIMOS\"", "\"REQUERIMIENTOS M\xCDNIMOS\"",
+                                "\"CONDENSACIONES INTERSTICIALES\"", "\"REQUERIMIENTOS M\xCDNIMOS\""};
+    const std::vector<MotivosRequisito> m = agruparMotivos(mensajes, grupos);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].requisito, "REQUERIMIENTOS M\xCDNIMOS");
+    EXPECT_EQ(m[0].elementos, (ListaTextos{"M1: U = 1.15", "V1: Umarco = 3.2", "M3: U = 1.2"}));
+    EXPECT_EQ(m[1].requisito, "CONDENSACIONES INTERSTICIALES");
+    EXPECT_EQ(m[1].elementos, (ListaTextos{"M2"}));
+    EXPECT_TRUE(agruparMotivos({}, {}).empty());
+}

@@ -1,8 +1,12 @@
-// leerproyecto, calcular and informe as processes: the bundled example and a missing file.
+// leerproyecto, calcular and informe as processes: the bundled example, their usage and
+// the files they refuse.
 #include "EjecucionPrueba.h"
 
 #include "platform/FicheroTexto.h"
+#include "platform/Texto1252.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -80,30 +84,92 @@ TEST(LeerProyecto, ComillaSueltaNoOcultaLasPlantas) {
     }
 }
 
-// A missing file, and what is no regular file (a device that never ends), end at once.
-TEST(LeerProyecto, FicheroQueFalta) {
-    for (const std::string& falta : {std::string(ZENDA_TEST_TMP) + "/no-existe.CTE", std::string("/dev/zero")}) {
-        SCOPED_TRACE(falta);
-        const Salida s = ejecutar(falta);
-        EXPECT_EQ(s.codigo, 3);
-        EXPECT_EQ(s.errores, "No se puede abrir el fichero: " + falta + ".\n");
-        EXPECT_EQ(s.salida, "");
-    }
-}
-
 TEST(LeerProyecto, SinArgumento) {
     const Salida s = ejecutar("");
     // An empty name is no file either.
     EXPECT_NE(s.codigo, 0);
 }
 
-// The calculation of a project that cannot be read runs nothing.
-TEST(Calcular, ProyectoQueFalta) {
-    const std::string falta = std::string(ZENDA_TEST_TMP) + "/no-existe.CTE";
-    const Salida s = ejecutar(falta, ZENDA_CALCULAR);
-    EXPECT_EQ(s.codigo, 3);
-    EXPECT_NE(s.errores.find("No se puede abrir el fichero: " + falta), std::string::npos) << s.errores;
-    EXPECT_EQ(s.salida, "");
+// Every tool answers --help with its usage on standard output and exit 0.
+TEST(Herramientas, Ayuda) {
+    for (const char* programa : {ZENDA_LEERPROYECTO, ZENDA_CALCULAR, ZENDA_INFORME}) {
+        SCOPED_TRACE(programa);
+        for (const char* ayuda : {"--help", "-h"}) {
+            const Salida s = ejecutar(ayuda, programa);
+            EXPECT_EQ(s.codigo, 0);
+            const std::string nombre = std::string(programa).substr(std::string(programa).rfind('/') + 1);
+            EXPECT_EQ(s.salida.rfind("Uso: " + nombre + " <proyecto.CTE>", 0), 0u) << s.salida;
+            EXPECT_EQ(s.errores.find("Uso:"), std::string::npos);
+        }
+    }
+}
+
+// What is no project the tools can work on is refused before anything runs, with why,
+// the same way by the three tools: a missing file, a device that never ends, a text that
+// is no project, a project saved in UTF-8, a name holding a folder separator or "..", a
+// name too long for its result files. Nothing is written beside the refused file.
+TEST(Herramientas, FicheroQueNoEsUnProyecto) {
+    const std::string dir = std::string(ZENDA_TEST_TMP) + "/rechazos";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::string utf8 = utf8DesdeWin1252(ejemplo);
+    struct Caso {
+        std::string fichero;
+        const std::string* texto;
+        std::string mensaje;
+    };
+    const std::string notas = "Notas de la obra\n";
+    const Caso casos[] = {
+        {dir + "/no-existe.CTE", nullptr, "No existe el fichero " + dir + "/no-existe.CTE\n"},
+        {"/dev/zero", nullptr, "no es un fichero normal"},
+        {dir + "/notas.CTE", &notas, dir + "/notas.CTE no es un fichero de proyecto\n"},
+        {dir + "/utf8.CTE", &utf8, "est\xC3\xA1 guardado en UTF-8"},
+        {dir + "/x\\..\\..\\evil.CTE", &ejemplo, "barra invertida"},
+        {dir + "/a..b.CTE", &ejemplo, "\"a..b\" no puede nombrar sus ficheros"},
+        {dir + "/" + std::string(247, 'n') + ".CTE", &ejemplo, "tiene 247 caracteres"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fichero.substr(0, 80));
+        // Written directly: a safe save's temporary name would not fit beside the longest.
+        if (c.texto) std::ofstream(c.fichero, std::ios::binary) << *c.texto;
+        for (const char* programa : {ZENDA_LEERPROYECTO, ZENDA_CALCULAR, ZENDA_INFORME}) {
+            SCOPED_TRACE(programa);
+            const Salida s = ejecutar(c.fichero, programa);
+            EXPECT_EQ(s.codigo, 3);
+            EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << s.errores;
+            EXPECT_EQ(s.salida, "");
+        }
+        if (c.texto) {
+            EXPECT_EQ(leerFicheroBytes(c.fichero), *c.texto);
+        }
+    }
+    std::size_t ficheros = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) ficheros += e.is_regular_file();
+    EXPECT_EQ(ficheros, 5u);   // no backup copy of a refused file
+}
+
+// A project not read whole is refused by calcular and informe with the records that
+// could not be loaded and the line of each.
+TEST(Herramientas, ProyectoNoLeidoEnteroDiceLaLinea) {
+    std::string texto = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::size_t p = texto.find("\"P01\" = FLOOR");
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, 5, "\"P\"01\"");
+    const long linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<long>(p), '\n');
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/planta_rota.CTE";
+    guardarFicheroSeguro(ruta, texto);
+    for (const char* programa : {ZENDA_CALCULAR, ZENDA_INFORME}) {
+        SCOPED_TRACE(programa);
+        const Salida s = ejecutar(ruta, programa);
+        EXPECT_EQ(s.codigo, 3);
+        EXPECT_NE(s.errores.find("no se ha le\xC3\xAD" "do entero:\n  PLANTA: P\"01 no se ha podido cargar (l\xC3\xADnea " +
+                                 std::to_string(linea) + ").\n"),
+                  std::string::npos)
+            << s.errores;
+        EXPECT_EQ(s.salida, "");
+    }
+    EXPECT_EQ(leerFicheroBytes(ruta), texto);
 }
 
 // A stray quote in the name of a material, glazing or frame record of the project loses
@@ -162,7 +228,7 @@ TEST(Informe, SinProyectoOSinResultados) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {dir + "/no-existe.CTE", 3, "No se puede abrir el fichero"},
+        {dir + "/no-existe.CTE", 3, "No existe el fichero"},
         {sinCalcular, 1, "No hay resultados del proyecto"},
     };
     for (const auto& c : casos) {

@@ -1,0 +1,52 @@
+#include "FicheroProyecto.h"
+
+#include "common/LeerBDL.h"
+#include "common/Util.h"
+#include "platform/ErrorFichero.h"
+#include "platform/FicheroTexto.h"
+#include "platform/Rutas.h"
+#include "platform/Texto1252.h"
+
+#include <cstring>
+
+namespace {
+
+std::string problemaNombre(const std::string& ruta) {
+    const std::size_t barra = ruta.rfind('/');
+    const std::string fichero = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    if (fichero.find('\\') != std::string::npos)
+        return "El nombre del fichero " + fichero + " tiene una barra invertida (\\): no puede nombrar un proyecto";
+    const std::string nombre = Util::dameNombreSinExtension(fichero);
+    if (!esNombreDesnudo(nombre))
+        return "El nombre de proyecto \"" + nombre + "\" no puede nombrar sus ficheros de resultados (vac\xC3\xAD" "o o con \"..\")";
+    if (nombre.size() > kLargoMaximoNombreProyecto)
+        return "El nombre de proyecto tiene " + std::to_string(nombre.size()) +
+               " caracteres y sus ficheros de resultados no caben en un nombre de fichero: no puede pasar de " +
+               std::to_string(kLargoMaximoNombreProyecto);
+    return {};
+}
+
+}  // namespace
+
+bool pideAyuda(int argc, char** argv) {
+    return argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+}
+
+std::string problemaFicheroProyecto(const std::string& ruta) {
+    std::string problema = problemaNombre(ruta);
+    if (!problema.empty()) return problema;
+    std::string texto;
+    try {
+        texto = leerFicheroTexto(ruta);
+    } catch (const ErrorFichero& e) {
+        if (e.noExiste()) return "No existe el fichero " + ruta;
+        return e.what();
+    }
+    if (esTextoUtf8(texto))
+        return "El fichero " + ruta + " est\xC3\xA1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "
+               "(iconv -f UTF-8 -t CP1252 lo convierte)";
+    const LeerBDL l(ruta);
+    if (!l.tieneTexto() || l.contarRegistros("BUILD-PARAMETERS") == 0)
+        return ruta + " no es un fichero de proyecto";
+    return {};
+}

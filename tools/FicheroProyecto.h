@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The checks the tools make on the project file they are given before reading it, and
+// their usage answer.
+
+// Longest project name the tools take (bytes): the project's own files (results, codes,
+// report) add up to 14 bytes to it, their temporary copies included, and a file name
+// holds at most 255.
+constexpr std::size_t kLargoMaximoNombreProyecto = 241;
+
+// True when the only argument asks for the usage ("--help" or "-h").
+bool pideAyuda(int argc, char** argv);
+
+// Empty when `ruta` names a project file the tools can work on; otherwise why not: the
+// file is missing or is no file, its name holds a folder separator ('\' as well as '/'),
+// the project name (the file name without extension) cannot name its result files (empty,
+// "..", too long), the file was saved in UTF-8 instead of Windows-1252, or it is no project
+// file (it has no BUILD-PARAMETERS record). The message is UTF-8, for a terminal.
+std::string problemaFicheroProyecto(const std::string& ruta);
