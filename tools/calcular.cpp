@@ -20,11 +20,11 @@
 #include "platform/Texto1252.h"
 #include "reports/InformesProyecto.h"
 #include "reports/InspectorLibreria.h"
+#include "results/LineasResultados.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "writer/writer.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -73,13 +73,6 @@ void mostrarClima(const ClimaEdificio& clima) {
                 utf8DesdeWin1252(clima.meteo).c_str());
 }
 
-// Heating as a demand (the engine signs it negative), per year.
-void mostrarDemanda(const char* que, float calefaccion, float refrigeracion) {
-    std::printf("Demanda %s: calefacci\xC3\xB3n %.2f kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o, refrigeraci\xC3\xB3n %.2f "
-                "kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o\n",
-                que, std::fabs(calefaccion), refrigeracion);
-}
-
 // The requirement log's failures grouped by requirement, under the verdict.
 void mostrarMotivos(const ListaTextos& elementos, const ListaTextos& grupos) {
     if (elementos.empty()) return;
@@ -101,19 +94,8 @@ void leerMotivos(const Directorios& carpetas, const Proyecto& proyecto, ListaTex
 // Annual demands of the building and of the reference and the verdict with its four
 // shares, from the loaded results; a failed requirement makes it NO CUMPLE and is listed.
 void mostrarResultados(ResultadosZenda& resultados, const ListaTextos& elementos, const ListaTextos& grupos) {
-    float cal = 0, ref = 0, calReferencia = 0, refReferencia = 0;
-    resultados.dameReal("CalTotal", cal);
-    resultados.dameReal("RefTotal", ref);
-    resultados.dameReal("CalTotal referencia", calReferencia);
-    resultados.dameReal("RefTotal referencia", refReferencia);
-    mostrarDemanda("del edificio", cal, ref);
-    mostrarDemanda("de la referencia", calReferencia, refReferencia);
     if (!elementos.empty()) resultados.mostrarAvisos(elementos, grupos);
-    ListaTextos porcentajes;
-    const bool cumple = resultados.verificarCumplimiento(porcentajes);
-    std::printf("Calefacci\xC3\xB3n %s %% y refrigeraci\xC3\xB3n %s %% de la referencia\n", porcentajes[0].c_str(),
-                porcentajes[1].c_str());
-    std::printf("Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
+    for (const std::string& linea : lineasResultados(resultados)) std::printf("%s\n", linea.c_str());
     mostrarMotivos(elementos, grupos);
 }
 

@@ -1,7 +1,7 @@
 #include "TforVentanaPrincipal.h"
 
 #include "CalculoSegundoPlano.h"
-#include "LineasResultados.h"
+#include "results/LineasResultados.h"
 #include "TCargando.h"
 #include "TforAcercaDe.h"
 #include "TforVentanaCopiar.h"

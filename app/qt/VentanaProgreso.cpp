@@ -36,10 +36,17 @@ void VentanaProgreso::ponEjecucion(const QString& nombre) {
     lbEjecucion_->setText(nombre);
     Label1_->clear();
     pbBarra_->setValue(0);
+    emit ejecucionMostrada(nombre);
 }
 
-void VentanaProgreso::ponTitulo(const QString& titulo) { Label1_->setText(titulo); }
+void VentanaProgreso::ponTitulo(const QString& titulo) {
+    Label1_->setText(titulo);
+    emit tituloMostrado(titulo);
+}
 
-void VentanaProgreso::ponPosicion(int posicion) { pbBarra_->setValue(posicion); }
+void VentanaProgreso::ponPosicion(int posicion) {
+    pbBarra_->setValue(posicion);
+    emit posicionMostrada(posicion);
+}
 
 void VentanaProgreso::reject() { emit cancelado(); }

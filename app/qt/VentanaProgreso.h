@@ -26,6 +26,10 @@ public slots:
 
 signals:
     void cancelado();
+    // What the window has just shown: a run can start and end between two repaints.
+    void ejecucionMostrada(const QString& nombre);
+    void tituloMostrado(const QString& titulo);
+    void posicionMostrada(int posicion);
 
 protected:
     // Closing the window is cancelling the calculation.

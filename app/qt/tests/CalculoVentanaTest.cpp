@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -101,22 +100,22 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     QStringList ejecuciones, titulos;
     auto* progreso = &ventana->dameVentanaProgreso();
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (!progreso->dameEjecucion().isEmpty() && (ejecuciones.isEmpty() || ejecuciones.last() != progreso->dameEjecucion()))
-            ejecuciones << progreso->dameEjecucion();
-        if (!progreso->dameTitulo().isEmpty() && !titulos.contains(progreso->dameTitulo())) titulos << progreso->dameTitulo();
-        if (progreso->damePosicion() > 0 && !fs::exists(std::string(ZENDA_TEST_TMP) + "/progreso.png"))
+    QObject::connect(progreso, &VentanaProgreso::ejecucionMostrada, [&](const QString& nombre) {
+        if (!nombre.isEmpty() && (ejecuciones.isEmpty() || ejecuciones.last() != nombre)) ejecuciones << nombre;
+    });
+    QObject::connect(progreso, &VentanaProgreso::tituloMostrado, [&](const QString& titulo) {
+        if (!titulo.isEmpty() && !titulos.contains(titulo)) titulos << titulo;
+    });
+    QObject::connect(progreso, &VentanaProgreso::posicionMostrada, [&](int posicion) {
+        if (posicion > 0 && !fs::exists(std::string(ZENDA_TEST_TMP) + "/progreso.png"))
             progreso->grab().save(QString(ZENDA_TEST_TMP) + "/progreso.png");
     });
     fs::remove(std::string(ZENDA_TEST_TMP) + "/progreso.png");
-    vigia.start(20);
     ASSERT_TRUE(ventana->calcular());
     EXPECT_FALSE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());   // commands off while it runs
     EXPECT_FALSE(ventana->dameAreaMDI().isEnabled());
     EXPECT_TRUE(progreso->isVisible());
     ASSERT_TRUE(fin.wait(600000)) << textos();
-    vigia.stop();
     EXPECT_TRUE(fin.at(0).at(0).toBool()) << textos();
     EXPECT_FALSE(progreso->isVisible());
     EXPECT_EQ(ejecuciones, QStringList({"Edificio objeto", "Generador de referencia", "Edificio de referencia"}));

@@ -1,14 +1,19 @@
 #include "LineasResultados.h"
 
-#include "results/ResultadosZenda.h"
+#include "ResultadosZenda.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
-std::string formatear(const char* formato, double a, double b) {
+// Heating as a demand (the engine signs it negative), per year.
+std::string lineaDemanda(const char* que, float calefaccion, float refrigeracion) {
     char texto[256];
-    std::snprintf(texto, sizeof texto, formato, a, b);
+    std::snprintf(texto, sizeof texto,
+                  "Demanda %s: calefacci\xC3\xB3n %.2f kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o, refrigeraci\xC3\xB3n %.2f "
+                  "kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o",
+                  que, std::fabs(calefaccion), refrigeracion);
     return texto;
 }
 
@@ -24,9 +29,8 @@ std::vector<std::string> lineasResultados(const ResultadosZenda& resultados) {
     const bool cumple = resultados.verificarCumplimiento(porcentajes);
     porcentajes.resize(2);
     return {
-        formatear("Demanda del edificio: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2", cal, ref),
-        formatear("Demanda de la referencia: calefacci\xC3\xB3n %.2f kWh/m2, refrigeraci\xC3\xB3n %.2f kWh/m2",
-                  calReferencia, refReferencia),
+        lineaDemanda("del edificio", cal, ref),
+        lineaDemanda("de la referencia", calReferencia, refReferencia),
         "Calefacci\xC3\xB3n " + porcentajes[0] + " % y refrigeraci\xC3\xB3n " + porcentajes[1] + " % de la referencia",
         std::string("Veredicto: ") + (cumple ? "CUMPLE" : "NO CUMPLE"),
     };
