@@ -1,0 +1,236 @@
+// The library window's controller: tree, pop-up menu, editors, save and reopen, close
+// question, copies between libraries and the hand-over file.
+#include "EntornoGestor.h"
+
+#include "library/FormatoLibreria.h"
+#include "platform/FicheroTexto.h"
+
+namespace {
+
+std::unique_ptr<VistaGestorBD> nuevaVista(FormularioGuion& f) {
+    return std::make_unique<VistaGestorBD>(std::make_unique<GestorBD>("nombre", 3), &f);
+}
+
+NodoArbol* ruta(VistaGestorBD& v, const std::vector<std::string>& r) { return v.dameArbol().buscarRuta(r); }
+
+const std::string materiales = "Materiales y productos";
+const std::string cerramientos = "Cerramientos y particiones interiores";
+
+// The library section the document writes.
+std::string seccion(GestorBD& g) {
+    char* datos = nullptr;
+    std::size_t n = 0;
+    FILE* f = open_memstream(&datos, &n);
+    g.escribir(f);
+    std::fclose(f);
+    std::string s(datos, n);
+    std::free(datos);
+    return s;
+}
+
+}  // namespace
+
+class VistaGestorBDTest : public EntornoGestor {
+protected:
+    FormularioGuion formulario;
+
+    // In a new library: material "Ladrillo" (0.2 m, 0.8 W/mK) in group Obra and closure
+    // "Muro" of 0.2 m of it in group Muros. Answers U as the form shows it.
+    std::string crearMaterialYCerramiento(VistaGestorBD& v) {
+        v.seleccionarNodo(ruta(v, {"Opacos", materiales}));
+        EXPECT_TRUE(v.crearGrupo("Obra"));
+        v.crearElementoFamilia(13);
+        DatosMaterial d = v.mostrarMaterial();
+        EXPECT_EQ(d.nombre, "Mat");
+        d.nombre = "Ladrillo";
+        d.espesor = "0.2";
+        d.conductividad = "0.8";
+        v.aceptarMaterial(d);
+        v.seleccionarNodo(ruta(v, {"Opacos", cerramientos}));
+        EXPECT_TRUE(v.crearGrupo("Muros"));
+        v.crearElementoFamilia(12);
+        EXPECT_EQ(formulario.codigo, 12);
+        std::string espesor = "0.2";
+        EXPECT_TRUE(v.dameVistaCerramiento().anadirCapa("Ladrillo", espesor));
+        EXPECT_EQ(espesor, "0.200");
+        const std::string u = v.dameVistaCerramiento().textoU();
+        v.aceptarCerramiento("Muro");
+        return u;
+    }
+};
+
+TEST_F(VistaGestorBDTest, LibreriaInstaladaSeMuestraYNoSeCambia) {
+    auto v = nuevaVista(formulario);
+    v->abrir(libreriaInstalada());
+    EXPECT_TRUE(v->esEstandar());
+    EXPECT_EQ(formulario.titulo, "Nerola");
+    EXPECT_EQ(v->dameArbol().dameRaiz()->dameTexto(), "Proyecto: Nerola");
+    NodoArbol* mats = ruta(*v, {"Opacos", materiales});
+    ASSERT_NE(mats, nullptr);
+    EXPECT_FALSE(mats->dameHijos().empty());
+    NodoArbol* entrada = mats->dameHijos()[0]->dameHijos()[0].get();
+    v->seleccionarNodo(entrada);
+    EXPECT_EQ(formulario.codigo, 13);
+    EXPECT_EQ(formulario.entrada->dameNombre(), entrada->dameTexto());
+    EXPECT_EQ(v->prepararMenu(mats), ListaTextos{"Guardar libreria"});
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La librer\xED" "a Nerola es est\xE1ndar.\n");
+    EXPECT_TRUE(v->cerrar());
+}
+
+TEST_F(VistaGestorBDTest, MenuSegunNodo) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    ui.vaciar();
+    struct Caso { std::vector<std::string> ruta; ListaTextos items; };
+    const Caso casos[] = {
+        {{}, {}},
+        {{"Opacos"}, {}},
+        {{"Opacos", materiales}, {"Cargar librer\xED" "a", "Guardar libreria", "Crear grupo Material"}},
+        {{"Opacos", materiales, "Obra"}, {"Eliminar", "Cambiar grupo Material", "Crear Material"}},
+        {{"Opacos", materiales, "Obra", "A"}, {"Eliminar"}},
+        {{"Puentes t\xE9rmicos"}, {"Cargar librer\xED" "a", "Guardar libreria", "Crear grupo Puente Termico"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.empty() ? "raiz" : c.ruta.back());
+        EXPECT_EQ(v->prepararMenu(ruta(*v, c.ruta)), c.items);
+    }
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+}
+
+// A material and a closure made in a new library: U shown is the library's, and the
+// saved file reopens with the same entries.
+TEST_F(VistaGestorBDTest, CrearGuardarYReabrir) {
+    const std::string fichero = raiz + "nueva.bdc";
+    {
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        const std::string u = crearMaterialYCerramiento(*v);
+        float calculada = 0;
+        ListaTextos capas, espesores;
+        v->dameGestor().buscar(12, "Muro")->dameLista("Materiales", capas);
+        v->dameGestor().buscar(12, "Muro")->dameLista("Espesores", espesores);
+        ASSERT_TRUE(Layers::calcularU(capas, espesores, v->dameGestor().dameMateriales(), calculada));
+        EXPECT_EQ(u, FormatoLibreria::fijo(calculada, 2));
+        EXPECT_EQ(u, "2.38");   // 1 / (0.2 / 0.8 + 0.17)
+        EXPECT_NE(ruta(*v, {"Opacos", cerramientos, "Muros", "Muro"}), nullptr);
+        EXPECT_TRUE(v->hayCambios());
+        ASSERT_TRUE(v->guardar(fichero));
+        EXPECT_FALSE(v->hayCambios());
+    }
+    auto v = nuevaVista(formulario);
+    v->abrir(fichero);
+    EXPECT_EQ("$\nCAMBIO = SI\nCAMBIO-VASTRON = SI\n" + seccion(v->dameGestor()), leerFicheroTexto(fichero));
+    EXPECT_NE(ruta(*v, {"Opacos", materiales, "Obra", "Ladrillo"}), nullptr);
+}
+
+TEST_F(VistaGestorBDTest, MaterialEnUsoNoSeElimina) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Obra", "A"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    EXPECT_EQ(ui.ultimoMensaje().texto,
+              "El elemento A no puede ser eliminado.\n Puede que este siendo utilizado por otro elemento.\n");
+    EXPECT_NE(ruta(*v, {"Opacos", materiales, "Obra", "A"}), nullptr);
+    EXPECT_NE(v->dameGestor().buscar(13, "A"), nullptr);
+    // A group with entries stays; the closure, then its material, go.
+    v->seleccionarNodo(ruta(*v, {"Opacos", cerramientos, "Muros"}));
+    v->eliminar();
+    EXPECT_NE(ruta(*v, {"Opacos", cerramientos, "Muros"}), nullptr);
+    v->seleccionarNodo(ruta(*v, {"Opacos", cerramientos, "Muros", "C"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Obra", "A"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    EXPECT_EQ(v->dameGestor().buscar(13, "A"), nullptr);
+    EXPECT_EQ(ruta(*v, {"Opacos", materiales, "Obra", "A"}), nullptr);
+}
+
+// Importing a closure brings its materials; Cancel in the picking dialog copies nothing.
+TEST_F(VistaGestorBDTest, ImportarCerramientoTraeSusMateriales) {
+    const std::string otra = escribirUsuario("otra.bdc");
+    struct Caso { bool aceptar; bool copiado; };
+    for (const Caso c : {Caso{false, false}, Caso{true, true}}) {
+        SCOPED_TRACE(c.aceptar);
+        auto v = nuevaVista(formulario);
+        v->abrir(raiz + "nueva.bdc");
+        v->seleccionarNodo(ruta(*v, {"Opacos", cerramientos}));
+        formulario.elegir = {"C"};
+        formulario.aceptar = c.aceptar;
+        v->importarDeLibreria(otra);
+        EXPECT_EQ(v->dameGestor().buscar(12, "C") != nullptr, c.copiado);
+        EXPECT_EQ(v->dameGestor().buscar(13, "A") != nullptr, c.copiado);
+        EXPECT_EQ(v->dameGestor().buscar(13, "R") != nullptr, c.copiado);
+        EXPECT_EQ(ruta(*v, {"Opacos", materiales, "Camaras", "R"}) != nullptr, c.copiado);
+        EXPECT_EQ(ruta(*v, {"Opacos", cerramientos, "Muros", "C"}) != nullptr, c.copiado);
+        EXPECT_EQ(v->hayCambios(), c.copiado);
+    }
+}
+
+// Copying an opening type into another file brings its frame and glazing; the target is
+// rewritten; a standard target is refused and left as it was.
+TEST_F(VistaGestorBDTest, GuardarEnOtraLibreria) {
+    const std::string destino = raiz + "destino.bdc";
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Huecos y lucernarios"}));
+    formulario.elegir = {"H"};
+    v->guardarEnLibreria(destino);
+    {
+        GestorBD leida("leida", 0);
+        ASSERT_TRUE(leida.cargar(destino));
+        EXPECT_NE(leida.buscar(16, "H"), nullptr);
+        EXPECT_NE(leida.buscar(11, "M"), nullptr);
+        EXPECT_NE(leida.buscar(10, "V"), nullptr);
+        EXPECT_EQ(leida.buscar(12, "C"), nullptr);
+    }
+    const std::string estandar = leerFicheroBytes(libreriaInstalada());
+    v->guardarEnLibreria(libreriaInstalada());
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La librer\xED" "a Nerola es est\xE1ndar.\n");
+    EXPECT_EQ(leerFicheroBytes(libreriaInstalada()), estandar);
+}
+
+TEST_F(VistaGestorBDTest, CerrarPreguntaPorLosCambios) {
+    using R = FormularioGestorBD::Respuesta;
+    struct Caso { R respuesta; bool cierra; bool guardado; };
+    const Caso casos[] = {{R::cancelar, false, false}, {R::no, true, false}, {R::si, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.respuesta));
+        const std::string fichero = raiz + "cerrar.bdc";
+        std::filesystem::remove(fichero);
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        EXPECT_TRUE(v->cerrar());   // nothing changed: no question
+        crearMaterialYCerramiento(*v);
+        formulario.respuesta = c.respuesta;
+        EXPECT_EQ(v->cerrar(), c.cierra);
+        EXPECT_EQ(std::filesystem::exists(fichero), c.guardado);
+    }
+}
+
+// Hand-over: the main window's file (" CAMBIO = NO") comes back with the new closure and
+// "CAMBIO = SI", and the thermal-bridge branch is hidden but its bridges are kept.
+TEST_F(VistaGestorBDTest, FicheroDeRetorno) {
+    const std::string fichero = raiz + "proyecto.bdc";
+    {
+        GestorBD proyecto("Programa", 2);
+        bdLibreria* p = proyecto.damePuentesTermicos();
+        p->buscarEntrada(p->crearHijo("P1", 60, 0))->ponTexto("Grupo", "Frentes");
+        proyecto.guardarFicheroLibreria(fichero, "$\n");
+    }
+    {
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        v->ocultarPuentes();
+        EXPECT_EQ(ruta(*v, {"Puentes t\xE9rmicos"}), nullptr);
+        crearMaterialYCerramiento(*v);
+        ASSERT_TRUE(v->guardar(fichero));
+    }
+    GestorBD proyecto("Programa", 2);
+    bool cambio = false;
+    ASSERT_TRUE(proyecto.leerFicheroLibreria(fichero, cambio));
+    EXPECT_TRUE(cambio);
+    EXPECT_NE(proyecto.buscar(12, "Muro"), nullptr);
+    EXPECT_NE(proyecto.buscar(60, "P1"), nullptr);
+}
