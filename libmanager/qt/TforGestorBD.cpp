@@ -83,6 +83,7 @@ TforGestorBD::TforGestorBD(std::unique_ptr<VistaGestorBD> controlador, QWidget* 
     divisor->addWidget(arbol_);
     divisor->addWidget(paginas_);
     divisor->setStretchFactor(1, 1);
+    divisor->setSizes({320, 880});
     auto* caja = new QVBoxLayout(this);
     caja->addWidget(divisor);
     connect(arbol_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -121,6 +122,10 @@ QWidget* TforGestorBD::crearPaginaMaterial() {
     f->addRow(aUnicode("Resistencia T\xE9rmica (R)  m\xB2 K/W"), edResistencia_);
     f->addRow(aUnicode("Factor de resistencia a la difusi\xF3n del vapor de agua (\xB5)"), edVaporP_);
     f->addRow(btnAceptarMat_);
+    edNombreMat_->setObjectName("edNombreMat");
+    edEspesor_->setObjectName("edEspesor");
+    edConductividad_->setObjectName("edConductividad");
+    btnAceptarMat_->setObjectName("btnAceptarMat");
     auto prepararTipo = [this] {
         const bool p = rbPropiedades_->isChecked();
         for (QLineEdit* e : {edEspesor_, edConductividad_, edDensidad_, edCalor_}) e->setEnabled(p);
@@ -166,8 +171,9 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
     v->addLayout(capa);
     auto* botones = new QHBoxLayout;
     auto* vista = &controlador_->dameVistaCerramiento();
-    auto comando = [&](const QString& texto, auto accion) {
+    auto comando = [&](const char* nombre, const QString& texto, auto accion) {
         auto* b = new QPushButton(texto);
+        b->setObjectName(nombre);
         botones->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, accion] {
             accion();
@@ -176,19 +182,20 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
         return b;
     };
     auto material = [this] { return desdeUnicode(losMateriales_->currentText()); };
-    comando(aUnicode("A\xF1" "adir"), [this, vista, material] {
+    comando("btnNuevoMaterial", aUnicode("A\xF1" "adir"), [this, vista, material] {
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->anadirCapa(material(), e)) Edit1_->setText(aUnicode(e));
     });
-    comando("Cambiar", [this, vista, material] {
+    comando("btnCambiarCer", "Cambiar", [this, vista, material] {
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->cambiarCapa(filaElegida(), material(), e)) Edit1_->setText(aUnicode(e));
     });
-    comando("Eliminar", [this, vista] { vista->eliminarCapa(filaElegida()); });
-    comando("Subir", [this, vista] { rejilla_->selectRow(vista->subirCapa(filaElegida()) - 1); });
-    comando("Bajar", [this, vista] { rejilla_->selectRow(vista->bajarCapa(filaElegida()) - 1); });
+    comando("btnEliminarCer", "Eliminar", [this, vista] { vista->eliminarCapa(filaElegida()); });
+    comando("btnSubir", "Subir", [this, vista] { rejilla_->selectRow(vista->subirCapa(filaElegida()) - 1); });
+    comando("btnBajar", "Bajar", [this, vista] { rejilla_->selectRow(vista->bajarCapa(filaElegida()) - 1); });
     edU_ = new QLineEdit;
     edU_->setEnabled(false);
+    edU_->setMaximumWidth(80);
     botones->addWidget(new QLabel("U"));
     botones->addWidget(edU_);
     botones->addWidget(new QLabel(aUnicode("w/(m\xB2K)")));
@@ -196,6 +203,11 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
     seccion_ = new DibujoSeccion;
     v->addWidget(seccion_);
     btnAceptarCer_ = new QPushButton("Aceptar");
+    btnAceptarCer_->setObjectName("btnAceptarCer");
+    edNombreCer_->setObjectName("edNombreCer");
+    losMateriales_->setObjectName("losMateriales");
+    cbGrupoMaterial_->setObjectName("cbGrupoMaterial");
+    Edit1_->setObjectName("Edit1");
     v->addWidget(btnAceptarCer_);
     connect(btnAceptarCer_, &QPushButton::clicked, this, [this] {
         controlador_->aceptarCerramiento(desdeUnicode(edNombreCer_->text()));
@@ -206,20 +218,29 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
         Edit1_->setEnabled(vista->espesorEditable(desdeUnicode(m), e));
         Edit1_->setText(aUnicode(e));
     });
-    connect(rejilla_, &QTableWidget::currentCellChanged, this, [this](int fila) {
-        const auto* c = rejilla_->item(fila, 1);
-        if (!c || c->text().isEmpty()) return;
-        GestorBD& g = controlador_->dameGestor();
-        if (ObjetoBase* m = g.buscar(Material::codigo, desdeUnicode(c->text()))) {
-            cbGrupoMaterial_->setCurrentText(aUnicode(m->dameGrupo()));
-            losMateriales_->setCurrentText(c->text());
-        }
-        if (const auto* e = rejilla_->item(fila, 2)) Edit1_->setText(e->text());
-    });
+    connect(rejilla_, &QTableWidget::currentCellChanged, this, &TforGestorBD::seleccionarCapa);
     return pagina;
 }
 
 int TforGestorBD::filaElegida() const { return rejilla_->currentRow() + 1; }
+
+// A layer row points the material lists and the thickness box at its layer; "Subir" and
+// "Bajar" only where the layer can move.
+void TforGestorBD::seleccionarCapa(int fila) {
+    const auto* c = rejilla_->item(fila, 1);
+    ObjetoBase* m = c ? controlador_->dameGestor().buscar(Material::codigo, desdeUnicode(c->text())) : nullptr;
+    auto* subir = findChild<QPushButton*>("btnSubir");
+    auto* bajar = findChild<QPushButton*>("btnBajar");
+    subir->setEnabled(m && fila > 0);
+    bajar->setEnabled(m && fila < rejilla_->rowCount() - 2);
+    if (!m) {
+        Edit1_->clear();
+        return;
+    }
+    cbGrupoMaterial_->setCurrentText(aUnicode(m->dameGrupo()));
+    losMateriales_->setCurrentText(c->text());
+    if (const auto* e = rejilla_->item(fila, 2)) Edit1_->setText(e->text());
+}
 
 void TforGestorBD::rellenarMateriales(const QString& grupo) {
     ListaTextos nombres;
@@ -227,6 +248,17 @@ void TforGestorBD::rellenarMateriales(const QString& grupo) {
     std::sort(nombres.begin(), nombres.end());
     losMateriales_->clear();
     for (const std::string& n : nombres) losMateriales_->addItem(aUnicode(n));
+}
+
+void TforGestorBD::rellenarGrupos() {
+    ListaTextos grupos;
+    controlador_->dameGestor().dameMateriales()->listarGrupos(grupos);
+    std::sort(grupos.begin(), grupos.end());
+    grupos.erase(std::unique(grupos.begin(), grupos.end()), grupos.end());
+    const QString antes = cbGrupoMaterial_->currentText();
+    cbGrupoMaterial_->clear();
+    for (const std::string& g : grupos) cbGrupoMaterial_->addItem(aUnicode(g));
+    if (!antes.isEmpty()) cbGrupoMaterial_->setCurrentText(antes);
 }
 
 void TforGestorBD::arbolCambiado() {
@@ -326,7 +358,12 @@ void TforGestorBD::mostrarCerramiento() {
             rejilla_->setItem(i, k, item);
         }
     }
+    rejilla_->resizeColumnsToContents();
+    const int anchos[] = {30, 259, 62, 89, 73, 51, 84};
+    for (int k = 0; k < 7; ++k) rejilla_->setColumnWidth(k, std::max(anchos[k], rejilla_->columnWidth(k)));
+    rellenarGrupos();
     rejilla_->selectRow(std::clamp(elegida, 0, static_cast<int>(filas.size()) - 1));
+    seleccionarCapa(rejilla_->currentRow());
     edU_->setText(aUnicode(vista.textoU()));
     QStringList nombres, imagenes;
     QList<double> espesores;
@@ -342,17 +379,11 @@ void TforGestorBD::mostrarCerramiento() {
         imagenes << (imagen.empty() ? QString() : aUnicode(carpetas.dameRutaIMG("Materiales/" + imagen)));
     }
     seccion_->ponCapas(nombres, espesores, imagenes);
-    if (cbGrupoMaterial_->count() == 0 || rejilla_->rowCount() == 1) {
-        ListaTextos grupos;
-        controlador_->dameGestor().dameMateriales()->listarGrupos(grupos);
-        std::sort(grupos.begin(), grupos.end());
-        grupos.erase(std::unique(grupos.begin(), grupos.end()), grupos.end());
-        cbGrupoMaterial_->clear();
-        for (const std::string& g : grupos) cbGrupoMaterial_->addItem(aUnicode(g));
-    }
     const bool editable = !c->esLibreria();
     for (QWidget* w : std::initializer_list<QWidget*>{edNombreCer_, losMateriales_, Edit1_, btnAceptarCer_})
         w->setEnabled(editable);
+    for (const char* b : {"btnNuevoMaterial", "btnCambiarCer", "btnEliminarCer", "btnSubir", "btnBajar"})
+        if (!editable) findChild<QPushButton*>(b)->setEnabled(false);
 }
 
 void TforGestorBD::ponerTitulo(const std::string& titulo) { setWindowTitle(aUnicode(titulo)); }

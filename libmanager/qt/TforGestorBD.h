@@ -70,6 +70,8 @@ private:
     void aceptarMaterial();
     void mostrarCerramiento();
     void rellenarMateriales(const QString& grupo);
+    void rellenarGrupos();
+    void seleccionarCapa(int fila);
     int filaElegida() const;
 
     std::unique_ptr<VistaGestorBD> controlador_;

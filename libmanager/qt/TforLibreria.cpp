@@ -29,6 +29,7 @@ TforLibreria::TforLibreria(SeleccionLibreria& seleccion, QWidget* padre)
     rejilla->addWidget(elegidos_, 3, 3, 4, 1);
     auto boton = [&](const char* texto, int fila, auto accion) {
         auto* b = new QPushButton(texto);
+        b->setObjectName(texto);
         rejilla->addWidget(b, fila, 2);
         connect(b, &QPushButton::clicked, this, [this, accion] {
             accion();
@@ -43,6 +44,8 @@ TforLibreria::TforLibreria(SeleccionLibreria& seleccion, QWidget* padre)
     auto* aceptar = new QPushButton("&Aceptar");
     auto* cancelar = new QPushButton("&Cancelar");
     cancelar->setDefault(true);
+    aceptar->setObjectName("btnAceptar");
+    cancelar->setObjectName("btnCancelar");
     rejilla->addWidget(aceptar, 7, 2);
     rejilla->addWidget(cancelar, 7, 3);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
