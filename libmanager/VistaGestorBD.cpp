@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "CopiaLibreria.h"
 #include "FamiliasLibreria.h"
 #include "FormularioGestorBD.h"
 #include "SeleccionLibreria.h"
+#include "VistaPropiedades.h"
 #include "common/Error.h"
 #include "library/GestorBD.h"
+#include "library/Acristalamiento.h"
 #include "library/Layers.h"
+#include "library/Marco.h"
 #include "library/Material.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
@@ -291,6 +295,28 @@ void VistaGestorBD::aceptarMaterial(const DatosMaterial& datos) {
     if (formulario_) formulario_->mostrarEntrada(Material::codigo, m);
 }
 
+ListaTextos VistaGestorBD::mostrarPropiedades() const {
+    return actual_ ? VistaPropiedades::mostrar(*actual_, actual_->dameTipo()) : ListaTextos{};
+}
+
+void VistaGestorBD::aceptarPropiedades(const std::string& nombre, const ListaTextos& valores) {
+    NodoArbol* nodo = arbol_.dameSeleccionado();
+    if (!actual_ || !nodo || actual_->esLibreria()) return;
+    const int codigo = actual_->dameTipo();
+    const char* mensaje = codigo == 10   ? "El nombre del vidrio es incorrecto."
+                          : codigo == 11 ? "El nombre del marco es incorrecto."
+                          : codigo == 16 ? "El nombre del hueco es incorrecto."
+                                         : "El nombre del puente t\xE9rmico es incorrecto.";
+    aceptarNombre(nombre, mensaje);
+    actual_->ponTexto("Grupo", nodo->damePadre()->dameTexto());
+    VistaPropiedades::aceptar(*actual_, codigo, valores);
+    if (codigo == 16) actual_->ponBdHueco(gestor_->dameMarcos(), gestor_->dameAcristalamientos());
+    nodo->ponTexto(actual_->dameNombre());
+    cambios_.ponBooleano("Cambios", 1);
+    arbolCambiado();
+    if (formulario_) formulario_->mostrarEntrada(codigo, actual_);
+}
+
 void VistaGestorBD::aceptarCerramiento(const std::string& nombre) {
     auto* c = dynamic_cast<Layers*>(actual_);
     NodoArbol* nodo = arbol_.dameSeleccionado();
@@ -311,15 +337,26 @@ void VistaGestorBD::aceptarCerramiento(const std::string& nombre) {
 }
 
 bool VistaGestorBD::guardar(const std::string& fichero) {
+    // Writing a closure marks its materials used, as a project's writing does; here that
+    // would change the file's UTIL words and make the materials undeletable.
+    bdLibreria* materiales = gestor_->dameMateriales();
+    std::vector<unsigned char> utilizados;
+    for (int i = 0; i < materiales->dameNumeroHijos(); ++i) utilizados.push_back(materiales->dameHijo(i)->estaUtilizado());
+    auto restaurar = [&] {
+        for (int i = 0; i < materiales->dameNumeroHijos(); ++i)
+            materiales->dameHijo(i)->ponBooleano("Utilizado", utilizados[static_cast<std::size_t>(i)]);
+    };
     try {
         guardarFicheroSeguro(fichero, [&](FILE* f) {
             cambios_.escribir(f);
             gestor_->escribir(f);
         });
     } catch (const ErrorFichero&) {
+        restaurar();
         dameError()->mostrar(0, fichero);
         return false;
     }
+    restaurar();
     cambios_.ponBooleano("Cambios", 0);
     return true;
 }

@@ -66,6 +66,9 @@ public:
     void aceptarMaterial(const DatosMaterial& datos);
     VistaCerramiento& dameVistaCerramiento() { return vistaCerramiento_; }
     void aceptarCerramiento(const std::string& nombre);
+    // Glazings, frames, opening types and thermal bridges: their boxes' texts in and out.
+    ListaTextos mostrarPropiedades() const;
+    void aceptarPropiedades(const std::string& nombre, const ListaTextos& valores);
 
     // "Cargar librería": the other library file's entries chosen in the picking dialog come
     // into the selected family with what they need. "Guardar libreria": entries of the

@@ -20,12 +20,14 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "TforLibreria.h"
 #include "common/Directorios.h"
 #include "libmanager/SeleccionLibreria.h"
+#include "libmanager/VistaPropiedades.h"
 #include "libmanager/VistaGestorBD.h"
 #include "library/GestorBD.h"
 #include "library/Material.h"
@@ -66,7 +68,7 @@ void DibujoSeccion::paintEvent(QPaintEvent*) {
 
 TforGestorBD::TforGestorBD(std::unique_ptr<VistaGestorBD> controlador, QWidget* padre)
     : QWidget(padre), controlador_(std::move(controlador)), arbol_(new QTreeWidget),
-      paginas_(new QStackedWidget), otraFamilia_(new QLabel) {
+      paginas_(new QStackedWidget), otraFamilia_(new QWidget) {
     controlador_->ponFormulario(this);
     setWindowTitle("Base de datos - ");
     arbol_->setHeaderHidden(true);
@@ -77,7 +79,6 @@ TforGestorBD::TforGestorBD(std::unique_ptr<VistaGestorBD> controlador, QWidget* 
     paginas_->addWidget(new QWidget);
     paginas_->addWidget(crearPaginaMaterial());
     paginas_->addWidget(crearPaginaCerramiento());
-    otraFamilia_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     paginas_->addWidget(otraFamilia_);
     auto* divisor = new QSplitter;
     divisor->addWidget(arbol_);
@@ -302,7 +303,7 @@ void TforGestorBD::mostrarEntrada(int codigo, ObjetoBase* entrada) {
         mostrarCerramiento();
         paginas_->setCurrentIndex(2);
     } else {
-        otraFamilia_->setText(aUnicode(entrada->dameGrupo() + " / " + entrada->dameNombre()));
+        mostrarPropiedades(codigo, *entrada);
         paginas_->setCurrentIndex(3);
     }
 }
@@ -454,4 +455,53 @@ void TforGestorBD::ejecutarMenu(const QString& texto) {
 void TforGestorBD::closeEvent(QCloseEvent* evento) {
     if (controlador_->cerrar()) evento->accept();
     else evento->ignore();
+}
+
+// The page of a glazing, frame, opening type or thermal bridge: group, name and the
+// family's boxes (a choice of the library's names where the box names another entry).
+void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
+    delete otraFamilia_->layout();
+    for (QWidget* w : otraFamilia_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
+    auto* f = new QFormLayout(otraFamilia_);
+    f->addRow("Grupo", new QLabel(aUnicode(entrada.dameGrupo())));
+    auto* nombre = new QLineEdit(aUnicode(entrada.dameNombre()));
+    nombre->setMaxLength(32);
+    nombre->setObjectName("edNombreProp");
+    f->addRow("Nombre", nombre);
+    const auto& campos = VistaPropiedades::dameCampos(codigo);
+    const ListaTextos valores = controlador_->mostrarPropiedades();
+    QList<QWidget*> cajas;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        QWidget* caja = nullptr;
+        if (campos[i].lista) {
+            auto* combo = new QComboBox;
+            ListaTextos nombres;
+            controlador_->dameGestor().dameLista(campos[i].lista)->listarNombres(nombres);
+            for (const std::string& n : nombres) combo->addItem(aUnicode(n));
+            combo->setCurrentText(aUnicode(valores[i]));
+            caja = combo;
+        } else {
+            caja = new QLineEdit(aUnicode(valores[i]));
+        }
+        caja->setObjectName(campos[i].propiedad);
+        cajas << caja;
+        f->addRow(aUnicode(campos[i].titulo), caja);
+    }
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("btnAceptarProp");
+    f->addRow(aceptar);
+    const bool editable = !entrada.esLibreria();
+    for (QWidget* w : cajas) w->setEnabled(editable);
+    nombre->setEnabled(editable);
+    aceptar->setEnabled(editable);
+    connect(aceptar, &QPushButton::clicked, this, [this, nombre, cajas] {
+        ListaTextos textos;
+        for (QWidget* w : cajas) {
+            auto* combo = qobject_cast<QComboBox*>(w);
+            textos.push_back(desdeUnicode(combo ? combo->currentText() : static_cast<QLineEdit*>(w)->text()));
+        }
+        const std::string n = desdeUnicode(nombre->text());
+        // Accepting shows the entry again, which rebuilds this page: run it afterwards.
+        QTimer::singleShot(0, this, [this, n, textos] { controlador_->aceptarPropiedades(n, textos); });
+    });
 }

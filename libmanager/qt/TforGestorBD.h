@@ -67,6 +67,7 @@ private:
     void rellenarArbol(QTreeWidgetItem* item, const NodoArbol* nodo);
     void menuArbol(const QPoint& punto);
     void mostrarMaterial();
+    void mostrarPropiedades(int codigo, ObjetoBase& entrada);
     void aceptarMaterial();
     void mostrarCerramiento();
     void rellenarMateriales(const QString& grupo);
@@ -77,7 +78,7 @@ private:
     std::unique_ptr<VistaGestorBD> controlador_;
     QTreeWidget* arbol_;
     QStackedWidget* paginas_;
-    QLabel* otraFamilia_;
+    QWidget* otraFamilia_;   // page of the other families, rebuilt for each entry
     // Material page.
     QLabel* edGrupoMat_;
     QLineEdit *edNombreMat_, *edEspesor_, *edConductividad_, *edDensidad_, *edCalor_, *edResistencia_,

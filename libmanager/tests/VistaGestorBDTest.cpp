@@ -234,3 +234,48 @@ TEST_F(VistaGestorBDTest, FicheroDeRetorno) {
     EXPECT_NE(proyecto.buscar(12, "Muro"), nullptr);
     EXPECT_NE(proyecto.buscar(60, "P1"), nullptr);
 }
+
+// Saving twice writes the same file, and a save does not leave materials marked used: a
+// material freed by deleting its closure can then be deleted.
+TEST_F(VistaGestorBDTest, GuardarNoMarcaMaterialesUtilizados) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->guardar(raiz + "uno.bdc"));
+    ASSERT_TRUE(v->guardar(raiz + "dos.bdc"));
+    EXPECT_EQ(leerFicheroBytes(raiz + "uno.bdc"), leerFicheroBytes(raiz + "dos.bdc"));
+    for (const char* entrada : {"C", "A"}) {
+        SCOPED_TRACE(entrada);
+        const std::string familia = *entrada == 'C' ? cerramientos : materiales;
+        const std::string grupo = *entrada == 'C' ? "Muros" : "Obra";
+        v->seleccionarNodo(ruta(*v, {"Opacos", familia, grupo, entrada}));
+        ui.encolarRespuesta(true);
+        v->eliminar();
+        EXPECT_EQ(ruta(*v, {"Opacos", familia, grupo, entrada}), nullptr);
+    }
+}
+
+// The other families' pages: values in and out, an opening type linked to the window's
+// glazing and frame, a bad value refused by the entry's own range.
+TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> ruta; int codigo; ListaTextos valores; const char* propiedad; float esperado; };
+    const Caso casos[] = {
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, 10, {"2.7", "0.6"}, "Factor solar", 0.6f},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, 11, {"3.2", "0.7"}, "frameConduct", 3.2f},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "25", "27"}, "Porcentaje", 25},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "250", "27"}, "Porcentaje", 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.back() + c.valores[2 % c.valores.size()]);
+        v->seleccionarNodo(ruta(*v, c.ruta));
+        ASSERT_EQ(formulario.codigo, c.codigo);
+        EXPECT_EQ(v->mostrarPropiedades().size(), c.valores.size());
+        v->aceptarPropiedades(c.ruta.back(), c.valores);
+        float valor = 0;
+        v->dameActual()->dameReal(c.propiedad, valor);
+        EXPECT_FLOAT_EQ(valor, c.esperado);
+        EXPECT_TRUE(v->hayCambios());
+    }
+    EXPECT_NE(ui.ultimoMensaje().texto.find("(m\xE1ximo)"), std::string::npos);
+}

@@ -183,3 +183,26 @@ TEST_F(VorkMainTest, ImportarConElDialogo) {
     EXPECT_TRUE(c.hayCambios());
     ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Camaras", "R"}));
 }
+
+// A glazing's page: the solar factor typed and accepted; the window of the hand-over
+// has no thermal-bridge branch and "Volver a ..." ends it.
+TEST_F(VorkMainTest, PaginaDeVidrioYRetorno) {
+    const std::string fichero = escribirUsuario("proyecto.bdc");
+    TforPrincipal principal;
+    principal.resize(1000, 600);
+    principal.show();
+    principal.abrirDesdeLineaOrdenes(fichero);
+    TforGestorBD* v = principal.dameActual();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->dameArbol()->findItems(aUnicode("Puentes t\xE9rmicos"), Qt::MatchExactly | Qt::MatchRecursive).size(), 0);
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles", "V"}));
+    teclear(*v, "Factor solar", "0.6");
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QTest::qWait(10);
+    float factor = 0;
+    v->dameControlador().dameGestor().buscar(10, "V")->dameReal("Factor solar", factor);
+    EXPECT_FLOAT_EQ(factor, 0.6f);
+    captura(principal, "vidrio_retorno.png");
+    ASSERT_TRUE(principal.guardarActual(fichero));
+    EXPECT_TRUE(principal.close());
+}
