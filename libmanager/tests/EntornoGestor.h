@@ -68,7 +68,7 @@ protected:
 
     // A user library file: materials A (0.1 m, 0.5 W/mK, group Obra) and R (resistance
     // 0.18, group Camaras), closure C of A 0.1 + R (group Muros), glazing V, frame M and
-    // opening type H of both.
+    // opening type H of both, thermal bridge P (group Frentes).
     std::string escribirUsuario(const std::string& nombre) const {
         const std::string ruta = raiz + nombre;
         GestorBD g("USUARIO", 2);
@@ -92,6 +92,7 @@ protected:
         ObjetoBase* h = crear(g.dameHuecos(), "H", 16, "Ventanas");
         h->ponTexto("Acristalamiento", "V");
         h->ponTexto("Marco", "M");
+        crear(g.damePuentesTermicos(), "P", 60, "Frentes")->ponTexto("Fi", "0.3");
         g.guardarFicheroLibreria(ruta, "$\n");
         return ruta;
     }

@@ -279,3 +279,22 @@ TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
     }
     EXPECT_NE(ui.ultimoMensaje().texto.find("(m\xE1ximo)"), std::string::npos);
 }
+
+// "Cargar librería" on the thermal-bridge branch imports bridges, their groups right
+// under the branch.
+TEST_F(VistaGestorBDTest, ImportarPuentes) {
+    const std::string otra = escribirUsuario("otra.bdc");
+    auto v = nuevaVista(formulario);
+    v->abrir(raiz + "nueva.bdc");
+    v->seleccionarNodo(ruta(*v, {"Puentes t\xE9rmicos"}));
+    formulario.elegir = {"P"};
+    v->importarDeLibreria(otra);
+    ASSERT_NE(v->dameGestor().buscar(60, "P"), nullptr);
+    float fi = 0;
+    v->dameGestor().buscar(60, "P")->dameReal("Fi", fi);
+    EXPECT_FLOAT_EQ(fi, 0.3f);
+    NodoArbol* nodo = ruta(*v, {"Puentes t\xE9rmicos", "Frentes", "P"});
+    ASSERT_NE(nodo, nullptr);
+    v->seleccionarNodo(nodo);
+    EXPECT_EQ(formulario.codigo, 60);
+}
