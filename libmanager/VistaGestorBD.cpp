@@ -98,6 +98,14 @@ int VistaGestorBD::dameTipoNodo(const NodoArbol* nodo) {
     return 0;
 }
 
+void VistaGestorBD::nodoPlegado(NodoArbol* nodo) {
+    if (nodo && nodo->dameImagen() == imagenArbol::carpetaAbierta) nodo->ponImagen(imagenArbol::carpetaCerrada);
+}
+
+void VistaGestorBD::nodoDesplegado(NodoArbol* nodo) {
+    if (nodo && nodo->dameImagen() == imagenArbol::carpetaCerrada) nodo->ponImagen(imagenArbol::carpetaAbierta);
+}
+
 NodoArbol* VistaGestorBD::dameNodoFamilia(int codigo) const {
     const FamiliaLibreria* f = dameFamilia(codigo);
     if (!f) return nullptr;

@@ -48,6 +48,9 @@ public:
     // below the entries; 0 for none.
     static int dameTipoNodo(const NodoArbol* nodo);
     void seleccionarNodo(NodoArbol* nodo);
+    // A folder node shows the open folder while expanded.
+    static void nodoPlegado(NodoArbol* nodo);
+    static void nodoDesplegado(NodoArbol* nodo);
     // Captions of the pop-up items offered on the node (a standard library: message 62
     // and only "Guardar libreria" with the change-group items).
     ListaTextos prepararMenu(NodoArbol* nodo);

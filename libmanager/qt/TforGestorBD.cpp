@@ -1,6 +1,8 @@
 #include "TforGestorBD.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include "TforLibreria.h"
+#include "common/qt/ControlesEstado.h"
+#include "libmanager/FamiliasLibreria.h"
 #include "common/Directorios.h"
 #include "libmanager/SeleccionLibreria.h"
 #include "libmanager/VistaPropiedades.h"
@@ -36,6 +40,18 @@
 namespace {
 
 QString ruta(const NodoArbol* n) { return n ? aUnicode(n->dameTexto()) : QString(); }
+
+// The tree's image list by image number: folders, the library and the entries of each
+// family drawn from the style's own icons.
+QList<QIcon> imagenes() {
+    QStyle* estilo = QApplication::style();
+    QList<QIcon> lista;
+    for (int i = 0; i <= 20; ++i) lista << estilo->standardIcon(QStyle::SP_FileIcon);
+    lista[imagenArbol::carpetaAbierta] = estilo->standardIcon(QStyle::SP_DirOpenIcon);
+    lista[imagenArbol::carpetaCerrada] = estilo->standardIcon(QStyle::SP_DirClosedIcon);
+    lista[imagenArbol::libreria] = estilo->standardIcon(QStyle::SP_DriveHDIcon);
+    return lista;
+}
 
 }  // namespace
 
@@ -93,6 +109,16 @@ TforGestorBD::TforGestorBD(std::unique_ptr<VistaGestorBD> controlador, QWidget* 
         controlador_->seleccionarNodo(nodo);
     });
     connect(arbol_, &QTreeWidget::customContextMenuRequested, this, &TforGestorBD::menuArbol);
+    ponImagenesArbol(*arbol_, imagenes());
+    auto plegar = [](QTreeWidgetItem* item, void (*cambio)(NodoArbol*)) {
+        auto* nodo = static_cast<NodoArbol*>(item->data(0, Qt::UserRole).value<void*>());
+        cambio(nodo);
+        if (nodo) ponerIconoNodo(*item, nodo->dameImagen());
+    };
+    connect(arbol_, &QTreeWidget::itemExpanded, this,
+            [plegar](QTreeWidgetItem* i) { plegar(i, &VistaGestorBD::nodoDesplegado); });
+    connect(arbol_, &QTreeWidget::itemCollapsed, this,
+            [plegar](QTreeWidgetItem* i) { plegar(i, &VistaGestorBD::nodoPlegado); });
 }
 
 TforGestorBD::~TforGestorBD() { controlador_->ponFormulario(nullptr); }
@@ -275,6 +301,7 @@ void TforGestorBD::arbolCambiado() {
 
 void TforGestorBD::rellenarArbol(QTreeWidgetItem* item, const NodoArbol* nodo) {
     item->setText(0, ruta(nodo));
+    ponerIconoNodo(*item, nodo->dameImagen());
     item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<NodoArbol*>(nodo))));
     for (const auto& h : nodo->dameHijos()) rellenarArbol(new QTreeWidgetItem(item), h.get());
     const NodoArbol* elegido = controlador_->dameArbol().dameSeleccionado();

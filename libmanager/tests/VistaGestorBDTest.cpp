@@ -298,3 +298,36 @@ TEST_F(VistaGestorBDTest, ImportarPuentes) {
     v->seleccionarNodo(nodo);
     EXPECT_EQ(formulario.codigo, 60);
 }
+
+// Family code of each kind of node, and the folder image while a node is expanded.
+TEST_F(VistaGestorBDTest, TipoDeNodoEImagenDeCarpeta) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> ruta; int codigo; };
+    const Caso casos[] = {
+        {{}, 59},
+        {{"Opacos"}, 0},
+        {{"Puentes t\xE9rmicos"}, 60},
+        {{"Puentes t\xE9rmicos", "Frentes"}, 60},
+        {{"Puentes t\xE9rmicos", "Frentes", "P"}, 60},
+        {{"Opacos", materiales}, 13},
+        {{"Opacos", cerramientos, "Muros"}, 12},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, 11},
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, 10},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas"}, 16},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.empty() ? "raiz" : c.ruta.back());
+        NodoArbol* nodo = ruta(*v, c.ruta);
+        ASSERT_NE(nodo, nullptr);
+        EXPECT_EQ(VistaGestorBD::dameTipoNodo(nodo), c.codigo);
+    }
+    NodoArbol* grupo = ruta(*v, {"Opacos", cerramientos, "Muros"});
+    NodoArbol* entrada = ruta(*v, {"Opacos", cerramientos, "Muros", "C"});
+    VistaGestorBD::nodoDesplegado(grupo);
+    VistaGestorBD::nodoDesplegado(entrada);
+    EXPECT_EQ(grupo->dameImagen(), 7);
+    EXPECT_EQ(entrada->dameImagen(), 19);
+    VistaGestorBD::nodoPlegado(grupo);
+    EXPECT_EQ(grupo->dameImagen(), 8);
+}
