@@ -280,7 +280,9 @@ bool VistaGestorBD::aceptarNombre(const std::string& nombre, const std::string& 
         dameError()->mostrar(58);
         return false;
     }
-    actual_->ponTexto("Nombre", nombre);
+    // A name another entry of the family has would make two records of one name.
+    ObjetoBase* otro = gestor_->buscar(codigo, nombre);
+    if (!otro) actual_->ponTexto("Nombre", nombre);
     if (actual_->dameNombre() == nombre) {
         actual_->ponTexto("Nombre completo", nombre);
         return true;

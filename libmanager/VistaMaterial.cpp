@@ -1,6 +1,7 @@
 #include "VistaMaterial.h"
 
 #include "library/Material.h"
+#include "library/bdLibreria.h"
 
 DatosMaterial VistaMaterial::mostrar(Material& m) {
     DatosMaterial d;
@@ -29,7 +30,10 @@ bool VistaMaterial::aceptar(Material& m, const DatosMaterial& d, const std::stri
                             std::string& motivo) {
     bool nombreBien = true;
     if (!d.nombre.empty() && !m.estaUtilizado()) {
-        m.ponTexto("Nombre", d.nombre);
+        // Another material of the list under that name would make two records of one name.
+        auto* lista = dynamic_cast<bdLibreria*>(m.damePadre());
+        ObjetoBase* otro = lista ? lista->buscarEntrada(d.nombre) : nullptr;
+        if (!otro || otro == &m) m.ponTexto("Nombre", d.nombre);
         nombreBien = m.dameNombre() == d.nombre;
         if (!nombreBien) motivo = "El nombre del material es incorrecto.";
     }
@@ -44,7 +48,11 @@ bool VistaMaterial::aceptar(Material& m, const DatosMaterial& d, const std::stri
         m.ponTexto("Resistencia", d.resistencia);
     }
     m.ponTexto("Vapor P", d.vaporP);
-    const auto barra = d.imagen.find_last_of("/\\");
-    m.ponTexto("Imagen", barra == std::string::npos ? d.imagen : d.imagen.substr(barra + 1));
+    m.ponTexto("Imagen", nombreFichero(d.imagen));
     return nombreBien;
+}
+
+std::string VistaMaterial::nombreFichero(const std::string& ruta) {
+    const auto barra = ruta.find_last_of("/\\");
+    return barra == std::string::npos ? ruta : ruta.substr(barra + 1);
 }

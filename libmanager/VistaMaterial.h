@@ -24,4 +24,6 @@ public:
     // stored name is not the typed one (invalid or taken). The values are stored anyway.
     static bool aceptar(Material& material, const DatosMaterial& datos, const std::string& grupo,
                         std::string& motivo);
+    // A picture's file name: the part after the last '/' or '\\'.
+    static std::string nombreFichero(const std::string& ruta);
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -148,7 +149,25 @@ QWidget* TforGestorBD::crearPaginaMaterial() {
     f->addRow(rbResistencia_);
     f->addRow(aUnicode("Resistencia T\xE9rmica (R)  m\xB2 K/W"), edResistencia_);
     f->addRow(aUnicode("Factor de resistencia a la difusi\xF3n del vapor de agua (\xB5)"), edVaporP_);
+    edImagenMat_ = new QLineEdit;
+    edImagenMat_->setEnabled(false);
+    auto* btnDibujoMat = new QPushButton("...");
+    auto* dibujo = new QHBoxLayout;
+    dibujo->addWidget(edImagenMat_, 1);
+    dibujo->addWidget(btnDibujoMat);
+    f->addRow("Dibujo representativo", dibujo);
+    imgDibujo_ = new QLabel;
+    imgDibujo_->setFixedSize(160, 120);
+    imgDibujo_->setScaledContents(true);
+    f->addRow(imgDibujo_);
     f->addRow(btnAceptarMat_);
+    connect(btnDibujoMat, &QPushButton::clicked, this, [this] {
+        const QString carpeta = aUnicode(dameDirectorios()->dameRutaIMG("Materiales/"));
+        const QString f = QFileDialog::getOpenFileName(this, QString(), carpeta, "*.jpg *.bmp *.png");
+        if (f.isEmpty() || !QFileInfo::exists(f)) return;
+        edImagenMat_->setText(f);
+        imgDibujo_->setPixmap(QPixmap(f));
+    });
     edNombreMat_->setObjectName("edNombreMat");
     edEspesor_->setObjectName("edEspesor");
     edConductividad_->setObjectName("edConductividad");
@@ -347,6 +366,13 @@ void TforGestorBD::mostrarMaterial() {
     edCalor_->setText(aUnicode(d.calor));
     edResistencia_->setText(aUnicode(d.resistencia));
     edVaporP_->setText(aUnicode(d.vaporP));
+    colorearPorEstado(*edNombreMat_, d.estadoNombre);
+    // The picture is looked for in the materials' picture folder by its file name.
+    const std::string fichero = VistaMaterial::nombreFichero(d.imagen);
+    const QString imagen = fichero.empty() ? QString() : aUnicode(dameDirectorios()->dameRutaIMG("Materiales/" + fichero));
+    const bool hay = !imagen.isEmpty() && QFileInfo::exists(imagen);
+    edImagenMat_->setText(hay ? imagen : QString());
+    imgDibujo_->setPixmap(hay ? QPixmap(imagen) : QPixmap());
     for (QWidget* w : std::initializer_list<QWidget*>{edNombreMat_, rbPropiedades_, rbResistencia_, edVaporP_,
                                                      btnAceptarMat_})
         w->setEnabled(d.editable);
@@ -364,6 +390,8 @@ void TforGestorBD::aceptarMaterial() {
     d.calor = desdeUnicode(edCalor_->text());
     d.resistencia = desdeUnicode(edResistencia_->text());
     d.vaporP = desdeUnicode(edVaporP_->text());
+    // Without a picture shown (its file missing here) the stored name stays.
+    if (!edImagenMat_->text().isEmpty()) d.imagen = desdeUnicode(edImagenMat_->text());
     controlador_->aceptarMaterial(d);
 }
 
@@ -402,8 +430,7 @@ void TforGestorBD::mostrarCerramiento() {
         std::string imagen;
         if (ObjetoBase* m = controlador_->dameGestor().buscar(Material::codigo, vista.dameCapas()[i]))
             m->dameTexto("Imagen", imagen);
-        const auto barra = imagen.find_last_of("/\\");
-        if (barra != std::string::npos) imagen = imagen.substr(barra + 1);
+        imagen = VistaMaterial::nombreFichero(imagen);
         imagenes << (imagen.empty() ? QString() : aUnicode(carpetas.dameRutaIMG("Materiales/" + imagen)));
     }
     seccion_->ponCapas(nombres, espesores, imagenes);

@@ -85,6 +85,8 @@ private:
         *edVaporP_;
     QRadioButton *rbPropiedades_, *rbResistencia_;
     QPushButton* btnAceptarMat_;
+    QLineEdit* edImagenMat_;
+    QLabel* imgDibujo_;
     // Closure page.
     QLabel* edGrupoCer_;
     QLineEdit *edNombreCer_, *Edit1_, *edU_;

@@ -331,3 +331,29 @@ TEST_F(VistaGestorBDTest, TipoDeNodoEImagenDeCarpeta) {
     VistaGestorBD::nodoPlegado(grupo);
     EXPECT_EQ(grupo->dameImagen(), 8);
 }
+
+// A typed name another entry of the family has is refused with the family's message;
+// renaming an entry another one uses is refused with message 58.
+TEST_F(VistaGestorBDTest, NombreRepetidoOUsadoSeRechaza) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Marcos", "Metalicos"}));
+    v->crearElementoFamilia(11);
+    v->aceptarPropiedades("M", v->mostrarPropiedades());
+    EXPECT_EQ(ui.ultimoMensaje().texto, "El nombre del marco es incorrecto.");
+    EXPECT_NE(ruta(*v, {"Semitransparentes", "Marcos", "Metalicos", "Marco"}), nullptr);
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Obra"}));
+    v->crearElementoFamilia(13);
+    DatosMaterial d = v->mostrarMaterial();
+    d.nombre = "A";
+    v->aceptarMaterial(d);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "El nombre del material es incorrecto.");
+    EXPECT_NE(ruta(*v, {"Opacos", materiales, "Obra", "Mat"}), nullptr);
+    EXPECT_EQ(v->dameGestor().dameMateriales()->dameNumeroHijos(), 3);
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Camaras", "R"}));
+    d = v->mostrarMaterial();
+    d.nombre = "R2";
+    v->aceptarMaterial(d);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "No se puede cambiar el nombre. \nEst\xE1 siendo utilizado en el edificio.  \n");
+    EXPECT_NE(v->dameGestor().buscar(13, "R"), nullptr);
+}
