@@ -92,7 +92,6 @@ void TforPrincipal::abrirDesdeLineaOrdenes(const std::string& fichero) {
     v->parentWidget()->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     v->dameControlador().ocultarPuentes();
     v->dameControlador().abrir(fichero);
-    v->dameControlador().ocultarPuentes();
     restringirEstandar();
 }
 
