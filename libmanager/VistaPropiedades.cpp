@@ -13,6 +13,7 @@ const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int cod
         {"Vidrio", "Acristalamiento", 10},
         {"Marco", "Marco", 11},
         {"% hueco cubierto por el marco", "Porcentaje", 0},
+        {"\xBF" "Es una puerta?", "esPuerta", casilla},
         {"Permeabilidad al aire  m\xB3/hm\xB2 a 100 Pa", "Permeabilidad", 0},
     };
     static const std::vector<Campo> puente = {
@@ -33,6 +34,12 @@ const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int cod
 ListaTextos VistaPropiedades::mostrar(ObjetoBase& entrada, int codigo) {
     ListaTextos valores;
     for (const Campo& c : dameCampos(codigo)) {
+        if (c.lista == casilla) {
+            unsigned char si = 0;
+            entrada.dameBooleano(c.propiedad, si);
+            valores.push_back(std::string(1, si ? '1' : '0'));
+            continue;
+        }
         std::string t;
         entrada.dameTexto(c.propiedad, t);
         valores.push_back(t);
@@ -42,6 +49,8 @@ ListaTextos VistaPropiedades::mostrar(ObjetoBase& entrada, int codigo) {
 
 void VistaPropiedades::aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores) {
     const auto& campos = dameCampos(codigo);
-    for (std::size_t i = 0; i < campos.size() && i < valores.size(); ++i)
-        entrada.ponTexto(campos[i].propiedad, valores[i]);
+    for (std::size_t i = 0; i < campos.size() && i < valores.size(); ++i) {
+        if (campos[i].lista == casilla) entrada.ponBooleano(campos[i].propiedad, valores[i] == "1");
+        else entrada.ponTexto(campos[i].propiedad, valores[i]);
+    }
 }

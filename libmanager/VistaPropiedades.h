@@ -10,7 +10,9 @@
 class VistaPropiedades {
 public:
     // One box of a page: its caption, the entry's property and, for a choice, the family
-    // whose names it offers (0 for a typed value).
+    // whose names it offers (0 for a typed value, `casilla` for a yes/no box: "1"/"0").
+    static constexpr int casilla = -1;
+
     struct Campo {
         const char* titulo;
         const char* propiedad;

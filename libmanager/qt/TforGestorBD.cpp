@@ -1,6 +1,7 @@
 #include "TforGestorBD.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QStyle>
 
@@ -527,7 +528,11 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     QList<QWidget*> cajas;
     for (std::size_t i = 0; i < campos.size(); ++i) {
         QWidget* caja = nullptr;
-        if (campos[i].lista) {
+        if (campos[i].lista == VistaPropiedades::casilla) {
+            auto* puerta = new QCheckBox(aUnicode(campos[i].titulo));
+            puerta->setChecked(valores[i] == "1");
+            caja = puerta;
+        } else if (campos[i].lista) {
             auto* combo = new QComboBox;
             ListaTextos nombres;
             controlador_->dameGestor().dameLista(campos[i].lista)->listarNombres(nombres);
@@ -539,7 +544,18 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
         }
         caja->setObjectName(campos[i].propiedad);
         cajas << caja;
-        f->addRow(aUnicode(campos[i].titulo), caja);
+        if (campos[i].lista == VistaPropiedades::casilla) f->addRow(caja);
+        else f->addRow(aUnicode(campos[i].titulo), caja);
+    }
+    // A door's air permeability is 60 and fixed; clearing the box leaves 60 to be changed.
+    auto* puerta = otraFamilia_->findChild<QCheckBox*>("esPuerta");
+    auto* permeabilidad = otraFamilia_->findChild<QLineEdit*>("Permeabilidad");
+    if (puerta && permeabilidad) {
+        permeabilidad->setEnabled(!puerta->isChecked());
+        connect(puerta, &QCheckBox::clicked, permeabilidad, [permeabilidad](bool si) {
+            permeabilidad->setEnabled(!si);
+            permeabilidad->setText("60");
+        });
     }
     auto* aceptar = new QPushButton("Aceptar");
     aceptar->setObjectName("btnAceptarProp");
@@ -551,8 +567,9 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     connect(aceptar, &QPushButton::clicked, this, [this, nombre, cajas] {
         ListaTextos textos;
         for (QWidget* w : cajas) {
-            auto* combo = qobject_cast<QComboBox*>(w);
-            textos.push_back(desdeUnicode(combo ? combo->currentText() : static_cast<QLineEdit*>(w)->text()));
+            if (auto* casilla = qobject_cast<QCheckBox*>(w)) textos.push_back(casilla->isChecked() ? "1" : "0");
+            else if (auto* combo = qobject_cast<QComboBox*>(w)) textos.push_back(desdeUnicode(combo->currentText()));
+            else textos.push_back(desdeUnicode(static_cast<QLineEdit*>(w)->text()));
         }
         const std::string n = desdeUnicode(nombre->text());
         // Accepting shows the entry again, which rebuilds this page: run it afterwards.

@@ -263,8 +263,8 @@ TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
     const Caso casos[] = {
         {{"Semitransparentes", "Vidrios", "Dobles", "V"}, 10, {"2.7", "0.6"}, "Factor solar", 0.6f},
         {{"Semitransparentes", "Marcos", "Metalicos", "M"}, 11, {"3.2", "0.7"}, "frameConduct", 3.2f},
-        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "25", "27"}, "Porcentaje", 25},
-        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "250", "27"}, "Porcentaje", 10},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "25", "0", "27"}, "Porcentaje", 25},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "250", "1", "60"}, "Permeabilidad", 60},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta.back() + c.valores[2 % c.valores.size()]);
@@ -278,6 +278,13 @@ TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
         EXPECT_TRUE(v->hayCambios());
     }
     EXPECT_NE(ui.ultimoMensaje().texto.find("(m\xE1ximo)"), std::string::npos);
+    unsigned char puerta = 0;
+    v->dameActual()->dameBooleano("esPuerta", puerta);
+    EXPECT_EQ(puerta, 1);
+    float porcentaje = 0;
+    v->dameActual()->dameReal("Porcentaje", porcentaje);
+    EXPECT_FLOAT_EQ(porcentaje, 10);   // 250 is above 100: the default
+    EXPECT_EQ(v->mostrarPropiedades()[2], "10.00");
 }
 
 // "Cargar librería" on the thermal-bridge branch imports bridges, their groups right

@@ -4,6 +4,7 @@
 #include "libmanager/tests/EntornoGestor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,4 +206,28 @@ TEST_F(VorkMainTest, PaginaDeVidrioYRetorno) {
     captura(principal, "vidrio_retorno.png");
     ASSERT_TRUE(principal.guardarActual(fichero));
     EXPECT_TRUE(principal.close());
+}
+
+// "¿Es una puerta?" checked or cleared leaves 60 in the air permeability; only whether it
+// can be typed differs.
+TEST_F(VorkMainTest, CasillaDePuerta) {
+    TforPrincipal principal;
+    principal.resize(1000, 500);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}));
+    QApplication::processEvents();   // lays the rebuilt page out
+    auto* puerta = hijo<QCheckBox>(*v, "esPuerta");
+    auto* permeabilidad = hijo<QLineEdit>(*v, "Permeabilidad");
+    ASSERT_TRUE(puerta && permeabilidad);
+    struct Paso { bool marcada; bool editable; };
+    for (const Paso p : {Paso{true, false}, Paso{false, true}}) {
+        SCOPED_TRACE(p.marcada);
+        permeabilidad->setText("33");
+        QTest::mouseClick(puerta, Qt::LeftButton, {}, QPoint(8, puerta->height() / 2));   // on the box
+        EXPECT_EQ(puerta->isChecked(), p.marcada);
+        EXPECT_EQ(permeabilidad->text(), "60");
+        EXPECT_EQ(permeabilidad->isEnabled(), p.editable);
+    }
+    captura(principal, "hueco.png");
 }
