@@ -7,10 +7,13 @@
 #include "Marco.h"
 #include "Material.h"
 #include "PuenteTermico.h"
+#include "common/DocumentoXML.h"
 #include "common/Error.h"
 #include "common/GuardadoLista.h"
 #include "common/LeerBDL.h"
 #include "platform/FicheroTexto.h"
+
+#include <filesystem>
 
 GestorBD::GestorBD(const std::string& nombre, unsigned char tipoLista) : ObjetoBase(nombre) {
     this->tipoLista = tipoLista;
@@ -175,4 +178,89 @@ void GestorBD::escribirHuecosPDF(InformeLibreria& informe) {
     huecos->listarNombres(nombres);
     for (const std::string& n : nombres)
         if (auto* h = dynamic_cast<Hueco*>(huecos->buscarEntrada(n))) h->escribirInforme(informe);
+}
+
+bool GestorBD::cargar(const std::string& fichero) {
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(fichero, e)) return true;
+    LeerBDL lector(fichero);
+    if (!lector.tieneTexto()) {
+        error_->mostrar(0, fichero);
+        return false;
+    }
+    leer(&lector);
+    return true;
+}
+
+bool GestorBD::exportarXML(const std::string& fichero, DocumentoXML& documento) {
+    try {
+        documento.dameDocumento().reset();
+        documento.anadirNodoRaiz("DATABASE");
+        pugi::xml_node bd = documento.anadirNodoRaiz("BD");
+        documento.ponerAtributo(bd, "templary", estandar ? "standard" : "user");
+        const std::pair<const char*, bdLibreria*> familias[] = {
+            {"gMaterials", materiales}, {"gLayers", cerramientos},      {"gNameFrames", marcos},
+            {"gGlassTypes", acristalamientos}, {"gGaps", huecos}, {"gPuentesTermicos", puentes}};
+        for (const auto& [etiqueta, lista] : familias)
+            lista->escribirXML(documento, documento.anadirNodoRaiz(etiqueta));
+        documento.guardar(fichero);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bdLibreria* GestorBD::dameLista(int codigo) const {
+    switch (codigo) {
+    case 10: return acristalamientos;
+    case 11: return marcos;
+    case 12: return cerramientos;
+    case 13: return materiales;
+    case 16: return huecos;
+    case 60: return puentes;
+    default: return nullptr;
+    }
+}
+
+ObjetoBase* GestorBD::buscar(int codigo, const std::string& nombre) const {
+    bdLibreria* lista = dameLista(codigo);
+    return lista ? lista->buscarEntrada(nombre) : nullptr;
+}
+
+namespace {
+
+// True when an entry of `lista` uses an element of that name.
+bool algunoUsa(bdLibreria* lista, const std::string& nombre) {
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+        if (lista->dameHijo(i)->usaElemento(nombre)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool GestorBD::eliminar(int codigo, const std::string& nombre) {
+    if ((codigo == 10 || codigo == 11) && algunoUsa(huecos, nombre)) return false;
+    if (codigo == 13 && algunoUsa(cerramientos, nombre)) return false;
+    bdLibreria* lista = dameLista(codigo);
+    ObjetoBase* entrada = lista ? lista->buscarEntrada(nombre) : nullptr;
+    if (!entrada || entrada->estaUtilizado()) return false;
+    lista->eliminarHijo(entrada);
+    return true;
+}
+
+bool GestorBD::comprobarFactorSolar() const {
+    for (int i = 0; i < acristalamientos->dameNumeroHijos(); ++i) {
+        float factor = 0;
+        acristalamientos->dameHijo(i)->dameReal("Factor solar", factor);
+        if (factor == -1) return false;
+    }
+    return true;
+}
+
+bool GestorBD::tieneOmitidos() const {
+    for (bdLibreria* l : {static_cast<bdLibreria*>(materiales), static_cast<bdLibreria*>(cerramientos),
+                          static_cast<bdLibreria*>(acristalamientos), static_cast<bdLibreria*>(marcos),
+                          static_cast<bdLibreria*>(huecos), static_cast<bdLibreria*>(puentes)})
+        if (l->dameOmitidos() > 0) return true;
+    return false;
 }

@@ -5,8 +5,10 @@
 
 #include "common/ObjetoBase.h"
 
+class DocumentoXML;
 class Error;
 class InformeLibreria;
+class bdLibreria;
 class bdAcristalamientos;
 class bdLibreria;
 class bdCerramientos;
@@ -36,6 +38,26 @@ public:
     // Reads a library file back after emptying the lists; `cambio` tells whether its
     // CAMBIO word is "SI". False, lists untouched, when the file cannot be read.
     bool leerFicheroLibreria(const std::string& ruta, bool& cambio);
+
+    // Loads a library file, adding its entries to those already held (a name already
+    // taken gets a number). A missing file loads nothing and says nothing; one that
+    // cannot be read shows message 0 and answers false.
+    bool cargar(const std::string& fichero);
+    // The library as XML: DATABASE with BD (templary) and one element per family holding
+    // its entries. False, with the old file intact, when it cannot be written.
+    bool exportarXML(const std::string& fichero, DocumentoXML& documento);
+    // The list of a family code (10 glazings, 11 frames, 12 closures, 13 materials,
+    // 16 opening types, 60 thermal bridges); null for any other code.
+    bdLibreria* dameLista(int codigo) const;
+    // The entry of that family and exact name, or null.
+    ObjetoBase* buscar(int codigo, const std::string& nombre) const;
+    // Removes the entry unless it is marked used or another entry needs it (a material
+    // that is a layer, a glazing or frame of an opening type); true when removed.
+    bool eliminar(int codigo, const std::string& nombre);
+    // False when some glazing has its solar factor undefined (-1).
+    bool comprobarFactorSolar() const;
+    // True when a record of the last files read was skipped as broken or repeated.
+    bool tieneOmitidos() const;
 
     // Library sections of the verification report.
     void escribirMaterialesPDF(InformeLibreria& informe);

@@ -21,6 +21,18 @@ double aNumero(std::string t) {
     return std::strtod(t.c_str(), nullptr);
 }
 
+// A thickness text that is a whole number ("0.12", "0,12"); false for "", "abc", "0.1x".
+bool esNumero(std::string t, double& valor) {
+    for (char& c : t)
+        if (c == ',') c = '.';
+    const char* inicio = t.c_str();
+    char* fin = nullptr;
+    valor = std::strtod(inicio, &fin);
+    if (fin == inicio) return false;
+    while (*fin == ' ') ++fin;
+    return *fin == '\0';
+}
+
 }  // namespace
 
 Layers::Layers(const std::string& nombre) : PropiedadesEnTabla(nombre) {
@@ -236,46 +248,54 @@ void Layers::copiar(ObjetoBase* o) {
     if (o->esLibreria()) libreria = 1;
 }
 
-void Layers::dameFilasComposicion(ListaTextos& filas, ListaTextos& mats, ListaTextos& esps) {
-    if (!utilizado) return;
-    filas.push_back(nombre);
+bool Layers::calcularU(const ListaTextos& materiales, const ListaTextos& espesores, bdLibreria* bdMat,
+                       float& u) {
     float r = 0;
-    float peso = 0;   // kg/m2: the massive layers; resistive ones (air chambers) weigh nothing
-    bool valido = true;
     for (std::size_t i = 0; i < materiales.size(); ++i) {
         ObjetoBase* m = bdMat ? bdMat->buscarEntrada(materiales[i]) : nullptr;
-        mats.push_back(materiales[i]);
-        if (!m) {
-            // Only the property setters can leave a layer without its material.
-            esps.push_back(FormatoLibreria::fijo(0, 3));
-            valido = false;
-            continue;
-        }
+        if (!m) return false;
         std::string t;
         m->dameTexto("Tipologia", t);
-        if (t == "PROPIEDADES") {
-            const float d = static_cast<float>(aNumero(i < espesores.size() ? espesores[i] : "0"));
-            float k = 0, densidad = 0;
-            m->dameReal("Conductividad", k);
-            m->dameReal("Densidad", densidad);
-            peso += densidad * d;
-            esps.push_back(FormatoLibreria::fijo(d, 3));
-            // A conductivity of 0 would make U infinite.
-            if (!(k > 0)) {
-                valido = false;
-                continue;
-            }
-            r += d / k;
-        } else {
+        if (t != "PROPIEDADES") {
             float res = 0;
             m->dameReal("Resistencia", res);
             r += res;
-            esps.push_back(FormatoLibreria::fijo(0, 3));
+            continue;
         }
+        double d = 0;
+        float k = 0;
+        m->dameReal("Conductividad", k);
+        // A conductivity of 0 would make U infinite.
+        if (i >= espesores.size() || !esNumero(espesores[i], d) || !(k > 0)) return false;
+        r += static_cast<float>(d) / k;
     }
-    if (valido) {
-        r += 0.17f;
-        filas.push_back(FormatoLibreria::fijo(1.0f / r, 2));
+    u = 1.0f / (r + 0.17f);
+    return true;
+}
+
+void Layers::dameFilasComposicion(ListaTextos& filas, ListaTextos& mats, ListaTextos& esps) {
+    if (!utilizado) return;
+    filas.push_back(nombre);
+    float peso = 0;   // kg/m2: the massive layers; resistive ones (air chambers) weigh nothing
+    for (std::size_t i = 0; i < materiales.size(); ++i) {
+        ObjetoBase* m = bdMat ? bdMat->buscarEntrada(materiales[i]) : nullptr;
+        mats.push_back(materiales[i]);
+        std::string t;
+        if (m) m->dameTexto("Tipologia", t);
+        if (t != "PROPIEDADES") {
+            // Resistive layers and layers without their material have no thickness here.
+            esps.push_back(FormatoLibreria::fijo(0, 3));
+            continue;
+        }
+        const float d = static_cast<float>(aNumero(i < espesores.size() ? espesores[i] : "0"));
+        float densidad = 0;
+        m->dameReal("Densidad", densidad);
+        peso += densidad * d;
+        esps.push_back(FormatoLibreria::fijo(d, 3));
+    }
+    float u = 0;
+    if (calcularU(materiales, espesores, bdMat, u)) {
+        filas.push_back(FormatoLibreria::fijo(u, 2));
     } else {
         FicheroLog* log = dameFicheroLog();
         log->anadirErrorLog(codigo, nombre + ": una capa no tiene material v\xE1lido (conductividad "

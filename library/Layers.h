@@ -40,6 +40,12 @@ public:
     // conductivity is not above 0 gives no U ("--") and is reported in ZudiVur.log.
     void dameFilasComposicion(ListaTextos& filas, ListaTextos& materiales, ListaTextos& espesores);
 
+    // Thermal transmittance of a composition, W/m2K: U = 1 / (sum of d/conductivity and
+    // resistances + 0.17). False, `u` untouched, when a layer's material is not in
+    // `bdMat`, or its thickness is no number or its conductivity is not above 0.
+    static bool calcularU(const ListaTextos& materiales, const ListaTextos& espesores, bdLibreria* bdMat,
+                          float& u);
+
     // Why a record read cannot stay in a list (empty when it can).
     std::string dameMotivoRechazo() const;
 

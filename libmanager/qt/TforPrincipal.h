@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <string>
+
+class QAction;
+class QMdiArea;
+class TforGestorBD;
+
+// "Gestión de la Base de Datos": the library manager's main window. One library window
+// at a time (its lists are the program's one set); the File commands act on it.
+class TforPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TforPrincipal(QWidget* padre = nullptr);
+
+    // A new library window; an open one is closed first (false when it refuses).
+    TforGestorBD* nuevaVentana();
+    // Opens `fichero` in a new window.
+    TforGestorBD* abrir(const std::string& fichero);
+    // Hand-over from the main program: the window on that file, "Volver a ..." to end.
+    void abrirDesdeLineaOrdenes(const std::string& fichero);
+    TforGestorBD* dameActual() const { return actual_; }
+    // "Guardar": refused while a glazing has no solar factor.
+    bool guardarActual(const std::string& fichero);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void restringirEstandar();
+    QString pedirFichero(bool guardar, const QString& filtro, const QString& extension);
+
+    QMdiArea* area_;
+    TforGestorBD* actual_ = nullptr;
+    QAction *nuevo_, *abrir_, *guardar_, *guardarComo_, *exportar_, *salir_;
+};

@@ -1,0 +1,366 @@
+// The library window's controller: tree, pop-up menu, editors, save and reopen, close
+// question, copies between libraries and the hand-over file.
+#include "EntornoGestor.h"
+
+#include "library/FormatoLibreria.h"
+#include "platform/FicheroTexto.h"
+
+namespace {
+
+std::unique_ptr<VistaGestorBD> nuevaVista(FormularioGuion& f) {
+    return std::make_unique<VistaGestorBD>(std::make_unique<GestorBD>("nombre", 3), &f);
+}
+
+NodoArbol* ruta(VistaGestorBD& v, const std::vector<std::string>& r) { return v.dameArbol().buscarRuta(r); }
+
+const std::string materiales = "Materiales y productos";
+const std::string cerramientos = "Cerramientos y particiones interiores";
+
+// The library section the document writes.
+std::string seccion(GestorBD& g) {
+    char* datos = nullptr;
+    std::size_t n = 0;
+    FILE* f = open_memstream(&datos, &n);
+    g.escribir(f);
+    std::fclose(f);
+    std::string s(datos, n);
+    std::free(datos);
+    return s;
+}
+
+}  // namespace
+
+class VistaGestorBDTest : public EntornoGestor {
+protected:
+    FormularioGuion formulario;
+
+    // In a new library: material "Ladrillo" (0.2 m, 0.8 W/mK) in group Obra and closure
+    // "Muro" of 0.2 m of it in group Muros. Answers U as the form shows it.
+    std::string crearMaterialYCerramiento(VistaGestorBD& v) {
+        v.seleccionarNodo(ruta(v, {"Opacos", materiales}));
+        EXPECT_TRUE(v.crearGrupo("Obra"));
+        v.crearElementoFamilia(13);
+        DatosMaterial d = v.mostrarMaterial();
+        EXPECT_EQ(d.nombre, "Mat");
+        d.nombre = "Ladrillo";
+        d.espesor = "0.2";
+        d.conductividad = "0.8";
+        v.aceptarMaterial(d);
+        v.seleccionarNodo(ruta(v, {"Opacos", cerramientos}));
+        EXPECT_TRUE(v.crearGrupo("Muros"));
+        v.crearElementoFamilia(12);
+        EXPECT_EQ(formulario.codigo, 12);
+        std::string espesor = "0.2";
+        EXPECT_TRUE(v.dameVistaCerramiento().anadirCapa("Ladrillo", espesor));
+        EXPECT_EQ(espesor, "0.200");
+        const std::string u = v.dameVistaCerramiento().textoU();
+        v.aceptarCerramiento("Muro");
+        return u;
+    }
+};
+
+TEST_F(VistaGestorBDTest, LibreriaInstaladaSeMuestraYNoSeCambia) {
+    auto v = nuevaVista(formulario);
+    v->abrir(libreriaInstalada());
+    EXPECT_TRUE(v->esEstandar());
+    EXPECT_EQ(formulario.titulo, "Nerola");
+    EXPECT_EQ(v->dameArbol().dameRaiz()->dameTexto(), "Proyecto: Nerola");
+    NodoArbol* mats = ruta(*v, {"Opacos", materiales});
+    ASSERT_NE(mats, nullptr);
+    EXPECT_FALSE(mats->dameHijos().empty());
+    NodoArbol* entrada = mats->dameHijos()[0]->dameHijos()[0].get();
+    v->seleccionarNodo(entrada);
+    EXPECT_EQ(formulario.codigo, 13);
+    EXPECT_EQ(formulario.entrada->dameNombre(), entrada->dameTexto());
+    EXPECT_EQ(v->prepararMenu(mats), ListaTextos{"Guardar libreria"});
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La librer\xED" "a Nerola es est\xE1ndar.\n");
+    EXPECT_TRUE(v->cerrar());
+}
+
+TEST_F(VistaGestorBDTest, MenuSegunNodo) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    ui.vaciar();
+    struct Caso { std::vector<std::string> ruta; ListaTextos items; };
+    const Caso casos[] = {
+        {{}, {}},
+        {{"Opacos"}, {}},
+        {{"Opacos", materiales}, {"Cargar librer\xED" "a", "Guardar libreria", "Crear grupo Material"}},
+        {{"Opacos", materiales, "Obra"}, {"Eliminar", "Cambiar grupo Material", "Crear Material"}},
+        {{"Opacos", materiales, "Obra", "A"}, {"Eliminar"}},
+        {{"Puentes t\xE9rmicos"}, {"Cargar librer\xED" "a", "Guardar libreria", "Crear grupo Puente Termico"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.empty() ? "raiz" : c.ruta.back());
+        EXPECT_EQ(v->prepararMenu(ruta(*v, c.ruta)), c.items);
+    }
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+}
+
+// A material and a closure made in a new library: U shown is the library's, and the
+// saved file reopens with the same entries.
+TEST_F(VistaGestorBDTest, CrearGuardarYReabrir) {
+    const std::string fichero = raiz + "nueva.bdc";
+    {
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        const std::string u = crearMaterialYCerramiento(*v);
+        float calculada = 0;
+        ListaTextos capas, espesores;
+        v->dameGestor().buscar(12, "Muro")->dameLista("Materiales", capas);
+        v->dameGestor().buscar(12, "Muro")->dameLista("Espesores", espesores);
+        ASSERT_TRUE(Layers::calcularU(capas, espesores, v->dameGestor().dameMateriales(), calculada));
+        EXPECT_EQ(u, FormatoLibreria::fijo(calculada, 2));
+        EXPECT_EQ(u, "2.38");   // 1 / (0.2 / 0.8 + 0.17)
+        EXPECT_NE(ruta(*v, {"Opacos", cerramientos, "Muros", "Muro"}), nullptr);
+        EXPECT_TRUE(v->hayCambios());
+        ASSERT_TRUE(v->guardar(fichero));
+        EXPECT_FALSE(v->hayCambios());
+    }
+    auto v = nuevaVista(formulario);
+    v->abrir(fichero);
+    EXPECT_EQ("$\nCAMBIO = SI\nCAMBIO-VASTRON = SI\n" + seccion(v->dameGestor()), leerFicheroTexto(fichero));
+    EXPECT_NE(ruta(*v, {"Opacos", materiales, "Obra", "Ladrillo"}), nullptr);
+}
+
+TEST_F(VistaGestorBDTest, MaterialEnUsoNoSeElimina) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Obra", "A"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    EXPECT_EQ(ui.ultimoMensaje().texto,
+              "El elemento A no puede ser eliminado.\n Puede que este siendo utilizado por otro elemento.\n");
+    EXPECT_NE(ruta(*v, {"Opacos", materiales, "Obra", "A"}), nullptr);
+    EXPECT_NE(v->dameGestor().buscar(13, "A"), nullptr);
+    // A group with entries stays; the closure, then its material, go.
+    v->seleccionarNodo(ruta(*v, {"Opacos", cerramientos, "Muros"}));
+    v->eliminar();
+    EXPECT_NE(ruta(*v, {"Opacos", cerramientos, "Muros"}), nullptr);
+    v->seleccionarNodo(ruta(*v, {"Opacos", cerramientos, "Muros", "C"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Obra", "A"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    EXPECT_EQ(v->dameGestor().buscar(13, "A"), nullptr);
+    EXPECT_EQ(ruta(*v, {"Opacos", materiales, "Obra", "A"}), nullptr);
+}
+
+// Importing a closure brings its materials; Cancel in the picking dialog copies nothing.
+TEST_F(VistaGestorBDTest, ImportarCerramientoTraeSusMateriales) {
+    const std::string otra = escribirUsuario("otra.bdc");
+    struct Caso { bool aceptar; bool copiado; };
+    for (const Caso c : {Caso{false, false}, Caso{true, true}}) {
+        SCOPED_TRACE(c.aceptar);
+        auto v = nuevaVista(formulario);
+        v->abrir(raiz + "nueva.bdc");
+        v->seleccionarNodo(ruta(*v, {"Opacos", cerramientos}));
+        formulario.elegir = {"C"};
+        formulario.aceptar = c.aceptar;
+        v->importarDeLibreria(otra);
+        EXPECT_EQ(v->dameGestor().buscar(12, "C") != nullptr, c.copiado);
+        EXPECT_EQ(v->dameGestor().buscar(13, "A") != nullptr, c.copiado);
+        EXPECT_EQ(v->dameGestor().buscar(13, "R") != nullptr, c.copiado);
+        EXPECT_EQ(ruta(*v, {"Opacos", materiales, "Camaras", "R"}) != nullptr, c.copiado);
+        EXPECT_EQ(ruta(*v, {"Opacos", cerramientos, "Muros", "C"}) != nullptr, c.copiado);
+        EXPECT_EQ(v->hayCambios(), c.copiado);
+    }
+}
+
+// Copying an opening type into another file brings its frame and glazing; the target is
+// rewritten; a standard target is refused and left as it was.
+TEST_F(VistaGestorBDTest, GuardarEnOtraLibreria) {
+    const std::string destino = raiz + "destino.bdc";
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Huecos y lucernarios"}));
+    formulario.elegir = {"H"};
+    v->guardarEnLibreria(destino);
+    {
+        GestorBD leida("leida", 0);
+        ASSERT_TRUE(leida.cargar(destino));
+        EXPECT_NE(leida.buscar(16, "H"), nullptr);
+        EXPECT_NE(leida.buscar(11, "M"), nullptr);
+        EXPECT_NE(leida.buscar(10, "V"), nullptr);
+        EXPECT_EQ(leida.buscar(12, "C"), nullptr);
+    }
+    const std::string estandar = leerFicheroBytes(libreriaInstalada());
+    v->guardarEnLibreria(libreriaInstalada());
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La librer\xED" "a Nerola es est\xE1ndar.\n");
+    EXPECT_EQ(leerFicheroBytes(libreriaInstalada()), estandar);
+}
+
+TEST_F(VistaGestorBDTest, CerrarPreguntaPorLosCambios) {
+    using R = FormularioGestorBD::Respuesta;
+    struct Caso { R respuesta; bool cierra; bool guardado; };
+    const Caso casos[] = {{R::cancelar, false, false}, {R::no, true, false}, {R::si, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.respuesta));
+        const std::string fichero = raiz + "cerrar.bdc";
+        std::filesystem::remove(fichero);
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        EXPECT_TRUE(v->cerrar());   // nothing changed: no question
+        crearMaterialYCerramiento(*v);
+        formulario.respuesta = c.respuesta;
+        EXPECT_EQ(v->cerrar(), c.cierra);
+        EXPECT_EQ(std::filesystem::exists(fichero), c.guardado);
+    }
+}
+
+// Hand-over: the main window's file (" CAMBIO = NO") comes back with the new closure and
+// "CAMBIO = SI", and the thermal-bridge branch is hidden but its bridges are kept.
+TEST_F(VistaGestorBDTest, FicheroDeRetorno) {
+    const std::string fichero = raiz + "proyecto.bdc";
+    {
+        GestorBD proyecto("Programa", 2);
+        bdLibreria* p = proyecto.damePuentesTermicos();
+        p->buscarEntrada(p->crearHijo("P1", 60, 0))->ponTexto("Grupo", "Frentes");
+        proyecto.guardarFicheroLibreria(fichero, "$\n");
+    }
+    {
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        v->ocultarPuentes();
+        EXPECT_EQ(ruta(*v, {"Puentes t\xE9rmicos"}), nullptr);
+        crearMaterialYCerramiento(*v);
+        ASSERT_TRUE(v->guardar(fichero));
+    }
+    GestorBD proyecto("Programa", 2);
+    bool cambio = false;
+    ASSERT_TRUE(proyecto.leerFicheroLibreria(fichero, cambio));
+    EXPECT_TRUE(cambio);
+    EXPECT_NE(proyecto.buscar(12, "Muro"), nullptr);
+    EXPECT_NE(proyecto.buscar(60, "P1"), nullptr);
+}
+
+// Saving twice writes the same file, and a save does not leave materials marked used: a
+// material freed by deleting its closure can then be deleted.
+TEST_F(VistaGestorBDTest, GuardarNoMarcaMaterialesUtilizados) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->guardar(raiz + "uno.bdc"));
+    ASSERT_TRUE(v->guardar(raiz + "dos.bdc"));
+    EXPECT_EQ(leerFicheroBytes(raiz + "uno.bdc"), leerFicheroBytes(raiz + "dos.bdc"));
+    for (const char* entrada : {"C", "A"}) {
+        SCOPED_TRACE(entrada);
+        const std::string familia = *entrada == 'C' ? cerramientos : materiales;
+        const std::string grupo = *entrada == 'C' ? "Muros" : "Obra";
+        v->seleccionarNodo(ruta(*v, {"Opacos", familia, grupo, entrada}));
+        ui.encolarRespuesta(true);
+        v->eliminar();
+        EXPECT_EQ(ruta(*v, {"Opacos", familia, grupo, entrada}), nullptr);
+    }
+}
+
+// The other families' pages: values in and out, an opening type linked to the window's
+// glazing and frame, a bad value refused by the entry's own range.
+TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> ruta; int codigo; ListaTextos valores; const char* propiedad; float esperado; };
+    const Caso casos[] = {
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, 10, {"2.7", "0.6"}, "Factor solar", 0.6f},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, 11, {"3.2", "0.7"}, "frameConduct", 3.2f},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "25", "0", "27"}, "Porcentaje", 25},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "250", "1", "60"}, "Permeabilidad", 60},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.back() + c.valores[2 % c.valores.size()]);
+        v->seleccionarNodo(ruta(*v, c.ruta));
+        ASSERT_EQ(formulario.codigo, c.codigo);
+        EXPECT_EQ(v->mostrarPropiedades().size(), c.valores.size());
+        v->aceptarPropiedades(c.ruta.back(), c.valores);
+        float valor = 0;
+        v->dameActual()->dameReal(c.propiedad, valor);
+        EXPECT_FLOAT_EQ(valor, c.esperado);
+        EXPECT_TRUE(v->hayCambios());
+    }
+    EXPECT_NE(ui.ultimoMensaje().texto.find("(m\xE1ximo)"), std::string::npos);
+    unsigned char puerta = 0;
+    v->dameActual()->dameBooleano("esPuerta", puerta);
+    EXPECT_EQ(puerta, 1);
+    float porcentaje = 0;
+    v->dameActual()->dameReal("Porcentaje", porcentaje);
+    EXPECT_FLOAT_EQ(porcentaje, 10);   // 250 is above 100: the default
+    EXPECT_EQ(v->mostrarPropiedades()[2], "10.00");
+}
+
+// "Cargar librería" on the thermal-bridge branch imports bridges, their groups right
+// under the branch.
+TEST_F(VistaGestorBDTest, ImportarPuentes) {
+    const std::string otra = escribirUsuario("otra.bdc");
+    auto v = nuevaVista(formulario);
+    v->abrir(raiz + "nueva.bdc");
+    v->seleccionarNodo(ruta(*v, {"Puentes t\xE9rmicos"}));
+    formulario.elegir = {"P"};
+    v->importarDeLibreria(otra);
+    ASSERT_NE(v->dameGestor().buscar(60, "P"), nullptr);
+    float fi = 0;
+    v->dameGestor().buscar(60, "P")->dameReal("Fi", fi);
+    EXPECT_FLOAT_EQ(fi, 0.3f);
+    NodoArbol* nodo = ruta(*v, {"Puentes t\xE9rmicos", "Frentes", "P"});
+    ASSERT_NE(nodo, nullptr);
+    v->seleccionarNodo(nodo);
+    EXPECT_EQ(formulario.codigo, 60);
+}
+
+// Family code of each kind of node, and the folder image while a node is expanded.
+TEST_F(VistaGestorBDTest, TipoDeNodoEImagenDeCarpeta) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> ruta; int codigo; };
+    const Caso casos[] = {
+        {{}, 59},
+        {{"Opacos"}, 0},
+        {{"Puentes t\xE9rmicos"}, 60},
+        {{"Puentes t\xE9rmicos", "Frentes"}, 60},
+        {{"Puentes t\xE9rmicos", "Frentes", "P"}, 60},
+        {{"Opacos", materiales}, 13},
+        {{"Opacos", cerramientos, "Muros"}, 12},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, 11},
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, 10},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas"}, 16},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.empty() ? "raiz" : c.ruta.back());
+        NodoArbol* nodo = ruta(*v, c.ruta);
+        ASSERT_NE(nodo, nullptr);
+        EXPECT_EQ(VistaGestorBD::dameTipoNodo(nodo), c.codigo);
+    }
+    NodoArbol* grupo = ruta(*v, {"Opacos", cerramientos, "Muros"});
+    NodoArbol* entrada = ruta(*v, {"Opacos", cerramientos, "Muros", "C"});
+    VistaGestorBD::nodoDesplegado(grupo);
+    VistaGestorBD::nodoDesplegado(entrada);
+    EXPECT_EQ(grupo->dameImagen(), 7);
+    EXPECT_EQ(entrada->dameImagen(), 19);
+    VistaGestorBD::nodoPlegado(grupo);
+    EXPECT_EQ(grupo->dameImagen(), 8);
+}
+
+// A typed name another entry of the family has is refused with the family's message;
+// renaming an entry another one uses is refused with message 58.
+TEST_F(VistaGestorBDTest, NombreRepetidoOUsadoSeRechaza) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Marcos", "Metalicos"}));
+    v->crearElementoFamilia(11);
+    v->aceptarPropiedades("M", v->mostrarPropiedades());
+    EXPECT_EQ(ui.ultimoMensaje().texto, "El nombre del marco es incorrecto.");
+    EXPECT_NE(ruta(*v, {"Semitransparentes", "Marcos", "Metalicos", "Marco"}), nullptr);
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Obra"}));
+    v->crearElementoFamilia(13);
+    DatosMaterial d = v->mostrarMaterial();
+    d.nombre = "A";
+    v->aceptarMaterial(d);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "El nombre del material es incorrecto.");
+    EXPECT_NE(ruta(*v, {"Opacos", materiales, "Obra", "Mat"}), nullptr);
+    EXPECT_EQ(v->dameGestor().dameMateriales()->dameNumeroHijos(), 3);
+    v->seleccionarNodo(ruta(*v, {"Opacos", materiales, "Camaras", "R"}));
+    d = v->mostrarMaterial();
+    d.nombre = "R2";
+    v->aceptarMaterial(d);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "No se puede cambiar el nombre. \nEst\xE1 siendo utilizado en el edificio.  \n");
+    EXPECT_NE(v->dameGestor().buscar(13, "R"), nullptr);
+}
