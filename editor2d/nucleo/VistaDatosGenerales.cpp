@@ -77,7 +77,7 @@ bool VistaDatosGenerales::aceptar() {
     }
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) {
         edificio->ponTexto("Dia", formulario.dameTexto("edDia"));
-        edificio->ponEntero("Mes", mes);
+        edificio->ponTexto("Mes", std::to_string(mes));
     }
     return datos.dameErrorEntrada();
 }

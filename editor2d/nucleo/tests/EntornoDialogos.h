@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/EscritorProyecto.h"
+#include "climate/Ciudad.h"
 #include "app/LectorProyecto.h"
 #include "app/Plano.h"
 #include "app/Proyecto.h"
@@ -45,7 +46,7 @@ public:
         for (const char* c : {"Datos", "Resultados", "Temporal", "Meteo", "Programas"})
             fs::create_directories(base_ + "/" + c);
         std::ofstream(base_ + "/config.ini", std::ios::binary)
-            << "MET = Meteo/\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" << ZENDA_DATOS
+            << "MET = \"" << ZENDA_DATOS << "/Meteo/\"\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" << ZENDA_DATOS
             << "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n";
         ponCarpetaPruebas(base_, false);
         registrarClasesModelo();
@@ -65,6 +66,7 @@ public:
     ~EjemploDialogos() {
         proyecto.reset();
         ponPuertoEscena(nullptr);
+        Ciudad::liberarInstancia();
     }
 
     // The element of the example of that name (searched through the building).
