@@ -2,9 +2,11 @@
 
 #include "TforVentanaDatosGenerales.h"
 #include "TforVentanaEditarPlanta.h"
+#include "TforVentanaEspacio.h"
 #include "TforVentanaParedExterior.h"
 #include "TforVentanasParedes.h"
 #include "editor2d/nucleo/VistaDatosGenerales.h"
+#include "editor2d/nucleo/VistaEspacio.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
 #include "editor2d/nucleo/VistasParedes.h"
 
@@ -52,3 +54,5 @@ void editarPlanta(Planta& planta, QWidget* padre) {
     TforVentanaEditarPlanta forma(padre, planta);
     forma.exec();
 }
+
+void editarEspacio(Espacio& espacio, QWidget* padre) { abrir<TforVentanaEspacio, VistaEspacio>(espacio, padre); }

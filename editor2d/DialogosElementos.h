@@ -3,6 +3,7 @@
 #include <string>
 
 class DatosGenerales;
+class Espacio;
 class ParedContactoTerreno;
 class ParedExterior;
 class ParedInterior;
@@ -21,3 +22,4 @@ void editarParedTrombe(ParedTrombe& pared, QWidget* padre = nullptr);
 void editarDatosGenerales(DatosGenerales& datos, const std::string& localidadProyecto,
                           QWidget* padre = nullptr);
 void editarPlanta(Planta& planta, QWidget* padre = nullptr);
+void editarEspacio(Espacio& espacio, QWidget* padre = nullptr);

@@ -49,7 +49,8 @@ void TforVentanaParedExterior::crearControles() {
     for (int c = 0; c < 7; ++c) rejilla->setColumnWidth(c, anchos[c]);
     ponRejilla(rejilla);
 
-    rejilla->setFixedWidth(640);
+    rejilla->setFixedWidth(660);
+    rejilla->horizontalHeader()->setStretchLastSection(true);
     rejilla->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
 
     auto* izquierda = new QVBoxLayout;
