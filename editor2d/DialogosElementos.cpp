@@ -4,10 +4,12 @@
 #include "TforVentanaEditarPlanta.h"
 #include "TforVentanaEspacio.h"
 #include "TforVentanaParedExterior.h"
+#include "TforVentanaVentana.h"
 #include "TforVentanasParedes.h"
 #include "editor2d/nucleo/VistaDatosGenerales.h"
 #include "editor2d/nucleo/VistaEspacio.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
+#include "editor2d/nucleo/VistaVentana.h"
 #include "editor2d/nucleo/VistasParedes.h"
 
 namespace {
@@ -56,3 +58,5 @@ void editarPlanta(Planta& planta, QWidget* padre) {
 }
 
 void editarEspacio(Espacio& espacio, QWidget* padre) { abrir<TforVentanaEspacio, VistaEspacio>(espacio, padre); }
+
+void editarVentana(Ventana& ventana, QWidget* padre) { abrir<TforVentanaVentana, VistaVentana>(ventana, padre); }

@@ -10,6 +10,7 @@ class ParedInterior;
 class ParedTrombe;
 class Planta;
 class QWidget;
+class Ventana;
 
 // Entry points of the element dialogs: each opens the element's modal dialog, bound to
 // the element while it is open, and returns when it closes. "Aceptar" writes the
@@ -23,3 +24,5 @@ void editarDatosGenerales(DatosGenerales& datos, const std::string& localidadPro
                           QWidget* padre = nullptr);
 void editarPlanta(Planta& planta, QWidget* padre = nullptr);
 void editarEspacio(Espacio& espacio, QWidget* padre = nullptr);
+// The opening dialog; "Cancelar" leaves the opening as it was.
+void editarVentana(Ventana& ventana, QWidget* padre = nullptr);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "DialogosElementos.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
 
 TforVentanaParedExterior::TforVentanaParedExterior(QWidget* padre) : FormularioQt(padre) {
@@ -115,6 +116,10 @@ void TforVentanaParedExterior::conectarHuecos() {
     });
     connect(boton("btnEliminar"), &QPushButton::clicked, this, [this] {
         if (vistaPared) vistaPared->eliminarHueco(dameFilaActual());
+    });
+    connect(boton("btnHueco"), &QPushButton::clicked, this, [this] {
+        if (vistaPared)
+            vistaPared->abrirProtecciones(dameFilaActual(), [this](Ventana& ventana) { editarVentana(ventana, this); });
     });
     connect(rejilla, &QTableWidget::currentCellChanged, this, [this](int fila, int, int, int) {
         if (vistaPared && fila >= 0) vistaPared->seleccionarFila(fila + 1);

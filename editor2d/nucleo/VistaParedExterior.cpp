@@ -77,18 +77,30 @@ void VistaParedExterior::actualizarFormulario() {
     rellenarCabecera();
     const ListaTextos nombres = nombresVentanas();
     for (int fila = 1; fila <= numeroHuecos && fila <= static_cast<int>(nombres.size()); ++fila) {
-        ObjetoBase* v = pared.buscarPorNombre(nombres[fila - 1]);
-        if (!v) continue;
-        formulario.ponCelda(fila, 0, std::to_string(fila));
-        std::string texto;
-        v->dameTexto("Hueco", texto);
-        formulario.ponCelda(fila, 1, texto);
-        for (int c = 0; c < 5; ++c) {
-            v->dameTexto(columnasValores[c], texto);
-            formulario.ponCelda(fila, c + 2, texto);
-        }
+        if (ObjetoBase* v = pared.buscarPorNombre(nombres[fila - 1])) rellenarFilaDe(fila, *v);
     }
     prepararFormulario();
+}
+
+void VistaParedExterior::rellenarFilaDe(int fila, ObjetoBase& v) {
+    formulario.ponCelda(fila, 0, std::to_string(fila));
+    std::string texto;
+    v.dameTexto("Hueco", texto);
+    formulario.ponCelda(fila, 1, texto);
+    for (int c = 0; c < 5; ++c) {
+        v.dameTexto(columnasValores[c], texto);
+        formulario.ponCelda(fila, c + 2, texto);
+    }
+}
+
+void VistaParedExterior::abrirProtecciones(int fila, const std::function<void(Ventana&)>& abrir) {
+    if (fila < 1 || fila > pared.dameNumeroHijos()) return;
+    auto* ventana = dynamic_cast<Ventana*>(pared.dameHijo(fila - 1));
+    if (!ventana) return;
+    abrir(*ventana);
+    ventana->editadaEnDialogo = 1;
+    rellenarFilaDe(fila, *ventana);
+    formulario.refrescarVistaPrevia();
 }
 
 void VistaParedExterior::rellenarCabecera() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     void cambiarHueco(int fila);
     void eliminarHueco(int fila);
     void deshacerHuecos();
+    // The opening dialog ("Protecciones") on the row's opening, opened by `abrir`; the
+    // opening is then undone by "Cancelar" like a changed one. Nothing without an opening.
+    void abrirProtecciones(int fila, const std::function<void(Ventana&)>& abrir);
     // The row's cells into the edit boxes and its opening type into the list.
     void seleccionarFila(int fila);
 
@@ -40,6 +44,8 @@ public:
 private:
     void traducirTextos();
     void rellenarCabecera();
+    // The row's cells from its opening.
+    void rellenarFilaDe(int fila, ObjetoBase& ventana);
     // Fills the row from the list and the five edit boxes, parsed and range-checked.
     void rellenarFila(int fila);
     void copiarFila(int origen, int destino);

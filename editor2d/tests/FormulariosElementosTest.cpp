@@ -15,15 +15,18 @@
 #include "editor2d/TforVentanaEditarPlanta.h"
 #include "editor2d/TforVentanaEspacio.h"
 #include "editor2d/TforVentanasParedes.h"
+#include "editor2d/TforVentanaVentana.h"
 #include "editor2d/nucleo/VistaDatosGenerales.h"
 #include "editor2d/nucleo/VistaEspacio.h"
 #include "editor2d/nucleo/VistasParedes.h"
+#include "editor2d/nucleo/VistaVentana.h"
 #include "model/DatosGenerales.h"
 #include "model/Espacio.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedInterior.h"
 #include "model/ParedTrombe.h"
 #include "model/Planta.h"
+#include "model/Ventana.h"
 
 using namespace prueba;
 
@@ -234,4 +237,43 @@ TEST(FormulariosElementos, PlantaYCoordenadas) {
     EXPECT_EQ(puntos[0], std::make_pair(1500, 2000));
     EXPECT_EQ(puntos[1], std::make_pair(2500, 2000));
     guardarCaptura(coordenadas, "coordenadas");
+}
+
+TEST(FormulariosElementos, Hueco) {
+    asegurarAplicacion();
+    struct Caso {
+        const char* voladizo;
+        const char* boton;
+        bool registroIgual;
+        bool mensaje;
+    };
+    const Caso casos[] = {{"0.45", "btnAceptar", false, false},
+                          {"0.45", "btnCancelar", true, false},
+                          {"-1", "btnAceptar", true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.voladizo);
+        EjemploDialogos ejemplo;
+        auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+        ASSERT_NE(ventana, nullptr);
+        const auto registroVentana = [&] { return capturar([&](FILE* f) { ventana->escribirProyecto(f); }); };
+        const std::string antes = registroVentana();
+        Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
+        EXPECT_EQ(d.forma.windowTitle(), QStringLiteral("Hueco - P01_E01_PE001_V"));
+        auto* paginas = d.forma.findChild<QTabWidget*>();
+        paginas->setCurrentIndex(1);
+        EXPECT_TRUE(d.forma.control("btnAnimacion")->isVisible());
+        teclear(d.forma, "edOD", QString::fromLatin1(c.voladizo));
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "hueco_salientes");
+        paginas->setCurrentIndex(0);
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "hueco");
+        pulsar(d.forma, c.boton);
+        EXPECT_FALSE(d.forma.isVisible());
+        EXPECT_EQ(registroVentana() == antes, c.registroIgual);
+        EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
+        if (c.mensaje) {
+            Estado estado = 0;
+            ventana->dameEstado("longOD", estado);
+            EXPECT_EQ(estado, clRed);
+        }
+    }
 }

@@ -162,6 +162,17 @@ TEST(VistaParedExterior, CancelarDejaElProyectoByteAByte) {
          }},
         {"hueco eliminado",
          [](VistaParedExterior& v, FormularioMemoria&) { v.eliminarHueco(1); }},
+        {"protecciones aceptadas",
+         [](VistaParedExterior& v, FormularioMemoria& f) {
+             v.abrirProtecciones(1, [](Ventana& w) {
+                 w.ponTexto("longOD", "0.6");
+                 w.ponTexto("X", "2");
+             });
+             EXPECT_EQ(f.dameCelda(1, 2), "2.00");
+             bool abierto = false;
+             v.abrirProtecciones(2, [&](Ventana&) { abierto = true; });
+             EXPECT_FALSE(abierto);
+         }},
         {"cambiado, anadido y eliminado",
          [](VistaParedExterior& v, FormularioMemoria& f) {
              ponerHueco(f, "0.3", "0.2", "1.1", "0.9", "0.05");
