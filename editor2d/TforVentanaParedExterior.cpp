@@ -1,7 +1,6 @@
 #include "TforVentanaParedExterior.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "DialogosElementos.h"
+#include "VistaPreviaMuro.h"
+#include "model/Muro.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
 
 TforVentanaParedExterior::TforVentanaParedExterior(QWidget* padre) : FormularioQt(padre) {
@@ -19,7 +20,7 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* padre) : FormularioQ
     crearControles();
     conectarBotones();
     conectarHuecos();
-    resize(900, 526);
+    resize(1020, 526);
 }
 
 void TforVentanaParedExterior::crearControles() {
@@ -72,22 +73,19 @@ void TforVentanaParedExterior::crearControles() {
     ordenes->addStretch(1);
     izquierda->addLayout(ordenes);
 
-    auto* previa = new QVBoxLayout;
-    auto* lienzo = registrar("VentanaRep", new QFrame);
-    lienzo->setFrameShape(QFrame::Box);
-    lienzo->setAutoFillBackground(true);
-    lienzo->setPalette(QPalette(Qt::white));
-    lienzo->setMinimumSize(220, 220);
-    previa->addWidget(lienzo, 1);
+    auto* columnaPrevia = new QVBoxLayout;
+    previa = registrar("VentanaRep", new VistaPreviaMuro);
+    previa->setMinimumSize(220, 220);
+    columnaPrevia->addWidget(previa, 1);
     auto* zoom = new QHBoxLayout;
     zoom->addWidget(registrar("lbZoom", new QLabel(QStringLiteral("Zoom"))));
     zoom->addWidget(registrar("Button2", new QPushButton(QStringLiteral("+"))));
     zoom->addWidget(registrar("Button1", new QPushButton(QStringLiteral("-"))));
-    previa->addLayout(zoom);
+    columnaPrevia->addLayout(zoom);
 
     auto* centro = new QHBoxLayout;
     centro->addLayout(izquierda);
-    centro->addLayout(previa, 1);
+    centro->addLayout(columnaPrevia, 1);
     principal->addLayout(centro, 1);
 
     auto* botones = new QHBoxLayout;
@@ -117,6 +115,8 @@ void TforVentanaParedExterior::conectarHuecos() {
     connect(boton("btnEliminar"), &QPushButton::clicked, this, [this] {
         if (vistaPared) vistaPared->eliminarHueco(dameFilaActual());
     });
+    connect(boton("Button2"), &QPushButton::clicked, this, [this] { previa->zoom(1.1); });
+    connect(boton("Button1"), &QPushButton::clicked, this, [this] { previa->zoom(0.9); });
     connect(boton("btnHueco"), &QPushButton::clicked, this, [this] {
         if (vistaPared)
             vistaPared->abrirProtecciones(dameFilaActual(), [this](Ventana& ventana) { editarVentana(ventana, this); });
@@ -124,4 +124,13 @@ void TforVentanaParedExterior::conectarHuecos() {
     connect(rejilla, &QTableWidget::currentCellChanged, this, [this](int fila, int, int, int) {
         if (vistaPared && fila >= 0) vistaPared->seleccionarFila(fila + 1);
     });
+}
+
+void TforVentanaParedExterior::refrescarVistaPrevia() {
+    if (auto* muro = vistaPared ? dynamic_cast<Muro*>(&vistaPared->dameObjeto()) : nullptr) previa->mostrar(*muro);
+}
+
+void TforVentanaParedExterior::showEvent(QShowEvent* evento) {
+    FormularioQt::showEvent(evento);
+    refrescarVistaPrevia();
 }

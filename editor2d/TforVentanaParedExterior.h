@@ -3,6 +3,7 @@
 #include "FormularioQt.h"
 
 class QTableWidget;
+class VistaPreviaMuro;
 class VistaParedExterior;
 
 // The exterior wall form: closure, tilt, the openings grid (a heading and 50 rows) with
@@ -14,11 +15,19 @@ public:
 
     void ponVistaPared(VistaParedExterior* v);
     QTableWidget* dameRejilla() const { return rejilla; }
+    VistaPreviaMuro* dameVistaPrevia() const { return previa; }
+
+    // The wall and its openings drawn again in the preview.
+    void refrescarVistaPrevia() override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void crearControles();
     void conectarHuecos();
 
     QTableWidget* rejilla = nullptr;
+    VistaPreviaMuro* previa = nullptr;
     VistaParedExterior* vistaPared = nullptr;   // not owned
 };

@@ -53,7 +53,7 @@ TforVentanaVentana::TforVentanaVentana(QWidget* padre) : FormularioQt(padre) {
         connect(qobject_cast<QRadioButton*>(control(r)), &QRadioButton::clicked, this, [this] {
             if (vista) vista->prepararFormulario();
         });
-    resize(620, 520);
+    resize(780, 540);
 }
 
 QWidget* TforVentanaVentana::crearPropiedades() {

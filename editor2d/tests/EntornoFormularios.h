@@ -13,12 +13,16 @@
 #include <string>
 
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "editor3d/VistaEdificio3D.h"
 
 namespace prueba {
 
+// On the X display Xvfb gives the test (the preview renders with OpenGL), offscreen
+// when there is none.
 inline void asegurarAplicacion() {
     if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    prepararFormatoVTK();
     static int argc = 1;
     static char nombre[] = "zenda_editor2d_tests";
     static char* argv[] = {nombre, nullptr};

@@ -9,6 +9,7 @@
 #include "common/Version.h"
 #include "common/qt/ControlesEstado.h"
 #include "editor2d/TforVentanaParedExterior.h"
+#include "editor2d/VistaPreviaMuro.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
 #include "model/ParedExterior.h"
 
@@ -147,4 +148,38 @@ TEST(TforVentanaParedExterior, ElRechazoSeVeEnRojo) {
     EXPECT_TRUE(d.forma.isVisible());
     EXPECT_EQ(colorTexto(d.forma.control("cbCerramiento")), colorDeEstado(clBlue));
     guardarCaptura(d.forma, "pared_exterior_ejemplo");
+}
+
+// Pixels of the preview in the openings' blue.
+static int pixelesHueco(TforVentanaParedExterior& forma) {
+    QApplication::processEvents();
+    const QImage imagen = forma.dameVistaPrevia()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 120) ++n;
+        }
+    return n;
+}
+
+TEST(TforVentanaParedExterior, LaVistaPreviaSigueALosHuecos) {
+    asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    auto* pared = ejemplo.buscar<ParedExterior>("P01_E01_PE003");
+    ASSERT_NE(pared, nullptr);
+    DialogoPared d(*pared);
+    EXPECT_EQ(d.forma.dameVistaPrevia()->dameNumeroHuecos(), 0);
+    EXPECT_EQ(pixelesHueco(d.forma), 0);
+    escribirHueco(d.forma, "0.5", "0.5", "1", "1");
+    pulsar(d.forma, "btnAnadir");
+    EXPECT_EQ(d.forma.dameVistaPrevia()->dameNumeroHuecos(), 1);
+    const int conHueco = pixelesHueco(d.forma);
+    EXPECT_GT(conHueco, 100);
+    guardarCaptura(d.forma, "pared_exterior_vista_previa");
+    pulsar(d.forma, "Button1");   // zoom out: the opening looks smaller
+    EXPECT_LT(pixelesHueco(d.forma), conHueco);
+    d.forma.dameRejilla()->setCurrentCell(0, 1);
+    pulsar(d.forma, "btnEliminar");
+    EXPECT_EQ(pixelesHueco(d.forma), 0);
 }
