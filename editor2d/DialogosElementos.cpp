@@ -8,6 +8,7 @@
 #include "TforVentanasParedes.h"
 #include "editor2d/nucleo/VistaDatosGenerales.h"
 #include "editor2d/nucleo/VistaEspacio.h"
+#include "editor2d/nucleo/VistaMuroCubierta.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
 #include "editor2d/nucleo/VistaVentana.h"
 #include "editor2d/nucleo/VistasParedes.h"
@@ -60,3 +61,10 @@ void editarPlanta(Planta& planta, QWidget* padre) {
 void editarEspacio(Espacio& espacio, QWidget* padre) { abrir<TforVentanaEspacio, VistaEspacio>(espacio, padre); }
 
 void editarVentana(Ventana& ventana, QWidget* padre) { abrir<TforVentanaVentana, VistaVentana>(ventana, padre); }
+
+void editarMuroCubierta(MuroCubierta& elemento, QWidget* padre) {
+    TforVentanaMuroCubierta forma(padre);
+    VistaMuroCubierta vista(elemento, forma);
+    forma.ponVistaPared(&vista);
+    vista.mostrar();
+}

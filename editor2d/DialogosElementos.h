@@ -4,6 +4,7 @@
 
 class DatosGenerales;
 class Espacio;
+class MuroCubierta;
 class ParedContactoTerreno;
 class ParedExterior;
 class ParedInterior;
@@ -24,5 +25,6 @@ void editarDatosGenerales(DatosGenerales& datos, const std::string& localidadPro
                           QWidget* padre = nullptr);
 void editarPlanta(Planta& planta, QWidget* padre = nullptr);
 void editarEspacio(Espacio& espacio, QWidget* padre = nullptr);
+void editarMuroCubierta(MuroCubierta& elemento, QWidget* padre = nullptr);
 // The opening dialog; "Cancelar" leaves the opening as it was.
 void editarVentana(Ventana& ventana, QWidget* padre = nullptr);

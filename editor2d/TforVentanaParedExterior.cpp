@@ -13,7 +13,7 @@
 #include "DialogosElementos.h"
 #include "VistaPreviaMuro.h"
 #include "model/Muro.h"
-#include "editor2d/nucleo/VistaParedExterior.h"
+#include "editor2d/nucleo/VistaPared.h"
 
 TforVentanaParedExterior::TforVentanaParedExterior(QWidget* padre) : FormularioQt(padre) {
     setWindowTitle(QStringLiteral("Cerramiento exterior"));
@@ -42,7 +42,7 @@ void TforVentanaParedExterior::crearControles() {
     titulo->setFont(negrita);
     principal->addWidget(titulo);
 
-    rejilla = registrar("sgHuecos", new QTableWidget(VistaParedExterior::maximoHuecos, 7));
+    rejilla = registrar("sgHuecos", new QTableWidget(VistaPared::maximoHuecos, 7));
     rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla->verticalHeader()->hide();
@@ -99,7 +99,7 @@ void TforVentanaParedExterior::crearControles() {
         control(oculto)->setVisible(false);
 }
 
-void TforVentanaParedExterior::ponVistaPared(VistaParedExterior* v) {
+void TforVentanaParedExterior::ponVistaPared(VistaPared* v) {
     vistaPared = v;
     ponVista(v);
 }
@@ -133,4 +133,8 @@ void TforVentanaParedExterior::refrescarVistaPrevia() {
 void TforVentanaParedExterior::showEvent(QShowEvent* evento) {
     FormularioQt::showEvent(evento);
     refrescarVistaPrevia();
+}
+
+TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* padre) : TforVentanaParedExterior(padre) {
+    setWindowTitle(QStringLiteral("Cubierta"));
 }

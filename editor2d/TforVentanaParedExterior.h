@@ -4,7 +4,7 @@
 
 class QTableWidget;
 class VistaPreviaMuro;
-class VistaParedExterior;
+class VistaPared;
 
 // The exterior wall form: closure, tilt, the openings grid (a heading and 50 rows) with
 // the controls that add, change and delete openings, and the preview area.
@@ -13,7 +13,7 @@ class TforVentanaParedExterior : public FormularioQt {
 public:
     explicit TforVentanaParedExterior(QWidget* padre = nullptr);
 
-    void ponVistaPared(VistaParedExterior* v);
+    void ponVistaPared(VistaPared* v);
     QTableWidget* dameRejilla() const { return rejilla; }
     VistaPreviaMuro* dameVistaPrevia() const { return previa; }
 
@@ -29,5 +29,13 @@ private:
 
     QTableWidget* rejilla = nullptr;
     VistaPreviaMuro* previa = nullptr;
-    VistaParedExterior* vistaPared = nullptr;   // not owned
+    VistaPared* vistaPared = nullptr;   // not owned
+};
+
+// The roof and singular-element form: the same grid and preview under the caption
+// "Cubierta", without tilt or partition kind.
+class TforVentanaMuroCubierta : public TforVentanaParedExterior {
+    Q_OBJECT
+public:
+    explicit TforVentanaMuroCubierta(QWidget* padre = nullptr);
 };

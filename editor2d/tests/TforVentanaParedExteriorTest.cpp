@@ -10,7 +10,9 @@
 #include "common/qt/ControlesEstado.h"
 #include "editor2d/TforVentanaParedExterior.h"
 #include "editor2d/VistaPreviaMuro.h"
+#include "editor2d/nucleo/VistaMuroCubierta.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
+#include "model/MuroCubierta.h"
 #include "model/ParedExterior.h"
 
 using namespace prueba;
@@ -182,4 +184,30 @@ TEST(TforVentanaParedExterior, LaVistaPreviaSigueALosHuecos) {
     d.forma.dameRejilla()->setCurrentCell(0, 1);
     pulsar(d.forma, "btnEliminar");
     EXPECT_EQ(pixelesHueco(d.forma), 0);
+}
+
+TEST(TforVentanaMuroCubierta, TechoDelEjemplo) {
+    asegurarAplicacion();
+    for (const char* boton : {"btnAceptar", "btnCancelar"}) {
+        SCOPED_TRACE(boton);
+        EjemploDialogos ejemplo;
+        auto* techo = ejemplo.buscar<MuroCubierta>("P01_E01_Techo");
+        ASSERT_NE(techo, nullptr);
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        TforVentanaMuroCubierta forma;
+        VistaMuroCubierta vista(*techo, forma);
+        forma.ponVistaPared(&vista);
+        vista.actualizarFormulario();
+        forma.show();
+        QApplication::processEvents();
+        EXPECT_EQ(forma.windowTitle(), QStringLiteral("Cubierta"));
+        EXPECT_FALSE(forma.dameRejilla()->isVisible());
+        EXPECT_FALSE(forma.control("edtInclinacion")->isVisible());
+        auto* cerramiento = qobject_cast<QComboBox*>(forma.control("cbCerramiento"));
+        cerramiento->setCurrentIndex((cerramiento->currentIndex() + 1) % cerramiento->count());
+        if (std::string(boton) == "btnCancelar") guardarCaptura(forma, "cubierta");
+        pulsar(forma, boton);
+        EXPECT_FALSE(forma.isVisible());
+        EXPECT_EQ(ejemplo.ficheroProyecto() == proyecto, std::string(boton) == "btnCancelar");
+    }
 }
