@@ -158,6 +158,12 @@ TEST(FormulariosElementos, Espacio) {
             Estado estado = 0;
             espacio->dameEstado("Repetidor", estado);
             EXPECT_EQ(estado, clRed);
+            pulsar(d.forma, "btnCancelar");
+            // Opened again, the refused multiplier shows its default in red.
+            Dialogo<TforVentanaEspacio, VistaEspacio, Espacio> otra(*espacio);
+            EXPECT_EQ(otra.forma.dameTexto("edRepetidor"), "1");
+            EXPECT_EQ(colorTexto(otra.forma.control("edRepetidor")), colorDeEstado(clRed));
+            guardarCaptura(otra.forma, "espacio_rechazo");
         }
     }
 }
