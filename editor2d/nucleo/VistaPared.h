@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Vista.h"
+
+class Idioma;
+class Muro;
+class Ventana;
+
+// Base of the views of walls with openings (the exterior wall, the roof and singular
+// elements): the grid of the wall's openings, which are added, changed and deleted on the
+// wall at once (so the preview shows them) and undone by "Cancelar": added ones leave,
+// changed ones get their saved values back, and deleted ones return in their place.
+class VistaPared : public Vista {
+public:
+    static constexpr int maximoHuecos = 50;
+
+    ~VistaPared() override;
+
+    // Closes after undoing the opening changes.
+    void pulsarCancelar() override;
+
+    // Opening commands on the grid row given (1 … 50).
+    void anadirHueco();
+    void cambiarHueco(int fila);
+    void eliminarHueco(int fila);
+    void deshacerHuecos();
+    // The opening dialog ("Protecciones") on the row's opening, opened by `abrir`; the
+    // opening is then undone by "Cancelar" like a changed one. Nothing without an opening.
+    void abrirProtecciones(int fila, const std::function<void(Ventana&)>& abrir);
+    // The row's cells into the edit boxes and its opening type into the list.
+    void seleccionarFila(int fila);
+
+    int dameNumeroHuecos() const { return numeroHuecos; }
+
+protected:
+    // `limite`: the largest position, size and setback typed for an opening (m).
+    VistaPared(Muro& muro, Formulario& formulario, float limite);
+
+    // The opening types, the heading and one row per opening.
+    void rellenarRejilla();
+    // The openings are now the wall's: their marks are cleared, deleted ones are gone.
+    void aceptarHuecos();
+
+    Muro& muro;
+    Idioma* idioma;   // not owned
+
+private:
+    void rellenarCabecera();
+    void rellenarFilaDe(int fila, ObjetoBase& ventana);
+    // Fills the row from the list and the five edit boxes, parsed and range-checked.
+    void rellenarFila(int fila);
+    void copiarFila(int origen, int destino);
+    void limpiarFila(int fila);
+    // The row's six cells into the opening.
+    void ponerValores(Ventana& ventana, int fila);
+    ListaTextos nombresVentanas();
+    void devolverEliminadas();
+
+    float limite;
+    int numeroHuecos = 0;
+    ListaTextos nombresOriginales;                        // the openings when the dialog opened
+    std::vector<std::unique_ptr<ObjetoBase>> eliminadas;  // deleted here, kept until accepted
+};

@@ -1,0 +1,71 @@
+#include "VistaParedExterior.h"
+
+#include "common/Contenedor.h"
+#include "common/Idioma.h"
+#include "common/Version.h"
+#include "library/Layers.h"
+#include "model/ParedExterior.h"
+#include "model/Ventana.h"
+
+namespace {
+
+ListaTextos nombresDe(Contenedor* lista) {
+    ListaTextos nombres;
+    if (lista) lista->listarNombres(nombres);
+    return nombres;
+}
+
+}  // namespace
+
+VistaParedExterior::VistaParedExterior(ParedExterior& p, Formulario& f)
+    : VistaPared(p, f, 999), pared(p), cerramientos(dameBdCerramientos(3)) {
+    traducirTextos();
+}
+
+void VistaParedExterior::traducirTextos() {
+    const auto t = [this](const std::string& clave) { return idioma->traducirParedExterior(clave); };
+    formulario.ponTexto("caption", t("Nombre"));
+    formulario.ponTexto("lbCerramiento", t("Cerramiento"));
+    formulario.ponTexto("lbTipoParamento", t("Tipo"));
+    formulario.ponTexto("lbHuecos", t("Huecos"));
+    formulario.ponTexto("btnAnadir", t("A\xF1" "adir"));
+    formulario.ponTexto("btnEliminar", t("Eliminar"));
+    formulario.ponTexto("btnCambiar", t("Cambiar"));
+    formulario.ponTexto("btnAceptar", idioma->traducirBotones("Aceptar"));
+    formulario.ponTexto("btnCancelar", idioma->traducirBotones("Cancelar"));
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    const bool sinInclinacion = edicion == 0 || edicion == 1 || edicion == 4 || edicion == 7;
+    for (const char* c : {"Label1", "Label2", "edtInclinacion"}) formulario.ponVisible(c, !sinInclinacion);
+    for (const char* c : {"cbCerramiento", "lbCerramiento"}) formulario.ponVisible(c, edicion != 7);
+    formulario.ponVisible("cbTipoParamento", false);
+    formulario.ponVisible("lbTipoParamento", false);
+}
+
+void VistaParedExterior::actualizarFormulario() {
+    rellenarLista("cbCerramiento", nombresDe(cerramientos), "Construcci\xF3n");
+    rellenarLista("cbTipoParamento", {"ADIABATICO", "ESTANDAR", "MEDIANERA"}, "TipoParamento");
+    std::string inclinacion;
+    pared.dameTexto("Inclinaci\xF3n", inclinacion);
+    formulario.ponTexto("edtInclinacion", inclinacion);
+    rellenarRejilla();
+    prepararFormulario();
+}
+
+void VistaParedExterior::prepararFormulario() {
+    for (const char* c : {"sgHuecos", "cbHuecos", "edX", "edY", "edAlto", "edAncho", "btnHueco",
+                          "btnAnadir", "btnCambiar", "btnEliminar"})
+        formulario.ponVisible(c, true);
+    if (pared.dameNombre().find("Techo") == std::string::npos)
+        formulario.ponTexto("lbHuecos", idioma->traducirParedExterior("Huecos"));
+}
+
+bool VistaParedExterior::aceptar() {
+    pared.limpiarErrorEntrada();
+    escribir("Construcci\xF3n", "cbCerramiento");
+    marcarUtilizado(cerramientos, formulario.dameTexto("cbCerramiento"));
+    escribir("Inclinaci\xF3n", "edtInclinacion");
+    aceptarHuecos();
+    pared.ponBooleano("Modificado", 1);
+    return pared.dameErrorEntrada();
+}
+
