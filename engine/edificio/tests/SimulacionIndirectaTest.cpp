@@ -36,9 +36,10 @@ Zona& caja(EdificioPrueba& e, float pesoSuelo, const std::string& muro = "\"LIGE
     return z;
 }
 
-// Steady conductance of the box's walls with the outside's film coefficients (W/K).
-float conductanciaCaja(const EdificioPrueba& e) {
-    const float hi = e.defectos.hcInt + e.defectos.hrInt;
+// Steady conductance of the box's walls with the outside's film coefficients and the
+// inside film hi, by default hc + hr (W/K).
+float conductanciaCaja(const EdificioPrueba& e, float hi = 0.0f) {
+    if (hi == 0.0f) hi = e.defectos.hcInt + e.defectos.hrInt;
     float ua = 0;
     for (const auto& m : e.elementos) {
         const float u = static_cast<const Muro1D&>(*m).dameU();
@@ -342,19 +343,24 @@ TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
 }
 
 // Boxes whose roof and floor are 20 cm of concrete, or brick, insulation and concrete,
-// held at 20 C (or cooled to 25 C) under a constant outside, with standard factors: the
-// periodic first day leaves no start transient, every load from the second day on is
-// the steady one.
+// held at 20 C (or cooled to 25 C) under a constant outside, with standard factors and
+// with factors of their own: the periodic first day leaves no start transient, every
+// load from the second day on is the steady one. At 0 C the standard factors' steady load
+// is (UA + rho c V) dT with hc + hr inside; the own factors' lies between that and the
+// one through hc alone (the surfaces, unlike, exchange some radiation: the light walls,
+// warmer, give heat to the concrete).
 TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
     const std::string losa = "\"Losa\" = LAYERS\n  MATERIAL = ( \"Hormigon\" )\n  THICKNESS = ( 0.2 )\n  ..\n"
                              "\"CLOSA\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
                              "\"PESADO\" = EXTERIOR-WALL\n  CONSTRUCTION = \"CLOSA\"\n  ..\n";
+    for (float peso : {300.0f, 0.0f})
     for (const char* pesado : {"\"PESADO\"", "\"MURO\""})
         for (float exterior : {0.0f, 35.0f}) {
-            SCOPED_TRACE(std::string(pesado) + " " + std::to_string(exterior));
+            SCOPED_TRACE(std::string(pesado) + " " + std::to_string(exterior) + " peso " + std::to_string(peso));
             EdificioPrueba e(losa, "", exterior);
             EdificioPrueba::DatosZona d;
             d.nombre = "\"P1\"";
+            d.pesoSuelo = peso;
             d.altura = 3.3f;
             d.suelos = {pesado};
             Zona& z = e.anadirZona(d);
@@ -371,8 +377,14 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
                 ASSERT_NEAR(z.dameCargaSistema(h), estacionaria, 0.001f * std::fabs(estacionaria)) << "hora " << h;
             if (exterior == 0.0f) {
                 const float caudal = s.dameCaudales()[0].exterior()[100];
-                const float esperada = -(conductanciaCaja(e) + e.global.dameRoCp(0.0f) * caudal) * 20.0f;
-                EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
+                const float aire = e.global.dameRoCp(0.0f) * caudal;
+                const float esperada = -(conductanciaCaja(e) + aire) * 20.0f;
+                if (peso > 0.0f) {
+                    EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
+                } else {
+                    EXPECT_LT(estacionaria, -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f);
+                    EXPECT_GT(estacionaria, esperada);
+                }
             }
         }
 }
