@@ -420,6 +420,47 @@ TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
     EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
 }
 
+// A box under an outside swinging by the day and the year, heated to 20 C and cooled to
+// 25 C, so that it floats between them for much of the year: in the regulation-check mode
+// as in the demand mode, its walls' column (the box's faces count as its floor) holds the
+// heat that passes them at the room's air temperature of each hour, U A (Ta - Te) summed
+// over the year: with hc + hr inside by standard factors, with hc alone by its own (the
+// faces, alike, exchange no radiation). What the system load differs from the flows over
+// the year, the room's storage, is a small share of it.
+TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
+    for (const char* modo : {"ZENDA", "DEMANDA"})
+        for (float peso : {300.0f, 0.0f}) {
+            SCOPED_TRACE(std::string(modo) + " peso " + std::to_string(peso));
+            EdificioPrueba e;
+            e.global.ponModoPrograma(modo);
+            std::vector<float> aire(size_t(e.n));
+            for (size_t h = 0; h < aire.size(); ++h)
+                aire[h] = 14.0f - 9.0f * std::cos(6.2831853f * float(h) / 8760.0f) +
+                          6.0f * std::sin(6.2831853f * float(h) / 24.0f);
+            e.ponExterior(aire);
+            Zona& z = caja(e, peso);
+            SimulacionIndirecta s = simulacion(e);
+            s.simular();
+            const float hi = peso > 0.0f ? e.defectos.hcInt + e.defectos.hrInt : e.defectos.hcInt;
+            const double ua = conductanciaCaja(e, hi);
+            double esperada = 0, columna = 0, almacen = 0, carga = 0;
+            int libres = 0;
+            for (int h = 0; h < e.n; ++h) {
+                const float ta = z.dameTemperaturasAire()[size_t(h)];
+                esperada += ua * (aire[size_t(h)] - ta);
+                libres += ta > 20.01f && ta < 24.99f;
+                carga += std::fabs(z.dameCargaSistema(h));
+            }
+            for (const auto& f : filasFicheroZona(z.damePosicion())) {
+                columna += f[6] * z.dameArea();
+                almacen += f[11] * z.dameArea();
+            }
+            EXPECT_GT(libres, 1000);
+            EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+            EXPECT_LT(std::fabs(almacen), 0.01 * carga);
+        }
+}
+
 // Two adjacent zones under a swinging outside, one heated and one floating: what one
 // gains through the partition the other loses, so over the year the inter-zone columns
 // of the two add up to nothing, and the heated one's is the partition's U A dT.
