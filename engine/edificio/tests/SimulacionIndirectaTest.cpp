@@ -420,13 +420,48 @@ TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
     EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
 }
 
+// The same box with weighting factors of its own: the bridge column carries exactly the
+// heating the bridges add. That is less than psi L dT, as for the walls: the bridges'
+// flux is figured through hc + hr inside, and its radiant part partly leaves again
+// through the other faces, all colder than the air.
+TEST(SimulacionIndirecta, PuentesTermicosConFactoresPropios) {
+    double demanda[2] = {0, 0}, columna = 0, psiL = 0;
+    int n = 0;
+    for (int pilares : {0, 4}) {
+        EdificioPrueba e("", "", 0.0f);
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"P1\"";
+        d.pesoSuelo = 0.0f;
+        d.pilares = pilares;
+        d.suelos = {"\"LIGERO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (float a : {12.0f, 12.0f, 15.0f, 15.0f, 20.0f, 20.0f})
+            e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.simular();
+        n = e.n;
+        for (int h = 0; h < e.n; ++h) demanda[pilares > 0] += z.dameCargaSistema(h);
+        if (pilares == 0) continue;
+        for (const auto& m : e.elementos) psiL += m->dameCoeficientePuentes();
+        for (const auto& f : filasFicheroZona(z.damePosicion())) columna += f[12] * z.dameArea();
+    }
+    ASSERT_GT(psiL, 1.0);
+    const double anadida = demanda[1] - demanda[0], psiLdT = -psiL * 20.0 * n;
+    EXPECT_NEAR(columna, anadida, 0.01 * std::fabs(anadida));
+    EXPECT_LT(std::fabs(anadida), std::fabs(psiLdT));
+    EXPECT_GT(std::fabs(anadida), 0.7 * std::fabs(psiLdT));
+}
+
 // A box under an outside swinging by the day and the year, heated to 20 C and cooled to
 // 25 C, so that it floats between them for much of the year: in the regulation-check mode
 // as in the demand mode, its walls' column (the box's faces count as its floor) holds the
 // heat that passes them at the room's air temperature of each hour, U A (Ta - Te) summed
 // over the year: with hc + hr inside by standard factors, with hc alone by its own (the
-// faces, alike, exchange no radiation). What the system load differs from the flows over
-// the year, the room's storage, is a small share of it.
+// faces, alike, exchange no radiation); its outdoor-air column the air's rho c V (Te - Ta).
+// What the system load differs from the flows over the year, the room's storage, is a
+// small share of it.
 TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
     for (const char* modo : {"ZENDA", "DEMANDA"})
         for (float peso : {300.0f, 0.0f}) {
@@ -443,20 +478,25 @@ TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
             s.simular();
             const float hi = peso > 0.0f ? e.defectos.hcInt + e.defectos.hrInt : e.defectos.hcInt;
             const double ua = conductanciaCaja(e, hi);
-            double esperada = 0, columna = 0, almacen = 0, carga = 0;
+            double esperada = 0, columna = 0, almacen = 0, carga = 0, aireEsperado = 0, aireColumna = 0;
             int libres = 0;
             for (int h = 0; h < e.n; ++h) {
                 const float ta = z.dameTemperaturasAire()[size_t(h)];
                 esperada += ua * (aire[size_t(h)] - ta);
+                aireEsperado += e.global.dameRoCp(aire[size_t(h)]) * s.dameCaudales()[0].exterior()[size_t(h)] *
+                                (aire[size_t(h)] - ta);
                 libres += ta > 20.01f && ta < 24.99f;
                 carga += std::fabs(z.dameCargaSistema(h));
             }
             for (const auto& f : filasFicheroZona(z.damePosicion())) {
                 columna += f[6] * z.dameArea();
+                aireColumna += f[10] * z.dameArea();
                 almacen += f[11] * z.dameArea();
             }
             EXPECT_GT(libres, 1000);
             EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+            ASSERT_LT(aireEsperado, 0.0);
+            EXPECT_NEAR(aireColumna, aireEsperado, 0.005 * std::fabs(aireEsperado));
             EXPECT_LT(std::fabs(almacen), 0.01 * carga);
         }
 }
