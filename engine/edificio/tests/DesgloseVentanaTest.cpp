@@ -1,6 +1,7 @@
 // A box whose walls hold a window, outside held at 0 C without sun, the room at 20 C: the
-// zone hour file's window column is the window's U A dT over the hours, its walls' column
-// theirs, each component its own flow.
+// zone's breakdown (what its hour file holds) books the window's U A dT over the hours in the
+// window column, the walls' in theirs, the roof's and floor's in theirs: each component
+// its own flow.
 #include "ConstruccionPrueba.h"
 
 #include "engine/zonas/Zona.h"
