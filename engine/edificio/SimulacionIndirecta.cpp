@@ -116,13 +116,14 @@ void SimulacionIndirecta::simular() {
     std::printf("\n");
     if (modo == "PUNTA") paraCadaZona([](Zona& z, size_t) { z.leerTipoCargaPunta(); });
     bucleHorario();
-    if (!zenda)
-        porHabitabilidad([&](Zona& z, size_t p) {
-            z.recalcularConTemperaturasFinales();
-            z.escalarCargas(multiplicadores_[p], cargasCierre_[p]);
-            for (int h = 0; h < nHoras; ++h) comprobarFinita(z, h, z.dameTemperatura(h), cargasCierre_[p][size_t(h)]);
-            avanzar();
-        });
+    // In every mode: the breakdown books each element's flow at the room's final air
+    // temperature, not at its reference one.
+    porHabitabilidad([&](Zona& z, size_t p) {
+        z.recalcularConTemperaturasFinales();
+        z.escalarCargas(multiplicadores_[p], cargasCierre_[p]);
+        for (int h = 0; h < nHoras; ++h) comprobarFinita(z, h, z.dameTemperatura(h), cargasCierre_[p][size_t(h)]);
+        if (!zenda) avanzar();
+    });
     paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
 }
 

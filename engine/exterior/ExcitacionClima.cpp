@@ -118,9 +118,11 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
     latitud_ = a.latitud;
     longitud_ = referenciaEste(p) ? -a.longitud : a.longitud;
     altitud_ = 0.0f;
-    // Packed files hold local standard time all year: a summer hour taken off their clock
-    // would set the sun while the file's hours still carry sunshine.
-    const Meteorologia meteorologia = crearMeteorologia(latitud_, longitud_, p, 0.0f);
+    // Packed files hold the local standard time of their own time zone all year (west
+    // positive, as their longitude): the sun is placed from the file's meridian, whatever
+    // the run's reference longitude, and without a summer hour.
+    Meteorologia meteorologia(latitud_, -a.longitud, -15.0f * a.husoHorario, 0.0f);
+    if (p.esHoraInactiva) meteorologia.ponHorasInactivas(p.esHoraInactiva);
     possol sol = possol::delMotor();
     SeriesClima c;
     reservar(c, n);
@@ -128,9 +130,9 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
         const int y = p.primeraHora + i;
         const size_t k = size_t(i);
         const int dia = int(a.dia[size_t(y)]), mes = a.mes[size_t(y)];
-        const float hora = referenciaEste(p) ? a.hora[size_t(y)] : a.hora[size_t(y)] - 1.0f;
         float azimut = 0.0f, altura = 0.0f, cenit = 90.0f;
-        sol.alturaAzimutSol(latitud_, mes, dia, meteorologia.horaSolar(dia, mes, hora), azimut, altura, cenit);
+        sol.alturaAzimutSol(latitud_, mes, dia, meteorologia.horaSolar(dia, mes, a.hora[size_t(y)]), azimut, altura,
+                            cenit);
         const HoraClima h = ConversionesClima::convertir(a, y, cenit);
         c.tSeca[k] = h.seco;
         c.tCielo[k] = h.cielo;

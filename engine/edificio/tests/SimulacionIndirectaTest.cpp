@@ -36,9 +36,10 @@ Zona& caja(EdificioPrueba& e, float pesoSuelo, const std::string& muro = "\"LIGE
     return z;
 }
 
-// Steady conductance of the box's walls with the outside's film coefficients (W/K).
-float conductanciaCaja(const EdificioPrueba& e) {
-    const float hi = e.defectos.hcInt + e.defectos.hrInt;
+// Steady conductance of the box's walls with the outside's film coefficients and the
+// inside film hi, by default hc + hr (W/K).
+float conductanciaCaja(const EdificioPrueba& e, float hi = 0.0f) {
+    if (hi == 0.0f) hi = e.defectos.hcInt + e.defectos.hrInt;
     float ua = 0;
     for (const auto& m : e.elementos) {
         const float u = static_cast<const Muro1D&>(*m).dameU();
@@ -342,19 +343,24 @@ TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
 }
 
 // Boxes whose roof and floor are 20 cm of concrete, or brick, insulation and concrete,
-// held at 20 C (or cooled to 25 C) under a constant outside, with standard factors: the
-// periodic first day leaves no start transient, every load from the second day on is
-// the steady one.
+// held at 20 C (or cooled to 25 C) under a constant outside, with standard factors and
+// with factors of their own: the periodic first day leaves no start transient, every
+// load from the second day on is the steady one. At 0 C the standard factors' steady load
+// is (UA + rho c V) dT with hc + hr inside; the own factors' lies between that and the
+// one through hc alone (the surfaces, unlike, exchange some radiation: the light walls,
+// warmer, give heat to the concrete).
 TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
     const std::string losa = "\"Losa\" = LAYERS\n  MATERIAL = ( \"Hormigon\" )\n  THICKNESS = ( 0.2 )\n  ..\n"
                              "\"CLOSA\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
                              "\"PESADO\" = EXTERIOR-WALL\n  CONSTRUCTION = \"CLOSA\"\n  ..\n";
+    for (float peso : {300.0f, 0.0f})
     for (const char* pesado : {"\"PESADO\"", "\"MURO\""})
         for (float exterior : {0.0f, 35.0f}) {
-            SCOPED_TRACE(std::string(pesado) + " " + std::to_string(exterior));
+            SCOPED_TRACE(std::string(pesado) + " " + std::to_string(exterior) + " peso " + std::to_string(peso));
             EdificioPrueba e(losa, "", exterior);
             EdificioPrueba::DatosZona d;
             d.nombre = "\"P1\"";
+            d.pesoSuelo = peso;
             d.altura = 3.3f;
             d.suelos = {pesado};
             Zona& z = e.anadirZona(d);
@@ -371,8 +377,14 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
                 ASSERT_NEAR(z.dameCargaSistema(h), estacionaria, 0.001f * std::fabs(estacionaria)) << "hora " << h;
             if (exterior == 0.0f) {
                 const float caudal = s.dameCaudales()[0].exterior()[100];
-                const float esperada = -(conductanciaCaja(e) + e.global.dameRoCp(0.0f) * caudal) * 20.0f;
-                EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
+                const float aire = e.global.dameRoCp(0.0f) * caudal;
+                const float esperada = -(conductanciaCaja(e) + aire) * 20.0f;
+                if (peso > 0.0f) {
+                    EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
+                } else {
+                    EXPECT_LT(estacionaria, -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f);
+                    EXPECT_GT(estacionaria, esperada);
+                }
             }
         }
 }
@@ -406,6 +418,87 @@ TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
     const double esperada = -psiL * 20.0 * n;
     EXPECT_NEAR(demanda[1] - demanda[0], esperada, 0.01 * std::fabs(esperada));
     EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+}
+
+// The same box with weighting factors of its own: the bridge column carries exactly the
+// heating the bridges add. That is less than psi L dT, as for the walls: the bridges'
+// flux is figured through hc + hr inside, and its radiant part partly leaves again
+// through the other faces, all colder than the air.
+TEST(SimulacionIndirecta, PuentesTermicosConFactoresPropios) {
+    double demanda[2] = {0, 0}, columna = 0, psiL = 0;
+    int n = 0;
+    for (int pilares : {0, 4}) {
+        EdificioPrueba e("", "", 0.0f);
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"P1\"";
+        d.pesoSuelo = 0.0f;
+        d.pilares = pilares;
+        d.suelos = {"\"LIGERO\""};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (float a : {12.0f, 12.0f, 15.0f, 15.0f, 20.0f, 20.0f})
+            e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.simular();
+        n = e.n;
+        for (int h = 0; h < e.n; ++h) demanda[pilares > 0] += z.dameCargaSistema(h);
+        if (pilares == 0) continue;
+        for (const auto& m : e.elementos) psiL += m->dameCoeficientePuentes();
+        for (const auto& f : filasFicheroZona(z.damePosicion())) columna += f[12] * z.dameArea();
+    }
+    ASSERT_GT(psiL, 1.0);
+    const double anadida = demanda[1] - demanda[0], psiLdT = -psiL * 20.0 * n;
+    EXPECT_NEAR(columna, anadida, 0.01 * std::fabs(anadida));
+    EXPECT_LT(std::fabs(anadida), std::fabs(psiLdT));
+    EXPECT_GT(std::fabs(anadida), 0.7 * std::fabs(psiLdT));
+}
+
+// A box under an outside swinging by the day and the year, heated to 20 C and cooled to
+// 25 C, so that it floats between them for much of the year: in the regulation-check mode
+// as in the demand mode, its walls' column (the box's faces count as its floor) holds the
+// heat that passes them at the room's air temperature of each hour, U A (Ta - Te) summed
+// over the year: with hc + hr inside by standard factors, with hc alone by its own (the
+// faces, alike, exchange no radiation); its outdoor-air column the air's rho c V (Te - Ta).
+// What the system load differs from the flows over the year, the room's storage, is a
+// small share of it.
+TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
+    for (const char* modo : {"ZENDA", "DEMANDA"})
+        for (float peso : {300.0f, 0.0f}) {
+            SCOPED_TRACE(std::string(modo) + " peso " + std::to_string(peso));
+            EdificioPrueba e;
+            e.global.ponModoPrograma(modo);
+            std::vector<float> aire(size_t(e.n));
+            for (size_t h = 0; h < aire.size(); ++h)
+                aire[h] = 14.0f - 9.0f * std::cos(6.2831853f * float(h) / 8760.0f) +
+                          6.0f * std::sin(6.2831853f * float(h) / 24.0f);
+            e.ponExterior(aire);
+            Zona& z = caja(e, peso);
+            SimulacionIndirecta s = simulacion(e);
+            s.simular();
+            const float hi = peso > 0.0f ? e.defectos.hcInt + e.defectos.hrInt : e.defectos.hcInt;
+            const double ua = conductanciaCaja(e, hi);
+            double esperada = 0, columna = 0, almacen = 0, carga = 0, aireEsperado = 0, aireColumna = 0;
+            int libres = 0;
+            for (int h = 0; h < e.n; ++h) {
+                const float ta = z.dameTemperaturasAire()[size_t(h)];
+                esperada += ua * (aire[size_t(h)] - ta);
+                aireEsperado += e.global.dameRoCp(aire[size_t(h)]) * s.dameCaudales()[0].exterior()[size_t(h)] *
+                                (aire[size_t(h)] - ta);
+                libres += ta > 20.01f && ta < 24.99f;
+                carga += std::fabs(z.dameCargaSistema(h));
+            }
+            for (const auto& f : filasFicheroZona(z.damePosicion())) {
+                columna += f[6] * z.dameArea();
+                aireColumna += f[10] * z.dameArea();
+                almacen += f[11] * z.dameArea();
+            }
+            EXPECT_GT(libres, 1000);
+            EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+            ASSERT_LT(aireEsperado, 0.0);
+            EXPECT_NEAR(aireColumna, aireEsperado, 0.005 * std::fabs(aireEsperado));
+            EXPECT_LT(std::fabs(almacen), 0.01 * carga);
+        }
 }
 
 // Two adjacent zones under a swinging outside, one heated and one floating: what one

@@ -20,11 +20,13 @@ namespace {
 
 std::string rutaTmp(const std::string& nombre) { return std::string(ZENDA_TEST_TMP) + "/" + nombre; }
 
-// A packed year of constant weather at latitude 40.4, longitude 3.7 west.
+// A packed year of constant weather at latitude 40.4, longitude 3.7 west, on the clock of
+// the meridian 15 east (time zone -1, west positive) as the shipped Spanish files.
 std::string climaEmpaquetado() {
     FicheroClimaEmpaquetado f;
     f.estacion.latitud = 40.4f;
     f.estacion.longitud = 3.7f;
+    f.estacion.husoHorario = -1;
     f.horas.assign(FicheroClimaEmpaquetado::horasAno, FicheroClimaEmpaquetado::Hora{});
     for (auto& h : f.horas) {
         h[FicheroClimaEmpaquetado::seco] = 68;
@@ -121,10 +123,13 @@ TEST(ExcitacionClima, Empaquetado) {
     EXPECT_NEAR(c.azimutSol[0], az, 0.3);
     EXPECT_NEAR(c.cenitSol[0], cen, 0.3);
 
-    // A reference longitude west of -30 keeps the file's sign.
+    // A reference longitude west of -30 keeps the file's sign; the sun still follows the
+    // file's own clock.
     p.longitudReferencia = -60.0f;
     e.leerClima(p);
     EXPECT_FLOAT_EQ(e.dameLongitud(), 3.7f);
+    EXPECT_NEAR(e.dameClima().azimutSol[0], az, 0.3);
+    EXPECT_NEAR(e.dameClima().cenitSol[0], cen, 0.3);
 }
 
 // Text lines resampled to clock hours; PUNTA takes each line's time as its count. Near
@@ -203,13 +208,18 @@ TEST(ExcitacionClima, Errores) {
     EXPECT_THROW(Excitacion(climaEmpaquetado()).leerClima(p), FinCalculo);
 }
 
-// The shipped packed files hold standard time all year: in July, with every hour outside
-// the heating season, the sun is up in every hour the file has sunshine.
+// The shipped packed files hold the standard time of their own time zone all year: in
+// July, with every hour outside the heating season, the sun is up in every hour the file
+// has sunshine, and no hour with the sun well up (10 degrees) is dark in the file, whatever
+// the run's reference longitude (Chilean sites with the default 15 were 5 hours off, and
+// with their own meridian west of -30 more).
 TEST(ExcitacionClima, SolDeJulioConLaRadiacionDelFichero) {
     struct Caso { const char* fichero; float longitudReferencia; };
-    const Caso casos[] = {{"madrid.bin", 15.0f}, {"sevilla.bin", 15.0f}, {"burgos.bin", 15.0f}};
+    const Caso casos[] = {{"madrid.bin", 15.0f},      {"sevilla.bin", 15.0f},       {"burgos.bin", 15.0f},
+                          {"las_palmas.bin", 15.0f},  {"santiago.bin", 15.0f},      {"santiago.bin", -60.0f},
+                          {"arica.bin", 15.0f},       {"punta_arenas.bin", -60.0f}, {"puerto_montt.bin", 15.0f}};
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.fichero);
+        SCOPED_TRACE(std::string(caso.fichero) + " " + std::to_string(caso.longitudReferencia));
         const std::string ruta = std::string(ZENDA_METEO) + "/" + caso.fichero;
         const AnoClimatico ano = AnoClimatico::leer(ruta);
         Excitacion e(ruta);
@@ -220,13 +230,17 @@ TEST(ExcitacionClima, SolDeJulioConLaRadiacionDelFichero) {
         p.esHoraInactiva = [](int) { return true; };
         e.leerClima(p);
         const SeriesClima& c = e.dameClima();
-        int soleadas = 0, sinSol = 0;
+        int soleadas = 0, sinSol = 0, oscuras = 0;
         for (int i = 0; i < c.dameNumeroHoras(); ++i) {
-            if (ano.total[size_t(p.primeraHora + i)] <= 0.0f) continue;
+            if (ano.total[size_t(p.primeraHora + i)] <= 0.0f) {
+                if (c.cenitSol[size_t(i)] < 80.0f) ++oscuras;
+                continue;
+            }
             ++soleadas;
             if (c.cenitSol[size_t(i)] >= 90.0f) ++sinSol;
         }
-        EXPECT_GT(soleadas, 200);
+        EXPECT_GT(soleadas, 150);
         EXPECT_EQ(sinSol, 0);
+        EXPECT_EQ(oscuras, 0);
     }
 }

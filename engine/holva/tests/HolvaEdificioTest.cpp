@@ -77,6 +77,32 @@ DemandaEdificio leerEdificio(const std::string& res) {
     return e;
 }
 
+// Each zone's balance block of a result file: the eight rows' net heating and cooling
+// summed, and its TOTAL row's (kWh/m2).
+struct BalanceZona {
+    double calFilas = 0, refFilas = 0, calTotal = 0, refTotal = 0;
+};
+
+std::vector<BalanceZona> leerBalances(const std::string& res) {
+    std::vector<BalanceZona> balances;
+    const auto l = lineasTexto(res);
+    for (size_t i = 0; i + 10 < l.size(); ++i) {
+        if (l[i].rfind("Concepto, Cal_positivo", 0) != 0) continue;
+        BalanceZona b;
+        for (size_t k = 1; k <= 8; ++k) {
+            const auto v = numerosLinea(l[i + k].substr(l[i + k].find(", ") + 1));
+            b.calFilas += v.at(2);
+            b.refFilas += v.at(5);
+        }
+        const auto t = numerosLinea(l[i + 9].substr(l[i + 9].find(", ") + 1));
+        EXPECT_EQ(l[i + 9].rfind("TOTAL, ", 0), 0u) << l[i + 9];
+        b.calTotal = t.at(2);
+        b.refTotal = t.at(5);
+        balances.push_back(b);
+    }
+    return balances;
+}
+
 // A zone's annual heating and cooling (kWh/m2) from its hour file, month by month:
 // conditioned hours by the sign of their load, free-running hours shared by the month's
 // heating and cooling, months of one kind taking all, small months dropped.
@@ -230,6 +256,32 @@ TEST(HolvaEdificio, EjemploYEdificioDeDiezEspacios) {
             EXPECT_EQ(cargados.dameDemandasEspacio(nombre, zc, zr), 1) << nombre;
             EXPECT_NEAR(zc, z.calefaccion, 1e-3 * (1 + std::fabs(z.calefaccion)));
             EXPECT_NEAR(zr, z.refrigeracion, 1e-3 * (1 + z.refrigeracion));
+        }
+    }
+}
+
+// The bundled example as the main program writes it, in both modes: in each zone's balance
+// the eight rows add up to TOTAL, heating and cooling, but for the room's storage and what
+// its partition passes, a few per cent. (In "ZENDA" the elements were booked at the
+// reference temperature, not the room's: the rows missed 25 kWh/m2 of a 58 heating.)
+TEST(HolvaEdificio, BalanceDeZonaSumaSuTotal) {
+    const std::string datosApp = std::string(ZENDA_HOLVA_DATA) + "/../../../../app/tests/data/";
+    const std::string ejemplo = leerFicheroPrueba(datosApp + "ejemplo_NewBDL.inp.golden");
+    ASSERT_FALSE(ejemplo.empty());
+    for (const char* programa : {"ZENDA", "DEMANDA"}) {
+        SCOPED_TRACE(programa);
+        InstalacionPrueba inst(std::string("balance_") + programa);
+        instalar(inst, cambiar(ejemplo, "$PROGRAM = ZENDA", std::string("$PROGRAM = ") + programa));
+        Corrida corrida = lanzar(inst, palabras);
+        ASSERT_GT(corrida.pid, 0);
+        ASSERT_EQ(esperar(corrida, std::chrono::seconds(300)), 0) << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
+        const auto balances = leerBalances(inst.leer("RES/newBDL.res"));
+        ASSERT_EQ(balances.size(), 2u);
+        for (const BalanceZona& b : balances) {
+            EXPECT_LT(b.calTotal, -10.0);
+            EXPECT_GT(b.refTotal, 5.0);
+            EXPECT_NEAR(b.calFilas, b.calTotal, 0.04 * std::fabs(b.calTotal) + 0.3);
+            EXPECT_NEAR(b.refFilas, b.refTotal, 0.04 * std::fabs(b.refTotal) + 0.3);
         }
     }
 }

@@ -1,0 +1,136 @@
+// Heavyweight boxes under a real weather year: the zone's own weighting factors against
+// the direct method on the same box, with and without night ventilation. The box of
+// caja.inp with block walls and concrete slabs behind their insulation, heated to 20 C and
+// cooled to 25 C all year in Madrid.
+#include "ConstruccionPrueba.h"
+
+#include "engine/zonas/Zona.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace holva;
+
+namespace {
+
+struct Anual {
+    double calefaccion = 0, refrigeracion = 0;   // kWh, both positive
+    bool finito = true;
+};
+
+void sumar(Anual& a, double calor) {   // W given to the room
+    if (!std::isfinite(calor)) a.finito = false;
+    (calor > 0 ? a.calefaccion : a.refrigeracion) += std::fabs(calor) / 1000.0;
+}
+
+
+// The installed defaults without linear bridges: the direct method carries none.
+const ValoresPorDefecto& sinPuentes() {
+    static const ValoresPorDefecto d = [] {
+        ValoresPorDefecto v = defectosInstalados();
+        std::fill(v.ttl.begin(), v.ttl.end(), 0.0f);
+        return v;
+    }();
+    return d;
+}
+
+// Annual heating and cooling by the zone's own weighting factors.
+Anual porFactores(const std::string& texto) {
+    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
+    p.edificio->simular(nullptr, "");
+    const Zona& z = *p.edificio->dameZona(0);
+    Anual a;
+    for (int h = 0; h < p.global->dameNumHoras(); ++h) sumar(a, -z.dameCargaSistema(h));
+    return a;
+}
+
+// The same by the direct method: the sensible loads of the zone's result lines.
+Anual porPasos(const std::string& texto) {
+    ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
+    testing::internal::CaptureStdout();
+    p.edificio->simular(nullptr, "");
+    testing::internal::GetCapturedStdout();
+    std::ifstream in(std::string(ZENDA_TEST_TMP) + "/instalacion/res/E001.txt");
+    Anual a;
+    int n = 0;
+    for (std::string l; std::getline(in, l); ++n) {
+        float hora = 0, horaDia = 0, aire = 0, sensible = 0;
+        EXPECT_EQ(std::sscanf(l.c_str(), "%f %f %f %f", &hora, &horaDia, &aire, &sensible), 4) << l;
+        sumar(a, sensible);
+    }
+    EXPECT_EQ(n, 8760);
+    return a;
+}
+
+std::string cajaPesada() {
+    std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
+    caja = cambiar(caja, "  END-MONTH = 1\n  END-DAY = 31\n", "  END-MONTH = 12\n  END-DAY = 31\n");
+    caja = cambiar(caja, "\"D40\" = DAY-SCHEDULE-PD\n  VALUES = ( 40 )", "\"D40\" = DAY-SCHEDULE-PD\n  VALUES = ( 25 )");
+    caja = cambiar(caja, "\"Fachada\" = LAYERS\n  MATERIAL = ( \"Ladrillo\", \"Aislante\", \"Ladrillo\" )\n"
+                         "  THICKNESS = ( 0.115, 0.06, 0.115 )\n  ..\n",
+                   "\"Fachada\" = LAYERS\n  MATERIAL = ( \"Aislante\", \"Bloque\" )\n  THICKNESS = ( 0.06, 0.25 )\n  ..\n"
+                   "\"Bloque\" = MATERIAL\n  TYPE = PROPERTIES\n  THICKNESS = 0.25\n  CONDUCTIVITY = 1.1\n"
+                   "  DENSITY = 2000\n  SPECIFIC-HEAT = 1000\n  ..\n"
+                   "\"Hormigon\" = MATERIAL\n  TYPE = PROPERTIES\n  THICKNESS = 0.2\n  CONDUCTIVITY = 1.65\n"
+                   "  DENSITY = 2300\n  SPECIFIC-HEAT = 1000\n  ..\n"
+                   "\"Losa\" = LAYERS\n  MATERIAL = ( \"Aislante\", \"Hormigon\" )\n  THICKNESS = ( 0.12, 0.2 )\n  ..\n"
+                   "\"CLosa\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
+                   "\"Noche\" = DAY-SCHEDULE-PD\n  VALUES = ( 1, &D, &D, &D, &D, &D, &D, 0.05, &D, &D, &D, &D, &D, &D, "
+                   "&D, &D, &D, &D, &D, &D, &D, &D, 1, &D )\n  ..\n"
+                   "\"SNoche\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"Noche\" )\n  ..\n"
+                   "\"NOCHE\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"SNoche\" )\n  ..\n");
+    for (const char* superficie : {"\"Cubierta\" = ROOF", "\"Suelo\" = EXTERIOR-WALL"})
+        caja = cambiar(caja, std::string(superficie) + "\n      CONSTRUCTION = \"CFachada\"",
+                       std::string(superficie) + "\n      CONSTRUCTION = \"CLosa\"");
+    return caja;
+}
+
+// Four air changes an hour from 22 h to 7 h, a twentieth of that by day.
+std::string ventiladaDeNoche(const std::string& caja) {
+    return cambiar(cambiar(caja, "AIR-CHANGES/HR = 0", "AIR-CHANGES/HR = 4"), "INF-SCHEDULE = \"UNO\"",
+                   "INF-SCHEDULE = \"NOCHE\"");
+}
+
+void imprimir(const char* caso, const Anual& propios, const Anual& directo) {
+    std::printf("%-19s propios %7.1f / %6.1f kWh   directo %7.1f / %6.1f kWh\n", caso, propios.calefaccion,
+                propios.refrigeracion, directo.calefaccion, directo.refrigeracion);
+}
+
+}  // namespace
+
+// Closed, the two methods agree on the year's heating and cooling within a few per cent;
+// with night ventilation on the heating. Every hour is finite.
+TEST(FactoresPropiosAnual, CajasPesadasContraMetodoDirecto) {
+    const std::string caja = cajaPesada();
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        double calefaccion, refrigeracion;   // relative tolerances
+    };
+    const Caso casos[] = {{"cerrada", caja, 0.03, 0.05}, {"ventilada de noche", ventiladaDeNoche(caja), 0.05, -1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Anual propios = porFactores(c.texto);
+        const Anual directo = porPasos(c.texto);
+        imprimir(c.nombre, propios, directo);
+        EXPECT_TRUE(propios.finito);
+        EXPECT_TRUE(directo.finito);
+        ASSERT_GT(directo.calefaccion, 500.0);
+        ASSERT_GT(directo.refrigeracion, 50.0);
+        EXPECT_NEAR(propios.calefaccion, directo.calefaccion, c.calefaccion * directo.calefaccion);
+        if (c.refrigeracion > 0) {
+            EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, c.refrigeracion * directo.refrigeracion);
+        }
+    }
+}
+
+// Open: with night ventilation the own factors' cooling is about twice the direct
+// method's (173 against 88 kWh); the heating agrees.
+TEST(FactoresPropiosAnual, DISABLED_RefrigeracionConVentilacionNocturna) {
+    const std::string texto = ventiladaDeNoche(cajaPesada());
+    const Anual propios = porFactores(texto);
+    const Anual directo = porPasos(texto);
+    imprimir("ventilada de noche", propios, directo);
+    EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, 0.1 * directo.refrigeracion);
+}
