@@ -114,7 +114,7 @@ void SimulacionSistemas::simularZona(const ZonasCarga::Zona& zona) {
     for (int h = 0; h < ZonasCarga::horas; ++h) {
         const double carga = double(zona.carga[h]) * zona.multiplicador / 1000.0;   // kWh in the hour
         if (carga == 0) continue;
-        const bool calor = carga > 0;
+        const bool calor = carga < 0;   // the engine signs heat to supply negative
         const Servicio s = calor ? calefaccion : refrigeracion;
         balances_[s].demanda += std::abs(carga);
         const Hora hora = equipos[calor ? 0 : 1] ? servir(*equipos[calor ? 0 : 1], calor, std::abs(carga), temperatura_[h])

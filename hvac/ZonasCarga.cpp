@@ -46,7 +46,9 @@ ZonasCarga ZonasCarga::leer(const std::string& ruta) {
     for (int32_t i = 0; i < n; ++i) {
         const char* r = bytes.data() + 4 + std::size_t(i) * tamanoRegistro;
         Zona zona;
-        zona.nombre.assign(r, strnlen(r, largoNombre - 1));
+        // The engine writes its zone names between double quotes.
+        for (const char* c = r; c < r + strnlen(r, largoNombre - 1); ++c)
+            if (*c != '"') zona.nombre += *c;
         zona.area = leerReal(r + 52);
         zona.multiplicador = static_cast<int32_t>(leer32(r + 60));
         for (int h = 0; h < horas; ++h) zona.carga[h] = leerReal(r + inicioCarga + 4 * std::size_t(h));

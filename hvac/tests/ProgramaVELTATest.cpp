@@ -49,10 +49,11 @@ protected:
         acs->anadirEquipo("Caldera");
         acs->anadirDemandaACS("Vivienda");
     }
-    // E1 needs 1 kW of heat every hour, E2 gives off 0.5 kW.
+    // E1 needs 1 kW of heat every hour, E2 gives off 0.5 kW (the engine signs heating
+    // negative, and writes its zone names quoted).
     void cargas() {
         ZonasCarga z;
-        for (const auto& [nombre, carga] : {std::pair{"E1", 1000.0f}, std::pair{"E2", -500.0f}}) {
+        for (const auto& [nombre, carga] : {std::pair{"\"E1\"", -1000.0f}, std::pair{"\"E2\"", 500.0f}}) {
             ZonasCarga::Zona zona;
             zona.nombre = nombre;
             zona.carga.assign(ZonasCarga::horas, carga);

@@ -12,7 +12,8 @@ using Equipo = DescripcionSistemas::Equipo;
 
 constexpr int horas = ZonasCarga::horas;
 
-// One zone with the same load (W) every hour.
+// One zone with the same load (W) every hour, signed as the engine signs it (heating
+// negative).
 ZonasCarga zonaConstante(const std::string& nombre, float carga) {
     ZonasCarga z;
     ZonasCarga::Zona zona;
@@ -58,7 +59,7 @@ void comprobarConservacion(const SimulacionSistemas::Balance& b) {
 TEST(SimulacionSistemas, CalderaConCargaConstante) {
     const DescripcionSistemas d = descripcion(caldera(5, 0.9));
     SimulacionSistemas s(d, {});
-    s.simular(zonaConstante("E1", 1000));
+    s.simular(zonaConstante("E1", -1000));
     const auto& b = s.dameBalance(SimulacionSistemas::calefaccion);
     EXPECT_NEAR(b.demanda, 8760, 1e-6);
     EXPECT_NEAR(b.servida, 8760, 1e-6);
@@ -75,7 +76,7 @@ TEST(SimulacionSistemas, CalderaConCargaConstante) {
 TEST(SimulacionSistemas, CalderaAlLimiteDePotencia) {
     const DescripcionSistemas d = descripcion(caldera(5, 0.9));
     SimulacionSistemas s(d, {});
-    s.simular(zonaConstante("e1", 6000));   // zone names match whatever their case
+    s.simular(zonaConstante("e1", -6000));   // zone names match whatever their case
     const auto& b = s.dameBalance(SimulacionSistemas::calefaccion);
     EXPECT_NEAR(b.servida, 5.0 * horas, 1e-6);
     EXPECT_NEAR(b.noServida, 1.0 * horas, 1e-6);
@@ -93,10 +94,10 @@ TEST(SimulacionSistemas, BombaDeCalorConCurva) {
     d.curvas.emplace("ct", CurvaCorreccion::leer(x.first_child()));
     struct Caso { float temperatura, carga; double final, noServida; };
     const Caso casos[] = {
-        {7, 2000, 0.5, 0},        // half load: 1 kW × 1.0 × 0.5
-        {-3, 2000, 0.6, 0},       // 1 kW × 1.2 × 0.5
-        {-3, 5000, 1.2, 1},       // full load, 1 kWh not served
-        {35, -3000, 1.2, 0},      // cooling: 1.6 kW × 0.75, no curve
+        {7, -2000, 0.5, 0},       // half load: 1 kW × 1.0 × 0.5
+        {-3, -2000, 0.6, 0},      // 1 kW × 1.2 × 0.5
+        {-3, -5000, 1.2, 1},      // full load, 1 kWh not served
+        {35, 3000, 1.2, 0},       // cooling: 1.6 kW × 0.75, no curve
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.temperatura) + " " + std::to_string(c.carga));
@@ -104,7 +105,7 @@ TEST(SimulacionSistemas, BombaDeCalorConCurva) {
         z.zonas[0].carga[0] = c.carga;
         SimulacionSistemas s(d, std::vector<float>(horas, c.temperatura));
         s.simular(z);
-        const auto& b = s.dameBalance(c.carga > 0 ? SimulacionSistemas::calefaccion : SimulacionSistemas::refrigeracion);
+        const auto& b = s.dameBalance(c.carga < 0 ? SimulacionSistemas::calefaccion : SimulacionSistemas::refrigeracion);
         EXPECT_NEAR(b.final, c.final, 1e-9);
         EXPECT_NEAR(b.noServida, c.noServida, 1e-9);
         EXPECT_NEAR(b.primaria, c.final * 2.603, 1e-9);
@@ -143,8 +144,8 @@ TEST(SimulacionSistemas, RendimientoConstante) {
                                                   {"tipoEnergiaRef", "Electricidad"}}};
     const DescripcionSistemas d = descripcion(e);
     SimulacionSistemas s(d, {});
-    ZonasCarga z = zonaConstante("E1", -2600);
-    z.zonas[0].carga[0] = 1000;
+    ZonasCarga z = zonaConstante("E1", 2600);
+    z.zonas[0].carga[0] = -1000;
     s.simular(z);
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::refrigeracion).final, 8759.0, 1e-6);
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).noServida, 1.0, 1e-9);
@@ -155,7 +156,7 @@ TEST(SimulacionSistemas, RendimientoConstante) {
 TEST(SimulacionSistemas, ZonaSinSistemaYTipoDeEnergiaDesconocido) {
     const DescripcionSistemas d = descripcion(caldera(5, 0.9), "Otra");
     SimulacionSistemas s(d, {});
-    s.simular(zonaConstante("E1", 1000));
+    s.simular(zonaConstante("E1", -1000));
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).noServida, 8760, 1e-6);
     EXPECT_EQ(s.dameBalance(SimulacionSistemas::calefaccion).final, 0);
     EXPECT_EQ(s.dameAvisos().size(), 2u);
@@ -164,7 +165,7 @@ TEST(SimulacionSistemas, ZonaSinSistemaYTipoDeEnergiaDesconocido) {
     sinTipo.datos["tipoEnergia"] = "Hidrogeno";
     const DescripcionSistemas d2 = descripcion(sinTipo);
     SimulacionSistemas s2(d2, {});
-    EXPECT_THROW(s2.simular(zonaConstante("E1", 1000)), DescripcionSistemas::Error);
+    EXPECT_THROW(s2.simular(zonaConstante("E1", -1000)), DescripcionSistemas::Error);
 }
 
 // Two variables, one of them the part-load fraction, each held in its range.
@@ -184,7 +185,7 @@ TEST(CurvaCorreccion, DosVariablesConRangos) {
 }
 
 TEST(ZonasCarga, IdaYVueltaYFicherosRotos) {
-    ZonasCarga z = zonaConstante("Salon", 0);
+    ZonasCarga z = zonaConstante("\"Salon\"", 0);
     z.zonas[0].area = 25;
     z.zonas[0].multiplicador = 2;
     z.zonas[0].carga[100] = -1234.5f;
