@@ -1,9 +1,11 @@
 // calificar: runs the energy-rating calculation of a project as "C.Calif" does in the
 // energy-rating edition (the project's systems file beside it and the standard systems
 // library read first; the building's calculation, the systems simulation VELTA), then
-// prints the rating letters and the figures of the energy-rating report. Runs from the
-// staged tree (config.ini and the programs beside it). Exit codes: 0 rated, 1 not
-// calculated or no rating, 3 project that cannot be read, 4 wrong arguments.
+// prints the rating letters and the figures of the energy-rating report, writes that
+// report as DOC/<project>CAL.pdf with its rating label and prints its path last. Runs from
+// the staged tree (config.ini and the programs beside it). Exit codes: 0 rated, 1 not
+// calculated or no rating, 3 project that cannot be read or report that cannot be
+// created, 4 wrong arguments.
 #include "ProyectoHerramienta.h"
 
 #include "app/CalculoCumplimiento.h"
@@ -12,12 +14,19 @@
 #include "common/Directorios.h"
 #include "common/Version.h"
 #include "hvac/CalculoCalificacion.h"
+#include "hvac/ListasClimatizacionProyecto.h"
 #include "hvac/RegistroHVAC.h"
 #include "hvac/vistaGeneral.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
+#include "reports/DocumentoPDFZenda.h"
+#include "reports/graficos/DibujoEtiqueta.h"
+#include "reports/graficos/GraficosInformeQt.h"
+#include "results/qt/TforResultadosZVR.h"
 #include "writer/writer.h"
+
+#include <QApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -53,15 +62,32 @@ void cargarSistemas(const Proyecto& proyecto) {
     vistaGeneral::cargarBDTablasyEquipos();
 }
 
+// The energy-rating report with its label picture (TMP/graficoEdi.jpg); false when the
+// report cannot be created.
+bool escribirInforme(Proyecto& proyecto, const Directorios& carpetas, const VistaResultadosZVR& vista) {
+    const std::string etiqueta = carpetas.dameRutaTMP("graficoEdi.jpg");
+    if (!DibujoEtiqueta::guardarJPEG(DibujoEtiqueta::crear(datosEtiqueta(vista)), etiqueta)) return false;
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto, carpetas, graficos);
+    DocumentoPDFZenda doc({carpetas.dameRutaDOC(""), carpetas.dameRutaLIB(""), carpetas.dameRutaTMP("")}, 4, false);
+    ListasClimatizacionProyecto listas;
+    if (!informes.escribirInformeCalificacion(doc, etiqueta, &listas)) return false;
+    std::printf("%s\n", utf8DesdeWin1252(carpetas.dameRutaDOC(proyecto.dameNombres().dameNombreProyecto() + "CAL.pdf")).c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ContextoProceso contexto;
-    forzarLocaleNumericoC();
     if (argc != 2) {
         std::fprintf(stderr, "Uso: calificar <proyecto.CTE>\n");
         return 4;
     }
+    // The label is drawn offscreen; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    forzarLocaleNumericoC();
     dameVersion().ponCodigoVersion(4);
     registrarClasesHVAC();
     Directorios* carpetas = nullptr;
@@ -86,5 +112,5 @@ int main(int argc, char** argv) {
     }
     mostrarLetras(*importacion.dameCalificacion());
     mostrarTablas(*importacion.dameCalificacion());
-    return 0;
+    return escribirInforme(proyecto, *carpetas, *importacion.dameCalificacion()) ? 0 : 3;
 }

@@ -63,6 +63,10 @@ TEST(Calificar, EjemploCalificado) {
     const double demanda = numeroTras(s.salida, "|Demanda en Calefacci\xC3\xB3n| ");
     EXPECT_NEAR(servida / 50.0, demanda, 0.05 * demanda) << informe << s.salida;
     EXPECT_TRUE(fs::exists(base + "/Datos/Vivienda_DS.XML"));
+    // The energy-rating report, its path printed last.
+    const std::string pdf = base + "/Documentos/ViviendaCAL.pdf";
+    EXPECT_NE(s.salida.find(pdf + "\n"), std::string::npos) << s.salida;
+    EXPECT_EQ(leerFicheroBytes(pdf).rfind("%PDF", 0), 0u);
 }
 
 // A failed systems simulation stops the rating: nothing is rated and no report is kept.
@@ -87,4 +91,19 @@ TEST(Calificar, SimulacionDeSistemasFallida) {
         EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
         EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
     }
+}
+
+// A dwelling without a hot-water or mixed system is refused before any program runs.
+TEST(Calificar, ViviendaSinSistemaACS) {
+    const std::string base = copiarArbol();
+    std::string sistemas = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    const std::size_t inicio = sistemas.find("   <SIS_ACS"), fin = sistemas.find("</SIS_ACS>");
+    ASSERT_NE(inicio, std::string::npos);
+    sistemas.erase(inicio, fin + std::string("</SIS_ACS>\n").size() - inicio);
+    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
+    const prueba::Salida s = calificar(base);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.errores.find("El edificio debe contener al menos un sistema ACS o Mixto"), std::string::npos) << s.errores;
+    EXPECT_FALSE(fs::exists(base + "/Temporal/newBDL.log"));
+    EXPECT_FALSE(fs::exists(base + "/Datos/Vivienda_DS.XML"));
 }
