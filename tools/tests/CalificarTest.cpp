@@ -107,3 +107,26 @@ TEST(Calificar, ViviendaSinSistemaACS) {
     EXPECT_FALSE(fs::exists(base + "/Temporal/newBDL.log"));
     EXPECT_FALSE(fs::exists(base + "/Datos/Vivienda_DS.XML"));
 }
+
+// The same dwelling as a tertiary building: the object alone, then, after its systems
+// simulation, the reference building with its reference systems and its own simulation;
+// the rating compares the two reports and adds lighting.
+TEST(Calificar, TerciarioConReferencia) {
+    const std::string base = copiarArbol();
+    std::string proyecto = leerFicheroBytes(base + "/Datos/Vivienda.CTE");
+    const std::string tipo = "TYPE-BUILD         = Unifamiliar";
+    const std::size_t p = proyecto.find(tipo);
+    ASSERT_NE(p, std::string::npos);
+    proyecto.replace(p, tipo.size(), "TYPE-BUILD         = Terciario");
+    guardarFicheroSeguro(base + "/Datos/Vivienda.CTE", proyecto);
+    const prueba::Salida s = calificar(base);
+    ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+    EXPECT_TRUE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+    EXPECT_TRUE(fs::exists(base + "/Resultados/ViviendaRef.res"));
+    EXPECT_TRUE(fs::exists(base + "/Datos/Vivienda_DS_REF.XML"));
+    const std::string referencia = leerFicheroBytes(base + "/Datos/Vivienda_DS_REF.XML");
+    EXPECT_NE(referencia.find("S_Unizona_C_REF"), std::string::npos);
+    EXPECT_NE(leerFicheroBytes(base + "/VELTA.log").find("ViviendaRef.res"), std::string::npos);
+    EXPECT_NE(s.salida.find("|Consumo Energia Final en Iluminaci\xC3\xB3n|"), std::string::npos) << s.salida;
+    EXPECT_NE(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
+}
