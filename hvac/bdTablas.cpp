@@ -42,14 +42,14 @@ void bdTablas::escribirPDFZenda(DocumentoPDFZenda& documento) {
         if (h->estaEnUso()) h->escribirPDFZenda(documento);
 }
 
-int bdTablas::cargarXML(pugi::xml_node contenedor) {
+int bdTablas::cargarXML(pugi::xml_node contenedor, bool cuentaExacta) {
     int omitidos = 0;
     for (pugi::xml_node e = contenedor.first_child(); e; e = e.next_sibling())
-        if (e.type() == pugi::node_element && !cargarElemento(e)) ++omitidos;
+        if (e.type() == pugi::node_element && !cargarElemento(e, cuentaExacta)) ++omitidos;
     return omitidos;
 }
 
-bool bdTablas::cargarElemento(pugi::xml_node elemento) {
+bool bdTablas::cargarElemento(pugi::xml_node elemento, bool cuentaExacta) {
     std::string tipoObjeto, tipoPropiedad, variables;
     nodoXML::leerTexto(elemento, "tipoObjeto", tipoObjeto);
     nodoXML::leerTexto(elemento, "tipoPropiedad", tipoPropiedad);
@@ -67,7 +67,7 @@ bool bdTablas::cargarElemento(pugi::xml_node elemento) {
     }
     const unsigned char codigos[] = {TablasTip1::forma.codigo, TablasTip2::forma.codigo, TablasTip3::forma.codigo};
     const int n = std::atoi(variables.c_str());
-    if (n < 1 || n > 3) return false;
+    if (n < 1 || n > 3 || (cuentaExacta && variables != std::to_string(n))) return false;
     auto* tabla = dynamic_cast<TablaComportamiento*>(buscarEntrada(crearHijoNombreUnico("tabla", codigos[n - 1])));
     if (!tabla) return false;
     tabla->leerXML(elemento);

@@ -20,9 +20,11 @@ public:
     void escribirPDFZenda(DocumentoPDFZenda& documento) override;
     // Loads the factors of a container element of a systems file: a "CurvaComportamiento"
     // is a curve, any other element a table of its variable count (1, 2 or 3; another
-    // count loads nothing). Answers how many elements were left out.
-    int cargarXML(pugi::xml_node contenedor);
+    // count loads nothing). With `cuentaExacta` the count must read exactly "1", "2" or
+    // "3" (the project file), else its leading integer counts (the standard library).
+    // Answers how many elements were left out.
+    int cargarXML(pugi::xml_node contenedor, bool cuentaExacta = false);
 
 private:
-    bool cargarElemento(pugi::xml_node elemento);
+    bool cargarElemento(pugi::xml_node elemento, bool cuentaExacta);
 };

@@ -31,9 +31,7 @@ int bddemandaACS::cargarXML(pugi::xml_node contenedor) {
     int omitidos = 0;
     for (pugi::xml_node e = contenedor.first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
-        ObjetoBase* d = nodoXML::dameEtiqueta(e) == "DemandaACS"
-                            ? buscarEntrada(crearHijoNombreUnico("Demanda_ACS", demandaACS::codigo))
-                            : nullptr;
+        ObjetoBase* d = buscarEntrada(crearHijoNombreUnico("Demanda_ACS", demandaACS::codigo));
         if (!d) {
             ++omitidos;
             continue;

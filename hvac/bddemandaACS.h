@@ -15,7 +15,7 @@ public:
     void escribirPDFZenda(DocumentoPDFZenda& documento) override;
     // Demands reach the systems simulation through their systems.
     void escribirXMLSistema(DocumentoXML&, pugi::xml_node) override {}
-    // Loads the "DemandaACS" elements of a container: consumption, multiplier, use
+    // Loads every element of a container as a demand: consumption, multiplier, use
     // temperature and the mains temperature ("TRed", kept when 0 to 30 ºC, else the
     // locality's mean). Answers how many elements were left out.
     int cargarXML(pugi::xml_node contenedor);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
+
+class DocumentoXML;
+class Edificio;
+
+// The systems window's controller, headless part: reading the standard systems library
+// and the project systems file into their lists, preparing the systems for an
+// energy-rating run (marks, default and reference systems, checks), writing the
+// systems-simulation input and running the systems simulation on it.
+class vistaGeneral {
+public:
+    // ---- Libraries and project lists ----
+    // Reads BDTablasyEquipos.xml of the LIB folder into the standard lists, once per
+    // process (nothing when the factors are already there or the file is missing).
+    static void cargarBDTablasyEquipos();
+    static void cargarBDTablasyEquipos(const std::string& fichero);
+    // Reads a project systems file into the project lists (nothing when the project
+    // factors are already there or the file is missing). A file the parser rejects is
+    // reported and loads nothing.
+    static void cargarSistemasProyecto(const std::string& fichero);
+    // Writes the project lists as the project systems file (Definicion_Sistema, Edificio
+    // named after the project, five containers); a file that cannot be written throws
+    // ErrorFichero and the old file stays.
+    static void escribirSistemasProyecto(const std::string& fichero, const std::string& proyecto);
+    // Frees the project lists and the user lists of systems and equipment.
+    static void liberarListasProyecto();
+
+    // ---- Preparing a rating run ----
+    // Each project system marks the spaces it serves and gives them its ventilation.
+    static void asignarSistemasAEspacios();
+    // True unless the building's "Tipo edificio" is exactly "Terciario".
+    static bool esResidencial();
+    // True when the project holds a hot-water or mixed system (else the user is told).
+    static bool comprobarSistemasACS();
+    // False, after telling the user, when a residential building has a system meant for
+    // tertiary buildings ("Ambito" "RsmMT").
+    static bool comprobarAmbitoSistemas();
+    // A default single-zone system with a constant-efficiency equipment for each space a
+    // project system does not fully serve (user lists).
+    static void completarSistemasDefecto();
+    // The reference building's systems for the conditioned spaces (reference lists).
+    static void completarSistemasReferencia();
+    // Clears the marks and ventilation of the conditioned spaces and frees the defaults.
+    static void limpiarSistemasEspacios();
+
+    // ---- Systems-simulation input and run ----
+    // Writes <proyecto>_DS.XML (object) or <proyecto>_DS_REF.XML (reference) into the DAT
+    // folder and runs the systems simulation on it; true when the run succeeded.
+    static bool escribirXMLSistemas(const std::string& proyecto, DocumentoXML& documento, Edificio& edificio);
+    static bool escribirXMLSistemasReferencia(const std::string& proyecto, DocumentoXML& documento,
+                                              Edificio& edificio);
+    // Builds the input document of one variant (nothing saved, nothing run).
+    static void construirEntradaVELTA(const std::string& proyecto, bool referencia, DocumentoXML& documento,
+                                      Edificio& edificio);
+    // True when VELTA.log of the EXE folder was read and shows no failure marker.
+    static bool comprobarLogSimulacion();
+
+    // A single-zone system with a constant-efficiency equipment in the lists of that kind
+    // (names made unique by the list), the equipment's properties set in order, then the
+    // system's equipment, zone and ventilation.
+    static void crearSistemaUnizona(unsigned char tipoLista, const std::string& sistema, const std::string& equipo,
+                                    const std::string& zona, const std::string& caudal,
+                                    const std::vector<std::pair<const char*, const char*>>& propiedades);
+
+    // The ventilation text of a default system (general text, 15 significant digits) and
+    // of a reference system (three decimals).
+    static std::string textoCaudalDefecto(float caudal);
+    static std::string textoCaudalReferencia(float caudal);
+
+private:
+    static void cargarContenedor(pugi::xml_node contenedor, unsigned char tipoLista, bool cuentaExacta);
+};

@@ -1,0 +1,116 @@
+// calificar: runs the energy-rating calculation of a project as "C.Calif" does in the
+// energy-rating edition (the project's systems file beside it and the standard systems
+// library read first; the building's calculation, the systems simulation VELTA), then
+// prints the rating letters and the figures of the energy-rating report, writes that
+// report as DOC/<project>CAL.pdf with its rating label and prints its path last. Runs from
+// the staged tree (config.ini and the programs beside it). Exit codes: 0 rated, 1 not
+// calculated or no rating, 3 project that cannot be read or report that cannot be
+// created, 4 wrong arguments.
+#include "ProyectoHerramienta.h"
+
+#include "app/CalculoCumplimiento.h"
+#include "app/ImportacionResultados.h"
+#include "app/Proyecto.h"
+#include "common/Directorios.h"
+#include "common/Version.h"
+#include "hvac/CalculoCalificacion.h"
+#include "hvac/ListasClimatizacionProyecto.h"
+#include "hvac/RegistroHVAC.h"
+#include "hvac/vistaGeneral.h"
+#include "platform/ContextoProceso.h"
+#include "platform/LocaleC.h"
+#include "platform/Texto1252.h"
+#include "reports/DocumentoPDFZenda.h"
+#include "reports/graficos/DibujoEtiqueta.h"
+#include "reports/graficos/GraficosInformeQt.h"
+#include "results/qt/TforResultadosZVR.h"
+#include "writer/writer.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+void mostrarLetras(const VistaResultadosZVR& v) {
+    const char* const usos[3] = {"Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n", "ACS"};
+    for (int i = 0; i < 3; ++i)
+        std::printf("%s: %s (%.2f)\n", usos[i], v.dameLetrasEmisiones()[i].c_str(),
+                    static_cast<double>(v.dameIndicesEmisiones()[i]));
+    std::printf("Calificaci\xC3\xB3n: %s (%.2f), referencia %s\n", v.dameLetraTotal().c_str(),
+                static_cast<double>(v.dameIndiceTotal()), v.dameLetraTotalReferencia().c_str());
+}
+
+// The report's four tables, one line a row, cells between bars.
+void mostrarTablas(const VistaResultadosZVR& v) {
+    using T = VistaResultadosZVR::Tabla;
+    for (T t : {T::energiaFinal, T::energiaPrimaria, T::emisiones, T::demandas}) {
+        for (const auto& fila : v.dameTabla(t))
+            std::printf("|%s|%s|%s|\n", utf8DesdeWin1252(fila[0]).c_str(), fila[1].c_str(), fila[2].c_str());
+        std::printf("\n");
+    }
+}
+
+// The project's systems file and the standard systems library into their lists.
+void cargarSistemas(const Proyecto& proyecto) {
+    const std::filesystem::path fichero(proyecto.dameFichero());
+    vistaGeneral::liberarListasProyecto();
+    vistaGeneral::cargarSistemasProyecto(
+        (fichero.parent_path() / (proyecto.dameNombres().dameNombreProyecto() + ".xml")).string());
+    vistaGeneral::cargarBDTablasyEquipos();
+}
+
+// The energy-rating report with its label picture (TMP/graficoEdi.jpg); false when the
+// report cannot be created.
+bool escribirInforme(Proyecto& proyecto, const Directorios& carpetas, const VistaResultadosZVR& vista) {
+    const std::string etiqueta = carpetas.dameRutaTMP("graficoEdi.jpg");
+    if (!DibujoEtiqueta::guardarJPEG(DibujoEtiqueta::crear(datosEtiqueta(vista)), etiqueta)) return false;
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto, carpetas, graficos);
+    DocumentoPDFZenda doc({carpetas.dameRutaDOC(""), carpetas.dameRutaLIB(""), carpetas.dameRutaTMP("")}, 4, false);
+    ListasClimatizacionProyecto listas;
+    if (!informes.escribirInformeCalificacion(doc, etiqueta, &listas)) return false;
+    std::printf("%s\n", utf8DesdeWin1252(carpetas.dameRutaDOC(proyecto.dameNombres().dameNombreProyecto() + "CAL.pdf")).c_str());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ContextoProceso contexto;
+    if (argc != 2) {
+        std::fprintf(stderr, "Uso: calificar <proyecto.CTE>\n");
+        return 4;
+    }
+    // The label is drawn offscreen; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    forzarLocaleNumericoC();
+    dameVersion().ponCodigoVersion(4);
+    registrarClasesHVAC();
+    Directorios* carpetas = nullptr;
+    const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(argv[1], carpetas);
+    if (!abierto) return 3;
+    Proyecto& proyecto = *abierto;
+    cargarSistemas(proyecto);
+    CalculoCumplimiento calculo(proyecto, *carpetas, [](const std::string& l, const std::string& f, int clase) {
+        return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;
+    });
+    CargaResultadosZenda carga(*carpetas);
+    ImportacionResultados importacion(proyecto, *carpetas, &carga);
+    CalculoCalificacion calificacion(proyecto, *carpetas, calculo, importacion);
+    calculo.ponCalculoCalificacion([&calificacion] { return calificacion.calcularCalificacion(); });
+    if (calculo.calcular() != CalculoCumplimiento::Final::calculado) {
+        std::printf("No se ha calculado la calificaci\xC3\xB3n\n");
+        return 1;
+    }
+    if (!importacion.importarCalificacion(CalculoCalificacion::datosCalificacion(carga.dameResultados()))) {
+        std::printf("Sin calificaci\xC3\xB3n\n");
+        return 1;
+    }
+    mostrarLetras(*importacion.dameCalificacion());
+    mostrarTablas(*importacion.dameCalificacion());
+    return escribirInforme(proyecto, *carpetas, *importacion.dameCalificacion()) ? 0 : 3;
+}

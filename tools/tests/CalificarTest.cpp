@@ -1,0 +1,132 @@
+// calificar as a process on a copy of the staged tree: the bundled edition-4 dwelling
+// runs the engine, the reference and the systems simulation and shows its rating; a
+// systems simulation that is missing, aborts or crashes is reported and no rating shown.
+#include "EjecucionPrueba.h"
+
+#include "platform/FicheroTexto.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The staged programs, settings and data in a fresh folder named after the test, the
+// example project in its Datos folder; answers the folder.
+std::string copiarArbol() {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path stage = fs::path(ZENDA_CALIFICAR).parent_path();
+    fs::remove_all(base);
+    fs::create_directories(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : {"HOLVA", "PanoxW", "VELTA", "calificar"}) fs::copy_file(stage / p, base / p);
+    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    for (const char* f : {"Vivienda.CTE", "Vivienda.xml"})
+        fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / f, base / "Datos" / f);
+    return base.string();
+}
+
+prueba::Salida calificar(const std::string& base) {
+    return prueba::ejecutar(base + "/Datos/Vivienda.CTE", base + "/calificar");
+}
+
+// The number after `etiqueta` in the text (NAN when absent).
+double numeroTras(const std::string& texto, const std::string& etiqueta) {
+    const std::size_t p = texto.find(etiqueta);
+    return p == std::string::npos ? NAN : std::strtod(texto.c_str() + p + etiqueta.size(), nullptr);
+}
+
+}  // namespace
+
+TEST(Calificar, EjemploCalificado) {
+    const std::string base = copiarArbol();
+    const prueba::Salida s = calificar(base);
+    ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+    for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
+        const std::size_t p = s.salida.find(linea);
+        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
+        const char letra = s.salida[p + std::string(linea).size()];
+        EXPECT_TRUE(letra >= 'A' && letra <= 'E') << linea << letra;
+    }
+    for (const char* fila : {"|Consumo Energia Final Total|", "|Consumo Energia Primaria Total|", "|Emisiones de CO2 Total|",
+                             "|Demanda en Calefacci\xC3\xB3n|"})
+        EXPECT_NE(s.salida.find(fila), std::string::npos) << fila;
+    // The heat the systems served is the engine's heating demand of the building (50 m²).
+    const std::string informe = leerFicheroBytes(base + "/Resultados/ViviendaObj.res");
+    const double servida = numeroTras(informe, "\"Global Demanda\" = INFORME\n   CAL = ");
+    const double demanda = numeroTras(s.salida, "|Demanda en Calefacci\xC3\xB3n| ");
+    EXPECT_NEAR(servida / 50.0, demanda, 0.05 * demanda) << informe << s.salida;
+    EXPECT_TRUE(fs::exists(base + "/Datos/Vivienda_DS.XML"));
+    // The energy-rating report, its path printed last.
+    const std::string pdf = base + "/Documentos/ViviendaCAL.pdf";
+    EXPECT_NE(s.salida.find(pdf + "\n"), std::string::npos) << s.salida;
+    EXPECT_EQ(leerFicheroBytes(pdf).rfind("%PDF", 0), 0u);
+}
+
+// A failed systems simulation stops the rating: nothing is rated and no report is kept.
+TEST(Calificar, SimulacionDeSistemasFallida) {
+    struct Caso { const char* nombre; const char* programa; };
+    const Caso casos[] = {
+        {"sin programa", nullptr},
+        {"abortada", "#!/bin/sh\nprintf '### Proceso de simulaci\\363n abortado ###\\n' > VELTA.log\nexit 0\n"},
+        {"caida", "#!/bin/sh\n: > VELTA.log\nkill -SEGV $$\n"},
+    };
+    const std::string base = copiarArbol();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove(base + "/VELTA");
+        if (c.programa) {
+            guardarFicheroSeguro(base + "/VELTA", c.programa);
+            chmod((base + "/VELTA").c_str(), 0755);
+        }
+        const prueba::Salida s = calificar(base);
+        EXPECT_EQ(s.codigo, 1) << s.salida;
+        EXPECT_NE(s.salida.find("No se ha calculado la calificaci\xC3\xB3n"), std::string::npos) << s.salida;
+        EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
+        EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+    }
+}
+
+// A dwelling without a hot-water or mixed system is refused before any program runs.
+TEST(Calificar, ViviendaSinSistemaACS) {
+    const std::string base = copiarArbol();
+    std::string sistemas = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    const std::size_t inicio = sistemas.find("   <SIS_ACS"), fin = sistemas.find("</SIS_ACS>");
+    ASSERT_NE(inicio, std::string::npos);
+    sistemas.erase(inicio, fin + std::string("</SIS_ACS>\n").size() - inicio);
+    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
+    const prueba::Salida s = calificar(base);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.errores.find("El edificio debe contener al menos un sistema ACS o Mixto"), std::string::npos) << s.errores;
+    EXPECT_FALSE(fs::exists(base + "/Temporal/newBDL.log"));
+    EXPECT_FALSE(fs::exists(base + "/Datos/Vivienda_DS.XML"));
+}
+
+// The same dwelling as a tertiary building: the object alone, then, after its systems
+// simulation, the reference building with its reference systems and its own simulation;
+// the rating compares the two reports and adds lighting.
+TEST(Calificar, TerciarioConReferencia) {
+    const std::string base = copiarArbol();
+    std::string proyecto = leerFicheroBytes(base + "/Datos/Vivienda.CTE");
+    const std::string tipo = "TYPE-BUILD         = Unifamiliar";
+    const std::size_t p = proyecto.find(tipo);
+    ASSERT_NE(p, std::string::npos);
+    proyecto.replace(p, tipo.size(), "TYPE-BUILD         = Terciario");
+    guardarFicheroSeguro(base + "/Datos/Vivienda.CTE", proyecto);
+    const prueba::Salida s = calificar(base);
+    ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+    EXPECT_TRUE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+    EXPECT_TRUE(fs::exists(base + "/Resultados/ViviendaRef.res"));
+    EXPECT_TRUE(fs::exists(base + "/Datos/Vivienda_DS_REF.XML"));
+    const std::string referencia = leerFicheroBytes(base + "/Datos/Vivienda_DS_REF.XML");
+    EXPECT_NE(referencia.find("S_Unizona_C_REF"), std::string::npos);
+    EXPECT_NE(leerFicheroBytes(base + "/VELTA.log").find("ViviendaRef.res"), std::string::npos);
+    EXPECT_NE(s.salida.find("|Consumo Energia Final en Iluminaci\xC3\xB3n|"), std::string::npos) << s.salida;
+    EXPECT_NE(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
+}
