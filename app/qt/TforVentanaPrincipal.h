@@ -26,9 +26,12 @@ class QTreeWidgetItem;
 class QToolBar;
 class QTreeWidget;
 class ResultadosZenda;
+class TFormVisualizacion3D;
+class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
 class VentanaProgreso;
+class VentanasResultados;
 class VistaPuentesTermicos;
 
 // The main window of ZendaMain: an MDI frame that holds the open project, carries every
@@ -90,6 +93,11 @@ public:
     ResultadosZenda* dameResultadosZenda() const;
     bool resultadosCargados() const;
     QMdiSubWindow* mostrarFormulario(QWidget* formulario);
+    // The result forms shown for the nodes of the result trees, and the blank form.
+    VentanasResultados& dameVentanasResultados() { return *ventanasResultados_; }
+    TforVentanaBlanca& dameVentanaBlanca() { return *ventanaBlanca_; }
+    // The 3D editor, made with the window: the model draws into its scene from then on.
+    TFormVisualizacion3D& dameVisualizacion3D() { return *visualizacion3D_; }
     // The lines of the results panel (verdict and demands); empty while none are shown.
     QStringList dameLineasResultados() const;
 
@@ -118,6 +126,7 @@ private:
     QMdiSubWindow* anadirFormulario(QWidget* formulario);
     void crearPanelResultados();
     void crearPopupResultados();
+    void crearFormularios();
     QAction* anadirBoton(const char* nombre, const char* caption, bool habilitado, bool visible);
     void conectarComandos();
     void ponerNombreProyecto();
@@ -133,6 +142,10 @@ private:
     // The thermal-bridge view takes the zone of the project just read or made.
     void tomarZonaPuentes();
     void mostrarResultados();
+    // Forms forget the results and the tree is emptied before the results are dropped.
+    void soltarResultados();
+    void tvResultadosZendaChange(QTreeWidgetItem* nodo);
+    void ocultarFormulariosResultados();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
 
@@ -142,6 +155,7 @@ private:
     void btnResultadosClick();
     void btnPDFClick();
     void btnCompararClick();
+    void btn3DClick();
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
     void btnVastronClick();
@@ -153,6 +167,8 @@ private:
     std::unique_ptr<CargaResultadosZenda> carga_;
     std::unique_ptr<ImportacionResultados> importacion_;
     std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
+    // Made after the results they show, so destroyed before them.
+    std::unique_ptr<VentanasResultados> ventanasResultados_;
     std::string titulo_ = "ZENDA";
 
     QMdiArea* area_ = nullptr;
@@ -169,6 +185,8 @@ private:
     VentanaProgreso* progreso_ = nullptr;
     TforVentanaOpciones* opciones_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;
+    TforVentanaBlanca* ventanaBlanca_ = nullptr;
+    TFormVisualizacion3D* visualizacion3D_ = nullptr;
     bool cerrando_ = false;
 
     ElegirFichero elegirFichero_;
