@@ -41,6 +41,9 @@
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaVisualizarFotos.h"
+#include "reports/graficos/ListaImagenes.h"
+#include "results/Resultados.h"
 #include "results/qt/VentanasResultados.h"
 
 #include <QApplication>
@@ -133,8 +136,14 @@ void TforVentanaPrincipal::crearFormularios() {
     ventanasResultados_ = std::make_unique<VentanasResultados>(carpetas_, nullptr);
     // Results of a model changed after they were computed are never shown.
     ventanasResultados_->ponVigencia([] { return dameCambios().dameCambio("Calculado") != 0; });
+    listaImagenes_ = std::make_unique<ListaImagenes>();
+    ventanasResultados_->ponListaImagenes(listaImagenes_.get());
     ventanaBlanca_ = new TforVentanaBlanca;
     anadirFormulario(ventanaBlanca_);
+    comparar_ = new TforVentanaComparar;
+    anadirFormulario(comparar_);
+    fotos_ = new TforVentanaVisualizarFotos(*listaImagenes_);
+    anadirFormulario(fotos_);
     visualizacion3D_ = new TFormVisualizacion3D(proyecto_, carpetas_);
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
     anadirFormulario(visualizacion3D_);
@@ -193,7 +202,7 @@ void TforVentanaPrincipal::crearPopupResultados() {
     for (const auto& [nombre, caption] : items) {
         QAction* a = caption ? popupResultados_->addAction(aUnicode(caption)) : popupResultados_->addSeparator();
         a->setObjectName(nombre);
-        if (caption) connect(a, &QAction::triggered, this, [this] { ventanaPendiente("de resultados de demanda"); });
+        if (caption) connect(a, &QAction::triggered, this, [this, a] { popupResultadosClick(a->objectName()); });
     }
     for (const char* oculto : {"CompararEspacios1", "N1", "btnCrearAgrupacion", "btnEliminarAgrupacion", "btnEditarAgrupacion"})
         popupResultados_->findChild<QAction*>(oculto)->setVisible(false);
@@ -213,6 +222,8 @@ void TforVentanaPrincipal::crearPopupResultados() {
     });
     connect(tvResultadosZenda_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* nodo) { tvResultadosZendaChange(nodo); });
+    connect(tvResultados_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* nodo) { tvResultadosChange(nodo); });
 }
 
 void TforVentanaPrincipal::popupResultadosPopup(QTreeWidgetItem* nodo) {
@@ -432,6 +443,43 @@ void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
 }
 
 // The result forms are owned by VentanasResultados; the MDI area only shows them.
+void TforVentanaPrincipal::ponResultadosDemanda(Resultados* resultados) {
+    ocultarFormulariosResultados();
+    ventanasResultados_->olvidarResultados();
+    resultadosDemanda_ = resultados;
+    const QSignalBlocker bloqueo(tvResultados_);
+    if (resultados) copiarArbol(resultados->dameArbol(), *tvResultados_);
+    else tvResultados_->clear();
+}
+
+// A node of the demand tree shows its form while there are demand results.
+void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
+    if (!nodo || !resultadosDemanda_) return;
+    const NodoResultados* n = nodoDe(nodo);
+    ventanasResultados_->ponNodoSeleccionado(n);
+    QWidget* formulario = ventanasResultados_->mostrarNodo(*resultadosDemanda_, n);
+    if (!formulario) ocultarFormulariosResultados();
+    mostrarFormulario(formulario ? formulario : ventanaBlanca_);
+}
+
+// The demand tree's menu: the comparison and pictures windows over the demand results;
+// the windows not built yet say so.
+void TforVentanaPrincipal::popupResultadosClick(const QString& item) {
+    if (item == "Comparar1" && resultadosDemanda_) Comparar1Click();
+    else if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
+    else ventanaPendiente("de resultados de demanda");
+}
+
+void TforVentanaPrincipal::Comparar1Click() {
+    comparar_->asignarArbol(resultadosDemanda_->dameArbol(), *resultadosDemanda_);
+    mostrarFormulario(comparar_);
+}
+
+void TforVentanaPrincipal::VisualizarImgenes1Click() {
+    fotos_->sincronizar();
+    mostrarFormulario(fotos_);
+}
+
 void TforVentanaPrincipal::ocultarFormulariosResultados() {
     VentanasResultados& v = *ventanasResultados_;
     const QWidget* formularios[] = {&v.dameEdificio(), &v.dameEspacio(), &v.dameVentana(),

@@ -25,7 +25,11 @@ class QMenu;
 class QTreeWidgetItem;
 class QToolBar;
 class QTreeWidget;
+class ListaImagenes;
+class Resultados;
 class ResultadosZenda;
+class TforVentanaComparar;
+class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
@@ -96,6 +100,12 @@ public:
     // The result forms shown for the nodes of the result trees, and the blank form.
     VentanasResultados& dameVentanasResultados() { return *ventanasResultados_; }
     TforVentanaBlanca& dameVentanaBlanca() { return *ventanaBlanca_; }
+    // The demand results shown in the demand tree (not owned; null: none). Their forms and
+    // the tree forget the previous ones first.
+    void ponResultadosDemanda(Resultados* resultados);
+    Resultados* dameResultadosDemanda() const { return resultadosDemanda_; }
+    TforVentanaComparar& dameVentanaComparar() { return *comparar_; }
+    TforVentanaVisualizarFotos& dameVentanaFotos() { return *fotos_; }
     // The 3D editor, made with the window: the model draws into its scene from then on.
     TFormVisualizacion3D& dameVisualizacion3D() { return *visualizacion3D_; }
     // The lines of the results panel (verdict and demands); empty while none are shown.
@@ -146,6 +156,10 @@ private:
     void soltarResultados();
     void tvResultadosZendaChange(QTreeWidgetItem* nodo);
     void ocultarFormulariosResultados();
+    void tvResultadosChange(QTreeWidgetItem* nodo);
+    void popupResultadosClick(const QString& item);
+    void Comparar1Click();
+    void VisualizarImgenes1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
 
@@ -187,6 +201,10 @@ private:
     TforVentanaDescripcion* descripcion_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
+    Resultados* resultadosDemanda_ = nullptr;
+    std::unique_ptr<ListaImagenes> listaImagenes_;
+    TforVentanaComparar* comparar_ = nullptr;
+    TforVentanaVisualizarFotos* fotos_ = nullptr;
     bool cerrando_ = false;
 
     ElegirFichero elegirFichero_;
