@@ -46,6 +46,8 @@ public:
     // The building is turned: the creation tools are off.
     void deshabilitarEdicion();
     void ponerCursorEspera(bool espera);
+    // "Fin": points again, every tool ended and its button raised.
+    void fin();
 
     // A component by its name (btnCrearPlanta, cbListaPlantas, PVPlanta ...); null when unknown.
     QAction* dameAccion(const std::string& nombre) const;
@@ -86,6 +88,7 @@ private:
     void navegacionClick(QAction* boton, EstadoEditor::Navegacion modo);
     void alternarVisibles(VisibilidadEditor::Clase clase);
     void marcarModo(QMenu* menu, QAction* elegida);
+    void conectarNavegacion(QMenu* menu);
     void aplicarNavegacion();
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);

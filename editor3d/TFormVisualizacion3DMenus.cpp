@@ -5,6 +5,8 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <array>
 
@@ -103,6 +105,8 @@ void TFormVisualizacion3D::crearMenus() {
                                                                    "Desplazar", "TrackBall", "-", "Vista en Planta",
                                                                    "Mostrar Planta Seleccionada", "-", "Tipo de Elemento",
                                                                    "-", "Fin"});
+    for (const char* nombre : {"PopUpZoom", "PopupForjados", "PopupVentanas", "PopupDerecho"})
+        conectarNavegacion(menus_[nombre]);
     QAction* igualAlMuro = menus_["PopupVentanas"]->actions().at(3);
     igualAlMuro->setObjectName("mnuigualmuro");
     igualAlMuro->setCheckable(true);
@@ -130,6 +134,35 @@ QMenu* TFormVisualizacion3D::crearMenuVisibles() {
         dameEscena().render();
     });
     return m;
+}
+
+// The navigation items the right-button menus share: a camera mode, back to points, the
+// plan view, and "Fin", which ends the tool as well.
+void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
+    using N = EstadoEditor::Navegacion;
+    const std::pair<const char*, N> modos[] = {
+        {"Zoom", N::zoom}, {"Desplazar", N::desplazar}, {"TrackBall", N::trackball}, {"Definir Puntos", N::puntos},
+    };
+    for (QAction* a : menu->actions()) {
+        for (const auto& [caption, modo] : modos)
+            if (a->text() == caption)
+                connect(a, &QAction::triggered, this, [this, modo = modo] {
+                    estado_.ponerNavegacion(modo);
+                    aplicarNavegacion();
+                });
+        if (a->text() == "Vista en Planta") connect(a, &QAction::triggered, acciones_["PVPlanta"], &QAction::trigger);
+        if (a->text() == "Fin") connect(a, &QAction::triggered, this, &TFormVisualizacion3D::fin);
+    }
+}
+
+void TFormVisualizacion3D::fin() {
+    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
+    estado_.modoCamara = false;
+    aplicarNavegacion();
+    for (QAction* a : ToolBar2_->actions()) a->setChecked(false);
+    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnRegla"}) acciones_[n]->setChecked(false);
+    estado_.quitarHerramientas();
+    BarraEstado_->showMessage(" ");
 }
 
 // One switch of "Elementos Visibles": its caption, and the scene's elements of its types

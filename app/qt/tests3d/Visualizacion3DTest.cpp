@@ -232,6 +232,26 @@ TEST_F(Visualizacion3D, RatonSobreLaEscena) {
     editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(4.2341), coordenadaTecleada(6.5), false);
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().texto, prefijo + "5.00");
+
+    // The right-button menus switch the navigation; "Fin" ends the tool too.
+    auto item = [this](const char* menu, const char* caption) {
+        for (QAction* a : editor->dameMenu(menu)->actions())
+            if (a->text() == caption) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    item("PopupForjados", "Zoom")->trigger();
+    EXPECT_TRUE(editor->dameEstado().modoZoom);
+    EXPECT_EQ(editor->dameVista().dameModos().modoZoom, 1);
+    item("PopUpZoom", "TrackBall")->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoZoom);
+    EXPECT_TRUE(editor->dameEstado().modoTrackball);
+    editor->dameAccion("btnSombra")->setChecked(true);
+    item("PopupDerecho", "Fin")->trigger();
+    EXPECT_FALSE(editor->dameEstado().navegando());
+    EXPECT_FALSE(editor->dameEstado().modoRegla);
+    EXPECT_FALSE(editor->dameEstado().btnSombra);
+    EXPECT_FALSE(editor->dameAccion("btnRegla")->isChecked());
+    EXPECT_FALSE(editor->dameAccion("btnSombra")->isChecked());
 }
 
 // A shade dragged on the ground west of the building: named, sized and turned by the drag,
