@@ -178,6 +178,7 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     for (const auto& [nombre, campo] : botones)
         connect(acciones_[nombre], &QAction::toggled, this, [this, campo = campo](bool abajo) { estado_.*campo = abajo; });
     connect(acciones_["btnSombra"], &QAction::toggled, this, [this](bool abajo) { estado_.modoSombra = abajo; });
+    connect(acciones_["btnCrearVentana"], &QAction::toggled, this, [this](bool abajo) { estado_.modoVentana = abajo; });
 }
 
 void TFormVisualizacion3D::deshabilitarEdicion() {

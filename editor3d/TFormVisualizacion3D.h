@@ -4,6 +4,7 @@
 #include "VistaEdificio3D.h"
 #include "editor3d/nucleo/DespachoRaton.h"
 #include "editor3d/nucleo/OperacionesEditor.h"
+#include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/nucleo/VisibilidadEditor.h"
 
 #include <QWidget>
@@ -115,4 +116,6 @@ private:
     ElegirImagen elegirImagen_;
     PedirDistancia pedirDistancia_;
     bool seleccion_ = true;
+    Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release
+    PuntoPlano inicioVentana_;
 };

@@ -5,6 +5,7 @@
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -87,12 +88,23 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::calibrarPlano: calibrarClick(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
+        case AccionPulsacion::iniciarVentana:
+            muroVentana_ = muroDeVentana(estado_.plantaActual, p);
+            inicioVentana_ = p;
+            break;
         default: break;   // the other tools come with their commands
     }
 }
 
 // The shade tool is raised by its release; a release that stops early marks nothing.
 bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p) {
+    if (accion == Liberacion::Accion::crearVentana) {
+        const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
+        Ventana* ventana = crearVentanaEnMuro(muroVentana_, inicioVentana_, p, igualAlMuro);
+        muroVentana_ = nullptr;
+        if (ventana) dameEscena().render();
+        return ventana != nullptr;
+    }
     if (accion != Liberacion::Accion::completarSombra) return true;
     BarraEstado_->showMessage(" ");
     acciones_["btnSombra"]->setChecked(false);

@@ -4,6 +4,9 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "climate/Defectos.h"
+#include "model/Muro.h"
+#include "model/Ventana.h"
 #include "model/bdSombras.h"
 #include "platform/qt/TextoQt.h"
 
@@ -283,4 +286,68 @@ TEST_F(Visualizacion3D, SombraArrastrada) {
     editor->dameEscena().dameRenderer()->GetActiveCamera()->Elevation(25);
     editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(2);
     foto("editor_sombra.png");
+}
+
+// A window dragged along the west wall of the first space, then walls filled "Igual al
+// muro" until the wall refuses one more.
+TEST_F(Visualizacion3D, VentanaEnUnMuro) {
+    abrir3D();
+    ASSERT_EQ(editor->dameEstado().plantaActual, "P01");
+    editor->dameAccion("PVPlanta")->trigger();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(5);
+    render();
+    Muro* oeste = muroDeVentana("P01", {0, 2});
+    ASSERT_NE(oeste, nullptr);
+    EXPECT_EQ(oeste->dameNombre(), "P01_E01_PE004");
+    float ax, ay, az;
+    oeste->dameVertice(0, ax, ay, az);
+    const int ventanas = oeste->dameNumeroHijos(), nodos = editor->dameEscena().dameNumeroPoligonos();
+
+    QWidget* vtk = editor->dameVista().dameVistaVTK();
+    editor->dameAccion("btnCrearVentana")->setChecked(true);
+    dameCambios().ponBooleano("Cambios", 0);
+    QTest::mousePress(vtk, Qt::LeftButton, {}, pixelDe(0, 1, 3));
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, pixelDe(0, 2.5, 3));
+    ASSERT_EQ(oeste->dameNumeroHijos(), ventanas + 1) << textosMensajes();
+    ObjetoBase* nueva = oeste->dameHijo(oeste->dameNumeroHijos() - 1);
+    float x = 0, anchura = 0;
+    std::string hueco;
+    nueva->dameReal("X", x);
+    nueva->dameReal("Anchura", anchura);
+    nueva->dameTexto("Hueco", hueco);
+    EXPECT_NEAR(anchura, 1.5f, 0.05f);
+    EXPECT_NEAR(x, std::min(std::hypot(ax, ay - 1.0f), std::hypot(ax, ay - 2.5f)), 0.05f);
+    EXPECT_EQ(hueco, Defectos::dameInstancia()->VTipo);
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodos + 1);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    editor->dameEscena().vistaAlzadoMenosX();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(4);
+    foto("editor_ventana_oeste.png");
+
+    // "Igual al muro" on the north wall (6 m): 1 cm clear at each end, until it is full.
+    Muro* norte = muroDeVentana("P01", {3, 5});
+    ASSERT_NE(norte, nullptr);
+    EXPECT_EQ(norte->dameNombre(), "P01_E01_PE003");
+    const int antes = norte->dameNumeroHijos();
+    guion.vaciar();
+    Ventana* entera = crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true);
+    ASSERT_NE(entera, nullptr) << textosMensajes();
+    entera->dameReal("X", x);
+    entera->dameReal("Anchura", anchura);
+    EXPECT_FLOAT_EQ(x, 0.01f);
+    EXPECT_FLOAT_EQ(anchura, 5.98f);
+    const double area = areaPoligono3D(*norte), hueco1 = 5.98 * Defectos::dameInstancia()->VAltura;
+    int creadas = 1;
+    while (hueco1 * (creadas + 1) < area && crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true)) ++creadas;
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true), nullptr);
+    EXPECT_EQ(norte->dameNumeroHijos(), antes + creadas);
+    ASSERT_GE(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "El \xE1rea de la ventana definida es mayor que el \xE1rea del cerramiento.\n");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    // A press away from every wall: the release says it cannot place the window.
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaEnMuro(muroDeVentana("P01", {-20, -20}), {-20, -20}, {-19, -20}, false), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
 }
