@@ -4,6 +4,7 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
 #include "climate/Defectos.h"
 #include "model/Muro.h"
 #include "model/Ventana.h"
@@ -350,4 +351,72 @@ TEST_F(Visualizacion3D, VentanaEnUnMuro) {
     EXPECT_EQ(crearVentanaEnMuro(muroDeVentana("P01", {-20, -20}), {-20, -20}, {-19, -20}, false), nullptr);
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+}
+
+namespace {
+
+// Model objects that own a scene node.
+int elementosDibujados(ObjetoBase* o) {
+    if (!o) return 0;
+    int n = o->dameActor() != 0 ? 1 : 0;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i) n += elementosDibujados(o->dameHijo(i));
+    return n;
+}
+
+}  // namespace
+
+// Deleting from the 3D view: a wall goes with its windows, a shared polygon stays until its
+// last user goes, a floor below another is refused with its text; the scene keeps one node
+// per drawn model element throughout.
+TEST_F(Visualizacion3D, EliminarElementos) {
+    abrir3D();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    Vedificio& escena = editor->dameEscena();
+    auto coherente = [&] { EXPECT_EQ(escena.dameNumeroPoligonos(), elementosDibujados(edificio)); };
+    coherente();
+    auto* planta = edificio->buscarPorNombre("P01");
+    ObjetoBase* e01 = edificio->buscarPorNombre("P01_E01");
+    ObjetoBase* e02 = edificio->buscarPorNombre("P01_E02");
+    ASSERT_TRUE(planta && e01 && e02);
+
+    ObjetoBase* sur = e01->buscarPorNombre("P01_E01_PE001");
+    ASSERT_NE(sur, nullptr);
+    ASSERT_EQ(sur->dameNumeroHijos(), 1);   // its window
+    const int muros = e01->dameNumeroHijos(), nodos = escena.dameNumeroPoligonos();
+    dameCambios().ponBooleano("Cambios", 0);
+    EXPECT_TRUE(eliminarElemento(3, *sur));
+    EXPECT_EQ(e01->dameNumeroHijos(), muros - 1);
+    EXPECT_EQ(escena.dameNumeroPoligonos(), nodos - 2);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    coherente();
+
+    // Both spaces on one polygon: the first deletion keeps it, the last frees it.
+    e02->ponTexto("Poligono", "P01_E01");
+    ASSERT_EQ(edificio->contarUsosPoligono("P01_E01"), 2);
+    eliminarElemento(2, *e01);
+    EXPECT_EQ(edificio->buscarPorNombre("P01_E01"), nullptr);
+    EXPECT_NE(dameBdPoligonos()->buscarPoligono("P01_E01"), nullptr);
+    coherente();
+    eliminarElemento(2, *e02);
+    EXPECT_EQ(dameBdPoligonos()->buscarPoligono("P01_E01"), nullptr);
+    coherente();
+
+    // A floor over P01: P01 cannot go first.
+    const std::string p02 = edificio->crearHijoNombreUnico("P02", 1);
+    ObjetoBase* arriba = edificio->buscarPorNombre(p02);
+    ASSERT_NE(arriba, nullptr);
+    arriba->ponTexto("PlantaAnterior", "P01");
+    guion.vaciar();
+    EXPECT_FALSE(eliminarElemento(1, *planta));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "P01 es la planta anterior de " + p02 +
+                                               ". Para eliminar esta planta debe eliminar antes" + p02);
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+    EXPECT_TRUE(eliminarElemento(1, *arriba));
+    EXPECT_TRUE(eliminarElemento(1, *planta));
+    EXPECT_EQ(edificio->dameNumeroHijos(), 0);
+    EXPECT_EQ(dameBdPoligonos()->buscarPoligono("P01_Contorno"), nullptr);
+    coherente();
+    foto("editor_vacio.png");
 }
