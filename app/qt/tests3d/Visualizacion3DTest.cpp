@@ -5,6 +5,7 @@
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
+#include "common/PuertoEscena.h"
 #include "climate/Defectos.h"
 #include "model/Muro.h"
 #include "model/Ventana.h"
@@ -419,4 +420,29 @@ TEST_F(Visualizacion3D, EliminarElementos) {
     EXPECT_EQ(dameBdPoligonos()->buscarPoligono("P01_Contorno"), nullptr);
     coherente();
     foto("editor_vacio.png");
+}
+
+// Each activation refills the floor list: the first floor becomes current when none was
+// chosen, a floor the user chose stays chosen. Edition 7 does not offer the space divider.
+TEST_F(Visualizacion3D, ActivacionYEdicion) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    const std::string p02 = edificio->crearHijoNombreUnico("P02", 1);
+    abrir3D();
+    QComboBox& plantas = editor->dameListaPlantas();
+    ASSERT_EQ(plantas.count(), 2);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "P01");
+    plantas.setCurrentIndex(1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, p02);
+    editor->activar();
+    EXPECT_EQ(plantas.currentText().toStdString(), p02);
+    EXPECT_EQ(editor->dameEstado().plantaActual, p02);
+
+    dameVersion().ponCodigoVersion(7);
+    TFormVisualizacion3D siete(ventana->dameProyecto(), *dameDirectorios());
+    EXPECT_FALSE(siete.dameAccion("btnHacha")->isVisible());
+    dameVersion().ponCodigoVersion(0);
+    TFormVisualizacion3D cero(ventana->dameProyecto(), *dameDirectorios());
+    EXPECT_TRUE(cero.dameAccion("btnHacha")->isVisible());
+    // The main window's editor stays the bound scene.
+    EXPECT_EQ(&damePuertoEscena(), &editor->dameEscena());
 }
