@@ -56,6 +56,17 @@ public:
     QStatusBar& dameBarraEstado() { return *BarraEstado_; }
     QMenu* dameMenu(const std::string& nombre) const;
 
+    // The element commands of the context menu, on the element's scene node.
+    void NoVisible1Click(poligono& elemento);
+    void MostrarFloor1Click(poligono& elemento);
+    void OcultarFloor1Click(poligono& elemento);
+    void MostrarSpace1Click(poligono& elemento);
+    void OcultarSpaceClick(poligono& elemento);
+    void MostrarNormal(poligono& elemento);
+    void MarcarElemento(poligono& elemento);
+    // Asks, then deletes the element with what belongs to it. True when it went.
+    bool EliminarElemento(poligono& elemento);
+
     // The mouse handlers, also called with a typed point (conEmisor false: X and Y are
     // millimetres of the plan, see coordenadaTecleada).
     void VentanaVisualizacionMouseDown(BotonRaton boton, int X, int Y, bool conEmisor = true);

@@ -2,8 +2,12 @@
 // modes, the picture of the view, and the right-button menus of the tools.
 #include "TFormVisualizacion3D.h"
 
+#include "climate/Defectos.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
+#include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -188,4 +192,57 @@ void TFormVisualizacion3D::marcarModo(QMenu* menu, QAction* elegida) {
         a->setCheckable(true);
         a->setChecked(a == elegida);
     }
+}
+
+void TFormVisualizacion3D::NoVisible1Click(poligono& elemento) {
+    dameEscena().ocultarPoligono(elemento);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::MostrarFloor1Click(poligono& elemento) {
+    dameEscena().mostrarPlanta(elemento.nombrePlanta);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::OcultarFloor1Click(poligono& elemento) {
+    dameEscena().ocultarPlanta(elemento.nombrePlanta);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::MostrarSpace1Click(poligono& elemento) {
+    dameEscena().mostrarEspacio(elemento.nombrePlanta, elemento.nombreEspacio);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::OcultarSpaceClick(poligono& elemento) {
+    dameEscena().ocultarEspacio(elemento.nombrePlanta, elemento.nombreEspacio);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::MostrarNormal(poligono& elemento) {
+    dameEscena().dibujarNormal(elemento);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::MarcarElemento(poligono& elemento) {
+    dameEscena().borrarNormal();
+    if (Defectos::dameInstancia()->Marcar3D != 0) dameEscena().seleccionarPoligono(elemento.numeroObjeto);
+    dameEscena().render();
+}
+
+bool TFormVisualizacion3D::EliminarElemento(poligono& elemento) {
+    if (!elemento.propietario) return false;
+    const std::string pregunta = "\xBF" "Est\xE1 seguro de que desea eliminar el elemento " + elemento.nombreElemento + "?";
+    if (!damePuertoUI().preguntar(pregunta, "Confirmaci\xF3n")) return false;
+    // The node goes with its owner: nothing of it may be read afterwards.
+    const int tipo = elemento.tipo;
+    const bool hecho = eliminarElemento(tipo, *elemento.propietario);
+    // A floor deleted: the first floor left is the current one.
+    if (hecho && tipo == 1) {
+        activar();
+        cbListaPlantas_->setCurrentIndex(cbListaPlantas_->count() > 0 ? 0 : -1);
+        estado_.plantaActual = desdeUnicode(cbListaPlantas_->currentText());
+    }
+    dameEscena().render();
+    return hecho;
 }

@@ -446,3 +446,51 @@ TEST_F(Visualizacion3D, ActivacionYEdicion) {
     // The main window's editor stays the bound scene.
     EXPECT_EQ(&damePuertoEscena(), &editor->dameEscena());
 }
+
+// The element commands: hidden alone, shown again with its floor; deleted after the
+// confirmation only.
+TEST_F(Visualizacion3D, ComandosDeElemento) {
+    abrir3D();
+    Vedificio& escena = editor->dameEscena();
+    auto nodo = [&escena](const std::string& elemento) -> poligono* {
+        for (const auto& p : escena.dameNodos())
+            if (p->nombreElemento == elemento) return p.get();
+        return nullptr;
+    };
+    poligono* muro = nodo("P01_E01_PE003");
+    poligono* otro = nodo("P01_E02_PE003");
+    ASSERT_TRUE(muro && otro);
+    editor->NoVisible1Click(*muro);
+    EXPECT_FALSE(muro->visible);
+    EXPECT_TRUE(otro->visible);
+    editor->MostrarFloor1Click(*otro);
+    EXPECT_TRUE(muro->visible);
+    editor->OcultarSpaceClick(*muro);
+    EXPECT_FALSE(muro->visible);
+    EXPECT_TRUE(otro->visible);
+    editor->MostrarSpace1Click(*muro);
+    EXPECT_TRUE(muro->visible);
+
+    const int nodos = escena.dameNumeroPoligonos();
+    guion.vaciar();
+    guion.encolarRespuesta(false);
+    EXPECT_FALSE(editor->EliminarElemento(*muro));
+    EXPECT_EQ(escena.dameNumeroPoligonos(), nodos);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "\xBF" "Est\xE1 seguro de que desea eliminar el elemento P01_E01_PE003?");
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(editor->EliminarElemento(*muro));
+    EXPECT_EQ(escena.dameNumeroPoligonos(), nodos - 1);
+    EXPECT_EQ(nodo("P01_E01_PE003"), nullptr);
+
+    // The floor: everything drawn goes, and no floor is current.
+    poligono* planta = nullptr;
+    for (const auto& p : escena.dameNodos())
+        if (p->tipo == 1) planta = p.get();
+    ASSERT_NE(planta, nullptr);
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(editor->EliminarElemento(*planta));
+    EXPECT_EQ(escena.dameNumeroPoligonos(), 0);
+    EXPECT_EQ(editor->dameListaPlantas().count(), 0);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "");
+}
