@@ -3,6 +3,7 @@
 #include "CalculoSegundoPlano.h"
 #include "results/LineasResultados.h"
 #include "TCargando.h"
+#include "TforVentanaBlanca.h"
 #include "TforAcercaDe.h"
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
@@ -24,6 +25,8 @@
 #include "common/Version.h"
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "model/Planta.h"
 #include "platform/Proceso.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -31,8 +34,21 @@
 #include "reports/InformesProyecto.h"
 #include "reports/graficos/GraficosInformeQt.h"
 #include "results/ResultadosZenda.h"
+#include "results/qt/TforResEdificio.h"
+#include "results/qt/TforResEdificioChileZenda.h"
+#include "results/qt/TforResEdificioZenda.h"
+#include "results/qt/TforResEspacio.h"
+#include "results/qt/TforResEspacioZenda.h"
+#include "results/qt/TforResVentana.h"
+#include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaVisualizarFotos.h"
+#include "reports/graficos/ListaImagenes.h"
+#include "results/Resultados.h"
+#include "results/qt/VentanasResultados.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
@@ -88,6 +104,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     setCentralWidget(area_);
     crearBarraHerramientas();
     crearPanelResultados();
+    crearFormularios();
     progreso_ = new VentanaProgreso(this);
     calculo_ = new CalculoSegundoPlano(proyecto_, carpetas_, this);
     connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::ejecucionEmpezada, progreso_, &VentanaProgreso::ponEjecucion);
@@ -107,6 +124,29 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
     // The calculation's thread may still use the project: it ends first.
     delete calculo_;
     calculo_ = nullptr;
+    soltarResultados();
+    // The model's nodes go before the scene that holds them.
+    proyecto_.cerrar();
+    delete visualizacion3D_;
+}
+
+// The forms made once: the result forms, the blank form, and the 3D editor, whose scene
+// the model draws into from now on (before any project is read, or nothing is drawn).
+void TforVentanaPrincipal::crearFormularios() {
+    ventanasResultados_ = std::make_unique<VentanasResultados>(carpetas_, nullptr);
+    // Results of a model changed after they were computed are never shown.
+    ventanasResultados_->ponVigencia([] { return dameCambios().dameCambio("Calculado") != 0; });
+    listaImagenes_ = std::make_unique<ListaImagenes>();
+    ventanasResultados_->ponListaImagenes(listaImagenes_.get());
+    ventanaBlanca_ = new TforVentanaBlanca;
+    anadirFormulario(ventanaBlanca_);
+    comparar_ = new TforVentanaComparar;
+    anadirFormulario(comparar_);
+    fotos_ = new TforVentanaVisualizarFotos(*listaImagenes_);
+    anadirFormulario(fotos_);
+    visualizacion3D_ = new TFormVisualizacion3D(proyecto_, carpetas_);
+    enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
+    anadirFormulario(visualizacion3D_);
 }
 
 void TforVentanaPrincipal::crearBarraHerramientas() {
@@ -162,7 +202,7 @@ void TforVentanaPrincipal::crearPopupResultados() {
     for (const auto& [nombre, caption] : items) {
         QAction* a = caption ? popupResultados_->addAction(aUnicode(caption)) : popupResultados_->addSeparator();
         a->setObjectName(nombre);
-        if (caption) connect(a, &QAction::triggered, this, [this] { ventanaPendiente("de resultados de demanda"); });
+        if (caption) connect(a, &QAction::triggered, this, [this, a] { popupResultadosClick(a->objectName()); });
     }
     for (const char* oculto : {"CompararEspacios1", "N1", "btnCrearAgrupacion", "btnEliminarAgrupacion", "btnEditarAgrupacion"})
         popupResultados_->findChild<QAction*>(oculto)->setVisible(false);
@@ -180,6 +220,10 @@ void TforVentanaPrincipal::crearPopupResultados() {
     connect(tvResultadosZenda_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* nodo) {
         if (dameIconoNodo(*nodo) == 8) ponerIconoNodo(*nodo, 7);
     });
+    connect(tvResultadosZenda_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* nodo) { tvResultadosZendaChange(nodo); });
+    connect(tvResultados_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* nodo) { tvResultadosChange(nodo); });
 }
 
 void TforVentanaPrincipal::popupResultadosPopup(QTreeWidgetItem* nodo) {
@@ -219,7 +263,7 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnComparar", &TforVentanaPrincipal::btnCompararClick);
     pendiente("btnBaseDatos", "gestor de la base de datos");
     al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
-    pendiente("btn3D", "editor 3D");
+    al("btn3D", &TforVentanaPrincipal::btn3DClick);
     pendiente("btnCOF", "asignaci\xF3n de condiciones operacionales");
     pendiente("btnSistema", "de sistemas");
     al("btnCalcular", &TforVentanaPrincipal::btnCalcularClick);
@@ -339,6 +383,7 @@ void TforVentanaPrincipal::tomarZonaPuentes() {
 
 void TforVentanaPrincipal::nuevaCarga() {
     const bool habia = carga_ && carga_->dameResultados();
+    soltarResultados();
     importacion_.reset();
     carga_ = std::make_unique<CargaResultadosZenda>(carpetas_);
     importacion_ = std::make_unique<ImportacionResultados>(proyecto_, carpetas_, carga_.get());
@@ -368,7 +413,83 @@ void TforVentanaPrincipal::mostrarResultados() {
     lbResultados_->setText(lineasResultados_.join('\n'));
     mostrarPanelResultados(1);
     habilitarResultados(true);
+    copiarArbol(resultados->dameArbol(), *tvResultadosZenda_);
+    // The first node (the building) shows its form.
+    if (QTreeWidgetItem* primero = tvResultadosZenda_->topLevelItem(0)) {
+        tvResultadosZenda_->setCurrentItem(nullptr);
+        tvResultadosZenda_->setCurrentItem(primero);
+    }
     emit resultadosZendaCambiados(resultados);
+}
+
+void TforVentanaPrincipal::soltarResultados() {
+    if (!ventanasResultados_) return;
+    ocultarFormulariosResultados();
+    ventanasResultados_->olvidarResultados();
+    const QSignalBlocker bloqueo(tvResultadosZenda_);
+    tvResultadosZenda_->clear();
+}
+
+// A node of the compliance tree shows its form; one without a form, or results no longer
+// current, the blank form alone.
+void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
+    ResultadosZenda* resultados = dameResultadosZenda();
+    if (!nodo || !resultados) return;
+    const NodoResultados* n = nodoDe(nodo);
+    ventanasResultados_->ponNodoSeleccionado(n);
+    QWidget* formulario = ventanasResultados_->mostrarNodo(*resultados, n);
+    if (!formulario) ocultarFormulariosResultados();
+    mostrarFormulario(formulario ? formulario : ventanaBlanca_);
+}
+
+// The result forms are owned by VentanasResultados; the MDI area only shows them.
+void TforVentanaPrincipal::ponResultadosDemanda(Resultados* resultados) {
+    ocultarFormulariosResultados();
+    ventanasResultados_->olvidarResultados();
+    resultadosDemanda_ = resultados;
+    const QSignalBlocker bloqueo(tvResultados_);
+    if (resultados) copiarArbol(resultados->dameArbol(), *tvResultados_);
+    else tvResultados_->clear();
+}
+
+// A node of the demand tree shows its form while there are demand results.
+void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
+    if (!nodo || !resultadosDemanda_) return;
+    const NodoResultados* n = nodoDe(nodo);
+    ventanasResultados_->ponNodoSeleccionado(n);
+    QWidget* formulario = ventanasResultados_->mostrarNodo(*resultadosDemanda_, n);
+    if (!formulario) ocultarFormulariosResultados();
+    mostrarFormulario(formulario ? formulario : ventanaBlanca_);
+}
+
+// The demand tree's menu: the comparison and pictures windows over the demand results;
+// the windows not built yet say so.
+void TforVentanaPrincipal::popupResultadosClick(const QString& item) {
+    if (item == "Comparar1" && resultadosDemanda_) Comparar1Click();
+    else if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
+    else ventanaPendiente("de resultados de demanda");
+}
+
+void TforVentanaPrincipal::Comparar1Click() {
+    comparar_->asignarArbol(resultadosDemanda_->dameArbol(), *resultadosDemanda_);
+    mostrarFormulario(comparar_);
+}
+
+void TforVentanaPrincipal::VisualizarImgenes1Click() {
+    fotos_->sincronizar();
+    mostrarFormulario(fotos_);
+}
+
+void TforVentanaPrincipal::ocultarFormulariosResultados() {
+    VentanasResultados& v = *ventanasResultados_;
+    const QWidget* formularios[] = {&v.dameEdificio(), &v.dameEspacio(), &v.dameVentana(),
+                                    &v.dameEdificioZenda(), &v.dameEdificioChile(), &v.dameEspacioZenda()};
+    // Out of the MDI area altogether: a hidden sub-window comes back when another is maximised.
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (std::find(std::begin(formularios), std::end(formularios), s->widget()) != std::end(formularios)) {
+            s->widget()->setParent(nullptr);
+            delete s;
+        }
 }
 
 // ---- project files ----
@@ -535,6 +656,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
         habilitarResultados(false);
         return;
     }
+    mostrarFormulario(ventanaBlanca_);
     if (resultadosCargados()) {
         nuevaCarga();
         importacion_->importarResultados();
@@ -593,6 +715,23 @@ void TforVentanaPrincipal::btnCompararClick() {
     TforVentanaDescripcion& d = dameVentanaDescripcion();
     d.mostrarDatosEdificio();
     mostrarFormulario(&d);
+}
+
+// The 3D editor over the building, its geometry computed again floor by floor.
+void TforVentanaPrincipal::btn3DClick() {
+    mostrarPanelResultados(0);
+    soltarBotones();
+    botones_["btn3D"]->setChecked(true);
+    visualizacion3D_->dameEscena().dibujarEjes();
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) {
+        float angulo = 0;
+        edificio->dameReal("Building", angulo);
+        if (angulo != 0) visualizacion3D_->deshabilitarEdicion();
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+            if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
+    }
+    mostrarFormulario(visualizacion3D_);
+    visualizacion3D_->activar();
 }
 
 void TforVentanaPrincipal::btnOpcionesClick() {

@@ -25,10 +25,17 @@ class QMenu;
 class QTreeWidgetItem;
 class QToolBar;
 class QTreeWidget;
+class ListaImagenes;
+class Resultados;
 class ResultadosZenda;
+class TforVentanaComparar;
+class TforVentanaVisualizarFotos;
+class TFormVisualizacion3D;
+class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
 class VentanaProgreso;
+class VentanasResultados;
 class VistaPuentesTermicos;
 
 // The main window of ZendaMain: an MDI frame that holds the open project, carries every
@@ -90,6 +97,17 @@ public:
     ResultadosZenda* dameResultadosZenda() const;
     bool resultadosCargados() const;
     QMdiSubWindow* mostrarFormulario(QWidget* formulario);
+    // The result forms shown for the nodes of the result trees, and the blank form.
+    VentanasResultados& dameVentanasResultados() { return *ventanasResultados_; }
+    TforVentanaBlanca& dameVentanaBlanca() { return *ventanaBlanca_; }
+    // The demand results shown in the demand tree (not owned; null: none). Their forms and
+    // the tree forget the previous ones first.
+    void ponResultadosDemanda(Resultados* resultados);
+    Resultados* dameResultadosDemanda() const { return resultadosDemanda_; }
+    TforVentanaComparar& dameVentanaComparar() { return *comparar_; }
+    TforVentanaVisualizarFotos& dameVentanaFotos() { return *fotos_; }
+    // The 3D editor, made with the window: the model draws into its scene from then on.
+    TFormVisualizacion3D& dameVisualizacion3D() { return *visualizacion3D_; }
     // The lines of the results panel (verdict and demands); empty while none are shown.
     QStringList dameLineasResultados() const;
 
@@ -118,6 +136,7 @@ private:
     QMdiSubWindow* anadirFormulario(QWidget* formulario);
     void crearPanelResultados();
     void crearPopupResultados();
+    void crearFormularios();
     QAction* anadirBoton(const char* nombre, const char* caption, bool habilitado, bool visible);
     void conectarComandos();
     void ponerNombreProyecto();
@@ -133,6 +152,14 @@ private:
     // The thermal-bridge view takes the zone of the project just read or made.
     void tomarZonaPuentes();
     void mostrarResultados();
+    // Forms forget the results and the tree is emptied before the results are dropped.
+    void soltarResultados();
+    void tvResultadosZendaChange(QTreeWidgetItem* nodo);
+    void ocultarFormulariosResultados();
+    void tvResultadosChange(QTreeWidgetItem* nodo);
+    void popupResultadosClick(const QString& item);
+    void Comparar1Click();
+    void VisualizarImgenes1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
 
@@ -142,6 +169,7 @@ private:
     void btnResultadosClick();
     void btnPDFClick();
     void btnCompararClick();
+    void btn3DClick();
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
     void btnVastronClick();
@@ -153,6 +181,8 @@ private:
     std::unique_ptr<CargaResultadosZenda> carga_;
     std::unique_ptr<ImportacionResultados> importacion_;
     std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
+    // Made after the results they show, so destroyed before them.
+    std::unique_ptr<VentanasResultados> ventanasResultados_;
     std::string titulo_ = "ZENDA";
 
     QMdiArea* area_ = nullptr;
@@ -169,6 +199,12 @@ private:
     VentanaProgreso* progreso_ = nullptr;
     TforVentanaOpciones* opciones_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;
+    TforVentanaBlanca* ventanaBlanca_ = nullptr;
+    TFormVisualizacion3D* visualizacion3D_ = nullptr;
+    Resultados* resultadosDemanda_ = nullptr;
+    std::unique_ptr<ListaImagenes> listaImagenes_;
+    TforVentanaComparar* comparar_ = nullptr;
+    TforVentanaVisualizarFotos* fotos_ = nullptr;
     bool cerrando_ = false;
 
     ElegirFichero elegirFichero_;

@@ -3,6 +3,7 @@
 #include "app/qt/ArranqueZendaMain.h"
 #include "app/qt/TforVentanaInicio.h"
 #include "app/qt/TforVentanaPrincipal.h"
+#include "editor3d/VistaEdificio3D.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/PuertoUIInstalado.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns the process-wide objects for the whole run
+    prepararFormatoVTK();       // the 3D view's surface format, before the application
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();    // QApplication has set the locale; files use '.'
     PuertoUIQt puerto;

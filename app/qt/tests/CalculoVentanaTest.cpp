@@ -3,7 +3,10 @@
 // and a cancel stops the running child and loads nothing.
 #include "app/qt/ArranqueZendaMain.h"
 #include "app/qt/TforVentanaPrincipal.h"
+#include "app/qt/TforVentanaBlanca.h"
+#include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/VentanaProgreso.h"
+#include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "platform/ContextoProceso.h"
@@ -11,9 +14,18 @@
 #include "platform/PuertoUIInstalado.h"
 #include "platform/Texto1252.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
+#include "results/ResEdificioZenda.h"
+#include "results/ResultadosZenda.h"
+#include "results/qt/TforResEdificioZenda.h"
+#include "results/qt/VentanasResultados.h"
 #include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,6 +69,18 @@ QStringList lineasDelPanel(const std::string& salida) {
         for (const char* inicio : {"Demanda del edificio", "Demanda de la referencia", "Calefacci", "Veredicto"})
             if (l.rfind(inicio, 0) == 0) lineas << QString::fromStdString(l);
     return lineas;
+}
+
+// The heating and cooling shares of the tool's line "Calefacción 41.1 % y refrigeración
+// 98.2 % de la referencia".
+std::pair<double, double> porcentajes(const QString& linea) {
+    const QRegularExpressionMatch m = QRegularExpression("([0-9.]+) %.* ([0-9.]+) %").match(linea);
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
+QWidget* formularioActivo(TforVentanaPrincipal& v) {
+    QMdiSubWindow* s = v.dameAreaMDI().activeSubWindow();
+    return s && s->isVisible() ? s->widget() : nullptr;
 }
 
 class CalculoVentana : public ::testing::Test {
@@ -217,4 +241,78 @@ TEST_F(CalculoVentana, InformeSinRegistroDeCumplimiento) {
     EXPECT_NE(guion.ultimoMensaje().texto.find("no est\xE1 verificado"), std::string::npos);
     EXPECT_FALSE(fs::exists(base + "/Documentos/Ejemplo.pdf"));
     EXPECT_FALSE(ventana->dameBoton("btnGrabarDiscos")->isEnabled());
+}
+
+// After the calculation the building node of the results tree shows the compliance
+// building form with the tool's verdict; once the model changes, no node shows results;
+// results dropped leave no form holding them.
+TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
+    const prueba::Salida herramienta = prueba::ejecutar(base + "/Datos/Ejemplo.CTE", base + "/calcular");
+    ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
+    const QStringList lineas = lineasDelPanel(herramienta.salida);
+    ASSERT_EQ(lineas.size(), 4) << herramienta.salida;
+    const QString veredicto = lineas[3].mid(QString("Veredicto: ").size());
+    const auto [calefaccion, refrigeracion] = porcentajes(lineas[2]);
+
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+
+    QTreeWidget& arbol = ventana->dameArbolResultadosZenda();
+    ASSERT_GT(arbol.topLevelItemCount(), 0);
+    QTreeWidgetItem* edificio = arbol.topLevelItem(0);
+    EXPECT_TRUE(arbol.isVisible());
+    TforResEdificioZenda& formulario = ventana->dameVentanasResultados().dameEdificioZenda();
+    // The first node is shown at once; selecting it again shows it again.
+    EXPECT_EQ(formularioActivo(*ventana), &formulario);
+    ventana->mostrarFormulario(&ventana->dameVentanaBlanca());
+    arbol.setCurrentItem(nullptr);
+    arbol.setCurrentItem(edificio);
+    ASSERT_EQ(formularioActivo(*ventana), &formulario);
+    EXPECT_EQ(formulario.lbCumple->text(), veredicto);
+    EXPECT_NEAR(formulario.edCalObj->text().toDouble(), calefaccion, 0.051);
+    EXPECT_NEAR(formulario.edRefObj->text().toDouble(), refrigeracion, 0.051);
+    EXPECT_EQ(static_cast<Contenedor*>(formulario.dameResultado()), ventana->dameResultadosZenda()->dameResultadoEdificio());
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_nodo_edificio.png");
+
+    // A floor node has no form of its own: the blank form.
+    if (edificio->childCount() > 0) {
+        arbol.setCurrentItem(edificio->child(0));
+        EXPECT_EQ(formularioActivo(*ventana), &ventana->dameVentanaBlanca());
+    }
+
+    // "Resultados" reads them again: the form holds the new building result.
+    ventana->dameBoton("btnResultados")->trigger();
+    ASSERT_NE(ventana->dameResultadosZenda(), nullptr);
+    EXPECT_EQ(static_cast<Contenedor*>(formulario.dameResultado()), ventana->dameResultadosZenda()->dameResultadoEdificio());
+
+    // The model changes: the results are no longer the model's, and no node shows them.
+    TforVentanaDescripcion& d = ventana->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    d.findChild<QLineEdit*>("edRenovaciones")->setText("2.5");
+    ASSERT_TRUE(d.aceptar()) << textos();
+    EXPECT_FALSE(dameCambios().dameCambio("Calculado"));
+    edificio = arbol.topLevelItem(0);   // the tree was filled again by "Resultados"
+    ASSERT_NE(edificio, nullptr);
+    formulario.lbCumple->clear();
+    arbol.setCurrentItem(nullptr);
+    arbol.setCurrentItem(edificio);
+    EXPECT_NE(formularioActivo(*ventana), &formulario);
+    EXPECT_FALSE(formulario.isVisible());
+    EXPECT_TRUE(formulario.lbCumple->text().isEmpty());
+
+    // Results dropped (a new project): no form keeps a pointer into them.
+    dameCambios().ponBooleano("Cambios", 0);
+    dameCambios().ponBooleano("Cambios Vastron", 0);
+    // Another form shown after them never brings them back.
+    ventana->dameBoton("btnComparar")->trigger();
+    EXPECT_FALSE(formulario.isVisible());
+    ventana->nuevo();
+    EXPECT_EQ(ventana->dameResultadosZenda(), nullptr);
+    EXPECT_EQ(formulario.dameResultado(), nullptr);
+    EXPECT_EQ(arbol.topLevelItemCount(), 0);
+    EXPECT_FALSE(formulario.isVisible());
 }

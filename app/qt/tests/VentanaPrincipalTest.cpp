@@ -17,6 +17,15 @@
 #include "model/PuentesTermicos.h"
 #include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
+#include "app/qt/TforVentanaBlanca.h"
+#include "results/qt/TforResEdificio.h"
+#include "results/qt/TforResEspacio.h"
+#include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaVisualizarFotos.h"
+#include "results/qt/VentanasResultados.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <QAction>
 #include <QImage>
@@ -120,7 +129,7 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
 // Buttons of windows that come later say so and do nothing else.
 TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     auto v = nuevaVentana();
-    for (const char* b : {"btnBaseDatos", "btn3D", "btnCOF", "btnSistema", "btnExportar"}) {
+    for (const char* b : {"btnBaseDatos", "btnCOF", "btnSistema", "btnExportar"}) {
         SCOPED_TRACE(b);
         guion.vaciar();
         v->dameBoton(b)->setEnabled(true);
@@ -679,4 +688,52 @@ TEST(ComandosEdicion, AyudaYAcercaDe) {
         EXPECT_EQ(ficheroAyuda(c.edicion), c.ayuda);
         EXPECT_EQ(hayAcercaDe(c.edicion, c.idioma), c.acerca);
     }
+}
+
+// The demand results tree: a node shows its form, the menu's comparison and pictures
+// windows open over the same results, and results taken away leave no form holding them.
+TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
+    auto v = nuevaVentana();
+    v->show();
+    const path fuentes = path(ZENDA_EJEMPLO).parent_path().parent_path();
+    fs::copy_file(fuentes / "results/qt/tests/data/EjemploO.res", base + "/Resultados/EjemploO.res");
+    Resultados r(*dameDirectorios());
+    ASSERT_TRUE(r.cargarFicheroRes("EjemploO", "")) << textosMensajes();
+    dameCambios().ponBooleano("Calculado", 1);
+    v->ponResultadosDemanda(&r);
+    QTreeWidget& arbol = v->dameArbolResultados();
+    ASSERT_EQ(arbol.topLevelItemCount(), 2);
+    EXPECT_EQ(arbol.topLevelItem(1)->text(0), "Agrupaciones");
+    QTreeWidgetItem* edificio = arbol.topLevelItem(0);
+    ASSERT_GT(edificio->childCount(), 0);
+    ASSERT_GT(edificio->child(0)->childCount(), 0);
+    auto activo = [&v]() -> QWidget* {
+        QMdiSubWindow* s = v->dameAreaMDI().activeSubWindow();
+        return s && s->isVisible() ? s->widget() : nullptr;
+    };
+    VentanasResultados& formularios = v->dameVentanasResultados();
+    arbol.setCurrentItem(edificio);
+    EXPECT_EQ(activo(), &formularios.dameEdificio());
+    arbol.setCurrentItem(edificio->child(0)->child(0));
+    EXPECT_EQ(activo(), &formularios.dameEspacio());
+    EXPECT_NE(formularios.dameEspacio().resultadoEspacio, nullptr);
+    arbol.setCurrentItem(arbol.topLevelItem(1));   // "Agrupaciones": the blank form
+    EXPECT_EQ(activo(), &v->dameVentanaBlanca());
+
+    QMenu& menu = v->damePopupResultados();
+    menu.findChild<QAction*>("Comparar1")->trigger();
+    EXPECT_EQ(activo(), &v->dameVentanaComparar());
+    EXPECT_EQ(v->dameVentanaComparar().Arbol->topLevelItemCount(), 2);
+    menu.findChild<QAction*>("VisualizarImgenes1")->trigger();
+    EXPECT_EQ(activo(), &v->dameVentanaFotos());
+    guion.vaciar();
+    menu.findChild<QAction*>("VerPlanta1")->trigger();
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
+
+    arbol.setCurrentItem(edificio->child(0)->child(0));
+    v->ponResultadosDemanda(nullptr);
+    EXPECT_EQ(arbol.topLevelItemCount(), 0);
+    EXPECT_EQ(formularios.dameEspacio().resultadoEspacio, nullptr);
+    EXPECT_FALSE(formularios.dameEspacio().isVisible());
 }

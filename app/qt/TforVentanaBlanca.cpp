@@ -1,0 +1,6 @@
+#include "TforVentanaBlanca.h"
+
+TforVentanaBlanca::TforVentanaBlanca(QWidget* padre) : QWidget(padre) {
+    setObjectName("forVentanaBlanca");
+    setWindowTitle(" ");
+}

@@ -1,0 +1,496 @@
+// The 3D editor in the main window on a real display (Xvfb): the example drawn in it by
+// "3D", its menus and switches acting on the scene, and the mouse handlers driven by real
+// events on the render widget.
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
+#include "common/PuertoEscena.h"
+#include "climate/Defectos.h"
+#include "model/Muro.h"
+#include "model/Ventana.h"
+#include "model/bdSombras.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+namespace {
+
+using namespace prueba;
+
+void aplicacion() {
+    if (QApplication::instance()) return;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    prepararFormatoVTK();
+    static int argc = 1;
+    static char nombre[] = "zenda_app_qt_3d_tests";
+    static char* argv[] = {nombre, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Pixels of a picture that pass a colour test.
+template <class Prueba>
+int contarPixeles(const QImage& imagen, Prueba prueba) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) n += prueba(imagen.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+bool rojizo(const QColor& p) { return p.red() > 120 && p.red() > p.green() + 40 && p.red() > p.blue() + 40; }
+bool azulado(const QColor& p) { return p.blue() > 150 && p.blue() > p.red() + 60; }
+
+class Visualizacion3D : public EntornoApp {
+protected:
+    void SetUp() override {
+        aplicacion();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->resize(1280, 800);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        const std::string copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        editor = &ventana->dameVisualizacion3D();
+    }
+    void TearDown() override { ventana.reset(); }
+
+    // "3D" pressed: the editor shown maximised and drawn.
+    void abrir3D() {
+        ventana->dameBoton("btn3D")->trigger();
+        QTest::qWait(100);
+        render();
+    }
+    void render() {
+        editor->dameVista().dameVentanaRender()->Render();
+        QTest::qWait(50);
+    }
+    QImage foto(const char* nombre) {
+        render();
+        const QImage imagen = editor->dameVista().dameVistaVTK()->grabFramebuffer();
+        imagen.save(QString(ZENDA_TEST_TMP) + "/" + nombre);
+        return imagen;
+    }
+    // The widget pixel (origin top left) where a world point is drawn.
+    QPoint pixelDe(double x, double y, double z) {
+        vtkRenderer* r = editor->dameVista().dameRenderer();
+        r->SetWorldPoint(x, y, z, 1);
+        r->WorldToDisplay();
+        double d[3];
+        r->GetDisplayPoint(d);
+        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
+        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
+    }
+    int nodosVisiblesDeTipo(int tipo) {
+        int n = 0;
+        for (const auto& p : editor->dameEscena().dameNodos()) n += p->tipo == tipo && p->visible;
+        return n;
+    }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    TFormVisualizacion3D* editor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Visualizacion3D, ElEjemploSeDibujaEnLaVentanaPrincipal) {
+    // The scene was bound before the project was read: every element is drawn.
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), 16);
+    abrir3D();
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_NE(ventana->dameAreaMDI().activeSubWindow(), nullptr);
+    EXPECT_EQ(ventana->dameAreaMDI().activeSubWindow()->widget(), editor);
+    EXPECT_TRUE(ventana->dameAreaMDI().activeSubWindow()->isMaximized());
+    EXPECT_TRUE(ventana->dameBoton("btn3D")->isChecked());
+    EXPECT_EQ(editor->windowTitle(), aUnicode("Visualizaci\xF3n del Edificio"));
+    EXPECT_EQ(editor->dameListaPlantas().count(), 1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, desdeUnicode(editor->dameListaPlantas().itemText(0)));
+    // Right after construction clicks enter points; these tools wait for a contour.
+    EXPECT_FALSE(editor->dameEstado().navegando());
+    for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) EXPECT_FALSE(editor->dameAccion(b)->isEnabled()) << b;
+    EXPECT_TRUE(editor->dameAccion("btnHacha")->isVisible());
+
+    editor->dameEscena().vistaAlzadoMenosY();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Azimuth(-35);
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Elevation(30);
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->OrthogonalizeViewUp();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(3);
+    render();
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_3d.png");
+    const QImage oblicua = foto("editor_oblicua.png");
+    EXPECT_GT(contarPixeles(oblicua, rojizo), 5000);    // the two roofs
+    EXPECT_GT(contarPixeles(oblicua, azulado), 300);    // the south window
+}
+
+TEST_F(Visualizacion3D, PuntosDeVistaEImagen) {
+    abrir3D();
+    editor->dameAccion("PVPlanta")->trigger();
+    const QImage planta = foto("editor_planta.png");
+    editor->dameAccion("PVSur")->trigger();
+    const QImage alzado = foto("editor_alzado.png");
+    // From above the roofs cover the building (only the spaces' vertex marks show blue);
+    // from the south its window shows.
+    EXPECT_GT(contarPixeles(planta, rojizo), 2000);
+    EXPECT_LT(contarPixeles(planta, azulado), 50);
+    EXPECT_GT(contarPixeles(alzado, azulado), 200);
+    // The picture of the view, as a bitmap and as a JPEG.
+    const std::string bmp = base + "/vista.bmp", jpg = base + "/vista.jpg";
+    editor->ponElegirImagen([&](bool& jpeg) { jpeg = false; return bmp; });
+    editor->dameMenu("popImagen")->actions().at(0)->trigger();
+    editor->ponElegirImagen([&](bool& jpeg) { jpeg = true; return jpg; });
+    editor->dameMenu("popImagen")->actions().at(0)->trigger();
+    EXPECT_TRUE(QImage(QString::fromStdString(bmp)).size().isValid());
+    EXPECT_EQ(QImage(QString::fromStdString(jpg)).format() != QImage::Format_Invalid, true);
+    EXPECT_EQ(leer(bmp).substr(0, 2), "BM");
+    EXPECT_EQ(leer(jpg).substr(0, 3), std::string("\xFF\xD8\xFF"));
+    // A cancelled dialog writes nothing.
+    editor->ponElegirImagen([](bool&) { return std::string(); });
+    fs::remove(bmp);
+    editor->dameMenu("popImagen")->actions().at(0)->trigger();
+    EXPECT_FALSE(fs::exists(bmp));
+}
+
+TEST_F(Visualizacion3D, ElementosVisiblesYModos) {
+    abrir3D();
+    ASSERT_EQ(nodosVisiblesDeTipo(8), 2);
+    QAction* cubiertas = editor->dameAccion("CubiertasVisibles1");
+    cubiertas->trigger();
+    EXPECT_EQ(cubiertas->text(), "Cubiertas No Visibles");
+    EXPECT_EQ(nodosVisiblesDeTipo(8), 0);
+    EXPECT_EQ(nodosVisiblesDeTipo(3), 6);   // the walls stay
+    foto("editor_sin_cubiertas.png");
+    QAction* ventanas = editor->dameAccion("VentanasVisibles1");
+    ventanas->trigger();
+    EXPECT_EQ(nodosVisiblesDeTipo(4), 0);
+    editor->dameAccion("btnMostrarTodo")->trigger();
+    EXPECT_EQ(cubiertas->text(), "Cubiertas Visibles");
+    EXPECT_EQ(nodosVisiblesDeTipo(8), 2);
+    EXPECT_EQ(nodosVisiblesDeTipo(4), 2);
+    // Display mode: the tick follows the choice.
+    QMenu* modo = editor->dameMenu("popModoVisualizacion");
+    modo->actions().at(0)->trigger();
+    EXPECT_TRUE(modo->actions().at(0)->isChecked());
+    EXPECT_FALSE(modo->actions().at(1)->isChecked());
+}
+
+// Real presses on the render widget: a right press opens the tool's menu and enters no
+// point; navigation presses never mark the project changed, other releases do; the
+// distance tool measures between two picked points.
+TEST_F(Visualizacion3D, RatonSobreLaEscena) {
+    abrir3D();
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    QWidget* vtk = editor->dameVista().dameVistaVTK();
+    const QPoint a = pixelDe(-5, -5, 0), b = pixelDe(-2, -1, 0);
+
+    editor->dameAccion("btnForjados")->setChecked(true);
+    QTest::mousePress(vtk, Qt::RightButton, {}, a);
+    ASSERT_TRUE(editor->dameUltimoMenu());
+    EXPECT_EQ(*editor->dameUltimoMenu(), MenuDerecho::PopupForjados);
+    editor->dameMenu("PopupForjados")->hide();
+    QTest::mouseRelease(vtk, Qt::RightButton, {}, a);
+    editor->dameAccion("btnForjados")->setChecked(false);
+
+    dameCambios().ponBooleano("Cambios", 0);
+    editor->dameAccion("btnZoom3")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoZoom);
+    QTest::mousePress(vtk, Qt::LeftButton, {}, a);
+    EXPECT_TRUE(editor->dameEstado().botonPulsado);
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, a);
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    editor->dameAccion("btnZoom3")->trigger();   // back to point entry
+    ASSERT_FALSE(editor->dameEstado().navegando());
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    QTest::mouseClick(vtk, Qt::LeftButton, {}, a);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+
+    guion.vaciar();
+    editor->dameAccion("btnRegla")->setChecked(true);
+    QTest::mouseClick(vtk, Qt::LeftButton, {}, a);
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+    QTest::mouseClick(vtk, Qt::LeftButton, {}, b);
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    const std::string texto = guion.ultimoMensaje().texto;
+    const std::string prefijo = "La distancia entre los puntos marcados es: ";
+    ASSERT_EQ(texto.rfind(prefijo, 0), 0u) << texto;
+    EXPECT_NEAR(std::stod(texto.substr(prefijo.size())), 5.0, 0.1);
+    editor->dameAccion("btnRegla")->setChecked(false);
+
+    // Typed points enter the same way, in millimetres rounded up.
+    editor->dameAccion("btnRegla")->setChecked(true);
+    guion.vaciar();
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(1.2341), coordenadaTecleada(2.5), false);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(4.2341), coordenadaTecleada(6.5), false);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, prefijo + "5.00");
+
+    // The right-button menus switch the navigation; "Fin" ends the tool too.
+    auto item = [this](const char* menu, const char* caption) {
+        for (QAction* a : editor->dameMenu(menu)->actions())
+            if (a->text() == caption) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    item("PopupForjados", "Zoom")->trigger();
+    EXPECT_TRUE(editor->dameEstado().modoZoom);
+    EXPECT_EQ(editor->dameVista().dameModos().modoZoom, 1);
+    item("PopUpZoom", "TrackBall")->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoZoom);
+    EXPECT_TRUE(editor->dameEstado().modoTrackball);
+    editor->dameAccion("btnSombra")->setChecked(true);
+    item("PopupDerecho", "Fin")->trigger();
+    EXPECT_FALSE(editor->dameEstado().navegando());
+    EXPECT_FALSE(editor->dameEstado().modoRegla);
+    EXPECT_FALSE(editor->dameEstado().btnSombra);
+    EXPECT_FALSE(editor->dameAccion("btnRegla")->isChecked());
+    EXPECT_FALSE(editor->dameAccion("btnSombra")->isChecked());
+}
+
+// A shade dragged on the ground west of the building: named, sized and turned by the drag,
+// drawn in the scene, and the tool raised.
+TEST_F(Visualizacion3D, SombraArrastrada) {
+    abrir3D();
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    QWidget* vtk = editor->dameVista().dameVistaVTK();
+    const QPoint a = pixelDe(-8, -8, 0), b = pixelDe(-5, -4, 0);
+    const int nodos = editor->dameEscena().dameNumeroPoligonos();
+    editor->dameAccion("btnSombra")->setChecked(true);
+    QTest::mousePress(vtk, Qt::LeftButton, {}, a);
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, b);
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 1) << textosMensajes();
+    ObjetoBase* sombra = dameBdSombras()->dameHijo(0);
+    EXPECT_EQ(sombra->dameNombre().rfind("Sombra0", 0), 0u);
+    float anchura = 0, azimuth = 0;
+    sombra->dameReal("Anchura", anchura);
+    sombra->dameReal("Azimuth", azimuth);
+    EXPECT_NEAR(anchura, 5.0f, 0.15f);
+    EXPECT_NEAR(azimuth, 126.87f, 1.5f);
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodos + 1);
+    EXPECT_FALSE(editor->dameAccion("btnSombra")->isChecked());
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    // Seen from the south-east, facing the shade.
+    editor->dameEscena().vistaAlzadoMenosY();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Azimuth(40);
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Elevation(25);
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(2);
+    foto("editor_sombra.png");
+}
+
+// A window dragged along the west wall of the first space, then walls filled "Igual al
+// muro" until the wall refuses one more.
+TEST_F(Visualizacion3D, VentanaEnUnMuro) {
+    abrir3D();
+    ASSERT_EQ(editor->dameEstado().plantaActual, "P01");
+    editor->dameAccion("PVPlanta")->trigger();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(5);
+    render();
+    Muro* oeste = muroDeVentana("P01", {0, 2});
+    ASSERT_NE(oeste, nullptr);
+    EXPECT_EQ(oeste->dameNombre(), "P01_E01_PE004");
+    float ax, ay, az;
+    oeste->dameVertice(0, ax, ay, az);
+    const int ventanas = oeste->dameNumeroHijos(), nodos = editor->dameEscena().dameNumeroPoligonos();
+
+    QWidget* vtk = editor->dameVista().dameVistaVTK();
+    editor->dameAccion("btnCrearVentana")->setChecked(true);
+    dameCambios().ponBooleano("Cambios", 0);
+    QTest::mousePress(vtk, Qt::LeftButton, {}, pixelDe(0, 1, 3));
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, pixelDe(0, 2.5, 3));
+    ASSERT_EQ(oeste->dameNumeroHijos(), ventanas + 1) << textosMensajes();
+    ObjetoBase* nueva = oeste->dameHijo(oeste->dameNumeroHijos() - 1);
+    float x = 0, anchura = 0;
+    std::string hueco;
+    nueva->dameReal("X", x);
+    nueva->dameReal("Anchura", anchura);
+    nueva->dameTexto("Hueco", hueco);
+    EXPECT_NEAR(anchura, 1.5f, 0.05f);
+    EXPECT_NEAR(x, std::min(std::hypot(ax, ay - 1.0f), std::hypot(ax, ay - 2.5f)), 0.05f);
+    EXPECT_EQ(hueco, Defectos::dameInstancia()->VTipo);
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodos + 1);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    editor->dameEscena().vistaAlzadoMenosX();
+    editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(4);
+    foto("editor_ventana_oeste.png");
+
+    // "Igual al muro" on the north wall (6 m): 1 cm clear at each end, until it is full.
+    Muro* norte = muroDeVentana("P01", {3, 5});
+    ASSERT_NE(norte, nullptr);
+    EXPECT_EQ(norte->dameNombre(), "P01_E01_PE003");
+    const int antes = norte->dameNumeroHijos();
+    guion.vaciar();
+    Ventana* entera = crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true);
+    ASSERT_NE(entera, nullptr) << textosMensajes();
+    entera->dameReal("X", x);
+    entera->dameReal("Anchura", anchura);
+    EXPECT_FLOAT_EQ(x, 0.01f);
+    EXPECT_FLOAT_EQ(anchura, 5.98f);
+    const double area = areaPoligono3D(*norte), hueco1 = 5.98 * Defectos::dameInstancia()->VAltura;
+    int creadas = 1;
+    while (hueco1 * (creadas + 1) < area && crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true)) ++creadas;
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true), nullptr);
+    EXPECT_EQ(norte->dameNumeroHijos(), antes + creadas);
+    ASSERT_GE(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "El \xE1rea de la ventana definida es mayor que el \xE1rea del cerramiento.\n");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    // A press away from every wall: the release says it cannot place the window.
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaEnMuro(muroDeVentana("P01", {-20, -20}), {-20, -20}, {-19, -20}, false), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+}
+
+namespace {
+
+// Model objects that own a scene node.
+int elementosDibujados(ObjetoBase* o) {
+    if (!o) return 0;
+    int n = o->dameActor() != 0 ? 1 : 0;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i) n += elementosDibujados(o->dameHijo(i));
+    return n;
+}
+
+}  // namespace
+
+// Deleting from the 3D view: a wall goes with its windows, a shared polygon stays until its
+// last user goes, a floor below another is refused with its text; the scene keeps one node
+// per drawn model element throughout.
+TEST_F(Visualizacion3D, EliminarElementos) {
+    abrir3D();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    Vedificio& escena = editor->dameEscena();
+    auto coherente = [&] { EXPECT_EQ(escena.dameNumeroPoligonos(), elementosDibujados(edificio)); };
+    coherente();
+    auto* planta = edificio->buscarPorNombre("P01");
+    ObjetoBase* e01 = edificio->buscarPorNombre("P01_E01");
+    ObjetoBase* e02 = edificio->buscarPorNombre("P01_E02");
+    ASSERT_TRUE(planta && e01 && e02);
+
+    ObjetoBase* sur = e01->buscarPorNombre("P01_E01_PE001");
+    ASSERT_NE(sur, nullptr);
+    ASSERT_EQ(sur->dameNumeroHijos(), 1);   // its window
+    const int muros = e01->dameNumeroHijos(), nodos = escena.dameNumeroPoligonos();
+    dameCambios().ponBooleano("Cambios", 0);
+    EXPECT_TRUE(eliminarElemento(3, *sur));
+    EXPECT_EQ(e01->dameNumeroHijos(), muros - 1);
+    EXPECT_EQ(escena.dameNumeroPoligonos(), nodos - 2);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    coherente();
+
+    // Both spaces on one polygon: the first deletion keeps it, the last frees it.
+    e02->ponTexto("Poligono", "P01_E01");
+    ASSERT_EQ(edificio->contarUsosPoligono("P01_E01"), 2);
+    eliminarElemento(2, *e01);
+    EXPECT_EQ(edificio->buscarPorNombre("P01_E01"), nullptr);
+    EXPECT_NE(dameBdPoligonos()->buscarPoligono("P01_E01"), nullptr);
+    coherente();
+    eliminarElemento(2, *e02);
+    EXPECT_EQ(dameBdPoligonos()->buscarPoligono("P01_E01"), nullptr);
+    coherente();
+
+    // A floor over P01: P01 cannot go first.
+    const std::string p02 = edificio->crearHijoNombreUnico("P02", 1);
+    ObjetoBase* arriba = edificio->buscarPorNombre(p02);
+    ASSERT_NE(arriba, nullptr);
+    arriba->ponTexto("PlantaAnterior", "P01");
+    guion.vaciar();
+    EXPECT_FALSE(eliminarElemento(1, *planta));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "P01 es la planta anterior de " + p02 +
+                                               ". Para eliminar esta planta debe eliminar antes" + p02);
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+    EXPECT_TRUE(eliminarElemento(1, *arriba));
+    EXPECT_TRUE(eliminarElemento(1, *planta));
+    EXPECT_EQ(edificio->dameNumeroHijos(), 0);
+    EXPECT_EQ(dameBdPoligonos()->buscarPoligono("P01_Contorno"), nullptr);
+    coherente();
+    foto("editor_vacio.png");
+}
+
+// Each activation refills the floor list: the first floor becomes current when none was
+// chosen, a floor the user chose stays chosen. Edition 7 does not offer the space divider.
+TEST_F(Visualizacion3D, ActivacionYEdicion) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    const std::string p02 = edificio->crearHijoNombreUnico("P02", 1);
+    abrir3D();
+    QComboBox& plantas = editor->dameListaPlantas();
+    ASSERT_EQ(plantas.count(), 2);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "P01");
+    plantas.setCurrentIndex(1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, p02);
+    editor->activar();
+    EXPECT_EQ(plantas.currentText().toStdString(), p02);
+    EXPECT_EQ(editor->dameEstado().plantaActual, p02);
+
+    dameVersion().ponCodigoVersion(7);
+    TFormVisualizacion3D siete(ventana->dameProyecto(), *dameDirectorios());
+    EXPECT_FALSE(siete.dameAccion("btnHacha")->isVisible());
+    dameVersion().ponCodigoVersion(0);
+    TFormVisualizacion3D cero(ventana->dameProyecto(), *dameDirectorios());
+    EXPECT_TRUE(cero.dameAccion("btnHacha")->isVisible());
+    // The main window's editor stays the bound scene.
+    EXPECT_EQ(&damePuertoEscena(), &editor->dameEscena());
+}
+
+// The element commands: hidden alone, shown again with its floor; deleted after the
+// confirmation only.
+TEST_F(Visualizacion3D, ComandosDeElemento) {
+    abrir3D();
+    Vedificio& escena = editor->dameEscena();
+    auto nodo = [&escena](const std::string& elemento) -> poligono* {
+        for (const auto& p : escena.dameNodos())
+            if (p->nombreElemento == elemento) return p.get();
+        return nullptr;
+    };
+    poligono* muro = nodo("P01_E01_PE003");
+    poligono* otro = nodo("P01_E02_PE003");
+    ASSERT_TRUE(muro && otro);
+    editor->NoVisible1Click(*muro);
+    EXPECT_FALSE(muro->visible);
+    EXPECT_TRUE(otro->visible);
+    editor->MostrarFloor1Click(*otro);
+    EXPECT_TRUE(muro->visible);
+    editor->OcultarSpaceClick(*muro);
+    EXPECT_FALSE(muro->visible);
+    EXPECT_TRUE(otro->visible);
+    editor->MostrarSpace1Click(*muro);
+    EXPECT_TRUE(muro->visible);
+
+    const int nodos = escena.dameNumeroPoligonos();
+    guion.vaciar();
+    guion.encolarRespuesta(false);
+    EXPECT_FALSE(editor->EliminarElemento(*muro));
+    EXPECT_EQ(escena.dameNumeroPoligonos(), nodos);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "\xBF" "Est\xE1 seguro de que desea eliminar el elemento P01_E01_PE003?");
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(editor->EliminarElemento(*muro));
+    EXPECT_EQ(escena.dameNumeroPoligonos(), nodos - 1);
+    EXPECT_EQ(nodo("P01_E01_PE003"), nullptr);
+
+    // The floor: everything drawn goes, and no floor is current.
+    poligono* planta = nullptr;
+    for (const auto& p : escena.dameNodos())
+        if (p->tipo == 1) planta = p.get();
+    ASSERT_NE(planta, nullptr);
+    guion.encolarRespuesta(true);
+    EXPECT_TRUE(editor->EliminarElemento(*planta));
+    EXPECT_EQ(escena.dameNumeroPoligonos(), 0);
+    EXPECT_EQ(editor->dameListaPlantas().count(), 0);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "");
+}

@@ -1,0 +1,281 @@
+#include "TFormVisualizacion3D.h"
+
+#include "app/Proyecto.h"
+#include "climate/Defectos.h"
+#include "common/Directorios.h"
+#include "common/Version.h"
+#include "model/Edificio.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkBMPWriter.h>
+#include <vtkJPEGWriter.h>
+#include <vtkRenderWindow.h>
+#include <vtkWindowToImageFilter.h>
+
+namespace {
+
+// The creation tools of the left tool bar: name, hint, visible, enabled.
+struct Herramienta {
+    const char* nombre;
+    const char* hint;
+    bool visible, habilitada;
+};
+constexpr Herramienta kHerramientas[] = {
+    {"btnMover", "Mover", false, true},
+    {"btnCrearPlanta", "Crear Planta", true, true},
+    {"btnCrearEspacio", "Crear Espacio", true, true},
+    {"btnCrearMuros", "Crear Muros", true, true},
+    {"btnCrearVentana", "Crear Ventanas", true, true},
+    {"ToolButton8", "Crear Forjados Autom\xE1ticos", true, true},
+    {"btnForjados", "Crear Forjados", true, true},
+    {"btnSombra", "Crear Sombras", true, true},
+    {"btnCrearCubiertas", "Crear Cerramientos Singulares", true, true},
+    {"btnLinea", "L\xEDnea Auxiliar 2D", true, true},
+    {"btnLineaCumbre", "L\xEDnea Auxiliar 3D", true, true},
+    {"btnHacha", "Dividir Espacios", false, true},
+    {"btnUnirEspacios", "Unir Espacios", true, true},
+    {"btnBorrar", "Borrar V\xE9rtices", true, false},
+    {"btnPoliLinea", "Dibujar V\xE9rtices", true, false},
+    {"btnInsertarVertice", "Insertar V\xE9rtice", true, false},
+};
+
+}  // namespace
+
+TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre)
+    : QWidget(padre),
+      proyecto_(proyecto),
+      carpetas_(carpetas),
+      vista_(new VistaEdificio3D(this)),
+      espacioTrabajo_(proyecto.dameEspacioTrabajo()) {
+    setObjectName("FormVisualizacion3D");
+    setWindowTitle(aUnicode("Visualizaci\xF3n del Edificio"));
+    crearMenus();
+    crearBarraSuperior();
+    crearBarraHerramientas();
+    BarraEstado_ = new QStatusBar(this);
+    BarraEstado_->setObjectName("BarraEstado");
+    BarraEstado_->setSizeGripEnabled(false);
+    auto* filas = new QVBoxLayout(this);
+    filas->setContentsMargins(0, 0, 0, 0);
+    filas->setSpacing(0);
+    filas->addWidget(ToolBar1_);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(ToolBar2_);
+    centro->addWidget(vista_, 1);
+    filas->addLayout(centro, 1);
+    filas->addWidget(BarraEstado_);
+
+    // Every edition but 7 offers the space divider.
+    acciones_["btnHacha"]->setVisible(dameVersion().dameCodigoVersion() != 7);
+    dameEscena().ponRadioEsferas(Defectos::dameInstancia()->Radio);
+    dameEscena().leerTiposPuentes(carpetas_.dameRutaLIB("TPUENTES.DAT"));
+    espacioTrabajo_.ponRenderer(vista_->dameRenderer());
+    espacioTrabajo_.mostrar();
+    // Clicks enter points until a navigation mode is chosen.
+    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
+    aplicarNavegacion();
+    vista_->dameVistaVTK()->installEventFilter(this);
+}
+
+TFormVisualizacion3D::~TFormVisualizacion3D() = default;
+
+QAction* TFormVisualizacion3D::anadirBoton(QToolBar* barra, const char* nombre, const char* hint, bool visible) {
+    QAction* a = barra->addAction(aUnicode(hint));
+    a->setObjectName(nombre);
+    a->setToolTip(aUnicode(hint));
+    a->setCheckable(true);
+    a->setVisible(visible);
+    acciones_[nombre] = a;
+    return a;
+}
+
+QToolButton* TFormVisualizacion3D::anadirDesplegable(const char* nombre, const char* hint, QMenu* menu) {
+    auto* b = new QToolButton(ToolBar1_);
+    b->setObjectName(nombre);
+    b->setText(aUnicode(hint));
+    b->setToolTip(aUnicode(hint));
+    b->setMenu(menu);
+    b->setPopupMode(QToolButton::InstantPopup);
+    ToolBar1_->addWidget(b);
+    return b;
+}
+
+void TFormVisualizacion3D::crearBarraSuperior() {
+    ToolBar1_ = new QToolBar("ToolBar1", this);
+    ToolBar1_->setObjectName("ToolBar1");
+    ToolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* etiqueta = new QLabel(aUnicode("Planta actual:"), ToolBar1_);
+    etiqueta->setObjectName("Label6");
+    QFont negrita = etiqueta->font();
+    negrita.setBold(true);
+    etiqueta->setFont(negrita);
+    ToolBar1_->addWidget(etiqueta);
+    cbListaPlantas_ = new QComboBox(ToolBar1_);
+    cbListaPlantas_->setObjectName("cbListaPlantas");
+    cbListaPlantas_->setMinimumWidth(120);
+    ToolBar1_->addWidget(cbListaPlantas_);
+    connect(cbListaPlantas_, &QComboBox::currentTextChanged, this,
+            [this](const QString& texto) { estado_.plantaActual = desdeUnicode(texto); });
+    anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio");
+    QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");
+    QAction* zoom = anadirBoton(ToolBar1_, "btnZoom3", "Zoom");
+    QAction* trackball = anadirBoton(ToolBar1_, "btnTrackball3", "Movimiento Libre");
+    connect(desplazar, &QAction::triggered, this, [this, desplazar] { navegacionClick(desplazar, EstadoEditor::Navegacion::desplazar); });
+    connect(zoom, &QAction::triggered, this, [this, zoom] { navegacionClick(zoom, EstadoEditor::Navegacion::zoom); });
+    connect(trackball, &QAction::triggered, this, [this, trackball] { navegacionClick(trackball, EstadoEditor::Navegacion::trackball); });
+    anadirDesplegable("BotonPVista", "Puntos de vista", menus_["PopupPVista"]);
+    anadirDesplegable("BotonElementosVisibles", "Elementos Visibles", menus_["popElementosVisibles"]);
+    anadirDesplegable("BotonModoVisualizacion", "Modo de Visualizaci\xF3n", menus_["popModoVisualizacion"]);
+    anadirDesplegable("BotonModoSeleccion", "Modo de Selecci\xF3n", menus_["popModoSeleccion"]);
+    anadirDesplegable("Botonimagen", "Imagen", menus_["popImagen"]);
+    anadirBoton(ToolBar1_, "btnCargarPlano", "Gesti\xF3n de Planos");
+    QAction* regla = anadirBoton(ToolBar1_, "btnRegla", "Para medir distancias");
+    connect(regla, &QAction::toggled, this, [this](bool abajo) {
+        estado_.modoRegla = abajo;
+        estado_.reglaSinPunto = true;
+        BarraEstado_->showMessage(abajo ? aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia") : " ");
+    });
+    anadirBoton(ToolBar1_, "btnCoordenadas", "Definir v\xE9rtices");
+    for (auto [caja, texto] : {std::pair{&stX_, " X:"}, {&stY_, " Y:"}, {&stZ_, " Z:"}}) {
+        ToolBar1_->addWidget(new QLabel(texto, ToolBar1_));
+        *caja = new QLineEdit(ToolBar1_);
+        (*caja)->setObjectName(QString("st") + texto[1]);
+        (*caja)->setReadOnly(true);
+        (*caja)->setFixedWidth(64);
+        ToolBar1_->addWidget(*caja);
+    }
+}
+
+void TFormVisualizacion3D::crearBarraHerramientas() {
+    ToolBar2_ = new QToolBar("ToolBar2", this);
+    ToolBar2_->setObjectName("ToolBar2");
+    ToolBar2_->setOrientation(Qt::Vertical);
+    ToolBar2_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const Herramienta& h : kHerramientas) {
+        QAction* a = anadirBoton(ToolBar2_, h.nombre, h.hint, h.visible);
+        a->setEnabled(h.habilitada);
+    }
+    // The down state the mouse dispatch reads follows the buttons.
+    const std::pair<const char*, bool EstadoEditor::*> botones[] = {
+        {"btnMover", &EstadoEditor::btnMover},         {"btnCrearPlanta", &EstadoEditor::btnCrearPlanta},
+        {"btnCrearEspacio", &EstadoEditor::btnCrearEspacio}, {"btnLinea", &EstadoEditor::btnLinea},
+        {"btnCrearCubiertas", &EstadoEditor::btnCrearCubiertas}, {"btnForjados", &EstadoEditor::btnForjados},
+        {"btnCrearVentana", &EstadoEditor::btnCrearVentana}, {"btnHacha", &EstadoEditor::btnHacha},
+        {"btnSombra", &EstadoEditor::btnSombra},       {"btnPoliLinea", &EstadoEditor::btnPoliLinea},
+    };
+    for (const auto& [nombre, campo] : botones)
+        connect(acciones_[nombre], &QAction::toggled, this, [this, campo = campo](bool abajo) { estado_.*campo = abajo; });
+    connect(acciones_["btnSombra"], &QAction::toggled, this, [this](bool abajo) { estado_.modoSombra = abajo; });
+    connect(acciones_["btnCrearVentana"], &QAction::toggled, this, [this](bool abajo) { estado_.modoVentana = abajo; });
+}
+
+void TFormVisualizacion3D::deshabilitarEdicion() {
+    for (const Herramienta& h : kHerramientas) acciones_[h.nombre]->setEnabled(false);
+}
+
+void TFormVisualizacion3D::navegacionClick(QAction* boton, EstadoEditor::Navegacion modo) {
+    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3"})
+        if (acciones_[n] != boton) acciones_[n]->setChecked(false);
+    const bool abajo = boton->isChecked();
+    estado_.ponerNavegacion(abajo ? modo : EstadoEditor::Navegacion::puntos);
+    estado_.modoCamara = abajo;
+    aplicarNavegacion();
+}
+
+// The interactor style reads the same modes.
+void TFormVisualizacion3D::aplicarNavegacion() {
+    ModosNavegacion& m = vista_->dameModos();
+    m.modoTrackball = estado_.modoTrackball;
+    m.modoZoom = estado_.modoZoom;
+    m.modoDesplazar = estado_.modoDesplazar;
+    m.modoRotar = estado_.modoRotar;
+    m.modoGirar = estado_.modoGirar;
+}
+
+void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    activar();
+}
+
+void TFormVisualizacion3D::activar() {
+    ListaTextos plantas;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
+    const QSignalBlocker bloqueo(cbListaPlantas_);
+    const QString elegida = cbListaPlantas_->currentText();
+    cbListaPlantas_->clear();
+    for (const std::string& p : plantas) cbListaPlantas_->addItem(aUnicode(p));
+    if (elegida.isEmpty()) {
+        if (cbListaPlantas_->count() > 0) {
+            cbListaPlantas_->setCurrentIndex(0);
+            estado_.plantaActual = desdeUnicode(cbListaPlantas_->currentText());
+        }
+    } else {
+        cbListaPlantas_->setCurrentText(elegida);
+    }
+}
+
+void TFormVisualizacion3D::ponerCursorEspera(bool espera) {
+    if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+QAction* TFormVisualizacion3D::dameAccion(const std::string& nombre) const {
+    const auto i = acciones_.find(nombre);
+    return i == acciones_.end() ? nullptr : i->second;
+}
+
+QMenu* TFormVisualizacion3D::dameMenu(const std::string& nombre) const {
+    const auto i = menus_.find(nombre);
+    return i == menus_.end() ? nullptr : i->second;
+}
+
+bool TFormVisualizacion3D::guardarImagen(const std::string& ruta, bool jpeg) {
+    if (ruta.empty()) return false;
+    vtkRenderWindow* ventana = vista_->dameVentanaRender();
+    ventana->Render();
+    vtkNew<vtkWindowToImageFilter> filtro;
+    filtro->SetInput(ventana);
+    filtro->ReadFrontBufferOff();
+    filtro->Update();
+    if (jpeg) {
+        vtkNew<vtkJPEGWriter> escritor;
+        escritor->SetQuality(100);
+        escritor->SetFileName(ruta.c_str());
+        escritor->SetInputConnection(filtro->GetOutputPort());
+        escritor->Write();
+        return escritor->GetErrorCode() == 0;
+    }
+    vtkNew<vtkBMPWriter> escritor;
+    escritor->SetFileName(ruta.c_str());
+    escritor->SetInputConnection(filtro->GetOutputPort());
+    escritor->Write();
+    return escritor->GetErrorCode() == 0;
+}
+
+void TFormVisualizacion3D::obtenerImagenClick() {
+    bool jpeg = false;
+    std::string ruta;
+    if (elegirImagen_) {
+        ruta = elegirImagen_(jpeg);
+    } else {
+        QString filtro;
+        const QString bmp = "Mapa de bits (.BMP) (*.BMP *.bmp)";
+        const QString nombre = QFileDialog::getSaveFileName(this, "Guardar Imagen", QString(),
+                                                            bmp + ";;JPEG (.JPG) (*.JPG *.jpg)", &filtro);
+        jpeg = filtro != bmp;
+        ruta = desdeUnicode(nombre);
+    }
+    guardarImagen(ruta, jpeg);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "DibujoEspacioTrabajo.h"
+#include "VistaEdificio3D.h"
+#include "editor3d/nucleo/DespachoRaton.h"
+#include "editor3d/nucleo/OperacionesEditor.h"
+#include "editor3d/nucleo/VentanasEditor.h"
+#include "editor3d/nucleo/VisibilidadEditor.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class Directorios;
+class Proyecto;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+// The 3D editor window: the building's scene with its toolbars (floor choice, navigation,
+// views, visible elements, display and selection modes, picture, measuring) and the tool
+// bar of creation tools, the editing state its mouse handlers read and write, and the
+// status bar where the tools prompt. Made once by the main window, before any project is
+// read, so the model draws into its scene.
+class TFormVisualizacion3D : public QWidget {
+    Q_OBJECT
+public:
+    TFormVisualizacion3D(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre = nullptr);
+    ~TFormVisualizacion3D() override;
+
+    Vedificio& dameEscena() { return vista_->dameEscena(); }
+    VistaEdificio3D& dameVista() { return *vista_; }
+    EstadoEditor& dameEstado() { return estado_; }
+    const VisibilidadEditor& dameVisibilidad() const { return visibilidad_; }
+
+    // Each time the window is shown: the floor list refilled, the first floor current
+    // when none is chosen yet.
+    void activar();
+    // The building is turned: the creation tools are off.
+    void deshabilitarEdicion();
+    void ponerCursorEspera(bool espera);
+    // "Fin": points again, every tool ended and its button raised.
+    void fin();
+
+    // A component by its name (btnCrearPlanta, cbListaPlantas, PVPlanta ...); null when unknown.
+    QAction* dameAccion(const std::string& nombre) const;
+    QComboBox& dameListaPlantas() { return *cbListaPlantas_; }
+    QStatusBar& dameBarraEstado() { return *BarraEstado_; }
+    QMenu* dameMenu(const std::string& nombre) const;
+
+    // The element commands of the context menu, on the element's scene node.
+    void NoVisible1Click(poligono& elemento);
+    void MostrarFloor1Click(poligono& elemento);
+    void OcultarFloor1Click(poligono& elemento);
+    void MostrarSpace1Click(poligono& elemento);
+    void OcultarSpaceClick(poligono& elemento);
+    void MostrarNormal(poligono& elemento);
+    void MarcarElemento(poligono& elemento);
+    // Asks, then deletes the element with what belongs to it. True when it went.
+    bool EliminarElemento(poligono& elemento);
+
+    // The mouse handlers, also called with a typed point (conEmisor false: X and Y are
+    // millimetres of the plan, see coordenadaTecleada).
+    void VentanaVisualizacionMouseDown(BotonRaton boton, int X, int Y, bool conEmisor = true);
+    void VentanaVisualizacionMouseUp(BotonRaton boton, int X, int Y);
+    // The menu the last right press asked for (the window pops it up at the cursor).
+    std::optional<MenuDerecho> dameUltimoMenu() const { return ultimoMenu_; }
+
+    // The picture of the view: BMP, or JPEG at quality 100. False when nothing was written.
+    bool guardarImagen(const std::string& ruta, bool jpeg);
+    // "Obtener Imagen del Edificio": asks the file; the dialog can be replaced (tests).
+    using ElegirImagen = std::function<std::string(bool& jpeg)>;
+    void ponElegirImagen(ElegirImagen elegir) { elegirImagen_ = std::move(elegir); }
+    // The real distance of a plan calibration (the "Distancia Real" dialog).
+    void ponPedirDistancia(PedirDistancia pedir) { pedirDistancia_ = std::move(pedir); }
+
+    // The scene point under a pixel of the render window (origin top left): the visible
+    // surface there, else the current floor's plane; nothing off every surface and plane.
+    std::optional<PuntoPlano> puntoEnPantalla(int X, int Y) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void crearBarraSuperior();
+    void crearBarraHerramientas();
+    void crearMenus();
+    QMenu* crearMenuVisibles();
+    QAction* anadirBoton(QToolBar* barra, const char* nombre, const char* hint, bool visible = true);
+    QToolButton* anadirDesplegable(const char* nombre, const char* hint, QMenu* menu);
+    void navegacionClick(QAction* boton, EstadoEditor::Navegacion modo);
+    void alternarVisibles(VisibilidadEditor::Clase clase);
+    void marcarModo(QMenu* menu, QAction* elegida);
+    void conectarNavegacion(QMenu* menu);
+    void aplicarNavegacion();
+    void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
+    bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
+    void medirClick(PuntoPlano p);
+    void calibrarClick(PuntoPlano p);
+    void obtenerImagenClick();
+
+    Proyecto& proyecto_;
+    const Directorios& carpetas_;
+    VistaEdificio3D* vista_ = nullptr;
+    DibujoEspacioTrabajo espacioTrabajo_;
+    EstadoEditor estado_;
+    VisibilidadEditor visibilidad_;
+    QToolBar* ToolBar1_ = nullptr;
+    QToolBar* ToolBar2_ = nullptr;
+    QComboBox* cbListaPlantas_ = nullptr;
+    QLineEdit* stX_ = nullptr;
+    QLineEdit* stY_ = nullptr;
+    QLineEdit* stZ_ = nullptr;
+    QStatusBar* BarraEstado_ = nullptr;
+    std::map<std::string, QAction*> acciones_;
+    std::map<std::string, QMenu*> menus_;
+    std::optional<MenuDerecho> ultimoMenu_;
+    ElegirImagen elegirImagen_;
+    PedirDistancia pedirDistancia_;
+    bool seleccion_ = true;
+    Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release
+    PuntoPlano inicioVentana_;
+};

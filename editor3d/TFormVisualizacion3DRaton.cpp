@@ -1,0 +1,161 @@
+// The mouse handlers of the 3D editor: they translate presses, releases and moves in the
+// render window into the headless rules (DespachoRaton) and tool steps (OperacionesEditor).
+#include "TFormVisualizacion3D.h"
+
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCellPicker.h>
+#include <vtkRenderWindow.h>
+
+#include <cmath>
+
+namespace {
+
+BotonRaton botonDe(Qt::MouseButton boton) {
+    if (boton == Qt::RightButton) return BotonRaton::derecho;
+    return boton == Qt::MiddleButton ? BotonRaton::medio : BotonRaton::izquierdo;
+}
+
+QString textoCoordenada(float valor) { return QString::number(valor, 'f', 2); }
+
+}  // namespace
+
+// The handlers see the events first; the interactor style still gets them for navigation.
+bool TFormVisualizacion3D::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != vista_->dameVistaVTK()) return QWidget::eventFilter(objeto, evento);
+    auto* raton = dynamic_cast<QMouseEvent*>(evento);
+    if (!raton) return false;
+    const QPoint p = raton->pos();
+    switch (evento->type()) {
+        case QEvent::MouseButtonPress: VentanaVisualizacionMouseDown(botonDe(raton->button()), p.x(), p.y()); break;
+        case QEvent::MouseButtonRelease: VentanaVisualizacionMouseUp(botonDe(raton->button()), p.x(), p.y()); break;
+        case QEvent::MouseMove:
+            // The pointer's coordinates while no button is held.
+            if (!estado_.botonPulsado)
+                if (const std::optional<PuntoPlano> q = puntoEnPantalla(p.x(), p.y())) {
+                    stX_->setText(textoCoordenada(q->x));
+                    stY_->setText(textoCoordenada(q->y));
+                    stZ_->setText(textoCoordenada(estado_.cotaActual));
+                }
+            break;
+        default: break;
+    }
+    return false;
+}
+
+void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X, int Y, bool conEmisor) {
+    const Pulsacion pulsacion = pulsar(estado_, boton);
+    if (pulsacion.tipo == Pulsacion::Tipo::menu) {
+        ultimoMenu_ = pulsacion.menu;
+        const std::pair<MenuDerecho, const char*> menus[] = {
+            {MenuDerecho::PopUpZoom, "PopUpZoom"}, {MenuDerecho::PopupDerecho, "PopupDerecho"},
+            {MenuDerecho::PopupForjados, "PopupForjados"}, {MenuDerecho::PopupVentanas, "PopupVentanas"},
+        };
+        for (const auto& [menu, nombre] : menus)
+            if (menu == pulsacion.menu && conEmisor && isVisible()) menus_[nombre]->popup(QCursor::pos());
+        return;
+    }
+    if (pulsacion.tipo == Pulsacion::Tipo::navegacion) return;
+    std::optional<PuntoPlano> punto;
+    if (conEmisor) punto = puntoEnPantalla(X, Y);
+    else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
+    // A press off every surface and off the floor's plane enters nothing.
+    if (!punto) return;
+    ejecutarPulsacion(pulsacion.accion, *punto);
+}
+
+void TFormVisualizacion3D::VentanaVisualizacionMouseUp(BotonRaton boton, int X, int Y) {
+    const Liberacion liberacion = liberar(estado_, boton);
+    if (liberacion.terminada) return;
+    if (liberacion.accion != Liberacion::Accion::ninguna) {
+        const std::optional<PuntoPlano> punto = puntoEnPantalla(X, Y);
+        if (!punto) return;
+        if (!ejecutarLiberacion(liberacion.accion, *punto)) return;
+    }
+    marcarCambiosLiberacion();
+}
+
+void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p) {
+    switch (accion) {
+        case AccionPulsacion::calibrarPlano: calibrarClick(p); break;
+        case AccionPulsacion::medirDistancia: medirClick(p); break;
+        case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
+        case AccionPulsacion::iniciarVentana:
+            muroVentana_ = muroDeVentana(estado_.plantaActual, p);
+            inicioVentana_ = p;
+            break;
+        default: break;   // the other tools come with their commands
+    }
+}
+
+// The shade tool is raised by its release; a release that stops early marks nothing.
+bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p) {
+    if (accion == Liberacion::Accion::crearVentana) {
+        const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
+        Ventana* ventana = crearVentanaEnMuro(muroVentana_, inicioVentana_, p, igualAlMuro);
+        muroVentana_ = nullptr;
+        if (ventana) dameEscena().render();
+        return ventana != nullptr;
+    }
+    if (accion != Liberacion::Accion::completarSombra) return true;
+    BarraEstado_->showMessage(" ");
+    acciones_["btnSombra"]->setChecked(false);
+    estado_.modoSombra = false;
+    const bool hecha = completarSombra(p);
+    if (hecha) dameEscena().render();
+    return hecha;
+}
+
+void TFormVisualizacion3D::medirClick(PuntoPlano p) {
+    const std::optional<float> distancia = ::clicRegla(estado_, p);
+    if (!distancia) {
+        BarraEstado_->showMessage(aUnicode("Primer Punto Marcado. Pulse el rat\xF3n sobre el segundo"));
+        return;
+    }
+    damePuertoUI().mostrar(textoDistancia(*distancia), "Informaci\xF3n", PuertoUI::Icono::informacion);
+    BarraEstado_->showMessage(aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia"));
+}
+
+void TFormVisualizacion3D::calibrarClick(PuntoPlano p) {
+    const PedirDistancia sinDialogo = [](float) { return std::optional<float>(); };
+    ::clicCalibracion(estado_, p, pedirDistancia_ ? pedirDistancia_ : sinDialogo);
+}
+
+std::optional<PuntoPlano> TFormVisualizacion3D::puntoEnPantalla(int X, int Y) const {
+    vtkRenderer* renderer = vista_->dameRenderer();
+    const int alto = vista_->dameVentanaRender()->GetSize()[1];
+    const double x = X, y = alto - 1 - Y;
+    vtkNew<vtkCellPicker> selector;
+    selector->SetTolerance(0.0005);
+    if (selector->Pick(x, y, 0, renderer)) {
+        const double* q = selector->GetPickPosition();
+        return PuntoPlano{static_cast<float>(q[0]), static_cast<float>(q[1])};
+    }
+    // Off every surface: where the pixel's ray meets the current floor's plane.
+    double cerca[4], lejos[4];
+    renderer->SetDisplayPoint(x, y, 0);
+    renderer->DisplayToWorld();
+    renderer->GetWorldPoint(cerca);
+    renderer->SetDisplayPoint(x, y, 1);
+    renderer->DisplayToWorld();
+    renderer->GetWorldPoint(lejos);
+    if (cerca[3] == 0 || lejos[3] == 0) return std::nullopt;
+    for (int i = 0; i < 3; ++i) {
+        cerca[i] /= cerca[3];
+        lejos[i] /= lejos[3];
+    }
+    const double dz = lejos[2] - cerca[2];
+    if (std::abs(dz) < 1e-9) return std::nullopt;
+    const double t = (estado_.cotaActual - cerca[2]) / dz;
+    if (t < 0 || t > 1) return std::nullopt;
+    return PuntoPlano{static_cast<float>(cerca[0] + t * (lejos[0] - cerca[0])),
+                      static_cast<float>(cerca[1] + t * (lejos[1] - cerca[1]))};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class ObjetoBase;
+
+// Deleting an element picked in the 3D view, after the user confirmed it: the element and
+// everything that belongs to it leave the model and the scene together. `tipo` is the
+// scene type of its node (1 floor, 2 space, 3/5/6/8/40/41 surfaces, 4 opening, 7/39 shade,
+// 61 building shade). A refused deletion changes nothing. True when the model changed; a
+// change marks the project.
+bool eliminarElemento(int tipo, ObjetoBase& elemento);
+
+// The steps, each removing the scene nodes of what it frees.
+void eliminarVentana(ObjetoBase& ventana);
+void eliminarMuro(ObjetoBase& muro);
+void eliminarEspacio(ObjetoBase& espacio);
+// Refused, with its message, while another floor names it as the floor below.
+bool eliminarPlanta(ObjetoBase& planta);

@@ -1,0 +1,137 @@
+#include "OperacionesEditor.h"
+
+#include "model/ElementoSombra.h"
+#include "model/Poligono.h"
+#include "model/Sombra.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "platform/PuertoUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+
+constexpr double kGrados = 180.0 / 3.14159265358979323846;
+
+float aCentimetros(float metros) { return std::round(metros * 100.0f) / 100.0f; }
+
+void informar(const std::string& texto) {
+    damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion);
+}
+
+}  // namespace
+
+float distanciaPlano(PuntoPlano a, PuntoPlano b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p) {
+    const int antes = contorno.dameNumeroVertices();
+    if (antes == 29)
+        informar("Ha definido un elemento con 30 v\xE9rtices. Si a\xF1" "ade un nuevo v\xE9rtice a \xE9ste elemento "
+                 "el fichero generado no ser\xE1 compatible con VASTRON");
+    else if (antes > 29)
+        informar("Ha definido un elemento con m\xE1s de 30 v\xE9rtices. El fichero generado no es compatible con VASTRON");
+    contorno.anadirVertice(p.x, p.y);
+    if (contorno.dameNumeroVertices() > antes) return true;
+    informar("El v\xE9rtice definido no se insertar\xE1. Distancia menor de 0,2m a uno ya existente");
+    return false;
+}
+
+ColocacionVentana colocarVentana(PuntoPlano a, PuntoPlano b, PuntoPlano inicio, PuntoPlano fin,
+                                 float anchuraDefecto, bool igualAlMuro) {
+    if (igualAlMuro) return {0.01f, aCentimetros(distanciaPlano(a, b) - 0.02f)};
+    float anchura = distanciaPlano(inicio, fin);
+    if (anchura < 0.1f) anchura = anchuraDefecto;
+    const float x = std::min(distanciaPlano(a, inicio), distanciaPlano(a, fin));
+    return {aCentimetros(x), aCentimetros(anchura)};
+}
+
+// The area check counts every window of the wall and the new one (a wall whose two
+// windows fill it would otherwise take a third).
+std::string rechazoVentana(int tipoMuro, double areaMuro, const std::vector<double>& areasVentanas,
+                           double areaNueva) {
+    const double ocupada = std::accumulate(areasVentanas.begin(), areasVentanas.end(), areaNueva);
+    if (areaMuro <= ocupada) return "El \xE1rea de la ventana definida es mayor que el \xE1rea del cerramiento.\n";
+    if (tipoMuro == 6) return "No se puede crear una Ventana en un Cerramiento en Contacto con el Terreno";
+    return "";
+}
+
+std::optional<double> azimuthSombra(PuntoPlano inicio, PuntoPlano fin) {
+    const double w = distanciaPlano(inicio, fin);
+    if (w < 0.01) return std::nullopt;
+    const double razon = std::clamp((fin.x - inicio.x) / w, -1.0, 1.0);
+    if (fin.y >= inicio.y) return std::asin(razon) * kGrados + 90.0;
+    return std::acos(razon) * kGrados + 180.0;
+}
+
+ObjetoBase* iniciarSombra(int& contadorSombras, PuntoPlano p) {
+    bdSombras* sombras = dameBdSombras();
+    ObjetoBase* sombra = sombras->buscarPorNombre(sombras->crearHijoNombreUnico("Sombra", Sombra::codigo));
+    if (!sombra) return nullptr;
+    std::string nombre;
+    do {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "Sombra%03d", ++contadorSombras);
+        nombre = texto;
+    } while (dameBdBuildingShades()->buscarPorNombre(nombre) || sombras->buscarPorNombre(nombre));
+    sombra->ponNombre(nombre);
+    sombra->ponReal("X", p.x);
+    sombra->ponReal("Y", p.y);
+    return sombra;
+}
+
+bool completarSombra(PuntoPlano fin) {
+    bdSombras* sombras = dameBdSombras();
+    if (sombras->dameNumeroHijos() == 0) return false;
+    auto* sombra = dynamic_cast<ElementoSombra*>(sombras->dameHijo(sombras->dameNumeroHijos() - 1));
+    if (!sombra) return false;
+    PuntoPlano inicio;
+    sombra->dameReal("X", inicio.x);
+    sombra->dameReal("Y", inicio.y);
+    const std::optional<double> azimuth = azimuthSombra(inicio, fin);
+    if (!azimuth) {
+        sombras->eliminarHijo(sombra);
+        return false;
+    }
+    sombra->ponReal("Anchura", distanciaPlano(inicio, fin));
+    sombra->ponReal("Altura", 5.0f);
+    sombra->ponReal("Azimuth", static_cast<float>(*azimuth));
+    sombra->calcularCoordenadas();
+    return true;
+}
+
+std::optional<float> clicRegla(EstadoEditor& e, PuntoPlano p) {
+    if (e.reglaSinPunto) {
+        e.puntoRegla[0] = p.x;
+        e.puntoRegla[1] = p.y;
+        e.reglaSinPunto = false;
+        return std::nullopt;
+    }
+    e.reglaSinPunto = true;
+    return distanciaPlano({e.puntoRegla[0], e.puntoRegla[1]}, p);
+}
+
+std::string textoDistancia(float distancia) {
+    char numero[32];
+    std::snprintf(numero, sizeof numero, "%.2f", distancia);
+    return std::string("La distancia entre los puntos marcados es: ") + numero;
+}
+
+std::optional<float> clicCalibracion(EstadoEditor& e, PuntoPlano p, const PedirDistancia& pedirDistancia) {
+    if (!e.primerPuntoCalibracion) {
+        e.puntoCalibracion[0] = p.x;
+        e.puntoCalibracion[1] = p.y;
+        e.primerPuntoCalibracion = true;
+        return std::nullopt;
+    }
+    e.calibrandoPlano = false;
+    e.primerPuntoCalibracion = false;
+    const float medida = distanciaPlano({e.puntoCalibracion[0], e.puntoCalibracion[1]}, p);
+    if (medida <= 0) return std::nullopt;
+    const std::optional<float> real = pedirDistancia(medida);
+    if (!real || *real <= 0) return std::nullopt;
+    e.escalaPlano = *real * 0.1f / medida;
+    return e.escalaPlano * 0.3125f;
+}

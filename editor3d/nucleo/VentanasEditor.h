@@ -1,0 +1,24 @@
+#pragma once
+
+#include "OperacionesEditor.h"
+
+#include <string>
+
+class Muro;
+class Ventana;
+
+// The window tool of the 3D editor over the model: the press finds the wall, the release
+// makes the window from the project defaults.
+
+// The wall on the side of the floor's first space whose drawn contour passes within
+// 7 cm of `p` (its geometry computed); null when no side is near or the floor does not exist.
+Muro* muroDeVentana(const std::string& planta, PuntoPlano p);
+
+// A window on `muro` dragged from `inicio` to `fin`, its sizes and blinds from the project
+// defaults ("Igual al muro": the whole wall less 1 cm at each end). Refusals (no wall, the
+// wall full, a wall against the ground) are told through the UI port and change nothing.
+// The new window, or null.
+Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool igualAlMuro);
+
+// Area of a flat polygon in space (Newell), m².
+double areaPoligono3D(const Muro& muro);

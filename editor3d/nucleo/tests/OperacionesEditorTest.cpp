@@ -1,0 +1,201 @@
+// The steps of the 3D editor's tools that change the model or measure, without a display.
+#include "editor3d/nucleo/OperacionesEditor.h"
+
+#include "model/BuildingShade.h"
+#include "model/Poligono.h"
+#include "model/RegistroModelo.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "platform/ContextoProceso.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct ConGuion : ::testing::Test {
+    ContextoProceso contexto;
+    PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
+};
+
+}  // namespace
+
+// The 30th vertex warns before it goes in, the 31st and later warn that the file is no
+// longer compatible; fewer than 29 say nothing. A vertex under 0.2 m from another is refused.
+TEST_F(ConGuion, VerticesDelContorno) {
+    Poligono contorno("P");
+    for (int i = 0; i < 28; ++i) ASSERT_TRUE(anadirVerticeContorno(contorno, {static_cast<float>(i), 0}));
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+    ASSERT_TRUE(anadirVerticeContorno(contorno, {28, 0}));   // the 29th
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+    ASSERT_TRUE(anadirVerticeContorno(contorno, {29, 0}));   // the 30th
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto.rfind("Ha definido un elemento con 30 v\xE9rtices.", 0), 0u);
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+    EXPECT_EQ(contorno.dameNumeroVertices(), 30);
+    for (int n = 31; n <= 32; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(anadirVerticeContorno(contorno, {static_cast<float>(n - 1), 0}));
+        EXPECT_EQ(guion.ultimoMensaje().texto.rfind("Ha definido un elemento con m\xE1s de 30 v\xE9rtices.", 0), 0u);
+        EXPECT_EQ(contorno.dameNumeroVertices(), n);
+    }
+
+    const std::pair<float, bool> distancias[] = {{0.15f, false}, {0.19f, false}, {0.25f, true}};
+    for (const auto& [d, aceptado] : distancias) {
+        SCOPED_TRACE(d);
+        Poligono p("Q");
+        ASSERT_TRUE(anadirVerticeContorno(p, {0, 0}));
+        guion.vaciar();
+        EXPECT_EQ(anadirVerticeContorno(p, {d, 0}), aceptado);
+        EXPECT_EQ(p.dameNumeroVertices(), aceptado ? 2 : 1);
+        if (!aceptado) {
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_NE(guion.ultimoMensaje().texto.find("Distancia menor de 0,2m"), std::string::npos);
+        }
+    }
+}
+
+TEST(OperacionesEditor, ColocacionDeLaVentana) {
+    struct Caso {
+        const char* nombre;
+        PuntoPlano inicio, fin;
+        bool igualAlMuro;
+        float x, anchura;
+    };
+    // A wall 6 m long from A (1, 2) to B (7, 2); default width 1.2 m.
+    const Caso casos[] = {
+        {"izquierda a derecha", {2, 2}, {3.5f, 2}, false, 1.0f, 1.5f},
+        {"derecha a izquierda", {3.5f, 2}, {2, 2}, false, 1.0f, 1.5f},
+        {"clic sin arrastre", {4, 2}, {4.05f, 2}, false, 3.0f, 1.2f},
+        {"igual al muro", {2, 2}, {3.5f, 2}, true, 0.01f, 5.98f},
+        {"igual al muro sin arrastre", {4, 2}, {4, 2}, true, 0.01f, 5.98f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const ColocacionVentana v = colocarVentana({1, 2}, {7, 2}, c.inicio, c.fin, 1.2f, c.igualAlMuro);
+        EXPECT_NEAR(v.x, c.x, 1e-5);
+        EXPECT_NEAR(v.anchura, c.anchura, 1e-5);
+    }
+}
+
+TEST(OperacionesEditor, VentanaRechazada) {
+    // 10 m² wall: two windows of 5 m² fill it, so a third of any size is refused.
+    EXPECT_NE(rechazoVentana(3, 10, {5, 5}, 0.01).find("mayor que el \xE1rea del cerramiento"), std::string::npos);
+    EXPECT_NE(rechazoVentana(3, 10, {}, 10).find("mayor que el"), std::string::npos);
+    EXPECT_EQ(rechazoVentana(3, 10, {2, 3}, 4), "");
+    EXPECT_EQ(rechazoVentana(6, 10, {}, 2), "No se puede crear una Ventana en un Cerramiento en Contacto con el Terreno");
+}
+
+TEST(OperacionesEditor, AzimuthDeLaSombra) {
+    struct Caso {
+        const char* nombre;
+        PuntoPlano fin;
+        double azimuth;
+    };
+    const Caso casos[] = {
+        {"+y", {0, 5}, 90}, {"+x", {5, 0}, 180}, {"-y", {0, -5}, 270}, {"-x", {-5, 0}, 0},
+        {"(3, 4)", {3, 4}, 126.8699}, {"(3, -4)", {3, -4}, 233.1301},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::optional<double> a = azimuthSombra({0, 0}, c.fin);
+        ASSERT_TRUE(a);
+        EXPECT_NEAR(*a, c.azimuth, 1e-3);
+        // The azimuth stands for the drag's own direction: (sin(a - 90), cos(a - 90)).
+        const double r = (*a - 90.0) * 3.14159265358979 / 180.0;
+        EXPECT_NEAR(std::sin(r) * 5.0, c.fin.x, 1e-3);
+        EXPECT_NEAR(std::cos(r) * 5.0, c.fin.y, 1e-3);
+    }
+    EXPECT_FALSE(azimuthSombra({1, 1}, {1.005f, 1}));
+}
+
+TEST_F(ConGuion, MedidaTresCuatroCinco) {
+    EstadoEditor e;
+    e.modoRegla = true;
+    EXPECT_FALSE(clicRegla(e, {1, 1}));
+    EXPECT_FALSE(e.reglaSinPunto);
+    const std::optional<float> d = clicRegla(e, {4, 5});
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(*d, 5.0f);
+    EXPECT_EQ(textoDistancia(*d), "La distancia entre los puntos marcados es: 5.00");
+    // A third click starts a new measurement.
+    EXPECT_TRUE(e.reglaSinPunto);
+    EXPECT_FALSE(clicRegla(e, {0, 0}));
+}
+
+TEST(OperacionesEditor, CalibracionDelPlano) {
+    struct Caso {
+        const char* nombre;
+        PuntoPlano segundo;
+        std::optional<float> real;
+        std::optional<float> escala;
+    };
+    const Caso casos[] = {
+        {"100 medidos, 10 reales", {100, 0}, 10.0f, 10.0f / 100.0f * 0.03125f},
+        {"(30, 40) medidos, 5 reales", {30, 40}, 5.0f, 5.0f / 50.0f * 0.03125f},
+        {"dialogo cancelado", {100, 0}, std::nullopt, std::nullopt},
+        {"distancia real 0", {100, 0}, 0.0f, std::nullopt},
+        {"dos clics en el mismo punto", {0, 0}, 10.0f, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoEditor e;
+        e.calibrandoPlano = true;
+        bool preguntado = false;
+        auto pedir = [&](float medida) {
+            preguntado = true;
+            EXPECT_FLOAT_EQ(medida, distanciaPlano({0, 0}, c.segundo));
+            return c.real;
+        };
+        EXPECT_FALSE(clicCalibracion(e, {0, 0}, pedir));
+        const std::optional<float> escala = clicCalibracion(e, c.segundo, pedir);
+        ASSERT_EQ(escala.has_value(), c.escala.has_value());
+        if (escala) {
+            EXPECT_FLOAT_EQ(*escala, *c.escala);
+        }
+        EXPECT_FALSE(e.calibrandoPlano);
+        EXPECT_FALSE(e.primerPuntoCalibracion);
+        if (c.segundo.x == 0 && c.segundo.y == 0) {
+            EXPECT_FALSE(preguntado);
+        }
+    }
+}
+
+// A shade drawn with the tool: its name skips those the building shades hold, a (3, 4) drag
+// gives width 5, height 5 and azimuth 126.87, and a drag under 1 cm leaves no shade.
+TEST_F(ConGuion, SombraDibujada) {
+    registrarClasesModelo();
+    dameBdBuildingShades()->anadirHijo(std::make_unique<BuildingShade>("Sombra001"));
+    int contador = 0;
+    ObjetoBase* sombra = iniciarSombra(contador, {1, 1});
+    ASSERT_NE(sombra, nullptr);
+    EXPECT_EQ(sombra->dameNombre(), "Sombra002");
+    ASSERT_TRUE(completarSombra({4, 5}));
+    float anchura = 0, altura = 0, azimuth = 0, x = 0, y = 0;
+    sombra->dameReal("Anchura", anchura);
+    sombra->dameReal("Altura", altura);
+    sombra->dameReal("Azimuth", azimuth);
+    sombra->dameReal("X", x);
+    sombra->dameReal("Y", y);
+    EXPECT_FLOAT_EQ(anchura, 5.0f);
+    EXPECT_FLOAT_EQ(altura, 5.0f);
+    EXPECT_NEAR(azimuth, 126.87f, 0.01f);
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_FLOAT_EQ(y, 1.0f);
+    EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
+
+    ObjetoBase* corta = iniciarSombra(contador, {2, 2});
+    ASSERT_NE(corta, nullptr);
+    // The next free number: its own provisional name counts as taken too.
+    const std::string nombre = corta->dameNombre();
+    EXPECT_EQ(nombre.rfind("Sombra0", 0), 0u);
+    EXPECT_GT(nombre, "Sombra002");
+    EXPECT_FALSE(completarSombra({2.005f, 2}));
+    EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
+    EXPECT_EQ(dameBdSombras()->buscarPorNombre(nombre), nullptr);
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
