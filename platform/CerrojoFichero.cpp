@@ -3,8 +3,10 @@
 #include "ErrorFichero.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <thread>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -39,4 +41,28 @@ CerrojoFichero::CerrojoFichero(const std::string& ruta, const std::function<void
     fallar(ruta, codigo);
 }
 
-CerrojoFichero::~CerrojoFichero() { ::close(fd_); }
+CerrojoFichero::CerrojoFichero(const std::string& ruta, const std::function<void()>& alEsperar,
+                               const std::function<bool()>& seguirEsperando) {
+    fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) fallar(ruta, errno);
+    bool avisado = false;
+    while (bloquear(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int codigo = errno;
+        if (codigo != EWOULDBLOCK) {
+            ::close(fd_);
+            fallar(ruta, codigo);
+        }
+        if (!avisado && alEsperar) alEsperar();
+        avisado = true;
+        if (!seguirEsperando()) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+CerrojoFichero::~CerrojoFichero() {
+    if (fd_ >= 0) ::close(fd_);
+}

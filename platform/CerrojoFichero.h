@@ -13,7 +13,13 @@ public:
     // called once, before waiting, when another process holds it. Throws ErrorFichero when
     // the lock file cannot be made or locked.
     CerrojoFichero(const std::string& ruta, const std::function<void()>& alEsperar = {});
+    // The same, waiting only while `seguirEsperando` answers true (asked every few
+    // milliseconds): a false answer gives the wait up and the object holds no lock.
+    CerrojoFichero(const std::string& ruta, const std::function<void()>& alEsperar,
+                   const std::function<bool()>& seguirEsperando);
     ~CerrojoFichero();
+
+    bool tenido() const { return fd_ >= 0; }
 
     CerrojoFichero(const CerrojoFichero&) = delete;
     CerrojoFichero& operator=(const CerrojoFichero&) = delete;

@@ -3,7 +3,8 @@
 // library read first; the building's calculation, the systems simulation VELTA), then
 // prints the rating letters and the figures of the energy-rating report, writes that
 // report as DOC/<project>CAL.pdf with its rating label and prints its path last. Runs from
-// the staged tree (config.ini and the programs beside it). Exit codes: 0 rated, 1 not
+// the staged tree (config.ini and the programs beside it); a second run on the same tree
+// waits for the first, as calcular does. Exit codes: 0 rated, 1 not
 // calculated or no rating, 3 project that cannot be read or report that cannot be
 // created, 4 wrong arguments.
 #include "ProyectoHerramienta.h"
@@ -17,6 +18,7 @@
 #include "hvac/ListasClimatizacionProyecto.h"
 #include "hvac/RegistroHVAC.h"
 #include "hvac/vistaGeneral.h"
+#include "platform/CerrojoFichero.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Proyecto> abierto = abrirProyectoHerramienta(argv[1], carpetas);
     if (!abierto) return 3;
     Proyecto& proyecto = *abierto;
+    const std::unique_ptr<CerrojoFichero> cerrojo = bloquearCarpetasTrabajo(*carpetas);
+    if (!cerrojo) return 1;
     cargarSistemas(proyecto);
     CalculoCumplimiento calculo(proyecto, *carpetas, [](const std::string& l, const std::string& f, int clase) {
         return verificarCodigoMeteo(l.c_str(), f.c_str(), static_cast<unsigned char>(clase)) == 1;

@@ -3,6 +3,7 @@
 #include "PuertoUICalculo.h"
 
 #include "common/Directorios.h"
+#include "platform/ErrorFichero.h"
 #include "reports/InspectorLibreria.h"
 #include "writer/writer.h"
 
@@ -32,6 +33,8 @@ bool CalculoSegundoPlano::empezar() {
     ponPuertoUI(puerto_.get());
     ponEjecutorHijos(&ejecutor_);
     hilo_ = QThread::create([this] {
+        final_ = CalculoCumplimiento::Final::fallo;
+        if (!tomarCerrojo()) return;
         CalculoCumplimiento calculo(proyecto_, carpetas_, verificarMeteo_);
         calculo.ponVerificarInstalacion([this] {
             inspectorLibreria inspector(carpetas_.dameRutaLIB(""), carpetas_.dameRutaMET(""));
@@ -43,6 +46,21 @@ bool CalculoSegundoPlano::empezar() {
     connect(hilo_, &QThread::finished, this, &CalculoSegundoPlano::alTerminar, Qt::QueuedConnection);
     hilo_->start();
     return true;
+}
+
+bool CalculoSegundoPlano::tomarCerrojo() {
+    try {
+        cerrojo_ = std::make_unique<CerrojoFichero>(
+            rutaCerrojoCalculo(carpetas_),
+            [this] {
+                ejecutor_.anunciar(QString::fromUtf8("Otro c\xC3\xA1lculo usa las carpetas de trabajo; se espera a que termine"));
+            },
+            [this] { return !ejecutor_.cancelado(); });
+    } catch (const ErrorFichero& e) {
+        damePuertoUI().mostrar(e.what(), "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    return cerrojo_->tenido();
 }
 
 void CalculoSegundoPlano::cancelar() {
@@ -64,4 +82,5 @@ void CalculoSegundoPlano::alTerminar() {
     if (!hilo_ || !hilo_->isFinished()) return;
     liberar();
     emit terminado(ejecutor_.cancelado() ? CalculoCumplimiento::Final::fallo : final_, ejecutor_.cancelado());
+    cerrojo_.reset();
 }

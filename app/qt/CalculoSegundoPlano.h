@@ -3,6 +3,7 @@
 #include "EjecutorHijosVentana.h"
 
 #include "app/CalculoCumplimiento.h"
+#include "platform/CerrojoFichero.h"
 #include "platform/PuertoUI.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ class PuertoUICalculo;
 // orchestration runs on a thread of its own, its child programs through the window's
 // EjecutorHijosVentana (progress as they print it, stopped by pid on a cancel) and its
 // messages through the window's port. While it runs the window must not touch the model.
+// Like the calculation tool, it holds the tree's work folders until the results are
+// loaded, so two calculations on one tree follow each other instead of mixing.
 class CalculoSegundoPlano : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +45,9 @@ signals:
     void terminado(CalculoCumplimiento::Final final, bool cancelado);
 
 private:
+    // Takes the tree's work folders, waiting (cancellably) for another program's
+    // calculation; false when the wait was cancelled or the lock could not be taken.
+    bool tomarCerrojo();
     void alTerminar();
     // Joins the ended thread and puts the process's ports back.
     void liberar();
@@ -54,4 +60,6 @@ private:
     CalculoCumplimiento::VerificarMeteo verificarMeteo_;
     QThread* hilo_ = nullptr;
     CalculoCumplimiento::Final final_ = CalculoCumplimiento::Final::fallo;
+    // Held from the calculation until its results are loaded.
+    std::unique_ptr<CerrojoFichero> cerrojo_;
 };

@@ -28,6 +28,8 @@ public:
     bool cancelado() const { return cancelado_; }
     // Ready for a new calculation.
     void reiniciar() { cancelado_ = false; }
+    // From any thread: a title line of the calculation's own (a wait before the runs).
+    void anunciar(const QString& titulo) { emit tituloCambiado(titulo); }
     // The pid of the running child; -1 when none runs.
     pid_t damePidEnCurso() const;
 

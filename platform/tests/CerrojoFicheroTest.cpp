@@ -69,6 +69,23 @@ TEST(CerrojoFichero, ElSegundoEsperaAlPrimero) {
     ::close(listo[1]);
 }
 
+// A wait that may be given up: told once, asked while the lock is held elsewhere, and
+// given up without the lock; once the lock is free it is taken without waiting.
+TEST(CerrojoFichero, EsperaQueSePuedeAbandonar) {
+    const std::string ruta = rutaCerrojo("cerrojo_abandono");
+    int avisos = 0, preguntas = 0;
+    {
+        CerrojoFichero primero(ruta);   // another open of the file: flock makes them exclude each other
+        CerrojoFichero segundo(ruta, [&] { ++avisos; }, [&] { return ++preguntas < 3; });
+        EXPECT_FALSE(segundo.tenido());
+        EXPECT_EQ(avisos, 1);
+        EXPECT_EQ(preguntas, 3);
+    }
+    CerrojoFichero libre(ruta, [&] { ++avisos; }, [] { return false; });
+    EXPECT_TRUE(libre.tenido());
+    EXPECT_EQ(avisos, 1);
+}
+
 TEST(CerrojoFichero, CarpetaQueNoExiste) {
     const std::string ruta = rutaCerrojo("cerrojo_sin_carpeta") + ".d/no/arbol.lck";
     try {

@@ -9,6 +9,7 @@
 #include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/prueba/CarpetaPruebas.h"
+#include "platform/CerrojoFichero.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
@@ -191,6 +192,28 @@ TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
     // Nothing the stopped run left behind is shown to the user.
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
     EXPECT_TRUE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());
+}
+
+// Another program's calculation on the same tree holds its work folders: the window says
+// it waits and starts no program; a cancel gives the wait up and loads nothing.
+TEST_F(CalculoVentana, EsperaAOtroCalculoDelArbol) {
+    CerrojoFichero otro(base + "/Temporal/Calculo.lck");
+    QStringList titulos;
+    QObject::connect(&ventana->dameVentanaProgreso(), &VentanaProgreso::tituloMostrado,
+                     [&](const QString& titulo) { titulos << titulo; });
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    for (int i = 0; i < 3000 && titulos.isEmpty(); ++i) QTest::qWait(10);
+    ASSERT_EQ(titulos.size(), 1);
+    EXPECT_TRUE(titulos[0].startsWith(QString::fromUtf8("Otro c\xC3\xA1lculo usa las carpetas de trabajo")));
+    QTest::qWait(200);
+    EXPECT_TRUE(ventana->calculando());
+    EXPECT_EQ(ventana->damePidEnCurso(), -1);
+    ventana->dameVentanaProgreso().dameBotonCancelar().click();
+    ASSERT_TRUE(fin.wait(10000));
+    EXPECT_FALSE(fin.at(0).at(0).toBool());
+    EXPECT_FALSE(ventana->resultadosCargados());
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
 }
 
 // Closing the window while the calculation runs stops it first: the child is killed and
