@@ -1,7 +1,11 @@
 #include "TforAcercaDe.h"
 
 #include "common/Version.h"
+#include "platform/RegistroIni.h"
 #include "platform/qt/TextoQt.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,6 +63,11 @@ TforAcercaDe::TforAcercaDe(QWidget* padre) : QDialog(padre) {
         mmZenda->hide();
         setFixedSize(420, 294);
     }
+    btnAccesoForo_ = new QPushButton(aUnicode("Acceso al Centro de Atenci\xF3n al Usuario"), this);
+    btnAccesoForo_->setObjectName("btnAccesoForo");
+    btnAccesoForo_->hide();
+    connect(btnAccesoForo_, &QPushButton::clicked, this, &TforAcercaDe::btnAccesoForoClick);
+    capas->addWidget(btnAccesoForo_, 0, Qt::AlignLeft);
     auto* btnAceptar = new QPushButton("Aceptar", this);
     btnAceptar->setObjectName("btnAceptar");
     btnAceptar->setDefault(true);
@@ -67,3 +76,18 @@ TforAcercaDe::TforAcercaDe(QWidget* padre) : QDialog(padre) {
 }
 
 QString TforAcercaDe::dameProducto() const { return lbNombreProducto_->text(); }
+
+void TforAcercaDe::ponAccesoSoporte(bool visible) { btnAccesoForo_->setVisible(visible); }
+
+bool TforAcercaDe::accesoSoporteVisible() const { return btnAccesoForo_->isVisibleTo(this); }
+
+// The support centre's page is a setting of the installed tree, as the update server is.
+void TforAcercaDe::btnAccesoForoClick() {
+    std::optional<std::string> pagina;
+    try {
+        pagina = RegistroIni::delPrograma().leerTexto("HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvane\\ZENDA", "PaginaSoporte");
+    } catch (const std::exception&) {
+        return;   // an unreadable registry.ini names no page
+    }
+    if (pagina && !pagina->empty()) QDesktopServices::openUrl(QUrl(aUnicode(*pagina)));
+}

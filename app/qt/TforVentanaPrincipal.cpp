@@ -8,12 +8,14 @@
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
+#include "DescargaSinBloquear.h"
 #include "VentanaProgreso.h"
 #include "VistaPuentesTermicos.h"
 
 #include "app/AperturaProyecto.h"
 #include "app/Edicion.h"
 #include "app/EscritorProyecto.h"
+#include "app/FicheroControl.h"
 #include "app/ImportacionResultados.h"
 #include "app/LectorProyecto.h"
 #include "common/Cambios.h"
@@ -779,6 +781,7 @@ void TforVentanaPrincipal::btnSalirClick() {
     soltarBotones();
     if (hayAcercaDe(edicion(), dameIdioma()->dameCodigoIdioma())) {
         TforAcercaDe acerca(this);
+        acerca.ponAccesoSoporte(accesoSoporte_);
         acerca.exec();
     }
 }
@@ -834,4 +837,21 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
     nuevaCarga();
     proyecto_.cerrar();
     evento->accept();
+}
+
+bool TforVentanaPrincipal::descargarFicheroControl() {
+    if (!servidor_) servidor_ = ServidorActualizaciones::delPrograma();
+    servidor_->ponDescargar(&descargarSinBloquear);
+    const ResultadoControl control = ::descargarFicheroControl(*servidor_, carpetas_.dameRutaTMP(""));
+    accesoSoporte_ = control.accesoSoporte;
+    return control.descargado;
+}
+
+void TforVentanaPrincipal::comprobarActualizaciones(const FechaVisto& hoy) {
+    if (edicion() != 0 && edicion() != 4) return;
+    if (!servidor_) servidor_ = ServidorActualizaciones::delPrograma();
+    if (!servidor_->configurado() || !descargarFicheroControl()) return;
+    VentanasFTP ventanas(mostrarHistorial_);
+    VistaFTP vista(*servidor_, ventanas, carpetas_.rutaAuxiliar(""), carpetas_.dameRutaTMP(""));
+    comprobarActualizacion(vista, hoy);
 }

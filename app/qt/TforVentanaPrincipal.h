@@ -1,7 +1,11 @@
 #pragma once
 
+#include "VentanasFTP.h"
+
 #include "app/CalculoCumplimiento.h"
+#include "app/FechaVisto.h"
 #include "app/Proyecto.h"
+#include "app/ServidorActualizaciones.h"
 
 #include <QMainWindow>
 
@@ -10,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CalculoSegundoPlano;
@@ -74,6 +79,17 @@ public:
     bool calculando() const;
     // The child program the calculation runs now; -1 when none.
     pid_t damePidEnCurso() const;
+
+    // Start-up of editions 0 and 4: the update server's control file decides the support
+    // button of the about box and, when the server answered, the update notice runs if
+    // `hoy` is due. Without a server in the installed tree nothing is downloaded.
+    void comprobarActualizaciones(const FechaVisto& hoy);
+    // The control file into accesoSoporte; false when the server could not be reached.
+    bool descargarFicheroControl();
+    bool dameAccesoSoporte() const { return accesoSoporte_; }
+    // Test hooks: the server (else the installed tree's) and how the history is shown.
+    void ponServidorActualizaciones(ServidorActualizaciones servidor) { servidor_ = std::move(servidor); }
+    void ponMostrarHistorial(VentanasFTP::MostrarHistorial mostrar) { mostrarHistorial_ = std::move(mostrar); }
 
     // Test and start-up hooks for the dialogs the window opens.
     void ponElegirFichero(ElegirFichero elegir) { elegirFichero_ = std::move(elegir); }
@@ -206,6 +222,9 @@ private:
     TforVentanaComparar* comparar_ = nullptr;
     TforVentanaVisualizarFotos* fotos_ = nullptr;
     bool cerrando_ = false;
+    bool accesoSoporte_ = false;
+    std::optional<ServidorActualizaciones> servidor_;
+    VentanasFTP::MostrarHistorial mostrarHistorial_;
 
     ElegirFichero elegirFichero_;
     AbrirDocumento abrirDocumento_;

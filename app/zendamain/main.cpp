@@ -1,5 +1,6 @@
 // ZendaMain: the desktop program. Its command line is one project file name, opened at
 // start-up; without one it starts on an empty project.
+#include "app/FechaVisto.h"
 #include "app/qt/ArranqueZendaMain.h"
 #include "app/qt/TforVentanaInicio.h"
 #include "app/qt/TforVentanaPrincipal.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TforVentanaPrincipal> ventana = crearVentanaPrincipal();
     if (!ventana) return 1;
     puerto.ponVentana(ventana.get());
+    ventana->comprobarActualizaciones(fechaDeHoy());
     mostrarLogoEdicion();
     {
         TforVentanaInicio inicio;
