@@ -14,6 +14,13 @@ PoligonoSombra::PoligonoSombra() : contorno_(4), area_(1, criterioSombras()) {
     area_.ponContorno(0, &contorno_);
 }
 
+PoligonoSombra::PoligonoSombra(const PoligonoSombra& otro) : PoligonoSombra() { *this = otro; }
+
+PoligonoSombra& PoligonoSombra::operator=(const PoligonoSombra& otro) {
+    if (this != &otro && otro.cargado_) ponEsquinas(otro.esquinas_);
+    return *this;
+}
+
 int PoligonoSombra::cargarEsquinas(const float* valores, int indice) { return cargar(valores, indice, 0.0f); }
 
 int PoligonoSombra::cargarEsquinasDesplazadas(const float* valores, int indice) {
@@ -32,6 +39,7 @@ int PoligonoSombra::cargar(const float* valores, int indice, float desplazamient
 
 void PoligonoSombra::ponEsquinas(const std::array<Point3, 4>& esquinas) {
     esquinas_ = esquinas;
+    cargado_ = true;
     for (int k = 0; k < 4; ++k) contorno_.ponPunto(k, esquinas_[size_t(k)]);
     tienePlano_ = area_.calcularPlano();
 }

@@ -10,6 +10,9 @@
 class PoligonoSombra {
 public:
     PoligonoSombra();
+    // The area refers to the polygon's own contour: a copy rebuilds both from the corners.
+    PoligonoSombra(const PoligonoSombra& otro);
+    PoligonoSombra& operator=(const PoligonoSombra& otro);
 
     // The corners from valores[indice] .. valores[indice + 11] (x, y, z of each corner);
     // answers indice + 12.
@@ -31,4 +34,5 @@ private:
     PoliArea area_;
     std::array<Point3, 4> esquinas_;
     bool tienePlano_ = false;
+    bool cargado_ = false;
 };

@@ -231,3 +231,16 @@ TEST(VentanaSolar, VentanaDatAusenteOIncompleta) {
     EXPECT_FALSE(v.hayAletaIzquierda);   // a depth without height
     EXPECT_FALSE(v.hayAletaDerecha);     // a height without depth
 }
+
+// A copy of the view shades as the original does (its polygons are its own).
+TEST(VentanaSolar, CopiaIndependiente) {
+    const std::array<float, 16> p = {120, 100, 10, 10, 60, 1.5707963f, 140, 0, 0, 0, 0, 0, 0, 0, 0, 15};
+    VentanaSolar original = ventana(p);
+    std::array<float, 3> luz{};
+    ASSERT_TRUE(original.direccionLuz(sol(10, 40), luz));
+    const float f = original.calcularFraccionSombra(luz);
+    VentanaSolar copia = original;
+    original = ventana(sinDispositivos);
+    EXPECT_EQ(copia.calcularFraccionSombra(luz), f);
+    EXPECT_EQ(original.calcularFraccionSombra(luz), 0.0f);
+}
