@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkPlane.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "PoligonoStereo.h"
+#include "climate/VentanaSolar.h"
+
+// The window solar view in VTK: the window with its glass, reveals, overhang, fins and the
+// wall around it in a 3D view, the stereographic chart of what the glass sees, the sun
+// markers and the shadows of the devices on the glass and the wall. The geometry and the
+// shading are VentanaSolar's; this class only draws them.
+class VVentana {
+public:
+    VVentana();
+
+    // The renderers of the 3D view and of the chart.
+    void ponVentanasRender(vtkRenderer* vista3d, vtkRenderer* carta);
+    VentanaSolar& dameModelo() { return modelo_; }
+
+    void cargarVentana(const float* parametros, const std::array<float, 3>& normal);
+    void construirEscena();
+    void construirCartaEstereografica();
+    void girar(int grados);
+    void acercar(float factor);
+
+    // Walks the sun positions: each sun in front of the window is marked in the chart and
+    // casts its shadows; `fraccion` receives (position, shaded fraction, series) of every
+    // position. The shadows of the last sun stay.
+    void recorrerTrayectorias(const std::vector<VectorSol>& soles,
+                              const std::function<void(int, float, int)>& fraccion);
+    void dibujarSol(const std::array<float, 3>& luz);
+    void dibujarSombras();
+    void quitarSombras();
+    void borrarSoles();
+    // Removes everything drawn; a second call finds nothing more.
+    void borrarEscena();
+
+    int dameNumeroSoles() const { return int(soles_.size()); }
+    vtkActor* dameVidrio() const { return vidrio_; }
+    vtkActor* dameSombraVidrio() const { return sombras_[4]; }
+
+private:
+    vtkSmartPointer<vtkActor> actorDeCaras(const std::vector<int>& caras);
+    void situarCamara();
+    void construirPlanos();
+    void anadirMascara(int indice, const std::array<double, 3>& color, double z);
+    vtkSmartPointer<vtkActor> actorRecortado(const std::vector<std::array<Point3, 4>>& piezas,
+                                             const std::vector<int>& planos);
+
+    VentanaSolar modelo_;
+    vtkRenderer* vista3d_ = nullptr;
+    vtkRenderer* carta_ = nullptr;
+    vtkSmartPointer<vtkActor> dispositivos_, vidrio_, muro_;
+    vtkSmartPointer<vtkCamera> camaraGuardada_;
+    std::array<vtkSmartPointer<vtkPlane>, 9> planos_;   // 1..8
+    std::array<vtkSmartPointer<vtkActor>, 5> sombras_;  // above, left, below, right, glass
+    std::vector<PoligonoStereo> mascaras_;
+    std::vector<vtkSmartPointer<vtkActor>> soles_;
+};

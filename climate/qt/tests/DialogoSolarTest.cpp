@@ -1,0 +1,120 @@
+// The window's solar view as the user opens it: sun paths written for the building's
+// locality, the animation over them with its fraction lines, and the pictures of the 3D
+// view and the chart.
+#include "climate/Ciudad.h"
+#include "climate/TrayectoriasSolares.h"
+#include "climate/qt/TforDialogo.h"
+#include "common/prueba/EntornoCarpeta.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QSurfaceFormat>
+#include <QTabWidget>
+#include <QVTKOpenGLNativeWidget.h>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+QApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "zenda_climate_qt_tests";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// A program folder whose weather folder holds the test localities and a TMP of its own.
+class EntornoSolar : public prueba::EntornoCarpeta {
+protected:
+    void llenarCarpeta() override {
+        std::filesystem::create_directories(raiz + "tmp");
+        std::ofstream(raiz + "config.ini") << "$ carpetas\nMET = \"" ZENDA_MET_PRUEBA "/\"\nTMP = tmp\\\n";
+    }
+};
+
+// A south-facing window 1.2 x 1.0 m with a 0.6 m overhang, two 0.3 m fins and a 0.15 m
+// setback, in a building turned by 0.
+const std::array<float, 17> bloque = {1.2f, 1.0f, 0.2f, 0.1f, 0.6f, 1.5707963f, 1.6f, 0.1f, -0.1f, 0.3f, 1.4f,
+                                      0.1f, -0.1f, 0.3f, 1.4f, 0.15f, 0.0f};
+const std::array<float, 3> haciaElSur = {0, -1, 0};   // building y points north
+
+}  // namespace
+
+TEST_F(EntornoSolar, AnimacionSobreLasTrayectoriasDeLaLocalidad) {
+    aplicacion();
+    Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
+    TforDialogo d(nullptr, bloque, "Madrid", haciaElSur, "Ventana Sur");
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Ventana Sur"));
+    EXPECT_EQ(d.dameVista().dameModelo().dameNormal()[1], 1.0f);   // facing south in the sun frame
+    const std::vector<VectorSol> soles = leerPosiciones(raiz + "tmp/Posicion.dat");
+    ASSERT_EQ(soles.size(), 72u);
+    EXPECT_TRUE(d.Animacion->isEnabled());
+    EXPECT_FALSE(d.BorrarTrayectorias->isEnabled());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(d.Animacion, Qt::LeftButton);
+    EXPECT_FALSE(d.Animacion->isEnabled());
+    EXPECT_TRUE(d.BorrarTrayectorias->isEnabled());
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(d.dameSerie(s)->count(), 24);
+        EXPECT_EQ(d.dameSerie(s)->at(0), QPointF(1, 1.0));   // midnight: no sun, all shade
+    }
+    // At the June noon the overhang shades more of the glass than at the December noon.
+    EXPECT_GT(d.dameSerie(2)->at(14).y(), d.dameSerie(0)->at(13).y());
+    const int soles_delante = d.dameVista().dameNumeroSoles();
+    EXPECT_GT(soles_delante, 20);
+    EXPECT_LT(soles_delante, 40);
+    ASSERT_NE(d.dameVista().dameSombraVidrio()->GetMapper(), nullptr);
+
+    QApplication::processEvents();
+    d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_3d.png");
+    d.VentanaStereo->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_carta.png");
+    d.Estereografica->setCurrentIndex(1);
+    EXPECT_FALSE(d.ObtenerImagen->isEnabled());
+    QApplication::processEvents();
+    d.Grafico->grab().save(QString(ZENDA_TEST_TMP) + "/solar_fraccion.png");
+    d.grab().save(QString(ZENDA_TEST_TMP) + "/solar_dialogo.png");
+    d.Estereografica->setCurrentIndex(0);
+    EXPECT_TRUE(d.ObtenerImagen->isEnabled());
+
+    QTest::mouseClick(d.BorrarTrayectorias, Qt::LeftButton);
+    EXPECT_EQ(d.dameVista().dameNumeroSoles(), 0);
+    EXPECT_EQ(d.dameSerie(0)->count(), 0);
+    EXPECT_TRUE(d.Animacion->isEnabled());
+    d.close();
+}
+
+TEST_F(EntornoSolar, SinLocalidadNoHayAnimacion) {
+    aplicacion();
+    TforDialogo d(nullptr, bloque, "Ninguno", haciaElSur, "Ventana");
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Imposible visualizar animaci\xF3n. No hay ciudad seleccionada.");
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Informaci\xF3n");
+    EXPECT_FALSE(d.Animacion->isEnabled());
+    EXPECT_FALSE(d.BorrarTrayectorias->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(raiz + "tmp/Posicion.dat"));
+    EXPECT_NE(d.dameVista().dameVidrio(), nullptr);   // the view and the chart are still built
+}
+
+// Posicion.dat removed after the form opened: the animation says so and stays available.
+TEST_F(EntornoSolar, PosicionDatDesaparecido) {
+    aplicacion();
+    Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
+    TforDialogo d(nullptr, bloque, "Madrid", haciaElSur, "Ventana");
+    std::filesystem::remove(raiz + "tmp/Posicion.dat");
+    d.AnimacionClick();
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+    EXPECT_TRUE(d.Animacion->isEnabled());
+    EXPECT_EQ(d.dameVista().dameNumeroSoles(), 0);
+}

@@ -1,0 +1,304 @@
+#include "TforVentanaAsignarPropiedades.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/Cambios.h"
+#include "model/AsignacionCondiciones.h"
+#include "model/Edificio.h"
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+#include "usage/CondicionOperacion.h"
+#include "usage/DescripcionCondicion.h"
+#include "usage/DesgloseGanancias.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/bdDescripcionCondicion.h"
+#include "usage/bdHorariosAnuales.h"
+
+namespace {
+
+constexpr unsigned char tipoPlanta = 1, tipoEspacio = 2;
+bdCondicionOperacion* proyecto() { return bdCondicionOperacion::dameInstancia(3); }
+
+QStringList textos(const ListaTextos& l) {
+    QStringList r;
+    for (const std::string& t : l) r << aUnicode(t);
+    return r;
+}
+
+int nivel(QTreeWidgetItem* n) {
+    int k = 0;
+    for (; n && n->parent(); n = n->parent()) ++k;
+    return k;
+}
+
+}  // namespace
+
+TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : QWidget(padre) {
+    setWindowTitle(QStringLiteral("Condici\u00F3n operacional"));
+    tvGeometria = new QTreeWidget(this);
+    tvGeometria->setHeaderHidden(true);
+    tvGeometria->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tvGeometria->setMinimumWidth(60);
+    connect(tvGeometria, &QTreeWidget::currentItemChanged, this, [this] { tvGeometriaChange(); });
+    cbNombre = new QComboBox(this);
+    cbNombre->setEditable(true);
+    connect(cbNombre, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        if (CondicionOperacion* c = proyecto()->buscarCondicion(desdeUnicode(cbNombre->currentText())))
+            mostrarCondicion(*c);
+    });
+    pcPagina = new QTabWidget(this);
+    pcPagina->addTab(paginaCargas(), QStringLiteral("Cargas internas "));
+    pcPagina->addTab(paginaSimple({{"Peso (kg/m\xB2)", edicion("Peso Mobiliario")}}), QStringLiteral("Mobiliario "));
+    pcPagina->addTab(paginaSimple({{"M\xE9todo", lista("M\xE9todo Infiltraci\xF3n", nullptr,
+                                                        {QStringLiteral("Con Infiltraci\u00F3n"),
+                                                         QStringLiteral("Sin Infiltraci\u00F3n"),
+                                                         QStringLiteral("Vent/Inf seg\u00FAn Ocupaci\u00F3n")})},
+                                   {"Horario", comboHorario("Horario Infiltraci\xF3n", "Ventilaci\xF3n")},
+                                   {"Caudal (m\xB3/h m\xB2)", edicion("Caudal")},
+                                   {"Renovaciones hora", edicion("Renovaci\xF3n")}}),
+                     QStringLiteral("Ventilaci\u00F3n/ Infiltraci\u00F3n "));
+    pcPagina->addTab(paginaSimple({{"Fracci\xF3n solar", edicion("Fracci\xF3n solar")}}),
+                     QStringLiteral("Redistribuci\u00F3n solar  "));
+    cbTipEsp = lista("Tipo espacio", nullptr,
+                     {QStringLiteral("Acondicionado"), QStringLiteral("No acondicionado"), QStringLiteral("No habitable")});
+    pcPagina->addTab(paginaSimple({{"Tipo de espacio", cbTipEsp},
+                                   {"Temperatura de consigna m\xE1xima", comboHorario("Horario m\xE1ximo", "Temperaturas")},
+                                   {"Temperatura de consigna m\xEDnima", comboHorario("Horario m\xEDnimo", "Temperaturas")},
+                                   {"Funcionamiento del equipo", comboHorario("Horario funcionamiento", "Equipos")}}),
+                     QStringLiteral("Equipo de acondicionamiento  "));
+    pcPagina->addTab(paginaSimple({{"Calefacci\xF3n", edicion("Calefaci\xF3n")},
+                                   {"Refrigeraci\xF3n", edicion("Refrigeraci\xF3n")}}),
+                     QStringLiteral("Carga punta"));
+    ListaTextos estandar;
+    if (auto* l = bdCondicionOperacion::dameInstancia(0)) l->listarNombresCompletos(estandar);
+    pcPagina->addTab(paginaSimple({{"Condici\xF3n operacional", lista("Condici\xF3n CTE", nullptr, textos(estandar))}}),
+                     QStringLiteral("ZENDA"));
+    btnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    connect(btnAceptar, &QPushButton::clicked, this, &TforVentanaAsignarPropiedades::btnAceptarClick);
+
+    auto* derecha = new QWidget(this);
+    auto* columna = new QVBoxLayout(derecha);
+    auto* nombre = new QHBoxLayout();
+    nombre->addWidget(new QLabel(QStringLiteral("Nombre"), derecha));
+    nombre->addWidget(cbNombre, 1);
+    columna->addLayout(nombre);
+    columna->addWidget(pcPagina, 1);
+    columna->addWidget(btnAceptar, 0, Qt::AlignRight);
+    auto* division = new QSplitter(this);
+    division->addWidget(tvGeometria);
+    division->addWidget(derecha);
+    division->setStretchFactor(1, 1);
+    (new QHBoxLayout(this))->addWidget(division);
+}
+
+TforVentanaAsignarPropiedades::~TforVentanaAsignarPropiedades() { delete condicionTemporal_; }
+
+QLineEdit* TforVentanaAsignarPropiedades::edicion(const char* propiedad) {
+    auto* e = new QLineEdit(this);
+    ediciones_.push_back({e, propiedad});
+    connect(e, &QLineEdit::textEdited, this, [this] { formularioModificado_ = true; });
+    return e;
+}
+
+QComboBox* TforVentanaAsignarPropiedades::lista(const char* propiedad, const char* grupo, const QStringList& elementos) {
+    auto* c = new QComboBox(this);
+    c->addItems(elementos);
+    listas_.push_back({c, propiedad, grupo});
+    connect(c, QOverload<int>::of(&QComboBox::activated), this, [this] { formularioModificado_ = true; });
+    return c;
+}
+
+QWidget* TforVentanaAsignarPropiedades::paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas) {
+    auto* p = new QWidget();
+    auto* f = new QFormLayout(p);
+    for (const auto& [texto, control] : filas) f->addRow(aUnicode(texto), control);
+    return p;
+}
+
+QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
+    cbDescripcionO = lista("Descripci\xF3n Ocupaci\xF3n", nullptr);
+    cbDescripcionE = lista("Descripci\xF3n Equipo", nullptr);
+    edPotOcu = edicion("Potencia Ocupaci\xF3n");
+    edPotOcu->setEnabled(false);
+    cbHorarioO = comboHorario("Horario Ocupaci\xF3n", "Internas");
+    btnDescripcionO = new QPushButton(QStringLiteral("Desglose"), this);
+    btnDescripcionE = new QPushButton(QStringLiteral("Desglose"), this);
+    connect(btnDescripcionO, &QPushButton::clicked, this, [this] { desglose("Ocupaci\xF3n", cbDescripcionO); });
+    connect(btnDescripcionE, &QPushButton::clicked, this, [this] { desglose("Equipo", cbDescripcionE); });
+    const QStringList tipos = {QStringLiteral("Fluorescente suspendida"), QStringLiteral("Fluorescente empotrada no ventilada"),
+                               QStringLiteral("Fluor. emp. vent. hacia aire de retorno"),
+                               QStringLiteral("Fluor. emp. vent. hacia aire de impulsi\u00F3n y retorno"),
+                               QStringLiteral("Incandescente o hal\u00F3gena")};
+    return paginaSimple({{"Ocupaci\xF3n", cbDescripcionO},
+                         {"", btnDescripcionO},
+                         {"Potencia (W/persona)", edPotOcu},
+                         {"Horario", cbHorarioO},
+                         {"Personas", edicion("Valor Ocupaci\xF3n")},
+                         {"Tipo iluminaci\xF3n", lista("Tipo Iluminaci\xF3n", nullptr, tipos)},
+                         {"Horario iluminaci\xF3n", comboHorario("Horario Iluminaci\xF3n", "Internas")},
+                         {"Potencia de iluminaci\xF3n", edicion("Valor Iluminaci\xF3n")},
+                         {"Equipos", cbDescripcionE},
+                         {"", btnDescripcionE},
+                         {"Horario equipos", comboHorario("Horario Equipo", "Internas")},
+                         {"Potencia de equipos", edicion("Valor Equipo")}});
+}
+
+void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
+    tvGeometria->clear();
+    Edificio* edificio = Edificio::dameInstancia();
+    auto* raiz = new QTreeWidgetItem(tvGeometria, {QStringLiteral("Edificio")});
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio->dameHijo(i);
+        if (planta->dameTipo() != tipoPlanta) continue;
+        auto* nodo = new QTreeWidgetItem(raiz, {aUnicode(planta->dameNombre())});
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j)
+            if (planta->dameHijo(j)->dameTipo() == tipoEspacio)
+                new QTreeWidgetItem(nodo, {aUnicode(planta->dameHijo(j)->dameNombre())});
+    }
+    nodoCondiciones_ = new QTreeWidgetItem(tvGeometria, {QStringLiteral("Condiciones operacionales")});
+    ListaTextos nombres;
+    proyecto()->listarNombres(nombres);
+    for (const std::string& n : nombres) new QTreeWidgetItem(nodoCondiciones_, {aUnicode(n)});
+    tvGeometria->expandAll();
+    rellenarListas();
+}
+
+void TforVentanaAsignarPropiedades::rellenarListas() {
+    for (const Lista& l : listas_) {
+        if (!l.grupoHorarios) continue;
+        const QString antes = l.control->currentText();
+        ListaTextos nombres;
+        bdHorariosAnuales::dameInstancia(3)->listarNombresPorClave(nombres, l.grupoHorarios);
+        l.control->clear();
+        l.control->addItems(textos(nombres));
+        l.control->setCurrentIndex(l.control->findText(antes));
+    }
+    for (auto [combo, tipo] : {std::pair{cbDescripcionO, "Ocupaci\xF3n"}, std::pair{cbDescripcionE, "Equipo"}}) {
+        ListaTextos nombres;
+        bdDescripcionCondicion::dameInstancia()->listarNombresPorClave(nombres, tipo);
+        combo->clear();
+        combo->addItems(textos(nombres) << QStringLiteral("Definido por usuario"));
+    }
+    ListaTextos condiciones;
+    proyecto()->listarNombres(condiciones);
+    const QString nombre = cbNombre->currentText();
+    cbNombre->clear();
+    cbNombre->addItems(textos(condiciones));
+    cbNombre->setEditText(nombre);
+}
+
+void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
+    condicionMostrada_ = &c;
+    for (const Edicion& e : ediciones_) {
+        std::string v;
+        c.dameTexto(e.propiedad, v);
+        e.control->setText(aUnicode(v));
+    }
+    for (const Lista& l : listas_) {
+        std::string v;
+        c.dameTexto(l.propiedad, v);
+        l.control->setCurrentIndex(l.control->findText(aUnicode(v)));
+    }
+    cbNombre->setEditText(aUnicode(c.dameNombre()));
+}
+
+void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
+    for (const Edicion& e : ediciones_)
+        if (e.control->isEnabled()) c.ponTexto(e.propiedad, desdeUnicode(e.control->text()));
+    for (const Lista& l : listas_)
+        if (l.control->currentIndex() >= 0 && l.control->currentText() != QStringLiteral("Definido por usuario"))
+            c.ponTexto(l.propiedad, desdeUnicode(l.control->currentText()));
+}
+
+CondicionOperacion* TforVentanaAsignarPropiedades::condicionDelNodo(QTreeWidgetItem* nodo) {
+    Edificio* edificio = Edificio::dameInstancia();
+    std::string nombre;
+    if (nivel(nodo) == 0) {
+        edificio->dameTexto("SpaceCondition", nombre);
+    } else {
+        ObjetoBase* planta = edificio->buscarPorNombre(desdeUnicode(nodo->parent()->text(0)));
+        ObjetoBase* espacio = nullptr;
+        for (int i = 0; planta && i < planta->dameNumeroHijos(); ++i)
+            if (planta->dameHijo(i)->dameNombre() == desdeUnicode(nodo->text(0))) espacio = planta->dameHijo(i);
+        if (espacio) espacio->dameTexto("SistemaCondiciones", nombre);
+    }
+    return nombre.empty() || nombre == "Ninguno" ? nullptr : proyecto()->buscarCondicion(nombre);
+}
+
+void TforVentanaAsignarPropiedades::tvGeometriaChange() {
+    QTreeWidgetItem* nodo = tvGeometria->currentItem();
+    delete condicionTemporal_;
+    condicionTemporal_ = nullptr;
+    condicionMostrada_ = nullptr;
+    const bool condiciones = nodo && (nodo == nodoCondiciones_ || nodo->parent() == nodoCondiciones_);
+    const bool visible = nodo && nodo != nodoCondiciones_ && !(nivel(nodo) == 1 && !condiciones);
+    pcPagina->setVisible(visible);
+    btnAceptar->setVisible(visible);
+    cbNombre->setVisible(visible);
+    if (!visible) return;
+    if (condiciones) {
+        if (CondicionOperacion* c = proyecto()->buscarCondicion(desdeUnicode(nodo->text(0)))) mostrarCondicion(*c);
+        return;
+    }
+    CondicionOperacion* c = condicionDelNodo(nodo);
+    if (!c) {
+        condicionTemporal_ = new CondicionOperacion("Condici\xF3n");
+        c = condicionTemporal_;
+    }
+    mostrarCondicion(*c);
+    formularioModificado_ = false;
+}
+
+void TforVentanaAsignarPropiedades::btnAceptarClick() {
+    const std::string nombre = desdeUnicode(cbNombre->currentText());
+    CondicionOperacion* destino = proyecto()->buscarCondicion(nombre);
+    if (destino && formularioModificado_) {
+        const auto r = damePuertoUI().preguntarConCancelar(
+            "\xBF" "Desea modificar la condici\xF3n (SI) o crear una nueva (NO)?\n", "Informaci\xF3n");
+        if (r == PuertoUI::Respuesta::cancelar) return;
+        if (r == PuertoUI::Respuesta::no) destino = nullptr;
+    }
+    if (!destino) {
+        const std::string nuevo = proyecto()->buscarCondicion(nombre) || nombre.empty()
+                                      ? proyecto()->crearHijoNombreUnico("Condici\xF3n", CondicionOperacion::codigo)
+                                      : proyecto()->crearHijo(nombre, CondicionOperacion::codigo, 0);
+        destino = proyecto()->buscarCondicion(nuevo);
+        if (!destino) return;
+        new QTreeWidgetItem(nodoCondiciones_, {aUnicode(nuevo)});
+    }
+    leerCondicion(*destino);
+    std::string tipoEspacio;
+    destino->dameTexto("Tipo espacio", tipoEspacio);
+    std::vector<ElementoCondicion> elementos;
+    for (QTreeWidgetItem* n : tvGeometria->selectedItems()) {
+        if (n == nodoCondiciones_ || n->parent() == nodoCondiciones_) continue;
+        if (nivel(n) == 0) elementos.push_back({ElementoCondicion::Tipo::edificio, "", ""});
+        else if (nivel(n) == 1) elementos.push_back({ElementoCondicion::Tipo::planta, desdeUnicode(n->text(0)), ""});
+        else elementos.push_back({ElementoCondicion::Tipo::espacio, desdeUnicode(n->parent()->text(0)), desdeUnicode(n->text(0))});
+    }
+    asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos);
+    mostrarCondicion(*destino);
+    formularioModificado_ = false;
+    dameCambios().ponBooleano("Cambios", 1);
+}
+
+void TforVentanaAsignarPropiedades::desglose(const char* tipo, QComboBox* combo) {
+    if (!condicionMostrada_) return;
+    DescripcionCondicion* d = DesgloseGanancias::preparar(*condicionMostrada_, tipo, desdeUnicode(combo->currentText()));
+    if (!d || !editor_) return;
+    if (editor_(*d)) d->ponBooleano("Modificado", 1);
+    leerCondicion(*condicionMostrada_);
+    DesgloseGanancias::aplicar(*condicionMostrada_, *d, tipo);
+    rellenarListas();
+    mostrarCondicion(*condicionMostrada_);
+    formularioModificado_ = true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CondicionOperacion;
+class DescripcionCondicion;
+class Edificio;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The operating-conditions window ("Condición operacional"): the building with its floors
+// and spaces and the project's conditions in a tree; the pages of the condition of the
+// selected element; "Aceptar" stores the pages in a project condition and gives it to every
+// selected element (a floor to all its spaces).
+class TforVentanaAsignarPropiedades : public QWidget {
+    Q_OBJECT
+public:
+    explicit TforVentanaAsignarPropiedades(QWidget* padre = nullptr);
+    ~TforVentanaAsignarPropiedades() override;
+
+    void cargarArbolGeometria();
+    // The schedule combos and the name combo from the project lists.
+    void rellenarListas();
+
+    QTreeWidget* tvGeometria = nullptr;
+    QComboBox* cbNombre = nullptr;
+    QTabWidget* pcPagina = nullptr;
+    QPushButton* btnAceptar = nullptr;
+    QPushButton* btnDescripcionO = nullptr;
+    QPushButton* btnDescripcionE = nullptr;
+    QLineEdit* edPotOcu = nullptr;
+    QComboBox* cbHorarioO = nullptr;
+    QComboBox* cbDescripcionO = nullptr;
+    QComboBox* cbDescripcionE = nullptr;
+    QComboBox* cbTipEsp = nullptr;
+
+    // The description dialog of a breakdown; true when the user changed it.
+    void ponEditorDescripcion(std::function<bool(DescripcionCondicion&)> editor) { editor_ = std::move(editor); }
+
+signals:
+    // A "..." button: the schedule editor is shown.
+    void mostrarHorarios();
+
+public slots:
+    void btnAceptarClick();
+    void tvGeometriaChange();
+
+private:
+    struct Edicion {
+        QLineEdit* control;
+        const char* propiedad;
+    };
+    struct Lista {
+        QComboBox* control;
+        const char* propiedad;
+        const char* grupoHorarios;   // null: items given once
+    };
+    QWidget* paginaCargas();
+    QWidget* paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas);
+    QLineEdit* edicion(const char* propiedad);
+    QComboBox* lista(const char* propiedad, const char* grupoHorarios, const QStringList& elementos = {});
+    QComboBox* comboHorario(const char* propiedad, const char* grupo) { return lista(propiedad, grupo); }
+    void mostrarCondicion(CondicionOperacion& c);
+    void leerCondicion(CondicionOperacion& c);
+    void desglose(const char* tipo, QComboBox* combo);
+    CondicionOperacion* condicionDelNodo(QTreeWidgetItem* nodo);
+
+    std::vector<Edicion> ediciones_;
+    std::vector<Lista> listas_;
+    QTreeWidgetItem* nodoCondiciones_ = nullptr;
+    CondicionOperacion* condicionMostrada_ = nullptr;
+    CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown
+    bool formularioModificado_ = false;
+    std::function<bool(DescripcionCondicion&)> editor_;
+};

@@ -1,0 +1,190 @@
+// The schedule editor and the carpet plot as the user drives them: bars dragged and
+// values typed, a calendar range assigned and saved to the user library, the carpet's
+// cells coloured by their values.
+#include "usage/tests/EntornoUso.h"
+
+#include "usage/VistaHorarios.h"
+#include "usage/qt/GraficoHorario.h"
+#include "usage/qt/TforVentanaGrafico3D.h"
+#include "usage/qt/TforVentanaHorarios.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSurfaceFormat>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVTKOpenGLNativeWidget.h>
+#include <QtTest/QTest>
+
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkLookupTable.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+QApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "zenda_usage_qt_tests";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void enviarRaton(QWidget* w, QEvent::Type tipo, const QPoint& p) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QPoint centroCelda(QTableWidget* t, int fila, int columna) {
+    return t->visualRect(t->model()->index(fila, columna)).center();
+}
+
+// A window with a new schedule of group `grupo` selected in its tree.
+void nuevoHorario(TforVentanaHorarios& v, int grupo) {
+    v.Arbol->setCurrentItem(v.Arbol->topLevelItem(0)->child(grupo));
+    v.mnuNuevoHorarioClick();
+}
+
+}  // namespace
+
+// A bar dragged with the mouse and the next hour typed into the grid store the same value.
+TEST_F(EntornoUso, EditorRatonYCuadriculaGuardanLoMismo) {
+    aplicacion();
+    TforVentanaHorarios v;
+    v.resize(1200, 800);
+    nuevoHorario(v, 0);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    HorarioAnual* h = v.dameVista().dameHorarioEditado();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->dameNombre(), "Horario01");
+    EXPECT_EQ(v.cuadriculaColor->item(1, 1)->text(), QStringLiteral("Diario"));
+
+    QWidget* vista = v.grafico->viewport();
+    const QPoint p = v.grafico->puntoDeBarra(7, 0.5);
+    enviarRaton(vista, QEvent::MouseButtonPress, p);
+    enviarRaton(vista, QEvent::MouseMove, p + QPoint(0, 20));
+    enviarRaton(vista, QEvent::MouseButtonRelease, p + QPoint(0, 20));
+    const float arrastrado = h->dameValoresHueco(0)[7];
+    const double esperado = std::round(100 * (1.10083 - 1.2 * (p.y() + 20) / v.grafico->height()));
+    EXPECT_EQ(arrastrado, float(esperado));
+    EXPECT_LT(arrastrado, 100.0f);
+    EXPECT_EQ(v.cuadricula->item(1, 8)->text(), QString::number(double(arrastrado)));
+    EXPECT_EQ(v.grafico->dameBarras()->at(7), double(arrastrado));
+
+    v.cuadricula->item(1, 9)->setText(QString::number(double(arrastrado)));
+    EXPECT_EQ(h->dameValoresHueco(0)[8], arrastrado);
+    EXPECT_EQ(v.dameVista().dameValoresRanura(0)[8], v.dameVista().dameValoresRanura(0)[7]);
+    EXPECT_EQ(v.grafico->dameBarras()->at(8), double(arrastrado));
+    v.cuadricula->item(1, 10)->setText(QStringLiteral("abc"));
+    EXPECT_EQ(v.cuadricula->item(1, 10)->text(), QString());
+    EXPECT_EQ(h->dameValoresHueco(0)[9], 100.0f);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/editor_horarios.png"));
+}
+
+// Saturday and Sunday columns selected from the header and given a named slot: the user
+// library read back in a fresh process holds that calendar.
+TEST_F(EntornoUso, EditorCalendarioAsignadoLlegaALaBiblioteca) {
+    aplicacion();
+    {
+        const auto caso = nuevoCaso();
+        TforVentanaHorarios v;
+        v.resize(1200, 800);
+        nuevoHorario(v, 1);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        v.cuadriculaColor->item(2, 1)->setText(QStringLiteral("Fin de semana"));
+        QTest::mouseClick(v.cuadriculaColor->viewport(), Qt::LeftButton, {}, centroCelda(v.cuadriculaColor, 2, 1));
+        EXPECT_TRUE(v.btnAsignar->isEnabled());
+        for (int hora = 1; hora <= 24; ++hora) v.cuadricula->item(1, hora)->setText(QStringLiteral("12"));
+        QWidget* calendario = v.CuadAn->viewport();
+        enviarRaton(calendario, QEvent::MouseButtonPress, centroCelda(v.CuadAn, 0, 6));
+        enviarRaton(calendario, QEvent::MouseButtonRelease, centroCelda(v.CuadAn, 0, 7));
+        EXPECT_EQ(v.CuadAn->selectedItems().size(), 53 * 2);
+        QTest::mouseClick(v.btnAsignar, Qt::LeftButton);
+        EXPECT_EQ(v.CuadAn->item(1, 6)->background().color(), QColor(0x000080));
+        EXPECT_EQ(v.CuadAn->item(1, 5)->background().color(), QColor(Qt::white));
+        v.CuadAn->clearSelection();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/editor_horarios_calendario.png"));
+        v.mnuGuardarHorarioClick();
+    }
+    const auto caso = nuevoCaso();
+    auto* usuario = bdHorariosAnuales::dameInstanciaUsuario();
+    ASSERT_TRUE(usuario->cargarUsuario());
+    HorarioAnual* h = usuario->buscarHorario("Horario01");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->dameNombreHueco(1), "Fin de semana");
+    EXPECT_EQ(h->dameValoresHueco(1)[0], 12.0f);
+    EXPECT_EQ(h->dameValoresHueco(0)[0], 35.0f);
+    for (int d = 0; d < 365; ++d) ASSERT_EQ(h->dameMapa()[size_t(d)], d % 7 >= 5 ? 1 : 0) << d;
+}
+
+// The carpet of a schedule seen from above without lighting: the pixel of a (day, hour)
+// cell has the lookup-table colour of its value.
+TEST_F(EntornoUso, AlfombraColoreaCadaCeldaPorSuValor) {
+    aplicacion();
+    VistaHorarios horarios;
+    horarios.nuevoHorario(0);   // slot 0 "Diario" at 100 on every day
+    const std::pair<int, float> ranuras[] = {{2, 20}, {3, 60}};
+    for (const auto& [fila, valor] : ranuras) {
+        horarios.ponNombreRanura(fila, "Bloque");
+        horarios.elegirRanura(fila);
+        for (int hora = 0; hora < 24; ++hora) horarios.ponValorCelda(hora, std::to_string(int(valor)));
+    }
+    horarios.asignar({{10, 1, 20, 7}}, 2);   // weeks 10-20: days 63-139 at 20
+    horarios.asignar({{30, 1, 35, 7}}, 3);   // weeks 30-35: days 203-244 at 60
+
+    TforVentanaGrafico3D g;
+    g.resize(900, 500);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    g.dibujarAlfombra(horarios.valoresAlfombra());
+    g.BCB->renderWindow()->Render();
+    QApplication::processEvents();
+    g.BCB->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/alfombra.png");
+
+    g.dameSuperficie()->GetProperty()->LightingOff();
+    vtkCamera* c = g.dameRenderer()->GetActiveCamera();
+    c->ParallelProjectionOn();
+    c->SetFocalPoint(18.25, 11.5, 0);
+    c->SetPosition(18.25, 11.5, 100);
+    c->SetViewUp(0, 1, 0);
+    g.dameRenderer()->ResetCamera();
+    g.BCB->renderWindow()->Render();
+    const QImage imagen = g.BCB->grabFramebuffer();
+    ASSERT_FALSE(imagen.isNull());
+    imagen.save(QString(ZENDA_TEST_TMP) + "/alfombra_planta.png");
+    const double escala = imagen.width() / double(g.BCB->width());
+    struct Caso { int dia, hora; float valor; };
+    for (const Caso& k : {Caso{100, 12, 20}, Caso{220, 6, 60}, Caso{300, 18, 100}, Caso{20, 3, 100}}) {
+        SCOPED_TRACE(k.dia);
+        const auto& punto = g.dameAlfombra().puntos[size_t(k.dia * 24 + k.hora)];
+        g.dameRenderer()->SetWorldPoint(punto[0] + 0.05, punto[1] + 0.5, punto[2], 1);
+        g.dameRenderer()->WorldToDisplay();
+        const double* d = g.dameRenderer()->GetDisplayPoint();
+        const QColor pixel = imagen.pixelColor(int(d[0] * escala), imagen.height() - 1 - int(d[1] * escala));
+        const auto esperado = g.dameAlfombra().color(k.valor);
+        double tabla[3];
+        g.dameTabla()->GetColor(double(k.valor), tabla);
+        // The table keeps 8-bit colours; its own pixel, and our reading of the table within that.
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(tabla[i], esperado[size_t(i)], 0.02);
+        EXPECT_NEAR(pixel.redF(), tabla[0], 2.5 / 255);
+        EXPECT_NEAR(pixel.greenF(), tabla[1], 2.5 / 255);
+        EXPECT_NEAR(pixel.blueF(), tabla[2], 2.5 / 255);
+    }
+}
