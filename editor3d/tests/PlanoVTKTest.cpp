@@ -7,6 +7,8 @@
 #include "editor3d/ActoresPlano.h"
 #include "editor3d/VistaEdificio3D.h"
 
+#include "common/LeerBDL.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QVTKOpenGLNativeWidget.h>
@@ -141,6 +143,63 @@ TEST_F(PlanoVTKTest, ActoresDeUnaImagen) {
     EXPECT_FALSE(falta.cargarImagen(std::string(ZENDA_TEST_TMP) + "/no.bmp", 0));
     EXPECT_EQ(ui.ultimoMensaje().texto, "El fichero del plano no existe");
     EXPECT_EQ(actoresEnVista(), 1);
+}
+
+// A plan read from its record loads its drawing or picture from the plans folder; a file
+// named by a path, or missing, loads nothing.
+TEST_F(PlanoVTKTest, CargaDesdeElRegistro) {
+    ContextoProceso contexto;
+    PuertoUIInstalado instalado{ui};
+    const std::string raiz = std::string(ZENDA_TEST_TMP) + "/registro/";
+    fs::remove_all(raiz);
+    fs::create_directories(raiz + "Planos");
+    std::ofstream(raiz + "config.ini", std::ios::binary) << "PLA = Planos/\n";
+    ponCarpetaPruebas(raiz, false);
+    std::ofstream(raiz + "Planos/lineas.dxf", std::ios::binary) << dibujoDeLineas(3);
+
+    struct Caso {
+        const char* registro;
+        bool carga;
+        int lineas;
+    };
+    const Caso casos[] = {
+        {"PLANE_TYPE = DXF\n    FILE = \"lineas.dxf\"\n    UNIT = 0.5\n    X = 2\n    Z = 1\n"
+         "    ACADLAYER = (\"a\")\n", true, 3},
+        {"PLANE_TYPE = DXF\n    FILE = \"lineas.dxf\"\n    UNIT = 1\n    ACADLAYER = (\"OTRA\")\n", true, 0},
+        {"PLANE_TYPE = DXF\n    FILE = \"../Planos/lineas.dxf\"\n    UNIT = 1\n", false, 0},
+        {"PLANE_TYPE = DXF\n    FILE = \"falta.dxf\"\n    UNIT = 1\n", false, 0},
+        {"PLANE_TYPE = BMP\n    FILE = \"falta.bmp\"\n", false, 0},
+        {"PLANE_TYPE = BMP\n    FILE = \"/tmp/otro.bmp\"\n", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.registro);
+        ui.vaciar();
+        ui.encolarRespuesta(false);   // not looking for a missing drawing
+        Plano plano("Plano001");
+        LeerBDL registro = LeerBDL::desdeTexto(std::string("\"Plano001\" = PLANE \n    ") + c.registro + "      ..\n");
+        plano.leer(&registro);
+        ActoresPlano actores(plano, renderer);
+        ASSERT_EQ(actores.cargarDesdeRegistro(), c.carga);
+        EXPECT_EQ(actoresEnVista(), c.carga ? 2 : 0);
+        if (!c.carga) {
+            EXPECT_EQ(ui.numeroMensajes(), 1u);
+            continue;
+        }
+        auto* lineas = vtkPolyData::SafeDownCast(actores.dameActorLineas()->GetMapper()->GetInput());
+        EXPECT_EQ(lineas->GetNumberOfLines(), c.lineas);
+        EXPECT_EQ(plano.dameFichero(), raiz + "Planos/lineas.dxf");
+    }
+    double b[6];
+    Plano plano("Plano001");
+    LeerBDL registro = LeerBDL::desdeTexto(std::string("\"Plano001\" = PLANE \n    ") + casos[0].registro + "      ..\n");
+    plano.leer(&registro);
+    ActoresPlano actores(plano, renderer);
+    ASSERT_TRUE(actores.cargarDesdeRegistro());
+    actores.dameActorPlano()->GetBounds(b);   // 10 × 2 units of 0.5 m, at X = 2, level 1
+    EXPECT_NEAR(b[0], 2, 1e-6);
+    EXPECT_NEAR(b[1], 7, 1e-6);
+    EXPECT_NEAR(b[3] - b[2], 1, 1e-6);
+    EXPECT_NEAR(b[4], 1 - 0.005, 1e-6);
 }
 
 // The example in the 3D view with a DXF plan laid just under its ground floor: the plan's
