@@ -4,6 +4,7 @@
 
 #include "editor3d/DialogosPlano.h"
 #include "editor3d/TforVentanaPlanos.h"
+#include "editor3d/VistaEdificio3D.h"
 
 #include "common/Cambios.h"
 #include "model/bdPlanos.h"
@@ -29,7 +30,10 @@ void aplicacion() {
     static char nombre[] = "zenda_editor3d_tests";
     static char* argv[] = {nombre, nullptr};
     if (QCoreApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The display Xvfb gives the test, with the VTK surface format, as the 3D view's tests
+    // that may run after these in the same program need.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    prepararFormatoVTK();
     new QApplication(argc, argv);
 }
 
