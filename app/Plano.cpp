@@ -6,6 +6,9 @@
 #include "common/Util.h"
 #include "model/bdPlanos.h"
 
+#include "platform/PuertoUI.h"
+
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -24,6 +27,8 @@ void escribirPunto(std::FILE* f, const std::optional<Plano::Punto>& p, const cha
     std::fprintf(f, "    %s  = %f\n", claveX, p->x);
     std::fprintf(f, "    %s  = %f\n", claveY, p->y);
 }
+
+void mostrarError(const std::string& texto) { damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error); }
 
 }  // namespace
 
@@ -84,6 +89,76 @@ void Plano::escribir(FILE* f) {
     escribirPunto(f, punto2_, "XC2", "YC2");
     if (esReferencia_) std::fprintf(f, "    FIRST = TRUE\n");
     std::fprintf(f, "      ..\n");
+}
+
+bool Plano::cargarImagen(const std::string& fichero, float cota, const Imagen& imagen) {
+    if (imagen.bitsPorPixel < 8) {
+        mostrarError("La profundidad de color del dibujo debe ser al menos de 8 bits");
+        return false;
+    }
+    if (imagen.ultimaColumna <= 0) {
+        mostrarError("Las dimensiones del dibujo no son correctas");
+        return false;
+    }
+    fichero_ = fichero;
+    cota_ = cota;
+    imagen_ = imagen;
+    // A plan read from its record keeps the record's scale.
+    if (!(unidad_ > 0)) unidad_ = escalaInicial;
+    visible_ = true;
+    return true;
+}
+
+bool Plano::cargarDXF(float cota, const std::array<float, 2>& extMin, const std::array<float, 2>& extMax,
+                      std::vector<std::string> capas) {
+    const float x0 = std::floor(extMin[0]), x1 = std::ceil(extMax[0]);
+    const float y0 = std::floor(extMin[1]), y1 = std::ceil(extMax[1]);
+    // An extent without width or height would give a rectangle of nothing.
+    if (!(x1 > x0) || !(y1 > y0)) {
+        mostrarError("Las dimensiones del dibujo no son correctas");
+        return false;
+    }
+    tamanoDibujo_ = {x1 - x0, y1 - y0};
+    capas_ = std::move(capas);
+    cota_ = cota;
+    visible_ = true;
+    return true;
+}
+
+Plano::Punto Plano::dameTamano() const {
+    if (formato_ == Formato::dxf) return tamanoDibujo_;
+    return {imagen_.ultimaColumna * unidad_, imagen_.ultimaFila * unidad_};
+}
+
+bool Plano::situar(Punto p) {
+    if (!punto1_) return false;
+    origenX_ += p.x - punto1_->x;
+    origenY_ += p.y - punto1_->y;
+    punto1_ = p;
+    return true;
+}
+
+bool Plano::calibrarCon(const Plano& referencia) {
+    const auto& r1 = referencia.punto1_;
+    const auto& r2 = referencia.punto2_;
+    const double dP = punto1_ && punto2_ ? std::hypot(punto2_->x - punto1_->x, punto2_->y - punto1_->y) : 0;
+    if (!r1 || !r2 || !(dP > 0)) {
+        mostrarError("Marque dos puntos de referencia distintos en cada plano");
+        return false;
+    }
+    const double u = escalaInicial * std::hypot(r2->x - r1->x, r2->y - r1->y) / dP;
+    const double factor = u / escalaInicial;   // picture metres now per picture metre marked
+    ponEscala(static_cast<float>(u));
+    origenX_ += static_cast<float>(r1->x - punto1_->x * factor);
+    origenY_ += static_cast<float>(r1->y - punto1_->y * factor);
+    punto1_ = r1;
+    punto2_ = r2;
+    return true;
+}
+
+std::optional<float> escalaCalibrada(float medida, float real) {
+    if (!(medida > 0) || !(real > 0)) return std::nullopt;
+    return real * 0.1f / medida * 0.3125f;
 }
 
 void registrarClasesProyecto() { dameFabricaObjetos().registrarClase<Plano>(Plano::codigo); }

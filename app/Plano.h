@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,9 +9,10 @@
 #include "common/Contenedor.h"
 
 // A plan underlay (a bitmap picture or a DXF drawing laid under the building in the 3D
-// editor) as the project keeps it: its PLANE record. Its picture or drawing, with its
-// cones and actors, is loaded by the 3D editor from these values; a plan whose file is
-// missing keeps its record, so a save never loses it.
+// editor): its PLANE record, its level, scale and offset, its reference points and how it
+// is calibrated and placed by them. The 3D editor draws its picture or drawing, rectangle
+// and cones from these values; a plan whose file is missing keeps its record, so a save
+// never loses it.
 class Plano : public Contenedor {
 public:
     static constexpr unsigned char codigo = 32;
@@ -18,6 +20,12 @@ public:
     struct Punto {
         float x = 0, y = 0;
     };
+    // What the scene learnt of a picture when it read it.
+    struct Imagen {
+        int bitsPorPixel = 0;
+        int ultimaColumna = 0, ultimaFila = 0;   // pixel indexes
+    };
+    static constexpr float escalaInicial = 0.03125f;   // m per pixel of a freshly loaded picture
 
     explicit Plano(const std::string& nombre);
 
@@ -26,6 +34,37 @@ public:
     // The PLANE record; a file outside the plans folder is first copied into it (a file
     // already there is kept) and the record keeps its name in that folder.
     void escribir(FILE* f) override;
+
+    // A picture read by the scene: refused with a message when it is less than 8 bits deep
+    // or one pixel wide. It starts at the initial scale, visible, at level `cota`.
+    bool cargarImagen(const std::string& fichero, float cota, const Imagen& imagen);
+    // A DXF drawing whose extent (m) the reader gave: its rectangle is that extent rounded
+    // outwards to whole metres; refused with a message when that has no width.
+    bool cargarDXF(float cota, const std::array<float, 2>& extMin, const std::array<float, 2>& extMax,
+                   std::vector<std::string> capas);
+
+    void ponFichero(const std::string& fichero) { fichero_ = fichero; }
+    void ponFormato(Formato formato) { formato_ = formato; }
+    void ponUnidad(float unidad) { unidad_ = unidad; }
+    // Metres per pixel of a picture.
+    void ponEscala(float unidad) { unidad_ = unidad; }
+    void ponCota(float cota) { cota_ = cota; }
+    void ponPrimerPunto(Punto p) { punto1_ = p; }
+    void ponSegundoPunto(Punto p) { punto2_ = p; }
+    void ponReferencia(bool referencia) { esReferencia_ = referencia; }
+    void mostrar() { visible_ = true; }
+    void ocultar() { visible_ = false; }
+
+    // Moves the plan so that its first reference point lands on `p`; false without that point.
+    bool situar(Punto p);
+    // Scales and moves this picture so that its two reference points fall on those of the
+    // reference plan. It assumes the points were marked at the initial scale and with no
+    // offset. Refused with a message when a point is missing or this plan's two coincide.
+    bool calibrarCon(const Plano& referencia);
+
+    // Size (m) of the plan's rectangle, whose corner is the plan's origin.
+    Punto dameTamano() const;
+    bool esVisible() const { return visible_; }
 
     Formato dameFormato() const { return formato_; }
     const std::string& dameFichero() const { return fichero_; }
@@ -48,7 +87,15 @@ private:
     std::vector<std::string> capas_;   // drawings: the layers shown
     std::optional<Punto> punto1_, punto2_;
     bool esReferencia_ = false;
+    bool visible_ = false;
+    Imagen imagen_;
+    Punto tamanoDibujo_;   // drawings: the rounded extent (m)
 };
+
+// Metres per pixel from the scale calibration of a picture: two picks `medida` metres apart
+// on a picture at its initial scale, which the user says are `real` metres apart. None for
+// a distance that is not positive (the scale would be infinite or unset).
+std::optional<float> escalaCalibrada(float medida, float real);
 
 // Registers the project's own model classes (the plan underlay) in the object factory.
 void registrarClasesProyecto();

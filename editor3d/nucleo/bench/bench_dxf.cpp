@@ -1,0 +1,45 @@
+// Reading a DXF drawing of plan underlays: both passes over drawings of growing size, up to
+// the one-million-segment capacity.
+#include <benchmark/benchmark.h>
+
+#include "editor3d/nucleo/LeerDXF.h"
+#include "platform/ContextoProceso.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A drawing of `lineas` lines and `circulos` circles on one layer.
+std::string dibujo(int lineas, int circulos) {
+    std::string s = "0\nSECTION\n2\nHEADER\n9\n$EXTMAX\n10\n1\n20\n1\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < lineas; ++i)
+        s += "0\nLINE\n8\nA\n10\n" + std::to_string(i % 1000) + ".25\n20\n" + std::to_string(i / 1000) +
+             ".5\n11\n" + std::to_string(i % 1000 + 1) + "\n21\n" + std::to_string(i / 1000) + "\n";
+    for (int i = 0; i < circulos; ++i) s += "0\nCIRCLE\n8\nA\n10\n" + std::to_string(i % 100) + "\n20\n3\n40\n0.5\n";
+    return s + "0\nENDSEC\n0\nEOF\n";
+}
+
+void leer(benchmark::State& estado, int lineas, int circulos) {
+    ContextoProceso contexto;
+    const std::string ruta = "/tmp/bench_dxf_" + std::to_string(lineas) + "_" + std::to_string(circulos) + ".dxf";
+    std::ofstream(ruta, std::ios::binary) << dibujo(lineas, circulos);
+    std::size_t segmentos = 0;
+    for (auto _ : estado) {
+        LeerDXF lector;
+        const auto d = lector.leerFichero(ruta, 1.0f, [](std::vector<std::string>& capas) { capas = {"A"}; });
+        segmentos = d ? d->segmentos.size() : 0;
+        benchmark::DoNotOptimize(segmentos);
+    }
+    estado.counters["segmentos"] = static_cast<double>(segmentos);
+    std::remove(ruta.c_str());
+}
+
+void BM_LeerLineas(benchmark::State& estado) { leer(estado, static_cast<int>(estado.range(0)), 0); }
+void BM_LeerCirculos(benchmark::State& estado) { leer(estado, 0, static_cast<int>(estado.range(0))); }
+
+}  // namespace
+
+BENCHMARK(BM_LeerLineas)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerCirculos)->Arg(1000)->Arg(13888)->Unit(benchmark::kMillisecond);
