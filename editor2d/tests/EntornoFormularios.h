@@ -1,6 +1,6 @@
 #pragma once
 
-// What the form tests share: one offscreen QApplication, the example's context, and the
+// What the form tests share: the VTK test QApplication, the example's context, and the
 // picture of a form saved in the test program's scratch folder.
 
 #include <QApplication>
@@ -13,21 +13,9 @@
 #include <string>
 
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
-#include "editor3d/VistaEdificio3D.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 namespace prueba {
-
-// On the X display Xvfb gives the test (the preview renders with OpenGL), offscreen
-// when there is none.
-inline void asegurarAplicacion() {
-    if (QApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    prepararFormatoVTK();
-    static int argc = 1;
-    static char nombre[] = "zenda_editor2d_tests";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 // The form's picture as a PNG in the scratch folder; its path.
 inline std::string guardarCaptura(QWidget& ventana, const std::string& nombre) {

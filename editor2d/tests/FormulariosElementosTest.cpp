@@ -55,7 +55,7 @@ void elegirOtro(FormularioQt& forma, const char* lista) {
 }  // namespace
 
 TEST(FormulariosElementos, ParedInteriorYTerreno) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     for (const char* boton : {"btnAceptar", "btnCancelar"}) {
         SCOPED_TRACE(boton);
         EjemploDialogos ejemplo;
@@ -86,7 +86,7 @@ TEST(FormulariosElementos, ParedInteriorYTerreno) {
 }
 
 TEST(FormulariosElementos, ParedTrombe) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     struct Caso {
         const char* caudal;
         const char* boton;
@@ -127,7 +127,7 @@ TEST(FormulariosElementos, ParedTrombe) {
 }
 
 TEST(FormulariosElementos, Espacio) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     struct Caso {
         const char* repetidor;
         const char* boton;
@@ -169,7 +169,7 @@ TEST(FormulariosElementos, Espacio) {
 }
 
 TEST(FormulariosElementos, DatosGenerales) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     struct Caso {
         const char* altura;
         const char* boton;
@@ -207,7 +207,7 @@ TEST(FormulariosElementos, DatosGenerales) {
 }
 
 TEST(FormulariosElementos, PlantaYCoordenadas) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     for (const char* boton : {"btnAceptar", "btnCancelar"}) {
         SCOPED_TRACE(boton);
         EjemploDialogos ejemplo;
@@ -246,7 +246,7 @@ TEST(FormulariosElementos, PlantaYCoordenadas) {
 }
 
 TEST(FormulariosElementos, Hueco) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     struct Caso {
         const char* voladizo;
         const char* boton;

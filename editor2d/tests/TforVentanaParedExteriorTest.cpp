@@ -41,7 +41,7 @@ void escribirHueco(TforVentanaParedExterior& f, const char* x, const char* y, co
 }  // namespace
 
 TEST(TforVentanaParedExterior, AceptarYCancelarSobreElEjemplo) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     struct Caso {
         const char* nombre;
         const char* inclinacion;
@@ -105,7 +105,7 @@ TEST(TforVentanaParedExterior, AceptarYCancelarSobreElEjemplo) {
 }
 
 TEST(TforVentanaParedExterior, LaRejillaAdmiteCincuentaHuecos) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     auto* pared = ejemplo.buscar<ParedExterior>("P01_E01_PE003");
     ASSERT_NE(pared, nullptr);
@@ -136,7 +136,7 @@ TEST(TforVentanaParedExterior, LaRejillaAdmiteCincuentaHuecos) {
 }
 
 TEST(TforVentanaParedExterior, ElRechazoSeVeEnRojo) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     dameVersion().ponCodigoVersion(2);
     auto* pared = ejemplo.buscar<ParedExterior>("P01_E02_PE002");
@@ -166,7 +166,7 @@ static int pixelesHueco(TforVentanaParedExterior& forma) {
 }
 
 TEST(TforVentanaParedExterior, LaVistaPreviaSigueALosHuecos) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     auto* pared = ejemplo.buscar<ParedExterior>("P01_E01_PE003");
     ASSERT_NE(pared, nullptr);
@@ -187,7 +187,7 @@ TEST(TforVentanaParedExterior, LaVistaPreviaSigueALosHuecos) {
 }
 
 TEST(TforVentanaMuroCubierta, TechoDelEjemplo) {
-    asegurarAplicacion();
+    asegurarAplicacionVTK();
     for (const char* boton : {"btnAceptar", "btnCancelar"}) {
         SCOPED_TRACE(boton);
         EjemploDialogos ejemplo;

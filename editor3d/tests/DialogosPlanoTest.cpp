@@ -11,6 +11,7 @@
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -25,21 +26,10 @@
 
 namespace {
 
-void aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "zenda_editor3d_tests";
-    static char* argv[] = {nombre, nullptr};
-    if (QCoreApplication::instance()) return;
-    // The display Xvfb gives the test, with the VTK surface format, as the 3D view's tests
-    // that may run after these in the same program need.
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    prepararFormatoVTK();
-    new QApplication(argc, argv);
-}
 
 class DialogosPlanoTest : public ::testing::Test {
 protected:
-    void SetUp() override { aplicacion(); }
+    void SetUp() override { asegurarAplicacionVTK(); }
 
     PuertoUIGuion ui;
     ContextoProceso contexto;

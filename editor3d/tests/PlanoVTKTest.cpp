@@ -8,10 +8,10 @@
 #include "editor3d/VistaEdificio3D.h"
 
 #include "common/LeerBDL.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QVTKOpenGLNativeWidget.h>
 #include <QtTest/QTest>
 
 #include <vtkBMPWriter.h>
@@ -205,14 +205,7 @@ TEST_F(PlanoVTKTest, CargaDesdeElRegistro) {
 // The example in the 3D view with a DXF plan laid just under its ground floor: the plan's
 // light-blue lines show around and through the building. The picture is saved for a look.
 TEST(PlanoVistaEdificio3D, DibujoBajoLaPlantaBaja) {
-    static int argc = 1;
-    static char nombre[] = "zenda_editor3d_tests";
-    static char* argv[] = {nombre, nullptr};
-    if (!QCoreApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        prepararFormatoVTK();
-        new QApplication(argc, argv);
-    }
+    asegurarAplicacionVTK();
     VistaEdificio3D vista;
     vista.resize(800, 600);
     LecturaEjemplo ejemplo(vista.dameEscena());

@@ -3,11 +3,11 @@
 #include "EntornoEjemplo.h"
 
 #include "editor3d/VistaEdificio3D.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QVTKOpenGLNativeWidget.h>
 #include <QtTest/QTest>
 
 #include <vtkCamera.h>
@@ -18,23 +18,11 @@ using namespace prueba;
 
 namespace {
 
-// One application per test program, on the X display Xvfb gives the test.
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "zenda_editor3d_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        prepararFormatoVTK();
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 }  // namespace
 
 TEST(VistaEdificio3D, MuestraElEjemploLeidoConLaEscenaEnlazada) {
-    aplicacion();
+    asegurarAplicacionVTK();
     VistaEdificio3D vista;
     vista.resize(640, 480);
     LecturaEjemplo ejemplo(vista.dameEscena());

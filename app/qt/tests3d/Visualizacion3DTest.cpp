@@ -11,6 +11,7 @@
 #include "model/Ventana.h"
 #include "model/bdSombras.h"
 #include "platform/qt/TextoQt.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
-#include <QVTKOpenGLNativeWidget.h>
 
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -30,15 +30,6 @@ namespace {
 
 using namespace prueba;
 
-void aplicacion() {
-    if (QApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    prepararFormatoVTK();
-    static int argc = 1;
-    static char nombre[] = "zenda_app_qt_3d_tests";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Pixels of a picture that pass a colour test.
 template <class Prueba>
@@ -54,7 +45,7 @@ bool azulado(const QColor& p) { return p.blue() > 150 && p.blue() > p.red() + 60
 class Visualizacion3D : public EntornoApp {
 protected:
     void SetUp() override {
-        aplicacion();
+        asegurarAplicacionVTK();
         EntornoApp::SetUp();
         proyecto.reset();   // the window holds the project
         ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());

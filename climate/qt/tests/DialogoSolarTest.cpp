@@ -5,13 +5,12 @@
 #include "climate/TrayectoriasSolares.h"
 #include "climate/qt/TforDialogo.h"
 #include "common/prueba/EntornoCarpeta.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <QTabWidget>
-#include <QVTKOpenGLNativeWidget.h>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtTest/QTest>
@@ -22,17 +21,6 @@
 
 namespace {
 
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "zenda_climate_qt_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // A program folder whose weather folder holds the test localities and a TMP of its own.
 class EntornoSolar : public prueba::EntornoCarpeta {
@@ -52,7 +40,7 @@ const std::array<float, 3> haciaElSur = {0, -1, 0};   // building y points north
 }  // namespace
 
 TEST_F(EntornoSolar, AnimacionSobreLasTrayectoriasDeLaLocalidad) {
-    aplicacion();
+    asegurarAplicacionVTK();
     Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
     TforDialogo d(nullptr, bloque, "Madrid", haciaElSur, "Ventana Sur");
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Ventana Sur"));
@@ -97,7 +85,7 @@ TEST_F(EntornoSolar, AnimacionSobreLasTrayectoriasDeLaLocalidad) {
 }
 
 TEST_F(EntornoSolar, SinLocalidadNoHayAnimacion) {
-    aplicacion();
+    asegurarAplicacionVTK();
     TforDialogo d(nullptr, bloque, "Ninguno", haciaElSur, "Ventana");
     EXPECT_EQ(ui.ultimoMensaje().texto, "Imposible visualizar animaci\xF3n. No hay ciudad seleccionada.");
     EXPECT_EQ(ui.ultimoMensaje().titulo, "Informaci\xF3n");
@@ -109,7 +97,7 @@ TEST_F(EntornoSolar, SinLocalidadNoHayAnimacion) {
 
 // Posicion.dat removed after the form opened: the animation says so and stays available.
 TEST_F(EntornoSolar, PosicionDatDesaparecido) {
-    aplicacion();
+    asegurarAplicacionVTK();
     Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
     TforDialogo d(nullptr, bloque, "Madrid", haciaElSur, "Ventana");
     std::filesystem::remove(raiz + "tmp/Posicion.dat");

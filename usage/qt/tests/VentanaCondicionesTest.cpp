@@ -9,31 +9,19 @@
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
 #include "usage/qt/TforVentanaAsignarPropiedades.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <QTreeWidget>
-#include <QVTKOpenGLNativeWidget.h>
 #include <QtTest/QTest>
 
 #include <cstdlib>
 
 namespace {
 
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "zenda_usage_qt_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // Two floors: P01 with E1 and E2, P02 with E3.
 void edificioDePrueba() {
@@ -60,7 +48,7 @@ QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
 }  // namespace
 
 TEST_F(EntornoUso, CondicionEnUnaPlantaLlegaASusEspacios) {
-    aplicacion();
+    asegurarAplicacionVTK();
     edificioDePrueba();
     TforVentanaAsignarPropiedades v;
     v.resize(1000, 700);
@@ -92,7 +80,7 @@ TEST_F(EntornoUso, CondicionEnUnaPlantaLlegaASusEspacios) {
 }
 
 TEST_F(EntornoUso, DesgloseDeOcupacionSumaElTotal) {
-    aplicacion();
+    asegurarAplicacionVTK();
     edificioDePrueba();
     bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
     TforVentanaAsignarPropiedades v;

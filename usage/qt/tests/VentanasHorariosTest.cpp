@@ -7,15 +7,14 @@
 #include "usage/qt/GraficoHorario.h"
 #include "usage/qt/TforVentanaGrafico3D.h"
 #include "usage/qt/TforVentanaHorarios.h"
+#include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QVTKOpenGLNativeWidget.h>
 #include <QtTest/QTest>
 
 #include <vtkActor.h>
@@ -30,17 +29,6 @@
 
 namespace {
 
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "zenda_usage_qt_tests";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 void enviarRaton(QWidget* w, QEvent::Type tipo, const QPoint& p) {
     QMouseEvent e(tipo, p, w->mapToGlobal(p), Qt::LeftButton,
@@ -62,7 +50,7 @@ void nuevoHorario(TforVentanaHorarios& v, int grupo) {
 
 // A bar dragged with the mouse and the next hour typed into the grid store the same value.
 TEST_F(EntornoUso, EditorRatonYCuadriculaGuardanLoMismo) {
-    aplicacion();
+    asegurarAplicacionVTK();
     TforVentanaHorarios v;
     v.resize(1200, 800);
     nuevoHorario(v, 0);
@@ -99,7 +87,7 @@ TEST_F(EntornoUso, EditorRatonYCuadriculaGuardanLoMismo) {
 // Saturday and Sunday columns selected from the header and given a named slot: the user
 // library read back in a fresh process holds that calendar.
 TEST_F(EntornoUso, EditorCalendarioAsignadoLlegaALaBiblioteca) {
-    aplicacion();
+    asegurarAplicacionVTK();
     {
         const auto caso = nuevoCaso();
         TforVentanaHorarios v;
@@ -137,7 +125,7 @@ TEST_F(EntornoUso, EditorCalendarioAsignadoLlegaALaBiblioteca) {
 // The carpet of a schedule seen from above without lighting: the pixel of a (day, hour)
 // cell has the lookup-table colour of its value.
 TEST_F(EntornoUso, AlfombraColoreaCadaCeldaPorSuValor) {
-    aplicacion();
+    asegurarAplicacionVTK();
     VistaHorarios horarios;
     horarios.nuevoHorario(0);   // slot 0 "Diario" at 100 on every day
     const std::pair<int, float> ranuras[] = {{2, 20}, {3, 60}};
