@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "Formulario.h"
+
+// The point coordinates window's logic: the next vertex typed as absolute coordinates or
+// as offsets from the last point, handed to the 3D editor's vertex input in thousandths
+// of a metre, rounded up.
+class CoordenadasPuntos {
+public:
+    using EntradaVertice = std::function<void(int x, int y)>;
+
+    CoordenadasPuntos(Formulario& formulario, EntradaVertice entrada);
+
+    void alMostrar();
+    void cambiarRelativas();
+    void anadir();
+    // A point picked in the 3D editor: the next absolute point or the base of offsets.
+    void ponerPuntoElegido(double x, double y);
+
+private:
+    double leer(const char* control) const;
+
+    Formulario& formulario;   // not owned
+    EntradaVertice entrada;
+};

@@ -1,0 +1,39 @@
+#include "EditarPlanta.h"
+
+#include "Vista.h"
+#include "common/Cambios.h"
+#include "model/Planta.h"
+#include "model/bdPoligonos.h"
+
+EditarPlanta::EditarPlanta(Planta& p, Formulario& f) : planta(p), formulario(f) {}
+
+void EditarPlanta::rellenarFormulario() {
+    const auto texto = [this](const char* clave) {
+        std::string t;
+        planta.dameTexto(clave, t);
+        return t;
+    };
+    formulario.ponTexto("edtNombre", texto("Nombre"));
+    formulario.ponTexto("edtPlantaAnterior", texto("PlantaAnterior"));
+    formulario.ponTexto("edtAltura", formatearNumero(texto("AlturaEspacios"), "%.2f"));
+    formulario.ponTexto("edtCota", formatearNumero(texto("Z"), "%.2f"));
+    formulario.ponTexto("edMultiFlor", texto("Multiplicador"));
+    formulario.ponTexto("edX", texto("X"));
+    formulario.ponTexto("edY", texto("Y"));
+    formulario.ponTexto("edAzimuth", texto("Azimuth"));
+    ListaTextos poligonos;
+    if (bdPoligonos* lista = dameBdPoligonosDeTipo(3)) lista->listarNombres(poligonos);
+    formulario.ponElementos("cbPoligono", poligonos);
+    formulario.seleccionar("cbPoligono", indiceEnLista(poligonos, texto("Poligono")));
+}
+
+void EditarPlanta::pulsarAceptar() {
+    planta.ponTexto("Z", formulario.dameTexto("edtCota"));
+    planta.ponTexto("AlturaEspacios", formulario.dameTexto("edtAltura"));
+    planta.ponTexto("Multiplicador", formulario.dameTexto("edMultiFlor"));
+    planta.recalcularGeometria();
+    dameCambios().ponBooleano("Cambios", 1);
+    formulario.cerrar();
+}
+
+void EditarPlanta::pulsarCancelar() { formulario.cerrar(); }

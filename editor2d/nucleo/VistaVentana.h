@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Vista.h"
+
+class Ventana;
+
+// The opening dialog: name, opening type, placement, seasonal correctors, overhang and
+// fins, louvres. "Aceptar" applies every value through the opening's setters and places
+// the opening again; "Cancelar" leaves it untouched.
+class VistaVentana : public Vista {
+public:
+    VistaVentana(Ventana& ventana, Formulario& formulario);
+
+    void actualizarFormulario() override;
+    // The louvre picture of the position checked.
+    void prepararFormulario() override;
+    bool aceptar() override;
+    // Always closes after applying, and sets the project's change flag.
+    void pulsarAceptar() override;
+
+private:
+    Ventana& ventana;
+};

@@ -1,0 +1,145 @@
+// The general data dialog, the floor properties dialog and the point coordinates window.
+
+#include "EntornoDialogos.h"
+
+#include "common/Cambios.h"
+#include "common/Idioma.h"
+#include "editor2d/nucleo/CoordenadasPuntos.h"
+#include "editor2d/nucleo/EditarPlanta.h"
+#include "editor2d/nucleo/VistaDatosGenerales.h"
+#include "model/DatosGenerales.h"
+#include "model/Planta.h"
+
+using prueba::EjemploDialogos;
+using prueba::FormularioMemoria;
+
+TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
+    struct Caso {
+        const char* nombre;
+        signed char idioma;
+        const char* altura;
+        const char* dia;
+        int mes;   // position in the list + 1
+        bool cambios;
+    };
+    const Caso casos[] = {
+        {"sin cambios", 0, nullptr, nullptr, 0, true},
+        {"otra fecha", 0, "2.7", "20", 6, true},
+        {"altura fuera de rango", 0, "-3", "20", 6, false},
+        {"variante Chile", 2, "2.7", "20", 6, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        dameIdioma()->ponCodigoIdioma(c.idioma);
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        ASSERT_NE(edificio, nullptr);
+        edificio->ponTexto("Dia", "15");   // the example's 1 January has no date 13 days before in its year
+        std::string diaEdificio;
+        int mesEdificio = 0;
+        edificio->dameTexto("Dia", diaEdificio);
+        edificio->dameEntero("Mes", mesEdificio);
+        DatosGenerales datos("Datos");
+        FormularioMemoria f;
+        VistaDatosGenerales vista(datos, f);
+        vista.mostrar();
+        EXPECT_FALSE(f.controles["edDia"].visible);
+        EXPECT_EQ(f.dameSeleccion("cbMes"), mesEdificio - 1);
+        if (c.altura) f.teclear("edAlturaEspacios", c.altura);
+        if (c.dia) f.teclear("edDia", c.dia);
+        if (c.mes) f.seleccionar("cbMes", c.mes - 1);
+        dameCambios().limpiar();
+        vista.pulsarAceptar();
+        EXPECT_EQ(f.cierres, 1);   // closes even after a refusal
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.cambios ? 1 : 0);
+        std::string dia;
+        int mes = 0;
+        edificio->dameTexto("Dia", dia);
+        edificio->dameEntero("Mes", mes);
+        EXPECT_EQ(dia, c.dia ? c.dia : diaEdificio);
+        EXPECT_EQ(mes, c.mes ? c.mes : mesEdificio);
+        int mesDatos = 0;
+        datos.dameEntero("Mes", mesDatos);
+        EXPECT_EQ(mesDatos, c.idioma == 2 ? mesEdificio : mes);
+        dameIdioma()->ponCodigoIdioma(0);
+    }
+}
+
+TEST(EditarPlanta, AceptarEscribeElMultiplicadorYCancelarNada) {
+    struct Caso {
+        const char* multiplicador;
+        bool aceptar;
+        int esperado;
+        bool mensaje;
+    };
+    const Caso casos[] = {{"4", true, 4, false}, {"400", true, 1, true}, {"4", false, 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.multiplicador);
+        EjemploDialogos ejemplo;
+        auto* planta = ejemplo.buscar<Planta>("P01");
+        ASSERT_NE(planta, nullptr);
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        FormularioMemoria f;
+        EditarPlanta edicion(*planta, f);
+        edicion.rellenarFormulario();
+        EXPECT_EQ(f.dameTexto("edtNombre"), "P01");
+        EXPECT_EQ(f.dameTexto("edtCota").find('.') + 3, f.dameTexto("edtCota").size());   // "0.00"
+        f.teclear("edMultiFlor", c.multiplicador);
+        c.aceptar ? edicion.pulsarAceptar() : edicion.pulsarCancelar();
+        EXPECT_EQ(f.cierres, 1);
+        int multiplicador = 0;
+        planta->dameEntero("Multiplicador", multiplicador);
+        EXPECT_EQ(multiplicador, c.esperado);
+        EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
+        if (!c.aceptar) {
+            EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+        }
+    }
+}
+
+TEST(CoordenadasPuntos, AbsolutasYRelativas) {
+    EjemploDialogos ejemplo;
+    FormularioMemoria f;
+    std::vector<std::pair<int, int>> puntos;
+    CoordenadasPuntos coordenadas(f, [&](int x, int y) { puntos.emplace_back(x, y); });
+    coordenadas.alMostrar();
+    struct Paso {
+        const char* nombre;
+        std::function<void()> accion;
+        std::pair<int, int> punto;
+    };
+    const Paso pasos[] = {
+        {"absoluta redondeada hacia arriba", [&] { f.teclear("edtX", "1.234"); f.teclear("edtY", "1.2341"); coordenadas.anadir(); },
+         {1234, 1235}},
+        {"base elegida y desplazamiento",
+         [&] {
+             f.marcar("chkRelativas", true);
+             coordenadas.cambiarRelativas();
+             coordenadas.ponerPuntoElegido(2, 3);
+             f.teclear("edtX", "1.5");
+             f.teclear("edtY", "0");
+             coordenadas.anadir();
+         },
+         {3500, 3000}},
+        {"la siguiente relativa parte del ultimo", [&] { f.teclear("edtX", "0"); f.teclear("edtY", "1"); coordenadas.anadir(); },
+         {3500, 4000}},
+        {"vacia y no numero cuentan 0",
+         [&] {
+             f.marcar("chkRelativas", false);
+             coordenadas.cambiarRelativas();
+             EXPECT_EQ(f.dameTexto("edtX"), "3.50");
+             f.teclear("edtX", "");
+             f.teclear("edtY", "abc");
+             coordenadas.anadir();
+         },
+         {0, 0}},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        const std::size_t antes = puntos.size();
+        p.accion();
+        ASSERT_EQ(puntos.size(), antes + 1);
+        EXPECT_EQ(puntos.back(), p.punto);
+    }
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+}

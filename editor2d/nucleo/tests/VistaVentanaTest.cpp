@@ -1,0 +1,74 @@
+// The opening dialog over the example's window: filling, applying, refusals and Cancel.
+
+#include "EntornoDialogos.h"
+
+#include "common/Cambios.h"
+#include "editor2d/nucleo/VistaVentana.h"
+#include "model/Ventana.h"
+
+using prueba::EjemploDialogos;
+using prueba::FormularioMemoria;
+
+TEST(VistaVentana, RellenaConFormatoYColores) {
+    EjemploDialogos ejemplo;
+    auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+    ASSERT_NE(ventana, nullptr);
+    FormularioMemoria f;
+    VistaVentana vista(*ventana, f);
+    vista.mostrar();
+    EXPECT_EQ(f.dameTexto("caption"), "Hueco - P01_E01_PE001_V");
+    EXPECT_EQ(f.dameTexto("edX"), "1.50");
+    EXPECT_EQ(f.dameColor("edX"), clBlue);
+    EXPECT_EQ(f.dameTexto("edLD"), "0.00");
+    EXPECT_EQ(f.dameTexto("cbHueco"), "Ventana doble");
+    EXPECT_TRUE(f.estaMarcado("rbNinguno"));
+    EXPECT_TRUE(f.controles["imagen"].imagen.empty());
+}
+
+TEST(VistaVentana, AceptarYCancelar) {
+    struct Caso {
+        const char* nombre;
+        const char* control;
+        const char* texto;
+        bool aceptar;
+        const char* lineaEsperada;   // nullptr: the record stays as it was
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"voladizo", "edOD", "0.6", true, "OVERHANG-D     =            0.6", ""},
+        {"retranqueo", "edRetranqueo", "0.15", true, "SETBACK        =           0.15", ""},
+        {"corrector fuera de rango", "edTransmisividadVerano", "1.5", true, nullptr,
+         "1.500000 > 1.000000 (m\xE1ximo), valor por defecto: 1.000000"},
+        {"cancelado", "edOD", "0.6", false, nullptr, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+        ASSERT_NE(ventana, nullptr);
+        const std::string antes = prueba::capturar([&](FILE* f) { ventana->escribirProyecto(f); });
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        dameCambios().limpiar();
+        FormularioMemoria f;
+        VistaVentana vista(*ventana, f);
+        vista.mostrar();
+        f.teclear(c.control, c.texto);
+        c.aceptar ? vista.pulsarAceptar() : vista.pulsarCancelar();
+        EXPECT_EQ(f.cierres, 1);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.aceptar ? 1 : 0);
+        const std::string despues = prueba::capturar([&](FILE* f) { ventana->escribirProyecto(f); });
+        if (c.lineaEsperada) {
+            EXPECT_NE(despues.find(c.lineaEsperada), std::string::npos) << despues;
+        } else if (!c.aceptar) {
+            EXPECT_EQ(despues, antes);
+            EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+        }
+        if (*c.mensaje) {
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            Estado estado = 0;
+            ventana->dameEstado("TransmisividadVerano", estado);
+            EXPECT_EQ(estado, clRed);
+        }
+    }
+}

@@ -1,0 +1,279 @@
+// The other element forms driven with QTest over the example: each opened on an element,
+// fields changed, "Aceptar" and "Cancelar" pressed, a refused entry shown with its
+// message and state colour, and a picture of each form saved.
+
+#include "EntornoFormularios.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/Cambios.h"
+#include "common/qt/ControlesEstado.h"
+#include "editor2d/TforVentanaCoordenadasPuntos.h"
+#include "editor2d/TforVentanaDatosGenerales.h"
+#include "editor2d/TforVentanaEditarPlanta.h"
+#include "editor2d/TforVentanaEspacio.h"
+#include "editor2d/TforVentanasParedes.h"
+#include "editor2d/TforVentanaVentana.h"
+#include "editor2d/nucleo/VistaDatosGenerales.h"
+#include "editor2d/nucleo/VistaEspacio.h"
+#include "editor2d/nucleo/VistasParedes.h"
+#include "editor2d/nucleo/VistaVentana.h"
+#include "model/DatosGenerales.h"
+#include "model/Espacio.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+#include "model/Planta.h"
+#include "model/Ventana.h"
+
+using namespace prueba;
+
+namespace {
+
+// A form and its view open (not modal) on the element.
+template <class Forma, class VistaDe, class Elemento>
+struct Dialogo {
+    explicit Dialogo(Elemento& elemento) : vista(elemento, forma) {
+        forma.ponVista(&vista);
+        vista.actualizarFormulario();
+        vista.prepararFormulario();
+        forma.show();
+        QApplication::processEvents();
+    }
+    Forma forma;
+    VistaDe vista;
+};
+
+void elegirOtro(FormularioQt& forma, const char* lista) {
+    auto* c = qobject_cast<QComboBox*>(forma.control(lista));
+    ASSERT_NE(c, nullptr);
+    c->setCurrentIndex((c->currentIndex() + 1) % c->count());
+}
+
+}  // namespace
+
+TEST(FormulariosElementos, ParedInteriorYTerreno) {
+    asegurarAplicacion();
+    for (const char* boton : {"btnAceptar", "btnCancelar"}) {
+        SCOPED_TRACE(boton);
+        EjemploDialogos ejemplo;
+        auto* interior = ejemplo.buscar<ParedInterior>("P01_E01_PE002");
+        auto* terreno = ejemplo.buscar<ParedContactoTerreno>("P01_E01_Solera");
+        ASSERT_TRUE(interior && terreno);
+        const std::string antesInterior = registro(*interior), antesTerreno = registro(*terreno);
+        {
+            Dialogo<TforVentanaParedInterior, VistaParedInterior, ParedInterior> d(*interior);
+            elegirOtro(d.forma, "cbCerramiento");
+            qobject_cast<QComboBox*>(d.forma.control("cbTipoParamento"))->setCurrentIndex(1);
+            if (std::string(boton) == "btnCancelar") guardarCaptura(d.forma, "pared_interior");
+            pulsar(d.forma, boton);
+            EXPECT_FALSE(d.forma.isVisible());
+        }
+        {
+            Dialogo<TforVentanaParedContactoTerreno, VistaParedContactoTerreno, ParedContactoTerreno> d(*terreno);
+            EXPECT_FALSE(d.forma.control("cbTipoParamento")->isVisible());
+            elegirOtro(d.forma, "cbCerramiento");
+            if (std::string(boton) == "btnCancelar") guardarCaptura(d.forma, "pared_terreno");
+            pulsar(d.forma, boton);
+            EXPECT_FALSE(d.forma.isVisible());
+        }
+        const bool igual = std::string(boton) == "btnCancelar";
+        EXPECT_EQ(registro(*interior) == antesInterior, igual);
+        EXPECT_EQ(registro(*terreno) == antesTerreno, igual);
+    }
+}
+
+TEST(FormulariosElementos, ParedTrombe) {
+    asegurarAplicacion();
+    struct Caso {
+        const char* caudal;
+        const char* boton;
+        bool abierta;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"120", "btnAceptar", false, ""},
+        {"120", "btnCancelar", false, ""},
+        {"-5", "btnAceptar", true, "-5.000000 < 0.000000 (m\xEDnimo), valor por defecto: 0.000000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.caudal);
+        EjemploDialogos ejemplo;
+        ParedTrombe pared("TROMBE1");
+        const std::string antes = registro(pared);
+        ejemplo.guion.vaciar();
+        Dialogo<TforVentanaParedTrombe, VistaParedTrombe, ParedTrombe> d(pared);
+        EXPECT_EQ(d.forma.windowTitle(), QStringLiteral("Pared trombe "));
+        qobject_cast<QComboBox*>(d.forma.control("cbTipo"))->setCurrentIndex(3);
+        teclear(d.forma, "edCaudalAire", QString::fromLatin1(c.caudal));
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "pared_trombe");
+        pulsar(d.forma, c.boton);
+        const std::size_t mensajes = ejemplo.guion.numeroMensajes();
+        EXPECT_EQ(d.forma.isVisible(), c.abierta);
+        const std::string despues = registro(pared);
+        if (std::string(c.boton) == "btnCancelar") {
+            EXPECT_EQ(despues, antes);
+        } else {
+            EXPECT_NE(despues, antes);
+        }
+        if (*c.mensaje) {
+            ASSERT_EQ(mensajes, 1u);
+            EXPECT_EQ(ejemplo.guion.dameMensajes().front().texto, c.mensaje);
+            EXPECT_EQ(d.forma.dameTexto("edCaudalAire"), "0.00");
+        }
+    }
+}
+
+TEST(FormulariosElementos, Espacio) {
+    asegurarAplicacion();
+    struct Caso {
+        const char* repetidor;
+        const char* boton;
+        bool abierta;
+        bool registroIgual;
+    };
+    const Caso casos[] = {
+        {"2", "btnAceptar", false, false},
+        {"2", "btnCancelar", false, true},
+        {"5000", "btnAceptar", true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.repetidor);
+        EjemploDialogos ejemplo;
+        auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
+        ASSERT_NE(espacio, nullptr);
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        Dialogo<TforVentanaEspacio, VistaEspacio, Espacio> d(*espacio);
+        teclear(d.forma, "edRepetidor", QString::fromLatin1(c.repetidor));
+        QTest::mouseClick(d.forma.control("rbCalculada"), Qt::LeftButton, {}, QPoint(5, 5));
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "espacio");
+        pulsar(d.forma, c.boton);
+        EXPECT_EQ(d.forma.isVisible(), c.abierta);
+        EXPECT_EQ(ejemplo.ficheroProyecto() == proyecto, c.registroIgual);
+        if (c.abierta) {
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            Estado estado = 0;
+            espacio->dameEstado("Repetidor", estado);
+            EXPECT_EQ(estado, clRed);
+        }
+    }
+}
+
+TEST(FormulariosElementos, DatosGenerales) {
+    asegurarAplicacion();
+    struct Caso {
+        const char* altura;
+        const char* boton;
+        bool cambios;
+        bool mensaje;
+    };
+    const Caso casos[] = {{"2.80", "btnAceptar", true, false},
+                          {"2.80", "btnCancelar", false, false},
+                          {"25", "btnAceptar", false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.altura);
+        EjemploDialogos ejemplo;
+        Edificio::dameInstanciaExistente()->ponTexto("Dia", "15");
+        DatosGenerales datos("Datos");
+        Dialogo<TforVentanaDatosGenerales, VistaDatosGenerales, DatosGenerales> d(datos);
+        EXPECT_FALSE(d.forma.control("edDia")->isVisible());
+        teclear(d.forma, "edAlturaEspacios", QString::fromLatin1(c.altura));
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "datos_generales");
+        dameCambios().limpiar();
+        pulsar(d.forma, c.boton);
+        EXPECT_FALSE(d.forma.isVisible());
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.cambios ? 1 : 0);
+        EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
+        float altura = 0;
+        datos.dameReal("Altura espacios", altura);
+        if (std::string(c.boton) == "btnAceptar" && !c.mensaje) {
+            EXPECT_FLOAT_EQ(altura, 2.8f);
+        }
+        if (c.mensaje) {
+            Estado estado = 0;
+            datos.dameEstado("Altura espacios", estado);
+            EXPECT_EQ(estado, clRed);
+        }
+    }
+}
+
+TEST(FormulariosElementos, PlantaYCoordenadas) {
+    asegurarAplicacion();
+    for (const char* boton : {"btnAceptar", "btnCancelar"}) {
+        SCOPED_TRACE(boton);
+        EjemploDialogos ejemplo;
+        auto* planta = ejemplo.buscar<Planta>("P01");
+        ASSERT_NE(planta, nullptr);
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        TforVentanaEditarPlanta forma(nullptr, *planta);
+        forma.show();
+        EXPECT_FALSE(forma.control("edtCota")->isEnabled());
+        teclear(forma, "edMultiFlor", QStringLiteral("3"));
+        if (std::string(boton) == "btnCancelar") guardarCaptura(forma, "planta");
+        pulsar(forma, boton);
+        EXPECT_FALSE(forma.isVisible());
+        int multiplicador = 0;
+        planta->dameEntero("Multiplicador", multiplicador);
+        EXPECT_EQ(multiplicador, std::string(boton) == "btnAceptar" ? 3 : 1);
+        if (std::string(boton) == "btnCancelar") {
+            EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+        }
+    }
+    EjemploDialogos ejemplo;
+    std::vector<std::pair<int, int>> puntos;
+    TforVentanaCoordenadasPuntos coordenadas(nullptr, [&](int x, int y) { puntos.emplace_back(x, y); });
+    coordenadas.show();
+    teclear(coordenadas, "edtX", QStringLiteral("1.5"));
+    teclear(coordenadas, "edtY", QStringLiteral("2"));
+    pulsar(coordenadas, "btnAceptar");
+    QTest::mouseClick(coordenadas.control("chkRelativas"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(coordenadas.control("edtXR")->isVisible());
+    teclear(coordenadas, "edtX", QStringLiteral("1"));
+    pulsar(coordenadas, "btnAceptar");
+    ASSERT_EQ(puntos.size(), 2u);
+    EXPECT_EQ(puntos[0], std::make_pair(1500, 2000));
+    EXPECT_EQ(puntos[1], std::make_pair(2500, 2000));
+    guardarCaptura(coordenadas, "coordenadas");
+}
+
+TEST(FormulariosElementos, Hueco) {
+    asegurarAplicacion();
+    struct Caso {
+        const char* voladizo;
+        const char* boton;
+        bool registroIgual;
+        bool mensaje;
+    };
+    const Caso casos[] = {{"0.45", "btnAceptar", false, false},
+                          {"0.45", "btnCancelar", true, false},
+                          {"-1", "btnAceptar", true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.voladizo);
+        EjemploDialogos ejemplo;
+        auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+        ASSERT_NE(ventana, nullptr);
+        const auto registroVentana = [&] { return capturar([&](FILE* f) { ventana->escribirProyecto(f); }); };
+        const std::string antes = registroVentana();
+        Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
+        EXPECT_EQ(d.forma.windowTitle(), QStringLiteral("Hueco - P01_E01_PE001_V"));
+        auto* paginas = d.forma.findChild<QTabWidget*>();
+        paginas->setCurrentIndex(1);
+        EXPECT_TRUE(d.forma.control("btnAnimacion")->isVisible());
+        teclear(d.forma, "edOD", QString::fromLatin1(c.voladizo));
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "hueco_salientes");
+        paginas->setCurrentIndex(0);
+        if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "hueco");
+        pulsar(d.forma, c.boton);
+        EXPECT_FALSE(d.forma.isVisible());
+        EXPECT_EQ(registroVentana() == antes, c.registroIgual);
+        EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
+        if (c.mensaje) {
+            Estado estado = 0;
+            ventana->dameEstado("longOD", estado);
+            EXPECT_EQ(estado, clRed);
+        }
+    }
+}

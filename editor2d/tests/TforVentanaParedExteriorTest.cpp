@@ -1,0 +1,185 @@
+// The exterior wall form driven with QTest over the example: Aceptar, Cancelar, a refused
+// tilt in red, and the openings grid's buttons.
+
+#include "EntornoFormularios.h"
+
+#include <QTableWidget>
+
+#include "common/Cambios.h"
+#include "common/Version.h"
+#include "common/qt/ControlesEstado.h"
+#include "editor2d/TforVentanaParedExterior.h"
+#include "editor2d/VistaPreviaMuro.h"
+#include "editor2d/nucleo/VistaParedExterior.h"
+#include "model/ParedExterior.h"
+
+using namespace prueba;
+
+namespace {
+
+// The form and its view open (not modal) on the wall.
+struct DialogoPared {
+    explicit DialogoPared(ParedExterior& pared) : vista(pared, forma) {
+        forma.ponVistaPared(&vista);
+        vista.actualizarFormulario();
+        forma.show();
+        QApplication::processEvents();
+    }
+    TforVentanaParedExterior forma;
+    VistaParedExterior vista;
+};
+
+void escribirHueco(TforVentanaParedExterior& f, const char* x, const char* y, const char* alto, const char* ancho) {
+    teclear(f, "edX", x);
+    teclear(f, "edY", y);
+    teclear(f, "edAlto", alto);
+    teclear(f, "edAncho", ancho);
+}
+
+}  // namespace
+
+TEST(TforVentanaParedExterior, AceptarYCancelarSobreElEjemplo) {
+    asegurarAplicacion();
+    struct Caso {
+        const char* nombre;
+        const char* inclinacion;
+        bool cambiarCerramiento;
+        const char* boton;
+        bool registroIgual;
+        bool cerrada;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"aceptar sin cambios", nullptr, false, "btnAceptar", true, true, ""},
+        {"aceptar otra construccion e inclinacion", "60", true, "btnAceptar", false, true, ""},
+        {"cancelar tras cambiar", "60", true, "btnCancelar", true, true, ""},
+        {"inclinacion fuera de rango", "-400", false, "btnAceptar", false, false,
+         "-400.000000 < -360.000000 (m\xEDnimo), valor por defecto: 90.000000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        dameVersion().ponCodigoVersion(2);   // the tilt is shown
+        auto* pared = ejemplo.buscar<ParedExterior>("P01_E01_PE001");
+        ASSERT_NE(pared, nullptr);
+        const std::string antes = registro(*pared);
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        dameCambios().limpiar();
+        DialogoPared d(*pared);
+        auto* cerramiento = qobject_cast<QComboBox*>(d.forma.control("cbCerramiento"));
+        if (c.cambiarCerramiento) cerramiento->setCurrentIndex((cerramiento->currentIndex() + 1) % cerramiento->count());
+        const std::string elegido = d.forma.dameTexto("cbCerramiento");
+        if (c.inclinacion) teclear(d.forma, "edtInclinacion", QString::fromLatin1(c.inclinacion));
+        pulsar(d.forma, c.boton);
+        QApplication::processEvents();
+
+        EXPECT_EQ(d.forma.isVisible(), !c.cerrada);
+        const std::string despues = registro(*pared);
+        if (c.registroIgual) {
+            EXPECT_EQ(despues, antes);
+            if (std::string(c.boton) == "btnCancelar") {
+                EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+            }
+        } else {
+            EXPECT_NE(despues, antes);
+        }
+        const bool aceptado = c.cerrada && std::string(c.boton) == "btnAceptar";
+        if (c.cambiarCerramiento && aceptado) {
+            EXPECT_NE(despues.find("CONSTRUCTION  = \"" + elegido + "\""), std::string::npos);
+        }
+        if (c.inclinacion && aceptado) {
+            EXPECT_NE(despues.find("TILT          =             60"), std::string::npos);
+        }
+        if (*c.mensaje) {
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            EXPECT_EQ(d.forma.dameTexto("edtInclinacion"), "90");
+            EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+        } else {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        }
+    }
+}
+
+TEST(TforVentanaParedExterior, LaRejillaAdmiteCincuentaHuecos) {
+    asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    auto* pared = ejemplo.buscar<ParedExterior>("P01_E01_PE003");
+    ASSERT_NE(pared, nullptr);
+    DialogoPared d(*pared);
+    auto* rejilla = d.forma.dameRejilla();
+    EXPECT_EQ(rejilla->rowCount(), 50);
+    EXPECT_TRUE(rejilla->isVisible());
+    escribirHueco(d.forma, "0.2", "0.2", "0.1", "0.1");
+    for (int i = 0; i < 51; ++i) pulsar(d.forma, "btnAnadir");
+    EXPECT_EQ(pared->dameNumeroHijos(), 50);
+    EXPECT_EQ(d.vista.dameNumeroHuecos(), 50);
+    EXPECT_EQ(rejilla->item(49, 0)->text(), QStringLiteral("50"));
+
+    rejilla->setCurrentCell(4, 1);   // row 5: its values go to the edit boxes
+    EXPECT_EQ(d.forma.dameTexto("edX"), "0.20");
+    teclear(d.forma, "edAncho", QStringLiteral("0.35"));
+    pulsar(d.forma, "btnCambiar");
+    EXPECT_EQ(rejilla->item(4, 5)->text(), QStringLiteral("0.35"));
+    pulsar(d.forma, "btnEliminar");
+    EXPECT_EQ(pared->dameNumeroHijos(), 49);
+    EXPECT_EQ(rejilla->item(48, 0)->text(), QStringLiteral("49"));
+    EXPECT_TRUE(rejilla->item(49, 0)->text().isEmpty());
+    guardarCaptura(d.forma, "pared_exterior_50_huecos");
+    pulsar(d.forma, "btnAceptar");
+    const std::string entrada = ejemplo.entradaCalculo();
+    EXPECT_NE(entrada.find("\"P01_E01_PE003_V50\" = WINDOW"), std::string::npos);
+    EXPECT_EQ(entrada.find("\"P01_E01_PE003_V5\" = WINDOW"), std::string::npos);
+}
+
+TEST(TforVentanaParedExterior, ElRechazoSeVeEnRojo) {
+    asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    dameVersion().ponCodigoVersion(2);
+    auto* pared = ejemplo.buscar<ParedExterior>("P01_E02_PE002");
+    ASSERT_NE(pared, nullptr);
+    DialogoPared d(*pared);
+    teclear(d.forma, "edtInclinacion", QStringLiteral("abc"));
+    pulsar(d.forma, "btnAceptar");
+    Estado estado = 0;
+    pared->dameEstado("Inclinaci\xF3n", estado);
+    EXPECT_EQ(estado, clRed);
+    EXPECT_TRUE(d.forma.isVisible());
+    EXPECT_EQ(colorTexto(d.forma.control("cbCerramiento")), colorDeEstado(clBlue));
+    guardarCaptura(d.forma, "pared_exterior_ejemplo");
+}
+
+// Pixels of the preview in the openings' blue.
+static int pixelesHueco(TforVentanaParedExterior& forma) {
+    QApplication::processEvents();
+    const QImage imagen = forma.dameVistaPrevia()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 120) ++n;
+        }
+    return n;
+}
+
+TEST(TforVentanaParedExterior, LaVistaPreviaSigueALosHuecos) {
+    asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    auto* pared = ejemplo.buscar<ParedExterior>("P01_E01_PE003");
+    ASSERT_NE(pared, nullptr);
+    DialogoPared d(*pared);
+    EXPECT_EQ(d.forma.dameVistaPrevia()->dameNumeroHuecos(), 0);
+    EXPECT_EQ(pixelesHueco(d.forma), 0);
+    escribirHueco(d.forma, "0.5", "0.5", "1", "1");
+    pulsar(d.forma, "btnAnadir");
+    EXPECT_EQ(d.forma.dameVistaPrevia()->dameNumeroHuecos(), 1);
+    const int conHueco = pixelesHueco(d.forma);
+    EXPECT_GT(conHueco, 100);
+    guardarCaptura(d.forma, "pared_exterior_vista_previa");
+    pulsar(d.forma, "Button1");   // zoom out: the opening looks smaller
+    EXPECT_LT(pixelesHueco(d.forma), conHueco);
+    d.forma.dameRejilla()->setCurrentCell(0, 1);
+    pulsar(d.forma, "btnEliminar");
+    EXPECT_EQ(pixelesHueco(d.forma), 0);
+}
