@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/Cambios.h"
 #include "common/Error.h"
 #include "common/Idioma.h"
 #include "common/PuertoLienzo.h"
@@ -39,6 +40,8 @@ std::vector<T*> hijosDe(ObjetoBase& o) {
         if (auto* h = dynamic_cast<T*>(o.dameHijo(i))) hijos.push_back(h);
     return hijos;
 }
+
+void marcarCambio() { dameCambios().ponBooleano("Cambios", 1); }
 
 void calcular(ObjetoBase* superficie) {
     if (auto* m = dynamic_cast<Muro*>(superficie)) m->calcularCoordenadas();
@@ -138,7 +141,10 @@ void EditorPlano::ponTamanoCuadricula(const std::string& texto) {
 }
 
 void EditorPlano::ponCota(const std::string& texto) {
-    if (Planta* planta = damePlanta(plantaActual)) planta->ponTexto("Z", texto);
+    if (Planta* planta = damePlanta(plantaActual)) {
+        planta->ponTexto("Z", texto);
+        marcarCambio();
+    }
 }
 
 std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
@@ -148,6 +154,7 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
         edificio()->crearHijoNombreUnico("Planta_" + std::to_string(contadorPlantas), kPlanta);
     Planta* planta = damePlanta(nombre);
     if (!planta) return {};
+    marcarCambio();
     if (dialogo) dialogo(*planta);
     bdPoligonos* lista = dameBdPoligonos();
     const std::string poligono = lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono);
@@ -247,6 +254,7 @@ bool EditorPlano::eliminarPlanta() {
     for (Linea* l : hijosDe<Linea>(*lineas))
         if (l->propietarioPlanta == plantaActual) lineas->eliminarHijo(l);
     edificio()->eliminarHijo(planta);
+    marcarCambio();
     plantaActual.clear();
     espacioActual.clear();
     poligonoActual = nullptr;
@@ -261,6 +269,7 @@ std::string EditorPlano::crearEspacio(const std::string& nombreDado) {
     const std::string nombre = planta->crearHijoNombreUnico(prefijo, kEspacio);
     auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(nombre));
     if (!espacio) return {};
+    marcarCambio();
     espacio->ponTexto("Altura", texto(*planta, "AlturaEspacios"));
     bdPoligonos* lista = dameBdPoligonos();
     espacio->ponTexto("Poligono", lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
@@ -279,6 +288,7 @@ bool EditorPlano::eliminarEspacio() {
     espacio->borrarActor3D();
     if (Poligono* p = poligonoDe(*espacio)) dameBdPoligonos()->eliminarHijo(p);
     damePlanta(plantaActual)->eliminarHijo(espacio);
+    marcarCambio();
     espacioActual.clear();
     mostrarPoligonoDe(damePlanta(plantaActual));
     return true;
@@ -300,6 +310,7 @@ bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const 
 void EditorPlano::crearMuros() {
     Planta* planta = damePlanta(plantaActual);
     if (!planta) return;
+    marcarCambio();
     const std::string nombreAnterior = texto(*planta, "PlantaAnterior");
     const bool primera = nombreAnterior == kNinguna || nombreAnterior.empty();
     float z = 0;

@@ -1,6 +1,7 @@
 // The plan editor's mouse tools, its polygon checks and its drawing.
 #include <cmath>
 
+#include "common/Cambios.h"
 #include "common/Error.h"
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/EditorPlano.h"
@@ -30,7 +31,11 @@ std::vector<T*> hijosDe(ObjetoBase& o) {
 
 }  // namespace
 
-bool EditorPlano::actualizarPoligono() { return rejilla.actualizarPoligono(poligonoActual); }
+bool EditorPlano::actualizarPoligono() {
+    if (!rejilla.actualizarPoligono(poligonoActual)) return false;
+    dameCambios().ponBooleano("Cambios", 1);
+    return true;
+}
 
 void EditorPlano::rectangulo(int x0, int y0, int x1, int y1) {
     const bool alineado = (x0 >= x1 && y0 >= y1) || (x1 >= x0 && y1 >= y0);
@@ -102,6 +107,7 @@ bool EditorPlano::crearSombra(int x0, int y0, int x1, int y1) {
     sombra->ponReal("Altura", 5.0f);
     sombra->ponReal("Azimuth", static_cast<float>(azimutSombra(px, py, qx, qy)));
     sombra->calcularCoordenadas();
+    dameCambios().ponBooleano("Cambios", 1);
     return true;
 }
 
