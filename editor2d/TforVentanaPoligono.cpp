@@ -103,6 +103,7 @@ QWidget* TforVentanaPoligono::construirBarra() {
     fila->addWidget(boton("btnDesplaza", "Mover", "Desplaza un V\xE9rtice", kGrupoPoligono));
     fila->addWidget(boton("btnBorra", "Borrar", "Elimina un V\xE9rtice", kGrupoPoligono));
     fila->addWidget(boton("btnSombra", "Sombra", "Crea una Sombra", 6));
+    fila->addWidget(boton("btnVentana", "Ventana", "Crea una Ventana", 78));
     fila->addWidget(boton("btnCrearEspacio", "Espacio", "Crear Espacio", 20));
     fila->addWidget(boton("btnCrearPlanta", "Planta", "Crear Planta", 0));
     fila->addWidget(boton("btnCrearMuros", "Muros", "Crear Muros", 0));

@@ -28,6 +28,8 @@ void TforVentanaPoligono::imagenPulsada(QMouseEvent* e) {
     } else if (abajo("btnBorra")) {
         if (editor_.borrarEnPunto(x, y)) mostrarRejilla();
         redibujar();
+    } else if (abajo("btnVentana")) {
+        editor_.pulsarVentana(x, y);
     } else if (!abajo("btnSombra")) {
         std::string nombre;
         const PlanoPantalla& p = editor_.pantalla;
@@ -51,7 +53,7 @@ void TforVentanaPoligono::imagenMovida(QMouseEvent* e) {
     edX_->setText(QString::number(p.pasarAPlano("X", e->pos().x()), 'f', 3));
     edY_->setText(QString::number(p.pasarAPlano("Y", e->pos().y()), 'f', 3));
     if (!(e->buttons() & Qt::LeftButton) || copia_.isNull()) return;
-    if (abajo("btnRectangulo") || abajo("btnSombra")) {
+    if (abajo("btnRectangulo") || abajo("btnSombra") || abajo("btnVentana")) {
         arrastrarRectangulo(e->pos());
     } else if (abajo("btnDesplaza") && editor_.verticeSeleccionado != 0) {
         editor_.arrastrarDesplaza(e->pos().x(), e->pos().y());
@@ -68,7 +70,7 @@ void TforVentanaPoligono::imagenSoltada(QMouseEvent* e) {
             crearEspacio();
             return;
         }
-        soltar({"btnPoliLinea", "btnRectangulo", "btnDesplaza", "btnBorra"});
+        soltar({"btnPoliLinea", "btnRectangulo", "btnDesplaza", "btnBorra", "btnVentana"});
         abrirMenuContextual(editor_.pantalla.pasarAPlano("X", x), editor_.pantalla.pasarAPlano("Y", y));
         return;
     }
@@ -81,6 +83,8 @@ void TforVentanaPoligono::imagenSoltada(QMouseEvent* e) {
     } else if (abajo("btnSombra")) {
         soltar({"btnSombra"});
         editor_.crearSombra(pulsado_.x(), pulsado_.y(), x, y);
+    } else if (abajo("btnVentana")) {
+        editor_.soltarVentana(x, y);
     }
     copia_ = QImage();
     mostrarRejilla();

@@ -9,6 +9,7 @@
 
 class Edificio;
 class Espacio;
+class Linea;
 class Planta;
 class Poligono;
 class PuertoLienzo;
@@ -78,6 +79,12 @@ public:
     // Shade drawn from press to release: false when shorter than 0.01 m (nothing made).
     bool crearSombra(int x0, int y0, int x1, int y1);
 
+    // Window tool: the press picks the side of the current space under the pointer, makes
+    // (or takes) its exterior wall and starts the window line; the release places a window
+    // of the dragged width in that wall. False when nothing was placed.
+    bool pulsarVentana(int x, int y);
+    bool soltarVentana(int x, int y);
+
     bool actualizarPoligono();
     // Crossing sides (message 18) of the polygon under edit, then a vertex of one space
     // strictly inside another of the floor (message 19).
@@ -89,6 +96,11 @@ public:
 
 private:
     Edificio* edificio() const;
+    void ponerDefectosVentana(ObjetoBase& ventana) const;
+
+    ObjetoBase* muroVentana_ = nullptr;
+    Linea* lineaVentana_ = nullptr;
+    double xPlano_ = 0, yPlano_ = 0;
     void mostrarPoligonoDe(ObjetoBase* elemento);
     void copiarEspacio(Planta& destino, Espacio& origen);
     bool esPlantaAnteriorDeOtra(const std::string& nombre) const;

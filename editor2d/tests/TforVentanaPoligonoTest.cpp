@@ -132,6 +132,18 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     dameBdSombras()->dameHijo(sombras)->dameReal("Azimuth", azimut);
     EXPECT_FLOAT_EQ(azimut, 180.0f);
 
+    // A window dragged 2 m along the bottom side of the first space.
+    auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    lista->setCurrentIndex(lista->findText(QString::fromStdString(primero)));
+    ASSERT_EQ(editor.espacioActual, primero);
+    pulsarBoton(forma, "btnVentana");
+    arrastrar(imagen, pixel(1, 0), pixel(3, 0));
+    pulsarBoton(forma, "btnVentana");
+    int ventanas = 0;
+    for (int i = 0; i < e1->dameNumeroHijos(); ++i) ventanas += e1->dameHijo(i)->dameNumeroHijos();
+    EXPECT_EQ(ventanas, 1);
+    lista->setCurrentIndex(0);
+
     // A press inside the first space with no tool makes it current.
     pinchar(imagen, pixel(3, 3));
     EXPECT_EQ(editor.espacioActual, primero);
@@ -157,6 +169,7 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     EXPECT_EQ(seccionPoligonos(releido), seccionPoligonos(texto));
     for (const std::string& n : {planta, primero, segundo, std::string("Sombra001")})
         EXPECT_NE(releido.find("\"" + n + "\" = "), std::string::npos) << n;
+    EXPECT_EQ(releido.find("= WINDOW", releido.find("\"" + primero + "\" = SPACE")) != std::string::npos, true);
     const std::string entrada = ejemplo.entradaCalculo();
     EXPECT_NE(entrada.find(primero), std::string::npos);
     EXPECT_NE(entrada.find(segundo), std::string::npos);

@@ -374,3 +374,45 @@ TEST(EditorPlano, RedibujarLaPlantaDelEjemplo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditorPlano, VentanaArrastradaSobreUnLado) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.activar();
+    // Without a space: the message, nothing placed.
+    EXPECT_FALSE(editor.pulsarVentana(px(5), py(0)));
+    EXPECT_FALSE(editor.soltarVentana(px(2), py(0)));
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Seleccione un espacio antes de situar la ventana");
+    editor.cambiarEspacio("P01_E01");
+    struct Caso { double zoom; int x0, x1; double x, anchura; bool colocada; };
+    const Caso casos[] = {
+        {1.0, px(5), px(2), 2.0, 3.0, true},          // dragged back towards the first vertex
+        {2.0, 2 * px(1), 2 * px(1) + 40, 1.0, 2.0, true},   // 40 control pixels at zoom 2
+        {1.0, px(3), px(3), 0, 0, false},             // shorter than 0.1 m
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.zoom);
+        editor.pantalla.zoom = c.zoom;
+        const int y = static_cast<int>(py(0) * c.zoom);
+        ASSERT_TRUE(editor.pulsarVentana(c.x0, y));
+        EXPECT_EQ(editor.soltarVentana(c.x1, y), c.colocada);
+        if (!c.colocada) continue;
+        Espacio* e = editor.dameEspacioActual();
+        ObjetoBase* muro = nullptr;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i)
+            if (e->dameHijo(i)->dameNumeroHijos() > 0) muro = e->dameHijo(i);
+        ASSERT_NE(muro, nullptr);
+        EXPECT_EQ(muro->dameTipo(), 3);
+        ObjetoBase* ventana = muro->dameHijo(muro->dameNumeroHijos() - 1);
+        float v = 0;
+        ventana->dameReal("X", v);
+        EXPECT_NEAR(v, c.x, 1e-4);
+        ventana->dameReal("Anchura", v);
+        EXPECT_NEAR(v, c.anchura, 1e-4);
+    }
+}
+
+}  // namespace
