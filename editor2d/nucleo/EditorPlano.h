@@ -105,6 +105,10 @@ private:
     void copiarEspacio(Planta& destino, Espacio& origen);
     bool esPlantaAnteriorDeOtra(const std::string& nombre) const;
     void dibujarOtrasPlantas(PuertoLienzo& lienzo) const;
+    void dibujarSombras(PuertoLienzo& lienzo) const;
+    void dibujarLineas(PuertoLienzo& lienzo, int tipo) const;
+    void dibujarVentanas(PuertoLienzo& lienzo) const;
+    void trazo(PuertoLienzo& lienzo, double x0, double y0, double x1, double y1) const;
 };
 
 // Shade azimuth (degrees) of a base from (x0, y0) to (x1, y1): 180 towards +X, 90

@@ -9,11 +9,16 @@
 #include "model/Espacio.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
+#include "model/Linea.h"
 #include "model/Sombra.h"
+#include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 
 namespace {
+
+constexpr ColorLienzo kGranate = 0x000080;    // clMaroon
+constexpr ColorLienzo kAmarillo = 0x00FFFF;   // clYellow
 
 Poligono* poligonoDe(ObjetoBase& o) {
     std::string nombre;
@@ -158,19 +163,73 @@ void EditorPlano::redibujar(PuertoLienzo& lienzo) const {
     pantalla.dibujarFondo(lienzo);
     const int ox = pantalla.origenX, oy = pantalla.origenY;
     const float t = static_cast<float>(pantalla.tamanoCuadricula);
-    lienzo.ponColorLapiz(clRed);
-    lienzo.ponAnchoLapiz(1);
-    for (Sombra* s : hijosDe<Sombra>(*dameBdSombras())) {
-        const Coordenadas& c = s->dameEsquinas();
-        if (c.dameNumeroPuntos() < 2) continue;
-        lienzo.moverA(pantalla.pasarAPantalla("X", c.dameX(0)), pantalla.pasarAPantalla("Y", c.dameY(0)));
-        lienzo.lineaA(pantalla.pasarAPantalla("X", c.dameX(1)), pantalla.pasarAPantalla("Y", c.dameY(1)));
-    }
+    dibujarSombras(lienzo);
+    dibujarLineas(lienzo, 1);
+    dibujarLineas(lienzo, 0);
     dibujarOtrasPlantas(lienzo);
     if (Planta* planta = damePlanta(plantaActual)) {
         for (Espacio* e : hijosDe<Espacio>(*planta))
             if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, clGreen, ox, oy, t);
         if (Poligono* p = poligonoDe(*planta)) p->dibujar(lienzo, clBlue, ox, oy, t);
     }
+    dibujarVentanas(lienzo);
     if (poligonoActual && !espacioActual.empty()) poligonoActual->dibujar(lienzo, clRed, ox, oy, t);
+}
+
+void EditorPlano::trazo(PuertoLienzo& lienzo, double x0, double y0, double x1, double y1) const {
+    lienzo.moverA(pantalla.pasarAPantalla("X", x0), pantalla.pasarAPantalla("Y", y0));
+    lienzo.lineaA(pantalla.pasarAPantalla("X", x1), pantalla.pasarAPantalla("Y", y1));
+}
+
+// Shades belong to no floor: each shows on every floor as its base, in maroon.
+void EditorPlano::dibujarSombras(PuertoLienzo& lienzo) const {
+    lienzo.ponColorLapiz(kGranate);
+    lienzo.ponAnchoLapiz(3);
+    for (Sombra* s : hijosDe<Sombra>(*dameBdSombras())) {
+        float x = 0, y = 0, azimut = 0, anchura = 0;
+        s->dameReal("X", x);
+        s->dameReal("Y", y);
+        s->dameReal("Azimuth", azimut);
+        s->dameReal("Anchura", anchura);
+        const double a = azimut * 3.14159265 / 180.0;
+        trazo(lienzo, x, y, x - std::cos(a) * anchura, y + std::sin(a) * anchura);
+    }
+    lienzo.ponColorLapiz(clRed);
+    lienzo.ponAnchoLapiz(1);
+}
+
+// Auxiliary (0) or roof (1) lines of the current floor: dotted, red dots at the ends.
+void EditorPlano::dibujarLineas(PuertoLienzo& lienzo, int tipo) const {
+    for (Linea* l : hijosDe<Linea>(*dameBdLineas())) {
+        if (l->dameTipoLinea() != tipo || l->propietarioPlanta != plantaActual) continue;
+        const Point3 &s = l->dameInicio(), &e = l->dameFin();
+        lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+        lienzo.ponColorLapiz(clRed);
+        lienzo.ponAnchoLapiz(8);
+        trazo(lienzo, s.x, s.y, s.x, s.y);
+        lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::discontinuo);
+        lienzo.ponAnchoLapiz(1);
+        lienzo.ponColorLapiz(tipo == 0 ? clBlue : clRed);
+        trazo(lienzo, s.x, s.y, e.x, e.y);
+        lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+        lienzo.ponColorLapiz(clRed);
+        lienzo.ponAnchoLapiz(8);
+        trazo(lienzo, e.x, e.y, e.x, e.y);
+    }
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+    lienzo.ponColorLapiz(clRed);
+    lienzo.ponAnchoLapiz(1);
+}
+
+// The plan lines of the windows of the current floor, in yellow.
+void EditorPlano::dibujarVentanas(PuertoLienzo& lienzo) const {
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+    lienzo.ponColorLapiz(kAmarillo);
+    lienzo.ponAnchoLapiz(3);
+    for (Linea* l : hijosDe<Linea>(*dameBdLineas())) {
+        if (l->dameTipoLinea() != 2 || l->propietarioPlanta != plantaActual) continue;
+        trazo(lienzo, l->dameInicio().x, l->dameInicio().y, l->dameFin().x, l->dameFin().y);
+    }
+    lienzo.ponColorLapiz(clRed);
+    lienzo.ponAnchoLapiz(1);
 }

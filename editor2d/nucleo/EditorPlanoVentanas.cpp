@@ -123,6 +123,7 @@ bool EditorPlano::soltarVentana(int x, int y) {
     lineaVentana_->ponReal("X1", static_cast<float>(qx));
     lineaVentana_->ponReal("Y1", static_cast<float>(qy));
     lineaVentana_->ponReal("Z1", 0.0f);
+    lineaVentana_->terminarConstruccion();
     lineaVentana_ = nullptr;
     dameCambios().ponBooleano("Cambios", 1);
     return true;
