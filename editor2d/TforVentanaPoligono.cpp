@@ -19,6 +19,8 @@
 #include "common/Idioma.h"
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
+#include "editor2d/DialogosElementos.h"
+#include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
@@ -193,7 +195,9 @@ QWidget* TforVentanaPoligono::construirPanel() {
 void TforVentanaPoligono::construirMenus() {
     pmPropiedadesExternas_ = new QMenu(this);
     pmPropiedadesExternas_->setObjectName("pmPropiedadesExternas");
-    pmPropiedadesExternas_->addAction(aUnicode("Datos generales"))->setObjectName("mnuDatosGenerales");
+    QAction* datos = pmPropiedadesExternas_->addAction(aUnicode("Datos generales"));
+    datos->setObjectName("mnuDatosGenerales");
+    connect(datos, &QAction::triggered, this, [this] { mostrarDatosGenerales(); });
     connect(pmPropiedadesExternas_->addAction(aUnicode("Crear Planta")), &QAction::triggered, this,
             [this] { crearPlanta(); });
     pmPlanta_ = new QMenu(this);
@@ -217,6 +221,16 @@ void TforVentanaPoligono::construirMenus() {
     controles_["pmPropiedades"] = pmPropiedades_;
     controles_["pmPropiedadesExternas"] = pmPropiedadesExternas_;
     controles_["pmPlanta"] = pmPlanta_;
+}
+
+void TforVentanaPoligono::mostrarDatosGenerales() {
+    if (editorDatos_) editorDatos_(datosGenerales_);
+    else {
+        std::string localidad;
+        Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
+        editarDatosGenerales(datosGenerales_, localidad, this);
+    }
+    editor_.copiarDatosGenerales(datosGenerales_);
 }
 
 void TforVentanaPoligono::aplicarIdioma() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor2d/nucleo/EditorPlano.h"
+#include "model/DatosGenerales.h"
 
 class QComboBox;
 class QLabel;
@@ -34,6 +35,10 @@ public:
     void reiniciar();
     // The floor dialog used by "Crear Planta".
     void ponDialogoPlanta(EditorPlano::DialogoPlanta dialogo) { dialogoPlanta_ = std::move(dialogo); }
+
+    // The general-data dialog used by "Datos generales" (tests replace the modal one).
+    void ponEditorDatos(std::function<void(DatosGenerales&)> editor) { editorDatos_ = std::move(editor); }
+    void mostrarDatosGenerales();
 
     EditorPlano& dameEditor() { return editor_; }
     // A control by its form name, for tests and the main window.
@@ -75,6 +80,8 @@ private:
     void arrastrarRectangulo(const QPoint& p);
 
     EditorPlano editor_;
+    DatosGenerales datosGenerales_{"Datos"};
+    std::function<void(DatosGenerales&)> editorDatos_;
     EditorPlano::DialogoPlanta dialogoPlanta_;
     QImage dibujo_;
     QImage copia_;

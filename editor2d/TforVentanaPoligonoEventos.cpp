@@ -61,7 +61,10 @@ void TforVentanaPoligono::reiniciar() {
     editor_ = EditorPlano();
     edit1_->setText("1");
     soltar({"btnCrearEspacio", "btnPoliLinea"});
-    rellenarListas();
+    rellenando_ = true;
+    cbListaPlantas_->clear();
+    cbEspacio_->clear();
+    rellenando_ = false;
     mostrarRejilla();
     redibujar();
 }

@@ -324,3 +324,9 @@ void EditorPlano::crearMuros() {
     if (Planta* anterior = primera ? nullptr : damePlanta(nombreAnterior))
         for (Espacio* e : hijosDe<Espacio>(*anterior)) e->crearTechoInterior();
 }
+
+void EditorPlano::copiarDatosGenerales(ObjetoBase& datos) {
+    for (const char* clave : {"Localidad", "Nombre", "Building", "Dia", "Mes"})
+        edificio()->ponTexto(clave, texto(datos, clave));
+    marcarCambio();
+}

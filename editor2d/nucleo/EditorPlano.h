@@ -90,6 +90,10 @@ public:
     // strictly inside another of the floor (message 19).
     bool comprobarPoligono();
 
+    // After the general-data view: its "Localidad", "Nombre", "Building", "Dia" and
+    // "Mes" into the building.
+    void copiarDatosGenerales(ObjetoBase& datos);
+
     // The whole plan: background, other floors in gray, the floor and its spaces, shades,
     // the polygon under edit in red.
     void redibujar(PuertoLienzo& lienzo) const;

@@ -13,6 +13,11 @@
 #include <fstream>
 
 #include "app/LectorProyecto.h"
+#include "common/Idioma.h"
+#include "model/DatosGenerales.h"
+#include "model/Edificio.h"
+#include "platform/qt/TextoQt.h"
+#include <QLabel>
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Espacio.h"
@@ -197,6 +202,59 @@ TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edX"))->text(), "1.000");
     EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edY"))->text(), "1.000");
     prueba::guardarCaptura(forma, "plano_ejemplo");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TforVentanaPoligono, TextosPorIdioma) {
+    prueba::asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    struct Caso { signed char idioma; const char* pista; const char* tamano; bool barra; const char* titulo; };
+    const Caso casos[] = {
+        {0, "Desplazar", "Tam cuadr\xED" "cula(m)", true, "Definici\xF3n Geom\xE9" "trica"},
+        {1, "Scroll", "Cell size(m)", true, "Definici\xF3n Geom\xE9" "trica"},
+        {2, "Desplazar", "Tam cuadr\xED" "cula(m)", false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.idioma));
+        dameIdioma()->ponCodigoIdioma(c.idioma);
+        TforVentanaPoligono forma;
+        EXPECT_EQ(forma.control("btnDesplaza")->toolTip(), QString::fromLatin1(c.pista));
+        EXPECT_EQ(qobject_cast<QLabel*>(forma.control("lbTamano"))->text(), QString::fromLatin1(c.tamano));
+        for (const char* n : {"CoolBar1", "cbListaPlantas", "edCota", "lbPlanta", "lbCota"})
+            EXPECT_EQ(forma.control(n)->isHidden(), !c.barra) << n;
+        EXPECT_EQ(forma.windowTitle(), QString::fromLatin1(c.titulo));
+    }
+    dameIdioma()->ponCodigoIdioma(0);
+}
+
+TEST(TforVentanaPoligono, DatosGeneralesYReinicio) {
+    prueba::asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.show();
+    forma.ponEditorDatos([](DatosGenerales& d) {
+        d.ponTexto("Localidad", "Burgos");
+        d.ponTexto("Dia", "3");
+    });
+    forma.mostrarDatosGenerales();
+    std::string localidad, dia;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
+    Edificio::dameInstancia("Edificio")->dameTexto("Dia", dia);
+    EXPECT_EQ(localidad, "Burgos");
+    EXPECT_EQ(dia, "3");
+    // The reset empties the editor and its origin returns; the building keeps its floors.
+    qobject_cast<QToolButton*>(forma.control("btnArriba"))->click();
+    EXPECT_EQ(forma.dameEditor().pantalla.origenY, 290);
+    forma.reiniciar();
+    EXPECT_EQ(forma.dameEditor().pantalla.origenY, 300);
+    EXPECT_TRUE(forma.dameEditor().plantaActual.empty());
+    EXPECT_EQ(qobject_cast<QComboBox*>(forma.control("cbListaPlantas"))->count(), 0);
+    EXPECT_EQ(qobject_cast<QTableWidget*>(forma.control("SG_Capas"))->rowCount(), 2);
+    EXPECT_NE(forma.dameEditor().damePlanta("P01"), nullptr);
 }
 
 }  // namespace
