@@ -416,3 +416,37 @@ TEST(EditorPlano, VentanaArrastradaSobreUnLado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Short and repeated-vertex outlines are kept as typed, so the user can go on editing; a
+// repeated vertex makes two sides touch, which the crossing check reports (message 18).
+TEST(EditorPlano, RejillaConPocosVerticesORepetidosSeAcepta) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.crearPlanta(nullptr);
+    struct Caso { std::vector<std::pair<const char*, const char*>> filas; int vertices; std::size_t mensajes; };
+    const Caso casos[] = {
+        {{{"0", "0"}, {"4", "0"}}, 2, 0},
+        {{{"0", "0"}}, 1, 0},
+        {{{"0", "0"}, {"4", "0"}, {"4", "0"}, {"0", "3"}}, 4, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vertices);
+        ejemplo.guion.vaciar();
+        editor.rejilla.reiniciar(static_cast<int>(c.filas.size()));
+        for (std::size_t i = 0; i < c.filas.size(); ++i) {
+            editor.rejilla.ponCelda(static_cast<int>(i) + 1, 1, c.filas[i].first);
+            editor.rejilla.ponCelda(static_cast<int>(i) + 1, 2, c.filas[i].second);
+        }
+        editor.aceptarRejilla();
+        EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), c.vertices);
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), c.mensajes);
+        if (c.mensajes) {
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto.rfind("El pol\xEDgono es incorrecto.\nAlg", 0), 0u);
+        }
+    }
+}
+
+}  // namespace
