@@ -1,0 +1,170 @@
+// The plan editor's handlers: buttons, lists, grid and mouse, each turned into an
+// operation of EditorPlano and a redraw.
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "editor2d/ImagenPlano.h"
+#include "editor2d/LienzoQt.h"
+#include "editor2d/TforVentanaPoligono.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "platform/qt/TextoQt.h"
+
+namespace {
+
+const char* const kHerramientasPoligono[] = {"btnRectangulo", "btnPoliLinea", "btnDesplaza", "btnBorra"};
+
+}  // namespace
+
+bool TforVentanaPoligono::abajo(const char* nombre) const {
+    auto* b = qobject_cast<QToolButton*>(control(nombre));
+    return b && b->isChecked();
+}
+
+void TforVentanaPoligono::soltar(std::initializer_list<const char*> nombres) {
+    for (const char* n : nombres)
+        if (auto* b = qobject_cast<QToolButton*>(control(n))) b->setChecked(false);
+}
+
+void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
+    if (grupo == 1 && b->isChecked())
+        for (const char* n : kHerramientasPoligono)
+            if (b->objectName() != n) soltar({n});
+    const QString nombre = b->objectName();
+    if (nombre == "btnCrearPlanta") crearPlanta();
+    else if (nombre == "btnCrearEspacio") {
+        if (!b->isChecked()) soltar({"btnPoliLinea"});
+        else crearEspacio();
+    } else if (nombre == "btnCrearMuros") editor_.crearMuros();
+}
+
+void TforVentanaPoligono::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    activar();
+}
+
+void TforVentanaPoligono::activar() {
+    editor_.activar();
+    rellenarListas();
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::reiniciar() {
+    editor_ = EditorPlano();
+    edit1_->setText("1");
+    soltar({"btnCrearEspacio", "btnPoliLinea"});
+    rellenando_ = true;
+    cbListaPlantas_->clear();
+    cbEspacio_->clear();
+    rellenando_ = false;
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::rellenarListas() {
+    rellenando_ = true;
+    cbListaPlantas_->clear();
+    ListaTextos plantas = editor_.nombresPlantas();
+    std::sort(plantas.begin(), plantas.end());
+    for (const std::string& p : plantas) cbListaPlantas_->addItem(aUnicode(p));
+    cbListaPlantas_->setCurrentIndex(cbListaPlantas_->findText(aUnicode(editor_.plantaActual)));
+    cbEspacio_->clear();
+    for (const std::string& e : editor_.entradasEspacios()) cbEspacio_->addItem(aUnicode(e));
+    cbEspacio_->setCurrentIndex(cbEspacio_->findText(aUnicode(editor_.espacioActual)));
+    if (Planta* planta = editor_.damePlanta(editor_.plantaActual)) {
+        float z = 0;
+        planta->dameReal("Z", z);
+        edCota_->setText(QString::number(z, 'f', 1));
+    }
+    rellenando_ = false;
+}
+
+void TforVentanaPoligono::mostrarRejilla() {
+    rellenando_ = true;
+    const RejillaVertices& r = editor_.rejilla;
+    rejilla_->setRowCount(r.dameNumeroFilas());
+    for (int f = 0; f < r.dameNumeroFilas(); ++f)
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(aUnicode(r.dameCelda(f, c)));
+            if (f == 0 || c == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            rejilla_->setItem(f, c, item);
+        }
+    rellenando_ = false;
+}
+
+void TforVentanaPoligono::celdaCambiada(int fila, int columna) {
+    if (rellenando_) return;
+    editor_.rejilla.ponCelda(fila, columna, desdeUnicode(rejilla_->item(fila, columna)->text()));
+    editor_.rejilla.abrirFilaEntrada(fila);
+    editor_.aceptarRejilla();
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::redibujar() {
+    LienzoQt lienzo(dibujo_);
+    editor_.redibujar(lienzo);
+    if (imagen_) imagen_->update();
+}
+
+void TforVentanaPoligono::cambiarPlanta() {
+    if (rellenando_) return;
+    editor_.cambiarPlanta(desdeUnicode(cbListaPlantas_->currentText()));
+    rellenarListas();
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::cambiarEspacio() {
+    if (rellenando_) return;
+    editor_.cambiarEspacio(desdeUnicode(cbEspacio_->currentText()));
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::crearPlanta() {
+    soltar({"btnCrearEspacio", "btnPoliLinea", "btnSombra"});
+    const std::string actual = editor_.plantaActual;
+    editor_.crearPlanta(dialogoPlanta_ ? dialogoPlanta_ : [actual](Planta& p) {
+        p.ponTexto("PlantaAnterior", actual.empty() ? "Ninguna" : actual);
+    });
+    rellenarListas();
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::crearEspacio() {
+    soltar({"btnPoliLinea"});
+    if (editor_.crearEspacio().empty()) {
+        soltar({"btnCrearEspacio"});
+        return;
+    }
+    rellenarListas();
+    mostrarRejilla();
+    redibujar();
+    for (const char* n : kHerramientasPoligono) soltar({n});
+    qobject_cast<QToolButton*>(control("btnPoliLinea"))->setChecked(true);
+}
+
+void TforVentanaPoligono::eliminarPlanta() {
+    editor_.eliminarPlanta();
+    rellenarListas();
+    mostrarRejilla();
+    redibujar();
+}
+
+void TforVentanaPoligono::eliminarEspacio() {
+    soltar({"btnCrearEspacio"});
+    editor_.eliminarEspacio();
+    rellenarListas();
+    mostrarRejilla();
+    redibujar();
+}

@@ -1,0 +1,332 @@
+#include "editor2d/nucleo/EditorPlano.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/Cambios.h"
+#include "common/Error.h"
+#include "common/Idioma.h"
+#include "common/PuertoLienzo.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/Sombra.h"
+#include "model/TextoNumero.h"
+#include "model/Linea.h"
+#include "model/bdLineas.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "platform/PuertoUIInstalado.h"
+
+namespace {
+
+constexpr unsigned char kPlanta = 1, kEspacio = 2, kPoligono = 9;
+const char* const kNinguna = "Ninguna";
+
+std::string texto(ObjetoBase& o, const std::string& propiedad) {
+    std::string valor;
+    o.dameTexto(propiedad, valor);
+    return valor;
+}
+
+Poligono* poligonoDe(ObjetoBase& o) { return dameBdPoligonos()->buscarPoligono(texto(o, "Poligono")); }
+
+template <class T>
+std::vector<T*> hijosDe(ObjetoBase& o) {
+    std::vector<T*> hijos;
+    for (int i = 0; i < o.dameNumeroHijos(); ++i)
+        if (auto* h = dynamic_cast<T*>(o.dameHijo(i))) hijos.push_back(h);
+    return hijos;
+}
+
+void marcarCambio() { dameCambios().ponBooleano("Cambios", 1); }
+
+void calcular(ObjetoBase* superficie) {
+    if (auto* m = dynamic_cast<Muro*>(superficie)) m->calcularCoordenadas();
+}
+
+}  // namespace
+
+double azimutSombra(double x0, double y0, double x1, double y1) {
+    const double w = std::hypot(x1 - x0, y1 - y0);
+    const double grados = 180.0 / std::numbers::pi;
+    if (y1 >= y0) return std::asin((x1 - x0) / w) * grados + 90.0;
+    return std::acos((x1 - x0) / w) * grados + 180.0;
+}
+
+EditorPlano::EditorPlano() { rejilla.ponCabecera(dameIdioma()->traducirVentanaPoligono("V\xE9rtices")); }
+
+Edificio* EditorPlano::edificio() const { return Edificio::dameInstancia("Edificio"); }
+
+ListaTextos EditorPlano::nombresPlantas() const {
+    ListaTextos nombres;
+    for (Planta* p : hijosDe<Planta>(*edificio())) nombres.push_back(p->dameNombre());
+    return nombres;
+}
+
+Planta* EditorPlano::damePlanta(const std::string& nombre) const {
+    if (nombre.empty()) return nullptr;
+    return dynamic_cast<Planta*>(edificio()->buscarPorNombre(nombre));
+}
+
+Espacio* EditorPlano::dameEspacioActual() const {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta || espacioActual.empty()) return nullptr;
+    return dynamic_cast<Espacio*>(planta->buscarPorNombre(espacioActual));
+}
+
+ListaTextos EditorPlano::entradasEspacios() const {
+    ListaTextos entradas;
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return entradas;
+    for (Espacio* e : hijosDe<Espacio>(*planta)) entradas.push_back(e->dameNombre());
+    if (!entradas.empty()) entradas.insert(entradas.begin(), "");
+    return entradas;
+}
+
+void EditorPlano::mostrarPoligonoDe(ObjetoBase* elemento) {
+    poligonoActual = elemento ? poligonoDe(*elemento) : nullptr;
+    if (poligonoActual) rejilla.mostrarVertices(poligonoActual);
+    else rejilla.reiniciar(0);
+}
+
+void EditorPlano::activar() {
+    const ListaTextos plantas = nombresPlantas();
+    if (plantas.empty()) {
+        plantaActual.clear();
+        espacioActual.clear();
+        poligonoActual = nullptr;
+        rejilla.reiniciar(0);
+        return;
+    }
+    const std::string elegida = damePlanta(plantaActual) ? plantaActual : plantas.front();
+    plantaActual.clear();
+    cambiarPlanta(elegida);
+}
+
+void EditorPlano::cambiarPlanta(const std::string& nombre) {
+    if (nombre == plantaActual) return;
+    rejilla.reiniciar(0);
+    plantaActual = nombre;
+    Planta* planta = damePlanta(nombre);
+    if (!planta) {
+        plantaActual.clear();
+        espacioActual.clear();
+        poligonoActual = nullptr;
+        return;
+    }
+    if (!dynamic_cast<Espacio*>(planta->buscarPorNombre(espacioActual))) espacioActual.clear();
+    mostrarPoligonoDe(planta);
+    if (Espacio* espacio = dameEspacioActual()) mostrarPoligonoDe(espacio);
+}
+
+void EditorPlano::cambiarEspacio(const std::string& nombre) {
+    if (nombre == espacioActual) return;
+    espacioActual = nombre;
+    if (Espacio* espacio = dameEspacioActual()) mostrarPoligonoDe(espacio);
+    else {
+        espacioActual.clear();
+        mostrarPoligonoDe(damePlanta(plantaActual));
+    }
+}
+
+void EditorPlano::ponTamanoCuadricula(const std::string& texto) {
+    float valor = 1.0f;
+    Estado estado = clGreen;
+    edificio()->ponRealComprobado(valor, estado, texto, 0.001f, 500.0f, 1.0f);
+    pantalla.tamanoCuadricula = valor;
+    actualizarPoligono();
+}
+
+void EditorPlano::ponCota(const std::string& texto) {
+    if (Planta* planta = damePlanta(plantaActual)) {
+        planta->ponTexto("Z", texto);
+        marcarCambio();
+    }
+}
+
+std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
+    rejilla.reiniciar(0);
+    ++contadorPlantas;
+    const std::string nombre =
+        edificio()->crearHijoNombreUnico("Planta_" + std::to_string(contadorPlantas), kPlanta);
+    Planta* planta = damePlanta(nombre);
+    if (!planta) return {};
+    marcarCambio();
+    if (dialogo) dialogo(*planta);
+    bdPoligonos* lista = dameBdPoligonos();
+    const std::string poligono = lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono);
+    planta->ponTexto("Poligono", poligono);
+    espacioActual.clear();
+    cambiarPlanta(nombre);
+    int aceptar = 0;
+    planta->dameEntero("AceptarCosas", aceptar);
+    if (aceptar != 0) aceptarPlantaAnterior();
+    if (aceptar == 2) aceptarEspaciosAnteriores();
+    return nombre;
+}
+
+void EditorPlano::aceptarPlantaAnterior() {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta || !poligonoActual) return;
+    Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior"));
+    if (!anterior) return;
+    if (Poligono* contorno = poligonoDe(*anterior)) poligonoActual->copiar(contorno);
+    rejilla.mostrarVertices(poligonoActual);
+}
+
+void EditorPlano::aceptarEspaciosAnteriores() {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return;
+    const std::string nombreAnterior = texto(*planta, "PlantaAnterior");
+    Planta* anterior = nombreAnterior == kNinguna ? nullptr : damePlanta(nombreAnterior);
+    if (!anterior) return;
+    for (Espacio* origen : hijosDe<Espacio>(*anterior)) copiarEspacio(*planta, *origen);
+}
+
+// One space of the floor below onto `destino`: its outline, its walls by edge (exterior
+// ones with their openings), an interior floor, and an interior ceiling for the one below.
+void EditorPlano::copiarEspacio(Planta& destino, Espacio& origen) {
+    const std::string nombre = destino.crearHijoNombreUnico(destino.dameNombre() + "_E", kEspacio);
+    auto* nuevo = dynamic_cast<Espacio*>(destino.buscarPorNombre(nombre));
+    if (!nuevo) return;
+    nuevo->ponTexto("Altura", texto(destino, "AlturaEspacios"));
+    bdPoligonos* lista = dameBdPoligonos();
+    poligonoActual = lista->buscarPoligono(lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
+    nuevo->ponTexto("Poligono", poligonoActual->dameNombre());
+    if (Poligono* p = poligonoDe(origen)) poligonoActual->copiar(p);
+    rejilla.mostrarVertices(poligonoActual);
+    for (ObjetoBase* e : hijosDe<ObjetoBase>(origen)) {
+        const std::string origenLado = texto(*e, "Origen");
+        if (origenLado.size() < 8 || origenLado.compare(0, 7, "ESPCO-V") != 0) continue;
+        const int lado = std::atoi(origenLado.substr(7, 2).c_str());
+        if (lado < 1) continue;
+        nuevo->ponEntero("Contorno", lado - 1);
+        const int tipo = e->dameTipo();
+        if (tipo == 3 || tipo == 41) {
+            ObjetoBase* pared = nuevo->crearSuperficie("ParedExterior", tipo);
+            calcular(pared);
+            if (tipo == 3 && pared)
+                for (ObjetoBase* hueco : hijosDe<ObjetoBase>(*e)) {
+                    auto* c = dynamic_cast<Contenedor*>(pared);
+                    const std::string n = c->crearVentana(texto(*pared, "Nombre") + "_V", 0, 4);
+                    ObjetoBase* copia = c->buscarPorNombre(n);
+                    if (!copia) return;
+                    copia->copiar(hueco);
+                }
+        } else if (tipo == 5) {
+            calcular(nuevo->crearSuperficie("ParedInterior", 5));
+        }
+    }
+    calcular(nuevo->crearSuperficie("SueloInterior", 5));
+    calcular(origen.crearSuperficie("TechoInterior", 5));
+}
+
+bool EditorPlano::esPlantaAnteriorDeOtra(const std::string& nombre) const {
+    for (Planta* p : hijosDe<Planta>(*edificio()))
+        if (p->dameNombre() != nombre && texto(*p, "PlantaAnterior") == nombre) return true;
+    return false;
+}
+
+bool EditorPlano::eliminarPlanta() {
+    rejilla.reiniciar(0);
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return false;
+    if (esPlantaAnteriorDeOtra(plantaActual)) {
+        damePuertoUI().mostrar("La planta " + plantaActual +
+                                   " es la planta anterior de otra planta: no se puede eliminar.\n",
+                               "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    if (!damePuertoUI().preguntar(
+            "\xBF" "Est\xE1 seguro de que desea eliminar la planta " + plantaActual + "?", "Confirmaci\xF3n"))
+        return false;
+    for (Espacio* e : hijosDe<Espacio>(*planta)) {
+        e->eliminarCerramientos();
+        e->borrarActor3D();
+        planta->eliminarHijo(e);
+    }
+    planta->borrarActor3D();
+    if (Poligono* p = poligonoDe(*planta)) dameBdPoligonos()->eliminarHijo(p);
+    bdLineas* lineas = dameBdLineas();
+    for (Linea* l : hijosDe<Linea>(*lineas))
+        if (l->propietarioPlanta == plantaActual) lineas->eliminarHijo(l);
+    edificio()->eliminarHijo(planta);
+    marcarCambio();
+    plantaActual.clear();
+    espacioActual.clear();
+    poligonoActual = nullptr;
+    activar();
+    return true;
+}
+
+std::string EditorPlano::crearEspacio(const std::string& nombreDado) {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return {};
+    const std::string prefijo = nombresAutomaticos || nombreDado.empty() ? planta->dameNombre() + "_E" : nombreDado;
+    const std::string nombre = planta->crearHijoNombreUnico(prefijo, kEspacio);
+    auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(nombre));
+    if (!espacio) return {};
+    marcarCambio();
+    espacio->ponTexto("Altura", texto(*planta, "AlturaEspacios"));
+    bdPoligonos* lista = dameBdPoligonos();
+    espacio->ponTexto("Poligono", lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
+    espacioActual.clear();
+    cambiarEspacio(nombre);
+    return nombre;
+}
+
+bool EditorPlano::eliminarEspacio() {
+    Espacio* espacio = dameEspacioActual();
+    if (!espacio) return false;
+    if (!damePuertoUI().preguntar(
+            "\xBF" "Est\xE1 seguro de que desea eliminar el espacio " + espacioActual + "?", "Confirmaci\xF3n"))
+        return false;
+    espacio->eliminarCerramientos();
+    espacio->borrarActor3D();
+    if (Poligono* p = poligonoDe(*espacio)) dameBdPoligonos()->eliminarHijo(p);
+    damePlanta(plantaActual)->eliminarHijo(espacio);
+    marcarCambio();
+    espacioActual.clear();
+    mostrarPoligonoDe(damePlanta(plantaActual));
+    return true;
+}
+
+bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return false;
+    for (Espacio* e : hijosDe<Espacio>(*planta)) {
+        Poligono* p = poligonoDe(*e);
+        if (p && p->contienePunto(static_cast<float>(x), static_cast<float>(y), true)) {
+            nombre = e->dameNombre();
+            return true;
+        }
+    }
+    return false;
+}
+
+void EditorPlano::crearMuros() {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return;
+    marcarCambio();
+    const std::string nombreAnterior = texto(*planta, "PlantaAnterior");
+    const bool primera = nombreAnterior == kNinguna || nombreAnterior.empty();
+    float z = 0;
+    planta->dameReal("Z", z);
+    for (Espacio* e : hijosDe<Espacio>(*planta)) {
+        e->generarMuros();
+        if (primera && z <= 0) e->crearSuelo();
+        else if (primera) e->crearSueloExterior();
+        else e->crearSueloInterior();
+    }
+    if (Planta* anterior = primera ? nullptr : damePlanta(nombreAnterior))
+        for (Espacio* e : hijosDe<Espacio>(*anterior)) e->crearTechoInterior();
+}
+
+void EditorPlano::copiarDatosGenerales(ObjetoBase& datos) {
+    for (const char* clave : {"Localidad", "Nombre", "Building", "Dia", "Mes"})
+        edificio()->ponTexto(clave, texto(datos, clave));
+    marcarCambio();
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/ObjetoBase.h"
+#include "editor2d/nucleo/PlanoPantalla.h"
+#include "editor2d/nucleo/RejillaVertices.h"
+
+class Edificio;
+class Espacio;
+class Linea;
+class Planta;
+class Poligono;
+class PuertoLienzo;
+
+// What the 2D plan editor does to the building, without a window: the current floor,
+// space and polygon, the vertex grid, the plan transform, and every command and mouse
+// tool as an operation on control pixels or plan metres. The form only translates events.
+class EditorPlano {
+public:
+    // The floor dialog: fills the new floor's properties ("PlantaAnterior", "Z",
+    // "AlturaEspacios", "AceptarCosas").
+    using DialogoPlanta = std::function<void(Planta&)>;
+
+    EditorPlano();
+
+    PlanoPantalla pantalla;
+    RejillaVertices rejilla;
+    std::string plantaActual;
+    std::string espacioActual;
+    Poligono* poligonoActual = nullptr;
+    int verticeSeleccionado = 0;
+    int contadorPlantas = 0;
+    bool nombresAutomaticos = true;
+
+    ListaTextos nombresPlantas() const;
+    // Empty for a floor without spaces; else a blank entry, then the space names.
+    ListaTextos entradasEspacios() const;
+    Planta* damePlanta(const std::string& nombre) const;
+    Espacio* dameEspacioActual() const;
+
+    // Activation: the current floor stays when the building has it, else the first.
+    void activar();
+    // The floor shown changes (the grid shows its outline, or the space kept current).
+    void cambiarPlanta(const std::string& nombre);
+    // Blank: the floor itself.
+    void cambiarEspacio(const std::string& nombre);
+    // Grid size typed in the edit: 0.001 .. 500 m, else 1.0 after the range message.
+    void ponTamanoCuadricula(const std::string& texto);
+    // Level typed for the current floor.
+    void ponCota(const std::string& texto);
+
+    // New floor "Planta_<n><nn>" through the floor dialog; its outline polygon and the
+    // take-over of the floor below that the dialog asked for.
+    std::string crearPlanta(const DialogoPlanta& dialogo);
+    void aceptarPlantaAnterior();
+    void aceptarEspaciosAnteriores();
+    // After confirmation; refused while another floor names it as its floor below.
+    bool eliminarPlanta();
+
+    // New space of the current floor with an empty polygon; empty name: automatic.
+    std::string crearEspacio(const std::string& nombreDado = "");
+    bool eliminarEspacio();
+    bool espacioEnPunto(double x, double y, std::string& nombre) const;
+    // Walls along every edge, floors and the ceilings of the floor below.
+    void crearMuros();
+
+    // Mouse tools, pointer in control pixels.
+    void rectangulo(int x0, int y0, int x1, int y1);
+    void poliLinea(int x, int y);
+    void pulsarDesplaza(int x, int y);
+    void arrastrarDesplaza(int x, int y);
+    void soltarDesplaza(int x, int y);
+    // Deletes the vertex within sqrt(2) m of the pointer.
+    bool borrarEnPunto(int x, int y);
+    // A grid cell was typed into and Enter pressed.
+    void aceptarRejilla();
+    // Shade drawn from press to release: false when shorter than 0.01 m (nothing made).
+    bool crearSombra(int x0, int y0, int x1, int y1);
+
+    // Window tool: the press picks the side of the current space under the pointer, makes
+    // (or takes) its exterior wall and starts the window line; the release places a window
+    // of the dragged width in that wall. False when nothing was placed.
+    bool pulsarVentana(int x, int y);
+    bool soltarVentana(int x, int y);
+
+    bool actualizarPoligono();
+    // Crossing sides (message 18) of the polygon under edit, then a vertex of one space
+    // strictly inside another of the floor (message 19).
+    bool comprobarPoligono();
+
+    // After the general-data view: its "Localidad", "Nombre", "Building", "Dia" and
+    // "Mes" into the building.
+    void copiarDatosGenerales(ObjetoBase& datos);
+
+    // The whole plan: background, other floors in gray, the floor and its spaces, shades,
+    // the polygon under edit in red.
+    void redibujar(PuertoLienzo& lienzo) const;
+
+private:
+    Edificio* edificio() const;
+    void ponerDefectosVentana(ObjetoBase& ventana) const;
+
+    ObjetoBase* muroVentana_ = nullptr;
+    Linea* lineaVentana_ = nullptr;
+    double xPlano_ = 0, yPlano_ = 0;
+    void mostrarPoligonoDe(ObjetoBase* elemento);
+    void copiarEspacio(Planta& destino, Espacio& origen);
+    bool esPlantaAnteriorDeOtra(const std::string& nombre) const;
+    void dibujarOtrasPlantas(PuertoLienzo& lienzo) const;
+    void dibujarSombras(PuertoLienzo& lienzo) const;
+    void dibujarLineas(PuertoLienzo& lienzo, int tipo) const;
+    void dibujarVentanas(PuertoLienzo& lienzo) const;
+    void trazo(PuertoLienzo& lienzo, double x0, double y0, double x1, double y1) const;
+};
+
+// Shade azimuth (degrees) of a base from (x0, y0) to (x1, y1): 180 towards +X, 90
+// towards +Y, 0 towards -X, 270 towards -Y.
+double azimutSombra(double x0, double y0, double x1, double y1);

@@ -1,0 +1,235 @@
+// The plan editor's mouse tools, its polygon checks and its drawing.
+#include <cmath>
+
+#include "common/Cambios.h"
+#include "common/Error.h"
+#include "common/PuertoLienzo.h"
+#include "editor2d/nucleo/EditorPlano.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/Linea.h"
+#include "model/Sombra.h"
+#include "model/bdLineas.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+
+namespace {
+
+constexpr ColorLienzo kGranate = 0x000080;    // clMaroon
+constexpr ColorLienzo kAmarillo = 0x00FFFF;   // clYellow
+
+Poligono* poligonoDe(ObjetoBase& o) {
+    std::string nombre;
+    o.dameTexto("Poligono", nombre);
+    return dameBdPoligonos()->buscarPoligono(nombre);
+}
+
+template <class T>
+std::vector<T*> hijosDe(ObjetoBase& o) {
+    std::vector<T*> hijos;
+    for (int i = 0; i < o.dameNumeroHijos(); ++i)
+        if (auto* h = dynamic_cast<T*>(o.dameHijo(i))) hijos.push_back(h);
+    return hijos;
+}
+
+}  // namespace
+
+bool EditorPlano::actualizarPoligono() {
+    if (!rejilla.actualizarPoligono(poligonoActual)) return false;
+    dameCambios().ponBooleano("Cambios", 1);
+    return true;
+}
+
+void EditorPlano::rectangulo(int x0, int y0, int x1, int y1) {
+    const bool alineado = (x0 >= x1 && y0 >= y1) || (x1 >= x0 && y1 >= y0);
+    rejilla.rectangulo(pantalla.pasarAPlano("X", x0), pantalla.pasarAPlano("Y", y0),
+                       pantalla.pasarAPlano("X", x1), pantalla.pasarAPlano("Y", y1), alineado);
+    actualizarPoligono();
+    comprobarPoligono();
+    rejilla.mostrarVertices(poligonoActual);
+    actualizarPoligono();
+}
+
+void EditorPlano::poliLinea(int x, int y) {
+    if (plantaActual.empty()) return;
+    rejilla.anadirVertice(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y));
+    verticeSeleccionado = rejilla.dameNumeroVertices();
+    actualizarPoligono();
+}
+
+void EditorPlano::pulsarDesplaza(int x, int y) {
+    double d2 = 0;
+    verticeSeleccionado = rejilla.verticeMasCercano(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y), d2);
+}
+
+void EditorPlano::arrastrarDesplaza(int x, int y) {
+    if (verticeSeleccionado == 0) return;
+    rejilla.moverVertice(verticeSeleccionado, pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y));
+    actualizarPoligono();
+}
+
+void EditorPlano::soltarDesplaza(int x, int y) {
+    if (verticeSeleccionado == 0) return;
+    arrastrarDesplaza(x, y);
+    if (!comprobarPoligono()) {
+        rejilla.mostrarVertices(poligonoActual);
+        actualizarPoligono();
+    }
+}
+
+bool EditorPlano::borrarEnPunto(int x, int y) {
+    double d2 = 0;
+    verticeSeleccionado = rejilla.verticeMasCercano(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y), d2);
+    if (verticeSeleccionado == 0 || d2 > 2.0) return false;
+    rejilla.borrarVertice(verticeSeleccionado);
+    actualizarPoligono();
+    return true;
+}
+
+void EditorPlano::aceptarRejilla() {
+    actualizarPoligono();
+    const auto [fila, columna] = rejilla.primeraCeldaMala();
+    if (fila != 0) {
+        if (!rejilla.dameCelda(fila, columna).empty()) dameError()->mostrar(17, rejilla.dameCelda(fila, columna));
+        return;
+    }
+    comprobarPoligono();
+}
+
+bool EditorPlano::crearSombra(int x0, int y0, int x1, int y1) {
+    const double px = pantalla.pasarAPlano("X", x0), py = pantalla.pasarAPlano("Y", y0);
+    const double qx = pantalla.pasarAPlano("X", x1), qy = pantalla.pasarAPlano("Y", y1);
+    const double w = std::hypot(qx - px, qy - py);
+    if (w < 0.01) return false;
+    bdSombras* lista = dameBdSombras();
+    auto* sombra = dynamic_cast<Sombra*>(lista->buscarPorNombre(lista->crearHijoNombreUnico("Sombra", Sombra::codigo)));
+    if (!sombra) return false;
+    sombra->ponReal("X", static_cast<float>(px));
+    sombra->ponReal("Y", static_cast<float>(py));
+    sombra->ponReal("Anchura", static_cast<float>(w));
+    sombra->ponReal("Altura", 5.0f);
+    sombra->ponReal("Azimuth", static_cast<float>(azimutSombra(px, py, qx, qy)));
+    sombra->calcularCoordenadas();
+    dameCambios().ponBooleano("Cambios", 1);
+    return true;
+}
+
+bool EditorPlano::comprobarPoligono() {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta) return false;
+    if (poligonoActual && poligonoActual->dameNumeroVertices() >= 3 && poligonoActual->tieneErrores()) {
+        dameError()->mostrar(18);
+        return false;
+    }
+    std::vector<Poligono*> espacios;
+    for (Espacio* e : hijosDe<Espacio>(*planta))
+        if (Poligono* p = poligonoDe(*e)) espacios.push_back(p);
+    for (Poligono* p : espacios) {
+        if (p->dameNumeroVertices() <= 2) continue;
+        for (Poligono* otro : espacios) {
+            if (otro == p) continue;
+            for (int i = 0; i < p->dameNumeroVertices(); ++i)
+                if (otro->contienePunto(p->dameX(i), p->dameY(i), true)) {
+                    dameError()->mostrar(19);
+                    return false;
+                }
+        }
+    }
+    return true;
+}
+
+void EditorPlano::dibujarOtrasPlantas(PuertoLienzo& lienzo) const {
+    Planta* actual = damePlanta(plantaActual);
+    if (!actual) return;
+    std::string anterior;
+    actual->dameTexto("PlantaAnterior", anterior);
+    const int ox = pantalla.origenX, oy = pantalla.origenY;
+    const float t = static_cast<float>(pantalla.tamanoCuadricula);
+    for (Planta* g : hijosDe<Planta>(*Edificio::dameInstancia("Edificio"))) {
+        Poligono* contorno = poligonoDe(*g);
+        if (g->dameNombre() == anterior) {
+            for (Espacio* e : hijosDe<Espacio>(*g))
+                if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, colorGris, ox, oy, t);
+            if (contorno) contorno->dibujar(lienzo, colorGris, ox, oy, t);
+        } else if (contorno) {
+            contorno->dibujarDiscontinuo(lienzo, colorGris, ox, oy, t);
+        }
+    }
+}
+
+void EditorPlano::redibujar(PuertoLienzo& lienzo) const {
+    pantalla.dibujarFondo(lienzo);
+    const int ox = pantalla.origenX, oy = pantalla.origenY;
+    const float t = static_cast<float>(pantalla.tamanoCuadricula);
+    dibujarSombras(lienzo);
+    dibujarLineas(lienzo, 1);
+    dibujarLineas(lienzo, 0);
+    dibujarOtrasPlantas(lienzo);
+    if (Planta* planta = damePlanta(plantaActual)) {
+        for (Espacio* e : hijosDe<Espacio>(*planta))
+            if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, clGreen, ox, oy, t);
+        if (Poligono* p = poligonoDe(*planta)) p->dibujar(lienzo, clBlue, ox, oy, t);
+    }
+    dibujarVentanas(lienzo);
+    if (poligonoActual && !espacioActual.empty()) poligonoActual->dibujar(lienzo, clRed, ox, oy, t);
+}
+
+void EditorPlano::trazo(PuertoLienzo& lienzo, double x0, double y0, double x1, double y1) const {
+    lienzo.moverA(pantalla.pasarAPantalla("X", x0), pantalla.pasarAPantalla("Y", y0));
+    lienzo.lineaA(pantalla.pasarAPantalla("X", x1), pantalla.pasarAPantalla("Y", y1));
+}
+
+// Shades belong to no floor: each shows on every floor as its base, in maroon.
+void EditorPlano::dibujarSombras(PuertoLienzo& lienzo) const {
+    lienzo.ponColorLapiz(kGranate);
+    lienzo.ponAnchoLapiz(3);
+    for (Sombra* s : hijosDe<Sombra>(*dameBdSombras())) {
+        float x = 0, y = 0, azimut = 0, anchura = 0;
+        s->dameReal("X", x);
+        s->dameReal("Y", y);
+        s->dameReal("Azimuth", azimut);
+        s->dameReal("Anchura", anchura);
+        const double a = azimut * 3.14159265 / 180.0;
+        trazo(lienzo, x, y, x - std::cos(a) * anchura, y + std::sin(a) * anchura);
+    }
+    lienzo.ponColorLapiz(clRed);
+    lienzo.ponAnchoLapiz(1);
+}
+
+// Auxiliary (0) or roof (1) lines of the current floor: dotted, red dots at the ends.
+void EditorPlano::dibujarLineas(PuertoLienzo& lienzo, int tipo) const {
+    for (Linea* l : hijosDe<Linea>(*dameBdLineas())) {
+        if (l->dameTipoLinea() != tipo || l->propietarioPlanta != plantaActual) continue;
+        const Point3 &s = l->dameInicio(), &e = l->dameFin();
+        lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+        lienzo.ponColorLapiz(clRed);
+        lienzo.ponAnchoLapiz(8);
+        trazo(lienzo, s.x, s.y, s.x, s.y);
+        lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::discontinuo);
+        lienzo.ponAnchoLapiz(1);
+        lienzo.ponColorLapiz(tipo == 0 ? clBlue : clRed);
+        trazo(lienzo, s.x, s.y, e.x, e.y);
+        lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+        lienzo.ponColorLapiz(clRed);
+        lienzo.ponAnchoLapiz(8);
+        trazo(lienzo, e.x, e.y, e.x, e.y);
+    }
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+    lienzo.ponColorLapiz(clRed);
+    lienzo.ponAnchoLapiz(1);
+}
+
+// The plan lines of the windows of the current floor, in yellow.
+void EditorPlano::dibujarVentanas(PuertoLienzo& lienzo) const {
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+    lienzo.ponColorLapiz(kAmarillo);
+    lienzo.ponAnchoLapiz(3);
+    for (Linea* l : hijosDe<Linea>(*dameBdLineas())) {
+        if (l->dameTipoLinea() != 2 || l->propietarioPlanta != plantaActual) continue;
+        trazo(lienzo, l->dameInicio().x, l->dameInicio().y, l->dameFin().x, l->dameFin().y);
+    }
+    lienzo.ponColorLapiz(clRed);
+    lienzo.ponAnchoLapiz(1);
+}

@@ -1,0 +1,260 @@
+// The plan editor driven by mouse events on its drawing, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+#include <fstream>
+
+#include "app/LectorProyecto.h"
+#include "common/Idioma.h"
+#include "model/DatosGenerales.h"
+#include "model/Edificio.h"
+#include "platform/qt/TextoQt.h"
+#include <QLabel>
+#include "editor2d/TforVentanaPoligono.h"
+#include "editor2d/tests/EntornoFormularios.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/Sombra.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+
+namespace {
+
+using prueba::EjemploDialogos;
+
+// Pixels of a plan point at the start (grid 1 m, zoom 1).
+QPoint pixel(double x, double y) {
+    return QPoint(static_cast<int>(std::lround(300 + 10 * x)), static_cast<int>(std::lround(300 - 10 * y)));
+}
+
+void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons abajo) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, abajo, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void arrastrar(QWidget* w, QPoint desde, QPoint hasta) {
+    raton(w, QEvent::MouseButtonPress, desde, Qt::LeftButton, Qt::LeftButton);
+    raton(w, QEvent::MouseMove, (desde + hasta) / 2, Qt::NoButton, Qt::LeftButton);
+    raton(w, QEvent::MouseMove, hasta, Qt::NoButton, Qt::LeftButton);
+    raton(w, QEvent::MouseButtonRelease, hasta, Qt::LeftButton, Qt::NoButton);
+}
+
+void pinchar(QWidget* w, QPoint p) {
+    raton(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    raton(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+void pulsarBoton(TforVentanaPoligono& forma, const char* nombre) {
+    auto* b = qobject_cast<QToolButton*>(forma.control(nombre));
+    ASSERT_NE(b, nullptr) << nombre;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+std::vector<std::pair<float, float>> vertices(ObjetoBase* o) {
+    std::string nombre;
+    o->dameTexto("Poligono", nombre);
+    std::vector<std::pair<float, float>> v;
+    if (Poligono* p = dameBdPoligonos()->buscarPoligono(nombre))
+        for (int i = 0; i < p->dameNumeroVertices(); ++i) v.emplace_back(p->dameX(i), p->dameY(i));
+    return v;
+}
+
+using Vertices = std::vector<std::pair<float, float>>;
+
+std::string seccionPoligonos(const std::string& proyecto) {
+    const std::size_t inicio = proyecto.find("POLIGONOS");
+    return proyecto.substr(inicio, proyecto.find("TEMPLARY", inicio) - inicio);
+}
+
+TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
+    prueba::asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    QWidget* imagen = forma.dameImagen();
+    EditorPlano& editor = forma.dameEditor();
+    EXPECT_EQ(editor.plantaActual, "P01");
+
+    pulsarBoton(forma, "btnCrearPlanta");
+    const std::string planta = editor.plantaActual;
+    ASSERT_NE(planta, "P01");
+    Planta* nueva = editor.damePlanta(planta);
+    ASSERT_NE(nueva, nullptr);
+
+    // The floor's outline: a rectangle dragged from (0, 0) to (10, 6).
+    pulsarBoton(forma, "btnRectangulo");
+    arrastrar(imagen, pixel(0, 0), pixel(10, 6));
+    EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnRectangulo"))->isChecked());
+    EXPECT_EQ(vertices(nueva), (Vertices{{0, 0}, {10, 0}, {10, 6}, {0, 6}}));
+
+    // First space: a rectangle from (0, 0) to (6, 6).
+    pulsarBoton(forma, "btnCrearEspacio");
+    const std::string primero = editor.espacioActual;
+    ASSERT_FALSE(primero.empty());
+    pulsarBoton(forma, "btnRectangulo");
+    arrastrar(imagen, pixel(0, 6), pixel(6, 0));
+    Espacio* e1 = dynamic_cast<Espacio*>(nueva->buscarPorNombre(primero));
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(vertices(e1).size(), 4u);
+
+    // Second space point by point; a second click on "Crear Espacio" ends the tool.
+    pulsarBoton(forma, "btnCrearEspacio");   // released
+    pulsarBoton(forma, "btnCrearEspacio");   // the next space
+    const std::string segundo = editor.espacioActual;
+    ASSERT_NE(segundo, primero);
+    EXPECT_TRUE(qobject_cast<QToolButton*>(forma.control("btnPoliLinea"))->isChecked());
+    for (auto [x, y] : {std::pair{6.0, 0.0}, {10.0, 0.0}, {10.0, 6.0}, {6.0, 6.0}}) pinchar(imagen, pixel(x, y));
+    pulsarBoton(forma, "btnCrearEspacio");
+    EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnPoliLinea"))->isChecked());
+    Espacio* e2 = dynamic_cast<Espacio*>(nueva->buscarPorNombre(segundo));
+    ASSERT_NE(e2, nullptr);
+    EXPECT_EQ(vertices(e2), (Vertices{{6, 0}, {10, 0}, {10, 6}, {6, 6}}));
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);   // neighbours sharing an edge pass
+
+    // A vertex typed in the grid: V3 of the second space to (10, 7).
+    auto* rejilla = qobject_cast<QTableWidget*>(forma.control("SG_Capas"));
+    ASSERT_EQ(rejilla->rowCount(), 6);
+    rejilla->item(3, 2)->setText("7");
+    EXPECT_EQ(vertices(e2)[2], (std::pair<float, float>{10, 7}));
+
+    // A shade towards +X, 3 m.
+    const int sombras = dameBdSombras()->dameNumeroHijos();
+    pulsarBoton(forma, "btnSombra");
+    arrastrar(imagen, pixel(-5, -5), pixel(-2, -5));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), sombras + 1);
+    float azimut = 0;
+    dameBdSombras()->dameHijo(sombras)->dameReal("Azimuth", azimut);
+    EXPECT_FLOAT_EQ(azimut, 180.0f);
+
+    // A window dragged 2 m along the bottom side of the first space.
+    auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    lista->setCurrentIndex(lista->findText(QString::fromStdString(primero)));
+    ASSERT_EQ(editor.espacioActual, primero);
+    pulsarBoton(forma, "btnVentana");
+    arrastrar(imagen, pixel(1, 0), pixel(3, 0));
+    pulsarBoton(forma, "btnVentana");
+    int ventanas = 0;
+    for (int i = 0; i < e1->dameNumeroHijos(); ++i) ventanas += e1->dameHijo(i)->dameNumeroHijos();
+    EXPECT_EQ(ventanas, 1);
+    lista->setCurrentIndex(0);
+
+    // A press inside the first space with no tool makes it current.
+    pinchar(imagen, pixel(3, 3));
+    EXPECT_EQ(editor.espacioActual, primero);
+
+    // Walls, then the project written and read back holds the floor and both spaces.
+    pulsarBoton(forma, "btnCrearMuros");
+    const std::string texto = ejemplo.ficheroProyecto();
+    EXPECT_NE(texto.find("\"" + primero + "\" = SPACE"), std::string::npos);
+    EXPECT_NE(texto.find("\"" + segundo + "\" = SPACE"), std::string::npos);
+    EXPECT_NE(texto.find("\"" + planta + "\" = FLOOR"), std::string::npos);
+    prueba::guardarCaptura(forma, "plano_nuevo");
+    const std::string guardado = std::string(ZENDA_TEST_TMP) + "/plano_guardado.CTE";
+    std::ofstream(guardado, std::ios::binary) << texto;
+
+    // Read back into a fresh project: written again, the same bytes; the engine input has
+    // the new spaces.
+    ejemplo.proyecto.reset();
+    ejemplo.proyecto = std::make_unique<Proyecto>();
+    ASSERT_TRUE(LectorProyecto(*ejemplo.proyecto, *dameDirectorios()).leerProyecto(guardado));
+    const std::string releido = ejemplo.ficheroProyecto();
+    std::ofstream(std::string(ZENDA_TEST_TMP) + "/plano_releido.CTE", std::ios::binary) << releido;
+    // The polygons come back byte for byte; the floors, spaces and the shade by name.
+    EXPECT_EQ(seccionPoligonos(releido), seccionPoligonos(texto));
+    for (const std::string& n : {planta, primero, segundo, std::string("Sombra001")})
+        EXPECT_NE(releido.find("\"" + n + "\" = "), std::string::npos) << n;
+    EXPECT_EQ(releido.find("= WINDOW", releido.find("\"" + primero + "\" = SPACE")) != std::string::npos, true);
+    const std::string entrada = ejemplo.entradaCalculo();
+    EXPECT_NE(entrada.find(primero), std::string::npos);
+    EXPECT_NE(entrada.find(segundo), std::string::npos);
+}
+
+TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
+    prueba::asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    QApplication::processEvents();
+    auto* espacios = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    ASSERT_EQ(espacios->count(), 3);
+    espacios->setCurrentIndex(1);
+    EXPECT_EQ(forma.dameEditor().espacioActual, "P01_E01");
+    // The floor's outline is blue, the space under edit red, on the white dot grid.
+    const QImage& d = forma.dameDibujo();
+    EXPECT_EQ(d.pixelColor(pixel(10, 2.5)), QColor(Qt::blue));
+    EXPECT_EQ(d.pixelColor(pixel(0, 2.5)), QColor(Qt::red));
+    EXPECT_EQ(d.pixelColor(pixel(-20, -20) + QPoint(5, 5)), QColor(Qt::white));
+    // The read-out follows the pointer.
+    raton(forma.dameImagen(), QEvent::MouseMove, QPoint(310, 290), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edX"))->text(), "1.000");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edY"))->text(), "1.000");
+    prueba::guardarCaptura(forma, "plano_ejemplo");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TforVentanaPoligono, TextosPorIdioma) {
+    prueba::asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    struct Caso { signed char idioma; const char* pista; const char* tamano; bool barra; const char* titulo; };
+    const Caso casos[] = {
+        {0, "Desplazar", "Tam cuadr\xED" "cula(m)", true, "Definici\xF3n Geom\xE9" "trica"},
+        {1, "Scroll", "Cell size(m)", true, "Definici\xF3n Geom\xE9" "trica"},
+        {2, "Desplazar", "Tam cuadr\xED" "cula(m)", false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.idioma));
+        dameIdioma()->ponCodigoIdioma(c.idioma);
+        TforVentanaPoligono forma;
+        EXPECT_EQ(forma.control("btnDesplaza")->toolTip(), QString::fromLatin1(c.pista));
+        EXPECT_EQ(qobject_cast<QLabel*>(forma.control("lbTamano"))->text(), QString::fromLatin1(c.tamano));
+        for (const char* n : {"CoolBar1", "cbListaPlantas", "edCota", "lbPlanta", "lbCota"})
+            EXPECT_EQ(forma.control(n)->isHidden(), !c.barra) << n;
+        EXPECT_EQ(forma.windowTitle(), QString::fromLatin1(c.titulo));
+    }
+    dameIdioma()->ponCodigoIdioma(0);
+}
+
+TEST(TforVentanaPoligono, DatosGeneralesYReinicio) {
+    prueba::asegurarAplicacion();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.show();
+    forma.ponEditorDatos([](DatosGenerales& d) {
+        d.ponTexto("Localidad", "Burgos");
+        d.ponTexto("Dia", "3");
+    });
+    forma.mostrarDatosGenerales();
+    std::string localidad, dia;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
+    Edificio::dameInstancia("Edificio")->dameTexto("Dia", dia);
+    EXPECT_EQ(localidad, "Burgos");
+    EXPECT_EQ(dia, "3");
+    // The reset empties the editor and its origin returns; the building keeps its floors.
+    qobject_cast<QToolButton*>(forma.control("btnArriba"))->click();
+    EXPECT_EQ(forma.dameEditor().pantalla.origenY, 290);
+    forma.reiniciar();
+    EXPECT_EQ(forma.dameEditor().pantalla.origenY, 300);
+    EXPECT_TRUE(forma.dameEditor().plantaActual.empty());
+    EXPECT_EQ(qobject_cast<QComboBox*>(forma.control("cbListaPlantas"))->count(), 0);
+    EXPECT_EQ(qobject_cast<QTableWidget*>(forma.control("SG_Capas"))->rowCount(), 2);
+    EXPECT_NE(forma.dameEditor().damePlanta("P01"), nullptr);
+}
+
+}  // namespace
