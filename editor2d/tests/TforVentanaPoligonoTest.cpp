@@ -76,7 +76,7 @@ std::string seccionPoligonos(const std::string& proyecto) {
 }
 
 TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
-    prueba::asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     ASSERT_TRUE(ejemplo.leido);
     TforVentanaPoligono forma;
@@ -181,7 +181,7 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
 }
 
 TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
-    prueba::asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     ASSERT_TRUE(ejemplo.leido);
     TforVentanaPoligono forma;
@@ -209,7 +209,7 @@ TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
 namespace {
 
 TEST(TforVentanaPoligono, TextosPorIdioma) {
-    prueba::asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     struct Caso { signed char idioma; const char* pista; const char* tamano; bool barra; const char* titulo; };
     const Caso casos[] = {
@@ -231,7 +231,7 @@ TEST(TforVentanaPoligono, TextosPorIdioma) {
 }
 
 TEST(TforVentanaPoligono, DatosGeneralesYReinicio) {
-    prueba::asegurarAplicacion();
+    asegurarAplicacionVTK();
     EjemploDialogos ejemplo;
     ASSERT_TRUE(ejemplo.leido);
     TforVentanaPoligono forma;
