@@ -28,6 +28,7 @@ class QTreeWidget;
 class ResultadosZenda;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
+class TraspasoBaseDatos;
 class VentanaProgreso;
 class VistaPuentesTermicos;
 
@@ -80,6 +81,8 @@ public:
     TforVentanaOpciones& dameVentanaOpciones();
     TforVentanaDescripcion& dameVentanaDescripcion();
     VistaPuentesTermicos& dameVistaPuentes() { return *vistaPuentes_; }
+    // The "BD" command's hand-over to the library manager.
+    TraspasoBaseDatos& dameTraspasoBaseDatos() { return *traspaso_; }
 
     // Where the result windows plug in: the MDI area, the two result trees of the results
     // panel, the loaded compliance results (null while none are current) and a form shown
@@ -142,6 +145,7 @@ private:
     void btnResultadosClick();
     void btnPDFClick();
     void btnCompararClick();
+    void btnBaseDatosClick();
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
     void btnVastronClick();
@@ -166,6 +170,7 @@ private:
     QMenu* popupResultados_ = nullptr;
 
     CalculoSegundoPlano* calculo_ = nullptr;
+    TraspasoBaseDatos* traspaso_ = nullptr;
     VentanaProgreso* progreso_ = nullptr;
     TforVentanaOpciones* opciones_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;
