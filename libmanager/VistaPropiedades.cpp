@@ -26,7 +26,7 @@ const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int cod
     static const std::vector<Campo> puente = {
         {"fi", "Fi", 0},
         {"efe", "Efe", 0},
-        {"Zona", "Zona", 0},
+        {"Zona", "Zona", zona},
         {"Dibujo representativo", "Imagen", imagen},
     };
     static const std::vector<Campo> ninguno;
@@ -62,7 +62,7 @@ void VistaPropiedades::aceptar(ObjetoBase& entrada, int codigo, const ListaTexto
         else if (campos[i].lista == imagen) {
             // Only the file name is stored; without a picture shown the stored name stays.
             if (!valores[i].empty()) entrada.ponTexto(campos[i].propiedad, VistaMaterial::nombreFichero(valores[i]));
-        } else if (!(campos[i].lista && valores[i].empty())) entrada.ponTexto(campos[i].propiedad, valores[i]);
+        } else if (!(campos[i].lista > 0 && valores[i].empty())) entrada.ponTexto(campos[i].propiedad, valores[i]);
     }
 }
 
@@ -83,4 +83,9 @@ ListaTextos VistaPropiedades::opciones(Contenedor& familia, const Campo& campo, 
 std::string VistaPropiedades::nombreQueQueda(const ListaTextos& nombres, const std::string& actual) {
     if (std::find(nombres.begin(), nombres.end(), actual) != nombres.end()) return actual;
     return nombres.empty() ? std::string() : nombres.front();
+}
+
+const ListaTextos& VistaPropiedades::zonas() {
+    static const ListaTextos lista = {"A", "B", "C", "D", "E"};
+    return lista;
 }

@@ -16,6 +16,8 @@ public:
     static constexpr int casilla = -1;
     // A picture: the entry's picture file name, shown from the family's picture folder.
     static constexpr int imagen = -2;
+    // A climatic zone letter: "A" to "E" offered, any text kept.
+    static constexpr int zona = -3;
 
     struct Campo {
         const char* titulo;
@@ -39,4 +41,6 @@ public:
     // The name a names choice keeps when its group changes: the one shown when the new
     // group has it, else the first of the group ("" for an empty group).
     static std::string nombreQueQueda(const ListaTextos& nombres, const std::string& actual);
+    // The zones a thermal-bridge type offers, sorted.
+    static const ListaTextos& zonas();
 };

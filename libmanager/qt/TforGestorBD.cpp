@@ -610,6 +610,13 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
             auto* puerta = new QCheckBox(aUnicode(campos[i].titulo));
             puerta->setChecked(valores[i] == "1");
             caja = puerta;
+        } else if (campos[i].lista == VistaPropiedades::zona) {
+            auto* zona = new QComboBox;
+            zona->setEditable(true);
+            for (const std::string& z : VistaPropiedades::zonas()) zona->addItem(aUnicode(z));
+            zona->setCurrentIndex(zona->findText(aUnicode(valores[i]), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            zona->setEditText(aUnicode(valores[i]));
+            caja = zona;
         } else if (campos[i].lista == VistaPropiedades::imagen) {
             caja = crearDibujo(*f, valores[i]);
         } else if (campos[i].lista) {

@@ -311,9 +311,11 @@ TEST_F(VorkMainTest, DibujoDelPuenteTermico) {
         ASSERT_TRUE(g.leerFicheroLibreria(fichero, cambio));
         bdLibreria* puentes = g.damePuentesTermicos();
         puentes->buscarEntrada("P")->ponTexto("Imagen", "frente.png");
+        puentes->buscarEntrada("P")->ponTexto("Zona", "C");
         ObjetoBase* sin = puentes->buscarEntrada(puentes->crearHijo("Sin dibujo", 60, 0));
         sin->ponTexto("Grupo", "Frentes");
         sin->ponTexto("Imagen", "no_existe.png");
+        sin->ponTexto("Zona", "X");
         g.guardarFicheroLibreria(fichero, "$\n");
     }
     TforPrincipal principal;
@@ -323,11 +325,13 @@ TEST_F(VorkMainTest, DibujoDelPuenteTermico) {
     ObjetoBase* sin = v->dameControlador().dameGestor().buscar(60, "Sin dibujo");
     ASSERT_NE(sin, nullptr);
     ui.vaciar();   // the test tree has no catalogue: opening says so
-    struct Caso { QStringList nodo; bool dibujo; QString ruta; const char* captura; };
+    // The zone list offers "A" to "E"; a zone not among them is shown with no item chosen.
+    struct Caso { QStringList nodo; bool dibujo; QString ruta; int zona; QString textoZona; const char* captura; };
     const Caso casos[] = {
-        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "P"}, true, aUnicode(raiz + "Imagenes/Puentes/frente.png"),
-         "puente_dibujo.png"},
-        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "Sin dibujo"}, false, QString(), "puente_sin_dibujo.png"},
+        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "P"}, true, aUnicode(raiz + "Imagenes/Puentes/frente.png"), 2,
+         "C", "puente_dibujo.png"},
+        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "Sin dibujo"}, false, QString(), -1, "X",
+         "puente_sin_dibujo.png"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.captura);
@@ -340,6 +344,11 @@ TEST_F(VorkMainTest, DibujoDelPuenteTermico) {
         EXPECT_EQ(ruta->text(), c.ruta);
         EXPECT_FALSE(ruta->isEnabled());
         EXPECT_TRUE(hijo<QPushButton>(*v, "btnDibujoPue")->isEnabled());
+        auto* zona = hijo<QComboBox>(*v, "Zona");
+        ASSERT_NE(zona, nullptr);
+        EXPECT_EQ(zona->count(), 5);
+        EXPECT_EQ(zona->currentIndex(), c.zona);
+        EXPECT_EQ(zona->currentText(), c.textoZona);
         captura(principal, c.captura);
     }
     // Accepting the page without a picture keeps the stored name.
@@ -348,6 +357,8 @@ TEST_F(VorkMainTest, DibujoDelPuenteTermico) {
     std::string nombre;
     sin->dameTexto("Imagen", nombre);
     EXPECT_EQ(nombre, "no_existe.png");
+    sin->dameTexto("Zona", nombre);
+    EXPECT_EQ(nombre, "X");
     EXPECT_EQ(ui.numeroMensajes(), 0u) << ui.ultimoMensaje().texto;
 }
 
