@@ -189,6 +189,13 @@ void VistaGestorBD::crearElementoFamilia(int codigo) {
     arbolCambiado();
 }
 
+void VistaGestorBD::crearDesdeMenu() {
+    NodoArbol* nodo = arbol_.dameSeleccionado();
+    const int codigo = dameTipoNodo(nodo);
+    if (codigo == 0 || codigo == 59) return;
+    if (nodo->dameNivel() == (codigo == 60 ? 2 : 3)) crearElementoFamilia(codigo);
+}
+
 namespace {
 
 // The groups of a family's entries and the captions of its group nodes.

@@ -57,6 +57,9 @@ public:
 
     // A new entry of the family under the selected group node, selected.
     void crearElementoFamilia(int codigo);
+    // The main window's "Crear": a new entry when a group node is selected (level 2 under
+    // the thermal bridges, level 3 in the other families); other nodes are ignored.
+    void crearDesdeMenu();
     // Group-name dialog's "Aceptar": a new group node under the selected family node, or
     // the selected group's new name on its node and entries. False keeps the dialog open.
     bool crearGrupo(const std::string& nombre);

@@ -1,5 +1,10 @@
 #include "VistaPropiedades.h"
 
+#include "VistaMaterial.h"
+#include "common/Contenedor.h"
+
+#include <algorithm>
+
 const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int codigo) {
     static const std::vector<Campo> vidrio = {
         {"Transmitancia t\xE9rmica (U)  W/m\xB2K", "Conductancia", 0},
@@ -10,8 +15,10 @@ const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int cod
         {"Absortividad (\xE1)", "frameAbs", 0},
     };
     static const std::vector<Campo> hueco = {
-        {"Vidrio", "Acristalamiento", 10},
-        {"Marco", "Marco", 11},
+        {"Grupo Vidrio", "Grupo Acristalamiento", 10, true},
+        {"Vidrio", "Acristalamiento", 10, false, "Grupo Acristalamiento"},
+        {"Grupo Marco", "Grupo Marco", 11, true},
+        {"Marco", "Marco", 11, false, "Grupo Marco"},
         {"% hueco cubierto por el marco", "Porcentaje", 0},
         {"\xBF" "Es una puerta?", "esPuerta", casilla},
         {"Permeabilidad al aire  m\xB3/hm\xB2 a 100 Pa", "Permeabilidad", 0},
@@ -19,7 +26,8 @@ const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int cod
     static const std::vector<Campo> puente = {
         {"fi", "Fi", 0},
         {"efe", "Efe", 0},
-        {"Zona", "Zona", 0},
+        {"Zona", "Zona", zona},
+        {"Dibujo representativo", "Imagen", imagen},
     };
     static const std::vector<Campo> ninguno;
     switch (codigo) {
@@ -51,6 +59,33 @@ void VistaPropiedades::aceptar(ObjetoBase& entrada, int codigo, const ListaTexto
     const auto& campos = dameCampos(codigo);
     for (std::size_t i = 0; i < campos.size() && i < valores.size(); ++i) {
         if (campos[i].lista == casilla) entrada.ponBooleano(campos[i].propiedad, valores[i] == "1");
-        else entrada.ponTexto(campos[i].propiedad, valores[i]);
+        else if (campos[i].lista == imagen) {
+            // Only the file name is stored; without a picture shown the stored name stays.
+            if (!valores[i].empty()) entrada.ponTexto(campos[i].propiedad, VistaMaterial::nombreFichero(valores[i]));
+        } else if (!(campos[i].lista > 0 && valores[i].empty())) entrada.ponTexto(campos[i].propiedad, valores[i]);
     }
+}
+
+ListaTextos VistaPropiedades::opciones(Contenedor& familia, const Campo& campo, const std::string& grupo) {
+    ListaTextos lista;
+    if (campo.grupos) {
+        familia.listarGrupos(lista);
+    } else {
+        for (int i = 0; i < familia.dameNumeroHijos(); ++i) {
+            ObjetoBase* e = familia.dameHijo(i);
+            if (!campo.grupoDe || e->dameGrupo() == grupo) lista.push_back(e->dameNombre());
+        }
+    }
+    std::sort(lista.begin(), lista.end());
+    return lista;
+}
+
+std::string VistaPropiedades::nombreQueQueda(const ListaTextos& nombres, const std::string& actual) {
+    if (std::find(nombres.begin(), nombres.end(), actual) != nombres.end()) return actual;
+    return nombres.empty() ? std::string() : nombres.front();
+}
+
+const ListaTextos& VistaPropiedades::zonas() {
+    static const ListaTextos lista = {"A", "B", "C", "D", "E"};
+    return lista;
 }

@@ -122,6 +122,17 @@ int Proceso::esperar() {
     return codigo;
 }
 
+bool Proceso::terminado(int& codigo) {
+    if (pid_ <= 0) return false;
+    int estado = 0;
+    pid_t r;
+    while ((r = ::waitpid(pid_, &estado, WNOHANG)) < 0 && errno == EINTR) {}
+    if (r == 0) return false;
+    codigo = r < 0 ? -1 : WIFEXITED(estado) ? WEXITSTATUS(estado) : WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : -1;
+    pid_ = -1;
+    return true;
+}
+
 void Proceso::soltar() {
     if (pid_ <= 0) return;
     // A waiting thread per child keeps it from lingering as a zombie.

@@ -30,6 +30,10 @@ public:
     // Waits for the end: the exit code, or 128 + signal when a signal ended it.
     int esperar();
 
+    // Whether the child has ended, without waiting: then `codigo` gets what esperar would
+    // answer and the process is done with. False while it runs.
+    bool terminado(int& codigo);
+
     // Stops caring: the child runs on and is reaped in the background when it ends.
     void soltar();
 

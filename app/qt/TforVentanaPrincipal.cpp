@@ -9,6 +9,7 @@
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
 #include "DescargaSinBloquear.h"
+#include "TraspasoBaseDatos.h"
 #include "VentanaProgreso.h"
 #include "VistaPuentesTermicos.h"
 
@@ -114,6 +115,11 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::posicionCambiada, progreso_, &VentanaProgreso::ponPosicion);
     connect(progreso_, &VentanaProgreso::cancelado, this, &TforVentanaPrincipal::cancelarCalculo);
     connect(calculo_, &CalculoSegundoPlano::terminado, this, &TforVentanaPrincipal::alTerminarCalculo);
+    traspaso_ = new TraspasoBaseDatos(carpetas_, proyecto_, this);
+    connect(traspaso_, &TraspasoBaseDatos::terminado, this, [this] {
+        ponerOcupado(false);
+        mostrarPanelResultados(0);
+    });
     conectarComandos();
     nuevaCarga();
     dameCambios().ponBooleano("Cambios", 0);
@@ -263,7 +269,7 @@ void TforVentanaPrincipal::conectarComandos() {
         guardar();
     });
     al("btnComparar", &TforVentanaPrincipal::btnCompararClick);
-    pendiente("btnBaseDatos", "gestor de la base de datos");
+    al("btnBaseDatos", &TforVentanaPrincipal::btnBaseDatosClick);
     al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
     al("btn3D", &TforVentanaPrincipal::btn3DClick);
     pendiente("btnCOF", "asignaci\xF3n de condiciones operacionales");
@@ -752,6 +758,13 @@ void TforVentanaPrincipal::btnGrabarDiscosClick() {
     copiar.exec();
 }
 
+// The library manager works on the project's library while the window waits, its
+// commands and forms off; the library is read back when the manager ends.
+void TforVentanaPrincipal::btnBaseDatosClick() {
+    soltarBotones();
+    if (traspaso_->empezar()) ponerOcupado(true);
+}
+
 void TforVentanaPrincipal::btnVastronClick() {
     soltarBotones();
     const std::string programa = carpetas_.dameRutaVastron("VASTRON.exe");
@@ -820,6 +833,11 @@ bool TforVentanaPrincipal::confirmarCierre() {
 void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
     if (cerrando_) {
         evento->accept();
+        return;
+    }
+    // The project's library is out in the library manager until it ends.
+    if (traspaso_->enCurso()) {
+        evento->ignore();
         return;
     }
     if (calculando()) {

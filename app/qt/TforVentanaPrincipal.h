@@ -39,6 +39,7 @@ class TFormVisualizacion3D;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
+class TraspasoBaseDatos;
 class VentanaProgreso;
 class VentanasResultados;
 class VistaPuentesTermicos;
@@ -103,6 +104,8 @@ public:
     TforVentanaOpciones& dameVentanaOpciones();
     TforVentanaDescripcion& dameVentanaDescripcion();
     VistaPuentesTermicos& dameVistaPuentes() { return *vistaPuentes_; }
+    // The "BD" command's hand-over to the library manager.
+    TraspasoBaseDatos& dameTraspasoBaseDatos() { return *traspaso_; }
 
     // Where the result windows plug in: the MDI area, the two result trees of the results
     // panel, the loaded compliance results (null while none are current) and a form shown
@@ -186,6 +189,7 @@ private:
     void btnPDFClick();
     void btnCompararClick();
     void btn3DClick();
+    void btnBaseDatosClick();
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
     void btnVastronClick();
@@ -212,6 +216,7 @@ private:
     QMenu* popupResultados_ = nullptr;
 
     CalculoSegundoPlano* calculo_ = nullptr;
+    TraspasoBaseDatos* traspaso_ = nullptr;
     VentanaProgreso* progreso_ = nullptr;
     TforVentanaOpciones* opciones_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;

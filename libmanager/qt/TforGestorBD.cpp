@@ -514,6 +514,84 @@ void TforGestorBD::closeEvent(QCloseEvent* evento) {
 
 // The page of a glazing, frame, opening type or thermal bridge: group, name and the
 // family's boxes (a choice of the library's names where the box names another entry).
+namespace {
+
+// The shown value of the box of `propiedad`; "" when there is none.
+std::string valorDe(const std::vector<VistaPropiedades::Campo>& campos, const ListaTextos& valores,
+                    const char* propiedad) {
+    for (std::size_t i = 0; propiedad && i < campos.size(); ++i)
+        if (std::string(campos[i].propiedad) == propiedad) return valores[i];
+    return {};
+}
+
+}  // namespace
+
+// A choice of the family's groups, or of its names in `grupo`, with `valor` selected (none
+// when it is not offered).
+QComboBox* TforGestorBD::crearLista(const VistaPropiedades::Campo& campo, const std::string& valor,
+                                    const std::string& grupo) {
+    auto* combo = new QComboBox;
+    for (const std::string& n : VistaPropiedades::opciones(*controlador_->dameGestor().dameLista(campo.lista), campo, grupo))
+        combo->addItem(aUnicode(n));
+    combo->setCurrentIndex(combo->findText(aUnicode(valor), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    return combo;
+}
+
+// The picture of a thermal-bridge type, looked for by its file name in the bridges'
+// picture folder: shown with its path when the file is there, nothing otherwise.
+static void mostrarDibujo(QLabel& dibujo, QLineEdit& ruta, const std::string& texto) {
+    const std::string fichero = VistaMaterial::nombreFichero(texto);
+    const QString camino = fichero.empty() ? QString() : aUnicode(dameDirectorios()->dameRutaIMG("Puentes/" + fichero));
+    if (camino.isEmpty() || !QFileInfo::exists(camino)) return;
+    dibujo.setPixmap(QPixmap(camino));
+    ruta.setText(camino);
+}
+
+// "Dibujo representativo": the picture, its path (not typed) and "..." to pick another
+// from the picture folder. Answers the path box, whose text the page's "Aceptar" stores.
+QLineEdit* TforGestorBD::crearDibujo(QFormLayout& f, const std::string& imagen) {
+    auto* dibujo = new QLabel;
+    dibujo->setObjectName("imgDibujoPue");
+    dibujo->setFixedSize(200, 150);
+    dibujo->setScaledContents(true);
+    dibujo->setFrameShape(QFrame::Box);
+    auto* ruta = new QLineEdit;
+    auto* elegir = new QPushButton("...");
+    elegir->setObjectName("btnDibujoPue");
+    elegir->setFixedWidth(30);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(ruta);
+    fila->addWidget(elegir);
+    auto* caja = new QVBoxLayout;
+    caja->addWidget(dibujo);
+    caja->addLayout(fila);
+    f.addRow("Dibujo representativo", caja);
+    mostrarDibujo(*dibujo, *ruta, imagen);
+    connect(elegir, &QPushButton::clicked, this, [this, dibujo, ruta] {
+        const QString carpeta = aUnicode(dameDirectorios()->dameRutaIMG("Puentes/"));
+        const QString elegido = QFileDialog::getOpenFileName(this, QString(), carpeta);
+        if (elegido.isEmpty() || !QFileInfo::exists(elegido)) return;
+        ruta->setText(elegido);
+        mostrarDibujo(*dibujo, *ruta, desdeUnicode(elegido));
+    });
+    return ruta;
+}
+
+// Choosing another group offers that group's names, keeping the chosen one when it is there.
+void TforGestorBD::enlazarGrupo(const VistaPropiedades::Campo& campo) {
+    auto* grupo = otraFamilia_->findChild<QComboBox*>(campo.grupoDe);
+    auto* nombres = otraFamilia_->findChild<QComboBox*>(campo.propiedad);
+    if (!grupo || !nombres) return;
+    connect(grupo, &QComboBox::currentTextChanged, nombres, [this, campo, nombres](const QString& texto) {
+        const ListaTextos opciones =
+            VistaPropiedades::opciones(*controlador_->dameGestor().dameLista(campo.lista), campo, desdeUnicode(texto));
+        const std::string queda = VistaPropiedades::nombreQueQueda(opciones, desdeUnicode(nombres->currentText()));
+        nombres->clear();
+        for (const std::string& n : opciones) nombres->addItem(aUnicode(n));
+        nombres->setCurrentIndex(nombres->findText(aUnicode(queda), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    });
+}
+
 void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     delete otraFamilia_->layout();
     for (QWidget* w : otraFamilia_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
@@ -532,21 +610,27 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
             auto* puerta = new QCheckBox(aUnicode(campos[i].titulo));
             puerta->setChecked(valores[i] == "1");
             caja = puerta;
+        } else if (campos[i].lista == VistaPropiedades::zona) {
+            auto* zona = new QComboBox;
+            zona->setEditable(true);
+            for (const std::string& z : VistaPropiedades::zonas()) zona->addItem(aUnicode(z));
+            zona->setCurrentIndex(zona->findText(aUnicode(valores[i]), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            zona->setEditText(aUnicode(valores[i]));
+            caja = zona;
+        } else if (campos[i].lista == VistaPropiedades::imagen) {
+            caja = crearDibujo(*f, valores[i]);
         } else if (campos[i].lista) {
-            auto* combo = new QComboBox;
-            ListaTextos nombres;
-            controlador_->dameGestor().dameLista(campos[i].lista)->listarNombres(nombres);
-            for (const std::string& n : nombres) combo->addItem(aUnicode(n));
-            combo->setCurrentText(aUnicode(valores[i]));
-            caja = combo;
+            caja = crearLista(campos[i], valores[i], valorDe(campos, valores, campos[i].grupoDe));
         } else {
             caja = new QLineEdit(aUnicode(valores[i]));
         }
         caja->setObjectName(campos[i].propiedad);
         cajas << caja;
         if (campos[i].lista == VistaPropiedades::casilla) f->addRow(caja);
-        else f->addRow(aUnicode(campos[i].titulo), caja);
+        else if (campos[i].lista != VistaPropiedades::imagen) f->addRow(aUnicode(campos[i].titulo), caja);
     }
+    for (const auto& c : campos)
+        if (c.grupoDe) enlazarGrupo(c);
     // A door's air permeability is 60 and fixed; clearing the box leaves 60 to be changed.
     auto* puerta = otraFamilia_->findChild<QCheckBox*>("esPuerta");
     auto* permeabilidad = otraFamilia_->findChild<QLineEdit*>("Permeabilidad");
@@ -564,6 +648,8 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     for (QWidget* w : cajas) w->setEnabled(editable);
     nombre->setEnabled(editable);
     aceptar->setEnabled(editable);
+    if (auto* imagen = otraFamilia_->findChild<QLineEdit*>("Imagen")) imagen->setEnabled(false);
+    if (auto* elegir = otraFamilia_->findChild<QPushButton*>("btnDibujoPue")) elegir->setEnabled(editable);
     connect(aceptar, &QPushButton::clicked, this, [this, nombre, cajas] {
         ListaTextos textos;
         for (QWidget* w : cajas) {

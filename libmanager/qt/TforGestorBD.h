@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "libmanager/FormularioGestorBD.h"
+#include "libmanager/VistaPropiedades.h"
 
 class NodoArbol;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +70,9 @@ private:
     void menuArbol(const QPoint& punto);
     void mostrarMaterial();
     void mostrarPropiedades(int codigo, ObjetoBase& entrada);
+    QComboBox* crearLista(const VistaPropiedades::Campo& campo, const std::string& valor, const std::string& grupo);
+    void enlazarGrupo(const VistaPropiedades::Campo& campo);
+    QLineEdit* crearDibujo(QFormLayout& f, const std::string& imagen);
     void aceptarMaterial();
     void mostrarCerramiento();
     void rellenarMateriales(const QString& grupo);

@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 
+#include "TforAcercade.h"
 #include "TforGestorBD.h"
 #include "common/Directorios.h"
 #include "common/DocumentoXML.h"
@@ -39,14 +39,26 @@ TforPrincipal::TforPrincipal(QWidget* padre) : QMainWindow(padre), area_(new QMd
         if (actual_ && !f.isEmpty()) actual_->dameControlador().exportarXML(desdeUnicode(f), documento);
     });
     salir_ = archivo->addAction("Salir", this, &QWidget::close);
+    // "Edición" is never shown: its items are the tree's create and delete, reachable by
+    // their actions.
+    edicion_ = menuBar()->addMenu(aUnicode("Edici\xF3n"));
+    edicion_->menuAction()->setVisible(false);
+    crear_ = edicion_->addAction("Crear", this, [this] {
+        if (actual_) actual_->dameControlador().crearDesdeMenu();
+    });
+    eliminar_ = edicion_->addAction("Eliminar", this, [this] {
+        if (actual_) actual_->dameControlador().eliminar();
+    });
     QMenu* ventana = menuBar()->addMenu("Ventana");
     ventana->addAction("Cascada", area_, &QMdiArea::cascadeSubWindows);
     ventana->addAction("Horizontal", area_, &QMdiArea::tileSubWindows);
     ventana->addAction("Vertical", area_, &QMdiArea::tileSubWindows);
     menuBar()->addMenu("Ayuda")->addAction("Acerca de ...", this, [this] {
-        QMessageBox::about(this, "Acerca de ...", "Gestor de Base de Datos ");
+        TforAcercade acercade(this);
+        acercade.exec();
     });
     for (QAction* a : {guardar_, guardarComo_, exportar_}) a->setEnabled(false);
+    edicion_->setEnabled(false);
 }
 
 QString TforPrincipal::pedirFichero(bool guardar, const QString& filtro, const QString& extension) {
@@ -71,6 +83,7 @@ TforGestorBD* TforPrincipal::nuevaVentana() {
     sub->showMaximized();
     actual_ = ventana;
     for (QAction* a : {guardar_, guardarComo_, exportar_}) a->setEnabled(true);
+    edicion_->setEnabled(true);
     return ventana;
 }
 

@@ -6,6 +6,7 @@
 
 class QAction;
 class QMdiArea;
+class QMenu;
 class TforGestorBD;
 
 // "Gestión de la Base de Datos": the library manager's main window. One library window
@@ -22,6 +23,8 @@ public:
     // Hand-over from the main program: the window on that file, "Volver a ..." to end.
     void abrirDesdeLineaOrdenes(const std::string& fichero);
     TforGestorBD* dameActual() const { return actual_; }
+    // The hidden "Edición" menu ("Crear", "Eliminar").
+    QMenu* dameEdicion() const { return edicion_; }
     // "Guardar": refused while a glazing has no solar factor.
     bool guardarActual(const std::string& fichero);
 
@@ -34,5 +37,6 @@ private:
 
     QMdiArea* area_;
     TforGestorBD* actual_ = nullptr;
-    QAction *nuevo_, *abrir_, *guardar_, *guardarComo_, *exportar_, *salir_;
+    QAction *nuevo_, *abrir_, *guardar_, *guardarComo_, *exportar_, *salir_, *crear_, *eliminar_;
+    QMenu* edicion_;
 };

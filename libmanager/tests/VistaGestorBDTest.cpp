@@ -2,6 +2,7 @@
 // question, copies between libraries and the hand-over file.
 #include "EntornoGestor.h"
 
+#include "libmanager/VistaPropiedades.h"
 #include "library/FormatoLibreria.h"
 #include "platform/FicheroTexto.h"
 
@@ -263,8 +264,10 @@ TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
     const Caso casos[] = {
         {{"Semitransparentes", "Vidrios", "Dobles", "V"}, 10, {"2.7", "0.6"}, "Factor solar", 0.6f},
         {{"Semitransparentes", "Marcos", "Metalicos", "M"}, 11, {"3.2", "0.7"}, "frameConduct", 3.2f},
-        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "25", "0", "27"}, "Porcentaje", 25},
-        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16, {"V", "M", "250", "1", "60"}, "Permeabilidad", 60},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16,
+         {"Dobles", "V", "Metalicos", "M", "25", "0", "27"}, "Porcentaje", 25},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, 16,
+         {"", "", "", "", "250", "1", "60"}, "Permeabilidad", 60},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta.back() + c.valores[2 % c.valores.size()]);
@@ -284,7 +287,95 @@ TEST_F(VistaGestorBDTest, PaginasDeVidriosMarcosHuecosYPuentes) {
     float porcentaje = 0;
     v->dameActual()->dameReal("Porcentaje", porcentaje);
     EXPECT_FLOAT_EQ(porcentaje, 10);   // 250 is above 100: the default
-    EXPECT_EQ(v->mostrarPropiedades()[2], "10.00");
+    EXPECT_EQ(v->mostrarPropiedades()[4], "10.00");
+    // The empty choices of the second row left the glazing, the frame and their groups.
+    const ListaTextos mostrados = v->mostrarPropiedades();
+    const ListaTextos elegidos(mostrados.begin(), mostrados.begin() + 4);
+    EXPECT_EQ(elegidos, (ListaTextos{"Dobles", "V", "Metalicos", "M"}));
+}
+
+// The opening-type page's lists: the glazing and frame groups, sorted, and the names of
+// the group chosen; a new group keeps the name shown when it has it, else its first.
+TEST_F(VistaGestorBDTest, ListasDelHueco) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    bdLibreria* vidrios = v->dameGestor().dameAcristalamientos();
+    for (const auto& [nombre, grupo] : {std::pair{"W", "Simples"}, std::pair{"B", "Dobles"}, std::pair{"S", "Simples"}})
+        vidrios->buscarEntrada(vidrios->crearHijo(nombre, 10, 0))->ponTexto("Grupo", grupo);
+    const auto& campos = VistaPropiedades::dameCampos(16);
+    ASSERT_GE(campos.size(), 4u);
+    const VistaPropiedades::Campo& grupos = campos[0];
+    const VistaPropiedades::Campo& nombres = campos[1];
+    EXPECT_EQ(VistaPropiedades::opciones(*vidrios, grupos, ""), (ListaTextos{"Dobles", "Simples"}));
+    struct Caso { std::string grupo; ListaTextos nombres; std::string actual, queda; };
+    const Caso casos[] = {
+        {"Dobles", {"B", "V"}, "V", "V"},
+        {"Simples", {"S", "W"}, "V", "S"},
+        {"Simples", {"S", "W"}, "W", "W"},
+        {"Otro", {}, "V", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo + "/" + c.actual);
+        const ListaTextos ofrecidos = VistaPropiedades::opciones(*vidrios, nombres, c.grupo);
+        EXPECT_EQ(ofrecidos, c.nombres);
+        EXPECT_EQ(VistaPropiedades::nombreQueQueda(ofrecidos, c.actual), c.queda);
+    }
+    EXPECT_EQ(VistaPropiedades::opciones(*v->dameGestor().dameMarcos(), campos[2], ""), (ListaTextos{"Metalicos"}));
+}
+
+// A thermal-bridge type's picture: only the file name is stored, whatever path the page
+// shows; an empty box (no picture found) keeps the stored name.
+TEST_F(VistaGestorBDTest, DibujoDelPuente) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Puentes t\xE9rmicos", "Frentes", "P"}));
+    ASSERT_EQ(formulario.codigo, 60);
+    struct Caso { std::string caja, guardada; };
+    const Caso casos[] = {
+        {"/datos/Imagenes/Puentes/frente.png", "frente.png"},
+        {"", "frente.png"},
+        {"C:\\Zenda\\Imagenes\\Puentes\\pilar.png", "pilar.png"},
+        {"esquina.png", "esquina.png"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caja);
+        v->aceptarPropiedades("P", {"0.3", "0.5", "C", c.caja});
+        std::string imagen;
+        v->dameActual()->dameTexto("Imagen", imagen);
+        EXPECT_EQ(imagen, c.guardada);
+        EXPECT_EQ(v->mostrarPropiedades().back(), c.guardada);
+    }
+}
+
+// The main window's hidden "Crear": on a group node a new entry of its family, selected;
+// on any other node nothing.
+TEST_F(VistaGestorBDTest, CrearDesdeMenu) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> nodo; int codigo; bool crea; };
+    const Caso casos[] = {
+        {{"Opacos", materiales, "Obra"}, 13, true},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas"}, 16, true},
+        {{"Puentes t\xE9rmicos", "Frentes"}, 60, true},
+        {{"Opacos", materiales}, 13, false},
+        {{"Opacos", materiales, "Obra", "A"}, 13, false},
+        {{"Puentes t\xE9rmicos"}, 60, false},
+        {{"Puentes t\xE9rmicos", "Frentes", "P"}, 60, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nodo.back());
+        NodoArbol* nodo = ruta(*v, c.nodo);
+        ASSERT_NE(nodo, nullptr);
+        v->seleccionarNodo(nodo);
+        const int antes = v->dameGestor().dameLista(c.codigo)->dameNumeroHijos();
+        v->crearDesdeMenu();
+        EXPECT_EQ(v->dameGestor().dameLista(c.codigo)->dameNumeroHijos(), antes + (c.crea ? 1 : 0));
+        if (c.crea) {
+            ASSERT_NE(v->dameActual(), nullptr);
+            EXPECT_EQ(v->dameActual()->dameGrupo(), c.nodo.back());
+            EXPECT_EQ(v->dameArbol().dameSeleccionado()->damePadre(), nodo);
+        }
+    }
 }
 
 // "Cargar librería" on the thermal-bridge branch imports bridges, their groups right

@@ -12,6 +12,7 @@
 #include "library/RegistroLibreria.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
+#include "platform/PuertoUIConsola.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/qt/PuertoUIQt.h"
 #include "platform/qt/TextoQt.h"
@@ -20,8 +21,11 @@ int main(int argc, char** argv) {
     ContextoProceso contexto;
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();
+    // Without a display (offscreen, minimal) messages go to standard error and questions
+    // take their default, so the program never waits on a box nobody can answer.
     PuertoUIQt puerto;
-    PuertoUIInstalado instalado(puerto);
+    PuertoUIConsola consola;
+    PuertoUIInstalado instalado(plataformaConPantalla() ? static_cast<PuertoUI&>(puerto) : consola);
     try {
         dameDirectorios();
     } catch (const std::exception&) {

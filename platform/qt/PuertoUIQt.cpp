@@ -2,6 +2,7 @@
 
 #include "TextoQt.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -44,4 +45,9 @@ PuertoUI::Respuesta PuertoUIQt::preguntarConCancelar(const std::string& texto, c
         case QMessageBox::No: return Respuesta::no;
         default: return Respuesta::cancelar;
     }
+}
+
+bool plataformaConPantalla() {
+    const QString plataforma = QGuiApplication::platformName();
+    return plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal");
 }

@@ -21,3 +21,7 @@ public:
 private:
     QPointer<QWidget> ventana_;
 };
+
+// Whether the running Qt platform shows windows to a user. Under the display-less plugins
+// (offscreen, minimal) nobody could see or answer a message box: it would wait forever.
+bool plataformaConPantalla();

@@ -129,3 +129,25 @@ TEST(Proceso, EjecutorHijosInstalado) {
     EXPECT_EQ(ejecutarYEsperar("/bin/true", {}), 0);
     EXPECT_EQ(anotado.llamadas, std::vector<std::string>({"/bin/false|uno|/tmp"}));
 }
+
+// Asking whether a child has ended never waits: false while it runs, then its exit code
+// once, after which the process is done with.
+TEST(Proceso, TerminadoSinEsperar) {
+    const fs::path senal = fs::path(ZENDA_TEST_TMP) / "terminado_senal";
+    fs::remove(senal);
+    Proceso p = Proceso::lanzar("/bin/sh", {"-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done; exit 5", senal.string()});
+    int codigo = -2;
+    EXPECT_FALSE(p.terminado(codigo));
+    EXPECT_EQ(codigo, -2);
+    guardarFicheroSeguro(senal.string(), std::string());
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!p.terminado(codigo) && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(codigo, 5);
+    EXPECT_FALSE(p.terminado(codigo));
+    EXPECT_EQ(p.esperar(), -1);
+
+    Proceso muerto = Proceso::lanzar("/bin/sh", {"-c", "kill -9 $$"});
+    while (!muerto.terminado(codigo)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(codigo, 128 + 9);
+}

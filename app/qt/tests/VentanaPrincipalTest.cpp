@@ -129,7 +129,7 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
 // Buttons of windows that come later say so and do nothing else.
 TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     auto v = nuevaVentana();
-    for (const char* b : {"btnBaseDatos", "btnCOF", "btnSistema", "btnExportar"}) {
+    for (const char* b : {"btnCOF", "btnSistema", "btnExportar"}) {
         SCOPED_TRACE(b);
         guion.vaciar();
         v->dameBoton(b)->setEnabled(true);

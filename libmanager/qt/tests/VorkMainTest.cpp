@@ -7,13 +7,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "libmanager/qt/TforAcercade.h"
 #include "libmanager/qt/TforGestorBD.h"
 #include "libmanager/qt/TforLibreria.h"
 #include "libmanager/qt/TforPrincipal.h"
@@ -230,4 +235,169 @@ TEST_F(VorkMainTest, CasillaDePuerta) {
         EXPECT_EQ(permeabilidad->isEnabled(), p.editable);
     }
     captura(principal, "hueco.png");
+}
+
+// The opening-type page: glazing and frame groups, the glazings of the chosen group;
+// another group offers its glazings and keeps the frame; "Aceptar" stores the choice.
+TEST_F(VorkMainTest, ListasDeGruposDelHueco) {
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    GestorBD& g = v->dameControlador().dameGestor();
+    for (const auto& [nombre, grupo] : {std::pair{"Simple 4", "Simples"}, std::pair{"Simple 6", "Simples"},
+                                        std::pair{"Doble 4-12-4", "Dobles"}}) {
+        bdLibreria* l = g.dameAcristalamientos();
+        ObjetoBase* e = l->buscarEntrada(l->crearHijo(nombre, 10, 0));
+        e->ponTexto("Grupo", grupo);
+        e->ponTexto("Factor solar", "0.7");
+    }
+    ObjetoBase* h = g.buscar(16, "H");
+    h->ponTexto("Grupo Acristalamiento", "Dobles");
+    h->ponTexto("Grupo Marco", "Metalicos");
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}));
+    QApplication::processEvents();
+    auto* grupoVidrio = hijo<QComboBox>(*v, "Grupo Acristalamiento");
+    auto* vidrio = hijo<QComboBox>(*v, "Acristalamiento");
+    auto* grupoMarco = hijo<QComboBox>(*v, "Grupo Marco");
+    auto* marco = hijo<QComboBox>(*v, "Marco");
+    ASSERT_TRUE(grupoVidrio && vidrio && grupoMarco && marco);
+    auto textos = [](QComboBox* c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+        return t;
+    };
+    EXPECT_EQ(textos(grupoVidrio), QStringList({"Dobles", "Simples"}));
+    EXPECT_EQ(textos(vidrio), QStringList({"Doble 4-12-4", "V"}));
+    EXPECT_EQ(vidrio->currentText(), "V");
+    EXPECT_EQ(grupoMarco->currentText(), "Metalicos");
+    EXPECT_EQ(marco->currentText(), "M");
+    captura(principal, "hueco_grupos.png");
+    grupoVidrio->setCurrentText("Simples");
+    EXPECT_EQ(textos(vidrio), QStringList({"Simple 4", "Simple 6"}));
+    EXPECT_EQ(vidrio->currentText(), "Simple 4");
+    EXPECT_EQ(marco->currentText(), "M");
+    vidrio->setCurrentText("Simple 6");
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QTest::qWait(10);
+    std::string guardado, grupo, elegidoMarco;
+    h->dameTexto("Acristalamiento", guardado);
+    h->dameTexto("Grupo Acristalamiento", grupo);
+    h->dameTexto("Marco", elegidoMarco);
+    EXPECT_EQ(guardado, "Simple 6");
+    EXPECT_EQ(grupo, "Simples");
+    EXPECT_EQ(elegidoMarco, "M");
+}
+
+// The thermal-bridge page shows the type's picture from the bridges' picture folder and
+// its path; a picture whose file is missing shows nothing, without a message.
+TEST_F(VorkMainTest, DibujoDelPuenteTermico) {
+    namespace fs = std::filesystem;
+    fs::create_directories(raiz + "Imagenes/Puentes");
+    QImage dibujo(200, 150, QImage::Format_RGB32);
+    dibujo.fill(Qt::white);
+    {
+        QPainter p(&dibujo);
+        p.fillRect(20, 20, 60, 110, QColor("#b0b0b0"));    // wall
+        p.fillRect(80, 60, 100, 30, QColor("#8a7f70"));    // slab edge
+        p.setPen(QPen(Qt::red, 3));
+        p.drawLine(80, 55, 80, 95);                         // the bridge
+    }
+    ASSERT_TRUE(dibujo.save(QString::fromStdString(raiz + "Imagenes/Puentes/frente.png")));
+    const std::string fichero = escribirUsuario("u.bdc");
+    {
+        GestorBD g("USUARIO", 2);
+        bool cambio = false;
+        ASSERT_TRUE(g.leerFicheroLibreria(fichero, cambio));
+        bdLibreria* puentes = g.damePuentesTermicos();
+        puentes->buscarEntrada("P")->ponTexto("Imagen", "frente.png");
+        puentes->buscarEntrada("P")->ponTexto("Zona", "C");
+        ObjetoBase* sin = puentes->buscarEntrada(puentes->crearHijo("Sin dibujo", 60, 0));
+        sin->ponTexto("Grupo", "Frentes");
+        sin->ponTexto("Imagen", "no_existe.png");
+        sin->ponTexto("Zona", "X");
+        g.guardarFicheroLibreria(fichero, "$\n");
+    }
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(fichero);
+    ObjetoBase* sin = v->dameControlador().dameGestor().buscar(60, "Sin dibujo");
+    ASSERT_NE(sin, nullptr);
+    ui.vaciar();   // the test tree has no catalogue: opening says so
+    // The zone list offers "A" to "E"; a zone not among them is shown with no item chosen.
+    struct Caso { QStringList nodo; bool dibujo; QString ruta; int zona; QString textoZona; const char* captura; };
+    const Caso casos[] = {
+        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "P"}, true, aUnicode(raiz + "Imagenes/Puentes/frente.png"), 2,
+         "C", "puente_dibujo.png"},
+        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "Sin dibujo"}, false, QString(), -1, "X",
+         "puente_sin_dibujo.png"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.captura);
+        ASSERT_TRUE(v->seleccionarRuta(c.nodo));
+        QApplication::processEvents();
+        auto* imagen = hijo<QLabel>(*v, "imgDibujoPue");
+        auto* ruta = hijo<QLineEdit>(*v, "Imagen");
+        ASSERT_TRUE(imagen && ruta);
+        EXPECT_EQ(!imagen->pixmap(Qt::ReturnByValue).isNull(), c.dibujo);
+        EXPECT_EQ(ruta->text(), c.ruta);
+        EXPECT_FALSE(ruta->isEnabled());
+        EXPECT_TRUE(hijo<QPushButton>(*v, "btnDibujoPue")->isEnabled());
+        auto* zona = hijo<QComboBox>(*v, "Zona");
+        ASSERT_NE(zona, nullptr);
+        EXPECT_EQ(zona->count(), 5);
+        EXPECT_EQ(zona->currentIndex(), c.zona);
+        EXPECT_EQ(zona->currentText(), c.textoZona);
+        captura(principal, c.captura);
+    }
+    // Accepting the page without a picture keeps the stored name.
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QTest::qWait(10);
+    std::string nombre;
+    sin->dameTexto("Imagen", nombre);
+    EXPECT_EQ(nombre, "no_existe.png");
+    sin->dameTexto("Zona", nombre);
+    EXPECT_EQ(nombre, "X");
+    EXPECT_EQ(ui.numeroMensajes(), 0u) << ui.ultimoMensaje().texto;
+}
+
+// The hidden "Edición" menu: "Crear" on a group node adds an entry, "Eliminar" deletes
+// it after the question; both off until a library window is open.
+TEST_F(VorkMainTest, MenuEdicionOculto) {
+    TforPrincipal principal;
+    QMenu* edicion = principal.dameEdicion();
+    ASSERT_NE(edicion, nullptr);
+    EXPECT_EQ(edicion->title(), aUnicode("Edici\xF3n"));
+    EXPECT_FALSE(edicion->menuAction()->isVisible());
+    EXPECT_FALSE(edicion->isEnabled());
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    EXPECT_TRUE(edicion->isEnabled());
+    const QList<QAction*> items = edicion->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "Crear");
+    EXPECT_EQ(items[1]->text(), "Eliminar");
+    ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Obra"}));
+    GestorBD& g = v->dameControlador().dameGestor();
+    const int antes = g.dameMateriales()->dameNumeroHijos();
+    items[0]->trigger();
+    EXPECT_EQ(g.dameMateriales()->dameNumeroHijos(), antes + 1);
+    ui.encolarRespuesta(true);
+    items[1]->trigger();
+    EXPECT_EQ(g.dameMateriales()->dameNumeroHijos(), antes);
+}
+
+// "Acerca de ...": caption, the label, read-only credits and the default "OK" closing it.
+TEST_F(VorkMainTest, AcercaDe) {
+    TforAcercade acercade;
+    acercade.show();
+    EXPECT_EQ(acercade.windowTitle(), "Acerca de ...");
+    EXPECT_EQ(hijo<QLabel>(acercade, "lbTitulo")->text(), "Gestor de Base de Datos ");
+    EXPECT_TRUE(hijo<QPlainTextEdit>(acercade, "meCreditos")->isReadOnly());
+    auto* ok = hijo<QPushButton>(acercade, "btnOK");
+    EXPECT_TRUE(ok->isDefault());
+    captura(acercade, "acerca.png");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(acercade.result(), QDialog::Accepted);
+    EXPECT_FALSE(acercade.isVisible());
 }
