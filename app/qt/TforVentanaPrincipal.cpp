@@ -1,7 +1,6 @@
 #include "TforVentanaPrincipal.h"
 
 #include "CalculoSegundoPlano.h"
-#include "results/LineasResultados.h"
 #include "TCargando.h"
 #include "TforVentanaBlanca.h"
 #include "TforAcercaDe.h"
@@ -28,6 +27,7 @@
 #include "common/Version.h"
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
+#include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "model/Planta.h"
 #include "platform/Proceso.h"
@@ -36,6 +36,7 @@
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/InformesProyecto.h"
 #include "reports/graficos/GraficosInformeQt.h"
+#include "results/LineasResultados.h"
 #include "results/ResultadosZenda.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioChileZenda.h"
@@ -538,6 +539,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_);
     tomarZonaPuentes();
+    if (plano_) plano_->reiniciar();
     espera.close();
     ponerOcupado(false);
     ponerNombreProyecto();
@@ -593,6 +595,7 @@ void TforVentanaPrincipal::nuevo() {
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
     tomarZonaPuentes();
+    if (plano_) plano_->reiniciar();
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;
@@ -804,9 +807,17 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_ = new TforVentanaOpciones(proyecto_, carpetas_);
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
-        connect(opciones_, &TforVentanaOpciones::siguiente, this, [this] { ventanaPendiente("del editor 2D"); });
+        connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
     }
     return *opciones_;
+}
+
+// The 2D plan editor, made the first time it is asked for; it reads the floors each time
+// it is shown.
+void TforVentanaPrincipal::mostrarEditorPlano() {
+    if (!plano_) plano_ = crearVentanaPoligono();
+    mostrarFormulario(plano_);
+    plano_->activar();
 }
 
 TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {

@@ -39,6 +39,7 @@ class TFormVisualizacion3D;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
+class TforVentanaPoligono;
 class TraspasoBaseDatos;
 class VentanaProgreso;
 class VentanasResultados;
@@ -103,6 +104,8 @@ public:
     VentanaProgreso& dameVentanaProgreso() { return *progreso_; }
     TforVentanaOpciones& dameVentanaOpciones();
     TforVentanaDescripcion& dameVentanaDescripcion();
+    // "Siguiente" of the options dialog: the 2D plan editor.
+    void mostrarEditorPlano();
     VistaPuentesTermicos& dameVistaPuentes() { return *vistaPuentes_; }
     // The "BD" command's hand-over to the library manager.
     TraspasoBaseDatos& dameTraspasoBaseDatos() { return *traspaso_; }
@@ -219,6 +222,7 @@ private:
     TraspasoBaseDatos* traspaso_ = nullptr;
     VentanaProgreso* progreso_ = nullptr;
     TforVentanaOpciones* opciones_ = nullptr;
+    TforVentanaPoligono* plano_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;

@@ -737,3 +737,20 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     EXPECT_EQ(formularios.dameEspacio().resultadoEspacio, nullptr);
     EXPECT_FALSE(formularios.dameEspacio().isVisible());
 }
+
+// "Siguiente" of the options dialog opens the 2D plan editor on the open project's floors.
+TEST_F(VentanaPrincipal, SiguienteAbreElEditorDePlanos) {
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    emit v->dameVentanaOpciones().siguiente();
+    QWidget* plano = nullptr;
+    for (QMdiSubWindow* ventana : v->dameAreaMDI().subWindowList())
+        if (ventana->widget()->objectName() == "forVentanaPoligono" && !ventana->isHidden()) plano = ventana->widget();
+    ASSERT_TRUE(plano);
+    bool conPlanta = false;
+    for (QComboBox* lista : plano->findChildren<QComboBox*>()) conPlanta |= lista->findText("P01") >= 0;
+    EXPECT_TRUE(conPlanta);
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+}
