@@ -256,3 +256,18 @@ TEST_F(ReglasPrueba, RangosRechazados) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every form the systems window asks for is read from the installed description.
+TEST(DescripcionFormulario, SeccionesInstaladas) {
+    for (const char* seccion : {"Vacio", "SIS_EDUnizona", "SIS_CAL_MULTIZONA_AGUA", "SIS_MULTIZONA_CD",
+                                "SIS_MULTIZONA_ED", "SIS_MULTIZONA_CD2", "SIS_MULTIZONA_ED2", "SIS_ACS", "SIS_MIXTO"}) {
+        SCOPED_TRACE(seccion);
+        DescripcionFormulario d;
+        ASSERT_TRUE(d.leerFichero(ZENDA_STAGE "/Librerias/control.txt", seccion)) << d.dameError();
+        EXPECT_FALSE(d.dameControles().empty());
+    }
+}
+
+}  // namespace
