@@ -271,3 +271,24 @@ TEST(DescripcionFormulario, SeccionesInstaladas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Group boxes do not nest: an inner group replaces the open count and, once full, hands
+// the rest of the section to the outer group box.
+TEST(DescripcionFormulario, GruposSinAnidar) {
+    DescripcionFormulario d;
+    ASSERT_TRUE(d.leer("[S]\n"
+                       "Grupo, 1, 5, i, 0, 0, 100, 100, Fuera, no\n"
+                       "Label, 2, no, i, 0, 0, a, no\n"
+                       "Grupo, 3, 1, i, 0, 0, 50, 50, Dentro, no\n"
+                       "Label, 4, no, i, 0, 0, b, no\n"
+                       "Label, 5, no, i, 0, 0, c, no\n"
+                       "Label, 6, no, i, 0, 0, d, no\n",
+                       "S"));
+    std::vector<int> padres;
+    for (const auto& c : d.dameControles()) padres.push_back(c.padre);
+    EXPECT_EQ(padres, (std::vector<int>{-1, 0, 0, 2, 0, 0}));
+}
+
+}  // namespace
