@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "common/ObjetoBase.h"
+
 class DocumentoXML;
 class Edificio;
 
@@ -72,6 +74,23 @@ public:
     // of a reference system (three decimals).
     static std::string textoCaudalDefecto(float caudal);
     static std::string textoCaudalReferencia(float caudal);
+
+    // ---- Usage rules between project elements (names compare byte for byte) ----
+    static bool equipoEnUso(const std::string& nombre);
+    static bool acumuladorEnUso(const std::string& nombre);
+    static bool unidadTerminalEnUso(const std::string& nombre, bool avisar);
+    static bool demandaEnUso(const std::string& nombre, bool avisar);
+    static bool factorEnUso(const std::string& nombre, bool avisar);
+    // Deletes the project element of that name (the project tree's selection) unless it
+    // is in use, which is told to the user; true when something was deleted.
+    static bool borrarFactorCorreccion(const std::string& nombre);
+    static bool borrarUnidadTerminal(const std::string& nombre);
+    static bool borrarEquipo(const std::string& nombre);
+    static bool borrarDemandaACS(const std::string& nombre);
+    static bool borrarSistema(const std::string& nombre);
+    // Items of a form list filled from the project ("ListaEquiposTipo1" ... "LZonas");
+    // none for any other name.
+    static ListaTextos itemsDeLista(const std::string& lista);
 
 private:
     static void cargarContenedor(pugi::xml_node contenedor, unsigned char tipoLista, bool cuentaExacta);

@@ -1,0 +1,184 @@
+// The systems window driven offscreen: the two trees from the standard library and the
+// project lists, a project system shown in its form built from the installed control.txt,
+// the footer's range check, the project tree's guarded deletion, and its pictures.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "common/prueba/CarpetaPruebas.h"
+#include "hvac/EQ_Acumulador_AC.h"
+#include "hvac/EQ_Caldera.h"
+#include "hvac/RegistroHVAC.h"
+#include "hvac/SIS_Acs.h"
+#include "hvac/SIS_Cal_Multizona_Agua.h"
+#include "hvac/UT_AguaCaliente.h"
+#include "hvac/bdEquipos.h"
+#include "hvac/bdSistemaBase.h"
+#include "hvac/bdUnidadesTerminales.h"
+#include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/TFormVentanaSistemas.h"
+#include "hvac/vistaGeneral.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "platform/ContextoProceso.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
+#include "platform/qt/TextoQt.h"
+#include "platform/qt/tests/AplicacionPruebas.h"
+
+namespace {
+
+class VentanaSistemas : public ::testing::Test {
+protected:
+    VentanaSistemas() {
+        registrarClasesHVAC();
+        vistaGeneral::cargarBDTablasyEquipos(ZENDA_STAGE "/Librerias/BDTablasyEquipos.xml");
+        edificio();
+        proyecto();
+    }
+    // One floor with two conditioned spaces and an unconditioned one.
+    static void edificio() {
+        auto planta = std::make_unique<Planta>("P01");
+        for (const char* n : {"Salon", "Dormitorio", "Garaje"}) {
+            auto e = std::make_unique<Espacio>(n);
+            e->ponTexto("TipoEspacio", std::string(n) == "Garaje" ? "No acondicionado" : "Acondicionado");
+            planta->anadirHijo(std::move(e));
+        }
+        Edificio::dameInstancia("Edificio")->anadirHijo(std::move(planta));
+    }
+    template <class T, class Lista>
+    static void crear(const std::string& nombre) {
+        Lista::dameInstancia(3)->crearHijo(nombre, T::codigo, 0);
+    }
+    // A multizone hot-water heating system with a boiler and two terminal units, and a
+    // hot-water system with its tank.
+    static void proyecto() {
+        crear<EQ_Caldera, bdEquipos>("Caldera");
+        crear<EQ_Caldera, bdEquipos>("CalderaACS");
+        crear<EQ_Acumulador_AC, bdEquipos>("Deposito");
+        crear<UT_AguaCaliente, bdUnidadesTerminales>("RadiadorSalon");
+        crear<UT_AguaCaliente, bdUnidadesTerminales>("RadiadorDormitorio");
+        bdSistemaBase* sistemas = bdSistemaBase::dameInstancia(3);
+        auto* cal = dynamic_cast<SIS_Cal_Multizona_Agua*>(
+            sistemas->buscarEntrada(sistemas->crearHijoNombreUnico("Calefaccion", SIS_Cal_Multizona_Agua::codigo)));
+        cal->ponNombre("Calefaccion");
+        cal->anadirEquipo("Caldera");
+        cal->anadirUnidadTerminal("RadiadorSalon");
+        cal->anadirUnidadTerminal("RadiadorDormitorio");
+        cal->ponTexto("tImpulsion", "70");
+        auto* acs = dynamic_cast<SIS_Acs*>(sistemas->buscarEntrada(sistemas->crearHijoNombreUnico("ACS", SIS_Acs::codigo)));
+        acs->ponNombre("ACS");
+        acs->anadirEquipo("CalderaACS");
+        acs->ponTexto("EquipoAcumulador", "Deposito");
+    }
+    static QStringList rama(QTreeWidget* arbol, int raiz) {
+        QStringList l;
+        for (int i = 0; i < arbol->topLevelItem(raiz)->childCount(); ++i) l << arbol->topLevelItem(raiz)->child(i)->text(0);
+        return l;
+    }
+    QWidget* control(int tag) {
+        const auto& c = ventana.dameDescripcion().dameControles();
+        for (int i = 0; i < static_cast<int>(c.size()); ++i)
+            if (c[i].tag == tag) return ventana.dameFormulario()->dameControl(i);
+        return nullptr;
+    }
+    void foto(const char* nombre) {
+        ventana.actualizarArbolBaseDatos();
+        ventana.actualizarArbolProyecto();
+        ventana.resize(1340, 560);
+        ventana.show();
+        EXPECT_TRUE(ventana.grab().save(QString(ZENDA_TEST_TMP) + "/" + nombre));
+    }
+
+    static bool preparar() {
+        asegurarAplicacion();
+        return true;
+    }
+    const bool preparado_ = preparar();  // the application before any widget
+    ContextoProceso contexto_;
+    PuertoUIGuion ui;
+    PuertoUIInstalado instalado_{ui};
+    TFormVentanaSistemas ventana{ZENDA_STAGE "/Librerias/control.txt"};
+};
+
+TEST_F(VentanaSistemas, ArbolesDeBibliotecaYProyecto) {
+    ventana.actualizarArbolBaseDatos();
+    ventana.actualizarArbolProyecto();
+    QTreeWidget* proyecto = ventana.dameArbolProyecto();
+    QStringList raices;
+    for (int i = 0; i < proyecto->topLevelItemCount(); ++i) raices << proyecto->topLevelItem(i)->text(0);
+    EXPECT_EQ(raices, (QStringList{"Demandas ACS", "Unidades Terminales", "Equipos", "Sistemas",
+                                   QStringLiteral(u"Factores de Corrección")}));
+    EXPECT_EQ(rama(proyecto, 3), (QStringList{"Calefaccion", "ACS"}));
+    EXPECT_EQ(rama(proyecto, 1), (QStringList{"RadiadorSalon", "RadiadorDormitorio"}));
+    EXPECT_EQ(rama(ventana.dameArbolBaseDatos(), 0).size(), 4);  // the standard library's factors
+    EXPECT_EQ(rama(ventana.dameArbolBaseDatos(), 2).size(), 7);
+    EXPECT_EQ(ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->currentIndex(), 1);
+}
+
+TEST_F(VentanaSistemas, SistemaEnSuFormulario) {
+    ASSERT_TRUE(ventana.mostrarSistema("Calefaccion"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control(2))->text(), "Calefaccion");
+    auto* equipo = qobject_cast<QComboBox*>(control(4));
+    EXPECT_EQ(equipo->currentText(), "Caldera");
+    EXPECT_EQ(equipo->findText("CalderaACS"), -1);  // used by the other system
+    auto* impulsion = qobject_cast<QLineEdit*>(control(6));
+    EXPECT_EQ(impulsion->text(), "70.0");
+    impulsion->setText(" 75");
+    EXPECT_EQ(ventana.aceptarFormulario(), 0);
+    EXPECT_EQ(impulsion->text(), "75.0");  // rewritten in the box's format
+    impulsion->setText("150");
+    EXPECT_EQ(ventana.aceptarFormulario(), 1);
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Error en el rango de una variable");
+    impulsion->setText("70.0");
+    foto("sistema_calefaccion.png");
+    EXPECT_EQ(ventana.aceptarFormulario(), 0);
+}
+
+TEST_F(VentanaSistemas, SistemaConPaginas) {
+    ASSERT_TRUE(ventana.mostrarSistema("ACS"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(control(6))->currentText(), "Deposito");
+    auto* paginas = qobject_cast<QTabWidget*>(control(7));
+    ASSERT_NE(paginas, nullptr);
+    EXPECT_EQ(paginas->count(), 2);
+    EXPECT_EQ(paginas->tabText(1), "Energia solar");
+    EXPECT_EQ(control(10)->parentWidget(), control(8));  // on the first tab sheet
+    foto("sistema_acs.png");
+    EXPECT_TRUE(control(10)->isVisible());
+    EXPECT_FALSE(control(15)->isVisible());  // on the second tab sheet, not the current one
+    paginas->setCurrentIndex(1);
+    EXPECT_TRUE(control(15)->isVisible());
+    foto("sistema_acs_solar.png");
+}
+
+TEST_F(VentanaSistemas, BorradoDesdeElArbolDelProyecto) {
+    ventana.actualizarArbolProyecto();
+    QTreeWidget* proyecto = ventana.dameArbolProyecto();
+    proyecto->setCurrentItem(proyecto->topLevelItem(2)->child(0));  // Caldera
+    ventana.borrarSeleccionado();
+    EXPECT_EQ(ui.ultimoMensaje().texto, "No se puede eliminar el equipo.Pertenece a un sistema");
+    EXPECT_EQ(rama(proyecto, 2).first(), "Caldera");
+    proyecto->setCurrentItem(proyecto->topLevelItem(3)->child(0));  // the system Calefaccion
+    ventana.borrarSeleccionado();
+    EXPECT_EQ(rama(proyecto, 3), QStringList{"ACS"});
+    proyecto->setCurrentItem(proyecto->topLevelItem(2)->child(0));
+    ventana.borrarSeleccionado();
+    EXPECT_FALSE(rama(proyecto, 2).contains("Caldera"));
+}
+
+TEST_F(VentanaSistemas, EntradaDesdeLaVentanaPrincipal) {
+    ponCarpetaPruebas(ZENDA_STAGE "/");  // the staged tree: its config.ini and library folder
+    QMdiArea area;
+    TFormVentanaSistemas* v = abrirVentanaSistemas(&area);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(abrirVentanaSistemas(&area), v);  // reused
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(rama(v->dameArbolProyecto(), 3).size(), 2);
+}
+
+}  // namespace
