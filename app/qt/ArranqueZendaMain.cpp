@@ -8,6 +8,7 @@
 #include "common/ErrorLectura.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
+#include "hvac/RegistroHVAC.h"
 #include "library/RegistroLibreria.h"
 #include "model/RegistroModelo.h"
 #include "reports/InspectorLibreria.h"
@@ -26,6 +27,7 @@ std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal() {
     registrarClasesUso();
     registrarClasesProyecto();
     registrarClasesResultados();
+    registrarClasesHVAC();
     Directorios* carpetas = nullptr;
     try {
         carpetas = dameDirectorios();   // tells the user (message 60) when config.ini is missing

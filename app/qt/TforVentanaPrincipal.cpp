@@ -29,6 +29,7 @@
 #include "common/qt/ControlesEstado.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "hvac/qt/TFormVentanaSistemas.h"
 #include "model/Planta.h"
 #include "platform/Proceso.h"
 #include "platform/PuertoUI.h"
@@ -274,7 +275,10 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
     al("btn3D", &TforVentanaPrincipal::btn3DClick);
     pendiente("btnCOF", "asignaci\xF3n de condiciones operacionales");
-    pendiente("btnSistema", "de sistemas");
+    connect(botones_["btnSistema"], &QAction::triggered, this, [this] {
+        soltarBotones();
+        abrirVentanaSistemas(area_);
+    });
     al("btnCalcular", &TforVentanaPrincipal::btnCalcularClick);
     al("btnResultados", &TforVentanaPrincipal::btnResultadosClick);
     al("btnPDF", &TforVentanaPrincipal::btnPDFClick);

@@ -10,6 +10,8 @@
 #include "app/qt/TforVentanaInicio.h"
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
+#include "hvac/RegistroHVAC.h"
+#include "hvac/qt/TFormVentanaSistemas.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Descripcion.h"
 #include "app/qt/VistaPuentesTermicos.h"
@@ -129,7 +131,7 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
 // Buttons of windows that come later say so and do nothing else.
 TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     auto v = nuevaVentana();
-    for (const char* b : {"btnCOF", "btnSistema", "btnExportar"}) {
+    for (const char* b : {"btnCOF", "btnExportar"}) {
         SCOPED_TRACE(b);
         guion.vaciar();
         v->dameBoton(b)->setEnabled(true);
@@ -752,5 +754,22 @@ TEST_F(VentanaPrincipal, SiguienteAbreElEditorDePlanos) {
     bool conPlanta = false;
     for (QComboBox* lista : plano->findChildren<QComboBox*>()) conPlanta |= lista->findText("P01") >= 0;
     EXPECT_TRUE(conPlanta);
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+}
+
+// "Sistema" opens the systems window in the MDI area, once.
+TEST_F(VentanaPrincipal, SistemaAbreLaVentanaDeSistemas) {
+    registrarClasesHVAC();   // as the program's start-up does
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    v->dameBoton("btnSistema")->setEnabled(true);
+    v->dameBoton("btnSistema")->trigger();
+    v->dameBoton("btnSistema")->trigger();
+    int sistemas = 0;
+    for (QMdiSubWindow* ventana : v->dameAreaMDI().subWindowList())
+        sistemas += qobject_cast<TFormVentanaSistemas*>(ventana->widget()) != nullptr;
+    EXPECT_EQ(sistemas, 1);
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
 }
