@@ -16,6 +16,7 @@ namespace {
 
 struct Anual {
     double calefaccion = 0, refrigeracion = 0;   // kWh, both positive
+    double almacenado = 0;                       // kWh the room's balance leaves unexplained
     bool finito = true;
 };
 
@@ -41,7 +42,10 @@ Anual porFactores(const std::string& texto) {
     p.edificio->simular(nullptr, "");
     const Zona& z = *p.edificio->dameZona(0);
     Anual a;
-    for (int h = 0; h < p.global->dameNumHoras(); ++h) sumar(a, -z.dameCargaSistema(h));
+    for (int h = 0; h < p.global->dameNumHoras(); ++h) {
+        sumar(a, -z.dameCargaSistema(h));
+        a.almacenado += z.ajustarDesglose(h).c[8] * z.dameArea() / 1000.0;
+    }
     return a;
 }
 
@@ -125,12 +129,32 @@ TEST(FactoresPropiosAnual, CajasPesadasContraMetodoDirecto) {
     }
 }
 
-// Open: with night ventilation the own factors' cooling is about twice the direct
-// method's (173 against 88 kWh); the heating agrees.
-TEST(FactoresPropiosAnual, DISABLED_RefrigeracionConVentilacionNocturna) {
+// With night ventilation the own factors' cooling follows the direct method's. The air
+// loop once weighted the past hours' outdoor air at the present hour's heat capacity:
+// the heavy room's nearly integrating denominator piled the mismatch up into twice the
+// cooling (173 against 88 kWh).
+TEST(FactoresPropiosAnual, RefrigeracionConVentilacionNocturna) {
     const std::string texto = ventiladaDeNoche(cajaPesada());
     const Anual propios = porFactores(texto);
     const Anual directo = porPasos(texto);
     imprimir("ventilada de noche", propios, directo);
-    EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, 0.1 * directo.refrigeracion);
+    EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, 0.05 * directo.refrigeracion);
 }
+
+// Energy is conserved over the year: what the system gives equals the elements' flows at
+// the air's temperature, the outdoor air's and the gains, up to the room's storage, which
+// returns over a year.
+TEST(FactoresPropiosAnual, BalanceAnualDeEnergia) {
+    const std::string caja = cajaPesada();
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {{"cerrada", caja}, {"ventilada de noche", ventiladaDeNoche(caja)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Anual a = porFactores(c.texto);
+        std::printf("%-19s almacenado %7.1f kWh de %7.1f\n", c.nombre, a.almacenado, a.calefaccion + a.refrigeracion);
+        EXPECT_LT(std::fabs(a.almacenado), 0.01 * (a.calefaccion + a.refrigeracion));
+    }
+}
+
