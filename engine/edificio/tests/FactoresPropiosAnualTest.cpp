@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace holva;
 
@@ -17,10 +18,12 @@ namespace {
 struct Anual {
     double calefaccion = 0, refrigeracion = 0;   // kWh, both positive
     double almacenado = 0;                       // kWh the room's balance leaves unexplained
+    std::vector<double> horas;                   // W given to the room, hour by hour
     bool finito = true;
 };
 
 void sumar(Anual& a, double calor) {   // W given to the room
+    a.horas.push_back(calor);
     if (!std::isfinite(calor)) a.finito = false;
     (calor > 0 ? a.calefaccion : a.refrigeracion) += std::fabs(calor) / 1000.0;
 }
@@ -139,6 +142,38 @@ TEST(FactoresPropiosAnual, RefrigeracionConVentilacionNocturna) {
     const Anual directo = porPasos(texto);
     imprimir("ventilada de noche", propios, directo);
     EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, 0.05 * directo.refrigeracion);
+}
+
+// Mean cooling (W) from 8 to 12 h over July, when the night air has gone and the air is
+// held at 25 C: what the mass brings back of the night.
+double refrigeracionMananasDeJulio(const Anual& a) {
+    double suma = 0;
+    int n = 0;
+    for (int h = 181 * 24; h < 212 * 24 && size_t(h) < a.horas.size(); ++h)
+        if (h % 24 >= 8 && h % 24 < 12) {
+            suma -= a.horas[size_t(h)];
+            ++n;
+        }
+    return n > 0 ? suma / n : 0.0;
+}
+
+// A night of cool outdoor air cools the mass: in both methods the July mornings need less
+// cooling than the closed box's (by day the ventilation is a twentieth and outdoors is
+// near 25 C).
+TEST(FactoresPropiosAnual, LaNocheVentiladaAliviaLaManana) {
+    const std::string caja = cajaPesada(), ventilada = ventiladaDeNoche(caja);
+    const struct {
+        const char* metodo;
+        Anual (*correr)(const std::string&);
+    } metodos[] = {{"propios", porFactores}, {"directo", porPasos}};
+    for (const auto& m : metodos) {
+        SCOPED_TRACE(m.metodo);
+        const double cerrada = refrigeracionMananasDeJulio(m.correr(caja));
+        const double abierta = refrigeracionMananasDeJulio(m.correr(ventilada));
+        std::printf("%s: mananas de julio %.1f W cerrada, %.1f W ventilada de noche\n", m.metodo, cerrada, abierta);
+        ASSERT_GT(cerrada, 50.0);
+        EXPECT_LT(abierta, 0.8 * cerrada);
+    }
 }
 
 // Energy is conserved over the year: what the system gives equals the elements' flows at
