@@ -872,13 +872,22 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         std::vector<float> conductancias(size_t(std::max(factores_.nW, 1)));
         for (size_t j = 0; j < conductancias.size(); ++j) {
             const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
-            conductancias[j] = previa >= 0 ? u + roCp * caudales.total(previa) : u;
+            conductancias[j] = previa >= 0 ? u + conductanciaAireExterior(previa, caudales) : u;
         }
         const ValoresPorDefecto& d = entorno_.defectos;
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
         extraccion_->acoplarAirePropio(hora, ganancias, conductancias, k);
     }
     desviaciones[size_t(propia)] = guardada;
+}
+
+// The outdoor air's conductance of an hour (W/K), at the heat capacity its gain took that
+// hour: with another hour's the air loop no longer cancels the gains it was given.
+float Zona::conductanciaAireExterior(int hora, const CaudalesZona& caudales) const {
+    const auto i = size_t(hora);
+    const float v0 = caudales.exterior()[i];
+    const float tPrima = temperaturaAireExterior(hora, (*entorno_.tSeca)[i], condiciones_.temperatura[i], v0);
+    return entorno_.global.dameRoCp(tPrima) * caudales.total(hora);
 }
 
 void Zona::calcularHora(int hora) {

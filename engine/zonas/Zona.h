@@ -245,6 +245,7 @@ private:
     float latentes(int hora, float& latenteOcupantes, float& latenteEquipos) const;
     void registrarCargasTC();
     void acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float>& desviaciones);
+    float conductanciaAireExterior(int hora, const CaudalesZona& caudales) const;
     void calcularHora(int hora);
     void iterarTrombe(int hora);
     void prepararRejillasTrombe(bool primera, int hora, CaudalesZona& caudales);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace holva;
 
@@ -16,10 +17,13 @@ namespace {
 
 struct Anual {
     double calefaccion = 0, refrigeracion = 0;   // kWh, both positive
+    double almacenado = 0;                       // kWh the room's balance leaves unexplained
+    std::vector<double> horas;                   // W given to the room, hour by hour
     bool finito = true;
 };
 
 void sumar(Anual& a, double calor) {   // W given to the room
+    a.horas.push_back(calor);
     if (!std::isfinite(calor)) a.finito = false;
     (calor > 0 ? a.calefaccion : a.refrigeracion) += std::fabs(calor) / 1000.0;
 }
@@ -41,7 +45,10 @@ Anual porFactores(const std::string& texto) {
     p.edificio->simular(nullptr, "");
     const Zona& z = *p.edificio->dameZona(0);
     Anual a;
-    for (int h = 0; h < p.global->dameNumHoras(); ++h) sumar(a, -z.dameCargaSistema(h));
+    for (int h = 0; h < p.global->dameNumHoras(); ++h) {
+        sumar(a, -z.dameCargaSistema(h));
+        a.almacenado += z.ajustarDesglose(h).c[8] * z.dameArea() / 1000.0;
+    }
     return a;
 }
 
@@ -125,12 +132,64 @@ TEST(FactoresPropiosAnual, CajasPesadasContraMetodoDirecto) {
     }
 }
 
-// Open: with night ventilation the own factors' cooling is about twice the direct
-// method's (173 against 88 kWh); the heating agrees.
-TEST(FactoresPropiosAnual, DISABLED_RefrigeracionConVentilacionNocturna) {
+// With night ventilation the own factors' cooling follows the direct method's. The air
+// loop once weighted the past hours' outdoor air at the present hour's heat capacity:
+// the heavy room's nearly integrating denominator piled the mismatch up into twice the
+// cooling (173 against 88 kWh).
+TEST(FactoresPropiosAnual, RefrigeracionConVentilacionNocturna) {
     const std::string texto = ventiladaDeNoche(cajaPesada());
     const Anual propios = porFactores(texto);
     const Anual directo = porPasos(texto);
     imprimir("ventilada de noche", propios, directo);
-    EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, 0.1 * directo.refrigeracion);
+    EXPECT_NEAR(propios.refrigeracion, directo.refrigeracion, 0.05 * directo.refrigeracion);
 }
+
+// Mean cooling (W) from 8 to 12 h over July, when the night air has gone and the air is
+// held at 25 C: what the mass brings back of the night.
+double refrigeracionMananasDeJulio(const Anual& a) {
+    double suma = 0;
+    int n = 0;
+    for (int h = 181 * 24; h < 212 * 24 && size_t(h) < a.horas.size(); ++h)
+        if (h % 24 >= 8 && h % 24 < 12) {
+            suma -= a.horas[size_t(h)];
+            ++n;
+        }
+    return n > 0 ? suma / n : 0.0;
+}
+
+// A night of cool outdoor air cools the mass: in both methods the July mornings need less
+// cooling than the closed box's (by day the ventilation is a twentieth and outdoors is
+// near 25 C).
+TEST(FactoresPropiosAnual, LaNocheVentiladaAliviaLaManana) {
+    const std::string caja = cajaPesada(), ventilada = ventiladaDeNoche(caja);
+    const struct {
+        const char* metodo;
+        Anual (*correr)(const std::string&);
+    } metodos[] = {{"propios", porFactores}, {"directo", porPasos}};
+    for (const auto& m : metodos) {
+        SCOPED_TRACE(m.metodo);
+        const double cerrada = refrigeracionMananasDeJulio(m.correr(caja));
+        const double abierta = refrigeracionMananasDeJulio(m.correr(ventilada));
+        std::printf("%s: mananas de julio %.1f W cerrada, %.1f W ventilada de noche\n", m.metodo, cerrada, abierta);
+        ASSERT_GT(cerrada, 50.0);
+        EXPECT_LT(abierta, 0.8 * cerrada);
+    }
+}
+
+// Energy is conserved over the year: what the system gives equals the elements' flows at
+// the air's temperature, the outdoor air's and the gains, up to the room's storage, which
+// returns over a year.
+TEST(FactoresPropiosAnual, BalanceAnualDeEnergia) {
+    const std::string caja = cajaPesada();
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {{"cerrada", caja}, {"ventilada de noche", ventiladaDeNoche(caja)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Anual a = porFactores(c.texto);
+        std::printf("%-19s almacenado %7.1f kWh de %7.1f\n", c.nombre, a.almacenado, a.calefaccion + a.refrigeracion);
+        EXPECT_LT(std::fabs(a.almacenado), 0.01 * (a.calefaccion + a.refrigeracion));
+    }
+}
+
