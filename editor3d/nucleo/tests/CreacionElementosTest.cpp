@@ -1,0 +1,161 @@
+// The creation commands of the 3D editor over the model: floors, spaces drawn vertex by
+// vertex, and the walls of a floor's spaces.
+#include "editor3d/nucleo/CreacionElementos.h"
+
+#include "editor3d/nucleo/VentanasEditor.h"
+#include "model/tests/EntornoSuperficies.h"
+
+namespace prueba {
+namespace {
+
+class CreacionElementos : public EntornoSuperficies {
+protected:
+    static int numeroVertices(ObjetoBase* o) {
+        Poligono* p = dameBdPoligonos()->buscarPoligono(txt(o, "Poligono"));
+        return p ? p->dameNumeroVertices() : -1;
+    }
+    static void dibujar(ObjetoBase& o, const Puntos& puntos) {
+        for (auto [x, y] : puntos) ASSERT_TRUE(anadirVerticeElemento(o, {x, y}));
+    }
+    // Walls of a space by type code and their total area.
+    static std::map<int, int> tipos(ObjetoBase* e) {
+        std::map<int, int> t;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) ++t[e->dameHijo(i)->dameTipo()];
+        return t;
+    }
+};
+
+// A floor is named from "P" at level 0 with an empty "<name>_Poligono"; ending it with
+// fewer than three vertices removes it and its polygon; with three or more it stays, and
+// the "space equal to the floor" choice gives one space with the floor's contour.
+TEST_F(CreacionElementos, PlantaDibujadaYTerminada) {
+    struct Caso {
+        const char* nombre;
+        Puntos contorno;
+        bool espacioIgual, queda;
+        int espacios;
+    };
+    const Caso casos[] = {
+        {"dos vertices", {{0, 0}, {6, 0}}, false, false, 0},
+        {"dos vertices y espacio", {{0, 0}, {6, 0}}, true, false, 0},
+        {"rectangulo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, false, true, 0},
+        {"rectangulo y espacio", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = crearPlanta(*edificio);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->dameNombre(), "P01");
+        EXPECT_EQ(p->dameZ(), 0.0f);
+        p->ponTexto("AlturaEspacios", "2.8");
+        Poligono* pol = crearPoligonoDe(*p);
+        ASSERT_NE(pol, nullptr);
+        const std::string nombrePoligono = pol->dameNombre();
+        EXPECT_EQ(nombrePoligono.rfind("P01_Poligono", 0), 0u);
+        EXPECT_EQ(txt(p, "Poligono"), nombrePoligono);
+        dibujar(*p, c.contorno);
+        EXPECT_EQ(terminarPlanta(*p, c.espacioIgual), c.queda);
+        EXPECT_EQ(edificio->buscarPorNombre("P01") != nullptr, c.queda);
+        EXPECT_EQ(dameBdPoligonos()->buscarPoligono(nombrePoligono) != nullptr, c.queda);
+        if (!c.queda) continue;
+        ASSERT_EQ(p->dameNumeroHijos(), c.espacios);
+        if (c.espacios) {
+            ObjetoBase* e = p->dameHijo(0);
+            EXPECT_EQ(numeroVertices(e), 4);
+            EXPECT_NEAR(realDe(e, "Altura"), 2.8f, 1e-3f);
+        }
+    }
+}
+
+// The second floor of a building takes the next name; a floor whose dialog was cancelled
+// leaves nothing behind.
+TEST_F(CreacionElementos, PlantaDescartada) {
+    const auto caso = nuevoCaso();
+    nuevaPlanta("P01", {{0, 0}, {4, 0}, {4, 4}});
+    Planta* p = crearPlanta(*edificio);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->dameNombre(), "P02");
+    crearPoligonoDe(*p);
+    const int antes = dameBdPoligonos()->dameNumeroHijos();
+    descartarPlanta(*p);
+    EXPECT_EQ(edificio->buscarPorNombre("P02"), nullptr);
+    EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), antes - 1);
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+}
+
+// A space is named from its floor and "_E", takes the floor's space height, and its
+// picked vertices follow the contour rules; ending it with two vertices or fewer removes
+// it with its polygon.
+TEST_F(CreacionElementos, EspacioDibujadoYTerminado) {
+    struct Caso {
+        const char* nombre;
+        Puntos puntos;
+        int vertices;
+        bool queda;
+    };
+    const Caso casos[] = {
+        {"vacio", {}, 0, false},
+        {"dos vertices", {{0, 0}, {5, 0}}, 2, false},
+        {"un vertice repetido", {{0, 0}, {5, 0}, {5.1f, 0.1f}}, 2, false},
+        {"rectangulo", {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, 4, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        p->ponTexto("AlturaEspacios", "3.1");
+        Espacio* e = crearEspacio(*p);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->dameNombre(), "P01_E01");
+        const std::string nombrePoligono = txt(e, "Poligono");
+        EXPECT_EQ(nombrePoligono.rfind("P01_E01_Poligono", 0), 0u);
+        EXPECT_NEAR(realDe(e, "Altura"), 3.1f, 1e-3f);
+        for (auto [x, y] : c.puntos) anadirVerticeElemento(*e, {x, y});
+        EXPECT_EQ(numeroVertices(e), c.vertices);
+        EXPECT_EQ(terminarEspacio(*e), c.queda);
+        EXPECT_EQ(p->buscarPorNombre("P01_E01") != nullptr, c.queda);
+        EXPECT_EQ(dameBdPoligonos()->buscarPoligono(nombrePoligono) != nullptr, c.queda);
+        // The next space takes the next free name.
+        Espacio* otro = crearEspacio(*p);
+        ASSERT_NE(otro, nullptr);
+        EXPECT_EQ(otro->dameNombre(), c.queda ? "P01_E02" : "P01_E01");
+    }
+}
+
+// "Crear Muros": two spaces side by side get their exterior walls and one shared
+// partition, a multiplied space gets nothing, a space of two vertices goes (and stops
+// being the current space). The walls' area is the perimeter times the height.
+TEST_F(CreacionElementos, MurosDeLaPlanta) {
+    struct Caso {
+        const char* actual;
+        bool conDosVertices;
+    };
+    for (const Caso& c : {Caso{"Suelto", true}, Caso{"A", true}, Caso{"A", false}}) {
+        SCOPED_TRACE(std::string(c.actual) + (c.conDosVertices ? " con suelto" : ""));
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        Espacio* b = nuevoEspacio(p, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        Espacio* m = nuevoEspacio(p, "M", {{20, 0}, {24, 0}, {24, 4}, {20, 4}});
+        m->ponEntero("Multiplicado", 1);
+        if (c.conDosVertices) nuevoEspacio(p, "Suelto", {{30, 0}, {31, 0}});
+        std::string actual = c.actual;
+        crearMuros(*p, actual);
+        EXPECT_EQ(p->buscarPorNombre("Suelto"), nullptr);
+        EXPECT_EQ(actual, c.conDosVertices && actual != "A" ? "" : c.actual);
+        EXPECT_EQ(tipos(a), (std::map<int, int>{{3, 3}, {5, 1}}));
+        EXPECT_EQ(tipos(b), (std::map<int, int>{{3, 3}}));
+        EXPECT_EQ(m->dameNumeroHijos(), 0);
+        double area = 0;
+        for (Espacio* e : {a, b})
+            for (int i = 0; i < e->dameNumeroHijos(); ++i) area += areaPoligono3D(*dynamic_cast<Muro*>(e->dameHijo(i)));
+        EXPECT_NEAR(area, (10 + 6 + 10 + 6 + 6) * 3.0, 1e-2);
+        // A second pass keeps the walls there are.
+        crearMuros(*p, actual);
+        EXPECT_EQ(tipos(a), (std::map<int, int>{{3, 3}, {5, 1}}));
+    }
+}
+
+}  // namespace
+}  // namespace prueba
