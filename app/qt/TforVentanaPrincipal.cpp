@@ -28,6 +28,7 @@
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "EdicionElementos3D.h"
 #include "model/Planta.h"
 #include "platform/Proceso.h"
 #include "platform/PuertoUI.h"
@@ -148,6 +149,8 @@ void TforVentanaPrincipal::crearFormularios() {
     anadirFormulario(fotos_);
     visualizacion3D_ = new TFormVisualizacion3D(proyecto_, carpetas_);
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
+    visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
+    visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
     anadirFormulario(visualizacion3D_);
 }
 

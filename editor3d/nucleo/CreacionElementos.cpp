@@ -2,7 +2,9 @@
 
 #include "EliminacionElementos.h"
 #include "model/Edificio.h"
+#include "climate/Defectos.h"
 #include "model/Espacio.h"
+#include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
@@ -122,4 +124,61 @@ void crearMuros(Planta& planta, std::string& espacioActual) {
         if (!multiplicado(*espacios[j])) espacios[j]->emparejarParticionesVerticales(vecinosParaEmparejar(espacios, j));
     for (Espacio* espacio : espacios)
         if (texto(*espacio, "TipoEspacio") == "No habitable") espacio->crearParticionesEnVecinos();
+}
+
+namespace {
+
+int multiplicador(ObjetoBase& planta) {
+    int m = 1;
+    planta.dameEntero("Multiplicador", m);
+    return m;
+}
+
+// An adiabatic interior slab of the kind ("SueloInterior", "TechoInterior") in the space.
+void crearForjadoAdiabatico(Espacio& espacio, const char* clase) {
+    auto* forjado = dynamic_cast<Muro*>(espacio.crearSuperficie(clase, 5));
+    if (!forjado) return;
+    forjado->ponTexto("Construcci\xF3n", Defectos::dameInstancia()->PEConstruccionH);
+    forjado->ponTexto("TipoParamento", "ADIABATICO");
+    forjado->ponTexto("Inclinaci\xF3n", "0");
+    forjado->calcularCoordenadas();
+}
+
+// Without a floor below: the space's floor of the kind the level asks for, replacing one
+// of another class.
+void ponerSueloSinPlantaInferior(Espacio& espacio, bool sobreRasante) {
+    const int codigo = sobreRasante ? 3 : 6;
+    ObjetoBase* suelo = espacio.dameSuelo();
+    if (suelo && suelo->dameTipo() == codigo) return;
+    if (suelo) eliminarMuro(*suelo);
+    if (auto* nuevo = dynamic_cast<Muro*>(espacio.crearSuperficie(sobreRasante ? "SueloExterior" : "Suelo", codigo)))
+        nuevo->calcularCoordenadas();
+}
+
+}  // namespace
+
+void crearForjadosAutomaticos(Planta& planta) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* inferior = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))) : nullptr;
+    if (!inferior) {
+        for (Espacio* e : espaciosDe(planta))
+            if (!multiplicado(*e)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
+        return;
+    }
+    const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
+    for (Espacio* e : espaciosDe(planta)) {
+        if (multiplicado(*e)) continue;
+        if (adiabaticos) crearForjadoAdiabatico(*e, "SueloInterior");
+        else if (!e->dameSuelo()) e->regenerarSuelos(inferior->dameNombre());
+        if (texto(*e, "TipoEspacio") == "No habitable") {
+            e->actualizarVecinos();
+            e->crearParticionesEnVecinos();
+        }
+    }
+    for (Espacio* e : espaciosDe(*inferior)) {
+        if (multiplicado(*e)) continue;
+        if (adiabaticos) crearForjadoAdiabatico(*e, "TechoInterior");
+        else e->regenerarTechos(planta.dameNombre());
+        if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
+    }
 }

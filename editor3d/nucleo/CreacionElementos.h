@@ -43,3 +43,10 @@ bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p);
 // emptied when it was one of them), the vertical partitions paired, the mirror walls of
 // non-habitable spaces made in their neighbours.
 void crearMuros(Planta& planta, std::string& espacioActual);
+
+// "Crear Forjados Automáticos": the floors of the floor's spaces and the ceilings of the
+// spaces of the floor below. With a floor below: adiabatic interior slabs when either
+// floor stands for several ("Multiplicador" above 1), otherwise the overlap with the floor
+// below. Without one: a floor against the ground at level 0 or below, an exterior floor
+// above. Multiplied spaces are left alone.
+void crearForjadosAutomaticos(Planta& planta);

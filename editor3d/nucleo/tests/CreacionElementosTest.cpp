@@ -159,3 +159,68 @@ TEST_F(CreacionElementos, MurosDeLaPlanta) {
 
 }  // namespace
 }  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class ForjadosAutomaticos : public EntornoSuperficies {};
+
+// Without a floor below, the level chooses the floor: against the ground at 0 or below,
+// exterior above, an existing floor of the other class replaced; with a floor below whose
+// multiplier is 3, adiabatic interior slabs on both sides, with a multiplier of 1 the
+// shared slab from the overlap; multiplied spaces untouched.
+TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
+    struct Caso {
+        const char* nombre;
+        float z;
+        bool conInferior;
+        int multiplicadorInferior;
+        int tipoSuelo;
+    };
+    const Caso casos[] = {
+        {"en el terreno", 0, false, 1, 6},
+        {"bajo rasante", -3, false, 1, 6},
+        {"sobre rasante", 3, false, 1, 3},
+        {"sobre otra planta", 3, true, 1, 5},
+        {"sobre una planta multiplicada", 3, true, 3, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* abajo = nullptr;
+        Espacio* bajo = nullptr;
+        if (c.conInferior) {
+            abajo = nuevaPlanta("P0", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+            abajo->ponTexto("Multiplicador", std::to_string(c.multiplicadorInferior));
+            bajo = nuevoEspacio(abajo, "Bajo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        }
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, c.z, c.conInferior ? "P0" : "");
+        Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        Espacio* m = nuevoEspacio(p, "M", {{10, 0}, {12, 0}, {12, 2}, {10, 2}});
+        m->ponEntero("Multiplicado", 1);
+        // A floor of the wrong class, to be replaced where there is no floor below.
+        if (!c.conInferior) e->crearSuperficie(c.tipoSuelo == 6 ? "SueloExterior" : "Suelo", c.tipoSuelo == 6 ? 3 : 6);
+        crearForjadosAutomaticos(*p);
+        ASSERT_NE(e->dameSuelo(), nullptr);
+        EXPECT_EQ(e->dameSuelo()->dameTipo(), c.tipoSuelo);
+        EXPECT_EQ(conOrigen(e, "SUELO").size(), 1u);
+        EXPECT_NEAR(areaPlanta(e->dameSuelo()), 24, 1e-3);
+        EXPECT_EQ(m->dameNumeroHijos(), 0);
+        if (c.multiplicadorInferior > 1) {
+            EXPECT_EQ(txt(e->dameSuelo(), "TipoParamento"), "ADIABATICO");
+            EXPECT_EQ(txt(e->dameSuelo(), "Construcci\xF3n"), "C_FORJADO");
+        }
+        // The space below: an adiabatic ceiling of its own when a floor is multiplied;
+        // otherwise the floor above is their shared slab and nothing is left uncovered.
+        if (bajo && c.multiplicadorInferior > 1) {
+            ASSERT_EQ(conOrigen(bajo, "TECHO", 5).size(), 1u);
+            EXPECT_NEAR(areaPlanta(conOrigen(bajo, "TECHO", 5)[0]), 24, 1e-3);
+        } else if (bajo) {
+            EXPECT_EQ(bajo->dameNumeroHijos(), 0);
+            EXPECT_EQ(txt(e->dameSuelo(), "Vecino"), "Bajo");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace prueba
