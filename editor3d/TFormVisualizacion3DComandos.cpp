@@ -69,8 +69,9 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool conEmisor) {
     const std::string construccion = Defectos::dameInstancia()->PEConstruccionV;
     if ((construccion.empty() || construccion == "Ninguno") && dameVersion().dameCodigoVersion() != 7)
         informar("No ha seleccionado las construcciones por defecto para los elementos");
-    if (conEmisor && estaba) terminarPlantaDibujada();
-    else iniciarPlanta();
+    // A click ends the floor being drawn; "Nuevo Elemento" ends it and starts the next.
+    if (estaba) terminarPlantaDibujada();
+    if (!conEmisor || !estaba) iniciarPlanta();
 }
 
 void TFormVisualizacion3D::terminarPlantaDibujada() {

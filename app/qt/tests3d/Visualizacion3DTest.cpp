@@ -488,7 +488,6 @@ TEST_F(Visualizacion3D, ComandosDeElemento) {
 
     const int nodos = escena.dameNumeroPoligonos();
     guion.vaciar();
-    guion.encolarRespuesta(false);
     EXPECT_FALSE(editor->EliminarElemento(*muro));
     EXPECT_EQ(escena.dameNumeroPoligonos(), nodos);
     ASSERT_EQ(guion.numeroMensajes(), 1u);
@@ -572,6 +571,7 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
     Defectos::dameInstancia()->VTipo = "Ventana doble";
     Defectos::dameInstancia()->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
+    Defectos::dameInstancia()->MedianerasConstruccion = "Muro de ladrillo";
     Edificio* edificio = Edificio::dameInstanciaExistente();
     const int plantas = edificio->dameNumeroHijos();
 
@@ -638,6 +638,24 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     for (int i = 0; i < espacio->dameNumeroHijos(); ++i) ventanas += espacio->dameHijo(i)->dameNumeroHijos();
     EXPECT_EQ(ventanas, 1) << textosMensajes();
 
+    // The east wall turned into a party wall from its scene node: one node for one node.
+    Muro* este = muroDeVentana("P02", {20, 2.5f});
+    ASSERT_NE(este, nullptr);
+    poligono* nodoEste = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == este) nodoEste = n.get();
+    ASSERT_NE(nodoEste, nullptr);
+    const int nodosAntes = editor->dameEscena().dameNumeroPoligonos();
+    ASSERT_TRUE(editor->CambiarTipoMuro(*nodoEste, TipoCambio::medianera));
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodosAntes);
+    int medianeras = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+        std::string paramento;
+        espacio->dameHijo(i)->dameTexto("TipoParamento", paramento);
+        medianeras += espacio->dameHijo(i)->dameTipo() == 5 && paramento == "ADIABATICO";
+    }
+    EXPECT_EQ(medianeras, 1);
+
     editor->dameEscena().vistaAlzadoMenosY();
     camara->Azimuth(-30);
     camara->Elevation(25);
@@ -652,6 +670,57 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     ASSERT_EQ(d.size(), 4u) << herramienta.salida;
     for (double v : d) EXPECT_TRUE(std::isfinite(v)) << herramienta.salida;
     EXPECT_NE(herramienta.salida.find("Veredicto"), std::string::npos) << herramienta.salida;
+
+    // Read back: the same drawn floor, space and surfaces.
+    const std::string antes = escrito([&](FILE* f) { planta->escribir(f); espacio->escribir(f); });
+    // It was saved: the question about unsaved changes is answered "No".
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes();
+    edificio = Edificio::dameInstanciaExistente();
+    auto* leida = dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    ASSERT_NE(leida, nullptr);
+    auto* espacioLeido = dynamic_cast<Espacio*>(leida->buscarPorNombre("P02_E01"));
+    ASSERT_NE(espacioLeido, nullptr);
+    EXPECT_EQ(escrito([&](FILE* f) { leida->escribir(f); espacioLeido->escribir(f); }), antes);
+}
+
+// The guards of the creation commands: one tool at a time, a floor ended with two vertices
+// leaves nothing (and leaves the floor list), a space needs a current floor.
+TEST_F(Visualizacion3D, OrdenDeLosComandosDeCreacion) {
+    abrir3D();
+    editor->ponDialogoPlanta([](Planta&) { return true; });
+    QComboBox& lista = editor->dameListaPlantas();
+    const int plantas = lista.count();
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_EQ(lista.count(), plantas + 1);
+    const std::string nueva = editor->dameEstado().plantaActual;
+    guion.vaciar();
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
+    EXPECT_FALSE(editor->dameAccion("btnCrearEspacio")->isChecked());
+    EXPECT_TRUE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    guion.vaciar();
+    editor->dameAccion("btnCrearMuros")->trigger();
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Termine de crear la Planta antes de crear los Cerramientos");
+    // Two typed vertices, the second refused under 0.2 m, a third accepted; then ended.
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 30000, 0, false);
+    guion.vaciar();
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 30100, 0, false);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("Distancia menor de 0,2m"), std::string::npos);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 34000, 0, false);
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarPorNombre(nueva), nullptr);
+    EXPECT_EQ(lista.count(), plantas);
+    EXPECT_EQ(lista.findText(aUnicode(nueva)), -1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, desdeUnicode(lista.itemText(0)));
+    // A cancelled floor dialog leaves no floor and no drawing tool.
+    editor->ponDialogoPlanta([](Planta&) { return false; });
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    EXPECT_EQ(lista.count(), plantas);
+    EXPECT_FALSE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    EXPECT_FALSE(editor->dameEstado().modoDibujarVertices);
+    EXPECT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), plantas);
 }
 
 // "Editar" on a picked element opens its property dialog from the element dialogs; while
