@@ -8,6 +8,7 @@
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
+#include "platform/PuertoUI.h"
 
 #include <vector>
 
@@ -181,4 +182,16 @@ void crearForjadosAutomaticos(Planta& planta) {
         else e->regenerarTechos(planta.dameNombre());
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
     }
+}
+
+bool alternarEspacioMultiplicado(Espacio& espacio) {
+    if (espacio.dameNumeroHijos() > 0) {
+        damePuertoUI().mostrar("No se puede marcar como Multiplicato un espacio que tiene cerramientos definidos",
+                               "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    const bool era = multiplicado(espacio);
+    espacio.ponTexto("TipoEspacio", era ? "Acondicionado" : "Multiplicado");
+    espacio.ponEntero("Multiplicado", era ? 0 : 1);
+    return true;
 }

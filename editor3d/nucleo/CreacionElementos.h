@@ -50,3 +50,8 @@ void crearMuros(Planta& planta, std::string& espacioActual);
 // below. Without one: a floor against the ground at level 0 or below, an exterior floor
 // above. Multiplied spaces are left alone.
 void crearForjadosAutomaticos(Planta& planta);
+
+// "Espacio Multiplicado": toggles the space between multiplied ("TipoEspacio" "Multiplicado")
+// and conditioned. Refused, with its message, while the space has surfaces. True when it
+// changed.
+bool alternarEspacioMultiplicado(Espacio& espacio);

@@ -224,3 +224,36 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
 
 }  // namespace
 }  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class EspacioMultiplicado : public EntornoSuperficies {};
+
+// An empty space alternates between multiplied and conditioned; one with walls is refused
+// with its message and keeps its type.
+TEST_F(EspacioMultiplicado, AlternaSoloSinCerramientos) {
+    const auto caso = nuevoCaso();
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const std::pair<int, const char*> pasos[] = {{1, "Multiplicado"}, {0, "Acondicionado"}, {1, "Multiplicado"}};
+    for (const auto& [valor, tipo] : pasos) {
+        SCOPED_TRACE(tipo);
+        ASSERT_TRUE(alternarEspacioMultiplicado(*e));
+        int m = -1;
+        e->dameEntero("Multiplicado", m);
+        EXPECT_EQ(m, valor);
+        EXPECT_EQ(txt(e, "TipoEspacio"), tipo);
+    }
+    Espacio* conMuros = nuevoEspacio(p, "F", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    conMuros->generarMurosYParticiones(true);
+    guion.vaciar();
+    const std::string antes = txt(conMuros, "TipoEspacio");
+    EXPECT_FALSE(alternarEspacioMultiplicado(*conMuros));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_EQ(txt(conMuros, "TipoEspacio"), antes);
+}
+
+}  // namespace
+}  // namespace prueba
