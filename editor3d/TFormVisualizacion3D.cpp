@@ -5,6 +5,7 @@
 #include "common/Directorios.h"
 #include "common/Version.h"
 #include "model/Edificio.h"
+#include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QApplication>
@@ -127,7 +128,7 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     cbListaPlantas_->setMinimumWidth(120);
     ToolBar1_->addWidget(cbListaPlantas_);
     connect(cbListaPlantas_, &QComboBox::currentTextChanged, this,
-            [this](const QString& texto) { estado_.plantaActual = desdeUnicode(texto); });
+            [this](const QString& texto) { elegirPlanta(desdeUnicode(texto)); });
     anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio");
     QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");
     QAction* zoom = anadirBoton(ToolBar1_, "btnZoom3", "Zoom");
@@ -179,6 +180,18 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
         connect(acciones_[nombre], &QAction::toggled, this, [this, campo = campo](bool abajo) { estado_.*campo = abajo; });
     connect(acciones_["btnSombra"], &QAction::toggled, this, [this](bool abajo) { estado_.modoSombra = abajo; });
     connect(acciones_["btnCrearVentana"], &QAction::toggled, this, [this](bool abajo) { estado_.modoVentana = abajo; });
+    connect(acciones_["btnCrearPlanta"], &QAction::triggered, this, [this] { btnCrearPlanta1Click(); });
+    connect(acciones_["btnCrearEspacio"], &QAction::triggered, this, [this] { btnCrearEspacioClick(); });
+    connect(acciones_["btnCrearMuros"], &QAction::triggered, this, [this] { btnCrearMurosClick(); });
+    connect(acciones_["ToolButton8"], &QAction::triggered, this, [this] { ToolButton5Click(); });
+}
+
+// The current floor: picks on the work plane go to its level.
+void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
+    estado_.plantaActual = nombre;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* planta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
+    estado_.cotaActual = planta ? planta->dameZ() : 0;
 }
 
 void TFormVisualizacion3D::deshabilitarEdicion() {
@@ -219,7 +232,7 @@ void TFormVisualizacion3D::activar() {
     if (elegida.isEmpty()) {
         if (cbListaPlantas_->count() > 0) {
             cbListaPlantas_->setCurrentIndex(0);
-            estado_.plantaActual = desdeUnicode(cbListaPlantas_->currentText());
+            elegirPlanta(desdeUnicode(cbListaPlantas_->currentText()));
         }
     } else {
         cbListaPlantas_->setCurrentText(elegida);

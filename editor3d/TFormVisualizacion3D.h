@@ -2,6 +2,7 @@
 
 #include "DibujoEspacioTrabajo.h"
 #include "VistaEdificio3D.h"
+#include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
 #include "editor3d/nucleo/OperacionesEditor.h"
 #include "editor3d/nucleo/VentanasEditor.h"
@@ -15,6 +16,8 @@
 #include <string>
 
 class Directorios;
+class ObjetoBase;
+class Planta;
 class Proyecto;
 class QAction;
 class QComboBox;
@@ -56,6 +59,18 @@ public:
     QStatusBar& dameBarraEstado() { return *BarraEstado_; }
     QMenu* dameMenu(const std::string& nombre) const;
 
+    // The creation commands. Without sender ("Nuevo Elemento") the floor or space being
+    // drawn is ended and the next one started.
+    void btnCrearPlanta1Click(bool conEmisor = true);
+    void btnCrearEspacioClick(bool conEmisor = true);
+    void btnCrearMurosClick();
+    // "Crear Forjados Automáticos" (without sender: after a floor copy, no checks).
+    void ToolButton5Click(bool conEmisor = true);
+    // The floor dialog a new floor opens on: false when it was cancelled. Unset, the
+    // floor takes its defaults.
+    using DialogoPlanta = std::function<bool(Planta&)>;
+    void ponDialogoPlanta(DialogoPlanta dialogo) { dialogoPlanta_ = std::move(dialogo); }
+
     // The element commands of the context menu, on the element's scene node.
     void NoVisible1Click(poligono& elemento);
     void MostrarFloor1Click(poligono& elemento);
@@ -64,6 +79,16 @@ public:
     void OcultarSpaceClick(poligono& elemento);
     void MostrarNormal(poligono& elemento);
     void MarcarElemento(poligono& elemento);
+    // "Editar": the element's property dialog, opened through the editor installed by the
+    // main window (false: the element has no dialog, "No es posible editar el elemento").
+    // The editor takes no pick while the dialog is open.
+    using EditorElementos = std::function<bool(ObjetoBase& elemento, QWidget* padre)>;
+    void ponEditorElementos(EditorElementos editor) { editorElementos_ = std::move(editor); }
+    bool EditarElemento(poligono& elemento);
+    bool edicionBloqueada() const { return dialogoAbierto_; }
+    // "Cambiar a...": the surface turned into another kind (CambiarAMuroExt, ...Int,
+    // ...Cub, ...Ter, ...Med, ...Trombe). True when it changed.
+    bool CambiarTipoMuro(poligono& elemento, TipoCambio tipo);
     // Asks, then deletes the element with what belongs to it. True when it went.
     bool EliminarElemento(poligono& elemento);
 
@@ -107,6 +132,13 @@ private:
     void medirClick(PuntoPlano p);
     void calibrarClick(PuntoPlano p);
     void obtenerImagenClick();
+    void ponerHerramientasVertice(bool activas);
+    void ponerHerramienta(const char* boton, bool EstadoEditor::*modo, bool abajo);
+    void soltarCamara();
+    void iniciarPlanta();
+    void terminarPlantaDibujada();
+    void dibujarVerticeClick(PuntoPlano p);
+    void elegirPlanta(const std::string& nombre);
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;
@@ -129,4 +161,8 @@ private:
     bool seleccion_ = true;
     Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release
     PuntoPlano inicioVentana_;
+    DialogoPlanta dialogoPlanta_;
+    bool crearEspacioAlTerminar_ = false;
+    EditorElementos editorElementos_;
+    bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
 };

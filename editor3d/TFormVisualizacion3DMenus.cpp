@@ -3,6 +3,8 @@
 #include "TFormVisualizacion3D.h"
 
 #include "climate/Defectos.h"
+#include "common/Cambios.h"
+#include "model/Muro.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -228,6 +230,28 @@ void TFormVisualizacion3D::MarcarElemento(poligono& elemento) {
     dameEscena().borrarNormal();
     if (Defectos::dameInstancia()->Marcar3D != 0) dameEscena().seleccionarPoligono(elemento.numeroObjeto);
     dameEscena().render();
+}
+
+bool TFormVisualizacion3D::EditarElemento(poligono& elemento) {
+    if (dialogoAbierto_) return false;
+    dialogoAbierto_ = true;
+    const bool editado = elemento.propietario && editorElementos_ && editorElementos_(*elemento.propietario, this);
+    dialogoAbierto_ = false;
+    if (!editado) {
+        damePuertoUI().mostrar("No es posible editar el elemento", "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return false;
+    }
+    dameEscena().render();
+    return true;
+}
+
+bool TFormVisualizacion3D::CambiarTipoMuro(poligono& elemento, TipoCambio tipo) {
+    auto* muro = dynamic_cast<Muro*>(elemento.propietario);
+    // The node goes with the old surface.
+    if (!muro || !cambiarTipoMuro(*muro, tipo)) return false;
+    dameCambios().ponBooleano("Cambios", 1);
+    dameEscena().render();
+    return true;
 }
 
 bool TFormVisualizacion3D::EliminarElemento(poligono& elemento) {

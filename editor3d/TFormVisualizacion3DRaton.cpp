@@ -2,6 +2,8 @@
 // render window into the headless rules (DespachoRaton) and tool steps (OperacionesEditor).
 #include "TFormVisualizacion3D.h"
 
+#include "editor3d/nucleo/AjustePuntos.h"
+
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
@@ -52,6 +54,8 @@ bool TFormVisualizacion3D::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X, int Y, bool conEmisor) {
+    // A property dialog is open over the scene: nothing is picked.
+    if (dialogoAbierto_) return;
     const Pulsacion pulsacion = pulsar(estado_, boton);
     if (pulsacion.tipo == Pulsacion::Tipo::menu) {
         ultimoMenu_ = pulsacion.menu;
@@ -69,6 +73,9 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
     else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
     // A press off every surface and off the floor's plane enters nothing.
     if (!punto) return;
+    // Picked vertices snap onto what is drawn; typed ones stay as typed.
+    if (conEmisor && pulsacion.accion == AccionPulsacion::dibujarVertice)
+        ajustarPunto(estado_.plantaActual, estado_.modoCrearPlanta, *punto);
     ejecutarPulsacion(pulsacion.accion, *punto);
 }
 
@@ -87,6 +94,7 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
     switch (accion) {
         case AccionPulsacion::calibrarPlano: calibrarClick(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
+        case AccionPulsacion::dibujarVertice: dibujarVerticeClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
         case AccionPulsacion::iniciarVentana:
             muroVentana_ = muroDeVentana(estado_.plantaActual, p);

@@ -8,6 +8,7 @@
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
 #include "DescargaSinBloquear.h"
+#include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
 #include "VentanaProgreso.h"
 #include "VistaPuentesTermicos.h"
@@ -156,6 +157,8 @@ void TforVentanaPrincipal::crearFormularios() {
     anadirFormulario(fotos_);
     visualizacion3D_ = new TFormVisualizacion3D(proyecto_, carpetas_);
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
+    visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
+    visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
     anadirFormulario(visualizacion3D_);
 }
 

@@ -6,12 +6,20 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "common/PuertoEscena.h"
+#include "common/prueba/Ficheros.h"
+#include "editor3d/poligono.h"
 #include "climate/Defectos.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "model/Ventana.h"
 #include "model/bdSombras.h"
 #include "platform/qt/TextoQt.h"
 #include "editor3d/tests/AplicacionVTK.h"
+#include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +29,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <sstream>
 
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -464,7 +479,6 @@ TEST_F(Visualizacion3D, ComandosDeElemento) {
 
     const int nodos = escena.dameNumeroPoligonos();
     guion.vaciar();
-    guion.encolarRespuesta(false);
     EXPECT_FALSE(editor->EliminarElemento(*muro));
     EXPECT_EQ(escena.dameNumeroPoligonos(), nodos);
     ASSERT_EQ(guion.numeroMensajes(), 1u);
@@ -484,4 +498,274 @@ TEST_F(Visualizacion3D, ComandosDeElemento) {
     EXPECT_EQ(escena.dameNumeroPoligonos(), 0);
     EXPECT_EQ(editor->dameListaPlantas().count(), 0);
     EXPECT_EQ(editor->dameEstado().plantaActual, "");
+}
+
+namespace {
+
+// The staged programs and data beside a saved project: calcular reads config.ini beside
+// itself, so the run touches only this folder.
+std::string arbolDeCalculo(const std::string& proyecto) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / "calculo_dibujado";
+    const fs::path stage = ZENDA_STAGE;
+    fs::remove_all(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
+        std::error_code e;
+        fs::create_hard_link(stage / p, base / p, e);
+        if (e) fs::copy_file(stage / p, base / p);
+    }
+    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    const fs::path destino = base / "Datos" / fs::path(proyecto).filename();
+    fs::copy_file(proyecto, destino);
+    return destino.string();
+}
+
+// The heating and cooling demands of the tool's "Demanda ..." lines ("... 60.00 kWh...").
+std::vector<double> demandas(const std::string& salida) {
+    std::vector<double> v;
+    const std::regex numero(R"((\S+) kWh)");
+    std::istringstream texto(salida);
+    for (std::string l; std::getline(texto, l);) {
+        if (l.rfind("Demanda", 0) != 0) continue;
+        for (std::sregex_iterator i(l.begin(), l.end(), numero), fin; i != fin; ++i)
+            v.push_back(std::strtod((*i)[1].str().c_str(), nullptr));
+    }
+    return v;
+}
+
+}  // namespace
+
+// The road a user walks: "Crear Planta" with its contour typed, "Crear Espacio" drawn by
+// mouse picks on the work plane, "Crear Muros", "Crear Forjados Automáticos", a window
+// dragged on a wall, the project saved and calculated by the tool, which finishes with
+// finite demands.
+TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
+    abrir3D();
+    editor->dameAccion("PVPlanta")->trigger();
+    vtkCamera* camara = editor->dameVista().dameRenderer()->GetActiveCamera();
+    double foco[3], posicion[3];
+    camara->GetFocalPoint(foco);
+    camara->GetPosition(posicion);
+    camara->SetFocalPoint(17, 2.5, foco[2]);
+    camara->SetPosition(17 + posicion[0] - foco[0], 2.5 + posicion[1] - foco[1], posicion[2]);
+    camara->Zoom(3);
+    render();
+    int dialogos = 0;
+    editor->ponDialogoPlanta([&](Planta& p) {
+        ++dialogos;
+        p.ponTexto("AlturaEspacios", "3");
+        p.ponTexto("AlturaPlanta", "3");
+        return true;
+    });
+    // The default constructions and glazing, as the options dialog sets them.
+    Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
+    Defectos::dameInstancia()->VTipo = "Ventana doble";
+    Defectos::dameInstancia()->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
+    Defectos::dameInstancia()->MedianerasConstruccion = "Muro de ladrillo";
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    const int plantas = edificio->dameNumeroHijos();
+
+    // The floor's contour typed (millimetres, never snapped); a second click ends it.
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_EQ(dialogos, 1);
+    ASSERT_EQ(editor->dameEstado().plantaActual, "P02");
+    EXPECT_TRUE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    EXPECT_TRUE(editor->dameAccion("btnPoliLinea")->isChecked());
+    EXPECT_EQ(desdeUnicode(editor->dameListaPlantas().currentText()), "P02");
+    for (auto [x, y] : {std::pair{14000, 0}, {20000, 0}, {20000, 5000}, {14000, 5000}})
+        editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    EXPECT_FALSE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    ASSERT_EQ(edificio->dameNumeroHijos(), plantas + 1) << textosMensajes();
+    auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    ASSERT_NE(planta, nullptr);
+    EXPECT_EQ(planta->dameContorno().dameNumeroPuntos(), 4);
+
+    // The space by real clicks on the work plane at the floor's corners.
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    ASSERT_EQ(editor->dameEstado().espacioActual, "P02_E01");
+    QWidget* vtk = editor->dameVista().dameVistaVTK();
+    for (auto [x, y] : {std::pair{14.0, 0.0}, {20.0, 0.0}, {20.0, 5.0}, {14.0, 5.0}}) {
+        QTest::mouseClick(vtk, Qt::LeftButton, {}, pixelDe(x, y, 0));
+        QTest::qWait(20);
+    }
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    EXPECT_FALSE(editor->dameAccion("btnCrearEspacio")->isChecked());
+    auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre("P02_E01"));
+    ASSERT_NE(espacio, nullptr) << textosMensajes();
+    Poligono* contorno = dameBdPoligonos()->buscarPoligono(espacio->damePoligono());
+    ASSERT_NE(contorno, nullptr);
+    ASSERT_EQ(contorno->dameNumeroVertices(), 4);
+    const std::pair<float, float> esquinas[] = {{14, 0}, {20, 0}, {20, 5}, {14, 5}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(contorno->dameX(i), esquinas[i].first, 0.1f) << i;
+        EXPECT_NEAR(contorno->dameY(i), esquinas[i].second, 0.1f) << i;
+    }
+    // Typed points of the contour are exact: put them there, as the user would retype them.
+    for (int i = 0; i < 4; ++i) {
+        contorno->ponVertice("X", i, esquinas[i].first);
+        contorno->ponVertice("Y", i, esquinas[i].second);
+    }
+    espacio->calcularPosicion();
+
+    editor->dameAccion("btnCrearMuros")->trigger();
+    EXPECT_FALSE(editor->dameAccion("btnCrearMuros")->isChecked());
+    ASSERT_EQ(espacio->dameNumeroHijos(), 4) << textosMensajes();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(espacio->dameHijo(i)->dameTipo(), 3) << i;
+    // Its floor: at level 0 with no floor below, against the ground.
+    editor->dameAccion("ToolButton8")->trigger();
+    ASSERT_NE(espacio->dameSuelo(), nullptr) << textosMensajes();
+    EXPECT_EQ(espacio->dameSuelo()->dameTipo(), 6);
+
+    // A window dragged along the south wall (y = 0) from x = 16 to 18.
+    camara->Zoom(2);
+    render();
+    editor->dameAccion("btnCrearVentana")->setChecked(true);
+    QTest::mousePress(vtk, Qt::LeftButton, {}, pixelDe(16, 0, 0));
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, pixelDe(18, 0, 0));
+    editor->dameAccion("btnCrearVentana")->setChecked(false);
+    int ventanas = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) ventanas += espacio->dameHijo(i)->dameNumeroHijos();
+    EXPECT_EQ(ventanas, 1) << textosMensajes();
+
+    // The east wall turned into a party wall from its scene node: one node for one node.
+    Muro* este = muroDeVentana("P02", {20, 2.5f});
+    ASSERT_NE(este, nullptr);
+    poligono* nodoEste = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == este) nodoEste = n.get();
+    ASSERT_NE(nodoEste, nullptr);
+    const int nodosAntes = editor->dameEscena().dameNumeroPoligonos();
+    ASSERT_TRUE(editor->CambiarTipoMuro(*nodoEste, TipoCambio::medianera));
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodosAntes);
+    int medianeras = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+        std::string paramento;
+        espacio->dameHijo(i)->dameTexto("TipoParamento", paramento);
+        medianeras += espacio->dameHijo(i)->dameTipo() == 5 && paramento == "ADIABATICO";
+    }
+    EXPECT_EQ(medianeras, 1);
+
+    editor->dameEscena().vistaAlzadoMenosY();
+    camara->Azimuth(-30);
+    camara->Elevation(25);
+    camara->OrthogonalizeViewUp();
+    camara->Zoom(1.5);
+    foto("dibujado_oblicua.png");
+
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const prueba::Salida herramienta = prueba::ejecutar(arbolDeCalculo(base + "/Datos/Ejemplo.CTE"), fs::path(ZENDA_TEST_TMP) / "calculo_dibujado" / "calcular");
+    ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
+    const std::vector<double> d = demandas(herramienta.salida);
+    ASSERT_EQ(d.size(), 4u) << herramienta.salida;
+    for (double v : d) EXPECT_TRUE(std::isfinite(v)) << herramienta.salida;
+    EXPECT_NE(herramienta.salida.find("Veredicto"), std::string::npos) << herramienta.salida;
+
+    // Read back: the same drawn floor, space and surfaces.
+    const std::string antes = escrito([&](FILE* f) { planta->escribir(f); espacio->escribir(f); });
+    // It was saved: the question about unsaved changes is answered "No".
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes();
+    edificio = Edificio::dameInstanciaExistente();
+    auto* leida = dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    ASSERT_NE(leida, nullptr);
+    auto* espacioLeido = dynamic_cast<Espacio*>(leida->buscarPorNombre("P02_E01"));
+    ASSERT_NE(espacioLeido, nullptr);
+    EXPECT_EQ(escrito([&](FILE* f) { leida->escribir(f); espacioLeido->escribir(f); }), antes);
+}
+
+// The guards of the creation commands: one tool at a time, a floor ended with two vertices
+// leaves nothing (and leaves the floor list), a space needs a current floor.
+TEST_F(Visualizacion3D, OrdenDeLosComandosDeCreacion) {
+    abrir3D();
+    editor->ponDialogoPlanta([](Planta&) { return true; });
+    QComboBox& lista = editor->dameListaPlantas();
+    const int plantas = lista.count();
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_EQ(lista.count(), plantas + 1);
+    const std::string nueva = editor->dameEstado().plantaActual;
+    guion.vaciar();
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
+    EXPECT_FALSE(editor->dameAccion("btnCrearEspacio")->isChecked());
+    EXPECT_TRUE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    guion.vaciar();
+    editor->dameAccion("btnCrearMuros")->trigger();
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Termine de crear la Planta antes de crear los Cerramientos");
+    // Two typed vertices, the second refused under 0.2 m, a third accepted; then ended.
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 30000, 0, false);
+    guion.vaciar();
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 30100, 0, false);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("Distancia menor de 0,2m"), std::string::npos);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 34000, 0, false);
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarPorNombre(nueva), nullptr);
+    EXPECT_EQ(lista.count(), plantas);
+    EXPECT_EQ(lista.findText(aUnicode(nueva)), -1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, desdeUnicode(lista.itemText(0)));
+    // A cancelled floor dialog leaves no floor and no drawing tool.
+    editor->ponDialogoPlanta([](Planta&) { return false; });
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    EXPECT_EQ(lista.count(), plantas);
+    EXPECT_FALSE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    EXPECT_FALSE(editor->dameEstado().modoDibujarVertices);
+    EXPECT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), plantas);
+}
+
+// "Editar" on a picked element opens its property dialog from the element dialogs; while
+// it is open the editor is locked and a pick enters nothing; "Cancelar" leaves the element
+// as it was. An element without a dialog is told so.
+TEST_F(Visualizacion3D, EditarUnElemento) {
+    abrir3D();
+    Vedificio& escena = editor->dameEscena();
+    auto nodo = [&escena](const std::string& elemento) -> poligono* {
+        for (const auto& p : escena.dameNodos())
+            if (p->nombreElemento == elemento) return p.get();
+        return nullptr;
+    };
+    struct Caso {
+        const char* elemento;
+        const char* dialogo;
+    };
+    for (const Caso& c : {Caso{"P01_E01_PE003", "TforVentanaParedExterior"}, Caso{"P01_E01", "TforVentanaEspacio"}}) {
+        SCOPED_TRACE(c.elemento);
+        poligono* p = nodo(c.elemento);
+        ASSERT_NE(p, nullptr);
+        const std::string antes = escrito([&](FILE* f) { p->propietario->escribir(f); });
+        std::string visto;
+        bool bloqueado = false;
+        int verticesDurante = -1;
+        std::function<void()> cerrar = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                QTimer::singleShot(50, cerrar);
+                return;
+            }
+            visto = modal->metaObject()->className();
+            bloqueado = editor->edicionBloqueada();
+            modal->grab().save(QString(ZENDA_TEST_TMP) + "/editar_" + c.elemento + ".png");
+            // A pick while the dialog is open changes nothing.
+            editor->dameEstado().modoDibujarVertices = true;
+            editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 1000, 1000, false);
+            editor->dameEstado().modoDibujarVertices = false;
+            verticesDurante = escena.dameNumeroPoligonos();
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        };
+        QTimer::singleShot(50, cerrar);
+        const int nodos = escena.dameNumeroPoligonos();
+        EXPECT_TRUE(editor->EditarElemento(*p));
+        EXPECT_EQ(visto, c.dialogo);
+        EXPECT_TRUE(bloqueado);
+        EXPECT_EQ(verticesDurante, nodos);
+        EXPECT_FALSE(editor->edicionBloqueada());
+        EXPECT_EQ(escrito([&](FILE* f) { p->propietario->escribir(f); }), antes);
+    }
+    // No dialog for the element: told, nothing opened.
+    editor->ponEditorElementos([](ObjetoBase&, QWidget*) { return false; });
+    guion.vaciar();
+    EXPECT_FALSE(editor->EditarElemento(*nodo("P01_E01_PE003")));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No es posible editar el elemento");
 }

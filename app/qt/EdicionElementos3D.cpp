@@ -1,0 +1,37 @@
+#include "EdicionElementos3D.h"
+
+#include "editor2d/DialogosElementos.h"
+#include "editor2d/TforVentanaEditarPlanta.h"
+#include "model/Espacio.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+#include "model/Planta.h"
+#include "model/Ventana.h"
+
+namespace {
+
+// The dialog of one element class, when the element is of it.
+template <class Elemento>
+bool siEs(ObjetoBase& elemento, QWidget* padre, void (*editar)(Elemento&, QWidget*)) {
+    auto* e = dynamic_cast<Elemento*>(&elemento);
+    if (e) editar(*e, padre);
+    return e != nullptr;
+}
+
+}  // namespace
+
+bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
+    return siEs<ParedExterior>(e, padre, editarParedExterior) || siEs<ParedInterior>(e, padre, editarParedInterior) ||
+           siEs<ParedContactoTerreno>(e, padre, editarParedContactoTerreno) ||
+           siEs<ParedTrombe>(e, padre, editarParedTrombe) || siEs<MuroCubierta>(e, padre, editarMuroCubierta) ||
+           siEs<Ventana>(e, padre, editarVentana) || siEs<Espacio>(e, padre, editarEspacio) ||
+           siEs<Planta>(e, padre, editarPlanta);
+}
+
+bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
+    TforVentanaEditarPlanta forma(padre, planta);
+    return forma.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,234 @@
+// The creation commands of the 3D editor: "Crear Planta", "Crear Espacio" and "Crear Muros",
+// and the vertex picks that draw a floor's or a space's contour. The model work is the
+// headless core's (CreacionElementos); these keep the tool state and the buttons.
+#include "TFormVisualizacion3D.h"
+
+#include "climate/Defectos.h"
+#include "common/Cambios.h"
+#include "common/Version.h"
+#include "editor3d/nucleo/CreacionElementos.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStatusBar>
+
+namespace {
+
+void informar(const char* texto, const char* titulo = "Informaci\xF3n") {
+    damePuertoUI().mostrar(texto, titulo,
+                           std::string(titulo) == "Error" ? PuertoUI::Icono::error : PuertoUI::Icono::informacion);
+}
+
+Planta* plantaDe(const std::string& nombre) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    return edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
+}
+
+}  // namespace
+
+// The floor or space tool takes picked vertices: the vertex tools on, "Dibujar Vértices" down.
+void TFormVisualizacion3D::ponerHerramientasVertice(bool activas) {
+    for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) {
+        acciones_[n]->setEnabled(activas);
+        acciones_[n]->setChecked(false);
+    }
+    estado_.modoBorrarVertices = estado_.modoInsertarVertice = false;
+    acciones_["btnPoliLinea"]->setChecked(activas);
+    estado_.modoDibujarVertices = activas;
+}
+
+void TFormVisualizacion3D::ponerHerramienta(const char* boton, bool EstadoEditor::*modo, bool abajo) {
+    acciones_[boton]->setChecked(abajo);
+    estado_.*modo = abajo;
+}
+
+// The camera tools give the mouse back to the picking tools.
+void TFormVisualizacion3D::soltarCamara() {
+    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnMover"}) acciones_[n]->setChecked(false);
+    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
+    estado_.modoCamara = false;
+    aplicarNavegacion();
+}
+
+void TFormVisualizacion3D::btnCrearPlanta1Click(bool conEmisor) {
+    const bool estaba = estado_.modoCrearPlanta;
+    // The click toggled the button; the tool state decides.
+    acciones_["btnCrearPlanta"]->setChecked(estaba);
+    if (estado_.modoCrearEspacio) {
+        informar("Termine de crear el Espacio antes de crear una nueva Planta");
+        return;
+    }
+    ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
+    soltarCamara();
+    ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
+    const std::string construccion = Defectos::dameInstancia()->PEConstruccionV;
+    if ((construccion.empty() || construccion == "Ninguno") && dameVersion().dameCodigoVersion() != 7)
+        informar("No ha seleccionado las construcciones por defecto para los elementos");
+    // A click ends the floor being drawn; "Nuevo Elemento" ends it and starts the next.
+    if (estaba) terminarPlantaDibujada();
+    if (!conEmisor || !estaba) iniciarPlanta();
+}
+
+void TFormVisualizacion3D::terminarPlantaDibujada() {
+    ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, false);
+    ponerHerramientasVertice(false);
+    for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
+    BarraEstado_->showMessage(" ");
+    Planta* planta = plantaDe(estado_.plantaActual);
+    if (!planta) return;
+    if (!terminarPlanta(*planta, crearEspacioAlTerminar_)) {
+        cbListaPlantas_->removeItem(cbListaPlantas_->findText(aUnicode(estado_.plantaActual)));
+        if (cbListaPlantas_->count() > 0) cbListaPlantas_->setCurrentIndex(0);
+        estado_.plantaActual = desdeUnicode(cbListaPlantas_->currentText());
+        estado_.espacioActual.clear();
+    } else {
+        crearEspacioAlTerminar_ = false;
+    }
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::iniciarPlanta() {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return;
+    dameCambios().ponBooleano("Cambios", 1);
+    BarraEstado_->showMessage(aUnicode("Creando Planta. Pulse el rat\xF3n sobre cada uno de los v\xE9rtices de la misma"));
+    ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
+    ponerHerramienta("btnCrearCubiertas", &EstadoEditor::modoCerramientoSingular, false);
+    ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
+    ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
+    ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
+    Planta* planta = crearPlanta(*edificio);
+    if (!planta) return;
+    const std::string anterior = estado_.plantaActual;
+    // The floor's data first; a cancelled dialog leaves no floor behind.
+    if (dialogoPlanta_ && !dialogoPlanta_(*planta)) {
+        descartarPlanta(*planta);
+        estado_.plantaActual = anterior;
+        BarraEstado_->showMessage(" ");
+        return;
+    }
+    ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, true);
+    ponerHerramientasVertice(true);
+    estado_.plantaActual = planta->dameNombre();
+    estado_.cotaActual = planta->dameZ();
+    estado_.espacioActual.clear();
+    {
+        const QSignalBlocker bloqueo(cbListaPlantas_);
+        cbListaPlantas_->addItem(aUnicode(estado_.plantaActual));
+        cbListaPlantas_->setCurrentIndex(cbListaPlantas_->count() - 1);
+    }
+    crearPoligonoDe(*planta);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
+    const bool estaba = estado_.modoCrearEspacio;
+    acciones_["btnCrearEspacio"]->setChecked(estaba);
+    if (estado_.modoCrearPlanta) {
+        informar("Termine de crear la Planta antes de crear un nuevo Espacio");
+        return;
+    }
+    soltarCamara();
+    ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
+    ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
+    ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
+    dameCambios().ponBooleano("Cambios", 1);
+    Planta* planta = plantaDe(estado_.plantaActual);
+    Espacio* anterior = planta ? dynamic_cast<Espacio*>(planta->buscarPorNombre(estado_.espacioActual)) : nullptr;
+    if (conEmisor && estaba) {
+        ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
+        ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
+        ponerHerramientasVertice(false);
+        for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
+        BarraEstado_->showMessage(" ");
+        if (anterior && !terminarEspacio(*anterior)) estado_.espacioActual.clear();
+        dameEscena().render();
+        return;
+    }
+    if (conEmisor) {
+        ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, true);
+        BarraEstado_->showMessage(aUnicode("Creando Espacio. Pulse el rat\xF3n sobre cada uno de los v\xE9rtices del mismo"));
+        ponerHerramienta("btnCrearCubiertas", &EstadoEditor::modoCerramientoSingular, false);
+        ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
+    }
+    if (!planta) {
+        informar("No hay seleccionada una planta", "Error");
+        ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
+        ponerHerramientasVertice(false);
+        for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
+        return;
+    }
+    // The space before: kept as an ordinary space, or gone with fewer than three vertices.
+    if (anterior) terminarEspacio(*anterior);
+    Espacio* nuevo = crearEspacio(*planta);
+    estado_.espacioActual = nuevo ? nuevo->dameNombre() : std::string();
+    ponerHerramientasVertice(nuevo != nullptr);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::btnCrearMurosClick() {
+    acciones_["btnCrearMuros"]->setChecked(false);
+    if (estado_.modoCrearPlanta) {
+        informar("Termine de crear la Planta antes de crear los Cerramientos");
+        return;
+    }
+    if (estado_.modoCrearEspacio) {
+        informar("Termine de crear el Espacio antes de crear los Cerramientos");
+        return;
+    }
+    ponerHerramienta("btnBorrar", &EstadoEditor::modoBorrarVertices, false);
+    ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
+    dameCambios().ponBooleano("Cambios", 1);
+    if (estado_.plantaActual.empty()) {
+        informar("Debe seleccionar una planta para crear los cerramientos", "Error");
+        return;
+    }
+    Planta* planta = plantaDe(estado_.plantaActual);
+    if (!planta) return;
+    ponerCursorEspera(true);
+    crearMuros(*planta, estado_.espacioActual);
+    dameEscena().render();
+    ponerCursorEspera(false);
+}
+
+void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
+    acciones_["ToolButton8"]->setChecked(false);
+    if (conEmisor && estado_.modoCrearPlanta) {
+        informar("Termine de crear la Planta antes de crear Forjados");
+        return;
+    }
+    if (conEmisor && estado_.modoCrearEspacio) {
+        informar("Termine de crear el Espacio antes de crear Forjados");
+        return;
+    }
+    dameCambios().ponBooleano("Cambios", 1);
+    ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
+    if (estado_.plantaActual.empty()) {
+        informar("Debe seleccionar una planta a la que crear el forjado");
+        dameEscena().render();
+        return;
+    }
+    Planta* planta = plantaDe(estado_.plantaActual);
+    if (!planta) {
+        informar("Error al buscar la planta actual", "Error");
+        return;
+    }
+    crearForjadosAutomaticos(*planta);
+    dameEscena().render();
+}
+
+// A pick of "Dibujar Vértices": a vertex of the floor or the space being drawn.
+void TFormVisualizacion3D::dibujarVerticeClick(PuntoPlano p) {
+    Planta* planta = plantaDe(estado_.plantaActual);
+    if (!planta) return;
+    ObjetoBase* elemento = nullptr;
+    if (estado_.modoCrearPlanta) elemento = planta;
+    else if (estado_.modoCrearEspacio) elemento = planta->buscarPorNombre(estado_.espacioActual);
+    if (!elemento) return;
+    if (anadirVerticeElemento(*elemento, p)) dameEscena().render();
+}

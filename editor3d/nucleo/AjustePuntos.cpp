@@ -1,0 +1,96 @@
+#include "AjustePuntos.h"
+
+#include "common/Coordenadas.h"
+#include "model/Edificio.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+Poligono* poligonoDe(ObjetoBase& elemento) {
+    std::string nombre;
+    elemento.dameTexto("Poligono", nombre);
+    return dameBdPoligonos()->buscarPoligono(nombre);
+}
+
+Planta* planta(const std::string& nombre) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    return edificio && !nombre.empty() ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
+}
+
+// The polygons of a floor's spaces, in the floor's order.
+std::vector<Poligono*> poligonosEspacios(Planta& p) {
+    std::vector<Poligono*> v;
+    for (int i = 0; i < p.dameNumeroHijos(); ++i)
+        if (Poligono* q = poligonoDe(*p.dameHijo(i))) v.push_back(q);
+    return v;
+}
+
+bool aVertice(const Poligono* poligono, PuntoPlano& p) {
+    if (!poligono) return false;
+    const int i = poligono->buscarVerticeCercano(p.x, p.y);
+    if (i < 0) return false;
+    p = {poligono->dameX(i), poligono->dameY(i)};
+    return true;
+}
+
+bool aVerticeDeEspacios(Planta* planta, PuntoPlano& p) {
+    if (!planta) return false;
+    for (Poligono* q : poligonosEspacios(*planta))
+        if (aVertice(q, p)) return true;
+    return false;
+}
+
+bool aLadoDeEspacios(Planta* planta, PuntoPlano& p) {
+    if (!planta) return false;
+    for (Poligono* q : poligonosEspacios(*planta))
+        if (ajustarPuntoALado(p, *q)) return true;
+    return false;
+}
+
+Planta* plantaInferior(Planta& p) {
+    std::string anterior;
+    p.dameTexto("PlantaAnterior", anterior);
+    return planta(anterior);
+}
+
+}  // namespace
+
+int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono) {
+    int arista = -1;
+    if (poligono.clasificarPunto(p.x, p.y, arista) != 3 || arista < 0) return 0;
+    const int n = poligono.dameNumeroVertices();
+    const int siguiente = arista + 1 >= n ? 0 : arista + 1;
+    const double x1 = poligono.dameX(arista), y1 = poligono.dameY(arista);
+    const double x2 = poligono.dameX(siguiente), y2 = poligono.dameY(siguiente);
+    if (std::fabs(x2 - x1) <= 0.001) {
+        p.x = static_cast<float>(x1);
+        return 1;
+    }
+    const double m = (y2 - y1) / (x2 - x1), c = y1 - m * x1;
+    if (std::fabs((m * p.x - p.y + c) / std::sqrt(m * m + 1)) > Coordenadas::dameRadioSeleccion()) return 0;
+    if (std::fabs(m) > 0.001) {
+        const double k = p.x / m + p.y;
+        p = {static_cast<float>(m * (k - c) / (m * m + 1)), static_cast<float>(c + m * m * (k - c) / (m * m + 1))};
+    } else {
+        p.y = static_cast<float>(y1);
+    }
+    return 1;
+}
+
+int ajustarPunto(const std::string& plantaActual, bool creandoPlanta, PuntoPlano& p) {
+    Planta* actual = planta(plantaActual);
+    if (!actual) return 0;
+    Poligono* contorno = poligonoDe(*actual);
+    Planta* inferior = plantaInferior(*actual);
+    Poligono* contornoInferior = inferior ? poligonoDe(*inferior) : nullptr;
+    if (aVertice(contorno, p) || aVerticeDeEspacios(actual, p)) return 1;
+    if (aVertice(contornoInferior, p) || aVerticeDeEspacios(inferior, p)) return 1;
+    if (!creandoPlanta && contorno && ajustarPuntoALado(p, *contorno)) return 1;
+    if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 1;
+    return aLadoDeEspacios(inferior, p) ? 1 : 0;
+}

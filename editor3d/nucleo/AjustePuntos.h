@@ -1,0 +1,21 @@
+#pragma once
+
+#include "OperacionesEditor.h"
+
+#include <string>
+
+class Poligono;
+
+// Snapping of a picked plan point onto what is drawn, within the options' selection
+// radius (plan distances; the first vertex in order wins, not the nearest).
+
+// The point on an edge of the polygon (by its classification) is projected onto that
+// edge: 1 when it moved. A nearly vertical edge takes the edge's x with no distance test.
+int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono);
+
+// A floor's or space's vertex, or an end of a line, picked with the mouse: onto a vertex of
+// the current floor, then of its spaces, then of the floor below and its spaces; else
+// projected onto an edge of the current floor (not while that floor is being drawn), then
+// of the floor below and its spaces. 1 when the point moved, 0 otherwise (also without a
+// current floor).
+int ajustarPunto(const std::string& plantaActual, bool creandoPlanta, PuntoPlano& p);

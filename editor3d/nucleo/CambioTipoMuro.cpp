@@ -1,0 +1,138 @@
+#include "CambioTipoMuro.h"
+
+#include "EliminacionElementos.h"
+#include "climate/Defectos.h"
+#include "common/Version.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/ParedInterior.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/Ventana.h"
+#include "model/bdPoligonos.h"
+#include "platform/PuertoUI.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr unsigned char kTipoVentana = 4;
+
+struct Destino {
+    const char* sufijo;
+    unsigned char codigo;
+};
+
+Destino destinoDe(TipoCambio tipo) {
+    switch (tipo) {
+        case TipoCambio::exterior: return {"_ME", 3};
+        case TipoCambio::interior: return {"_PI", 5};
+        case TipoCambio::cubierta: return {"_CUB", 8};
+        case TipoCambio::terreno: return {"_TER", 6};
+        case TipoCambio::medianera: return {"_MED", 5};
+        case TipoCambio::trombe: return {"_MT", 41};
+    }
+    return {"_ME", 3};
+}
+
+// Horizontal: the unit normal's z above 0.9 in magnitude (exactly 0.9 is vertical).
+bool horizontal(Muro& muro) {
+    const Vector3* n = muro.dameCoordenadas().calcularNormal();
+    return n && std::fabs(n->z) > 0.9f;
+}
+
+std::vector<ObjetoBase*> hijos(ObjetoBase& o) {
+    std::vector<ObjetoBase*> v;
+    for (int i = 0; i < o.dameNumeroHijos(); ++i) v.push_back(o.dameHijo(i));
+    return v;
+}
+
+// The windows of the old surface into the new one, renamed after it.
+void moverVentanas(Muro& viejo, Muro& nuevo) {
+    for (ObjetoBase* v : hijos(viejo)) {
+        const std::string nombre = nuevo.crearHijoNombreUnico(nuevo.dameNombre() + "_V", kTipoVentana);
+        auto* copia = dynamic_cast<Ventana*>(nuevo.buscarPorNombre(nombre));
+        if (!copia) continue;
+        copia->copiar(v);
+        copia->calcularCoordenadas();
+        eliminarVentana(*v);
+    }
+}
+
+// The neighbour of a new interior element: the last other space of the floor whose
+// polygon has an edge through the midpoint of the element's first edge.
+void buscarVecino(Muro& nuevo, Espacio& espacio) {
+    ObjetoBase* planta = espacio.damePadre();
+    if (!planta || nuevo.dameNumeroVertices() < 2) return;
+    float x0, y0, z0, x1, y1, z1;
+    nuevo.dameVertice(0, x0, y0, z0);
+    nuevo.dameVertice(1, x1, y1, z1);
+    const float mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    for (ObjetoBase* otro : hijos(*planta)) {
+        if (otro == &espacio) continue;
+        Poligono* poligono = dameBdPoligonos()->buscarPoligono(otro->damePoligono());
+        fprintf(stderr, "DBG otro %s pol '%s' %p\n", otro->dameNombre().c_str(), otro->damePoligono().c_str(), (void*)poligono);
+        if (!poligono || poligono->buscarLado(mx, my) < 0) continue;
+        int multiplicado = 0;
+        otro->dameEntero("Multiplicado", multiplicado);
+        if (multiplicado)
+            damePuertoUI().mostrar("Elimine el cerramiento, ya que pertenece a un espacio multiplicado", "Error",
+                                   PuertoUI::Icono::error);
+        else
+            nuevo.ponTexto("Vecino", otro->dameNombre());
+    }
+}
+
+// The kind's own steps on the new surface.
+void completar(TipoCambio tipo, Muro& viejo, Muro& nuevo, Espacio& espacio) {
+    const Defectos& d = *Defectos::dameInstancia();
+    nuevo.calcularCoordenadas();
+    switch (tipo) {
+        case TipoCambio::exterior:
+            nuevo.ponTexto("Construcci\xF3n", horizontal(nuevo) ? d.ForjadosExteriores : d.PEConstruccionV);
+            for (ObjetoBase* v : hijos(nuevo))
+                if (auto* ventana = dynamic_cast<Ventana*>(v)) ventana->calcularCoordenadas();
+            break;
+        case TipoCambio::terreno:
+            nuevo.ponTexto("Construcci\xF3n", horizontal(nuevo) ? d.ForjadosTerreno : d.TEConstruccion);
+            break;
+        case TipoCambio::cubierta:
+            nuevo.ponTexto("Construcci\xF3n", d.CUConstruccion);
+            moverVentanas(viejo, nuevo);
+            break;
+        case TipoCambio::interior:
+            nuevo.ponTexto("Construcci\xF3n", d.ParticionesInterioresConstruccion);
+            if (auto* p = dynamic_cast<ParedInterior*>(&nuevo)) p->ponComprobarRequisitos(false);
+            buscarVecino(nuevo, espacio);
+            break;
+        case TipoCambio::medianera:
+            nuevo.ponTexto("TipoParamento", "ADIABATICO");
+            nuevo.ponTexto("Construcci\xF3n", dameVersion().dameCodigoVersion() == 7 ? std::string("LAY_referencia_CMedianera")
+                                                                                     : d.MedianerasConstruccion);
+            if (auto* p = dynamic_cast<ParedInterior*>(&nuevo)) p->ponComprobarRequisitos(true);
+            moverVentanas(viejo, nuevo);
+            break;
+        case TipoCambio::trombe: break;
+    }
+}
+
+}  // namespace
+
+Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo) {
+    auto* espacio = dynamic_cast<Espacio*>(muro.damePadre());
+    if (!espacio) return nullptr;
+    if (tipo == TipoCambio::terreno && muro.dameNumeroHijos() > 0) {
+        damePuertoUI().mostrar("Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return nullptr;
+    }
+    const Destino destino = destinoDe(tipo);
+    const std::string nombre = espacio->crearHijoNombreUnico(espacio->dameNombre() + destino.sufijo, destino.codigo);
+    auto* nuevo = dynamic_cast<Muro*>(espacio->buscarPorNombre(nombre));
+    if (!nuevo) return nullptr;
+    nuevo->copiar(&muro);
+    completar(tipo, muro, *nuevo, *espacio);
+    eliminarMuro(muro);
+    return nuevo;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "OperacionesEditor.h"
+
+#include <string>
+
+class Edificio;
+class Espacio;
+class ObjetoBase;
+class Planta;
+class Poligono;
+
+// The creation commands of the 3D editor over the model: a floor and its contour, the
+// spaces of a floor drawn vertex by vertex, and the walls of a floor's spaces. The
+// window's commands keep the tool state and call these.
+
+// "Crear Planta": a new floor of the building named from "P", at level 0. The caller
+// opens the floor dialog on it; a cancelled dialog discards it (descartarPlanta).
+Planta* crearPlanta(Edificio& edificio);
+// The empty polygon an element's vertices go into, named from the element's name and
+// "_Poligono"; the element's "Poligono" names it.
+Poligono* crearPoligonoDe(ObjetoBase& elemento);
+// The floor, its spaces and their polygons, out of the model and the scene.
+void descartarPlanta(Planta& planta);
+// Ending the floor tool: a contour of fewer than three vertices discards the floor (false);
+// otherwise, when `espacioIgual`, one space covering the floor is made.
+bool terminarPlanta(Planta& planta, bool espacioIgual);
+
+// "Crear Espacio": a new space of the floor named from the floor's name and "_E", with the
+// floor's space height and an empty polygon.
+Espacio* crearEspacio(Planta& planta);
+// Ending a space: with at most two vertices it is discarded (false); otherwise it is
+// placed and drawn as an ordinary space.
+bool terminarEspacio(Espacio& espacio);
+
+// A picked vertex of the floor's or the space's contour (the 30-vertex warnings and the
+// 0.2 m refusal of anadirVerticeContorno), the floor's contour or the space's position
+// recomputed. True when the contour grew.
+bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p);
+
+// "Crear Muros": the walls and partitions of every space of the floor from its polygon
+// (multiplied spaces get none, spaces of two vertices or fewer are removed, `espacioActual`
+// emptied when it was one of them), the vertical partitions paired, the mirror walls of
+// non-habitable spaces made in their neighbours.
+void crearMuros(Planta& planta, std::string& espacioActual);
+
+// "Crear Forjados Automáticos": the floors of the floor's spaces and the ceilings of the
+// spaces of the floor below. With a floor below: adiabatic interior slabs when either
+// floor stands for several ("Multiplicador" above 1), otherwise the overlap with the floor
+// below. Without one: a floor against the ground at level 0 or below, an exterior floor
+// above. Multiplied spaces are left alone.
+void crearForjadosAutomaticos(Planta& planta);
+
+// "Espacio Multiplicado": toggles the space between multiplied ("TipoEspacio" "Multiplicado")
+// and conditioned. Refused, with its message, while the space has surfaces. True when it
+// changed.
+bool alternarEspacioMultiplicado(Espacio& espacio);

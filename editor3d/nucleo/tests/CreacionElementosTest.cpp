@@ -1,0 +1,259 @@
+// The creation commands of the 3D editor over the model: floors, spaces drawn vertex by
+// vertex, and the walls of a floor's spaces.
+#include "editor3d/nucleo/CreacionElementos.h"
+
+#include "editor3d/nucleo/VentanasEditor.h"
+#include "model/tests/EntornoSuperficies.h"
+
+namespace prueba {
+namespace {
+
+class CreacionElementos : public EntornoSuperficies {
+protected:
+    static int numeroVertices(ObjetoBase* o) {
+        Poligono* p = dameBdPoligonos()->buscarPoligono(txt(o, "Poligono"));
+        return p ? p->dameNumeroVertices() : -1;
+    }
+    static void dibujar(ObjetoBase& o, const Puntos& puntos) {
+        for (auto [x, y] : puntos) ASSERT_TRUE(anadirVerticeElemento(o, {x, y}));
+    }
+    // Walls of a space by type code and their total area.
+    static std::map<int, int> tipos(ObjetoBase* e) {
+        std::map<int, int> t;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) ++t[e->dameHijo(i)->dameTipo()];
+        return t;
+    }
+};
+
+// A floor is named from "P" at level 0 with an empty "<name>_Poligono"; ending it with
+// fewer than three vertices removes it and its polygon; with three or more it stays, and
+// the "space equal to the floor" choice gives one space with the floor's contour.
+TEST_F(CreacionElementos, PlantaDibujadaYTerminada) {
+    struct Caso {
+        const char* nombre;
+        Puntos contorno;
+        bool espacioIgual, queda;
+        int espacios;
+    };
+    const Caso casos[] = {
+        {"dos vertices", {{0, 0}, {6, 0}}, false, false, 0},
+        {"dos vertices y espacio", {{0, 0}, {6, 0}}, true, false, 0},
+        {"rectangulo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, false, true, 0},
+        {"rectangulo y espacio", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = crearPlanta(*edificio);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->dameNombre(), "P01");
+        EXPECT_EQ(p->dameZ(), 0.0f);
+        p->ponTexto("AlturaEspacios", "2.8");
+        Poligono* pol = crearPoligonoDe(*p);
+        ASSERT_NE(pol, nullptr);
+        const std::string nombrePoligono = pol->dameNombre();
+        EXPECT_EQ(nombrePoligono.rfind("P01_Poligono", 0), 0u);
+        EXPECT_EQ(txt(p, "Poligono"), nombrePoligono);
+        dibujar(*p, c.contorno);
+        EXPECT_EQ(terminarPlanta(*p, c.espacioIgual), c.queda);
+        EXPECT_EQ(edificio->buscarPorNombre("P01") != nullptr, c.queda);
+        EXPECT_EQ(dameBdPoligonos()->buscarPoligono(nombrePoligono) != nullptr, c.queda);
+        if (!c.queda) continue;
+        ASSERT_EQ(p->dameNumeroHijos(), c.espacios);
+        if (c.espacios) {
+            ObjetoBase* e = p->dameHijo(0);
+            EXPECT_EQ(numeroVertices(e), 4);
+            EXPECT_NEAR(realDe(e, "Altura"), 2.8f, 1e-3f);
+        }
+    }
+}
+
+// The second floor of a building takes the next name; a floor whose dialog was cancelled
+// leaves nothing behind.
+TEST_F(CreacionElementos, PlantaDescartada) {
+    const auto caso = nuevoCaso();
+    nuevaPlanta("P01", {{0, 0}, {4, 0}, {4, 4}});
+    Planta* p = crearPlanta(*edificio);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->dameNombre(), "P02");
+    crearPoligonoDe(*p);
+    const int antes = dameBdPoligonos()->dameNumeroHijos();
+    descartarPlanta(*p);
+    EXPECT_EQ(edificio->buscarPorNombre("P02"), nullptr);
+    EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), antes - 1);
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+}
+
+// A space is named from its floor and "_E", takes the floor's space height, and its
+// picked vertices follow the contour rules; ending it with two vertices or fewer removes
+// it with its polygon.
+TEST_F(CreacionElementos, EspacioDibujadoYTerminado) {
+    struct Caso {
+        const char* nombre;
+        Puntos puntos;
+        int vertices;
+        bool queda;
+    };
+    const Caso casos[] = {
+        {"vacio", {}, 0, false},
+        {"dos vertices", {{0, 0}, {5, 0}}, 2, false},
+        {"un vertice repetido", {{0, 0}, {5, 0}, {5.1f, 0.1f}}, 2, false},
+        {"rectangulo", {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, 4, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        p->ponTexto("AlturaEspacios", "3.1");
+        Espacio* e = crearEspacio(*p);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->dameNombre(), "P01_E01");
+        const std::string nombrePoligono = txt(e, "Poligono");
+        EXPECT_EQ(nombrePoligono.rfind("P01_E01_Poligono", 0), 0u);
+        EXPECT_NEAR(realDe(e, "Altura"), 3.1f, 1e-3f);
+        for (auto [x, y] : c.puntos) anadirVerticeElemento(*e, {x, y});
+        EXPECT_EQ(numeroVertices(e), c.vertices);
+        EXPECT_EQ(terminarEspacio(*e), c.queda);
+        EXPECT_EQ(p->buscarPorNombre("P01_E01") != nullptr, c.queda);
+        EXPECT_EQ(dameBdPoligonos()->buscarPoligono(nombrePoligono) != nullptr, c.queda);
+        // The next space takes the next free name.
+        Espacio* otro = crearEspacio(*p);
+        ASSERT_NE(otro, nullptr);
+        EXPECT_EQ(otro->dameNombre(), c.queda ? "P01_E02" : "P01_E01");
+    }
+}
+
+// "Crear Muros": two spaces side by side get their exterior walls and one shared
+// partition, a multiplied space gets nothing, a space of two vertices goes (and stops
+// being the current space). The walls' area is the perimeter times the height.
+TEST_F(CreacionElementos, MurosDeLaPlanta) {
+    struct Caso {
+        const char* actual;
+        bool conDosVertices;
+    };
+    for (const Caso& c : {Caso{"Suelto", true}, Caso{"A", true}, Caso{"A", false}}) {
+        SCOPED_TRACE(std::string(c.actual) + (c.conDosVertices ? " con suelto" : ""));
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        Espacio* b = nuevoEspacio(p, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        Espacio* m = nuevoEspacio(p, "M", {{20, 0}, {24, 0}, {24, 4}, {20, 4}});
+        m->ponEntero("Multiplicado", 1);
+        if (c.conDosVertices) nuevoEspacio(p, "Suelto", {{30, 0}, {31, 0}});
+        std::string actual = c.actual;
+        crearMuros(*p, actual);
+        EXPECT_EQ(p->buscarPorNombre("Suelto"), nullptr);
+        EXPECT_EQ(actual, c.conDosVertices && actual != "A" ? "" : c.actual);
+        EXPECT_EQ(tipos(a), (std::map<int, int>{{3, 3}, {5, 1}}));
+        EXPECT_EQ(tipos(b), (std::map<int, int>{{3, 3}}));
+        EXPECT_EQ(m->dameNumeroHijos(), 0);
+        double area = 0;
+        for (Espacio* e : {a, b})
+            for (int i = 0; i < e->dameNumeroHijos(); ++i) area += areaPoligono3D(*dynamic_cast<Muro*>(e->dameHijo(i)));
+        EXPECT_NEAR(area, (10 + 6 + 10 + 6 + 6) * 3.0, 1e-2);
+        // A second pass keeps the walls there are.
+        crearMuros(*p, actual);
+        EXPECT_EQ(tipos(a), (std::map<int, int>{{3, 3}, {5, 1}}));
+    }
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class ForjadosAutomaticos : public EntornoSuperficies {};
+
+// Without a floor below, the level chooses the floor: against the ground at 0 or below,
+// exterior above, an existing floor of the other class replaced; with a floor below whose
+// multiplier is 3, adiabatic interior slabs on both sides, with a multiplier of 1 the
+// shared slab from the overlap; multiplied spaces untouched.
+TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
+    struct Caso {
+        const char* nombre;
+        float z;
+        bool conInferior;
+        int multiplicadorInferior;
+        int tipoSuelo;
+    };
+    const Caso casos[] = {
+        {"en el terreno", 0, false, 1, 6},
+        {"bajo rasante", -3, false, 1, 6},
+        {"sobre rasante", 3, false, 1, 3},
+        {"sobre otra planta", 3, true, 1, 5},
+        {"sobre una planta multiplicada", 3, true, 3, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* abajo = nullptr;
+        Espacio* bajo = nullptr;
+        if (c.conInferior) {
+            abajo = nuevaPlanta("P0", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+            abajo->ponTexto("Multiplicador", std::to_string(c.multiplicadorInferior));
+            bajo = nuevoEspacio(abajo, "Bajo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        }
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, c.z, c.conInferior ? "P0" : "");
+        Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        Espacio* m = nuevoEspacio(p, "M", {{10, 0}, {12, 0}, {12, 2}, {10, 2}});
+        m->ponEntero("Multiplicado", 1);
+        // A floor of the wrong class, to be replaced where there is no floor below.
+        if (!c.conInferior) e->crearSuperficie(c.tipoSuelo == 6 ? "SueloExterior" : "Suelo", c.tipoSuelo == 6 ? 3 : 6);
+        crearForjadosAutomaticos(*p);
+        ASSERT_NE(e->dameSuelo(), nullptr);
+        EXPECT_EQ(e->dameSuelo()->dameTipo(), c.tipoSuelo);
+        EXPECT_EQ(conOrigen(e, "SUELO").size(), 1u);
+        EXPECT_NEAR(areaPlanta(e->dameSuelo()), 24, 1e-3);
+        EXPECT_EQ(m->dameNumeroHijos(), 0);
+        if (c.multiplicadorInferior > 1) {
+            EXPECT_EQ(txt(e->dameSuelo(), "TipoParamento"), "ADIABATICO");
+            EXPECT_EQ(txt(e->dameSuelo(), "Construcci\xF3n"), "C_FORJADO");
+        }
+        // The space below: an adiabatic ceiling of its own when a floor is multiplied;
+        // otherwise the floor above is their shared slab and nothing is left uncovered.
+        if (bajo && c.multiplicadorInferior > 1) {
+            ASSERT_EQ(conOrigen(bajo, "TECHO", 5).size(), 1u);
+            EXPECT_NEAR(areaPlanta(conOrigen(bajo, "TECHO", 5)[0]), 24, 1e-3);
+        } else if (bajo) {
+            EXPECT_EQ(bajo->dameNumeroHijos(), 0);
+            EXPECT_EQ(txt(e->dameSuelo(), "Vecino"), "Bajo");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class EspacioMultiplicado : public EntornoSuperficies {};
+
+// An empty space alternates between multiplied and conditioned; one with walls is refused
+// with its message and keeps its type.
+TEST_F(EspacioMultiplicado, AlternaSoloSinCerramientos) {
+    const auto caso = nuevoCaso();
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const std::pair<int, const char*> pasos[] = {{1, "Multiplicado"}, {0, "Acondicionado"}, {1, "Multiplicado"}};
+    for (const auto& [valor, tipo] : pasos) {
+        SCOPED_TRACE(tipo);
+        ASSERT_TRUE(alternarEspacioMultiplicado(*e));
+        int m = -1;
+        e->dameEntero("Multiplicado", m);
+        EXPECT_EQ(m, valor);
+        EXPECT_EQ(txt(e, "TipoEspacio"), tipo);
+    }
+    Espacio* conMuros = nuevoEspacio(p, "F", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    conMuros->generarMurosYParticiones(true);
+    guion.vaciar();
+    const std::string antes = txt(conMuros, "TipoEspacio");
+    EXPECT_FALSE(alternarEspacioMultiplicado(*conMuros));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_EQ(txt(conMuros, "TipoEspacio"), antes);
+}
+
+}  // namespace
+}  // namespace prueba
