@@ -484,25 +484,29 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
     const int a = std::min(numNumerador, maxTerminosFiltro);
     const int b = std::min(numDenominador, maxTerminosFiltro);
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
-    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f), hy(maxTerminosFiltro + 1, 0.0f);
+    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f);
     std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
     const int primerDia = std::min(m, horasConHistoria);
     // The input's history is the same at every restart: the numerator's share of the
     // first day is summed once before the first restart and once after it.
     std::vector<float> numeradorDia(size_t(primerDia) + 1);
     numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
+    // The output's history (hours before 0) followed by the first day's output.
+    std::vector<float> salida(size_t(maxTerminosFiltro + primerDia), 0.0f);
+    float* dia0 = salida.data() + maxTerminosFiltro;
     int reinicios = 0;
     for (int i = 0; i < primerDia; ++i) {
         if (periodico && i == periodoDia && reinicios < maxPasadasCalentamiento &&
             (cambioRelativo(y, periodoDia + 1, dia) > 1e-6 || reinicios == 0)) {
             for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
-            for (int k = 0; k < b; ++k) hy[size_t(k)] = y[periodoDia - k];
+            for (int k = 1; k < b; ++k) dia0[-k] = y[periodoDia - k];
             if (reinicios == 0) numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
             ++reinicios;
             i = 0;
         }
         float v0 = numeradorDia[size_t(i)];
-        for (int k = 1; k < b; ++k) v0 -= w[k] * (k <= i ? y[i - k] : hy[size_t(k - i)]);
+        for (int k = 1; k < b; ++k) v0 -= w[k] * dia0[i - k];
+        dia0[i] = v0;
         y[i] = v0;
     }
     const std::vector<float> numerador = parteNumerador(a, v, primerDia, m, x);
