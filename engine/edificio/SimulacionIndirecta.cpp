@@ -152,6 +152,11 @@ void SimulacionIndirecta::bucleHorario() {
     int calentamientosRestantes = calentamientos;
     int reinicios = 0;
     std::vector<float> primerDia;
+    // A Trombe wall's passes carry the last load of the run from one round to the next.
+    bool repetible = true;
+    paraCadaZona([&](Zona& z, size_t) {
+        for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
+    });
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
@@ -173,7 +178,7 @@ void SimulacionIndirecta::bucleHorario() {
             });
             // A round whose inputs are bit for bit those of the last round run gives its results again.
             std::vector<float> entrada = entradaRonda(hora);
-            if (i >= 2 && mismosBits(entrada, entradaUsada)) continue;
+            if (repetible && i >= 2 && mismosBits(entrada, entradaUsada)) continue;
             entradaUsada = std::move(entrada);
             porHabitabilidad([&](Zona& z, size_t p) {
                 z.calcularRenovacionHora(hora, caudales_[p]);
