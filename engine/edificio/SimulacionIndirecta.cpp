@@ -191,12 +191,15 @@ void SimulacionIndirecta::bucleHorario() {
 }
 
 // What a coupling round of the hour reads that the rounds change: the deviations it
-// couples the zones with and each zone's temperature and load of the hour.
+// couples the zones with, each zone's temperature and load of the hour, and its weighting
+// factors (a zone whose air coupling vanishes falls back to light standard ones).
 std::vector<float> SimulacionIndirecta::entradaRonda(int hora) {
     std::vector<float> entrada = desviaciones_;
     paraCadaZona([&](Zona& z, size_t) {
-        entrada.push_back(z.dameTemperatura(hora));
-        entrada.push_back(z.dameCargaSistema(hora));
+        const FactoresPonderacion& f = z.dameFactores();
+        entrada.insert(entrada.end(), {z.dameTemperatura(hora), z.dameCargaSistema(hora), float(f.nW), float(f.nG)});
+        entrada.insert(entrada.end(), f.w.begin(), f.w.end());
+        entrada.insert(entrada.end(), f.g.begin(), f.g.end());
     });
     return entrada;
 }
