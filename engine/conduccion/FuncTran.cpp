@@ -30,6 +30,40 @@ double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
 }
 
 constexpr int maxTerminosFiltro = 24;
+// Hours a filter may read from the history of its first day; from here on it reads its
+// own series only, and each hour is filtered once.
+constexpr int horasConHistoria = FuncTran::periodoDia + 1;
+static_assert(horasConHistoria >= maxTerminosFiltro);
+
+// The numerator's share of hours desde..m-1 of a filter (desde >= a - 1), each hour's terms
+// added in ascending order as the filter adds them; eight hours are summed side by side.
+std::vector<float> parteNumerador(int a, const float* v, int desde, int m, const float* x) {
+    constexpr int bloque = 8;
+    std::vector<float> u(size_t(std::max(m, 0)));
+    int i0 = desde;
+    for (; i0 + bloque <= m; i0 += bloque) {
+        float suma[bloque] = {};
+        for (int k = 0; k < a; ++k)
+            for (int j = 0; j < bloque; ++j) suma[j] += v[k] * x[i0 + j - k];
+        std::copy_n(suma, bloque, u.begin() + i0);
+    }
+    for (; i0 < m; ++i0) {
+        float suma = 0.0f;
+        for (int k = 0; k < a; ++k) suma += v[k] * x[i0 - k];
+        u[size_t(i0)] = suma;
+    }
+    return u;
+}
+
+// The numerator's share of the first n hours of a filter, the input before hour 0 read
+// from its history hx.
+void numeradorPrimerDia(int a, const float* v, const float* x, const float* hx, int n, float* u) {
+    for (int i = 0; i < n; ++i) {
+        float suma = 0.0f;
+        for (int k = 0; k < a; ++k) suma += v[k] * (k <= i ? x[i - k] : hx[k - i]);
+        u[i] = suma;
+    }
+}
 constexpr int maxCorrecciones = 100;
 
 }  // namespace
@@ -450,20 +484,35 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
     const int a = std::min(numNumerador, maxTerminosFiltro);
     const int b = std::min(numDenominador, maxTerminosFiltro);
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
-    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f), hy(maxTerminosFiltro + 1, 0.0f);
+    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f);
     std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
+    const int primerDia = std::min(m, horasConHistoria);
+    // The input's history is the same at every restart: the numerator's share of the
+    // first day is summed once before the first restart and once after it.
+    std::vector<float> numeradorDia(size_t(primerDia) + 1);
+    numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
+    // The output's history (hours before 0) followed by the first day's output.
+    std::vector<float> salida(size_t(maxTerminosFiltro + primerDia), 0.0f);
+    float* dia0 = salida.data() + maxTerminosFiltro;
     int reinicios = 0;
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < primerDia; ++i) {
         if (periodico && i == periodoDia && reinicios < maxPasadasCalentamiento &&
             (cambioRelativo(y, periodoDia + 1, dia) > 1e-6 || reinicios == 0)) {
             for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
-            for (int k = 0; k < b; ++k) hy[size_t(k)] = y[periodoDia - k];
+            for (int k = 1; k < b; ++k) dia0[-k] = y[periodoDia - k];
+            if (reinicios == 0) numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
             ++reinicios;
             i = 0;
         }
-        float v0 = 0.0f;
-        for (int k = 0; k < a; ++k) v0 += v[k] * (k <= i ? x[i - k] : hx[size_t(k - i)]);
-        for (int k = 1; k < b; ++k) v0 -= w[k] * (k <= i ? y[i - k] : hy[size_t(k - i)]);
+        float v0 = numeradorDia[size_t(i)];
+        for (int k = 1; k < b; ++k) v0 -= w[k] * dia0[i - k];
+        dia0[i] = v0;
+        y[i] = v0;
+    }
+    const std::vector<float> numerador = parteNumerador(a, v, primerDia, m, x);
+    for (int i = primerDia; i < m; ++i) {
+        float v0 = numerador[size_t(i)];
+        for (int k = 1; k < b; ++k) v0 -= w[k] * y[i - k];
         y[i] = v0;
     }
 }

@@ -11,6 +11,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -150,6 +152,11 @@ void SimulacionIndirecta::bucleHorario() {
     int calentamientosRestantes = calentamientos;
     int reinicios = 0;
     std::vector<float> primerDia;
+    // A Trombe wall's passes carry the last load of the run from one round to the next.
+    bool repetible = true;
+    paraCadaZona([&](Zona& z, size_t) {
+        for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
+    });
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
@@ -162,12 +169,17 @@ void SimulacionIndirecta::bucleHorario() {
                 hora = 0;
             }
         }
+        std::vector<float> entradaUsada;
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
             paraCadaZona([&](Zona& z, size_t p) {
                 const float d = z.dameTemperatura(hora) - z.dameTemperaturaReferencia()[size_t(hora)];
                 desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
             });
+            // A round whose inputs are bit for bit those of the last round run gives its results again.
+            std::vector<float> entrada = entradaRonda(hora);
+            if (repetible && i >= 2 && mismosBits(entrada, entradaUsada)) continue;
+            entradaUsada = std::move(entrada);
             porHabitabilidad([&](Zona& z, size_t p) {
                 z.calcularRenovacionHora(hora, caudales_[p]);
                 z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
@@ -176,6 +188,26 @@ void SimulacionIndirecta::bucleHorario() {
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
     }
+}
+
+// What a coupling round of the hour reads that the rounds change: the deviations it
+// couples the zones with, each zone's temperature and load of the hour, and its weighting
+// factors (a zone whose air coupling vanishes falls back to light standard ones).
+std::vector<float> SimulacionIndirecta::entradaRonda(int hora) {
+    std::vector<float> entrada = desviaciones_;
+    paraCadaZona([&](Zona& z, size_t) {
+        const FactoresPonderacion& f = z.dameFactores();
+        entrada.insert(entrada.end(), {z.dameTemperatura(hora), z.dameCargaSistema(hora), float(f.nW), float(f.nG)});
+        entrada.insert(entrada.end(), f.w.begin(), f.w.end());
+        entrada.insert(entrada.end(), f.g.begin(), f.g.end());
+    });
+    return entrada;
+}
+
+bool SimulacionIndirecta::mismosBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) {
+               return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
+           });
 }
 
 // A zone whose recursion ran away leaves no result: its infinite or undefined values

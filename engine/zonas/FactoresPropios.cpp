@@ -46,15 +46,36 @@ std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
 
 void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
     const Superficie& s = superficies_[size_t(i)];
-    for (int t = 0; t < nT_; ++t) {
-        float x = 0.0f;
-        for (int k = 1; k <= t; ++k) {
-            const float m = hrInt_ * media[size_t(t - k + 1)];
-            x += s.r4[size_t(k)] * m;
-            if (s.entreZonas) x += s.r3[size_t(k)] * m;
+    radiante_.resize(size_t(nT_));
+    for (int t = 0; t < nT_; ++t) radiante_[size_t(t)] = hrInt_ * media[size_t(t)];
+    float* x = &x_[indice(i, n, 0)];
+    for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(s, t0, std::min(bloque, nT_ - t0), x + t0);
+    if (i == n)
+        for (int t = 0; t < nT_; ++t) x[t] += s.r4[size_t(t)] + (s.entreZonas ? s.r3[size_t(t)] : 0.0f);
+}
+
+// x[t] for t0 <= t < t0 + ancho: the sum over k = 1..t of the surface's response at k times
+// the radiant excitation at t - k + 1, each term added in ascending k (r4 before r3) as a
+// single running sum would; the block's terms are independent sums kept side by side.
+void FactoresPropios::convolucionar(const Superficie& s, int t0, int ancho, float* x) const {
+    float suma[bloque] = {};
+    const float* m = radiante_.data();
+    const float* r4 = s.r4.data();
+    const float* r3 = s.r3.data();
+    const int comunes = ancho == bloque ? t0 : 0;
+    for (int k = 1; k <= comunes; ++k) {
+        const float* mk = m + t0 - k + 1;
+        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
+        if (s.entreZonas)
+            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
+    }
+    for (int j = 0; j < ancho; ++j) {
+        const int t = t0 + j;
+        for (int k = comunes + 1; k <= t; ++k) {
+            suma[j] += r4[k] * m[t - k + 1];
+            if (s.entreZonas) suma[j] += r3[k] * m[t - k + 1];
         }
-        if (i == n) x += s.r4[size_t(t)] + (s.entreZonas ? s.r3[size_t(t)] : 0.0f);
-        x_[indice(i, n, t)] = x;
+        x[j] = suma[j];
     }
 }
 

@@ -42,6 +42,7 @@ private:
     std::size_t indice(int i, int n, int t) const { return (std::size_t(i) * superficies_.size() + std::size_t(n)) * std::size_t(nT_) + std::size_t(t); }
     std::vector<float> mediaRadiante(int i, int n) const;
     void responder(int i, int n, const std::vector<float>& media);
+    void convolucionar(const Superficie& s, int t0, int ancho, float* x) const;
     std::vector<float> serieConvectiva(const std::vector<float>& reparto) const;
     void ajustarFuncionTransferencia(FactoresPonderacion& factores, std::vector<float> s, std::vector<float>& terminos,
                                      int& nTerminos);
@@ -51,6 +52,9 @@ private:
     float hcInt_, hrInt_;
     int maxDen_, minNum_, maxNum_;
     std::vector<float> x_;   // nE x nE x nT
+    std::vector<float> radiante_;   // hr times the mean radiant response being convolved
+
+    static constexpr int bloque = 8;   // terms convolved side by side
 };
 
 }  // namespace holva
