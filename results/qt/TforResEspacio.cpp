@@ -3,6 +3,7 @@
 #include "GrupoRadio.h"
 #include "PaginaDia.h"
 #include "PaginaMaximos.h"
+#include "RejillaBalance.h"
 #include "TablaResultados.h"
 #include "VistaGrafico.h"
 #include "platform/qt/TextoQt.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
@@ -22,29 +22,11 @@
 
 namespace {
 
-constexpr int altoFila = 25;
-constexpr int filasSinBarra = 8;   // 225 px from 9 components on
-constexpr int altoMaximo = 225;
-
 const ListaTextos meses = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
 
 // Concept colours by row: blue, red, green, fuchsia, aqua, yellow, purple, maroon.
 const int coloresConceptos[8][3] = {{0, 0, 255},   {255, 0, 0},   {0, 128, 0},   {255, 0, 255},
                                     {0, 255, 255}, {255, 255, 0}, {128, 0, 128}, {128, 0, 0}};
-
-QTableWidget* crearRejilla(int filas, QWidget* padre) {
-    auto* t = new QTableWidget(filas, 7, padre);
-    t->setHorizontalHeaderLabels({"", aUnicode("Ganancias"), aUnicode("P\xE9rdidas"), aUnicode("Neto"),
-                                  aUnicode("Ganancias"), aUnicode("P\xE9rdidas"), aUnicode("Neto")});
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    prepararRejilla(*t);
-    t->setColumnWidth(0, 160);
-    for (int c = 1; c < 7; ++c)
-        t->setColumnWidth(c, 80);
-    return t;
-}
 
 // Heading over a grid: "Calefacción" and "Refrigeración" over their three columns.
 QWidget* cabeceraEstaciones(QWidget* padre) {
@@ -106,18 +88,8 @@ QWidget* TforResEspacio::crearDemanda() {
     pcDemanda->addTab(grafico, aUnicode("Conceptos Gr\xE1" "fico"));
 
     auto* tabla = new QWidget(pcDemanda);
-    sgConceptos = crearRejilla(8, tabla);
-    sgConceptos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dimensionarTabla(*sgConceptos, 8, altoFila, 8, 8 * altoFila);
-    auto* filaTotal = new QHBoxLayout;
-    filaTotal->addWidget(new QLabel(aUnicode("Total:"), tabla));
-    for (auto& t : totales) {
-        t = new QLabel(tabla);
-        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        t->setMinimumWidth(70);
-        filaTotal->addWidget(t);
-    }
-    filaTotal->addStretch(1);
+    sgConceptos = crearRejillaConceptos(tabla);
+    QHBoxLayout* filaTotal = crearFilaTotales(tabla, totales);
     auto* dt = new QVBoxLayout(tabla);
     dt->addWidget(cabeceraEstaciones(tabla));
     dt->addWidget(sgConceptos);
@@ -126,7 +98,7 @@ QWidget* TforResEspacio::crearDemanda() {
     pcDemanda->addTab(tabla, aUnicode("Conceptos  Tabla"));
 
     auto* componentes = new QWidget(pcDemanda);
-    sgComponentes = crearRejilla(0, componentes);
+    sgComponentes = crearRejillaBalance(0, componentes);
     auto* dc = new QVBoxLayout(componentes);
     dc->addWidget(cabeceraEstaciones(componentes));
     dc->addWidget(sgComponentes);
@@ -282,17 +254,7 @@ void TforResEspacio::CheckConceptosClick() {
 }
 
 void TforResEspacio::mostrarComponentes(const std::vector<FilaBalance>& filas) {
-    sgComponentes->clearContents();
-    const int n = static_cast<int>(filas.size());
-    dimensionarTabla(*sgComponentes, n, altoFila, filasSinBarra, altoMaximo);
-    for (int i = 0; i < n; ++i) {
-        const FilaBalance& f = filas[static_cast<std::size_t>(i)];
-        ponerCelda(*sgComponentes, i, 0, f.nombre);
-        for (int c = 0; c < 6; ++c)
-            ponerCelda(*sgComponentes, i, c + 1, formatoFijo(f.valores[static_cast<std::size_t>(c)], 2));
-        ajustarColumnaNombres(*sgComponentes, f.nombre);
-    }
-    pintarBandas(*sgComponentes);
+    mostrarComponentesBalance(*sgComponentes, filas);
 }
 
 // The months in the unit the radio shows. A space's charts share one symmetric scale

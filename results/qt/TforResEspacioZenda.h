@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -32,7 +33,7 @@ public:
 
     QTabWidget* paginas;
     QTableWidget* sgConceptos;
-    QLabel* totales[6];   // stCalGan, stCalPer, stCalNet, stRefGan, stRefPer, stRefNet
+    std::array<QLabel*, 6> totales{};   // stCalGan, stCalPer, stCalNet, stRefGan, stRefPer, stRefNet
     QTableWidget* sgComponentes;
     QPushButton* btnExportar;
 
