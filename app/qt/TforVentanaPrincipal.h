@@ -32,6 +32,7 @@ class QToolBar;
 class QTreeWidget;
 class ListaImagenes;
 class Resultados;
+class ResultadosDemanda;
 class ResultadosZenda;
 class TforVentanaComparar;
 class TforVentanaVisualizarFotos;
@@ -184,6 +185,8 @@ private:
     void VisualizarImgenes1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
+    // The demand edition's runs ended: their results fill the demand tree.
+    void alTerminarCargas(bool calculado);
 
     void btnNuevoClick();
     void btnAbrirClick();
@@ -227,6 +230,8 @@ private:
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;
+    // What the demand edition's runs loaded (RES/Demanda.res and the hourly files).
+    std::unique_ptr<ResultadosDemanda> demanda_;
     std::unique_ptr<ListaImagenes> listaImagenes_;
     TforVentanaComparar* comparar_ = nullptr;
     TforVentanaVisualizarFotos* fotos_ = nullptr;
