@@ -7,6 +7,7 @@
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
+#include "TforVentanaVideo.h"
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
@@ -481,12 +482,20 @@ void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     mostrarFormulario(formulario ? formulario : ventanaBlanca_);
 }
 
-// The demand tree's menu: the comparison and pictures windows over the demand results;
-// the windows not built yet say so.
+// The demand tree's menu: the comparison, pictures and floor windows over the demand
+// results; the windows not built yet say so.
 void TforVentanaPrincipal::popupResultadosClick(const QString& item) {
     if (item == "Comparar1" && resultadosDemanda_) Comparar1Click();
     else if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
+    else if (item == "VerPlanta1" && resultadosDemanda_) VerPlanta1Click();
     else ventanaPendiente("de resultados de demanda");
+}
+
+void TforVentanaPrincipal::VerPlanta1Click() {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return;
+    TforVentanaVideo video(*resultadosDemanda_, visualizacion3D_->dameEscena(), *edificio, this);
+    video.exec();
 }
 
 void TforVentanaPrincipal::Comparar1Click() {

@@ -183,6 +183,7 @@ private:
     void popupResultadosClick(const QString& item);
     void Comparar1Click();
     void VisualizarImgenes1Click();
+    void VerPlanta1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
     // The demand edition's runs ended: their results fill the demand tree.

@@ -731,7 +731,7 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     menu.findChild<QAction*>("VisualizarImgenes1")->trigger();
     EXPECT_EQ(activo(), &v->dameVentanaFotos());
     guion.vaciar();
-    menu.findChild<QAction*>("VerPlanta1")->trigger();
+    menu.findChild<QAction*>("CompararEspacios1")->trigger();
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
 
