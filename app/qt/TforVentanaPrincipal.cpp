@@ -404,6 +404,8 @@ void TforVentanaPrincipal::tomarZonaPuentes() {
 void TforVentanaPrincipal::nuevaCarga() {
     const bool habia = carga_ && carga_->dameResultados();
     soltarResultados();
+    // Demand results belong to the project they were computed for.
+    if (resultadosDemanda_) ponResultadosDemanda(nullptr);
     importacion_.reset();
     carga_ = std::make_unique<CargaResultadosZenda>(carpetas_);
     importacion_ = std::make_unique<ImportacionResultados>(proyecto_, carpetas_, carga_.get());

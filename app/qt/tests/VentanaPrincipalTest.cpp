@@ -743,8 +743,8 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
 }
 
 // "Calcular" of the demand edition with its runs switched off loads the results on disk:
-// a results file fills the demand tree and its building form; without one the loader's
-// message comes and the tree stays empty.
+// a results file fills the demand tree and its building form until another project is
+// read; without one the loader's message comes and the tree stays empty.
 TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
     const path fuentes = path(ZENDA_EJEMPLO).parent_path().parent_path();
     for (const bool hayFichero : {true, false}) {
@@ -783,6 +783,12 @@ TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
         EXPECT_EQ(edificio.edCalObj->text(), "-47.08");
         EXPECT_EQ(edificio.edCalRef->text(), "24.31");
         EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_demanda.png"));
+        // Another project read: the demand results of this one leave the tree and the form.
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+        EXPECT_EQ(arbol.topLevelItemCount(), 0);
+        EXPECT_EQ(v->dameResultadosDemanda(), nullptr);
+        EXPECT_EQ(edificio.resultadoAgrupacion, nullptr);
     }
 }
 
