@@ -8,6 +8,7 @@
 #include "common/Cambios.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/Vedificio.h"
+#include "editor3d/VistaEdificio3D.h"
 #include "editor3d/poligono.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Edificio.h"
@@ -82,6 +83,7 @@ int blancos(const QImage& imagen) {
 TEST_F(VentanaVideo, PlantaEnBlancoYSusEspacios) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     ASSERT_NE(edificio, nullptr);
+    {
     TforVentanaVideo video(*resultados, escena(), *edificio, ventana.get());
     video.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&video));
@@ -143,6 +145,22 @@ TEST_F(VentanaVideo, PlantaEnBlancoYSusEspacios) {
     video.reject();
     suelo->actorCara->GetProperty()->GetColor(color);
     EXPECT_NE(std::vector<double>(color, color + 3), (std::vector<double>{1, 1, 1}));
+    }
+    // The scene's own view still draws the building whose floor it lent to the closed window.
+    ventana->dameBoton("btn3D")->trigger();
+    TFormVisualizacion3D& editor = ventana->dameVisualizacion3D();
+    QTest::qWait(100);
+    editor.dameVista().dameVentanaRender()->Render();
+    QTest::qWait(50);
+    const QImage escena3D = editor.dameVista().dameVistaVTK()->grabFramebuffer();
+    escena3D.save(QString(ZENDA_TEST_TMP) + "/video_despues_editor.png");
+    int edificioDibujado = 0;   // the building's reddish faces over the ground
+    for (int y = 0; y < escena3D.height(); ++y)
+        for (int x = 0; x < escena3D.width(); ++x) {
+            const QColor c = escena3D.pixelColor(x, y);
+            edificioDibujado += c.red() > 150 && c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+        }
+    EXPECT_GT(edificioDibujado, 1000);
 }
 
 // "Ver Planta" of the demand tree's menu opens the window modally over the demand results.
