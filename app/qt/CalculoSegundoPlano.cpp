@@ -2,6 +2,7 @@
 
 #include "PuertoUICalculo.h"
 
+#include "app/CalculoCargas.h"
 #include "common/Directorios.h"
 #include "platform/ErrorFichero.h"
 #include "reports/InspectorLibreria.h"
@@ -35,6 +36,12 @@ bool CalculoSegundoPlano::empezar() {
     hilo_ = QThread::create([this] {
         final_ = CalculoCumplimiento::Final::fallo;
         if (!tomarCerrojo()) return;
+        if (cargas_) {
+            CalculoCargas cargas(proyecto_, carpetas_, *cargas_);
+            final_ = cargas.calcularDemandaYCargas() ? CalculoCumplimiento::Final::calculado
+                                                     : CalculoCumplimiento::Final::fallo;
+            return;
+        }
         CalculoCumplimiento calculo(proyecto_, carpetas_, verificarMeteo_);
         calculo.ponVerificarInstalacion([this] {
             inspectorLibreria inspector(carpetas_.dameRutaLIB(""), carpetas_.dameRutaMET(""));

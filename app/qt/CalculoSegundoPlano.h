@@ -14,6 +14,7 @@
 class Directorios;
 class Proyecto;
 class PuertoUICalculo;
+class ResultadosCargas;
 
 // "Calcular" off the window's thread: the regulation-check calculation of the headless
 // orchestration runs on a thread of its own, its child programs through the window's
@@ -37,6 +38,10 @@ public:
     // program's own config.ini).
     void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar) { verificarMeteo_ = std::move(verificar); }
 
+    // The demand edition's runs (demand and peak loads) hand their files here; null runs
+    // the regulation check.
+    void ponResultadosCargas(ResultadosCargas* resultados) { cargas_ = resultados; }
+
     EjecutorHijosVentana& dameEjecutor() { return ejecutor_; }
     const EjecutorHijosVentana& dameEjecutor() const { return ejecutor_; }
 
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<PuertoUICalculo> puerto_;
     PuertoUI* puertoAnterior_ = nullptr;
     CalculoCumplimiento::VerificarMeteo verificarMeteo_;
+    ResultadosCargas* cargas_ = nullptr;
     QThread* hilo_ = nullptr;
     CalculoCumplimiento::Final final_ = CalculoCumplimiento::Final::fallo;
     // Held from the calculation until its results are loaded.

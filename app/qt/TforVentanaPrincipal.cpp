@@ -7,6 +7,7 @@
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaOpciones.h"
+#include "TforVentanaVideo.h"
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
@@ -14,6 +15,7 @@
 #include "VistaPuentesTermicos.h"
 
 #include "app/AperturaProyecto.h"
+#include "app/CalculoCargas.h"
 #include "app/Edicion.h"
 #include "app/EscritorProyecto.h"
 #include "app/FicheroControl.h"
@@ -118,6 +120,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     connect(&calculo_->dameEjecutor(), &EjecutorHijosVentana::posicionCambiada, progreso_, &VentanaProgreso::ponPosicion);
     connect(progreso_, &VentanaProgreso::cancelado, this, &TforVentanaPrincipal::cancelarCalculo);
     connect(calculo_, &CalculoSegundoPlano::terminado, this, &TforVentanaPrincipal::alTerminarCalculo);
+    demanda_ = std::make_unique<ResultadosDemanda>(proyecto_, carpetas_);
     traspaso_ = new TraspasoBaseDatos(carpetas_, proyecto_, this);
     connect(traspaso_, &TraspasoBaseDatos::terminado, this, [this] {
         ponerOcupado(false);
@@ -136,6 +139,7 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
     delete calculo_;
     calculo_ = nullptr;
     soltarResultados();
+    ponResultadosDemanda(nullptr);
     // The model's nodes go before the scene that holds them.
     proyecto_.cerrar();
     delete visualizacion3D_;
@@ -400,6 +404,8 @@ void TforVentanaPrincipal::tomarZonaPuentes() {
 void TforVentanaPrincipal::nuevaCarga() {
     const bool habia = carga_ && carga_->dameResultados();
     soltarResultados();
+    // Demand results belong to the project they were computed for.
+    if (resultadosDemanda_) ponResultadosDemanda(nullptr);
     importacion_.reset();
     carga_ = std::make_unique<CargaResultadosZenda>(carpetas_);
     importacion_ = std::make_unique<ImportacionResultados>(proyecto_, carpetas_, carga_.get());
@@ -478,12 +484,20 @@ void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     mostrarFormulario(formulario ? formulario : ventanaBlanca_);
 }
 
-// The demand tree's menu: the comparison and pictures windows over the demand results;
-// the windows not built yet say so.
+// The demand tree's menu: the comparison, pictures and floor windows over the demand
+// results; the windows not built yet say so.
 void TforVentanaPrincipal::popupResultadosClick(const QString& item) {
     if (item == "Comparar1" && resultadosDemanda_) Comparar1Click();
     else if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
+    else if (item == "VerPlanta1" && resultadosDemanda_) VerPlanta1Click();
     else ventanaPendiente("de resultados de demanda");
+}
+
+void TforVentanaPrincipal::VerPlanta1Click() {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return;
+    TforVentanaVideo video(*resultadosDemanda_, visualizacion3D_->dameEscena(), *edificio, this);
+    video.exec();
 }
 
 void TforVentanaPrincipal::Comparar1Click() {
@@ -624,12 +638,10 @@ void TforVentanaPrincipal::ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo
 
 pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
 
-// The demand edition's runs fill the demand results tree and the energy rating needs the
-// systems: both come with their windows.
+// The energy rating needs the systems, which come with their window.
 void TforVentanaPrincipal::btnCalcularClick() {
     soltarBotones();
-    if (edicion() == 1) ventanaPendiente("de resultados de demanda y cargas punta");
-    else if (edicion() == 4) ventanaPendiente("de sistemas");
+    if (edicion() == 4) ventanaPendiente("de sistemas");
     else calcular();
 }
 
@@ -638,6 +650,9 @@ bool TforVentanaPrincipal::calcular() {
     mostrarPanelResultados(0);
     habilitarResultados(false);
     nuevaCarga();
+    // The runs replace the demand results: no form or tree node may still show them.
+    ponResultadosDemanda(nullptr);
+    calculo_->ponResultadosCargas(edicion() == 1 ? demanda_.get() : nullptr);
     ponerOcupado(true);
     progreso_->ponEjecucion(QString());
     progreso_->show();
@@ -658,6 +673,10 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
     progreso_->hide();
     ponerOcupado(false);
     const bool calculado = !cancelado && final == CalculoCumplimiento::Final::calculado;
+    if (edicion() == 1) {
+        alTerminarCargas(calculado);
+        return;
+    }
     if (calculado) {
         importacion_->importarResultados();
         mostrarResultados();
@@ -665,6 +684,18 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         mostrarMalDefinidos();
     }
     emit calculoTerminado(calculado && resultadosCargados());
+}
+
+// The runs' own messages told of a failure; only what they loaded is shown.
+void TforVentanaPrincipal::alTerminarCargas(bool calculado) {
+    Resultados* resultados = calculado ? demanda_->dameResultados() : nullptr;
+    if (resultados) {
+        ponResultadosDemanda(resultados);
+        mostrarFormulario(ventanaBlanca_);
+        mostrarPanelResultados(1);
+        habilitarResultados(true);
+    }
+    emit calculoTerminado(resultados != nullptr);
 }
 
 void TforVentanaPrincipal::btnResultadosClick() {
@@ -675,6 +706,10 @@ void TforVentanaPrincipal::btnResultadosClick() {
         return;
     }
     mostrarFormulario(ventanaBlanca_);
+    if (edicion() == 1) {
+        mostrarPanelResultados(resultadosDemanda_ ? 1 : 0);
+        return;
+    }
     if (resultadosCargados()) {
         nuevaCarga();
         importacion_->importarResultados();

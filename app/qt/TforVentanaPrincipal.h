@@ -32,6 +32,7 @@ class QToolBar;
 class QTreeWidget;
 class ListaImagenes;
 class Resultados;
+class ResultadosDemanda;
 class ResultadosZenda;
 class TforVentanaComparar;
 class TforVentanaVisualizarFotos;
@@ -182,8 +183,11 @@ private:
     void popupResultadosClick(const QString& item);
     void Comparar1Click();
     void VisualizarImgenes1Click();
+    void VerPlanta1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
+    // The demand edition's runs ended: their results fill the demand tree.
+    void alTerminarCargas(bool calculado);
 
     void btnNuevoClick();
     void btnAbrirClick();
@@ -227,6 +231,8 @@ private:
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;
+    // What the demand edition's runs loaded (RES/Demanda.res and the hourly files).
+    std::unique_ptr<ResultadosDemanda> demanda_;
     std::unique_ptr<ListaImagenes> listaImagenes_;
     TforVentanaComparar* comparar_ = nullptr;
     TforVentanaVisualizarFotos* fotos_ = nullptr;

@@ -2,8 +2,7 @@
 
 #include "Grafico.h"
 #include "reports/InformesProyecto.h"
-
-class ResEdificioZenda;
+#include "results/ResEdificioZenda.h"
 
 // The pictures of the reports drawn with the chart layer offscreen.
 class GraficosInformeQt : public GraficosInforme {
@@ -18,6 +17,7 @@ public:
     // The same chart as the building form shows it, value axis up to 1.1 times the
     // largest bar.
     static Grafico graficoEdificio(const ResEdificioZenda& edificio);
+    static Grafico graficoEdificio(const ResEdificioZenda::Grafico& g);
     bool guardarGraficoEdificio(const ResultadosZenda& resultados,
                                 const std::string& ruta) override;
 };

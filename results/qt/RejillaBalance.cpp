@@ -58,11 +58,12 @@ void rellenarFilaBalance(QTableWidget& tabla, int fila, const FilaBalance& f) {
     ajustarColumnaNombres(tabla, f.nombre);
 }
 
-void mostrarComponentesBalance(QTableWidget& tabla, const std::vector<FilaBalance>& filas) {
+void mostrarComponentesBalance(QTableWidget& tabla, const std::vector<FilaBalance>& filas, bool bandas) {
     tabla.clearContents();
     const int n = static_cast<int>(filas.size());
     dimensionarTabla(tabla, n, altoFila, filasSinBarra, altoMaximo);
     for (int i = 0; i < n; ++i)
         rellenarFilaBalance(tabla, i, filas[static_cast<std::size_t>(i)]);
-    pintarBandas(tabla);
+    if (bandas)
+        pintarBandas(tabla);
 }

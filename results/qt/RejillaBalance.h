@@ -22,5 +22,6 @@ QHBoxLayout* crearFilaTotales(QWidget* padre, std::array<QLabel*, 6>& totales);
 
 // One row: the name and its six figures, the name column widened to fit.
 void rellenarFilaBalance(QTableWidget& tabla, int fila, const FilaBalance& f);
-// The components, the grid sized for them (225 px with a scroll bar from 9 on).
-void mostrarComponentesBalance(QTableWidget& tabla, const std::vector<FilaBalance>& filas);
+// The components, the grid sized for them (225 px with a scroll bar from 9 on), in bands
+// of colour unless `bandas` is false.
+void mostrarComponentesBalance(QTableWidget& tabla, const std::vector<FilaBalance>& filas, bool bandas = true);

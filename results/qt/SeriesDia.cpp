@@ -43,3 +43,57 @@ Grafico graficoDia(const SeriesCargas& series, const std::array<bool, 48>& visib
     g.ponRangoY(minimo, maximo);
     return g;
 }
+
+std::array<bool, 45> seriesVisiblesEdificio(Sitio sitio, int tipo, const std::array<bool, filasEdificio>& marcadas) {
+    std::array<bool, 45> visibles{};
+    if (sitio != Sitio::local) {
+        const int fila = sitio == Sitio::ventilacion ? 13 : 14;
+        for (int k = 0; k < 3; ++k)
+            visibles[static_cast<std::size_t>(15 * k + fila)] = true;
+        return visibles;
+    }
+    for (int r = 0; r < filasEdificio; ++r)
+        if (marcadas[static_cast<std::size_t>(r)])
+            visibles[static_cast<std::size_t>(15 * tipo + r)] = true;
+    return visibles;
+}
+
+const char* tituloSerieEdificio(int serie) {
+    static const char* const comunes[filasEdificio] = {
+        "Total", "Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas", "Total Conducci\xF3n",
+        "Rad. Ventanas", "Infiltraci\xF3n", "Total Cargas Externas", "Ocupantes", "Iluminaci\xF3n", "Equipos",
+        "Total Cargas Internas"};
+    static const char* const finales[3][2] = {{"Ventilaci\xF3n Sensible", "Bater\xED" "a Sensible"},
+                                              {"Ventilaci\xF3n Latente", "Bater\xED" "a Latente"},
+                                              {"Ventilaci\xF3n Total", "Bater\xED" "a Total"}};
+    if (serie < 0 || serie >= 45)
+        return "";
+    const int fila = serie % 15;
+    return fila < filasEdificio ? comunes[fila] : finales[serie / 15][fila - filasEdificio];
+}
+
+ColorSerie colorSerieEdificio(int serie) {
+    static const ColorSerie filas[filasEdificio] = {
+        {255, 0, 0},     {0, 0, 128},    {166, 202, 240}, {136, 231, 251}, {192, 220, 192},
+        {242, 247, 89},  {230, 192, 106}, {241, 165, 88}, {255, 128, 128}, {254, 65, 10},
+        {217, 135, 248}, {179, 233, 169}, {255, 255, 255}};
+    static const ColorSerie porTipo[3] = {{255, 0, 0}, {0, 0, 255}, {0, 128, 0}};
+    const int fila = serie % 15;
+    return fila < filasEdificio ? filas[fila] : porTipo[serie / 15];
+}
+
+Grafico graficoDiaEdificio(const SeriesEdificio& series, const std::array<bool, 45>& visibles) {
+    Grafico g("", Grafico::Tipo::lineas);
+    ListaTextos horas;
+    for (int h = 0; h < 24; ++h)
+        horas.push_back(std::to_string(h));
+    g.ponCategorias(horas);
+    for (int s = 0; s < 45; ++s) {
+        if (!visibles[static_cast<std::size_t>(s)])
+            continue;
+        const ColorSerie c = colorSerieEdificio(s);
+        const auto& v = series[static_cast<std::size_t>(s)];
+        g.anadirSerie({tituloSerieEdificio(s), std::vector<double>(v.begin(), v.end()), c.rojo, c.verde, c.azul});
+    }
+    return g;
+}

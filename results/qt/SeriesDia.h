@@ -24,3 +24,12 @@ Grafico graficoDia(const SeriesCargas& series, const std::array<bool, 48>& visib
 // Colour of series `serie` (kind × 16 + row).
 struct ColorSerie { int rojo, verde, azul; };
 ColorSerie colorSerie(int serie);
+
+// The building form's 45 series (three kinds of 15 rows): rows 0 … 12 in the check list,
+// row 13 ventilation, row 14 the coil.
+inline constexpr int filasEdificio = 13;
+std::array<bool, 45> seriesVisiblesEdificio(Sitio sitio, int tipo, const std::array<bool, filasEdificio>& marcadas);
+const char* tituloSerieEdificio(int serie);
+ColorSerie colorSerieEdificio(int serie);
+// The chart of the visible series, hours "0" … "23"; the value axis fits the values.
+Grafico graficoDiaEdificio(const SeriesEdificio& series, const std::array<bool, 45>& visibles);

@@ -1,11 +1,15 @@
 #include "TforResEdificio.h"
 
+#include "GrupoRadio.h"
+#include "PaginaPuntaEdificio.h"
 #include "TablaResultados.h"
 #include "VistaGrafico.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/graficos/InformeResultados.h"
 #include "results/ResEdificio.h"
+#include "results/UnionResEspacio.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,13 +32,38 @@ QLabel* etiqueta(const char* texto, QWidget* padre) { return new QLabel(aUnicode
 
 TforResEdificio::TforResEdificio(QWidget* padre) : QWidget(padre) {
     setWindowTitle(aUnicode("Resultados Edificio"));
-    auto* paginas = new QTabWidget(this);
-    pcDemanda = new QTabWidget(paginas);
+    PageControl1 = new QTabWidget(this);
+    pcDemanda = new QTabWidget(PageControl1);
     pcDemanda->addTab(crearGlobal(), aUnicode("Global  "));
     pcDemanda->addTab(crearEspacios(), aUnicode("Nivel de espacios "));
-    paginas->addTab(pcDemanda, aUnicode("Demanda"));
+    PageControl1->addTab(pcDemanda, aUnicode("Demanda"));
+    PageControl1->addTab(crearPuntas(), aUnicode("Carga Punta a T Var."));
+    tsPuntaCte = new QWidget(PageControl1);
+    PageControl1->addTab(tsPuntaCte, aUnicode("Cargar Punta a T Cte."));
+    PageControl1->setTabVisible(1, false);
+    PageControl1->setTabVisible(2, false);
     auto* disposicion = new QVBoxLayout(this);
-    disposicion->addWidget(paginas);
+    disposicion->addWidget(PageControl1);
+}
+
+// The peak pages: heating and cooling days of the group of all spaces.
+QWidget* TforResEdificio::crearPuntas() {
+    tsPunta = new QWidget(PageControl1);
+    pcPunta = new QTabWidget(tsPunta);
+    paginaCal = new PaginaPuntaEdificio(pcPunta);
+    paginaCal->grafico->ponTituloImagen("Carga Punta Cal.");
+    paginaRef = new PaginaPuntaEdificio(pcPunta);
+    paginaRef->grafico->ponTituloImagen("Carga Punta Ref.");
+    pcPunta->addTab(paginaCal, aUnicode("Calefacci\xF3n"));
+    pcPunta->addTab(paginaRef, aUnicode("Refrigeraci\xF3n"));
+    pcPunta->setVisible(false);
+    for (PaginaPuntaEdificio* p : {paginaCal, paginaRef}) {
+        connect(p, &PaginaPuntaEdificio::cambioMes, this, &TforResEdificio::mostrarDias);
+        connect(p->rgMaximo, &GrupoRadio::clicado, this, &TforResEdificio::rgMaximoClick);
+    }
+    auto* disposicion = new QVBoxLayout(tsPunta);
+    disposicion->addWidget(pcPunta);
+    return tsPunta;
 }
 
 QWidget* TforResEdificio::crearGlobal() {
@@ -98,8 +127,42 @@ QWidget* TforResEdificio::crearEspacios() {
 }
 
 void TforResEdificio::ponListaImagenes(ListaImagenes* lista) {
-    chartGraficoCal->ponListaImagenes(lista);
-    chartGrafico->ponListaImagenes(lista);
+    for (VistaGrafico* g : {chartGraficoCal, chartGrafico, paginaCal->grafico, paginaRef->grafico})
+        g->ponListaImagenes(lista);
+}
+
+void TforResEdificio::mostrarDias() {
+    if (!resultadoAgrupacion)
+        return;
+    const CargasDia dia = resultadoAgrupacion->mostrarCargasHorariasEdificio(paginaRef->mes(), paginaCal->mes());
+    paginaCal->ponSeries(aSeriesEdificio(dia.calefaccion));
+    paginaRef->ponSeries(aSeriesEdificio(dia.refrigeracion));
+}
+
+// "Máximo de la suma" has the group search the peaks of its summed loads.
+void TforResEdificio::rgMaximoClick(int indice) {
+    paginaCal->rgMaximo->ponIndice(indice);
+    paginaRef->rgMaximo->ponIndice(indice);
+    if (!resultadoAgrupacion)
+        return;
+    resultadoAgrupacion->ponTipoUnion(indice);
+    if (indice == 1)
+        resultadoAgrupacion->calcularPuntasDiasTipo();
+    ponMesesMaximos();
+    mostrarDias();
+}
+
+// "Mostrar Máximo" ticked: the month radio on the group's yearly peak, locked.
+void TforResEdificio::ponMesesMaximos() {
+    const std::pair<PaginaPuntaEdificio*, Estacion> paginas[] = {{paginaCal, Estacion::calefaccion},
+                                                                {paginaRef, Estacion::refrigeracion}};
+    for (const auto& [pagina, estacion] : paginas) {
+        const int mes = resultadoAgrupacion->damePico(Temperatura::variable, estacion, Criterio::local).mesPuntaAnual;
+        pagina->ponMesMaximo(mes);
+        if (pagina->cbMaximo->isChecked() && mes >= 0)
+            pagina->ponMes(mes);
+        pagina->rgMes->setEnabled(!pagina->cbMaximo->isChecked());
+    }
 }
 
 void TforResEdificio::mostrarEnFormulario(ResEdificio& edificio) {
@@ -111,6 +174,10 @@ void TforResEdificio::mostrarEnFormulario(ResEdificio& edificio) {
     chartGraficoCal->mostrar(graficoMensualEdificio(edificio, true));
     chartGrafico->mostrar(graficoMensualEdificio(edificio, false));
     mostrarTablaEspacios(edificio);
+    paginaCal->rgMaximo->ponIndice(resultadoAgrupacion->dameTipoUnion());
+    paginaRef->rgMaximo->ponIndice(resultadoAgrupacion->dameTipoUnion());
+    ponMesesMaximos();
+    mostrarDias();
     // The building's group titles the form.
     setWindowTitle(aUnicode("Resultados del Edificio"));
 }

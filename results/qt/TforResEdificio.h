@@ -7,14 +7,15 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 class ListaImagenes;
+class PaginaPuntaEdificio;
 class ResEdificio;
 class UnionResEspacio;
 class VistaGrafico;
 
 // The building results form: the building's annual demand, its monthly heating and
 // cooling charts on one scale, and the annual demand of every space. Made once; shows
-// one building's results at a time. The peak pages of the building's group of all spaces
-// are not built: nothing in the program makes them visible.
+// one building's results at a time. Its peak pages (the design days of the building's
+// group of all spaces) are kept with their tabs hidden: nothing in the program shows them.
 class TforResEdificio : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
     void ponListaImagenes(ListaImagenes* lista);
     void olvidarResultados() { resultadoAgrupacion = nullptr; }
 
+    QTabWidget* PageControl1;
     QTabWidget* pcDemanda;
     QLineEdit* edCalObj;
     QLineEdit* edCalRef;
@@ -35,9 +37,22 @@ public:
     QLabel* stM2;
     QLabel* stCalefaccion;
     QLabel* stRefrigeracion;
+    QWidget* tsPunta;
+    QWidget* tsPuntaCte;
+    QTabWidget* pcPunta;
+    PaginaPuntaEdificio* paginaCal;   // HorarioC1Inv, rgCal, rgSitioCal, rgTipoCal, cbSeriesCal, cbMaximoCal, rgMaximo
+    PaginaPuntaEdificio* paginaRef;   // HorarioC1Ver, rgRef … rgMaximoRef
     UnionResEspacio* resultadoAgrupacion = nullptr;
 
+public slots:
+    // Both days of the group for the months of the two pages.
+    void mostrarDias();
+    // The peak method of the group, the same item on both pages.
+    void rgMaximoClick(int indice);
+
 private:
+    QWidget* crearPuntas();
+    void ponMesesMaximos();
     QWidget* crearGlobal();
     QWidget* crearEspacios();
     void mostrarTablaEspacios(const ResEdificio& edificio);

@@ -125,8 +125,6 @@ void TforResEdificioZenda::mostrarEnFormulario(ResEdificioZenda& edificio) {
     edCalRef->setText(textoRegional(p[2]));
     edRefRef->setText(textoRegional(p[3]));
     charGrafico2->mostrar(GraficosInformeQt::graficoEdificio(edificio));
-    if (auto* eje = charGrafico2->dameEjeY())
-        eje->setLabelsVisible(false);
     mostrarTabla(edificio);
     mostrarAvisos(edificio);
     lbCumple->setText(edificio.calcularCumplimiento() ? "CUMPLE" : "NO CUMPLE");

@@ -104,6 +104,9 @@ QWidget* TforResEspacio::crearDemanda() {
     dc->addWidget(sgComponentes);
     dc->addStretch(1);
     pcDemanda->addTab(componentes, aUnicode("Componentes  "));
+    // A page kept with its tab hidden; nothing fills its chart.
+    Chart1 = new VistaGrafico(pcDemanda);
+    pcDemanda->setTabVisible(pcDemanda->addTab(Chart1, aUnicode("Gr\xE1" "fico 2")), false);
     return pcDemanda;
 }
 

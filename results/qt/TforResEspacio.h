@@ -50,6 +50,7 @@ public:
     GrupoRadio* rgUnidades;
     QListWidget* CheckConceptos;
     VistaGrafico* chartGrafico;
+    VistaGrafico* Chart1;   // "Gráfico 2", hidden
     QTableWidget* sgConceptos;
     std::array<QLabel*, 6> totales{};   // stCalGan, stCalPer, stCalNet, stRefGan, stRefPer, stRefNet
     QTableWidget* sgComponentes;

@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, QWidget* padre)
-    : QWidget(padre), directorios_(directorios),
+    : TforResEspacioZenda(directorios, false, padre) {}
+
+TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, bool chile, QWidget* padre)
+    : QWidget(padre), directorios_(directorios), bandas_(!chile),
       abrir_([](const std::string& ruta) { QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta))); }) {
     setWindowTitle(aUnicode("Resultados de Espacios"));
     paginas = new QTabWidget(this);
@@ -26,6 +29,9 @@ TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, QWidget
     dc->addWidget(new QLabel(aUnicode("kWh/m\xB2       Calefacci\xF3n / Refrigeraci\xF3n"), conceptos));
     dc->addWidget(sgConceptos);
     dc->addLayout(filaTotal);
+    btnExportar = new QPushButton(aUnicode("Exportar a archivo"), this);
+    if (chile)
+        dc->addWidget(btnExportar, 0, Qt::AlignLeft);
     dc->addStretch(1);
     paginas->addTab(conceptos, aUnicode("Conceptos  "));
     auto* componentes = new QWidget(paginas);
@@ -34,11 +40,11 @@ TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, QWidget
     dm->addWidget(sgComponentes);
     dm->addStretch(1);
     paginas->addTab(componentes, aUnicode("Componentes  "));
-    btnExportar = new QPushButton(aUnicode("Exportar a archivo"), this);
     connect(btnExportar, &QPushButton::clicked, this, &TforResEspacioZenda::btnExportarClick);
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(paginas, 1);
-    disposicion->addWidget(btnExportar, 0, Qt::AlignLeft);
+    if (!chile)
+        disposicion->addWidget(btnExportar, 0, Qt::AlignLeft);
 }
 
 void TforResEspacioZenda::mostrarEnFormulario(ResEspacioZenda& espacio) {
@@ -48,10 +54,11 @@ void TforResEspacioZenda::mostrarEnFormulario(ResEspacioZenda& espacio) {
     vaciarCeldas(*sgConceptos);
     for (int i = 0; i < 8; ++i)
         rellenarFilaBalance(*sgConceptos, i, b.conceptos[static_cast<std::size_t>(i)]);
-    pintarBandas(*sgConceptos);
+    if (bandas_)
+        pintarBandas(*sgConceptos);
     for (int c = 0; c < 6; ++c)
         totales[c]->setText(textoRegional(formatoFijo(b.conceptos[8].valores[static_cast<std::size_t>(c)], 2)));
-    mostrarComponentesBalance(*sgComponentes, b.componentes);
+    mostrarComponentesBalance(*sgComponentes, b.componentes, bandas_);
 }
 
 // Only while the selected tree node carries this form and a space is held.

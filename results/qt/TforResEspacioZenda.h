@@ -40,9 +40,23 @@ public:
 private slots:
     void btnExportarClick();
 
+protected:
+    // `chile`: the export button inside the concepts page and plain grid rows.
+    TforResEspacioZenda(const Directorios& directorios, bool chile, QWidget* padre);
+
 private:
     const Directorios& directorios_;
+    bool bandas_ = true;
     ResEspacioZenda* resultado_ = nullptr;
     std::function<bool()> seleccionado_;
     std::function<void(const std::string&)> abrir_;
+};
+
+// The Chile variant's space form: the same pages, grids and export, the button inside
+// the concepts page and the rows without bands. No result of the variant fills it.
+class TforResEspacioChileZenda : public TforResEspacioZenda {
+    Q_OBJECT
+public:
+    explicit TforResEspacioChileZenda(const Directorios& directorios, QWidget* padre = nullptr)
+        : TforResEspacioZenda(directorios, true, padre) {}
 };

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,8 +34,24 @@ TforResVentana::TforResVentana(QWidget* padre) : QWidget(padre) {
     ChartTemp1->ponTituloImagen("Temperaturas");
     paginas->addTab(ChartTemp1, aUnicode("Temperaturas"));
     paginas->setCurrentWidget(ChartTemp1);
+    crearPaginasOcultas();
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(paginas);
+}
+
+void TforResVentana::crearPaginasOcultas() {
+    Chart1 = new VistaGrafico(paginas);
+    paginas->setTabVisible(paginas->addTab(Chart1, aUnicode("Gr\xE1" "fico 2")), false);
+    auto* mensuales = new QWidget(paginas);
+    auto* disposicion = new QHBoxLayout(mensuales);
+    for (VistaGrafico*& grafico : ChartMensual) {
+        grafico = new VistaGrafico(mensuales);
+        disposicion->addWidget(grafico, 1);
+    }
+    lbCasos = new QListWidget(mensuales);
+    lbCasos->addItems({"Caso 1", "Caso 2"});
+    disposicion->addWidget(lbCasos);
+    paginas->setTabVisible(paginas->addTab(mensuales, aUnicode("Mensuales")), false);
 }
 
 QWidget* TforResVentana::crearHorarios() {

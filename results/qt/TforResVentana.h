@@ -5,6 +5,7 @@
 #include <array>
 
 class QCheckBox;
+class QListWidget;
 class QTabWidget;
 class ListaImagenes;
 class ResVentana;
@@ -29,12 +30,17 @@ public:
     VistaGrafico* HorarioC1Inv;
     VistaGrafico* ChartTemp1;
     std::array<QCheckBox*, 6> casillas{};   // CheckBox1 … CheckBox6
+    // Pages kept with their tabs hidden; nothing fills them.
+    VistaGrafico* Chart1;                          // "Gráfico 2"
+    std::array<VistaGrafico*, 2> ChartMensual{};   // "Mensuales"
+    QListWidget* lbCasos;                          // "Caso 1", "Caso 2"
 
 private slots:
     void CheckBoxClick();
 
 private:
     QWidget* crearHorarios();
+    void crearPaginasOcultas();
     void redibujarDias();
 
     const ResVentana* ventana_ = nullptr;

@@ -5,6 +5,7 @@
 #include "TforResEdificioZenda.h"
 #include "TforResEspacio.h"
 #include "TforResEspacioZenda.h"
+#include "TforResPlantaZenda.h"
 #include "TforResVentana.h"
 #include "results/ResEdificio.h"
 #include "results/ResEdificioChileZenda.h"
@@ -20,7 +21,9 @@ VentanasResultados::VentanasResultados(const Directorios& directorios, QWidget* 
       ventana_(std::make_unique<TforResVentana>(padre)),
       edificioZenda_(std::make_unique<TforResEdificioZenda>(padre)),
       edificioChile_(std::make_unique<TforResEdificioChileZenda>(padre)),
-      espacioZenda_(std::make_unique<TforResEspacioZenda>(directorios, padre)) {
+      espacioZenda_(std::make_unique<TforResEspacioZenda>(directorios, padre)),
+      espacioChile_(std::make_unique<TforResEspacioChileZenda>(directorios, padre)),
+      plantaZenda_(std::make_unique<TforResPlantaZenda>(padre)) {
     espacioZenda_->ponSeleccionado([this] { return seleccionado_ && seleccionado_->formulario == FormularioResultado::espacio; });
     edificioChile_->ponSeleccionado([this] { return seleccionado_ && seleccionado_->nivel() == 0; });
 }
@@ -34,6 +37,7 @@ void VentanasResultados::olvidarResultados() {
     edificioZenda_->olvidarResultados();
     edificioChile_->olvidarResultados();
     espacioZenda_->olvidarResultados();
+    espacioChile_->olvidarResultados();
     seleccionado_ = nullptr;
 }
 

@@ -15,7 +15,9 @@ class TforResEdificio;
 class TforResEdificioChileZenda;
 class TforResEdificioZenda;
 class TforResEspacio;
+class TforResEspacioChileZenda;
 class TforResEspacioZenda;
+class TforResPlantaZenda;
 class TforResVentana;
 class Directorios;
 
@@ -51,6 +53,9 @@ public:
     TforResEdificioZenda& dameEdificioZenda() { return *edificioZenda_; }
     TforResEdificioChileZenda& dameEdificioChile() { return *edificioChile_; }
     TforResEspacioZenda& dameEspacioZenda() { return *espacioZenda_; }
+    // The Chile variant's space and floor forms: made with the others, filled by no node.
+    TforResEspacioChileZenda& dameEspacioChile() { return *espacioChile_; }
+    TforResPlantaZenda& damePlantaZenda() { return *plantaZenda_; }
 
 private:
     bool vigentes() const { return !vigentes_ || vigentes_(); }
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<TforResEdificioZenda> edificioZenda_;
     std::unique_ptr<TforResEdificioChileZenda> edificioChile_;
     std::unique_ptr<TforResEspacioZenda> espacioZenda_;
+    std::unique_ptr<TforResEspacioChileZenda> espacioChile_;
+    std::unique_ptr<TforResPlantaZenda> plantaZenda_;
     std::function<bool()> vigentes_;
     const NodoResultados* seleccionado_ = nullptr;
 };

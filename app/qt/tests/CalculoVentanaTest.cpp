@@ -17,12 +17,19 @@
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
+#include "climate/Defectos.h"
+#include "common/Version.h"
+#include "results/ResEdificio.h"
+#include "results/Resultados.h"
+#include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioZenda.h"
+#include "results/qt/TforResEspacio.h"
 #include "results/qt/VentanasResultados.h"
 #include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -338,4 +345,48 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
     EXPECT_EQ(formulario.dameResultado(), nullptr);
     EXPECT_EQ(arbol.topLevelItemCount(), 0);
     EXPECT_FALSE(formulario.isVisible());
+}
+
+// The demand edition's "Calcular" with the real engine (yearly demand run only): it
+// leaves RES/Demanda.res, and the demand tree shows what that file holds: the building
+// form's annual demand as a second reading of the file gives it, and a space's form.
+TEST_F(CalculoVentana, EdicionDeDemandaLlenaElArbol) {
+    // The example written again, then read as a project of the demand edition.
+    ASSERT_TRUE(ventana->guardar()) << textos();
+    dameVersion().ponCodigoVersion(1);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    Defectos::dameInstancia()->calDemanda = 1;
+    Defectos::dameInstancia()->calPunta = 0;
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    ASSERT_NE(ventana->dameResultadosDemanda(), nullptr);
+    Resultados lectura(*dameDirectorios());
+    ASSERT_TRUE(lectura.cargarFicheroRes("Demanda", "")) << textos();
+
+    QTreeWidget& arbol = ventana->dameArbolResultados();
+    EXPECT_TRUE(arbol.isVisible());
+    ASSERT_EQ(arbol.topLevelItemCount(), 2);
+    QTreeWidgetItem* edificio = arbol.topLevelItem(0);
+    arbol.setCurrentItem(edificio);
+    TforResEdificio& formulario = ventana->dameVentanasResultados().dameEdificio();
+    EXPECT_EQ(formularioActivo(*ventana), &formulario);
+    const BloqueEdificio& b = lectura.dameResultadoEdificio()->dameBloque();
+    EXPECT_EQ(formulario.edCalObj->text().toStdString(), formatoFijo(b.anualCal, 2));
+    EXPECT_EQ(formulario.edCalRef->text().toStdString(), formatoFijo(b.anualRef, 2));
+    EXPECT_NE(b.anualCal, 0);
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_demanda_real.png");
+
+    ASSERT_GT(edificio->childCount(), 0);
+    QTreeWidgetItem* espacio = edificio->child(0)->child(0);
+    ASSERT_NE(espacio, nullptr);
+    arbol.setCurrentItem(espacio);
+    TforResEspacio& formEspacio = ventana->dameVentanasResultados().dameEspacio();
+    EXPECT_EQ(formularioActivo(*ventana), &formEspacio);
+    EXPECT_EQ(formEspacio.nombreResultado, espacio->text(0).toStdString());
+    dameVersion().ponCodigoVersion(0);
 }

@@ -13,6 +13,7 @@
 #include "hvac/RegistroHVAC.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "app/tests/EntornoApp.h"
+#include "climate/Defectos.h"
 #include "climate/Descripcion.h"
 #include "app/qt/VistaPuentesTermicos.h"
 #include "library/PuenteTermico.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QImage>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QTreeWidget>
 #include "common/qt/ControlesEstado.h"
@@ -729,7 +731,7 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     menu.findChild<QAction*>("VisualizarImgenes1")->trigger();
     EXPECT_EQ(activo(), &v->dameVentanaFotos());
     guion.vaciar();
-    menu.findChild<QAction*>("VerPlanta1")->trigger();
+    menu.findChild<QAction*>("CompararEspacios1")->trigger();
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
 
@@ -738,6 +740,56 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     EXPECT_EQ(arbol.topLevelItemCount(), 0);
     EXPECT_EQ(formularios.dameEspacio().resultadoEspacio, nullptr);
     EXPECT_FALSE(formularios.dameEspacio().isVisible());
+}
+
+// "Calcular" of the demand edition with its runs switched off loads the results on disk:
+// a results file fills the demand tree and its building form until another project is
+// read; without one the loader's message comes and the tree stays empty.
+TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
+    const path fuentes = path(ZENDA_EJEMPLO).parent_path().parent_path();
+    for (const bool hayFichero : {true, false}) {
+        SCOPED_TRACE(hayFichero);
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        dameVersion().ponCodigoVersion(1);
+        auto v = nuevaVentana();
+        v->resize(1200, 800);
+        v->show();
+        const std::string copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+        Defectos::dameInstancia()->calDemanda = 0;
+        Defectos::dameInstancia()->calPunta = 0;
+        const std::string demanda = base + "/Resultados/Demanda.res";
+        fs::remove(demanda);
+        if (hayFichero) fs::copy_file(fuentes / "results/qt/tests/data/EjemploO.res", demanda);
+        guion.vaciar();
+        QSignalSpy fin(v.get(), &TforVentanaPrincipal::calculoTerminado);
+        ASSERT_TRUE(v->calcular());
+        ASSERT_TRUE(fin.wait(30000));
+        EXPECT_EQ(fin.at(0).at(0).toBool(), hayFichero) << textosMensajes();
+        QTreeWidget& arbol = v->dameArbolResultados();
+        if (!hayFichero) {
+            EXPECT_EQ(arbol.topLevelItemCount(), 0);
+            EXPECT_EQ(v->dameResultadosDemanda(), nullptr);
+            EXPECT_NE(textosMensajes().find("no se pueden visualizar"), std::string::npos) << textosMensajes();
+            continue;
+        }
+        ASSERT_EQ(arbol.topLevelItemCount(), 2);
+        EXPECT_TRUE(arbol.isVisible());
+        EXPECT_EQ(arbol.topLevelItem(1)->text(0), "Agrupaciones");
+        arbol.setCurrentItem(arbol.topLevelItem(0));
+        TforResEdificio& edificio = v->dameVentanasResultados().dameEdificio();
+        EXPECT_TRUE(edificio.isVisible());
+        EXPECT_EQ(edificio.edCalObj->text(), "-47.08");
+        EXPECT_EQ(edificio.edCalRef->text(), "24.31");
+        EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_demanda.png"));
+        // Another project read: the demand results of this one leave the tree and the form.
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+        EXPECT_EQ(arbol.topLevelItemCount(), 0);
+        EXPECT_EQ(v->dameResultadosDemanda(), nullptr);
+        EXPECT_EQ(edificio.resultadoAgrupacion, nullptr);
+    }
 }
 
 // "Siguiente" of the options dialog opens the 2D plan editor on the open project's floors.

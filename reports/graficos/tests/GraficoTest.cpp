@@ -1,8 +1,16 @@
 #include "reports/graficos/Grafico.h"
+#include "reports/graficos/GraficosInformeQt.h"
 
 #include "AplicacionPruebas.h"
 
+#include <QChart>
+#include <QLegendMarker>
+#include <QValueAxis>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -81,4 +89,54 @@ TEST(Grafico, SerieFueraDeLaLeyenda) {
     const int conMarca = pixeles(true), sinMarca = pixeles(false);
     EXPECT_GT(sinMarca, 300);   // the 20 degC line across the plot
     EXPECT_GT(conMarca, sinMarca);
+}
+
+// The building's compliance chart: every legend entry has a colour of its own (object bars
+// of one colour share one entry), each category holds its object bar and its reference
+// bar, and the value axis shows its numbers up to 1.1 times the largest bar.
+TEST(Grafico, CumplimientoConLeyendaDistinguible) {
+    asegurarAplicacion();
+    struct Caso { bool calRojo, refRojo; std::vector<std::string> nombres; };
+    const Caso casos[] = {
+        {false, false, {"Edificio", "Referencia"}},
+        {true, true, {"Edificio", "Referencia"}},
+        {true, false, {"Edificio: calefacci\xF3n", "Edificio: refrigeraci\xF3n", "Referencia"}},
+        {false, true, {"Edificio: calefacci\xF3n", "Edificio: refrigeraci\xF3n", "Referencia"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.calRojo) + std::to_string(c.refRojo));
+        ResEdificioZenda::Grafico datos;
+        datos.calObjeto = 40;
+        datos.calReferencia = 30;
+        datos.refObjeto = 60;
+        datos.refReferencia = 70;
+        datos.calRojo = c.calRojo;
+        datos.refRojo = c.refRojo;
+        datos.maximoEje = 77;
+        const Grafico g = GraficosInformeQt::graficoEdificio(datos);
+        std::vector<std::string> nombres;
+        std::vector<double> calefaccion(2, 0), refrigeracion(2, 0);
+        for (const Grafico::Serie& s : g.dameSeries()) {
+            nombres.push_back(s.nombre);
+            const bool referencia = s.nombre == "Referencia";
+            calefaccion[referencia] += s.valores.at(0);
+            refrigeracion[referencia] += s.valores.at(1);
+        }
+        EXPECT_EQ(nombres, c.nombres);
+        EXPECT_EQ(calefaccion, (std::vector<double>{40, 30}));
+        EXPECT_EQ(refrigeracion, (std::vector<double>{60, 70}));
+
+        const std::unique_ptr<QtCharts::QChart> grafico(g.crear(300));
+        std::set<QRgb> colores;
+        for (QtCharts::QLegendMarker* marca : grafico->legend()->markers())
+            colores.insert(marca->brush().color().rgb());
+        EXPECT_EQ(colores.size(), c.nombres.size());
+        const auto ejes = grafico->axes(Qt::Vertical);
+        ASSERT_EQ(ejes.size(), 1);
+        auto* eje = qobject_cast<QtCharts::QValueAxis*>(ejes.first());
+        ASSERT_NE(eje, nullptr);
+        EXPECT_TRUE(eje->labelsVisible());
+        EXPECT_DOUBLE_EQ(eje->max(), 77);
+        EXPECT_DOUBLE_EQ(eje->min(), 0);
+    }
 }

@@ -5,6 +5,8 @@
 #include "results/qt/GrupoRadio.h"
 #include "results/qt/PaginaDia.h"
 #include "results/qt/PaginaMaximos.h"
+#include "results/qt/PaginaPuntaEdificio.h"
+#include "results/qt/TforResEdificio.h"
 #include "results/qt/SeriesDia.h"
 #include "results/qt/TablaResultados.h"
 #include "results/qt/TforResEspacio.h"
@@ -12,6 +14,7 @@
 #include "results/LecturaResultados.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "results/tests/Entorno.h"
 #include "platform/qt/TextoQt.h"
 
@@ -359,4 +362,121 @@ TEST_F(FormularioEspacio, ResultadosOlvidados) {
     EXPECT_EQ(f.paginaCal[0]->grafico->dameGrafico().dameSeries()[0].valores, antes);
     EXPECT_EQ(f.unidadesMostradas, 0);
     EXPECT_EQ(f.resultadoEspacio, nullptr);
+}
+
+// Which of the building form's 45 series a day chart shows.
+TEST(SeriesDia, VisiblesDelEdificio) {
+    std::array<bool, filasEdificio> todas;
+    todas.fill(true);
+    std::array<bool, filasEdificio> dos{};
+    dos[0] = dos[12] = true;
+    struct Caso {
+        const char* nombre;
+        Sitio sitio;
+        int tipo;
+        std::array<bool, filasEdificio> marcadas;
+        std::vector<int> visibles;
+    };
+    std::vector<int> latentes;
+    for (int r = 0; r < filasEdificio; ++r)
+        latentes.push_back(15 + r);
+    const Caso casos[] = {
+        {"local latente", Sitio::local, 1, todas, latentes},
+        {"local total, dos marcas", Sitio::local, 2, dos, {30, 42}},
+        {"sin marcas", Sitio::local, 0, {}, {}},
+        {"ventilaci\xF3n", Sitio::ventilacion, 1, {}, {13, 28, 43}},
+        {"bater\xED" "a", Sitio::bateria, 0, todas, {14, 29, 44}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto v = seriesVisiblesEdificio(c.sitio, c.tipo, c.marcadas);
+        std::vector<int> encendidas;
+        for (int s = 0; s < 45; ++s)
+            if (v[static_cast<std::size_t>(s)])
+                encendidas.push_back(s);
+        EXPECT_EQ(encendidas, c.visibles);
+    }
+    EXPECT_STREQ(tituloSerieEdificio(1), "Cond. Muros");
+    EXPECT_STREQ(tituloSerieEdificio(15 + 13), "Ventilaci\xF3n Latente");
+    EXPECT_STREQ(tituloSerieEdificio(30 + 14), "Bater\xED" "a Total");
+    EXPECT_EQ(colorSerieEdificio(15 + 14).azul, 255);
+}
+
+// The building form's peak pages stay hidden; driven all the same, they show the days of
+// the group of all spaces: "Mostrar Máximo" goes to the group's peak month and locks the
+// radio, the site radio shows its row, and the peak method is one item on both pages.
+// Every space peaks in the same hour, so the sum of the peaks equals the peak of the sum.
+TEST_F(FormularioEspacio, PuntasOcultasDelEdificio) {
+    ResEdificio& edificio = *resultados->dameResultadoEdificio();
+    UnionResEspacio& grupo = edificio.dameAgrupacionEdificio();
+    TforResEdificio f;
+    f.mostrarEnFormulario(edificio);
+    EXPECT_FALSE(f.PageControl1->isTabVisible(1));
+    EXPECT_FALSE(f.PageControl1->isTabVisible(2));
+    EXPECT_FALSE(f.pcPunta->isVisibleTo(&f));
+    EXPECT_EQ(f.PageControl1->tabText(1), "Carga Punta a T Var.");
+    EXPECT_EQ(f.PageControl1->tabText(2), "Cargar Punta a T Cte.");
+    EXPECT_EQ(f.paginaCal->grafico->dameTituloImagen(), "Carga Punta Cal.");
+    EXPECT_EQ(f.paginaRef->grafico->dameTituloImagen(), "Carga Punta Ref.");
+    PaginaPuntaEdificio& cal = *f.paginaCal;
+    PaginaPuntaEdificio& ref = *f.paginaRef;
+    EXPECT_EQ(titulos(*cal.grafico).size(), static_cast<std::size_t>(filasEdificio));
+    // "Suma de los máximos" leaves the group without a peak month of its own.
+    QTest::mouseClick(cal.cbMaximo, Qt::LeftButton);
+    EXPECT_EQ(cal.mes(), 0);
+    EXPECT_FALSE(cal.rgMes->isEnabled());
+    QTest::mouseClick(cal.cbMaximo, Qt::LeftButton);
+    ref.rgMaximo->boton(1)->click();
+    EXPECT_EQ(cal.rgMaximo->indice(), 1);
+    EXPECT_EQ(grupo.dameTipoUnion(), 1);
+    QTest::mouseClick(cal.cbMaximo, Qt::LeftButton);
+    QTest::mouseClick(ref.cbMaximo, Qt::LeftButton);
+    EXPECT_EQ(cal.mes(), mesPuntaCal);
+    EXPECT_EQ(ref.mes(), mesPuntaRef);
+    EXPECT_FALSE(cal.rgMes->isEnabled());
+    const CargasDia dia = grupo.mostrarCargasHorariasEdificio(mesPuntaRef, mesPuntaCal);
+    const double sumaCal = aSeriesEdificio(dia.calefaccion)[0][8];
+    const double sumaRef = aSeriesEdificio(dia.refrigeracion)[0][15];
+    EXPECT_LT(sumaCal, -5000 * 3 + 1);
+    EXPECT_GT(sumaRef, 4000 * 3 - 1);
+    EXPECT_NEAR(cal.grafico->dameGrafico().dameSeries()[0].valores[8], sumaCal, 1e-3);
+    EXPECT_NEAR(ref.grafico->dameGrafico().dameSeries()[0].valores[15], sumaRef, 1e-3);
+    cal.rgMaximo->boton(0)->click();
+    EXPECT_EQ(ref.rgMaximo->indice(), 0);
+    EXPECT_EQ(grupo.dameTipoUnion(), 0);
+    EXPECT_NEAR(cal.grafico->dameGrafico().dameSeries()[0].valores[8], sumaCal, 1e-3);
+    EXPECT_NEAR(ref.grafico->dameGrafico().dameSeries()[0].valores[15], sumaRef, 1e-3);
+
+    ref.rgSitio->boton(1)->click();
+    EXPECT_FALSE(ref.rgTipo->isEnabled());
+    EXPECT_EQ(titulos(*ref.grafico), (std::vector<std::string>{"Ventilaci\xF3n Sensible", "Ventilaci\xF3n Latente",
+                                                                "Ventilaci\xF3n Total"}));
+    ref.rgSitio->boton(0)->click();
+    ref.rgTipo->boton(1)->click();
+    EXPECT_EQ(titulos(*ref.grafico).front(), "Total");
+    EXPECT_TRUE(ref.dameVisibles()[15]);
+    QTest::mouseClick(cal.cbMaximo, Qt::LeftButton);
+    EXPECT_TRUE(cal.rgMes->isEnabled());
+    cal.rgMes->boton(0)->click();
+    EXPECT_GT(cal.grafico->dameGrafico().dameSeries()[0].valores[8], sumaCal);
+
+    f.PageControl1->setTabVisible(1, true);
+    f.pcPunta->setVisible(true);
+    f.PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(cal.cbMaximo, Qt::LeftButton);
+    guardarCaptura(f, "resultados_edificio_punta");
+    f.olvidarResultados();
+    cal.rgMes->boton(3)->click();
+    ref.rgMaximo->boton(1)->click();
+}
+
+// Pages kept with hidden tabs and never filled: "Gráfico 2" of the space form.
+TEST_F(FormularioEspacio, PaginaGrafico2Oculta) {
+    TforResEspacio& f = *formulario;
+    f.mostrarEnFormulario(espacio("PB_E01"), maxMin());
+    const int indice = f.pcDemanda->indexOf(f.Chart1);
+    ASSERT_GE(indice, 0);
+    EXPECT_EQ(f.pcDemanda->tabText(indice), aUnicode("Gr\xE1" "fico 2"));
+    EXPECT_FALSE(f.pcDemanda->isTabVisible(indice));
+    EXPECT_FALSE(f.Chart1->tieneGrafico());
 }

@@ -68,7 +68,8 @@ TEST_F(FormulariosCumplimiento, EdificioDeLosFicheros) {
     const ResEdificioZenda::Grafico g = edificioDe(r).dameGrafico();
     ASSERT_NE(f.charGrafico2->dameEjeY(), nullptr);
     EXPECT_NEAR(f.charGrafico2->dameEjeY()->max(), g.maximoEje, 1e-4);
-    EXPECT_FALSE(f.charGrafico2->dameEjeY()->labelsVisible());
+    // The report's own chart: its value axis keeps its numbers.
+    EXPECT_TRUE(f.charGrafico2->dameEjeY()->labelsVisible());
 
     const auto tabla = edificioDe(r).dameTablaEspacios();
     ASSERT_EQ(f.sgEspacios->rowCount(), static_cast<int>(tabla.size()) + 3);

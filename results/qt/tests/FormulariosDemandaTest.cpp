@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -128,6 +129,27 @@ TEST_F(FormulariosDemanda, ColumnaDeNombres) {
     ajustarColumnaNombres(t, std::string(30, 'x'));
     EXPECT_EQ(t.columnWidth(0), 160);
     EXPECT_EQ(t.width(), 310);
+}
+
+// The window form's pages with hidden tabs ("Gráfico 2", "Mensuales" with its cases) stay
+// empty and hidden when a window is shown.
+TEST_F(FormulariosDemanda, PaginasOcultasDeLaVentana) {
+    ResVentana v1("V1");
+    TforResVentana f;
+    f.mostrarEnFormulario(v1);
+    const int grafico2 = f.paginas->indexOf(f.Chart1);
+    const int mensuales = f.paginas->indexOf(f.ChartMensual[0]->parentWidget());
+    ASSERT_GE(grafico2, 0);
+    ASSERT_GE(mensuales, 0);
+    EXPECT_EQ(f.paginas->tabText(grafico2), QString::fromUtf8("Gráfico 2"));
+    EXPECT_EQ(f.paginas->tabText(mensuales), "Mensuales");
+    EXPECT_FALSE(f.paginas->isTabVisible(grafico2));
+    EXPECT_FALSE(f.paginas->isTabVisible(mensuales));
+    EXPECT_FALSE(f.Chart1->tieneGrafico());
+    EXPECT_FALSE(f.ChartMensual[1]->tieneGrafico());
+    ASSERT_EQ(f.lbCasos->count(), 2);
+    EXPECT_EQ(f.lbCasos->item(1)->text(), "Caso 2");
+    EXPECT_EQ(f.paginas->currentWidget(), f.ChartTemp1);
 }
 
 // Unticking a box takes that series off both day charts; another window brings every

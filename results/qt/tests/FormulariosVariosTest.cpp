@@ -9,6 +9,8 @@
 #include "results/qt/TforVentanaComparar.h"
 #include "common/qt/ControlesEstado.h"
 #include "results/qt/TforResEdificioChileZenda.h"
+#include "results/qt/TforResPlantaZenda.h"
+#include "results/qt/VentanasResultados.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/VentanasResultados.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -142,6 +145,79 @@ TEST_F(FormulariosVarios, EdificioChile) {
     seleccionado = true;
     f.rbUnidad->click();
     EXPECT_EQ(f.lbDemandaCalM->text(), "");
+}
+
+// The Chile variant's space form: a space result fills it as it fills the space form, with
+// the export button on the concepts page and the rows without bands. The Chile tree's
+// space nodes never fill it, so its button does nothing.
+TEST_F(FormulariosVarios, EspacioChile) {
+    for (const char* n : {"demanda.res", "peor.res", "mejor.res"})
+        std::filesystem::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/" + n, raiz + "res/" + n,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ResultadosZenda r(*directorios, true);
+    ASSERT_TRUE(r.cargarChile("demanda", "peor", "mejor", "Casa"));
+    const NodoResultados* nodoEspacio = r.dameArbol().dameRaices()[0]->hijos[0]->hijos[0].get();
+    auto* e = dynamic_cast<ResEspacioZenda*>(r.buscarObjetoNodo(nodoEspacio));
+    ASSERT_NE(e, nullptr);
+
+    VentanasResultados ventanas(*directorios, nullptr);
+    TforResEspacioChileZenda& f = ventanas.dameEspacioChile();
+    std::vector<std::string> abiertos;
+    f.ponSeleccionado([] { return true; });
+    f.ponAbrirDocumento([&](const std::string& ruta) { abiertos.push_back(ruta); });
+    ventanas.ponNodoSeleccionado(nodoEspacio);
+    EXPECT_EQ(ventanas.mostrarNodo(r, nodoEspacio), nullptr);
+    EXPECT_EQ(f.dameResultado(), nullptr);
+    f.btnExportar->click();
+    EXPECT_TRUE(abiertos.empty());
+    EXPECT_EQ(f.btnExportar->parentWidget(), f.paginas->widget(0));
+    EXPECT_EQ(f.windowTitle(), "Resultados de Espacios");
+
+    f.mostrarEnFormulario(*e);
+    TforResEspacioZenda& espacio = ventanas.dameEspacioZenda();
+    espacio.mostrarEnFormulario(*e);
+    EXPECT_EQ(f.windowTitle(), espacio.windowTitle());
+    for (int fila = 0; fila < 8; ++fila)
+        for (int c = 0; c < 7; ++c) {
+            SCOPED_TRACE(fila * 10 + c);
+            EXPECT_EQ(dameCelda(*f.sgConceptos, fila, c), dameCelda(*espacio.sgConceptos, fila, c));
+        }
+    EXPECT_EQ(f.totales[5]->text(), espacio.totales[5]->text());
+    EXPECT_EQ(f.sgComponentes->rowCount(), espacio.sgComponentes->rowCount());
+    EXPECT_EQ(f.sgConceptos->item(0, 1)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(f.sgComponentes->item(0, 1)->background().style(), Qt::NoBrush);
+    EXPECT_NE(espacio.sgConceptos->item(0, 1)->background().style(), Qt::NoBrush);
+    f.btnExportar->click();
+    ASSERT_EQ(abiertos, std::vector<std::string>{raiz + "doc/" + e->dameNombre() + ".txt"});
+    guardarCaptura(f, "chile_espacio");
+    ventanas.olvidarResultados();
+    EXPECT_EQ(f.dameResultado(), nullptr);
+}
+
+// The Chile variant's floor form: the floor's name in the caption and, in its six boxes,
+// what the building's floor table holds for it (the floor results answer no figure, so
+// they stay empty); a floor the table lacks is refused.
+TEST_F(FormulariosVarios, PlantaChile) {
+    for (const char* n : {"demanda.res", "peor.res", "mejor.res"})
+        std::filesystem::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/" + n, raiz + "res/" + n,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ResultadosZenda r(*directorios, true);
+    ASSERT_TRUE(r.cargarChile("demanda", "peor", "mejor", "Casa"));
+    auto& e = dynamic_cast<ResEdificioChileZenda&>(*r.dameResultadoEdificio());
+    std::vector<ListaTextos> tabla;
+    const int plantas = e.obtenerTablaPlantas(tabla);
+    ASSERT_GE(plantas, 1);
+    TforResPlantaZenda f;
+    EXPECT_EQ(f.windowTitle(), "Resultados planta - ");
+    for (QLabel* v : f.valores) v->setText("x");
+    ASSERT_TRUE(f.mostrarPlanta(e, plantas - 1));
+    EXPECT_EQ(desdeUnicode(f.windowTitle()), "Resultados planta - " + tabla[0].back());
+    for (QLabel* v : f.valores) EXPECT_EQ(v->text(), "");
+    EXPECT_EQ(f.stM2->text(), "");
+    EXPECT_FALSE(f.mostrarPlanta(e, plantas));
+    EXPECT_FALSE(f.mostrarPlanta(e, -1));
+    EXPECT_EQ(desdeUnicode(f.windowTitle()), "Resultados planta - " + tabla[0].back());
+    guardarCaptura(f, "chile_planta", {900, 300});
 }
 
 // Selecting nodes of the demand tree fills and answers their forms; "Agrupaciones" and
