@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -400,4 +402,43 @@ TEST_F(VorkMainTest, AcercaDe) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(acercade.result(), QDialog::Accepted);
     EXPECT_FALSE(acercade.isVisible());
+}
+
+// "Minimizar" lines the minimised windows up along the bottom of the area, from the left,
+// wrapping to the row above; "Organizar" is there and does nothing.
+TEST_F(VorkMainTest, VentanaMinimizarYOrganizar) {
+    struct Caso { QSize area, icono; int n; std::vector<QPoint> esperadas; };
+    const Caso casos[] = {
+        {{400, 300}, {160, 30}, 1, {{0, 270}}},
+        {{400, 300}, {160, 30}, 3, {{0, 270}, {160, 270}, {0, 240}}},
+        {{100, 300}, {160, 30}, 2, {{0, 270}, {0, 240}}},   // narrower than an icon: one a row
+        {{400, 300}, {160, 30}, 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(TforPrincipal::posicionesIconos(c.area, c.icono, c.n), c.esperadas);
+    }
+
+    TforPrincipal principal;
+    principal.resize(800, 600);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_NE(v, nullptr);
+    QMenu* ventana = nullptr;
+    for (QAction* a : principal.menuBar()->actions())
+        if (a->text() == "Ventana") ventana = a->menu();
+    ASSERT_NE(ventana, nullptr);
+    QStringList textos;
+    for (QAction* a : ventana->actions()) textos << a->text();
+    EXPECT_EQ(textos, (QStringList{"Cascada", "Horizontal", "Vertical", "Minimizar", "Organizar"}));
+    QWidget* sub = v->parentWidget();
+    sub->showMinimized();
+    sub->move(200, 10);
+    ventana->actions()[3]->trigger();
+    const QWidget* area = principal.centralWidget();
+    EXPECT_EQ(sub->pos(), QPoint(0, qobject_cast<const QMdiArea*>(area)->viewport()->height() - sub->height()));
+    const QPoint antes = sub->pos();
+    ventana->actions()[4]->trigger();
+    EXPECT_EQ(sub->pos(), antes);
+    EXPECT_TRUE(sub->isMinimized());
 }
