@@ -348,6 +348,35 @@ TEST_F(VistaGestorBDTest, HuecoConVidrioFijoAvisaDelFactorSolar) {
     }
 }
 
+// The pages colour each box by its property's state word: a value the entry refused
+// shows red, the others do not; the door box and the picture have none.
+TEST_F(VistaGestorBDTest, ColoresDeEstadoDeLasPaginas) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> ruta; ListaTextos valores; std::size_t rechazado; };
+    const Caso casos[] = {
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, {"9", "0.6"}, 0},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, {"3.2", "7"}, 1},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, {"Dobles", "V", "Metalicos", "M", "250", "0", "27"}, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.back());
+        v->seleccionarNodo(ruta(*v, c.ruta));
+        v->aceptarPropiedades(c.ruta.back(), c.valores);
+        const int codigo = v->dameActual()->dameTipo();
+        const std::vector<Estado> colores = VistaPropiedades::estados(*v->dameActual(), codigo);
+        const auto& campos = VistaPropiedades::dameCampos(codigo);
+        ASSERT_EQ(colores.size(), campos.size());
+        for (std::size_t i = 0; i < colores.size(); ++i) {
+            SCOPED_TRACE(campos[i].propiedad);
+            EXPECT_EQ(colores[i] == clRed, i == c.rechazado);
+            if (campos[i].lista == VistaPropiedades::casilla) {
+                EXPECT_EQ(colores[i], clBlack);
+            }
+        }
+    }
+}
+
 // A thermal-bridge type's picture: only the file name is stored, whatever path the page
 // shows; an empty box (no picture found) keeps the stored name.
 TEST_F(VistaGestorBDTest, DibujoDelPuente) {

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/qt/ControlesEstado.h"
 #include "libmanager/qt/TforAcercade.h"
 #include "libmanager/qt/TforGestorBD.h"
 #include "libmanager/qt/TforLibreria.h"
@@ -441,4 +442,39 @@ TEST_F(VorkMainTest, VentanaMinimizarYOrganizar) {
     ventana->actions()[4]->trigger();
     EXPECT_EQ(sub->pos(), antes);
     EXPECT_TRUE(sub->isMinimized());
+}
+
+// The opening-type page after a refused share: the box shows the default in red; the
+// four invisible boxes are there and follow the page's enabled state; a glazing that may
+// not be changed asks to check its solar factor.
+TEST_F(VorkMainTest, ColoresYAvisoDelHueco) {
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    GestorBD& g = v->dameControlador().dameGestor();
+    g.dameAcristalamientos()->buscarEntrada("V")->ponBooleano("puedeCambiar", 0);
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}));
+    QApplication::processEvents();
+    for (const char* n : {"edConductanciaAHue", "edFactorsolarHue", "edConductanciaMHue", "edAbsortividadHue"}) {
+        auto* oculta = hijo<QLineEdit>(*v, n);
+        ASSERT_NE(oculta, nullptr);
+        EXPECT_FALSE(oculta->isVisible()) << n;
+        EXPECT_TRUE(oculta->isEnabled()) << n;
+    }
+    auto* porcentaje = hijo<QLineEdit>(*v, "Porcentaje");
+    ASSERT_NE(porcentaje, nullptr);
+    EXPECT_NE(porcentaje->palette().color(QPalette::Text), colorDeEstado(clRed));
+    porcentaje->setText("250");
+    ui.vaciar();
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QTest::qWait(10);
+    QStringList mensajes;
+    for (const auto& m : ui.dameMensajes()) mensajes << aUnicode(m.texto);
+    EXPECT_TRUE(mensajes.contains("Por favor, compruebe el factor solar del vidrio")) << mensajes.join("|").toStdString();
+    porcentaje = hijo<QLineEdit>(*v, "Porcentaje");
+    ASSERT_NE(porcentaje, nullptr);
+    EXPECT_EQ(porcentaje->text(), "10.00");
+    EXPECT_EQ(porcentaje->palette().color(QPalette::Text), colorDeEstado(clRed));
+    captura(principal, "hueco_rechazo.png");
 }
