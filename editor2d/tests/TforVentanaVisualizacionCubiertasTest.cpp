@@ -4,6 +4,7 @@
 #include "EntornoFormularios.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QToolButton>
 
 #include <vtkActorCollection.h>
@@ -11,6 +12,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include "editor2d/TforVentanaParedExterior.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Espacio.h"
@@ -85,12 +87,8 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
     EXPECT_EQ(elemento->dameVertices3D().size(), 3u);
     guardarCaptura(v, "cubiertas_elemento");
 
-    // Browsing: a click on the element's face offers it; "Eliminar" removes it.
-    std::string ofrecido;
-    v.ponElegirAccion([&](MuroCubierta& m) {
-        ofrecido = m.dameNombre();
-        return std::string("Eliminar");
-    });
+    // Browsing: a click on the element's face offers it; "Editar" opens its dialog
+    // ("Cancelar" leaves its record as it was), "Eliminar" removes it.
     float cx = 0, cy = 0, cz = 0;
     for (const auto& p : elemento->dameVertices3D()) {
         cx += p[0] / 3;
@@ -98,6 +96,26 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
         cz += p[2] / 3;
     }
     const auto [px, py] = pixel(v.dameRenderer(), cx, cy, cz);
+    const std::string registro = prueba::registro(*elemento);
+    bool dialogo = false;
+    v.ponElegirAccion([&](MuroCubierta&) {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TforVentanaMuroCubierta*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            dialogo = true;
+            guardarCaptura(*d, "cubiertas_editar");
+            QTest::mouseClick(qobject_cast<QPushButton*>(d->control("btnCancelar")), Qt::LeftButton);
+        });
+        return std::string("Editar");
+    });
+    v.alHacerClic(px, py, false);
+    EXPECT_TRUE(dialogo);
+    EXPECT_EQ(prueba::registro(*elemento), registro);
+    std::string ofrecido;
+    v.ponElegirAccion([&](MuroCubierta& m) {
+        ofrecido = m.dameNombre();
+        return std::string("Eliminar");
+    });
     v.alHacerClic(px, py, false);
     EXPECT_EQ(ofrecido, nombre);
     EXPECT_EQ(elementosDe(*espacio), antes);
