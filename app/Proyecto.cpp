@@ -47,7 +47,8 @@ void Proyecto::cerrar() {
     dameBdPoligonosDeTipo(3)->liberar();
     dameBdPlanos()->eliminarPlanos();
     Defectos::dameInstancia()->ponerValoresDefecto();
-    puentes_ = std::make_unique<PuentesTermicos>("Puentes");
+    // The same object for the project's life: the main window's view stays bound to it.
+    puentes_->reiniciar();
     grupos_.clear();
     if (dameVersion().dameCodigoVersion() == 1) {
         bdHorariosAnuales::dameInstancia(3)->vaciar();

@@ -109,6 +109,7 @@ QWidget* TforVentanaPoligono::construirBarra() {
     fila->addWidget(boton("btnCrearEspacio", "Espacio", "Crear Espacio", 20));
     fila->addWidget(boton("btnCrearPlanta", "Planta", "Crear Planta", 0));
     fila->addWidget(boton("btnCrearMuros", "Muros", "Crear Muros", 0));
+    fila->addWidget(boton("btnDefCubierta", "Cubierta", "Definir Cubierta", 0));
     fila->addStretch(1);
     return barra;
 }

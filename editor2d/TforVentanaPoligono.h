@@ -19,6 +19,7 @@ class QScrollArea;
 class QTableWidget;
 class QToolButton;
 class ImagenPlano;
+class TforVentanaVisualizacionCubiertas;
 
 // The 2D plan editor: the plan of one floor of the building on a 600 x 600 bitmap with
 // its dot grid and axes, the floor and space lists, the vertex grid and the mouse tools.
@@ -39,6 +40,9 @@ public:
     // The general-data dialog used by "Datos generales" (tests replace the modal one).
     void ponEditorDatos(std::function<void(DatosGenerales&)> editor) { editorDatos_ = std::move(editor); }
     void mostrarDatosGenerales();
+    // "Definir Cubierta": the singular-elements viewer on the current floor.
+    void btnDefinirCubiertasClick();
+    TforVentanaVisualizacionCubiertas* dameVisorCubiertas() const { return visorCubiertas_; }
 
     EditorPlano& dameEditor() { return editor_; }
     // A control by its form name, for tests and the main window.
@@ -101,6 +105,7 @@ private:
     std::map<std::string, QLabel*> etiquetas_;
     QPoint pulsado_;
     bool rellenando_ = false;
+    TforVentanaVisualizacionCubiertas* visorCubiertas_ = nullptr;   // made on first use, a child window
 };
 
 // The main window's "2D" command: the plan editor, made once and shown in the MDI area

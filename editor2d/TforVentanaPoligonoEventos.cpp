@@ -13,6 +13,7 @@
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
 #include "editor2d/TforVentanaPoligono.h"
+#include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "platform/qt/TextoQt.h"
@@ -43,6 +44,18 @@ void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
         if (!b->isChecked()) soltar({"btnPoliLinea"});
         else crearEspacio();
     } else if (nombre == "btnCrearMuros") editor_.crearMuros();
+    else if (nombre == "btnDefCubierta") btnDefinirCubiertasClick();
+}
+
+void TforVentanaPoligono::btnDefinirCubiertasClick() {
+    Planta* planta = editor_.damePlanta(editor_.plantaActual);
+    if (!planta) return;
+    if (!visorCubiertas_) {
+        visorCubiertas_ = new TforVentanaVisualizacionCubiertas(this);
+        visorCubiertas_->setWindowFlag(Qt::Window);
+    }
+    visorCubiertas_->show();
+    visorCubiertas_->mostrarPlanta(*planta);
 }
 
 void TforVentanaPoligono::showEvent(QShowEvent* e) {

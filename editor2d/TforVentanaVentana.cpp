@@ -11,9 +11,28 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "editor2d/nucleo/Vista.h"
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+
+#include "climate/qt/TforDialogo.h"
+#include "editor2d/nucleo/VistaVentana.h"
+#include "model/Muro.h"
+#include "model/Ventana.h"
 
 namespace {
+
+// The opening's solar view, modal over the dialog that asked for it; the wall's outward
+// normal orients the opening.
+void verVistaSolar(Ventana& ventana, const std::string& localidad, const float valores[17]) {
+    std::array<float, 17> bloque{};
+    std::copy(valores, valores + 17, bloque.begin());
+    std::array<float, 3> normal = {0, -1, 0};
+    if (auto* muro = dynamic_cast<Muro*>(ventana.damePadre()); muro && muro->dameNormal())
+        normal = {muro->dameNormal()->x, muro->dameNormal()->y, muro->dameNormal()->z};
+    abrirVisualizacionSolar(QApplication::activeModalWidget(), bloque, localidad, normal, ventana.dameNombre());
+}
 
 // A group of labelled edit boxes, each with its unit.
 QGroupBox* grupo(const QString& titulo, std::initializer_list<std::tuple<const char*, QWidget*, const char*>> filas) {
@@ -49,6 +68,10 @@ TforVentanaVentana::TforVentanaVentana(QWidget* padre) : FormularioQt(padre) {
     principal->addLayout(botones);
     conectarBotones();
     connect(paginas, &QTabWidget::currentChanged, this, [animacion](int pagina) { animacion->setVisible(pagina == 1); });
+    ponVisorSolar(&verVistaSolar);
+    connect(animacion, &QPushButton::clicked, this, [this] {
+        if (auto* v = dynamic_cast<VistaVentana*>(vista)) v->abrirAnimacion();
+    });
     for (const char* r : {"rbNinguno", "rbHorizontal", "rbVertical"})
         connect(qobject_cast<QRadioButton*>(control(r)), &QRadioButton::clicked, this, [this] {
             if (vista) vista->prepararFormulario();

@@ -327,11 +327,24 @@ void VistaGestorBD::aceptarPropiedades(const std::string& nombre, const ListaTex
     aceptarNombre(nombre, mensaje);
     actual_->ponTexto("Grupo", nodo->damePadre()->dameTexto());
     VistaPropiedades::aceptar(*actual_, codigo, valores);
-    if (codigo == 16) actual_->ponBdHueco(gestor_->dameMarcos(), gestor_->dameAcristalamientos());
+    if (codigo == 16) {
+        actual_->ponBdHueco(gestor_->dameMarcos(), gestor_->dameAcristalamientos());
+        avisarFactorSolar();
+    }
     nodo->ponTexto(actual_->dameNombre());
     cambios_.ponBooleano("Cambios", 1);
     arbolCambiado();
     if (formulario_) formulario_->mostrarEntrada(codigo, actual_);
+}
+
+void VistaGestorBD::avisarFactorSolar() const {
+    std::string nombre;
+    actual_->dameTexto("Acristalamiento", nombre);
+    bdAcristalamientos* vidrios = gestor_->dameAcristalamientos();
+    ObjetoBase* vidrio = vidrios && !nombre.empty() ? vidrios->buscarPorNombreCompleto(nombre) : nullptr;
+    unsigned char puedeCambiar = 1;
+    if (vidrio) vidrio->dameBooleano("puedeCambiar", puedeCambiar);
+    if (!puedeCambiar) dameError()->mostrarMensaje("Por favor, compruebe el factor solar del vidrio", "Informaci\xF3n");
 }
 
 void VistaGestorBD::aceptarCerramiento(const std::string& nombre) {

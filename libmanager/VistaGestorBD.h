@@ -87,6 +87,9 @@ private:
     void anadirNodoElemento(int codigo, const std::string& grupo, const std::string& nombre);
     NodoArbol* dameNodoFamilia(int codigo) const;
     bool aceptarNombre(const std::string& nombre, const std::string& mensaje);
+    // After an opening type is stored: its glazing, when fixed, may carry a solar factor
+    // the user should check.
+    void avisarFactorSolar() const;
     void cargarOtraLibreria(const std::string& fichero);
     void arbolCambiado();
 

@@ -55,6 +55,16 @@ ListaTextos VistaPropiedades::mostrar(ObjetoBase& entrada, int codigo) {
     return valores;
 }
 
+std::vector<Estado> VistaPropiedades::estados(ObjetoBase& entrada, int codigo) {
+    std::vector<Estado> colores;
+    for (const Campo& c : dameCampos(codigo)) {
+        Estado e = clBlack;
+        if (c.lista != casilla && c.lista != imagen) entrada.dameEstado(c.propiedad, e);
+        colores.push_back(e);
+    }
+    return colores;
+}
+
 void VistaPropiedades::aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores) {
     const auto& campos = dameCampos(codigo);
     for (std::size_t i = 0; i < campos.size() && i < valores.size(); ++i) {

@@ -31,6 +31,9 @@ public:
     static const std::vector<Campo>& dameCampos(int codigo);
     // The entry's texts, box by box.
     static ListaTextos mostrar(ObjetoBase& entrada, int codigo);
+    // The state word of each box's property, the colour the box shows; clBlack for the
+    // check box and the picture, which have none.
+    static std::vector<Estado> estados(ObjetoBase& entrada, int codigo);
     // Stores the boxes' texts (the setters check ranges and report); an empty choice
     // leaves its property as it was.
     static void aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores);

@@ -74,6 +74,12 @@ int PuentesTermicos::indicePorRegistro(const std::string& nombreRegistro) {
     return -1;
 }
 
+void PuentesTermicos::reiniciar() {
+    tipos = {};
+    limpiarErrorEntrada();
+    cargarDefectos();
+}
+
 void PuentesTermicos::cargarDefectos() {
     std::string ruta;
     try {

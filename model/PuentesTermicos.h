@@ -17,6 +17,8 @@ public:
     explicit PuentesTermicos(const std::string& nombre);
 
     void cargarDefectos();
+    // As made anew: every kind emptied, then the defaults read again (a project closed).
+    void reiniciar();
     // The same from a given file (tests, other folders).
     void cargarDefectosDe(const std::string& ruta);
     // The values of the climatic zone: the defaults are read again, then each kind takes

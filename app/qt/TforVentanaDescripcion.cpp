@@ -158,6 +158,9 @@ void TforVentanaDescripcion::crearControles() {
     auto* btnAceptar = new QPushButton("&Aceptar", this);
     btnAceptar->setObjectName("btnAceptar");
     connect(btnAceptar, &QPushButton::clicked, this, [this] { aceptar(); });
+    auto* btnAnterior = new QPushButton("Anterior", this);
+    btnAnterior->setObjectName("btnAnterior");
+    connect(btnAnterior, &QPushButton::clicked, this, &TforVentanaDescripcion::anterior);
     auto* rejilla = new QGridLayout(this);
     rejilla->addWidget(crearZonificacion(), 0, 0);
     rejilla->addWidget(orientacion, 1, 0);
@@ -166,7 +169,11 @@ void TforVentanaDescripcion::crearControles() {
     rejilla->addWidget(meteorologia, 2, 1);
     rejilla->addWidget(proyectoDatos, 3, 0);
     rejilla->addWidget(autor, 3, 1);
-    rejilla->addWidget(btnAceptar, 4, 1, Qt::AlignRight);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(btnAnterior);
+    botones->addWidget(btnAceptar);
+    rejilla->addLayout(botones, 4, 1);
     rejilla->setRowStretch(5, 1);
 }
 

@@ -22,6 +22,10 @@ public:
     // "Aceptar": false, with the user told, while no locality is chosen.
     bool aceptar();
 
+signals:
+    // "Anterior": back to the project chooser.
+    void anterior();
+
 private:
     void crearControles();
     QWidget* crearZonificacion();

@@ -6,6 +6,7 @@
 #include "common/Directorios.h"
 #include "common/Version.h"
 #include "common/qt/ControlesEstado.h"
+#include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "library/GestorBD.h"
 #include "library/Layers.h"
 #include "library/Hueco.h"
@@ -355,37 +356,6 @@ QWidget* TforVentanaOpciones::crearPaginaPuentes() {
     return pagina;
 }
 
-// The page's rows, by kind.
-void TforVentanaOpciones::ponFila(int tipo, const Fila& fila) {
-    const PuenteTipo& t = kPuentes[tipo];
-    auto* combo = findChild<QComboBox*>(QString("cbPuente") + t.prefijo);
-    combo->clear();
-    for (const std::string& n : fila.tipos) combo->addItem(aUnicode(n));
-    // The first type whose name holds the model's name is the one selected.
-    combo->setCurrentIndex(fila.puente.empty() ? -1 : combo->findText(aUnicode(fila.puente), Qt::MatchContains));
-    combo->setEditText(aUnicode(fila.puente));
-    colorearPorEstado(*combo, fila.estadoPuente);
-    findChild<QLineEdit*>(t.longitud)->setText(aUnicode(fila.longitud));
-    ponValores(tipo, fila.trans, fila.efe);
-    colorearPorEstado(*findChild<QLineEdit*>(t.trans), fila.estadoTrans);
-    colorearPorEstado(*findChild<QLineEdit*>(t.efe), fila.estadoEfe);
-}
-
-FormularioPuentes::Fila TforVentanaOpciones::dameFila(int tipo) const {
-    const PuenteTipo& t = kPuentes[tipo];
-    Fila f;
-    f.puente = desdeUnicode(findChild<QComboBox*>(QString("cbPuente") + t.prefijo)->currentText());
-    f.trans = desdeUnicode(findChild<QLineEdit*>(t.trans)->text());
-    f.longitud = desdeUnicode(findChild<QLineEdit*>(t.longitud)->text());
-    f.efe = desdeUnicode(findChild<QLineEdit*>(t.efe)->text());
-    return f;
-}
-
-void TforVentanaOpciones::ponValores(int tipo, const std::string& trans, const std::string& efe) {
-    findChild<QLineEdit*>(kPuentes[tipo].trans)->setText(aUnicode(trans));
-    findChild<QLineEdit*>(kPuentes[tipo].efe)->setText(aUnicode(efe));
-}
-
 // "Valores por defecto" only while the thermal bridges show.
 void TforVentanaOpciones::actualizarBotonValores() {
     const bool puentes = g_->currentIndex() == 3 && pcConstruccion_->currentIndex() == 2;
@@ -427,7 +397,7 @@ void TforVentanaOpciones::cargar() {
         ->setChecked(true);
     cargarCombos();
     if (vistaPuentes_) {
-        vistaPuentes_->ponFormulario(this);
+        vistaPuentes_->ponFormulario(&paginaPuentes_);
         vistaPuentes_->mostrar();
     }
     actualizarInformes();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "VistaPuentesTermicos.h"
-
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "editor2d/ControlesQt.h"
 
 class Directorios;
 class Proyecto;
@@ -14,23 +14,20 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
+class VistaPuentesTermicos;
 
 // "Opciones y Valores por Defecto": the project's defaults (work plane, 3D aids, default
 // constructions and window, ground-slab insulation, thermal bridges, the demand edition's
 // calculations and report sections) and whether calculations go on when the minimum
 // requirements fail. Holds no settings of its own: cargar fills it from the model,
 // "Aceptar" stores it back and fills it again.
-class TforVentanaOpciones : public QWidget, public FormularioPuentes {
+class TforVentanaOpciones : public QWidget {
     Q_OBJECT
 public:
     TforVentanaOpciones(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre = nullptr);
 
     // The thermal-bridge view that fills and reads the page "Puentes térmicos" (not owned).
     void ponVistaPuentes(VistaPuentesTermicos* vista) { vistaPuentes_ = vista; }
-
-    void ponFila(int tipo, const Fila& fila) override;
-    Fila dameFila(int tipo) const override;
-    void ponValores(int tipo, const std::string& trans, const std::string& efe) override;
 
     // What every activation does: the boxes from the defaults, the work plane, the
     // building and the thermal bridges.
@@ -76,4 +73,5 @@ private:
     class QPushButton* btnValoresPorDefecto_ = nullptr;
     std::vector<CampoReal> campos_;
     VistaPuentesTermicos* vistaPuentes_ = nullptr;
+    FormularioPagina paginaPuentes_{*this};   // the bridge controls as the view's form
 };

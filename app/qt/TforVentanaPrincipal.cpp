@@ -6,13 +6,13 @@
 #include "TforAcercaDe.h"
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
+#include "TforVentanaFichero.h"
 #include "TforVentanaOpciones.h"
 #include "TforVentanaVideo.h"
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
 #include "VentanaProgreso.h"
-#include "VistaPuentesTermicos.h"
 
 #include "app/AperturaProyecto.h"
 #include "app/CalculoCargas.h"
@@ -31,6 +31,7 @@
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
 #include "editor2d/TforVentanaPoligono.h"
+#include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "model/Planta.h"
@@ -105,7 +106,7 @@ constexpr Boton kBotones[] = {
 }  // namespace
 
 TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre)
-    : QMainWindow(padre), carpetas_(carpetas), vistaPuentes_(std::make_unique<VistaPuentesTermicos>(proyecto_)) {
+    : QMainWindow(padre), carpetas_(carpetas), vistaPuentes_(std::make_unique<VistaPuentesTermicos>(proyecto_.damePuentes())) {
     setObjectName("forVentanaPrincipal");
     area_ = new QMdiArea(this);
     area_->setObjectName("areaMDI");
@@ -125,6 +126,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     connect(traspaso_, &TraspasoBaseDatos::terminado, this, [this] {
         ponerOcupado(false);
         mostrarPanelResultados(0);
+        mostrarFormulario(ventanaBlanca_);
     });
     conectarComandos();
     nuevaCarga();
@@ -866,8 +868,23 @@ TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {
     if (!descripcion_) {
         descripcion_ = new TforVentanaDescripcion(proyecto_);
         anadirFormulario(descripcion_);
+        connect(descripcion_, &TforVentanaDescripcion::anterior, this, [this] { mostrarFormulario(&dameVentanaFichero()); });
     }
     return *descripcion_;
+}
+
+TforVentanaFichero& TforVentanaPrincipal::dameVentanaFichero() {
+    if (!fichero_) {
+        fichero_ = new TforVentanaFichero;
+        anadirFormulario(fichero_);
+        connect(fichero_, &TforVentanaFichero::nuevoProyecto, this, &TforVentanaPrincipal::btnNuevoClick);
+        connect(fichero_, &TforVentanaFichero::abrirProyecto, this, [this] { abrirProyecto("0"); });
+        connect(fichero_, &TforVentanaFichero::elegido, this, [this] {
+            fichero_->parentWidget()->hide();
+            habilitar({"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones"}, true);
+        });
+    }
+    return *fichero_;
 }
 
 // ---- closing ----

@@ -39,6 +39,7 @@ class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
+class TforVentanaFichero;
 class TforVentanaOpciones;
 class TforVentanaPoligono;
 class TraspasoBaseDatos;
@@ -105,6 +106,8 @@ public:
     VentanaProgreso& dameVentanaProgreso() { return *progreso_; }
     TforVentanaOpciones& dameVentanaOpciones();
     TforVentanaDescripcion& dameVentanaDescripcion();
+    // The project chooser, shown by the description's "Anterior".
+    TforVentanaFichero& dameVentanaFichero();
     // "Siguiente" of the options dialog: the 2D plan editor.
     void mostrarEditorPlano();
     VistaPuentesTermicos& dameVistaPuentes() { return *vistaPuentes_; }
@@ -228,6 +231,7 @@ private:
     TforVentanaOpciones* opciones_ = nullptr;
     TforVentanaPoligono* plano_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;
+    TforVentanaFichero* fichero_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;

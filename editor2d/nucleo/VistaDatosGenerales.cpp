@@ -85,6 +85,10 @@ bool VistaDatosGenerales::aceptar() {
 void VistaDatosGenerales::pulsarAceptar() {
     const int indice = indiceEnLista(localidades, localidadProyecto);
     if (indice >= 0) formulario.seleccionar("cbLocalidad", indice);
-    if (!aceptar()) marcarCambios();
+    // Always a change: a refused value is stored as its default, and the building's day
+    // and month are written back even when they form no valid date (a read project's
+    // 1 January), which would otherwise leave accepted edits unmarked and unsaved.
+    aceptar();
+    marcarCambios();
     formulario.cerrar();
 }

@@ -67,8 +67,11 @@ void VistaPuentesTermicos::mostrar() {
     prepararFormulario();
 }
 
+const char* VistaPuentesTermicos::clave(int tipo) { return kTipos[tipo].clave; }
+
 ListaTextos VistaPuentesTermicos::listarTipos(int tipo) const {
     ListaTextos lista;
+    if (zona.empty()) return lista;
     if (bdPuentesTermicos* libreria = dameBdPuentesTermicos(0))
         libreria->listarNombresConValorYGrupo("Zona", zona, kTipos[tipo].grupo, lista);
     return lista;
@@ -96,6 +99,8 @@ void VistaPuentesTermicos::rellenarTipo(int t) {
     puentes.dameEstado(propiedad(t, "puente"), estadoPuente);
     formulario.ponElementos(k.lista, tipos);
     formulario.seleccionar(k.lista, coincidencia(tipos, nombre));
+    // The model's name stays shown, and is written back, when the zone offers no such type.
+    formulario.ponTexto(k.lista, nombre);
     formulario.ponColor(k.lista, estadoPuente);
 }
 

@@ -34,8 +34,10 @@ public:
     void asignarPorZona();
     // Flags the kinds whose values differ from their library type's.
     void marcarModificados();
-    // The names of the library types offered for the kind.
+    // The names of the library types offered for the kind; none without a zone.
     ListaTextos listarTipos(int tipo) const;
+    // The kind's property prefix ("For", "EsqSal", …); its list is "cbPuente" + it.
+    static const char* clave(int tipo);
 
 private:
     void rellenarTipo(int tipo);

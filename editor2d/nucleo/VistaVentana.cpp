@@ -67,3 +67,5 @@ void VistaVentana::pulsarAceptar() {
     marcarCambios();
     formulario.cerrar();
 }
+
+void VistaVentana::abrirAnimacion() { ventana.abrirVisualizacionSolar(); }

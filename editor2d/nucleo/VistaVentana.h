@@ -17,6 +17,9 @@ public:
     bool aceptar() override;
     // Always closes after applying, and sets the project's change flag.
     void pulsarAceptar() override;
+    // "Animación": the opening's solar view with the values it holds, not those typed
+    // and not yet accepted.
+    void abrirAnimacion();
 
 private:
     Ventana& ventana;

@@ -178,7 +178,8 @@ TEST(FormulariosElementos, DatosGenerales) {
     };
     const Caso casos[] = {{"2.80", "btnAceptar", true, false},
                           {"2.80", "btnCancelar", false, false},
-                          {"25", "btnAceptar", false, true}};
+                          // Refused, the default is stored: still a change to save.
+                          {"25", "btnAceptar", true, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.boton) + " " + c.altura);
         EjemploDialogos ejemplo;

@@ -603,6 +603,10 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     f->addRow("Nombre", nombre);
     const auto& campos = VistaPropiedades::dameCampos(codigo);
     const ListaTextos valores = controlador_->mostrarPropiedades();
+    const std::vector<Estado> colores = VistaPropiedades::estados(entrada, codigo);
+    Estado estadoNombre = clBlack;
+    entrada.dameEstado("Nombre", estadoNombre);
+    colorearPorEstado(*nombre, estadoNombre);
     QList<QWidget*> cajas;
     for (std::size_t i = 0; i < campos.size(); ++i) {
         QWidget* caja = nullptr;
@@ -625,6 +629,8 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
             caja = new QLineEdit(aUnicode(valores[i]));
         }
         caja->setObjectName(campos[i].propiedad);
+        if (campos[i].lista != VistaPropiedades::casilla && campos[i].lista != VistaPropiedades::imagen)
+            colorearPorEstado(*caja, colores[i]);
         cajas << caja;
         if (campos[i].lista == VistaPropiedades::casilla) f->addRow(caja);
         else if (campos[i].lista != VistaPropiedades::imagen) f->addRow(aUnicode(campos[i].titulo), caja);
@@ -645,6 +651,15 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     aceptar->setObjectName("btnAceptarProp");
     f->addRow(aceptar);
     const bool editable = !entrada.esLibreria();
+    // The opening type's page keeps four boxes that are never shown nor read; they only
+    // follow the page's enabled state.
+    if (codigo == 16)
+        for (const char* n : {"edConductanciaAHue", "edFactorsolarHue", "edConductanciaMHue", "edAbsortividadHue"}) {
+            auto* oculta = new QLineEdit(otraFamilia_);
+            oculta->setObjectName(n);
+            oculta->hide();
+            oculta->setEnabled(editable);
+        }
     for (QWidget* w : cajas) w->setEnabled(editable);
     nombre->setEnabled(editable);
     aceptar->setEnabled(editable);

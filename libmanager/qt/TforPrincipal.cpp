@@ -1,6 +1,9 @@
 #include "TforPrincipal.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QPoint>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMdiArea>
@@ -53,12 +56,32 @@ TforPrincipal::TforPrincipal(QWidget* padre) : QMainWindow(padre), area_(new QMd
     ventana->addAction("Cascada", area_, &QMdiArea::cascadeSubWindows);
     ventana->addAction("Horizontal", area_, &QMdiArea::tileSubWindows);
     ventana->addAction("Vertical", area_, &QMdiArea::tileSubWindows);
+    ventana->addAction("Minimizar", this, &TforPrincipal::organizarIconos);
+    ventana->addAction("Organizar");
     menuBar()->addMenu("Ayuda")->addAction("Acerca de ...", this, [this] {
         TforAcercade acercade(this);
         acercade.exec();
     });
     for (QAction* a : {guardar_, guardarComo_, exportar_}) a->setEnabled(false);
     edicion_->setEnabled(false);
+}
+
+std::vector<QPoint> TforPrincipal::posicionesIconos(QSize area, QSize icono, int n) {
+    std::vector<QPoint> posiciones;
+    const int porFila = std::max(1, area.width() / std::max(1, icono.width()));
+    for (int i = 0; i < n; ++i)
+        posiciones.emplace_back((i % porFila) * icono.width(), area.height() - (i / porFila + 1) * icono.height());
+    return posiciones;
+}
+
+void TforPrincipal::organizarIconos() {
+    std::vector<QMdiSubWindow*> minimizadas;
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (s->isMinimized()) minimizadas.push_back(s);
+    if (minimizadas.empty()) return;
+    const QSize icono = minimizadas.front()->size();
+    const auto posiciones = posicionesIconos(area_->viewport()->size(), icono, static_cast<int>(minimizadas.size()));
+    for (std::size_t i = 0; i < minimizadas.size(); ++i) minimizadas[i]->move(posiciones[i]);
 }
 
 QString TforPrincipal::pedirFichero(bool guardar, const QString& filtro, const QString& extension) {

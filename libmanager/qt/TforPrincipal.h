@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QSize>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -27,6 +30,10 @@ public:
     QMenu* dameEdicion() const { return edicion_; }
     // "Guardar": refused while a glazing has no solar factor.
     bool guardarActual(const std::string& fichero);
+    // "Minimizar": the minimised windows in rows along the bottom of the area, from the left.
+    void organizarIconos();
+    // Where n icons of that size go in an area of that size.
+    static std::vector<QPoint> posicionesIconos(QSize area, QSize icono, int n);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

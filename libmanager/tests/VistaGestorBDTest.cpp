@@ -323,6 +323,60 @@ TEST_F(VistaGestorBDTest, ListasDelHueco) {
     EXPECT_EQ(VistaPropiedades::opciones(*v->dameGestor().dameMarcos(), campos[2], ""), (ListaTextos{"Metalicos"}));
 }
 
+// Accepting an opening type whose glazing may not be changed stores it and then asks the
+// user to check that glazing's solar factor; a glazing that may be changed asks nothing.
+TEST_F(VistaGestorBDTest, HuecoConVidrioFijoAvisaDelFactorSolar) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    ObjetoBase* vidrio = v->dameGestor().dameAcristalamientos()->buscarEntrada("V");
+    ASSERT_NE(vidrio, nullptr);
+    const ListaTextos valores = {"Dobles", "V", "Metalicos", "M", "30", "0", "27"};
+    for (const bool fijo : {false, true}) {
+        SCOPED_TRACE(fijo ? "fijo" : "cambiable");
+        vidrio->ponBooleano("puedeCambiar", fijo ? 0 : 1);
+        v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}));
+        ui.vaciar();
+        v->aceptarPropiedades("H", valores);
+        float porcentaje = 0;
+        v->dameActual()->dameReal("Porcentaje", porcentaje);
+        EXPECT_FLOAT_EQ(porcentaje, 30);
+        ASSERT_EQ(ui.numeroMensajes(), fijo ? 1u : 0u);
+        if (fijo) {
+            EXPECT_EQ(ui.ultimoMensaje().texto, "Por favor, compruebe el factor solar del vidrio");
+            EXPECT_EQ(ui.ultimoMensaje().titulo, "Informaci\xF3n");
+        }
+    }
+}
+
+// The pages colour each box by its property's state word: a value the entry refused
+// shows red, the others do not; the door box and the picture have none.
+TEST_F(VistaGestorBDTest, ColoresDeEstadoDeLasPaginas) {
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    struct Caso { std::vector<std::string> ruta; ListaTextos valores; std::size_t rechazado; };
+    const Caso casos[] = {
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, {"9", "0.6"}, 0},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, {"3.2", "7"}, 1},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, {"Dobles", "V", "Metalicos", "M", "250", "0", "27"}, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.back());
+        v->seleccionarNodo(ruta(*v, c.ruta));
+        v->aceptarPropiedades(c.ruta.back(), c.valores);
+        const int codigo = v->dameActual()->dameTipo();
+        const std::vector<Estado> colores = VistaPropiedades::estados(*v->dameActual(), codigo);
+        const auto& campos = VistaPropiedades::dameCampos(codigo);
+        ASSERT_EQ(colores.size(), campos.size());
+        for (std::size_t i = 0; i < colores.size(); ++i) {
+            SCOPED_TRACE(campos[i].propiedad);
+            EXPECT_EQ(colores[i] == clRed, i == c.rechazado);
+            if (campos[i].lista == VistaPropiedades::casilla) {
+                EXPECT_EQ(colores[i], clBlack);
+            }
+        }
+    }
+}
+
 // A thermal-bridge type's picture: only the file name is stored, whatever path the page
 // shows; an empty box (no picture found) keeps the stored name.
 TEST_F(VistaGestorBDTest, DibujoDelPuente) {

@@ -522,6 +522,26 @@ TEST_F(EnvolventeRegistros, PuentesTermicos) {
     EXPECT_TRUE(filas.empty());
 }
 
+// A closed project's bridges start again as made anew: the project's records, typed
+// values, flags and the refusal are all gone.
+TEST_F(EnvolventeRegistros, PuentesTermicosReiniciados) {
+    ::PuentesTermicos nuevo("Puentes");
+    const std::string limpio = capturar([&](FILE* f) { nuevo.escribir(f); });
+    ::PuentesTermicos p("Puentes");
+    LeerBDL lector = LeerBDL::desdeTexto(
+        "\"PILAR\" = THERMAL-BRIDGE\n BRIDGE-NAME = \"BP\"\n TTL = 0.9\n FRSI = 0.6\n ..\n");
+    p.leer(&lector);
+    p.ponTexto("For trans", "2.5");   // refused
+    p.ponBooleano("UniSol", 1);
+    ASSERT_NE(capturar([&](FILE* f) { p.escribir(f); }), limpio);
+    p.reiniciar();
+    EXPECT_EQ(capturar([&](FILE* f) { p.escribir(f); }), limpio);
+    EXPECT_FALSE(p.dameErrorEntrada());
+    ListaTextos filas;
+    p.dameFilasInforme(filas);
+    EXPECT_TRUE(filas.empty());
+}
+
 // The zone's library values: each kind takes the transmittance and FRSI of the library
 // bridge of the project's zone, in its own group, whose name holds the kind's default
 // bridge name; the project's own records then override them.

@@ -1,6 +1,7 @@
 // "BD": the project's library handed to the library manager and read back when it ends,
 // with a stand-in manager (VorkMain's window would wait for a user) that does what its
 // user does through the library window's own controller.
+#include "app/qt/TforVentanaBlanca.h"
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/TraspasoBaseDatos.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +62,11 @@ protected:
         return o.findChild<QComboBox*>("cbCerramientoPE")->findText(cerramiento) >= 0;
     }
 
+    QWidget* formularioActivo() {
+        QMdiSubWindow* s = ventana->dameAreaMDI().activeSubWindow();
+        return s ? s->widget() : nullptr;
+    }
+
     std::unique_ptr<TforVentanaPrincipal> ventana;
     struct { bool toolbar = true, formularios = true; } esperando;
     bool recargada = false;
@@ -71,6 +78,8 @@ protected:
 // options' closure lists, and the project is marked changed.
 TEST_F(TraspasoBD, UnCerramientoAnadidoSeOfreceEnElProyecto) {
     ASSERT_FALSE(ofrecidoEnOpciones("Muro BD"));
+    ventana->dameBoton("btnOpciones")->trigger();
+    ASSERT_EQ(formularioActivo(), &ventana->dameVentanaOpciones());
     ASSERT_TRUE(traspasar("Muro BD")) << textosMensajes();
     EXPECT_FALSE(esperando.toolbar);
     EXPECT_FALSE(esperando.formularios);
@@ -85,6 +94,8 @@ TEST_F(TraspasoBD, UnCerramientoAnadidoSeOfreceEnElProyecto) {
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
     EXPECT_TRUE(ventana->findChild<QToolBar*>()->isEnabled());
     EXPECT_TRUE(ventana->dameAreaMDI().isEnabled());
+    // The form shown before is left for the blank background.
+    EXPECT_EQ(formularioActivo(), &ventana->dameVentanaBlanca());
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
 }
 

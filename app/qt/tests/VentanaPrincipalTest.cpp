@@ -7,6 +7,7 @@
 #include "app/qt/TforAcercaDe.h"
 #include "app/qt/TforVentanaCopiar.h"
 #include "app/qt/TforVentanaDescripcion.h"
+#include "app/qt/TforVentanaFichero.h"
 #include "app/qt/TforVentanaInicio.h"
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
@@ -15,7 +16,7 @@
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
-#include "app/qt/VistaPuentesTermicos.h"
+#include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "library/PuenteTermico.h"
 #include "model/PuentesTermicos.h"
 #include "platform/qt/TextoQt.h"
@@ -531,9 +532,9 @@ TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
     VistaPuentesTermicos& vista = v->dameVistaPuentes();
     bdPuentesTermicos& estandar = *dameBdPuentesTermicos(0);
     for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
-        SCOPED_TRACE(VistaPuentesTermicos::prefijo(i));
-        auto* combo = o.findChild<QComboBox*>(QString("cbPuente") + VistaPuentesTermicos::prefijo(i));
-        const std::vector<std::string> tipos = vista.listaTipos(i);
+        SCOPED_TRACE(VistaPuentesTermicos::clave(i));
+        auto* combo = o.findChild<QComboBox*>(QString("cbPuente") + VistaPuentesTermicos::clave(i));
+        const ListaTextos tipos = vista.listarTipos(i);
         ASSERT_EQ(combo->count(), static_cast<int>(tipos.size()));
         for (const std::string& t : tipos) {
             ObjetoBase* entrada = estandar.buscarEntrada(t);
@@ -824,4 +825,56 @@ TEST_F(VentanaPrincipal, SistemaAbreLaVentanaDeSistemas) {
         sistemas += qobject_cast<TFormVentanaSistemas*>(ventana->widget()) != nullptr;
     EXPECT_EQ(sistemas, 1);
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+}
+
+// The project chooser, reached by the description's "Anterior": "Crear un Proyecto Nuevo"
+// runs the new-project command, "Abrir un Proyecto Existente" opens the file chosen in the
+// open dialog, no choice runs nothing; in every case the chooser hides and the five
+// buttons are enabled.
+TEST_F(VentanaPrincipal, ElegirProyecto) {
+    struct Caso { const char* nombre; int opcion; bool pideFichero; bool abierto; };
+    const Caso casos[] = {
+        {"nuevo", 0, false, false},
+        {"abrir", 1, true, true},
+        {"sin eleccion", -1, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
+        auto v = nuevaVentana();
+        v->resize(1000, 700);
+        v->show();
+        const std::string copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        int pedidos = 0;
+        v->ponElegirFichero([&](bool guardar) {
+            EXPECT_FALSE(guardar);
+            ++pedidos;
+            return copia;
+        });
+        const char* botones[] = {"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones"};
+        for (const char* b : botones) v->dameBoton(b)->setEnabled(false);
+        TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+        v->dameBoton("btnComparar")->setEnabled(true);
+        v->dameBoton("btnComparar")->trigger();
+        v->dameBoton("btnComparar")->setEnabled(false);
+        QTest::mouseClick(d.findChild<QPushButton*>("btnAnterior"), Qt::LeftButton);
+        TforVentanaFichero& f = v->dameVentanaFichero();
+        ASSERT_NE(v->dameAreaMDI().activeSubWindow(), nullptr);
+        EXPECT_EQ(v->dameAreaMDI().activeSubWindow()->widget(), &f);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.windowTitle(), "ZJ");
+        if (c.opcion >= 0) f.findChildren<QRadioButton*>().at(c.opcion)->setChecked(true);
+        if (c.opcion == 1) {
+            EXPECT_TRUE(f.grab().save(QString(ZENDA_TEST_TMP) + "/elegir_proyecto.png"));
+        }
+        QTest::mouseClick(f.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        EXPECT_EQ(pedidos, c.pideFichero ? 1 : 0);
+        EXPECT_EQ(v->dameProyecto().dameFichero() == copia, c.abierto);
+        EXPECT_FALSE(f.parentWidget()->isVisible());
+        for (const char* b : botones) EXPECT_TRUE(v->dameBoton(b)->isEnabled()) << b;
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        guion.encolarRespuesta(true);
+        v->close();
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "EntornoDialogos.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/Cambios.h"
 #include "common/Idioma.h"
 #include "editor2d/nucleo/CoordenadasPuntos.h"
@@ -21,12 +24,16 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
         const char* dia;
         int mes;   // position in the list + 1
         bool cambios;
+        const char* diaLeido;   // the building's day before the dialog; null: the example's 1
     };
     const Caso casos[] = {
-        {"sin cambios", 0, nullptr, nullptr, 0, true},
-        {"otra fecha", 0, "2.7", "20", 6, true},
-        {"altura fuera de rango", 0, "-3", "20", 6, false},
-        {"variante Chile", 2, "2.7", "20", 6, true},
+        {"sin cambios", 0, nullptr, nullptr, 0, true, "15"},
+        {"otra fecha", 0, "2.7", "20", 6, true, "15"},
+        // The refused height is stored as its default: a change to save all the same.
+        {"altura fuera de rango", 0, "-3", "20", 6, true, "15"},
+        {"variante Chile", 2, "2.7", "20", 6, true, "15"},
+        // 1 January has no date 13 days before it in its year: the edit is kept and marked.
+        {"1 de enero del ejemplo", 0, "2.7", nullptr, 0, true, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -34,7 +41,7 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
         dameIdioma()->ponCodigoIdioma(c.idioma);
         Edificio* edificio = Edificio::dameInstanciaExistente();
         ASSERT_NE(edificio, nullptr);
-        edificio->ponTexto("Dia", "15");   // the example's 1 January has no date 13 days before in its year
+        if (c.diaLeido) edificio->ponTexto("Dia", c.diaLeido);
         std::string diaEdificio;
         int mesEdificio = 0;
         edificio->dameTexto("Dia", diaEdificio);
@@ -61,6 +68,11 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
         int mesDatos = 0;
         datos.dameEntero("Mes", mesDatos);
         EXPECT_EQ(mesDatos, c.idioma == 2 ? mesEdificio : mes);
+        float altura = 0;
+        datos.dameReal("Altura espacios", altura);
+        if (c.altura) {
+            EXPECT_FLOAT_EQ(altura, std::max(0.0f, std::stof(c.altura)));
+        }
         dameIdioma()->ponCodigoIdioma(0);
     }
 }

@@ -72,3 +72,58 @@ TEST(VistaVentana, AceptarYCancelar) {
         }
     }
 }
+
+namespace {
+
+struct VistaSolarPedida {
+    int veces = 0;
+    std::string ventana, localidad;
+    float anchura = 0, voladizoD = 0;
+};
+VistaSolarPedida pedida;
+
+void visorDePrueba(Ventana& v, const std::string& localidad, const float valores[17]) {
+    ++pedida.veces;
+    pedida.ventana = v.dameNombre();
+    pedida.localidad = localidad;
+    pedida.anchura = valores[0];
+    pedida.voladizoD = valores[4];
+}
+
+}  // namespace
+
+// "Animación" opens the solar view of the opening as stored: a width typed and not yet
+// accepted does not reach it. Without a locality the user is told and nothing opens.
+TEST(VistaVentana, AnimacionConLosValoresGuardados) {
+    struct Caso { const char* nombre; const char* localidad; int veces; bool mensaje; };
+    const Caso casos[] = {{"con localidad", nullptr, 1, false}, {"sin localidad", "", 0, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        pedida = {};
+        ponVisorSolar(&visorDePrueba);
+        auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+        ASSERT_NE(ventana, nullptr);
+        if (c.localidad) Edificio::dameInstanciaExistente()->ponTexto("Localidad", c.localidad);
+        std::string localidad;
+        Edificio::dameInstanciaExistente()->dameTexto("Localidad", localidad);
+        float anchura = 0, voladizoD = 0;
+        ventana->dameReal("Anchura", anchura);
+        ventana->dameReal("longOD", voladizoD);
+        FormularioMemoria f;
+        VistaVentana vista(*ventana, f);
+        vista.mostrar();
+        f.teclear("edAnchura", "0.5");
+        vista.abrirAnimacion();
+        EXPECT_EQ(pedida.veces, c.veces);
+        EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
+        if (c.veces) {
+            EXPECT_EQ(pedida.ventana, "P01_E01_PE001_V");
+            EXPECT_EQ(pedida.localidad, localidad);
+            EXPECT_FLOAT_EQ(pedida.anchura, anchura);
+            EXPECT_NE(anchura, 0.5f);
+            EXPECT_FLOAT_EQ(pedida.voladizoD, voladizoD);
+        }
+        ponVisorSolar(nullptr);
+    }
+}

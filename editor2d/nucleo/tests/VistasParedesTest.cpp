@@ -145,9 +145,9 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
         f.elegir("cbTipo", "FUERA-FUERA");
         vista.prepararFormulario();
         EXPECT_NE(f.controles["imgTipo"].imagen.find("fue-fue.jpg"), std::string::npos);
-        ListaTextos vidrios;
-        dameBdAcristalamientos(3)->listarNombres(vidrios);
-        if (!vidrios.empty()) f.elegir("cbAcristalamiento", vidrios.front());
+        // The project's glazing list, as read from the example, is offered.
+        ASSERT_EQ(f.controles["cbAcristalamiento"].elementos, ListaTextos{"Doble 4-12-4"});
+        f.elegir("cbAcristalamiento", "Doble 4-12-4");
         f.teclear("edCaudalAire", c.caudal);
         c.aceptar ? vista.pulsarAceptar() : vista.pulsarCancelar();
         const std::size_t mensajes = ejemplo.guion.numeroMensajes();
@@ -169,6 +169,7 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
             EXPECT_EQ(caudal, 0.0f);
         } else {
             EXPECT_NE(despues.find("AIR-FLOW-RATE =            150"), std::string::npos) << despues;
+            EXPECT_NE(despues.find("\"Doble 4-12-4\""), std::string::npos) << despues;
         }
         if (*c.mensaje) {
             ASSERT_GE(ejemplo.guion.numeroMensajes(), 1u);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/qt/ControlesEstado.h"
 #include "libmanager/qt/TforAcercade.h"
 #include "libmanager/qt/TforGestorBD.h"
 #include "libmanager/qt/TforLibreria.h"
@@ -400,4 +403,78 @@ TEST_F(VorkMainTest, AcercaDe) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(acercade.result(), QDialog::Accepted);
     EXPECT_FALSE(acercade.isVisible());
+}
+
+// "Minimizar" lines the minimised windows up along the bottom of the area, from the left,
+// wrapping to the row above; "Organizar" is there and does nothing.
+TEST_F(VorkMainTest, VentanaMinimizarYOrganizar) {
+    struct Caso { QSize area, icono; int n; std::vector<QPoint> esperadas; };
+    const Caso casos[] = {
+        {{400, 300}, {160, 30}, 1, {{0, 270}}},
+        {{400, 300}, {160, 30}, 3, {{0, 270}, {160, 270}, {0, 240}}},
+        {{100, 300}, {160, 30}, 2, {{0, 270}, {0, 240}}},   // narrower than an icon: one a row
+        {{400, 300}, {160, 30}, 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(TforPrincipal::posicionesIconos(c.area, c.icono, c.n), c.esperadas);
+    }
+
+    TforPrincipal principal;
+    principal.resize(800, 600);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_NE(v, nullptr);
+    QMenu* ventana = nullptr;
+    for (QAction* a : principal.menuBar()->actions())
+        if (a->text() == "Ventana") ventana = a->menu();
+    ASSERT_NE(ventana, nullptr);
+    QStringList textos;
+    for (QAction* a : ventana->actions()) textos << a->text();
+    EXPECT_EQ(textos, (QStringList{"Cascada", "Horizontal", "Vertical", "Minimizar", "Organizar"}));
+    QWidget* sub = v->parentWidget();
+    sub->showMinimized();
+    sub->move(200, 10);
+    ventana->actions()[3]->trigger();
+    const QWidget* area = principal.centralWidget();
+    EXPECT_EQ(sub->pos(), QPoint(0, qobject_cast<const QMdiArea*>(area)->viewport()->height() - sub->height()));
+    const QPoint antes = sub->pos();
+    ventana->actions()[4]->trigger();
+    EXPECT_EQ(sub->pos(), antes);
+    EXPECT_TRUE(sub->isMinimized());
+}
+
+// The opening-type page after a refused share: the box shows the default in red; the
+// four invisible boxes are there and follow the page's enabled state; a glazing that may
+// not be changed asks to check its solar factor.
+TEST_F(VorkMainTest, ColoresYAvisoDelHueco) {
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    GestorBD& g = v->dameControlador().dameGestor();
+    g.dameAcristalamientos()->buscarEntrada("V")->ponBooleano("puedeCambiar", 0);
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}));
+    QApplication::processEvents();
+    for (const char* n : {"edConductanciaAHue", "edFactorsolarHue", "edConductanciaMHue", "edAbsortividadHue"}) {
+        auto* oculta = hijo<QLineEdit>(*v, n);
+        ASSERT_NE(oculta, nullptr);
+        EXPECT_FALSE(oculta->isVisible()) << n;
+        EXPECT_TRUE(oculta->isEnabled()) << n;
+    }
+    auto* porcentaje = hijo<QLineEdit>(*v, "Porcentaje");
+    ASSERT_NE(porcentaje, nullptr);
+    EXPECT_NE(porcentaje->palette().color(QPalette::Text), colorDeEstado(clRed));
+    porcentaje->setText("250");
+    ui.vaciar();
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QTest::qWait(10);
+    QStringList mensajes;
+    for (const auto& m : ui.dameMensajes()) mensajes << aUnicode(m.texto);
+    EXPECT_TRUE(mensajes.contains("Por favor, compruebe el factor solar del vidrio")) << mensajes.join("|").toStdString();
+    porcentaje = hijo<QLineEdit>(*v, "Porcentaje");
+    ASSERT_NE(porcentaje, nullptr);
+    EXPECT_EQ(porcentaje->text(), "10.00");
+    EXPECT_EQ(porcentaje->palette().color(QPalette::Text), colorDeEstado(clRed));
+    captura(principal, "hueco_rechazo.png");
 }

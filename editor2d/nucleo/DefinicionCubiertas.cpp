@@ -1,0 +1,99 @@
+#include "DefinicionCubiertas.h"
+
+#include "climate/Defectos.h"
+#include "common/Coordenadas.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/Planta.h"
+
+void DefinicionCubiertas::empezar() {
+    activo = true;
+    porEmpezar = true;
+    nombreEspacio.clear();
+    nuevo = nullptr;
+    puntos.clear();
+}
+
+bool DefinicionCubiertas::terminar() {
+    const bool estaba = activo;
+    activo = false;
+    porEmpezar = false;
+    MuroCubierta* elemento = nuevo;
+    nuevo = nullptr;
+    if (!estaba || !elemento) return false;
+    if (puntos.size() > 2) {
+        elemento->calcularPoligonoLocal();
+        elemento->calcularOrientacion();
+        elemento->calcularCoordenadas();
+        empezar();
+        return true;
+    }
+    if (ObjetoBase* espacio = elemento->damePadre()) espacio->eliminarHijo(elemento);
+    puntos.clear();
+    return false;
+}
+
+bool DefinicionCubiertas::anadirPunto(const Punto& punto, const ListaTextos& candidatos, const ElegirEspacio& elegir) {
+    if (!activo) return false;
+    if (porEmpezar) {
+        if (!asignarEspacio(candidatos, elegir)) return false;
+        crearElemento();
+        if (!nuevo) return false;
+    }
+    if (!nuevo || static_cast<int>(puntos.size()) >= Muro::kMaxVertices3D) return false;
+    puntos.push_back(punto);
+    Coordenadas vertices;
+    vertices.reservar(static_cast<int>(puntos.size()));
+    for (std::size_t i = 0; i < puntos.size(); ++i)
+        vertices.ponPunto(static_cast<int>(i), puntos[i][0], puntos[i][1], puntos[i][2]);
+    nuevo->ponVertices3D(vertices);
+    return true;
+}
+
+bool DefinicionCubiertas::asignarEspacio(const ListaTextos& candidatos, const ElegirEspacio& elegir) {
+    if (candidatos.size() == 1) {
+        nombreEspacio = candidatos.front();
+        return true;
+    }
+    ListaTextos ofrecidos = candidatos;
+    if (ofrecidos.empty())
+        for (Espacio* e : espacios()) ofrecidos.push_back(e->dameNombre());
+    nombreEspacio = elegir ? elegir(ofrecidos) : std::string();
+    return !nombreEspacio.empty();
+}
+
+void DefinicionCubiertas::crearElemento() {
+    auto* espacio = dynamic_cast<Espacio*>(planta.buscarPorNombre(nombreEspacio));
+    if (!espacio || espacio->damePadre() != &planta) return;
+    const std::string nombre = espacio->crearHijoNombreUnico(nombreEspacio + "C", MuroCubierta::codigo);
+    nuevo = dynamic_cast<MuroCubierta*>(nombre.empty() ? nullptr : espacio->buscarPorNombre(nombre));
+    if (!nuevo) return;
+    nuevo->ponTexto("Construcci\xF3n", Defectos::dameInstancia()->CUConstruccion);
+    nuevo->ponGenerador(&planta, nombreEspacio);
+    porEmpezar = false;
+}
+
+void DefinicionCubiertas::eliminar(MuroCubierta& elemento) {
+    if (&elemento == nuevo) {
+        nuevo = nullptr;
+        puntos.clear();
+    }
+    elemento.borrarActor3D();
+    if (ObjetoBase* espacio = elemento.damePadre()) espacio->eliminarHijo(&elemento);
+}
+
+std::vector<Espacio*> DefinicionCubiertas::espacios() const {
+    std::vector<Espacio*> lista;
+    for (int i = 0; i < planta.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i))) lista.push_back(e);
+    return lista;
+}
+
+std::vector<MuroCubierta*> DefinicionCubiertas::elementos() const {
+    std::vector<MuroCubierta*> lista;
+    for (Espacio* e : espacios())
+        for (int i = 0; i < e->dameNumeroHijos(); ++i)
+            if (auto* m = dynamic_cast<MuroCubierta*>(e->dameHijo(i))) lista.push_back(m);
+    return lista;
+}
