@@ -140,7 +140,7 @@ std::vector<PuntoCarta> VentanaSolar::proyectarContorno(int indice) const {
     return r;
 }
 
-std::vector<PuntoCarta> VentanaSolar::proyectarTramos(const std::array<P3, 4>& esquinas) const {
+std::vector<PuntoCarta> VentanaSolar::proyectarTramos(const std::array<P3, 4>& esquinas, int modo) const {
     std::vector<PuntoCarta> r;
     for (int k = 0; k < 4; ++k) {
         const P3& a = esquinas[size_t(k)];
@@ -148,7 +148,7 @@ std::vector<PuntoCarta> VentanaSolar::proyectarTramos(const std::array<P3, 4>& e
         for (int i = 0; i < divisiones; ++i) {
             const double t = double(i) / divisiones;
             r.push_back(proyectarEstereografica({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]),
-                                                 a[2] + t * (b[2] - a[2])}, 0));
+                                                 a[2] + t * (b[2] - a[2])}, modo));
         }
     }
     return r;
@@ -310,4 +310,99 @@ std::vector<PasoAnimacion> VentanaSolar::recorrerTrayectorias(const std::vector<
         pasos.push_back(paso);
     }
     return pasos;
+}
+
+std::vector<std::vector<PuntoCarta>> VentanaSolar::proyectarObstaculos(const std::vector<Obstaculo>& obstaculos) const {
+    std::vector<std::vector<PuntoCarta>> r;
+    for (const Obstaculo& o : obstaculos) {
+        if (o.size() != 4) continue;
+        std::array<P3, 4> c;
+        bool delante = false;
+        for (size_t k = 0; k < 4; ++k) {
+            for (size_t j = 0; j < 3; ++j) c[k][j] = 100 * o[k][j];
+            delante = delante || c[k][1] <= parametros_[RETRANQUEO];
+        }
+        if (delante) r.push_back(proyectarTramos(c, 1));
+    }
+    return r;
+}
+
+// The Part's quadrilateral runs along the window's own height and so is vertical; the plane
+// that marks the horizon runs along the horizontal direction across the window, into the room.
+std::vector<std::array<float, 3>> VentanaSolar::dameHorizonte() const {
+    const float nx = normal_[0], ny = normal_[1], nz = normal_[2];
+    if (nz == 0) return {};
+    const float hz = std::sqrt(nx * nx + ny * ny);
+    const float W = parametros_[ANCHO], S = parametros_[RETRANQUEO], m = float(margen_);
+    const float d = float(cotaSuperior_ - cotaSuelo_) * hz;
+    const float z = float(nz > 0 ? cotaSuperior_ : cotaSuelo_);
+    return {{-m, S, z}, {W + m, S, z}, {W + m, S + d * hz, z + d * nz}, {-m, S + d * hz, z + d * nz}};
+}
+
+namespace {
+
+using Matriz = std::array<double, 16>;
+
+Matriz producto(const Matriz& a, const Matriz& b) {
+    Matriz r{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k) r[size_t(4 * i + j)] += a[size_t(4 * i + k)] * b[size_t(4 * k + j)];
+    return r;
+}
+
+Matriz giroZ(double grados) {
+    const double a = grados * std::acos(-1.0) / 180, c = std::cos(a), s = std::sin(a);
+    return {c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+Matriz giroX(double grados) {
+    const double a = grados * std::acos(-1.0) / 180, c = std::cos(a), s = std::sin(a);
+    return {1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, 0, 0, 1};
+}
+
+Matriz traslacion(double x, double y, double z) { return {1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, z, 0, 0, 0, 1}; }
+
+Matriz escala(double e) { return {e, 0, 0, 0, 0, e, 0, 0, 0, 0, e, 0, 0, 0, 0, 1}; }
+
+// Factors applied to a point from the last to the first.
+Matriz componer(std::initializer_list<Matriz> factores) {
+    Matriz r = escala(1);
+    for (const Matriz& f : factores) r = producto(r, f);
+    return r;
+}
+
+}  // namespace
+
+// The tilt takes the sign of the window's facing: a window facing down tilts the marker the
+// other way from one facing up, so the arrow lies level for both.
+std::array<double, 16> VentanaSolar::matrizIndicadorY(PiezaIndicador pieza) const {
+    const double W = parametros_[ANCHO], H = parametros_[ALTO], s = 0.1 * W, q = 2.0 / 3.0 * W;
+    const double nx = normal_[0], ny = normal_[1], nz = normal_[2];
+    const double hz = std::sqrt(nx * nx + ny * ny), aGrados = 180 / std::acos(-1.0);
+    double tau = 0, psi = 0;
+    if (std::abs(int(nz)) != 1 && hz > 0) {
+        tau = std::acos(std::min(1.0, hz)) * aGrados * (nz < 0 ? -1 : 1);
+        const double a = std::acos(std::clamp(nx / hz, -1.0, 1.0)) * aGrados;
+        psi = ny >= 0 ? a + 90 : 90 - a;
+    }
+    switch (pieza) {
+    case FLECHA: return componer({giroZ(180), giroX(-tau), traslacion(-4.25 * s, W, -H), giroZ(-psi)});
+    case CRUZ: return componer({giroZ(180), giroX(-tau), traslacion(-4.25 * s, W, 0.002 - H)});
+    case LETRA:
+        break;
+    }
+    return componer({giroZ(180), giroX(-tau), traslacion(-5 * s, W, -H), giroZ(-psi), traslacion(-2 * s, 5 * s + q, 0),
+                     escala(3 * s)});
+}
+
+std::vector<std::array<double, 3>> VentanaSolar::dameFlechaY() const {
+    const double s = 0.1 * parametros_[ANCHO], q = 2.0 / 3.0 * parametros_[ANCHO];
+    return {{-0.5 * s, 0, 0}, {0.5 * s, 0, 0}, {0.5 * s, q, 0}, {2.5 * s, q, 0},
+            {0, 3 * s + q, 0}, {-2.5 * s, q, 0}, {-0.5 * s, q, 0}};
+}
+
+std::vector<std::array<double, 3>> VentanaSolar::dameCruzY() const {
+    const double q = 2.0 / 3.0 * parametros_[ANCHO];
+    return {{0, -q, 0}, {0, q, 0}, {-q, 0, 0}, {q, 0, 0}};
 }
