@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVTKOpenGLNativeWidget.h>
@@ -10,8 +11,10 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <cstdio>
 
 #include "climate/Ciudad.h"
+#include "climate/Obstaculos.h"
 #include "climate/TrayectoriasSolares.h"
 #include "common/Directorios.h"
 #include "common/ErrorLectura.h"
@@ -22,29 +25,60 @@ using namespace QtCharts;
 
 namespace {
 const char* const posiciones = "Posicion.dat";
+const char* const objetos = "Objetos.dat";
 }
 
 TforDialogo::TforDialogo(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
-                         const std::array<float, 3>& normalMuro, const std::string& nombreVentana)
+                         const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
+                         const SombrasEdificio& sombras)
     : QDialog(padre) {
     setWindowTitle(aUnicode(nombreVentana));
     crearControles();
     prepararGrafico();
     vista_.ponVentanasRender(renderer3d_, rendererCarta_);
-    std::array<float, 16> p;
-    for (int i = 0; i < 16; ++i) p[size_t(i)] = i == VentanaSolar::ALERO_ANGULO ? bloque[size_t(i)] : 100 * bloque[size_t(i)];
+    for (int i = 0; i < 16; ++i)
+        parametros_[size_t(i)] = i == VentanaSolar::ALERO_ANGULO ? bloque[size_t(i)] : 100 * bloque[size_t(i)];
     // The wall's normal turned from building coordinates into the sun frame.
     const float t = bloque[16], c = std::cos(t), s = std::sin(t);
-    const std::array<float, 3> normal = {-(c * normalMuro[0] + s * normalMuro[1]),
-                                         -(-s * normalMuro[0] + c * normalMuro[1]), normalMuro[2]};
-    const bool trayectorias = calcularTrayectoriasLocalidad(localidad);
-    Animacion->setEnabled(trayectorias);
+    normal_ = {-(c * normalMuro[0] + s * normalMuro[1]), -(-s * normalMuro[0] + c * normalMuro[1]), normalMuro[2]};
+    hayTrayectorias_ = calcularTrayectoriasLocalidad(localidad);
+    Animacion->setEnabled(hayTrayectorias_);
     BorrarTrayectorias->setEnabled(false);
-    ObtenerImagen->setEnabled(trayectorias);
-    vista_.cargarVentana(p.data(), normal);
+    ObtenerImagen->setEnabled(hayTrayectorias_);
+    // A file left by another window must not show its obstacles here.
+    const std::string ruta = dameDirectorios()->dameRutaTMP(objetos);
+    if (!escribirObstaculos(ruta, sombras.rectanguloVentana, sombras.elementos)) std::remove(ruta.c_str());
+    dibujarVista();
+}
+
+void TforDialogo::dibujarVista() {
+    vista_.cargarVentana(parametros_.data(), normal_);
     vista_.construirEscena();
     vista_.construirCartaEstereografica();
+    vista_.proyectarObstaculos(leerObstaculos(dameDirectorios()->dameRutaTMP(objetos)));
     renderizar();
+}
+
+// Redraws the view from the window it was opened with. The animation is offered again
+// only when there are sun paths, and the fraction lines of an earlier run are cleared with
+// its markers, so a new run does not add to them.
+void TforDialogo::VisualizacindeVentana1Click() {
+    vista_.borrarSoles();
+    vista_.borrarEscena();
+    borrarFracciones();
+    BorrarTrayectorias->setEnabled(false);
+    Animacion->setEnabled(hayTrayectorias_);
+    ObtenerImagen->setEnabled(hayTrayectorias_);
+    dibujarVista();
+}
+
+void TforDialogo::crearMenu() {
+    PopupMenu1 = new QMenu(this);
+    VisualizacindeVentana1 = PopupMenu1->addAction(QStringLiteral("Visualizaci\u00F3n de Ventana"));
+    connect(VisualizacindeVentana1, &QAction::triggered, this, &TforDialogo::VisualizacindeVentana1Click);
+    Ventana3d->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Ventana3d, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(Ventana3d->mapToGlobal(p)); });
 }
 
 bool TforDialogo::calcularTrayectoriasLocalidad(const std::string& localidad) {
@@ -102,6 +136,7 @@ void TforDialogo::crearControles() {
     Estereografica = new QTabWidget(this);
     Estereografica->setGeometry(333, 64, 308, 329);
     crearPaginas();
+    crearMenu();
 }
 
 QWidget* TforDialogo::crearPaginas() {
@@ -192,7 +227,8 @@ void TforDialogo::closeEvent(QCloseEvent* e) {
 }
 
 void abrirVisualizacionSolar(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
-                             const std::array<float, 3>& normalMuro, const std::string& nombreVentana) {
-    TforDialogo dialogo(padre, bloque, localidad, normalMuro, nombreVentana);
+                             const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
+                             const SombrasEdificio& sombras) {
+    TforDialogo dialogo(padre, bloque, localidad, normalMuro, nombreVentana, sombras);
     dialogo.exec();
 }

@@ -9,6 +9,9 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkSphereSource.h>
+#include <vtkTransform.h>
+#include <vtkTriangleFilter.h>
+#include <vtkVectorText.h>
 
 #include <cmath>
 
@@ -92,7 +95,67 @@ void VVentana::construirEscena() {
     muro_->GetProperty()->SetColor(0.839, 0.85, 0.93);
     for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get()}) vista3d_->AddActor(a);
     construirPlanos();
+    dibujarHorizonte();
+    dibujarIndicadorY();
     situarCamara();
+}
+
+// A black outline of the level plane through the top or bottom edge of the wall patch.
+void VVentana::dibujarHorizonte() {
+    const auto h = modelo_.dameHorizonte();
+    if (h.empty()) return;
+    std::array<Point3, 4> q;
+    for (size_t k = 0; k < 4; ++k) q[k] = Point3(h[k][0], h[k][1], h[k][2]);
+    vtkNew<vtkPolyDataMapper> m;
+    m->SetInputData(cuadrilateros({q}));
+    horizonte_ = vtkSmartPointer<vtkActor>::New();
+    horizonte_->SetMapper(m);
+    horizonte_->GetProperty()->SetColor(0, 0, 0);
+    horizonte_->GetProperty()->SetRepresentationToWireframe();
+    vista3d_->AddActor(horizonte_);
+}
+
+vtkActor* VVentana::actorIndicador(vtkPolyDataAlgorithm* fuente, VentanaSolar::PiezaIndicador pieza) {
+    const std::array<double, 16> matriz = modelo_.matrizIndicadorY(pieza);
+    vtkNew<vtkTransform> t;
+    t->SetMatrix(matriz.data());
+    vtkNew<vtkPolyDataMapper> m;
+    m->SetInputConnection(fuente->GetOutputPort());
+    auto a = vtkSmartPointer<vtkActor>::New();
+    a->SetMapper(m);
+    a->SetUserTransform(t);
+    a->GetProperty()->SetAmbient(1);
+    a->GetProperty()->SetSpecular(1);
+    indicadorY_[size_t(pieza)] = a;
+    vista3d_->AddActor(a);
+    return a;
+}
+
+// The building's Y axis beside the window: a red arrow over a black cross and a red "Y".
+void VVentana::dibujarIndicadorY() {
+    auto piezas = [](const std::vector<std::array<double, 3>>& puntos, bool lineas) {
+        vtkNew<vtkPoints> p;
+        vtkNew<vtkCellArray> c;
+        for (const auto& q : puntos) p->InsertNextPoint(q.data());
+        if (lineas) {
+            for (vtkIdType i = 0; i + 1 < vtkIdType(puntos.size()); i += 2) c->InsertNextCell({i, i + 1});
+        } else {
+            c->InsertNextCell(vtkIdType(puntos.size()));
+            for (vtkIdType i = 0; i < vtkIdType(puntos.size()); ++i) c->InsertCellPoint(i);
+        }
+        auto d = vtkSmartPointer<vtkPolyData>::New();
+        d->SetPoints(p);
+        if (lineas) d->SetLines(c);
+        else d->SetPolys(c);
+        auto f = vtkSmartPointer<vtkTriangleFilter>::New();   // the arrow is concave
+        f->SetInputData(d);
+        return f;
+    };
+    actorIndicador(piezas(modelo_.dameFlechaY(), false), VentanaSolar::FLECHA)->GetProperty()->SetColor(1, 0, 0);
+    actorIndicador(piezas(modelo_.dameCruzY(), true), VentanaSolar::CRUZ)->GetProperty()->SetColor(0, 0, 0);
+    vtkNew<vtkVectorText> letra;
+    letra->SetText("Y");
+    actorIndicador(letra, VentanaSolar::LETRA)->GetProperty()->SetColor(1, 0, 0);
 }
 
 void VVentana::construirPlanos() {
@@ -191,8 +254,25 @@ void VVentana::construirCartaEstereografica() {
         carta_->AddActor(p.dameRelleno());
         carta_->AddActor(p.dameContorno());
     }
+    encuadrarCarta();
+}
+
+void VVentana::encuadrarCarta() {
     carta_->ResetCamera();
     carta_->GetActiveCamera()->Zoom(1.3);
+}
+
+// Every obstacle drawn gets its fill, behind the reveal and device masks.
+void VVentana::proyectarObstaculos(const std::vector<Obstaculo>& obstaculos) {
+    for (const std::vector<PuntoCarta>& puntos : modelo_.proyectarObstaculos(obstaculos)) {
+        PoligonoStereo p;
+        p.construir(puntos);
+        p.dameRelleno()->GetProperty()->SetColor(0.042, 0.169, 0.143);
+        p.dameRelleno()->SetPosition(0, 0, -0.05);
+        carta_->AddActor(p.dameRelleno());
+        obstaculos_.push_back(p.dameRelleno());
+    }
+    encuadrarCarta();
 }
 
 void VVentana::dibujarSol(const std::array<float, 3>& luz) {
@@ -284,13 +364,18 @@ void VVentana::borrarEscena() {
     quitarSombras();
     borrarSoles();
     if (vista3d_)
-        for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get()})
+        for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get(), horizonte_.Get(), indicadorY_[0].Get(),
+                            indicadorY_[1].Get(), indicadorY_[2].Get()})
             if (a) vista3d_->RemoveActor(a);
     if (carta_)
         for (const PoligonoStereo& p : mascaras_) {
             carta_->RemoveActor(p.dameRelleno());
             carta_->RemoveActor(p.dameContorno());
         }
+    if (carta_)
+        for (vtkActor* a : obstaculos_) carta_->RemoveActor(a);
     mascaras_.clear();
-    dispositivos_ = vidrio_ = muro_ = nullptr;
+    obstaculos_.clear();
+    dispositivos_ = vidrio_ = muro_ = horizonte_ = nullptr;
+    indicadorY_ = {};
 }

@@ -3,6 +3,7 @@
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkPlane.h>
+#include <vtkPolyDataAlgorithm.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
@@ -26,8 +27,12 @@ public:
     VentanaSolar& dameModelo() { return modelo_; }
 
     void cargarVentana(const float* parametros, const std::array<float, 3>& normal);
+    // The window model, its horizon when inclined and the Y-axis marker in the 3D view.
     void construirEscena();
+    void dibujarIndicadorY();
     void construirCartaEstereografica();
+    // The building's shading elements in the chart (points as the obstacle file has them).
+    void proyectarObstaculos(const std::vector<Obstaculo>& obstaculos);
     void girar(int grados);
     void acercar(float factor);
 
@@ -44,12 +49,18 @@ public:
     void borrarEscena();
 
     int dameNumeroSoles() const { return int(soles_.size()); }
+    int dameNumeroObstaculos() const { return int(obstaculos_.size()); }
+    vtkActor* dameHorizonte() const { return horizonte_; }
+    const std::array<vtkSmartPointer<vtkActor>, 3>& dameIndicadorY() const { return indicadorY_; }
     vtkActor* dameVidrio() const { return vidrio_; }
     vtkActor* dameSombraVidrio() const { return sombras_[4]; }
 
 private:
     vtkSmartPointer<vtkActor> actorDeCaras(const std::vector<int>& caras);
     void situarCamara();
+    void dibujarHorizonte();
+    void encuadrarCarta();
+    vtkActor* actorIndicador(vtkPolyDataAlgorithm* fuente, VentanaSolar::PiezaIndicador pieza);
     void construirPlanos();
     void anadirMascara(int indice, const std::array<double, 3>& color, double z);
     vtkSmartPointer<vtkActor> actorRecortado(const std::vector<std::array<Point3, 4>>& piezas,
@@ -64,4 +75,7 @@ private:
     std::array<vtkSmartPointer<vtkActor>, 5> sombras_;  // above, left, below, right, glass
     std::vector<PoligonoStereo> mascaras_;
     std::vector<vtkSmartPointer<vtkActor>> soles_;
+    std::vector<vtkSmartPointer<vtkActor>> obstaculos_;   // fill actors
+    vtkSmartPointer<vtkActor> horizonte_;
+    std::array<vtkSmartPointer<vtkActor>, 3> indicadorY_;   // arrow, cross, letter
 };
