@@ -386,14 +386,10 @@ std::array<double, 16> VentanaSolar::matrizIndicadorY(PiezaIndicador pieza) cons
         const double a = std::acos(std::clamp(nx / hz, -1.0, 1.0)) * aGrados;
         psi = ny >= 0 ? a + 90 : 90 - a;
     }
-    switch (pieza) {
-    case FLECHA: return componer({giroZ(180), giroX(-tau), traslacion(-4.25 * s, W, -H), giroZ(-psi)});
-    case CRUZ: return componer({giroZ(180), giroX(-tau), traslacion(-4.25 * s, W, 0.002 - H)});
-    case LETRA:
-        break;
-    }
-    return componer({giroZ(180), giroX(-tau), traslacion(-5 * s, W, -H), giroZ(-psi), traslacion(-2 * s, 5 * s + q, 0),
-                     escala(3 * s)});
+    const Matriz giro = producto(giroZ(180), giroX(-tau));
+    if (pieza == CRUZ) return producto(giro, traslacion(-4.25 * s, W, 0.002 - H));
+    if (pieza == FLECHA) return componer({giro, traslacion(-4.25 * s, W, -H), giroZ(-psi)});
+    return componer({giro, traslacion(-5 * s, W, -H), giroZ(-psi), traslacion(-2 * s, 5 * s + q, 0), escala(3 * s)});
 }
 
 std::vector<std::array<double, 3>> VentanaSolar::dameFlechaY() const {
