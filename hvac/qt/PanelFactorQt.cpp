@@ -1,0 +1,144 @@
+#include "hvac/qt/PanelFactorQt.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "hvac/Curva.h"
+#include "hvac/RejillasFactor.h"
+#include "hvac/TablaComportamiento.h"
+#include "platform/qt/TextoQt.h"
+
+namespace {
+
+constexpr int kTabla1 = 64, kTabla2 = 65;
+
+std::string texto(ObjetoBase& o, const std::string& propiedad) {
+    std::string v;
+    o.dameTexto(propiedad, v);
+    return v;
+}
+
+QLineEdit* caja(QFormLayout* formulario, const char* titulo, const char* nombre) {
+    auto* e = new QLineEdit;
+    e->setObjectName(nombre);
+    e->setReadOnly(true);
+    formulario->addRow(aUnicode(titulo), e);
+    return e;
+}
+
+// A table's variables as a curve shows them: a column a variable, its name and range.
+RejillaTextos variablesTabla(TablaComportamiento& tabla, int n) {
+    RejillaTextos r(n + 1, 4);
+    r.ponCelda(0, 1, "Nombre");
+    r.ponCelda(0, 2, "M\xE1ximo");
+    r.ponCelda(0, 3, "M\xEDnimo");
+    for (int k = 1; k <= n; ++k) {
+        const std::string i = std::to_string(k);
+        r.ponCelda(k, 0, "Vi" + i);
+        r.ponCelda(k, 1, texto(tabla, "nomVariable" + i));
+        r.ponCelda(k, 2, texto(tabla, "MaximoVariableIndependiente" + i));
+        r.ponCelda(k, 3, texto(tabla, "MinimoVariableIndependiente" + i));
+    }
+    return r;
+}
+
+}  // namespace
+
+PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
+    setObjectName("PanelFactor");
+    auto* columna = new QVBoxLayout(this);
+    auto* formulario = new QFormLayout;
+    nombre_ = caja(formulario, "Nombre", "NombreFactor");
+    tipoEquipo_ = caja(formulario, "Tipo de Equipo", "TipoEquipoFactor");
+    propiedad_ = caja(formulario, "Tipo de Tabla", "TipoFactor");
+    columna->addLayout(formulario);
+    variables_ = new QTableWidget(this);
+    variables_->setObjectName("Cur_MaxMin");
+    tituloValores_ = new QLabel(this);
+    valores_ = new QTableWidget(this);
+    valores_->setObjectName("ListaValores");
+    formula_ = new QPlainTextEdit(this);
+    formula_->setObjectName("formula");
+    formula_->setReadOnly(true);
+    formula_->setMaximumHeight(60);
+    for (QTableWidget* t : {variables_, valores_}) {
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    variables_->setMaximumHeight(4 * 26 + 4);
+    columna->addWidget(variables_);
+    columna->addWidget(tituloValores_);
+    columna->addWidget(valores_, 1);
+    columna->addWidget(formula_);
+    boton_ = new QPushButton(aUnicode("Importar"), this);
+    columna->addWidget(boton_, 0, Qt::AlignRight);
+    connect(boton_, &QPushButton::clicked, this, &PanelFactorQt::importar);
+}
+
+void PanelFactorQt::llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas) {
+    rejilla->clear();
+    rejilla->setColumnCount(r.dameColumnas());
+    rejilla->setRowCount(r.dameFilas());
+    for (int f = 0; f < r.dameFilas(); ++f)
+        for (int c = 0; c < r.dameColumnas(); ++c) {
+            auto* item = new QTableWidgetItem(aUnicode(r.celda(c, f)));
+            if (f < filasFijas || c < columnasFijas) item->setBackground(rejilla->palette().button());
+            rejilla->setItem(f, c, item);
+        }
+}
+
+bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
+    auto* tabla = dynamic_cast<TablaComportamiento*>(&factor);
+    auto* curva = dynamic_cast<Curva*>(&factor);
+    const int tipo = factor.dameTipo();
+    if (!(curva || (tabla && (tipo == kTabla1 || tipo == kTabla2)))) return false;
+    nombre_->setText(aUnicode(factor.dameNombre()));
+    if (tabla) mostrarTabla(*tabla, deBiblioteca);
+    else mostrarCurva(*curva);
+    formula_->setVisible(curva != nullptr);
+    boton_->setVisible(deBiblioteca);
+    show();
+    return true;
+}
+
+void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) {
+    const std::string clase = texto(tabla, "TipoTabla");
+    const bool una = tabla.dameTipo() == kTabla1;
+    tipoEquipo_->setText(aUnicode(una && !deBiblioteca ? RejillasFactor::dameTextoTablaEquipo(clase) : clase));
+    propiedad_->setText(aUnicode(texto(tabla, "SubTipo")));
+    llenar(variables_, variablesTabla(tabla, una ? 1 : 2), 1, 1);
+    tituloValores_->setText(aUnicode("Valores"));
+    if (una) {
+        llenar(valores_, RejillasFactor::tabla1(tabla), 0, 0);
+        for (int f = 0; f < valores_->rowCount(); ++f) valores_->item(f, 0)->setBackground(Qt::lightGray);
+        const auto [ancho, alto] = RejillasFactor::tamanoTabla1(valores_->rowCount());
+        valores_->setFixedSize(ancho, alto);
+    } else {
+        llenar(valores_, RejillasFactor::tabla2(tabla), 2, 2);
+        valores_->setMinimumSize(0, 0);
+        valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
+        valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
+    }
+    valores_->verticalHeader()->setDefaultSectionSize(24);
+    valores_->horizontalHeader()->setDefaultSectionSize(64);
+}
+
+void PanelFactorQt::mostrarCurva(Curva& curva) {
+    tipoEquipo_->setText(aUnicode(RejillasFactor::dameTextoTipoEquipo(texto(curva, "tipoObjeto"))));
+    propiedad_->setText(aUnicode(texto(curva, "tipoPropiedad")));
+    llenar(variables_, RejillasFactor::curvaVariables(curva), 1, 1);
+    tituloValores_->setText(aUnicode("Coeficientes y exponentes"));
+    const RejillaTextos terminos = RejillasFactor::curvaTerminos(curva);
+    valores_->setMinimumSize(0, 0);
+    valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    llenar(valores_, terminos, 1, 1);
+    formula_->setPlainText(aUnicode(RejillasFactor::formula(terminos)));
+}

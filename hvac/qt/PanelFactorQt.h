@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include <QWidget>
+
+class Curva;
+class ObjetoBase;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class RejillaTextos;
+class TablaComportamiento;
+
+// The panel a correction factor is shown in: its name, the equipment kind and property it
+// corrects, its variables, and its values in a grid (a behaviour table of one or two
+// variables) or its terms, variables and formula (a curve). A standard factor's button
+// imports it.
+class PanelFactorQt : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelFactorQt(QWidget* padre);
+
+    // False for a factor of a kind the panel does not show.
+    bool mostrarFactor(ObjetoBase& factor, bool deBiblioteca);
+    QTableWidget* dameValores() const { return valores_; }
+    QTableWidget* dameVariables() const { return variables_; }
+    QLineEdit* dameNombre() const { return nombre_; }
+    QLineEdit* dameTipoEquipo() const { return tipoEquipo_; }
+    QPlainTextEdit* dameFormula() const { return formula_; }
+    QPushButton* dameBoton() const { return boton_; }
+
+signals:
+    void importar();
+
+private:
+    void mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca);
+    void mostrarCurva(Curva& curva);
+    static void llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas);
+
+    QLineEdit* nombre_;
+    QLineEdit* tipoEquipo_;
+    QLineEdit* propiedad_;
+    QLabel* tituloValores_;
+    QTableWidget* valores_;
+    QTableWidget* variables_;
+    QPlainTextEdit* formula_;
+    QPushButton* boton_;
+};
