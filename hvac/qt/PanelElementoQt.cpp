@@ -44,6 +44,8 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
     cabecera->addWidget(new QLabel(aUnicode("Nombre"), this), 0, 0);
     auto* nombre = new QLineEdit(this);
     nombre->setObjectName(descripcion.nombre);
+    nombre->setFixedWidth(260);
+    cabecera->setColumnStretch(2, 1);
     controles_[descripcion.nombre] = nombre;
     cabecera->addWidget(nombre, 0, 1);
     columna->addLayout(cabecera);
@@ -57,8 +59,10 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
         const bool avanzado = c.tipo == TipoCampo::factor;
         crearCampo(c, avanzado ? avanzadas : basicas, avanzado ? filaA++ : filaB++);
     }
-    rejillaBasicas->setRowStretch(filaB, 1);
-    rejillaAvanzadas->setRowStretch(filaA, 1);
+    for (QGridLayout* r : {rejillaBasicas, rejillaAvanzadas}) {
+        r->setRowStretch(r == rejillaBasicas ? filaB : filaA, 1);
+        r->setColumnStretch(3, 1);
+    }
     paginas_->addTab(basicas, aUnicode("Propiedades b\xE1sicas"));
     if (filaA > 0) paginas_->addTab(avanzadas, aUnicode("Propiedades avanzadas"));
     else delete avanzadas;
@@ -79,6 +83,7 @@ QWidget* PanelElementoQt::crearCampo(const CampoPanel& c, QWidget* pagina, int f
         w = combo;
     }
     w->setObjectName(c.control);
+    w->setMaximumWidth(c.tipo == TipoCampo::texto ? 120 : 260);
     controles_[c.control] = w;
     auto* titulo = new QLabel(aUnicode(c.titulo), pagina);
     auto* unidad = new QLabel(aUnicode(c.unidad), pagina);

@@ -28,6 +28,7 @@ public:
     std::map<std::string, std::string> dameTextos() const;
     QWidget* dameControl(const std::string& control) const;
     QPushButton* dameBoton() const { return boton_; }
+    QTabWidget* damePaginas() const { return paginas_; }
     bool esImportar() const { return importar_; }
 
 signals:

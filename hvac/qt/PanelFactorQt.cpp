@@ -72,11 +72,12 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
         t->verticalHeader()->hide();
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    variables_->setMaximumHeight(4 * 26 + 4);
+    variables_->setFixedHeight(4 * 24 + 4);
     columna->addWidget(variables_);
     columna->addWidget(tituloValores_);
-    columna->addWidget(valores_, 1);
+    columna->addWidget(valores_, 0, Qt::AlignLeft | Qt::AlignTop);
     columna->addWidget(formula_);
+    columna->addStretch(1);
     boton_ = new QPushButton(aUnicode("Importar"), this);
     columna->addWidget(boton_, 0, Qt::AlignRight);
     connect(boton_, &QPushButton::clicked, this, &PanelFactorQt::importar);
@@ -92,6 +93,8 @@ void PanelFactorQt::llenar(QTableWidget* rejilla, const RejillaTextos& r, int fi
             if (f < filasFijas || c < columnasFijas) item->setBackground(rejilla->palette().button());
             rejilla->setItem(f, c, item);
         }
+    rejilla->verticalHeader()->setDefaultSectionSize(24);
+    rejilla->resizeColumnsToContents();
 }
 
 bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
@@ -117,6 +120,7 @@ void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) 
     tituloValores_->setText(aUnicode("Valores"));
     if (una) {
         llenar(valores_, RejillasFactor::tabla1(tabla), 0, 0);
+        for (int c = 0; c < 2; ++c) valores_->setColumnWidth(c, 64);
         for (int f = 0; f < valores_->rowCount(); ++f) valores_->item(f, 0)->setBackground(Qt::lightGray);
         const auto [ancho, alto] = RejillasFactor::tamanoTabla1(valores_->rowCount());
         valores_->setFixedSize(ancho, alto);
@@ -127,8 +131,6 @@ void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) 
         valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
         valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
     }
-    valores_->verticalHeader()->setDefaultSectionSize(24);
-    valores_->horizontalHeader()->setDefaultSectionSize(64);
 }
 
 void PanelFactorQt::mostrarCurva(Curva& curva) {

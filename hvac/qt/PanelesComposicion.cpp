@@ -61,6 +61,7 @@ QWidget* PanelesComposicion::crearPanelTerminales() {
     listaTerminales_->setObjectName("ListaTerminales");
     listaTerminales_->setHeaderLabels({aUnicode("Terminales"), aUnicode("Zonas")});
     listaTerminales_->setRootIsDecorated(false);
+    listaTerminales_->setColumnWidth(0, 170);
     listaTerminales_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     terminales_ = new QComboBox(panel);
     terminales_->setObjectName("Terminales");
