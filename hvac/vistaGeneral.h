@@ -44,6 +44,13 @@ public:
     static void escribirSistemasProyecto(const std::string& fichero, const std::string& proyecto);
     // Frees the project lists and the user lists of systems and equipment.
     static void liberarListasProyecto();
+    // The systems file of a project file: <folder>/<name>.xml beside it.
+    static std::string ficheroSistemasProyecto(const std::string& ficheroProyecto);
+    // The edition switch with a project open: entering the energy-rating edition frees
+    // the project lists and reads the systems file beside the project, with the standard
+    // library; leaving it writes the lists there (ErrorFichero when it cannot be written).
+    static void entrarEdicionCalificacion(const std::string& ficheroProyecto);
+    static void salirEdicionCalificacion(const std::string& ficheroProyecto);
 
     // ---- Preparing a rating run ----
     // Each project system marks the spaces it serves and gives them its ventilation.
