@@ -3,7 +3,9 @@
 // the footer's range check, the project tree's guarded deletion, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QtTest/QTest>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -20,6 +22,7 @@
 #include "hvac/bdSistemaBase.h"
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/TFormPrueba.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
 #include "model/Edificio.h"
@@ -200,3 +203,25 @@ TEST_F(VentanaSistemas, EntradaDesdeLaVentanaPrincipal) {
 }
 
 }  // namespace
+
+TEST(FormPrueba, SeccionPorNombre) {
+    asegurarAplicacion();
+    ContextoProceso contexto;
+    PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
+    TFormPrueba prueba(ZENDA_STAGE "/Librerias/control.txt");
+    EXPECT_EQ(prueba.windowTitle(), QStringLiteral(u"Demo. Versión 0.0"));
+    prueba.dameSeccion()->setText("NoExiste");
+    EXPECT_EQ(prueba.btnEjecutarClick(), nullptr);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La secci\xF3n no ha sido encontrada.");
+    prueba.dameSeccion()->setText("SIS_ACS");
+    QTest::keyClick(prueba.dameSeccion(), Qt::Key_Return);  // Enter runs "Probar"
+    const auto ventanas = QApplication::topLevelWidgets();
+    int construidas = 0;
+    for (QWidget* w : ventanas)
+        if (auto* v = qobject_cast<TFormVentanaSistemas*>(w)) construidas += v->dameFormulario() ? 1 : 0;
+    EXPECT_EQ(construidas, 1);
+    TFormVentanaSistemas* otra = prueba.btnEjecutarClick();  // one more window a press
+    ASSERT_NE(otra, nullptr);
+    EXPECT_GT(otra->dameFormulario()->dameNumeroControles(), 10);
+}
