@@ -1,15 +1,19 @@
 #include "hvac/qt/PanelFactorQt.h"
 
+#include <algorithm>
+
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "hvac/Curva.h"
+#include "hvac/EdicionFactores.h"
 #include "hvac/RejillasFactor.h"
 #include "hvac/TablaComportamiento.h"
 #include "platform/qt/TextoQt.h"
@@ -68,6 +72,7 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
     formula_->setReadOnly(true);
     formula_->setMaximumHeight(60);
     for (QTableWidget* t : {variables_, valores_}) {
+        t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,7 +85,92 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
     columna->addStretch(1);
     boton_ = new QPushButton(aUnicode("Importar"), this);
     columna->addWidget(boton_, 0, Qt::AlignRight);
-    connect(boton_, &QPushButton::clicked, this, &PanelFactorQt::importar);
+    connect(boton_, &QPushButton::clicked, this, [this] {
+        if (deBiblioteca_) emit importar();
+        else emit aceptar();
+    });
+    connect(valores_, &QTableWidget::cellChanged, this, [this] { actualizarFormula(); });
+}
+
+RejillaTextos PanelFactorQt::leer(const QTableWidget* rejilla) {
+    RejillaTextos r(rejilla->columnCount(), rejilla->rowCount());
+    for (int f = 0; f < rejilla->rowCount(); ++f)
+        for (int c = 0; c < rejilla->columnCount(); ++c)
+            if (const QTableWidgetItem* i = rejilla->item(f, c)) r.ponCelda(c, f, desdeUnicode(i->text()));
+    return r;
+}
+
+// The headers of a grid: its first row and column (and, in a two-variable table, the
+// corner between the two variables' values).
+bool PanelFactorQt::esCabecera(const QTableWidget* t, int fila, int columna) const {
+    if (t == variables_ || tipo_ == 62) return fila == 0 || columna == 0;
+    if (tipo_ == 65) return fila == 0 || columna == 0 || (fila == 1 && columna == 1);
+    return false;
+}
+
+// Headers stay fixed; the values, the name and the variables can be typed.
+void PanelFactorQt::ponEditable(bool editable) {
+    nombre_->setReadOnly(!editable);
+    const QSignalBlocker bloqueo(valores_);
+    for (QTableWidget* t : {variables_, valores_}) {
+        t->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+        for (int f = 0; f < t->rowCount(); ++f)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (QTableWidgetItem* i = t->item(f, c))
+                    i->setFlags(esCabecera(t, f, c) ? Qt::ItemIsEnabled
+                                                    : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+    boton_->setText(aUnicode(editable ? "Aceptar" : "Importar"));
+}
+
+void PanelFactorQt::actualizarFormula() {
+    if (tipo_ == 62) formula_->setPlainText(aUnicode(RejillasFactor::formula(leer(valores_))));
+}
+
+void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
+    tipo_ = tipo;
+    deBiblioteca_ = false;
+    nombre_->setText(aUnicode(d.nombre));
+    tipoEquipo_->setText(aUnicode(d.tipoEquipo));
+    propiedad_->setText(aUnicode(d.tipoPropiedad));
+    const int n = static_cast<int>(d.nombresVariables.size());
+    RejillaTextos variables = d.variables;
+    if (tipo != 62) {
+        variables = RejillaTextos(n + 1, 4);
+        variables.ponCelda(0, 1, "Nombre");
+        variables.ponCelda(0, 2, "Máximo");
+        variables.ponCelda(0, 3, "Mínimo");
+        for (int k = 1; k <= n; ++k) {
+            variables.ponCelda(k, 0, "Vi" + std::to_string(k));
+            variables.ponCelda(k, 1, d.nombresVariables[k - 1]);
+            variables.ponCelda(k, 2, d.maximos[k - 1]);
+            variables.ponCelda(k, 3, d.minimos[k - 1]);
+        }
+    }
+    llenar(variables_, variables, 1, 1);
+    valores_->setMinimumSize(0, 0);
+    valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    llenar(valores_, d.valores, tipo == 62 ? 1 : tipo == 65 ? 2 : 0, tipo == 62 ? 1 : tipo == 65 ? 2 : 0);
+    tituloValores_->setText(aUnicode(tipo == 62 ? "Coeficientes y exponentes" : "Valores"));
+    formula_->setVisible(tipo == 62);
+    formula_->clear();
+    ponEditable(true);
+    show();
+}
+
+DatosFactor PanelFactorQt::dameDatos() const {
+    DatosFactor d;
+    d.nombre = desdeUnicode(nombre_->text());
+    d.tipoEquipo = desdeUnicode(tipoEquipo_->text());
+    d.tipoPropiedad = desdeUnicode(propiedad_->text());
+    d.valores = leer(valores_);
+    d.variables = leer(variables_);
+    for (int c = 1; c < d.variables.dameColumnas(); ++c) {
+        d.nombresVariables.push_back(d.variables.celda(c, 1));
+        d.maximos.push_back(d.variables.celda(c, 2));
+        d.minimos.push_back(d.variables.celda(c, 3));
+    }
+    return d;
 }
 
 void PanelFactorQt::llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas) {
@@ -95,6 +185,7 @@ void PanelFactorQt::llenar(QTableWidget* rejilla, const RejillaTextos& r, int fi
         }
     rejilla->verticalHeader()->setDefaultSectionSize(24);
     rejilla->resizeColumnsToContents();
+    for (int c = 0; c < rejilla->columnCount(); ++c) rejilla->setColumnWidth(c, std::max(rejilla->columnWidth(c), 64));
 }
 
 bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
@@ -102,11 +193,13 @@ bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
     auto* curva = dynamic_cast<Curva*>(&factor);
     const int tipo = factor.dameTipo();
     if (!(curva || (tabla && (tipo == kTabla1 || tipo == kTabla2)))) return false;
+    tipo_ = tipo;
+    deBiblioteca_ = deBiblioteca;
     nombre_->setText(aUnicode(factor.dameNombre()));
     if (tabla) mostrarTabla(*tabla, deBiblioteca);
     else mostrarCurva(*curva);
     formula_->setVisible(curva != nullptr);
-    boton_->setVisible(deBiblioteca);
+    ponEditable(!deBiblioteca);
     show();
     return true;
 }

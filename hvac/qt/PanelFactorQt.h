@@ -13,6 +13,7 @@ class QPushButton;
 class QTableWidget;
 class RejillaTextos;
 class TablaComportamiento;
+struct DatosFactor;
 
 // The panel a correction factor is shown in: its name, the equipment kind and property it
 // corrects, its variables, and its values in a grid (a behaviour table of one or two
@@ -23,8 +24,14 @@ class PanelFactorQt : public QWidget {
 public:
     explicit PanelFactorQt(QWidget* padre);
 
-    // False for a factor of a kind the panel does not show.
+    // False for a factor of a kind the panel does not show. A project factor can be
+    // edited in place and accepted; a standard one only imported.
     bool mostrarFactor(ObjetoBase& factor, bool deBiblioteca);
+    // A new factor of type code 62 (curve), 64 or 65 (tables) in its empty grids.
+    void editarNuevo(const DatosFactor& datos, int tipo);
+    // What the editor holds, laid out for the accept.
+    DatosFactor dameDatos() const;
+    int dameTipoFactor() const { return tipo_; }
     QTableWidget* dameValores() const { return valores_; }
     QTableWidget* dameVariables() const { return variables_; }
     QLineEdit* dameNombre() const { return nombre_; }
@@ -34,11 +41,16 @@ public:
 
 signals:
     void importar();
+    void aceptar();
 
 private:
     void mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca);
     void mostrarCurva(Curva& curva);
     static void llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas);
+    static RejillaTextos leer(const QTableWidget* rejilla);
+    void ponEditable(bool editable);
+    bool esCabecera(const QTableWidget* t, int fila, int columna) const;
+    void actualizarFormula();
 
     QLineEdit* nombre_;
     QLineEdit* tipoEquipo_;
@@ -48,4 +60,6 @@ private:
     QTableWidget* variables_;
     QPlainTextEdit* formula_;
     QPushButton* boton_;
+    int tipo_ = 0;
+    bool deBiblioteca_ = false;
 };

@@ -22,6 +22,7 @@
 #include "hvac/bddemandaACS.h"
 #include "hvac/qt/FormularioSistemaQt.h"
 #include "hvac/qt/PanelElementoQt.h"
+#include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
 #include "hvac/qt/PanelesComposicion.h"
 #include "hvac/RejillasFactor.h"
@@ -152,6 +153,10 @@ void TFormVentanaSistemas::crearPanelDerecho() {
     factor_ = new PanelFactorQt(panelElementos_);
     elementos->addWidget(factor_);
     connect(factor_, &PanelFactorQt::importar, this, [this] { importarSeleccionado(); });
+    connect(factor_, &PanelFactorQt::aceptar, this, [this] { aceptarFactor(); });
+    elegirFactor_ = new PanelElegirFactorQt(panelElementos_);
+    elementos->addWidget(elegirFactor_);
+    connect(elegirFactor_, &PanelElegirFactorQt::aceptado, this, [this] { abrirEditorFactor(); });
     panelSistemaPie_ = new QWidget;
     panelSistemaPie_->setObjectName("PanelSistemaPie");
     auto* pie = new QHBoxLayout(panelSistemaPie_);
@@ -183,6 +188,7 @@ void TFormVentanaSistemas::ocultarPaneles() {
     for (auto& [tipo, panel] : panelesElemento_) panel->hide();
     panelVisible_ = nullptr;
     factor_->hide();
+    elegirFactor_->hide();
     panelElementos_->hide();
     composicion_->ocultar();
     panelSistemaPie_->hide();

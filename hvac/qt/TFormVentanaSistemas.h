@@ -11,6 +11,7 @@
 
 class FormularioSistemaQt;
 class PanelElementoQt;
+class PanelElegirFactorQt;
 class PanelFactorQt;
 class PanelesComposicion;
 struct PanelElemento;
@@ -56,6 +57,12 @@ public:
     // accepted into a new or the selected project element.
     void pulsarPanelElemento();
     PanelElementoQt* panelElemento(int tipo);
+    // "Añadir Factor de Corrección": the chooser of a new table or curve, then its editor;
+    // the editor's "Aceptar" stores a new or the selected project factor.
+    void nuevoFactor(bool curva);
+    void abrirEditorFactor();
+    bool aceptarFactor();
+    PanelElegirFactorQt* dameElegirFactor() const { return elegirFactor_; }
     PanelFactorQt* dameFactor() const { return factor_; }
     // Recomputes the computed fields and conditions, then checks the ranges; the number
     // of fields outside their limits.
@@ -103,6 +110,8 @@ private:
     std::map<int, PanelElementoQt*> panelesElemento_;
     PanelElementoQt* panelVisible_ = nullptr;
     PanelFactorQt* factor_ = nullptr;
+    PanelElegirFactorQt* elegirFactor_ = nullptr;
+    bool modificado_ = false;
 };
 
 // The main window's "Sistemas" command: shows the systems window in the MDI area (made on

@@ -16,6 +16,8 @@
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/bddemandaACS.h"
 #include "hvac/qt/PanelElementoQt.h"
+#include "hvac/EdicionFactores.h"
+#include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
@@ -153,6 +155,7 @@ void TFormVentanaSistemas::seleccionarEnProyecto(QTreeWidgetItem* item) {
     if (rama == kFactores) {
         panelElementos_->show();
         factor_->mostrarFactor(*elemento, false);
+        modificado_ = true;  // showing fills the boxes, which marks the factor as edited
     } else {
         mostrarElemento(*elemento, false);
     }
@@ -242,6 +245,11 @@ void TFormVentanaSistemas::anadirMenuNuevos(QMenu& menu, int rama) {
     if (rama == kEquipos) submenu("A\xF1" "adir Equipo", kNuevosEquipos);
     if (rama == kUnidades) submenu("A\xF1" "adir Unidad Terminal", kNuevasUnidades);
     if (rama == kDemandas) menu.addAction(aUnicode("A\xF1" "adir demanda ACS"), this, [this] { nuevoElemento(87); });
+    if (rama == kFactores) {
+        QMenu* m = menu.addMenu(aUnicode("A\xF1" "adir Factor de Correcci\xF3n"));
+        m->addAction(aUnicode("Tabla de Comportamiento"), this, [this] { nuevoFactor(false); });
+        m->addAction(aUnicode("Curva de Comportamiento"), this, [this] { nuevoFactor(true); });
+    }
 }
 
 // The standard elements of the branch by group, each item importing its element.
@@ -268,4 +276,39 @@ void TFormVentanaSistemas::anadirMenuImportar(QMenu& menu, int rama) {
                 actualizarArbolProyecto();
             });
     }
+}
+
+void TFormVentanaSistemas::nuevoFactor(bool curva) {
+    ocultarPaneles();
+    nuevo_ = true;
+    modificado_ = false;
+    panelElementos_->show();
+    elegirFactor_->mostrar(curva);
+}
+
+void TFormVentanaSistemas::abrirEditorFactor() {
+    const bool curva = elegirFactor_->esCurva();
+    const DatosFactor datos = elegirFactor_->datos();
+    const int tipo = curva ? 62 : elegirFactor_->variables() == 1 ? 64 : 65;
+    ocultarPaneles();
+    modificado_ = true;
+    panelElementos_->show();
+    factor_->editarNuevo(datos, tipo);
+}
+
+bool TFormVentanaSistemas::aceptarFactor() {
+    const DatosFactor datos = factor_->dameDatos();
+    bool hecho = false;
+    switch (factor_->dameTipoFactor()) {
+    case 62: hecho = EdicionFactores::aceptarCurva(nuevo_, nombreSeleccionado_, modificado_, datos); break;
+    case 64: hecho = EdicionFactores::aceptarTablasTip1(nuevo_, nombreSeleccionado_, modificado_, datos); break;
+    case 65: hecho = EdicionFactores::aceptarTablasTip2(nuevo_, nombreSeleccionado_, modificado_, datos); break;
+    default: break;
+    }
+    if (hecho) {
+        ocultarPaneles();
+        actualizarArbolProyecto();
+    }
+    dameCambios().ponBooleano("Cambios Vastron", 1);
+    return hecho;
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -27,7 +28,9 @@
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/qt/FormularioSistemaQt.h"
 #include "hvac/qt/PanelElementoQt.h"
+#include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
+#include "hvac/Curva.h"
 #include "hvac/qt/PanelesComposicion.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
@@ -260,7 +263,7 @@ TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
     EXPECT_EQ(factor->dameTipoEquipo()->text(), QStringLiteral(u"Equipo caldera eléctrica o combustible"));
     EXPECT_EQ(factor->dameValores()->rowCount(), 7);
     EXPECT_EQ(factor->dameValores()->size(), QSize(133, 178));
-    EXPECT_TRUE(factor->dameBoton()->isHidden());  // a project factor is not imported
+    EXPECT_EQ(factor->dameBoton()->text(), "Aceptar");  // a project factor is edited, not imported
     foto("factor_tabla1.png");
 
     pulsar(ventana.dameArbolProyecto(), "Bomba_cap");
@@ -270,6 +273,69 @@ TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
     EXPECT_EQ(rejilla->item(3, 4)->text().toDouble(), 0.95);  // dependent value number 5
     EXPECT_EQ(rejilla->item(0, 2)->text(), "Vi1");
     foto("factor_tabla2.png");
+}
+
+TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
+    PanelFactorQt* editor = ventana.dameFactor();
+    PanelElegirFactorQt* elegir = ventana.dameElegirFactor();
+    // A curve of one variable and two terms.
+    ventana.nuevoFactor(true);
+    elegir->dameTipos()->setCurrentIndex(3);  // boiler
+    elegir->dameRoles()->setCurrentIndex(elegir->dameRoles()->findText("ren_T"));
+    elegir->dameFilas()->setValue(2);
+    elegir->findChild<QPushButton*>("AceptarEleTabla")->click();
+    ASSERT_FALSE(editor->isHidden());
+    QTableWidget* terminos = editor->dameValores();
+    ASSERT_EQ(terminos->rowCount(), 3);
+    ASSERT_EQ(terminos->columnCount(), 3);
+    EXPECT_EQ(terminos->item(0, 2)->text(), "Exponente VI1");
+    EXPECT_FALSE(terminos->item(0, 1)->flags() & Qt::ItemIsEditable);
+    const char* celdas[][3] = {{"1", "2", "1"}, {"2", "-0.5", "2"}};  // row, coefficient, exponent
+    for (const auto& c : celdas) {
+        terminos->item(atoi(c[0]), 1)->setText(c[1]);
+        terminos->item(atoi(c[0]), 2)->setText(c[2]);
+    }
+    EXPECT_EQ(editor->dameFormula()->toPlainText(), QStringLiteral(u"2 VI1 - 0.5 VI1²"));
+    editor->dameNombre()->setText("RendimientoT");
+    editor->dameVariables()->item(1, 1)->setText("Text");
+    foto("factor_curva_nueva.png");
+    editor->dameBoton()->click();
+    EXPECT_TRUE(editor->isHidden());
+    auto* curva = dynamic_cast<Curva*>(bdTablas::dameInstancia(3)->buscarPorNombre("RendimientoT"));
+    ASSERT_NE(curva, nullptr);
+    EXPECT_EQ(texto(curva, "tipoObjeto"), "EQ_Caldera");
+    EXPECT_EQ(std::stof(curva->dameCoeficiente(1)), -0.5f);
+    EXPECT_EQ(curva->dameNombreVariable(0), "Text");
+    EXPECT_NE(nodo(ventana.dameArbolProyecto(), "RendimientoT"), nullptr);
+
+    // A one-variable table: the chooser's checks, then its values.
+    ventana.nuevoFactor(false);
+    elegir->findChild<QPushButton*>("AceptarEleTabla")->click();
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La tabla debe tener un Nombre");
+    elegir->dameNombre()->setText("CapT");
+    elegir->dameTipos()->setCurrentIndex(3);
+    elegir->dameRoles()->setCurrentIndex(elegir->dameRoles()->findText("cap_T"));
+    elegir->dameFilas()->setValue(2);
+    elegir->findChild<QPushButton*>("AceptarEleTabla")->click();
+    QTableWidget* valores = editor->dameValores();
+    ASSERT_EQ(valores->rowCount(), 2);
+    const char* tabla[][2] = {{"0", "0.9"}, {"20", "1"}};
+    for (int f = 0; f < 2; ++f)
+        for (int c = 0; c < 2; ++c) valores->item(f, c)->setText(tabla[f][c]);
+    editor->dameBoton()->click();
+    auto* capT = dynamic_cast<TablaComportamiento*>(bdTablas::dameInstancia(3)->buscarPorNombre("CapT"));
+    ASSERT_NE(capT, nullptr);
+    EXPECT_EQ(texto(capT, "TipoTabla"), "EQ_Caldera");
+    EXPECT_EQ(std::stof(capT->dameValorVD(0)), 0.9f);
+
+    // Edited from the project tree: a value changed and accepted.
+    pulsar(ventana.dameArbolProyecto(), "CapT");
+    editor->dameValores()->item(1, 1)->setText("1.1");
+    editor->dameBoton()->click();
+    EXPECT_EQ(std::stof(capT->dameValorVD(1)), 1.1f);
+    unsigned char modificado = 0;
+    capT->dameBooleano("Modificado", modificado);
+    EXPECT_TRUE(modificado);
 }
 
 }  // namespace
