@@ -40,10 +40,14 @@ bool cambiarNombre(const PanelElemento& panel, ObjetoBase& elemento, const std::
         if (panel.familia == F::unidad) mensaje("Ya existe una unidad terminal con ese nombre");
         return false;
     }
-    const char* rechazo = "no puede modificar el nombre. Pertenece a un sistema";
-    if (panel.familia == F::equipo && vistaGeneral::equipoEnUso(anterior)) return mensaje(rechazo), false;
-    if (panel.familia == F::unidad && vistaGeneral::unidadTerminalEnUso(anterior, true)) return mensaje(rechazo), false;
-    if (panel.familia == F::demanda && vistaGeneral::demandaEnUso(anterior, true)) return false;
+    const bool enUso = panel.familia == F::equipo    ? vistaGeneral::equipoEnUso(anterior)
+                       : panel.familia == F::unidad ? vistaGeneral::unidadTerminalEnUso(anterior, true)
+                                                    : vistaGeneral::demandaEnUso(anterior, true);
+    if (enUso) {
+        // A demand's own usage message says it all.
+        if (panel.familia != F::demanda) mensaje("no puede modificar el nombre. Pertenece a un sistema");
+        return false;
+    }
     elemento.ponNombre(nuevo);
     if (auto* e = dynamic_cast<Equipos*>(&elemento)) e->ponNombreEquipo(nuevo);
     if (auto* u = dynamic_cast<UnidadesTerminales*>(&elemento)) u->ponNombreUnidad(nuevo);
@@ -207,7 +211,10 @@ std::map<std::string, ListaTextos> PanelesElemento::factoresEquipo(const PanelEl
 bool PanelesElemento::aceptar(const PanelElemento& panel, bool nuevo, const std::string& nombreAnterior,
                               const std::map<std::string, std::string>& textos) {
     for (const auto& c : panel.campos)
-        if (c.obligatorio && textoDe(textos, c.control).empty()) return mensaje("Debe asignar todas las tablas"), false;
+        if (c.obligatorio && textoDe(textos, c.control).empty()) {
+            mensaje("Debe asignar todas las tablas");
+            return false;
+        }
     bdLibreria* lista = listaProyecto(panel.familia);
     std::string nombre = textoDe(textos, panel.nombre);
     ObjetoBase* elemento = nullptr;

@@ -67,6 +67,7 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
     if (filaA > 0) paginas_->addTab(avanzadas, aUnicode("Propiedades avanzadas"));
     else delete avanzadas;
     columna->addWidget(paginas_, 1);
+    habilitarPorEleccion();
     boton_ = new QPushButton(aUnicode("Aceptar"), this);
     columna->addWidget(boton_, 0, Qt::AlignRight);
     connect(boton_, &QPushButton::clicked, this, &PanelElementoQt::pulsado);
@@ -93,6 +94,17 @@ QWidget* PanelElementoQt::crearCampo(const CampoPanel& c, QWidget* pagina, int f
     if (c.oculto)
         for (QWidget* x : {static_cast<QWidget*>(titulo), w, static_cast<QWidget*>(unidad)}) x->hide();
     return w;
+}
+
+// A constant-efficiency equipment's efficiency is typed only for a service it gives.
+void PanelElementoQt::habilitarPorEleccion() {
+    const std::pair<const char*, const char*> pares[] = {{"Ren_sumCal", "Ren_renCal"}, {"Ren_sumRef", "Ren_renRef"}};
+    for (const auto& [eleccion, campo] : pares) {
+        auto* combo = qobject_cast<QComboBox*>(dameControl(eleccion));
+        QWidget* w = dameControl(campo);
+        if (!combo || !w) continue;
+        connect(combo, &QComboBox::currentTextChanged, w, [w](const QString& t) { w->setEnabled(t == "Si"); });
+    }
 }
 
 void PanelElementoQt::llenarListas() {

@@ -37,6 +37,7 @@ signals:
 private:
     QWidget* crearCampo(const CampoPanel& campo, QWidget* pagina, int fila);
     void llenarListas();
+    void habilitarPorEleccion();
     void ponTexto(const std::string& control, const std::string& texto);
     void ponBoton(bool importar);
 

@@ -275,6 +275,37 @@ TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
     foto("factor_tabla2.png");
 }
 
+TEST_F(RecorridoSistemas, EquipoNuevoConSusValoresPorDefecto) {
+    ventana.nuevoElemento(72);
+    PanelElementoQt* ren = ventana.panelElemento(72);
+    auto* calefaccion = qobject_cast<QComboBox*>(ren->dameControl("Ren_sumCal"));
+    EXPECT_EQ(calefaccion->currentText(), "No");
+    EXPECT_FALSE(ren->dameControl("Ren_renCal")->isEnabled());
+    calefaccion->setCurrentText("Si");
+    EXPECT_TRUE(ren->dameControl("Ren_renCal")->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ren->dameControl("Ren_renRef"))->text(), "2.5");
+    ren->dameBoton()->click();
+    ObjetoBase* nuevo = bdEquipos::dameInstancia(3)->buscarPorNombre("RendimientoCte");
+    ASSERT_NE(nuevo, nullptr);
+    EXPECT_EQ(texto(nuevo, "daCal"), "True");
+
+    // A new demand: the daily use by building.
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    edificio->ponTexto("SpaceCondition", "Residencial");
+    struct Caso {
+        const char* tipo;
+        const char* diario;
+    };
+    for (const Caso& c : {Caso{"Unifamiliar", "0.90"}, Caso{"Bloque", "0.66"}}) {
+        SCOPED_TRACE(c.tipo);
+        edificio->ponTexto("Tipo edificio", c.tipo);
+        ventana.nuevoElemento(87);
+        PanelElementoQt* demanda = ventana.panelElemento(87);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(demanda->dameControl("demACS_conACSDiario"))->text(), c.diario);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(demanda->dameControl("demACS_TUso"))->text(), "60");
+    }
+}
+
 TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
     PanelFactorQt* editor = ventana.dameFactor();
     PanelElegirFactorQt* elegir = ventana.dameElegirFactor();
