@@ -91,6 +91,7 @@ private:
     void anadirMenuImportar(QMenu& menu, int rama);
     void mostrarElemento(ObjetoBase& elemento, bool deBiblioteca);
     void importarSeleccionado();
+    void prepararNuevaDemanda(PanelElementoQt& panel);
 
     std::string control_;
     QTabWidget* paginas_ = nullptr;

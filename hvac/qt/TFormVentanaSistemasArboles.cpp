@@ -17,6 +17,7 @@
 #include "hvac/bddemandaACS.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/EdicionFactores.h"
+#include "hvac/EntornoACS.h"
 #include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
@@ -169,18 +170,24 @@ void TFormVentanaSistemas::nuevoElemento(int tipo) {
     panelElementos_->show();
     panel->mostrarNuevo();
     panelVisible_ = panel;
-    if (tipo != 87) return;
-    // A new demand: the building's habitable area, and the daily use of a dwelling.
+    if (tipo == 87) prepararNuevaDemanda(*panel);
+}
+
+// A new demand: the building's habitable area, the locality's mean temperature for the
+// mains water, and a dwelling's daily use, which a dwelling may not change.
+void TFormVentanaSistemas::prepararNuevaDemanda(PanelElementoQt& panel) {
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     std::string tipoEdificio, condicion;
     edificio->dameTexto("Tipo edificio", tipoEdificio);
     edificio->dameTexto("SpaceCondition", condicion);
-    const double diario = condicion == "Residencial" && tipoEdificio == "Unifamiliar" ? 0.9 : 0.66;
-    auto ponCaja = [panel](const char* control, const std::string& texto) {
-        if (auto* e = panel->findChild<QLineEdit*>(control)) e->setText(aUnicode(texto));
-    };
-    ponCaja("demACS_multiplicador", formato("%.2f", edificio->dameAreaHabitable()));
-    ponCaja("demACS_conACSDiario", formato("%.2f", diario));
+    const bool residencial = condicion == "Residencial";
+    const double diario = residencial && tipoEdificio == "Unifamiliar" ? 0.9 : 0.66;
+    auto caja = [&panel](const char* control) { return qobject_cast<QLineEdit*>(panel.dameControl(control)); };
+    caja("demACS_multiplicador")->setText(aUnicode(formato("%.2f", dameEntornoACS().areaHabitable())));
+    caja("demACS_Tred")->setText(aUnicode(formato("%.1f", dameEntornoACS().temperaturaMedia())));
+    caja("demACS_conACSDiario")->setText(aUnicode(formato("%.2f", diario)));
+    for (const char* c : {"demACS_conACSDiario", "demACS_TUso", "demACS_Tred"}) caja(c)->setReadOnly(residencial);
+    for (const char* c : {"demACS_TUso", "demACS_Tred"}) caja(c)->setEnabled(!residencial);
 }
 
 void TFormVentanaSistemas::pulsarPanelElemento() {

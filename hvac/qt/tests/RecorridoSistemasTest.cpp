@@ -291,18 +291,26 @@ TEST_F(RecorridoSistemas, EquipoNuevoConSusValoresPorDefecto) {
 
     // A new demand: the daily use by building.
     Edificio* edificio = Edificio::dameInstancia("Edificio");
-    edificio->ponTexto("SpaceCondition", "Residencial");
     struct Caso {
+        const char* condicion;
         const char* tipo;
         const char* diario;
+        bool editable;
     };
-    for (const Caso& c : {Caso{"Unifamiliar", "0.90"}, Caso{"Bloque", "0.66"}}) {
-        SCOPED_TRACE(c.tipo);
+    for (const Caso& c : {Caso{"Residencial", "Unifamiliar", "0.90", false}, Caso{"Residencial", "Bloque", "0.66", false},
+                          Caso{"Otro", "Unifamiliar", "0.66", true}}) {
+        SCOPED_TRACE(std::string(c.condicion) + " " + c.tipo);
+        edificio->ponTexto("SpaceCondition", c.condicion);
         edificio->ponTexto("Tipo edificio", c.tipo);
         ventana.nuevoElemento(87);
         PanelElementoQt* demanda = ventana.panelElemento(87);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(demanda->dameControl("demACS_conACSDiario"))->text(), c.diario);
+        auto* diario = qobject_cast<QLineEdit*>(demanda->dameControl("demACS_conACSDiario"));
+        EXPECT_EQ(diario->text(), c.diario);
+        EXPECT_EQ(diario->isReadOnly(), !c.editable);
+        EXPECT_EQ(demanda->dameControl("demACS_Tred")->isEnabled(), c.editable);
         EXPECT_EQ(qobject_cast<QLineEdit*>(demanda->dameControl("demACS_TUso"))->text(), "60");
+        // No locality chosen: the list's no-selection value.
+        EXPECT_EQ(qobject_cast<QLineEdit*>(demanda->dameControl("demACS_Tred"))->text(), "-1000.0");
     }
 }
 
