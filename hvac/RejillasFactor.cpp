@@ -70,6 +70,29 @@ RejillaTextos RejillasFactor::tabla2(TablaComportamiento& tabla) {
     return r;
 }
 
+RejillaTextos RejillasFactor::tabla3Variable1(TablaComportamiento& tabla) {
+    const int n1 = tabla.dameNumeroValoresVI(1);
+    RejillaTextos r(std::max(n1, 1), 2);
+    r.ponCelda(0, 0, "Vi1");
+    for (int k = 0; k < n1; ++k) r.ponCelda(k, 1, tabla.dameValorVI(k, 1));
+    return r;
+}
+
+RejillaTextos RejillasFactor::tabla3Pagina(TablaComportamiento& tabla, int pagina) {
+    const int n2 = tabla.dameNumeroValoresVI(2), n3 = tabla.dameNumeroValoresVI(3);
+    RejillaTextos r(n2 + 2, n3 + 2);
+    for (int k = 0; k < n2; ++k) r.ponCelda(2 + k, 1, tabla.dameValorVI(k, 2));
+    for (int j = 0; j < n3; ++j) r.ponCelda(1, 2 + j, tabla.dameValorVI(j, 3));
+    for (int j = 0; j < n3; ++j)
+        for (int k = 0; k < n2; ++k) {
+            const int i = pagina * n3 * n2 + j * n2 + k;
+            if (i < tabla.dameNumeroValoresVD()) r.ponCelda(2 + k, 2 + j, tabla.dameValorVD(i));
+        }
+    if (n2 > 0) r.ponCelda(2, 0, "Vi2");
+    if (n3 > 0) r.ponCelda(0, 2, "Vi3");
+    return r;
+}
+
 int RejillasFactor::variablesCurva(Curva& curva) {
     std::string texto;
     curva.dameTexto("numeroVariablesIndependientes", texto);

@@ -33,6 +33,12 @@ public:
     // Two-variable table: variable 1 along row 1, variable 2 down column 1, the factor's
     // values row by row from cell (2, 2), "Vi1" and "Vi2" heading them.
     static RejillaTextos tabla2(TablaComportamiento& tabla);
+    // Three-variable table, one page a value of variable 1: the values of variable 1 in
+    // row 1 under "Vi1"; the page's slice with variable 2 along row 1, variable 3 down
+    // column 1, "Vi2" and "Vi3" heading them. The page's value k + j·N2 stands in cell
+    // (2 + k, 2 + j).
+    static RejillaTextos tabla3Variable1(TablaComportamiento& tabla);
+    static RejillaTextos tabla3Pagina(TablaComportamiento& tabla, int pagina);
     // A curve's terms (a row a term: its coefficient and one exponent a variable) and its
     // variables (a column a variable: name, maximum, minimum); v is the number of variables
     // ("numeroVariablesIndependientes", 2 when it is no integer).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kTabla1 = 64, kTabla2 = 65;
+constexpr int kTabla1 = 64, kTabla2 = 65, kTabla3 = 66;
 
 std::string texto(ObjetoBase& o, const std::string& propiedad) {
     std::string v;
@@ -80,6 +81,26 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
     variables_->setFixedHeight(4 * 24 + 4);
     columna->addWidget(variables_);
     columna->addWidget(tituloValores_);
+    paginado_ = new QWidget(this);
+    auto* fila = new QHBoxLayout(paginado_);
+    fila->setContentsMargins(0, 0, 0, 0);
+    paginas_ = new QTableWidget(paginado_);
+    paginas_->setObjectName("ListaVal3V1");
+    paginas_->horizontalHeader()->hide();
+    paginas_->verticalHeader()->hide();
+    paginas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    paginas_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    auto* atras = new QPushButton(aUnicode("<"), paginado_);
+    atras->setObjectName("Atras");
+    auto* delante = new QPushButton(aUnicode(">"), paginado_);
+    delante->setObjectName("Delante");
+    fila->addWidget(paginas_);
+    fila->addWidget(atras);
+    fila->addWidget(delante);
+    fila->addStretch(1);
+    connect(atras, &QPushButton::clicked, this, &PanelFactorQt::paginaAnterior);
+    connect(delante, &QPushButton::clicked, this, &PanelFactorQt::paginaSiguiente);
+    columna->addWidget(paginado_);
     columna->addWidget(valores_, 0, Qt::AlignLeft | Qt::AlignTop);
     columna->addWidget(formula_);
     columna->addStretch(1);
@@ -129,6 +150,8 @@ void PanelFactorQt::actualizarFormula() {
 
 void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
     tipo_ = tipo;
+    tabla3_ = nullptr;
+    paginado_->hide();
     deBiblioteca_ = false;
     nombre_->setText(aUnicode(d.nombre));
     tipoEquipo_->setText(aUnicode(d.tipoEquipo));
@@ -192,14 +215,19 @@ bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
     auto* tabla = dynamic_cast<TablaComportamiento*>(&factor);
     auto* curva = dynamic_cast<Curva*>(&factor);
     const int tipo = factor.dameTipo();
-    if (!(curva || (tabla && (tipo == kTabla1 || tipo == kTabla2)))) return false;
+    if (!(curva || (tabla && (tipo == kTabla1 || tipo == kTabla2 || tipo == kTabla3)))) return false;
     tipo_ = tipo;
     deBiblioteca_ = deBiblioteca;
     nombre_->setText(aUnicode(factor.dameNombre()));
-    if (tabla) mostrarTabla(*tabla, deBiblioteca);
+    tabla3_ = nullptr;
+    paginado_->setVisible(tipo == kTabla3);
+    if (tipo == kTabla3) mostrarTabla3(*tabla);
+    else if (tabla) mostrarTabla(*tabla, deBiblioteca);
     else mostrarCurva(*curva);
     formula_->setVisible(curva != nullptr);
-    ponEditable(!deBiblioteca);
+    // A three-variable table is shown, not edited here.
+    ponEditable(!deBiblioteca && tipo != kTabla3);
+    boton_->setVisible(deBiblioteca || tipo != kTabla3);
     show();
     return true;
 }
@@ -224,6 +252,37 @@ void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) 
         valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
         valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
     }
+}
+
+void PanelFactorQt::mostrarTabla3(TablaComportamiento& tabla) {
+    tabla3_ = &tabla;
+    tipoEquipo_->setText(aUnicode(tabla.dameGrupo()));
+    propiedad_->setText(aUnicode(texto(tabla, "SubTipo")));
+    llenar(variables_, variablesTabla(tabla, 3), 1, 1);
+    tituloValores_->setText(aUnicode("Valores"));
+    llenar(paginas_, RejillasFactor::tabla3Variable1(tabla), 1, 0);
+    paginas_->setSpan(0, 0, 1, std::max(1, paginas_->columnCount()));
+    valores_->setMinimumSize(0, 0);
+    valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    mostrarPagina(0);
+}
+
+// The page's slice in the value grid; its value of variable 1 marked red.
+void PanelFactorQt::mostrarPagina(int pagina) {
+    paginaActual_ = pagina;
+    llenar(valores_, RejillasFactor::tabla3Pagina(*tabla3_, pagina), 2, 2);
+    valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
+    valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
+    for (int c = 0; c < paginas_->columnCount(); ++c)
+        if (QTableWidgetItem* i = paginas_->item(1, c)) i->setBackground(c == pagina ? Qt::red : Qt::white);
+}
+
+void PanelFactorQt::paginaAnterior() {
+    if (tabla3_ && paginaActual_ - 1 >= 0) mostrarPagina(paginaActual_ - 1);
+}
+
+void PanelFactorQt::paginaSiguiente() {
+    if (tabla3_ && paginaActual_ + 1 < tabla3_->dameNumeroValoresVI(1)) mostrarPagina(paginaActual_ + 1);
 }
 
 void PanelFactorQt::mostrarCurva(Curva& curva) {

@@ -38,6 +38,12 @@ public:
     QLineEdit* dameTipoEquipo() const { return tipoEquipo_; }
     QPlainTextEdit* dameFormula() const { return formula_; }
     QPushButton* dameBoton() const { return boton_; }
+    QTableWidget* damePaginas() const { return paginas_; }
+    // "<" and ">" of a three-variable table: the previous or next value of variable 1;
+    // nothing past the first or the last.
+    void paginaAnterior();
+    void paginaSiguiente();
+    int damePaginaActual() const { return paginaActual_; }
 
 signals:
     void importar();
@@ -46,6 +52,8 @@ signals:
 private:
     void mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca);
     void mostrarCurva(Curva& curva);
+    void mostrarTabla3(TablaComportamiento& tabla);
+    void mostrarPagina(int pagina);
     static void llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas);
     static RejillaTextos leer(const QTableWidget* rejilla);
     void ponEditable(bool editable);
@@ -60,6 +68,10 @@ private:
     QTableWidget* variables_;
     QPlainTextEdit* formula_;
     QPushButton* boton_;
+    QTableWidget* paginas_;
+    QWidget* paginado_;
+    TablaComportamiento* tabla3_ = nullptr;
+    int paginaActual_ = 0;
     int tipo_ = 0;
     bool deBiblioteca_ = false;
 };

@@ -6,6 +6,7 @@
 #include "hvac/RejillasFactor.h"
 #include "hvac/TablasTip1.h"
 #include "hvac/TablasTip2.h"
+#include "hvac/TablasTip3.h"
 
 namespace {
 
@@ -40,6 +41,24 @@ TEST_F(RejillasFactorPrueba, TablaDeDosVariables) {
     const RejillaTextos r1 = RejillasFactor::tabla1(t1);
     EXPECT_EQ(r1.dameFilas(), 2);
     EXPECT_EQ(std::stof(r1.celda(1, 0)), 0.8f);
+}
+
+TEST_F(RejillasFactorPrueba, TablaDeTresVariablesPorPaginas) {
+    TablasTip3 t("T3");
+    for (const char* v : {"1", "2"}) t.anadirValorVI(v, 1);       // two pages
+    for (const char* v : {"10", "20", "30"}) t.anadirValorVI(v, 2);  // three columns
+    for (const char* v : {"5", "6"}) t.anadirValorVI(v, 3);        // two rows
+    for (int i = 0; i < 12; ++i) t.anadirValorVD(std::to_string(i));
+    const RejillaTextos v1 = RejillasFactor::tabla3Variable1(t);
+    EXPECT_EQ(v1.dameColumnas(), 2);
+    EXPECT_EQ(v1.celda(0, 0), "Vi1");
+    const RejillaTextos p1 = RejillasFactor::tabla3Pagina(t, 1);
+    EXPECT_EQ(p1.dameColumnas(), 5);
+    EXPECT_EQ(p1.dameFilas(), 4);
+    // Page 1, row j = 1, column k = 2: value 1򈭿 + 1�3 + 2 = 11.
+    EXPECT_EQ(std::stof(p1.celda(4, 3)), 11.f);
+    EXPECT_EQ(std::stof(RejillasFactor::tabla3Pagina(t, 0).celda(2, 2)), 0.f);
+    EXPECT_EQ(p1.celda(0, 2), "Vi3");
 }
 
 TEST_F(RejillasFactorPrueba, CurvaDeTresTerminosYDosVariables) {

@@ -273,6 +273,28 @@ TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
     EXPECT_EQ(rejilla->item(3, 4)->text().toDouble(), 0.95);  // dependent value number 5
     EXPECT_EQ(rejilla->item(0, 2)->text(), "Vi1");
     foto("factor_tabla2.png");
+
+    auto* tres = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Unidad_capSen", 66, 0)));
+    tres->ponTexto("TipoTabla", "EQ_ED_UnidadExterior");
+    tres->ponTexto("SubTipo", "capSenRef_T");
+    for (const char* v : {"20", "25"}) tres->anadirValorVI(v, 1);
+    for (const char* v : {"30", "35", "40"}) tres->anadirValorVI(v, 2);
+    for (const char* v : {"15", "19"}) tres->anadirValorVI(v, 3);
+    for (int i = 0; i < 12; ++i) tres->anadirValorVD(std::to_string(i));
+    ventana.actualizarArbolProyecto();
+    pulsar(ventana.dameArbolProyecto(), "Unidad_capSen");
+    EXPECT_EQ(factor->damePaginas()->item(1, 0)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(factor->dameValores()->item(3, 4)->text().toDouble(), 5.0);  // page 0: k 2 + j 1·3
+    factor->paginaSiguiente();
+    EXPECT_EQ(factor->damePaginaActual(), 1);
+    EXPECT_EQ(factor->dameValores()->item(3, 4)->text().toDouble(), 11.0);
+    EXPECT_EQ(factor->damePaginas()->item(1, 1)->background().color(), QColor(Qt::red));
+    factor->paginaSiguiente();  // past the last: nothing
+    EXPECT_EQ(factor->damePaginaActual(), 1);
+    foto("factor_tabla3.png");
+    factor->paginaAnterior();
+    factor->paginaAnterior();
+    EXPECT_EQ(factor->damePaginaActual(), 0);
 }
 
 TEST_F(RecorridoSistemas, EquipoNuevoConSusValoresPorDefecto) {
