@@ -119,19 +119,37 @@ bool EdicionFactores::aceptarTablasTip1(bool nuevo, const std::string& nombreAnt
     return true;
 }
 
+// The table of two or three variables a new or edited accept writes to: a new one under
+// a generated name (the typed one when free, else told), an edited one only while no
+// equipment uses it (null: nothing changes).
+TablaComportamiento* EdicionFactores::tablaNueva(bool nuevo, const std::string& nombreAnterior, int codigo,
+                                                 const std::string& nombre) {
+    if (!nuevo) return vistaGeneral::factorEnUso(nombreAnterior, true) ? nullptr : buscar<TablaComportamiento>(nombreAnterior);
+    const std::string generado = factores()->crearHijoNombreUnico("tabla", static_cast<unsigned char>(codigo));
+    auto* tabla = buscar<TablaComportamiento>(generado);
+    if (factores()->buscarPorNombre(nombre))
+        mensaje("Ya existe un factor de correcci\xF3n con ese nombre se renombrara a: " + generado);
+    else if (tabla)
+        tabla->ponNombre(nombre);
+    return tabla;
+}
+
+// Kind and property of a new table, or the new name of an edited one, then its variables.
+void EdicionFactores::completarTabla(TablaComportamiento& tabla, bool nuevo, const std::string& nombreAnterior,
+                                     bool modificado, const DatosFactor& d, int variables) {
+    if (nuevo) {
+        tabla.ponTexto("TipoTabla", dameClaseTablaEquipo(d.tipoEquipo));
+        tabla.ponTexto("SubTipo", d.tipoPropiedad);
+    } else if (d.nombre != nombreAnterior && !vistaGeneral::factorEnUso(d.nombre, true)) {
+        tabla.ponNombre(d.nombre);
+    }
+    escribirVariables(tabla, d, variables);
+    marcarModificado(tabla, modificado);
+}
+
 bool EdicionFactores::aceptarTablasTip2(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                         const DatosFactor& d) {
-    TablaComportamiento* tabla = nullptr;
-    if (nuevo) {
-        const std::string generado = factores()->crearHijoNombreUnico("tabla", 65);
-        tabla = buscar<TablaComportamiento>(generado);
-        if (factores()->buscarPorNombre(d.nombre))
-            mensaje("Ya existe un factor de correcci\xF3n con ese nombre se renombrara a: " + generado);
-        else if (tabla)
-            tabla->ponNombre(d.nombre);
-    } else if (!vistaGeneral::factorEnUso(nombreAnterior, true)) {
-        tabla = buscar<TablaComportamiento>(nombreAnterior);
-    }
+    TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 65, d.nombre);
     if (!tabla) return true;
     tabla->borrarValores();
     const RejillaTextos& r = d.valores;
@@ -139,13 +157,20 @@ bool EdicionFactores::aceptarTablasTip2(bool nuevo, const std::string& nombreAnt
     for (int f = 2; f < r.dameFilas(); ++f) tabla->anadirValorVI(r.celda(1, f), 2);
     for (int f = 2; f < r.dameFilas(); ++f)
         for (int c = 2; c < r.dameColumnas(); ++c) tabla->anadirValorVD(r.celda(c, f));
-    if (nuevo) {
-        tabla->ponTexto("TipoTabla", dameClaseTablaEquipo(d.tipoEquipo));
-        tabla->ponTexto("SubTipo", d.tipoPropiedad);
-    } else if (d.nombre != nombreAnterior && !vistaGeneral::factorEnUso(d.nombre, true)) {
-        tabla->ponNombre(d.nombre);
-    }
-    escribirVariables(*tabla, d, 2);
-    marcarModificado(*tabla, modificado);
+    completarTabla(*tabla, nuevo, nombreAnterior, modificado, d, 2);
+    return true;
+}
+
+bool EdicionFactores::aceptarTablasTip3(bool nuevo, const std::string& nombreAnterior, bool modificado,
+                                        const DatosFactor& d) {
+    TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 66, d.nombre);
+    if (!tabla) return true;
+    tabla->borrarValores();
+    const RejillaTextos& r = d.valores;
+    for (const auto& v : d.valoresVI1) tabla->anadirValorVI(v, 1);
+    for (int c = 2; c < r.dameColumnas(); ++c) tabla->anadirValorVI(r.celda(c, 1), 2);
+    for (int f = 2; f < r.dameFilas(); ++f) tabla->anadirValorVI(r.celda(1, f), 3);
+    for (const auto& v : d.valoresTabla) tabla->anadirValorVD(v);
+    completarTabla(*tabla, nuevo, nombreAnterior, modificado, d, 3);
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include "hvac/RejillasFactor.h"
 
+class TablaComportamiento;
+
 // A correction factor as its editor holds it: the name box, the equipment kind and the
 // property corrected, the variables' names and limits, and the grid of values (a table)
 // or of terms (a curve) laid out as RejillasFactor shows them.
@@ -15,6 +17,9 @@ struct DatosFactor {
     ListaTextos nombresVariables, maximos, minimos;
     RejillaTextos valores{0, 0};
     RejillaTextos variables{0, 0};  // a curve's Cur_MaxMin grid
+    // A three-variable table: the values of variable 1 (one a page) and every value of
+    // the table, page by page (`valores` holds variables 2 and 3 in its row 1 and column 1).
+    ListaTextos valoresVI1, valoresTabla;
 };
 
 // One property a factor may correct, with its number of independent variables (0: no
@@ -43,4 +48,12 @@ public:
                                   const DatosFactor& datos);
     static bool aceptarTablasTip2(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                   const DatosFactor& datos);
+    static bool aceptarTablasTip3(bool nuevo, const std::string& nombreAnterior, bool modificado,
+                                  const DatosFactor& datos);
+
+private:
+    static TablaComportamiento* tablaNueva(bool nuevo, const std::string& nombreAnterior, int codigo,
+                                           const std::string& nombre);
+    static void completarTabla(TablaComportamiento& tabla, bool nuevo, const std::string& nombreAnterior,
+                               bool modificado, const DatosFactor& d, int variables);
 };

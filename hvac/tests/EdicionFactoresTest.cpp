@@ -146,4 +146,31 @@ TEST_F(EdicionFactoresPrueba, TablasDeUnaYDosVariables) {
     EXPECT_EQ(std::stof(t2->dameValorVD(0)), 0.8f);
 }
 
+TEST_F(EdicionFactoresPrueba, TablaDeTresVariables) {
+    DatosFactor d;
+    d.nombre = "T3";
+    d.tipoEquipo = EdicionFactores::textoTablaTipo(5);
+    d.tipoPropiedad = "capSenRef_T";
+    d.nombresVariables = {"Text", "Tint", "Thum"};
+    d.maximos = {"50", "50", "50"};
+    d.minimos = {"0", "0", "0"};
+    d.valoresVI1 = {"20", "30"};
+    d.valores = RejillaTextos(4, 3);  // two values of variable 2, one of variable 3
+    d.valores.ponCelda(2, 1, "24");
+    d.valores.ponCelda(3, 1, "27");
+    d.valores.ponCelda(1, 2, "17");
+    d.valoresTabla = {"0.9", "1", "1.1", "1.2"};
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip3(true, "", false, d));
+    EXPECT_EQ(mensajes(), 0u);
+    auto* t = dynamic_cast<TablaComportamiento*>(factor("T3"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->dameTipo(), 66);
+    EXPECT_EQ(texto(t, "TipoTabla"), "EQ_ED_UnidadExterior");
+    EXPECT_EQ(t->dameNumeroValoresVI(1), 2);
+    EXPECT_EQ(t->dameNumeroValoresVI(2), 2);
+    EXPECT_EQ(t->dameNumeroValoresVI(3), 1);
+    EXPECT_EQ(std::stof(t->dameValorVD(3)), 1.2f);
+    EXPECT_EQ(texto(t, "nomVariable3"), "Thum");
+}
+
 }  // namespace
