@@ -40,11 +40,13 @@ PanelElegirFactorQt::PanelElegirFactorQt(QWidget* padre) : QWidget(padre) {
     filas_ = tamano("NumFilas");
     columnas_ = tamano("NumCol");
     numeroVariables_ = tamano("Cur_NumVar");
+    profundidad_ = tamano("Profundidad");
     formulario->addRow(aUnicode("Nombre de la Tabla"), nombre_);
     formulario->addRow(aUnicode("Tipo de Equipo"), tipos_);
     formulario->addRow(aUnicode("Tipo de Tabla"), roles_);
     formulario->addRow(aUnicode("Numero de Filas:"), filas_);
     formulario->addRow(aUnicode("Numero de Columnas"), columnas_);
+    formulario->addRow(aUnicode("Profundidad:"), profundidad_);
     formulario->addRow(aUnicode("Numero de Variables"), numeroVariables_);
     columna->addLayout(formulario);
     auto* rejilla = new QGridLayout;
@@ -76,7 +78,7 @@ void PanelElegirFactorQt::mostrar(bool curva) {
     for (int p = 0; p < EdicionFactores::numeroTipos(); ++p)
         tipos_->addItem(aUnicode(curva ? EdicionFactores::textoCurvaTipo(p) : EdicionFactores::textoTablaTipo(p)));
     tipos_->setCurrentIndex(-1);
-    for (QSpinBox* s : {filas_, columnas_, numeroVariables_}) s->setValue(1);
+    for (QSpinBox* s : {filas_, columnas_, numeroVariables_, profundidad_}) s->setValue(1);
     for (int v = 0; v < 3; ++v)
         for (QLineEdit* e : {nombresVariables_[v], maximos_[v], minimos_[v]}) e->clear();
     numeroVariables_->setEnabled(curva);
@@ -104,6 +106,7 @@ void PanelElegirFactorQt::ajustarVariables() {
     for (int v = 0; v < 3; ++v)
         for (QLineEdit* e : {nombresVariables_[v], maximos_[v], minimos_[v]}) e->setEnabled(curva_ || v < std::max(n, 1));
     columnas_->setEnabled(!curva_ && n >= 2);
+    profundidad_->setEnabled(!curva_ && n == 3);
 }
 
 bool PanelElegirFactorQt::comprobar() const {
@@ -122,7 +125,7 @@ bool PanelElegirFactorQt::comprobar() const {
         avisar("Ya existe una tabla con ese nombre");
         bien = false;
     }
-    return bien && (variables() == 1 || variables() == 2);
+    return bien && variables() > 0;
 }
 
 DatosFactor PanelElegirFactorQt::datos() const {
@@ -149,6 +152,12 @@ DatosFactor PanelElegirFactorQt::datos() const {
         for (int k = 1; k <= n; ++k) d.variables.ponCelda(k, 0, "VI" + std::to_string(k));
     } else if (n == 1) {
         d.valores = RejillaTextos(2, filas_->value());
+    } else if (n == 3) {
+        d.valores = RejillaTextos(columnas_->value() + 2, filas_->value() + 2);
+        d.valores.ponCelda(2, 0, "Vi2");
+        d.valores.ponCelda(0, 2, "Vi3");
+        d.valoresVI1.assign(profundidad_->value(), "");
+        d.valoresTabla.assign(static_cast<std::size_t>(profundidad_->value()) * filas_->value() * columnas_->value(), "");
     } else {
         d.valores = RejillaTextos(columnas_->value() + 2, filas_->value() + 2);
         d.valores.ponCelda(2, 0, "Vi1");

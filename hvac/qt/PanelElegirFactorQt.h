@@ -34,6 +34,7 @@ public:
     QSpinBox* dameFilas() const { return filas_; }
     QSpinBox* dameColumnas() const { return columnas_; }
     QSpinBox* dameVariables() const { return numeroVariables_; }
+    QSpinBox* dameProfundidad() const { return profundidad_; }
 
 signals:
     void aceptado();
@@ -49,6 +50,7 @@ private:
     QSpinBox* filas_;
     QSpinBox* columnas_;
     QSpinBox* numeroVariables_;
+    QSpinBox* profundidad_;
     QLineEdit* nombresVariables_[3];
     QLineEdit* maximos_[3];
     QLineEdit* minimos_[3];

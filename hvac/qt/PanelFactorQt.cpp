@@ -125,7 +125,8 @@ RejillaTextos PanelFactorQt::leer(const QTableWidget* rejilla) {
 // corner between the two variables' values).
 bool PanelFactorQt::esCabecera(const QTableWidget* t, int fila, int columna) const {
     if (t == variables_ || tipo_ == 62) return fila == 0 || columna == 0;
-    if (tipo_ == 65) return fila == 0 || columna == 0 || (fila == 1 && columna == 1);
+    if (t == paginas_) return fila == 0;
+    if (tipo_ == 65 || tipo_ == kTabla3) return fila == 0 || columna == 0 || (fila == 1 && columna == 1);
     return false;
 }
 
@@ -133,7 +134,7 @@ bool PanelFactorQt::esCabecera(const QTableWidget* t, int fila, int columna) con
 void PanelFactorQt::ponEditable(bool editable) {
     nombre_->setReadOnly(!editable);
     const QSignalBlocker bloqueo(valores_);
-    for (QTableWidget* t : {variables_, valores_}) {
+    for (QTableWidget* t : {variables_, valores_, paginas_}) {
         t->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
         for (int f = 0; f < t->rowCount(); ++f)
             for (int c = 0; c < t->columnCount(); ++c)
@@ -150,7 +151,7 @@ void PanelFactorQt::actualizarFormula() {
 
 void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
     tipo_ = tipo;
-    tabla3_ = nullptr;
+    tresVariables_ = false;
     paginado_->hide();
     deBiblioteca_ = false;
     nombre_->setText(aUnicode(d.nombre));
@@ -173,16 +174,24 @@ void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
     llenar(variables_, variables, 1, 1);
     valores_->setMinimumSize(0, 0);
     valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    llenar(valores_, d.valores, tipo == 62 ? 1 : tipo == 65 ? 2 : 0, tipo == 62 ? 1 : tipo == 65 ? 2 : 0);
+    const int fijas = tipo == 62 ? 1 : tipo == 64 ? 0 : 2;
+    llenar(valores_, d.valores, fijas, fijas);
     tituloValores_->setText(aUnicode(tipo == 62 ? "Coeficientes y exponentes" : "Valores"));
     formula_->setVisible(tipo == 62);
     formula_->clear();
+    if (tipo == kTabla3) prepararPaginas(d.valoresVI1, d.valoresTabla);
     ponEditable(true);
     show();
 }
 
-DatosFactor PanelFactorQt::dameDatos() const {
+DatosFactor PanelFactorQt::dameDatos() {
     DatosFactor d;
+    if (tresVariables_) {
+        guardarPagina();
+        d.valoresTabla = valoresTabla_;
+        for (int c = 0; c < paginas_->columnCount(); ++c)
+            d.valoresVI1.push_back(paginas_->item(1, c) ? desdeUnicode(paginas_->item(1, c)->text()) : "");
+    }
     d.nombre = desdeUnicode(nombre_->text());
     d.tipoEquipo = desdeUnicode(tipoEquipo_->text());
     d.tipoPropiedad = desdeUnicode(propiedad_->text());
@@ -219,15 +228,13 @@ bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
     tipo_ = tipo;
     deBiblioteca_ = deBiblioteca;
     nombre_->setText(aUnicode(factor.dameNombre()));
-    tabla3_ = nullptr;
+    tresVariables_ = false;
     paginado_->setVisible(tipo == kTabla3);
     if (tipo == kTabla3) mostrarTabla3(*tabla);
     else if (tabla) mostrarTabla(*tabla, deBiblioteca);
     else mostrarCurva(*curva);
     formula_->setVisible(curva != nullptr);
-    // A three-variable table is shown, not edited here.
-    ponEditable(!deBiblioteca && tipo != kTabla3);
-    boton_->setVisible(deBiblioteca || tipo != kTabla3);
+    ponEditable(!deBiblioteca);
     show();
     return true;
 }
@@ -255,34 +262,73 @@ void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) 
 }
 
 void PanelFactorQt::mostrarTabla3(TablaComportamiento& tabla) {
-    tabla3_ = &tabla;
     tipoEquipo_->setText(aUnicode(tabla.dameGrupo()));
     propiedad_->setText(aUnicode(texto(tabla, "SubTipo")));
     llenar(variables_, variablesTabla(tabla, 3), 1, 1);
     tituloValores_->setText(aUnicode("Valores"));
-    llenar(paginas_, RejillasFactor::tabla3Variable1(tabla), 1, 0);
-    paginas_->setSpan(0, 0, 1, std::max(1, paginas_->columnCount()));
     valores_->setMinimumSize(0, 0);
     valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    llenar(valores_, RejillasFactor::tabla3Pagina(tabla, 0), 2, 2);
+    ListaTextos vi1, todos;
+    for (int k = 0; k < tabla.dameNumeroValoresVI(1); ++k) vi1.push_back(tabla.dameValorVI(k, 1));
+    for (int i = 0; i < tabla.dameNumeroValoresVD(); ++i) todos.push_back(tabla.dameValorVD(i));
+    prepararPaginas(vi1, todos);
+}
+
+// The pages of a three-variable table: variable 1 in its own grid, every value kept apart
+// and the slice of the first page in the value grid.
+void PanelFactorQt::prepararPaginas(const ListaTextos& valoresVI1, ListaTextos valoresTabla) {
+    tresVariables_ = true;
+    const std::size_t porPagina = static_cast<std::size_t>(std::max(0, valores_->columnCount() - 2)) *
+                                  std::max(0, valores_->rowCount() - 2);
+    valoresTabla.resize(std::max<std::size_t>(1, valoresVI1.size()) * porPagina);
+    valoresTabla_ = std::move(valoresTabla);
+    RejillaTextos v1(std::max<int>(1, static_cast<int>(valoresVI1.size())), 2);
+    v1.ponCelda(0, 0, "Vi1");
+    for (std::size_t k = 0; k < valoresVI1.size(); ++k) v1.ponCelda(static_cast<int>(k), 1, valoresVI1[k]);
+    llenar(paginas_, v1, 1, 0);
+    paginas_->setSpan(0, 0, 1, std::max(1, paginas_->columnCount()));
+    valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
+    valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
+    paginado_->show();
+    paginaActual_ = 0;
     mostrarPagina(0);
 }
 
-// The page's slice in the value grid; its value of variable 1 marked red.
+// Entry p·N3·N2 + (row − 2)·N2 + (column − 2) of the table's values, for each body cell.
 void PanelFactorQt::mostrarPagina(int pagina) {
+    const QSignalBlocker bloqueo(valores_);
     paginaActual_ = pagina;
-    llenar(valores_, RejillasFactor::tabla3Pagina(*tabla3_, pagina), 2, 2);
-    valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
-    valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
+    const int n2 = valores_->columnCount() - 2, n3 = valores_->rowCount() - 2;
+    for (int f = 2; f < valores_->rowCount(); ++f)
+        for (int c = 2; c < valores_->columnCount(); ++c) {
+            const std::size_t i = static_cast<std::size_t>(pagina) * n3 * n2 + (f - 2) * n2 + (c - 2);
+            if (QTableWidgetItem* item = valores_->item(f, c))
+                item->setText(aUnicode(i < valoresTabla_.size() ? valoresTabla_[i] : ""));
+        }
     for (int c = 0; c < paginas_->columnCount(); ++c)
         if (QTableWidgetItem* i = paginas_->item(1, c)) i->setBackground(c == pagina ? Qt::red : Qt::white);
 }
 
+void PanelFactorQt::guardarPagina() {
+    const int n2 = valores_->columnCount() - 2, n3 = valores_->rowCount() - 2;
+    for (int f = 2; f < valores_->rowCount(); ++f)
+        for (int c = 2; c < valores_->columnCount(); ++c) {
+            const std::size_t i = static_cast<std::size_t>(paginaActual_) * n3 * n2 + (f - 2) * n2 + (c - 2);
+            if (i < valoresTabla_.size() && valores_->item(f, c)) valoresTabla_[i] = desdeUnicode(valores_->item(f, c)->text());
+        }
+}
+
 void PanelFactorQt::paginaAnterior() {
-    if (tabla3_ && paginaActual_ - 1 >= 0) mostrarPagina(paginaActual_ - 1);
+    if (!tresVariables_ || paginaActual_ - 1 < 0) return;
+    guardarPagina();
+    mostrarPagina(paginaActual_ - 1);
 }
 
 void PanelFactorQt::paginaSiguiente() {
-    if (tabla3_ && paginaActual_ + 1 < tabla3_->dameNumeroValoresVI(1)) mostrarPagina(paginaActual_ + 1);
+    if (!tresVariables_ || paginaActual_ + 1 >= paginas_->columnCount()) return;
+    guardarPagina();
+    mostrarPagina(paginaActual_ + 1);
 }
 
 void PanelFactorQt::mostrarCurva(Curva& curva) {

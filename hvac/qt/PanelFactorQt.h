@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/ObjetoBase.h"
+
 #include <QWidget>
 
 class Curva;
@@ -30,7 +32,7 @@ public:
     // A new factor of type code 62 (curve), 64 or 65 (tables) in its empty grids.
     void editarNuevo(const DatosFactor& datos, int tipo);
     // What the editor holds, laid out for the accept.
-    DatosFactor dameDatos() const;
+    DatosFactor dameDatos();
     int dameTipoFactor() const { return tipo_; }
     QTableWidget* dameValores() const { return valores_; }
     QTableWidget* dameVariables() const { return variables_; }
@@ -54,6 +56,8 @@ private:
     void mostrarCurva(Curva& curva);
     void mostrarTabla3(TablaComportamiento& tabla);
     void mostrarPagina(int pagina);
+    void guardarPagina();
+    void prepararPaginas(const ListaTextos& valoresVI1, ListaTextos valoresTabla);
     static void llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas);
     static RejillaTextos leer(const QTableWidget* rejilla);
     void ponEditable(bool editable);
@@ -70,7 +74,8 @@ private:
     QPushButton* boton_;
     QTableWidget* paginas_;
     QWidget* paginado_;
-    TablaComportamiento* tabla3_ = nullptr;
+    bool tresVariables_ = false;
+    ListaTextos valoresTabla_;
     int paginaActual_ = 0;
     int tipo_ = 0;
     bool deBiblioteca_ = false;

@@ -296,7 +296,8 @@ void TFormVentanaSistemas::nuevoFactor(bool curva) {
 void TFormVentanaSistemas::abrirEditorFactor() {
     const bool curva = elegirFactor_->esCurva();
     const DatosFactor datos = elegirFactor_->datos();
-    const int tipo = curva ? 62 : elegirFactor_->variables() == 1 ? 64 : 65;
+    const int variables = elegirFactor_->variables();
+    const int tipo = curva ? 62 : variables == 1 ? 64 : variables == 2 ? 65 : 66;
     ocultarPaneles();
     modificado_ = true;
     panelElementos_->show();
@@ -310,6 +311,7 @@ bool TFormVentanaSistemas::aceptarFactor() {
     case 62: hecho = EdicionFactores::aceptarCurva(nuevo_, nombreSeleccionado_, modificado_, datos); break;
     case 64: hecho = EdicionFactores::aceptarTablasTip1(nuevo_, nombreSeleccionado_, modificado_, datos); break;
     case 65: hecho = EdicionFactores::aceptarTablasTip2(nuevo_, nombreSeleccionado_, modificado_, datos); break;
+    case 66: hecho = EdicionFactores::aceptarTablasTip3(nuevo_, nombreSeleccionado_, modificado_, datos); break;
     default: break;
     }
     if (hecho) {

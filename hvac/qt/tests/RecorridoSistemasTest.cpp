@@ -297,6 +297,46 @@ TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
     EXPECT_EQ(factor->damePaginaActual(), 0);
 }
 
+TEST_F(RecorridoSistemas, TablaNuevaDeTresVariables) {
+    PanelFactorQt* editor = ventana.dameFactor();
+    PanelElegirFactorQt* elegir = ventana.dameElegirFactor();
+    ventana.nuevoFactor(false);
+    elegir->dameNombre()->setText("CapSen");
+    elegir->dameTipos()->setCurrentIndex(5);  // outdoor unit
+    elegir->dameRoles()->setCurrentIndex(elegir->dameRoles()->findText("capSenRef_T"));
+    EXPECT_TRUE(elegir->dameProfundidad()->isEnabled());
+    elegir->dameProfundidad()->setValue(2);
+    elegir->dameColumnas()->setValue(2);
+    elegir->findChild<QPushButton*>("AceptarEleTabla")->click();
+    ASSERT_FALSE(editor->isHidden());
+    QTableWidget* pagina = editor->dameValores();
+    ASSERT_EQ(pagina->columnCount(), 4);
+    ASSERT_EQ(pagina->rowCount(), 3);
+    ASSERT_EQ(editor->damePaginas()->columnCount(), 2);
+    editor->damePaginas()->item(1, 0)->setText("20");
+    editor->damePaginas()->item(1, 1)->setText("30");
+    pagina->item(1, 2)->setText("24");
+    pagina->item(1, 3)->setText("27");
+    pagina->item(2, 1)->setText("17");
+    pagina->item(2, 2)->setText("0.9");
+    pagina->item(2, 3)->setText("1");
+    editor->paginaSiguiente();  // the first page kept, the second empty
+    EXPECT_EQ(pagina->item(2, 2)->text(), "");
+    pagina->item(2, 2)->setText("1.1");
+    pagina->item(2, 3)->setText("1.2");
+    editor->paginaAnterior();
+    EXPECT_EQ(pagina->item(2, 2)->text(), "0.9");
+    editor->paginaSiguiente();
+    editor->dameBoton()->click();
+    auto* t = dynamic_cast<TablaComportamiento*>(bdTablas::dameInstancia(3)->buscarPorNombre("CapSen"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->dameTipo(), 66);
+    ASSERT_EQ(t->dameNumeroValoresVD(), 4);
+    EXPECT_EQ(std::stof(t->dameValorVD(0)), 0.9f);
+    EXPECT_EQ(std::stof(t->dameValorVD(3)), 1.2f);
+    EXPECT_EQ(std::stof(t->dameValorVI(1, 1)), 30.f);
+}
+
 TEST_F(RecorridoSistemas, EquipoNuevoConSusValoresPorDefecto) {
     ventana.nuevoElemento(72);
     PanelElementoQt* ren = ventana.panelElemento(72);
