@@ -34,8 +34,10 @@
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
+#include "hvac/vistaGeneral.h"
 #include "model/Planta.h"
 #include "platform/Proceso.h"
+#include "platform/ErrorFichero.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/DocumentoPDFZenda.h"
@@ -296,7 +298,38 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnVastron", &TforVentanaPrincipal::btnVastronClick);
     al("btnAyuda", &TforVentanaPrincipal::btnAyudaClick);
     al("btnSalir", &TforVentanaPrincipal::btnSalirClick);
-    pendiente("btnCambiar", "de sistemas");
+    al("btnCambiar", &TforVentanaPrincipal::btnCambiarClick);
+}
+
+// The project's systems beside the project file; false, after telling the user, when the
+// file cannot be written (the old one stays).
+bool TforVentanaPrincipal::escribirSistemas(const std::string& ficheroProyecto) {
+    try {
+        vistaGeneral::salirEdicionCalificacion(ficheroProyecto);
+        return true;
+    } catch (const ErrorFichero& e) {
+        damePuertoUI().mostrar(e.what(), "Error", PuertoUI::Icono::error);
+        return false;
+    }
+}
+
+void TforVentanaPrincipal::btnCambiarClick() {
+    soltarBotones();
+    QAction* cambiar = botones_["btnCambiar"];
+    const bool aCalificacion = desdeUnicode(cambiar->text()) == "VSTRN_RSM";
+    const std::string fichero = proyecto_.dameFichero();
+    const bool abierto = !fichero.empty() && fichero != "Defecto";
+    if (!aCalificacion && abierto && !escribirSistemas(fichero)) return;
+    dameVersion().ponCodigoVersion(aCalificacion ? 4 : 0);
+    configurarEdicion();
+    cambiar->setText(aUnicode(aCalificacion ? "Zenda" : "VSTRN_RSM"));
+    cambiar->setVisible(true);
+    if (aCalificacion && abierto) {
+        vistaGeneral::entrarEdicionCalificacion(fichero);
+        if (resultadosCargados()) importacion_->importarResultados();
+    }
+    Panel1_->hide();
+    mostrarFormulario(ventanaBlanca_);
 }
 
 void TforVentanaPrincipal::configurarEdicion() {
@@ -567,6 +600,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     ponerOcupado(false);
     ponerNombreProyecto();
     if (!leido) return false;
+    if (edicion() == 4) vistaGeneral::entrarEdicionCalificacion(fichero);
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
@@ -590,7 +624,7 @@ bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;
     ponerNombreProyecto();
-    return true;
+    return edicion() != 4 || escribirSistemas(ruta);
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
@@ -627,6 +661,10 @@ void TforVentanaPrincipal::nuevo() {
               true);
     dameFicheroLog()->inicializar();
     dameCambios().limpiar();
+    if (edicion() == 4) {
+        vistaGeneral::liberarListasProyecto();
+        vistaGeneral::cargarBDTablasyEquipos();
+    }
     btnCompararClick();
 }
 

@@ -203,6 +203,10 @@ private:
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
     void btnVastronClick();
+    // Switches between the energy-rating edition and the regulation check, the project's
+    // systems written beside it on leaving and read back on entering.
+    void btnCambiarClick();
+    bool escribirSistemas(const std::string& ficheroProyecto);
     void btnAyudaClick();
     void btnSalirClick();
 
