@@ -77,6 +77,15 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     centro->addWidget(vista_, 1);
     filas->addLayout(centro, 1);
     filas->addWidget(BarraEstado_);
+    planos_ = std::make_unique<PlanosEditor3D>(this, *vista_, estado_, *BarraEstado_, carpetas_);
+    acciones_["btnCargarPlano"]->setCheckable(false);
+    connect(acciones_["btnCargarPlano"], &QAction::triggered, this, [this] { planos_->btnCargarPlanoClick(); });
+    elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_,
+                                                     [this](const std::string& nombre) { return dameAccion(nombre); });
+    elementos_->conectarMenuDerecho(menus_["PopupDerecho"]);
+    elementos_->conectarMenuForjados(menus_["PopupForjados"]);
+    connect(acciones_["btnCrearCubiertas"], &QAction::triggered, this, [this] { elementos_->btnCrearCubiertasClick(); });
+    connect(acciones_["btnForjados"], &QAction::triggered, this, [this] { elementos_->btnForjadosClick(); });
 
     // Every edition but 7 offers the space divider.
     acciones_["btnHacha"]->setVisible(dameVersion().dameCodigoVersion() != 7);
@@ -223,6 +232,7 @@ void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
 }
 
 void TFormVisualizacion3D::activar() {
+    planos_->sincronizar();
     ListaTextos plantas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
     const QSignalBlocker bloqueo(cbListaPlantas_);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DibujoEspacioTrabajo.h"
+#include "ElementosEditor3D.h"
+#include "PlanosEditor3D.h"
 #include "VistaEdificio3D.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
@@ -8,10 +10,12 @@
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/nucleo/VisibilidadEditor.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -105,7 +109,11 @@ public:
     using ElegirImagen = std::function<std::string(bool& jpeg)>;
     void ponElegirImagen(ElegirImagen elegir) { elegirImagen_ = std::move(elegir); }
     // The real distance of a plan calibration (the "Distancia Real" dialog).
-    void ponPedirDistancia(PedirDistancia pedir) { pedirDistancia_ = std::move(pedir); }
+    void ponPedirDistancia(PedirDistancia pedir) { planos_->dameDialogos().distanciaReal = std::move(pedir); }
+    // The plan underlays: their list, loading, actors and picks.
+    PlanosEditor3D& damePlanos() { return *planos_; }
+    // The singular-element and slab tools.
+    ElementosEditor3D& dameElementos() { return *elementos_; }
 
     // The scene point under a pixel of the render window (origin top left): the visible
     // surface there, else the current floor's plane; nothing off every surface and plane.
@@ -130,7 +138,6 @@ private:
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
     void medirClick(PuntoPlano p);
-    void calibrarClick(PuntoPlano p);
     void obtenerImagenClick();
     void ponerHerramientasVertice(bool activas);
     void ponerHerramienta(const char* boton, bool EstadoEditor::*modo, bool abajo);
@@ -157,7 +164,9 @@ private:
     std::map<std::string, QMenu*> menus_;
     std::optional<MenuDerecho> ultimoMenu_;
     ElegirImagen elegirImagen_;
-    PedirDistancia pedirDistancia_;
+    std::unique_ptr<PlanosEditor3D> planos_;
+    std::unique_ptr<ElementosEditor3D> elementos_;
+    QPoint pixelPulsado_;   // the pixel of the press being handled
     bool seleccion_ = true;
     Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release
     PuntoPlano inicioVentana_;

@@ -68,6 +68,7 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
         return;
     }
     if (pulsacion.tipo == Pulsacion::Tipo::navegacion) return;
+    pixelPulsado_ = QPoint(X, Y);
     std::optional<PuntoPlano> punto;
     if (conEmisor) punto = puntoEnPantalla(X, Y);
     else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
@@ -92,7 +93,9 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseUp(BotonRaton boton, int X, 
 
 void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p) {
     switch (accion) {
-        case AccionPulsacion::calibrarPlano: calibrarClick(p); break;
+        case AccionPulsacion::calibrarPlano:
+        case AccionPulsacion::primerPuntoPlano:
+        case AccionPulsacion::segundoPuntoPlano: planos_->picar(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
         case AccionPulsacion::dibujarVertice: dibujarVerticeClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
@@ -100,6 +103,8 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
             muroVentana_ = muroDeVentana(estado_.plantaActual, p);
             inicioVentana_ = p;
             break;
+        case AccionPulsacion::verticeSingular: elementos_->verticeSingularClick(pixelPulsado_.x(), pixelPulsado_.y()); break;
+        case AccionPulsacion::forjado: elementos_->forjadoClick(pixelPulsado_.x(), pixelPulsado_.y(), p); break;
         default: break;   // the other tools come with their commands
     }
 }
@@ -130,11 +135,6 @@ void TFormVisualizacion3D::medirClick(PuntoPlano p) {
     }
     damePuertoUI().mostrar(textoDistancia(*distancia), "Informaci\xF3n", PuertoUI::Icono::informacion);
     BarraEstado_->showMessage(aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia"));
-}
-
-void TFormVisualizacion3D::calibrarClick(PuntoPlano p) {
-    const PedirDistancia sinDialogo = [](float) { return std::optional<float>(); };
-    ::clicCalibracion(estado_, p, pedirDistancia_ ? pedirDistancia_ : sinDialogo);
 }
 
 std::optional<PuntoPlano> TFormVisualizacion3D::puntoEnPantalla(int X, int Y) const {
