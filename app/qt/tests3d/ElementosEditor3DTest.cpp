@@ -1,0 +1,175 @@
+// The singular-element and slab tools of the 3D editor in the main window on a real
+// display (Xvfb), driven by real clicks on the vertex spheres and the spaces of the
+// example.
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/tests/AplicacionVTK.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/Planta.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace prueba;
+
+class ElementosEnElEditor : public EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacionVTK();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->resize(1280, 800);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        const std::string copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        editor = &ventana->dameVisualizacion3D();
+        ventana->dameBoton("btn3D")->trigger();
+        QTest::qWait(100);
+        espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
+        ASSERT_NE(espacio, nullptr);
+    }
+    void TearDown() override { ventana.reset(); }
+
+    void render() {
+        editor->dameVista().dameVentanaRender()->Render();
+        QTest::qWait(50);
+    }
+    void oblicua() {
+        editor->dameEscena().vistaAlzadoMenosY();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        c->Azimuth(-30);
+        c->Elevation(35);
+        c->OrthogonalizeViewUp();
+        const double b[6] = {-1, 11, -1, 6, 0, 3};
+        editor->dameVista().dameRenderer()->ResetCamera(b);
+        render();
+    }
+    QPoint pixelDe(const double* p) {
+        vtkRenderer* r = editor->dameVista().dameRenderer();
+        r->SetWorldPoint(p[0], p[1], p[2], 1);
+        r->WorldToDisplay();
+        double d[3];
+        r->GetDisplayPoint(d);
+        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
+        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
+    }
+    // A real click on the top sphere of vertex `i` of a space.
+    void clicArriba(const std::string& nombre, int i) {
+        const PantallaEspacio* p = editor->dameElementos().damePantalla(nombre);
+        ASSERT_NE(p, nullptr);
+        const auto& esferas = p->dameEsferas();
+        const double* centro = esferas[esferas.size() / 2 + i].fuente->GetCenter();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(centro));
+        QTest::qWait(20);
+    }
+    int hijosDeTipo(ObjetoBase* o, int tipo) {
+        int n = 0;
+        for (int i = 0; i < o->dameNumeroHijos(); ++i) n += o->dameHijo(i)->dameTipo() == tipo;
+        return n;
+    }
+    QAction* item(const char* menu, const char* nombre) { return editor->dameMenu(menu)->findChild<QAction*>(nombre); }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    TFormVisualizacion3D* editor = nullptr;
+    Espacio* espacio = nullptr;
+};
+
+// A roof over P01_E01 picked on its four top vertices: the first pick, on the vertex it
+// shares with P01_E02, offers both spaces; a fifth pick on an entered vertex is refused
+// with its message; "Fin" leaves two triangles covering the 6 x 5 m space.
+TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
+    oblicua();
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
+    ASSERT_NE(editor->dameElementos().damePantalla("P01_E02"), nullptr);
+    std::vector<std::string> ofrecidos;
+    editor->dameElementos().ponElegirEspacio([&](const std::vector<std::string>& e) {
+        ofrecidos = e;
+        return std::string("P01_E01");
+    });
+    const int cubiertas = hijosDeTipo(espacio, MuroCubierta::codigo);
+    clicArriba("P01_E01", 1);   // (6, 0), shared
+    EXPECT_EQ(ofrecidos, (std::vector<std::string>{"P01_E01", "P01_E02"}));
+    for (int i : {2, 3, 0}) clicArriba("P01_E01", i);
+    const ElementoEnCurso& curso = editor->dameElementos().dameElementoEnCurso();
+    ASSERT_NE(curso.elemento, nullptr) << textosMensajes();
+    EXPECT_EQ(curso.puntos.size(), 4u) << textosMensajes();
+    guion.vaciar();
+    clicArriba("P01_E01", 2);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Ha seleccionado un v\xE9rtice repetido que no se a\xF1" "adir\xE1");
+    EXPECT_EQ(curso.puntos.size(), 4u);
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_cubierta_picada.png");
+
+    editor->fin();
+    EXPECT_FALSE(editor->dameEstado().modoCerramientoSingular);
+    EXPECT_FALSE(editor->dameAccion("btnCrearCubiertas")->isChecked());
+    ASSERT_EQ(hijosDeTipo(espacio, MuroCubierta::codigo), cubiertas + 2);
+    double area = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(espacio->dameHijo(i));
+        if (!m || m->dameTipo() != MuroCubierta::codigo || m->dameVertices3D().size() != 3) continue;
+        const auto& v = m->dameVertices3D();
+        const double ux = v[1][0] - v[0][0], uy = v[1][1] - v[0][1], wx = v[2][0] - v[0][0], wy = v[2][1] - v[0][1];
+        area += std::abs(ux * wy - uy * wx) / 2;
+        EXPECT_NEAR(v[0][2], 2.7, 0.01);
+    }
+    EXPECT_NEAR(area, 30, 0.05);
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_cubierta_terminada.png");
+}
+
+// "Crear Forjados": a kind from "Suelo", then a real click inside P01_E01 makes its floor
+// against the ground in place of the old one; by hand, the same vertex goes in twice.
+TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
+    oblicua();
+    editor->dameAccion("btnForjados")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoForjado);
+    QAction* sueloCT = item("PopupForjados", "btnSueloCT");
+    ASSERT_NE(sueloCT, nullptr);
+    sueloCT->trigger();
+    EXPECT_EQ(editor->dameEstado().tipoForjado, 1);
+    EXPECT_FALSE(editor->dameEstado().forjadoManual);
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    const double dentro[3] = {3, 2.5, 0};
+    QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(dentro));
+    ASSERT_NE(espacio->dameSuelo(), nullptr) << textosMensajes();
+    EXPECT_EQ(espacio->dameSuelo()->dameTipo(), 6);
+    int suelos = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+        std::string origen;
+        espacio->dameHijo(i)->dameTexto("Origen", origen);
+        suelos += origen == "SUELO";
+    }
+    EXPECT_EQ(suelos, 1);
+
+    oblicua();
+    item("PopupForjados", "btnForjadoManual")->trigger();
+    EXPECT_TRUE(editor->dameEstado().forjadoManual);
+    item("PopupForjados", "SueloAdiabatico")->trigger();
+    EXPECT_EQ(editor->dameEstado().tipoForjado, 7);
+    editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>& e) { return e.front(); });
+    clicArriba("P01_E01", 0);
+    clicArriba("P01_E01", 0);
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().puntos.size(), 2u) << textosMensajes();
+    editor->fin();   // under three vertices: the slab goes without a word
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento, nullptr);
+    EXPECT_FALSE(editor->dameEstado().modoForjado);
+}
+
+}  // namespace
