@@ -86,6 +86,12 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     elementos_->conectarMenuForjados(menus_["PopupForjados"]);
     connect(acciones_["btnCrearCubiertas"], &QAction::triggered, this, [this] { elementos_->btnCrearCubiertasClick(); });
     connect(acciones_["btnForjados"], &QAction::triggered, this, [this] { elementos_->btnForjadosClick(); });
+    sol_ = std::make_unique<HerramientasSol>(dameEscena(), vista_->dameRenderer(), carpetas_.dameRutaTMP("Posicion.dat"),
+                                             [this] { return proyecto_.dameEspacioTrabajo().dameAncho(); });
+    // Hidden: the sun's path, the shadow sweep, and one that does nothing ("plano3D").
+    connect(anadirBoton(ToolBar2_, "btnMallaSol", "Malla Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton1Click(); });
+    connect(anadirBoton(ToolBar2_, "ToolButton2", "Barrido Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton2Click(); });
+    anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
 
     // Every edition but 7 offers the space divider.
     acciones_["btnHacha"]->setVisible(dameVersion().dameCodigoVersion() != 7);

@@ -2,6 +2,7 @@
 
 #include "DibujoEspacioTrabajo.h"
 #include "ElementosEditor3D.h"
+#include "HerramientasSol.h"
 #include "PlanosEditor3D.h"
 #include "VistaEdificio3D.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
@@ -114,6 +115,8 @@ public:
     PlanosEditor3D& damePlanos() { return *planos_; }
     // The singular-element and slab tools.
     ElementosEditor3D& dameElementos() { return *elementos_; }
+    // The hidden sun tools ("btnMallaSol", "ToolButton2").
+    HerramientasSol& dameSol() { return *sol_; }
 
     // The scene point under a pixel of the render window (origin top left): the visible
     // surface there, else the current floor's plane; nothing off every surface and plane.
@@ -166,6 +169,7 @@ private:
     ElegirImagen elegirImagen_;
     std::unique_ptr<PlanosEditor3D> planos_;
     std::unique_ptr<ElementosEditor3D> elementos_;
+    std::unique_ptr<HerramientasSol> sol_;
     QPoint pixelPulsado_;   // the pixel of the press being handled
     bool seleccion_ = true;
     Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release

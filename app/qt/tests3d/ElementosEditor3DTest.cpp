@@ -19,6 +19,7 @@
 #include <vtkRenderer.h>
 
 #include <cmath>
+#include <vtkActorCollection.h>
 
 namespace {
 
@@ -170,6 +171,38 @@ TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
     editor->fin();   // under three vertices: the slab goes without a word
     EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento, nullptr);
     EXPECT_FALSE(editor->dameEstado().modoForjado);
+}
+
+// The hidden sun tools over the solar view's positions: the path of three days (13 hours
+// above the horizon each) as a mesh with its spheres, shown and hidden in turn; the sweep
+// draws the shadows for each position and leaves none behind.
+TEST_F(ElementosEnElEditor, HerramientasDelSol) {
+    HerramientasSol& sol = editor->dameSol();
+    sol.ToolButton1Click();   // no file yet: nothing is built
+    EXPECT_FALSE(sol.mallaConstruida());
+    std::string texto = "40.4 -3.7 72\n";
+    for (int i = 0; i < 72; ++i) {
+        const double h = (i % 24 - 6) * M_PI / 12;
+        texto += std::to_string(0.8 * std::cos(h)) + " " + std::to_string(-0.6 * std::cos(h) * 0.5) + " " +
+                 std::to_string(std::sin(h) * 0.8) + "\n";
+    }
+    escribir(carpetas->dameRutaTMP("Posicion.dat"), texto);
+    const int actores = editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems();
+    editor->dameAccion("btnMallaSol")->trigger();
+    ASSERT_TRUE(sol.mallaConstruida());
+    EXPECT_TRUE(sol.mallaMostrada());
+    EXPECT_EQ(sol.dameEsferas().size(), 39u);
+    EXPECT_EQ(editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems(), actores + 40);
+    oblicua();
+    editor->dameVista().dameRenderer()->ResetCamera();
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_malla_sol.png");
+    editor->dameAccion("btnMallaSol")->trigger();
+    EXPECT_FALSE(sol.mallaMostrada());
+    EXPECT_EQ(editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems(), actores);
+
+    EXPECT_EQ(sol.ToolButton2Click(), 39);
+    EXPECT_EQ(editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems(), actores);
 }
 
 }  // namespace
