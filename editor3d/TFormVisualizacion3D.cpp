@@ -92,6 +92,15 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     connect(anadirBoton(ToolBar2_, "btnMallaSol", "Malla Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton1Click(); });
     connect(anadirBoton(ToolBar2_, "ToolButton2", "Barrido Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton2Click(); });
     anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
+    lineas_ = std::make_unique<LineasEditor3D>(this, *vista_, estado_);
+    const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
+        {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D},
+        {"btnHacha", &EstadoEditor::modoDividirEspacios}};
+    for (const auto& [nombre, modo] : herramientasLinea)
+        connect(acciones_[nombre], &QAction::toggled, this, [this, modo = modo](bool abajo) {
+            if (!abajo) lineas_->cancelarLinea();
+            estado_.*modo = abajo;
+        });
 
     // Every edition but 7 offers the space divider.
     acciones_["btnHacha"]->setVisible(dameVersion().dameCodigoVersion() != 7);

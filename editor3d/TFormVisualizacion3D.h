@@ -3,6 +3,7 @@
 #include "DibujoEspacioTrabajo.h"
 #include "ElementosEditor3D.h"
 #include "HerramientasSol.h"
+#include "LineasEditor3D.h"
 #include "PlanosEditor3D.h"
 #include "VistaEdificio3D.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
@@ -117,6 +118,8 @@ public:
     ElementosEditor3D& dameElementos() { return *elementos_; }
     // The hidden sun tools ("btnMallaSol", "ToolButton2").
     HerramientasSol& dameSol() { return *sol_; }
+    // The auxiliary lines and dividing polylines.
+    LineasEditor3D& dameLineas() { return *lineas_; }
 
     // The scene point under a pixel of the render window (origin top left): the visible
     // surface there, else the current floor's plane; nothing off every surface and plane.
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<PlanosEditor3D> planos_;
     std::unique_ptr<ElementosEditor3D> elementos_;
     std::unique_ptr<HerramientasSol> sol_;
+    std::unique_ptr<LineasEditor3D> lineas_;
     QPoint pixelPulsado_;   // the pixel of the press being handled
     bool seleccion_ = true;
     Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release

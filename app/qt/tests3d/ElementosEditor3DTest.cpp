@@ -6,6 +6,8 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/bdLineas.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
@@ -203,6 +205,68 @@ TEST_F(ElementosEnElEditor, HerramientasDelSol) {
 
     EXPECT_EQ(sol.ToolButton2Click(), 39);
     EXPECT_EQ(editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems(), actores);
+}
+
+// Auxiliary lines by real clicks on the work plane east of the building: a 2D line at the
+// floor's level, a 3D line whose levels come from the "Cota" dialog; then "Dividir
+// Espacios" with two typed points across P01_E01 (6 x 5 m) leaves two spaces of 15 m².
+TEST_F(ElementosEnElEditor, LineasYDivision) {
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    auto clic = [this](double x, double y) {
+        const double p[3] = {x, y, 0};
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(p));
+        QTest::qWait(20);
+    };
+    const int antes = dameBdLineas()->dameNumeroHijos();
+    editor->dameAccion("btnLinea")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoLinea2D);
+    clic(13, 1);
+    EXPECT_TRUE(editor->dameEstado().lineaEnCurso);
+    clic(17, 1);
+    EXPECT_FALSE(editor->dameEstado().lineaEnCurso);
+    ASSERT_EQ(dameBdLineas()->dameNumeroHijos(), antes + 1);
+    auto* l = dynamic_cast<Linea*>(dameBdLineas()->dameHijo(antes));
+    EXPECT_NEAR(l->dameFin().x - l->dameInicio().x, 4, 0.1);
+    EXPECT_NEAR(l->dameFin().y, 1, 0.1);
+    ASSERT_NE(editor->dameLineas().dameActores(l->dameNombre()), nullptr);
+    EXPECT_NE(editor->dameLineas().dameActores(l->dameNombre())->dameActorLinea(), nullptr);
+
+    editor->dameAccion("btnLineaCumbre")->trigger();   // the 2D tool's button stays as the user left it
+    editor->dameAccion("btnLinea")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoLinea3D);
+    ASSERT_FALSE(editor->dameEstado().modoLinea2D);
+    editor->dameLineas().ponPedirCotas([](float& a, float& b) {
+        a = 1;
+        b = 4;
+        return true;
+    });
+    clic(13, 3);
+    clic(17, 3);
+    ASSERT_EQ(dameBdLineas()->dameNumeroHijos(), antes + 2);
+    auto* cumbre = dynamic_cast<Linea*>(dameBdLineas()->dameHijo(antes + 1));
+    EXPECT_EQ(cumbre->dameTipoLinea(), 1);
+    EXPECT_FLOAT_EQ(cumbre->dameInicio().z, 1);
+    EXPECT_FLOAT_EQ(cumbre->dameFin().z, 4);
+    oblicua();
+    editor->dameVista().dameRenderer()->ResetCamera();
+    editor->dameVista().dameRenderer()->GetActiveCamera()->Zoom(3);
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_lineas.png");
+    editor->dameAccion("btnLineaCumbre")->trigger();
+
+    Planta* planta = dynamic_cast<Planta*>(espacio->damePadre());
+    const int espacios = planta->dameNumeroHijos();
+    editor->dameAccion("btnHacha")->setVisible(true);
+    editor->dameAccion("btnHacha")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoDividirEspacios);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(3), coordenadaTecleada(0), false);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(3), coordenadaTecleada(5), false);
+    ASSERT_EQ(planta->dameNumeroHijos(), espacios + 1) << textosMensajes();
+    EXPECT_NEAR(espacio->dameArea(), 15, 1e-3);
+    auto* nuevo = dynamic_cast<Espacio*>(planta->dameHijo(planta->dameNumeroHijos() - 1));
+    ASSERT_NE(nuevo, nullptr);
+    EXPECT_NEAR(nuevo->dameArea(), 15, 1e-3);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "LineasEditor3D.h"
+
+#include "DialogosEditor3D.h"
+#include "VistaEdificio3D.h"
+
+#include "climate/Defectos.h"
+#include "editor3d/nucleo/AjustePuntos.h"
+#include "editor3d/nucleo/EstadoEditor.h"
+#include "model/Linea.h"
+#include "model/bdLineas.h"
+
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <set>
+
+LineasEditor3D::LineasEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado)
+    : vista_(vista), estado_(estado) {
+    pedirCotas_ = [ventana](float& a, float& b) { return pedirCotasLinea(ventana, a, b); };
+}
+
+LineasEditor3D::~LineasEditor3D() = default;
+
+bool LineasEditor3D::ajustar(PuntoPlano& p) { return ajustarPunto(estado_.plantaActual, false, p) != 0; }
+
+void LineasEditor3D::primerPunto(PuntoPlano p, bool tresD) {
+    const bool ajustado = ajustar(p);
+    Linea* linea = primerPuntoLinea(estado_.plantaActual, p, ajustado, estado_.cotaActual, tresD);
+    if (!linea) return;
+    auto actores = std::make_unique<ActoresLinea>();
+    actores->dibujarPunto(vista_.dameRenderer(), linea->dameInicio(), linea->dameTipoLinea(), Defectos::dameInstancia()->Radio);
+    actores_[linea->dameNombre()] = std::move(actores);
+    estado_.lineaEnCurso = true;
+    vista_.dameVentanaRender()->Render();
+}
+
+void LineasEditor3D::segundoPunto(PuntoPlano p, bool tresD) {
+    const bool ajustado = ajustar(p);
+    if (tresD) segundoPuntoLinea3D(p, ajustado, estado_.cotaActual, pedirCotas_);
+    else segundoPuntoLinea2D(p, ajustado, estado_.cotaActual, Defectos::dameInstancia()->Radio);
+    estado_.lineaEnCurso = false;
+    redibujar();
+}
+
+bool LineasEditor3D::puntoDivision(PuntoPlano p) {
+    const PuntoDivision r = puntoPoliLinea(estado_.plantaActual, p, estado_.cotaActual);
+    vista_.dameVentanaRender()->Render();
+    return r.nuevo != nullptr;
+}
+
+void LineasEditor3D::cancelarLinea() {
+    if (!estado_.lineaEnCurso) return;
+    bdLineas* lista = dameBdLineas();
+    const int n = lista->dameNumeroHijos();
+    auto* linea = n ? dynamic_cast<Linea*>(lista->dameHijo(n - 1)) : nullptr;
+    if (linea && linea->estaEnConstruccion()) lista->eliminarHijo(linea);
+    estado_.lineaEnCurso = false;
+    redibujar();
+}
+
+// A finished line gets its tube (the pieces of a split line too); a line that left the
+// model loses its actors.
+void LineasEditor3D::redibujar() {
+    bdLineas* lista = dameBdLineas();
+    std::set<std::string> nombres;
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lista->dameHijo(i));
+        if (!l || l->dameTipoLinea() == 2) continue;
+        nombres.insert(l->dameNombre());
+        if (l->estaEnConstruccion()) continue;
+        std::unique_ptr<ActoresLinea>& a = actores_[l->dameNombre()];
+        if (!a) a = std::make_unique<ActoresLinea>();
+        a->eliminarActores();
+        a->crearActor(vista_.dameRenderer(), l->dameInicio(), l->dameFin(), l->dameTipoLinea(), Defectos::dameInstancia()->Radio);
+    }
+    for (auto i = actores_.begin(); i != actores_.end();)
+        i = nombres.count(i->first) ? std::next(i) : actores_.erase(i);
+    vista_.dameVentanaRender()->Render();
+}
+
+const ActoresLinea* LineasEditor3D::dameActores(const std::string& linea) const {
+    const auto i = actores_.find(linea);
+    return i == actores_.end() ? nullptr : i->second.get();
+}
