@@ -8,6 +8,7 @@
 #include "VistaEdificio3D.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
+#include "editor3d/nucleo/MenuElementos.h"
 #include "editor3d/nucleo/OperacionesEditor.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/nucleo/VisibilidadEditor.h"
@@ -22,6 +23,7 @@
 #include <string>
 
 class Directorios;
+class Linea;
 class ObjetoBase;
 class Planta;
 class Proyecto;
@@ -97,6 +99,9 @@ public:
     bool CambiarTipoMuro(poligono& elemento, TipoCambio tipo);
     // Asks, then deletes the element with what belongs to it. True when it went.
     bool EliminarElemento(poligono& elemento);
+    // The element context menu ("PopupMenu2") for what lies under pixel (X, Y), or the
+    // floor menu ("PopupPlantaSeleccionada") when nothing does; popped up when `mostrar`.
+    void VentanaVisualizacionDblClick(int X, int Y, bool mostrar = true);
 
     // The mouse handlers, also called with a typed point (conEmisor false: X and Y are
     // millimetres of the plan, see coordenadaTecleada).
@@ -144,6 +149,9 @@ private:
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
     void medirClick(PuntoPlano p);
+    void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, Linea* linea);
+    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, Linea* linea);
+    void triangularCubierta(poligono& nodo);
     void obtenerImagenClick();
     void ponerHerramientasVertice(bool activas);
     void ponerHerramienta(const char* boton, bool EstadoEditor::*modo, bool abajo);

@@ -65,6 +65,7 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
         };
         for (const auto& [menu, nombre] : menus)
             if (menu == pulsacion.menu && conEmisor && isVisible()) menus_[nombre]->popup(QCursor::pos());
+        if (pulsacion.menu == MenuDerecho::elementos) VentanaVisualizacionDblClick(X, Y, conEmisor && isVisible());
         return;
     }
     if (pulsacion.tipo == Pulsacion::Tipo::navegacion) return;

@@ -11,6 +11,7 @@
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "editor3d/poligono.h"
 
 #include <QAction>
 #include <QMenu>
@@ -267,6 +268,59 @@ TEST_F(ElementosEnElEditor, LineasYDivision) {
     auto* nuevo = dynamic_cast<Espacio*>(planta->dameHijo(planta->dameNumeroHijos() - 1));
     ASSERT_NE(nuevo, nullptr);
     EXPECT_NEAR(nuevo->dameArea(), 15, 1e-3);
+}
+
+// A real right press on the south wall of P01_E01 with no tool on: the element menu lists
+// the wall with its commands in order; its "Ocultar" hides it, its "Cambiar a..." >
+// "Medianera" turns it into a party wall. A press on the sky gives the floor menu.
+TEST_F(ElementosEnElEditor, MenuDeLosElementos) {
+    editor->dameEscena().vistaAlzadoMenosY();
+    render();
+    poligono* muro = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->tipo == 3 && n->nombreEspacio == "P01_E01" && n->calcularNormal().y < -0.9) muro = n.get();
+    ASSERT_NE(muro, nullptr);
+    double centro[3] = {0, 0, 0};
+    const std::vector<Point3> puntos = muro->damePuntos();
+    for (const Point3& p : puntos) {
+        centro[0] += p.x / puntos.size();
+        centro[1] += p.y / puntos.size();
+        centro[2] += p.z / puntos.size();
+    }
+    centro[0] -= 2;   // beside the window
+    QWidget* vista = editor->dameVista().dameVistaVTK();
+    QTest::mouseClick(vista, Qt::RightButton, Qt::NoModifier, pixelDe(centro));
+    QMenu* menu = editor->dameMenu("PopupMenu2");
+    ASSERT_NE(menu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromStdString(muro->nombreElemento)) item = a;
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->menu(), nullptr);
+    QStringList textos;
+    for (QAction* a : item->menu()->actions()) textos << a->text();
+    EXPECT_EQ(textos.join("|"), "Editar|Eliminar|Cambiar a...|Ocultar|Mostrar la normal exterior");
+    menu->grab().save(QString(ZENDA_TEST_TMP) + "/menu_elementos.png");
+    menu->hide();
+    item->menu()->actions().at(3)->trigger();
+    EXPECT_FALSE(muro->visible);
+
+    const std::string nombre = muro->nombreElemento;
+    QAction* cambiar = item->menu()->actions().at(2);
+    QAction* medianera = nullptr;
+    for (QAction* a : cambiar->menu()->actions())
+        if (a->text() == "Medianera") medianera = a;
+    ASSERT_NE(medianera, nullptr);
+    const int nodos = editor->dameEscena().dameNumeroPoligonos();
+    medianera->trigger();
+    EXPECT_EQ(espacio->buscarPorNombre(nombre), nullptr);
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodos);
+
+    const double cielo[3] = {5, 0, 60};
+    QTest::mouseClick(vista, Qt::RightButton, Qt::NoModifier, pixelDe(cielo));
+    ASSERT_NE(editor->dameMenu("PopupPlantaSeleccionada"), nullptr);
+    EXPECT_TRUE(editor->dameMenu("PopupMenu2")->isEmpty());
+    editor->dameMenu("PopupPlantaSeleccionada")->hide();
 }
 
 }  // namespace
