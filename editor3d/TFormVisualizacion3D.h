@@ -115,6 +115,9 @@ public:
     // "Obtener Imagen del Edificio": asks the file; the dialog can be replaced (tests).
     using ElegirImagen = std::function<std::string(bool& jpeg)>;
     void ponElegirImagen(ElegirImagen elegir) { elegirImagen_ = std::move(elegir); }
+    // The name of a new shade when the options do not name elements ("Nombre" dialog).
+    using PedirNombre = std::function<bool(std::string& nombre)>;
+    void ponPedirNombre(PedirNombre pedir) { pedirNombre_ = std::move(pedir); }
     // The real distance of a plan calibration (the "Distancia Real" dialog).
     void ponPedirDistancia(PedirDistancia pedir) { planos_->dameDialogos().distanciaReal = std::move(pedir); }
     // The plan underlays: their list, loading, actors and picks.
@@ -179,6 +182,7 @@ private:
     std::optional<MenuDerecho> ultimoMenu_;
     ElegirImagen elegirImagen_;
     std::unique_ptr<PlanosEditor3D> planos_;
+    PedirNombre pedirNombre_;
     std::unique_ptr<ElementosEditor3D> elementos_;
     std::unique_ptr<HerramientasSol> sol_;
     std::unique_ptr<LineasEditor3D> lineas_;

@@ -2,7 +2,10 @@
 // render window into the headless rules (DespachoRaton) and tool steps (OperacionesEditor).
 #include "TFormVisualizacion3D.h"
 
+#include "DialogosEditor3D.h"
 #include "editor3d/nucleo/AjustePuntos.h"
+
+#include "climate/Defectos.h"
 
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -128,6 +131,11 @@ bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPl
     BarraEstado_->showMessage(" ");
     acciones_["btnSombra"]->setChecked(false);
     estado_.modoSombra = false;
+    if (!Defectos::dameInstancia()->nombresAutomaticos) {
+        std::string nombre;
+        const bool dado = pedirNombre_ ? pedirNombre_(nombre) : pedirNombreElemento(this, nombre);
+        if (dado) nombrarUltimaSombra(nombre);
+    }
     const bool hecha = completarSombra(p);
     if (hecha) dameEscena().render();
     return hecha;

@@ -11,6 +11,8 @@
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "model/bdSombras.h"
+#include "climate/Defectos.h"
 #include "editor3d/poligono.h"
 
 #include <QAction>
@@ -321,6 +323,32 @@ TEST_F(ElementosEnElEditor, MenuDeLosElementos) {
     ASSERT_NE(editor->dameMenu("PopupPlantaSeleccionada"), nullptr);
     EXPECT_TRUE(editor->dameMenu("PopupMenu2")->isEmpty());
     editor->dameMenu("PopupPlantaSeleccionada")->hide();
+}
+
+// With the options' automatic naming off, a shade dragged with the tool is named in the
+// "Nombre" dialog at its release; a name already used keeps the automatic one.
+TEST_F(ElementosEnElEditor, SombraConNombreManual) {
+    Defectos::dameInstancia()->nombresAutomaticos = 0;
+    std::vector<std::string> nombres = {"Pergola", "Pergola"};
+    int preguntas = 0;
+    editor->ponPedirNombre([&](std::string& nombre) {
+        nombre = nombres[preguntas++];
+        return true;
+    });
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    QWidget* vista = editor->dameVista().dameVistaVTK();
+    for (int i = 0; i < 2; ++i) {
+        const double a[3] = {-8, -8.0 - 3 * i, 0}, b[3] = {-5, -4.0 - 3 * i, 0};
+        editor->dameAccion("btnSombra")->setChecked(true);
+        QTest::mousePress(vista, Qt::LeftButton, {}, pixelDe(a));
+        QTest::mouseRelease(vista, Qt::LeftButton, {}, pixelDe(b));
+    }
+    Defectos::dameInstancia()->nombresAutomaticos = 1;
+    EXPECT_EQ(preguntas, 2);
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 2) << textosMensajes();
+    EXPECT_EQ(dameBdSombras()->dameHijo(0)->dameNombre(), "Pergola");
+    EXPECT_EQ(dameBdSombras()->dameHijo(1)->dameNombre().rfind("Sombra0", 0), 0u);
 }
 
 }  // namespace
