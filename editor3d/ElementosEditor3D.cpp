@@ -1,5 +1,6 @@
 #include "ElementosEditor3D.h"
 
+#include "LineasEditor3D.h"
 #include "VistaEdificio3D.h"
 
 #include "climate/Defectos.h"
@@ -68,8 +69,8 @@ QAction* itemPorCaption(QMenu* menu, const char* caption) {
 }  // namespace
 
 ElementosEditor3D::ElementosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado, QStatusBar& barra,
-                                     std::function<QAction*(const std::string&)> accion)
-    : ventana_(ventana), vista_(vista), estado_(estado), barra_(barra), accion_(std::move(accion)) {
+                                     LineasEditor3D& lineas, std::function<QAction*(const std::string&)> accion)
+    : ventana_(ventana), vista_(vista), estado_(estado), barra_(barra), lineas_(lineas), accion_(std::move(accion)) {
     elegirEspacio_ = [this](const std::vector<std::string>& espacios) { return elegirEnMenu(espacios); };
 }
 
@@ -224,12 +225,16 @@ void ElementosEditor3D::mostrarEsferas() {
         crearActores3D(*pantalla, vista_.dameRenderer(), *espacio, 1.02 * Defectos::dameInstancia()->Radio, true, true);
         pantallas_[espacio->dameNombre()] = std::move(pantalla);
     }
+    lineas_.mostrarExtremos3D(true);
 }
 
-void ElementosEditor3D::quitarEsferas() { pantallas_.clear(); }
+void ElementosEditor3D::quitarEsferas() {
+    pantallas_.clear();
+    lineas_.mostrarExtremos3D(false);
+}
 
-// The vertex spheres under the pixel, in the floor's order of spaces: hit ones painted
-// green, the others blue.
+// The spheres under the pixel: the 3D lines' ends first (red when not hit), then the
+// vertex spheres in the floor's order of spaces (blue when not hit); hit ones green.
 std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(int X, int Y) {
     vtkNew<vtkPicker> selector;
     selector->SetTolerance(0.001);
@@ -240,6 +245,13 @@ std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(int X, int Y) {
     props->InitTraversal();
     while (vtkProp3D* p = props->GetNextProp3D()) tocados.insert(p);
     std::vector<EsferaTocada> resultado;
+    for (const Esfera* e : lineas_.dameExtremosVisibles()) {
+        const bool tocada = tocados.count(e->actor) > 0;
+        e->actor->GetProperty()->SetColor(tocada ? 0 : 1, tocada ? 1 : 0, 0);
+        if (!tocada) continue;
+        const double* c = e->fuente->GetCenter();
+        resultado.push_back({{float(c[0]), float(c[1]), float(c[2])}, "", -1});
+    }
     Planta* planta = plantaActual();
     for (int i = 0; planta && i < planta->dameNumeroHijos(); ++i) {
         const std::string espacio = planta->dameHijo(i)->dameNombre();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class LineasEditor3D;
 class Planta;
 class QAction;
 class QMenu;
@@ -27,7 +28,7 @@ public:
     enum class Clase { cubierta, exterior, terreno, trombe, medianera, sombra };
 
     ElementosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado, QStatusBar& barra,
-                      std::function<QAction*(const std::string&)> accion);
+                      LineasEditor3D& lineas, std::function<QAction*(const std::string&)> accion);
     ~ElementosEditor3D();
 
     // The tools' buttons: start the tool, or end it (finishing what is drawn).
@@ -70,6 +71,7 @@ private:
     VistaEdificio3D& vista_;
     EstadoEditor& estado_;
     QStatusBar& barra_;
+    LineasEditor3D& lineas_;
     std::function<QAction*(const std::string&)> accion_;
     std::map<std::string, std::unique_ptr<PantallaEspacio>> pantallas_;
     ElementoEnCurso curso_;

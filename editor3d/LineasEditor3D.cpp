@@ -82,3 +82,28 @@ const ActoresLinea* LineasEditor3D::dameActores(const std::string& linea) const 
     const auto i = actores_.find(linea);
     return i == actores_.end() ? nullptr : i->second.get();
 }
+
+void LineasEditor3D::mostrarExtremos3D(bool mostrar) {
+    bdLineas* lista = dameBdLineas();
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lista->dameHijo(i));
+        const auto a = l ? actores_.find(l->dameNombre()) : actores_.end();
+        if (a == actores_.end() || l->dameTipoLinea() != 1 || l->estaEnConstruccion()) continue;
+        if (!mostrar) a->second->ocultarExtremos();
+        else if (!a->second->extremosVisibles())
+            a->second->mostrarExtremos(vista_.dameRenderer(), l->dameInicio(), l->dameFin(), Defectos::dameInstancia()->Radio);
+    }
+    vista_.dameVentanaRender()->Render();
+}
+
+std::vector<const Esfera*> LineasEditor3D::dameExtremosVisibles() const {
+    std::vector<const Esfera*> esferas;
+    bdLineas* lista = dameBdLineas();
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        const ActoresLinea* a = dameActores(lista->dameHijo(i)->dameNombre());
+        if (!a || !a->extremosVisibles()) continue;
+        esferas.push_back(a->dameExtremo(0));
+        esferas.push_back(a->dameExtremo(1));
+    }
+    return esferas;
+}

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 class VistaEdificio3D;
@@ -29,6 +30,11 @@ public:
     void cancelarLinea();
     // Every line of the model drawn, and none that left it.
     void redibujar();
+
+    // The end spheres of the 3D lines, pickable by the element tools, shown or hidden.
+    void mostrarExtremos3D(bool mostrar);
+    // The end spheres shown, line by line in the list's order (start, then end).
+    std::vector<const Esfera*> dameExtremosVisibles() const;
 
     // The levels of a 3D line's ends (the "Cota" dialog unless replaced; tests).
     void ponPedirCotas(PedirCotas pedir) { pedirCotas_ = std::move(pedir); }

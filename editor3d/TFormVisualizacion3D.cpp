@@ -80,10 +80,13 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     planos_ = std::make_unique<PlanosEditor3D>(this, *vista_, estado_, *BarraEstado_, carpetas_);
     acciones_["btnCargarPlano"]->setCheckable(false);
     connect(acciones_["btnCargarPlano"], &QAction::triggered, this, [this] { planos_->btnCargarPlanoClick(); });
-    elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_,
+    lineas_ = std::make_unique<LineasEditor3D>(this, *vista_, estado_);
+    elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_, *lineas_,
                                                      [this](const std::string& nombre) { return dameAccion(nombre); });
     elementos_->conectarMenuDerecho(menus_["PopupDerecho"]);
     elementos_->conectarMenuForjados(menus_["PopupForjados"]);
+    for (QAction* a : menus_["PopupForjados"]->actions())
+        if (a->text() == aUnicode("Forjado Autom\xE1tico")) connect(a, &QAction::triggered, this, [this] { ToolButton5Click(); });
     connect(acciones_["btnCrearCubiertas"], &QAction::triggered, this, [this] { elementos_->btnCrearCubiertasClick(); });
     connect(acciones_["btnForjados"], &QAction::triggered, this, [this] { elementos_->btnForjadosClick(); });
     sol_ = std::make_unique<HerramientasSol>(dameEscena(), vista_->dameRenderer(), carpetas_.dameRutaTMP("Posicion.dat"),
@@ -92,7 +95,6 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     connect(anadirBoton(ToolBar2_, "btnMallaSol", "Malla Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton1Click(); });
     connect(anadirBoton(ToolBar2_, "ToolButton2", "Barrido Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton2Click(); });
     anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
-    lineas_ = std::make_unique<LineasEditor3D>(this, *vista_, estado_);
     const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
         {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D},
         {"btnHacha", &EstadoEditor::modoDividirEspacios}};

@@ -183,9 +183,9 @@ private:
     ElegirImagen elegirImagen_;
     std::unique_ptr<PlanosEditor3D> planos_;
     PedirNombre pedirNombre_;
+    std::unique_ptr<LineasEditor3D> lineas_;
     std::unique_ptr<ElementosEditor3D> elementos_;
     std::unique_ptr<HerramientasSol> sol_;
-    std::unique_ptr<LineasEditor3D> lineas_;
     QPoint pixelPulsado_;   // the pixel of the press being handled
     bool seleccion_ = true;
     Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release

@@ -351,4 +351,47 @@ TEST_F(ElementosEnElEditor, SombraConNombreManual) {
     EXPECT_EQ(dameBdSombras()->dameHijo(1)->dameNombre().rfind("Sombra0", 0), 0u);
 }
 
+// A 3D line's ends are vertices for singular elements: a pick on one, a candidate of no
+// space, offers every space of the floor; the element made of both ends and a vertex of
+// P01_E02 is a triangle there, at the line's levels.
+TEST_F(ElementosEnElEditor, ExtremosDeLineaComoVertices) {
+    editor->dameLineas().ponPedirCotas([](float& a, float& b) {
+        a = 3;
+        b = 5;
+        return true;
+    });
+    editor->dameAccion("btnLineaCumbre")->trigger();
+    for (auto [x, y] : {std::pair{6000, 6000}, {10000, 6000}})
+        editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    editor->dameAccion("btnLineaCumbre")->trigger();
+    oblicua();
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    const std::vector<const Esfera*> extremos = editor->dameLineas().dameExtremosVisibles();
+    ASSERT_EQ(extremos.size(), 2u);
+    std::vector<std::string> ofrecidos;
+    editor->dameElementos().ponElegirEspacio([&](const std::vector<std::string>& e) {
+        ofrecidos = e;
+        return std::string("P01_E02");
+    });
+    QWidget* vista = editor->dameVista().dameVistaVTK();
+    for (const Esfera* e : extremos) {
+        QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, pixelDe(e->fuente->GetCenter()));
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(ofrecidos, (std::vector<std::string>{"P01_E01", "P01_E02"}));
+    clicArriba("P01_E02", 2);
+    const ElementoEnCurso& curso = editor->dameElementos().dameElementoEnCurso();
+    ASSERT_EQ(curso.puntos.size(), 3u) << textosMensajes();
+    EXPECT_FLOAT_EQ(curso.puntos[0].z, 3);
+    EXPECT_FLOAT_EQ(curso.puntos[1].z, 5);
+    EXPECT_EQ(curso.espacioAsignado, "P01_E02");
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_extremos_linea.png");
+    Muro* elemento = curso.elemento;
+    editor->fin();
+    EXPECT_TRUE(editor->dameLineas().dameExtremosVisibles().empty());
+    ASSERT_NE(elemento, nullptr);
+    EXPECT_EQ(elemento->dameVertices3D().size(), 3u);
+    EXPECT_EQ(elemento->damePadre()->dameNombre(), "P01_E02");
+}
+
 }  // namespace
