@@ -2,6 +2,7 @@
 
 #include "LineasEditor3D.h"
 #include "VistaEdificio3D.h"
+#include "poligono.h"
 
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
@@ -163,8 +164,24 @@ void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
     if (estado_.forjadoManual)
         pulsarForjadoManual(curso_, *planta, estado_.tipoForjado, elegirVerticeForjado(esferasBajo(X, Y), {}, {}),
                             elegirEspacio_);
-    else
-        crearForjadoIgualAlEspacio(*planta, estado_.tipoForjado, p);
+    else if (Muro* forjado = crearForjadoIgualAlEspacio(*planta, estado_.tipoForjado, p))
+        seleccionarEspacio(*planta, forjado->damePadre()->dameNombre());
+    vista_.dameVentanaRender()->Render();
+}
+
+// The space that took the slab is shown selected (red).
+void ElementosEditor3D::seleccionarEspacio(Planta& planta, const std::string& espacio) {
+    Vedificio& escena = vista_.dameEscena();
+    if (const poligono* nodo = escena.buscarPoligono(0, &espacio, planta.dameNombre(), espacio))
+        escena.seleccionarPoligono(nodo->numeroObjeto);
+}
+
+// "Suelo" and "Techo" show only the floor-level or the top vertex spheres.
+void ElementosEditor3D::mostrarNivel(bool superiores) {
+    for (auto& [nombre, pantalla] : pantallas_) {
+        if (superiores) pantalla->mostrarVerticesSuperiores();
+        else pantalla->mostrarVerticesInferiores();
+    }
     vista_.dameVentanaRender()->Render();
 }
 
@@ -316,6 +333,7 @@ void ElementosEditor3D::conectarMenuForjados(QMenu* menu) {
             a->setObjectName(items[i].nombre);
             QObject::connect(a, &QAction::triggered, [this, tipo = items[i].tipo] { ponTipoForjado(tipo); });
         }
+        QObject::connect(sub, &QMenu::aboutToShow, [this, techo = items == kTechos] { mostrarNivel(techo); });
         item->setMenu(sub);
     }
     QAction* igual = itemPorCaption(menu, "Igual al Espacio");

@@ -47,6 +47,8 @@ public:
     // Slab kind 1 to 8 ("Suelo"/"Techo" items) and sub-mode ("Manual" or "Igual al Espacio").
     void ponTipoForjado(int tipo);
     void ponForjadoManual(bool manual);
+    // "Suelo" (floor level) or "Techo" (`superiores`): only those vertex spheres shown.
+    void mostrarNivel(bool superiores);
     // The owner-space menu (a QMenu at the cursor unless replaced; tests).
     void ponElegirEspacio(ElegirEspacio elegir) { elegirEspacio_ = std::move(elegir); }
 
@@ -66,6 +68,7 @@ private:
     std::vector<EsferaTocada> esferasBajo(int X, int Y);
     std::string elegirEnMenu(const std::vector<std::string>& espacios);
     void finalizarSegunClase();
+    void seleccionarEspacio(Planta& planta, const std::string& espacio);
 
     QWidget* ventana_;
     VistaEdificio3D& vista_;

@@ -156,6 +156,10 @@ TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
     QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(dentro));
     ASSERT_NE(espacio->dameSuelo(), nullptr) << textosMensajes();
     EXPECT_EQ(espacio->dameSuelo()->dameTipo(), 6);
+    const std::string nombreEspacio = "P01_E01";
+    const poligono* nodoEspacio = editor->dameEscena().buscarPoligono(0, &nombreEspacio, "P01", "P01_E01");
+    ASSERT_NE(nodoEspacio, nullptr);
+    EXPECT_EQ(editor->dameEscena().dameSeleccionado(), nodoEspacio->numeroObjeto);
     int suelos = 0;
     for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
         std::string origen;
@@ -165,6 +169,14 @@ TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
     EXPECT_EQ(suelos, 1);
 
     oblicua();
+    // Opening "Techo" leaves only the top spheres to pick.
+    QMenu* techo = editor->dameMenu("PopupForjados")->findChild<QMenu*>("btnTecho");
+    ASSERT_NE(techo, nullptr);
+    emit techo->aboutToShow();
+    const auto& esferas = editor->dameElementos().damePantalla("P01_E01")->dameEsferas();
+    vtkRenderer* r = editor->dameVista().dameRenderer();
+    EXPECT_FALSE(esferas.front().enRenderer(r));
+    EXPECT_TRUE(esferas.back().enRenderer(r));
     item("PopupForjados", "btnForjadoManual")->trigger();
     EXPECT_TRUE(editor->dameEstado().forjadoManual);
     item("PopupForjados", "SueloAdiabatico")->trigger();
