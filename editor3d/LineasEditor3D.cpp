@@ -7,9 +7,17 @@
 #include "editor3d/nucleo/AjustePuntos.h"
 #include "editor3d/nucleo/EstadoEditor.h"
 #include "model/Linea.h"
+#include "model/PoliLinea.h"
 #include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 
+#include <vtkCellArray.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
 #include <vtkRenderWindow.h>
+#include <vtkTubeFilter.h>
 #include <vtkRenderer.h>
 
 #include <set>
@@ -19,7 +27,9 @@ LineasEditor3D::LineasEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoE
     pedirCotas_ = [ventana](float& a, float& b) { return pedirCotasLinea(ventana, a, b); };
 }
 
-LineasEditor3D::~LineasEditor3D() = default;
+LineasEditor3D::~LineasEditor3D() {
+    for (auto& [nombre, actor] : poliLineas_) vista_.dameRenderer()->RemoveActor(actor);
+}
 
 bool LineasEditor3D::ajustar(PuntoPlano& p) { return ajustarPunto(estado_.plantaActual, false, p) != 0; }
 
@@ -44,8 +54,44 @@ void LineasEditor3D::segundoPunto(PuntoPlano p, bool tresD) {
 
 bool LineasEditor3D::puntoDivision(PuntoPlano p) {
     const PuntoDivision r = puntoPoliLinea(estado_.plantaActual, p, estado_.cotaActual);
-    vista_.dameVentanaRender()->Render();
+    redibujar();
     return r.nuevo != nullptr;
+}
+
+// Each polyline of two points or more as an orange tube through its points.
+void LineasEditor3D::redibujarPoliLineas() {
+    for (auto& [nombre, actor] : poliLineas_) vista_.dameRenderer()->RemoveActor(actor);
+    poliLineas_.clear();
+    bdPoliLineas* lista = dameBdPoliLineas();
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<PoliLinea*>(lista->dameHijo(i));
+        if (!l || l->dameNumeroPuntos() < 2) continue;
+        vtkNew<vtkPoints> puntos;
+        vtkNew<vtkCellArray> celdas;
+        celdas->InsertNextCell(l->dameNumeroPuntos());
+        for (int k = 0; k < l->dameNumeroPuntos(); ++k) {
+            const auto& q = l->damePunto(k);
+            celdas->InsertCellPoint(puntos->InsertNextPoint(q[0], q[1], q[2]));
+        }
+        vtkNew<vtkPolyData> datos;
+        datos->SetPoints(puntos);
+        datos->SetLines(celdas);
+        vtkNew<vtkTubeFilter> tubo;
+        tubo->SetInputData(datos);
+        tubo->SetRadius(0.05);
+        vtkNew<vtkPolyDataMapper> mapeador;
+        mapeador->SetInputConnection(tubo->GetOutputPort());
+        auto actor = vtkSmartPointer<vtkActor>::New();
+        actor->SetMapper(mapeador);
+        actor->GetProperty()->SetColor(1, 0.55, 0);
+        vista_.dameRenderer()->AddActor(actor);
+        poliLineas_[l->dameNombre()] = actor;
+    }
+}
+
+vtkActor* LineasEditor3D::dameActorPoliLinea(const std::string& poliLinea) const {
+    const auto i = poliLineas_.find(poliLinea);
+    return i == poliLineas_.end() ? nullptr : i->second.Get();
 }
 
 void LineasEditor3D::cancelarLinea() {
@@ -75,6 +121,7 @@ void LineasEditor3D::redibujar() {
     }
     for (auto i = actores_.begin(); i != actores_.end();)
         i = nombres.count(i->first) ? std::next(i) : actores_.erase(i);
+    redibujarPoliLineas();
     vista_.dameVentanaRender()->Render();
 }
 

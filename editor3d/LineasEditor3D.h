@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ActoresLinea.h"
+
+#include <vtkActor.h>
+#include <vtkSmartPointer.h>
 #include "editor3d/nucleo/LineasAuxiliares.h"
 
 #include <functional>
@@ -39,12 +42,16 @@ public:
     // The levels of a 3D line's ends (the "Cota" dialog unless replaced; tests).
     void ponPedirCotas(PedirCotas pedir) { pedirCotas_ = std::move(pedir); }
     const ActoresLinea* dameActores(const std::string& linea) const;
+    // The tube of a dividing polyline (null while it has fewer than two points).
+    vtkActor* dameActorPoliLinea(const std::string& poliLinea) const;
 
 private:
     bool ajustar(PuntoPlano& p);
+    void redibujarPoliLineas();
 
     VistaEdificio3D& vista_;
     EstadoEditor& estado_;
     PedirCotas pedirCotas_;
     std::map<std::string, std::unique_ptr<ActoresLinea>> actores_;
+    std::map<std::string, vtkSmartPointer<vtkActor>> poliLineas_;
 };

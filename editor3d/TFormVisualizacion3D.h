@@ -23,7 +23,6 @@
 #include <string>
 
 class Directorios;
-class Linea;
 class ObjetoBase;
 class Planta;
 class Proyecto;
@@ -152,8 +151,9 @@ private:
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
     void medirClick(PuntoPlano p);
-    void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, Linea* linea);
-    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, Linea* linea);
+    // `linea`: an auxiliary line or a polyline.
+    void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea);
+    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea);
     void triangularCubierta(poligono& nodo);
     void obtenerImagenClick();
     void ponerHerramientasVertice(bool activas);

@@ -12,6 +12,7 @@
 #include "model/Linea.h"
 #include "model/MuroCubierta.h"
 #include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
@@ -83,6 +84,12 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
         if (a && a->dameActorLinea() && tocados.count(a->dameActorLinea()))
             anadirItemMenu(menu, itemDeLinea(l->dameNombre(), false), nullptr, l);
     }
+    bdPoliLineas* poliLineas = dameBdPoliLineas();
+    for (int i = 0; i < poliLineas->dameNumeroHijos(); ++i) {
+        ObjetoBase* l = poliLineas->dameHijo(i);
+        vtkActor* a = lineas_->dameActorPoliLinea(l->dameNombre());
+        if (a && tocados.count(a)) anadirItemMenu(menu, itemDeLinea(l->dameNombre(), true), nullptr, l);
+    }
     QMenu* elegido = menu;
     if (menu->isEmpty()) {
         dameEscena().seleccionarPoligono(-1);
@@ -99,7 +106,7 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
 
 // One item of the table under `padre`: a submenu when it has items (opening it marks the
 // element), else an action.
-void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, Linea* linea) {
+void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea) {
     QAction* accion = nullptr;
     if (!item.hijos.empty()) {
         QMenu* sub = padre->addMenu(aUnicode(item.caption));
@@ -120,11 +127,12 @@ void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, po
     }
 }
 
-void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo, Linea* linea) {
+void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea) {
     using A = AccionMenu;
     if (linea) {
-        if (accion == A::eliminarLinea) {
-            dameBdLineas()->eliminarHijo(linea);
+        if (accion == A::eliminarLinea || accion == A::eliminarPoliLinea) {
+            if (accion == A::eliminarLinea) dameBdLineas()->eliminarHijo(linea);
+            else dameBdPoliLineas()->eliminarHijo(linea);
             dameCambios().ponBooleano("Cambios", 1);
             lineas_->redibujar();
         }

@@ -8,6 +8,7 @@
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
@@ -282,6 +283,27 @@ TEST_F(ElementosEnElEditor, LineasYDivision) {
     auto* nuevo = dynamic_cast<Espacio*>(planta->dameHijo(planta->dameNumeroHijos() - 1));
     ASSERT_NE(nuevo, nullptr);
     EXPECT_NEAR(nuevo->dameArea(), 15, 1e-3);
+
+    // The dividing polyline is drawn; a right press on it offers "Eliminar".
+    ASSERT_EQ(dameBdPoliLineas()->dameNumeroHijos(), 1);
+    const std::string poliLinea = dameBdPoliLineas()->dameHijo(0)->dameNombre();
+    ASSERT_NE(editor->dameLineas().dameActorPoliLinea(poliLinea), nullptr);
+    editor->dameAccion("btnHacha")->trigger();
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_division.png");
+    const double medio[3] = {3, 2.5, 0};
+    QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::RightButton, Qt::NoModifier, pixelDe(medio));
+    QMenu* menu = editor->dameMenu("PopupMenu2");
+    ASSERT_NE(menu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromStdString(poliLinea)) item = a;
+    ASSERT_NE(item, nullptr);
+    menu->hide();
+    item->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(dameBdPoliLineas()->dameNumeroHijos(), 0);
+    EXPECT_EQ(editor->dameLineas().dameActorPoliLinea(poliLinea), nullptr);
 }
 
 // A real right press on the south wall of P01_E01 with no tool on: the element menu lists
