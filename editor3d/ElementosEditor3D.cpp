@@ -83,6 +83,14 @@ Planta* ElementosEditor3D::plantaActual() const {
                                                      : nullptr;
 }
 
+// The other drawing tools are left when an element tool starts (their buttons raised).
+void ElementosEditor3D::dejarOtrasHerramientas(bool sombras) {
+    for (const char* nombre : {"btnPoliLinea", "btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnMover"})
+        if (QAction* a = accion_(nombre)) a->setChecked(false);
+    if (QAction* a = sombras ? accion_("btnSombra") : nullptr) a->setChecked(false);
+    estado_.modoDibujarVertices = false;
+}
+
 // Not while a floor or a space is being drawn.
 bool ElementosEditor3D::puedeEmpezar(const char* elemento) {
     if (estado_.btnCrearPlanta) informar(std::string("Termine de crear la Planta antes de crear ") + elemento);
@@ -109,6 +117,7 @@ void ElementosEditor3D::btnCrearCubiertasClick() {
         damePuertoUI().mostrar("No hay planta seleccionada", "Error", PuertoUI::Icono::error);
         return;
     }
+    dejarOtrasHerramientas(false);
     curso_ = ElementoEnCurso{};
     mostrarEsferas();
     estado_.modoCerramientoSingular = true;
@@ -138,6 +147,7 @@ void ElementosEditor3D::btnForjadosClick() {
         damePuertoUI().mostrar("No hay planta seleccionada", "Error", PuertoUI::Icono::error);
         return;
     }
+    dejarOtrasHerramientas(true);
     curso_ = ElementoEnCurso{};
     mostrarEsferas();
     estado_.modoForjado = true;

@@ -63,6 +63,7 @@ public:
 private:
     Planta* plantaActual() const;
     bool puedeEmpezar(const char* elemento);
+    void dejarOtrasHerramientas(bool sombras);
     void mostrarEsferas();
     void quitarEsferas();
     std::vector<EsferaTocada> esferasBajo(int X, int Y);

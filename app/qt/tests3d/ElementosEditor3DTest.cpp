@@ -144,8 +144,14 @@ TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
 // against the ground in place of the old one; by hand, the same vertex goes in twice.
 TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
     oblicua();
+    // The other drawing tools are left when it starts.
+    for (const char* n : {"btnLinea", "btnCrearVentana", "btnSombra"}) editor->dameAccion(n)->trigger();
     editor->dameAccion("btnForjados")->trigger();
     ASSERT_TRUE(editor->dameEstado().modoForjado);
+    for (const char* n : {"btnLinea", "btnCrearVentana", "btnSombra"}) EXPECT_FALSE(editor->dameAccion(n)->isChecked()) << n;
+    EXPECT_FALSE(editor->dameEstado().modoLinea2D);
+    EXPECT_FALSE(editor->dameEstado().modoVentana);
+    EXPECT_FALSE(editor->dameEstado().modoSombra);
     QAction* sueloCT = item("PopupForjados", "btnSueloCT");
     ASSERT_NE(sueloCT, nullptr);
     sueloCT->trigger();
