@@ -206,6 +206,8 @@ void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
         informar("Termine de crear el Espacio antes de crear Forjados");
         return;
     }
+    // The singular element being drawn is finished and its tool left.
+    if (conEmisor && estado_.modoCerramientoSingular) elementos_->btnCrearCubiertasClick();
     dameCambios().ponBooleano("Cambios", 1);
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
     if (estado_.plantaActual.empty()) {
