@@ -129,6 +129,10 @@ void CondicionOperacion::ponReal(const std::string& propiedad, float valor) {
     if (propiedad == "\xC1rea") area_ = valor;
 }
 
+void CondicionOperacion::ponEntero(const std::string& propiedad, int valor) {
+    if (propiedad == "Nivel" && valor >= 1 && valor <= 3) nivel_ = valor;
+}
+
 void CondicionOperacion::sumarPotencia(const std::string& bloque) {
     if (bloque == "Ocupaci\xF3n")
         potenciaOcupacion_ = latenteOcupacion_ + radianteOcupacion_ + convectivoOcupacion_;

@@ -24,6 +24,8 @@ public:
     void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
+    // "Nivel": the weather-percentile level, 1 to 3; any other value is ignored.
+    void ponEntero(const std::string& propiedad, int valor) override;
 
     void leerCondicionesEspacio(LeerBDL* lector) override;
     void leerCondicionesSistema(LeerBDL* lector) override;

@@ -7,10 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "usage/ModoCargaPunta.h"
+
 class CondicionOperacion;
 class DescripcionCondicion;
 class Edificio;
+class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +33,8 @@ public:
     ~TforVentanaAsignarPropiedades() override;
 
     void cargarArbolGeometria();
+    // The weather-percentile levels offered: "Nivel1" .. "Nivel<count>", the first chosen.
+    void rellenarNiveles(int cuenta);
     // The schedule combos and the name combo from the project lists.
     void rellenarListas();
 
@@ -43,8 +49,19 @@ public:
     QComboBox* cbDescripcionO = nullptr;
     QComboBox* cbDescripcionE = nullptr;
     QComboBox* cbTipEsp = nullptr;
+    QRadioButton* rbAcondicionado = nullptr;
+    QRadioButton* rbMultizona = nullptr;
+    QRadioButton* rbTemImp = nullptr;
+    QRadioButton* rbTemMed = nullptr;
+    QRadioButton* rbTemMedPon = nullptr;
+    QRadioButton* rbNoAcondicionado = nullptr;
+    QRadioButton* rbNoHabitable = nullptr;
+    QLineEdit* edTemVer = nullptr;
+    QLineEdit* edTemInv = nullptr;
+    QGroupBox* rgNiveles = nullptr;
 
-    // The description dialog of a breakdown; true when the user changed it.
+    // The description dialog of a breakdown (by default TforDescripcionCondicion); true
+    // when the user changed the description.
     void ponEditorDescripcion(std::function<bool(DescripcionCondicion&)> editor) { editor_ = std::move(editor); }
 
 signals:
@@ -66,6 +83,14 @@ private:
         const char* grupoHorarios;   // null: items given once
     };
     QWidget* paginaCargas();
+    QWidget* paginaCargaPunta();
+    void actualizarModosAcondicionado();
+    void actualizarTemperaturasImpuestas();
+    ModoCargaPunta dameModoCargaPunta() const;
+    void mostrarCargaPunta(CondicionOperacion& c);
+    void leerCargaPunta(CondicionOperacion& c);
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void tvGeometriaKeyUp();
     QWidget* paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas);
     QLineEdit* edicion(const char* propiedad);
     QComboBox* lista(const char* propiedad, const char* grupoHorarios, const QStringList& elementos = {});
@@ -82,4 +107,6 @@ private:
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown
     bool formularioModificado_ = false;
     std::function<bool(DescripcionCondicion&)> editor_;
+    QButtonGroup* niveles_ = nullptr;
+    QButtonGroup* modos_ = nullptr;
 };
