@@ -70,7 +70,7 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
                                                         {QStringLiteral("Con Infiltraci\u00F3n"),
                                                          QStringLiteral("Sin Infiltraci\u00F3n"),
                                                          QStringLiteral("Vent/Inf seg\u00FAn Ocupaci\u00F3n")})},
-                                   {"Horario", comboHorario("Horario Infiltraci\xF3n", "Ventilaci\xF3n")},
+                                   {"Horario", conEditor(comboHorario("Horario Infiltraci\xF3n", "Ventilaci\xF3n"))},
                                    {"Caudal (m\xB3/h m\xB2)", edicion("Caudal")},
                                    {"Renovaciones hora", edicion("Renovaci\xF3n")}}),
                      QStringLiteral("Ventilaci\u00F3n/ Infiltraci\u00F3n "));
@@ -79,9 +79,9 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
     cbTipEsp = lista("Tipo espacio", nullptr,
                      {QStringLiteral("Acondicionado"), QStringLiteral("No acondicionado"), QStringLiteral("No habitable")});
     pcPagina->addTab(paginaSimple({{"Tipo de espacio", cbTipEsp},
-                                   {"Temperatura de consigna m\xE1xima", comboHorario("Horario m\xE1ximo", "Temperaturas")},
-                                   {"Temperatura de consigna m\xEDnima", comboHorario("Horario m\xEDnimo", "Temperaturas")},
-                                   {"Funcionamiento del equipo", comboHorario("Horario funcionamiento", "Equipos")}}),
+                                   {"Temperatura de consigna m\xE1xima", conEditor(comboHorario("Horario m\xE1ximo", "Temperaturas"))},
+                                   {"Temperatura de consigna m\xEDnima", conEditor(comboHorario("Horario m\xEDnimo", "Temperaturas"))},
+                                   {"Funcionamiento del equipo", conEditor(comboHorario("Horario funcionamiento", "Equipos"))}}),
                      QStringLiteral("Equipo de acondicionamiento  "));
     pcPagina->addTab(paginaCargaPunta(), QStringLiteral("Carga punta"));
     ListaTextos estandar;
@@ -123,6 +123,19 @@ QComboBox* TforVentanaAsignarPropiedades::lista(const char* propiedad, const cha
     return c;
 }
 
+// A schedule combo with its "..." button, which shows the schedule editor.
+QWidget* TforVentanaAsignarPropiedades::conEditor(QComboBox* combo) {
+    auto* fila = new QWidget(this);
+    auto* caja = new QHBoxLayout(fila);
+    caja->setContentsMargins(0, 0, 0, 0);
+    auto* puntos = new QPushButton(QStringLiteral("..."), fila);
+    puntos->setFixedWidth(30);
+    connect(puntos, &QPushButton::clicked, this, &TforVentanaAsignarPropiedades::mostrarHorarios);
+    caja->addWidget(combo, 1);
+    caja->addWidget(puntos);
+    return fila;
+}
+
 QWidget* TforVentanaAsignarPropiedades::paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas) {
     auto* p = new QWidget();
     auto* f = new QFormLayout(p);
@@ -147,14 +160,14 @@ QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
     return paginaSimple({{"Ocupaci\xF3n", cbDescripcionO},
                          {"", btnDescripcionO},
                          {"Potencia (W/persona)", edPotOcu},
-                         {"Horario", cbHorarioO},
+                         {"Horario", conEditor(cbHorarioO)},
                          {"Personas", edicion("Valor Ocupaci\xF3n")},
                          {"Tipo iluminaci\xF3n", lista("Tipo Iluminaci\xF3n", nullptr, tipos)},
-                         {"Horario iluminaci\xF3n", comboHorario("Horario Iluminaci\xF3n", "Internas")},
+                         {"Horario iluminaci\xF3n", conEditor(comboHorario("Horario Iluminaci\xF3n", "Internas"))},
                          {"Potencia de iluminaci\xF3n", edicion("Valor Iluminaci\xF3n")},
                          {"Equipos", cbDescripcionE},
                          {"", btnDescripcionE},
-                         {"Horario equipos", comboHorario("Horario Equipo", "Internas")},
+                         {"Horario equipos", conEditor(comboHorario("Horario Equipo", "Internas"))},
                          {"Potencia de equipos", edicion("Valor Equipo")}});
 }
 
@@ -176,6 +189,15 @@ void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
     for (const std::string& n : nombres) new QTreeWidgetItem(nodoCondiciones_, {aUnicode(n)});
     tvGeometria->expandAll();
     rellenarListas();
+}
+
+void TforVentanaAsignarPropiedades::limpiar() {
+    delete condicionTemporal_;
+    condicionTemporal_ = nullptr;
+    condicionMostrada_ = nullptr;
+    formularioModificado_ = false;
+    tvGeometria->clear();
+    nodoCondiciones_ = nullptr;
 }
 
 void TforVentanaAsignarPropiedades::rellenarListas() {

@@ -35,6 +35,8 @@ public:
     void cargarArbolGeometria();
     // The weather-percentile levels offered: "Nivel1" .. "Nivel<count>", the first chosen.
     void rellenarNiveles(int cuenta);
+    // A new project: the shown condition is let go and the tree emptied.
+    void limpiar();
     // The schedule combos and the name combo from the project lists.
     void rellenarListas();
 
@@ -84,6 +86,7 @@ private:
     };
     QWidget* paginaCargas();
     QWidget* paginaCargaPunta();
+    QWidget* conEditor(QComboBox* combo);
     void actualizarModosAcondicionado();
     void actualizarTemperaturasImpuestas();
     ModoCargaPunta dameModoCargaPunta() const;
