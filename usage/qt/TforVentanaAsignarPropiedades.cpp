@@ -136,6 +136,45 @@ QWidget* TforVentanaAsignarPropiedades::conEditor(QComboBox* combo) {
     return fila;
 }
 
+QWidget* TforVentanaAsignarPropiedades::parRadio(const char* primero, const char* segundo, const char* bandera,
+                                                 const char* valor, QRadioButton*& rbPrimero, QRadioButton*& rbSegundo) {
+    auto* fila = new QWidget(this);
+    auto* caja = new QHBoxLayout(fila);
+    caja->setContentsMargins(0, 0, 0, 0);
+    ParRadio par{new QRadioButton(aUnicode(primero), fila), new QRadioButton(aUnicode(segundo), fila),
+                 new QLineEdit(fila), new QLineEdit(fila), bandera, valor};
+    auto* grupo = new QButtonGroup(fila);
+    grupo->addButton(par.primero);
+    grupo->addButton(par.segundo);
+    par.primero->setChecked(true);
+    for (QRadioButton* r : {par.primero, par.segundo})
+        connect(r, &QRadioButton::clicked, this, [this, par] {
+            actualizarPar(par);
+            formularioModificado_ = true;
+        });
+    for (QLineEdit* e : {par.edPrimero, par.edSegundo})
+        connect(e, &QLineEdit::textEdited, this, [this] { formularioModificado_ = true; });
+    caja->addWidget(par.primero);
+    caja->addWidget(par.edPrimero, 1);
+    caja->addWidget(par.segundo);
+    caja->addWidget(par.edSegundo, 1);
+    rbPrimero = par.primero;
+    rbSegundo = par.segundo;
+    if (std::string(bandera) == "Persona") {
+        edPersonas = par.edPrimero;
+        edAreaPersonas = par.edSegundo;
+    }
+    actualizarPar(par);
+    pares_.push_back(par);
+    return fila;
+}
+
+// Only the edit of the checked choice is enabled.
+void TforVentanaAsignarPropiedades::actualizarPar(const ParRadio& par) {
+    par.edPrimero->setEnabled(par.primero->isChecked());
+    par.edSegundo->setEnabled(par.segundo->isChecked());
+}
+
 QWidget* TforVentanaAsignarPropiedades::paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas) {
     auto* p = new QWidget();
     auto* f = new QFormLayout(p);
@@ -161,14 +200,14 @@ QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
                          {"", btnDescripcionO},
                          {"Potencia (W/persona)", edPotOcu},
                          {"Horario", conEditor(cbHorarioO)},
-                         {"Personas", edicion("Valor Ocupaci\xF3n")},
+                         {"", parRadio("Personas", "\xC1rea/Personas", "Persona", "Valor Ocupaci\xF3n", rbPersonas, rbAreaPersonas)},
                          {"Tipo iluminaci\xF3n", lista("Tipo Iluminaci\xF3n", nullptr, tipos)},
                          {"Horario iluminaci\xF3n", conEditor(comboHorario("Horario Iluminaci\xF3n", "Internas"))},
-                         {"Potencia de iluminaci\xF3n", edicion("Valor Iluminaci\xF3n")},
+                         {"Potencia de iluminaci\xF3n", parRadio("kW", "W/\xC1rea", "KW ilu", "Valor Iluminaci\xF3n", rbKWIlu, rbWAreaIlu)},
                          {"Equipos", cbDescripcionE},
                          {"", btnDescripcionE},
                          {"Horario equipos", conEditor(comboHorario("Horario Equipo", "Internas"))},
-                         {"Potencia de equipos", edicion("Valor Equipo")}});
+                         {"Potencia de equipos", parRadio("kW", "W/\xC1rea", "KW equ", "Valor Equipo", rbKWEqu, rbWAreaEqu)}});
 }
 
 void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
@@ -236,6 +275,16 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
         c.dameTexto(l.propiedad, v);
         l.control->setCurrentIndex(l.control->findText(aUnicode(v)));
     }
+    for (const ParRadio& par : pares_) {
+        unsigned char primero = 1;
+        c.dameBooleano(par.bandera, primero);
+        std::string v;
+        c.dameTexto(par.valor, v);
+        (primero ? par.primero : par.segundo)->setChecked(true);
+        (primero ? par.edPrimero : par.edSegundo)->setText(aUnicode(v));
+        (primero ? par.edSegundo : par.edPrimero)->clear();
+        actualizarPar(par);
+    }
     mostrarCargaPunta(c);
     cbNombre->setEditText(aUnicode(c.dameNombre()));
 }
@@ -246,6 +295,11 @@ void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
     for (const Lista& l : listas_)
         if (l.control->currentIndex() >= 0 && l.control->currentText() != QStringLiteral("Definido por usuario"))
             c.ponTexto(l.propiedad, desdeUnicode(l.control->currentText()));
+    for (const ParRadio& par : pares_) {
+        const bool primero = par.primero->isChecked();
+        c.ponBooleano(par.bandera, primero ? 1 : 0);
+        c.ponTexto(par.valor, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
+    }
     leerCargaPunta(c);
 }
 

@@ -51,6 +51,16 @@ public:
     QComboBox* cbDescripcionO = nullptr;
     QComboBox* cbDescripcionE = nullptr;
     QComboBox* cbTipEsp = nullptr;
+    // The radio pairs: the first of each chooses persons / kW, the second area per person
+    // / W per area; each has its own edit of the same value.
+    QRadioButton* rbPersonas = nullptr;
+    QRadioButton* rbAreaPersonas = nullptr;
+    QLineEdit* edPersonas = nullptr;
+    QLineEdit* edAreaPersonas = nullptr;
+    QRadioButton* rbKWIlu = nullptr;
+    QRadioButton* rbWAreaIlu = nullptr;
+    QRadioButton* rbKWEqu = nullptr;
+    QRadioButton* rbWAreaEqu = nullptr;
     QRadioButton* rbAcondicionado = nullptr;
     QRadioButton* rbMultizona = nullptr;
     QRadioButton* rbTemImp = nullptr;
@@ -79,6 +89,14 @@ private:
         QLineEdit* control;
         const char* propiedad;
     };
+    struct ParRadio {
+        QRadioButton* primero;
+        QRadioButton* segundo;
+        QLineEdit* edPrimero;
+        QLineEdit* edSegundo;
+        const char* bandera;   // true: the first is checked
+        const char* valor;
+    };
     struct Lista {
         QComboBox* control;
         const char* propiedad;
@@ -87,6 +105,10 @@ private:
     QWidget* paginaCargas();
     QWidget* paginaCargaPunta();
     QWidget* conEditor(QComboBox* combo);
+    // A radio pair with its two edits, as one row of a page.
+    QWidget* parRadio(const char* primero, const char* segundo, const char* bandera, const char* valor,
+                      QRadioButton*& rbPrimero, QRadioButton*& rbSegundo);
+    void actualizarPar(const ParRadio& par);
     void actualizarModosAcondicionado();
     void actualizarTemperaturasImpuestas();
     ModoCargaPunta dameModoCargaPunta() const;
@@ -105,6 +127,7 @@ private:
 
     std::vector<Edicion> ediciones_;
     std::vector<Lista> listas_;
+    std::vector<ParRadio> pares_;
     QTreeWidgetItem* nodoCondiciones_ = nullptr;
     CondicionOperacion* condicionMostrada_ = nullptr;
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown

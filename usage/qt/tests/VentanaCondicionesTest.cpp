@@ -253,3 +253,46 @@ TEST_F(EntornoUso, DialogoDescripcionDeEquipo) {
     d->dameTexto("Fracci\xF3n latente", latente);
     EXPECT_EQ(latente, "10.00");
 }
+
+// A radio pair shows the value in the edit of the stored choice and stores the choice
+// with the value of the edit checked.
+TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    c->ponBooleano("Persona", 0);
+    c->ponTexto("Valor Ocupaci\xF3n", "12");
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+    EXPECT_TRUE(v.rbAreaPersonas->isChecked());
+    EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("12"));
+    EXPECT_TRUE(v.edPersonas->text().isEmpty());
+    EXPECT_FALSE(v.edPersonas->isEnabled());
+    EXPECT_TRUE(v.rbKWIlu->isChecked());
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_pares.png"));
+
+    pulsar(v.rbPersonas);
+    EXPECT_TRUE(v.edPersonas->isEnabled());
+    EXPECT_FALSE(v.edAreaPersonas->isEnabled());
+    v.edPersonas->setText(QStringLiteral("30"));
+    pulsar(v.rbWAreaEqu);
+    ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    unsigned char persona = 0, kwEquipo = 1, kwIlu = 0;
+    c->dameBooleano("Persona", persona);
+    c->dameBooleano("KW equ", kwEquipo);
+    c->dameBooleano("KW ilu", kwIlu);
+    EXPECT_EQ(persona, 1);
+    EXPECT_EQ(kwEquipo, 0);
+    EXPECT_EQ(kwIlu, 1);
+    float valor = 0;
+    c->dameReal("Valor Ocupaci\xF3n", valor);
+    EXPECT_FLOAT_EQ(valor, 30);
+}
