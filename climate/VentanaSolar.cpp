@@ -198,6 +198,48 @@ std::vector<PuntoCarta> VentanaSolar::proyectarCielo() const {
     return proyectarTramos(c);
 }
 
+std::vector<PuntoCarta> VentanaSolar::proyectarObstaculo(const ObstaculoVentana& obstaculo) const {
+    if (obstaculo.size() != 4) return {};
+    const double S = parametros_[RETRANQUEO];
+    bool delante = false;
+    for (const PuntoObstaculo& q : obstaculo) delante = delante || 100.0 * q[1] <= S;
+    if (!delante) return {};
+    std::vector<PuntoCarta> r;
+    for (size_t k = 0; k < 4; ++k) {
+        const PuntoObstaculo& a = obstaculo[k];
+        const PuntoObstaculo& b = obstaculo[(k + 1) % 4];
+        for (int i = 0; i < divisiones; ++i) {
+            const double t = double(i) / divisiones;
+            std::array<double, 3> p;
+            for (size_t j = 0; j < 3; ++j) p[j] = 100.0 * (a[j] + t * (b[j] - a[j]));
+            r.push_back(proyectarEstereografica(p, 1));
+        }
+    }
+    return r;
+}
+
+std::vector<P3> VentanaSolar::horizonte() const {
+    float nz = normal_[2];
+    if (std::abs(nz) <= 1e-7f) nz = 0;
+    if (nz == 0) return {};
+    const float hz = std::sqrt(normal_[0] * normal_[0] + normal_[1] * normal_[1]);
+    const float W = parametros_[ANCHO], S = parametros_[RETRANQUEO], m = float(margen_);
+    const float zt = float(cotaSuperior_), zg = float(cotaSuelo_), d = (zt - zg) * hz;
+    // Out of the wall along the horizontal: -y by hz and down the glass by nz, which is
+    // level for any tilt (up in this frame is (0, -nz, hz)).
+    const float z = nz > 0 ? zt : zg, y = S - d * hz, z2 = z - d * nz;
+    return {{-m, S, z}, {W + m, S, z}, {W + m, y, z2}, {-m, y, z2}};
+}
+
+std::array<double, 2> VentanaSolar::orientacionIndicadorY() const {
+    const double nx = normal_[0], ny = normal_[1], nz = normal_[2];
+    if (int(nz) == 1 || int(nz) == -1) return {0, 0};
+    const double aGrados = 90 / std::acos(0.0);
+    const double hz = std::sqrt(nx * nx + ny * ny);
+    const double giro = std::acos(std::clamp(nx / hz, -1.0, 1.0)) * aGrados;
+    return {std::acos(std::min(1.0, hz)) * aGrados, ny >= 0 ? giro + 90 : 90 - giro};
+}
+
 PuntoCarta VentanaSolar::proyectarSol(const P3& luz) const {
     double l = longitud(luz[0], luz[1], luz[2]);
     if (l < 1e-10) l = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObstaculosVentana.h"
 #include "PoligonoSombra.h"
 #include "TrayectoriasSolares.h"
 
@@ -57,6 +58,17 @@ public:
     std::vector<PuntoCarta> proyectarContorno(int indice) const;
     std::vector<PuntoCarta> proyectarSuelo() const;
     std::vector<PuntoCarta> proyectarCielo() const;
+    // The chart outline of an obstacle (points in m in the window-rectangle frame): its
+    // four edges split linearly, points behind the glass on the rim. Empty when it is not
+    // drawn: not exactly four points, or none in front of the glass.
+    std::vector<PuntoCarta> proyectarObstaculo(const ObstaculoVentana& obstaculo) const;
+    // The horizontal plane through the top (window tilted up) or bottom (tilted down) edge
+    // of the wall patch, as four corners; none for a vertical window.
+    std::vector<std::array<float, 3>> horizonte() const;
+    // Tilt and azimuth (degrees) that place the marker of the building's Y axis; both 0
+    // for a window facing straight up or down.
+    std::array<double, 2> orientacionIndicadorY() const;
+
     // Where the sun of direction `luz` (light travelling, window frame) is drawn.
     PuntoCarta proyectarSol(const std::array<float, 3>& luz) const;
 

@@ -45,6 +45,8 @@
 #include "reports/graficos/GraficosInformeQt.h"
 #include "results/LineasResultados.h"
 #include "results/ResultadosZenda.h"
+#include "usage/qt/VentanasCondiciones.h"
+#include "climate/Descripcion.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioChileZenda.h"
 #include "results/qt/TforResEdificioZenda.h"
@@ -285,7 +287,12 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnBaseDatos", &TforVentanaPrincipal::btnBaseDatosClick);
     al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
     al("btn3D", &TforVentanaPrincipal::btn3DClick);
-    pendiente("btnCOF", "asignaci\xF3n de condiciones operacionales");
+    connect(botones_["btnCOF"], &QAction::triggered, this, [this] {
+        soltarBotones();
+        mostrarPanelResultados(0);
+        const Descripcion& d = proyecto_.dameDescripcion();
+        VentanasCondiciones::abrir(area_, 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0));
+    });
     connect(botones_["btnSistema"], &QAction::triggered, this, [this] {
         soltarBotones();
         abrirVentanaSistemas(area_);
@@ -594,6 +601,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     espera.show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_);
+    VentanasCondiciones::limpiar(area_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
     espera.close();
@@ -651,6 +659,7 @@ void TforVentanaPrincipal::nuevo() {
     nuevaCarga();
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
+    VentanasCondiciones::limpiar(area_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
     ponerNombreProyecto();

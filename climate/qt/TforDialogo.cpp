@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVTKOpenGLNativeWidget.h>
@@ -10,6 +11,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <cstdio>
 
 #include "climate/Ciudad.h"
 #include "climate/TrayectoriasSolares.h"
@@ -22,29 +24,44 @@ using namespace QtCharts;
 
 namespace {
 const char* const posiciones = "Posicion.dat";
+const char* const objetos = "Objetos.dat";
 }
 
 TforDialogo::TforDialogo(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
-                         const std::array<float, 3>& normalMuro, const std::string& nombreVentana)
+                         const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
+                         const ObstaculosEdificio& obstaculos)
     : QDialog(padre) {
     setWindowTitle(aUnicode(nombreVentana));
     crearControles();
     prepararGrafico();
     vista_.ponVentanasRender(renderer3d_, rendererCarta_);
-    std::array<float, 16> p;
-    for (int i = 0; i < 16; ++i) p[size_t(i)] = i == VentanaSolar::ALERO_ANGULO ? bloque[size_t(i)] : 100 * bloque[size_t(i)];
+    for (int i = 0; i < 16; ++i)
+        parametros_[size_t(i)] = i == VentanaSolar::ALERO_ANGULO ? bloque[size_t(i)] : 100 * bloque[size_t(i)];
     // The wall's normal turned from building coordinates into the sun frame.
     const float t = bloque[16], c = std::cos(t), s = std::sin(t);
-    const std::array<float, 3> normal = {-(c * normalMuro[0] + s * normalMuro[1]),
-                                         -(-s * normalMuro[0] + c * normalMuro[1]), normalMuro[2]};
-    const bool trayectorias = calcularTrayectoriasLocalidad(localidad);
-    Animacion->setEnabled(trayectorias);
+    normal_ = {-(c * normalMuro[0] + s * normalMuro[1]), -(-s * normalMuro[0] + c * normalMuro[1]), normalMuro[2]};
+    trayectorias_ = calcularTrayectoriasLocalidad(localidad);
+    // A file left by another window must not show its obstacles here.
+    const std::string ruta = dameDirectorios()->dameRutaTMP(objetos);
+    if (!ObstaculosVentana::escribir(ruta, obstaculos.rectangulo, obstaculos.poligonos)) std::remove(ruta.c_str());
+    dibujarVentana();
+}
+
+void TforDialogo::dibujarVentana() {
+    Animacion->setEnabled(trayectorias_);
     BorrarTrayectorias->setEnabled(false);
-    ObtenerImagen->setEnabled(trayectorias);
-    vista_.cargarVentana(p.data(), normal);
+    ObtenerImagen->setEnabled(trayectorias_);
+    vista_.cargarVentana(parametros_.data(), normal_);
     vista_.construirEscena();
     vista_.construirCartaEstereografica();
+    vista_.proyectarObstaculos(dameDirectorios()->dameRutaTMP("OBJETOS.dat"));
     renderizar();
+}
+
+void TforDialogo::VisualizacindeVentana1Click() {
+    borrarFracciones();
+    vista_.borrarEscena();
+    dibujarVentana();
 }
 
 bool TforDialogo::calcularTrayectoriasLocalidad(const std::string& localidad) {
@@ -99,6 +116,14 @@ void TforDialogo::crearControles() {
     connect(Derecha, &QPushButton::clicked, this, [this] { vista_.girar(-5); renderizar(); });
     connect(Button1, &QPushButton::clicked, this, [this] { vista_.acercar(0.9f); renderizar(); });
     connect(Button2, &QPushButton::clicked, this, [this] { vista_.acercar(1.1f); renderizar(); });
+    Actualizar = boton("Actualizar", 512, 16, 105);
+    Actualizar->hide();
+    connect(Actualizar, &QPushButton::clicked, this, &TforDialogo::VisualizacindeVentana1Click);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("Visualizaci\u00F3n de Ventana"), this, &TforDialogo::VisualizacindeVentana1Click);
+    Ventana3d->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Ventana3d, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(Ventana3d->mapToGlobal(p)); });
     Estereografica = new QTabWidget(this);
     Estereografica->setGeometry(333, 64, 308, 329);
     crearPaginas();
@@ -192,7 +217,8 @@ void TforDialogo::closeEvent(QCloseEvent* e) {
 }
 
 void abrirVisualizacionSolar(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
-                             const std::array<float, 3>& normalMuro, const std::string& nombreVentana) {
-    TforDialogo dialogo(padre, bloque, localidad, normalMuro, nombreVentana);
+                             const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
+                             const ObstaculosEdificio& obstaculos) {
+    TforDialogo dialogo(padre, bloque, localidad, normalMuro, nombreVentana, obstaculos);
     dialogo.exec();
 }

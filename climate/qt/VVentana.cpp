@@ -9,6 +9,9 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkSphereSource.h>
+#include <vtkTransformPolyDataFilter.h>
+#include <vtkTriangleFilter.h>
+#include <vtkVectorText.h>
 
 #include <cmath>
 
@@ -91,8 +94,91 @@ void VVentana::construirEscena() {
     vidrio_->GetProperty()->SetOpacity(0.6);
     muro_->GetProperty()->SetColor(0.839, 0.85, 0.93);
     for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get()}) vista3d_->AddActor(a);
+    dibujarHorizonte();
+    dibujarIndicadorY();
     construirPlanos();
     situarCamara();
+}
+
+void VVentana::dibujarHorizonte() {
+    const auto esquinas = modelo_.horizonte();
+    if (esquinas.empty()) return;
+    vtkNew<vtkPoints> p;
+    vtkNew<vtkCellArray> c;
+    c->InsertNextCell(4);
+    for (const auto& e : esquinas) c->InsertCellPoint(p->InsertNextPoint(e[0], e[1], e[2]));
+    vtkNew<vtkPolyData> d;
+    d->SetPoints(p);
+    d->SetPolys(c);
+    vtkNew<vtkPolyDataMapper> m;
+    m->SetInputData(d);
+    horizonte_ = vtkSmartPointer<vtkActor>::New();
+    horizonte_->SetMapper(m);
+    horizonte_->GetProperty()->SetRepresentationToWireframe();
+    horizonte_->GetProperty()->SetColor(0, 0, 0);
+    vista3d_->AddActor(horizonte_);
+}
+
+void VVentana::anadirIndicador(vtkPolyData* forma, const std::array<double, 3>& color, vtkTransform* colocacion) {
+    vtkNew<vtkTransformPolyDataFilter> f;
+    f->SetInputData(forma);
+    f->SetTransform(colocacion);
+    vtkNew<vtkPolyDataMapper> m;
+    m->SetInputConnection(f->GetOutputPort());
+    auto a = vtkSmartPointer<vtkActor>::New();
+    a->SetMapper(m);
+    a->GetProperty()->SetColor(color[0], color[1], color[2]);
+    a->GetProperty()->SetAmbient(1);
+    a->GetProperty()->SetSpecular(1);
+    vista3d_->AddActor(a);
+    indicadorY_.push_back(a);
+}
+
+void VVentana::dibujarIndicadorY() {
+    const double W = modelo_.dameParametros()[VentanaSolar::ANCHO], H = modelo_.dameParametros()[VentanaSolar::ALTO];
+    const double s = 0.1 * W, q = 2.0 / 3.0 * W;
+    const auto [tau, psi] = modelo_.orientacionIndicadorY();
+    auto colocar = [&](double dx, double dz, bool girar) {
+        auto t = vtkSmartPointer<vtkTransform>::New();
+        t->PostMultiply();
+        if (girar) t->RotateZ(-psi);
+        t->Translate(dx, W, dz);
+        t->RotateX(-tau);
+        t->RotateZ(180);
+        return t;
+    };
+    vtkNew<vtkPoints> pf;
+    const double flecha[7][2] = {{-0.5 * s, 0}, {0.5 * s, 0}, {0.5 * s, q}, {2.5 * s, q}, {0, 3 * s + q}, {-2.5 * s, q}, {-0.5 * s, q}};
+    vtkNew<vtkCellArray> cf;
+    cf->InsertNextCell(7);
+    for (const auto& p : flecha) cf->InsertCellPoint(pf->InsertNextPoint(p[0], p[1], 0));
+    vtkNew<vtkPolyData> poligono;
+    poligono->SetPoints(pf);
+    poligono->SetPolys(cf);
+    vtkNew<vtkTriangleFilter> triangulos;
+    triangulos->SetInputData(poligono);
+    triangulos->Update();
+    anadirIndicador(triangulos->GetOutput(), {1, 0, 0}, colocar(-4.25 * s, -H, true));
+    vtkNew<vtkPoints> pc;
+    vtkNew<vtkCellArray> lc;
+    for (const auto& [a, b] : {std::pair{std::array<double, 2>{0, -q}, std::array<double, 2>{0, q}},
+                               std::pair{std::array<double, 2>{-q, 0}, std::array<double, 2>{q, 0}}}) {
+        lc->InsertNextCell(2);
+        lc->InsertCellPoint(pc->InsertNextPoint(a[0], a[1], 0));
+        lc->InsertCellPoint(pc->InsertNextPoint(b[0], b[1], 0));
+    }
+    vtkNew<vtkPolyData> cruz;
+    cruz->SetPoints(pc);
+    cruz->SetLines(lc);
+    anadirIndicador(cruz, {0, 0, 0}, colocar(-4.25 * s, 0.002 - H, false));
+    vtkNew<vtkVectorText> letra;
+    letra->SetText("Y");
+    letra->Update();
+    auto t = colocar(-5 * s, -H, true);
+    t->PreMultiply();
+    t->Translate(-2 * s, 5 * s + q, 0);
+    t->Scale(3 * s, 3 * s, 3 * s);
+    anadirIndicador(letra->GetOutput(), {1, 0, 0}, t);
 }
 
 void VVentana::construirPlanos() {
@@ -195,6 +281,23 @@ void VVentana::construirCartaEstereografica() {
     carta_->GetActiveCamera()->Zoom(1.3);
 }
 
+// Obstacles lie between the sky and the ground and the masks of the window's own reveals
+// and devices.
+void VVentana::proyectarObstaculos(const std::string& ruta) {
+    for (const ObstaculoVentana& o : ObstaculosVentana::leer(ruta)) {
+        const std::vector<PuntoCarta> contorno = modelo_.proyectarObstaculo(o);
+        if (contorno.empty()) continue;
+        PoligonoStereo p;
+        p.construir(contorno);
+        p.dameRelleno()->GetProperty()->SetColor(0.042, 0.169, 0.143);
+        p.dameRelleno()->SetPosition(0, 0, -0.05);
+        carta_->AddActor(p.dameRelleno());
+        obstaculos_.push_back(p);
+    }
+    carta_->ResetCamera();
+    carta_->GetActiveCamera()->Zoom(1.3);
+}
+
 void VVentana::dibujarSol(const std::array<float, 3>& luz) {
     const PuntoCarta q = modelo_.proyectarSol(luz);
     vtkNew<vtkSphereSource> esfera;
@@ -291,6 +394,15 @@ void VVentana::borrarEscena() {
             carta_->RemoveActor(p.dameRelleno());
             carta_->RemoveActor(p.dameContorno());
         }
+    if (carta_)
+        for (const PoligonoStereo& p : obstaculos_) carta_->RemoveActor(p.dameRelleno());
+    if (vista3d_) {
+        if (horizonte_) vista3d_->RemoveActor(horizonte_);
+        for (vtkActor* a : indicadorY_) vista3d_->RemoveActor(a);
+    }
     mascaras_.clear();
+    obstaculos_.clear();
+    indicadorY_.clear();
+    horizonte_ = nullptr;
     dispositivos_ = vidrio_ = muro_ = nullptr;
 }

@@ -3,11 +3,14 @@
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkPlane.h>
+#include <vtkPolyData.h>
+#include <vtkTransform.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "PoligonoStereo.h"
@@ -28,6 +31,8 @@ public:
     void cargarVentana(const float* parametros, const std::array<float, 3>& normal);
     void construirEscena();
     void construirCartaEstereografica();
+    // Draws in the chart the obstacles of an obstacle file (none when it is missing).
+    void proyectarObstaculos(const std::string& ruta);
     void girar(int grados);
     void acercar(float factor);
 
@@ -45,11 +50,18 @@ public:
 
     int dameNumeroSoles() const { return int(soles_.size()); }
     vtkActor* dameVidrio() const { return vidrio_; }
+    vtkActor* dameHorizonte() const { return horizonte_; }
+    const std::vector<vtkSmartPointer<vtkActor>>& dameIndicadorY() const { return indicadorY_; }
+    const std::vector<PoligonoStereo>& dameObstaculos() const { return obstaculos_; }
     vtkActor* dameSombraVidrio() const { return sombras_[4]; }
 
 private:
     vtkSmartPointer<vtkActor> actorDeCaras(const std::vector<int>& caras);
     void situarCamara();
+    void dibujarHorizonte();
+    // The building's Y axis beside the window: a red arrow, a black cross and the letter.
+    void dibujarIndicadorY();
+    void anadirIndicador(vtkPolyData* forma, const std::array<double, 3>& color, vtkTransform* colocacion);
     void construirPlanos();
     void anadirMascara(int indice, const std::array<double, 3>& color, double z);
     vtkSmartPointer<vtkActor> actorRecortado(const std::vector<std::array<Point3, 4>>& piezas,
@@ -64,4 +76,7 @@ private:
     std::array<vtkSmartPointer<vtkActor>, 5> sombras_;  // above, left, below, right, glass
     std::vector<PoligonoStereo> mascaras_;
     std::vector<vtkSmartPointer<vtkActor>> soles_;
+    vtkSmartPointer<vtkActor> horizonte_;
+    std::vector<vtkSmartPointer<vtkActor>> indicadorY_;
+    std::vector<PoligonoStereo> obstaculos_;
 };

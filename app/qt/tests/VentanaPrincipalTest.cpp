@@ -13,6 +13,9 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "hvac/RegistroHVAC.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
+#include "usage/qt/TforVentanaAsignarPropiedades.h"
+#include "usage/qt/TforVentanaHorarios.h"
+#include "usage/qt/VentanasCondiciones.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
@@ -39,6 +42,7 @@
 #include <QTreeWidget>
 #include "common/qt/ControlesEstado.h"
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,7 +138,7 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
 // Buttons of windows that come later say so and do nothing else.
 TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     auto v = nuevaVentana();
-    for (const char* b : {"btnCOF", "btnExportar"}) {
+    for (const char* b : {"btnExportar"}) {
         SCOPED_TRACE(b);
         guion.vaciar();
         v->dameBoton(b)->setEnabled(true);
@@ -877,4 +881,50 @@ TEST_F(VentanaPrincipal, ElegirProyecto) {
         guion.encolarRespuesta(true);
         v->close();
     }
+}
+
+// "COF" (edition 1) shows the operating-conditions window over the opened project's
+// building, with as many levels as the description switches on; pressed again it shows the
+// same window; a new project empties its tree.
+TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
+    dameVersion().ponCodigoVersion(1);
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    guion.vaciar();   // the test folder has no weather for the example's locality
+    v->show();
+    EXPECT_TRUE(v->dameBoton("btnCOF")->isEnabled());
+    v->dameProyecto().dameDescripcion().nivel2 = 1;
+    v->dameBoton("btnCOF")->trigger();
+    v->dameBoton("btnCOF")->trigger();
+    int condiciones = 0;
+    for (QMdiSubWindow* ventana : v->dameAreaMDI().subWindowList())
+        condiciones += qobject_cast<TforVentanaAsignarPropiedades*>(ventana->widget()) != nullptr;
+    EXPECT_EQ(condiciones, 1);
+    TforVentanaAsignarPropiedades* c = VentanasCondiciones::dameCondiciones(&v->dameAreaMDI());
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->rgNiveles->findChildren<QRadioButton*>().size(), 2);
+    ASSERT_GE(c->tvGeometria->topLevelItemCount(), 2);
+    QTreeWidgetItem* edificio = c->tvGeometria->topLevelItem(0);
+    EXPECT_EQ(edificio->text(0), QStringLiteral("Edificio"));
+    EXPECT_GT(edificio->childCount(), 0);   // the example's floors
+    // "..." shows the schedule editor; its "Aceptar" comes back.
+    TforVentanaHorarios* h = VentanasCondiciones::dameHorarios(&v->dameAreaMDI());
+    ASSERT_NE(h, nullptr);
+    auto puntos = c->findChildren<QPushButton*>();
+    const auto boton = std::find_if(puntos.begin(), puntos.end(), [](QPushButton* b) { return b->text() == "..."; });
+    ASSERT_NE(boton, puntos.end());
+    (*boton)->click();
+    EXPECT_TRUE(h->isVisible());
+    h->btnAceptar->click();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    v->resize(1200, 800);
+    QApplication::processEvents();
+    v->grab().save(QString(ZENDA_TEST_TMP) + "/cof.png");
+
+    VentanasCondiciones::limpiar(&v->dameAreaMDI());
+    EXPECT_EQ(c->tvGeometria->topLevelItemCount(), 0);
 }

@@ -8,12 +8,16 @@
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtTest/QTest>
+
+#include <vtkActor.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -105,4 +109,69 @@ TEST_F(EntornoSolar, PosicionDatDesaparecido) {
     EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
     EXPECT_TRUE(d.Animacion->isEnabled());
     EXPECT_EQ(d.dameVista().dameNumeroSoles(), 0);
+}
+
+namespace {
+
+// Pixels of the picture within 12 of the colour (0..255 per channel).
+int pixelesDeColor(const QImage& imagen, const QColor& color) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) < 12 && std::abs(c.green() - color.green()) < 12 &&
+                std::abs(c.blue() - color.blue()) < 12)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The building's obstacles reach the chart through Objetos.dat; an inclined window gets its
+// horizon; the Y marker is drawn; "Visualización de Ventana" redraws without the suns and
+// without doubling anything; a later window without obstacles shows none.
+TEST_F(EntornoSolar, ObstaculosHorizonteYRedibujado) {
+    asegurarAplicacionVTK();
+    Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
+    ObstaculosEdificio obstaculos;
+    // The glass tilted back 45 degrees: up its slope is north and up.
+    obstaculos.rectangulo = {{{0, 0, 0}, {1.2, 0, 0}, {1.2, 0.70710678, 0.70710678}, {0, 0.70710678, 0.70710678}}};
+    obstaculos.poligonos = {{{-4.4, -5, 0}, {5.6, -5, 0}, {5.6, -5, 3}, {-4.4, -5, 3}},   // a wall 5 m south
+                            {{-4.4, 5, 0}, {5.6, 5, 0}, {5.6, 5, 3}, {-4.4, 5, 3}}};      // behind: not drawn
+    const std::array<float, 3> inclinada = {0, -0.70710678f, 0.70710678f};
+    const QColor relleno = QColor::fromRgbF(0.042, 0.169, 0.143);
+    {
+        TforDialogo d(nullptr, bloque, "Madrid", inclinada, "Lucernario", obstaculos);
+        EXPECT_TRUE(std::filesystem::exists(raiz + "tmp/Objetos.dat"));
+        EXPECT_EQ(d.dameVista().dameObstaculos().size(), 1u);
+        EXPECT_NE(d.dameVista().dameHorizonte(), nullptr);
+        EXPECT_EQ(d.dameVista().dameIndicadorY().size(), 3u);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(d.Animacion, Qt::LeftButton);
+        EXPECT_GT(d.dameVista().dameNumeroSoles(), 0);
+        QApplication::processEvents();
+        const QImage carta = d.VentanaStereo->grabFramebuffer();
+        carta.save(QString(ZENDA_TEST_TMP) + "/solar_obstaculo.png");
+        d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_inclinada_3d.png");
+        const int pixeles = pixelesDeColor(carta, relleno);
+        EXPECT_GT(pixeles, 200);
+
+        ASSERT_EQ(d.PopupMenu1->actions().size(), 1);
+        EXPECT_EQ(d.PopupMenu1->actions()[0]->text(), QStringLiteral("Visualizaci\u00F3n de Ventana"));
+        d.PopupMenu1->actions()[0]->trigger();
+        EXPECT_EQ(d.dameVista().dameNumeroSoles(), 0);
+        EXPECT_EQ(d.dameSerie(0)->count(), 0);
+        EXPECT_TRUE(d.Animacion->isEnabled());
+        EXPECT_EQ(d.dameVista().dameObstaculos().size(), 1u);
+        EXPECT_EQ(d.dameVista().dameIndicadorY().size(), 3u);
+        QApplication::processEvents();
+        EXPECT_NEAR(pixelesDeColor(d.VentanaStereo->grabFramebuffer(), relleno), pixeles, pixeles / 5);
+    }
+    TforDialogo otra(nullptr, bloque, "Madrid", haciaElSur, "Ventana Sur");
+    EXPECT_FALSE(std::filesystem::exists(raiz + "tmp/Objetos.dat"));
+    EXPECT_TRUE(otra.dameVista().dameObstaculos().empty());
+    EXPECT_EQ(otra.dameVista().dameHorizonte(), nullptr);   // vertical: no horizon
+    EXPECT_EQ(otra.dameVista().dameIndicadorY().size(), 3u);
 }
