@@ -129,7 +129,8 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     ToolBar1_->addWidget(cbListaPlantas_);
     connect(cbListaPlantas_, &QComboBox::currentTextChanged, this,
             [this](const QString& texto) { elegirPlanta(desdeUnicode(texto)); });
-    anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio");
+    connect(anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio"), &QAction::triggered, this,
+            [this] { btnArbolClick(); });
     QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");
     QAction* zoom = anadirBoton(ToolBar1_, "btnZoom3", "Zoom");
     QAction* trackball = anadirBoton(ToolBar1_, "btnTrackball3", "Movimiento Libre");
@@ -184,6 +185,8 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     connect(acciones_["btnCrearEspacio"], &QAction::triggered, this, [this] { btnCrearEspacioClick(); });
     connect(acciones_["btnCrearMuros"], &QAction::triggered, this, [this] { btnCrearMurosClick(); });
     connect(acciones_["ToolButton8"], &QAction::triggered, this, [this] { ToolButton5Click(); });
+    connect(acciones_["btnHacha"], &QAction::triggered, this, [this] { btnHachaClick(); });
+    connect(acciones_["btnUnirEspacios"], &QAction::triggered, this, [this] { btnUnirEspaciosClick(); });
 }
 
 // The current floor: picks on the work plane go to its level.
@@ -194,9 +197,7 @@ void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
     estado_.cotaActual = planta ? planta->dameZ() : 0;
 }
 
-void TFormVisualizacion3D::deshabilitarEdicion() {
-    for (const Herramienta& h : kHerramientas) acciones_[h.nombre]->setEnabled(false);
-}
+void TFormVisualizacion3D::deshabilitarEdicion() { bloquearEdicion(true); }
 
 void TFormVisualizacion3D::navegacionClick(QAction* boton, EstadoEditor::Navegacion modo) {
     for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3"})

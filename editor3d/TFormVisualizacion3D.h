@@ -2,6 +2,7 @@
 
 #include "DibujoEspacioTrabajo.h"
 #include "VistaEdificio3D.h"
+#include "editor3d/nucleo/ArbolProyecto.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
 #include "editor3d/nucleo/OperacionesEditor.h"
@@ -27,6 +28,7 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class TforVentanaArbol;
 
 // The 3D editor window: the building's scene with its toolbars (floor choice, navigation,
 // views, visible elements, display and selection modes, picture, measuring) and the tool
@@ -111,6 +113,31 @@ public:
     // surface there, else the current floor's plane; nothing off every surface and plane.
     std::optional<PuntoPlano> puntoEnPantalla(int X, int Y) const;
 
+    // The lock of a turned building: the creation tools off and disabled (or enabled
+    // again), and the geometry placed again by the building's angle.
+    void habilitarEdicion();
+    // "Visualizar árbol del Edificio": shows or hides the project tree.
+    void btnArbolClick();
+    TforVentanaArbol& dameVentanaArbol();
+    // After a change of the building: the tree again, when it is shown.
+    void rellenarArbolSiVisible();
+    // The commands of the tree's menus on an element's scene node.
+    bool puedeEjecutarComandoArbol(arbol::Comando comando) const;
+    bool ejecutarComandoArbol(arbol::Comando comando, poligono& elemento, const std::string& caption);
+    // "Eliminar Cerramientos": every surface of every space of the floor.
+    bool EliminarMuros(poligono& elemento);
+    // The space's type, and its condition: the first of that type, or the building's for
+    // a conditioned space. "No habitable" also mirrors its partitions in its neighbours.
+    void ponerTipoEspacio(poligono& elemento, const std::string& tipo);
+    // The project's operating conditions of a space type, by name.
+    std::vector<std::string> condicionesDeTipo(const std::string& tipo) const;
+    // "Dividir Espacios": switches the dividing tool.
+    void btnHachaClick();
+    // "Unir Espacios": shows or hides the join-spaces window, which the main window installs.
+    void btnUnirEspaciosClick();
+    using VentanaUnion = std::function<void()>;
+    void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -165,4 +192,8 @@ private:
     bool crearEspacioAlTerminar_ = false;
     EditorElementos editorElementos_;
     bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
+    void bloquearEdicion(bool bloquear);
+    void puntoDivisionClick(PuntoPlano p);
+    TforVentanaArbol* arbol_ = nullptr;
+    VentanaUnion alternarUnion_;
 };

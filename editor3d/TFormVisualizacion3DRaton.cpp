@@ -95,6 +95,7 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::calibrarPlano: calibrarClick(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
         case AccionPulsacion::dibujarVertice: dibujarVerticeClick(p); break;
+        case AccionPulsacion::puntoDivision: puntoDivisionClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
         case AccionPulsacion::iniciarVentana:
             muroVentana_ = muroDeVentana(estado_.plantaActual, p);

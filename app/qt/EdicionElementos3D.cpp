@@ -1,5 +1,7 @@
 #include "EdicionElementos3D.h"
+#include "TforVentanaUnionEspacios.h"
 
+#include "editor3d/TFormVisualizacion3D.h"
 #include "editor2d/DialogosElementos.h"
 #include "editor2d/TforVentanaEditarPlanta.h"
 #include "model/Espacio.h"
@@ -34,4 +36,16 @@ bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
 bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
     TforVentanaEditarPlanta forma(padre, planta);
     return forma.exec() == QDialog::Accepted;
+}
+
+TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre) {
+    auto* ventana = new TforVentanaUnionEspacios(padre);
+    ventana->hide();
+    ventana->ponResaltar([&editor](Espacio& espacio) { editor.dameEscena().resaltarPoligono(espacio.dameActor()); });
+    editor.ponVentanaUnion([ventana] {
+        if (ventana->isVisible()) return ventana->hide();
+        ventana->cargarArbolGeometria();
+        ventana->show();
+    });
+    return ventana;
 }

@@ -10,6 +10,7 @@
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
+#include "TforVentanaUnionEspacios.h"
 #include "VentanaProgreso.h"
 #include "VistaPuentesTermicos.h"
 
@@ -28,6 +29,7 @@
 #include "common/Version.h"
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
+#include "editor3d/nucleo/RequisitosMinimos.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
@@ -159,6 +161,7 @@ void TforVentanaPrincipal::crearFormularios() {
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
     visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
     visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
+    ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);
 }
 
@@ -571,6 +574,7 @@ bool TforVentanaPrincipal::guardarComo() {
 }
 
 bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
+    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;
     ponerNombreProyecto();
@@ -635,6 +639,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
 
 bool TforVentanaPrincipal::calcular() {
     if (calculando()) return false;
+    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     mostrarPanelResultados(0);
     habilitarResultados(false);
     nuevaCarga();

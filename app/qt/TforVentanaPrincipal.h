@@ -36,6 +36,7 @@ class ResultadosZenda;
 class TforVentanaComparar;
 class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
+class TforVentanaUnionEspacios;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaOpciones;
@@ -130,6 +131,7 @@ public:
     TforVentanaVisualizarFotos& dameVentanaFotos() { return *fotos_; }
     // The 3D editor, made with the window: the model draws into its scene from then on.
     TFormVisualizacion3D& dameVisualizacion3D() { return *visualizacion3D_; }
+    TforVentanaUnionEspacios& dameVentanaUnion() { return *ventanaUnion_; }
     // The lines of the results panel (verdict and demands); empty while none are shown.
     QStringList dameLineasResultados() const;
 
@@ -226,6 +228,7 @@ private:
     TforVentanaDescripcion* descripcion_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
+    TforVentanaUnionEspacios* ventanaUnion_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;
     std::unique_ptr<ListaImagenes> listaImagenes_;
     TforVentanaComparar* comparar_ = nullptr;
