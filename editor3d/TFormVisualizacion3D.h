@@ -194,6 +194,7 @@ private:
     bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
     void bloquearEdicion(bool bloquear);
     void puntoDivisionClick(PuntoPlano p);
+    void aplicarAceptarCosas(Planta& planta);
     TforVentanaArbol* arbol_ = nullptr;
     VentanaUnion alternarUnion_;
 };

@@ -123,6 +123,7 @@ void TFormVisualizacion3D::iniciarPlanta() {
         cbListaPlantas_->setCurrentIndex(cbListaPlantas_->count() - 1);
     }
     crearPoligonoDe(*planta);
+    aplicarAceptarCosas(*planta);
     dameEscena().render();
 }
 

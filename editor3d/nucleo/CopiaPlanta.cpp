@@ -98,6 +98,13 @@ void copiarEspacio(Planta& planta, Espacio& origen) {
     Espacio* copia = crearEspacio(planta);
     if (!copia) return;
     const std::string poligono = texto(copia, "Poligono");
+    // The placement the source was given, first: the property copy takes the values but
+    // not that they were given.
+    for (const char* k : {"X", "Y", "Azimuth"}) {
+        float v = Espacio::kNoDado;
+        origen.dameReal(k, v);
+        if (v != Espacio::kNoDado) copia->ponTexto(k, texto(&origen, k));
+    }
     copia->copiar(&origen);
     copia->ponTexto("Poligono", poligono);
     copia->ponTexto("Altura", texto(&planta, "AlturaEspacios"));

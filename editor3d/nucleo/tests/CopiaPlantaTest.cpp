@@ -13,13 +13,16 @@ namespace {
 
 class CopiaPlanta : public EntornoSuperficies {
 protected:
-    // P1 at level 0: spaces A and B side by side with their walls, two windows on A's south
-    // wall, and B multiplied when asked (then without walls).
+    // P1 at level 0: spaces A and B side by side with their walls (B's outline local, placed
+    // at x = 5), two windows on A's south wall, and B multiplied when asked (then without
+    // walls).
     void construir(bool bMultiplicado = false) {
         Defectos::dameInstancia()->VTipo = "V_DOBLE";
         p1 = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
         a = nuevoEspacio(p1, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
-        b = nuevoEspacio(p1, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        b = nuevoEspacio(p1, "B", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        b->ponTexto("X", "5");
+        b->calcularPosicion();
         if (bMultiplicado) b->ponEntero("Multiplicado", 1);
         std::string actual;
         crearMuros(*p1, actual);
