@@ -90,6 +90,7 @@ void TFormVisualizacion3D::terminarPlantaDibujada() {
         crearEspacioAlTerminar_ = false;
     }
     dameEscena().render();
+    rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::iniciarPlanta() {
@@ -194,6 +195,7 @@ void TFormVisualizacion3D::btnCrearMurosClick() {
     ponerCursorEspera(true);
     crearMuros(*planta, estado_.espacioActual);
     dameEscena().render();
+    rellenarArbolSiVisible();
     ponerCursorEspera(false);
 }
 

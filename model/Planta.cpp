@@ -69,7 +69,7 @@ const TablaPropiedades<Planta>& Planta::propiedades() {
             T::real("Y", &P::y_, &P::estadoY_, 0, 100, 0),
             T::real("Azimuth", &P::azimut_, &P::estadoAzimut_, 0, 100, 0).conDecimales(-1),
             F("PlantaAnterior", &P::plantaAnterior_),
-            F("PlantaIgual", &P::plantaIgual_),
+            F("PlantaIgual", &P::plantaIgual_).soloLectura(),
             // Set by hand: the spaces follow a new condition.
             F("Condici\xF3n operaci\xF3n", &P::condicionOperacion_).soloLectura(),
         },

@@ -113,7 +113,7 @@ void TforVentanaPlanta::btnAceptarClick() {
     planta_.ponTexto("Multiplicador", desdeUnicode(edMultiplicador_->text()));
     planta_.ponTexto("PlantaAnterior", desdeUnicode(cbPlantaAnterior_->currentText()));
     const std::string igual = desdeUnicode(cbPlanta_->currentText());
-    if (igual != "Ninguna") planta_.ponTexto("PlantaIgual", igual);
+    if (igual != "Ninguna") planta_.ponPlantaIgual(igual);
     const std::optional<int> codigo = codigoAceptarCosas(igual, cbEspacio_->isChecked(), cbEspIgualPlanta_->isChecked());
     if (!codigo) return;
     planta_.ponEntero("AceptarCosas", *codigo);

@@ -41,7 +41,7 @@ protected:
         p->ponTexto("AlturaEspacios", "3");
         p->ponTexto("AlturaPlanta", "3");
         p->ponTexto("PlantaAnterior", anterior);
-        p->ponTexto("PlantaIgual", "P1");
+        p->ponPlantaIgual("P1");
         p->ponTexto("Multiplicador", std::to_string(multiplicador));
         crearPoligonoDe(*p);
         EXPECT_TRUE(copiarPoligonoPlantaIgual(*p));
@@ -145,7 +145,7 @@ TEST_F(CopiaPlanta, SinPlantaAnteriorNiPlantaIgual) {
     copiarPlantaIgual(*sinAnterior);
     EXPECT_EQ(sinAnterior->dameNumeroHijos(), 0);
     EXPECT_EQ(guion.numeroMensajes(), 0u);
-    sinAnterior->ponTexto("PlantaIgual", "Ninguna");
+    sinAnterior->ponPlantaIgual("Ninguna");
     copiarPlantaIgual(*sinAnterior);
     EXPECT_EQ(sinAnterior->dameNumeroHijos(), 0);
     ASSERT_EQ(guion.numeroMensajes(), 1u);
