@@ -25,10 +25,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <vtkRenderWindow.h>
@@ -326,4 +328,40 @@ TEST_F(ArbolYUnion, BloqueoDeEdicion) {
     for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnForjados", "btnUnirEspacios"})
         EXPECT_TRUE(editor->dameAccion(n)->isEnabled()) << n;
     for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) EXPECT_FALSE(editor->dameAccion(n)->isEnabled()) << n;
+}
+
+// "Editar" from a window's node of the tree opens the opening dialog on that window;
+// "Cancelar" leaves it as it was.
+TEST_F(ArbolYUnion, EditarUnHuecoDesdeElArbol) {
+    editor->dameAccion("btnArbol")->trigger();
+    TforVentanaArbol& ventanaArbol = editor->dameVentanaArbol();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventanaArbol));
+    QTreeWidgetItem* hueco = nullptr;
+    for (QTreeWidgetItemIterator i(&ventanaArbol.dameArbol()); *i; ++i)
+        if (TforVentanaArbol::imagenDe(*i) == arbol::imagenVentana) hueco = *i;
+    ASSERT_NE(hueco, nullptr);
+    ObjetoBase* ventanaModelo = TforVentanaArbol::elementoDe(hueco);
+    std::string antes;
+    ventanaModelo->dameTexto("Anchura", antes);
+    QMenu* menu = ventanaArbol.PopupMenu2Popup(hueco);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* editar = item(menu->actions()[0]->menu(), "Editar");
+    ASSERT_NE(editar, nullptr);
+    std::string visto;
+    std::function<void()> cerrar = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(50, cerrar);
+            return;
+        }
+        visto = modal->metaObject()->className();
+        modal->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_hueco.png");
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    };
+    QTimer::singleShot(50, cerrar);
+    editar->trigger();
+    EXPECT_EQ(visto, "TforVentanaVentana");
+    std::string despues;
+    ventanaModelo->dameTexto("Anchura", despues);
+    EXPECT_EQ(despues, antes);
 }
