@@ -128,7 +128,8 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     cbListaPlantas_->setMinimumWidth(120);
     ToolBar1_->addWidget(cbListaPlantas_);
     connect(cbListaPlantas_, &QComboBox::currentTextChanged, this,
-            [this](const QString& texto) { elegirPlanta(desdeUnicode(texto)); });
+            [this](const QString& texto) { cbListaPlantasChange(desdeUnicode(texto)); });
+    instalarTeclasListaPlantas();
     connect(anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio"), &QAction::triggered, this,
             [this] { btnArbolClick(); });
     QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");

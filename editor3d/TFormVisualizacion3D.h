@@ -135,6 +135,10 @@ public:
     void btnHachaClick();
     // "Unir Espacios": shows or hides the join-spaces window, which the main window installs.
     void btnUnirEspaciosClick();
+    // The floor list: a floor chosen outside the creation tools becomes current; Delete
+    // deletes the current floor (after asking), refused while another floor stands on it.
+    void cbListaPlantasChange(const std::string& nombre);
+    bool eliminarPlantaActual();
     using VentanaUnion = std::function<void()>;
     void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
 
@@ -195,6 +199,9 @@ private:
     void bloquearEdicion(bool bloquear);
     void puntoDivisionClick(PuntoPlano p);
     void aplicarAceptarCosas(Planta& planta);
+    bool creandoEnPlanta() const;
+    void volverAPlantaActual();
+    void instalarTeclasListaPlantas();
     TforVentanaArbol* arbol_ = nullptr;
     VentanaUnion alternarUnion_;
 };

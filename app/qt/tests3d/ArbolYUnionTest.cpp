@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -364,4 +365,49 @@ TEST_F(ArbolYUnion, EditarUnHuecoDesdeElArbol) {
     std::string despues;
     ventanaModelo->dameTexto("Anchura", despues);
     EXPECT_EQ(despues, antes);
+}
+
+// The floor list: Delete deletes the current floor after asking, refused while a floor
+// stands on it; while a space is drawn the list keeps the current floor.
+TEST_F(ArbolYUnion, ListaDePlantasYTeclaSuprimir) {
+    plantaEncima();
+    editor->activar();
+    QComboBox& lista = editor->dameListaPlantas();
+    ASSERT_EQ(lista.count(), 2);
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto suprimir = [&] { QTest::keyClick(&lista, Qt::Key_Delete); };
+
+    // Drawing a space: the choice and the key only bring the current floor back.
+    editor->dameEstado().modoCrearEspacio = true;
+    lista.setCurrentIndex(1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "P01");
+    EXPECT_EQ(lista.currentText(), "P01");
+    suprimir();
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+    editor->dameEstado().modoCrearEspacio = false;
+
+    // P02 stands on P01: refused, naming both; then "No" keeps P02.
+    guion.encolarRespuesta(true);
+    suprimir();
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "P01 es la planta anterior de P02. Para eliminar esta planta debe eliminar antes P02");
+    lista.setCurrentIndex(1);
+    ASSERT_EQ(editor->dameEstado().plantaActual, "P02");
+    guion.encolarRespuesta(false);
+    suprimir();
+    EXPECT_NE(edificio->buscarPorNombre("P02"), nullptr);
+    // Both deleted, the top one first: the list and the current floor end empty.
+    for (const char* planta : {"P02", "P01"}) {
+        SCOPED_TRACE(planta);
+        lista.setCurrentIndex(lista.findText(planta));
+        guion.encolarRespuesta(true);
+        suprimir();
+        EXPECT_EQ(edificio->buscarPorNombre(planta), nullptr);
+    }
+    EXPECT_EQ(lista.count(), 0);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "");
+    guion.vaciar();
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No hay seleccionada una planta");
 }
