@@ -639,7 +639,6 @@ void TforVentanaPrincipal::btnCalcularClick() {
 
 bool TforVentanaPrincipal::calcular() {
     if (calculando()) return false;
-    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     mostrarPanelResultados(0);
     habilitarResultados(false);
     nuevaCarga();

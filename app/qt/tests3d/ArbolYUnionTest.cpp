@@ -179,13 +179,21 @@ TEST_F(ArbolYUnion, ArbolDelProyectoYSusMenus) {
     }
     EXPECT_EQ(medianeras, 1);
 
-    // A space's type from its menu; "Edificio" opens no menu and restores the colours.
+    // A space's type from its menu; the partition between the two spaces is checked against
+    // the minimum requirements once their types differ (marked when saving).
+    auto comprobar = [&](const std::string& guardado) {
+        const std::size_t i = guardado.find("\"P01_E01_PE002\" = INTERIOR-WALL");
+        const std::size_t c = guardado.find("COMPROBAR-REQUISITOS-MINIMOS", i);
+        return i == std::string::npos || c == std::string::npos ? std::string() : guardado.substr(c, guardado.find('\n', c) - c);
+    };
+    EXPECT_EQ(comprobar(guardarComo("antes.CTE")), "COMPROBAR-REQUISITOS-MINIMOS = NO");
     QMenu* menuEspacio = ventanaArbol.PopupMenu2Popup(buscar(ventanaArbol.dameArbol(), "P01_E02"));
     QMenu* tipos = item(menuEspacio->actions()[0]->menu(), "Tipo de Espacio")->menu();
     item(tipos, "No habitable")->trigger();
     std::string tipo;
     Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02")->dameTexto("TipoEspacio", tipo);
     EXPECT_EQ(tipo, "No habitable");
+    EXPECT_EQ(comprobar(guardarComo("despues.CTE")), "COMPROBAR-REQUISITOS-MINIMOS = YES");
     QTreeWidgetItem* edificio = buscar(ventanaArbol.dameArbol(), "Edificio");
     EXPECT_TRUE(ventanaArbol.PopupMenu2Popup(edificio)->isEmpty());
     ventanaArbol.tvGeometriaClick(edificio);
