@@ -66,3 +66,10 @@ TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidge
     });
     return ventana;
 }
+
+void bloquearSegunAngulo(TFormVisualizacion3D& editor) {
+    float angulo = 0;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->dameReal("Building", angulo);
+    if (angulo != 0) editor.deshabilitarEdicion();
+    else editor.habilitarEdicion();
+}

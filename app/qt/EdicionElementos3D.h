@@ -14,3 +14,5 @@ bool dialogoPlantaNueva(Planta& planta, QWidget* padre);
 // The join-spaces window, hidden, that the editor's "Unir Espacios" shows and hides; the
 // chosen space is highlighted in the editor's scene.
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre);
+// The editing lock follows the building's angle: locked while it is turned, open otherwise.
+void bloquearSegunAngulo(TFormVisualizacion3D& editor);

@@ -67,6 +67,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -554,6 +555,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     ponerOcupado(false);
     ponerNombreProyecto();
     if (!leido) return false;
+    bloquearSegunAngulo(*visualizacion3D_);
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
@@ -605,6 +607,7 @@ void TforVentanaPrincipal::nuevo() {
     nuevaCarga();
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
+    bloquearSegunAngulo(*visualizacion3D_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
     ponerNombreProyecto();
@@ -819,6 +822,9 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
+        // After the options store a new building angle.
+        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,
+                [this] { bloquearSegunAngulo(*visualizacion3D_); });
     }
     return *opciones_;
 }

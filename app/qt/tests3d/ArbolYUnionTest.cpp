@@ -1,5 +1,6 @@
 // The project tree and the join-spaces window beside the 3D editor, in the main window on
 // a real display (Xvfb), with the example open; dividing a space and the editing lock.
+#include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/TforVentanaUnionEspacios.h"
 #include "app/tests/EntornoApp.h"
@@ -418,4 +419,22 @@ TEST_F(ArbolYUnion, ListaDePlantasYTeclaSuprimir) {
     guion.vaciar();
     editor->dameAccion("btnCrearEspacio")->trigger();
     EXPECT_EQ(guion.ultimoMensaje().texto, "No hay seleccionada una planta");
+}
+
+// The building's angle set in the options locks the editor; set back to 0 it opens it.
+TEST_F(ArbolYUnion, AnguloDeLasOpcionesBloqueaLaEdicion) {
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opciones));
+    struct Caso {
+        const char* angulo;
+        bool habilitado;
+    };
+    for (const Caso& c : {Caso{"30", false}, Caso{"0", true}}) {
+        SCOPED_TRACE(c.angulo);
+        opciones.findChild<QLineEdit*>("edtBuildingAz")->setText(c.angulo);
+        QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnUnirEspacios"})
+            EXPECT_EQ(editor->dameAccion(n)->isEnabled(), c.habilitado) << n;
+    }
 }
