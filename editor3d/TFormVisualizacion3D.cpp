@@ -154,8 +154,10 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     cbListaPlantas_->setMinimumWidth(120);
     ToolBar1_->addWidget(cbListaPlantas_);
     connect(cbListaPlantas_, &QComboBox::currentTextChanged, this,
-            [this](const QString& texto) { elegirPlanta(desdeUnicode(texto)); });
-    anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio");
+            [this](const QString& texto) { cbListaPlantasChange(desdeUnicode(texto)); });
+    instalarTeclasListaPlantas();
+    connect(anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio"), &QAction::triggered, this,
+            [this] { btnArbolClick(); });
     QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");
     QAction* zoom = anadirBoton(ToolBar1_, "btnZoom3", "Zoom");
     QAction* trackball = anadirBoton(ToolBar1_, "btnTrackball3", "Movimiento Libre");
@@ -210,6 +212,8 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     connect(acciones_["btnCrearEspacio"], &QAction::triggered, this, [this] { btnCrearEspacioClick(); });
     connect(acciones_["btnCrearMuros"], &QAction::triggered, this, [this] { btnCrearMurosClick(); });
     connect(acciones_["ToolButton8"], &QAction::triggered, this, [this] { ToolButton5Click(); });
+    connect(acciones_["btnHacha"], &QAction::triggered, this, [this] { btnHachaClick(); });
+    connect(acciones_["btnUnirEspacios"], &QAction::triggered, this, [this] { btnUnirEspaciosClick(); });
 }
 
 // The current floor: picks on the work plane go to its level.
@@ -220,9 +224,7 @@ void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
     estado_.cotaActual = planta ? planta->dameZ() : 0;
 }
 
-void TFormVisualizacion3D::deshabilitarEdicion() {
-    for (const Herramienta& h : kHerramientas) acciones_[h.nombre]->setEnabled(false);
-}
+void TFormVisualizacion3D::deshabilitarEdicion() { bloquearEdicion(true); }
 
 void TFormVisualizacion3D::navegacionClick(QAction* boton, EstadoEditor::Navegacion modo) {
     for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3"})

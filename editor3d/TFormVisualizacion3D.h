@@ -6,6 +6,7 @@
 #include "LineasEditor3D.h"
 #include "PlanosEditor3D.h"
 #include "VistaEdificio3D.h"
+#include "editor3d/nucleo/ArbolProyecto.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
 #include "editor3d/nucleo/MenuElementos.h"
@@ -34,6 +35,7 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class TforVentanaArbol;
 
 // The 3D editor window: the building's scene with its toolbars (floor choice, navigation,
 // views, visible elements, display and selection modes, picture, measuring) and the tool
@@ -132,6 +134,35 @@ public:
     // surface there, else the current floor's plane; nothing off every surface and plane.
     std::optional<PuntoPlano> puntoEnPantalla(int X, int Y) const;
 
+    // The lock of a turned building: the creation tools off and disabled (or enabled
+    // again), and the geometry placed again by the building's angle.
+    void habilitarEdicion();
+    // "Visualizar árbol del Edificio": shows or hides the project tree.
+    void btnArbolClick();
+    TforVentanaArbol& dameVentanaArbol();
+    // After a change of the building: the tree again, when it is shown.
+    void rellenarArbolSiVisible();
+    // The commands of the tree's menus on an element's scene node.
+    bool puedeEjecutarComandoArbol(arbol::Comando comando) const;
+    bool ejecutarComandoArbol(arbol::Comando comando, poligono& elemento, const std::string& caption);
+    // "Eliminar Cerramientos": every surface of every space of the floor.
+    bool EliminarMuros(poligono& elemento);
+    // The space's type, and its condition: the first of that type, or the building's for
+    // a conditioned space. "No habitable" also mirrors its partitions in its neighbours.
+    void ponerTipoEspacio(poligono& elemento, const std::string& tipo);
+    // The project's operating conditions of a space type, by name.
+    std::vector<std::string> condicionesDeTipo(const std::string& tipo) const;
+    // "Dividir Espacios": switches the dividing tool.
+    void btnHachaClick();
+    // "Unir Espacios": shows or hides the join-spaces window, which the main window installs.
+    void btnUnirEspaciosClick();
+    // The floor list: a floor chosen outside the creation tools becomes current; Delete
+    // deletes the current floor (after asking), refused while another floor stands on it.
+    void cbListaPlantasChange(const std::string& nombre);
+    bool eliminarPlantaActual();
+    using VentanaUnion = std::function<void()>;
+    void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -194,4 +225,12 @@ private:
     bool crearEspacioAlTerminar_ = false;
     EditorElementos editorElementos_;
     bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
+    void bloquearEdicion(bool bloquear);
+    void puntoDivisionClick(PuntoPlano p);
+    void aplicarAceptarCosas(Planta& planta);
+    bool creandoEnPlanta() const;
+    void volverAPlantaActual();
+    void instalarTeclasListaPlantas();
+    TforVentanaArbol* arbol_ = nullptr;
+    VentanaUnion alternarUnion_;
 };

@@ -90,6 +90,7 @@ void TFormVisualizacion3D::terminarPlantaDibujada() {
         crearEspacioAlTerminar_ = false;
     }
     dameEscena().render();
+    rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::iniciarPlanta() {
@@ -123,6 +124,7 @@ void TFormVisualizacion3D::iniciarPlanta() {
         cbListaPlantas_->setCurrentIndex(cbListaPlantas_->count() - 1);
     }
     crearPoligonoDe(*planta);
+    aplicarAceptarCosas(*planta);
     dameEscena().render();
 }
 
@@ -193,6 +195,7 @@ void TFormVisualizacion3D::btnCrearMurosClick() {
     ponerCursorEspera(true);
     crearMuros(*planta, estado_.espacioActual);
     dameEscena().render();
+    rellenarArbolSiVisible();
     ponerCursorEspera(false);
 }
 

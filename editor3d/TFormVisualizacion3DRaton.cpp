@@ -102,6 +102,7 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::segundoPuntoPlano: planos_->picar(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
         case AccionPulsacion::dibujarVertice: dibujarVerticeClick(p); break;
+        case AccionPulsacion::puntoDivision: puntoDivisionClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
         case AccionPulsacion::iniciarVentana:
             muroVentana_ = muroDeVentana(estado_.plantaActual, p);

@@ -1,7 +1,10 @@
 #include "EdicionElementos3D.h"
+#include "TforVentanaPlanta.h"
+#include "TforVentanaUnionEspacios.h"
 
+#include "editor3d/TFormVisualizacion3D.h"
 #include "editor2d/DialogosElementos.h"
-#include "editor2d/TforVentanaEditarPlanta.h"
+#include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
@@ -31,7 +34,42 @@ bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
            siEs<Planta>(e, padre, editarPlanta);
 }
 
+// The other floors to choose from, and each one's top: its level plus its spaces' height
+// times its multiplier; "0.000" for "Ninguna".
 bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
-    TforVentanaEditarPlanta forma(padre, planta);
+    std::vector<std::string> plantas, cotas;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente())
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+            auto* otra = dynamic_cast<Planta*>(edificio->dameHijo(i));
+            if (!otra || otra == &planta) continue;
+            float altura = 0, multiplicador = 1;
+            otra->dameReal("AlturaEspacios", altura);
+            otra->dameReal("Multiplicador", multiplicador);
+            if (multiplicador <= 0) multiplicador = 1;
+            plantas.push_back(otra->dameNombre());
+            cotas.push_back(std::to_string(otra->dameZ() + altura * multiplicador));
+        }
+    cotas.push_back("0.000");
+    planta.ponTexto("Z", "0");
+    TforVentanaPlanta forma(padre, planta, plantas, cotas);
     return forma.exec() == QDialog::Accepted;
+}
+
+TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre) {
+    auto* ventana = new TforVentanaUnionEspacios(padre);
+    ventana->hide();
+    ventana->ponResaltar([&editor](Espacio& espacio) { editor.dameEscena().resaltarPoligono(espacio.dameActor()); });
+    editor.ponVentanaUnion([ventana] {
+        if (ventana->isVisible()) return ventana->hide();
+        ventana->cargarArbolGeometria();
+        ventana->show();
+    });
+    return ventana;
+}
+
+void bloquearSegunAngulo(TFormVisualizacion3D& editor) {
+    float angulo = 0;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->dameReal("Building", angulo);
+    if (angulo != 0) editor.deshabilitarEdicion();
+    else editor.habilitarEdicion();
 }

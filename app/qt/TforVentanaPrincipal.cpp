@@ -12,6 +12,7 @@
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
+#include "TforVentanaUnionEspacios.h"
 #include "VentanaProgreso.h"
 
 #include "app/AperturaProyecto.h"
@@ -30,6 +31,7 @@
 #include "common/Version.h"
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
+#include "editor3d/nucleo/RequisitosMinimos.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
@@ -72,6 +74,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -169,6 +172,7 @@ void TforVentanaPrincipal::crearFormularios() {
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
     visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
     visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
+    ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);
 }
 
@@ -609,6 +613,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     ponerNombreProyecto();
     if (!leido) return false;
     if (edicion() == 4) vistaGeneral::entrarEdicionCalificacion(fichero);
+    bloquearSegunAngulo(*visualizacion3D_);
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
@@ -629,6 +634,7 @@ bool TforVentanaPrincipal::guardarComo() {
 }
 
 bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
+    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;
     ponerNombreProyecto();
@@ -660,6 +666,7 @@ void TforVentanaPrincipal::nuevo() {
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
     VentanasCondiciones::limpiar(area_);
+    bloquearSegunAngulo(*visualizacion3D_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
     ponerNombreProyecto();
@@ -899,6 +906,9 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
+        // After the options store a new building angle.
+        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,
+                [this] { bloquearSegunAngulo(*visualizacion3D_); });
     }
     return *opciones_;
 }

@@ -37,6 +37,7 @@ class ResultadosZenda;
 class TforVentanaComparar;
 class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
+class TforVentanaUnionEspacios;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaFichero;
@@ -134,6 +135,7 @@ public:
     TforVentanaVisualizarFotos& dameVentanaFotos() { return *fotos_; }
     // The 3D editor, made with the window: the model draws into its scene from then on.
     TFormVisualizacion3D& dameVisualizacion3D() { return *visualizacion3D_; }
+    TforVentanaUnionEspacios& dameVentanaUnion() { return *ventanaUnion_; }
     // The lines of the results panel (verdict and demands); empty while none are shown.
     QStringList dameLineasResultados() const;
 
@@ -238,6 +240,7 @@ private:
     TforVentanaFichero* fichero_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
+    TforVentanaUnionEspacios* ventanaUnion_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;
     // What the demand edition's runs loaded (RES/Demanda.res and the hourly files).
     std::unique_ptr<ResultadosDemanda> demanda_;
