@@ -1,5 +1,6 @@
 #include "engine/conduccion/FuncTran.h"
 
+#include "engine/conduccion/MemoriaFiltro.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
 }
 
 constexpr int maxTerminosFiltro = 24;
+// Filtered series kept for repeats: enough for the repeats of a floor of spaces.
+constexpr std::size_t capacidadMemoriaFiltro = 256;
 // Hours a filter may read from the history of its first day; from here on it reads its
 // own series only, and each hour is filtered once.
 constexpr int horasConHistoria = FuncTran::periodoDia + 1;
@@ -484,6 +487,15 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
     const int a = std::min(numNumerador, maxTerminosFiltro);
     const int b = std::min(numDenominador, maxTerminosFiltro);
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    thread_local MemoriaFiltro memoria(capacidadMemoriaFiltro);
+    MemoriaFiltro::Entrada entrada{a, v, b, w, m, x, periodico, periodico ? y[periodoDia] : 0.0f};
+    if (memoria.recordar(entrada, y)) return;
+    filtrar(a, v, b, w, m, x, y, periodico);
+    memoria.guardar(entrada, y);
+}
+
+void FuncTran::filtrar(int a, const float* v, int b, const float* w, int m, const float* x, float* y,
+                       bool periodico) {
     std::vector<float> hx(maxTerminosFiltro + 1, 0.0f);
     std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
     const int primerDia = std::min(m, horasConHistoria);

@@ -68,6 +68,8 @@ public:
                             const float* x, float* y);
 
 private:
+    static void filtrar(int a, const float* v, int b, const float* w, int m, const float* x, float* y,
+                        bool periodico);
     template <typename T>
     void reservarAjuste(int m, const T* serie);
     bool esSerieNula(int inicioAjuste);
