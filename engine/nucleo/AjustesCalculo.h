@@ -22,8 +22,10 @@ public:
 
     // Input errors end the run through `registro` (FinCalculo, exit 3).
     void leer(const LeerBDL& lector, const ValoresPorDefecto& defectos, RegistroCalculo& registro);
-    void ponModoPrograma(const std::string& modo) { modoPrograma_ = modo; }
+    void ponModoPrograma(const std::string& modo);
     const std::string& dameModoPrograma() const { return modoPrograma_; }
+    bool esModoPorEstacion() const { return modoPorEstacion_; }   // PUNTA, DEMANDA or ZENDA
+    bool esModoPunta() const { return modoPunta_; }
     // The site's altitude when the description gave none, and the air's rho*cp there.
     void ponAltitud(float altitud);
 
@@ -61,6 +63,8 @@ private:
     const ValoresPorDefecto* defectos_ = nullptr;
     float roCp_ = 0.0f;
     std::string modoPrograma_;
+    bool modoPorEstacion_ = false;   // active hours follow the season flags
+    bool modoPunta_ = false;
     std::string tipoEdificio_ = "OBJETO";
     float longitudReferencia_ = 0.0f;
     float latitud_ = 40.0f;

@@ -32,7 +32,7 @@ constexpr float presionAtmosferica = 101325.0f;
 constexpr float cpRejilla = 1017.0f;         // J/kgK, air of a Trombe vent
 constexpr float temperaturaUnitaria = 22.5f;  // C, the elements' interior reference case
 
-bool esModoPunta(const Global2& g) { return g.dameModoPrograma() == "PUNTA"; }
+bool esModoPunta(const Global2& g) { return g.esModoPunta(); }
 
 // Numerator or denominator without its trailing zero terms.
 std::vector<float> terminosUsados(const std::vector<float>& serie, int minimo = 1) {
@@ -482,9 +482,7 @@ void Zona::fechaDeHora(int hora, int& horaDia, int& dia, int& mes) {
 float Zona::calcularRenovacionHora(int hora, CaudalesZona& caudales) {
     const Global2& g = entorno_.global;
     const auto i = size_t(hora);
-    const std::string& modo = g.dameModoPrograma();
-    const bool verano = modo == "PUNTA" || modo == "DEMANDA" || modo == "ZENDA" ? sistemas_.estacion[i] == 0.0f
-                                                                                  : g.esHoraRefrigeracion(hora);
+    const bool verano = g.esModoPorEstacion() ? sistemas_.estacion[i] == 0.0f : g.esHoraRefrigeracion(hora);
     const float volumen = volumenNeto();
     const float q = infiltracionHora(hora);
     const float renovacionInfiltracion = volumen > 0.0f ? q / (volumen / segundosHora) : 0.0f;
