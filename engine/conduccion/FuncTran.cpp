@@ -1,6 +1,6 @@
 #include "engine/conduccion/FuncTran.h"
 
-#include "engine/conduccion/MemoriaFiltro.h"
+#include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -31,8 +31,9 @@ double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
 }
 
 constexpr int maxTerminosFiltro = 24;
-// Filtered series kept for repeats: enough for the repeats of a floor of spaces.
+// Results kept for repeats: enough for the repeats of a floor of spaces.
 constexpr std::size_t capacidadMemoriaFiltro = 256;
+constexpr std::size_t capacidadMemoriaBalance = 24;
 // Hours a filter may read from the history of its first day; from here on it reads its
 // own series only, and each hour is filtered once.
 constexpr int horasConHistoria = FuncTran::periodoDia + 1;
@@ -167,6 +168,34 @@ void FuncTran::calcular(bool periodico) {
     if (!excitacionesPuestas) return;
     if (periodico && numHoras <= periodoDia)
         throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    using M = MemoriaCalculos;
+    const auto n = size_t(numHoras), t = size_t(numTerminos);
+    // The warm-up's test of settling reads hour 24 of the fluxes as found.
+    const double hora24[2] = {n > periodoDia ? q0[periodoDia] : 0.0, n > periodoDia ? q1[periodoDia] : 0.0};
+    const bool estado[3] = {periodico, matrizFija, peliculasPuestas};
+    const double matriz[4] = {m00, m01, m10, m11};
+    const auto entradas = {M::bytes(coefX.data(), t),   M::bytes(coefY.data(), t),   M::bytes(coefZ.data(), t),
+                           M::bytes(coefPhi.data(), t), M::bytes(hc0.data(), n),     M::bytes(hr0.data(), n),
+                           M::bytes(hc1.data(), n),     M::bytes(hr1.data(), n),     M::bytes(tEquivalente0.data(), n),
+                           M::bytes(tEquivalente1.data(), n), M::bytes(hora24, 2), M::bytes(estado, 3),
+                           M::bytes(matriz, 4)};
+    thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
+    const size_t huella = M::huella(entradas);
+    if (memoria.recordar(huella, entradas,
+                         {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
+                          M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),
+                          M::destino(historiaQ0.data(), t), M::destino(historiaQ1.data(), t), M::destino(&m00, 1),
+                          M::destino(&m01, 1), M::destino(&m10, 1), M::destino(&m11, 1), M::destino(&matrizFija, 1)}))
+        return;
+    resolverBalance(periodico);
+    memoria.guardar(huella, entradas,
+                    {M::bytes(ts0.data(), n), M::bytes(ts1.data(), n), M::bytes(q0.data(), n), M::bytes(q1.data(), n),
+                     M::bytes(historiaTs0.data(), t), M::bytes(historiaTs1.data(), t), M::bytes(historiaQ0.data(), t),
+                     M::bytes(historiaQ1.data(), t), M::bytes(&m00, 1), M::bytes(&m01, 1), M::bytes(&m10, 1),
+                     M::bytes(&m11, 1), M::bytes(&matrizFija, 1)});
+}
+
+void FuncTran::resolverBalance(bool periodico) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     const int n = numTerminos;
     int reinicios = 0;
@@ -487,11 +516,17 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
     const int a = std::min(numNumerador, maxTerminosFiltro);
     const int b = std::min(numDenominador, maxTerminosFiltro);
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
-    thread_local MemoriaFiltro memoria(capacidadMemoriaFiltro);
-    MemoriaFiltro::Entrada entrada{a, v, b, w, m, x, periodico, periodico ? y[periodoDia] : 0.0f};
-    if (memoria.recordar(entrada, y)) return;
+    // The warm-up's test of settling reads the output's hour 24 as found.
+    const float hora24 = periodico ? y[periodoDia] : 0.0f;
+    using M = MemoriaCalculos;
+    const auto n = size_t(std::max(m, 0));
+    const auto entradas = {M::bytes(v, size_t(a)), M::bytes(w, size_t(b)), M::bytes(x, n), M::bytes(&periodico, 1),
+                           M::bytes(&hora24, 1)};
+    thread_local MemoriaCalculos memoria(capacidadMemoriaFiltro);
+    const size_t huella = M::huella(entradas);
+    if (memoria.recordar(huella, entradas, {M::destino(y, n)})) return;
     filtrar(a, v, b, w, m, x, y, periodico);
-    memoria.guardar(entrada, y);
+    memoria.guardar(huella, entradas, {M::bytes(y, n)});
 }
 
 void FuncTran::filtrar(int a, const float* v, int b, const float* w, int m, const float* x, float* y,

@@ -68,6 +68,7 @@ public:
                             const float* x, float* y);
 
 private:
+    void resolverBalance(bool periodico);
     static void filtrar(int a, const float* v, int b, const float* w, int m, const float* x, float* y,
                         bool periodico);
     template <typename T>
