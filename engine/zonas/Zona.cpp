@@ -8,6 +8,7 @@
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/TextoFijo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/numerico/CorrienteAire.h"
 #include "engine/zonas/CondicionesOperacionales.h"
@@ -19,7 +20,6 @@
 #include "engine/zonas/RepartoRadiacion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -51,14 +51,6 @@ float calorLatente(float tExterior, float wExterior, float tZona, float hrZona, 
     zona.pont_hr(tZona, hrZona * 100.0f, presionAtmosferica);
     zona.ponm(masa, "kg/s");
     return dameQLat(exterior, zona);
-}
-
-// " %f" of a value, the same bytes as printf's without its cost (a year of lines per zone).
-void anadirFijo(std::string& linea, double v) {
-    char texto[352];
-    texto[0] = ' ';
-    const auto r = std::to_chars(texto + 1, texto + sizeof texto, v, std::chars_format::fixed, 6);
-    linea.append(texto, r.ptr);
 }
 
 // The groups of a zone's surfaces, empty: four wall directions, floors, ceilings, one per
