@@ -32,7 +32,7 @@ double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
 
 constexpr int maxTerminosFiltro = 24;
 // Results kept for repeats: enough for the repeats of a floor of spaces.
-constexpr std::size_t capacidadMemoriaFiltro = 256;
+constexpr std::size_t capacidadMemoriaFiltro = 96;
 constexpr std::size_t capacidadMemoriaBalance = 24;
 // Hours a filter may read from the history of its first day; from here on it reads its
 // own series only, and each hour is filtered once.
