@@ -62,7 +62,7 @@ private:
     void comprobarAcondicionadas() const;
     void bucleHorario();
     float cambioPrimerDia(std::vector<float>& anterior);
-    std::vector<float> entradaRonda(int hora);
+    void entradaRonda(int hora, std::vector<float>& entrada);
     static bool mismosBits(const std::vector<float>& a, const std::vector<float>& b);
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
     void avanzar() const;

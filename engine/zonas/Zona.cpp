@@ -859,14 +859,14 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
         // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
-        std::vector<float> conductancias(size_t(std::max(factores_.nW, 1)));
-        for (size_t j = 0; j < conductancias.size(); ++j) {
+        conductancias_.resize(size_t(std::max(factores_.nW, 1)));
+        for (size_t j = 0; j < conductancias_.size(); ++j) {
             const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
-            conductancias[j] = previa >= 0 ? u + conductanciaAireExterior(previa, caudales) : u;
+            conductancias_[j] = previa >= 0 ? u + conductanciaAireExterior(previa, caudales) : u;
         }
         const ValoresPorDefecto& d = entorno_.defectos;
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
-        extraccion_->acoplarAirePropio(hora, ganancias, conductancias, k);
+        extraccion_->acoplarAirePropio(hora, ganancias, conductancias_, k);
     }
     desviaciones[size_t(propia)] = guardada;
 }

@@ -294,6 +294,7 @@ private:
     std::vector<float> carga_;   // Q at the reference temperature (W)
     std::vector<float> cargaOcupantes_, cargaEquipos_, cargaIluminacion_;   // W/m2
     std::unique_ptr<ExtraccionCalor> extraccion_;
+    std::vector<float> conductancias_;   // the air coupling's outdoor-air conductances, kept between hours
     const CaudalesZona* caudales_ = nullptr;
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;
