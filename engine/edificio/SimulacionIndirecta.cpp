@@ -177,7 +177,10 @@ void SimulacionIndirecta::bucleHorario() {
             });
             // A round whose inputs are bit for bit those of the last round run gives its results again.
             entradaRonda(hora, entrada);
-            if (repetible && i >= 2 && mismosBits(entrada, entradaUsada)) continue;
+            if (saltarRepetidas_ && repetible && i >= 2 && mismosBits(entrada, entradaUsada)) {
+                ++rondasSaltadas_;
+                continue;
+            }
             std::swap(entrada, entradaUsada);
             porHabitabilidad([&](Zona& z, size_t p) {
                 z.calcularRenovacionHora(hora, caudales_[p]);
