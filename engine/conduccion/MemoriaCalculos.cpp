@@ -5,6 +5,16 @@
 
 namespace holva {
 
+// One string of exactly the parts' size (growing one would keep up to twice that).
+std::string MemoriaCalculos::juntar(std::initializer_list<Bytes> partes) {
+    std::size_t total = 0;
+    for (Bytes b : partes) total += b.size();
+    std::string junto;
+    junto.reserve(total);
+    for (Bytes b : partes) junto.append(b);
+    return junto;
+}
+
 std::size_t MemoriaCalculos::huella(std::initializer_list<Bytes> entradas) {
     std::size_t h = entradas.size();
     for (Bytes b : entradas) h = (h ^ std::hash<Bytes>{}(b) ^ b.size()) * 0x100000001b3ull;
@@ -47,13 +57,9 @@ void MemoriaCalculos::guardar(std::size_t h, std::initializer_list<Bytes> entrad
     g.huella = h;
     g.uso = ++reloj_;
     g.tamanos.clear();
-    g.entradas.clear();
-    for (Bytes b : entradas) {
-        g.tamanos.push_back(b.size());
-        g.entradas.append(b);
-    }
-    g.salidas.clear();
-    for (Bytes b : salidas) g.salidas.append(b);
+    for (Bytes b : entradas) g.tamanos.push_back(b.size());
+    g.entradas = juntar(entradas);
+    g.salidas = juntar(salidas);
 }
 
 }  // namespace holva

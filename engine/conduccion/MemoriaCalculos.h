@@ -45,6 +45,7 @@ private:
         std::string entradas, salidas;      // concatenated
     };
 
+    static std::string juntar(std::initializer_list<Bytes> partes);
     static bool coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas);
 
     std::size_t capacidad_;
