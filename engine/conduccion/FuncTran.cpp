@@ -70,6 +70,77 @@ void numeradorPrimerDia(int a, const float* v, const float* x, const float* hx, 
 }
 constexpr int maxCorrecciones = 100;
 
+// One series being filtered. Several filters run side by side, hour by hour, so that each
+// one's chain of subtractions overlaps the others'; each keeps its own warm-up.
+class FiltroEnCurso {
+public:
+    FiltroEnCurso(int a, const float* v, int b, const float* w, int m, const float* x, float* y, bool periodico)
+        : a_(a), b_(b), m_(m), primerDia_(std::min(m, horasConHistoria)), periodico_(periodico), v_(v), w_(w),
+          x_(x), y_(y), hx_(maxTerminosFiltro + 1, 0.0f), dia_(size_t(FuncTran::periodoDia) + 1, 0.0),
+          numeradorDia_(size_t(primerDia_) + 1), salida_(size_t(maxTerminosFiltro + primerDia_), 0.0f) {
+        // The input's history is the same at every restart: the numerator's share of the
+        // first day is summed once before the first restart and once after it.
+        numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
+    }
+
+    bool enPrimerDia() const { return i_ < primerDia_; }
+    int primerDia() const { return primerDia_; }
+
+    // The next hour of the first day; a periodic run restarts the day until it settles.
+    void horaPrimerDia() {
+        constexpr int dia = FuncTran::periodoDia;
+        // The output's history (hours before 0) followed by the first day's output.
+        float* dia0 = salida_.data() + maxTerminosFiltro;
+        if (periodico_ && i_ == dia && reinicios_ < maxPasadasCalentamiento &&
+            (cambioRelativo(y_, dia + 1, dia_) > 1e-6 || reinicios_ == 0)) {
+            for (int k = 0; k < a_; ++k) hx_[size_t(k)] = x_[dia - k];
+            for (int k = 1; k < b_; ++k) dia0[-k] = y_[dia - k];
+            if (reinicios_ == 0) numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
+            ++reinicios_;
+            i_ = 0;
+        }
+        float v0 = numeradorDia_[size_t(i_)];
+        for (int k = 1; k < b_; ++k) v0 -= w_[k] * dia0[i_ - k];
+        dia0[i_] = v0;
+        y_[i_] = v0;
+        ++i_;
+    }
+
+    void prepararResto() { numerador_ = parteNumerador(a_, v_, primerDia_, m_, x_); }
+
+    // Hour i after the first day.
+    void hora(int i) {
+        float v0 = numerador_[size_t(i)];
+        for (int k = 1; k < b_; ++k) v0 -= w_[k] * y_[i - k];
+        y_[i] = v0;
+    }
+
+private:
+    int a_, b_, m_, primerDia_;
+    bool periodico_;
+    const float *v_, *w_, *x_;
+    float* y_;
+    std::vector<float> hx_;
+    std::vector<double> dia_;
+    std::vector<float> numeradorDia_, salida_, numerador_;
+    int i_ = 0, reinicios_ = 0;
+};
+
+void filtrarJuntos(std::vector<FiltroEnCurso>& filtros, int m) {
+    for (bool quedan = true; quedan;) {
+        quedan = false;
+        for (FiltroEnCurso& f : filtros)
+            if (f.enPrimerDia()) {
+                f.horaPrimerDia();
+                quedan = true;
+            }
+    }
+    if (filtros.empty()) return;
+    for (FiltroEnCurso& f : filtros) f.prepararResto();
+    for (int i = filtros.front().primerDia(); i < m; ++i)
+        for (FiltroEnCurso& f : filtros) f.hora(i);
+}
+
 }  // namespace
 
 FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
@@ -513,55 +584,40 @@ void FuncTran::dameNumerador(int& cuenta, std::vector<double>& coeficientes) con
 
 void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador, const float* w, int m,
                             const float* x, float* y, bool periodico) {
-    const int a = std::min(numNumerador, maxTerminosFiltro);
-    const int b = std::min(numDenominador, maxTerminosFiltro);
-    if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
-    // The warm-up's test of settling reads the output's hour 24 as found.
-    const float hora24 = periodico ? y[periodoDia] : 0.0f;
-    using M = MemoriaCalculos;
-    const auto n = size_t(std::max(m, 0));
-    const auto entradas = {M::bytes(v, size_t(a)), M::bytes(w, size_t(b)), M::bytes(x, n), M::bytes(&periodico, 1),
-                           M::bytes(&hora24, 1)};
-    thread_local MemoriaCalculos memoria(capacidadMemoriaFiltro);
-    const size_t huella = M::huella(entradas);
-    if (memoria.recordar(huella, entradas, {M::destino(y, n)})) return;
-    filtrar(a, v, b, w, m, x, y, periodico);
-    memoria.guardar(huella, entradas, {M::bytes(y, n)});
+    filtrarSeries({{numNumerador, v, numDenominador, w, x, y}}, m, periodico);
 }
 
-void FuncTran::filtrar(int a, const float* v, int b, const float* w, int m, const float* x, float* y,
-                       bool periodico) {
-    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f);
-    std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
-    const int primerDia = std::min(m, horasConHistoria);
-    // The input's history is the same at every restart: the numerator's share of the
-    // first day is summed once before the first restart and once after it.
-    std::vector<float> numeradorDia(size_t(primerDia) + 1);
-    numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
-    // The output's history (hours before 0) followed by the first day's output.
-    std::vector<float> salida(size_t(maxTerminosFiltro + primerDia), 0.0f);
-    float* dia0 = salida.data() + maxTerminosFiltro;
-    int reinicios = 0;
-    for (int i = 0; i < primerDia; ++i) {
-        if (periodico && i == periodoDia && reinicios < maxPasadasCalentamiento &&
-            (cambioRelativo(y, periodoDia + 1, dia) > 1e-6 || reinicios == 0)) {
-            for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
-            for (int k = 1; k < b; ++k) dia0[-k] = y[periodoDia - k];
-            if (reinicios == 0) numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
-            ++reinicios;
-            i = 0;
-        }
-        float v0 = numeradorDia[size_t(i)];
-        for (int k = 1; k < b; ++k) v0 -= w[k] * dia0[i - k];
-        dia0[i] = v0;
-        y[i] = v0;
+void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool periodico) {
+    if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    using M = MemoriaCalculos;
+    const auto n = size_t(std::max(m, 0));
+    // The warm-up's test of settling reads the output's hour 24 as found.
+    std::vector<float> horas24;
+    for (const Filtrado& f : filtros) horas24.push_back(periodico ? f.y[periodoDia] : 0.0f);
+    auto conEntradas = [&](size_t j, auto&& usar) {
+        const Filtrado& f = filtros[j];
+        const auto entradas = {M::bytes(f.num, size_t(std::min(f.numNum, maxTerminosFiltro))),
+                               M::bytes(f.den, size_t(std::min(f.numDen, maxTerminosFiltro))), M::bytes(f.x, n),
+                               M::bytes(&periodico, 1), M::bytes(&horas24[j], 1)};
+        return usar(entradas);
+    };
+    thread_local MemoriaCalculos memoria(capacidadMemoriaFiltro);
+    std::vector<size_t> huellas(filtros.size()), pendientes;
+    std::vector<FiltroEnCurso> enCurso;
+    for (size_t j = 0; j < filtros.size(); ++j) {
+        const Filtrado& f = filtros[j];
+        const bool recordado = conEntradas(j, [&](auto entradas) {
+            huellas[j] = M::huella(entradas);
+            return memoria.recordar(huellas[j], entradas, {M::destino(f.y, n)});
+        });
+        if (recordado) continue;
+        pendientes.push_back(j);
+        enCurso.emplace_back(std::min(f.numNum, maxTerminosFiltro), f.num, std::min(f.numDen, maxTerminosFiltro),
+                             f.den, m, f.x, f.y, periodico);
     }
-    const std::vector<float> numerador = parteNumerador(a, v, primerDia, m, x);
-    for (int i = primerDia; i < m; ++i) {
-        float v0 = numerador[size_t(i)];
-        for (int k = 1; k < b; ++k) v0 -= w[k] * y[i - k];
-        y[i] = v0;
-    }
+    filtrarJuntos(enCurso, m);
+    for (size_t j : pendientes)
+        conEntradas(j, [&](auto entradas) { memoria.guardar(huellas[j], entradas, {M::bytes(filtros[j].y, n)}); });
 }
 
 void FuncTran::filtrarHora(int a, const float* v, int b, const float* w, int i, int l, const float* x, float* y) {

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace holva;
@@ -447,5 +449,53 @@ TEST(FuncTran, FiltroRepetidoYFiltroDistinto) {
         EXPECT_NE(y, primero);
         EXPECT_EQ(otro.filtrar(), y);
         EXPECT_EQ(base.filtrar(), primero);
+    }
+}
+
+// Filters run side by side give each one's own output bit for bit: fast and slow warm-ups,
+// long and short denominators, a repeated filter. Each way runs on a thread of its own, so
+// neither answers from the other's kept series.
+TEST(FuncTran, FiltrosJuntosComoUnoAUno) {
+    const int m = 24 * 20;
+    struct Caso {
+        std::vector<float> num, den;
+        std::vector<float> x;
+    };
+    std::vector<Caso> casos = {
+        {{0.2f, 0.3f}, {1.0f, -0.5f}, {}},
+        {{0.001f, 0.0005f}, {1.0f, -0.9995f}, {}},
+        {{0.1f, -0.05f, 0.02f}, {1.0f, -1.6f, 0.64f}, {}},
+        {std::vector<float>(30, 0.01f), std::vector<float>(30, 0.0f), {}},
+        {{0.2f, 0.3f}, {1.0f, -0.5f}, {}},
+    };
+    casos[3].den[0] = 1.0f;
+    casos[3].den[1] = -0.7f;
+    casos[3].den[29] = 0.1f;
+    for (size_t c = 0; c < casos.size(); ++c)
+        for (int i = 0; i < m; ++i)
+            casos[c].x.push_back(float(std::sin(2 * pi * i / 24 + double(c))) * (c == 4 ? 1.0f : float(c + 1)) +
+                                 (c == 4 ? 0.0f : 0.1f * float(i % 7)));
+    casos[4].x = casos[0].x;   // the same filter twice in one call
+    for (bool periodico : {true, false}) {
+        SCOPED_TRACE(periodico);
+        std::vector<std::vector<float>> juntos(casos.size(), std::vector<float>(m, 0.0f)), solos = juntos;
+        std::thread([&] {
+            std::vector<FuncTran::Filtrado> filtros;
+            for (size_t c = 0; c < casos.size(); ++c)
+                filtros.push_back({int(casos[c].num.size()), casos[c].num.data(), int(casos[c].den.size()),
+                                   casos[c].den.data(), casos[c].x.data(), juntos[c].data()});
+            FuncTran::filtrarSeries(filtros, m, periodico);
+        }).join();
+        std::thread([&] {
+            for (size_t c = 0; c < casos.size(); ++c)
+                FuncTran::filtrarSerie(int(casos[c].num.size()), casos[c].num.data(), int(casos[c].den.size()),
+                                       casos[c].den.data(), m, casos[c].x.data(), solos[c].data(), periodico);
+        }).join();
+        for (size_t c = 0; c < casos.size(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(std::memcmp(juntos[c].data(), solos[c].data(), sizeof(float) * size_t(m)), 0);
+            EXPECT_TRUE(std::all_of(juntos[c].begin(), juntos[c].end(), [](float v) { return std::isfinite(v); }));
+        }
+        EXPECT_EQ(juntos[4], juntos[0]);
     }
 }
