@@ -19,15 +19,21 @@ constexpr double toleranciaPeriodica = 1e-7;
 
 // Largest change of `dia` since `anterior` relative to its largest value; `anterior`
 // takes `dia`.
+// A maximum does not depend on the order its values are taken in (an undefined one is never
+// taken): four are kept side by side and joined.
 template <typename T>
 double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
-    double cambio = 0.0, escala = 0.0;
+    constexpr int carriles = 4;
+    double cambio[carriles] = {}, escala[carriles] = {};
     for (int i = 0; i < n; ++i) {
-        cambio = std::max(cambio, std::fabs(double(dia[i]) - anterior[size_t(i)]));
-        escala = std::max(escala, std::fabs(double(dia[i])));
+        const int c = i % carriles;
+        cambio[c] = std::max(cambio[c], std::fabs(double(dia[i]) - anterior[size_t(i)]));
+        escala[c] = std::max(escala[c], std::fabs(double(dia[i])));
         anterior[size_t(i)] = double(dia[i]);
     }
-    return escala > 0.0 ? cambio / escala : cambio;
+    const double cambioTotal = std::max(std::max(cambio[0], cambio[1]), std::max(cambio[2], cambio[3]));
+    const double escalaTotal = std::max(std::max(escala[0], escala[1]), std::max(escala[2], escala[3]));
+    return escalaTotal > 0.0 ? cambioTotal / escalaTotal : cambioTotal;
 }
 
 constexpr int maxTerminosFiltro = 24;
