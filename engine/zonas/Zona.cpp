@@ -231,6 +231,12 @@ void Zona::seleccionarElementos(const std::vector<Elemento*>& elementos) {
     elementos_.clear();
     for (Elemento* e : elementos)
         if (e->dameCodigoCara(0) == codigo_ || e->dameCodigoCara(1) == codigo_) elementos_.push_back(e);
+    hayTrombe_ = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
+    acoplesInteriores_.clear();
+    for (const Elemento* e : elementos_) {
+        const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
+        if (c0 < 0 && c1 < 0 && c0 != c1) acoplesInteriores_.emplace_back(e, std::size_t(otraZona(*e)));
+    }
     tablaHecha_ = false;
     categorias_.clear();
 }
@@ -844,11 +850,9 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     } else {
         const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
         float p = 0.0f, u = 0.0f;
-        for (const Elemento* e : elementos_) {
-            const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
-            if (c0 >= 0 || c1 >= 0 || c0 == c1) continue;
+        for (const auto& [e, otra] : acoplesInteriores_) {
             const float ua = dameUAElemento(*e, hi, hi);
-            p += ua * desviaciones[size_t(otraZona(*e))];
+            p += ua * desviaciones[otra];
             u += ua;
         }
         const float roCpExterior = g.dameRoCp(tExterior);
@@ -933,10 +937,9 @@ void Zona::iterarTrombe(int hora) {
 }
 
 void Zona::simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones) {
-    const bool hayTrombe = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
-    if (hayTrombe) prepararRejillasTrombe(primera, hora, caudales);
+    if (hayTrombe_) prepararRejillasTrombe(primera, hora, caudales);
     acoplarAire(hora, caudales, desviaciones);
-    if (hayTrombe) iterarTrombe(hora);
+    if (hayTrombe_) iterarTrombe(hora);
     else calcularHora(hora);
 }
 
