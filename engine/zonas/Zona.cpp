@@ -863,11 +863,23 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
         // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
-        conductancias_.resize(size_t(std::max(factores_.nW, 1)));
-        for (size_t j = 0; j < conductancias_.size(); ++j) {
+        const size_t n = size_t(std::max(factores_.nW, 1));
+        // A round changes the air flows of its own hour only.
+        const bool guardadas = hora == horaAireExterior_ && &caudales == caudalesAireExterior_ &&
+                               aireExterior_.size() == n;
+        conductancias_.resize(n);
+        aireExterior_.resize(n);
+        for (size_t j = 0; j < n; ++j) {
             const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
-            conductancias_[j] = previa >= 0 ? u + conductanciaAireExterior(previa, caudales) : u;
+            if (previa < 0) {
+                conductancias_[j] = u;
+                continue;
+            }
+            if (j == 0 || !guardadas) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
+            conductancias_[j] = u + aireExterior_[j];
         }
+        horaAireExterior_ = hora;
+        caudalesAireExterior_ = &caudales;
         const ValoresPorDefecto& d = entorno_.defectos;
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
         extraccion_->acoplarAirePropio(hora, ganancias, conductancias_, k);

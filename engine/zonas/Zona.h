@@ -300,6 +300,11 @@ private:
     std::vector<float> cargaOcupantes_, cargaEquipos_, cargaIluminacion_;   // W/m2
     std::unique_ptr<ExtraccionCalor> extraccion_;
     std::vector<float> conductancias_;   // the air coupling's outdoor-air conductances, kept between hours
+    // The outdoor air's conductances of hour horaAireExterior_ and the hours before it; a
+    // round changes only the first, the hour's own.
+    std::vector<float> aireExterior_;
+    int horaAireExterior_ = -1;
+    const CaudalesZona* caudalesAireExterior_ = nullptr;
     const CaudalesZona* caudales_ = nullptr;
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;
