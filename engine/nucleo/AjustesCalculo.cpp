@@ -97,12 +97,6 @@ void AjustesCalculo::ponModoPrograma(const std::string& modo) {
     modoPorEstacion_ = modoPunta_ || modo == "DEMANDA" || modo == "ZENDA";
 }
 
-bool AjustesCalculo::esHoraActiva(int hora) const {
-    if (modoPorEstacion_)
-        return hora >= 0 && size_t(hora) < estacion_.size() && estacion_[size_t(hora)] == 1.0f;
-    return esHoraCalefaccion(hora);
-}
-
 bool AjustesCalculo::esHoraCalefaccion(int hora) const {
     int h, d, m;
     descomponerHora(hora + primeraHora_, h, d, m);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ public:
     // The site's altitude when the description gave none, and the air's rho*cp there.
     void ponAltitud(float altitud);
 
-    bool esHoraActiva(int hora) const;
+    bool esHoraActiva(int hora) const {
+        if (modoPorEstacion_)
+            return hora >= 0 && std::size_t(hora) < estacion_.size() && estacion_[std::size_t(hora)] == 1.0f;
+        return esHoraCalefaccion(hora);
+    }
     bool esHoraCalefaccion(int hora) const;
     bool esHoraRefrigeracion(int hora) const;
     static void descomponerHora(int horaAno, int& hora, int& dia, int& mes);
