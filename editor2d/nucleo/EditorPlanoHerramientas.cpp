@@ -1,5 +1,6 @@
 // The plan editor's mouse tools, its polygon checks and its drawing.
 #include <cmath>
+#include <memory>
 
 #include "common/Cambios.h"
 #include "common/Error.h"
@@ -32,6 +33,12 @@ std::vector<T*> hijosDe(ObjetoBase& o) {
     for (int i = 0; i < o.dameNumeroHijos(); ++i)
         if (auto* h = dynamic_cast<T*>(o.dameHijo(i))) hijos.push_back(h);
     return hijos;
+}
+
+// A space's polygon where the space lies on the plan; null without a polygon.
+std::unique_ptr<Poligono> poligonoEnPlano(Espacio& espacio) {
+    Poligono* p = poligonoDe(espacio);
+    return p ? ColocacionEspacio::de(espacio).enPlano(*p) : nullptr;
 }
 
 }  // namespace
@@ -123,12 +130,12 @@ bool EditorPlano::comprobarPoligono() {
         dameError()->mostrar(18);
         return false;
     }
-    std::vector<Poligono*> espacios;
+    std::vector<std::unique_ptr<Poligono>> espacios;
     for (Espacio* e : hijosDe<Espacio>(*planta))
-        if (Poligono* p = poligonoDe(*e)) espacios.push_back(p);
-    for (Poligono* p : espacios) {
+        if (auto p = poligonoEnPlano(*e)) espacios.push_back(std::move(p));
+    for (const auto& p : espacios) {
         if (p->dameNumeroVertices() <= 2) continue;
-        for (Poligono* otro : espacios) {
+        for (const auto& otro : espacios) {
             if (otro == p) continue;
             for (int i = 0; i < p->dameNumeroVertices(); ++i)
                 if (otro->contienePunto(p->dameX(i), p->dameY(i), true)) {
@@ -151,7 +158,7 @@ void EditorPlano::dibujarOtrasPlantas(PuertoLienzo& lienzo) const {
         Poligono* contorno = poligonoDe(*g);
         if (g->dameNombre() == anterior) {
             for (Espacio* e : hijosDe<Espacio>(*g))
-                if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, colorGris, ox, oy, t);
+                if (auto p = poligonoEnPlano(*e)) p->dibujar(lienzo, colorGris, ox, oy, t);
             if (contorno) contorno->dibujar(lienzo, colorGris, ox, oy, t);
         } else if (contorno) {
             contorno->dibujarDiscontinuo(lienzo, colorGris, ox, oy, t);
@@ -169,11 +176,12 @@ void EditorPlano::redibujar(PuertoLienzo& lienzo) const {
     dibujarOtrasPlantas(lienzo);
     if (Planta* planta = damePlanta(plantaActual)) {
         for (Espacio* e : hijosDe<Espacio>(*planta))
-            if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, clGreen, ox, oy, t);
+            if (auto p = poligonoEnPlano(*e)) p->dibujar(lienzo, clGreen, ox, oy, t);
         if (Poligono* p = poligonoDe(*planta)) p->dibujar(lienzo, clBlue, ox, oy, t);
     }
     dibujarVentanas(lienzo);
-    if (poligonoActual && !espacioActual.empty()) poligonoActual->dibujar(lienzo, clRed, ox, oy, t);
+    if (poligonoActual && !espacioActual.empty())
+        rejilla.colocacion.enPlano(*poligonoActual)->dibujar(lienzo, clRed, ox, oy, t);
 }
 
 void EditorPlano::trazo(PuertoLienzo& lienzo, double x0, double y0, double x1, double y1) const {

@@ -202,6 +202,12 @@ TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edX"))->text(), "1.000");
     EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edY"))->text(), "1.000");
     prueba::guardarCaptura(forma, "plano_ejemplo");
+    // P01_E02 lies at X = 6: drawn beside P01_E01 (6..10 m), not over it.
+    espacios->setCurrentIndex(2);
+    EXPECT_EQ(d.pixelColor(pixel(6, 2.5)), QColor(Qt::red));
+    EXPECT_NE(d.pixelColor(pixel(4, 2.5)), QColor(Qt::red));
+    EXPECT_EQ(qobject_cast<QTableWidget*>(forma.control("SG_Capas"))->item(2, 1)->text(), "10.000");
+    prueba::guardarCaptura(forma, "plano_ejemplo_e02");
 }
 
 }  // namespace
