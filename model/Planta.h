@@ -48,6 +48,8 @@ public:
     float dameY() const { return y_; }
     float dameZ() const { return z_; }
     float dameAzimut() const { return azimut_; }
+    // The floor this one repeats, as the floor dialog chose it.
+    void ponPlantaIgual(const std::string& nombre) { plantaIgual_ = nombre; }
     // The space created, covering the whole floor.
     Espacio* crearEspacioUnico();
     void eliminarCerramientosEspacios();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/ObjetoBase.h"
+#include "common/Point3.h"
 #include "editor2d/nucleo/PlanoPantalla.h"
 #include "editor2d/nucleo/RejillaVertices.h"
 
@@ -22,6 +24,11 @@ public:
     // The floor dialog: fills the new floor's properties ("PlantaAnterior", "Z",
     // "AlturaEspacios", "AceptarCosas").
     using DialogoPlanta = std::function<void(Planta&)>;
+    // The two-heights dialog on a roof line's start and end levels (m).
+    using DialogoCotas = std::function<void(float&, float&)>;
+    // The calibration dialog: the grid size for a length measured in bitmap pixels, or
+    // nothing when it was not accepted.
+    using DialogoCalibrar = std::function<std::optional<double>(double medida)>;
 
     EditorPlano();
 
@@ -33,6 +40,8 @@ public:
     int verticeSeleccionado = 0;
     int contadorPlantas = 0;
     bool nombresAutomaticos = true;
+    // The next drag measures a known distance on the underlay.
+    bool calibrando = false;
 
     ListaTextos nombresPlantas() const;
     // Empty for a floor without spaces; else a blank entry, then the space names.
@@ -85,6 +94,26 @@ public:
     bool pulsarVentana(int x, int y);
     bool soltarVentana(int x, int y);
 
+    // Snap point of a plan point: a vertex of the current floor's outline within the pick
+    // radius, else the first end of any line within it.
+    std::optional<Point3> puntoCercano(double x, double y) const;
+    // The free ends of a finished line onto the floor's outline or onto another line.
+    void ajustarExtremosLinea(Linea& linea) const;
+    // Auxiliary (0) or roof (1) line: the press starts it on the current floor, the release
+    // ends, snaps and (auxiliary) splits it; a roof line's levels go through the dialog.
+    // False when no line was made.
+    bool pulsarLinea(int x, int y, int tipo);
+    bool soltarLinea(int x, int y, const DialogoCotas& cotas);
+    // The ruler's length in plan metres between two pointer positions.
+    double medirDistancia(int x0, int y0, int x1, int y1) const;
+    // The ruler's release: the measured length in its message.
+    void mostrarDistancia(int x0, int y0, int x1, int y1) const;
+    // The calibration prompt; sets `calibrando`.
+    void iniciarCalibracion();
+    // The calibration drag's release: under 10 bitmap pixels the prompt again; else the
+    // dialog's grid size. True when the grid size changed.
+    bool soltarCalibracion(int x0, int y0, int x1, int y1, const DialogoCalibrar& dialogo);
+
     bool actualizarPoligono();
     // Crossing sides (message 18) of the polygon under edit, then a vertex of one space
     // strictly inside another of the floor (message 19).
@@ -104,6 +133,7 @@ private:
 
     ObjetoBase* muroVentana_ = nullptr;
     Linea* lineaVentana_ = nullptr;
+    Linea* lineaNueva_ = nullptr;   // the line between its press and its release
     double xPlano_ = 0, yPlano_ = 0;
     void mostrarPoligonoDe(ObjetoBase* elemento);
     void copiarEspacio(Planta& destino, Espacio& origen);
