@@ -321,6 +321,8 @@ void EditorPlano::crearMuros() {
     const bool primera = nombreAnterior == kNinguna || nombreAnterior.empty();
     float z = 0;
     planta->dameReal("Z", z);
+    // The walls follow the outlines as drawn: the floor and its spaces are placed first.
+    planta->recalcularGeometria();
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
         e->generarMuros();
         if (primera && z <= 0) e->crearSuelo();

@@ -15,6 +15,7 @@ class Linea;
 class Planta;
 class Poligono;
 class PuertoLienzo;
+class Sombra;
 
 // What the 2D plan editor does to the building, without a window: the current floor,
 // space and polygon, the vertex grid, the plan transform, and every command and mouse
@@ -119,6 +120,35 @@ public:
     // strictly inside another of the floor (message 19).
     bool comprobarPoligono();
 
+    // What a right click at a plan point opens: a shade's or a line's menu (the element
+    // kept in sombraSeleccionada / lineaSeleccionada), the current space's menu (inside),
+    // its side menu (on a side, which becomes the polygon's selected side), the floor's
+    // menu (inside the floor, no space current), the outer menu, or nothing (on a vertex).
+    enum class Menu { ninguno, sombra, linea, espacio, lado, planta, exterior };
+    Menu menuEnPunto(double x, double y);
+    Sombra* sombraSeleccionada = nullptr;
+    Linea* lineaSeleccionada = nullptr;
+    // The floor below is "Ninguna" (or not given).
+    bool esPrimeraPlanta(const std::string& planta) const;
+    // The current floor is in the building and not its last floor.
+    bool hayPlantaPosterior() const;
+    // The current space has a ceiling.
+    bool tieneTecho() const;
+
+    // The space menu's boundary items: the current space's floor or ceiling, or the
+    // element of its selected side, becomes an element of that kind unless it already is
+    // of that type. Each answers the element, or null without a current space.
+    ObjetoBase* definirSuelo(const std::string& clase, int tipo);
+    ObjetoBase* definirTecho(const std::string& clase, int tipo);
+    // A roof stays a roof; any other ceiling becomes an exterior one.
+    ObjetoBase* definirTechoExterior();
+    ObjetoBase* definirContorno(const std::string& clase, int tipo);
+    // "Acondicionado", "No acondicionado", "No habitable".
+    bool ponTipoEspacio(const std::string& tipo);
+    // The shade and line menus' "Eliminar".
+    bool eliminarSombra();
+    bool eliminarLinea();
+
     // After the general-data view: its "Localidad", "Nombre", "Building", "Dia" and
     // "Mes" into the building.
     void copiarDatosGenerales(ObjetoBase& datos);
@@ -136,6 +166,7 @@ private:
     Linea* lineaNueva_ = nullptr;   // the line between its press and its release
     double xPlano_ = 0, yPlano_ = 0;
     void mostrarPoligonoDe(ObjetoBase* elemento);
+    ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);
     bool esPlantaAnteriorDeOtra(const std::string& nombre) const;
     void dibujarOtrasPlantas(PuertoLienzo& lienzo) const;
