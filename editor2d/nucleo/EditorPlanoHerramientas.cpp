@@ -61,7 +61,9 @@ void EditorPlano::rectangulo(int x0, int y0, int x1, int y1) {
 
 void EditorPlano::poliLinea(int x, int y) {
     if (plantaActual.empty()) return;
-    rejilla.anadirVertice(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y));
+    double px = pantalla.pasarAPlano("X", x), py = pantalla.pasarAPlano("Y", y);
+    if (const auto cerca = puntoCercano(px, py)) px = cerca->x, py = cerca->y;
+    rejilla.anadirVertice(px, py);
     verticeSeleccionado = rejilla.dameNumeroVertices();
     actualizarPoligono();
 }

@@ -10,6 +10,7 @@
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
+#include "model/Poligono.h"
 #include "model/bdLineas.h"
 
 namespace {
@@ -218,6 +219,61 @@ TEST(DialogosMedidas, DosDecimalesComoMucho) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(teclaDecimalPermitida(c.texto, c.seleccion, c.tecla), c.permitida);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LineasPlano, LaPolilineaSeAjustaAlContornoYALasLineas) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    Defectos::dameInstancia()->RadioSeleccion = 0.5f;
+    EditorPlano editor;
+    editor.activar();
+    ASSERT_TRUE(editor.pulsarLinea(px(12.3), py(2.2), 0));
+    ASSERT_TRUE(editor.soltarLinea(px(14), py(2.2), nullptr));
+    editor.crearEspacio();
+    struct Caso { double x, y, vx, vy; };
+    const Caso casos[] = {
+        {10.2, 0.3, 10, 0},       // the floor's corner
+        {12.4, 2.3, 12.3, 2.2},   // a line's start
+        {11.5, 4.0, 11.5, 4.0},   // nothing near
+    };
+    int fila = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        editor.poliLinea(px(c.x), py(c.y));
+        ++fila;
+        EXPECT_NEAR(editor.poligonoActual->dameX(fila - 1), c.vx, 1e-4);
+        EXPECT_NEAR(editor.poligonoActual->dameY(fila - 1), c.vy, 1e-4);
+    }
+}
+
+TEST(PlanoPantalla, PanelDeZoom) {
+    struct Caso { const char* porciento; bool numero; const char* queda; double factor; };
+    const Caso casos[] = {{"10", true, "10", 1.1}, {"0", true, "0", 1.0}, {"50", true, "50", 1.5},
+                          {"abc", false, "100", 2.0}, {"", false, "100", 2.0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porciento);
+        PlanoPantalla p;
+        std::string texto = c.porciento;
+        EXPECT_EQ(p.ponFactorZoom(texto), c.numero);
+        EXPECT_EQ(texto, c.queda);
+        EXPECT_DOUBLE_EQ(p.factorZoom, c.factor);
+        p.aumentar();
+        EXPECT_DOUBLE_EQ(p.zoom, c.factor);
+        p.reducir();
+        EXPECT_DOUBLE_EQ(p.zoom, 1.0);
+    }
+    // "Ajustar": the smaller of the two ratios.
+    PlanoPantalla p;
+    p.ajustar(585, 417, 1200, 600);
+    EXPECT_DOUBLE_EQ(p.zoom, 0.4875);
+    p.ajustar(585, 417, 600, 1200);
+    EXPECT_DOUBLE_EQ(p.zoom, 417.0 / 1200.0);
+    p.ajustar(585, 417, 0, 0);   // no underlay: unchanged
+    EXPECT_DOUBLE_EQ(p.zoom, 417.0 / 1200.0);
 }
 
 }  // namespace
