@@ -22,6 +22,7 @@
 #include "editor2d/DialogosElementos.h"
 #include "editor2d/DialogosMedidas.h"
 #include "editor2d/TforVentanaPlanta.h"
+#include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"

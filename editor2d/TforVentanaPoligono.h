@@ -20,6 +20,7 @@ class QScrollArea;
 class QTableWidget;
 class QToolButton;
 class ImagenPlano;
+class TforVentanaVisualizacionCubiertas;
 
 // The 2D plan editor: the plan of one floor of the building on a 600 x 600 bitmap with
 // its dot grid and axes, the floor and space lists, the vertex grid and the mouse tools.
@@ -53,6 +54,8 @@ public:
     EditorPlano& dameEditor() { return editor_; }
     // The loaded underlay (null picture when none).
     const QImage& dameFondo() const { return fondo_; }
+    // The roofs viewer, once "Definir Cubierta" made it.
+    TforVentanaVisualizacionCubiertas* dameVistaCubiertas() const { return cubiertas_.get(); }
     // A menu action by its object name, for tests.
     QAction* accion(const std::string& nombre) const;
     // A control by its form name, for tests and the main window.
@@ -111,6 +114,7 @@ private:
     void habilitarZoom();
     void cambiarZoom();
     void definirContornoExterior();
+    void definirCubiertas();
 
     EditorPlano editor_;
     DatosGenerales datosGenerales_{"Datos"};
@@ -135,6 +139,8 @@ private:
     QWidget* panelZoom_ = nullptr;
     QLineEdit* edtFactorZoom_ = nullptr;
     QImage fondo_;
+    std::unique_ptr<TforVentanaVisualizacionCubiertas> cubiertas_;
+    bool vistaCubiertasAbierta_ = false;
     bool saltar_ = false;
     EditorPlano::DialogoCotas dialogoCotas_;
     EditorPlano::DialogoCalibrar dialogoCalibrar_;

@@ -85,6 +85,7 @@ void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
         else crearEspacio();
     } else if (nombre == "btnCrearMuros") editor_.crearMuros();
     else if (nombre == "btnCargarPlano") cargarPlano();
+    else if (nombre == "btnDefCubierta") definirCubiertas();
 }
 
 void TforVentanaPoligono::showEvent(QShowEvent* e) {
@@ -102,6 +103,7 @@ void TforVentanaPoligono::activar() {
 void TforVentanaPoligono::reiniciar() {
     editor_ = EditorPlano();
     saltar_ = false;
+    vistaCubiertasAbierta_ = false;
     edit1_->setText("1");
     edit1_->setEnabled(true);
     soltar({"btnCrearEspacio", "btnPoliLinea"});

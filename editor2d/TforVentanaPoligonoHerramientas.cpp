@@ -10,6 +10,8 @@
 #include "editor2d/DialogosMedidas.h"
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/TforVentanaPoligono.h"
+#include "editor2d/TforVentanaVisualizacionCubiertas.h"
+#include "climate/Defectos.h"
 #include "editor3d/nucleo/LeerDXF.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
@@ -131,6 +133,17 @@ void TforVentanaPoligono::cargarPlano() {
     habilitarZoom();
     edit1_->setEnabled(true);
     editor_.iniciarCalibracion();
+}
+
+// "Definir Cubierta": the roofs viewer filled with the current floor.
+void TforVentanaPoligono::definirCubiertas() {
+    soltar({"btnDefCubierta"});
+    if (vistaCubiertasAbierta_ && cubiertas_) cubiertas_->borrarActoresEspacios();
+    Planta* planta = editor_.damePlanta(editor_.plantaActual);
+    if (!planta) return;
+    if (!cubiertas_) cubiertas_ = std::make_unique<TforVentanaVisualizacionCubiertas>(this);
+    cubiertas_->mostrar(reunirCubiertas(*planta), Defectos::dameInstancia()->Radio);
+    vistaCubiertasAbierta_ = true;
 }
 
 void TforVentanaPoligono::habilitarZoom() { panelZoom_->setEnabled(true); }

@@ -49,12 +49,11 @@ void TforVentanaPoligono::construirMenuEspacio() {
     anadirAccion(techo, "ContactoconTerreno1", "Contacto con Terreno",
                  [this] { editor_.definirTecho("TechoTerreno", 6); });
     anadirAccion(techo, "mnuTechoConvencional", "Exterior", [this] { editor_.definirTechoExterior(); });
+    // The roof-line tool ends up down and "Definir Cubierta" up.
     anadirAccion(techo, "btnCubierta", "Cubierta", [this] {
-        for (const char* b : {"btnDefCubierta", "btnLineaCubierta"}) {
-            auto* boton = qobject_cast<QToolButton*>(control(b));
-            boton->setChecked(true);
-            alPulsarBoton(boton, 46);
-        }
+        auto* boton = qobject_cast<QToolButton*>(control("btnLineaCubierta"));
+        boton->setChecked(true);
+        alPulsarBoton(boton, 46);
     });
     anadirAccion(pmPropiedades_, "mnuCondicionesOperacionales", "Definici\xF3n Condiciones operacionales", [this] {
         if (Espacio* e = editor_.dameEspacioActual()) editarEspacio(*e, this);

@@ -21,6 +21,11 @@
 #include "platform/qt/TextoQt.h"
 #include <QLabel>
 #include "editor2d/TforVentanaPlanta.h"
+#include "editor2d/TforVentanaVisualizacionCubiertas.h"
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkActorCollection.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkRenderer.h>
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Espacio.h"
@@ -468,6 +473,43 @@ TEST(TforVentanaPlanta, TeclasCasillasYRechazo) {
     int codigo = -1;
     p->dameEntero("AceptarCosas", codigo);
     EXPECT_EQ(codigo, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Definir Cubierta" fills the roofs viewer with the floor's spaces and roofs.
+TEST(TforVentanaPoligono, VisorDeCubiertas) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    pulsarBoton(forma, "btnDefCubierta");
+    EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnDefCubierta"))->isChecked());
+    TforVentanaVisualizacionCubiertas* visor = forma.dameVistaCubiertas();
+    ASSERT_NE(visor, nullptr);
+    EXPECT_TRUE(visor->isVisible());
+    EXPECT_EQ(visor->dameNumeroCubiertas(), 2);
+    const int actores = visor->dameRenderer()->GetActors()->GetNumberOfItems();
+    EXPECT_GT(actores, 4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(visor));
+    visor->dameVistaVTK()->renderWindow()->Render();
+    QTest::qWait(50);
+    const QImage imagen = visor->dameVistaVTK()->grabFramebuffer();
+    imagen.save(QString(ZENDA_TEST_TMP) + "/visor_cubiertas.png");
+    int color = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor p = imagen.pixelColor(x, y);
+            if (!(p.red() > 245 && p.green() > 245 && p.blue() > 245)) ++color;
+        }
+    EXPECT_GT(color, 1000);
+    // Filled again: the floor's objects are replaced, not added.
+    pulsarBoton(forma, "btnDefCubierta");
+    EXPECT_EQ(visor->dameRenderer()->GetActors()->GetNumberOfItems(), actores);
 }
 
 }  // namespace

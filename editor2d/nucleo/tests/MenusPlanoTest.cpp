@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "editor2d/nucleo/CubiertasPlanta.h"
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "model/Espacio.h"
@@ -130,6 +131,35 @@ TEST(MenusPlano, SueloTechoYLado) {
     EXPECT_TRUE(editor.hayPlantaPosterior());   // Planta_101 came after P01
     editor.cambiarPlanta("Planta_101");
     EXPECT_FALSE(editor.hayPlantaPosterior());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CubiertasPlanta, LosDosTejadosDelEjemplo) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.activar();
+    ASSERT_TRUE(editor.pulsarLinea(px(0), py(2.5), 1));
+    ASSERT_TRUE(editor.soltarLinea(px(10), py(2.5), nullptr));
+    const CubiertasPlanta c = reunirCubiertas(*editor.damePlanta("P01"));
+    EXPECT_TRUE(c.completa);
+    ASSERT_EQ(c.espacios.size(), 2u);
+    ASSERT_EQ(c.cubiertas.size(), 2u);
+    EXPECT_EQ(c.lineas.size(), 1u);
+    // Each roof covers its space where the space lies: P01_E02's from x = 6 to 10 m.
+    float xMin = 1e9f, xMax = -1e9f;
+    for (const auto& v : c.cubiertas[1]) {
+        xMin = std::min(xMin, v[0]);
+        xMax = std::max(xMax, v[0]);
+    }
+    EXPECT_NEAR(xMin, 6.0f, 1e-3);
+    EXPECT_NEAR(xMax, 10.0f, 1e-3);
+    // A space without an outline stops the filling.
+    editor.crearEspacio();
+    EXPECT_FALSE(reunirCubiertas(*editor.damePlanta("P01")).completa);
 }
 
 }  // namespace
