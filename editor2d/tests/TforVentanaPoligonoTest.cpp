@@ -431,6 +431,12 @@ TEST(TforVentanaPoligono, MenusDelBotonDerecho) {
     EXPECT_FALSE(forma.accion("btnAcondicionado")->isVisible());
     forma.accion("Medianero1")->trigger();
     EXPECT_EQ(editor.menuEnPunto(10, 2.5), EditorPlano::Menu::lado);
+    // "Exterior": the side's element becomes an exterior wall, then its dialog opens.
+    std::vector<int> dialogos;
+    forma.ponEditorPared([&](ObjetoBase& pared) { dialogos.push_back(pared.dameTipo()); });
+    forma.accion("Exterior1")->trigger();
+    forma.accion("Exterior1")->trigger();   // already exterior: only the dialog
+    EXPECT_EQ(dialogos, (std::vector<int>{3, 3}));
     // On a vertex: no menu.
     derecho(10, 5);
     for (const char* m : {"pmPropiedades", "pmPlanta", "pmPropiedadesExternas"}) EXPECT_FALSE(menu(m)->isVisible());
