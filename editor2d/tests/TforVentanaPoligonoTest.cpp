@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "app/LectorProyecto.h"
@@ -34,6 +35,8 @@
 #include "model/Sombra.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "climate/Defectos.h"
+#include "tools/tests/EjecucionPrueba.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
@@ -82,6 +85,19 @@ std::vector<std::pair<float, float>> vertices(ObjetoBase* o) {
 
 using Vertices = std::vector<std::pair<float, float>>;
 
+namespace fs = std::filesystem;
+
+// The staged programs, settings and data in a fresh folder, for a calculation run.
+std::string arbolDeCalculo(const std::string& nombre) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / nombre;
+    const fs::path stage = ZENDA_STAGE;
+    fs::remove_all(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : {"HOLVA", "PanoxW", "calcular", "config.ini", "registry.ini"}) fs::copy_file(stage / p, base / p);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    return base.string();
+}
+
 // Runs `accion` on the modal dialog of type D once it is open.
 template <class D>
 void alAbrirse(std::function<void(D&)> accion) {
@@ -105,6 +121,14 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     QWidget* imagen = forma.dameImagen();
     EditorPlano& editor = forma.dameEditor();
     EXPECT_EQ(editor.plantaActual, "P01");
+    // New elements take the example's constructions, so the drawn building can be calculated.
+    Defectos* d = Defectos::dameInstancia();
+    d->PEConstruccionV = "Muro de ladrillo";
+    d->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+    d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
+    d->VTipo = "Ventana doble";
+    d->VY = 0.9f;
+    d->VAltura = 1.2f;
 
     // The floor dialog as it opens: above P01, at P01's top, repeating P01.
     bool abierto = false;
@@ -209,6 +233,14 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     const std::string entrada = ejemplo.entradaCalculo();
     EXPECT_NE(entrada.find(primero), std::string::npos);
     EXPECT_NE(entrada.find(segundo), std::string::npos);
+
+    // The saved project calculates with the real programs, in a staged tree of its own.
+    const std::string arbol = arbolDeCalculo("plano_calculo");
+    fs::copy_file(guardado, arbol + "/Datos/plano.CTE");
+    const prueba::Salida calculo = prueba::ejecutar(arbol + "/Datos/plano.CTE", arbol + "/calcular");
+    EXPECT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
+    EXPECT_NE(calculo.salida.find("Resultados aceptados"), std::string::npos) << calculo.salida;
+    EXPECT_NE(calculo.salida.find("Veredicto: "), std::string::npos) << calculo.salida;
 }
 
 TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
