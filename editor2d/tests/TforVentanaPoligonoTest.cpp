@@ -494,6 +494,7 @@ TEST(TforVentanaPlanta, TeclasCasillasYRechazo) {
     altura->selectAll();
     QTest::keyClick(altura, Qt::Key_5);
     EXPECT_EQ(altura->text(), "5");
+    prueba::guardarCaptura(d, "dialogo_planta");
     auto* espacios = qobject_cast<QCheckBox*>(d.control("cbEspacio"));
     auto* igual = qobject_cast<QCheckBox*>(d.control("cbEspIgualPlanta"));
     EXPECT_TRUE(igual->isChecked());
