@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Cambios.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
 #include "model/Planta.h"
 #include "model/TextoNumero.h"
@@ -59,6 +60,14 @@ std::optional<double> pedirCalibracion(double medida, QWidget* padre) {
     d.aceptar = [&](std::vector<std::string>& t) { return aceptarCalibracion(t[0], medida, tamano); };
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return tamano;
+}
+
+void pedirNombre(std::string& nombre, QWidget* padre) {
+    dameCambios().ponBooleano("Cambios", 1);
+    DialogoCajas d(padre, "Nombre", {{"Nombre:", ""}});
+    d.setToolTip(QStringLiteral("Introduzca el nombre del elemento"));
+    d.aceptar = [&](std::vector<std::string>& t) { return aceptarNombre(t[0], nombre); };
+    d.exec();
 }
 
 void pedirCotas(float& cota1, float& cota2, QWidget* padre) {

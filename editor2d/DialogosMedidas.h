@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 class Planta;
 class QWidget;
@@ -13,5 +14,8 @@ class QWidget;
 std::optional<double> pedirCalibracion(double medida, QWidget* padre = nullptr);
 // "Cota": the first and second point's levels, written in place.
 void pedirCotas(float& cota1, float& cota2, QWidget* padre = nullptr);
+// "Nombre": the name typed for a new element; `nombre` unchanged when the dialog was
+// closed otherwise. Opening it marks the project changed.
+void pedirNombre(std::string& nombre, QWidget* padre = nullptr);
 // "Altura de la Planta": the floor's two heights.
 void pedirAlturasPlanta(Planta& planta, QWidget* padre = nullptr);

@@ -44,6 +44,8 @@ public:
     void ponDialogoAlturas(std::function<void(Planta&)> d) { dialogoAlturas_ = std::move(d); }
     // The underlay file and whether it is a DXF drawing; an empty name cancels.
     void ponElegirPlano(std::function<std::string(bool& dxf)> d) { elegirPlano_ = std::move(d); }
+    // The name dialog for new spaces and shades when the options do not name them.
+    void ponDialogoNombre(std::function<void(std::string&)> d) { dialogoNombre_ = std::move(d); }
     // The exterior-wall dialog of the side menu's "Exterior".
     void ponEditorPared(std::function<void(ObjetoBase&)> d) { editorPared_ = std::move(d); }
 
@@ -147,6 +149,9 @@ private:
     std::function<void(Planta&)> dialogoAlturas_;
     std::function<std::string(bool&)> elegirPlano_;
     std::function<void(ObjetoBase&)> editorPared_;
+    std::function<void(std::string&)> dialogoNombre_;
+    // The name asked for a new element; empty when the options name them.
+    std::string nombreNuevo();
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QLabel*> etiquetas_;
     QPoint pulsado_;

@@ -14,6 +14,8 @@
 
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
+#include "climate/Defectos.h"
+#include "editor2d/DialogosMedidas.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "model/Planta.h"
@@ -189,9 +191,18 @@ void TforVentanaPoligono::crearPlanta() {
     redibujar();
 }
 
+std::string TforVentanaPoligono::nombreNuevo() {
+    editor_.nombresAutomaticos = Defectos::dameInstancia()->nombresAutomaticos != 0;
+    if (editor_.nombresAutomaticos) return {};
+    std::string nombre;
+    if (dialogoNombre_) dialogoNombre_(nombre);
+    else pedirNombre(nombre, this);
+    return nombre;
+}
+
 void TforVentanaPoligono::crearEspacio() {
     soltar({"btnPoliLinea"});
-    if (editor_.crearEspacio().empty()) {
+    if (editor_.crearEspacio(nombreNuevo()).empty()) {
         soltar({"btnCrearEspacio"});
         return;
     }

@@ -15,6 +15,7 @@
 #include "editor3d/nucleo/LeerDXF.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
+#include "model/bdSombras.h"
 #include "platform/qt/TextoQt.h"
 
 // Every second drag event draws nothing.
@@ -81,7 +82,11 @@ void TforVentanaPoligono::soltarHerramienta(int x, int y) {
         });
     } else if (abajo("btnSombra")) {
         soltar({"btnSombra"});
-        editor_.crearSombra(pulsado_.x(), pulsado_.y(), x, y);
+        const std::string nombre = nombreNuevo();
+        if (editor_.crearSombra(pulsado_.x(), pulsado_.y(), x, y) && !nombre.empty()) {
+            bdSombras* sombras = dameBdSombras();
+            sombras->dameHijo(sombras->dameNumeroHijos() - 1)->ponTexto("Nombre", nombre);
+        }
     } else if (editor_.calibrando) {
         const auto dialogo = dialogoCalibrar_ ? dialogoCalibrar_ : [this](double medida) {
             return pedirCalibracion(medida, this);

@@ -71,6 +71,12 @@ void aceptarAlturaPlanta(Planta& planta, std::string& textoPlanta, std::string& 
     marcarCambio();
 }
 
+bool aceptarNombre(const std::string& texto, std::string& resultado) {
+    if (texto.empty()) return false;
+    resultado = texto;
+    return true;
+}
+
 bool teclaDecimalPermitida(const std::string& texto, bool haySeleccion, char tecla) {
     if (tecla == 8 || haySeleccion) return true;
     std::string::size_type separador = texto.find('.');

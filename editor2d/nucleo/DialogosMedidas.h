@@ -21,6 +21,9 @@ bool aceptarCotas(std::string& texto1, std::string& texto2, float& cota1, float&
 // both go through the floor's own setters. Always closes.
 void aceptarAlturaPlanta(Planta& planta, std::string& textoPlanta, std::string& textoEspacios);
 
+// "Nombre": an empty box keeps the dialog open; otherwise the caller's text becomes it.
+bool aceptarNombre(const std::string& texto, std::string& resultado);
+
 // The height and level boxes of the floor dialog: a key is refused, while nothing is
 // selected, once the text holds two decimals after its first '.' (or, without one, after
 // its first ','). Backspace is always taken.

@@ -552,3 +552,35 @@ TEST(TforVentanaPoligono, VisorDeCubiertas) {
 }
 
 }  // namespace
+
+namespace {
+
+// With manual names the name dialog names new spaces and shades.
+TEST(TforVentanaPoligono, NombresManuales) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    Defectos::dameInstancia()->nombresAutomaticos = 0;
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    std::vector<std::string> respuestas = {"Cocina", "Pino"};
+    forma.ponDialogoNombre([&](std::string& nombre) {
+        nombre = respuestas.front();
+        respuestas.erase(respuestas.begin());
+    });
+    pulsarBoton(forma, "btnCrearEspacio");
+    EXPECT_EQ(forma.dameEditor().espacioActual.rfind("Cocina", 0), 0u) << forma.dameEditor().espacioActual;
+    pulsarBoton(forma, "btnCrearEspacio");   // released
+    const int sombras = dameBdSombras()->dameNumeroHijos();
+    pulsarBoton(forma, "btnSombra");
+    arrastrar(forma.dameImagen(), pixel(-5, -5), pixel(-2, -5));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), sombras + 1);
+    std::string nombre;
+    dameBdSombras()->dameHijo(sombras)->dameTexto("Nombre", nombre);
+    EXPECT_EQ(nombre.rfind("Pino", 0), 0u) << nombre;
+    EXPECT_TRUE(respuestas.empty());
+    Defectos::dameInstancia()->nombresAutomaticos = 1;
+}
+
+}  // namespace

@@ -169,6 +169,12 @@ TEST(DialogosMedidas, TextosMalosSeRellenan) {
         EXPECT_EQ(texto, c.queda);
         EXPECT_NEAR(tam, c.tam, 1e-9);
     }
+    // The name dialog: an empty box keeps the caller's text.
+    std::string nombre = "previo";
+    EXPECT_FALSE(aceptarNombre("", nombre));
+    EXPECT_EQ(nombre, "previo");
+    EXPECT_TRUE(aceptarNombre("Cocina", nombre));
+    EXPECT_EQ(nombre, "Cocina");
     // A good first level and a bad second one: the first is written, the box reads "1.0".
     float z0 = 0, z1 = 0;
     std::string t0 = "2.5", t1 = "x";
