@@ -5,6 +5,7 @@
 
 #include "climate/Defectos.h"
 #include "editor3d/nucleo/AjustePuntos.h"
+#include "editor3d/nucleo/DivisionEspacios.h"
 #include "editor3d/nucleo/EstadoEditor.h"
 #include "model/Linea.h"
 #include "model/PoliLinea.h"
@@ -53,9 +54,9 @@ void LineasEditor3D::segundoPunto(PuntoPlano p, bool tresD) {
 }
 
 bool LineasEditor3D::puntoDivision(PuntoPlano p) {
-    const PuntoDivision r = puntoPoliLinea(estado_.plantaActual, p, estado_.cotaActual);
+    const PulsacionDivision r = anadirPuntoDivision(estado_.plantaActual, estado_.cotaActual, p);
     redibujar();
-    return r.nuevo != nullptr;
+    return r.completa;
 }
 
 // Each polyline of two points or more as an orange tube through its points.

@@ -96,8 +96,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     connect(anadirBoton(ToolBar2_, "ToolButton2", "Barrido Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton2Click(); });
     anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
     const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
-        {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D},
-        {"btnHacha", &EstadoEditor::modoDividirEspacios}};
+        {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D}};
     for (const auto& [nombre, modo] : herramientasLinea)
         connect(acciones_[nombre], &QAction::toggled, this, [this, modo = modo](bool abajo) {
             if (!abajo) lineas_->cancelarLinea();

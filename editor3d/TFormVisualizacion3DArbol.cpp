@@ -195,8 +195,7 @@ void TFormVisualizacion3D::btnHachaClick() {
 }
 
 void TFormVisualizacion3D::puntoDivisionClick(PuntoPlano p) {
-    const PulsacionDivision r = anadirPuntoDivision(estado_.plantaActual, estado_.cotaActual, p);
-    if (!r.completa) return;
+    if (!lineas_->puntoDivision(p)) return;
     rellenarArbolSiVisible();
     dameEscena().render();
 }

@@ -112,7 +112,6 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::primerPuntoLinea3D: lineas_->primerPunto(p, true); break;
         case AccionPulsacion::segundoPuntoLinea2D: lineas_->segundoPunto(p, false); break;
         case AccionPulsacion::segundoPuntoLinea3D: lineas_->segundoPunto(p, true); break;
-        case AccionPulsacion::puntoDivision: lineas_->puntoDivision(p); break;
         case AccionPulsacion::verticeSingular: elementos_->verticeSingularClick(pixelPulsado_.x(), pixelPulsado_.y()); break;
         case AccionPulsacion::forjado: elementos_->forjadoClick(pixelPulsado_.x(), pixelPulsado_.y(), p); break;
         default: break;   // the other tools come with their commands

@@ -1,5 +1,5 @@
 #include "EdicionElementos3D.h"
-#include "TforVentanaPlanta.h"
+#include "editor2d/TforVentanaPlanta.h"
 #include "TforVentanaUnionEspacios.h"
 
 #include "editor3d/TFormVisualizacion3D.h"
@@ -34,6 +34,19 @@ bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
            siEs<Planta>(e, padre, editarPlanta);
 }
 
+// The floor dialog's lists: the floors to choose from with each one's level, "Ninguna"
+// (level 0) chosen in both.
+VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas) {
+    VistaPlanta::Listas l;
+    l.anteriores.assign(plantas.begin(), plantas.end());
+    l.anteriores.push_back("Ninguna");
+    l.seleccionAnterior = static_cast<int>(plantas.size());
+    l.cotas.assign(cotas.begin(), cotas.end());
+    l.iguales = l.anteriores;
+    l.seleccionIgual = l.seleccionAnterior;
+    return l;
+}
+
 // The other floors to choose from, and each one's top: its level plus its spaces' height
 // times its multiplier; "0.000" for "Ninguna".
 bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
@@ -51,8 +64,7 @@ bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
         }
     cotas.push_back("0.000");
     planta.ponTexto("Z", "0");
-    TforVentanaPlanta forma(padre, planta, plantas, cotas);
-    return forma.exec() == QDialog::Accepted;
+    return pedirPropiedadesPlanta(planta, listasPlantaNueva(plantas, cotas), padre);
 }
 
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "editor2d/nucleo/VistaPlanta.h"
+
+#include <string>
+#include <vector>
+
 class ObjetoBase;
 class Planta;
 class QWidget;
@@ -11,6 +16,8 @@ class TforVentanaUnionEspacios;
 bool editarElementoDelEdificio(ObjetoBase& elemento, QWidget* padre);
 // The floor dialog of "Crear Planta": false when it was cancelled.
 bool dialogoPlantaNueva(Planta& planta, QWidget* padre);
+// Its lists: the floors to choose from with their levels, "Ninguna" chosen in both.
+VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas);
 // The join-spaces window, hidden, that the editor's "Unir Espacios" shows and hides; the
 // chosen space is highlighted in the editor's scene.
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre);

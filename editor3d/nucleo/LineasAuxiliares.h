@@ -27,16 +27,3 @@ using PedirCotas = std::function<bool(float& cota1, float& cota2)>;
 // Second end of the 3D line under construction: at `cota` when snapped, else at 0, then
 // the levels the dialog gives; finished. Null when no line is under construction.
 Linea* segundoPuntoLinea3D(PuntoPlano p, bool ajustado, float cota, const PedirCotas& pedir);
-
-// A point of a dividing polyline, snapped: 0 free, 1 on the contour of the current floor
-// or one of its spaces, 2 on another reference (the floor below, an auxiliary line's end).
-int ajustarPuntoPoliLinea(const std::string& planta, PuntoPlano& p);
-
-// A point of the dividing polyline being drawn (a new one after a closed one). When the
-// polyline is complete it is closed and the space its first stretch crosses is divided.
-struct PuntoDivision {
-    PoliLinea* linea = nullptr;
-    bool completa = false;
-    Espacio* nuevo = nullptr;   // the space the division made
-};
-PuntoDivision puntoPoliLinea(const std::string& planta, PuntoPlano p, float cota);

@@ -1,7 +1,8 @@
 // The road of a copied floor in the main window on a real display (Xvfb): "Crear Planta"
 // with the floor dialog asking for a floor equal to P01 with its spaces, a wall's kind
 // changed, saved, calculated by `calcular`, and read back.
-#include "app/qt/TforVentanaPlanta.h"
+#include "app/qt/EdicionElementos3D.h"
+#include "editor2d/TforVentanaPlanta.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
@@ -175,7 +176,7 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
 // floor, the spaces asked for without a floor to copy refused with the dialog open.
 TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
     Planta planta("P09");
-    TforVentanaPlanta d(nullptr, planta, {"P01"}, {"2.7", "0.000"});
+    TforVentanaPlanta d(nullptr, planta, listasPlantaNueva({"P01"}, {"2.7", "0.000"}));
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     auto* altura = d.findChild<QLineEdit*>("edtAltura");
@@ -206,7 +207,7 @@ TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
     EXPECT_FALSE(d.findChild<QCheckBox*>("cbEspacio")->isChecked());
     QTest::mouseClick(d.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_FALSE(d.cancelado());
+    EXPECT_FALSE(d.dameVista().cancelado);
     int cosas = -1;
     planta.dameEntero("AceptarCosas", cosas);
     EXPECT_EQ(cosas, 4);

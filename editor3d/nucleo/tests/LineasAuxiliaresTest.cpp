@@ -1,5 +1,7 @@
 // The points of auxiliary lines and of dividing polylines entered in plan by the 3D editor.
 #include "editor3d/nucleo/LineasAuxiliares.h"
+#include "editor3d/nucleo/AjustePuntos.h"
+#include "editor3d/nucleo/DivisionEspacios.h"
 
 #include "model/Linea.h"
 #include "model/bdLineas.h"
@@ -115,7 +117,7 @@ TEST_F(LineasAuxiliares, TipoDePuntoDePoliLinea) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PuntoPlano q = c.p;
-        EXPECT_EQ(ajustarPuntoPoliLinea("P1", q), c.tipo);
+        EXPECT_EQ(ajustarPuntoDivision("P1", q), c.tipo);
         EXPECT_NEAR(q.x, c.ajustado.x, 1e-4);
         EXPECT_NEAR(q.y, c.ajustado.y, 1e-4);
     }
@@ -126,17 +128,17 @@ TEST_F(LineasAuxiliares, TipoDePuntoDePoliLinea) {
 TEST_F(LineasAuxiliares, PoliLineaQueDivide) {
     Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
     Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
-    const PuntoDivision primero = puntoPoliLinea("P1", {3, 0.1f}, 0);
+    const PulsacionDivision primero = anadirPuntoDivision("P1", 0, {3, 0.1f});
     ASSERT_NE(primero.linea, nullptr);
     EXPECT_FALSE(primero.completa);
-    const PuntoDivision ultimo = puntoPoliLinea("P1", {3, 3.9f}, 0);
+    const PulsacionDivision ultimo = anadirPuntoDivision("P1", 0, {3, 3.9f});
     EXPECT_EQ(ultimo.linea, primero.linea);
     ASSERT_TRUE(ultimo.completa);
     ASSERT_NE(ultimo.nuevo, nullptr) << (guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto);
     EXPECT_EQ(p->dameNumeroHijos(), 2);
     EXPECT_NEAR(e->dameArea(), 12, 1e-3);
     EXPECT_NEAR(ultimo.nuevo->dameArea(), 12, 1e-3);
-    EXPECT_NE(puntoPoliLinea("P1", {1, 0}, 0).linea, primero.linea);
+    EXPECT_NE(anadirPuntoDivision("P1", 0, {1, 0}).linea, primero.linea);
 }
 
 }  // namespace
