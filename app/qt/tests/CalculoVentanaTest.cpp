@@ -394,13 +394,14 @@ TEST_F(CalculoVentana, EdicionDeDemandaLlenaElArbol) {
     dameVersion().ponCodigoVersion(0);
 }
 
-// The demand edition's "Calcular" with peak loads on, through the real engine: the engine
-// takes the design-day weather file the window writes for the peak-load run, and every
-// space of the demand tree carries its design-day peaks: heating in a heating month,
-// cooling in a cooling month, both read from the hourly load files of case 1; the space
-// form shows the peak month and hour.
+// The demand edition's "Calcular" with peak loads on, through the real engine, on the
+// bundled example of the regulation-check edition: the engine takes the design-day
+// weather file the window writes for the peak-load run, and every space of the demand
+// tree carries its design-day peaks: heating in a heating month, cooling in a cooling
+// month, both read from the hourly load files of case 1; the space form shows the peak
+// month and hour.
 TEST_F(CalculoVentana, EdicionDeDemandaConCargasPunta) {
-    ASSERT_TRUE(ventana->guardar()) << textos();
+    // The bundled example as it is, read straight into the demand edition.
     dameVersion().ponCodigoVersion(1);
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
