@@ -699,8 +699,9 @@ TEST(ComandosEdicion, AyudaYAcercaDe) {
     }
 }
 
-// The demand results tree: a node shows its form, the menu's comparison and pictures
-// windows open over the same results, and results taken away leave no form holding them.
+// The demand results tree: a node shows its form, the menu's comparison, pictures and
+// two-space windows open over the same results, and results taken away leave no form
+// holding them.
 TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     auto v = nuevaVentana();
     v->show();
@@ -737,14 +738,16 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     EXPECT_EQ(activo(), &v->dameVentanaFotos());
     guion.vaciar();
     menu.findChild<QAction*>("CompararEspacios1")->trigger();
-    ASSERT_EQ(guion.numeroMensajes(), 1u);
-    EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+    ASSERT_NE(v->dameVentanaCompararEspacios(), nullptr);
+    EXPECT_EQ(activo(), v->dameVentanaCompararEspacios());
 
     arbol.setCurrentItem(edificio->child(0)->child(0));
     v->ponResultadosDemanda(nullptr);
     EXPECT_EQ(arbol.topLevelItemCount(), 0);
     EXPECT_EQ(formularios.dameEspacio().resultadoEspacio, nullptr);
     EXPECT_FALSE(formularios.dameEspacio().isVisible());
+    EXPECT_FALSE(v->dameVentanaCompararEspacios()->isVisible());
 }
 
 // "Calcular" of the demand edition with its runs switched off loads the results on disk:
