@@ -413,7 +413,8 @@ TEST_F(CalculoVentana, EdicionDeDemandaConCargasPunta) {
     ASSERT_TRUE(fin.wait(600000)) << textos();
     ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
     EXPECT_EQ(guion.dameMensajes().size(), mensajes) << textos();
-    for (const char* f : {"Cargas1.TV", "Cargas1.TC"}) EXPECT_GT(fs::file_size(dameDirectorios()->dameRutaTMP(f)), 0u) << f;
+    for (const char* f : {"Cargas1.TV", "Cargas1.TC"})
+        EXPECT_GT(fs::file_size(dameDirectorios()->dameRutaTMP(f)), 0u) << f;
     Resultados* r = ventana->dameResultadosDemanda();
     ASSERT_NE(r, nullptr);
 

@@ -77,7 +77,8 @@ TEST(HolvaPunta, CajaEstacionariaAlaTemperaturaDeDiseno) {
         for (const char* f : {"BDCatalogo.bdc", "Tablas(VELM).dat", "default.bulb"})
             inst.escribir(std::string("LIB/") + f, datos(f));
         Corrida corrida = lanzar(inst, {"Punta.inp", "Extremo.ext", "D3", "Res1E.res", "Tablas(VELM).dat"});
-        ASSERT_EQ(esperar(corrida, std::chrono::seconds(120)), 0) << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
+        ASSERT_EQ(esperar(corrida, std::chrono::seconds(120)), 0)
+            << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
 
         FicheroCargas tv, tc;
         ASSERT_TRUE(tv.abrir(inst.carpeta + "TMP/cargas.TV"));
