@@ -854,6 +854,8 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     EXPECT_EQ(grupo->dameNombre(), "Vivienda");
     EXPECT_EQ(grupo->dameTipoUnion(), 0);
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    ASSERT_TRUE(v->guardar()) << textosMensajes();
+    EXPECT_NE(leerBytesFichero(copia).find("\"Vivienda\" = SPC-UNION"), std::string::npos);
     arbol.setCurrentItem(agrupaciones()->child(0));
     TforResEspacio& formulario = v->dameVentanasResultados().dameEspacio();
     EXPECT_TRUE(formulario.isVisible());
