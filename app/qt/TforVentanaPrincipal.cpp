@@ -56,8 +56,12 @@
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaCompararEspacios.h"
+#include "results/qt/TforVentanaUnionResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "results/qt/TforVentanaVisualizarFotos.h"
 #include "reports/graficos/ListaImagenes.h"
+#include "results/ResEdificio.h"
 #include "results/Resultados.h"
 #include "results/qt/VentanasResultados.h"
 
@@ -513,6 +517,8 @@ void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
 // The result forms are owned by VentanasResultados; the MDI area only shows them.
 void TforVentanaPrincipal::ponResultadosDemanda(Resultados* resultados) {
     ocultarFormulariosResultados();
+    // The two-space comparison is filled again on its next opening.
+    if (compararEspacios_ && compararEspacios_->parentWidget()) compararEspacios_->parentWidget()->hide();
     ventanasResultados_->olvidarResultados();
     resultadosDemanda_ = resultados;
     const QSignalBlocker bloqueo(tvResultados_);
@@ -530,13 +536,97 @@ void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     mostrarFormulario(formulario ? formulario : ventanaBlanca_);
 }
 
-// The demand tree's menu: the comparison, pictures and floor windows over the demand
-// results; the windows not built yet say so.
+// The demand tree's menu: the comparison, pictures, floor and group windows over the
+// demand results.
 void TforVentanaPrincipal::popupResultadosClick(const QString& item) {
-    if (item == "Comparar1" && resultadosDemanda_) Comparar1Click();
-    else if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
-    else if (item == "VerPlanta1" && resultadosDemanda_) VerPlanta1Click();
-    else ventanaPendiente("de resultados de demanda");
+    if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
+    if (!resultadosDemanda_) return;
+    if (item == "Comparar1") Comparar1Click();
+    else if (item == "VerPlanta1") VerPlanta1Click();
+    else if (item == "CompararEspacios1") CompararEspacios1Click();
+    else if (item == "btnCrearAgrupacion") btnCrearAgrupacionClick();
+    else if (item == "btnEditarAgrupacion") btnEditarAgrupacionClick();
+    else if (item == "btnEliminarAgrupacion") btnEliminarAgrupacionClick();
+}
+
+void TforVentanaPrincipal::CompararEspacios1Click() {
+    if (!compararEspacios_) {
+        compararEspacios_ = new TforVentanaCompararEspacios(*Edificio::dameInstancia("Edificio"));
+        anadirFormulario(compararEspacios_);
+    }
+    compararEspacios_->asignarArbol(resultadosDemanda_->dameArbol(), *resultadosDemanda_);
+    mostrarFormulario(compararEspacios_);
+}
+
+namespace {
+
+// A group marks the project changed, yet the building its results were computed for is
+// the same: the results stay current.
+class ConservarCalculado {
+public:
+    ConservarCalculado() : calculado_(dameCambios().dameCambio("Calculado")) {}
+    ~ConservarCalculado() {
+        if (calculado_) dameCambios().ponBooleano("Calculado", 1);
+    }
+    ConservarCalculado(const ConservarCalculado&) = delete;
+    ConservarCalculado& operator=(const ConservarCalculado&) = delete;
+
+private:
+    unsigned char calculado_;
+};
+
+}  // namespace
+
+bool TforVentanaPrincipal::ejecutarDialogo(QDialog& dialogo) {
+    if (ejecutarDialogo_) return ejecutarDialogo_(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void TforVentanaPrincipal::btnCrearAgrupacionClick() {
+    ResEdificio* edificio = resultadosDemanda_->dameResultadoEdificio();
+    if (!edificio) return;
+    const ConservarCalculado calculado;
+    TforVentanaUnionResEspacio dialogo(*Edificio::dameInstancia("Edificio"), *edificio, this);
+    if (!ejecutarDialogo(dialogo)) return;
+    std::unique_ptr<UnionResEspacio> grupo = dialogo.tomarGrupoNuevo();
+    if (!grupo) return;
+    Resultados* resultados = resultadosDemanda_;
+    resultados->anadirAgrupacion(&proyecto_.adoptarGrupoEspacios(std::move(grupo)));
+    ponResultadosDemanda(resultados);
+}
+
+void TforVentanaPrincipal::btnEditarAgrupacionClick() {
+    QTreeWidgetItem* nodo = tvResultados_->currentItem();
+    const NodoResultados* n = nodo ? nodoDe(nodo) : nullptr;
+    ResEdificio* edificio = resultadosDemanda_->dameResultadoEdificio();
+    if (!n || !n->grupo || !edificio) {
+        damePuertoUI().mostrar("Debe seleccionar un nodo del arbol", "Error", PuertoUI::Icono::error);
+        return;
+    }
+    bool aceptado = false;
+    {
+        const ConservarCalculado calculado;
+        TforVentanaUnionResEspacio dialogo(*Edificio::dameInstancia("Edificio"), *edificio);
+        dialogo.editar(*n->grupo);
+        aceptado = ejecutarDialogo(dialogo);
+    }
+    if (aceptado) tvResultadosChange(nodo);
+}
+
+void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
+    QTreeWidgetItem* nodo = tvResultados_->currentItem();
+    const NodoResultados* n = nodo ? nodoDe(nodo) : nullptr;
+    if (!n || !n->grupo) return;
+    if (!damePuertoUI().preguntar("\xBF" "Desea eliminar la agrupaci\xF3n " + desdeUnicode(nodo->text(0)) + " ?",
+                                  "Confirmaci\xF3n"))
+        return;
+    // The forms and the tree let go of the group before it goes.
+    UnionResEspacio* grupo = n->grupo;
+    Resultados* resultados = resultadosDemanda_;
+    ponResultadosDemanda(nullptr);
+    resultados->eliminarAgrupacion(grupo);
+    proyecto_.eliminarGrupoEspacios(grupo);
+    ponResultadosDemanda(resultados);
 }
 
 void TforVentanaPrincipal::VerPlanta1Click() {
