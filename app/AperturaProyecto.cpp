@@ -8,6 +8,8 @@
 
 #include "common/Directorios.h"
 #include "common/Version.h"
+#include "editor3d/nucleo/RequisitosMinimos.h"
+#include "model/Edificio.h"
 
 bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,
                             ImportacionResultados& importacion) {
@@ -18,6 +20,7 @@ bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, con
         return false;
     }
     if (dameVersion().dameCodigoVersion() != 0) return true;
+    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     proyecto.marcarUtilizados();
     EscritorProyecto escritor(proyecto, carpetas);
     if (!escritor.escribirProyecto(carpetas.dameRutaDAT("NewBDL.inp"), 0)) return false;

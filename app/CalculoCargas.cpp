@@ -112,9 +112,11 @@ bool CalculoCargas::ejecutarCaso(int caso, const std::string& localidad, float l
     if (!dia.escribirDiaExtremo(localidad, d.niveles[2 * (caso - 1)], d.niveles[2 * (caso - 1) + 1], longitud,
                                 longitudRef, latitud))
         return false;
-    const std::string tv = carpetas_.dameRutaTMP("Cargas.TV"), tc = carpetas_.dameRutaTMP("Cargas.TC");
-    const int codigo =
-        ejecucion_.ejecutar("HOLVA", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"}, {tv, tc});
+    auto cargas = [&](const char* extension) { return carpetas_.dameRutaTMP(std::string("Cargas") + extension); };
+    const int codigo = ejecucion_.ejecutar("HOLVA", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"},
+                                           {cargas(".TV"), cargas(".TC")});
+    // Found again after the run: the engine spells the files its own way.
+    const std::string tv = cargas(".TV"), tc = cargas(".TC");
     if (codigo != 0 || !existeFichero(tv) || !existeFichero(tc)) {
         errorPunta();
         return false;

@@ -11,6 +11,7 @@
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
+#include "editor3d/nucleo/RequisitosMinimos.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
 
@@ -82,6 +83,7 @@ CalculoCumplimiento::Final CalculoCumplimiento::calcular() {
 }
 
 bool CalculoCumplimiento::prepararEntradas(bool objetoSolo) {
+    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     EscritorProyecto escritor(proyecto_, carpetas_);
     const unsigned char edicion = dameVersion().dameCodigoVersion();
     if (!escritor.escribirProyecto(carpetas_.dameRutaDAT("NewBDL.inp"), edicion)) return false;

@@ -273,6 +273,9 @@ bool LectorProyecto::leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::strin
         if (dameVersion().dameCodigoVersion() == 1) {
             std::string condicion;
             espacio->dameTexto("SistemaCondiciones", condicion);
+            // A project of the other editions may name only the space's use (SPACE-TYPE);
+            // an empty name would leave the space without a condition.
+            if (condicion.empty()) espacio->dameTexto("CondicionesOperacionales", condicion);
             bdCondicionOperacion* condiciones = bdCondicionOperacion::dameInstancia(3);
             condiciones->leerCondicionProyecto(&l, condicion);
             if (ObjetoBase* c = condiciones->buscarPorNombre(condicion)) {

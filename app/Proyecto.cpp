@@ -18,6 +18,8 @@
 #include "usage/bdHorariosDiarios.h"
 #include "usage/bdHorariosSemanales.h"
 
+#include <algorithm>
+
 Proyecto::Proyecto(std::string tituloAplicacion)
     : tituloAplicacion_(std::move(tituloAplicacion)),
       descripcion_(std::make_unique<Descripcion>("Defecto")),
@@ -62,6 +64,18 @@ UnionResEspacio& Proyecto::anadirGrupoEspacios(const std::string& nombre) {
     grupos_.push_back(std::make_unique<UnionResEspacio>());
     grupos_.back()->ponNombre(nombre);
     return *grupos_.back();
+}
+
+UnionResEspacio& Proyecto::adoptarGrupoEspacios(std::unique_ptr<UnionResEspacio> grupo) {
+    grupos_.push_back(std::move(grupo));
+    return *grupos_.back();
+}
+
+bool Proyecto::eliminarGrupoEspacios(const UnionResEspacio* grupo) {
+    const auto p = std::find_if(grupos_.begin(), grupos_.end(), [&](const auto& g) { return g.get() == grupo; });
+    if (p == grupos_.end()) return false;
+    grupos_.erase(p);
+    return true;
 }
 
 void Proyecto::marcarUtilizados() {

@@ -42,6 +42,10 @@ public:
     // to them.
     const std::vector<std::unique_ptr<UnionResEspacio>>& dameGruposEspacios() const { return grupos_; }
     UnionResEspacio& anadirGrupoEspacios(const std::string& nombre);
+    // A group made in the results window joins the project (and is saved with it).
+    UnionResEspacio& adoptarGrupoEspacios(std::unique_ptr<UnionResEspacio> grupo);
+    // Deletes a group of the project; false when it is not one.
+    bool eliminarGrupoEspacios(const UnionResEspacio* grupo);
 
     // Empties the model: building, library, description, shades, lines, polygons,
     // plans, defaults, and in the demand edition the project schedules and conditions.

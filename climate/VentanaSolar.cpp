@@ -140,7 +140,7 @@ std::vector<PuntoCarta> VentanaSolar::proyectarContorno(int indice) const {
     return r;
 }
 
-std::vector<PuntoCarta> VentanaSolar::proyectarTramos(const std::array<P3, 4>& esquinas, int modo) const {
+std::vector<PuntoCarta> VentanaSolar::proyectarTramos(const std::array<P3, 4>& esquinas) const {
     std::vector<PuntoCarta> r;
     for (int k = 0; k < 4; ++k) {
         const P3& a = esquinas[size_t(k)];
@@ -148,7 +148,7 @@ std::vector<PuntoCarta> VentanaSolar::proyectarTramos(const std::array<P3, 4>& e
         for (int i = 0; i < divisiones; ++i) {
             const double t = double(i) / divisiones;
             r.push_back(proyectarEstereografica({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]),
-                                                 a[2] + t * (b[2] - a[2])}, modo));
+                                                 a[2] + t * (b[2] - a[2])}, 0));
         }
     }
     return r;
@@ -196,6 +196,51 @@ std::vector<PuntoCarta> VentanaSolar::proyectarCielo() const {
         c[size_t(k)][2] += dz[k];
     }
     return proyectarTramos(c);
+}
+
+std::vector<PuntoCarta> VentanaSolar::proyectarObstaculo(const ObstaculoVentana& obstaculo) const {
+    if (obstaculo.size() != 4) return {};
+    const double S = parametros_[RETRANQUEO];
+    bool delante = false;
+    for (const PuntoObstaculo& q : obstaculo) delante = delante || 100.0 * q[1] <= S;
+    if (!delante) return {};
+    std::vector<PuntoCarta> r;
+    for (size_t k = 0; k < 4; ++k) {
+        const PuntoObstaculo& a = obstaculo[k];
+        const PuntoObstaculo& b = obstaculo[(k + 1) % 4];
+        for (int i = 0; i < divisiones; ++i) {
+            const double t = double(i) / divisiones;
+            std::array<double, 3> p;
+            for (size_t j = 0; j < 3; ++j) p[j] = 100.0 * (a[j] + t * (b[j] - a[j]));
+            r.push_back(proyectarEstereografica(p, 1));
+        }
+    }
+    return r;
+}
+
+std::vector<P3> VentanaSolar::horizonte() const {
+    float nz = normal_[2];
+    if (std::abs(nz) <= 1e-7f) nz = 0;
+    if (nz == 0) return {};
+    const float hz = std::sqrt(normal_[0] * normal_[0] + normal_[1] * normal_[1]);
+    const float W = parametros_[ANCHO], S = parametros_[RETRANQUEO], m = float(margen_);
+    const float zt = float(cotaSuperior_), zg = float(cotaSuelo_), d = (zt - zg) * hz;
+    // Out of the wall along the horizontal: -y by hz and down the glass by nz, which is
+    // level for any tilt (up in this frame is (0, -nz, hz)).
+    const float z = nz > 0 ? zt : zg, y = S - d * hz, z2 = z - d * nz;
+    return {{-m, S, z}, {W + m, S, z}, {W + m, y, z2}, {-m, y, z2}};
+}
+
+std::array<double, 2> VentanaSolar::orientacionIndicadorY() const {
+    const double nx = normal_[0], ny = normal_[1], nz = normal_[2];
+    if (int(nz) == 1 || int(nz) == -1) return {0, 0};
+    const double aGrados = 90 / std::acos(0.0);
+    const double hz = std::sqrt(nx * nx + ny * ny);
+    const double giro = std::acos(std::clamp(nx / hz, -1.0, 1.0)) * aGrados;
+    // The tilt takes the sign of the slope: unsigned, the marker of a window facing down
+    // leans twice its slope off the level.
+    const double inclinacion = std::acos(std::min(1.0, hz)) * aGrados * (nz < 0 ? -1 : 1);
+    return {inclinacion, ny >= 0 ? giro + 90 : 90 - giro};
 }
 
 PuntoCarta VentanaSolar::proyectarSol(const P3& luz) const {
@@ -310,95 +355,4 @@ std::vector<PasoAnimacion> VentanaSolar::recorrerTrayectorias(const std::vector<
         pasos.push_back(paso);
     }
     return pasos;
-}
-
-std::vector<std::vector<PuntoCarta>> VentanaSolar::proyectarObstaculos(const std::vector<Obstaculo>& obstaculos) const {
-    std::vector<std::vector<PuntoCarta>> r;
-    for (const Obstaculo& o : obstaculos) {
-        if (o.size() != 4) continue;
-        std::array<P3, 4> c;
-        bool delante = false;
-        for (size_t k = 0; k < 4; ++k) {
-            for (size_t j = 0; j < 3; ++j) c[k][j] = 100 * o[k][j];
-            delante = delante || c[k][1] <= parametros_[RETRANQUEO];
-        }
-        if (delante) r.push_back(proyectarTramos(c, 1));
-    }
-    return r;
-}
-
-// The Part's quadrilateral runs along the window's own height and so is vertical; the plane
-// that marks the horizon runs along the horizontal direction across the window, into the room.
-std::vector<std::array<float, 3>> VentanaSolar::dameHorizonte() const {
-    const float nx = normal_[0], ny = normal_[1], nz = normal_[2];
-    if (nz == 0) return {};
-    const float hz = std::sqrt(nx * nx + ny * ny);
-    const float W = parametros_[ANCHO], S = parametros_[RETRANQUEO], m = float(margen_);
-    const float d = float(cotaSuperior_ - cotaSuelo_) * hz;
-    const float z = float(nz > 0 ? cotaSuperior_ : cotaSuelo_);
-    return {{-m, S, z}, {W + m, S, z}, {W + m, S + d * hz, z + d * nz}, {-m, S + d * hz, z + d * nz}};
-}
-
-namespace {
-
-using Matriz = std::array<double, 16>;
-
-Matriz producto(const Matriz& a, const Matriz& b) {
-    Matriz r{};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            for (int k = 0; k < 4; ++k) r[size_t(4 * i + j)] += a[size_t(4 * i + k)] * b[size_t(4 * k + j)];
-    return r;
-}
-
-Matriz giroZ(double grados) {
-    const double a = grados * std::acos(-1.0) / 180, c = std::cos(a), s = std::sin(a);
-    return {c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-}
-
-Matriz giroX(double grados) {
-    const double a = grados * std::acos(-1.0) / 180, c = std::cos(a), s = std::sin(a);
-    return {1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, 0, 0, 1};
-}
-
-Matriz traslacion(double x, double y, double z) { return {1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, z, 0, 0, 0, 1}; }
-
-Matriz escala(double e) { return {e, 0, 0, 0, 0, e, 0, 0, 0, 0, e, 0, 0, 0, 0, 1}; }
-
-// Factors applied to a point from the last to the first.
-Matriz componer(std::initializer_list<Matriz> factores) {
-    Matriz r = escala(1);
-    for (const Matriz& f : factores) r = producto(r, f);
-    return r;
-}
-
-}  // namespace
-
-// The tilt takes the sign of the window's facing: a window facing down tilts the marker the
-// other way from one facing up, so the arrow lies level for both.
-std::array<double, 16> VentanaSolar::matrizIndicadorY(PiezaIndicador pieza) const {
-    const double W = parametros_[ANCHO], H = parametros_[ALTO], s = 0.1 * W, q = 2.0 / 3.0 * W;
-    const double nx = normal_[0], ny = normal_[1], nz = normal_[2];
-    const double hz = std::sqrt(nx * nx + ny * ny), aGrados = 180 / std::acos(-1.0);
-    double tau = 0, psi = 0;
-    if (std::abs(int(nz)) != 1 && hz > 0) {
-        tau = std::acos(std::min(1.0, hz)) * aGrados * (nz < 0 ? -1 : 1);
-        const double a = std::acos(std::clamp(nx / hz, -1.0, 1.0)) * aGrados;
-        psi = ny >= 0 ? a + 90 : 90 - a;
-    }
-    const Matriz giro = producto(giroZ(180), giroX(-tau));
-    if (pieza == CRUZ) return producto(giro, traslacion(-4.25 * s, W, 0.002 - H));
-    if (pieza == FLECHA) return componer({giro, traslacion(-4.25 * s, W, -H), giroZ(-psi)});
-    return componer({giro, traslacion(-5 * s, W, -H), giroZ(-psi), traslacion(-2 * s, 5 * s + q, 0), escala(3 * s)});
-}
-
-std::vector<std::array<double, 3>> VentanaSolar::dameFlechaY() const {
-    const double s = 0.1 * parametros_[ANCHO], q = 2.0 / 3.0 * parametros_[ANCHO];
-    return {{-0.5 * s, 0, 0}, {0.5 * s, 0, 0}, {0.5 * s, q, 0}, {2.5 * s, q, 0},
-            {0, 3 * s + q, 0}, {-2.5 * s, q, 0}, {-0.5 * s, q, 0}};
-}
-
-std::vector<std::array<double, 3>> VentanaSolar::dameCruzY() const {
-    const double q = 2.0 / 3.0 * parametros_[ANCHO];
-    return {{0, -q, 0}, {0, q, 0}, {-q, 0, 0}, {q, 0, 0}};
 }

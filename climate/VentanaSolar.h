@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Obstaculos.h"
+#include "ObstaculosVentana.h"
 #include "PoligonoSombra.h"
 #include "TrayectoriasSolares.h"
 
@@ -58,21 +58,19 @@ public:
     std::vector<PuntoCarta> proyectarContorno(int indice) const;
     std::vector<PuntoCarta> proyectarSuelo() const;
     std::vector<PuntoCarta> proyectarCielo() const;
+    // The chart outline of an obstacle (points in m in the window-rectangle frame): its
+    // four edges split linearly, points behind the glass on the rim. Empty when it is not
+    // drawn: not exactly four points, or none in front of the glass.
+    std::vector<PuntoCarta> proyectarObstaculo(const ObstaculoVentana& obstaculo) const;
+    // The horizontal plane through the top (window tilted up) or bottom (tilted down) edge
+    // of the wall patch, as four corners; none for a vertical window.
+    std::vector<std::array<float, 3>> horizonte() const;
+    // Tilt (negative for a window facing down) and azimuth (degrees) that place the marker
+    // of the building's Y axis; both 0 for a window facing straight up or down.
+    std::array<double, 2> orientacionIndicadorY() const;
+
     // Where the sun of direction `luz` (light travelling, window frame) is drawn.
     PuntoCarta proyectarSol(const std::array<float, 3>& luz) const;
-    // 80 chart points of every obstacle drawn: those of 4 points with at least one point
-    // in front of the glass, in file order (points in metres, as the obstacle file has them).
-    std::vector<std::vector<PuntoCarta>> proyectarObstaculos(const std::vector<Obstaculo>& obstaculos) const;
-
-    // The horizontal plane through the top (window facing up) or bottom (facing down) edge
-    // of the wall patch, four corners in the window frame; none for a vertical window.
-    std::vector<std::array<float, 3>> dameHorizonte() const;
-    // Placement (row-major 4 x 4) of the pieces of the marker of the building's Y axis.
-    enum PiezaIndicador { FLECHA, CRUZ, LETRA };
-    std::array<double, 16> matrizIndicadorY(PiezaIndicador pieza) const;
-    // The marker's arrow (7 points) and cross (two lines, 4 points) before placement.
-    std::vector<std::array<double, 3>> dameFlechaY() const;
-    std::vector<std::array<double, 3>> dameCruzY() const;
 
     // The light direction in the window frame of a sun vector; false when the sun is
     // down or does not light the front of the window.
@@ -102,8 +100,7 @@ private:
     // Casts the corners of polygon `desde` along `luz` onto the plane of `sobre` into `en`.
     void proyectarSombra(int desde, int sobre, int en, const std::array<float, 3>& luz);
     bool estaEnSombra(const Point3& p) const;
-    // 20 linear steps per edge of a quadrilateral, projected in `modo`.
-    std::vector<PuntoCarta> proyectarTramos(const std::array<std::array<float, 3>, 4>& esquinas, int modo = 0) const;
+    std::vector<PuntoCarta> proyectarTramos(const std::array<std::array<float, 3>, 4>& esquinas) const;
 
     std::array<float, NUM_PARAMETROS> parametros_{};
     std::array<float, 3> normal_{0, 1, 0};

@@ -20,6 +20,9 @@
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
 #include "editor2d/DialogosElementos.h"
+#include "editor2d/DialogosMedidas.h"
+#include "editor2d/TforVentanaPlanta.h"
+#include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -104,12 +107,16 @@ QWidget* TforVentanaPoligono::construirBarra() {
     fila->addWidget(boton("btnPoliLinea", "Poli", "Crea una Polil\xEDnea", kGrupoPoligono));
     fila->addWidget(boton("btnDesplaza", "Mover", "Desplaza un V\xE9rtice", kGrupoPoligono));
     fila->addWidget(boton("btnBorra", "Borrar", "Elimina un V\xE9rtice", kGrupoPoligono));
+    fila->addWidget(boton("btnLinea", "L\xEDnea", "Crea una Linea Auxiliar", kGrupoPoligono));
+    fila->addWidget(boton("btnLineaCubierta", "L.Cub.", "Linea Auxiliar de Cubierta", 46));
+    fila->addWidget(boton("btnDefCubierta", "Cubierta", "Definir Cubierta", 46));
     fila->addWidget(boton("btnSombra", "Sombra", "Crea una Sombra", 6));
     fila->addWidget(boton("btnVentana", "Ventana", "Crea una Ventana", 78));
     fila->addWidget(boton("btnCrearEspacio", "Espacio", "Crear Espacio", 20));
     fila->addWidget(boton("btnCrearPlanta", "Planta", "Crear Planta", 0));
     fila->addWidget(boton("btnCrearMuros", "Muros", "Crear Muros", 0));
-    fila->addWidget(boton("btnDefCubierta", "Cubierta", "Definir Cubierta", 0));
+    fila->addWidget(boton("btnRegla", "Regla", "Para medir distancias", 67));
+    fila->addWidget(boton("btnCargarPlano", "Plano", "Cargar Plano", 0));
     fila->addStretch(1);
     return barra;
 }
@@ -174,7 +181,8 @@ QWidget* TforVentanaPoligono::construirPanel() {
     }
     g->addWidget(new QLabel(aUnicode("Posici\xF3n Ejes")), 6, 0, 1, 2);
     g->addWidget(ejes, 7, 0, 1, 2);
-    g->setRowStretch(8, 1);
+    g->addWidget(construirPanelZoom(), 8, 0, 1, 2);
+    g->setRowStretch(9, 1);
     controles_["cbListaPlantas"] = cbListaPlantas_;
     controles_["cbEspacio"] = cbEspacio_;
     controles_["edCota"] = edCota_;
@@ -193,6 +201,50 @@ QWidget* TforVentanaPoligono::construirPanel() {
     return panel;
 }
 
+// "Zoom": +, -, the step in percent and "Ajustar"; disabled until an underlay is loaded.
+QWidget* TforVentanaPoligono::construirPanelZoom() {
+    panelZoom_ = new QWidget;
+    auto* fila = new QHBoxLayout(panelZoom_);
+    fila->addWidget(new QLabel(QStringLiteral("Zoom")));
+    auto* mas = new QToolButton;
+    mas->setText("+");
+    auto* menos = new QToolButton;
+    menos->setText("-");
+    edtFactorZoom_ = new QLineEdit("10");
+    edtFactorZoom_->setMaximumWidth(40);
+    auto* ajustar = new QToolButton;
+    ajustar->setText("Ajustar");
+    fila->addWidget(mas);
+    fila->addWidget(menos);
+    fila->addWidget(edtFactorZoom_);
+    fila->addWidget(new QLabel("%"));
+    fila->addWidget(ajustar);
+    controles_["PanelZoom"] = panelZoom_;
+    controles_["btnAumentar"] = mas;
+    controles_["btnReducir"] = menos;
+    controles_["edtFactorZoom"] = edtFactorZoom_;
+    controles_["btnAjustar"] = ajustar;
+    panelZoom_->setEnabled(false);
+    connect(mas, &QToolButton::clicked, this, [this] {
+        editor_.pantalla.aumentar();
+        cambiarZoom();
+    });
+    connect(menos, &QToolButton::clicked, this, [this] {
+        editor_.pantalla.reducir();
+        cambiarZoom();
+    });
+    connect(ajustar, &QToolButton::clicked, this, [this] {
+        const QImage& f = fondo_.isNull() ? dibujo_ : fondo_;
+        editor_.pantalla.ajustar(scroll_->width(), scroll_->height(), f.width(), f.height());
+        cambiarZoom();
+    });
+    connect(edtFactorZoom_, &QLineEdit::textEdited, this, [this] {
+        std::string texto = desdeUnicode(edtFactorZoom_->text());
+        if (!editor_.pantalla.ponFactorZoom(texto)) edtFactorZoom_->setText(aUnicode(texto));
+    });
+    return panelZoom_;
+}
+
 void TforVentanaPoligono::construirMenus() {
     pmPropiedadesExternas_ = new QMenu(this);
     pmPropiedadesExternas_->setObjectName("pmPropiedadesExternas");
@@ -203,22 +255,15 @@ void TforVentanaPoligono::construirMenus() {
             [this] { crearPlanta(); });
     pmPlanta_ = new QMenu(this);
     pmPlanta_->setObjectName("pmPlanta");
-    connect(pmPlanta_->addAction(aUnicode("Eliminar Planta")), &QAction::triggered, this,
-            [this] { eliminarPlanta(); });
-    pmPropiedades_ = new QMenu(this);
-    pmPropiedades_->setObjectName("pmPropiedades");
-    connect(pmPropiedades_->addAction(aUnicode("Eliminar Espacio")), &QAction::triggered, this,
-            [this] { eliminarEspacio(); });
-    pmPropiedades_->addSeparator();
-    struct Tipo { const char* texto; const char* valor; };
-    const Tipo tipos[] = {{"Acondicionado", "Acondicionado"}, {"No Acondicionado", "No acondicionado"},
-                          {"No Habitable", "No habitable"}};
-    for (const Tipo& t : tipos) {
-        const std::string valor = t.valor;
-        connect(pmPropiedades_->addAction(aUnicode(t.texto)), &QAction::triggered, this, [this, valor] {
-            if (Espacio* e = editor_.dameEspacioActual()) e->ponTexto("TipoEspacio", valor);
-        });
-    }
+    anadirAccion(pmPlanta_, "AlturaPlanta1", "Editar  Alturas", [this] {
+        Planta* planta = editor_.damePlanta(editor_.plantaActual);
+        if (!planta) return;
+        if (dialogoAlturas_) dialogoAlturas_(*planta);
+        else pedirAlturasPlanta(*planta, this);
+    });
+    anadirAccion(pmPlanta_, "btnEliminarPlanta1", "Eliminar Planta", [this] { eliminarPlanta(); });
+    construirMenuEspacio();
+    construirMenusElementos();
     controles_["pmPropiedades"] = pmPropiedades_;
     controles_["pmPropiedadesExternas"] = pmPropiedadesExternas_;
     controles_["pmPlanta"] = pmPlanta_;
@@ -247,6 +292,13 @@ void TforVentanaPoligono::aplicarIdioma() {
     for (auto [nombre, clave] : etiquetas) {
         const std::string texto = idioma.traducirVentanaPoligono(clave);
         if (!texto.empty()) etiquetas_[nombre]->setText(aUnicode(texto));
+    }
+    const std::pair<const char*, const char*> menus[] = {
+        {"mnuContorno", "Contorno"}, {"mnuSuelo", "Suelo"}, {"mnuContactoTerreno", "Contacto"},
+        {"mnuOtroEspacio", "Espacio"}, {"mnuCondicionesOperacionales", "Condiciones"}};
+    for (auto [nombre, clave] : menus) {
+        const std::string texto = idioma.traducirVentanaPoligono(clave);
+        if (!texto.empty()) accion(nombre)->setText(aUnicode(texto));
     }
     if (idioma.dameCodigoIdioma() == 2) {
         for (const char* nombre : {"CoolBar1", "lbPlanta", "cbListaPlantas", "lbCota", "edCota"})

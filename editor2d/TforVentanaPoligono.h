@@ -11,6 +11,7 @@
 #include "editor2d/nucleo/EditorPlano.h"
 #include "model/DatosGenerales.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,17 @@ public:
     // The floor dialog used by "Crear Planta".
     void ponDialogoPlanta(EditorPlano::DialogoPlanta dialogo) { dialogoPlanta_ = std::move(dialogo); }
 
+    // The modal dialogs and the underlay file chooser (tests replace them).
+    void ponDialogoCotas(EditorPlano::DialogoCotas d) { dialogoCotas_ = std::move(d); }
+    void ponDialogoCalibrar(EditorPlano::DialogoCalibrar d) { dialogoCalibrar_ = std::move(d); }
+    void ponDialogoAlturas(std::function<void(Planta&)> d) { dialogoAlturas_ = std::move(d); }
+    // The underlay file and whether it is a DXF drawing; an empty name cancels.
+    void ponElegirPlano(std::function<std::string(bool& dxf)> d) { elegirPlano_ = std::move(d); }
+    // The name dialog for new spaces and shades when the options do not name them.
+    void ponDialogoNombre(std::function<void(std::string&)> d) { dialogoNombre_ = std::move(d); }
+    // The exterior-wall dialog of the side menu's "Exterior".
+    void ponEditorPared(std::function<void(ObjetoBase&)> d) { editorPared_ = std::move(d); }
+
     // The general-data dialog used by "Datos generales" (tests replace the modal one).
     void ponEditorDatos(std::function<void(DatosGenerales&)> editor) { editorDatos_ = std::move(editor); }
     void mostrarDatosGenerales();
@@ -45,6 +57,11 @@ public:
     TforVentanaVisualizacionCubiertas* dameVisorCubiertas() const { return visorCubiertas_; }
 
     EditorPlano& dameEditor() { return editor_; }
+    // The loaded underlay (null picture when none).
+    const QImage& dameFondo() const { return fondo_; }
+    // The roofs viewer, once "Definir Cubierta" made it.
+    // A menu action by its object name, for tests.
+    QAction* accion(const std::string& nombre) const;
     // A control by its form name, for tests and the main window.
     QWidget* control(const std::string& nombre) const;
     QWidget* dameImagen() const;
@@ -62,6 +79,7 @@ private:
     void construir();
     QWidget* construirBarra();
     QWidget* construirPanel();
+    QWidget* construirPanelZoom();
     void construirMenus();
     QToolButton* boton(const char* nombre, const std::string& texto, const std::string& pista, int grupo);
     void aplicarIdioma();
@@ -82,6 +100,24 @@ private:
     void eliminarEspacio();
     void abrirMenuContextual(double x, double y);
     void arrastrarRectangulo(const QPoint& p);
+    void construirMenuEspacio();
+    void construirMenusElementos();
+    QAction* anadirAccion(QMenu* menu, const char* nombre, const char* texto, std::function<void()> accion);
+    QToolButton* botonPulsado(const char* nombre) const;
+
+    // Tools of lines, ruler, calibration and the underlay.
+    void pulsarHerramienta(int x, int y);
+    void desplazarVista(const QPoint& p);
+    void arrastrarHerramienta(const QPoint& p);
+    void soltarHerramienta(int x, int y);
+    // A rubber band on a fresh copy of the drawing, every second drag event.
+    bool saltarArrastre();
+    void bandaElastica(QPointF desde, QPointF hasta, const QColor& color, int ancho);
+    void arrastrarVertice(const QPoint& p);
+    void cargarPlano();
+    void habilitarZoom();
+    void cambiarZoom();
+    void definirContornoExterior();
 
     EditorPlano editor_;
     DatosGenerales datosGenerales_{"Datos"};
@@ -101,6 +137,20 @@ private:
     QMenu* pmPropiedades_ = nullptr;
     QMenu* pmPropiedadesExternas_ = nullptr;
     QMenu* pmPlanta_ = nullptr;
+    QMenu* popupSombras_ = nullptr;
+    QMenu* popupCubiertas_ = nullptr;
+    QWidget* panelZoom_ = nullptr;
+    QLineEdit* edtFactorZoom_ = nullptr;
+    QImage fondo_;
+    bool saltar_ = false;
+    EditorPlano::DialogoCotas dialogoCotas_;
+    EditorPlano::DialogoCalibrar dialogoCalibrar_;
+    std::function<void(Planta&)> dialogoAlturas_;
+    std::function<std::string(bool&)> elegirPlano_;
+    std::function<void(ObjetoBase&)> editorPared_;
+    std::function<void(std::string&)> dialogoNombre_;
+    // The name asked for a new element; empty when the options name them.
+    std::string nombreNuevo();
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QLabel*> etiquetas_;
     QPoint pulsado_;

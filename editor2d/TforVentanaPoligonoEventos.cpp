@@ -1,6 +1,8 @@
 // The plan editor's handlers: buttons, lists, grid and mouse, each turned into an
 // operation of EditorPlano and a redraw.
 #include <QComboBox>
+
+#include <vector>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,9 @@
 
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
+#include "climate/Defectos.h"
+#include "editor2d/DialogosMedidas.h"
+#include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Planta.h"
@@ -20,7 +25,8 @@
 
 namespace {
 
-const char* const kHerramientasPoligono[] = {"btnRectangulo", "btnPoliLinea", "btnDesplaza", "btnBorra"};
+const char* const kHerramientasPoligono[] = {"btnRectangulo", "btnPoliLinea", "btnDesplaza", "btnBorra",
+                                             "btnLinea"};
 
 }  // namespace
 
@@ -34,20 +40,61 @@ void TforVentanaPoligono::soltar(std::initializer_list<const char*> nombres) {
         if (auto* b = qobject_cast<QToolButton*>(control(n))) b->setChecked(false);
 }
 
+namespace {
+
+// The buttons each tool button releases, and whether it releases itself without a floor.
+struct Liberacion {
+    const char* boton;
+    std::vector<const char*> suelta;
+    bool sinPlanta;
+};
+
+const std::vector<Liberacion>& liberaciones() {
+    static const std::vector<const char*> cuatro = {"btnLineaCubierta", "btnLinea", "btnSombra", "btnVentana"};
+    static const std::vector<Liberacion> tabla = {
+        {"btnLinea", {"btnCrearEspacio", "btnPoliLinea", "btnLineaCubierta", "btnSombra", "btnVentana"}, true},
+        {"btnLineaCubierta", {"btnPoliLinea", "btnLinea", "btnCrearEspacio", "btnSombra", "btnVentana"}, true},
+        {"btnPoliLinea", cuatro, true},
+        {"btnRectangulo", cuatro, true},
+        {"btnDesplaza", cuatro, true},
+        {"btnBorra", cuatro, true},
+        {"btnSombra", {"btnRectangulo", "btnPoliLinea", "btnDesplaza", "btnBorra", "btnLinea", "btnCrearEspacio",
+                       "btnLineaCubierta", "btnVentana"}, false},
+        {"btnVentana", {"btnRectangulo", "btnPoliLinea", "btnDesplaza", "btnBorra", "btnLinea", "btnCrearEspacio",
+                        "btnLineaCubierta", "btnSombra"}, false},
+        {"btnRegla", {"btnLinea", "btnRectangulo", "btnPoliLinea", "btnDesplaza", "btnBorra", "btnCrearEspacio",
+                      "btnLineaCubierta", "btnSombra", "btnVentana"}, false},
+    };
+    return tabla;
+}
+
+}  // namespace
+
 void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
     if (grupo == 1 && b->isChecked())
         for (const char* n : kHerramientasPoligono)
             if (b->objectName() != n) soltar({n});
+    if (grupo == 46 && b->isChecked())
+        soltar({b->objectName() == "btnLineaCubierta" ? "btnDefCubierta" : "btnLineaCubierta"});
+    for (const Liberacion& l : liberaciones()) {
+        if (b->objectName() != l.boton) continue;
+        for (const char* n : l.suelta) soltar({n});
+        if (l.sinPlanta && editor_.plantaActual.empty()) b->setChecked(false);
+    }
     const QString nombre = b->objectName();
     if (nombre == "btnCrearPlanta") crearPlanta();
     else if (nombre == "btnCrearEspacio") {
         if (!b->isChecked()) soltar({"btnPoliLinea"});
         else crearEspacio();
     } else if (nombre == "btnCrearMuros") editor_.crearMuros();
+    else if (nombre == "btnCargarPlano") cargarPlano();
     else if (nombre == "btnDefCubierta") btnDefinirCubiertasClick();
 }
 
+// "Definir Cubierta": the viewer shows the current floor, the previous one's objects
+// replaced.
 void TforVentanaPoligono::btnDefinirCubiertasClick() {
+    soltar({"btnDefCubierta"});
     Planta* planta = editor_.damePlanta(editor_.plantaActual);
     if (!planta) return;
     if (!visorCubiertas_) {
@@ -72,7 +119,9 @@ void TforVentanaPoligono::activar() {
 
 void TforVentanaPoligono::reiniciar() {
     editor_ = EditorPlano();
+    saltar_ = false;
     edit1_->setText("1");
+    edit1_->setEnabled(true);
     soltar({"btnCrearEspacio", "btnPoliLinea"});
     rellenando_ = true;
     cbListaPlantas_->clear();
@@ -123,6 +172,7 @@ void TforVentanaPoligono::celdaCambiada(int fila, int columna) {
 }
 
 void TforVentanaPoligono::redibujar() {
+    if (editor_.pantalla.hayPlano && !fondo_.isNull()) dibujo_ = fondo_.copy();
     LienzoQt lienzo(dibujo_);
     editor_.redibujar(lienzo);
     if (imagen_) imagen_->update();
@@ -144,19 +194,29 @@ void TforVentanaPoligono::cambiarEspacio() {
 }
 
 void TforVentanaPoligono::crearPlanta() {
-    soltar({"btnCrearEspacio", "btnPoliLinea", "btnSombra"});
+    soltar({"btnCrearEspacio", "btnPoliLinea", "btnLinea", "btnLineaCubierta", "btnSombra", "btnVentana"});
     const std::string actual = editor_.plantaActual;
-    editor_.crearPlanta(dialogoPlanta_ ? dialogoPlanta_ : [actual](Planta& p) {
-        p.ponTexto("PlantaAnterior", actual.empty() ? "Ninguna" : actual);
+    editor_.crearPlanta(dialogoPlanta_ ? dialogoPlanta_ : [this, actual](Planta& p) {
+        pedirPropiedadesPlanta(p, VistaPlanta::listasNuevaPlanta(editor_.nombresPlantas(), actual, p.dameNombre()),
+                               this);
     });
     rellenarListas();
     mostrarRejilla();
     redibujar();
 }
 
+std::string TforVentanaPoligono::nombreNuevo() {
+    editor_.nombresAutomaticos = Defectos::dameInstancia()->nombresAutomaticos != 0;
+    if (editor_.nombresAutomaticos) return {};
+    std::string nombre;
+    if (dialogoNombre_) dialogoNombre_(nombre);
+    else pedirNombre(nombre, this);
+    return nombre;
+}
+
 void TforVentanaPoligono::crearEspacio() {
     soltar({"btnPoliLinea"});
-    if (editor_.crearEspacio().empty()) {
+    if (editor_.crearEspacio(nombreNuevo()).empty()) {
         soltar({"btnCrearEspacio"});
         return;
     }

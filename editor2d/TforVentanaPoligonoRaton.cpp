@@ -1,16 +1,17 @@
 // The plan editor's mouse: which tool a press, a drag and a release serve.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "model/Poligono.h"
 #include "platform/qt/TextoQt.h"
-#include <QComboBox>
 
 void TforVentanaPoligono::imagenPulsada(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier)) return;
@@ -28,9 +29,26 @@ void TforVentanaPoligono::imagenPulsada(QMouseEvent* e) {
     } else if (abajo("btnBorra")) {
         if (editor_.borrarEnPunto(x, y)) mostrarRejilla();
         redibujar();
+    } else {
+        pulsarHerramienta(x, y);
+    }
+}
+
+// Lines, shade, calibration, ruler, window, else the space under the pointer.
+void TforVentanaPoligono::pulsarHerramienta(int x, int y) {
+    const double z = editor_.pantalla.zoom;
+    const QPointF marca(x / z, y / z);
+    if (abajo("btnLinea") || abajo("btnLineaCubierta")) {
+        editor_.pulsarLinea(x, y, abajo("btnLinea") ? 0 : 1);
+        bandaElastica(marca, marca, Qt::blue, 4);
+        copia_ = dibujo_.copy();
+    } else if (abajo("btnSombra")) {
+        bandaElastica(marca, marca, Qt::blue, 3);
+        copia_ = dibujo_.copy();
+    } else if (editor_.calibrando || abajo("btnRegla")) {
     } else if (abajo("btnVentana")) {
         editor_.pulsarVentana(x, y);
-    } else if (!abajo("btnSombra")) {
+    } else {
         std::string nombre;
         const PlanoPantalla& p = editor_.pantalla;
         if (editor_.espacioEnPunto(p.pasarAPlano("X", x), p.pasarAPlano("Y", y), nombre))
@@ -48,18 +66,25 @@ void TforVentanaPoligono::arrastrarRectangulo(const QPoint& p) {
                         .normalized());
 }
 
+// At most one scroll bar moves by one step when the pointer leaves the visible part.
+void TforVentanaPoligono::desplazarVista(const QPoint& p) {
+    QScrollBar* h = scroll_->horizontalScrollBar();
+    QScrollBar* v = scroll_->verticalScrollBar();
+    if (p.x() < h->value()) h->setValue(h->value() - 1);
+    else if (p.x() > h->value() + scroll_->width()) h->setValue(h->value() + 1);
+    else if (p.y() < v->value()) v->setValue(v->value() - 1);
+    else if (p.y() > v->value() + scroll_->height()) v->setValue(v->value() + 1);
+}
+
 void TforVentanaPoligono::imagenMovida(QMouseEvent* e) {
     const PlanoPantalla& p = editor_.pantalla;
+    desplazarVista(e->pos());
     edX_->setText(QString::number(p.pasarAPlano("X", e->pos().x()), 'f', 3));
     edY_->setText(QString::number(p.pasarAPlano("Y", e->pos().y()), 'f', 3));
     if (!(e->buttons() & Qt::LeftButton) || copia_.isNull()) return;
-    if (abajo("btnRectangulo") || abajo("btnSombra") || abajo("btnVentana")) {
-        arrastrarRectangulo(e->pos());
-    } else if (abajo("btnDesplaza") && editor_.verticeSeleccionado != 0) {
-        editor_.arrastrarDesplaza(e->pos().x(), e->pos().y());
-        redibujar();
-        return;
-    }
+    if (abajo("btnRectangulo")) arrastrarRectangulo(e->pos());
+    else if (abajo("btnDesplaza")) arrastrarVertice(e->pos());
+    else arrastrarHerramienta(e->pos());
     imagen_->update();
 }
 
@@ -70,7 +95,8 @@ void TforVentanaPoligono::imagenSoltada(QMouseEvent* e) {
             crearEspacio();
             return;
         }
-        soltar({"btnPoliLinea", "btnRectangulo", "btnDesplaza", "btnBorra", "btnVentana"});
+        soltar({"btnPoliLinea", "btnLinea", "btnLineaCubierta", "btnRectangulo", "btnDesplaza", "btnBorra",
+                "btnVentana"});
         abrirMenuContextual(editor_.pantalla.pasarAPlano("X", x), editor_.pantalla.pasarAPlano("Y", y));
         return;
     }
@@ -80,28 +106,10 @@ void TforVentanaPoligono::imagenSoltada(QMouseEvent* e) {
         soltar({"btnRectangulo"});
     } else if (abajo("btnDesplaza")) {
         editor_.soltarDesplaza(x, y);
-    } else if (abajo("btnSombra")) {
-        soltar({"btnSombra"});
-        editor_.crearSombra(pulsado_.x(), pulsado_.y(), x, y);
-    } else if (abajo("btnVentana")) {
-        editor_.soltarVentana(x, y);
+    } else {
+        soltarHerramienta(x, y);
     }
     copia_ = QImage();
     mostrarRejilla();
     redibujar();
-}
-
-// The menu of what lies under the pointer: the space under edit, the floor, or outside.
-void TforVentanaPoligono::abrirMenuContextual(double x, double y) {
-    QMenu* menu = pmPropiedadesExternas_;
-    Poligono* p = editor_.poligonoActual;
-    if (!editor_.espacioActual.empty() && p) {
-        int arista = 0;
-        const int lugar = p->clasificarPunto(static_cast<float>(x), static_cast<float>(y), arista);
-        if (lugar == 2) return;
-        menu = lugar == 1 ? pmPropiedades_ : lugar == 3 ? pmPropiedades_ : pmPropiedadesExternas_;
-    } else if (!editor_.plantaActual.empty() && p && p->contienePunto(static_cast<float>(x), static_cast<float>(y), true)) {
-        menu = pmPlanta_;
-    }
-    menu->popup(QCursor::pos());
 }

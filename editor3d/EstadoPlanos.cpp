@@ -96,3 +96,10 @@ void EstadoPlanos::olvidar(const Plano& plano) {
         ventana_.estado(" ");
     }
 }
+
+void EstadoPlanos::olvidarTodo() {
+    calibrado_ = nullptr;
+    medicion_.reset();
+    seleccionado_ = nullptr;
+    segundo_ = false;
+}

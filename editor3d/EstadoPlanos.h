@@ -34,6 +34,8 @@ public:
     bool picar(float x, float y);
     // The plan is going away: nothing pending may use it.
     void olvidar(const Plano& plano);
+    // Nothing pending any more (the plans were replaced).
+    void olvidarTodo();
 
     bool calibrando() const { return calibrado_ != nullptr; }
     bool marcandoPrimerPunto() const { return seleccionado_ && !segundo_; }

@@ -77,6 +77,31 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     centro->addWidget(vista_, 1);
     filas->addLayout(centro, 1);
     filas->addWidget(BarraEstado_);
+    planos_ = std::make_unique<PlanosEditor3D>(this, *vista_, estado_, *BarraEstado_, carpetas_);
+    acciones_["btnCargarPlano"]->setCheckable(false);
+    connect(acciones_["btnCargarPlano"], &QAction::triggered, this, [this] { planos_->btnCargarPlanoClick(); });
+    lineas_ = std::make_unique<LineasEditor3D>(this, *vista_, estado_);
+    elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_, *lineas_,
+                                                     [this](const std::string& nombre) { return dameAccion(nombre); });
+    elementos_->conectarMenuDerecho(menus_["PopupDerecho"]);
+    elementos_->conectarMenuForjados(menus_["PopupForjados"]);
+    for (QAction* a : menus_["PopupForjados"]->actions())
+        if (a->text() == aUnicode("Forjado Autom\xE1tico")) connect(a, &QAction::triggered, this, [this] { ToolButton5Click(); });
+    connect(acciones_["btnCrearCubiertas"], &QAction::triggered, this, [this] { elementos_->btnCrearCubiertasClick(); });
+    connect(acciones_["btnForjados"], &QAction::triggered, this, [this] { elementos_->btnForjadosClick(); });
+    sol_ = std::make_unique<HerramientasSol>(dameEscena(), vista_->dameRenderer(), carpetas_.dameRutaTMP("Posicion.dat"),
+                                             [this] { return proyecto_.dameEspacioTrabajo().dameAncho(); });
+    // Hidden: the sun's path, the shadow sweep, and one that does nothing ("plano3D").
+    connect(anadirBoton(ToolBar2_, "btnMallaSol", "Malla Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton1Click(); });
+    connect(anadirBoton(ToolBar2_, "ToolButton2", "Barrido Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton2Click(); });
+    anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
+    const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
+        {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D}};
+    for (const auto& [nombre, modo] : herramientasLinea)
+        connect(acciones_[nombre], &QAction::toggled, this, [this, modo = modo](bool abajo) {
+            if (!abajo) lineas_->cancelarLinea();
+            estado_.*modo = abajo;
+        });
 
     // Every edition but 7 offers the space divider.
     acciones_["btnHacha"]->setVisible(dameVersion().dameCodigoVersion() != 7);
@@ -128,8 +153,10 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     cbListaPlantas_->setMinimumWidth(120);
     ToolBar1_->addWidget(cbListaPlantas_);
     connect(cbListaPlantas_, &QComboBox::currentTextChanged, this,
-            [this](const QString& texto) { elegirPlanta(desdeUnicode(texto)); });
-    anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio");
+            [this](const QString& texto) { cbListaPlantasChange(desdeUnicode(texto)); });
+    instalarTeclasListaPlantas();
+    connect(anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio"), &QAction::triggered, this,
+            [this] { btnArbolClick(); });
     QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");
     QAction* zoom = anadirBoton(ToolBar1_, "btnZoom3", "Zoom");
     QAction* trackball = anadirBoton(ToolBar1_, "btnTrackball3", "Movimiento Libre");
@@ -184,6 +211,8 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     connect(acciones_["btnCrearEspacio"], &QAction::triggered, this, [this] { btnCrearEspacioClick(); });
     connect(acciones_["btnCrearMuros"], &QAction::triggered, this, [this] { btnCrearMurosClick(); });
     connect(acciones_["ToolButton8"], &QAction::triggered, this, [this] { ToolButton5Click(); });
+    connect(acciones_["btnHacha"], &QAction::triggered, this, [this] { btnHachaClick(); });
+    connect(acciones_["btnUnirEspacios"], &QAction::triggered, this, [this] { btnUnirEspaciosClick(); });
 }
 
 // The current floor: picks on the work plane go to its level.
@@ -194,9 +223,7 @@ void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
     estado_.cotaActual = planta ? planta->dameZ() : 0;
 }
 
-void TFormVisualizacion3D::deshabilitarEdicion() {
-    for (const Herramienta& h : kHerramientas) acciones_[h.nombre]->setEnabled(false);
-}
+void TFormVisualizacion3D::deshabilitarEdicion() { bloquearEdicion(true); }
 
 void TFormVisualizacion3D::navegacionClick(QAction* boton, EstadoEditor::Navegacion modo) {
     for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3"})
@@ -223,6 +250,7 @@ void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
 }
 
 void TFormVisualizacion3D::activar() {
+    planos_->sincronizar();
     ListaTextos plantas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
     const QSignalBlocker bloqueo(cbListaPlantas_);

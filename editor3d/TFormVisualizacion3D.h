@@ -1,17 +1,25 @@
 #pragma once
 
 #include "DibujoEspacioTrabajo.h"
+#include "ElementosEditor3D.h"
+#include "HerramientasSol.h"
+#include "LineasEditor3D.h"
+#include "PlanosEditor3D.h"
 #include "VistaEdificio3D.h"
+#include "editor3d/nucleo/ArbolProyecto.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
+#include "editor3d/nucleo/MenuElementos.h"
 #include "editor3d/nucleo/OperacionesEditor.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/nucleo/VisibilidadEditor.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +35,7 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class TforVentanaArbol;
 
 // The 3D editor window: the building's scene with its toolbars (floor choice, navigation,
 // views, visible elements, display and selection modes, picture, measuring) and the tool
@@ -91,6 +100,9 @@ public:
     bool CambiarTipoMuro(poligono& elemento, TipoCambio tipo);
     // Asks, then deletes the element with what belongs to it. True when it went.
     bool EliminarElemento(poligono& elemento);
+    // The element context menu ("PopupMenu2") for what lies under pixel (X, Y), or the
+    // floor menu ("PopupPlantaSeleccionada") when nothing does; popped up when `mostrar`.
+    void VentanaVisualizacionDblClick(int X, int Y, bool mostrar = true);
 
     // The mouse handlers, also called with a typed point (conEmisor false: X and Y are
     // millimetres of the plan, see coordenadaTecleada).
@@ -104,12 +116,52 @@ public:
     // "Obtener Imagen del Edificio": asks the file; the dialog can be replaced (tests).
     using ElegirImagen = std::function<std::string(bool& jpeg)>;
     void ponElegirImagen(ElegirImagen elegir) { elegirImagen_ = std::move(elegir); }
+    // The name of a new shade when the options do not name elements ("Nombre" dialog).
+    using PedirNombre = std::function<bool(std::string& nombre)>;
+    void ponPedirNombre(PedirNombre pedir) { pedirNombre_ = std::move(pedir); }
     // The real distance of a plan calibration (the "Distancia Real" dialog).
-    void ponPedirDistancia(PedirDistancia pedir) { pedirDistancia_ = std::move(pedir); }
+    void ponPedirDistancia(PedirDistancia pedir) { planos_->dameDialogos().distanciaReal = std::move(pedir); }
+    // The plan underlays: their list, loading, actors and picks.
+    PlanosEditor3D& damePlanos() { return *planos_; }
+    // The singular-element and slab tools.
+    ElementosEditor3D& dameElementos() { return *elementos_; }
+    // The hidden sun tools ("btnMallaSol", "ToolButton2").
+    HerramientasSol& dameSol() { return *sol_; }
+    // The auxiliary lines and dividing polylines.
+    LineasEditor3D& dameLineas() { return *lineas_; }
 
     // The scene point under a pixel of the render window (origin top left): the visible
     // surface there, else the current floor's plane; nothing off every surface and plane.
     std::optional<PuntoPlano> puntoEnPantalla(int X, int Y) const;
+
+    // The lock of a turned building: the creation tools off and disabled (or enabled
+    // again), and the geometry placed again by the building's angle.
+    void habilitarEdicion();
+    // "Visualizar árbol del Edificio": shows or hides the project tree.
+    void btnArbolClick();
+    TforVentanaArbol& dameVentanaArbol();
+    // After a change of the building: the tree again, when it is shown.
+    void rellenarArbolSiVisible();
+    // The commands of the tree's menus on an element's scene node.
+    bool puedeEjecutarComandoArbol(arbol::Comando comando) const;
+    bool ejecutarComandoArbol(arbol::Comando comando, poligono& elemento, const std::string& caption);
+    // "Eliminar Cerramientos": every surface of every space of the floor.
+    bool EliminarMuros(poligono& elemento);
+    // The space's type, and its condition: the first of that type, or the building's for
+    // a conditioned space. "No habitable" also mirrors its partitions in its neighbours.
+    void ponerTipoEspacio(poligono& elemento, const std::string& tipo);
+    // The project's operating conditions of a space type, by name.
+    std::vector<std::string> condicionesDeTipo(const std::string& tipo) const;
+    // "Dividir Espacios": switches the dividing tool.
+    void btnHachaClick();
+    // "Unir Espacios": shows or hides the join-spaces window, which the main window installs.
+    void btnUnirEspaciosClick();
+    // The floor list: a floor chosen outside the creation tools becomes current; Delete
+    // deletes the current floor (after asking), refused while another floor stands on it.
+    void cbListaPlantasChange(const std::string& nombre);
+    bool eliminarPlantaActual();
+    using VentanaUnion = std::function<void()>;
+    void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -130,7 +182,10 @@ private:
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
     void medirClick(PuntoPlano p);
-    void calibrarClick(PuntoPlano p);
+    // `linea`: an auxiliary line or a polyline.
+    void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea);
+    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea);
+    void triangularCubierta(poligono& nodo);
     void obtenerImagenClick();
     void ponerHerramientasVertice(bool activas);
     void ponerHerramienta(const char* boton, bool EstadoEditor::*modo, bool abajo);
@@ -157,7 +212,12 @@ private:
     std::map<std::string, QMenu*> menus_;
     std::optional<MenuDerecho> ultimoMenu_;
     ElegirImagen elegirImagen_;
-    PedirDistancia pedirDistancia_;
+    std::unique_ptr<PlanosEditor3D> planos_;
+    PedirNombre pedirNombre_;
+    std::unique_ptr<LineasEditor3D> lineas_;
+    std::unique_ptr<ElementosEditor3D> elementos_;
+    std::unique_ptr<HerramientasSol> sol_;
+    QPoint pixelPulsado_;   // the pixel of the press being handled
     bool seleccion_ = true;
     Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release
     PuntoPlano inicioVentana_;
@@ -165,4 +225,12 @@ private:
     bool crearEspacioAlTerminar_ = false;
     EditorElementos editorElementos_;
     bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
+    void bloquearEdicion(bool bloquear);
+    void puntoDivisionClick(PuntoPlano p);
+    void aplicarAceptarCosas(Planta& planta);
+    bool creandoEnPlanta() const;
+    void volverAPlantaActual();
+    void instalarTeclasListaPlantas();
+    TforVentanaArbol* arbol_ = nullptr;
+    VentanaUnion alternarUnion_;
 };

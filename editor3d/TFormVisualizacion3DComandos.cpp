@@ -90,6 +90,7 @@ void TFormVisualizacion3D::terminarPlantaDibujada() {
         crearEspacioAlTerminar_ = false;
     }
     dameEscena().render();
+    rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::iniciarPlanta() {
@@ -123,6 +124,7 @@ void TFormVisualizacion3D::iniciarPlanta() {
         cbListaPlantas_->setCurrentIndex(cbListaPlantas_->count() - 1);
     }
     crearPoligonoDe(*planta);
+    aplicarAceptarCosas(*planta);
     dameEscena().render();
 }
 
@@ -193,6 +195,7 @@ void TFormVisualizacion3D::btnCrearMurosClick() {
     ponerCursorEspera(true);
     crearMuros(*planta, estado_.espacioActual);
     dameEscena().render();
+    rellenarArbolSiVisible();
     ponerCursorEspera(false);
 }
 
@@ -206,6 +209,8 @@ void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
         informar("Termine de crear el Espacio antes de crear Forjados");
         return;
     }
+    // The singular element being drawn is finished and its tool left.
+    if (conEmisor && estado_.modoCerramientoSingular) elementos_->btnCrearCubiertasClick();
     dameCambios().ponBooleano("Cambios", 1);
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
     if (estado_.plantaActual.empty()) {

@@ -162,6 +162,7 @@ void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
 }
 
 void TFormVisualizacion3D::fin() {
+    elementos_->fin();
     estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
     estado_.modoCamara = false;
     aplicarNavegacion();

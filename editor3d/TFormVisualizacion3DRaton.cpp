@@ -2,7 +2,10 @@
 // render window into the headless rules (DespachoRaton) and tool steps (OperacionesEditor).
 #include "TFormVisualizacion3D.h"
 
+#include "DialogosEditor3D.h"
 #include "editor3d/nucleo/AjustePuntos.h"
+
+#include "climate/Defectos.h"
 
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -65,9 +68,11 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
         };
         for (const auto& [menu, nombre] : menus)
             if (menu == pulsacion.menu && conEmisor && isVisible()) menus_[nombre]->popup(QCursor::pos());
+        if (pulsacion.menu == MenuDerecho::elementos) VentanaVisualizacionDblClick(X, Y, conEmisor && isVisible());
         return;
     }
     if (pulsacion.tipo == Pulsacion::Tipo::navegacion) return;
+    pixelPulsado_ = QPoint(X, Y);
     std::optional<PuntoPlano> punto;
     if (conEmisor) punto = puntoEnPantalla(X, Y);
     else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
@@ -92,14 +97,23 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseUp(BotonRaton boton, int X, 
 
 void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p) {
     switch (accion) {
-        case AccionPulsacion::calibrarPlano: calibrarClick(p); break;
+        case AccionPulsacion::calibrarPlano:
+        case AccionPulsacion::primerPuntoPlano:
+        case AccionPulsacion::segundoPuntoPlano: planos_->picar(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
         case AccionPulsacion::dibujarVertice: dibujarVerticeClick(p); break;
+        case AccionPulsacion::puntoDivision: puntoDivisionClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
         case AccionPulsacion::iniciarVentana:
             muroVentana_ = muroDeVentana(estado_.plantaActual, p);
             inicioVentana_ = p;
             break;
+        case AccionPulsacion::primerPuntoLinea2D: lineas_->primerPunto(p, false); break;
+        case AccionPulsacion::primerPuntoLinea3D: lineas_->primerPunto(p, true); break;
+        case AccionPulsacion::segundoPuntoLinea2D: lineas_->segundoPunto(p, false); break;
+        case AccionPulsacion::segundoPuntoLinea3D: lineas_->segundoPunto(p, true); break;
+        case AccionPulsacion::verticeSingular: elementos_->verticeSingularClick(pixelPulsado_.x(), pixelPulsado_.y()); break;
+        case AccionPulsacion::forjado: elementos_->forjadoClick(pixelPulsado_.x(), pixelPulsado_.y(), p); break;
         default: break;   // the other tools come with their commands
     }
 }
@@ -117,6 +131,11 @@ bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPl
     BarraEstado_->showMessage(" ");
     acciones_["btnSombra"]->setChecked(false);
     estado_.modoSombra = false;
+    if (!Defectos::dameInstancia()->nombresAutomaticos) {
+        std::string nombre;
+        const bool dado = pedirNombre_ ? pedirNombre_(nombre) : pedirNombreElemento(this, nombre);
+        if (dado) nombrarUltimaSombra(nombre);
+    }
     const bool hecha = completarSombra(p);
     if (hecha) dameEscena().render();
     return hecha;
@@ -130,11 +149,6 @@ void TFormVisualizacion3D::medirClick(PuntoPlano p) {
     }
     damePuertoUI().mostrar(textoDistancia(*distancia), "Informaci\xF3n", PuertoUI::Icono::informacion);
     BarraEstado_->showMessage(aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia"));
-}
-
-void TFormVisualizacion3D::calibrarClick(PuntoPlano p) {
-    const PedirDistancia sinDialogo = [](float) { return std::optional<float>(); };
-    ::clicCalibracion(estado_, p, pedirDistancia_ ? pedirDistancia_ : sinDialogo);
 }
 
 std::optional<PuntoPlano> TFormVisualizacion3D::puntoEnPantalla(int X, int Y) const {

@@ -12,6 +12,7 @@ public:
     explicit SIS_Acs(const std::string& nombre);
 
     void anadirDemandaACS(const std::string& demanda) { demandasACS.push_back(demanda); }
+    void borrarDemandasACS() { demandasACS.clear(); }
     int dameNumeroDemandasACS() override { return static_cast<int>(demandasACS.size()); }
     std::string dameNombreDemandaACS(int i) override { return demandasACS.at(i); }
     // The minimum solar contribution of the first generator and demand (percent).

@@ -12,6 +12,7 @@ public:
     explicit SIS_Mixto(const std::string& nombre);
 
     void anadirDemandaACS(const std::string& demanda) { demandasACS.push_back(demanda); }
+    void borrarDemandasACS() { demandasACS.clear(); }
     int dameNumeroDemandasACS() override { return static_cast<int>(demandasACS.size()); }
     std::string dameNombreDemandaACS(int i) override { return demandasACS.at(i); }
     int calcularContribucionSolarMinima();

@@ -9,6 +9,7 @@ public:
     using SistemaBase::SistemaBase;
 
     void anadirUnidadTerminal(const std::string& unidad) { unidadesTerminales.push_back(unidad); }
+    void borrarUnidadesTerminales() { unidadesTerminales.clear(); }
     const ListaTextos& dameUnidadesTerminales() const { return unidadesTerminales; }
     int dameNumeroUnidadesTerminales() override { return static_cast<int>(unidadesTerminales.size()); }
     // Unit name i; an index outside the list throws std::out_of_range.

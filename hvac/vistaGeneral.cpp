@@ -101,3 +101,19 @@ void vistaGeneral::liberarListasProyecto() {
     bdUnidadesTerminales::dameInstancia(3)->liberar();
     bddemandaACS::dameInstancia(3)->liberar();
 }
+
+std::string vistaGeneral::ficheroSistemasProyecto(const std::string& ficheroProyecto) {
+    std::filesystem::path ruta(ficheroProyecto);
+    return (ruta.parent_path() / (ruta.stem().string() + ".xml")).string();
+}
+
+void vistaGeneral::entrarEdicionCalificacion(const std::string& ficheroProyecto) {
+    liberarListasProyecto();
+    cargarSistemasProyecto(ficheroSistemasProyecto(ficheroProyecto));
+    cargarBDTablasyEquipos();
+}
+
+void vistaGeneral::salirEdicionCalificacion(const std::string& ficheroProyecto) {
+    escribirSistemasProyecto(ficheroSistemasProyecto(ficheroProyecto),
+                             std::filesystem::path(ficheroProyecto).stem().string());
+}

@@ -10,6 +10,18 @@
 
 class DocumentoXML;
 class Edificio;
+class SistemaBase;
+
+// Property name and text of each edit box and list of a system's form, in build order.
+using ValoresFormulario = std::vector<std::pair<std::string, std::string>>;
+
+// The lists of a system's form that are not properties: terminal units with the zone each
+// serves, hot-water demands and generators, in the order shown.
+struct ComposicionSistema {
+    std::vector<std::pair<std::string, std::string>> terminales;
+    ListaTextos demandas;
+    ListaTextos calderas;
+};
 
 // The systems window's controller, headless part: reading the standard systems library
 // and the project systems file into their lists, preparing the systems for an
@@ -32,6 +44,13 @@ public:
     static void escribirSistemasProyecto(const std::string& fichero, const std::string& proyecto);
     // Frees the project lists and the user lists of systems and equipment.
     static void liberarListasProyecto();
+    // The systems file of a project file: <folder>/<name>.xml beside it.
+    static std::string ficheroSistemasProyecto(const std::string& ficheroProyecto);
+    // The edition switch with a project open: entering the energy-rating edition frees
+    // the project lists and reads the systems file beside the project, with the standard
+    // library; leaving it writes the lists there (ErrorFichero when it cannot be written).
+    static void entrarEdicionCalificacion(const std::string& ficheroProyecto);
+    static void salirEdicionCalificacion(const std::string& ficheroProyecto);
 
     // ---- Preparing a rating run ----
     // Each project system marks the spaces it serves and gives them its ventilation.
@@ -91,6 +110,49 @@ public:
     // Items of a form list filled from the project ("ListaEquiposTipo1" ... "LZonas");
     // none for any other name.
     static ListaTextos itemsDeLista(const std::string& lista);
+
+    // ---- Systems edited in the window ----
+    // The form section of a system type code and back; empty / 0 when there is none.
+    static std::string seccionDeTipo(int tipo);
+    static int tipoDeSeccion(const std::string& seccion);
+    // The terminal-unit group a section's system takes ("" for none), and whether it takes
+    // hot-water demands and generators.
+    static std::string grupoTerminalesDeSeccion(const std::string& seccion);
+    static bool seccionConDemandas(const std::string& seccion);
+    static bool seccionConCalderas(const std::string& seccion);
+    // What a new or edited system may still take: the project's terminal units of a group,
+    // hot-water demands and generators (boilers, then air-to-water heat pumps) no system uses.
+    static ListaTextos terminalesLibres(const std::string& grupo);
+    static ListaTextos demandasLibres();
+    static ListaTextos calderasLibres();
+    // The lists of a project system (none when there is no such system).
+    static ComposicionSistema composicionDe(const std::string& sistema);
+    // The footer's checks: the name free among the other project systems, every box
+    // filled but the ventilation, and the lists each kind needs; false after telling the user.
+    static bool validarSistema(bool nuevo, const std::string& sistemaSeleccionado, const std::string& seccion,
+                               const ValoresFormulario& valores, const ComposicionSistema& composicion);
+    static bool validarCamposSistema(const std::string& seccion, const ValoresFormulario& valores,
+                                     const ComposicionSistema& composicion);
+    // A new project system of the section's kind from the form; its final name ("" for a
+    // section of no system).
+    static std::string crearSistemaDesdeFormulario(const std::string& seccion, const ValoresFormulario& valores,
+                                                   const ComposicionSistema& composicion);
+    // The form applied to the project system of that name; its final name ("" when there is
+    // no such system).
+    static std::string modificarSistemaDesdeFormulario(const std::string& sistema, const ValoresFormulario& valores,
+                                                       const ComposicionSistema& composicion);
+
+    // ---- Importing from the standard library ----
+    // Copies a standard element into the project list of its kind (under its own name,
+    // numbered when taken, or always numbered with `renombrar`) with the correction factors
+    // an equipment names; the copy's name.
+    static std::string importarElemento(ObjetoBase& estandar, bool renombrar);
+    // The project tree's import items: the standard element of that name copied (an
+    // accelerator "&" of the caption ignored); a factor or terminal unit whose name the
+    // project already holds gets a numbered copy, announced. "" when there is no such element.
+    static std::string importarEquipoMenu(const std::string& titulo);
+    static std::string importarFactorMenu(const std::string& titulo);
+    static std::string importarUnidadTerminalMenu(const std::string& titulo);
 
 private:
     static void cargarContenedor(pugi::xml_node contenedor, unsigned char tipoLista, bool cuentaExacta);

@@ -1,6 +1,7 @@
 #include "AsignacionCondiciones.h"
 
 #include "model/Edificio.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
@@ -58,4 +59,18 @@ bool condicionEnUso(Edificio& edificio, const std::string& nombre) {
         }
     }
     return false;
+}
+
+bool eliminarCondicion(Edificio& edificio, ObjetoBase& lista, const std::string& nombre) {
+    ObjetoBase* condicion = lista.buscarPorNombre(nombre);
+    if (!condicion) return false;
+    if (condicionEnUso(edificio, nombre)) {
+        damePuertoUI().mostrar("La condici\xF3n: " + nombre + ", est\xE1 siendo utilizada.\n", "Informaci\xF3n",
+                               PuertoUI::Icono::informacion);
+        return false;
+    }
+    if (!damePuertoUI().preguntar("\xBFrealmente desea eliminar la condici\xF3n: " + nombre + "?\n", "Informaci\xF3n"))
+        return false;
+    lista.eliminarHijo(condicion);
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class Edificio;
+class ObjetoBase;
 
 // An element of the building chosen in the conditions window: the building itself, a
 // floor, or a space of a floor.
@@ -23,3 +24,8 @@ int asignarCondicion(Edificio& edificio, const std::string& nombre, const std::s
 
 // True when the building, a floor or the effective condition of a space names it.
 bool condicionEnUso(Edificio& edificio, const std::string& nombre);
+
+// The Delete key on a project condition: a condition in use is refused with a message;
+// any other is removed from `lista` (the project conditions) and deleted once the user
+// agrees. True when removed.
+bool eliminarCondicion(Edificio& edificio, ObjetoBase& lista, const std::string& nombre);

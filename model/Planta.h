@@ -19,6 +19,9 @@ public:
     explicit Planta(const std::string& nombre);
     ~Planta() override;
 
+    // The floor this one copies ("PlantaIgual", read only by name): set by the floor dialog.
+    void ponPlantaIgual(const std::string& nombre) { plantaIgual_ = nombre; }
+
     double dameValorReal(const std::string& propiedad) override;
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameReal(const std::string& propiedad, float& valor) override;

@@ -1,5 +1,6 @@
 #include "Resultados.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "LecturaResultados.h"
@@ -194,6 +195,16 @@ Resultados::Seleccion Resultados::mostrarNodo(const NodoResultados* nodo) const 
     s.formulario = nodo->formulario;
     s.objeto = buscarObjetoNodo(nodo);
     return s;
+}
+
+bool Resultados::eliminarAgrupacion(const UnionResEspacio* grupo) {
+    NodoResultados* agrupaciones = arbol_.buscarRaiz(kAgrupaciones);
+    if (!agrupaciones || !grupo) return false;
+    auto& hijos = agrupaciones->hijos;
+    const auto p = std::find_if(hijos.begin(), hijos.end(), [&](const auto& n) { return n->grupo == grupo; });
+    if (p == hijos.end()) return false;
+    hijos.erase(p);
+    return true;
 }
 
 NodoResultados* Resultados::anadirAgrupacion(UnionResEspacio* grupo) {

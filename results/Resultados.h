@@ -51,6 +51,8 @@ public:
 
     // A group under "Agrupaciones" (the main window keeps the groups).
     NodoResultados* anadirAgrupacion(UnionResEspacio* grupo);
+    // Takes the group's node off "Agrupaciones"; false when no node carries it.
+    bool eliminarAgrupacion(const UnionResEspacio* grupo);
 
     ResEdificio* dameResultadoEdificio() const { return resultadoEdificio_.get(); }
     const ArbolResultados& dameArbol() const { return arbol_; }

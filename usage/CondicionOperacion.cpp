@@ -129,6 +129,19 @@ void CondicionOperacion::ponReal(const std::string& propiedad, float valor) {
     if (propiedad == "\xC1rea") area_ = valor;
 }
 
+void CondicionOperacion::ponBooleano(const std::string& propiedad, unsigned char valor) {
+    if (propiedad == "Persona")
+        persona_ = valor != 0;
+    else if (propiedad == "KW ilu")
+        kwIluminacion_ = valor != 0;
+    else if (propiedad == "KW equ")
+        kwEquipo_ = valor != 0;
+}
+
+void CondicionOperacion::ponEntero(const std::string& propiedad, int valor) {
+    if (propiedad == "Nivel" && valor >= 1 && valor <= 3) nivel_ = valor;
+}
+
 void CondicionOperacion::sumarPotencia(const std::string& bloque) {
     if (bloque == "Ocupaci\xF3n")
         potenciaOcupacion_ = latenteOcupacion_ + radianteOcupacion_ + convectivoOcupacion_;

@@ -24,6 +24,11 @@ public:
     void dameBooleano(const std::string& propiedad, unsigned char& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
     void ponReal(const std::string& propiedad, float valor) override;
+    // "Persona", "KW ilu", "KW equ": how the occupancy, lighting and equipment values are
+    // given (persons or area per person; kW or W per area), as the conditions window sets them.
+    void ponBooleano(const std::string& propiedad, unsigned char valor) override;
+    // "Nivel": the weather-percentile level, 1 to 3; any other value is ignored.
+    void ponEntero(const std::string& propiedad, int valor) override;
 
     void leerCondicionesEspacio(LeerBDL* lector) override;
     void leerCondicionesSistema(LeerBDL* lector) override;

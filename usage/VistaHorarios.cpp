@@ -125,6 +125,18 @@ void VistaHorarios::ponNombreRanura(int fila, const std::string& texto) {
     if (horarioEditado_) horarioEditado_->tomarDeEditor(copia_, celdas_);
 }
 
+void VistaHorarios::cargarPerfil(int fila, const std::string& nombre, const std::array<float, 24>& valores) {
+    if (fila < 1 || fila > HorarioAnual::numeroHuecos) return;
+    copia_.valores[size_t(fila - 1)] = valores;
+    ponNombreRanura(fila, nombre);
+}
+
+std::string VistaHorarios::dameTipoEditado() const {
+    std::string grupo;
+    if (horarioEditado_) horarioEditado_->dameTexto("Grupo", grupo);
+    return grupos().at(size_t(grupoDe(grupo))).tipo;
+}
+
 void VistaHorarios::guardarValor(int hora, float valor) {
     if (ranuraActual_ < 0 || hora < 0 || hora > 23) return;
     copia_.valores[size_t(ranuraActual_)][size_t(hora)] = valor;

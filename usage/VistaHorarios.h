@@ -50,6 +50,11 @@ public:
     int dameRanuraActual() const { return ranuraActual_; }
     bool asignarHabilitado() const { return asignarHabilitado_; }
     void ponNombreRanura(int fila, const std::string& texto);
+    // A day-schedule profile loaded into the slot of colour-grid row `fila`: its name and
+    // its 24 values, in the working copy and in the edited schedule.
+    void cargarPerfil(int fila, const std::string& nombre, const std::array<float, 24>& valores);
+    // The "Tipo" of the edited schedule's group, which the profile and load dialogs offer.
+    std::string dameTipoEditado() const;
     const ListaTextos& dameNombresRanuras() const { return celdas_; }
     const std::array<float, 24>& dameValoresRanura(int s) const { return copia_.valores.at(size_t(s)); }
 

@@ -1,7 +1,10 @@
 #include "EdicionElementos3D.h"
+#include "editor2d/TforVentanaPlanta.h"
+#include "TforVentanaUnionEspacios.h"
 
+#include "editor3d/TFormVisualizacion3D.h"
 #include "editor2d/DialogosElementos.h"
-#include "editor2d/TforVentanaEditarPlanta.h"
+#include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
@@ -31,7 +34,54 @@ bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
            siEs<Planta>(e, padre, editarPlanta);
 }
 
+// The floor dialog's lists: the floors to choose from with each one's level, "Ninguna"
+// (level 0) chosen in both.
+VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas) {
+    VistaPlanta::Listas l;
+    l.anteriores.assign(plantas.begin(), plantas.end());
+    l.anteriores.push_back("Ninguna");
+    l.seleccionAnterior = static_cast<int>(plantas.size());
+    l.cotas.assign(cotas.begin(), cotas.end());
+    l.iguales = l.anteriores;
+    l.seleccionIgual = l.seleccionAnterior;
+    return l;
+}
+
+// The other floors to choose from, and each one's top: its level plus its spaces' height
+// times its multiplier; "0.000" for "Ninguna".
 bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
-    TforVentanaEditarPlanta forma(padre, planta);
-    return forma.exec() == QDialog::Accepted;
+    std::vector<std::string> plantas, cotas;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente())
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+            auto* otra = dynamic_cast<Planta*>(edificio->dameHijo(i));
+            if (!otra || otra == &planta) continue;
+            float altura = 0, multiplicador = 1;
+            otra->dameReal("AlturaEspacios", altura);
+            otra->dameReal("Multiplicador", multiplicador);
+            if (multiplicador <= 0) multiplicador = 1;
+            plantas.push_back(otra->dameNombre());
+            cotas.push_back(std::to_string(otra->dameZ() + altura * multiplicador));
+        }
+    cotas.push_back("0.000");
+    planta.ponTexto("Z", "0");
+    return pedirPropiedadesPlanta(planta, listasPlantaNueva(plantas, cotas), padre);
+}
+
+TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre) {
+    auto* ventana = new TforVentanaUnionEspacios(padre);
+    ventana->hide();
+    ventana->ponResaltar([&editor](Espacio& espacio) { editor.dameEscena().resaltarPoligono(espacio.dameActor()); });
+    editor.ponVentanaUnion([ventana] {
+        if (ventana->isVisible()) return ventana->hide();
+        ventana->cargarArbolGeometria();
+        ventana->show();
+    });
+    return ventana;
+}
+
+void bloquearSegunAngulo(TFormVisualizacion3D& editor) {
+    float angulo = 0;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->dameReal("Building", angulo);
+    if (angulo != 0) editor.deshabilitarEdicion();
+    else editor.habilitarEdicion();
 }

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "editor2d/nucleo/VistaPlanta.h"
+
+#include <string>
+#include <vector>
+
 class ObjetoBase;
 class Planta;
 class QWidget;
+class TFormVisualizacion3D;
+class TforVentanaUnionEspacios;
 
 // The property dialogs of the elements picked in the 3D editor (the editor2d dialogs),
 // chosen by the element's class. False when the element has no dialog.
 bool editarElementoDelEdificio(ObjetoBase& elemento, QWidget* padre);
 // The floor dialog of "Crear Planta": false when it was cancelled.
 bool dialogoPlantaNueva(Planta& planta, QWidget* padre);
+// Its lists: the floors to choose from with their levels, "Ninguna" chosen in both.
+VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas);
+// The join-spaces window, hidden, that the editor's "Unir Espacios" shows and hides; the
+// chosen space is highlighted in the editor's scene.
+TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre);
+// The editing lock follows the building's angle: locked while it is turned, open otherwise.
+void bloquearSegunAngulo(TFormVisualizacion3D& editor);

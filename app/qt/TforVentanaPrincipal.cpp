@@ -12,6 +12,7 @@
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
 #include "TraspasoBaseDatos.h"
+#include "TforVentanaUnionEspacios.h"
 #include "VentanaProgreso.h"
 
 #include "app/AperturaProyecto.h"
@@ -30,12 +31,15 @@
 #include "common/Version.h"
 #include "model/Edificio.h"
 #include "common/qt/ControlesEstado.h"
+#include "editor3d/nucleo/RequisitosMinimos.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
+#include "hvac/vistaGeneral.h"
 #include "model/Planta.h"
 #include "platform/Proceso.h"
+#include "platform/ErrorFichero.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/DocumentoPDFZenda.h"
@@ -43,6 +47,8 @@
 #include "reports/graficos/GraficosInformeQt.h"
 #include "results/LineasResultados.h"
 #include "results/ResultadosZenda.h"
+#include "usage/qt/VentanasCondiciones.h"
+#include "climate/Descripcion.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioChileZenda.h"
 #include "results/qt/TforResEdificioZenda.h"
@@ -50,8 +56,12 @@
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaCompararEspacios.h"
+#include "results/qt/TforVentanaUnionResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "results/qt/TforVentanaVisualizarFotos.h"
 #include "reports/graficos/ListaImagenes.h"
+#include "results/ResEdificio.h"
 #include "results/Resultados.h"
 #include "results/qt/VentanasResultados.h"
 
@@ -68,6 +78,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -165,6 +176,7 @@ void TforVentanaPrincipal::crearFormularios() {
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
     visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
     visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
+    ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);
 }
 
@@ -283,7 +295,12 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnBaseDatos", &TforVentanaPrincipal::btnBaseDatosClick);
     al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
     al("btn3D", &TforVentanaPrincipal::btn3DClick);
-    pendiente("btnCOF", "asignaci\xF3n de condiciones operacionales");
+    connect(botones_["btnCOF"], &QAction::triggered, this, [this] {
+        soltarBotones();
+        mostrarPanelResultados(0);
+        const Descripcion& d = proyecto_.dameDescripcion();
+        VentanasCondiciones::abrir(area_, 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0));
+    });
     connect(botones_["btnSistema"], &QAction::triggered, this, [this] {
         soltarBotones();
         abrirVentanaSistemas(area_);
@@ -296,7 +313,38 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnVastron", &TforVentanaPrincipal::btnVastronClick);
     al("btnAyuda", &TforVentanaPrincipal::btnAyudaClick);
     al("btnSalir", &TforVentanaPrincipal::btnSalirClick);
-    pendiente("btnCambiar", "de sistemas");
+    al("btnCambiar", &TforVentanaPrincipal::btnCambiarClick);
+}
+
+// The project's systems beside the project file; false, after telling the user, when the
+// file cannot be written (the old one stays).
+bool TforVentanaPrincipal::escribirSistemas(const std::string& ficheroProyecto) {
+    try {
+        vistaGeneral::salirEdicionCalificacion(ficheroProyecto);
+        return true;
+    } catch (const ErrorFichero& e) {
+        damePuertoUI().mostrar(e.what(), "Error", PuertoUI::Icono::error);
+        return false;
+    }
+}
+
+void TforVentanaPrincipal::btnCambiarClick() {
+    soltarBotones();
+    QAction* cambiar = botones_["btnCambiar"];
+    const bool aCalificacion = desdeUnicode(cambiar->text()) == "VSTRN_RSM";
+    const std::string fichero = proyecto_.dameFichero();
+    const bool abierto = !fichero.empty() && fichero != "Defecto";
+    if (!aCalificacion && abierto && !escribirSistemas(fichero)) return;
+    dameVersion().ponCodigoVersion(aCalificacion ? 4 : 0);
+    configurarEdicion();
+    cambiar->setText(aUnicode(aCalificacion ? "Zenda" : "VSTRN_RSM"));
+    cambiar->setVisible(true);
+    if (aCalificacion && abierto) {
+        vistaGeneral::entrarEdicionCalificacion(fichero);
+        if (resultadosCargados()) importacion_->importarResultados();
+    }
+    Panel1_->hide();
+    mostrarFormulario(ventanaBlanca_);
 }
 
 void TforVentanaPrincipal::configurarEdicion() {
@@ -469,6 +517,8 @@ void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
 // The result forms are owned by VentanasResultados; the MDI area only shows them.
 void TforVentanaPrincipal::ponResultadosDemanda(Resultados* resultados) {
     ocultarFormulariosResultados();
+    // The two-space comparison is filled again on its next opening.
+    if (compararEspacios_ && compararEspacios_->parentWidget()) compararEspacios_->parentWidget()->hide();
     ventanasResultados_->olvidarResultados();
     resultadosDemanda_ = resultados;
     const QSignalBlocker bloqueo(tvResultados_);
@@ -486,13 +536,97 @@ void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     mostrarFormulario(formulario ? formulario : ventanaBlanca_);
 }
 
-// The demand tree's menu: the comparison, pictures and floor windows over the demand
-// results; the windows not built yet say so.
+// The demand tree's menu: the comparison, pictures, floor and group windows over the
+// demand results.
 void TforVentanaPrincipal::popupResultadosClick(const QString& item) {
-    if (item == "Comparar1" && resultadosDemanda_) Comparar1Click();
-    else if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
-    else if (item == "VerPlanta1" && resultadosDemanda_) VerPlanta1Click();
-    else ventanaPendiente("de resultados de demanda");
+    if (item == "VisualizarImgenes1") VisualizarImgenes1Click();
+    if (!resultadosDemanda_) return;
+    if (item == "Comparar1") Comparar1Click();
+    else if (item == "VerPlanta1") VerPlanta1Click();
+    else if (item == "CompararEspacios1") CompararEspacios1Click();
+    else if (item == "btnCrearAgrupacion") btnCrearAgrupacionClick();
+    else if (item == "btnEditarAgrupacion") btnEditarAgrupacionClick();
+    else if (item == "btnEliminarAgrupacion") btnEliminarAgrupacionClick();
+}
+
+void TforVentanaPrincipal::CompararEspacios1Click() {
+    if (!compararEspacios_) {
+        compararEspacios_ = new TforVentanaCompararEspacios(*Edificio::dameInstancia("Edificio"));
+        anadirFormulario(compararEspacios_);
+    }
+    compararEspacios_->asignarArbol(resultadosDemanda_->dameArbol(), *resultadosDemanda_);
+    mostrarFormulario(compararEspacios_);
+}
+
+namespace {
+
+// A group marks the project changed, yet the building its results were computed for is
+// the same: the results stay current.
+class ConservarCalculado {
+public:
+    ConservarCalculado() : calculado_(dameCambios().dameCambio("Calculado")) {}
+    ~ConservarCalculado() {
+        if (calculado_) dameCambios().ponBooleano("Calculado", 1);
+    }
+    ConservarCalculado(const ConservarCalculado&) = delete;
+    ConservarCalculado& operator=(const ConservarCalculado&) = delete;
+
+private:
+    unsigned char calculado_;
+};
+
+}  // namespace
+
+bool TforVentanaPrincipal::ejecutarDialogo(QDialog& dialogo) {
+    if (ejecutarDialogo_) return ejecutarDialogo_(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void TforVentanaPrincipal::btnCrearAgrupacionClick() {
+    ResEdificio* edificio = resultadosDemanda_->dameResultadoEdificio();
+    if (!edificio) return;
+    const ConservarCalculado calculado;
+    TforVentanaUnionResEspacio dialogo(*Edificio::dameInstancia("Edificio"), *edificio, this);
+    if (!ejecutarDialogo(dialogo)) return;
+    std::unique_ptr<UnionResEspacio> grupo = dialogo.tomarGrupoNuevo();
+    if (!grupo) return;
+    Resultados* resultados = resultadosDemanda_;
+    resultados->anadirAgrupacion(&proyecto_.adoptarGrupoEspacios(std::move(grupo)));
+    ponResultadosDemanda(resultados);
+}
+
+void TforVentanaPrincipal::btnEditarAgrupacionClick() {
+    QTreeWidgetItem* nodo = tvResultados_->currentItem();
+    const NodoResultados* n = nodo ? nodoDe(nodo) : nullptr;
+    ResEdificio* edificio = resultadosDemanda_->dameResultadoEdificio();
+    if (!n || !n->grupo || !edificio) {
+        damePuertoUI().mostrar("Debe seleccionar un nodo del arbol", "Error", PuertoUI::Icono::error);
+        return;
+    }
+    bool aceptado = false;
+    {
+        const ConservarCalculado calculado;
+        TforVentanaUnionResEspacio dialogo(*Edificio::dameInstancia("Edificio"), *edificio);
+        dialogo.editar(*n->grupo);
+        aceptado = ejecutarDialogo(dialogo);
+    }
+    if (aceptado) tvResultadosChange(nodo);
+}
+
+void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
+    QTreeWidgetItem* nodo = tvResultados_->currentItem();
+    const NodoResultados* n = nodo ? nodoDe(nodo) : nullptr;
+    if (!n || !n->grupo) return;
+    if (!damePuertoUI().preguntar("\xBF" "Desea eliminar la agrupaci\xF3n " + desdeUnicode(nodo->text(0)) + " ?",
+                                  "Confirmaci\xF3n"))
+        return;
+    // The forms and the tree let go of the group before it goes.
+    UnionResEspacio* grupo = n->grupo;
+    Resultados* resultados = resultadosDemanda_;
+    ponResultadosDemanda(nullptr);
+    resultados->eliminarAgrupacion(grupo);
+    proyecto_.eliminarGrupoEspacios(grupo);
+    ponResultadosDemanda(resultados);
 }
 
 void TforVentanaPrincipal::VerPlanta1Click() {
@@ -561,12 +695,15 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     espera.show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_);
+    VentanasCondiciones::limpiar(area_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
     espera.close();
     ponerOcupado(false);
     ponerNombreProyecto();
     if (!leido) return false;
+    if (edicion() == 4) vistaGeneral::entrarEdicionCalificacion(fichero);
+    bloquearSegunAngulo(*visualizacion3D_);
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
@@ -587,10 +724,11 @@ bool TforVentanaPrincipal::guardarComo() {
 }
 
 bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
+    marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;
     ponerNombreProyecto();
-    return true;
+    return edicion() != 4 || escribirSistemas(ruta);
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
@@ -617,6 +755,8 @@ void TforVentanaPrincipal::nuevo() {
     nuevaCarga();
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
+    VentanasCondiciones::limpiar(area_);
+    bloquearSegunAngulo(*visualizacion3D_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
     ponerNombreProyecto();
@@ -627,6 +767,10 @@ void TforVentanaPrincipal::nuevo() {
               true);
     dameFicheroLog()->inicializar();
     dameCambios().limpiar();
+    if (edicion() == 4) {
+        vistaGeneral::liberarListasProyecto();
+        vistaGeneral::cargarBDTablasyEquipos();
+    }
     btnCompararClick();
 }
 
@@ -852,6 +996,9 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
+        // After the options store a new building angle.
+        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,
+                [this] { bloquearSegunAngulo(*visualizacion3D_); });
     }
     return *opciones_;
 }

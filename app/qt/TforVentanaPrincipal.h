@@ -34,9 +34,12 @@ class ListaImagenes;
 class Resultados;
 class ResultadosDemanda;
 class ResultadosZenda;
+class QDialog;
 class TforVentanaComparar;
+class TforVentanaCompararEspacios;
 class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
+class TforVentanaUnionEspacios;
 class TforVentanaBlanca;
 class TforVentanaDescripcion;
 class TforVentanaFichero;
@@ -59,6 +62,8 @@ public:
     using ElegirFichero = std::function<std::string(bool guardar)>;
     // Opens a document (report, help) with the desktop's program.
     using AbrirDocumento = std::function<void(const std::string& ruta)>;
+    // Shows a modal dialog; true when it was accepted.
+    using EjecutarDialogo = std::function<bool(QDialog& dialogo)>;
 
     // `carpetas`: the folder table read at start-up (config.ini found).
     explicit TforVentanaPrincipal(Directorios& carpetas, QWidget* padre = nullptr);
@@ -98,6 +103,7 @@ public:
     // Test and start-up hooks for the dialogs the window opens.
     void ponElegirFichero(ElegirFichero elegir) { elegirFichero_ = std::move(elegir); }
     void ponAbrirDocumento(AbrirDocumento abrir) { abrirDocumento_ = std::move(abrir); }
+    void ponEjecutarDialogo(EjecutarDialogo ejecutar) { ejecutarDialogo_ = std::move(ejecutar); }
     void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar);
 
     // A toolbar button by its name (btnNuevo, btnCalcular ...); null for an unknown name.
@@ -131,9 +137,12 @@ public:
     void ponResultadosDemanda(Resultados* resultados);
     Resultados* dameResultadosDemanda() const { return resultadosDemanda_; }
     TforVentanaComparar& dameVentanaComparar() { return *comparar_; }
+    // The two-space comparison, made on its first opening (null before).
+    TforVentanaCompararEspacios* dameVentanaCompararEspacios() { return compararEspacios_; }
     TforVentanaVisualizarFotos& dameVentanaFotos() { return *fotos_; }
     // The 3D editor, made with the window: the model draws into its scene from then on.
     TFormVisualizacion3D& dameVisualizacion3D() { return *visualizacion3D_; }
+    TforVentanaUnionEspacios& dameVentanaUnion() { return *ventanaUnion_; }
     // The lines of the results panel (verdict and demands); empty while none are shown.
     QStringList dameLineasResultados() const;
 
@@ -184,6 +193,13 @@ private:
     void ocultarFormulariosResultados();
     void tvResultadosChange(QTreeWidgetItem* nodo);
     void popupResultadosClick(const QString& item);
+    void CompararEspacios1Click();
+    // The demand tree's groups: a new one joins the project and the tree; editing changes
+    // the selected node's group; deleting takes both away.
+    void btnCrearAgrupacionClick();
+    void btnEditarAgrupacionClick();
+    void btnEliminarAgrupacionClick();
+    bool ejecutarDialogo(QDialog& dialogo);
     void Comparar1Click();
     void VisualizarImgenes1Click();
     void VerPlanta1Click();
@@ -203,6 +219,10 @@ private:
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
     void btnVastronClick();
+    // Switches between the energy-rating edition and the regulation check, the project's
+    // systems written beside it on leaving and read back on entering.
+    void btnCambiarClick();
+    bool escribirSistemas(const std::string& ficheroProyecto);
     void btnAyudaClick();
     void btnSalirClick();
 
@@ -234,11 +254,13 @@ private:
     TforVentanaFichero* fichero_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
+    TforVentanaUnionEspacios* ventanaUnion_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;
     // What the demand edition's runs loaded (RES/Demanda.res and the hourly files).
     std::unique_ptr<ResultadosDemanda> demanda_;
     std::unique_ptr<ListaImagenes> listaImagenes_;
     TforVentanaComparar* comparar_ = nullptr;
+    TforVentanaCompararEspacios* compararEspacios_ = nullptr;
     TforVentanaVisualizarFotos* fotos_ = nullptr;
     bool cerrando_ = false;
     bool accesoSoporte_ = false;
@@ -247,6 +269,7 @@ private:
 
     ElegirFichero elegirFichero_;
     AbrirDocumento abrirDocumento_;
+    EjecutarDialogo ejecutarDialogo_;
 };
 
 // The help file of an edition in the program's folder; "" when the edition has none.

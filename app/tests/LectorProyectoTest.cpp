@@ -211,3 +211,42 @@ TEST_F(LectorProyectoTest, PuentesTermicosDeLaZona) {
     EXPECT_GT(saliente, 0.0f);
     EXPECT_LT(entrante, 0.0f);
 }
+
+// A project of the regulation-check edition whose spaces name their use only (SPACE-TYPE,
+// no SYSTEM-CONDITIONS line), read straight into the demand edition: each space keeps
+// the use it names as its condition, the project conditions hold it, and the demand
+// input is written with no space badly defined. A space that names its system
+// condition takes that one.
+TEST_F(LectorProyectoTest, ProyectoDeCumplimientoEnLaEdicionDeDemanda) {
+    dameVersion().ponCodigoVersion(1);
+    std::string texto = leer(ZENDA_EJEMPLO);
+    const std::string espacio2 = "\"P01_E02\" = SPACE\n";
+    const size_t p = texto.find(espacio2);
+    ASSERT_NE(p, std::string::npos);
+    texto.insert(p + espacio2.size(), "            SYSTEM-CONDITIONS = \"Intensidad Baja - 8h\"\n");
+    const std::string copia = ruta("Datos", "Ejemplo.CTE");
+    escribir(copia, texto);
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+    struct Caso { const char* espacio; const char* condicion; };
+    const Caso casos[] = {{"P01_E01", "Residencial"}, {"P01_E02", "Intensidad Baja - 8h"}};
+    ObjetoBase* planta = Edificio::dameInstancia("Edificio")->dameHijo(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.espacio);
+        ObjetoBase* e = static_cast<Contenedor*>(planta)->buscarPorNombre(c.espacio);
+        ASSERT_NE(e, nullptr);
+        std::string condicion, sistema;
+        e->dameTexto("CondicionesOperacionales", condicion);
+        e->dameTexto("SistemaCondiciones", sistema);
+        EXPECT_EQ(condicion, c.condicion);
+        EXPECT_EQ(sistema, c.condicion);
+        EXPECT_NE(bdCondicionOperacion::dameInstancia(3)->buscarPorNombre(c.condicion), nullptr);
+    }
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.escribirEntradaCargas(-1));
+    EXPECT_TRUE(dameFicheroLog()->esCorrecto());
+    const std::string demanda = leer(ruta("Datos", "Demanda.inp"));
+    EXPECT_NE(demanda.find("SYSTEM-CONDITIONS = \"Residencial\""), std::string::npos);
+    EXPECT_NE(demanda.find("\"Residencial\" = SPACE-CONDITIONS"), std::string::npos);
+    dameVersion().ponCodigoVersion(0);
+}

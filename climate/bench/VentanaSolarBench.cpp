@@ -1,6 +1,5 @@
 // Costs of the window solar view's work: the shaded fraction of one sun by sampling the
-// glass, the walk over the three days of sun paths, and the chart outlines of the
-// building's shading elements.
+// glass, and the walk over the three days of sun paths.
 #include "climate/TrayectoriasSolares.h"
 #include "climate/VentanaSolar.h"
 
@@ -33,15 +32,3 @@ static void BM_RecorrerTresDias(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(v.recorrerTrayectorias(soles));
 }
 BENCHMARK(BM_RecorrerTresDias);
-
-// 100 quadrilaterals in front of the window, the most the obstacle file gives.
-static void BM_ProyectarCienObstaculos(benchmark::State& state) {
-    VentanaSolar v = ventanaConDispositivos();
-    std::vector<Obstaculo> obstaculos;
-    for (int i = 0; i < 100; ++i) {
-        const float x = -5.0f + 0.1f * float(i), y = -2.0f - 0.05f * float(i);
-        obstaculos.push_back({{x, y, -1}, {x + 1, y, -1}, {x + 1, y, 3}, {x, y, 3}});
-    }
-    for (auto _ : state) benchmark::DoNotOptimize(v.proyectarObstaculos(obstaculos));
-}
-BENCHMARK(BM_ProyectarCienObstaculos);

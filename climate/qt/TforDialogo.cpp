@@ -14,7 +14,6 @@
 #include <cstdio>
 
 #include "climate/Ciudad.h"
-#include "climate/Obstaculos.h"
 #include "climate/TrayectoriasSolares.h"
 #include "common/Directorios.h"
 #include "common/ErrorLectura.h"
@@ -30,7 +29,7 @@ const char* const objetos = "Objetos.dat";
 
 TforDialogo::TforDialogo(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
                          const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
-                         const SombrasEdificio& sombras)
+                         const ObstaculosEdificio& obstaculos)
     : QDialog(padre) {
     setWindowTitle(aUnicode(nombreVentana));
     crearControles();
@@ -41,44 +40,28 @@ TforDialogo::TforDialogo(QWidget* padre, const std::array<float, 17>& bloque, co
     // The wall's normal turned from building coordinates into the sun frame.
     const float t = bloque[16], c = std::cos(t), s = std::sin(t);
     normal_ = {-(c * normalMuro[0] + s * normalMuro[1]), -(-s * normalMuro[0] + c * normalMuro[1]), normalMuro[2]};
-    hayTrayectorias_ = calcularTrayectoriasLocalidad(localidad);
-    Animacion->setEnabled(hayTrayectorias_);
-    BorrarTrayectorias->setEnabled(false);
-    ObtenerImagen->setEnabled(hayTrayectorias_);
+    trayectorias_ = calcularTrayectoriasLocalidad(localidad);
     // A file left by another window must not show its obstacles here.
     const std::string ruta = dameDirectorios()->dameRutaTMP(objetos);
-    if (!escribirObstaculos(ruta, sombras.rectanguloVentana, sombras.elementos)) std::remove(ruta.c_str());
-    dibujarVista();
+    if (!ObstaculosVentana::escribir(ruta, obstaculos.rectangulo, obstaculos.poligonos)) std::remove(ruta.c_str());
+    dibujarVentana();
 }
 
-void TforDialogo::dibujarVista() {
+void TforDialogo::dibujarVentana() {
+    Animacion->setEnabled(trayectorias_);
+    BorrarTrayectorias->setEnabled(false);
+    ObtenerImagen->setEnabled(trayectorias_);
     vista_.cargarVentana(parametros_.data(), normal_);
     vista_.construirEscena();
     vista_.construirCartaEstereografica();
-    vista_.proyectarObstaculos(leerObstaculos(dameDirectorios()->dameRutaTMP(objetos)));
+    vista_.proyectarObstaculos(dameDirectorios()->dameRutaTMP("OBJETOS.dat"));
     renderizar();
 }
 
-// Redraws the view from the window it was opened with. The animation is offered again
-// only when there are sun paths, and the fraction lines of an earlier run are cleared with
-// its markers, so a new run does not add to them.
 void TforDialogo::VisualizacindeVentana1Click() {
-    vista_.borrarSoles();
-    vista_.borrarEscena();
     borrarFracciones();
-    BorrarTrayectorias->setEnabled(false);
-    Animacion->setEnabled(hayTrayectorias_);
-    ObtenerImagen->setEnabled(hayTrayectorias_);
-    dibujarVista();
-}
-
-void TforDialogo::crearMenu() {
-    PopupMenu1 = new QMenu(this);
-    VisualizacindeVentana1 = PopupMenu1->addAction(QStringLiteral("Visualizaci\u00F3n de Ventana"));
-    connect(VisualizacindeVentana1, &QAction::triggered, this, &TforDialogo::VisualizacindeVentana1Click);
-    Ventana3d->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Ventana3d, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(Ventana3d->mapToGlobal(p)); });
+    vista_.borrarEscena();
+    dibujarVentana();
 }
 
 bool TforDialogo::calcularTrayectoriasLocalidad(const std::string& localidad) {
@@ -133,10 +116,17 @@ void TforDialogo::crearControles() {
     connect(Derecha, &QPushButton::clicked, this, [this] { vista_.girar(-5); renderizar(); });
     connect(Button1, &QPushButton::clicked, this, [this] { vista_.acercar(0.9f); renderizar(); });
     connect(Button2, &QPushButton::clicked, this, [this] { vista_.acercar(1.1f); renderizar(); });
+    Actualizar = boton("Actualizar", 512, 16, 105);
+    Actualizar->hide();
+    connect(Actualizar, &QPushButton::clicked, this, &TforDialogo::VisualizacindeVentana1Click);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("Visualizaci\u00F3n de Ventana"), this, &TforDialogo::VisualizacindeVentana1Click);
+    Ventana3d->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Ventana3d, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(Ventana3d->mapToGlobal(p)); });
     Estereografica = new QTabWidget(this);
     Estereografica->setGeometry(333, 64, 308, 329);
     crearPaginas();
-    crearMenu();
 }
 
 QWidget* TforDialogo::crearPaginas() {
@@ -228,7 +218,7 @@ void TforDialogo::closeEvent(QCloseEvent* e) {
 
 void abrirVisualizacionSolar(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
                              const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
-                             const SombrasEdificio& sombras) {
-    TforDialogo dialogo(padre, bloque, localidad, normalMuro, nombreVentana, sombras);
+                             const ObstaculosEdificio& obstaculos) {
+    TforDialogo dialogo(padre, bloque, localidad, normalMuro, nombreVentana, obstaculos);
     dialogo.exec();
 }

@@ -12,7 +12,6 @@
 
 #include "VVentana.h"
 
-class QAction;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -22,12 +21,12 @@ class QChartView;
 class QLineSeries;
 }
 
-// What the building puts in front of a window: the window's rectangle (building
-// coordinates, metres; the first corner the origin, the second along the width, the fourth
-// up the height) and the points of the building's shading elements.
-struct SombrasEdificio {
-    std::array<Point3, 4> rectanguloVentana{};
-    std::vector<std::vector<Point3>> elementos;
+// The building's shading obstacles for one window: the window's rectangle (its four
+// vertices, 1 along the width and 3 along the height from 0) and the obstacles' polygons,
+// in building coordinates (m).
+struct ObstaculosEdificio {
+    std::array<std::array<double, 3>, 4> rectangulo{};
+    std::vector<std::vector<std::array<double, 3>>> poligonos;
 };
 
 // The window's solar view ("Visualicación de Ventanas"): the 3D model of one window with
@@ -38,11 +37,11 @@ class TforDialogo : public QDialog {
 public:
     // `bloque`: the 16 window parameters in metres (angle in radians) and the building's
     // rotation in radians; `normalMuro` the outward normal of the wall in building
-    // coordinates; `localidad` the building's locality (its sun paths go to Posicion.dat);
-    // `sombras` the building's shading elements (they go to Objetos.dat and the chart).
+    // coordinates; `localidad` the building's locality (its sun paths go to Posicion.dat).
+    // `obstaculos` go to Objetos.dat and into the chart.
     TforDialogo(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
                 const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
-                const SombrasEdificio& sombras = {});
+                const ObstaculosEdificio& obstaculos = {});
 
     VVentana& dameVista() { return vista_; }
     QtCharts::QLineSeries* dameSerie(int i) const { return series_[size_t(i)]; }
@@ -58,12 +57,14 @@ public:
     QPushButton* Derecha = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;   // on the 3D view
-    QAction* VisualizacindeVentana1 = nullptr;
+    QPushButton* Actualizar = nullptr;
+    QMenu* PopupMenu1 = nullptr;
 
 public slots:
     void AnimacionClick();
     void BorrarTrayectoriasClick();
+    // "Visualización de Ventana" (the 3D view's menu) and the hidden "Actualizar": the
+    // view drawn again from the window, without suns or fractions.
     void VisualizacindeVentana1Click();
 
 protected:
@@ -78,19 +79,18 @@ private:
     bool calcularTrayectoriasLocalidad(const std::string& localidad);
     QVTKOpenGLNativeWidget* crearVistaVTK(QWidget* padre, vtkSmartPointer<vtkRenderer>& renderer);
     void renderizar();
-    void dibujarVista();
-    void crearMenu();
+    void dibujarVentana();
 
     VVentana vista_;
     vtkSmartPointer<vtkRenderer> renderer3d_, rendererCarta_;
     std::array<QtCharts::QLineSeries*, 3> series_{};
-    std::array<float, 16> parametros_{};   // cm, the angle in radians
-    std::array<float, 3> normal_{};        // sun frame
-    bool hayTrayectorias_ = false;
+    std::array<float, 16> parametros_{};
+    std::array<float, 3> normal_{};
+    bool trayectorias_ = false;
 };
 
 // Opens the solar view of a window modally and destroys it when it closes (the window
 // property dialog's command).
 void abrirVisualizacionSolar(QWidget* padre, const std::array<float, 17>& bloque, const std::string& localidad,
                              const std::array<float, 3>& normalMuro, const std::string& nombreVentana,
-                             const SombrasEdificio& sombras = {});
+                             const ObstaculosEdificio& obstaculos = {});

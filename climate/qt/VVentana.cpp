@@ -9,7 +9,7 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkSphereSource.h>
-#include <vtkTransform.h>
+#include <vtkTransformPolyDataFilter.h>
 #include <vtkTriangleFilter.h>
 #include <vtkVectorText.h>
 
@@ -94,68 +94,91 @@ void VVentana::construirEscena() {
     vidrio_->GetProperty()->SetOpacity(0.6);
     muro_->GetProperty()->SetColor(0.839, 0.85, 0.93);
     for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get()}) vista3d_->AddActor(a);
-    construirPlanos();
     dibujarHorizonte();
     dibujarIndicadorY();
+    construirPlanos();
     situarCamara();
 }
 
-// A black outline of the level plane through the top or bottom edge of the wall patch.
 void VVentana::dibujarHorizonte() {
-    const auto h = modelo_.dameHorizonte();
-    if (h.empty()) return;
-    std::array<Point3, 4> q;
-    for (size_t k = 0; k < 4; ++k) q[k] = Point3(h[k][0], h[k][1], h[k][2]);
+    const auto esquinas = modelo_.horizonte();
+    if (esquinas.empty()) return;
+    vtkNew<vtkPoints> p;
+    vtkNew<vtkCellArray> c;
+    c->InsertNextCell(4);
+    for (const auto& e : esquinas) c->InsertCellPoint(p->InsertNextPoint(e[0], e[1], e[2]));
+    vtkNew<vtkPolyData> d;
+    d->SetPoints(p);
+    d->SetPolys(c);
     vtkNew<vtkPolyDataMapper> m;
-    m->SetInputData(cuadrilateros({q}));
+    m->SetInputData(d);
     horizonte_ = vtkSmartPointer<vtkActor>::New();
     horizonte_->SetMapper(m);
-    horizonte_->GetProperty()->SetColor(0, 0, 0);
     horizonte_->GetProperty()->SetRepresentationToWireframe();
+    horizonte_->GetProperty()->SetColor(0, 0, 0);
     vista3d_->AddActor(horizonte_);
 }
 
-vtkActor* VVentana::actorIndicador(vtkPolyDataAlgorithm* fuente, VentanaSolar::PiezaIndicador pieza) {
-    const std::array<double, 16> matriz = modelo_.matrizIndicadorY(pieza);
-    vtkNew<vtkTransform> t;
-    t->SetMatrix(matriz.data());
+void VVentana::anadirIndicador(vtkPolyData* forma, const std::array<double, 3>& color, vtkTransform* colocacion) {
+    vtkNew<vtkTransformPolyDataFilter> f;
+    f->SetInputData(forma);
+    f->SetTransform(colocacion);
     vtkNew<vtkPolyDataMapper> m;
-    m->SetInputConnection(fuente->GetOutputPort());
+    m->SetInputConnection(f->GetOutputPort());
     auto a = vtkSmartPointer<vtkActor>::New();
     a->SetMapper(m);
-    a->SetUserTransform(t);
+    a->GetProperty()->SetColor(color[0], color[1], color[2]);
     a->GetProperty()->SetAmbient(1);
     a->GetProperty()->SetSpecular(1);
-    indicadorY_[size_t(pieza)] = a;
     vista3d_->AddActor(a);
-    return a;
+    indicadorY_.push_back(a);
 }
 
-// The building's Y axis beside the window: a red arrow over a black cross and a red "Y".
 void VVentana::dibujarIndicadorY() {
-    auto piezas = [](const std::vector<std::array<double, 3>>& puntos, bool lineas) {
-        vtkNew<vtkPoints> p;
-        vtkNew<vtkCellArray> c;
-        for (const auto& q : puntos) p->InsertNextPoint(q.data());
-        if (lineas) {
-            for (vtkIdType i = 0; i + 1 < vtkIdType(puntos.size()); i += 2) c->InsertNextCell({i, i + 1});
-        } else {
-            c->InsertNextCell(vtkIdType(puntos.size()));
-            for (vtkIdType i = 0; i < vtkIdType(puntos.size()); ++i) c->InsertCellPoint(i);
-        }
-        auto d = vtkSmartPointer<vtkPolyData>::New();
-        d->SetPoints(p);
-        if (lineas) d->SetLines(c);
-        else d->SetPolys(c);
-        auto f = vtkSmartPointer<vtkTriangleFilter>::New();   // the arrow is concave
-        f->SetInputData(d);
-        return f;
+    const double W = modelo_.dameParametros()[VentanaSolar::ANCHO], H = modelo_.dameParametros()[VentanaSolar::ALTO];
+    const double s = 0.1 * W, q = 2.0 / 3.0 * W;
+    const auto [tau, psi] = modelo_.orientacionIndicadorY();
+    auto colocar = [&](double dx, double dz, bool girar) {
+        auto t = vtkSmartPointer<vtkTransform>::New();
+        t->PostMultiply();
+        if (girar) t->RotateZ(-psi);
+        t->Translate(dx, W, dz);
+        t->RotateX(-tau);
+        t->RotateZ(180);
+        return t;
     };
-    actorIndicador(piezas(modelo_.dameFlechaY(), false), VentanaSolar::FLECHA)->GetProperty()->SetColor(1, 0, 0);
-    actorIndicador(piezas(modelo_.dameCruzY(), true), VentanaSolar::CRUZ)->GetProperty()->SetColor(0, 0, 0);
+    vtkNew<vtkPoints> pf;
+    const double flecha[7][2] = {{-0.5 * s, 0}, {0.5 * s, 0}, {0.5 * s, q}, {2.5 * s, q}, {0, 3 * s + q}, {-2.5 * s, q}, {-0.5 * s, q}};
+    vtkNew<vtkCellArray> cf;
+    cf->InsertNextCell(7);
+    for (const auto& p : flecha) cf->InsertCellPoint(pf->InsertNextPoint(p[0], p[1], 0));
+    vtkNew<vtkPolyData> poligono;
+    poligono->SetPoints(pf);
+    poligono->SetPolys(cf);
+    vtkNew<vtkTriangleFilter> triangulos;
+    triangulos->SetInputData(poligono);
+    triangulos->Update();
+    anadirIndicador(triangulos->GetOutput(), {1, 0, 0}, colocar(-4.25 * s, -H, true));
+    vtkNew<vtkPoints> pc;
+    vtkNew<vtkCellArray> lc;
+    for (const auto& [a, b] : {std::pair{std::array<double, 2>{0, -q}, std::array<double, 2>{0, q}},
+                               std::pair{std::array<double, 2>{-q, 0}, std::array<double, 2>{q, 0}}}) {
+        lc->InsertNextCell(2);
+        lc->InsertCellPoint(pc->InsertNextPoint(a[0], a[1], 0));
+        lc->InsertCellPoint(pc->InsertNextPoint(b[0], b[1], 0));
+    }
+    vtkNew<vtkPolyData> cruz;
+    cruz->SetPoints(pc);
+    cruz->SetLines(lc);
+    anadirIndicador(cruz, {0, 0, 0}, colocar(-4.25 * s, 0.002 - H, false));
     vtkNew<vtkVectorText> letra;
     letra->SetText("Y");
-    actorIndicador(letra, VentanaSolar::LETRA)->GetProperty()->SetColor(1, 0, 0);
+    letra->Update();
+    auto t = colocar(-5 * s, -H, true);
+    t->PreMultiply();
+    t->Translate(-2 * s, 5 * s + q, 0);
+    t->Scale(3 * s, 3 * s, 3 * s);
+    anadirIndicador(letra->GetOutput(), {1, 0, 0}, t);
 }
 
 void VVentana::construirPlanos() {
@@ -254,25 +277,25 @@ void VVentana::construirCartaEstereografica() {
         carta_->AddActor(p.dameRelleno());
         carta_->AddActor(p.dameContorno());
     }
-    encuadrarCarta();
-}
-
-void VVentana::encuadrarCarta() {
     carta_->ResetCamera();
     carta_->GetActiveCamera()->Zoom(1.3);
 }
 
-// Every obstacle drawn gets its fill, behind the reveal and device masks.
-void VVentana::proyectarObstaculos(const std::vector<Obstaculo>& obstaculos) {
-    for (const std::vector<PuntoCarta>& puntos : modelo_.proyectarObstaculos(obstaculos)) {
+// Obstacles lie between the sky and the ground and the masks of the window's own reveals
+// and devices.
+void VVentana::proyectarObstaculos(const std::string& ruta) {
+    for (const ObstaculoVentana& o : ObstaculosVentana::leer(ruta)) {
+        const std::vector<PuntoCarta> contorno = modelo_.proyectarObstaculo(o);
+        if (contorno.empty()) continue;
         PoligonoStereo p;
-        p.construir(puntos);
+        p.construir(contorno);
         p.dameRelleno()->GetProperty()->SetColor(0.042, 0.169, 0.143);
         p.dameRelleno()->SetPosition(0, 0, -0.05);
         carta_->AddActor(p.dameRelleno());
-        obstaculos_.push_back(p.dameRelleno());
+        obstaculos_.push_back(p);
     }
-    encuadrarCarta();
+    carta_->ResetCamera();
+    carta_->GetActiveCamera()->Zoom(1.3);
 }
 
 void VVentana::dibujarSol(const std::array<float, 3>& luz) {
@@ -364,8 +387,7 @@ void VVentana::borrarEscena() {
     quitarSombras();
     borrarSoles();
     if (vista3d_)
-        for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get(), horizonte_.Get(), indicadorY_[0].Get(),
-                            indicadorY_[1].Get(), indicadorY_[2].Get()})
+        for (vtkActor* a : {dispositivos_.Get(), vidrio_.Get(), muro_.Get()})
             if (a) vista3d_->RemoveActor(a);
     if (carta_)
         for (const PoligonoStereo& p : mascaras_) {
@@ -373,9 +395,14 @@ void VVentana::borrarEscena() {
             carta_->RemoveActor(p.dameContorno());
         }
     if (carta_)
-        for (vtkActor* a : obstaculos_) carta_->RemoveActor(a);
+        for (const PoligonoStereo& p : obstaculos_) carta_->RemoveActor(p.dameRelleno());
+    if (vista3d_) {
+        if (horizonte_) vista3d_->RemoveActor(horizonte_);
+        for (vtkActor* a : indicadorY_) vista3d_->RemoveActor(a);
+    }
     mascaras_.clear();
     obstaculos_.clear();
-    dispositivos_ = vidrio_ = muro_ = horizonte_ = nullptr;
-    indicadorY_ = {};
+    indicadorY_.clear();
+    horizonte_ = nullptr;
+    dispositivos_ = vidrio_ = muro_ = nullptr;
 }

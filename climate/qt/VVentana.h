@@ -3,12 +3,14 @@
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkPlane.h>
-#include <vtkPolyDataAlgorithm.h>
+#include <vtkPolyData.h>
+#include <vtkTransform.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "PoligonoStereo.h"
@@ -27,12 +29,10 @@ public:
     VentanaSolar& dameModelo() { return modelo_; }
 
     void cargarVentana(const float* parametros, const std::array<float, 3>& normal);
-    // The window model, its horizon when inclined and the Y-axis marker in the 3D view.
     void construirEscena();
-    void dibujarIndicadorY();
     void construirCartaEstereografica();
-    // The building's shading elements in the chart (points as the obstacle file has them).
-    void proyectarObstaculos(const std::vector<Obstaculo>& obstaculos);
+    // Draws in the chart the obstacles of an obstacle file (none when it is missing).
+    void proyectarObstaculos(const std::string& ruta);
     void girar(int grados);
     void acercar(float factor);
 
@@ -49,18 +49,19 @@ public:
     void borrarEscena();
 
     int dameNumeroSoles() const { return int(soles_.size()); }
-    int dameNumeroObstaculos() const { return int(obstaculos_.size()); }
-    vtkActor* dameHorizonte() const { return horizonte_; }
-    const std::array<vtkSmartPointer<vtkActor>, 3>& dameIndicadorY() const { return indicadorY_; }
     vtkActor* dameVidrio() const { return vidrio_; }
+    vtkActor* dameHorizonte() const { return horizonte_; }
+    const std::vector<vtkSmartPointer<vtkActor>>& dameIndicadorY() const { return indicadorY_; }
+    const std::vector<PoligonoStereo>& dameObstaculos() const { return obstaculos_; }
     vtkActor* dameSombraVidrio() const { return sombras_[4]; }
 
 private:
     vtkSmartPointer<vtkActor> actorDeCaras(const std::vector<int>& caras);
     void situarCamara();
     void dibujarHorizonte();
-    void encuadrarCarta();
-    vtkActor* actorIndicador(vtkPolyDataAlgorithm* fuente, VentanaSolar::PiezaIndicador pieza);
+    // The building's Y axis beside the window: a red arrow, a black cross and the letter.
+    void dibujarIndicadorY();
+    void anadirIndicador(vtkPolyData* forma, const std::array<double, 3>& color, vtkTransform* colocacion);
     void construirPlanos();
     void anadirMascara(int indice, const std::array<double, 3>& color, double z);
     vtkSmartPointer<vtkActor> actorRecortado(const std::vector<std::array<Point3, 4>>& piezas,
@@ -75,7 +76,7 @@ private:
     std::array<vtkSmartPointer<vtkActor>, 5> sombras_;  // above, left, below, right, glass
     std::vector<PoligonoStereo> mascaras_;
     std::vector<vtkSmartPointer<vtkActor>> soles_;
-    std::vector<vtkSmartPointer<vtkActor>> obstaculos_;   // fill actors
     vtkSmartPointer<vtkActor> horizonte_;
-    std::array<vtkSmartPointer<vtkActor>, 3> indicadorY_;   // arrow, cross, letter
+    std::vector<vtkSmartPointer<vtkActor>> indicadorY_;
+    std::vector<PoligonoStereo> obstaculos_;
 };

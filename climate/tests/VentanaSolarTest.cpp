@@ -244,3 +244,161 @@ TEST(VentanaSolar, CopiaIndependiente) {
     EXPECT_EQ(copia.calcularFraccionSombra(luz), f);
     EXPECT_EQ(original.calcularFraccionSombra(luz), 0.0f);
 }
+
+namespace {
+
+bool dentro(const PuntoCarta& q, const std::vector<PuntoCarta>& poligono) {
+    bool r = false;
+    for (size_t i = 0, j = poligono.size() - 1; i < poligono.size(); j = i++) {
+        const PuntoCarta& a = poligono[i];
+        const PuntoCarta& b = poligono[j];
+        if ((a.v > q.v) != (b.v > q.v) && q.u < (b.u - a.u) * (q.v - a.v) / (b.v - a.v) + a.u) r = !r;
+    }
+    return r;
+}
+
+using V3 = std::array<double, 3>;
+
+}  // namespace
+
+// A wall 20 m long whose top is 5 m above the glass centre and 10 m in front of it, seen
+// from a vertical south window and from a horizontal skylight (wall to the north): the
+// file carries it into the window's frame, the chart draws its top where the sky meets it.
+// A sun a few degrees below the top's elevation atan(5 cos(az) / 10) is inside the
+// obstacle, a few degrees above it is outside.
+TEST(VentanaSolar, ObstaculoDeAlturaAngularConocida) {
+    struct Caso {
+        const char* ventana;
+        std::array<V3, 4> rectangulo;      // m, building frame: x east, y north, z up
+        std::vector<V3> muro;
+        std::array<float, 3> normal;       // sun frame: x west, y south, z up
+        int signoNorte;                    // the wall is north (+1) or south (-1) of the glass
+    };
+    const Caso casos[] = {
+        {"vertical al sur", {{{0, 0, 0}, {1.2, 0, 0}, {1.2, 0, 1}, {0, 0, 1}}},
+         {{-9.4, -10, 0}, {10.6, -10, 0}, {10.6, -10, 5.5}, {-9.4, -10, 5.5}}, {0, 1, 0}, -1},
+        {"horizontal", {{{0, 0, 0}, {1.2, 0, 0}, {1.2, 1, 0}, {0, 1, 0}}},
+         {{-9.4, 10.5, 0}, {10.6, 10.5, 0}, {10.6, 10.5, 5}, {-9.4, 10.5, 5}}, {0, 0, 1}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        const std::string ruta = rutaTemporal("Objetos.dat");
+        ASSERT_TRUE(ObstaculosVentana::escribir(ruta, c.rectangulo, {c.muro}));
+        const auto leidos = ObstaculosVentana::leer(ruta);
+        ASSERT_EQ(leidos.size(), 1u);
+        VentanaSolar v = ventana(sinDispositivos, c.normal);
+        const std::vector<PuntoCarta> contorno = v.proyectarObstaculo(leidos[0]);
+        ASSERT_EQ(contorno.size(), 80u);
+        // The middle of the top edge, straight ahead of the glass: r = R tan(theta / 2).
+        const double elevacion = std::atan(0.5);
+        const double theta = c.normal[2] == 1 ? std::acos(-1.0) / 2 - elevacion : elevacion;
+        EXPECT_NEAR(std::hypot(contorno[50].u, contorno[50].v), 1000 * std::tan(theta / 2), 2.0);
+        for (double az : {0.0, 25.0, -40.0}) {
+            const double cima = std::atan(5 * std::cos(az * gr) / 10) / gr;
+            for (double d : {-4.0, 4.0}) {
+                SCOPED_TRACE(std::to_string(az) + " " + std::to_string(d));
+                const double b = (cima + d) * gr, a = az * gr;
+                // Towards the sun in the building frame, then in the window's.
+                const V3 s = {std::sin(a) * std::cos(b), c.signoNorte * std::cos(a) * std::cos(b), std::sin(b)};
+                const V3 f = c.normal[2] == 1 ? V3{s[0], -s[2], s[1]} : V3{s[0], s[1], s[2]};
+                const auto& o = v.dameObservador();
+                const PuntoCarta q = v.proyectarEstereografica({o[0] + 1000 * f[0], o[1] + 1000 * f[1], o[2] + 1000 * f[2]}, 0);
+                EXPECT_EQ(dentro(q, contorno), d < 0);
+            }
+        }
+    }
+}
+
+// The same suns through the sun paths' chain (sun vector -> light -> chart) for the
+// south window: the chart places them on the same side of the wall's top.
+TEST(VentanaSolar, SolesDetrasDeUnObstaculo) {
+    const std::string ruta = rutaTemporal("Objetos.dat");
+    ASSERT_TRUE(ObstaculosVentana::escribir(ruta, {{{0, 0, 0}, {1.2, 0, 0}, {1.2, 0, 1}, {0, 0, 1}}},
+                                            {{{-9.4, -10, 0}, {10.6, -10, 0}, {10.6, -10, 5.5}, {-9.4, -10, 5.5}}}));
+    VentanaSolar v = ventana(sinDispositivos);
+    const std::vector<PuntoCarta> contorno = v.proyectarObstaculo(ObstaculosVentana::leer(ruta).at(0));
+    for (double az : {0.0, 30.0, -30.0})
+        for (double d : {-4.0, 4.0}) {
+            SCOPED_TRACE(std::to_string(az) + " " + std::to_string(d));
+            // The sun frame's azimuth is west-positive; the wall's top seen at atan(5 cos az / 10).
+            std::array<float, 3> luz{};
+            ASSERT_TRUE(v.direccionLuz(sol(az, std::atan(0.5 * std::cos(az * gr)) / gr + d), luz));
+            EXPECT_EQ(dentro(v.proyectarSol(luz), contorno), d < 0);
+        }
+}
+
+// The obstacle file: what is read and what is drawn.
+TEST(VentanaSolar, FicheroDeObstaculos) {
+    const std::array<V3, 4> rect = {{{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}}};
+    const std::string ruta = rutaTemporal("Objetos.dat");
+    const std::vector<V3> cuadro = {{0, -3, 0}, {1, -3, 0}, {1, -3, 1}, {0, -3, 1}};
+    const std::vector<V3> detras = {{0, 3, 0}, {1, 3, 0}, {1, 3, 1}, {0, 3, 1}};
+    const std::vector<V3> tres = {{0, -3, 0}, {1, -3, 0}, {1, -3, 1}};
+    std::vector<V3> cinco = cuadro;
+    cinco.push_back({0.5, -3, 2});
+    ASSERT_TRUE(ObstaculosVentana::escribir(ruta, rect, {cuadro, detras, tres, cinco}));
+    auto leidos = ObstaculosVentana::leer(ruta);
+    ASSERT_EQ(leidos.size(), 4u);
+    EXPECT_NEAR(leidos[0][2][0], 1, 1e-6);    // along the width
+    EXPECT_NEAR(leidos[0][2][1], -3, 1e-6);   // along the normal: in front
+    EXPECT_NEAR(leidos[0][2][2], 1, 1e-6);    // along the height
+    VentanaSolar v = ventana(sinDispositivos);
+    const size_t dibujados[] = {80, 0, 0, 0};
+    for (size_t i = 0; i < leidos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.proyectarObstaculo(leidos[i]).size(), dibujados[i]);
+    }
+    // Truncated: only the whole objects before the cut.
+    std::string texto;
+    {
+        std::ifstream f(ruta);
+        texto.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    std::ofstream(ruta, std::ios::binary) << texto.substr(0, texto.size() - 20);
+    EXPECT_EQ(ObstaculosVentana::leer(ruta).size(), 3u);
+    // Over 200 points: read past, left out; the next object still read.
+    std::vector<V3> largo(201, V3{0, -1, 0});
+    ASSERT_TRUE(ObstaculosVentana::escribir(ruta, rect, {largo, cuadro}));
+    leidos = ObstaculosVentana::leer(ruta);
+    ASSERT_EQ(leidos.size(), 1u);
+    EXPECT_EQ(leidos[0].size(), 4u);
+    // A rectangle with a side of zero length writes nothing; a missing file reads nothing.
+    std::remove(ruta.c_str());
+    EXPECT_FALSE(ObstaculosVentana::escribir(ruta, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 1}}}, {cuadro}));
+    EXPECT_TRUE(ObstaculosVentana::leer(ruta).empty());
+}
+
+// The horizon of an inclined window is level (its edges square to the vertical, which in
+// the window frame is (0, -nz, hz)) and lies in front of the glass; a vertical window has
+// none. The Y marker turns with the window's azimuth and tilts with its slope.
+TEST(VentanaSolar, HorizonteEIndicadorY) {
+    struct Caso { double azimut, inclinacion; };   // of the outward normal: from the south, west +; above the horizontal
+    const Caso casos[] = {{0, 0}, {90, 0}, {-90, 0}, {180, 0}, {30, 40}, {-60, -25}, {120, 70}, {0, 90}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.azimut) + " " + std::to_string(c.inclinacion));
+        const double a = c.azimut * gr, i = c.inclinacion * gr;
+        const std::array<float, 3> n = {float(std::sin(a) * std::cos(i)), float(std::cos(a) * std::cos(i)), float(std::sin(i))};
+        VentanaSolar v = ventana(sinDispositivos, n);
+        const auto h = v.horizonte();
+        if (c.inclinacion == 0) {
+            EXPECT_TRUE(h.empty());
+        } else {
+            ASSERT_EQ(h.size(), 4u);
+            const double hz = std::hypot(n[0], n[1]);
+            for (int k = 0; k < 4; ++k) {
+                const auto& p = h[size_t(k)];
+                const auto& q = h[size_t((k + 1) % 4)];
+                EXPECT_NEAR((q[1] - p[1]) * -n[2] + (q[2] - p[2]) * hz, 0, 1e-3);
+                EXPECT_LE(p[1], v.dameParametros()[VentanaSolar::RETRANQUEO] + 1e-3);
+            }
+            EXPECT_NEAR(h[0][2], n[2] > 0 ? v.dameCotaSuperior() : v.dameCotaSuelo(), 1e-4);
+        }
+        const auto y = v.orientacionIndicadorY();
+        if (c.inclinacion == 90) {
+            EXPECT_EQ(y, (std::array<double, 2>{0, 0}));
+            continue;
+        }
+        EXPECT_NEAR(y[0], c.inclinacion, 1e-3);
+        EXPECT_NEAR(std::remainder(y[1] - (180 - c.azimut), 360), 0, 1e-3);
+    }
+}

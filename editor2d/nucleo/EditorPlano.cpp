@@ -88,6 +88,8 @@ ListaTextos EditorPlano::entradasEspacios() const {
 
 void EditorPlano::mostrarPoligonoDe(ObjetoBase* elemento) {
     poligonoActual = elemento ? poligonoDe(*elemento) : nullptr;
+    auto* espacio = dynamic_cast<Espacio*>(elemento);
+    rejilla.colocacion = espacio ? ColocacionEspacio::de(*espacio) : ColocacionEspacio();
     if (poligonoActual) rejilla.mostrarVertices(poligonoActual);
     else rejilla.reiniciar(0);
 }
@@ -196,7 +198,9 @@ void EditorPlano::copiarEspacio(Planta& destino, Espacio& origen) {
     bdPoligonos* lista = dameBdPoligonos();
     poligonoActual = lista->buscarPoligono(lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
     nuevo->ponTexto("Poligono", poligonoActual->dameNombre());
-    if (Poligono* p = poligonoDe(origen)) poligonoActual->copiar(p);
+    // The copy is drawn where the space below lies, in plan coordinates.
+    if (Poligono* p = poligonoDe(origen)) poligonoActual->copiar(ColocacionEspacio::de(origen).enPlano(*p).get());
+    rejilla.colocacion = ColocacionEspacio();
     rejilla.mostrarVertices(poligonoActual);
     for (ObjetoBase* e : hijosDe<ObjetoBase>(origen)) {
         const std::string origenLado = texto(*e, "Origen");
@@ -299,7 +303,9 @@ bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const 
     if (!planta) return false;
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
         Poligono* p = poligonoDe(*e);
-        if (p && p->contienePunto(static_cast<float>(x), static_cast<float>(y), true)) {
+        double xp = 0, yp = 0;
+        ColocacionEspacio::de(*e).aPropio(x, y, xp, yp);
+        if (p && p->contienePunto(static_cast<float>(xp), static_cast<float>(yp), true)) {
             nombre = e->dameNombre();
             return true;
         }
@@ -315,6 +321,8 @@ void EditorPlano::crearMuros() {
     const bool primera = nombreAnterior == kNinguna || nombreAnterior.empty();
     float z = 0;
     planta->dameReal("Z", z);
+    // The walls follow the outlines as drawn: the floor and its spaces are placed first.
+    planta->recalcularGeometria();
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
         e->generarMuros();
         if (primera && z <= 0) e->crearSuelo();

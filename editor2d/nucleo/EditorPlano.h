@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/ObjetoBase.h"
+#include "common/Point3.h"
 #include "editor2d/nucleo/PlanoPantalla.h"
 #include "editor2d/nucleo/RejillaVertices.h"
 
@@ -13,6 +15,7 @@ class Linea;
 class Planta;
 class Poligono;
 class PuertoLienzo;
+class Sombra;
 
 // What the 2D plan editor does to the building, without a window: the current floor,
 // space and polygon, the vertex grid, the plan transform, and every command and mouse
@@ -22,6 +25,11 @@ public:
     // The floor dialog: fills the new floor's properties ("PlantaAnterior", "Z",
     // "AlturaEspacios", "AceptarCosas").
     using DialogoPlanta = std::function<void(Planta&)>;
+    // The two-heights dialog on a roof line's start and end levels (m).
+    using DialogoCotas = std::function<void(float&, float&)>;
+    // The calibration dialog: the grid size for a length measured in bitmap pixels, or
+    // nothing when it was not accepted.
+    using DialogoCalibrar = std::function<std::optional<double>(double medida)>;
 
     EditorPlano();
 
@@ -33,6 +41,8 @@ public:
     int verticeSeleccionado = 0;
     int contadorPlantas = 0;
     bool nombresAutomaticos = true;
+    // The next drag measures a known distance on the underlay.
+    bool calibrando = false;
 
     ListaTextos nombresPlantas() const;
     // Empty for a floor without spaces; else a blank entry, then the space names.
@@ -85,10 +95,59 @@ public:
     bool pulsarVentana(int x, int y);
     bool soltarVentana(int x, int y);
 
+    // Snap point of a plan point: a vertex of the current floor's outline within the pick
+    // radius, else the first end of any line within it.
+    std::optional<Point3> puntoCercano(double x, double y) const;
+    // The free ends of a finished line onto the floor's outline or onto another line.
+    void ajustarExtremosLinea(Linea& linea) const;
+    // Auxiliary (0) or roof (1) line: the press starts it on the current floor, the release
+    // ends, snaps and (auxiliary) splits it; a roof line's levels go through the dialog.
+    // False when no line was made.
+    bool pulsarLinea(int x, int y, int tipo);
+    bool soltarLinea(int x, int y, const DialogoCotas& cotas);
+    // The ruler's length in plan metres between two pointer positions.
+    double medirDistancia(int x0, int y0, int x1, int y1) const;
+    // The ruler's release: the measured length in its message.
+    void mostrarDistancia(int x0, int y0, int x1, int y1) const;
+    // The calibration prompt; sets `calibrando`.
+    void iniciarCalibracion();
+    // The calibration drag's release: under 10 bitmap pixels the prompt again; else the
+    // dialog's grid size. True when the grid size changed.
+    bool soltarCalibracion(int x0, int y0, int x1, int y1, const DialogoCalibrar& dialogo);
+
     bool actualizarPoligono();
     // Crossing sides (message 18) of the polygon under edit, then a vertex of one space
     // strictly inside another of the floor (message 19).
     bool comprobarPoligono();
+
+    // What a right click at a plan point opens: a shade's or a line's menu (the element
+    // kept in sombraSeleccionada / lineaSeleccionada), the current space's menu (inside),
+    // its side menu (on a side, which becomes the polygon's selected side), the floor's
+    // menu (inside the floor, no space current), the outer menu, or nothing (on a vertex).
+    enum class Menu { ninguno, sombra, linea, espacio, lado, planta, exterior };
+    Menu menuEnPunto(double x, double y);
+    Sombra* sombraSeleccionada = nullptr;
+    Linea* lineaSeleccionada = nullptr;
+    // The floor below is "Ninguna" (or not given).
+    bool esPrimeraPlanta(const std::string& planta) const;
+    // The current floor is in the building and not its last floor.
+    bool hayPlantaPosterior() const;
+    // The current space has a ceiling.
+    bool tieneTecho() const;
+
+    // The space menu's boundary items: the current space's floor or ceiling, or the
+    // element of its selected side, becomes an element of that kind unless it already is
+    // of that type. Each answers the element, or null without a current space.
+    ObjetoBase* definirSuelo(const std::string& clase, int tipo);
+    ObjetoBase* definirTecho(const std::string& clase, int tipo);
+    // A roof stays a roof; any other ceiling becomes an exterior one.
+    ObjetoBase* definirTechoExterior();
+    ObjetoBase* definirContorno(const std::string& clase, int tipo);
+    // "Acondicionado", "No acondicionado", "No habitable".
+    bool ponTipoEspacio(const std::string& tipo);
+    // The shade and line menus' "Eliminar".
+    bool eliminarSombra();
+    bool eliminarLinea();
 
     // After the general-data view: its "Localidad", "Nombre", "Building", "Dia" and
     // "Mes" into the building.
@@ -104,8 +163,10 @@ private:
 
     ObjetoBase* muroVentana_ = nullptr;
     Linea* lineaVentana_ = nullptr;
+    Linea* lineaNueva_ = nullptr;   // the line between its press and its release
     double xPlano_ = 0, yPlano_ = 0;
     void mostrarPoligonoDe(ObjetoBase* elemento);
+    ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);
     bool esPlantaAnteriorDeOtra(const std::string& nombre) const;
     void dibujarOtrasPlantas(PuertoLienzo& lienzo) const;

@@ -1,5 +1,6 @@
 // The plan editor's mouse tools, its polygon checks and its drawing.
 #include <cmath>
+#include <memory>
 
 #include "common/Cambios.h"
 #include "common/Error.h"
@@ -34,6 +35,12 @@ std::vector<T*> hijosDe(ObjetoBase& o) {
     return hijos;
 }
 
+// A space's polygon where the space lies on the plan; null without a polygon.
+std::unique_ptr<Poligono> poligonoEnPlano(Espacio& espacio) {
+    Poligono* p = poligonoDe(espacio);
+    return p ? ColocacionEspacio::de(espacio).enPlano(*p) : nullptr;
+}
+
 }  // namespace
 
 bool EditorPlano::actualizarPoligono() {
@@ -54,7 +61,9 @@ void EditorPlano::rectangulo(int x0, int y0, int x1, int y1) {
 
 void EditorPlano::poliLinea(int x, int y) {
     if (plantaActual.empty()) return;
-    rejilla.anadirVertice(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y));
+    double px = pantalla.pasarAPlano("X", x), py = pantalla.pasarAPlano("Y", y);
+    if (const auto cerca = puntoCercano(px, py)) px = cerca->x, py = cerca->y;
+    rejilla.anadirVertice(px, py);
     verticeSeleccionado = rejilla.dameNumeroVertices();
     actualizarPoligono();
 }
@@ -123,12 +132,12 @@ bool EditorPlano::comprobarPoligono() {
         dameError()->mostrar(18);
         return false;
     }
-    std::vector<Poligono*> espacios;
+    std::vector<std::unique_ptr<Poligono>> espacios;
     for (Espacio* e : hijosDe<Espacio>(*planta))
-        if (Poligono* p = poligonoDe(*e)) espacios.push_back(p);
-    for (Poligono* p : espacios) {
+        if (auto p = poligonoEnPlano(*e)) espacios.push_back(std::move(p));
+    for (const auto& p : espacios) {
         if (p->dameNumeroVertices() <= 2) continue;
-        for (Poligono* otro : espacios) {
+        for (const auto& otro : espacios) {
             if (otro == p) continue;
             for (int i = 0; i < p->dameNumeroVertices(); ++i)
                 if (otro->contienePunto(p->dameX(i), p->dameY(i), true)) {
@@ -151,7 +160,7 @@ void EditorPlano::dibujarOtrasPlantas(PuertoLienzo& lienzo) const {
         Poligono* contorno = poligonoDe(*g);
         if (g->dameNombre() == anterior) {
             for (Espacio* e : hijosDe<Espacio>(*g))
-                if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, colorGris, ox, oy, t);
+                if (auto p = poligonoEnPlano(*e)) p->dibujar(lienzo, colorGris, ox, oy, t);
             if (contorno) contorno->dibujar(lienzo, colorGris, ox, oy, t);
         } else if (contorno) {
             contorno->dibujarDiscontinuo(lienzo, colorGris, ox, oy, t);
@@ -169,11 +178,12 @@ void EditorPlano::redibujar(PuertoLienzo& lienzo) const {
     dibujarOtrasPlantas(lienzo);
     if (Planta* planta = damePlanta(plantaActual)) {
         for (Espacio* e : hijosDe<Espacio>(*planta))
-            if (Poligono* p = poligonoDe(*e)) p->dibujar(lienzo, clGreen, ox, oy, t);
+            if (auto p = poligonoEnPlano(*e)) p->dibujar(lienzo, clGreen, ox, oy, t);
         if (Poligono* p = poligonoDe(*planta)) p->dibujar(lienzo, clBlue, ox, oy, t);
     }
     dibujarVentanas(lienzo);
-    if (poligonoActual && !espacioActual.empty()) poligonoActual->dibujar(lienzo, clRed, ox, oy, t);
+    if (poligonoActual && !espacioActual.empty())
+        rejilla.colocacion.enPlano(*poligonoActual)->dibujar(lienzo, clRed, ox, oy, t);
 }
 
 void EditorPlano::trazo(PuertoLienzo& lienzo, double x0, double y0, double x1, double y1) const {

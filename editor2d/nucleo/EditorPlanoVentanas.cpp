@@ -36,7 +36,10 @@ bool EditorPlano::pulsarVentana(int x, int y) {
     xPlano_ = pantalla.pasarAPlano("X", x);
     yPlano_ = pantalla.pasarAPlano("Y", y);
     const float px = static_cast<float>(xPlano_), py = static_cast<float>(yPlano_);
-    if (poligonoActual->seleccionarLadoCercano(px, py) != 3) return false;
+    double xPropio = 0, yPropio = 0;
+    rejilla.colocacion.aPropio(xPlano_, yPlano_, xPropio, yPropio);
+    if (poligonoActual->seleccionarLadoCercano(static_cast<float>(xPropio), static_cast<float>(yPropio)) != 3)
+        return false;
     int lado = 0;
     poligonoActual->dameEntero("Contorno", lado);
     espacio->ponEntero("Contorno", lado);

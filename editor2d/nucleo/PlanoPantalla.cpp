@@ -1,5 +1,8 @@
 #include "editor2d/nucleo/PlanoPantalla.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "common/PuertoLienzo.h"
 
 int redondearDecena(int n) { return n / 10 * 10; }
@@ -32,6 +35,20 @@ void PlanoPantalla::moverEjes(Direccion direccion) {
 }
 
 void PlanoPantalla::dibujarFondo(PuertoLienzo& lienzo) const {
+    if (!hayPlano) dibujarCuadricula(lienzo);
+    const int ox = redondearDecena(origenX), oy = redondearDecena(origenY);
+    lienzo.ponColorLapiz(colorNegro);
+    lienzo.ponAnchoLapiz(1);
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+    lienzo.moverA(ox, 0);
+    lienzo.lineaA(ox, redondearDecena(altoImagen));
+    lienzo.moverA(0, oy);
+    lienzo.lineaA(redondearDecena(anchoImagen), oy);
+    lienzo.moverA(0, redondearDecena(altoImagen));
+    lienzo.ponColorLapiz(0x0000FF);
+}
+
+void PlanoPantalla::dibujarCuadricula(PuertoLienzo& lienzo) const {
     lienzo.ponColorBrocha(colorBlanco);
     lienzo.ponColorLapiz(colorBlanco);
     lienzo.rellenarRectangulo(0, 0, altoImagen + 10, anchoImagen + 10);
@@ -43,11 +60,25 @@ void PlanoPantalla::dibujarFondo(PuertoLienzo& lienzo) const {
             lienzo.moverA(x, y);
             lienzo.lineaA(x, y);
         }
-    const int ox = redondearDecena(origenX), oy = redondearDecena(origenY);
-    lienzo.moverA(ox, 0);
-    lienzo.lineaA(ox, redondearDecena(altoImagen));
-    lienzo.moverA(0, oy);
-    lienzo.lineaA(redondearDecena(anchoImagen), oy);
-    lienzo.moverA(0, redondearDecena(altoImagen));
-    lienzo.ponColorLapiz(0x0000FF);
+}
+
+void PlanoPantalla::aumentar() { zoom *= factorZoom; }
+
+void PlanoPantalla::reducir() { zoom /= factorZoom; }
+
+bool PlanoPantalla::ponFactorZoom(std::string& texto) {
+    char* fin = nullptr;
+    const double porciento = std::strtod(texto.c_str(), &fin);
+    if (texto.empty() || *fin != '\0') {
+        if (texto != "0.") texto = "100";
+        if (texto == "100") factorZoom = 2.0;
+        return false;
+    }
+    factorZoom = porciento * 0.01 + 1.0;
+    return true;
+}
+
+void PlanoPantalla::ajustar(int anchoVista, int altoVista, int anchoFondo, int altoFondo) {
+    if (anchoFondo <= 0 || altoFondo <= 0) return;
+    zoom = std::min(static_cast<double>(anchoVista) / anchoFondo, static_cast<double>(altoVista) / altoFondo);
 }

@@ -24,8 +24,17 @@ public:
     // The axes move by one dot-grid cell.
     void moverEjes(Direccion direccion);
 
-    // Dot grid on white and the two axes at the origin rounded to the grid.
+    // Dot grid on white (none over an underlay) and the two axes at the origin rounded
+    // to the grid.
     void dibujarFondo(PuertoLienzo& lienzo) const;
+
+    // The zoom panel: magnify or reduce by the factor; the factor from a percentage
+    // ("10" gives 1.1; a text that is no number becomes "100", except "0." being typed,
+    // and false); "Ajustar" fits the underlay into the view.
+    void aumentar();
+    void reducir();
+    bool ponFactorZoom(std::string& texto);
+    void ajustar(int anchoVista, int altoVista, int anchoFondo, int altoFondo);
 
     int origenX = 300;
     int origenY = 300;
@@ -33,4 +42,9 @@ public:
     int altoImagen = 600;
     double tamanoCuadricula = 1.0;   // m per 10-pixel cell
     double zoom = 1.0;
+    double factorZoom = 1.1;
+    bool hayPlano = false;   // an underlay replaces the dot grid
+
+private:
+    void dibujarCuadricula(PuertoLienzo& lienzo) const;
 };

@@ -42,8 +42,10 @@ void RejillaVertices::mostrarVertices(const Poligono* poligono) {
     const int n = poligono->dameNumeroVertices();
     reiniciar(n);
     for (int i = 1; i <= n; ++i) {
-        celdas_[i][1] = textoCoordenada(poligono->dameX(i - 1));
-        celdas_[i][2] = textoCoordenada(poligono->dameY(i - 1));
+        double x = 0, y = 0;
+        colocacion.aPlano(poligono->dameX(i - 1), poligono->dameY(i - 1), x, y);
+        celdas_[i][1] = textoCoordenada(x);
+        celdas_[i][2] = textoCoordenada(y);
     }
 }
 
@@ -54,6 +56,7 @@ bool RejillaVertices::actualizarPoligono(Poligono* poligono) const {
         poligono->ponCoordenadaTexto("X", i - 1, dameCelda(i, 1));
         poligono->ponCoordenadaTexto("Y", i - 1, dameCelda(i, 2));
     }
+    colocacion.pasarAPropio(*poligono);
     return true;
 }
 

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "editor2d/nucleo/ColocacionEspacio.h"
+
 class Poligono;
 
 // The vertex grid of the plan editor: the working copy of the polygon under edit. Row 0
 // is the header, rows 1..n the vertices ("V<i>", X, Y as "0.000" texts), row n + 1 the
-// empty entry row. Cells keep whatever text was typed; numbers are read when used.
+// empty entry row. Cells keep whatever text was typed; numbers are read when used. The
+// cells hold plan coordinates: a placed space's polygon is shown and stored through its
+// placement.
 class RejillaVertices {
 public:
     RejillaVertices();
@@ -20,6 +24,9 @@ public:
 
     // n vertex rows, all emptied and relabelled.
     void reiniciar(int numeroVertices);
+    // How the polygon under edit lies on the plan (the identity for a floor).
+    ColocacionEspacio colocacion;
+
     // The polygon's vertices, or nothing without a polygon.
     void mostrarVertices(const Poligono* poligono);
     // The counted rows into the polygon (its vertex count follows); false without one.

@@ -7,9 +7,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "app/LectorProyecto.h"
@@ -18,6 +21,12 @@
 #include "model/Edificio.h"
 #include "platform/qt/TextoQt.h"
 #include <QLabel>
+#include "editor2d/TforVentanaPlanta.h"
+#include "editor2d/TforVentanaVisualizacionCubiertas.h"
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkActorCollection.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkRenderer.h>
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Espacio.h"
@@ -26,6 +35,12 @@
 #include "model/Sombra.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "climate/Defectos.h"
+#include "tools/tests/EjecucionPrueba.h"
+#include "model/Linea.h"
+#include "model/bdLineas.h"
+#include "editor2d/nucleo/DialogosMedidas.h"
+#include <QCheckBox>
 
 namespace {
 
@@ -70,6 +85,27 @@ std::vector<std::pair<float, float>> vertices(ObjetoBase* o) {
 
 using Vertices = std::vector<std::pair<float, float>>;
 
+namespace fs = std::filesystem;
+
+// The staged programs, settings and data in a fresh folder, for a calculation run.
+std::string arbolDeCalculo(const std::string& nombre) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / nombre;
+    const fs::path stage = ZENDA_STAGE;
+    fs::remove_all(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : {"HOLVA", "PanoxW", "calcular", "config.ini", "registry.ini"}) fs::copy_file(stage / p, base / p);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    return base.string();
+}
+
+// Runs `accion` on the modal dialog of type D once it is open.
+template <class D>
+void alAbrirse(std::function<void(D&)> accion) {
+    QTimer::singleShot(0, [accion] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) accion(*d);
+    });
+}
+
 std::string seccionPoligonos(const std::string& proyecto) {
     const std::size_t inicio = proyecto.find("POLIGONOS");
     return proyecto.substr(inicio, proyecto.find("TEMPLARY", inicio) - inicio);
@@ -85,12 +121,31 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     QWidget* imagen = forma.dameImagen();
     EditorPlano& editor = forma.dameEditor();
     EXPECT_EQ(editor.plantaActual, "P01");
+    // New elements take the example's constructions, so the drawn building can be calculated.
+    Defectos* d = Defectos::dameInstancia();
+    d->PEConstruccionV = "Muro de ladrillo";
+    d->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+    d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
+    d->VTipo = "Ventana doble";
+    d->VY = 0.9f;
+    d->VAltura = 1.2f;
 
+    // The floor dialog as it opens: above P01, at P01's top, repeating P01.
+    bool abierto = false;
+    alAbrirse<TforVentanaPlanta>([&](TforVentanaPlanta& d) {
+        abierto = true;
+        EXPECT_EQ(qobject_cast<QComboBox*>(d.control("cbPlantaAnterior"))->currentText(), "P01");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.control("edtCota"))->text(), "2.70");
+        QTest::mouseClick(qobject_cast<QPushButton*>(d.control("btnAceptar")), Qt::LeftButton);
+    });
     pulsarBoton(forma, "btnCrearPlanta");
+    EXPECT_TRUE(abierto);
     const std::string planta = editor.plantaActual;
     ASSERT_NE(planta, "P01");
     Planta* nueva = editor.damePlanta(planta);
     ASSERT_NE(nueva, nullptr);
+    // It took P01's outline.
+    EXPECT_EQ(vertices(nueva), (Vertices{{0, 0}, {10, 0}, {10, 5}, {0, 5}}));
 
     // The floor's outline: a rectangle dragged from (0, 0) to (10, 6).
     pulsarBoton(forma, "btnRectangulo");
@@ -178,6 +233,14 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     const std::string entrada = ejemplo.entradaCalculo();
     EXPECT_NE(entrada.find(primero), std::string::npos);
     EXPECT_NE(entrada.find(segundo), std::string::npos);
+
+    // The saved project calculates with the real programs, in a staged tree of its own.
+    const std::string arbol = arbolDeCalculo("plano_calculo");
+    fs::copy_file(guardado, arbol + "/Datos/plano.CTE");
+    const prueba::Salida calculo = prueba::ejecutar(arbol + "/Datos/plano.CTE", arbol + "/calcular");
+    EXPECT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
+    EXPECT_NE(calculo.salida.find("Resultados aceptados"), std::string::npos) << calculo.salida;
+    EXPECT_NE(calculo.salida.find("Veredicto: "), std::string::npos) << calculo.salida;
 }
 
 TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
@@ -202,6 +265,12 @@ TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edX"))->text(), "1.000");
     EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("edY"))->text(), "1.000");
     prueba::guardarCaptura(forma, "plano_ejemplo");
+    // P01_E02 lies at X = 6: drawn beside P01_E01 (6..10 m), not over it.
+    espacios->setCurrentIndex(2);
+    EXPECT_EQ(d.pixelColor(pixel(6, 2.5)), QColor(Qt::red));
+    EXPECT_NE(d.pixelColor(pixel(4, 2.5)), QColor(Qt::red));
+    EXPECT_EQ(qobject_cast<QTableWidget*>(forma.control("SG_Capas"))->item(2, 1)->text(), "10.000");
+    prueba::guardarCaptura(forma, "plano_ejemplo_e02");
 }
 
 }  // namespace
@@ -255,6 +324,250 @@ TEST(TforVentanaPoligono, DatosGeneralesYReinicio) {
     EXPECT_EQ(qobject_cast<QComboBox*>(forma.control("cbListaPlantas"))->count(), 0);
     EXPECT_EQ(qobject_cast<QTableWidget*>(forma.control("SG_Capas"))->rowCount(), 2);
     EXPECT_NE(forma.dameEditor().damePlanta("P01"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The ruler, the line tools and an underlay with its calibration and zoom, by mouse.
+TEST(TforVentanaPoligono, ReglaLineasYPlanoDeFondo) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    QWidget* imagen = forma.dameImagen();
+    EditorPlano& editor = forma.dameEditor();
+    // Ruler over 100 pixels: 10 m; the button releases itself.
+    ejemplo.guion.vaciar();
+    pulsarBoton(forma, "btnRegla");
+    arrastrar(imagen, pixel(-20, -10), pixel(-10, -10));
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "La distancia entre los dos puntos vale: 10.00 m.\n");
+    EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnRegla"))->isChecked());
+    // An auxiliary line from the floor's corner, drawn dotted blue between red dots.
+    const int lineas = dameBdLineas()->dameNumeroHijos();
+    pulsarBoton(forma, "btnLinea");
+    arrastrar(imagen, pixel(10.2, 5.1), pixel(20, 5));
+    ASSERT_EQ(dameBdLineas()->dameNumeroHijos(), lineas + 1);
+    auto* linea = dynamic_cast<Linea*>(dameBdLineas()->dameHijo(lineas));
+    EXPECT_FLOAT_EQ(linea->dameInicio().x, 10.0f);
+    EXPECT_EQ(forma.dameDibujo().pixelColor(pixel(20, 5)), QColor(Qt::red));
+    // A roof line: its levels from the two-levels dialog.
+    forma.ponDialogoCotas([](float& z0, float& z1) { z0 = 3, z1 = 5; });
+    pulsarBoton(forma, "btnLineaCubierta");
+    EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnLinea"))->isChecked());
+    arrastrar(imagen, pixel(2, 2.5), pixel(8, 2.5));
+    auto* cumbrera = dynamic_cast<Linea*>(dameBdLineas()->dameHijo(lineas + 1));
+    ASSERT_NE(cumbrera, nullptr);
+    EXPECT_EQ(cumbrera->dameTipoLinea(), 1);
+    EXPECT_FLOAT_EQ(cumbrera->dameFin().z, 5.0f);
+    // The line menu: "Editar" only for a roof line.
+    raton(imagen, QEvent::MouseButtonRelease, pixel(15, 5), Qt::RightButton, Qt::NoButton);
+    auto* menuLineas = qobject_cast<QMenu*>(forma.control("popupCubiertas"));
+    EXPECT_TRUE(menuLineas->isVisible());
+    EXPECT_FALSE(forma.accion("btnEditarLineaCubierta")->isEnabled());
+    menuLineas->hide();
+    raton(imagen, QEvent::MouseButtonRelease, pixel(5, 2.5), Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(forma.accion("btnEditarLineaCubierta")->isEnabled());
+    forma.accion("btnEliminarLineaCubierta")->trigger();
+    EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), lineas + 1);
+    menuLineas->hide();
+
+    // An 800 x 500 underlay: the calibration prompt, the zoom panel, the picture's size.
+    const QString fichero = QString(ZENDA_TEST_TMP) + "/fondo.bmp";
+    QImage plano(800, 500, QImage::Format_RGB32);
+    plano.fill(QColor(255, 255, 200));
+    ASSERT_TRUE(plano.save(fichero));
+    forma.ponElegirPlano([&](bool& dxf) {
+        dxf = false;
+        return desdeUnicode(fichero);
+    });
+    EXPECT_FALSE(forma.control("PanelZoom")->isEnabled());
+    ejemplo.guion.vaciar();
+    pulsarBoton(forma, "btnCargarPlano");
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_NE(ejemplo.guion.ultimoMensaje().texto.find("indique la distancia real"), std::string::npos);
+    EXPECT_TRUE(editor.calibrando);
+    EXPECT_TRUE(forma.control("PanelZoom")->isEnabled());
+    EXPECT_EQ(imagen->size(), QSize(800, 500));
+    EXPECT_EQ(forma.dameDibujo().pixelColor(700, 450), QColor(255, 255, 200));
+    // 5 m between two points 250 pixels apart: 0.2 m a cell.
+    forma.ponDialogoCalibrar([](double medida) -> std::optional<double> {
+        std::string texto = "5";
+        double tam = 0;
+        return aceptarCalibracion(texto, medida, tam) ? std::optional<double>(tam) : std::nullopt;
+    });
+    arrastrar(imagen, QPoint(100, 100), QPoint(250, 300));
+    EXPECT_FALSE(editor.calibrando);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("Edit1"))->text(), "0.2000");
+    prueba::guardarCaptura(forma, "plano_fondo");
+    // Zoom: + by 10 %, a bad step becomes 100 %, "Ajustar" fits the view.
+    QTest::mouseClick(qobject_cast<QToolButton*>(forma.control("btnAumentar")), Qt::LeftButton);
+    EXPECT_EQ(imagen->size(), QSize(880, 550));
+    auto* factor = qobject_cast<QLineEdit*>(forma.control("edtFactorZoom"));
+    factor->clear();
+    QTest::keyClicks(factor, "x");
+    EXPECT_EQ(factor->text(), "100");
+    QTest::mouseClick(qobject_cast<QToolButton*>(forma.control("btnReducir")), Qt::LeftButton);
+    EXPECT_EQ(imagen->size(), QSize(440, 275));
+    QTest::mouseClick(qobject_cast<QToolButton*>(forma.control("btnAjustar")), Qt::LeftButton);
+    auto* scroll = forma.control("Scroll");
+    EXPECT_TRUE(imagen->width() == scroll->width() || imagen->height() == scroll->height());
+}
+
+// The space, floor and outer menus of a right click, and their items.
+TEST(TforVentanaPoligono, MenusDelBotonDerecho) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    QWidget* imagen = forma.dameImagen();
+    EditorPlano& editor = forma.dameEditor();
+    auto menu = [&](const char* nombre) { return qobject_cast<QMenu*>(forma.control(nombre)); };
+    auto derecho = [&](double x, double y) {
+        for (const char* m : {"pmPropiedades", "pmPlanta", "pmPropiedadesExternas"}) menu(m)->hide();
+        raton(imagen, QEvent::MouseButtonRelease, pixel(x, y), Qt::RightButton, Qt::NoButton);
+    };
+    // No space current: inside the floor its menu, outside the outer one.
+    derecho(3, 2);
+    EXPECT_TRUE(menu("pmPlanta")->isVisible());
+    std::string alturas;
+    forma.ponDialogoAlturas([&](Planta& p) { alturas = p.dameNombre(); });
+    forma.accion("AlturaPlanta1")->trigger();
+    EXPECT_EQ(alturas, "P01");
+    EXPECT_EQ(forma.accion("AlturaPlanta1")->text(), aUnicode("Editar  Alturas"));
+    derecho(30, 2);
+    EXPECT_TRUE(menu("pmPropiedadesExternas")->isVisible());
+    // P01_E02 (placed at X = 6): inside it the space menu, on its side the side menu.
+    auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    lista->setCurrentIndex(lista->findText("P01_E02"));
+    derecho(8, 2);
+    EXPECT_TRUE(menu("pmPropiedades")->isVisible());
+    EXPECT_FALSE(forma.accion("mnuContorno")->isEnabled());
+    EXPECT_TRUE(forma.accion("btnAcondicionado")->isVisible());
+    Espacio* e2 = editor.dameEspacioActual();
+    forma.accion("mnuOtroEspacio")->trigger();
+    EXPECT_EQ(e2->dameSuelo()->dameTipo(), 5);
+    forma.accion("btnNoHabitable")->trigger();
+    std::string tipo;
+    e2->dameTexto("TipoEspacio", tipo);
+    EXPECT_EQ(tipo, "No habitable");
+    EXPECT_FALSE(forma.accion("btnAcondicionado")->isChecked());
+    derecho(10, 2.5);
+    EXPECT_TRUE(forma.accion("mnuContorno")->isEnabled());
+    EXPECT_FALSE(forma.accion("btnAcondicionado")->isVisible());
+    forma.accion("Medianero1")->trigger();
+    EXPECT_EQ(editor.menuEnPunto(10, 2.5), EditorPlano::Menu::lado);
+    // "Exterior": the side's element becomes an exterior wall, then its dialog opens.
+    std::vector<int> dialogos;
+    forma.ponEditorPared([&](ObjetoBase& pared) { dialogos.push_back(pared.dameTipo()); });
+    forma.accion("Exterior1")->trigger();
+    forma.accion("Exterior1")->trigger();   // already exterior: only the dialog
+    EXPECT_EQ(dialogos, (std::vector<int>{3, 3}));
+    // On a vertex: no menu.
+    derecho(10, 5);
+    for (const char* m : {"pmPropiedades", "pmPlanta", "pmPropiedadesExternas"}) EXPECT_FALSE(menu(m)->isVisible());
+}
+
+// The floor dialog itself: two decimals at most, the take-over boxes, the refusal.
+TEST(TforVentanaPlanta, TeclasCasillasYRechazo) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    Planta* p = dynamic_cast<Planta*>(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01"));
+    ASSERT_NE(p, nullptr);
+    TforVentanaPlanta d(nullptr, *p, VistaPlanta::listasNuevaPlanta({"P01"}, "", ""));
+    d.show();
+    auto* altura = qobject_cast<QLineEdit*>(d.control("edtAltura"));
+    altura->setText("12.34");
+    altura->setFocus();
+    altura->end(false);
+    QTest::keyClick(altura, Qt::Key_5);
+    EXPECT_EQ(altura->text(), "12.34");
+    QTest::keyClick(altura, Qt::Key_Backspace);
+    EXPECT_EQ(altura->text(), "12.3");
+    altura->selectAll();
+    QTest::keyClick(altura, Qt::Key_5);
+    EXPECT_EQ(altura->text(), "5");
+    prueba::guardarCaptura(d, "dialogo_planta");
+    auto* espacios = qobject_cast<QCheckBox*>(d.control("cbEspacio"));
+    auto* igual = qobject_cast<QCheckBox*>(d.control("cbEspIgualPlanta"));
+    EXPECT_TRUE(igual->isChecked());
+    QTest::mouseClick(espacios, Qt::LeftButton);
+    EXPECT_FALSE(igual->isChecked());
+    // "Ninguna" to repeat with the spaces asked for: refused, the dialog stays.
+    ejemplo.guion.vaciar();
+    QTest::mouseClick(qobject_cast<QPushButton*>(d.control("btnAceptar")), Qt::LeftButton);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(espacios, Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(d.control("btnAceptar")), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    int codigo = -1;
+    p->dameEntero("AceptarCosas", codigo);
+    EXPECT_EQ(codigo, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Definir Cubierta" fills the roofs viewer with the floor's spaces and roofs; pressed
+// again, the floor's objects are replaced, not added.
+TEST(TforVentanaPoligono, VisorDeCubiertas) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    pulsarBoton(forma, "btnDefCubierta");
+    EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnDefCubierta"))->isChecked());
+    TforVentanaVisualizacionCubiertas* visor = forma.dameVisorCubiertas();
+    ASSERT_NE(visor, nullptr);
+    EXPECT_TRUE(visor->isVisible());
+    const int actores = visor->dameRenderer()->GetActors()->GetNumberOfItems();
+    EXPECT_GT(actores, 4);
+    pulsarBoton(forma, "btnDefCubierta");
+    EXPECT_EQ(visor->dameRenderer()->GetActors()->GetNumberOfItems(), actores);
+}
+
+}  // namespace
+
+namespace {
+
+// With manual names the name dialog names new spaces and shades.
+TEST(TforVentanaPoligono, NombresManuales) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    Defectos::dameInstancia()->nombresAutomaticos = 0;
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    std::vector<std::string> respuestas = {"Cocina", "Pino"};
+    forma.ponDialogoNombre([&](std::string& nombre) {
+        nombre = respuestas.front();
+        respuestas.erase(respuestas.begin());
+    });
+    pulsarBoton(forma, "btnCrearEspacio");
+    EXPECT_EQ(forma.dameEditor().espacioActual.rfind("Cocina", 0), 0u) << forma.dameEditor().espacioActual;
+    pulsarBoton(forma, "btnCrearEspacio");   // released
+    const int sombras = dameBdSombras()->dameNumeroHijos();
+    pulsarBoton(forma, "btnSombra");
+    arrastrar(forma.dameImagen(), pixel(-5, -5), pixel(-2, -5));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), sombras + 1);
+    std::string nombre;
+    dameBdSombras()->dameHijo(sombras)->dameTexto("Nombre", nombre);
+    EXPECT_EQ(nombre.rfind("Pino", 0), 0u) << nombre;
+    EXPECT_TRUE(respuestas.empty());
+    Defectos::dameInstancia()->nombresAutomaticos = 1;
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "common/Coordenadas.h"
 #include "model/Edificio.h"
+#include "model/Linea.h"
+#include "model/PoliLinea.h"
+#include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
@@ -93,4 +97,68 @@ int ajustarPunto(const std::string& plantaActual, bool creandoPlanta, PuntoPlano
     if (!creandoPlanta && contorno && ajustarPuntoALado(p, *contorno)) return 1;
     if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 1;
     return aLadoDeEspacios(inferior, p) ? 1 : 0;
+}
+
+namespace {
+
+// A point projected onto an edge takes a near vertex of the floor below or its spaces.
+void refinarPorInferior(Planta* inferior, PuntoPlano& p) {
+    if (inferior && !aVertice(poligonoDe(*inferior), p)) aVerticeDeEspacios(inferior, p);
+}
+
+bool aExtremoDeLinea(PuntoPlano& p) {
+    bdLineas* lineas = dameBdLineas();
+    for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+        if (!l || l->dameTipoLinea() == 2) continue;
+        if (const Point3* e = l->buscarExtremo(p.x, p.y)) {
+            p = {e->x, e->y};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool aVerticeDePoliLinea(PuntoPlano& p) {
+    bdPoliLineas* lineas = dameBdPoliLineas();
+    for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i) {
+        auto* l = dynamic_cast<PoliLinea*>(lineas->dameHijo(i));
+        const int v = l ? l->buscarVerticeCercano(p.x, p.y) : -1;
+        if (v >= 0) {
+            p = {l->damePunto(v)[0], l->damePunto(v)[1]};
+            return true;
+        }
+    }
+    return false;
+}
+
+int ajustarEnPlantaActual(Planta& actual, Planta* inferior, PuntoPlano& p) {
+    Poligono* contorno = poligonoDe(actual);
+    if (aVertice(contorno, p)) return 1;
+    for (Poligono* q : poligonosEspacios(actual)) {
+        if (aVertice(q, p)) return 1;
+        if (ajustarPuntoALado(p, *q)) {
+            refinarPorInferior(inferior, p);
+            return 1;
+        }
+    }
+    if (contorno && ajustarPuntoALado(p, *contorno)) {
+        refinarPorInferior(inferior, p);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ajustarPuntoDivision(const std::string& plantaActual, PuntoPlano& p) {
+    if (plantaActual.empty()) return 0;
+    Planta* actual = planta(plantaActual);
+    Planta* inferior = actual ? plantaInferior(*actual) : nullptr;
+    if (actual && ajustarEnPlantaActual(*actual, inferior, p)) return 1;
+    if (aExtremoDeLinea(p) || aVerticeDePoliLinea(p)) return 2;
+    Poligono* contornoInferior = inferior ? poligonoDe(*inferior) : nullptr;
+    if (aVertice(contornoInferior, p) || aVerticeDeEspacios(inferior, p)) return 2;
+    if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 2;
+    return aLadoDeEspacios(inferior, p) ? 2 : 0;
 }

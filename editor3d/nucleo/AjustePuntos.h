@@ -19,3 +19,9 @@ int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono);
 // of the floor below and its spaces. 1 when the point moved, 0 otherwise (also without a
 // current floor).
 int ajustarPunto(const std::string& plantaActual, bool creandoPlanta, PuntoPlano& p);
+
+// A point of a dividing line: 1 when it moved onto a vertex or edge of the current floor
+// or its spaces (an edge point then takes a near vertex of the floor below or its spaces);
+// 2 onto an end of an auxiliary line, a vertex of a polyline, or the floor below and its
+// spaces; 0 unchanged (also without a current floor).
+int ajustarPuntoDivision(const std::string& plantaActual, PuntoPlano& p);

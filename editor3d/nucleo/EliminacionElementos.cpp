@@ -79,7 +79,7 @@ bool eliminarPlanta(ObjetoBase& planta) {
     for (ObjetoBase* otra : hijos(*edificio))
         if (texto(*otra, "PlantaAnterior") == nombre) {
             damePuertoUI().mostrar(nombre + " es la planta anterior de " + otra->dameNombre() +
-                                       ". Para eliminar esta planta debe eliminar antes" + otra->dameNombre(),
+                                       ". Para eliminar esta planta debe eliminar antes " + otra->dameNombre(),
                                    "Error", PuertoUI::Icono::error);
             return false;
         }

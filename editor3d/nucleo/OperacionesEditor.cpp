@@ -82,6 +82,18 @@ ObjetoBase* iniciarSombra(int& contadorSombras, PuntoPlano p) {
     return sombra;
 }
 
+bool nombrarUltimaSombra(const std::string& nombre) {
+    bdSombras* sombras = dameBdSombras();
+    const int n = sombras->dameNumeroHijos();
+    if (n == 0 || nombre.empty()) return false;
+    if (sombras->buscarPorNombre(nombre) || dameBdBuildingShades()->buscarPorNombre(nombre)) {
+        damePuertoUI().mostrar("Ya existe un elemento de sombra con el nombre " + nombre, "Informaci\xF3n",
+                               PuertoUI::Icono::informacion);
+        return false;
+    }
+    return sombras->dameHijo(n - 1)->ponNombre(nombre);
+}
+
 bool completarSombra(PuntoPlano fin) {
     bdSombras* sombras = dameBdSombras();
     if (sombras->dameNumeroHijos() == 0) return false;

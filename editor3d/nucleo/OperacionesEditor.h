@@ -49,6 +49,11 @@ ObjetoBase* iniciarSombra(int& contadorSombras, PuntoPlano p);
 // the drag's azimuth, its geometry computed. A drag under 1 cm removes it; false then.
 bool completarSombra(PuntoPlano fin);
 
+// Manual naming of the shade being drawn (the last one of the shade list): the typed name
+// when it is not empty and no shade of either list holds it; otherwise the shade keeps its
+// automatic name. True when renamed.
+bool nombrarUltimaSombra(const std::string& nombre);
+
 // A click of the distance tool: the first keeps its point and answers nothing; the second
 // answers the distance and waits for a new first point.
 std::optional<float> clicRegla(EstadoEditor& estado, PuntoPlano p);

@@ -1,5 +1,6 @@
 #include "engine/conduccion/FuncTran.h"
 
+#include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -18,18 +19,27 @@ constexpr double toleranciaPeriodica = 1e-7;
 
 // Largest change of `dia` since `anterior` relative to its largest value; `anterior`
 // takes `dia`.
+// A maximum does not depend on the order its values are taken in (an undefined one is never
+// taken): four are kept side by side and joined.
 template <typename T>
 double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
-    double cambio = 0.0, escala = 0.0;
+    constexpr int carriles = 4;
+    double cambio[carriles] = {}, escala[carriles] = {};
     for (int i = 0; i < n; ++i) {
-        cambio = std::max(cambio, std::fabs(double(dia[i]) - anterior[size_t(i)]));
-        escala = std::max(escala, std::fabs(double(dia[i])));
+        const int c = i % carriles;
+        cambio[c] = std::max(cambio[c], std::fabs(double(dia[i]) - anterior[size_t(i)]));
+        escala[c] = std::max(escala[c], std::fabs(double(dia[i])));
         anterior[size_t(i)] = double(dia[i]);
     }
-    return escala > 0.0 ? cambio / escala : cambio;
+    const double cambioTotal = std::max(std::max(cambio[0], cambio[1]), std::max(cambio[2], cambio[3]));
+    const double escalaTotal = std::max(std::max(escala[0], escala[1]), std::max(escala[2], escala[3]));
+    return escalaTotal > 0.0 ? cambioTotal / escalaTotal : cambioTotal;
 }
 
 constexpr int maxTerminosFiltro = 24;
+// Results kept for repeats: enough for the repeats of a floor of spaces.
+constexpr std::size_t capacidadMemoriaFiltro = 96;
+constexpr std::size_t capacidadMemoriaBalance = 24;
 // Hours a filter may read from the history of its first day; from here on it reads its
 // own series only, and each hour is filtered once.
 constexpr int horasConHistoria = FuncTran::periodoDia + 1;
@@ -65,6 +75,77 @@ void numeradorPrimerDia(int a, const float* v, const float* x, const float* hx, 
     }
 }
 constexpr int maxCorrecciones = 100;
+
+// One series being filtered. Several filters run side by side, hour by hour, so that each
+// one's chain of subtractions overlaps the others'; each keeps its own warm-up.
+class FiltroEnCurso {
+public:
+    FiltroEnCurso(int a, const float* v, int b, const float* w, int m, const float* x, float* y, bool periodico)
+        : a_(a), b_(b), m_(m), primerDia_(std::min(m, horasConHistoria)), periodico_(periodico), v_(v), w_(w),
+          x_(x), y_(y), hx_(maxTerminosFiltro + 1, 0.0f), dia_(size_t(FuncTran::periodoDia) + 1, 0.0),
+          numeradorDia_(size_t(primerDia_) + 1), salida_(size_t(maxTerminosFiltro + primerDia_), 0.0f) {
+        // The input's history is the same at every restart: the numerator's share of the
+        // first day is summed once before the first restart and once after it.
+        numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
+    }
+
+    bool enPrimerDia() const { return i_ < primerDia_; }
+    int primerDia() const { return primerDia_; }
+
+    // The next hour of the first day; a periodic run restarts the day until it settles.
+    void horaPrimerDia() {
+        constexpr int dia = FuncTran::periodoDia;
+        // The output's history (hours before 0) followed by the first day's output.
+        float* dia0 = salida_.data() + maxTerminosFiltro;
+        if (periodico_ && i_ == dia && reinicios_ < maxPasadasCalentamiento &&
+            (cambioRelativo(y_, dia + 1, dia_) > 1e-6 || reinicios_ == 0)) {
+            for (int k = 0; k < a_; ++k) hx_[size_t(k)] = x_[dia - k];
+            for (int k = 1; k < b_; ++k) dia0[-k] = y_[dia - k];
+            if (reinicios_ == 0) numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
+            ++reinicios_;
+            i_ = 0;
+        }
+        float v0 = numeradorDia_[size_t(i_)];
+        for (int k = 1; k < b_; ++k) v0 -= w_[k] * dia0[i_ - k];
+        dia0[i_] = v0;
+        y_[i_] = v0;
+        ++i_;
+    }
+
+    void prepararResto() { numerador_ = parteNumerador(a_, v_, primerDia_, m_, x_); }
+
+    // Hour i after the first day.
+    void hora(int i) {
+        float v0 = numerador_[size_t(i)];
+        for (int k = 1; k < b_; ++k) v0 -= w_[k] * y_[i - k];
+        y_[i] = v0;
+    }
+
+private:
+    int a_, b_, m_, primerDia_;
+    bool periodico_;
+    const float *v_, *w_, *x_;
+    float* y_;
+    std::vector<float> hx_;
+    std::vector<double> dia_;
+    std::vector<float> numeradorDia_, salida_, numerador_;
+    int i_ = 0, reinicios_ = 0;
+};
+
+void filtrarJuntos(std::vector<FiltroEnCurso>& filtros, int m) {
+    for (bool quedan = true; quedan;) {
+        quedan = false;
+        for (FiltroEnCurso& f : filtros)
+            if (f.enPrimerDia()) {
+                f.horaPrimerDia();
+                quedan = true;
+            }
+    }
+    if (filtros.empty()) return;
+    for (FiltroEnCurso& f : filtros) f.prepararResto();
+    for (int i = filtros.front().primerDia(); i < m; ++i)
+        for (FiltroEnCurso& f : filtros) f.hora(i);
+}
 
 }  // namespace
 
@@ -164,6 +245,34 @@ void FuncTran::calcular(bool periodico) {
     if (!excitacionesPuestas) return;
     if (periodico && numHoras <= periodoDia)
         throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    using M = MemoriaCalculos;
+    const auto n = size_t(numHoras), t = size_t(numTerminos);
+    // The warm-up's test of settling reads hour 24 of the fluxes as found.
+    const double hora24[2] = {n > periodoDia ? q0[periodoDia] : 0.0, n > periodoDia ? q1[periodoDia] : 0.0};
+    const bool estado[3] = {periodico, matrizFija, peliculasPuestas};
+    const double matriz[4] = {m00, m01, m10, m11};
+    const auto entradas = {M::bytes(coefX.data(), t),   M::bytes(coefY.data(), t),   M::bytes(coefZ.data(), t),
+                           M::bytes(coefPhi.data(), t), M::bytes(hc0.data(), n),     M::bytes(hr0.data(), n),
+                           M::bytes(hc1.data(), n),     M::bytes(hr1.data(), n),     M::bytes(tEquivalente0.data(), n),
+                           M::bytes(tEquivalente1.data(), n), M::bytes(hora24, 2), M::bytes(estado, 3),
+                           M::bytes(matriz, 4)};
+    thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
+    const size_t huella = M::huella(entradas);
+    if (memoria.recordar(huella, entradas,
+                         {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
+                          M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),
+                          M::destino(historiaQ0.data(), t), M::destino(historiaQ1.data(), t), M::destino(&m00, 1),
+                          M::destino(&m01, 1), M::destino(&m10, 1), M::destino(&m11, 1), M::destino(&matrizFija, 1)}))
+        return;
+    resolverBalance(periodico);
+    memoria.guardar(huella, entradas,
+                    {M::bytes(ts0.data(), n), M::bytes(ts1.data(), n), M::bytes(q0.data(), n), M::bytes(q1.data(), n),
+                     M::bytes(historiaTs0.data(), t), M::bytes(historiaTs1.data(), t), M::bytes(historiaQ0.data(), t),
+                     M::bytes(historiaQ1.data(), t), M::bytes(&m00, 1), M::bytes(&m01, 1), M::bytes(&m10, 1),
+                     M::bytes(&m11, 1), M::bytes(&matrizFija, 1)});
+}
+
+void FuncTran::resolverBalance(bool periodico) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     const int n = numTerminos;
     int reinicios = 0;
@@ -481,40 +590,40 @@ void FuncTran::dameNumerador(int& cuenta, std::vector<double>& coeficientes) con
 
 void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador, const float* w, int m,
                             const float* x, float* y, bool periodico) {
-    const int a = std::min(numNumerador, maxTerminosFiltro);
-    const int b = std::min(numDenominador, maxTerminosFiltro);
+    filtrarSeries({{numNumerador, v, numDenominador, w, x, y}}, m, periodico);
+}
+
+void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool periodico) {
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
-    std::vector<float> hx(maxTerminosFiltro + 1, 0.0f);
-    std::vector<double> dia(size_t(periodoDia) + 1, 0.0);
-    const int primerDia = std::min(m, horasConHistoria);
-    // The input's history is the same at every restart: the numerator's share of the
-    // first day is summed once before the first restart and once after it.
-    std::vector<float> numeradorDia(size_t(primerDia) + 1);
-    numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
-    // The output's history (hours before 0) followed by the first day's output.
-    std::vector<float> salida(size_t(maxTerminosFiltro + primerDia), 0.0f);
-    float* dia0 = salida.data() + maxTerminosFiltro;
-    int reinicios = 0;
-    for (int i = 0; i < primerDia; ++i) {
-        if (periodico && i == periodoDia && reinicios < maxPasadasCalentamiento &&
-            (cambioRelativo(y, periodoDia + 1, dia) > 1e-6 || reinicios == 0)) {
-            for (int k = 0; k < a; ++k) hx[size_t(k)] = x[periodoDia - k];
-            for (int k = 1; k < b; ++k) dia0[-k] = y[periodoDia - k];
-            if (reinicios == 0) numeradorPrimerDia(a, v, x, hx.data(), primerDia, numeradorDia.data());
-            ++reinicios;
-            i = 0;
-        }
-        float v0 = numeradorDia[size_t(i)];
-        for (int k = 1; k < b; ++k) v0 -= w[k] * dia0[i - k];
-        dia0[i] = v0;
-        y[i] = v0;
+    using M = MemoriaCalculos;
+    const auto n = size_t(std::max(m, 0));
+    // The warm-up's test of settling reads the output's hour 24 as found.
+    std::vector<float> horas24;
+    for (const Filtrado& f : filtros) horas24.push_back(periodico ? f.y[periodoDia] : 0.0f);
+    auto conEntradas = [&](size_t j, auto&& usar) {
+        const Filtrado& f = filtros[j];
+        const auto entradas = {M::bytes(f.num, size_t(std::min(f.numNum, maxTerminosFiltro))),
+                               M::bytes(f.den, size_t(std::min(f.numDen, maxTerminosFiltro))), M::bytes(f.x, n),
+                               M::bytes(&periodico, 1), M::bytes(&horas24[j], 1)};
+        return usar(entradas);
+    };
+    thread_local MemoriaCalculos memoria(capacidadMemoriaFiltro);
+    std::vector<size_t> huellas(filtros.size()), pendientes;
+    std::vector<FiltroEnCurso> enCurso;
+    for (size_t j = 0; j < filtros.size(); ++j) {
+        const Filtrado& f = filtros[j];
+        const bool recordado = conEntradas(j, [&](auto entradas) {
+            huellas[j] = M::huella(entradas);
+            return memoria.recordar(huellas[j], entradas, {M::destino(f.y, n)});
+        });
+        if (recordado) continue;
+        pendientes.push_back(j);
+        enCurso.emplace_back(std::min(f.numNum, maxTerminosFiltro), f.num, std::min(f.numDen, maxTerminosFiltro),
+                             f.den, m, f.x, f.y, periodico);
     }
-    const std::vector<float> numerador = parteNumerador(a, v, primerDia, m, x);
-    for (int i = primerDia; i < m; ++i) {
-        float v0 = numerador[size_t(i)];
-        for (int k = 1; k < b; ++k) v0 -= w[k] * y[i - k];
-        y[i] = v0;
-    }
+    filtrarJuntos(enCurso, m);
+    for (size_t j : pendientes)
+        conEntradas(j, [&](auto entradas) { memoria.guardar(huellas[j], entradas, {M::bytes(filtros[j].y, n)}); });
 }
 
 void FuncTran::filtrarHora(int a, const float* v, int b, const float* w, int i, int l, const float* x, float* y) {

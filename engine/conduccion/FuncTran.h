@@ -64,10 +64,22 @@ public:
     // run repeats its first day until it no longer changes.
     static void filtrarSerie(int numNum, const float* num, int numDen, const float* den, int m, const float* x,
                              float* y, bool periodico);
+    // Several series of m hours at once, each with its own coefficients, input and output
+    // (outputs apart from every input); the same outputs as one at a time.
+    struct Filtrado {
+        int numNum;
+        const float* num;
+        int numDen;
+        const float* den;
+        const float* x;
+        float* y;
+    };
+    static void filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool periodico);
     static void filtrarHora(int numNum, const float* num, int numDen, const float* den, int i, int l,
                             const float* x, float* y);
 
 private:
+    void resolverBalance(bool periodico);
     template <typename T>
     void reservarAjuste(int m, const T* serie);
     bool esSerieNula(int inicioAjuste);

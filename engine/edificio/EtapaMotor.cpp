@@ -46,10 +46,11 @@ RequerimientosMinimos::Ajustes ajustesRequerimientos(const ContextoCalculo& c, c
 }
 
 // Design conditions of every month: the weather year's monthly means outdoors, 20 degC
-// and 75 % indoors (the indoor humidity is set per zone by the check).
-CondicionesMensuales condicionesDeDiseno(const std::string& rutaClima) {
+// and 75 % indoors (the indoor humidity is set per zone by the check). A text weather
+// file needs only the hours of the run (a peak-load run's design days).
+CondicionesMensuales condicionesDeDiseno(const std::string& rutaClima, int horasCubiertas) {
     Meteo meteo;
-    meteo.leer(rutaClima);
+    meteo.leer(rutaClima, horasCubiertas);
     meteo.calcularMensuales();
     CondicionesMensuales c;
     c.te = meteo.dameTemperaturasMensuales();
@@ -159,7 +160,7 @@ void EtapaMotor::postprocesar(ContextoCalculo& c) {
 }
 
 void EtapaMotor::comprobarRequerimientosMinimos(ContextoCalculo& c) {
-    const CondicionesMensuales condiciones = condicionesDeDiseno(c.rutaClima);
+    const CondicionesMensuales condiciones = condicionesDeDiseno(c.rutaClima, c.global.dameUltimaHora() + 1);
     const ParametrosEdificio& p = edificio_->dameParametros();
     RequerimientosMinimos::Ajustes ajustes;
     {

@@ -11,10 +11,9 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace holva {
@@ -151,7 +150,7 @@ void SimulacionIndirecta::bucleHorario() {
     const int n = numIteraciones();
     int calentamientosRestantes = calentamientos;
     int reinicios = 0;
-    std::vector<float> primerDia;
+    std::vector<float> primerDia, entrada, entradaUsada;
     // A Trombe wall's passes carry the last load of the run from one round to the next.
     bool repetible = true;
     paraCadaZona([&](Zona& z, size_t) {
@@ -169,7 +168,7 @@ void SimulacionIndirecta::bucleHorario() {
                 hora = 0;
             }
         }
-        std::vector<float> entradaUsada;
+        entradaUsada.clear();
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
             paraCadaZona([&](Zona& z, size_t p) {
@@ -177,9 +176,12 @@ void SimulacionIndirecta::bucleHorario() {
                 desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
             });
             // A round whose inputs are bit for bit those of the last round run gives its results again.
-            std::vector<float> entrada = entradaRonda(hora);
-            if (repetible && i >= 2 && mismosBits(entrada, entradaUsada)) continue;
-            entradaUsada = std::move(entrada);
+            entradaRonda(hora, entrada);
+            if (saltarRepetidas_ && repetible && i >= 2 && mismosBits(entrada, entradaUsada)) {
+                ++rondasSaltadas_;
+                continue;
+            }
+            std::swap(entrada, entradaUsada);
             porHabitabilidad([&](Zona& z, size_t p) {
                 z.calcularRenovacionHora(hora, caudales_[p]);
                 z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
@@ -193,21 +195,18 @@ void SimulacionIndirecta::bucleHorario() {
 // What a coupling round of the hour reads that the rounds change: the deviations it
 // couples the zones with, each zone's temperature and load of the hour, and its weighting
 // factors (a zone whose air coupling vanishes falls back to light standard ones).
-std::vector<float> SimulacionIndirecta::entradaRonda(int hora) {
-    std::vector<float> entrada = desviaciones_;
+void SimulacionIndirecta::entradaRonda(int hora, std::vector<float>& entrada) {
+    entrada.assign(desviaciones_.begin(), desviaciones_.end());
     paraCadaZona([&](Zona& z, size_t) {
         const FactoresPonderacion& f = z.dameFactores();
         entrada.insert(entrada.end(), {z.dameTemperatura(hora), z.dameCargaSistema(hora), float(f.nW), float(f.nG)});
         entrada.insert(entrada.end(), f.w.begin(), f.w.end());
         entrada.insert(entrada.end(), f.g.begin(), f.g.end());
     });
-    return entrada;
 }
 
 bool SimulacionIndirecta::mismosBits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) {
-               return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
-           });
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
 // A zone whose recursion ran away leaves no result: its infinite or undefined values

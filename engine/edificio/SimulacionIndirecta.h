@@ -44,6 +44,10 @@ public:
                                  const std::vector<float>& tExterior, const std::string& rutaResumen) const;
 
     int numIteraciones() const;   // coupling iterations per hour
+    // A coupling round whose inputs are bit for bit those of the last round run is skipped
+    // (the default); with false every round runs, to check that skipping changes nothing.
+    void ponSaltarRondasRepetidas(bool saltar) { saltarRepetidas_ = saltar; }
+    long dameRondasSaltadas() const { return rondasSaltadas_; }
     float dameInfiltracion() const { return infiltracion_; }
     const std::vector<CaudalesZona>& dameCaudales() const { return caudales_; }
     // Per position, the closing load times the zone multiplier (W); empty in "ZENDA" mode
@@ -62,7 +66,7 @@ private:
     void comprobarAcondicionadas() const;
     void bucleHorario();
     float cambioPrimerDia(std::vector<float>& anterior);
-    std::vector<float> entradaRonda(int hora);
+    void entradaRonda(int hora, std::vector<float>& entrada);
     static bool mismosBits(const std::vector<float>& a, const std::vector<float>& b);
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
     void avanzar() const;
@@ -77,6 +81,8 @@ private:
     std::vector<float> desviaciones_;
     std::vector<std::vector<float>> cargasCierre_;
     float infiltracion_ = 0;
+    bool saltarRepetidas_ = true;
+    long rondasSaltadas_ = 0;
 };
 
 }  // namespace holva

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace holva {
 
@@ -241,21 +242,25 @@ void Muro1D::calcularRespuestaImpulso(int z, int m, std::span<float> q0, std::sp
     corregirRespuestaPuentes(m, primera, segunda, q0, q1);
 }
 
-void Muro1D::filtrar(int n, const SerieZona& s, const std::vector<float>& entrada, std::vector<float>& salida,
-                     float peso, bool periodico) {
+void Muro1D::filtrar(int n, const SerieZona& s, float peso, bool periodico) {
+    const std::pair<const std::vector<float>*, std::vector<float>*> series[] = {{&flujoConduccion, &flujoZona},
+                                                                               {&flujoPuentes, &flujoPuentesZona}};
+    std::vector<FuncTran::Filtrado> filtros;
+    for (const auto& [entrada, salida] : series)
+        filtros.push_back({int(s.num.size()), s.num.data(), int(s.den.size()), s.den.data(), entrada->data(),
+                           salida->data()});
     try {
-        FuncTran::filtrarSerie(int(s.num.size()), s.num.data(), int(s.den.size()), s.den.data(), n,
-                               entrada.data(), salida.data(), periodico);
+        FuncTran::filtrarSeries(filtros, n, periodico);
     } catch (const ErrorConduccion& error) {
         entorno.global.comprobar(false, std::string(error.what()) + ": " + nombre);
     }
-    for (size_t h = 0; h < size_t(n); ++h) salida[h] = peso * entrada[h] + (1.0f - peso) * salida[h];
+    for (const auto& [entrada, salida] : series)
+        for (size_t h = 0; h < size_t(n); ++h) (*salida)[h] = peso * (*entrada)[h] + (1.0f - peso) * (*salida)[h];
 }
 
 void Muro1D::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona&, float, float,
                                bool periodico) {
-    filtrar(n, conduccion, flujoConduccion, flujoZona, fc, periodico);
-    filtrar(n, conduccion, flujoPuentes, flujoPuentesZona, fc, periodico);
+    filtrar(n, conduccion, fc, periodico);
 }
 
 void Muro1D::dameFlujo(int, std::span<float> salida, int n) const {

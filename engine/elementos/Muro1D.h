@@ -99,8 +99,8 @@ protected:
     void resolverBalance(int n, const std::vector<float>& absortancia0, float absortancia1, const SeriesCara& cara0,
                          const SeriesCara& cara1, bool periodico, std::span<float> q0, std::span<float> q1,
                          std::span<float> t0, std::span<float> t1);
-    void filtrar(int n, const SerieZona& serieZona, const std::vector<float>& entrada, std::vector<float>& salida,
-                 float peso, bool periodico);
+    // The zone's weighting of the conduction and bridge flows, each blended with its input by peso.
+    void filtrar(int n, const SerieZona& serieZona, float peso, bool periodico);
     void sumasHistoria(size_t desplazamiento, float& y0, float& x0, float& z0, float& s1, float& s0) const;
     bool desplazarHistoria(float t0, float t1);
     // The year's interstitial condensation verdict (failure category 2).

@@ -386,15 +386,16 @@ void Ventana::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::spa
 
 void Ventana::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
                                 float k, bool periodico) {
-    auto filtrar = [&](const SerieZona& zona, const std::vector<float>& x, std::vector<float>& y) {
-        FuncTran::filtrarSerie(int(zona.num.size()), zona.num.data(), int(zona.den.size()), zona.den.data(), n,
-                               x.data(), y.data(), periodico);
+    auto filtrado = [](const SerieZona& zona, const std::vector<float>& x, std::vector<float>& y) {
+        return FuncTran::Filtrado{int(zona.num.size()), zona.num.data(), int(zona.den.size()), zona.den.data(),
+                                  x.data(), y.data()};
     };
-    filtrar(conduccion, flujoConduccion, flujoZona);
-    filtrar(solar, solarDirectoTransmitido, solarDirectoZona);
-    filtrar(conduccion, solarDifusoTransmitido, solarDifusoZona);
-    filtrar(conduccion, flujoPuentes, flujoPuentesZona);
-    filtrar(conduccion, solarAbsorbido, solarAbsorbidoZona);
+    FuncTran::filtrarSeries({filtrado(conduccion, flujoConduccion, flujoZona),
+                             filtrado(solar, solarDirectoTransmitido, solarDirectoZona),
+                             filtrado(conduccion, solarDifusoTransmitido, solarDifusoZona),
+                             filtrado(conduccion, flujoPuentes, flujoPuentesZona),
+                             filtrado(conduccion, solarAbsorbido, solarAbsorbidoZona)},
+                            n, periodico);
     for (size_t i = 0; i < size_t(n); ++i) {
         flujoZona[i] = fc * flujoConduccion[i] + (1 - fc) * flujoZona[i];
         solarAbsorbidoZona[i] = fc * solarAbsorbido[i] + (1 - fc) * solarAbsorbidoZona[i];

@@ -152,7 +152,8 @@ void Excitacion::leerClimaTexto(const PeriodoClima& p) {
     const int n = horasPeriodo(p);
     FicheroClimaTexto f;
     try {
-        f = FicheroClimaTexto::leer(fichero_);
+        // The lines up to the period's last hour: a design-day file covers only its run.
+        f = FicheroClimaTexto::leer(fichero_, p.ultimaHora + 1);
     } catch (const ErrorFicheroClima& e) {
         throw FinCalculo(3, e.what());
     }

@@ -1,5 +1,7 @@
 #include "engine/exterior/Meteo.h"
 
+#include <algorithm>
+
 #include "engine/exterior/ConversionesClima.h"
 #include "engine/nucleo/AnoClimatico.h"
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
@@ -21,9 +23,9 @@ bool esEmpaquetado(const std::string& ruta) {
 
 }  // namespace
 
-void Meteo::leer(const std::string& ruta) {
+void Meteo::leer(const std::string& ruta, int horasCubiertas) {
     if (esEmpaquetado(ruta)) leerBinario(ruta);
-    else leerTexto(ruta);
+    else leerTexto(ruta, std::clamp(horasCubiertas, 1, int(horasAno)));
 }
 
 void Meteo::leerBinario(const std::string& ruta) {
@@ -36,17 +38,18 @@ void Meteo::leerBinario(const std::string& ruta) {
     }
 }
 
-void Meteo::leerTexto(const std::string& ruta) {
+void Meteo::leerTexto(const std::string& ruta, int horasCubiertas) {
     FicheroClimaTexto f;
     try {
-        f = FicheroClimaTexto::leer(ruta);
+        f = FicheroClimaTexto::leer(ruta, horasCubiertas);
     } catch (const ErrorFicheroClima& e) {
         throw FinCalculo(3, e.what());
     }
     CorrienteAire aire;
     for (size_t i = 0; i < size_t(horasAno); ++i) {
-        seco_[i] = f.horas[i][FicheroClimaTexto::seco];
-        aire.pont_w(seco_[i], f.horas[i][FicheroClimaTexto::humedad], 101325.0f);
+        const FicheroClimaTexto::Hora& h = f.horas[std::min(i, f.horas.size() - 1)];
+        seco_[i] = h[FicheroClimaTexto::seco];
+        aire.pont_w(seco_[i], h[FicheroClimaTexto::humedad], 101325.0f);
         humedad_[i] = aire.dame("hr");
     }
 }

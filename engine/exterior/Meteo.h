@@ -15,8 +15,10 @@ public:
     using Mensual = std::array<float, 12>;
 
     // The packed kind when the name ends exactly in ".bin" (case matters), else the text
-    // kind. A missing, short or unreadable file throws FinCalculo (exit 3).
-    void leer(const std::string& ruta);
+    // kind. A text file needs the first `horasCubiertas` hours (those of the run): the
+    // year's later hours repeat the last of them. A missing, short or unreadable file
+    // throws FinCalculo (exit 3).
+    void leer(const std::string& ruta, int horasCubiertas = horasAno);
     void calcularMensuales();
     // Day of the year and month (both 0-based) of an hour of the year.
     static void mesDeHora(int hora, int& dia, int& mes);
@@ -29,7 +31,7 @@ public:
 
 private:
     void leerBinario(const std::string& ruta);
-    void leerTexto(const std::string& ruta);
+    void leerTexto(const std::string& ruta, int horasCubiertas);
 
     std::vector<float> seco_ = std::vector<float>(horasAno, 0.0f);      // degC
     std::vector<float> humedad_ = std::vector<float>(horasAno, 0.0f);   // relative, %

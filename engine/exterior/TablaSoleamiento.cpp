@@ -30,8 +30,9 @@ int intervalo(double x, double paso, int ultimo) {
 
 }  // namespace
 
-float TablaSoleamiento::fraccionSoleada(float A, float h) const {
-    const double a = azimutPositivo(A * kGrado);
+double TablaSoleamiento::azimutSolar(float A) { return azimutPositivo(A * kGrado); }
+
+float TablaSoleamiento::fraccionSoleadaEn(double a, float h) const {
     const double g = 36.0 * kGrado, e = 15.0 * kGrado, l = h * kGrado;
     const int i = intervalo(a, g, kAzimuts - 2);
     const int j = intervalo(l, e, kAlturas - 2);

@@ -23,7 +23,11 @@ public:
 
     // Sunlit fraction for a sun at azimuth A and altitude h (degrees), interpolated
     // between the four nodes around it; nodes past the table read as 1.
-    float fraccionSoleada(float A, float h) const;
+    float fraccionSoleada(float A, float h) const { return fraccionSoleadaEn(azimutSolar(A), h); }
+    // The same from the azimuth as azimutSolar gives it, for the hours of a run shared by
+    // all its surfaces.
+    float fraccionSoleadaEn(double azimut, float h) const;
+    static double azimutSolar(float A);   // degrees, into [0, 2 pi) radians
     // Sky view factor of a surface with unit normal n: the table integrated over the
     // hemisphere, nodes nearly in the surface's plane at half weight. With `pesosUnidad`
     // every node weighs 1.

@@ -91,10 +91,10 @@ void AjustesCalculo::ponAltitud(float altitud) {
     roCp_ = roCpDefecto * std::exp(-1.219755e-4f * altitud_);
 }
 
-bool AjustesCalculo::esHoraActiva(int hora) const {
-    if (modoPrograma_ == "PUNTA" || modoPrograma_ == "DEMANDA" || modoPrograma_ == "ZENDA")
-        return hora >= 0 && size_t(hora) < estacion_.size() && estacion_[size_t(hora)] == 1.0f;
-    return esHoraCalefaccion(hora);
+void AjustesCalculo::ponModoPrograma(const std::string& modo) {
+    modoPrograma_ = modo;
+    modoPunta_ = modo == "PUNTA";
+    modoPorEstacion_ = modoPunta_ || modo == "DEMANDA" || modo == "ZENDA";
 }
 
 bool AjustesCalculo::esHoraCalefaccion(int hora) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -22,12 +23,18 @@ public:
 
     // Input errors end the run through `registro` (FinCalculo, exit 3).
     void leer(const LeerBDL& lector, const ValoresPorDefecto& defectos, RegistroCalculo& registro);
-    void ponModoPrograma(const std::string& modo) { modoPrograma_ = modo; }
+    void ponModoPrograma(const std::string& modo);
     const std::string& dameModoPrograma() const { return modoPrograma_; }
+    bool esModoPorEstacion() const { return modoPorEstacion_; }   // PUNTA, DEMANDA or ZENDA
+    bool esModoPunta() const { return modoPunta_; }
     // The site's altitude when the description gave none, and the air's rho*cp there.
     void ponAltitud(float altitud);
 
-    bool esHoraActiva(int hora) const;
+    bool esHoraActiva(int hora) const {
+        if (modoPorEstacion_)
+            return hora >= 0 && std::size_t(hora) < estacion_.size() && estacion_[std::size_t(hora)] == 1.0f;
+        return esHoraCalefaccion(hora);
+    }
     bool esHoraCalefaccion(int hora) const;
     bool esHoraRefrigeracion(int hora) const;
     static void descomponerHora(int horaAno, int& hora, int& dia, int& mes);
@@ -61,6 +68,8 @@ private:
     const ValoresPorDefecto* defectos_ = nullptr;
     float roCp_ = 0.0f;
     std::string modoPrograma_;
+    bool modoPorEstacion_ = false;   // active hours follow the season flags
+    bool modoPunta_ = false;
     std::string tipoEdificio_ = "OBJETO";
     float longitudReferencia_ = 0.0f;
     float latitud_ = 40.0f;

@@ -6,10 +6,11 @@
 
 namespace holva {
 
-// One year of hourly weather in the text layout (".met"): a free first line, the site
-// line (latitude, then longitude and altitude when given), and one line per hour of
-// the year with thirteen or fourteen numbers. Holds no engine state: the engine and the
-// reference generator share it.
+// Hourly weather in the text layout (".met"): a free first line, the site line
+// (latitude, then longitude and altitude when given), and one line per hour with
+// thirteen or fourteen numbers. A year file has 8760 of them; a run of fewer hours (the
+// design days of a peak-load run) needs only the lines it covers. Holds no engine state:
+// the engine and the reference generator share it.
 class FicheroClimaTexto {
 public:
     enum Columna {
@@ -31,10 +32,13 @@ public:
     static constexpr int horasAno = 8760;
     static constexpr size_t longitudMaxima = 1998;   // characters of a line
 
-    // Throws ErrorFicheroClima naming the file and what is wrong: missing, no site line,
-    // fewer than 8760 hours, a line that does not read or is too long.
-    static FicheroClimaTexto leer(const std::string& ruta);
-    static FicheroClimaTexto desdeTexto(const std::string& texto, const std::string& nombre);
+    // Reads the first `numHoras` hour lines; later lines are not read. Throws
+    // ErrorFicheroClima naming the file and what is wrong: missing, no site line, fewer
+    // hours than asked for (and how many are missing), a line that does not read or is
+    // too long.
+    static FicheroClimaTexto leer(const std::string& ruta, int numHoras = horasAno);
+    static FicheroClimaTexto desdeTexto(const std::string& texto, const std::string& nombre,
+                                        int numHoras = horasAno);
 
     float latitud = 0.0f;
     float longitud = 0.0f;

@@ -42,6 +42,8 @@ public:
     void leerParametros(const LeerBDL& lector, const std::string& ruta, const ValoresPorDefecto& defectos);
     void ponModoPrograma(const std::string& modo) { ajustes_.ponModoPrograma(modo); }
     const std::string& dameModoPrograma() const { return ajustes_.dameModoPrograma(); }
+    bool esModoPorEstacion() const { return ajustes_.esModoPorEstacion(); }
+    bool esModoPunta() const { return ajustes_.esModoPunta(); }
 
     // End of a complete run: "CUMPLE" or "NO CUMPLE" to the run log and, for building
     // type "OBJETO", the failure log with every failed requirement. Called once; the

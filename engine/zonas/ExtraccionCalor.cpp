@@ -19,11 +19,6 @@ void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
     std::copy_n(t.begin(), std::min(t.size(), temperatura_.size()), temperatura_.begin());
 }
 
-float ExtraccionCalor::valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t,
-                             int k) const {
-    return k > t ? anillo[size_t(k - t)] : serie[size_t(t - k)];
-}
-
 void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
     gTrabajo_ = factores_.g;
     nGTrabajo_ = factores_.nG;

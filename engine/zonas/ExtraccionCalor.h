@@ -61,7 +61,10 @@ private:
     static constexpr int nHistoria = 25;
 
     int terminos(int n) const { return n >= nHistoria ? 24 : n; }
-    float valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t, int k) const;
+    // Term k back from hour t: the series' own, or before hour 0 the history's.
+    float valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t, int k) const {
+        return k > t ? anillo[std::size_t(k - t)] : serie[std::size_t(t - k)];
+    }
     void reponerFactoresLigeros();
 
     FactoresPonderacion& factores_;

@@ -1,6 +1,7 @@
 #include "engine/zonas/FactoresPropios.h"
 
 #include "engine/conduccion/FuncTran.h"
+#include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/RegistroCalculo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int maxIntercambios = 100;
 constexpr float toleranciaIntercambio = 0.0001f;
+// Exchanges kept for zones alike.
+constexpr std::size_t capacidadMemoriaIntercambio = 16;
 
 // Drops the first term; returns the sum of the remaining ones.
 float desplazar(std::vector<float>& s) {
@@ -100,6 +103,35 @@ void FactoresPropios::resolverIntercambio(int n) {
     }
 }
 
+// Every surface's exchange depends only on the surfaces' areas and responses: zones alike
+// (a space repeated floor after floor) take the answer of the first.
+std::string FactoresPropios::claveIntercambio() const {
+    std::string clave;
+    auto anadir = [&clave](const auto* p, std::size_t n) { clave.append(MemoriaCalculos::bytes(p, n)); };
+    anadir(&nT_, 1);
+    anadir(&hrInt_, 1);
+    for (const Superficie& s : superficies_) {
+        const std::size_t tamanos[2] = {s.r3.size(), s.r4.size()};
+        anadir(&s.area, 1);
+        anadir(&s.entreZonas, 1);
+        anadir(tamanos, 2);
+        anadir(s.r3.data(), s.r3.size());
+        anadir(s.r4.data(), s.r4.size());
+    }
+    return clave;
+}
+
+void FactoresPropios::resolverIntercambios() {
+    using M = MemoriaCalculos;
+    thread_local MemoriaCalculos memoria(capacidadMemoriaIntercambio);
+    const std::string clave = claveIntercambio();
+    const auto entradas = {M::Bytes(clave)};
+    const std::size_t huella = M::huella(entradas);
+    if (memoria.recordar(huella, entradas, {M::destino(x_.data(), x_.size())})) return;
+    for (int n = 0; n < int(superficies_.size()); ++n) resolverIntercambio(n);
+    memoria.guardar(huella, entradas, {M::bytes(x_.data(), x_.size())});
+}
+
 std::vector<float> FactoresPropios::serieConvectiva(const std::vector<float>& reparto) const {
     std::vector<float> s(static_cast<size_t>(nT_));
     const int nE = int(superficies_.size());
@@ -134,7 +166,7 @@ void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<
                                const std::vector<float>& repartoSolar, const std::function<float()>& cargaUnitaria,
                                const std::string& zona, RegistroCalculo& registro) {
     factores.limpiar();
-    for (int n = 0; n < int(superficies_.size()); ++n) resolverIntercambio(n);
+    resolverIntercambios();
 
     int nConduccion = 0, nSolar = 0;
     auto s = serieConvectiva(repartoArea);

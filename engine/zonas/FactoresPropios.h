@@ -40,6 +40,8 @@ public:
 
 private:
     std::size_t indice(int i, int n, int t) const { return (std::size_t(i) * superficies_.size() + std::size_t(n)) * std::size_t(nT_) + std::size_t(t); }
+    std::string claveIntercambio() const;
+    void resolverIntercambios();
     std::vector<float> mediaRadiante(int i, int n) const;
     void responder(int i, int n, const std::vector<float>& media);
     void convolucionar(const Superficie& s, int t0, int ancho, float* x) const;

@@ -8,6 +8,7 @@
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/TextoFijo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/numerico/CorrienteAire.h"
 #include "engine/zonas/CondicionesOperacionales.h"
@@ -19,7 +20,6 @@
 #include "engine/zonas/RepartoRadiacion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -32,7 +32,7 @@ constexpr float presionAtmosferica = 101325.0f;
 constexpr float cpRejilla = 1017.0f;         // J/kgK, air of a Trombe vent
 constexpr float temperaturaUnitaria = 22.5f;  // C, the elements' interior reference case
 
-bool esModoPunta(const Global2& g) { return g.dameModoPrograma() == "PUNTA"; }
+bool esModoPunta(const Global2& g) { return g.esModoPunta(); }
 
 // Numerator or denominator without its trailing zero terms.
 std::vector<float> terminosUsados(const std::vector<float>& serie, int minimo = 1) {
@@ -51,14 +51,6 @@ float calorLatente(float tExterior, float wExterior, float tZona, float hrZona, 
     zona.pont_hr(tZona, hrZona * 100.0f, presionAtmosferica);
     zona.ponm(masa, "kg/s");
     return dameQLat(exterior, zona);
-}
-
-// " %f" of a value, the same bytes as printf's without its cost (a year of lines per zone).
-void anadirFijo(std::string& linea, double v) {
-    char texto[352];
-    texto[0] = ' ';
-    const auto r = std::to_chars(texto + 1, texto + sizeof texto, v, std::chars_format::fixed, 6);
-    linea.append(texto, r.ptr);
 }
 
 // The groups of a zone's surfaces, empty: four wall directions, floors, ceilings, one per
@@ -239,6 +231,12 @@ void Zona::seleccionarElementos(const std::vector<Elemento*>& elementos) {
     elementos_.clear();
     for (Elemento* e : elementos)
         if (e->dameCodigoCara(0) == codigo_ || e->dameCodigoCara(1) == codigo_) elementos_.push_back(e);
+    hayTrombe_ = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
+    acoplesInteriores_.clear();
+    for (const Elemento* e : elementos_) {
+        const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
+        if (c0 < 0 && c1 < 0 && c0 != c1) acoplesInteriores_.emplace_back(e, std::size_t(otraZona(*e)));
+    }
     tablaHecha_ = false;
     categorias_.clear();
 }
@@ -482,9 +480,7 @@ void Zona::fechaDeHora(int hora, int& horaDia, int& dia, int& mes) {
 float Zona::calcularRenovacionHora(int hora, CaudalesZona& caudales) {
     const Global2& g = entorno_.global;
     const auto i = size_t(hora);
-    const std::string& modo = g.dameModoPrograma();
-    const bool verano = modo == "PUNTA" || modo == "DEMANDA" || modo == "ZENDA" ? sistemas_.estacion[i] == 0.0f
-                                                                                  : g.esHoraRefrigeracion(hora);
+    const bool verano = g.esModoPorEstacion() ? sistemas_.estacion[i] == 0.0f : g.esHoraRefrigeracion(hora);
     const float volumen = volumenNeto();
     const float q = infiltracionHora(hora);
     const float renovacionInfiltracion = volumen > 0.0f ? q / (volumen / segundosHora) : 0.0f;
@@ -854,11 +850,9 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     } else {
         const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
         float p = 0.0f, u = 0.0f;
-        for (const Elemento* e : elementos_) {
-            const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
-            if (c0 >= 0 || c1 >= 0 || c0 == c1) continue;
+        for (const auto& [e, otra] : acoplesInteriores_) {
             const float ua = dameUAElemento(*e, hi, hi);
-            p += ua * desviaciones[size_t(otraZona(*e))];
+            p += ua * desviaciones[otra];
             u += ua;
         }
         const float roCpExterior = g.dameRoCp(tExterior);
@@ -869,14 +863,26 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
         // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
-        std::vector<float> conductancias(size_t(std::max(factores_.nW, 1)));
-        for (size_t j = 0; j < conductancias.size(); ++j) {
+        const size_t n = size_t(std::max(factores_.nW, 1));
+        // A round changes the air flows of its own hour only.
+        const bool guardadas = hora == horaAireExterior_ && &caudales == caudalesAireExterior_ &&
+                               aireExterior_.size() == n;
+        conductancias_.resize(n);
+        aireExterior_.resize(n);
+        for (size_t j = 0; j < n; ++j) {
             const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
-            conductancias[j] = previa >= 0 ? u + conductanciaAireExterior(previa, caudales) : u;
+            if (previa < 0) {
+                conductancias_[j] = u;
+                continue;
+            }
+            if (j == 0 || !guardadas) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
+            conductancias_[j] = u + aireExterior_[j];
         }
+        horaAireExterior_ = hora;
+        caudalesAireExterior_ = &caudales;
         const ValoresPorDefecto& d = entorno_.defectos;
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
-        extraccion_->acoplarAirePropio(hora, ganancias, conductancias, k);
+        extraccion_->acoplarAirePropio(hora, ganancias, conductancias_, k);
     }
     desviaciones[size_t(propia)] = guardada;
 }
@@ -943,10 +949,9 @@ void Zona::iterarTrombe(int hora) {
 }
 
 void Zona::simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones) {
-    const bool hayTrombe = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
-    if (hayTrombe) prepararRejillasTrombe(primera, hora, caudales);
+    if (hayTrombe_) prepararRejillasTrombe(primera, hora, caudales);
     acoplarAire(hora, caudales, desviaciones);
-    if (hayTrombe) iterarTrombe(hora);
+    if (hayTrombe_) iterarTrombe(hora);
     else calcularHora(hora);
 }
 

@@ -5,9 +5,11 @@
 #include "engine/zonas/FactoresPonderacion.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LeerBDL;
@@ -283,6 +285,9 @@ private:
     float fraccionExterior_ = 1, sumaUA_ = 0;
     float fraccionConvectiva_ = 0, fraccionSuelo_ = 0, fraccionSolar_ = 1;
     std::vector<Elemento*> elementos_;
+    bool hayTrombe_ = false;
+    // The elements to another zone, with that zone's position, for the hourly air coupling.
+    std::vector<std::pair<const Elemento*, std::size_t>> acoplesInteriores_;
     std::vector<FilaElementoZona> tabla_;
     mutable std::vector<int> categorias_;
     // This zone's weighted flux (W/m2) of each element it shares with another zone: the
@@ -294,6 +299,12 @@ private:
     std::vector<float> carga_;   // Q at the reference temperature (W)
     std::vector<float> cargaOcupantes_, cargaEquipos_, cargaIluminacion_;   // W/m2
     std::unique_ptr<ExtraccionCalor> extraccion_;
+    std::vector<float> conductancias_;   // the air coupling's outdoor-air conductances, kept between hours
+    // The outdoor air's conductances of hour horaAireExterior_ and the hours before it; a
+    // round changes only the first, the hour's own.
+    std::vector<float> aireExterior_;
+    int horaAireExterior_ = -1;
+    const CaudalesZona* caudalesAireExterior_ = nullptr;
     const CaudalesZona* caudales_ = nullptr;
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;

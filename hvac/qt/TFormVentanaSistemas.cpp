@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "hvac/ReglasFormulario.h"
 #include "hvac/SistemaBase.h"
@@ -20,6 +21,11 @@
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/bddemandaACS.h"
 #include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/PanelElementoQt.h"
+#include "hvac/qt/PanelElegirFactorQt.h"
+#include "hvac/qt/PanelFactorQt.h"
+#include "hvac/qt/PanelesComposicion.h"
+#include "hvac/RejillasFactor.h"
 #include "hvac/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -44,6 +50,42 @@ void llenarRama(QTreeWidgetItem* raiz, const ListaTextos& nombresRama) {
     raiz->setExpanded(true);
 }
 
+// A branch of elements under a node a group, sorted; factor groups (equipment classes)
+// under their kind's caption.
+template <class Lista>
+void llenarRamaPorGrupos(QTreeWidgetItem* raiz, unsigned char tipoLista, bool factores) {
+    qDeleteAll(raiz->takeChildren());
+    Lista* lista = Lista::dameInstancia(tipoLista);
+    ListaTextos grupos;
+    if (lista) lista->listarGrupos(grupos);
+    for (const auto& g : grupos) {
+        const std::string texto = factores ? RejillasFactor::dameTextoTipoEquipo(g) : g;
+        auto* grupo = new QTreeWidgetItem(QStringList(aUnicode(texto.empty() ? g : texto)));
+        ListaTextos nombresGrupo;
+        lista->listarNombresDeGrupo(g, nombresGrupo);
+        for (const auto& n : nombresGrupo) grupo->addChild(new QTreeWidgetItem(QStringList(aUnicode(n))));
+        raiz->addChild(grupo);
+        grupo->setExpanded(true);
+    }
+    raiz->sortChildren(0, Qt::AscendingOrder);
+    raiz->setExpanded(true);
+}
+
+// The systems in list order, each with the zones it serves.
+void llenarSistemas(QTreeWidgetItem* raiz) {
+    qDeleteAll(raiz->takeChildren());
+    bdSistemaBase* lista = bdSistemaBase::dameInstancia(3);
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        auto* s = dynamic_cast<SistemaBase*>(lista->dameHijo(i));
+        if (!s) continue;
+        auto* nodo = new QTreeWidgetItem(QStringList(aUnicode(s->dameNombre())));
+        for (const auto& z : s->dameZonas()) nodo->addChild(new QTreeWidgetItem(QStringList(aUnicode(z))));
+        raiz->addChild(nodo);
+        nodo->setExpanded(true);
+    }
+    raiz->setExpanded(true);
+}
+
 void crearRaices(QTreeWidget* arbol, std::initializer_list<const char*> titulos) {
     for (const char* t : titulos) arbol->addTopLevelItem(new QTreeWidgetItem(QStringList(aUnicode(t))));
 }
@@ -55,19 +97,6 @@ QTreeWidget* crearArbol(const char* nombre) {
     arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return arbol;
 }
-
-// The project tree's branches in root order, with their deletion and its menu caption.
-struct RamaProyecto {
-    const char* borrar;
-    bool (*borrarElemento)(const std::string&);
-};
-const RamaProyecto kRamasProyecto[] = {
-    {"Borrar demanda ACS", vistaGeneral::borrarDemandaACS},
-    {"Borrar Unidad Terminal", vistaGeneral::borrarUnidadTerminal},
-    {"Borrar Equipo", vistaGeneral::borrarEquipo},
-    {"Borrar Sistema", vistaGeneral::borrarSistema},
-    {"Borrar Factor de Correcci\xF3n", vistaGeneral::borrarFactorCorreccion},
-};
 
 }  // namespace
 
@@ -81,6 +110,8 @@ TFormVentanaSistemas::TFormVentanaSistemas(const std::string& control, QWidget* 
     disposicion->addWidget(paginas_);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(panelFormulario_, 1);
+    derecha->addWidget(panelElementos_, 1);
+    derecha->addWidget(composicion_->dameContenedor());
     derecha->addWidget(panelSistemaPie_);
     disposicion->addLayout(derecha, 1);
     ocultarPaneles();
@@ -101,6 +132,7 @@ void TFormVentanaSistemas::crearPanelIzquierdo() {
     paginas_->setCurrentIndex(1);
     connect(paginas_, &QTabWidget::currentChanged, this, [this] { ocultarPaneles(); });
     connect(tvProyecto_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionarEnProyecto(i); });
+    connect(tvBaseDatos_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionarEnBaseDatos(i); });
     tvProyecto_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvProyecto_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mostrarMenuProyecto(p); });
@@ -114,6 +146,17 @@ void TFormVentanaSistemas::crearPanelDerecho() {
     QFont letra = panelFormulario_->font();
     letra.setPointSize(8);
     panelFormulario_->setFont(letra);
+    composicion_ = new PanelesComposicion(this);
+    panelElementos_ = new QWidget;
+    panelElementos_->setObjectName("PanelElementos");
+    auto* elementos = new QVBoxLayout(panelElementos_);
+    factor_ = new PanelFactorQt(panelElementos_);
+    elementos->addWidget(factor_);
+    connect(factor_, &PanelFactorQt::importar, this, [this] { importarSeleccionado(); });
+    connect(factor_, &PanelFactorQt::aceptar, this, [this] { aceptarFactor(); });
+    elegirFactor_ = new PanelElegirFactorQt(panelElementos_);
+    elementos->addWidget(elegirFactor_);
+    connect(elegirFactor_, &PanelElegirFactorQt::aceptado, this, [this] { abrirEditorFactor(); });
     panelSistemaPie_ = new QWidget;
     panelSistemaPie_->setObjectName("PanelSistemaPie");
     auto* pie = new QHBoxLayout(panelSistemaPie_);
@@ -125,37 +168,29 @@ void TFormVentanaSistemas::crearPanelDerecho() {
 }
 
 void TFormVentanaSistemas::actualizarArbolBaseDatos() {
-    llenarRama(tvBaseDatos_->topLevelItem(0), nombres<bdTablas>(0));
-    llenarRama(tvBaseDatos_->topLevelItem(1), nombres<bdUnidadesTerminales>(0));
-    llenarRama(tvBaseDatos_->topLevelItem(2), nombres<bdEquipos>(0));
+    llenarRamaPorGrupos<bdTablas>(tvBaseDatos_->topLevelItem(0), 0, true);
+    llenarRamaPorGrupos<bdUnidadesTerminales>(tvBaseDatos_->topLevelItem(1), 0, false);
+    llenarRamaPorGrupos<bdEquipos>(tvBaseDatos_->topLevelItem(2), 0, false);
 }
 
 void TFormVentanaSistemas::actualizarArbolProyecto() {
     llenarRama(tvProyecto_->topLevelItem(0), nombres<bddemandaACS>(3));
-    llenarRama(tvProyecto_->topLevelItem(1), nombres<bdUnidadesTerminales>(3));
-    llenarRama(tvProyecto_->topLevelItem(2), nombres<bdEquipos>(3));
-    llenarRama(tvProyecto_->topLevelItem(3), nombres<bdSistemaBase>(3));
-    llenarRama(tvProyecto_->topLevelItem(4), nombres<bdTablas>(3));
-}
-
-std::string TFormVentanaSistemas::seccionDeTipo(int tipo) {
-    switch (tipo) {
-    case 76: return "SIS_EDUnizona";
-    case 77: return "SIS_CAL_MULTIZONA_AGUA";
-    case 78: return "SIS_MULTIZONA_ED";
-    case 79: return "SIS_MULTIZONA_CD";
-    case 80: return "SIS_MULTIZONA_ED2";
-    case 81: return "SIS_MULTIZONA_CD2";
-    case 82: return "SIS_ACS";
-    case 83: return "SIS_MIXTO";
-    default: return std::string();
-    }
+    llenarRamaPorGrupos<bdUnidadesTerminales>(tvProyecto_->topLevelItem(1), 3, false);
+    llenarRamaPorGrupos<bdEquipos>(tvProyecto_->topLevelItem(2), 3, false);
+    llenarSistemas(tvProyecto_->topLevelItem(3));
+    llenarRamaPorGrupos<bdTablas>(tvProyecto_->topLevelItem(4), 3, true);
 }
 
 void TFormVentanaSistemas::ocultarPaneles() {
     formulario_.reset();
     qDeleteAll(panelFormulario_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     panelFormulario_->hide();
+    for (auto& [tipo, panel] : panelesElemento_) panel->hide();
+    panelVisible_ = nullptr;
+    factor_->hide();
+    elegirFactor_->hide();
+    panelElementos_->hide();
+    composicion_->ocultar();
     panelSistemaPie_->hide();
 }
 
@@ -169,6 +204,7 @@ bool TFormVentanaSistemas::cargarSeccionControl(const std::string& seccion) {
                                                         vistaGeneral::esResidencial());
     ReglasFormulario(descripcion_.dameControles(), *formulario_).actualizarFormulario();
     panelFormulario_->show();
+    seccionActual_ = seccion;
     return true;
 }
 
@@ -189,8 +225,9 @@ std::string valorDeSistema(SistemaBase& sistema, const std::string& propiedad) {
 
 bool TFormVentanaSistemas::mostrarSistema(const std::string& nombre) {
     auto* sistema = dynamic_cast<SistemaBase*>(bdSistemaBase::dameInstancia(3)->buscarEntrada(nombre));
-    if (!sistema || !cargarSeccionControl(seccionDeTipo(sistema->dameTipo()))) return false;
+    if (!sistema || !cargarSeccionControl(vistaGeneral::seccionDeTipo(sistema->dameTipo()))) return false;
     sistemaSeleccionado_ = nombre;
+    nuevo_ = false;
     const auto& controles = descripcion_.dameControles();
     for (int i = 0; i < static_cast<int>(controles.size()); ++i) {
         const auto& c = controles[i];
@@ -199,44 +236,62 @@ bool TFormVentanaSistemas::mostrarSistema(const std::string& nombre) {
         if (!valor.empty() || c.tipo == "TEdit") formulario_->ponTexto(i, valor);
     }
     ReglasFormulario(controles, *formulario_).actualizarFormulario();
+    prepararListas(seccionActual_);
+    composicion_->anadirMiembros(vistaGeneral::composicionDe(nombre));
     panelSistemaPie_->show();
     return true;
 }
 
-int TFormVentanaSistemas::aceptarFormulario() {
+void TFormVentanaSistemas::prepararListas(const std::string& seccion) {
+    const std::string grupo = vistaGeneral::grupoTerminalesDeSeccion(seccion);
+    if (!grupo.empty()) composicion_->cargarTerminalesYZonas(grupo);
+    if (seccion == "SIS_ACS") composicion_->cargarDemandasLibres();
+    if (vistaGeneral::seccionConCalderas(seccion)) composicion_->cargarCalderasLibres();
+    if (seccion == "SIS_MIXTO") composicion_->cargarDemandasLibres();
+}
+
+bool TFormVentanaSistemas::nuevoSistema(const std::string& seccion) {
+    if (!cargarSeccionControl(seccion)) return false;
+    nuevo_ = true;
+    prepararListas(seccion);
+    panelSistemaPie_->show();
+    return true;
+}
+
+int TFormVentanaSistemas::comprobarFormulario() {
     if (!formulario_) return 0;
     ReglasFormulario reglas(descripcion_.dameControles(), *formulario_);
     if (!reglas.actualizarFormulario()) return 0;
     return reglas.comprobarRangos();
 }
 
+ValoresFormulario TFormVentanaSistemas::valoresFormulario() const {
+    ValoresFormulario valores;
+    const auto& controles = descripcion_.dameControles();
+    for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+        if (controles[i].tipo == "TEdit" || controles[i].tipo == "TComboBox")
+            valores.emplace_back(controles[i].nombre, formulario_->dameTexto(i));
+    return valores;
+}
+
+bool TFormVentanaSistemas::aceptarFormulario() {
+    if (!formulario_ || comprobarFormulario() > 0) return false;
+    const ValoresFormulario valores = valoresFormulario();
+    const ComposicionSistema composicion = composicion_->dameComposicion();
+    const bool valido = vistaGeneral::validarSistema(nuevo_, sistemaSeleccionado_, seccionActual_, valores, composicion);
+    if (valido) {
+        if (nuevo_) vistaGeneral::crearSistemaDesdeFormulario(seccionActual_, valores, composicion);
+        else vistaGeneral::modificarSistemaDesdeFormulario(sistemaSeleccionado_, valores, composicion);
+        actualizarArbolProyecto();
+        ocultarPaneles();
+    }
+    dameCambios().ponBooleano("Cambios Vastron", 1);
+    return valido;
+}
+
 QTreeWidgetItem* TFormVentanaSistemas::raizDe(QTreeWidgetItem* item) const {
     while (item && item->parent()) item = item->parent();
     return item;
-}
-
-void TFormVentanaSistemas::seleccionarEnProyecto(QTreeWidgetItem* item) {
-    if (!item || !item->parent()) return;
-    if (tvProyecto_->indexOfTopLevelItem(raizDe(item)) == 3) mostrarSistema(desdeUnicode(item->text(0)));
-    else ocultarPaneles();
-}
-
-void TFormVentanaSistemas::borrarSeleccionado() {
-    QTreeWidgetItem* item = tvProyecto_->currentItem();
-    if (!item || !item->parent()) return;
-    const int rama = tvProyecto_->indexOfTopLevelItem(raizDe(item));
-    if (kRamasProyecto[rama].borrarElemento(desdeUnicode(item->text(0)))) ocultarPaneles();
-    actualizarArbolProyecto();
-}
-
-void TFormVentanaSistemas::mostrarMenuProyecto(const QPoint& posicion) {
-    QTreeWidgetItem* item = tvProyecto_->itemAt(posicion);
-    if (!item) return;
-    tvProyecto_->setCurrentItem(item);
-    QMenu menu(this);
-    const int rama = tvProyecto_->indexOfTopLevelItem(raizDe(item));
-    menu.addAction(aUnicode(kRamasProyecto[rama].borrar), this, [this] { borrarSeleccionado(); });
-    menu.exec(tvProyecto_->viewport()->mapToGlobal(posicion));
 }
 
 TFormVentanaSistemas* abrirVentanaSistemas(QMdiArea* area) {

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include <QWidget>
 
 #include "hvac/DescripcionFormulario.h"
+#include "hvac/vistaGeneral.h"
 
 class FormularioSistemaQt;
+class PanelElementoQt;
+class PanelElegirFactorQt;
+class PanelFactorQt;
+class PanelesComposicion;
+struct PanelElemento;
 class QMdiArea;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The systems window: the standard HVAC library and the project's HVAC elements in two
-// trees on the left; on the right the selected project system's form, built from its
-// section of control.txt, with the accept footer that applies the form rules.
+// trees on the left; on the right the selected or new project system's form, built from
+// its section of control.txt, its lists of terminal units, demands and generators, and
+// the accept footer that checks the form and writes it into the project.
 class TFormVentanaSistemas : public QWidget {
     Q_OBJECT
 public:
@@ -37,24 +46,52 @@ public:
     void ocultarPaneles();
     // Deletes the element selected in the project tree through the usage rules.
     void borrarSeleccionado();
-    // Recomputes the computed fields and conditions, then checks the ranges (the footer's
-    // "Aceptar"); the number of fields outside their limits.
-    int aceptarFormulario();
+    // A click in either tree: the element shown in its panel (a standard one for import),
+    // a project system in its form with its lists; any other node hides the panels.
+    void seleccionarEnBaseDatos(QTreeWidgetItem* item);
+    void seleccionarEnProyecto(QTreeWidgetItem* item);
+    // The "Añadir …" items of equipment, terminal units and demands: the kind's panel
+    // with its defaults, for a new element.
+    void nuevoElemento(int tipo);
+    // The button of the panel in view: the standard element imported, or the panel
+    // accepted into a new or the selected project element.
+    void pulsarPanelElemento();
+    PanelElementoQt* panelElemento(int tipo);
+    // "Añadir Factor de Corrección": the chooser of a new table or curve, then its editor;
+    // the editor's "Aceptar" stores a new or the selected project factor.
+    void nuevoFactor(bool curva);
+    void abrirEditorFactor();
+    bool aceptarFactor();
+    PanelElegirFactorQt* dameElegirFactor() const { return elegirFactor_; }
+    PanelFactorQt* dameFactor() const { return factor_; }
+    // Recomputes the computed fields and conditions, then checks the ranges; the number
+    // of fields outside their limits.
+    int comprobarFormulario();
+    // The footer's "Aceptar": the form checked, then written into a new system or the one
+    // shown, the tree rebuilt and the panels hidden; false when a check refused it.
+    bool aceptarFormulario();
+    // The "Añadir Sistema" items: an empty form of that section with its lists on offer.
+    bool nuevoSistema(const std::string& seccion);
 
     QTreeWidget* dameArbolBaseDatos() const { return tvBaseDatos_; }
     QTreeWidget* dameArbolProyecto() const { return tvProyecto_; }
     FormularioSistemaQt* dameFormulario() const { return formulario_.get(); }
     const DescripcionFormulario& dameDescripcion() const { return descripcion_; }
-
-    // The form section of a system type code; empty for a code that is no system.
-    static std::string seccionDeTipo(int tipo);
+    PanelesComposicion* dameComposicion() const { return composicion_; }
 
 private:
     void crearPanelIzquierdo();
     void crearPanelDerecho();
-    void seleccionarEnProyecto(QTreeWidgetItem* item);
     void mostrarMenuProyecto(const QPoint& posicion);
     QTreeWidgetItem* raizDe(QTreeWidgetItem* item) const;
+    void prepararListas(const std::string& seccion);
+    ValoresFormulario valoresFormulario() const;
+    void anadirMenuSistemas(QMenu& menu);
+    void anadirMenuNuevos(QMenu& menu, int rama);
+    void anadirMenuImportar(QMenu& menu, int rama);
+    void mostrarElemento(ObjetoBase& elemento, bool deBiblioteca);
+    void importarSeleccionado();
+    void prepararNuevaDemanda(PanelElementoQt& panel);
 
     std::string control_;
     QTabWidget* paginas_ = nullptr;
@@ -64,7 +101,18 @@ private:
     QWidget* panelSistemaPie_ = nullptr;
     DescripcionFormulario descripcion_;
     std::unique_ptr<FormularioSistemaQt> formulario_;
+    PanelesComposicion* composicion_ = nullptr;
     std::string sistemaSeleccionado_;
+    std::string seccionActual_;
+    bool nuevo_ = false;
+    std::string nombreSeleccionado_;
+    ObjetoBase* estandarSeleccionado_ = nullptr;
+    QWidget* panelElementos_ = nullptr;
+    std::map<int, PanelElementoQt*> panelesElemento_;
+    PanelElementoQt* panelVisible_ = nullptr;
+    PanelFactorQt* factor_ = nullptr;
+    PanelElegirFactorQt* elegirFactor_ = nullptr;
+    bool modificado_ = false;
 };
 
 // The main window's "Sistemas" command: shows the systems window in the MDI area (made on

@@ -60,3 +60,37 @@ TEST_F(AsignacionCondicionesTest, PlantaEspacioYEdificio) {
     EXPECT_TRUE(condicionEnUso(*edificio, "Base"));
     EXPECT_FALSE(condicionEnUso(*edificio, "Otra"));
 }
+
+// Delete on a condition: refused with its message while the building, a floor or a space
+// names it; removed only when the user says yes.
+TEST_F(AsignacionCondicionesTest, EliminarRechazaLasCondicionesEnUso) {
+    using T = ElementoCondicion::Tipo;
+    Contenedor& lista = listas.proyecto;
+    for (const char* n : {"Base", "DePlanta", "DeEspacio", "Libre"})
+        lista.anadirHijo(std::make_unique<prueba::CondicionFalsa>(n, n, "Acondicionado", 2500.0f));
+    asignarCondicion(*edificio, "Base", "Acondicionado", {{T::edificio, "", ""}});
+    asignarCondicion(*edificio, "DePlanta", "Acondicionado", {{T::planta, "P02", ""}});
+    asignarCondicion(*edificio, "DeEspacio", "Acondicionado", {{T::espacio, "P01", "E2"}});
+    struct Caso { const char* nombre; bool respuesta; bool eliminada; bool pregunta; };
+    const Caso casos[] = {
+        {"Base", true, false, false},       {"DePlanta", true, false, false},
+        {"DeEspacio", true, false, false},  {"Libre", false, false, true},
+        {"Libre", true, true, true},        {"Ninguna", true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        guion.encolarRespuesta(c.respuesta);
+        EXPECT_EQ(eliminarCondicion(*edificio, lista, c.nombre), c.eliminada);
+        EXPECT_EQ(lista.buscarPorNombre(c.nombre) == nullptr, c.eliminada || std::string(c.nombre) == "Ninguna");
+        EXPECT_EQ(guion.respuestasPendientes() == 0, c.pregunta);
+        const bool enUso = !c.pregunta && std::string(c.nombre) != "Ninguna";
+        EXPECT_EQ(guion.numeroMensajes(), c.pregunta || enUso ? 1u : 0u);
+        if (enUso) {
+            EXPECT_EQ(guion.ultimoMensaje().texto, "La condici\xF3n: " + std::string(c.nombre) + ", est\xE1 siendo utilizada.\n");
+        }
+        if (c.pregunta) {
+            EXPECT_EQ(guion.ultimoMensaje().texto, "\xBFrealmente desea eliminar la condici\xF3n: Libre?\n");
+        }
+    }
+}

@@ -2,16 +2,15 @@
 
 #include "RejillaBalance.h"
 #include "TablaResultados.h"
+#include "platform/qt/LanzadorFicheros.h"
 #include "platform/qt/TextoQt.h"
 #include "results/ResEdificio.h"
 #include "results/ResultadosZenda.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, QWidget* padre)
@@ -19,7 +18,7 @@ TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, QWidget
 
 TforResEspacioZenda::TforResEspacioZenda(const Directorios& directorios, bool chile, QWidget* padre)
     : QWidget(padre), directorios_(directorios), bandas_(!chile),
-      abrir_([](const std::string& ruta) { QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta))); }) {
+      abrir_([](const std::string& ruta) { ejecutarFichero("notepad.exe", ruta, "", SW_SHOW); }) {
     setWindowTitle(aUnicode("Resultados de Espacios"));
     paginas = new QTabWidget(this);
     auto* conceptos = new QWidget(paginas);

@@ -1,7 +1,12 @@
 #include "TforVentanaAsignarPropiedades.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +24,8 @@
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
 #include "usage/DesgloseGanancias.h"
+#include "usage/ModoCargaPunta.h"
+#include "usage/qt/TforDescripcionCondicion.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
 #include "usage/bdHorariosAnuales.h"
@@ -49,6 +56,7 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
     tvGeometria->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tvGeometria->setMinimumWidth(60);
     connect(tvGeometria, &QTreeWidget::currentItemChanged, this, [this] { tvGeometriaChange(); });
+    tvGeometria->installEventFilter(this);
     cbNombre = new QComboBox(this);
     cbNombre->setEditable(true);
     connect(cbNombre, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -62,7 +70,7 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
                                                         {QStringLiteral("Con Infiltraci\u00F3n"),
                                                          QStringLiteral("Sin Infiltraci\u00F3n"),
                                                          QStringLiteral("Vent/Inf seg\u00FAn Ocupaci\u00F3n")})},
-                                   {"Horario", comboHorario("Horario Infiltraci\xF3n", "Ventilaci\xF3n")},
+                                   {"Horario", conEditor(comboHorario("Horario Infiltraci\xF3n", "Ventilaci\xF3n"))},
                                    {"Caudal (m\xB3/h m\xB2)", edicion("Caudal")},
                                    {"Renovaciones hora", edicion("Renovaci\xF3n")}}),
                      QStringLiteral("Ventilaci\u00F3n/ Infiltraci\u00F3n "));
@@ -71,13 +79,11 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
     cbTipEsp = lista("Tipo espacio", nullptr,
                      {QStringLiteral("Acondicionado"), QStringLiteral("No acondicionado"), QStringLiteral("No habitable")});
     pcPagina->addTab(paginaSimple({{"Tipo de espacio", cbTipEsp},
-                                   {"Temperatura de consigna m\xE1xima", comboHorario("Horario m\xE1ximo", "Temperaturas")},
-                                   {"Temperatura de consigna m\xEDnima", comboHorario("Horario m\xEDnimo", "Temperaturas")},
-                                   {"Funcionamiento del equipo", comboHorario("Horario funcionamiento", "Equipos")}}),
+                                   {"Temperatura de consigna m\xE1xima", conEditor(comboHorario("Horario m\xE1ximo", "Temperaturas"))},
+                                   {"Temperatura de consigna m\xEDnima", conEditor(comboHorario("Horario m\xEDnimo", "Temperaturas"))},
+                                   {"Funcionamiento del equipo", conEditor(comboHorario("Horario funcionamiento", "Equipos"))}}),
                      QStringLiteral("Equipo de acondicionamiento  "));
-    pcPagina->addTab(paginaSimple({{"Calefacci\xF3n", edicion("Calefaci\xF3n")},
-                                   {"Refrigeraci\xF3n", edicion("Refrigeraci\xF3n")}}),
-                     QStringLiteral("Carga punta"));
+    pcPagina->addTab(paginaCargaPunta(), QStringLiteral("Carga punta"));
     ListaTextos estandar;
     if (auto* l = bdCondicionOperacion::dameInstancia(0)) l->listarNombresCompletos(estandar);
     pcPagina->addTab(paginaSimple({{"Condici\xF3n operacional", lista("Condici\xF3n CTE", nullptr, textos(estandar))}}),
@@ -117,6 +123,58 @@ QComboBox* TforVentanaAsignarPropiedades::lista(const char* propiedad, const cha
     return c;
 }
 
+// A schedule combo with its "..." button, which shows the schedule editor.
+QWidget* TforVentanaAsignarPropiedades::conEditor(QComboBox* combo) {
+    auto* fila = new QWidget(this);
+    auto* caja = new QHBoxLayout(fila);
+    caja->setContentsMargins(0, 0, 0, 0);
+    auto* puntos = new QPushButton(QStringLiteral("..."), fila);
+    puntos->setFixedWidth(30);
+    connect(puntos, &QPushButton::clicked, this, &TforVentanaAsignarPropiedades::mostrarHorarios);
+    caja->addWidget(combo, 1);
+    caja->addWidget(puntos);
+    return fila;
+}
+
+QWidget* TforVentanaAsignarPropiedades::parRadio(const char* primero, const char* segundo, const char* bandera,
+                                                 const char* valor, QRadioButton*& rbPrimero, QRadioButton*& rbSegundo) {
+    auto* fila = new QWidget(this);
+    auto* caja = new QHBoxLayout(fila);
+    caja->setContentsMargins(0, 0, 0, 0);
+    ParRadio par{new QRadioButton(aUnicode(primero), fila), new QRadioButton(aUnicode(segundo), fila),
+                 new QLineEdit(fila), new QLineEdit(fila), bandera, valor};
+    auto* grupo = new QButtonGroup(fila);
+    grupo->addButton(par.primero);
+    grupo->addButton(par.segundo);
+    par.primero->setChecked(true);
+    for (QRadioButton* r : {par.primero, par.segundo})
+        connect(r, &QRadioButton::clicked, this, [this, par] {
+            actualizarPar(par);
+            formularioModificado_ = true;
+        });
+    for (QLineEdit* e : {par.edPrimero, par.edSegundo})
+        connect(e, &QLineEdit::textEdited, this, [this] { formularioModificado_ = true; });
+    caja->addWidget(par.primero);
+    caja->addWidget(par.edPrimero, 1);
+    caja->addWidget(par.segundo);
+    caja->addWidget(par.edSegundo, 1);
+    rbPrimero = par.primero;
+    rbSegundo = par.segundo;
+    if (std::string(bandera) == "Persona") {
+        edPersonas = par.edPrimero;
+        edAreaPersonas = par.edSegundo;
+    }
+    actualizarPar(par);
+    pares_.push_back(par);
+    return fila;
+}
+
+// Only the edit of the checked choice is enabled.
+void TforVentanaAsignarPropiedades::actualizarPar(const ParRadio& par) {
+    par.edPrimero->setEnabled(par.primero->isChecked());
+    par.edSegundo->setEnabled(par.segundo->isChecked());
+}
+
 QWidget* TforVentanaAsignarPropiedades::paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas) {
     auto* p = new QWidget();
     auto* f = new QFormLayout(p);
@@ -141,15 +199,15 @@ QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
     return paginaSimple({{"Ocupaci\xF3n", cbDescripcionO},
                          {"", btnDescripcionO},
                          {"Potencia (W/persona)", edPotOcu},
-                         {"Horario", cbHorarioO},
-                         {"Personas", edicion("Valor Ocupaci\xF3n")},
+                         {"Horario", conEditor(cbHorarioO)},
+                         {"", parRadio("Personas", "\xC1rea/Personas", "Persona", "Valor Ocupaci\xF3n", rbPersonas, rbAreaPersonas)},
                          {"Tipo iluminaci\xF3n", lista("Tipo Iluminaci\xF3n", nullptr, tipos)},
-                         {"Horario iluminaci\xF3n", comboHorario("Horario Iluminaci\xF3n", "Internas")},
-                         {"Potencia de iluminaci\xF3n", edicion("Valor Iluminaci\xF3n")},
+                         {"Horario iluminaci\xF3n", conEditor(comboHorario("Horario Iluminaci\xF3n", "Internas"))},
+                         {"Potencia de iluminaci\xF3n", parRadio("kW", "W/\xC1rea", "KW ilu", "Valor Iluminaci\xF3n", rbKWIlu, rbWAreaIlu)},
                          {"Equipos", cbDescripcionE},
                          {"", btnDescripcionE},
-                         {"Horario equipos", comboHorario("Horario Equipo", "Internas")},
-                         {"Potencia de equipos", edicion("Valor Equipo")}});
+                         {"Horario equipos", conEditor(comboHorario("Horario Equipo", "Internas"))},
+                         {"Potencia de equipos", parRadio("kW", "W/\xC1rea", "KW equ", "Valor Equipo", rbKWEqu, rbWAreaEqu)}});
 }
 
 void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
@@ -170,6 +228,15 @@ void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
     for (const std::string& n : nombres) new QTreeWidgetItem(nodoCondiciones_, {aUnicode(n)});
     tvGeometria->expandAll();
     rellenarListas();
+}
+
+void TforVentanaAsignarPropiedades::limpiar() {
+    delete condicionTemporal_;
+    condicionTemporal_ = nullptr;
+    condicionMostrada_ = nullptr;
+    formularioModificado_ = false;
+    tvGeometria->clear();
+    nodoCondiciones_ = nullptr;
 }
 
 void TforVentanaAsignarPropiedades::rellenarListas() {
@@ -208,6 +275,17 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
         c.dameTexto(l.propiedad, v);
         l.control->setCurrentIndex(l.control->findText(aUnicode(v)));
     }
+    for (const ParRadio& par : pares_) {
+        unsigned char primero = 1;
+        c.dameBooleano(par.bandera, primero);
+        std::string v;
+        c.dameTexto(par.valor, v);
+        (primero ? par.primero : par.segundo)->setChecked(true);
+        (primero ? par.edPrimero : par.edSegundo)->setText(aUnicode(v));
+        (primero ? par.edSegundo : par.edPrimero)->clear();
+        actualizarPar(par);
+    }
+    mostrarCargaPunta(c);
     cbNombre->setEditText(aUnicode(c.dameNombre()));
 }
 
@@ -217,6 +295,12 @@ void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
     for (const Lista& l : listas_)
         if (l.control->currentIndex() >= 0 && l.control->currentText() != QStringLiteral("Definido por usuario"))
             c.ponTexto(l.propiedad, desdeUnicode(l.control->currentText()));
+    for (const ParRadio& par : pares_) {
+        const bool primero = par.primero->isChecked();
+        c.ponBooleano(par.bandera, primero ? 1 : 0);
+        c.ponTexto(par.valor, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
+    }
+    leerCargaPunta(c);
 }
 
 CondicionOperacion* TforVentanaAsignarPropiedades::condicionDelNodo(QTreeWidgetItem* nodo) {
@@ -294,11 +378,159 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
 void TforVentanaAsignarPropiedades::desglose(const char* tipo, QComboBox* combo) {
     if (!condicionMostrada_) return;
     DescripcionCondicion* d = DesgloseGanancias::preparar(*condicionMostrada_, tipo, desdeUnicode(combo->currentText()));
-    if (!d || !editor_) return;
-    if (editor_(*d)) d->ponBooleano("Modificado", 1);
+    if (!d) return;
+    const bool ocupacion = std::string(tipo) == "Ocupaci\xF3n";
+    if (editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion)) d->ponBooleano("Modificado", 1);
     leerCondicion(*condicionMostrada_);
     DesgloseGanancias::aplicar(*condicionMostrada_, *d, tipo);
     rellenarListas();
     mostrarCondicion(*condicionMostrada_);
     formularioModificado_ = true;
+}
+
+QWidget* TforVentanaAsignarPropiedades::paginaCargaPunta() {
+    auto* p = new QWidget();
+    auto* columna = new QVBoxLayout(p);
+    auto* calculo = new QGroupBox(QStringLiteral("Condiciones de C\u00E1lculo"), p);
+    auto* radios = new QGridLayout(calculo);
+    auto radio = [&](const char* texto) {
+        auto* r = new QRadioButton(aUnicode(texto), calculo);
+        connect(r, &QRadioButton::clicked, this, [this] { formularioModificado_ = true; });
+        return r;
+    };
+    rbAcondicionado = radio("Acondicionado");
+    rbMultizona = radio("Multizona");
+    rbTemImp = radio("Temperatura impuesta");
+    rbTemMed = radio("Temperatura media entre el local y el exterior");
+    rbTemMedPon = radio("Temperatura media ponderada entre el local  y el exterior");
+    rbNoAcondicionado = radio("No acondicionado");
+    rbNoHabitable = radio("No habitable");
+    rbNoHabitable->hide();
+    auto* tipo = new QButtonGroup(this);
+    for (QRadioButton* r : {rbAcondicionado, rbNoAcondicionado, rbNoHabitable}) tipo->addButton(r);
+    modos_ = new QButtonGroup(this);
+    for (QRadioButton* r : {rbMultizona, rbTemImp, rbTemMed, rbTemMedPon}) modos_->addButton(r);
+    connect(tipo, &QButtonGroup::idToggled, this, [this] {
+        actualizarModosAcondicionado();
+        actualizarTemperaturasImpuestas();
+    });
+    connect(modos_, &QButtonGroup::idToggled, this,
+            [this] { actualizarTemperaturasImpuestas(); });
+    edTemVer = new QLineEdit(calculo);
+    edTemInv = new QLineEdit(calculo);
+    for (QLineEdit* e : {edTemVer, edTemInv})
+        connect(e, &QLineEdit::textEdited, this, [this] { formularioModificado_ = true; });
+    radios->addWidget(rbAcondicionado, 0, 0, 1, 8);
+    radios->addWidget(rbMultizona, 1, 1, 1, 7);
+    radios->addWidget(rbTemImp, 2, 1);
+    radios->addWidget(new QLabel(QStringLiteral("Verano"), calculo), 2, 2);
+    radios->addWidget(edTemVer, 2, 3);
+    radios->addWidget(new QLabel(QStringLiteral("\u00BAC"), calculo), 2, 4);
+    radios->addWidget(new QLabel(QStringLiteral("Invierno"), calculo), 2, 5);
+    radios->addWidget(edTemInv, 2, 6);
+    radios->addWidget(new QLabel(QStringLiteral("\u00BAC"), calculo), 2, 7);
+    radios->addWidget(rbTemMed, 3, 1, 1, 7);
+    radios->addWidget(rbTemMedPon, 4, 1, 1, 7);
+    radios->addWidget(rbNoAcondicionado, 5, 0, 1, 8);
+    radios->addWidget(rbNoHabitable, 6, 0, 1, 8);
+    radios->setColumnMinimumWidth(0, 20);
+    columna->addWidget(calculo);
+    auto* ponderacion = new QGroupBox(QStringLiteral("Coeficiente de ponderaci\u00F3n para fuentes internas"), p);
+    auto* filas = new QFormLayout(ponderacion);
+    filas->addRow(QStringLiteral("Calefacci\u00F3n"), edicion("Calefaci\xF3n"));
+    filas->addRow(QStringLiteral("Refrigeraci\u00F3n"), edicion("Refrigeraci\xF3n"));
+    columna->addWidget(ponderacion);
+    rgNiveles = new QGroupBox(QStringLiteral("Percentiles meteorol\u00F3gicos"), p);
+    new QVBoxLayout(rgNiveles);
+    niveles_ = new QButtonGroup(this);
+    connect(niveles_, &QButtonGroup::idClicked, this, [this] { formularioModificado_ = true; });
+    columna->addWidget(rgNiveles);
+    columna->addStretch();
+    rellenarNiveles(1);
+    actualizarModosAcondicionado();
+    actualizarTemperaturasImpuestas();
+    return p;
+}
+
+void TforVentanaAsignarPropiedades::rellenarNiveles(int cuenta) {
+    for (QAbstractButton* b : niveles_->buttons()) {
+        niveles_->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < cuenta; ++i) {
+        auto* r = new QRadioButton(QStringLiteral("Nivel%1").arg(i + 1), rgNiveles);
+        niveles_->addButton(r, i);
+        rgNiveles->layout()->addWidget(r);
+    }
+    if (cuenta > 0) niveles_->button(0)->setChecked(true);
+}
+
+void TforVentanaAsignarPropiedades::actualizarModosAcondicionado() {
+    for (QAbstractButton* r : modos_->buttons()) r->setEnabled(rbAcondicionado->isChecked());
+}
+
+void TforVentanaAsignarPropiedades::actualizarTemperaturasImpuestas() {
+    const bool impuestas = rbTemImp->isChecked() && rbTemImp->isEnabled();
+    for (QLineEdit* e : {edTemVer, edTemInv}) e->setEnabled(impuestas);
+}
+
+ModoCargaPunta TforVentanaAsignarPropiedades::dameModoCargaPunta() const {
+    ModoCargaPunta m;
+    m.acondicionado = rbAcondicionado->isChecked();
+    m.noAcondicionado = rbNoAcondicionado->isChecked() || rbNoHabitable->isChecked();
+    const QAbstractButton* modos[] = {rbMultizona, rbTemImp, rbTemMed, rbTemMedPon};
+    for (int i = 0; i < 4; ++i)
+        if (modos[i]->isChecked()) m.modo = ModoCargaPunta::Modo(i + 1);
+    return m;
+}
+
+void TforVentanaAsignarPropiedades::mostrarCargaPunta(CondicionOperacion& c) {
+    std::string texto;
+    c.dameTexto("Carga punta", texto);
+    ModoCargaPunta m = dameModoCargaPunta();
+    if (m.leerTexto(texto)) {
+        (m.acondicionado ? rbAcondicionado : rbNoAcondicionado)->setChecked(true);
+        QRadioButton* modos[] = {rbMultizona, rbTemImp, rbTemMed, rbTemMedPon};
+        if (m.acondicionado) modos[m.modo - 1]->setChecked(true);
+    }
+    if (m.temperaturasImpuestas()) {
+        for (auto [e, propiedad] : {std::pair{edTemVer, "Temperatura verano"}, std::pair{edTemInv, "Temperatura invierno"}}) {
+            std::string v;
+            c.dameTexto(propiedad, v);
+            e->setText(aUnicode(v));
+        }
+    }
+    int nivel = 1;
+    c.dameEntero("Nivel", nivel);
+    if (QAbstractButton* b = niveles_->button(nivel - 1)) b->setChecked(true);
+    actualizarModosAcondicionado();
+    actualizarTemperaturasImpuestas();
+}
+
+void TforVentanaAsignarPropiedades::leerCargaPunta(CondicionOperacion& c) {
+    const ModoCargaPunta m = dameModoCargaPunta();
+    const std::string texto = m.dameTexto();
+    if (!texto.empty()) c.ponTexto("Carga punta", texto);
+    if (m.temperaturasImpuestas()) {
+        c.ponTexto("Temperatura verano", desdeUnicode(edTemVer->text()));
+        c.ponTexto("Temperatura invierno", desdeUnicode(edTemInv->text()));
+    }
+    if (niveles_->checkedId() >= 0) c.ponEntero("Nivel", niveles_->checkedId() + 1);
+}
+
+bool TforVentanaAsignarPropiedades::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == tvGeometria && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
+        tvGeometriaKeyUp();
+    return QWidget::eventFilter(objeto, e);
+}
+
+void TforVentanaAsignarPropiedades::tvGeometriaKeyUp() {
+    QTreeWidgetItem* nodo = tvGeometria->currentItem();
+    if (!nodo || nodo->parent() != nodoCondiciones_) return;
+    const std::string nombre = desdeUnicode(nodo->text(0));
+    CondicionOperacion* condicion = proyecto()->buscarCondicion(nombre);
+    if (!eliminarCondicion(*Edificio::dameInstancia(), *proyecto(), nombre)) return;
+    // The condition is gone: nothing may show it any more.
+    if (condicionMostrada_ == condicion) condicionMostrada_ = nullptr;
+    delete nodo;
 }

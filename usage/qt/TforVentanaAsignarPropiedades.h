@@ -7,10 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "usage/ModoCargaPunta.h"
+
 class CondicionOperacion;
 class DescripcionCondicion;
 class Edificio;
+class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +33,10 @@ public:
     ~TforVentanaAsignarPropiedades() override;
 
     void cargarArbolGeometria();
+    // The weather-percentile levels offered: "Nivel1" .. "Nivel<count>", the first chosen.
+    void rellenarNiveles(int cuenta);
+    // A new project: the shown condition is let go and the tree emptied.
+    void limpiar();
     // The schedule combos and the name combo from the project lists.
     void rellenarListas();
 
@@ -43,8 +51,29 @@ public:
     QComboBox* cbDescripcionO = nullptr;
     QComboBox* cbDescripcionE = nullptr;
     QComboBox* cbTipEsp = nullptr;
+    // The radio pairs: the first of each chooses persons / kW, the second area per person
+    // / W per area; each has its own edit of the same value.
+    QRadioButton* rbPersonas = nullptr;
+    QRadioButton* rbAreaPersonas = nullptr;
+    QLineEdit* edPersonas = nullptr;
+    QLineEdit* edAreaPersonas = nullptr;
+    QRadioButton* rbKWIlu = nullptr;
+    QRadioButton* rbWAreaIlu = nullptr;
+    QRadioButton* rbKWEqu = nullptr;
+    QRadioButton* rbWAreaEqu = nullptr;
+    QRadioButton* rbAcondicionado = nullptr;
+    QRadioButton* rbMultizona = nullptr;
+    QRadioButton* rbTemImp = nullptr;
+    QRadioButton* rbTemMed = nullptr;
+    QRadioButton* rbTemMedPon = nullptr;
+    QRadioButton* rbNoAcondicionado = nullptr;
+    QRadioButton* rbNoHabitable = nullptr;
+    QLineEdit* edTemVer = nullptr;
+    QLineEdit* edTemInv = nullptr;
+    QGroupBox* rgNiveles = nullptr;
 
-    // The description dialog of a breakdown; true when the user changed it.
+    // The description dialog of a breakdown (by default TforDescripcionCondicion); true
+    // when the user changed the description.
     void ponEditorDescripcion(std::function<bool(DescripcionCondicion&)> editor) { editor_ = std::move(editor); }
 
 signals:
@@ -60,12 +89,33 @@ private:
         QLineEdit* control;
         const char* propiedad;
     };
+    struct ParRadio {
+        QRadioButton* primero;
+        QRadioButton* segundo;
+        QLineEdit* edPrimero;
+        QLineEdit* edSegundo;
+        const char* bandera;   // true: the first is checked
+        const char* valor;
+    };
     struct Lista {
         QComboBox* control;
         const char* propiedad;
         const char* grupoHorarios;   // null: items given once
     };
     QWidget* paginaCargas();
+    QWidget* paginaCargaPunta();
+    QWidget* conEditor(QComboBox* combo);
+    // A radio pair with its two edits, as one row of a page.
+    QWidget* parRadio(const char* primero, const char* segundo, const char* bandera, const char* valor,
+                      QRadioButton*& rbPrimero, QRadioButton*& rbSegundo);
+    void actualizarPar(const ParRadio& par);
+    void actualizarModosAcondicionado();
+    void actualizarTemperaturasImpuestas();
+    ModoCargaPunta dameModoCargaPunta() const;
+    void mostrarCargaPunta(CondicionOperacion& c);
+    void leerCargaPunta(CondicionOperacion& c);
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void tvGeometriaKeyUp();
     QWidget* paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas);
     QLineEdit* edicion(const char* propiedad);
     QComboBox* lista(const char* propiedad, const char* grupoHorarios, const QStringList& elementos = {});
@@ -77,9 +127,12 @@ private:
 
     std::vector<Edicion> ediciones_;
     std::vector<Lista> listas_;
+    std::vector<ParRadio> pares_;
     QTreeWidgetItem* nodoCondiciones_ = nullptr;
     CondicionOperacion* condicionMostrada_ = nullptr;
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown
     bool formularioModificado_ = false;
     std::function<bool(DescripcionCondicion&)> editor_;
+    QButtonGroup* niveles_ = nullptr;
+    QButtonGroup* modos_ = nullptr;
 };

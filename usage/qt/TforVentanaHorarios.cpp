@@ -1,9 +1,13 @@
 #include "TforVentanaHorarios.h"
 
 #include "GraficoHorario.h"
+#include "TforCargarHA.h"
+#include "TforVentanaCargarHD.h"
+#include "TforVentanaGuardarHD.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -55,7 +59,7 @@ void TforVentanaHorarios::crearControles() {
     for (const GrupoHorarios& g : VistaHorarios::grupos()) new QTreeWidgetItem(raiz_, {aUnicode(g.nodo)});
     PopUpArbol = new QMenu(this);
     PopUpArbol->addAction(QStringLiteral("Nuevo Horario"), this, &TforVentanaHorarios::mnuNuevoHorarioClick);
-    PopUpArbol->addAction(QStringLiteral("Cargar Horario"))->setEnabled(false);
+    PopUpArbol->addAction(QStringLiteral("Cargar Horario"), this, &TforVentanaHorarios::mnuCargarHorarioClick);
     PopUpArbol->addAction(QStringLiteral("Guardar Horario"), this, &TforVentanaHorarios::mnuGuardarHorarioClick);
     PopUpArbol->addAction(QStringLiteral("Eliminar Horario"), this, &TforVentanaHorarios::mnuEliminarHorarioClick);
     connect(Arbol, &QTreeWidget::customContextMenuRequested, this, &TforVentanaHorarios::PopUpArbolPopup);
@@ -82,6 +86,12 @@ QWidget* TforVentanaHorarios::crearPanelDerecho() {
     ponTextoCelda(cuadriculaColor, 0, 1, QStringLiteral("Esquema horario"));
     connect(cuadriculaColor, &QTableWidget::cellClicked, this, [this](int f, int) { cuadriculaColorClick(f); });
     connect(cuadriculaColor, &QTableWidget::itemChanged, this, &TforVentanaHorarios::cuadriculaColorSetEditText);
+    cuadriculaColor->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopUpColores = new QMenu(this);
+    PopUpColores->addAction(QStringLiteral("Guardar Perfil"), this, &TforVentanaHorarios::btnGuardarPerfilClick);
+    PopUpColores->addAction(QStringLiteral("CargarPerfil"), this, &TforVentanaHorarios::btnCargarPefilClick);
+    connect(cuadriculaColor, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopUpColores->popup(cuadriculaColor->viewport()->mapToGlobal(p)); });
     btnAsignar = new QPushButton(QStringLiteral("Asignar"), panel);
     btnAsignar->setEnabled(false);
     Visualizar = new QPushButton(QStringLiteral("Visualizar"), panel);
@@ -222,6 +232,7 @@ void TforVentanaHorarios::PopUpArbolPopup(const QPoint& p) {
     const int n = nivel(Arbol->currentItem());
     const QList<QAction*> acciones = PopUpArbol->actions();
     acciones[0]->setEnabled(n == 1);
+    acciones[1]->setEnabled(n == 1);
     acciones[2]->setEnabled(n == nivelHorario);
     acciones[3]->setEnabled(n == nivelHorario);
     PopUpArbol->popup(Arbol->viewport()->mapToGlobal(p));
@@ -334,7 +345,45 @@ void TforVentanaHorarios::btnAceptarClick() {
 void TforVentanaHorarios::mnuNuevoHorarioClick() {
     QTreeWidgetItem* grupo = Arbol->currentItem();
     if (nivel(grupo) != 1) return;
-    const std::string nombre = vista_.nuevoHorario(raiz_->indexOfChild(grupo));
+    anadirNodoHorario(grupo, vista_.nuevoHorario(raiz_->indexOfChild(grupo)));
+}
+
+void TforVentanaHorarios::mnuCargarHorarioClick() {
+    QTreeWidgetItem* grupo = Arbol->currentItem();
+    if (nivel(grupo) != 1) return;
+    const GrupoHorarios& g = VistaHorarios::grupos().at(size_t(raiz_->indexOfChild(grupo)));
+    TforCargarHA dialogo(g.tipo, g.grupo, this);
+    dialogo.exec();
+    if (dialogo.dameNombreElegido().empty()) return;
+    anadirNodoHorario(grupo, dialogo.dameNombreElegido(), false);
+}
+
+void TforVentanaHorarios::btnCargarPefilClick() {
+    if (!vista_.dameHorarioEditado()) return;
+    TforVentanaCargarHD dialogo(vista_.dameTipoEditado(), this);
+    dialogo.exec();
+    std::string nombre;
+    std::array<float, 24> valores{};
+    if (!dialogo.dameElegido(nombre, valores)) return;
+    const int fila = vista_.dameRanuraActual() + 1;
+    vista_.cargarPerfil(fila, nombre, valores);
+    pintarColores();
+    cuadriculaColorClick(fila);
+}
+
+void TforVentanaHorarios::btnGuardarPerfilClick() {
+    if (!vista_.dameHorarioEditado()) return;
+    const int fila = vista_.dameRanuraActual() + 1;
+    TforVentanaGuardarHD dialogo(vista_.dameTipoEditado(), vista_.dameValoresRanura(fila - 1),
+                                 vista_.dameNombresRanuras()[size_t(fila)], this);
+    dialogo.exec();
+    // The typed name reaches the grid whether the dialog saved or not.
+    vista_.ponNombreRanura(fila, desdeUnicode(dialogo.edtNombre->text()));
+    pintarColores();
+    btnAsignar->setEnabled(vista_.asignarHabilitado());
+}
+
+void TforVentanaHorarios::anadirNodoHorario(QTreeWidgetItem* grupo, const std::string& nombre, bool elegir) {
     if (nombre.empty()) return;
     rellenando_ = true;
     auto* nodo = new QTreeWidgetItem(grupo, {aUnicode(nombre)});
@@ -342,7 +391,7 @@ void TforVentanaHorarios::mnuNuevoHorarioClick() {
     nodo->setFlags(nodo->flags() | Qt::ItemIsEditable);
     rellenando_ = false;
     grupo->setExpanded(true);
-    Arbol->setCurrentItem(nodo);
+    if (elegir) Arbol->setCurrentItem(nodo);
 }
 
 void TforVentanaHorarios::mnuGuardarHorarioClick() { vista_.guardarHorario(); }

@@ -36,6 +36,7 @@ public:
     QPushButton* btnAceptar = nullptr;
     QPushButton* Visualizar = nullptr;
     QMenu* PopUpArbol = nullptr;
+    QMenu* PopUpColores = nullptr;
 
 signals:
     // "Aceptar": the assignment window is shown again.
@@ -45,6 +46,11 @@ signals:
 
 public slots:
     void mnuNuevoHorarioClick();
+    // The dialogs of the user files: an annual schedule into the group, a day profile
+    // into the current slot, the current slot saved as a day profile.
+    void mnuCargarHorarioClick();
+    void btnCargarPefilClick();
+    void btnGuardarPerfilClick();
     void mnuGuardarHorarioClick();
     void mnuEliminarHorarioClick();
     void btnAsignarClick();
@@ -68,6 +74,7 @@ private:
     void pintarCalendario();
     void ponTextoCelda(QTableWidget* tabla, int fila, int columna, const QString& texto);
     QTreeWidgetItem* nodoGrupo(int grupo) const;
+    void anadirNodoHorario(QTreeWidgetItem* grupo, const std::string& nombre, bool elegir = true);
     int grupoDeNodo(QTreeWidgetItem* nodo) const;
 
     VistaHorarios vista_;

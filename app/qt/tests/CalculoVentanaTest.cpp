@@ -20,10 +20,12 @@
 #include "climate/Defectos.h"
 #include "common/Version.h"
 #include "results/ResEdificio.h"
+#include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioZenda.h"
 #include "results/qt/TforResEspacio.h"
+#include "results/qt/PaginaMaximos.h"
 #include "results/qt/VentanasResultados.h"
 #include "tools/tests/EjecucionPrueba.h"
 
@@ -44,6 +46,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -388,5 +391,71 @@ TEST_F(CalculoVentana, EdicionDeDemandaLlenaElArbol) {
     TforResEspacio& formEspacio = ventana->dameVentanasResultados().dameEspacio();
     EXPECT_EQ(formularioActivo(*ventana), &formEspacio);
     EXPECT_EQ(formEspacio.nombreResultado, espacio->text(0).toStdString());
+    dameVersion().ponCodigoVersion(0);
+}
+
+// The demand edition's "Calcular" with peak loads on, through the real engine, on the
+// bundled example of the regulation-check edition: the engine takes the design-day
+// weather file the window writes for the peak-load run, and every space of the demand
+// tree carries its design-day peaks: heating in a heating month, cooling in a cooling
+// month, both read from the hourly load files of case 1; the space form shows the peak
+// month and hour.
+TEST_F(CalculoVentana, EdicionDeDemandaConCargasPunta) {
+    // The bundled example as it is, read straight into the demand edition.
+    dameVersion().ponCodigoVersion(1);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    Defectos::dameInstancia()->calDemanda = 1;
+    Defectos::dameInstancia()->calPunta = 1;
+    const size_t mensajes = guion.dameMensajes().size();
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    EXPECT_EQ(guion.dameMensajes().size(), mensajes) << textos();
+    for (const char* f : {"Cargas1.TV", "Cargas1.TC"})
+        EXPECT_GT(fs::file_size(dameDirectorios()->dameRutaTMP(f)), 0u) << f;
+    Resultados* r = ventana->dameResultadosDemanda();
+    ASSERT_NE(r, nullptr);
+
+    QTreeWidget& arbol = ventana->dameArbolResultados();
+    ASSERT_EQ(arbol.topLevelItemCount(), 2);
+    QTreeWidgetItem* planta = arbol.topLevelItem(0)->child(0);
+    ASSERT_NE(planta, nullptr);
+    ASSERT_GT(planta->childCount(), 0);
+    const std::set<int> mesesCalefaccion = {0, 1, 11}, mesesRefrigeracion = {5, 6, 7, 8};
+    for (int i = 0; i < planta->childCount(); ++i) {
+        const std::string nombre = planta->child(i)->text(0).toStdString();
+        SCOPED_TRACE(nombre);
+        auto* p = dynamic_cast<Contenedor*>(r->dameResultadoEdificio()->buscarPorNombre(planta->text(0).toStdString()));
+        ASSERT_NE(p, nullptr);
+        auto* espacio = dynamic_cast<ResEspacio*>(p->buscarPorNombre(nombre));
+        ASSERT_NE(espacio, nullptr);
+        const PicoCarga& cal = espacio->damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
+        const PicoCarga& ref = espacio->damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local);
+        EXPECT_TRUE(mesesCalefaccion.count(cal.mesPuntaAnual)) << cal.mesPuntaAnual;
+        EXPECT_TRUE(mesesRefrigeracion.count(ref.mesPuntaAnual)) << ref.mesPuntaAnual;
+        // The room's sensible peaks: a heating load and a cooling load of a few tens of
+        // W/m2 of floor.
+        const float area = espacio->dameSuperficie();
+        ASSERT_GT(area, 0.0f);
+        EXPECT_LT(cal.cargasPunta[0][0] / area, -5.0f);
+        EXPECT_GT(cal.cargasPunta[0][0] / area, -300.0f);
+        EXPECT_GT(ref.cargasPunta[0][0] / area, 2.0f);
+        EXPECT_LT(ref.cargasPunta[0][0] / area, 300.0f);
+    }
+
+    arbol.setCurrentItem(planta->child(0));
+    TforResEspacio& formEspacio = ventana->dameVentanasResultados().dameEspacio();
+    ASSERT_EQ(formularioActivo(*ventana), &formEspacio);
+    const PicoCarga& cal =
+        formEspacio.resultadoEspacio->damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
+    EXPECT_EQ(formEspacio.maximosCal[0]->edtMes[0]->text().toFloat(), cal.mesPunta);
+    EXPECT_EQ(cal.mesPunta, float(cal.mesPuntaAnual + 1));
+    EXPECT_EQ(formEspacio.maximosCal[0]->edtHora[0]->text().toFloat(), cal.horaPunta);
+    formEspacio.PageControl1->setCurrentIndex(1);
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_puntas_real.png");
     dameVersion().ponCodigoVersion(0);
 }

@@ -13,6 +13,9 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "hvac/RegistroHVAC.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
+#include "usage/qt/TforVentanaAsignarPropiedades.h"
+#include "usage/qt/TforVentanaHorarios.h"
+#include "usage/qt/VentanasCondiciones.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
@@ -24,7 +27,11 @@
 #include "app/qt/TforVentanaBlanca.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
+#include "results/qt/GrupoRadio.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaCompararEspacios.h"
+#include "results/qt/TforVentanaUnionResEspacio.h"
+#include "results/UnionResEspacio.h"
 #include "results/qt/TforVentanaVisualizarFotos.h"
 #include "results/qt/VentanasResultados.h"
 
@@ -39,9 +46,11 @@
 #include <QTreeWidget>
 #include "common/qt/ControlesEstado.h"
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -134,7 +143,7 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
 // Buttons of windows that come later say so and do nothing else.
 TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     auto v = nuevaVentana();
-    for (const char* b : {"btnCOF", "btnExportar"}) {
+    for (const char* b : {"btnExportar"}) {
         SCOPED_TRACE(b);
         guion.vaciar();
         v->dameBoton(b)->setEnabled(true);
@@ -695,8 +704,9 @@ TEST(ComandosEdicion, AyudaYAcercaDe) {
     }
 }
 
-// The demand results tree: a node shows its form, the menu's comparison and pictures
-// windows open over the same results, and results taken away leave no form holding them.
+// The demand results tree: a node shows its form, the menu's comparison, pictures and
+// two-space windows open over the same results, and results taken away leave no form
+// holding them.
 TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     auto v = nuevaVentana();
     v->show();
@@ -733,14 +743,16 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     EXPECT_EQ(activo(), &v->dameVentanaFotos());
     guion.vaciar();
     menu.findChild<QAction*>("CompararEspacios1")->trigger();
-    ASSERT_EQ(guion.numeroMensajes(), 1u);
-    EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+    ASSERT_NE(v->dameVentanaCompararEspacios(), nullptr);
+    EXPECT_EQ(activo(), v->dameVentanaCompararEspacios());
 
     arbol.setCurrentItem(edificio->child(0)->child(0));
     v->ponResultadosDemanda(nullptr);
     EXPECT_EQ(arbol.topLevelItemCount(), 0);
     EXPECT_EQ(formularios.dameEspacio().resultadoEspacio, nullptr);
     EXPECT_FALSE(formularios.dameEspacio().isVisible());
+    EXPECT_FALSE(v->dameVentanaCompararEspacios()->isVisible());
 }
 
 // "Calcular" of the demand edition with its runs switched off loads the results on disk:
@@ -791,6 +803,110 @@ TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
         EXPECT_EQ(v->dameResultadosDemanda(), nullptr);
         EXPECT_EQ(edificio.resultadoAgrupacion, nullptr);
     }
+}
+
+// The demand tree's group entries: a group made of two spaces joins the tree and the
+// project (marked changed) and its node shows the group; editing changes the node's
+// group; "Editar" without a selected node says so; deleting asks, and "No" keeps it.
+// "Comparar Espacios" shows the two-space comparison over the demand tree.
+TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
+    const path fuentes = path(ZENDA_EJEMPLO).parent_path().parent_path();
+    dameVersion().ponCodigoVersion(1);
+    auto v = nuevaVentana();
+    v->resize(1200, 800);
+    v->show();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    Defectos::dameInstancia()->calDemanda = 0;
+    Defectos::dameInstancia()->calPunta = 0;
+    fs::copy_file(fuentes / "results/qt/tests/data/EjemploO.res", base + "/Resultados/Demanda.res",
+                  fs::copy_options::overwrite_existing);
+    QSignalSpy fin(v.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(v->calcular());
+    ASSERT_TRUE(fin.wait(30000));
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes();
+    guion.vaciar();
+    dameCambios().ponBooleano("Cambios", 0);
+    QTreeWidget& arbol = v->dameArbolResultados();
+    auto accion = [&](const char* nombre) { return v->findChild<QAction*>(nombre); };
+    auto agrupaciones = [&] { return arbol.topLevelItem(arbol.topLevelItemCount() - 1); };
+    ASSERT_EQ(agrupaciones()->text(0), "Agrupaciones");
+    ASSERT_EQ(agrupaciones()->childCount(), 0);
+
+    bool capturado = false;
+    v->ponEjecutarDialogo([&](QDialog& dialogo) {
+        auto& d = static_cast<TforVentanaUnionResEspacio&>(dialogo);
+        for (const char* espacio : {"P01_E01", "P01_E02"}) {
+            const auto nodos = d.Arbol->findItems(espacio, Qt::MatchExactly | Qt::MatchRecursive);
+            if (nodos.empty()) return false;
+            d.Arbol->setCurrentItem(nodos.front());
+            d.Button1->click();
+        }
+        d.edtNombre->setText("Vivienda");
+        d.resize(700, 450);
+        capturado = d.grab().save(QString(ZENDA_TEST_TMP) + "/agrupacion_nueva.png");
+        d.Button3->click();
+        return d.result() == QDialog::Accepted;
+    });
+    arbol.setCurrentItem(agrupaciones());
+    accion("btnCrearAgrupacion")->trigger();
+    EXPECT_TRUE(capturado);
+    ASSERT_EQ(agrupaciones()->childCount(), 1) << textosMensajes();
+    EXPECT_EQ(agrupaciones()->child(0)->text(0), "Vivienda");
+    ASSERT_EQ(v->dameProyecto().dameGruposEspacios().size(), 1u);
+    UnionResEspacio* grupo = v->dameProyecto().dameGruposEspacios()[0].get();
+    EXPECT_EQ(grupo->dameNombre(), "Vivienda");
+    EXPECT_EQ(grupo->dameTipoUnion(), 0);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    ASSERT_TRUE(v->guardar()) << textosMensajes();
+    EXPECT_NE(leerBytesFichero(copia).find("\"Vivienda\" = SPC-UNION"), std::string::npos);
+    arbol.setCurrentItem(agrupaciones()->child(0));
+    TforResEspacio& formulario = v->dameVentanasResultados().dameEspacio();
+    EXPECT_TRUE(formulario.isVisible());
+    EXPECT_EQ(formulario.resultadoAgrupacion, grupo);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_agrupacion.png"));
+
+    // Editing: the dialog holds the group's members; "Máximo de la suma" is stored.
+    int miembros = 0;
+    v->ponEjecutarDialogo([&](QDialog& dialogo) {
+        auto& d = static_cast<TforVentanaUnionResEspacio&>(dialogo);
+        miembros = d.Lista->count();
+        d.rg->boton(1)->click();
+        d.Button3->click();
+        return d.result() == QDialog::Accepted;
+    });
+    accion("btnEditarAgrupacion")->trigger();
+    EXPECT_EQ(miembros, 2);
+    EXPECT_EQ(grupo->dameTipoUnion(), 1);
+    arbol.setCurrentItem(nullptr);
+    accion("btnEditarAgrupacion")->trigger();
+    EXPECT_NE(textosMensajes().find("Debe seleccionar un nodo del arbol"), std::string::npos) << textosMensajes();
+
+    // Deleting: "No" keeps the group, "Sí" takes it off the tree, the form and the project.
+    arbol.setCurrentItem(agrupaciones()->child(0));
+    guion.vaciar();
+    guion.encolarRespuesta(false);
+    accion("btnEliminarAgrupacion")->trigger();
+    EXPECT_NE(textosMensajes().find("Desea eliminar la agrupaci\xF3n Vivienda ?"), std::string::npos)
+        << textosMensajes();
+    ASSERT_EQ(agrupaciones()->childCount(), 1);
+    arbol.setCurrentItem(agrupaciones()->child(0));
+    guion.encolarRespuesta(true);
+    accion("btnEliminarAgrupacion")->trigger();
+    EXPECT_EQ(agrupaciones()->childCount(), 0);
+    EXPECT_TRUE(v->dameProyecto().dameGruposEspacios().empty());
+    EXPECT_EQ(formulario.resultadoAgrupacion, nullptr);
+
+    // The two-space comparison over the demand tree.
+    accion("CompararEspacios1")->trigger();
+    TforVentanaCompararEspacios* comparar = v->dameVentanaCompararEspacios();
+    ASSERT_NE(comparar, nullptr);
+    EXPECT_TRUE(comparar->isVisible());
+    EXPECT_EQ(comparar->Arbol1->topLevelItemCount(), arbol.topLevelItemCount());
+    EXPECT_EQ(comparar->dameEspacio1(), nullptr);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_comparar_espacios.png"));
+    dameVersion().ponCodigoVersion(0);
 }
 
 // "Siguiente" of the options dialog opens the 2D plan editor on the open project's floors.
@@ -877,4 +993,50 @@ TEST_F(VentanaPrincipal, ElegirProyecto) {
         guion.encolarRespuesta(true);
         v->close();
     }
+}
+
+// "COF" (edition 1) shows the operating-conditions window over the opened project's
+// building, with as many levels as the description switches on; pressed again it shows the
+// same window; a new project empties its tree.
+TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
+    dameVersion().ponCodigoVersion(1);
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    guion.vaciar();   // the test folder has no weather for the example's locality
+    v->show();
+    EXPECT_TRUE(v->dameBoton("btnCOF")->isEnabled());
+    v->dameProyecto().dameDescripcion().nivel2 = 1;
+    v->dameBoton("btnCOF")->trigger();
+    v->dameBoton("btnCOF")->trigger();
+    int condiciones = 0;
+    for (QMdiSubWindow* ventana : v->dameAreaMDI().subWindowList())
+        condiciones += qobject_cast<TforVentanaAsignarPropiedades*>(ventana->widget()) != nullptr;
+    EXPECT_EQ(condiciones, 1);
+    TforVentanaAsignarPropiedades* c = VentanasCondiciones::dameCondiciones(&v->dameAreaMDI());
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->rgNiveles->findChildren<QRadioButton*>().size(), 2);
+    ASSERT_GE(c->tvGeometria->topLevelItemCount(), 2);
+    QTreeWidgetItem* edificio = c->tvGeometria->topLevelItem(0);
+    EXPECT_EQ(edificio->text(0), QStringLiteral("Edificio"));
+    EXPECT_GT(edificio->childCount(), 0);   // the example's floors
+    // "..." shows the schedule editor; its "Aceptar" comes back.
+    TforVentanaHorarios* h = VentanasCondiciones::dameHorarios(&v->dameAreaMDI());
+    ASSERT_NE(h, nullptr);
+    auto puntos = c->findChildren<QPushButton*>();
+    const auto boton = std::find_if(puntos.begin(), puntos.end(), [](QPushButton* b) { return b->text() == "..."; });
+    ASSERT_NE(boton, puntos.end());
+    (*boton)->click();
+    EXPECT_TRUE(h->isVisible());
+    h->btnAceptar->click();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    v->resize(1200, 800);
+    QApplication::processEvents();
+    v->grab().save(QString(ZENDA_TEST_TMP) + "/cof.png");
+
+    VentanasCondiciones::limpiar(&v->dameAreaMDI());
+    EXPECT_EQ(c->tvGeometria->topLevelItemCount(), 0);
 }

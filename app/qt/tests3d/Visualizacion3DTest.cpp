@@ -417,7 +417,7 @@ TEST_F(Visualizacion3D, EliminarElementos) {
     EXPECT_FALSE(eliminarElemento(1, *planta));
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().texto, "P01 es la planta anterior de " + p02 +
-                                               ". Para eliminar esta planta debe eliminar antes" + p02);
+                                               ". Para eliminar esta planta debe eliminar antes " + p02);
     EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
     EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
     EXPECT_TRUE(eliminarElemento(1, *arriba));

@@ -7,20 +7,22 @@
 #include "common/prueba/EntornoCarpeta.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QVTKOpenGLNativeWidget.h>
-#include <vtkRenderWindow.h>
-#include <vtkRendererCollection.h>
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtTest/QTest>
 
+#include <vtkActor.h>
+#include <vtkMapper.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,127 +117,102 @@ TEST_F(EntornoSolar, PosicionDatDesaparecido) {
 
 namespace {
 
-// The window of `bloque` in a south wall at y = 5 (building coordinates, x east, y north)
-// and a neighbour's wall 3 m in front of it, up to 2.5 m above the sill.
-SombrasEdificio vecino() {
-    SombrasEdificio s;
-    s.rectanguloVentana = {Point3(10, 5, 3), Point3(11.2f, 5, 3), Point3(11.2f, 5, 4), Point3(10, 5, 4)};
-    s.elementos = {{Point3(8, 2, 2), Point3(13.2f, 2, 2), Point3(13.2f, 2, 5.5f), Point3(8, 2, 5.5f)}};
-    return s;
-}
-
-vtkRenderer* rendererDe(QVTKOpenGLNativeWidget* w) { return w->renderWindow()->GetRenderers()->GetFirstRenderer(); }
-
-// The colour drawn at a point of the chart (chart units).
-QColor colorEnCarta(TforDialogo& d, const PuntoCarta& q) {
-    d.VentanaStereo->renderWindow()->Render();
-    const QImage imagen = d.VentanaStereo->grabFramebuffer();
-    vtkRenderer* r = rendererDe(d.VentanaStereo);
-    r->SetWorldPoint(q.u, q.v, 0, 1);
-    r->WorldToDisplay();
-    const double* p = r->GetDisplayPoint();
-    return imagen.pixelColor(int(p[0]), imagen.height() - 1 - int(p[1]));
-}
-
-int pixelesRojos(const QImage& imagen) {
+// Pixels of the picture within 12 of the colour (0..255 per channel).
+int pixelesDeColor(const QImage& imagen, const QColor& color) {
     int n = 0;
     for (int y = 0; y < imagen.height(); ++y)
         for (int x = 0; x < imagen.width(); ++x) {
             const QColor c = imagen.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++n;
+            if (std::abs(c.red() - color.red()) < 12 && std::abs(c.green() - color.green()) < 12 &&
+                std::abs(c.blue() - color.blue()) < 12)
+                ++n;
         }
     return n;
 }
 
 }  // namespace
 
-// The neighbour's wall is written to Objetos.dat and filled in the chart where the glass
-// sees it; a window opened afterwards without shading elements shows none of it.
-TEST_F(EntornoSolar, ObstaculoEnLaCarta) {
+// The building's obstacles reach the chart through Objetos.dat; an inclined window gets its
+// horizon; the Y marker is drawn; "Visualización de Ventana" redraws without the suns and
+// without doubling anything; a later window without obstacles shows none.
+TEST_F(EntornoSolar, ObstaculosHorizonteYRedibujado) {
     asegurarAplicacionVTK();
-    // Straight ahead, level with the bottom of the glass: the neighbour's wall.
-    const std::array<double, 3> delante = {60, -300, 0};
-    QColor conObstaculo, sinObstaculo;
+    Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
+    ObstaculosEdificio obstaculos;
+    // The glass tilted back 45 degrees: up its slope is north and up.
+    obstaculos.rectangulo = {{{0, 0, 0}, {1.2, 0, 0}, {1.2, 0.70710678, 0.70710678}, {0, 0.70710678, 0.70710678}}};
+    obstaculos.poligonos = {{{-4.4, -5, 0}, {5.6, -5, 0}, {5.6, -5, 3}, {-4.4, -5, 3}},   // a wall 5 m south
+                            {{-4.4, 5, 0}, {5.6, 5, 0}, {5.6, 5, 3}, {-4.4, 5, 3}}};      // behind: not drawn
+    const std::array<float, 3> inclinada = {0, -0.70710678f, 0.70710678f};
+    const QColor relleno = QColor::fromRgbF(0.042, 0.169, 0.143);
     {
-        TforDialogo d(nullptr, bloque, "Ninguno", haciaElSur, "Ventana", vecino());
+        TforDialogo d(nullptr, bloque, "Madrid", inclinada, "Lucernario", obstaculos);
         EXPECT_TRUE(std::filesystem::exists(raiz + "tmp/Objetos.dat"));
-        EXPECT_EQ(d.dameVista().dameNumeroObstaculos(), 1);
+        EXPECT_EQ(d.dameVista().dameObstaculos().size(), 1u);
+        EXPECT_NE(d.dameVista().dameHorizonte(), nullptr);
+        EXPECT_EQ(d.dameVista().dameIndicadorY().size(), 3u);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        conObstaculo = colorEnCarta(d, d.dameVista().dameModelo().proyectarEstereografica(delante, 1));
-        d.VentanaStereo->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_obstaculo_carta.png");
-        d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_obstaculo_3d.png");
-        d.close();
+        QTest::mouseClick(d.Animacion, Qt::LeftButton);
+        EXPECT_GT(d.dameVista().dameNumeroSoles(), 0);
+        QApplication::processEvents();
+        const QImage carta = d.VentanaStereo->grabFramebuffer();
+        carta.save(QString(ZENDA_TEST_TMP) + "/solar_obstaculo.png");
+        d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_inclinada_3d.png");
+        const int pixeles = pixelesDeColor(carta, relleno);
+        EXPECT_GT(pixeles, 200);
+
+        ASSERT_EQ(d.PopupMenu1->actions().size(), 1);
+        EXPECT_EQ(d.PopupMenu1->actions()[0]->text(), QStringLiteral("Visualizaci\u00F3n de Ventana"));
+        d.PopupMenu1->actions()[0]->trigger();
+        EXPECT_EQ(d.dameVista().dameNumeroSoles(), 0);
+        EXPECT_EQ(d.dameSerie(0)->count(), 0);
+        EXPECT_TRUE(d.Animacion->isEnabled());
+        EXPECT_EQ(d.dameVista().dameObstaculos().size(), 1u);
+        EXPECT_EQ(d.dameVista().dameIndicadorY().size(), 3u);
+        QApplication::processEvents();
+        EXPECT_NEAR(pixelesDeColor(d.VentanaStereo->grabFramebuffer(), relleno), pixeles, pixeles / 5);
     }
-    TforDialogo d(nullptr, bloque, "Ninguno", haciaElSur, "Ventana");
+    TforDialogo otra(nullptr, bloque, "Madrid", haciaElSur, "Ventana Sur");
     EXPECT_FALSE(std::filesystem::exists(raiz + "tmp/Objetos.dat"));
-    EXPECT_EQ(d.dameVista().dameNumeroObstaculos(), 0);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    sinObstaculo = colorEnCarta(d, d.dameVista().dameModelo().proyectarEstereografica(delante, 1));
-    // The obstacle's dark green (0.042, 0.169, 0.143) over the olive ground (0.6, 0.6, 0.1).
-    EXPECT_LT(conObstaculo.red() + conObstaculo.green() + conObstaculo.blue(), 200) << conObstaculo.name().toStdString();
-    EXPECT_GT(conObstaculo.green(), conObstaculo.red());
-    EXPECT_GT(sinObstaculo.red(), 100) << sinObstaculo.name().toStdString();
-    EXPECT_LT(sinObstaculo.blue(), sinObstaculo.red());
+    EXPECT_TRUE(otra.dameVista().dameObstaculos().empty());
+    EXPECT_EQ(otra.dameVista().dameHorizonte(), nullptr);   // vertical: no horizon
+    EXPECT_EQ(otra.dameVista().dameIndicadorY().size(), 3u);
 }
 
-// A roof window: the level plane through the top of its wall patch, and the Y marker.
-TEST_F(EntornoSolar, VentanaInclinada) {
+// The arrow of the Y marker as drawn lies level and points along the building's Y axis
+// (north for a building not turned), whatever way the window faces, facing down included.
+TEST_F(EntornoSolar, FlechaDelIndicadorYHaciaElNorte) {
     asegurarAplicacionVTK();
-    struct Caso { const char* que; std::array<float, 3> normal; bool horizonte; const char* imagen; };
+    struct Caso { const char* que; std::array<float, 3> normalMuro; };   // building coordinates
     const Caso casos[] = {
-        {"vertical", haciaElSur, false, "solar_vertical_3d.png"},
-        {"30 hacia arriba", {0, -0.866025f, 0.5f}, true, "solar_inclinada_3d.png"},
+        {"sur", {0, -1, 0}},
+        {"este", {1, 0, 0}},
+        {"oeste", {-1, 0, 0}},
+        {"norte", {0, 1, 0}},
+        {"suroeste", {-0.707107f, -0.707107f, 0}},
+        {"sur, 30 hacia arriba", {0, -0.866025f, 0.5f}},
+        {"este, 45 hacia arriba", {0.707107f, 0, 0.707107f}},
+        {"sur, 20 hacia abajo", {0, -0.939693f, -0.34202f}},
+        {"norte, 40 hacia abajo", {0, 0.766044f, -0.642788f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        TforDialogo d(nullptr, bloque, "Ninguno", c.normal, "Ventana");
-        EXPECT_EQ(d.dameVista().dameHorizonte() != nullptr, c.horizonte);
-        for (const auto& a : d.dameVista().dameIndicadorY()) EXPECT_NE(a, nullptr);
-        d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        d.Ventana3d->renderWindow()->Render();
-        const QImage imagen = d.Ventana3d->grabFramebuffer();
-        imagen.save(QString(ZENDA_TEST_TMP) + "/" + c.imagen);
-        EXPECT_GT(pixelesRojos(imagen), 30);   // the red arrow and letter
-        d.VentanaStereo->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + QString(c.imagen).replace("3d", "carta"));
-        d.close();
+        TforDialogo d(nullptr, bloque, "Ninguno", c.normalMuro, "Ventana");
+        ASSERT_EQ(d.dameVista().dameIndicadorY().size(), 3u);
+        vtkMapper* m = d.dameVista().dameIndicadorY()[0]->GetMapper();
+        m->Update();
+        vtkPoints* p = vtkPolyData::SafeDownCast(m->GetInput())->GetPoints();
+        ASSERT_EQ(p->GetNumberOfPoints(), 7);
+        std::array<double, 3> a, b, punta, direccion;
+        p->GetPoint(0, a.data());
+        p->GetPoint(1, b.data());
+        p->GetPoint(4, punta.data());
+        for (size_t j = 0; j < 3; ++j) direccion[j] = punta[j] - (a[j] + b[j]) / 2;   // from the middle of the tail
+        // North (x west, y south, z up) in the window frame, as the view turns the sun's vectors.
+        std::array<float, 3> luz{};
+        d.dameVista().dameModelo().direccionLuz({0, -1, 0}, luz);
+        const double l = std::sqrt(direccion[0] * direccion[0] + direccion[1] * direccion[1] + direccion[2] * direccion[2]);
+        for (size_t j = 0; j < 3; ++j) EXPECT_NEAR(direccion[j] / l, -luz[j], 2e-3) << j;
     }
-}
-
-// "Visualización de Ventana" on the 3D view's menu redraws the view from the window it was
-// opened with: the markers and fraction lines of the last run go, nothing is drawn twice,
-// and the animation is offered again only when there are sun paths.
-TEST_F(EntornoSolar, MenuVisualizacionRedibuja) {
-    asegurarAplicacionVTK();
-    Ciudad::dameInstancia()->ponTexto("Ciudad", "Madrid");
-    TforDialogo d(nullptr, bloque, "Madrid", haciaElSur, "Ventana", vecino());
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    const int actores3d = rendererDe(d.Ventana3d)->GetActors()->GetNumberOfItems();
-    const int actoresCarta = rendererDe(d.VentanaStereo)->GetActors()->GetNumberOfItems();
-    QTest::mouseClick(d.Animacion, Qt::LeftButton);
-    ASSERT_GT(d.dameVista().dameNumeroSoles(), 0);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(100, 100));
-    QApplication::sendEvent(d.Ventana3d, &menu);
-    EXPECT_TRUE(d.PopupMenu1->isVisible());
-    EXPECT_EQ(d.VisualizacindeVentana1->text(), QStringLiteral("Visualizaci\u00F3n de Ventana"));
-    d.PopupMenu1->hide();
-    d.VisualizacindeVentana1->trigger();
-    EXPECT_EQ(d.dameVista().dameNumeroSoles(), 0);
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(d.dameSerie(s)->count(), 0);
-    EXPECT_TRUE(d.Animacion->isEnabled());
-    EXPECT_FALSE(d.BorrarTrayectorias->isEnabled());
-    EXPECT_EQ(d.dameVista().dameNumeroObstaculos(), 1);
-    EXPECT_EQ(rendererDe(d.Ventana3d)->GetActors()->GetNumberOfItems(), actores3d);
-    EXPECT_EQ(rendererDe(d.VentanaStereo)->GetActors()->GetNumberOfItems(), actoresCarta);
-    QTest::mouseClick(d.Animacion, Qt::LeftButton);
-    EXPECT_EQ(d.dameSerie(0)->count(), 24);
-    d.close();
-
-    TforDialogo sinLocalidad(nullptr, bloque, "Ninguno", haciaElSur, "Ventana");
-    sinLocalidad.VisualizacindeVentana1->trigger();
-    EXPECT_FALSE(sinLocalidad.Animacion->isEnabled());
-    EXPECT_NE(sinLocalidad.dameVista().dameVidrio(), nullptr);
 }

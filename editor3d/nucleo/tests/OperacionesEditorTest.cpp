@@ -199,3 +199,30 @@ TEST_F(ConGuion, SombraDibujada) {
     EXPECT_EQ(dameBdSombras()->buscarPorNombre(nombre), nullptr);
     EXPECT_EQ(guion.numeroMensajes(), 0u);
 }
+
+// "Manual" naming: the typed name, unless it is empty or another shade of either list holds
+// it; then the automatic name stays.
+TEST_F(ConGuion, SombraConNombreManual) {
+    registrarClasesModelo();
+    dameBdBuildingShades()->anadirHijo(std::make_unique<BuildingShade>("Porche"));
+    int contador = 0;
+    ObjetoBase* otra = iniciarSombra(contador, {0, 0});
+    ASSERT_NE(otra, nullptr);
+    const std::string otraNombre = otra->dameNombre();
+    ObjetoBase* sombra = iniciarSombra(contador, {1, 1});
+    ASSERT_NE(sombra, nullptr);
+    const std::string automatico = sombra->dameNombre();
+    struct Caso {
+        std::string nombre;
+        bool renombra;
+        std::size_t mensajes;
+    } casos[] = {{"", false, 0}, {"Porche", false, 1}, {otraNombre, false, 1}, {"Pergola", true, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        EXPECT_EQ(nombrarUltimaSombra(c.nombre), c.renombra);
+        EXPECT_EQ(sombra->dameNombre(), c.renombra ? c.nombre : automatico);
+        EXPECT_EQ(guion.numeroMensajes(), c.mensajes);
+    }
+    EXPECT_EQ(otra->dameNombre(), otraNombre);
+}

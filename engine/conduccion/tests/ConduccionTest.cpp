@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace holva;
 
@@ -313,4 +319,183 @@ TEST(FuncTran, FiltrarSerieUsaVeinticuatroTerminos) {
     std::vector<float> z(m, 0.0f);
     for (int i = 0; i < m; ++i) FuncTran::filtrarHora(30, num.data(), 1, den.data(), i, m, x.data(), z.data());
     for (int i = 0; i < m; ++i) EXPECT_EQ(z[size_t(i)], i < 30 ? 1.0f : 0.0f) << i;
+}
+
+namespace {
+
+// Every input of a surface balance, over a short run of a three-layer wall.
+struct EntradasBalance {
+    SeriesConduccion s;
+    std::vector<float> absortancia, hc0, hr0, hc1, hr1, directa0, difusa0, aire0, radiante0, directa1, difusa1,
+        aire1, radiante1;
+    float absortancia1 = 0.3f;
+    bool periodico = true;
+
+    EntradasBalance() {
+        Global2 g;
+        const auto c = muroTresCapas();
+        s = derivarSeriesConduccion(g, c, transmitancia(c), ajusteMuro());
+        for (int i = 0; i < 72; ++i) {
+            const float dia = float(std::sin(2 * pi * i / 24));
+            absortancia.push_back(0.6f);
+            hc0.push_back(15.0f + dia);
+            hr0.push_back(4.5f);
+            hc1.push_back(2.5f);
+            hr1.push_back(5.5f);
+            directa0.push_back(std::max(0.0f, 400.0f * dia));
+            difusa0.push_back(std::max(0.0f, 80.0f * dia));
+            aire0.push_back(5.0f + 6.0f * dia);
+            radiante0.push_back(3.0f + 6.0f * dia);
+            directa1.push_back(0.0f);
+            difusa1.push_back(10.0f);
+            aire1.push_back(20.0f + 0.5f * dia);
+            radiante1.push_back(21.0f);
+        }
+    }
+
+    std::vector<float> flujos() const {
+        const int n = int(hc0.size());
+        FuncTran f(n, 4, 12);
+        f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
+        f.ponAbsortanciasHorarias(absortancia.data(), absortancia1);
+        f.ponCoeficientesPelicula(hc0.data(), hr0.data(), hc1.data(), hr1.data());
+        f.ponExcitaciones(n, directa0.data(), difusa0.data(), aire0.data(), radiante0.data(), directa1.data(),
+                          difusa1.data(), aire1.data(), radiante1.data());
+        f.calcular(periodico);
+        std::vector<float> q(size_t(4 * n));
+        f.dameFlujoCara0(q.data());
+        f.dameFlujoCara1(q.data() + n);
+        f.dameTemperaturaCara0(q.data() + 2 * n);
+        f.dameTemperaturaCara1(q.data() + 3 * n);
+        return q;
+    }
+};
+
+}  // namespace
+
+// Identical walls under the same excitation may share one balance, but any input of
+// any hour changes the answer; a repeat gives the first answer bit for bit.
+TEST(FuncTran, BalanceRepetidoYBalanceDistinto) {
+    struct Caso {
+        std::string nombre;
+        std::function<void(EntradasBalance&)> cambio;
+    };
+    const Caso casos[] = {
+        {"coeficiente X", [](EntradasBalance& e) { e.s.x[1] *= 1.01; }},
+        {"coeficiente Y", [](EntradasBalance& e) { e.s.y[0] *= 1.01; }},
+        {"coeficiente Z", [](EntradasBalance& e) { e.s.z[2] *= 1.01; }},
+        {"coeficiente de historia", [](EntradasBalance& e) { e.s.d[1] *= 1.01; }},
+        {"absortancia de una hora", [](EntradasBalance& e) { e.absortancia[5] = 0.9f; }},
+        {"absortancia de la cara 1", [](EntradasBalance& e) { e.absortancia1 = 0.8f; }},
+        {"conveccion de la cara 0", [](EntradasBalance& e) { e.hc0[40] += 1.0f; }},
+        {"radiacion de la cara 0", [](EntradasBalance& e) { e.hr0[40] += 1.0f; }},
+        {"conveccion de la cara 1", [](EntradasBalance& e) { e.hc1[71] += 1.0f; }},
+        {"radiacion de la cara 1", [](EntradasBalance& e) { e.hr1[0] += 1.0f; }},
+        {"directa de la cara 0", [](EntradasBalance& e) { e.directa0[12] += 50.0f; }},
+        {"difusa de la cara 0", [](EntradasBalance& e) { e.difusa0[12] += 50.0f; }},
+        {"aire de la cara 0", [](EntradasBalance& e) { e.aire0[60] += 1.0f; }},
+        {"radiante de la cara 0", [](EntradasBalance& e) { e.radiante0[60] += 1.0f; }},
+        {"directa de la cara 1", [](EntradasBalance& e) { e.directa1[30] += 50.0f; }},
+        {"difusa de la cara 1", [](EntradasBalance& e) { e.difusa1[30] += 50.0f; }},
+        {"aire de la cara 1", [](EntradasBalance& e) { e.aire1[5] += 1.0f; }},
+        {"radiante de la cara 1", [](EntradasBalance& e) { e.radiante1[5] += 1.0f; }},
+        {"desde el reposo", [](EntradasBalance& e) { e.periodico = false; }},
+    };
+    const EntradasBalance base;
+    const std::vector<float> primero = base.flujos();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradasBalance otra;
+        c.cambio(otra);
+        const std::vector<float> q = otra.flujos();
+        EXPECT_NE(q, primero);
+        EXPECT_EQ(otra.flujos(), q);
+        EXPECT_EQ(base.flujos(), primero);
+    }
+}
+
+// The same for filtering: every coefficient, hour of input and the warm-up count.
+TEST(FuncTran, FiltroRepetidoYFiltroDistinto) {
+    struct Filtro {
+        std::vector<float> num{0.02f, 0.05f, 0.03f}, den{1.0f, -0.9f}, x;
+        bool periodico = true;
+        std::vector<float> filtrar() const {
+            std::vector<float> y(x.size(), 0.0f);
+            FuncTran::filtrarSerie(int(num.size()), num.data(), int(den.size()), den.data(), int(x.size()),
+                                   x.data(), y.data(), periodico);
+            return y;
+        }
+    };
+    Filtro base;
+    for (int i = 0; i < 60; ++i) base.x.push_back(10.0f + 5.0f * float(std::sin(2 * pi * i / 24)));
+    struct Caso {
+        std::string nombre;
+        std::function<void(Filtro&)> cambio;
+    };
+    const Caso casos[] = {
+        {"numerador", [](Filtro& f) { f.num[2] = 0.04f; }},
+        {"un termino mas", [](Filtro& f) { f.num.push_back(0.01f); }},
+        {"denominador", [](Filtro& f) { f.den[1] = -0.8f; }},
+        {"ultima hora", [](Filtro& f) { f.x.back() += 1.0f; }},
+        {"primera hora", [](Filtro& f) { f.x.front() += 1.0f; }},
+        {"desde el reposo", [](Filtro& f) { f.periodico = false; }},
+    };
+    const std::vector<float> primero = base.filtrar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Filtro otro = base;
+        c.cambio(otro);
+        const std::vector<float> y = otro.filtrar();
+        EXPECT_NE(y, primero);
+        EXPECT_EQ(otro.filtrar(), y);
+        EXPECT_EQ(base.filtrar(), primero);
+    }
+}
+
+// Filters run side by side give each one's own output bit for bit: fast and slow warm-ups,
+// long and short denominators, a repeated filter. Each way runs on a thread of its own, so
+// neither answers from the other's kept series.
+TEST(FuncTran, FiltrosJuntosComoUnoAUno) {
+    const int m = 24 * 20;
+    struct Caso {
+        std::vector<float> num, den;
+        std::vector<float> x;
+    };
+    std::vector<Caso> casos = {
+        {{0.2f, 0.3f}, {1.0f, -0.5f}, {}},
+        {{0.001f, 0.0005f}, {1.0f, -0.9995f}, {}},
+        {{0.1f, -0.05f, 0.02f}, {1.0f, -1.6f, 0.64f}, {}},
+        {std::vector<float>(30, 0.01f), std::vector<float>(30, 0.0f), {}},
+        {{0.2f, 0.3f}, {1.0f, -0.5f}, {}},
+    };
+    casos[3].den[0] = 1.0f;
+    casos[3].den[1] = -0.7f;
+    casos[3].den[29] = 0.1f;
+    for (size_t c = 0; c < casos.size(); ++c)
+        for (int i = 0; i < m; ++i)
+            casos[c].x.push_back(float(std::sin(2 * pi * i / 24 + double(c))) * (c == 4 ? 1.0f : float(c + 1)) +
+                                 (c == 4 ? 0.0f : 0.1f * float(i % 7)));
+    casos[4].x = casos[0].x;   // the same filter twice in one call
+    for (bool periodico : {true, false}) {
+        SCOPED_TRACE(periodico);
+        std::vector<std::vector<float>> juntos(casos.size(), std::vector<float>(m, 0.0f)), solos = juntos;
+        std::thread([&] {
+            std::vector<FuncTran::Filtrado> filtros;
+            for (size_t c = 0; c < casos.size(); ++c)
+                filtros.push_back({int(casos[c].num.size()), casos[c].num.data(), int(casos[c].den.size()),
+                                   casos[c].den.data(), casos[c].x.data(), juntos[c].data()});
+            FuncTran::filtrarSeries(filtros, m, periodico);
+        }).join();
+        std::thread([&] {
+            for (size_t c = 0; c < casos.size(); ++c)
+                FuncTran::filtrarSerie(int(casos[c].num.size()), casos[c].num.data(), int(casos[c].den.size()),
+                                       casos[c].den.data(), m, casos[c].x.data(), solos[c].data(), periodico);
+        }).join();
+        for (size_t c = 0; c < casos.size(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(std::memcmp(juntos[c].data(), solos[c].data(), sizeof(float) * size_t(m)), 0);
+            EXPECT_TRUE(std::all_of(juntos[c].begin(), juntos[c].end(), [](float v) { return std::isfinite(v); }));
+        }
+        EXPECT_EQ(juntos[4], juntos[0]);
+    }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -540,4 +541,63 @@ TEST(SimulacionIndirecta, ColumnaEntreZonasSeCompensa) {
     ASSERT_GT(bruto, 1000.0);
     EXPECT_LT(std::fabs(neto), 0.02 * bruto);
     EXPECT_NEAR(columnas[0], ua * salto, 0.03 * std::fabs(ua * salto));
+}
+
+// A coupling round whose inputs repeat the last round run is skipped: running every round
+// instead gives the same year bit for bit, for a zone of its own factors coupled through a
+// partition to one of standard factors.
+TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
+    struct Anyo {
+        std::vector<float> temperaturas, cargas;
+        std::vector<std::vector<std::vector<float>>> ficheros;
+        long saltadas = 0;
+    };
+    auto simularAnyo = [](bool saltar, const char* sistemasP2) {
+        EdificioPrueba e;
+        std::vector<float> aire(size_t(e.n));
+        for (size_t h = 0; h < aire.size(); ++h)
+            aire[h] = 8.0f - 9.0f * std::cos(6.2831853f * float(h) / 8760.0f) +
+                      6.0f * std::sin(6.2831853f * float(h) / 24.0f);
+        e.ponExterior(aire);
+        EdificioPrueba::DatosZona a, b;
+        a.nombre = "\"P1\"";
+        a.pesoSuelo = 0.0f;
+        a.suelos = {"\"LIGERO\""};
+        b.nombre = "\"P2\"";
+        b.suelos = {"\"LIGERO\""};
+        b.sistemas = sistemasP2;
+        Zona& p1 = e.anadirZona(a);
+        Zona& p2 = e.anadirZona(b);
+        e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+        e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+        e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
+        e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
+        e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.ponSaltarRondasRepetidas(saltar);
+        s.simular();
+        Anyo r;
+        for (const Zona* z : {&p1, &p2}) {
+            for (int h = 0; h < e.n; ++h) {
+                r.temperaturas.push_back(z->dameTemperatura(h));
+                r.cargas.push_back(z->dameCargaSistema(h));
+            }
+            r.ficheros.push_back(filasFicheroZona(z->damePosicion()));
+        }
+        r.saltadas = s.dameRondasSaltadas();
+        return r;
+    };
+    // A neighbour held by its own system skips many rounds; a free-floating one few.
+    for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
+        SCOPED_TRACE(sistemasP2);
+        const Anyo todas = simularAnyo(false, sistemasP2), saltando = simularAnyo(true, sistemasP2);
+        EXPECT_EQ(todas.saltadas, 0);
+        EXPECT_GT(saltando.saltadas, 10);
+        ASSERT_EQ(todas.temperaturas.size(), saltando.temperaturas.size());
+        EXPECT_EQ(std::memcmp(todas.temperaturas.data(), saltando.temperaturas.data(),
+                              todas.temperaturas.size() * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(todas.cargas.data(), saltando.cargas.data(), todas.cargas.size() * sizeof(float)), 0);
+        EXPECT_EQ(todas.ficheros, saltando.ficheros);
+    }
 }

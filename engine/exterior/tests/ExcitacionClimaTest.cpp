@@ -152,6 +152,39 @@ TEST(ExcitacionClima, TextoPunta) {
     EXPECT_FLOAT_EQ(c.humedadAbs[8], 0.008f);
 }
 
+// A peak-load run reads a design-day file of exactly its hours (two blocks of 12 months x
+// 7 days x 24 hours, the months' days numbered 1 to 7) by line count; one line short is
+// refused, naming the hours missing.
+TEST(ExcitacionClima, TextoPuntaDeDiasDeDiseno) {
+    const std::string ruta = rutaTmp("Extremo.ext");
+    auto escribir = [&](int lineas) {
+        std::ofstream f(ruta);
+        f << "Dia extremo\n40.4 -3.7 -15\n";
+        for (int r = 0; r < lineas; ++r)
+            f << (r / 168) % 12 + 1 << ' ' << (r / 24) % 7 + 1 << ' ' << r % 24 + 1 << ' ' << r
+              << " -3 0 0 0.008 0 0 0 0 90 0 \n";
+    };
+    Excitacion::PeriodoClima p;
+    p.primeraHora = 0;
+    p.ultimaHora = 4031;
+    p.programa = "PUNTA";
+    escribir(4032);
+    Excitacion e(ruta);
+    e.leerClima(p);
+    const SeriesClima& c = e.dameClima();
+    ASSERT_EQ(c.dameNumeroHoras(), 4032);
+    for (int i : {0, 1, 167, 168, 2016, 4030}) EXPECT_FLOAT_EQ(c.tSeca[size_t(i)], float(i)) << i;
+    escribir(4031);
+    try {
+        Excitacion(ruta).leerClima(p);
+        ADD_FAILURE() << "aceptado";
+    } catch (const FinCalculo& f) {
+        EXPECT_NE(std::string(f.what()).find("no cubre las 4032 horas del c\xE1lculo: tiene 4031 horas, faltan 1"),
+                  std::string::npos)
+            << f.what();
+    }
+}
+
 // Clock hours: with the site on its reference meridian and no summer offset, line r of
 // the day n stands at 24 (n - 1) + hour - E/60 + 1, E the equation of time in minutes.
 TEST(ExcitacionClima, TextoHoraOficial) {

@@ -110,6 +110,27 @@ TEST(Meteo, FicheroDeTexto) {
     EXPECT_NEAR(m.dameHumedadesMensuales()[6], a.dame("hr"), 1e-3);
 }
 
+// A text file of a shorter run (the design days of a peak-load run) covers that run:
+// its hours are read and the rest of the year repeats its last hour; one hour short of
+// the run ends it with exit code 3.
+TEST(Meteo, FicheroDeTextoDeUnCalculoCorto) {
+    escribir(rutaTmp("extremo.met"), anoTexto(4032));   // January at 10, later at 20
+    Meteo m;
+    m.leer(rutaTmp("extremo.met"), 4032);
+    m.calcularMensuales();
+    EXPECT_NEAR(m.dameTemperaturasMensuales()[0], 10.0, 1e-5);
+    EXPECT_NEAR(m.dameTemperaturasMensuales()[11], 20.0, 1e-5);
+    EXPECT_FLOAT_EQ(m.dameSeco()[8759], 20.0f);
+    escribir(rutaTmp("extremo_corto.met"), anoTexto(4031));
+    try {
+        Meteo().leer(rutaTmp("extremo_corto.met"), 4032);
+        ADD_FAILURE() << "aceptado";
+    } catch (const FinCalculo& e) {
+        EXPECT_EQ(e.dameCodigo(), 3);
+        EXPECT_NE(std::string(e.what()).find("tiene 4031 horas, faltan 1"), std::string::npos) << e.what();
+    }
+}
+
 // Missing, short or garbage files, and a packed file whose extension is not exactly
 // ".bin" (read as text), end the run with exit code 3.
 TEST(Meteo, FicherosQueNoSirven) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 using namespace holva;
 
@@ -119,4 +120,33 @@ TEST(SeriesSuperficie, SombraYVentana) {
     SeriesSuperficie libre;
     libre.calcular(clima, Vector3(0, -1, 0), sombra, constantes(), false);
     EXPECT_NEAR(libre.radDirecta[0], pleno, 1e-3);
+}
+
+// The sun's hourly directions are shared by the surfaces of one weather; another weather of
+// the same length, or a sun one bit apart, takes its own. Each result equals a first
+// computation on a thread of its own.
+TEST(SeriesSuperficie, SolDeCadaClima) {
+    SombraSuperficie sombra;
+    sombra.factorCielo = 0.5f;
+    for (int k = 0; k < TablaSoleamiento::kValores; ++k) sombra.tabla.datos()[k] = float(k % 5) / 4.0f;
+    const Vector3 normal(0.0f, -0.6f, 0.8f);
+    SeriesClima casi = prueba::climaConstante(24, 20.0f, 45.0f, 500.0f, 100.0f);
+    casi.azimutSol[7] = std::nextafter(20.0f, 30.0f);
+    const SeriesClima climas[] = {prueba::climaConstante(24, 20.0f, 45.0f, 500.0f, 100.0f),
+                                  prueba::climaConstante(24, -60.0f, 25.0f, 500.0f, 100.0f), casi,
+                                  prueba::climaConstante(24, 20.0f, 45.0f, 500.0f, 100.0f)};
+    for (const SeriesClima& clima : climas) {
+        SCOPED_TRACE(clima.azimutSol[0]);
+        SeriesSuperficie seguida, aparte;
+        seguida.calcular(clima, normal, sombra, constantes());
+        std::thread([&] { aparte.calcular(clima, normal, sombra, constantes()); }).join();
+        EXPECT_EQ(seguida.radDirecta, aparte.radDirecta);
+        EXPECT_EQ(seguida.anguloIncidencia, aparte.anguloIncidencia);
+        // The beam at 45 degrees of altitude, 20 degrees west of south, on a face tilted to the south.
+        const double c = -std::cos(45 * kGrado) * std::sin(20 * kGrado) * 0.0 +
+                         std::cos(45 * kGrado) * std::cos(20 * kGrado) * 0.6 + std::sin(45 * kGrado) * 0.8;
+        if (&clima == &climas[0]) {
+            EXPECT_NEAR(seguida.anguloIncidencia[0], std::acos(c) / kGrado, 1e-3);
+        }
+    }
 }

@@ -59,7 +59,7 @@ TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
              i.escribir("DAT/Punta.inp", "PROGRAM = PUNTA\nNUM-HORAS = 4032\n");
              i.escribir("MET/Extremo.ext", "dise\xF1o\n40.4 3.7 650\n");
          },
-         "TMP/Error.log", "Extremo.ext no tiene un a\xF1o completo"},
+         "TMP/Error.log", "Extremo.ext no cubre las 4032 horas del c\xE1lculo: tiene 0 horas, faltan 4032"},
         {"seis_palabras_defectos_propios", {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat", "otros.inp"},
          [](auto& i) { i.escribir("LIB/otros.inp", defectosSin("HCEXT")); }, "TMP/Error.log",
          "no se encuentra HCEXT"},

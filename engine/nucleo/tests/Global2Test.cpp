@@ -98,6 +98,28 @@ TEST(Global2, MesesDeCalefaccionYRefrigeracion) {
     EXPECT_FALSE(febrero.esHoraActiva(28 * 24));
 }
 
+// In the seasonal modes an hour is active by the run's season flags, in any other by its
+// month; the mode may be set again and the hours follow it.
+TEST(Global2, HoraActivaSegunModo) {
+    Global2 g(rutaTmp("Error.log"));
+    leer(g, "");
+    g.dameEstacion()[3000] = 1.0f;   // a summer hour flagged as heating season
+    struct Caso { const char* modo; bool porEstacion, punta; };
+    const Caso casos[] = {
+        {"ZENDA", true, false}, {"OTRO", false, false}, {"PUNTA", true, true},
+        {"DEMANDA", true, false}, {"", false, false}, {"ZENDA", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        g.ponModoPrograma(c.modo);
+        EXPECT_EQ(g.esModoPorEstacion(), c.porEstacion);
+        EXPECT_EQ(g.esModoPunta(), c.punta);
+        EXPECT_EQ(g.esHoraActiva(3000), c.porEstacion);
+        EXPECT_TRUE(g.esHoraActiva(0));
+        EXPECT_FALSE(g.esHoraActiva(4000));
+    }
+}
+
 // Periods that cannot be simulated are input errors (exit 3), never a wrap or an overrun.
 TEST(Global2, PeriodosNoValidos) {
     const char* casos[] = {

@@ -6,6 +6,8 @@
 #include "engine/nucleo/RegistroCalculo.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using holva::FactoresPonderacion;
 using holva::FactoresPropios;
@@ -88,5 +90,44 @@ TEST(FactoresPropios, RespuestaInicialFueraDeRangoDetieneElCalculo) {
                           "Error en la definici\xF3n geom\xE9trica y/o constructiva del espacio: P02_E03"),
                       std::string::npos);
         }
+    }
+}
+
+// Zones alike share one exchange: whatever was solved before, every zone's responses are
+// those its own surfaces give, bit for bit.
+TEST(FactoresPropios, ZonasIgualesYZonasDistintas) {
+    using Superficies = std::vector<FactoresPropios::Superficie>;
+    const Superficies base = {superficie(12.0f, false, 0.05f), superficie(20.0f, true, 0.04f),
+                              superficie(8.0f, false, 0.06f)};
+    struct Caso {
+        const char* nombre;
+        Superficies superficies;
+    };
+    std::vector<Caso> casos = {{"base", base}};
+    auto variante = [&](const char* nombre, auto cambio) {
+        Superficies s = base;
+        cambio(s);
+        casos.push_back({nombre, s});
+        casos.push_back({"base de nuevo", base});
+    };
+    variante("un area", [](Superficies& s) { s[2].area = 9.0f; });
+    variante("entre zonas", [](Superficies& s) { s[0].entreZonas = true; });
+    variante("respuesta r3", [](Superficies& s) { s[1].r3[3] *= 1.5f; });
+    variante("respuesta r4", [](Superficies& s) { s[2].r4[nT - 1] += 0.001f; });
+    variante("una superficie menos", [](Superficies& s) { s.pop_back(); });
+    variante("orden", [](Superficies& s) { std::swap(s[0], s[2]); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FactoresPropios memoria(c.superficies, nT, defectosMotor()), directa(c.superficies, nT, defectosMotor());
+        FactoresPonderacion factores(defectosMotor().maxDen, defectosMotor().maxNum);
+        RegistroCalculo registro;
+        memoria.calcular(factores, std::vector<float>(c.superficies.size(), 0.3f),
+                         std::vector<float>(c.superficies.size(), 0.3f), [] { return 1.0f; }, "Z", registro);
+        const int nE = int(c.superficies.size());
+        for (int n = 0; n < nE; ++n) directa.resolverIntercambio(n);
+        for (int i = 0; i < nE; ++i)
+            for (int n = 0; n < nE; ++n)
+                for (int t = 0; t < nT; ++t)
+                    ASSERT_EQ(memoria.dameRespuesta(i, n, t), directa.dameRespuesta(i, n, t)) << i << " " << n << " " << t;
     }
 }

@@ -3,7 +3,9 @@
 // the footer's range check, the project tree's guarded deletion, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QtTest/QTest>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -20,6 +22,7 @@
 #include "hvac/bdSistemaBase.h"
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/TFormPrueba.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
 #include "model/Edificio.h"
@@ -81,6 +84,23 @@ protected:
         for (int i = 0; i < arbol->topLevelItem(raiz)->childCount(); ++i) l << arbol->topLevelItem(raiz)->child(i)->text(0);
         return l;
     }
+    // The elements of a branch whose elements stand under group nodes.
+    static QStringList elementos(QTreeWidget* arbol, int raiz) {
+        QStringList l;
+        QTreeWidgetItem* r = arbol->topLevelItem(raiz);
+        for (int g = 0; g < r->childCount(); ++g)
+            for (int i = 0; i < r->child(g)->childCount(); ++i) l << r->child(g)->child(i)->text(0);
+        return l;
+    }
+    static QTreeWidgetItem* nodo(QTreeWidget* arbol, int raiz, const QString& texto) {
+        const auto items = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+        for (QTreeWidgetItem* i : items) {
+            QTreeWidgetItem* r = i;
+            while (r->parent()) r = r->parent();
+            if (arbol->indexOfTopLevelItem(r) == raiz) return i;
+        }
+        return nullptr;
+    }
     QWidget* control(int tag) {
         const auto& c = ventana.dameDescripcion().dameControles();
         for (int i = 0; i < static_cast<int>(c.size()); ++i)
@@ -115,9 +135,10 @@ TEST_F(VentanaSistemas, ArbolesDeBibliotecaYProyecto) {
     EXPECT_EQ(raices, (QStringList{"Demandas ACS", "Unidades Terminales", "Equipos", "Sistemas",
                                    QStringLiteral(u"Factores de Corrección")}));
     EXPECT_EQ(rama(proyecto, 3), (QStringList{"Calefaccion", "ACS"}));
-    EXPECT_EQ(rama(proyecto, 1), (QStringList{"RadiadorSalon", "RadiadorDormitorio"}));
-    EXPECT_EQ(rama(ventana.dameArbolBaseDatos(), 0).size(), 4);  // the standard library's factors
-    EXPECT_EQ(rama(ventana.dameArbolBaseDatos(), 2).size(), 7);
+    EXPECT_EQ(elementos(proyecto, 1), (QStringList{"RadiadorSalon", "RadiadorDormitorio"}));
+    EXPECT_EQ(rama(proyecto, 1), QStringList{"U.T. De Agua Caliente"});  // the group
+    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 0).size(), 4);  // the standard library's factors
+    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 2).size(), 7);
     EXPECT_EQ(ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->currentIndex(), 1);
 }
 
@@ -130,14 +151,14 @@ TEST_F(VentanaSistemas, SistemaEnSuFormulario) {
     auto* impulsion = qobject_cast<QLineEdit*>(control(6));
     EXPECT_EQ(impulsion->text(), "70.0");
     impulsion->setText(" 75");
-    EXPECT_EQ(ventana.aceptarFormulario(), 0);
+    EXPECT_EQ(ventana.comprobarFormulario(), 0);
     EXPECT_EQ(impulsion->text(), "75.0");  // rewritten in the box's format
     impulsion->setText("150");
-    EXPECT_EQ(ventana.aceptarFormulario(), 1);
+    EXPECT_EQ(ventana.comprobarFormulario(), 1);
     EXPECT_EQ(ui.ultimoMensaje().titulo, "Error en el rango de una variable");
     impulsion->setText("70.0");
     foto("sistema_calefaccion.png");
-    EXPECT_EQ(ventana.aceptarFormulario(), 0);
+    EXPECT_EQ(ventana.comprobarFormulario(), 0);
 }
 
 TEST_F(VentanaSistemas, SistemaConPaginas) {
@@ -159,16 +180,16 @@ TEST_F(VentanaSistemas, SistemaConPaginas) {
 TEST_F(VentanaSistemas, BorradoDesdeElArbolDelProyecto) {
     ventana.actualizarArbolProyecto();
     QTreeWidget* proyecto = ventana.dameArbolProyecto();
-    proyecto->setCurrentItem(proyecto->topLevelItem(2)->child(0));  // Caldera
+    proyecto->setCurrentItem(nodo(proyecto, 2, "Caldera"));
     ventana.borrarSeleccionado();
     EXPECT_EQ(ui.ultimoMensaje().texto, "No se puede eliminar el equipo.Pertenece a un sistema");
-    EXPECT_EQ(rama(proyecto, 2).first(), "Caldera");
+    EXPECT_TRUE(elementos(proyecto, 2).contains("Caldera"));
     proyecto->setCurrentItem(proyecto->topLevelItem(3)->child(0));  // the system Calefaccion
     ventana.borrarSeleccionado();
     EXPECT_EQ(rama(proyecto, 3), QStringList{"ACS"});
-    proyecto->setCurrentItem(proyecto->topLevelItem(2)->child(0));
+    proyecto->setCurrentItem(nodo(proyecto, 2, "Caldera"));
     ventana.borrarSeleccionado();
-    EXPECT_FALSE(rama(proyecto, 2).contains("Caldera"));
+    EXPECT_FALSE(elementos(proyecto, 2).contains("Caldera"));
 }
 
 TEST_F(VentanaSistemas, EntradaDesdeLaVentanaPrincipal) {
@@ -182,3 +203,25 @@ TEST_F(VentanaSistemas, EntradaDesdeLaVentanaPrincipal) {
 }
 
 }  // namespace
+
+TEST(FormPrueba, SeccionPorNombre) {
+    asegurarAplicacion();
+    ContextoProceso contexto;
+    PuertoUIGuion ui;
+    PuertoUIInstalado instalado{ui};
+    TFormPrueba prueba(ZENDA_STAGE "/Librerias/control.txt");
+    EXPECT_EQ(prueba.windowTitle(), QStringLiteral(u"Demo. Versión 0.0"));
+    prueba.dameSeccion()->setText("NoExiste");
+    EXPECT_EQ(prueba.btnEjecutarClick(), nullptr);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "La secci\xF3n no ha sido encontrada.");
+    prueba.dameSeccion()->setText("SIS_ACS");
+    QTest::keyClick(prueba.dameSeccion(), Qt::Key_Return);  // Enter runs "Probar"
+    const auto ventanas = QApplication::topLevelWidgets();
+    int construidas = 0;
+    for (QWidget* w : ventanas)
+        if (auto* v = qobject_cast<TFormVentanaSistemas*>(w)) construidas += v->dameFormulario() ? 1 : 0;
+    EXPECT_EQ(construidas, 1);
+    TFormVentanaSistemas* otra = prueba.btnEjecutarClick();  // one more window a press
+    ASSERT_NE(otra, nullptr);
+    EXPECT_GT(otra->dameFormulario()->dameNumeroControles(), 10);
+}

@@ -8,13 +8,17 @@
 #include "model/Planta.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
+#include "usage/qt/TforDescripcionCondicion.h"
 #include "usage/qt/TforVentanaAsignarPropiedades.h"
+#include "platform/qt/TextoQt.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -39,6 +43,9 @@ std::string efectiva(const char* espacio) {
     Edificio::dameInstancia()->buscarPorNombre(espacio)->dameTexto("CondicionesOperacionales", v);
     return v;
 }
+
+// A radio button is clicked on its indicator: the rest of a wide button is no click area.
+void pulsar(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
 QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
     const auto encontrados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
@@ -104,4 +111,188 @@ TEST_F(EntornoUso, DesgloseDeOcupacionSumaElTotal) {
     EXPECT_FLOAT_EQ(total, l + cv + r);
     EXPECT_EQ(v.edPotOcu->text(), QStringLiteral("99.50"));
     EXPECT_TRUE(fs::exists(rutaLIB("FueInt.lib")));
+}
+
+// Each peak-load mode chosen with the radio buttons is stored as its text and shown again;
+// the imposed temperatures are editable and stored only in their mode.
+TEST_F(EntornoUso, ModosDeCargaPuntaYTemperaturasImpuestas) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    c->ponTexto("Carga punta", "CONDITIONED-TI");
+    c->ponTexto("Temperatura verano", "22");
+    c->ponTexto("Temperatura invierno", "18");
+    c->ponEntero("Nivel", 2);
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.rellenarNiveles(3);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+    EXPECT_TRUE(v.rbAcondicionado->isChecked());
+    EXPECT_TRUE(v.rbTemImp->isChecked());
+    EXPECT_EQ(v.edTemVer->text(), QStringLiteral("22.00"));
+    EXPECT_EQ(v.edTemInv->text(), QStringLiteral("18.00"));
+    EXPECT_TRUE(v.edTemVer->isEnabled());
+    const auto niveles = v.rgNiveles->findChildren<QRadioButton*>();
+    ASSERT_EQ(niveles.size(), 3);
+    EXPECT_EQ(niveles[0]->text(), QStringLiteral("Nivel1"));
+    EXPECT_TRUE(niveles[1]->isChecked());
+    v.pcPagina->setCurrentIndex(5);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_carga_punta.png"));
+
+    struct Caso { QRadioButton* tipo; QRadioButton* modo; const char* texto; bool temperaturas; };
+    const Caso casos[] = {
+        {v.rbNoAcondicionado, nullptr, "UNCONDITIONED", false},
+        {v.rbAcondicionado, v.rbTemMed, "CONDITIONED-TM", false},
+        {v.rbAcondicionado, v.rbTemMedPon, "CONDITIONED-TP", false},
+        {v.rbAcondicionado, v.rbMultizona, "CONDITIONED", false},
+        {v.rbAcondicionado, v.rbTemImp, "CONDITIONED-TI", true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.texto);
+        pulsar(k.tipo);
+        for (QRadioButton* m : {v.rbMultizona, v.rbTemImp, v.rbTemMed, v.rbTemMedPon})
+            EXPECT_EQ(m->isEnabled(), k.tipo == v.rbAcondicionado);
+        if (k.modo) pulsar(k.modo);
+        EXPECT_EQ(v.edTemVer->isEnabled(), k.temperaturas);
+        v.edTemVer->setText(QStringLiteral("25"));
+        pulsar(niveles[2]);
+        ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);   // modify "Aula"
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        std::string texto;
+        c->dameTexto("Carga punta", texto);
+        EXPECT_EQ(texto, k.texto);
+        float verano = 0;
+        c->dameReal("Temperatura verano", verano);
+        EXPECT_FLOAT_EQ(verano, k.temperaturas ? 25 : 22);
+        int nivel = 0;
+        c->dameEntero("Nivel", nivel);
+        EXPECT_EQ(nivel, 3);
+    }
+    EXPECT_EQ(ui.preguntasSinRespuesta(), 0u);
+}
+
+// Delete on a project condition: one in use is refused with its message, another goes
+// from the list and the tree once the user agrees.
+TEST_F(EntornoUso, SuprimirCondicionDelArbol) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    for (const char* n : {"Usada", "Libre"}) lista->crearHijo(n, CondicionOperacion::codigo, 0);
+    Edificio::dameInstancia()->buscarPorNombre("E3")->ponTexto("Condicion", "Usada");
+    TforVentanaAsignarPropiedades v;
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    struct Caso { const char* nombre; bool respuesta; bool queda; const char* mensaje; };
+    const Caso casos[] = {
+        {"Usada", true, true, "La condici\xF3n: Usada, est\xE1 siendo utilizada.\n"},
+        {"Libre", false, true, "\xBFrealmente desea eliminar la condici\xF3n: Libre?\n"},
+        {"Libre", true, false, "\xBFrealmente desea eliminar la condici\xF3n: Libre?\n"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.nombre) + (k.respuesta ? " si" : " no"));
+        ui.vaciar();
+        ui.encolarRespuesta(k.respuesta);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, aUnicode(k.nombre)));
+        QTest::keyClick(v.tvGeometria, Qt::Key_Delete);
+        EXPECT_EQ(ui.ultimoMensaje().texto, k.mensaje);
+        EXPECT_EQ(lista->buscarCondicion(k.nombre) != nullptr, k.queda);
+        EXPECT_EQ(nodo(v.tvGeometria, aUnicode(k.nombre)) != nullptr, k.queda);
+    }
+    // Delete on a space or the building removes nothing.
+    ui.vaciar();
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("E3")));
+    QTest::keyClick(v.tvGeometria, Qt::Key_Delete);
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+    EXPECT_NE(lista->buscarCondicion("Usada"), nullptr);
+}
+
+// The description dialog: equipment parts over 100 % keep it open with the values shown,
+// a sound breakdown closes it; "Cancelar" changes nothing.
+TEST_F(EntornoUso, DialogoDescripcionDeEquipo) {
+    asegurarAplicacionVTK();
+    auto* l = bdDescripcionCondicion::dameInstancia();
+    DescripcionCondicion* d = l->buscarDescripcion(l->crearHijo("Oficina", DescripcionCondicion::codigo, 0));
+    d->ponTexto("Tipo", "Equipo");
+    {
+        TforDescripcionCondicion f(d, false);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(f.cbNombre->currentText(), QStringLiteral("Oficina"));
+        struct Caso { const char* partes[3]; bool abierto; };
+        const Caso casos[] = {{{"20", "50", "40"}, true}, {{"10", "30", "60"}, false}};
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.partes[2]);
+            for (int i = 0; i < 3; ++i) {
+                QLineEdit* e = std::array<QLineEdit*, 3>{f.edLatente, f.edConvectiva, f.edRadiante}[size_t(i)];
+                e->clear();
+                QTest::keyClicks(e, k.partes[i]);
+            }
+            QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
+            EXPECT_EQ(f.isVisible(), k.abierto);
+            std::string radiante;
+            d->dameTexto("Fracci\xF3n radiante", radiante);
+            EXPECT_EQ(radiante, std::string(k.partes[2]) + ".00");
+            if (k.abierto) {
+                EXPECT_EQ(f.edRadiante->text(), QStringLiteral("40.00"));
+                EXPECT_TRUE(f.grab().save(QString(ZENDA_TEST_TMP) + "/descripcion.png"));
+            }
+        }
+    }
+    TforDescripcionCondicion f(d, true);
+    f.show();
+    f.edLatente->setText(QStringLiteral("99"));
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    std::string latente;
+    d->dameTexto("Fracci\xF3n latente", latente);
+    EXPECT_EQ(latente, "10.00");
+}
+
+// A radio pair shows the value in the edit of the stored choice and stores the choice
+// with the value of the edit checked.
+TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    c->ponBooleano("Persona", 0);
+    c->ponTexto("Valor Ocupaci\xF3n", "12");
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+    EXPECT_TRUE(v.rbAreaPersonas->isChecked());
+    EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("12"));
+    EXPECT_TRUE(v.edPersonas->text().isEmpty());
+    EXPECT_FALSE(v.edPersonas->isEnabled());
+    EXPECT_TRUE(v.rbKWIlu->isChecked());
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_pares.png"));
+
+    pulsar(v.rbPersonas);
+    EXPECT_TRUE(v.edPersonas->isEnabled());
+    EXPECT_FALSE(v.edAreaPersonas->isEnabled());
+    v.edPersonas->setText(QStringLiteral("30"));
+    pulsar(v.rbWAreaEqu);
+    ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    unsigned char persona = 0, kwEquipo = 1, kwIlu = 0;
+    c->dameBooleano("Persona", persona);
+    c->dameBooleano("KW equ", kwEquipo);
+    c->dameBooleano("KW ilu", kwIlu);
+    EXPECT_EQ(persona, 1);
+    EXPECT_EQ(kwEquipo, 0);
+    EXPECT_EQ(kwIlu, 1);
+    float valor = 0;
+    c->dameReal("Valor Ocupaci\xF3n", valor);
+    EXPECT_FLOAT_EQ(valor, 30);
 }

@@ -4,13 +4,20 @@
 #include "usage/tests/EntornoUso.h"
 
 #include "usage/VistaHorarios.h"
+#include "usage/HorarioDiario.h"
 #include "usage/qt/GraficoHorario.h"
+#include "usage/qt/TforCargarHA.h"
+#include "usage/qt/TforVentanaCargarHD.h"
+#include "usage/qt/TforVentanaGuardarHD.h"
 #include "usage/qt/TforVentanaGrafico3D.h"
 #include "usage/qt/TforVentanaHorarios.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,6 +33,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -175,4 +183,112 @@ TEST_F(EntornoUso, AlfombraColoreaCadaCeldaPorSuValor) {
         EXPECT_NEAR(pixel.greenF(), tabla[1], 2.5 / 255);
         EXPECT_NEAR(pixel.blueF(), tabla[2], 2.5 / 255);
     }
+}
+
+namespace {
+
+// Runs `hacer` on the modal dialog of type D once the event loop shows it.
+template <class D>
+void alAbrir(std::function<void(D&)> hacer) {
+    QTimer::singleShot(0, [hacer] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d) {
+            ADD_FAILURE() << "no dialog";
+            return;
+        }
+        hacer(*d);
+        if (d->isVisible()) d->reject();   // a failed check never leaves the test waiting
+    });
+}
+
+// The user schedule files of usage/'s own tests.
+std::string datosUso(const std::string& nombre) {
+    return (fs::path(ZENDA_TEST_DATA).parent_path().parent_path().parent_path() / "tests" / "data" / nombre).string();
+}
+
+}  // namespace
+
+// "Cargar Horario" on a group node: the user schedule chosen in the dialog comes into the
+// project and under the group; a name the project has is refused and nothing is added.
+TEST_F(EntornoUso, CargarHorarioDeLaBibliotecaDeUsuario) {
+    asegurarAplicacionVTK();
+    escribirBytes(rutaLIB("HAnual.bin"), leerBytes(datosUso("HAnual.bin")));
+    TforVentanaHorarios v;
+    v.resize(1200, 800);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QTreeWidgetItem* temperaturas = v.Arbol->topLevelItem(0)->child(1);
+    v.Arbol->setCurrentItem(temperaturas);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        alAbrir<TforCargarHA>([vez](TforCargarHA& d) {
+            EXPECT_EQ(d.ListaHA->count(), 1);
+            EXPECT_FALSE(d.btnAceptar->isEnabled());
+            d.ListaHA->setCurrentRow(0);
+            EXPECT_TRUE(d.btnAceptar->isEnabled());
+            if (vez == 0) {
+                EXPECT_TRUE(d.grab().save(QString(ZENDA_TEST_TMP) + "/cargar_anual.png"));
+            }
+            QTest::mouseClick(d.btnAceptar, Qt::LeftButton);
+            if (vez == 1) {   // refused: the dialog stays open with no selection
+                EXPECT_FALSE(d.btnAceptar->isEnabled());
+                QTest::mouseClick(d.btnCancelar, Qt::LeftButton);
+            }
+        });
+        v.mnuCargarHorarioClick();
+        ASSERT_EQ(temperaturas->childCount(), 1);
+        EXPECT_EQ(temperaturas->child(0)->text(0), QStringLiteral("Consigna"));
+    }
+    EXPECT_EQ(ui.ultimoMensaje().texto, "EL horario elegido ya existe en la base de datos de horarios.");
+    ASSERT_NE(bdHorariosAnuales::dameInstancia(3)->buscarHorario("Consigna"), nullptr);
+}
+
+// "CargarPerfil" puts the chosen day schedule's name and values into the current slot;
+// "Guardar Perfil" cancelled still names the slot with the typed name and writes nothing.
+TEST_F(EntornoUso, PerfilesDeLaRanura) {
+    asegurarAplicacionVTK();
+    const std::string diario = leerBytes(datosUso("HDiario.bin"));
+    ASSERT_FALSE(diario.empty());
+    escribirBytes(rutaLIB("HDiario.bin"), diario);
+    TforVentanaHorarios v;
+    v.resize(1200, 800);
+    nuevoHorario(v, 0);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QTest::mouseClick(v.cuadriculaColor->viewport(), Qt::LeftButton, {}, centroCelda(v.cuadriculaColor, 3, 1));
+    alAbrir<TforVentanaCargarHD>([](TforVentanaCargarHD& d) {
+        ASSERT_EQ(d.ListaHD->count(), 1);
+        EXPECT_EQ(d.ListaHD->item(0)->text(), QStringLiteral("Sala A"));
+        d.ListaHD->setCurrentRow(0);
+        EXPECT_EQ(d.grafico->dameBarras()->at(10), 50.0);
+        EXPECT_TRUE(d.grab().save(QString(ZENDA_TEST_TMP) + "/cargar_perfil.png"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
+    v.btnCargarPefilClick();
+    HorarioAnual* h = v.dameVista().dameHorarioEditado();
+    EXPECT_EQ(h->dameNombreHueco(2), "Sala A");
+    EXPECT_EQ(h->dameValoresHueco(2)[10], 50.0f);
+    EXPECT_EQ(v.cuadriculaColor->item(3, 1)->text(), QStringLiteral("Sala A"));
+    EXPECT_EQ(v.grafico->dameBarras()->at(20), 25.0);
+    EXPECT_EQ(v.cuadricula->item(1, 21)->text(), QStringLiteral("25"));
+
+    alAbrir<TforVentanaGuardarHD>([](TforVentanaGuardarHD& d) {
+        EXPECT_EQ(d.edtNombre->text(), QStringLiteral("Sala A"));
+        EXPECT_EQ(d.Arbol->topLevelItem(0)->childCount(), 1);   // "Porcentaje": Sala A
+        EXPECT_EQ(d.Arbol->topLevelItem(1)->childCount(), 1);   // "Temperaturas": Noche
+        d.edtNombre->setText(QStringLiteral("Tarde"));
+        EXPECT_TRUE(d.grab().save(QString(ZENDA_TEST_TMP) + "/guardar_perfil.png"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
+    v.btnGuardarPerfilClick();
+    EXPECT_EQ(v.cuadriculaColor->item(3, 1)->text(), QStringLiteral("Tarde"));
+    EXPECT_EQ(h->dameNombreHueco(2), "Tarde");
+    EXPECT_EQ(leerBytes(rutaLIB("HDiario.bin")), diario);
+
+    alAbrir<TforVentanaGuardarHD>([](TforVentanaGuardarHD& d) { QTest::mouseClick(d.btnAceptar, Qt::LeftButton); });
+    v.btnGuardarPerfilClick();
+    auto* dias = bdHorariosDiarios::dameInstanciaUsuario();
+    ASSERT_TRUE(dias->cargarUsuario());
+    ASSERT_NE(dias->buscarHorario("Tarde"), nullptr);
+    EXPECT_EQ(dias->buscarHorario("Tarde")->dameValores()[10], 50.0f);
 }

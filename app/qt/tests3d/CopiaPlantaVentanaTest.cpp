@@ -1,0 +1,217 @@
+// The road of a copied floor in the main window on a real display (Xvfb): "Crear Planta"
+// with the floor dialog asking for a floor equal to P01 with its spaces, a wall's kind
+// changed, saved, calculated by `calcular`, and read back.
+#include "app/qt/EdicionElementos3D.h"
+#include "editor2d/TforVentanaPlanta.h"
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "climate/Defectos.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/VentanasEditor.h"
+#include "editor3d/poligono.h"
+#include "editor3d/tests/AplicacionVTK.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "platform/qt/TextoQt.h"
+#include "tools/tests/EjecucionPrueba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using namespace prueba;
+
+std::string contenido(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A calculation tree of its own with the staged programs, libraries and weather.
+std::string arbolDeCalculo(const std::string& proyecto) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / "calculo_copia";
+    const fs::path stage = ZENDA_STAGE;
+    fs::remove_all(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
+        std::error_code e;
+        fs::create_hard_link(stage / p, base / p, e);
+        if (e) fs::copy_file(stage / p, base / p);
+    }
+    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    const fs::path destino = base / "Datos" / fs::path(proyecto).filename();
+    fs::copy_file(proyecto, destino);
+    return destino.string();
+}
+
+// The demands of the tool's "Demanda" lines, kWh/m2·year.
+std::vector<double> demandas(const std::string& salida) {
+    std::vector<double> v;
+    const std::regex numero(R"((\S+) kWh)");
+    std::istringstream texto(salida);
+    for (std::string l; std::getline(texto, l);) {
+        if (l.rfind("Demanda", 0) != 0) continue;
+        for (std::sregex_iterator i(l.begin(), l.end(), numero), fin; i != fin; ++i)
+            v.push_back(std::strtod((*i)[1].str().c_str(), nullptr));
+    }
+    return v;
+}
+
+class CopiaPlantaVentana : public EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacionVTK();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->resize(1280, 800);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        const std::string copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        editor = &ventana->dameVisualizacion3D();
+        ventana->dameBoton("btn3D")->trigger();
+        QTest::qWait(100);
+    }
+    void TearDown() override { ventana.reset(); }
+
+    std::string guardarComo(const std::string& nombre) {
+        const std::string ruta = base + "/Datos/" + nombre;
+        ventana->ponElegirFichero([ruta](bool) { return ruta; });
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
+        return ruta;
+    }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    TFormVisualizacion3D* editor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
+    // The default constructions and glazing, as the options dialog sets them.
+    Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
+    Defectos::dameInstancia()->VTipo = "Ventana doble";
+    Defectos::dameInstancia()->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
+    Defectos::dameInstancia()->MedianerasConstruccion = "Muro de ladrillo";
+    Defectos::dameInstancia()->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    Planta* p01 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P01"));
+    ASSERT_NE(p01, nullptr);
+
+    // The real floor dialog: over P01, equal to P01, with its spaces.
+    bool dialogoVisto = false;
+    QTimer::singleShot(200, [&] {
+        auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
+        if (!d) return;
+        dialogoVisto = true;
+        for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
+            auto* c = d->findChild<QComboBox*>(lista);
+            c->setCurrentIndex(c->findText("P01"));
+        }
+        EXPECT_EQ(d->findChild<QLineEdit*>("edtCota")->text(), "2.70");
+        QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+        EXPECT_FALSE(d->findChild<QCheckBox*>("cbEspIgualPlanta")->isChecked());
+        d->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_planta.png");
+        QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    });
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_TRUE(dialogoVisto);
+    auto* p02 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    ASSERT_NE(p02, nullptr) << textosMensajes();
+    // The floor is complete at once, at the top of P01.
+    EXPECT_FALSE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    float alturaP01 = 0;
+    p01->dameReal("AlturaEspacios", alturaP01);
+    EXPECT_NEAR(p02->dameZ(), p01->dameZ() + alturaP01, 1e-3);
+    ASSERT_EQ(p02->dameNumeroHijos(), p01->dameNumeroHijos());
+    for (int i = 0; i < p02->dameNumeroHijos(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(p02->dameHijo(i)->dameArea(), p01->dameHijo(i)->dameArea(), 1e-3);
+        // Its floor over the space below, walls and windows as below.
+        EXPECT_NE(dynamic_cast<Espacio*>(p02->dameHijo(i))->dameSuelo(), nullptr);
+    }
+    // The copy's east wall turned into a party wall from its scene node.
+    Muro* este = muroDeVentana("P02", {10, 2.5f});
+    ASSERT_NE(este, nullptr);
+    poligono* nodo = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == este) nodo = n.get();
+    ASSERT_NE(nodo, nullptr);
+    ASSERT_TRUE(editor->CambiarTipoMuro(*nodo, TipoCambio::medianera));
+
+    const std::string guardado = guardarComo("Copiado.CTE");
+    const prueba::Salida calculo =
+        prueba::ejecutar(arbolDeCalculo(guardado), fs::path(ZENDA_TEST_TMP) / "calculo_copia" / "calcular");
+    ASSERT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
+    const std::vector<double> d = demandas(calculo.salida);
+    ASSERT_EQ(d.size(), 4u) << calculo.salida;
+    for (double v : d) EXPECT_TRUE(std::isfinite(v)) << calculo.salida;
+    EXPECT_NE(calculo.salida.find("Veredicto"), std::string::npos) << calculo.salida;
+
+    // Read back and saved again: the same file.
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+    EXPECT_EQ(contenido(guardarComo("Releido.CTE")), contenido(guardado));
+}
+
+// The floor dialog alone: two decimals while typing, the level of the chosen previous
+// floor, the spaces asked for without a floor to copy refused with the dialog open.
+TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
+    Planta planta("P09");
+    TforVentanaPlanta d(nullptr, planta, listasPlantaNueva({"P01"}, {"2.7", "0.000"}));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto* altura = d.findChild<QLineEdit*>("edtAltura");
+    altura->setFocus();
+    altura->setText("12.34");
+    altura->end(false);
+    QTest::keyClick(altura, Qt::Key_5);
+    EXPECT_EQ(altura->text(), "12.34");
+    QTest::keyClick(altura, Qt::Key_Backspace);
+    EXPECT_EQ(altura->text(), "12.3");
+    altura->selectAll();
+    QTest::keyClick(altura, Qt::Key_5);
+    EXPECT_EQ(altura->text(), "5");
+    auto* anterior = d.findChild<QComboBox*>("cbPlantaAnterior");
+    EXPECT_EQ(d.findChild<QLineEdit*>("edtCota")->text(), "0.00");
+    anterior->setCurrentIndex(0);
+    EXPECT_EQ(d.findChild<QLineEdit*>("edtCota")->text(), "2.70");
+    anterior->setCurrentIndex(1);
+    // "Aceptar Espacios Anteriores" without "Igual a Planta": refused, still open.
+    QTest::mouseClick(d.findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+    guion.vaciar();
+    QTest::mouseClick(d.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Debe seleccionar la planta a la que es igual la que vamos a crear");
+    // A space equal to the floor, drawn: choice 4; the level and height written.
+    QTest::mouseClick(d.findChild<QCheckBox*>("cbEspIgualPlanta"), Qt::LeftButton);
+    EXPECT_FALSE(d.findChild<QCheckBox*>("cbEspacio")->isChecked());
+    QTest::mouseClick(d.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.dameVista().cancelado);
+    int cosas = -1;
+    planta.dameEntero("AceptarCosas", cosas);
+    EXPECT_EQ(cosas, 4);
+    float alturaEspacios = 0;
+    planta.dameReal("AlturaEspacios", alturaEspacios);
+    EXPECT_FLOAT_EQ(alturaEspacios, 5);
+}

@@ -1,0 +1,244 @@
+// Plan underlays in the 3D editor of the main window on a real display (Xvfb): a drawing
+// loaded from the plan list under the example's ground floor and placed by a real click
+// and typed coordinates, a picture calibrated by two real clicks, and the plans of a
+// saved project loaded again when it is read.
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "editor3d/DialogosPlano.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/tests/AplicacionVTK.h"
+#include "model/bdPlanos.h"
+
+#include <QAction>
+#include <QImage>
+#include <QTableWidget>
+#include <QTest>
+
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace prueba;
+
+std::string grupo(int codigo, const std::string& valor) { return std::to_string(codigo) + "\n" + valor + "\n"; }
+
+// A drawing of the ground around the example: a grid every 2 m from (-4, -4) to (16, 12).
+std::string dibujoDelSolar() {
+    std::string s = grupo(0, "SECTION") + grupo(2, "HEADER") + grupo(9, "$EXTMAX") + grupo(10, "16") + grupo(20, "12") +
+                    grupo(0, "ENDSEC") + grupo(0, "SECTION") + grupo(2, "TABLES") + grupo(0, "LAYER") + grupo(2, "SOLAR") +
+                    grupo(0, "ENDSEC") + grupo(0, "SECTION") + grupo(2, "ENTITIES");
+    auto linea = [&](int ax, int ay, int bx, int by) {
+        s += grupo(0, "LINE") + grupo(8, "SOLAR") + grupo(10, std::to_string(ax)) + grupo(20, std::to_string(ay)) +
+             grupo(11, std::to_string(bx)) + grupo(21, std::to_string(by));
+    };
+    for (int x = -4; x <= 16; x += 2) linea(x, -4, x, 12);
+    for (int y = -4; y <= 12; y += 2) linea(-4, y, 16, y);
+    return s + grupo(0, "ENDSEC") + grupo(0, "EOF");
+}
+
+class PlanosEnElEditor : public EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacionVTK();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->resize(1280, 800);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        editor = &ventana->dameVisualizacion3D();
+        PlanosEditor3D::Dialogos& d = editor->damePlanos().dameDialogos();
+        d.elegirFichero = [this] { return fichero; };
+        d.pedirUnidad = [] { return 1.0f; };
+        d.elegirCapas = [](std::vector<std::string>&) {};
+        d.situar = [this](Plano& plano) { aceptarSituarPlano(plano, situarX, situarY); };
+    }
+    void TearDown() override { ventana.reset(); }
+
+    void abrir3D() {
+        ventana->dameBoton("btn3D")->trigger();
+        QTest::qWait(100);
+        render();
+    }
+    void render() {
+        editor->dameVista().dameVentanaRender()->Render();
+        QTest::qWait(50);
+    }
+    // The camera straight down over (x, y).
+    void planta(double x, double y, double zoom) {
+        editor->dameAccion("PVPlanta")->trigger();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        double f[3], p[3];
+        c->GetFocalPoint(f);
+        c->GetPosition(p);
+        c->SetFocalPoint(x, y, f[2]);
+        c->SetPosition(x + p[0] - f[0], y + p[1] - f[1], p[2]);
+        c->Zoom(zoom);
+        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
+        render();
+    }
+    QPoint pixelDe(double x, double y, double z) {
+        vtkRenderer* r = editor->dameVista().dameRenderer();
+        r->SetWorldPoint(x, y, z, 1);
+        r->WorldToDisplay();
+        double d[3];
+        r->GetDisplayPoint(d);
+        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
+        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
+    }
+    void clic(double x, double y) {
+        QWidget* vista = editor->dameVista().dameVistaVTK();
+        QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, 0));
+        QTest::qWait(20);
+    }
+    Plano* plano(int i) { return dynamic_cast<Plano*>(dameBdPlanos()->dameHijo(i)); }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    TFormVisualizacion3D* editor = nullptr;
+    std::string copia, fichero;
+    std::string situarX, situarY;
+};
+
+// A drawing is loaded from the plan list at the current floor's level with its lower-left
+// corner on the origin; its first reference point is clicked east of the building and
+// typed as the drawing's own coordinates there: the drawing then lies where it was drawn,
+// under the building. Saved and read again, it comes back.
+TEST_F(PlanosEnElEditor, DibujoBajoLaPlantaBaja) {
+    abrir3D();
+    fichero = carpetas->dameRutaPLA("solar.dxf");
+    escribir(fichero, dibujoDelSolar());
+    editor->dameAccion("btnCargarPlano")->trigger();
+    TforVentanaPlanos& lista = editor->damePlanos().dameLista();
+    ASSERT_TRUE(lista.isVisible());
+    lista.btnCargarClick();
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
+    Plano* p = plano(0);
+    EXPECT_EQ(p->dameFormato(), Plano::Formato::dxf);
+    EXPECT_EQ(p->dameFichero(), fichero);
+    EXPECT_EQ(editor->damePlanos().damePlanoActual(), p->dameNombre());
+    ASSERT_NE(editor->damePlanos().dameActores(*p), nullptr);
+    EXPECT_FALSE(editor->dameEstado().calibrandoPlano);   // drawings need no scale
+
+    // The drawing starts with its lower-left corner on the origin.
+    planta(6, 4, 1.0);
+    editor->dameAccion("btnCargarPlano")->trigger();
+    lista.dameRejilla()->setCurrentCell(0, 0);
+    lista.btnCalibrarClick();
+    EXPECT_TRUE(editor->dameEstado().situandoPlano);
+    situarX = "9";   // world (13, 1) is the drawing's (9, -3) while its corner is on the origin
+    situarY = "-3";
+    clic(13, 1);
+    EXPECT_FALSE(editor->dameEstado().situandoPlano);
+    EXPECT_FALSE(editor->dameEstado().segundoPuntoPlano);
+    double b[6];
+    editor->damePlanos().dameActores(*p)->dameActorLineas()->GetBounds(b);
+    EXPECT_NEAR(b[0], -4, 0.15);   // the click was within a few centimetres of the corner
+    EXPECT_NEAR(b[2], -4, 0.15);
+    EXPECT_NEAR(b[1], 16, 0.15);
+
+    editor->dameEscena().vistaAlzadoMenosY();
+    vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+    c->Azimuth(-30);
+    c->Elevation(35);
+    c->OrthogonalizeViewUp();
+    editor->dameVista().dameRenderer()->ResetCamera(editor->damePlanos().dameActores(*p)->dameActorPlano()->GetBounds());
+    c->Zoom(1.4);
+    render();
+    editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/editor_plano_dxf.png");
+
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1);
+    abrir3D();
+    ASSERT_NE(editor->damePlanos().dameActores(*plano(0)), nullptr);
+    editor->damePlanos().dameActores(*plano(0))->dameActorLineas()->GetBounds(b);
+    EXPECT_NEAR(b[0], -4, 0.15);
+}
+
+// The first picture starts the scale calibration: two real clicks 4 m apart on it and a
+// real distance of 8 m give 0.03125 × 8 / 4 m per pixel. A dialog closed without
+// "Aceptar" changes nothing. A second picture starts none (the first became reference).
+TEST_F(PlanosEnElEditor, CalibracionDeUnaImagen) {
+    abrir3D();
+    fichero = base + "/fachada.bmp";
+    QImage imagen(640, 640, QImage::Format_RGB888);   // 20 m at 32 pixels a metre
+    imagen.fill(Qt::yellow);
+    ASSERT_TRUE(imagen.save(QString::fromStdString(fichero), "BMP"));
+    float real = 0;
+    bool cancelar = true;
+    editor->ponPedirDistancia([&](float medida) {
+        EXPECT_NEAR(medida, 4, 0.1);
+        return cancelar ? std::nullopt : std::optional<float>(real);
+    });
+    editor->damePlanos().cargarPlano();
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
+    Plano* p = plano(0);
+    EXPECT_EQ(p->dameFormato(), Plano::Formato::bitmap);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Haga click sobre dos puntos, e indique la distancia real entre ellos.");
+    EXPECT_TRUE(editor->dameEstado().calibrandoPlano);
+    const float antes = p->dameUnidad();
+
+    planta(10, 5, 1.0);
+    clic(12, 2);   // east of the building, on the picture
+    EXPECT_TRUE(editor->dameEstado().calibrandoPlano);
+    clic(12, 6);
+    EXPECT_FALSE(editor->dameEstado().calibrandoPlano);
+    EXPECT_FLOAT_EQ(p->dameUnidad(), antes);   // cancelled
+
+    editor->damePlanos().cargarPlano();   // again while no reference plan exists
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 2);
+    Plano* q = plano(1);
+    cancelar = false;
+    real = 8;
+    clic(12, 2);
+    clic(12, 6);
+    EXPECT_NEAR(q->dameUnidad(), 0.03125 * 8 / 4, 0.002);
+
+    dameBdPlanos()->ponPlanoReferencia(q);
+    guion.vaciar();
+    editor->damePlanos().cargarPlano();
+    EXPECT_EQ(dameBdPlanos()->dameNumeroHijos(), 3);
+    EXPECT_FALSE(editor->dameEstado().calibrandoPlano);
+    EXPECT_TRUE(guion.dameMensajes().empty());
+}
+
+// A file that is no plan leaves nothing behind; deleting a plan from the list drops its
+// actors and any pick pending on it.
+TEST_F(PlanosEnElEditor, CargaFallidaYEliminacion) {
+    abrir3D();
+    fichero = base + "/roto.dxf";
+    escribir(fichero, grupo(0, "SECTION") + grupo(2, "ENTITIES"));
+    editor->damePlanos().cargarPlano();
+    EXPECT_EQ(dameBdPlanos()->dameNumeroHijos(), 0);
+    EXPECT_EQ(editor->damePlanos().damePlanoActual(), "");
+    EXPECT_FALSE(guion.dameMensajes().empty());
+
+    fichero = carpetas->dameRutaPLA("solar.dxf");
+    escribir(fichero, dibujoDelSolar());
+    editor->damePlanos().cargarPlano();
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1);
+    const int actores = editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems();
+    TforVentanaPlanos& lista = editor->damePlanos().dameLista();
+    lista.show();
+    lista.dameRejilla()->setCurrentCell(0, 0);
+    lista.btnCalibrarClick();
+    EXPECT_TRUE(editor->dameEstado().situandoPlano);
+    lista.show();
+    lista.dameRejilla()->setCurrentCell(0, 0);
+    guion.encolarRespuesta(true);
+    lista.btnEliminarClick();
+    EXPECT_EQ(dameBdPlanos()->dameNumeroHijos(), 0);
+    EXPECT_FALSE(editor->dameEstado().situandoPlano);
+    EXPECT_EQ(editor->dameVista().dameRenderer()->GetActors()->GetNumberOfItems(), actores - 2);
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+#include "ElementosEditor3D.h"
+
+#include "LineasEditor3D.h"
+#include "VistaEdificio3D.h"
+#include "poligono.h"
+
+#include "climate/Defectos.h"
+#include "common/Cambios.h"
+#include "editor3d/nucleo/CambioTipoMuro.h"
+#include "editor3d/nucleo/EstadoEditor.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QStatusBar>
+
+#include <vtkPicker.h>
+#include <vtkProp3DCollection.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <set>
+
+namespace {
+
+// The kinds of "Tipo de Elemento": item, caption, status text.
+struct ItemClase {
+    ElementosEditor3D::Clase clase;
+    const char* nombre;
+    const char* caption;
+    const char* estado;
+};
+constexpr ItemClase kClases[] = {
+    {ElementosEditor3D::Clase::cubierta, "Cubierta2", "Cubierta", "Creando Cubiertas"},
+    {ElementosEditor3D::Clase::exterior, "CerramientoExterior2", "Cerramiento Exterior", "Creando Cerramientos Exteriores"},
+    {ElementosEditor3D::Clase::terreno, "CerramientoContactoconTerreno2", "Cerramiento Contacto con Terreno",
+     "Creando Cerramientos en Contacto con el Terreno"},
+    {ElementosEditor3D::Clase::trombe, "MuroTrombe2", "Muro Trombe", "Creando Muros Trombe"},
+    {ElementosEditor3D::Clase::medianera, "Medianera2", "Medianera", "Creando Medianeras"},
+    {ElementosEditor3D::Clase::sombra, "ElementodeSombra1", "Elemento de Sombra", "Creando Elementos de Sombra"},
+};
+
+// The slab kinds of the "Suelo" and "Techo" submenus: item, caption, kind.
+struct ItemForjado {
+    const char* nombre;
+    const char* caption;
+    int tipo;
+};
+constexpr ItemForjado kSuelos[] = {{"btnSueloCT", "Contacto con el Terreno", 1}, {"btnSueloInt", "Otro espacio", 2},
+                                   {"btnSueloExt", "Exterior", 3}, {"SueloAdiabatico", "Adiab\xE1tico", 7}};
+constexpr ItemForjado kTechos[] = {{"btnTechoCT", "Contacto con el Terreno", 4}, {"btnTechoInt", "Otro espacio", 5},
+                                   {"btnTechoExt", "Exterior", 6}, {"TechoAdiabatico", "Adiab\xE1tico", 8}};
+
+void informar(const std::string& texto) { damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion); }
+
+QAction* itemPorCaption(QMenu* menu, const char* caption) {
+    for (QAction* a : menu->actions())
+        if (a->text() == aUnicode(caption)) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+ElementosEditor3D::ElementosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado, QStatusBar& barra,
+                                     LineasEditor3D& lineas, std::function<QAction*(const std::string&)> accion)
+    : ventana_(ventana), vista_(vista), estado_(estado), barra_(barra), lineas_(lineas), accion_(std::move(accion)) {
+    elegirEspacio_ = [this](const std::vector<std::string>& espacios) { return elegirEnMenu(espacios); };
+}
+
+ElementosEditor3D::~ElementosEditor3D() = default;
+
+Planta* ElementosEditor3D::plantaActual() const {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    return edificio && !estado_.plantaActual.empty() ? dynamic_cast<Planta*>(edificio->buscarPorNombre(estado_.plantaActual))
+                                                     : nullptr;
+}
+
+// The other drawing tools are left when an element tool starts (their buttons raised).
+void ElementosEditor3D::dejarOtrasHerramientas(bool sombras) {
+    for (const char* nombre : {"btnPoliLinea", "btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnMover"})
+        if (QAction* a = accion_(nombre)) a->setChecked(false);
+    if (QAction* a = sombras ? accion_("btnSombra") : nullptr) a->setChecked(false);
+    estado_.modoDibujarVertices = false;
+}
+
+// Not while a floor or a space is being drawn.
+bool ElementosEditor3D::puedeEmpezar(const char* elemento) {
+    if (estado_.btnCrearPlanta) informar(std::string("Termine de crear la Planta antes de crear ") + elemento);
+    else if (estado_.btnCrearEspacio) informar(std::string("Termine de crear el Espacio antes de crear ") + elemento);
+    return !estado_.btnCrearPlanta && !estado_.btnCrearEspacio;
+}
+
+void ElementosEditor3D::btnCrearCubiertasClick() {
+    QAction* boton = accion_("btnCrearCubiertas");
+    if (estado_.modoCerramientoSingular) {
+        terminarElemento();
+        estado_.modoCerramientoSingular = false;
+        boton->setChecked(false);
+        quitarEsferas();
+        barra_.showMessage(" ");
+        vista_.dameVentanaRender()->Render();
+        return;
+    }
+    boton->setChecked(false);
+    if (!puedeEmpezar("una Cubierta")) return;
+    if (estado_.modoForjado) btnForjadosClick();
+    dameCambios().ponBooleano("Cambios", 1);
+    if (!plantaActual()) {
+        damePuertoUI().mostrar("No hay planta seleccionada", "Error", PuertoUI::Icono::error);
+        return;
+    }
+    dejarOtrasHerramientas(false);
+    curso_ = ElementoEnCurso{};
+    mostrarEsferas();
+    estado_.modoCerramientoSingular = true;
+    boton->setChecked(true);
+    for (const ItemClase& c : kClases)
+        if (c.clase == clase_) barra_.showMessage(aUnicode(c.estado));
+    vista_.dameVentanaRender()->Render();
+}
+
+void ElementosEditor3D::btnForjadosClick() {
+    QAction* boton = accion_("btnForjados");
+    if (estado_.modoForjado) {
+        terminarElemento();
+        estado_.modoForjado = false;
+        boton->setChecked(false);
+        quitarEsferas();
+        barra_.showMessage(" ");
+        dameCambios().ponBooleano("Cambios", 1);
+        vista_.dameVentanaRender()->Render();
+        return;
+    }
+    boton->setChecked(false);
+    if (!puedeEmpezar("Forjados")) return;
+    if (estado_.modoCerramientoSingular) btnCrearCubiertasClick();
+    dameCambios().ponBooleano("Cambios", 1);
+    if (!plantaActual()) {
+        damePuertoUI().mostrar("No hay planta seleccionada", "Error", PuertoUI::Icono::error);
+        return;
+    }
+    dejarOtrasHerramientas(true);
+    curso_ = ElementoEnCurso{};
+    mostrarEsferas();
+    estado_.modoForjado = true;
+    boton->setChecked(true);
+    barra_.showMessage(aUnicode("Creando Forjados. Pulse el bot\xF3n derecho del rat\xF3n para seleccionar el tipo de Forjado"));
+    vista_.dameVentanaRender()->Render();
+}
+
+void ElementosEditor3D::verticeSingularClick(int X, int Y) {
+    Planta* planta = plantaActual();
+    if (!planta) return;
+    const VerticeElegido v = elegirVerticeSingular(curso_.puntos, esferasBajo(X, Y));
+    pulsarVerticeSingular(curso_, *planta, v, clase_ == Clase::sombra, elegirEspacio_);
+    vista_.dameVentanaRender()->Render();
+}
+
+void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
+    Planta* planta = plantaActual();
+    if (!planta) return;
+    if (estado_.tipoForjado == 0) {
+        damePuertoUI().mostrar("Seleccione el tipo de forjado a crear", "Error", PuertoUI::Icono::error);
+        return;
+    }
+    if (estado_.forjadoManual)
+        pulsarForjadoManual(curso_, *planta, estado_.tipoForjado, elegirVerticeForjado(esferasBajo(X, Y), {}, {}),
+                            elegirEspacio_);
+    else if (Muro* forjado = crearForjadoIgualAlEspacio(*planta, estado_.tipoForjado, p))
+        seleccionarEspacio(*planta, forjado->damePadre()->dameNombre());
+    vista_.dameVentanaRender()->Render();
+}
+
+// The space that took the slab is shown selected (red).
+void ElementosEditor3D::seleccionarEspacio(Planta& planta, const std::string& espacio) {
+    Vedificio& escena = vista_.dameEscena();
+    if (const poligono* nodo = escena.buscarPoligono(0, &espacio, planta.dameNombre(), espacio))
+        escena.seleccionarPoligono(nodo->numeroObjeto);
+}
+
+// "Suelo" and "Techo" show only the floor-level or the top vertex spheres.
+void ElementosEditor3D::mostrarNivel(bool superiores) {
+    for (auto& [nombre, pantalla] : pantallas_) {
+        if (superiores) pantalla->mostrarVerticesSuperiores();
+        else pantalla->mostrarVerticesInferiores();
+    }
+    vista_.dameVentanaRender()->Render();
+}
+
+void ElementosEditor3D::terminarElemento() {
+    if (estado_.modoCerramientoSingular) finalizarSegunClase();
+    else if (estado_.modoForjado) terminarForjadoManual(curso_);
+    vista_.dameVentanaRender()->Render();
+}
+
+// A finished element of another kind than a roof is turned into it.
+void ElementosEditor3D::finalizarSegunClase() {
+    Muro* muro = terminarElementoSingular(curso_, clase_ == Clase::sombra, clase_ == Clase::cubierta);
+    if (!muro) return;
+    switch (clase_) {
+        case Clase::exterior: cambiarTipoMuro(*muro, TipoCambio::exterior); break;
+        case Clase::terreno: cambiarTipoMuro(*muro, TipoCambio::terreno); break;
+        case Clase::trombe: cambiarTipoMuro(*muro, TipoCambio::trombe); break;
+        case Clase::medianera: cambiarTipoMuro(*muro, TipoCambio::medianera); break;
+        default: break;
+    }
+}
+
+void ElementosEditor3D::fin() {
+    if (estado_.modoCerramientoSingular) btnCrearCubiertasClick();
+    if (estado_.modoForjado) btnForjadosClick();
+}
+
+void ElementosEditor3D::ponClase(Clase clase) {
+    clase_ = clase;
+    for (const ItemClase& c : kClases)
+        if (c.clase == clase) barra_.showMessage(aUnicode(c.estado));
+}
+
+// A new kind finishes or drops the slab being drawn.
+void ElementosEditor3D::ponTipoForjado(int tipo) {
+    if (estado_.forjadoManual) terminarForjadoManual(curso_);
+    curso_ = ElementoEnCurso{};
+    estado_.tipoForjado = tipo;
+}
+
+void ElementosEditor3D::ponForjadoManual(bool manual) {
+    if (!manual && estado_.forjadoManual) terminarForjadoManual(curso_);
+    estado_.forjadoManual = manual;
+}
+
+const PantallaEspacio* ElementosEditor3D::damePantalla(const std::string& espacio) const {
+    const auto i = pantallas_.find(espacio);
+    return i == pantallas_.end() ? nullptr : i->second.get();
+}
+
+void ElementosEditor3D::mostrarEsferas() {
+    quitarEsferas();
+    Planta* planta = plantaActual();
+    for (int i = 0; planta && i < planta->dameNumeroHijos(); ++i) {
+        auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(i));
+        if (!espacio) continue;
+        auto pantalla = std::make_unique<PantallaEspacio>();
+        crearActores3D(*pantalla, vista_.dameRenderer(), *espacio, 1.02 * Defectos::dameInstancia()->Radio, true, true);
+        pantallas_[espacio->dameNombre()] = std::move(pantalla);
+    }
+    lineas_.mostrarExtremos3D(true);
+}
+
+void ElementosEditor3D::quitarEsferas() {
+    pantallas_.clear();
+    lineas_.mostrarExtremos3D(false);
+}
+
+// The spheres under the pixel: the 3D lines' ends first (red when not hit), then the
+// vertex spheres in the floor's order of spaces (blue when not hit); hit ones green.
+std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(int X, int Y) {
+    vtkNew<vtkPicker> selector;
+    selector->SetTolerance(0.001);
+    const int alto = vista_.dameVentanaRender()->GetSize()[1];
+    selector->Pick(X, alto - 1 - Y, 0, vista_.dameRenderer());
+    std::set<vtkProp3D*> tocados;
+    vtkProp3DCollection* props = selector->GetProp3Ds();
+    props->InitTraversal();
+    while (vtkProp3D* p = props->GetNextProp3D()) tocados.insert(p);
+    std::vector<EsferaTocada> resultado;
+    for (const Esfera* e : lineas_.dameExtremosVisibles()) {
+        const bool tocada = tocados.count(e->actor) > 0;
+        e->actor->GetProperty()->SetColor(tocada ? 0 : 1, tocada ? 1 : 0, 0);
+        if (!tocada) continue;
+        const double* c = e->fuente->GetCenter();
+        resultado.push_back({{float(c[0]), float(c[1]), float(c[2])}, "", -1});
+    }
+    Planta* planta = plantaActual();
+    for (int i = 0; planta && i < planta->dameNumeroHijos(); ++i) {
+        const std::string espacio = planta->dameHijo(i)->dameNombre();
+        const PantallaEspacio* pantalla = damePantalla(espacio);
+        if (!pantalla) continue;
+        const std::vector<Esfera>& esferas = pantalla->dameEsferas();
+        const int n = static_cast<int>(esferas.size()) / 2;
+        for (int k = 0; k < static_cast<int>(esferas.size()); ++k) {
+            const bool tocada = tocados.count(esferas[k].actor) > 0;
+            esferas[k].actor->GetProperty()->SetColor(0, tocada ? 1 : 0, tocada ? 0 : 1);
+            if (!tocada) continue;
+            const double* c = esferas[k].fuente->GetCenter();
+            resultado.push_back({{float(c[0]), float(c[1]), float(c[2])}, espacio, k < n ? k : k - n});
+        }
+    }
+    return resultado;
+}
+
+// The owner menu: one item per space, each with its "Asignar Espacio".
+std::string ElementosEditor3D::elegirEnMenu(const std::vector<std::string>& espacios) {
+    QMenu menu(ventana_);
+    std::string elegido;
+    for (const std::string& e : espacios) {
+        QMenu* item = menu.addMenu(aUnicode(e));
+        QObject::connect(item->addAction("Asignar Espacio"), &QAction::triggered, [&elegido, e] { elegido = e; });
+    }
+    menu.exec(QCursor::pos());
+    return elegido;
+}
+
+void ElementosEditor3D::conectarMenuDerecho(QMenu* menu) {
+    // "Nuevo Elemento" finishes the element and waits for the next one.
+    if (QAction* nuevo = itemPorCaption(menu, "Nuevo Elemento"))
+        QObject::connect(nuevo, &QAction::triggered, [this] {
+            if (estado_.modoCerramientoSingular) terminarElemento();
+        });
+    QAction* tipo = itemPorCaption(menu, "Tipo de Elemento");
+    if (!tipo) return;
+    auto* clases = new QMenu(menu);
+    clases->setObjectName("TipodeCerramiento1");
+    auto* grupo = new QActionGroup(clases);
+    for (const ItemClase& c : kClases) {
+        if (c.clase == Clase::sombra) clases->addSeparator();
+        QAction* a = clases->addAction(aUnicode(c.caption));
+        a->setObjectName(c.nombre);
+        a->setCheckable(true);
+        a->setChecked(c.clase == Clase::cubierta);
+        grupo->addAction(a);
+        QObject::connect(a, &QAction::triggered, [this, clase = c.clase] { ponClase(clase); });
+    }
+    tipo->setMenu(clases);
+}
+
+void ElementosEditor3D::conectarMenuForjados(QMenu* menu) {
+    for (auto [caption, items, nombre] : {std::tuple{"Suelo", kSuelos, "btnSuelo"}, {"Techo", kTechos, "btnTecho"}}) {
+        QAction* item = itemPorCaption(menu, caption);
+        if (!item) continue;
+        auto* sub = new QMenu(menu);
+        sub->setObjectName(nombre);
+        for (int i = 0; i < 4; ++i) {
+            QAction* a = sub->addAction(aUnicode(items[i].caption));
+            a->setObjectName(items[i].nombre);
+            QObject::connect(a, &QAction::triggered, [this, tipo = items[i].tipo] { ponTipoForjado(tipo); });
+        }
+        QObject::connect(sub, &QMenu::aboutToShow, [this, techo = items == kTechos] { mostrarNivel(techo); });
+        item->setMenu(sub);
+    }
+    QAction* igual = itemPorCaption(menu, "Igual al Espacio");
+    QAction* manual = itemPorCaption(menu, "Manual");
+    if (!igual || !manual) return;
+    igual->setObjectName("btnForjadoAutomatico");
+    manual->setObjectName("btnForjadoManual");
+    auto* grupo = new QActionGroup(menu);
+    for (QAction* a : {igual, manual}) {
+        a->setCheckable(true);
+        grupo->addAction(a);
+    }
+    igual->setChecked(true);
+    QObject::connect(igual, &QAction::triggered, [this] { ponForjadoManual(false); });
+    QObject::connect(manual, &QAction::triggered, [this] { ponForjadoManual(true); });
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "PantallaEspacio.h"
+#include "editor3d/nucleo/ElementosSingulares.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class LineasEditor3D;
+class Planta;
+class QAction;
+class QMenu;
+class QStatusBar;
+class QWidget;
+class VistaEdificio3D;
+struct EstadoEditor;
+
+// The 3D editor's tools that build elements from picked vertex spheres: "Crear
+// Cerramientos Singulares" (roofs, other singular elements, shades) and "Crear Forjados"
+// (slabs equal to a space or drawn by hand). While a tool is on, the current floor's
+// spaces show their vertex spheres; a press picks the spheres under the cursor, and the
+// headless rules decide what it enters. The kinds come from the tools' menus.
+class ElementosEditor3D {
+public:
+    // The kinds of "Tipo de Elemento", in menu order.
+    enum class Clase { cubierta, exterior, terreno, trombe, medianera, sombra };
+
+    ElementosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado, QStatusBar& barra,
+                      LineasEditor3D& lineas, std::function<QAction*(const std::string&)> accion);
+    ~ElementosEditor3D();
+
+    // The tools' buttons: start the tool, or end it (finishing what is drawn).
+    void btnCrearCubiertasClick();
+    void btnForjadosClick();
+    // A press of a tool at pixel (X, Y) (origin top left) and plan point `p`.
+    void verticeSingularClick(int X, int Y);
+    void forjadoClick(int X, int Y, PuntoPlano p);
+    // "Fin" and "Nuevo Elemento": the element or hand-drawn slab being drawn is finished.
+    void terminarElemento();
+    // Both tools off, what they drew finished, their spheres gone.
+    void fin();
+
+    void ponClase(Clase clase);
+    Clase dameClase() const { return clase_; }
+    // Slab kind 1 to 8 ("Suelo"/"Techo" items) and sub-mode ("Manual" or "Igual al Espacio").
+    void ponTipoForjado(int tipo);
+    void ponForjadoManual(bool manual);
+    // "Suelo" (floor level) or "Techo" (`superiores`): only those vertex spheres shown.
+    void mostrarNivel(bool superiores);
+    // The owner-space menu (a QMenu at the cursor unless replaced; tests).
+    void ponElegirEspacio(ElegirEspacio elegir) { elegirEspacio_ = std::move(elegir); }
+
+    const ElementoEnCurso& dameElementoEnCurso() const { return curso_; }
+    // The spheres a space shows while a tool is on (null when none).
+    const PantallaEspacio* damePantalla(const std::string& espacio) const;
+    // The kinds submenus: "Tipo de Elemento" of PopupDerecho; "Suelo", "Techo" and the
+    // sub-modes of PopupForjados.
+    void conectarMenuDerecho(QMenu* menu);
+    void conectarMenuForjados(QMenu* menu);
+
+private:
+    Planta* plantaActual() const;
+    bool puedeEmpezar(const char* elemento);
+    void dejarOtrasHerramientas(bool sombras);
+    void mostrarEsferas();
+    void quitarEsferas();
+    std::vector<EsferaTocada> esferasBajo(int X, int Y);
+    std::string elegirEnMenu(const std::vector<std::string>& espacios);
+    void finalizarSegunClase();
+    void seleccionarEspacio(Planta& planta, const std::string& espacio);
+
+    QWidget* ventana_;
+    VistaEdificio3D& vista_;
+    EstadoEditor& estado_;
+    QStatusBar& barra_;
+    LineasEditor3D& lineas_;
+    std::function<QAction*(const std::string&)> accion_;
+    std::map<std::string, std::unique_ptr<PantallaEspacio>> pantallas_;
+    ElementoEnCurso curso_;
+    Clase clase_ = Clase::cubierta;
+    ElegirEspacio elegirEspacio_;
+};

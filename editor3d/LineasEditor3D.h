@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ActoresLinea.h"
+
+#include <vtkActor.h>
+#include <vtkSmartPointer.h>
+#include "editor3d/nucleo/LineasAuxiliares.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class VistaEdificio3D;
+struct EstadoEditor;
+
+// The auxiliary lines and dividing polylines of the 3D editor: the presses of the 2D and
+// 3D line tools and of "Dividir Espacios" on the current floor, and the lines drawn in
+// the view (a sphere at a line's start while its end is missing, then its tube).
+class LineasEditor3D {
+public:
+    LineasEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado);
+    ~LineasEditor3D();
+
+    // A press of a line tool (picked and typed points alike snap).
+    void primerPunto(PuntoPlano p, bool tresD);
+    void segundoPunto(PuntoPlano p, bool tresD);
+    // A press of "Dividir Espacios". Answers whether it divided a space.
+    bool puntoDivision(PuntoPlano p);
+    // The line whose second end is missing goes (its tool was left).
+    void cancelarLinea();
+    // Every line of the model drawn, and none that left it.
+    void redibujar();
+
+    // The end spheres of the 3D lines, pickable by the element tools, shown or hidden.
+    void mostrarExtremos3D(bool mostrar);
+    // The end spheres shown, line by line in the list's order (start, then end).
+    std::vector<const Esfera*> dameExtremosVisibles() const;
+
+    // The levels of a 3D line's ends (the "Cota" dialog unless replaced; tests).
+    void ponPedirCotas(PedirCotas pedir) { pedirCotas_ = std::move(pedir); }
+    const ActoresLinea* dameActores(const std::string& linea) const;
+    // The tube of a dividing polyline (null while it has fewer than two points).
+    vtkActor* dameActorPoliLinea(const std::string& poliLinea) const;
+
+private:
+    bool ajustar(PuntoPlano& p);
+    void redibujarPoliLineas();
+
+    VistaEdificio3D& vista_;
+    EstadoEditor& estado_;
+    PedirCotas pedirCotas_;
+    std::map<std::string, std::unique_ptr<ActoresLinea>> actores_;
+    std::map<std::string, vtkSmartPointer<vtkActor>> poliLineas_;
+};

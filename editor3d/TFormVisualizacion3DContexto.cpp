@@ -1,0 +1,183 @@
+// The element context menu of the 3D editor: built at a right press for everything under
+// the cursor (the items come from the headless menu table) and run on the chosen element.
+#include "TFormVisualizacion3D.h"
+
+#include "editor3d/nucleo/CreacionElementos.h"
+#include "editor3d/nucleo/MenuElementos.h"
+
+#include "common/Cambios.h"
+#include "common/Version.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/MuroCubierta.h"
+#include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <vtkPicker.h>
+#include <vtkProp3DCollection.h>
+#include <vtkRenderWindow.h>
+
+#include <set>
+
+namespace {
+
+std::string texto(ObjetoBase* o, const char* clave) {
+    std::string v;
+    if (o) o->dameTexto(clave, v);
+    return v;
+}
+
+ElementoMenu elementoDe(const poligono& nodo) {
+    ElementoMenu e;
+    e.tipo = nodo.tipo;
+    e.nombre = nodo.tipo == 1 ? nodo.nombrePlanta : nodo.tipo == 2 ? nodo.nombreEspacio : nodo.nombreElemento;
+    if (nodo.tipo == 2 && nodo.propietario) {
+        e.tipoEspacio = texto(nodo.propietario, "TipoEspacio");
+        int multiplicado = 0;
+        nodo.propietario->dameEntero("Multiplicado", multiplicado);
+        e.multiplicado = multiplicado != 0;
+    }
+    if (nodo.tipo >= 42 && nodo.dameNumeroPuntos() >= 2) {
+        const std::vector<Point3> p = nodo.damePuntos();
+        e.longitud = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
+    }
+    return e;
+}
+
+std::set<vtkProp3D*> propsBajo(vtkRenderer* renderer, int x, int y) {
+    vtkNew<vtkPicker> selector;
+    selector->Pick(x, y, 0, renderer);
+    std::set<vtkProp3D*> tocados;
+    vtkProp3DCollection* props = selector->GetProp3Ds();
+    props->InitTraversal();
+    while (vtkProp3D* p = props->GetNextProp3D()) tocados.insert(p);
+    return tocados;
+}
+
+}  // namespace
+
+void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostrar) {
+    if (estado_.btnHacha || estado_.modoLinea2D || estado_.modoLinea3D || estado_.modoCrearPlanta ||
+        estado_.modoCrearEspacio || !seleccion_)
+        return;
+    QMenu* menu = menus_["PopupMenu2"];
+    if (!menu) menus_["PopupMenu2"] = menu = new QMenu(this);
+    menu->setObjectName("PopupMenu2");
+    menu->clear();
+    const int alto = vista_->dameVentanaRender()->GetSize()[1];
+    const std::set<vtkProp3D*> tocados = propsBajo(vista_->dameRenderer(), X, alto - 1 - Y);
+    const int edicion = dameVersion().dameCodigoVersion();
+    const std::string tipoEdificio = texto(Edificio::dameInstanciaExistente(), "Tipo edificio");
+    for (const auto& nodo : dameEscena().dameNodos())
+        if (nodo->actorCara && tocados.count(nodo->actorCara))
+            anadirItemMenu(menu, itemDeElemento(elementoDe(*nodo), edicion, tipoEdificio), nodo.get(), nullptr);
+    bdLineas* lineas = dameBdLineas();
+    for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+        const ActoresLinea* a = l ? lineas_->dameActores(l->dameNombre()) : nullptr;
+        if (a && a->dameActorLinea() && tocados.count(a->dameActorLinea()))
+            anadirItemMenu(menu, itemDeLinea(l->dameNombre(), false), nullptr, l);
+    }
+    bdPoliLineas* poliLineas = dameBdPoliLineas();
+    for (int i = 0; i < poliLineas->dameNumeroHijos(); ++i) {
+        ObjetoBase* l = poliLineas->dameHijo(i);
+        vtkActor* a = lineas_->dameActorPoliLinea(l->dameNombre());
+        if (a && tocados.count(a)) anadirItemMenu(menu, itemDeLinea(l->dameNombre(), true), nullptr, l);
+    }
+    QMenu* elegido = menu;
+    if (menu->isEmpty()) {
+        dameEscena().seleccionarPoligono(-1);
+        elegido = menus_["PopupPlantaSeleccionada"];
+        if (!elegido) {
+            menus_["PopupPlantaSeleccionada"] = elegido = new QMenu(this);
+            elegido->setObjectName("PopupPlantaSeleccionada");
+            elegido->addAction(aUnicode("Mostrar S\xF3lo la Planta Actual"));
+            elegido->addAction("Llevar espacio de Trabajo a la Planta actual");
+        }
+    }
+    if (mostrar) elegido->popup(QCursor::pos());
+}
+
+// One item of the table under `padre`: a submenu when it has items (opening it marks the
+// element), else an action.
+void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea) {
+    QAction* accion = nullptr;
+    if (!item.hijos.empty()) {
+        QMenu* sub = padre->addMenu(aUnicode(item.caption));
+        accion = sub->menuAction();
+        if (item.accion != AccionMenu::ninguna)
+            connect(sub, &QMenu::aboutToShow, this, [this, a = item.accion, nodo, linea] { ejecutarAccionMenu(a, nodo, linea); });
+        for (const ItemMenu& h : item.hijos) anadirItemMenu(sub, h, nodo, linea);
+    } else {
+        accion = padre->addAction(aUnicode(item.caption));
+        if (item.accion != AccionMenu::ninguna)
+            connect(accion, &QAction::triggered, this, [this, a = item.accion, nodo, linea] { ejecutarAccionMenu(a, nodo, linea); });
+    }
+    accion->setEnabled(item.habilitado);
+    accion->setVisible(item.visible);
+    if (item.marcado) {
+        accion->setCheckable(true);
+        accion->setChecked(true);
+    }
+}
+
+void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea) {
+    using A = AccionMenu;
+    if (linea) {
+        if (accion == A::eliminarLinea || accion == A::eliminarPoliLinea) {
+            if (accion == A::eliminarLinea) dameBdLineas()->eliminarHijo(linea);
+            else dameBdPoliLineas()->eliminarHijo(linea);
+            dameCambios().ponBooleano("Cambios", 1);
+            lineas_->redibujar();
+        }
+        return;
+    }
+    if (!nodo) return;
+    switch (accion) {
+        case A::marcar: MarcarElemento(*nodo); break;
+        case A::editar: EditarElemento(*nodo); break;
+        case A::eliminar: EliminarElemento(*nodo); break;
+        case A::ocultar: NoVisible1Click(*nodo); break;
+        case A::mostrarPlanta: MostrarFloor1Click(*nodo); break;
+        case A::ocultarPlanta: OcultarFloor1Click(*nodo); break;
+        case A::mostrarEspacio: MostrarSpace1Click(*nodo); break;
+        case A::ocultarEspacio: OcultarSpaceClick(*nodo); break;
+        case A::mostrarNormal: MostrarNormal(*nodo); break;
+        case A::espacioMultiplicado:
+            if (auto* e = dynamic_cast<Espacio*>(nodo->propietario); e && alternarEspacioMultiplicado(*e))
+                dameCambios().ponBooleano("Cambios", 1);
+            break;
+        case A::triangular: triangularCubierta(*nodo); break;
+        case A::cambiarExterior: CambiarTipoMuro(*nodo, TipoCambio::exterior); break;
+        case A::cambiarInterior: CambiarTipoMuro(*nodo, TipoCambio::interior); break;
+        case A::cambiarCubierta: CambiarTipoMuro(*nodo, TipoCambio::cubierta); break;
+        case A::cambiarTerreno: CambiarTipoMuro(*nodo, TipoCambio::terreno); break;
+        case A::cambiarMedianera: CambiarTipoMuro(*nodo, TipoCambio::medianera); break;
+        case A::cambiarTrombe: CambiarTipoMuro(*nodo, TipoCambio::trombe); break;
+        default: break;   // space kinds and conditions, "Eliminar Cerramientos": other commands
+    }
+}
+
+// "Triangular" on a roof: one that was never split needs nothing; otherwise it is split again.
+void TFormVisualizacion3D::triangularCubierta(poligono& nodo) {
+    auto* cubierta = dynamic_cast<MuroCubierta*>(nodo.propietario);
+    if (!cubierta) return;
+    if (cubierta->damePoligonoLocal().empty()) {
+        damePuertoUI().mostrar("La cubierta seleccionada no necesita triangulaci\xF3n", "Informaci\xF3n",
+                               PuertoUI::Icono::informacion);
+        return;
+    }
+    cubierta->borrarPoligonoLocal();
+    cubierta->triangular();
+    cubierta->calcularPoligonoLocal();
+    cubierta->calcularOrientacion();
+    cubierta->calcularCoordenadas();
+    dameCambios().ponBooleano("Cambios", 1);
+    dameEscena().render();
+}

@@ -1,0 +1,23 @@
+// "Crear Planta" after the floor dialog: the choice it wrote ("AceptarCosas") copies the
+// equal floor's outline and, when asked, its spaces, or makes one space equal to the floor.
+#include "TFormVisualizacion3D.h"
+
+#include "editor3d/nucleo/CopiaPlanta.h"
+#include "model/Planta.h"
+
+void TFormVisualizacion3D::aplicarAceptarCosas(Planta& planta) {
+    int cosas = 0;
+    planta.dameEntero("AceptarCosas", cosas);
+    if (cosas != 0) copiarPoligonoPlantaIgual(planta);
+    switch (cosas) {
+    case 2: copiarPlantaIgual(planta); [[fallthrough]];
+    case 1: terminarPlantaDibujada(); break;
+    case 3:
+        crearEspacioAlTerminar_ = true;
+        terminarPlantaDibujada();
+        break;
+    case 4: crearEspacioAlTerminar_ = true; break;
+    default: break;
+    }
+    rellenarArbolSiVisible();
+}

@@ -1,0 +1,180 @@
+#include "TforVentanaArbol.h"
+
+#include "TFormVisualizacion3D.h"
+#include "common/Version.h"
+#include "model/Edificio.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "platform/PuertoUI.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kElemento = Qt::UserRole;
+constexpr int kImagen = Qt::UserRole + 1;
+
+std::string texto(ObjetoBase* o, const char* propiedad) {
+    std::string v;
+    o->dameTexto(propiedad, v);
+    return v;
+}
+
+// A node's picture: a small square in the colour of its kind.
+QIcon icono(int imagen) {
+    static const std::map<int, QColor> colores = {
+        {arbol::imagenProyecto, Qt::darkBlue},   {arbol::imagenEdificio, Qt::darkCyan},
+        {arbol::imagenPlanta, Qt::red},          {arbol::imagenEspacio, QColor(0, 160, 0)},
+        {arbol::imagenExterior, Qt::gray},       {arbol::imagenInterior, QColor(200, 170, 120)},
+        {arbol::imagenTerreno, QColor(140, 90, 40)}, {arbol::imagenTrombe, Qt::darkMagenta},
+        {arbol::imagenCubierta, QColor(200, 40, 40)}, {arbol::imagenVentana, QColor(60, 120, 255)},
+        {arbol::imagenObstaculos, Qt::darkYellow}, {arbol::imagenSombra, Qt::yellow},
+    };
+    const auto c = colores.find(imagen);
+    if (c == colores.end()) return {};
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setPen(Qt::black);
+    pintor.setBrush(c->second);
+    pintor.drawRect(1, 1, 10, 10);
+    return QIcon(p);
+}
+
+}  // namespace
+
+TforVentanaArbol::TforVentanaArbol(TFormVisualizacion3D& editor, QWidget* padre)
+    : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint), editor_(editor) {
+    setObjectName("forVentanaArbol");
+    setWindowTitle(aUnicode("Elementos del Edificio"));
+    tvGeometria_ = new QTreeWidget(this);
+    tvGeometria_->setObjectName("tvGeometria");
+    tvGeometria_->setHeaderHidden(true);
+    tvGeometria_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tvGeometria_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvGeometria_->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* filas = new QVBoxLayout(this);
+    filas->setContentsMargins(0, 0, 0, 0);
+    filas->addWidget(tvGeometria_);
+    resize(260, 420);
+    connect(tvGeometria_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n) { tvGeometriaClick(n); });
+    // The right button selects the node under the mouse before its menu opens.
+    connect(tvGeometria_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QTreeWidgetItem* n = tvGeometria_->itemAt(p);
+        if (n) tvGeometria_->setCurrentItem(n);
+        QMenu* menu = PopupMenu2Popup(n);
+        if (menu && !menu->isEmpty()) menu->popup(tvGeometria_->viewport()->mapToGlobal(p));
+    });
+    rellenarArbol();
+}
+
+ObjetoBase* TforVentanaArbol::elementoDe(const QTreeWidgetItem* nodo) {
+    return nodo ? reinterpret_cast<ObjetoBase*>(nodo->data(0, kElemento).value<quintptr>()) : nullptr;
+}
+
+int TforVentanaArbol::imagenDe(const QTreeWidgetItem* nodo) {
+    return nodo ? nodo->data(0, kImagen).toInt() : arbol::sinImagen;
+}
+
+void TforVentanaArbol::rellenarArbol() {
+    tvGeometria_->clear();
+    std::vector<QTreeWidgetItem*> ramas;
+    for (const arbol::Nodo& n : arbol::nodosArbol(Edificio::dameInstanciaExistente(), dameBdBuildingShades(), dameBdSombras())) {
+        auto* item = n.nivel == 0 ? new QTreeWidgetItem(tvGeometria_) : new QTreeWidgetItem(ramas[n.nivel - 1]);
+        item->setText(0, aUnicode(n.texto));
+        item->setIcon(0, icono(n.imagen));
+        item->setData(0, kElemento, QVariant::fromValue(reinterpret_cast<quintptr>(n.elemento)));
+        item->setData(0, kImagen, n.imagen);
+        ramas.resize(n.nivel);
+        ramas.push_back(item);
+    }
+    tvGeometria_->expandAll();
+}
+
+void TforVentanaArbol::tvGeometriaClick(QTreeWidgetItem* nodo) {
+    if (!nodo) return;
+    Vedificio& escena = editor_.dameEscena();
+    ObjetoBase* e = elementoDe(nodo);
+    if (arbol::esNodoDeElemento(imagenDe(nodo)) && e) {
+        escena.resaltarPoligono(e->dameActor());
+        return;
+    }
+    escena.restaurarColores();
+    escena.render();
+}
+
+arbol::ContextoMenu TforVentanaArbol::contextoDe(ObjetoBase* elemento) const {
+    arbol::ContextoMenu c;
+    c.edicion = dameVersion().dameCodigoVersion();
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) c.terciario = texto(edificio, "Tipo edificio") == "Terciario";
+    c.tipoEspacio = texto(elemento, "TipoEspacio");
+    c.condicionEspacio = texto(elemento, "CondicionesOperacionales");
+    elemento->dameEntero("Multiplicado", c.multiplicado);
+    if (c.edicion == 1)
+        for (const char* tipo : {"Acondicionado", "No acondicionado", "No habitable"})
+            c.condiciones[tipo] = editor_.condicionesDeTipo(tipo);
+    return c;
+}
+
+QMenu* TforVentanaArbol::PopupMenu2Popup(QTreeWidgetItem* nodo) {
+    delete PopupMenu2_;
+    PopupMenu2_ = new QMenu(this);
+    PopupMenu2_->setObjectName("PopupMenu2");
+    ObjetoBase* e = elementoDe(nodo);
+    if (!e || !arbol::esNodoDeElemento(imagenDe(nodo))) return PopupMenu2_;
+    poligono* escena = editor_.dameEscena().buscarPoligono(e->dameActor());
+    if (!escena) {
+        if (arbol::eliminarSiCorrupto(imagenDe(nodo))) quitarCorrupto(nodo);
+        return PopupMenu2_;
+    }
+    const arbol::Menu m = arbol::componerMenu(escena->tipo, escena->nombrePlanta, escena->nombreEspacio,
+                                              escena->nombreElemento, contextoDe(e));
+    QMenu* cabecera = PopupMenu2_->addMenu(icono(m.cabecera.imagen), aUnicode(m.cabecera.caption));
+    connect(cabecera->menuAction(), &QAction::triggered, this, [this, escena] { editor_.MarcarElemento(*escena); });
+    anadirItems(cabecera, m.cabecera.hijos, *escena);
+    return PopupMenu2_;
+}
+
+void TforVentanaArbol::anadirItems(QMenu* menu, const std::vector<arbol::Item>& items, poligono& nodo) {
+    for (const arbol::Item& i : items) {
+        QAction* a = nullptr;
+        if (i.hijos.empty()) {
+            a = menu->addAction(aUnicode(i.caption));
+            const bool ejecutable = editor_.puedeEjecutarComandoArbol(i.comando);
+            a->setEnabled(i.habilitado && ejecutable);
+            connect(a, &QAction::triggered, this, [this, &nodo, i] { editor_.ejecutarComandoArbol(i.comando, nodo, i.caption); });
+        } else {
+            QMenu* sub = menu->addMenu(aUnicode(i.caption));
+            anadirItems(sub, i.hijos, nodo);
+            a = sub->menuAction();
+            a->setEnabled(i.habilitado);
+        }
+        a->setCheckable(i.marcado);
+        a->setChecked(i.marcado);
+        a->setVisible(i.visible);
+    }
+}
+
+// A surface without scene node: its parent lets it go, the user is told.
+void TforVentanaArbol::quitarCorrupto(QTreeWidgetItem* nodo) {
+    ObjetoBase* padre = elementoDe(nodo->parent());
+    if (padre) padre->eliminarHijo(elementoDe(nodo));
+    damePuertoUI().mostrar("El elemento seleccionado est\xE1 corrupto, y ser\xE1 eliminado", "Informaci\xF3n",
+                           PuertoUI::Icono::informacion);
+    delete nodo;
+}
+
+void TforVentanaArbol::showEvent(QShowEvent* evento) {
+    rellenarArbol();
+    QWidget::showEvent(evento);
+}
+
+void TforVentanaArbol::closeEvent(QCloseEvent* evento) {
+    if (QAction* boton = editor_.dameAccion("btnArbol")) boton->setChecked(false);
+    QWidget::closeEvent(evento);
+}

@@ -1,0 +1,39 @@
+#include "DivisionEspacios.h"
+
+#include "AjustePuntos.h"
+#include "common/Cambios.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "model/PoliLinea.h"
+#include "model/bdPoliLineas.h"
+
+namespace {
+
+PoliLinea* lineaAbierta(const std::string& plantaActual) {
+    bdPoliLineas* lista = dameBdPoliLineas();
+    const int n = lista->dameNumeroHijos();
+    auto* ultima = n > 0 ? dynamic_cast<PoliLinea*>(lista->dameHijo(n - 1)) : nullptr;
+    if (ultima && ultima->estaEnConstruccion()) return ultima;
+    const std::string nombre = lista->crearHijoNombreUnico("PoliLinea", PoliLinea::codigo);
+    auto* nueva = dynamic_cast<PoliLinea*>(lista->buscarPorNombre(nombre));
+    if (nueva) nueva->plantaPropietaria = plantaActual;
+    return nueva;
+}
+
+}  // namespace
+
+PulsacionDivision anadirPuntoDivision(const std::string& plantaActual, float cota, PuntoPlano p) {
+    PulsacionDivision r;
+    r.linea = lineaAbierta(plantaActual);
+    if (!r.linea) return r;
+    const int tipo = ajustarPuntoDivision(plantaActual, p);
+    r.completa = r.linea->anadirPunto(p.x, p.y, cota, tipo);
+    if (!r.completa) return r;
+    r.linea->ponEnConstruccion(false);
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* planta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(plantaActual)) : nullptr;
+    if (Espacio* espacio = r.linea->buscarEspacioPrimerTramo(planta)) r.nuevo = espacio->dividir(*r.linea);
+    if (r.nuevo) dameCambios().ponBooleano("Cambios", 1);
+    return r;
+}

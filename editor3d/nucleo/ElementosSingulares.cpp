@@ -1,0 +1,342 @@
+#include "ElementosSingulares.h"
+
+#include "climate/Defectos.h"
+#include "model/BuildingShade.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/MuroCubierta.h"
+#include "model/Planta.h"
+#include "model/UtilSuperficies.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "platform/PuertoUI.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float kRepetido = 0.01f;   // m
+constexpr std::size_t kMaxPuntos = Muro::kMaxVertices3D;
+const std::string kConstruccion = "Construcci\xF3n";
+
+void informar(const std::string& texto) { damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion); }
+void error(const std::string& texto) { damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error); }
+
+float distancia(PuntoEspacial a, PuntoEspacial b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+std::vector<Espacio*> espaciosDe(Planta& planta) {
+    std::vector<Espacio*> v;
+    for (int i = 0; i < planta.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i))) v.push_back(e);
+    return v;
+}
+
+void anotarCandidata(VerticeElegido& v, const EsferaTocada& t) {
+    v.punto = t.centro;
+    if (t.espacio.empty()) return;
+    v.espacios.push_back(t.espacio);
+    v.vertices.push_back(t.vertice);
+}
+
+// The new element of the tool in its owner space, from the defaults.
+Muro* crearEnEspacio(Planta& planta, const std::string& espacio, const std::string& prefijo, unsigned char codigo) {
+    auto* e = dynamic_cast<Espacio*>(planta.buscarPorNombre(espacio));
+    if (!e) return nullptr;
+    auto* muro = dynamic_cast<Muro*>(e->buscarPorNombre(e->crearHijoNombreUnico(prefijo, codigo)));
+    if (muro) muro->ponGenerador(&planta, espacio);
+    return muro;
+}
+
+// The kinds of hand-drawn slab: type code, construction from the defaults, adiabatic.
+struct ClaseForjado {
+    unsigned char codigo;
+    std::string Defectos::*construccion;
+    bool adiabatico;
+};
+ClaseForjado claseForjado(int tipo) {
+    switch (tipo) {
+        case 1: case 4: return {6, &Defectos::CUConstruccion, false};
+        case 3: case 6: return {3, &Defectos::PEConstruccionH, false};
+        default: return {5, &Defectos::ParticionesInterioresConstruccion, tipo == 7 || tipo == 8};
+    }
+}
+
+ResultadoVertice entrarPunto(ElementoEnCurso& curso, PuntoEspacial p) {
+    if (curso.puntos.size() >= kMaxPuntos) {
+        informar("El elemento ya tiene 100 v\xE9rtices y no admite m\xE1s");
+        return ResultadoVertice::lleno;
+    }
+    curso.puntos.push_back(p);
+    if (curso.elemento) {
+        Coordenadas c;
+        c.reservar(static_cast<int>(curso.puntos.size()));
+        for (std::size_t i = 0; i < curso.puntos.size(); ++i)
+            c.ponPunto(static_cast<int>(i), curso.puntos[i].x, curso.puntos[i].y, curso.puntos[i].z);
+        curso.elemento->ponVertices3D(c);
+    }
+    if (curso.puntos.size() == 30)
+        informar("Ha definido un elemento con 30 v\xE9rtices. Si a\xF1" "ade un nuevo v\xE9rtice a \xE9" "ste elemento el fichero "
+                 "generado no ser\xE1 compatible con VASTRON");
+    else if (curso.puntos.size() > 30)
+        informar("Ha definido un elemento con m\xE1s de 30 v\xE9rtices. El fichero generado no es compatible con VASTRON");
+    return ResultadoVertice::anadido;
+}
+
+void calcularGeometria(Muro& muro) {
+    muro.calcularPoligonoLocal();
+    muro.calcularOrientacion();
+    muro.calcularCoordenadas();
+}
+
+void quitarElemento(Muro& muro) {
+    muro.borrarActor3D();
+    if (ObjetoBase* espacio = muro.damePadre()) espacio->eliminarHijo(&muro);
+}
+
+// "Sombra" + the next free number of both shade lists (the new shade's own first name
+// counts as taken).
+void nombrarSombra(ObjetoBase& sombra) {
+    std::string nombre = sombra.dameNombre();
+    for (int k = 1; dameBdSombras()->buscarPorNombre(nombre) || dameBdBuildingShades()->buscarPorNombre(nombre);) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "Sombra%03d", ++k);
+        nombre = texto;
+    }
+    sombra.ponNombre(nombre);
+}
+
+bool crearElementoSombra(const std::vector<std::array<float, 3>>& vertices) {
+    bdBuildingShades* lista = dameBdBuildingShades();
+    auto* sombra = dynamic_cast<BuildingShade*>(lista->buscarPorNombre(lista->crearHijoNombreUnico("Sombra", BuildingShade::codigo)));
+    if (!sombra) {
+        informar("No se ha podido crear el Elemento de Sombra");
+        return false;
+    }
+    nombrarSombra(*sombra);
+    sombra->ponerVertices(vertices);
+    if (vertices.size() < 3) {   // a shade without points is not left behind
+        lista->eliminarHijo(sombra);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+VerticeElegido elegirVerticeSingular(const std::vector<PuntoEspacial>& entrados, const std::vector<EsferaTocada>& tocadas) {
+    VerticeElegido v;
+    for (const EsferaTocada& t : tocadas) {
+        if (!t.espacio.empty()) {
+            v.espacios.push_back(t.espacio);
+            v.vertices.push_back(t.vertice);
+        }
+        if (v.repetido) continue;
+        for (const PuntoEspacial& e : entrados)
+            if (distancia(e, t.centro) < kRepetido) v.repetido = true;
+        if (!v.repetido) v.punto = t.centro;
+    }
+    return v;
+}
+
+VerticeElegido elegirVerticeForjado(const std::vector<EsferaTocada>& tocadas, const std::vector<EsferaTocada>& auxiliares1,
+                                    const std::vector<EsferaTocada>& auxiliares2) {
+    VerticeElegido v;
+    for (const EsferaTocada& t : tocadas) anotarCandidata(v, t);
+    for (const auto* conjunto : {&auxiliares1, &auxiliares2})
+        if (!v.punto)
+            for (const EsferaTocada& t : *conjunto) anotarCandidata(v, t);
+    return v;
+}
+
+std::string asignarEspacio(const VerticeElegido& v, Planta& planta, bool singular, const ElegirEspacio& elegir) {
+    if (v.espacios.size() == 1) return v.espacios.front();
+    if (v.espacios.size() > 1) return elegir(v.espacios);
+    const std::vector<Espacio*> espacios = espaciosDe(planta);
+    if (singular && espacios.size() == 1) return espacios.front()->dameNombre();
+    std::vector<std::string> nombres;
+    for (Espacio* e : espacios) nombres.push_back(e->dameNombre());
+    return elegir(nombres);
+}
+
+ResultadoVertice pulsarVerticeSingular(ElementoEnCurso& curso, Planta& planta, const VerticeElegido& v, bool sombra,
+                                       const ElegirEspacio& elegir) {
+    if (curso.primerVertice && v.punto) {
+        const std::string espacio = asignarEspacio(v, planta, true, elegir);
+        Muro* muro = espacio.empty() ? nullptr : crearEnEspacio(planta, espacio, espacio + "C", MuroCubierta::codigo);
+        if (!muro) {
+            if (!sombra) {
+                error("No hay espacio al que asignar el cerramiento");
+                return ResultadoVertice::sinEspacio;
+            }
+            curso.primerVertice = false;
+            return entrarPunto(curso, *v.punto);
+        }
+        muro->ponTexto(kConstruccion, UtilSuperficies::edicion7() ? "LAY_referencia_Cubierta"
+                                                                  : Defectos::dameInstancia()->CUConstruccion);
+        curso.elemento = muro;
+        curso.espacioAsignado = espacio;
+        curso.primerVertice = false;
+    }
+    if (!v.punto) {
+        informar(v.repetido ? "Ha seleccionado un v\xE9rtice repetido que no se a\xF1" "adir\xE1"
+                            : "No ha seleccionado un v\xE9rtice v\xE1lido.\n S\xF3lo v\xE9rtices de espacios y l\xEDneas 3D son v\xE1lidos");
+        return v.repetido ? ResultadoVertice::repetido : ResultadoVertice::noValido;
+    }
+    if (!curso.elemento && !sombra) {
+        error("No hay espacio al que asignar el cerramiento");
+        return ResultadoVertice::sinEspacio;
+    }
+    return entrarPunto(curso, *v.punto);
+}
+
+ResultadoVertice pulsarForjadoManual(ElementoEnCurso& curso, Planta& planta, int tipo, const VerticeElegido& v,
+                                     const ElegirEspacio& elegir) {
+    if (!v.punto) return ResultadoVertice::noValido;
+    if (curso.primerVertice) {
+        const std::string espacio = asignarEspacio(v, planta, false, elegir);
+        const ClaseForjado clase = claseForjado(tipo);
+        Muro* forjado = espacio.empty() ? nullptr : crearEnEspacio(planta, espacio, espacio + "F", clase.codigo);
+        if (!forjado) return ResultadoVertice::sinEspacio;
+        forjado->ponTexto(kConstruccion, Defectos::dameInstancia()->*clase.construccion);
+        if (clase.adiabatico) forjado->ponTexto("TipoParamento", "ADIABATICO");
+        curso.elemento = forjado;
+        curso.espacioAsignado = espacio;
+        curso.primerVertice = false;
+    }
+    return entrarPunto(curso, *v.punto);
+}
+
+Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubierta) {
+    ElementoEnCurso terminado = std::move(curso);
+    curso = ElementoEnCurso{};
+    Muro* muro = terminado.elemento;
+    if (!muro) {
+        if (!sombra) return nullptr;
+        std::vector<std::array<float, 3>> vertices;
+        for (const PuntoEspacial& p : terminado.puntos) vertices.push_back({p.x, p.y, p.z});
+        crearElementoSombra(vertices);
+        return nullptr;
+    }
+    if (muro->dameVertices3D().size() < 3) {
+        error("No se puede crear un elemento con menos de tres v\xE9rtices");
+        quitarElemento(*muro);
+        return nullptr;
+    }
+    if (sombra) {
+        const std::vector<std::array<float, 3>> vertices = muro->dameVertices3D();
+        quitarElemento(*muro);
+        crearElementoSombra(vertices);
+        return nullptr;
+    }
+    auto* tejado = dynamic_cast<MuroCubierta*>(muro);
+    if (cubierta && tejado && Defectos::dameInstancia()->Triangular) tejado->triangular();
+    calcularGeometria(*muro);
+    return muro;
+}
+
+Muro* terminarForjadoManual(ElementoEnCurso& curso) {
+    Muro* forjado = curso.elemento;
+    curso = ElementoEnCurso{};
+    if (!forjado) return nullptr;
+    if (forjado->dameVertices3D().size() < 3) {
+        quitarElemento(*forjado);
+        return nullptr;
+    }
+    calcularGeometria(*forjado);
+    return forjado;
+}
+
+namespace {
+
+std::string textoDe(ObjetoBase& o, const char* clave) {
+    std::string v;
+    o.dameTexto(clave, v);
+    return v;
+}
+
+Planta* plantaDeNombre(const std::string& nombre) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    return edificio && !nombre.empty() ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
+}
+
+// The floor whose "PlantaAnterior" is this one (the last such in the building's order).
+Planta* plantaSuperior(const Planta& planta) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    Planta* arriba = nullptr;
+    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i)
+        if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i)); p && textoDe(*p, "PlantaAnterior") == planta.dameNombre())
+            arriba = p;
+    return arriba;
+}
+
+// The kinds of slab equal to the space: kind word, type code, floor (else ceiling).
+struct ClaseIgualEspacio {
+    const char* palabra;
+    int codigo;
+    bool suelo;
+};
+constexpr ClaseIgualEspacio kClasesIgualEspacio[] = {
+    {"Suelo", 6, true},          {"SueloInterior", 5, true}, {"SueloExterior", 3, true}, {"TechoTerreno", 6, false},
+    {"TechoInterior", 5, false}, {"TechoExterior", 3, false}, {"SueloInterior", 5, true}, {"TechoInterior", 5, false},
+};
+
+// The neighbour a slab of kind 2 or 5 faces; its refusal told. Kind 3 only warns.
+bool vecinoDelForjado(Planta& planta, int tipo, PuntoPlano p, std::string& vecino) {
+    if (tipo == 2 && textoDe(planta, "PlantaAnterior").empty()) {
+        error("No es posible crear un suelo interior en una planta que no tiene planta anterior");
+        return false;
+    }
+    Planta* otra = tipo == 5 ? plantaSuperior(planta) : plantaDeNombre(textoDe(planta, "PlantaAnterior"));
+    Espacio* espacio = otra ? buscarEspacioQueContiene(*otra, p) : nullptr;
+    if (tipo == 2 && !espacio) {
+        error("No se ha encontrado el espacio al que da el suelo interior. No se crear\xE1 ning\xFAn suelo");
+        return false;
+    }
+    if (tipo == 5 && !espacio) {
+        error("No se ha encontrado el espacio al que da el Techo interior. No se crear\xE1 ning\xFAn Techo");
+        return false;
+    }
+    if (tipo == 3 && espacio) informar("Bajo el suelo exterior definido hay una zona. Compruebe si es correcto");
+    if (tipo == 2 || tipo == 5) vecino = espacio->dameNombre();
+    return true;
+}
+
+}  // namespace
+
+Espacio* buscarEspacioQueContiene(Planta& planta, PuntoPlano p) {
+    for (Espacio* e : espaciosDe(planta))
+        if (e->dameContorno().contienePunto(p.x, p.y)) return e;
+    return nullptr;
+}
+
+Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
+    if (tipo < 1 || tipo > 8) {
+        error("Seleccione el tipo de forjado a crear");
+        return nullptr;
+    }
+    Espacio* espacio = buscarEspacioQueContiene(planta, p);
+    if (!espacio) return nullptr;
+    int multiplicado = 0;
+    espacio->dameEntero("Multiplicado", multiplicado);
+    if (multiplicado != 0) {
+        informar("Imposible a\xF1" "adir Forjado. El Espacio seleccionado est\xE1 Multiplicado");
+        return nullptr;
+    }
+    std::string vecino;
+    if (!vecinoDelForjado(planta, tipo, p, vecino)) return nullptr;
+    const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
+    if (ObjetoBase* viejo = clase.suelo ? espacio->dameSuelo() : espacio->dameTecho()) {
+        viejo->borrarActor3D();
+        espacio->eliminarHijo(viejo);
+    }
+    auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
+    if (!forjado) return nullptr;
+    const Defectos& d = *Defectos::dameInstancia();
+    if (tipo == 1) forjado->ponTexto(kConstruccion, d.ForjadosTerreno);
+    if (tipo == 6) forjado->ponTexto(kConstruccion, d.ForjadosExteriores);
+    if (!vecino.empty()) forjado->ponTexto("Vecino", vecino);
+    if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
+    forjado->calcularCoordenadas();
+    return forjado;
+}

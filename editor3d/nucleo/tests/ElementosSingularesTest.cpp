@@ -1,0 +1,362 @@
+// The singular-element and slab tools of the 3D editor over the model: which picked
+// sphere a press enters, who owns the element, the repeated-vertex rule, the 30-vertex
+// warnings, finishing, and slabs equal to a space by kind.
+#include "editor3d/nucleo/ElementosSingulares.h"
+
+#include "model/BuildingShade.h"
+#include "model/MuroCubierta.h"
+#include "model/bdBuildingShades.h"
+#include "model/tests/EntornoSuperficies.h"
+
+namespace prueba {
+namespace {
+
+class ElementosSingulares : public EntornoSuperficies {
+protected:
+    static EsferaTocada esfera(float x, float y, float z, const std::string& espacio = "", int vertice = -1) {
+        return {{x, y, z}, espacio, vertice};
+    }
+    // A press on one sphere.
+    static VerticeElegido sobre(const ElementoEnCurso& curso, const EsferaTocada& t) {
+        return elegirVerticeSingular(curso.puntos, {t});
+    }
+    // Area of a surface's absolute vertices in 3D (Newell's normal).
+    static double area3D(ObjetoBase* s) {
+        auto* m = dynamic_cast<Muro*>(s);
+        if (!m) return 0;
+        double nx = 0, ny = 0, nz = 0;
+        const auto& v = m->dameVertices3D();
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const auto& a = v[i];
+            const auto& b = v[(i + 1) % v.size()];
+            nx += double(a[1] - b[1]) * (a[2] + b[2]);
+            ny += double(a[2] - b[2]) * (a[0] + b[0]);
+            nz += double(a[0] - b[0]) * (a[1] + b[1]);
+        }
+        return std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
+    }
+    static std::vector<ObjetoBase*> deTipo(ObjetoBase* e, int tipo) {
+        std::vector<ObjetoBase*> r;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i)
+            if (e->dameHijo(i)->dameTipo() == tipo) r.push_back(e->dameHijo(i));
+        return r;
+    }
+    std::vector<std::string> textos() const {
+        std::vector<std::string> r;
+        for (const auto& m : guion.dameMensajes()) r.push_back(m.texto);
+        return r;
+    }
+    const ElegirEspacio sinMenu = [](const std::vector<std::string>&) -> std::string {
+        ADD_FAILURE() << "no menu expected";
+        return "";
+    };
+};
+
+const std::string kRepetido = "Ha seleccionado un v\xE9rtice repetido que no se a\xF1" "adir\xE1";
+const std::string kNoValido =
+    "No ha seleccionado un v\xE9rtice v\xE1lido.\n S\xF3lo v\xE9rtices de espacios y l\xEDneas 3D son v\xE1lidos";
+
+// The hit spheres of one press, in candidate order: the last new centre is the point; a
+// hit within 0.01 m of an entered point makes the press a repeat and stops storing.
+TEST_F(ElementosSingulares, VerticeDeUnaPulsacion) {
+    const std::vector<PuntoEspacial> entrados = {{0, 0, 3}, {6, 0, 3}};
+    struct Caso {
+        const char* nombre;
+        std::vector<EsferaTocada> tocadas;
+        std::optional<std::pair<float, float>> punto;   // x, y
+        bool repetido;
+        std::vector<std::string> espacios;
+    };
+    const Caso casos[] = {
+        {"nada", {}, std::nullopt, false, {}},
+        {"un vertice nuevo", {esfera(6, 4, 3, "E1", 2)}, std::pair{6.f, 4.f}, false, {"E1"}},
+        {"un vertice ya entrado", {esfera(6, 0.005f, 3, "E1", 1)}, std::nullopt, true, {"E1"}},
+        {"a dos centimetros", {esfera(6, 0.02f, 3, "E1", 1)}, std::pair{6.f, 0.02f}, false, {"E1"}},
+        {"misma planta, otra altura", {esfera(6, 0, 0, "E1", 1)}, std::pair{6.f, 0.f}, false, {"E1"}},
+        {"compartido por dos espacios", {esfera(6, 4, 3, "E1", 2), esfera(6, 4, 3, "E2", 3)}, std::pair{6.f, 4.f}, false,
+         {"E1", "E2"}},
+        {"repetido y luego nuevo", {esfera(0, 0, 3, "E1", 0), esfera(0, 4, 3, "E1", 3)}, std::nullopt, true, {"E1", "E1"}},
+        {"nuevo y luego repetido", {esfera(0, 4, 3, "E1", 3), esfera(0, 0, 3, "E1", 0)}, std::pair{0.f, 4.f}, true,
+         {"E1", "E1"}},
+        {"extremo de linea 3D", {esfera(3, 2, 5)}, std::pair{3.f, 2.f}, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const VerticeElegido v = elegirVerticeSingular(entrados, c.tocadas);
+        ASSERT_EQ(v.punto.has_value(), c.punto.has_value());
+        if (c.punto) {
+            EXPECT_FLOAT_EQ(v.punto->x, c.punto->first);
+            EXPECT_FLOAT_EQ(v.punto->y, c.punto->second);
+        }
+        EXPECT_EQ(v.repetido, c.repetido);
+        EXPECT_EQ(v.espacios, c.espacios);
+    }
+}
+
+// Hand-drawn slabs never refuse a repeat; the auxiliary spheres count only while the
+// vertices and line ends gave nothing, the first set before the second.
+TEST_F(ElementosSingulares, VerticeDeUnForjado) {
+    const auto a1 = std::vector<EsferaTocada>{esfera(1, 1, 0)};
+    const auto a2 = std::vector<EsferaTocada>{esfera(2, 2, 0)};
+    EXPECT_FLOAT_EQ(elegirVerticeForjado({esfera(0, 0, 0, "E1", 0)}, a1, a2).punto->x, 0);
+    EXPECT_FLOAT_EQ(elegirVerticeForjado({}, a1, a2).punto->x, 1);
+    EXPECT_FLOAT_EQ(elegirVerticeForjado({}, {}, a2).punto->x, 2);
+    EXPECT_FALSE(elegirVerticeForjado({}, {}, {}).punto);
+}
+
+// The owner: the only candidate; the menu of candidates; with none, the floor's only
+// space for a singular element and the menu of all spaces otherwise.
+TEST_F(ElementosSingulares, EspacioAsignado) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 4}, {0, 4}});
+    nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    Planta* q = nuevaPlanta("P2", {{0, 0}, {10, 0}, {10, 4}, {0, 4}}, 3, "P1");
+    nuevoEspacio(q, "F1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    nuevoEspacio(q, "F2", {{6, 0}, {10, 0}, {10, 4}, {6, 4}});
+    struct Caso {
+        const char* nombre;
+        Planta* planta;
+        std::vector<std::string> candidatos;
+        bool singular;
+        std::string eleccion;
+        std::vector<std::string> menu;   // empty: no menu
+        std::string asignado;
+    };
+    const Caso casos[] = {
+        {"un candidato", q, {"F2"}, true, "", {}, "F2"},
+        {"dos candidatos", q, {"F1", "F2"}, true, "F2", {"F1", "F2"}, "F2"},
+        {"menu cerrado", q, {"F1", "F2"}, true, "", {"F1", "F2"}, ""},
+        {"linea, planta de un espacio", p, {}, true, "", {}, "E1"},
+        {"linea, forjado en planta de un espacio", p, {}, false, "E1", {"E1"}, "E1"},
+        {"linea, planta de dos espacios", q, {}, true, "F1", {"F1", "F2"}, "F1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VerticeElegido v;
+        v.punto = PuntoEspacial{6, 0, 3};
+        v.espacios = c.candidatos;
+        std::vector<std::string> ofrecidos;
+        const std::string asignado = asignarEspacio(v, *c.planta, c.singular, [&](const std::vector<std::string>& e) {
+            ofrecidos = e;
+            return c.eleccion;
+        });
+        EXPECT_EQ(asignado, c.asignado);
+        EXPECT_EQ(ofrecidos, c.menu);
+    }
+}
+
+// A roof drawn on the four top vertices of a 6 x 4 space: the element is made at the
+// first press with the roof construction; a fifth press on an entered vertex is refused
+// with its message and enters nothing; "Fin" triangulates it into two roofs whose areas
+// add up to the rectangle's 24 m².
+TEST_F(ElementosSingulares, CubiertaConVerticeRepetido) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    Espacio* e = nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    ElementoEnCurso curso;
+    const float esquinas[4][2] = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    for (int i = 0; i < 4; ++i) {
+        const auto t = esfera(esquinas[i][0], esquinas[i][1], 3, "E1", i);
+        EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, t), false, sinMenu), ResultadoVertice::anadido);
+    }
+    ASSERT_NE(curso.elemento, nullptr);
+    EXPECT_EQ(curso.elemento->dameTipo(), MuroCubierta::codigo);
+    EXPECT_EQ(curso.elemento->dameNombre().rfind("E1C", 0), 0u);
+    EXPECT_EQ(txt(curso.elemento, "Construcci\xF3n"), "C_CUBIERTA");
+    EXPECT_EQ(curso.espacioAsignado, "E1");
+    EXPECT_TRUE(guion.dameMensajes().empty());
+
+    const auto repetida = esfera(6, 4.004f, 3, "E1", 2);
+    EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, repetida), false, sinMenu), ResultadoVertice::repetido);
+    EXPECT_EQ(guion.ultimoMensaje().texto, kRepetido);
+    EXPECT_EQ(curso.elemento->dameVertices3D().size(), 4u);
+    EXPECT_EQ(pulsarVerticeSingular(curso, *p, elegirVerticeSingular(curso.puntos, {}), false, sinMenu),
+              ResultadoVertice::noValido);
+    EXPECT_EQ(guion.ultimoMensaje().texto, kNoValido);
+
+    ASSERT_NE(terminarElementoSingular(curso, false), nullptr);
+    EXPECT_EQ(curso.elemento, nullptr);
+    EXPECT_TRUE(curso.primerVertice);
+    const std::vector<ObjetoBase*> cubiertas = deTipo(e, MuroCubierta::codigo);
+    ASSERT_EQ(cubiertas.size(), 2u);
+    double total = 0;
+    for (ObjetoBase* c : cubiertas) {
+        EXPECT_EQ(dynamic_cast<Muro*>(c)->dameVertices3D().size(), 3u);
+        total += area3D(c);
+    }
+    EXPECT_NEAR(total, 24, 1e-4);
+}
+
+// The same repeated vertex goes in again on a hand-drawn slab, which is of its kind's
+// class with its construction.
+TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
+    struct Caso {
+        int tipo, codigo;
+        const char* construccion;
+        const char* paramento;
+    } casos[] = {
+        {1, 6, "C_CUBIERTA", ""}, {2, 5, "C_TABIQUE", ""},  {3, 3, "C_FORJADO", ""},
+        {7, 5, "C_TABIQUE", "ADIABATICO"}, {8, 5, "C_TABIQUE", "ADIABATICO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        ElementoEnCurso curso;
+        const auto t = esfera(6, 4, 0, "E1", 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({t}, {}, {}), sinMenu),
+                      ResultadoVertice::anadido);
+        ASSERT_NE(curso.elemento, nullptr);
+        EXPECT_EQ(curso.puntos.size(), 2u);
+        EXPECT_EQ(curso.elemento->dameTipo(), c.codigo);
+        EXPECT_EQ(curso.elemento->dameNombre().rfind("E1F", 0), 0u);
+        EXPECT_EQ(txt(curso.elemento, "Construcci\xF3n"), c.construccion);
+        EXPECT_EQ(txt(curso.elemento, "TipoParamento") == "ADIABATICO", std::string(c.paramento) == "ADIABATICO");
+        EXPECT_TRUE(guion.dameMensajes().empty());
+    }
+}
+
+// The 30th vertex warns before the limit, the 31st and later that it is past; every one
+// goes in. The element holds at most 100.
+TEST_F(ElementosSingulares, AvisosDeTreintaVertices) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {200, 0}, {200, 4}, {0, 4}});
+    nuevoEspacio(p, "E1", {{0, 0}, {200, 0}, {200, 4}, {0, 4}});
+    ElementoEnCurso curso;
+    const std::string treinta = "Ha definido un elemento con 30 v\xE9rtices. Si a\xF1" "ade un nuevo v\xE9rtice a \xE9"
+                                "ste elemento el fichero generado no ser\xE1 compatible con VASTRON";
+    const std::string mas = "Ha definido un elemento con m\xE1s de 30 v\xE9rtices. El fichero generado no es compatible con VASTRON";
+    for (int i = 1; i <= 101; ++i) {
+        SCOPED_TRACE(i);
+        guion.vaciar();
+        const ResultadoVertice r = pulsarVerticeSingular(curso, *p, sobre(curso, esfera(float(i), 0, 3, "E1", 0)), false, sinMenu);
+        EXPECT_EQ(r, i <= 100 ? ResultadoVertice::anadido : ResultadoVertice::lleno);
+        const std::vector<std::string> esperados = i < 30 ? std::vector<std::string>{}
+                                                 : i == 30 ? std::vector<std::string>{treinta}
+                                                 : i <= 100 ? std::vector<std::string>{mas}
+                                                            : std::vector<std::string>{"El elemento ya tiene 100 v\xE9rtices y no admite m\xE1s"};
+        EXPECT_EQ(textos(), esperados);
+    }
+    EXPECT_EQ(curso.elemento->dameVertices3D().size(), 100u);
+}
+
+// Without an owner: an error for a roof, nothing entered; a shade collects its points
+// and "Fin" makes a building shade of them, named after the shades that exist. Under
+// three points neither an element nor a shade is left behind.
+TEST_F(ElementosSingulares, SinEspacioYSombras) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 4}, {0, 4}});
+    Espacio* e1 = nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    nuevoEspacio(p, "E2", {{6, 0}, {10, 0}, {10, 4}, {6, 4}});
+    const ElegirEspacio cerrado = [](const std::vector<std::string>&) { return std::string(); };
+    ElementoEnCurso curso;
+    EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, esfera(3, 2, 6)), false, cerrado), ResultadoVertice::sinEspacio);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No hay espacio al que asignar el cerramiento");
+    EXPECT_TRUE(curso.primerVertice);
+    EXPECT_TRUE(curso.puntos.empty());
+
+    for (auto [x, y] : {std::pair{3.f, 2.f}, {5.f, 2.f}, {5.f, 6.f}})
+        EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, esfera(x, y, 6)), true, cerrado), ResultadoVertice::anadido);
+    EXPECT_EQ(curso.elemento, nullptr);
+    EXPECT_EQ(terminarElementoSingular(curso, true), nullptr);
+    bdBuildingShades* sombras = dameBdBuildingShades();
+    ASSERT_EQ(sombras->dameNumeroHijos(), 1);
+    auto* sombra = dynamic_cast<BuildingShade*>(sombras->dameHijo(0));
+    EXPECT_EQ(sombra->dameNombre(), "Sombra002");
+    EXPECT_EQ(sombra->dameVertices().dameNumeroPuntos(), 3);
+
+    guion.vaciar();
+    for (auto [x, y] : {std::pair{3.f, 2.f}, {5.f, 2.f}})
+        pulsarVerticeSingular(curso, *p, sobre(curso, esfera(x, y, 6)), true, cerrado);
+    EXPECT_EQ(terminarElementoSingular(curso, true), nullptr);
+    EXPECT_EQ(sombras->dameNumeroHijos(), 1);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede crear un Elemento de Sombra con menos de 3 v\xE9rtices");
+
+    const int antes = e1->dameNumeroHijos();
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {6.f, 0.f}})
+        pulsarVerticeSingular(curso, *p, sobre(curso, esfera(x, y, 3, "E1", 0)), false, cerrado);
+    EXPECT_EQ(e1->dameNumeroHijos(), antes + 1);
+    EXPECT_EQ(terminarElementoSingular(curso, false), nullptr);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede crear un elemento con menos de tres v\xE9rtices");
+    EXPECT_EQ(e1->dameNumeroHijos(), antes);
+}
+
+// Slabs equal to a space, by kind, on a middle floor with floors below and above: class,
+// side, neighbour and construction; the slab covers the space (24 m²). The refusals come
+// before the old slab goes, so the space keeps it.
+TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
+    struct Caso {
+        int tipo;
+        bool conInferior, conSuperior;
+        int codigo;            // 0: refused
+        const char* origen;
+        const char* vecino;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {1, true, true, 6, "SUELO", "", ""},
+        {2, true, true, 5, "SUELO", "Bajo", ""},
+        {2, false, true, 0, "", "", "No es posible crear un suelo interior en una planta que no tiene planta anterior"},
+        {3, true, true, 3, "SUELO", "", "Bajo el suelo exterior definido hay una zona. Compruebe si es correcto"},
+        {3, false, true, 3, "SUELO", "", ""},
+        {4, true, true, 6, "TECHO", "", ""},
+        {5, true, true, 5, "TECHO", "Alto", ""},
+        {5, true, false, 0, "", "", "No se ha encontrado el espacio al que da el Techo interior. No se crear\xE1 ning\xFAn Techo"},
+        {6, true, true, 3, "TECHO", "", ""},
+        {7, true, true, 5, "SUELO", "", ""},
+        {8, true, true, 5, "TECHO", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.conInferior ? " inferior" : "") + (c.conSuperior ? " superior" : ""));
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        if (c.conInferior) nuevoEspacio(nuevaPlanta("P0", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}), "Bajo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, 3, c.conInferior ? "P0" : "");
+        Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        if (c.conSuperior)
+            nuevoEspacio(nuevaPlanta("P2", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, 6, "P1"), "Alto", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        ObjetoBase* suelo = e->crearSuelo();
+        ObjetoBase* techo = e->crearSuperficie("TechoExterior", 3);
+        ASSERT_TRUE(suelo && techo);
+        EXPECT_EQ(crearForjadoIgualAlEspacio(*p, c.tipo, {9, 9}), nullptr);   // outside every space
+        Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {2, 2});
+        if (std::string(c.mensaje).empty()) {
+            EXPECT_TRUE(guion.dameMensajes().empty());
+        } else {
+            EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+        }
+        if (!c.codigo) {
+            EXPECT_EQ(f, nullptr);
+            EXPECT_EQ(e->dameSuelo(), suelo);
+            EXPECT_EQ(e->dameTecho(), techo);
+            continue;
+        }
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->dameTipo(), c.codigo);
+        EXPECT_EQ(txt(f, "Origen"), c.origen);
+        EXPECT_EQ(std::string(c.origen) == "SUELO" ? e->dameSuelo() : e->dameTecho(), f);
+        EXPECT_EQ(conOrigen(e, c.origen).size(), 1u);
+        if (*c.vecino) {
+            EXPECT_EQ(txt(f, "Vecino"), c.vecino);
+        }
+        EXPECT_EQ(txt(f, "TipoParamento") == "ADIABATICO", c.tipo >= 7);
+        const std::map<int, std::string> construcciones = {{1, "C_SOLERA"}, {6, "C_FEXT"}};
+        if (construcciones.count(c.tipo)) {
+            EXPECT_EQ(txt(f, "Construcci\xF3n"), construcciones.at(c.tipo));
+        }
+        EXPECT_NEAR(areaPlanta(f), 24, 1e-3);
+    }
+}
+
+// A multiplied space takes no slab, and a kind not chosen yet is asked for.
+TEST_F(ElementosSingulares, ForjadoRechazado) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    EXPECT_EQ(crearForjadoIgualAlEspacio(*p, 0, {2, 2}), nullptr);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Seleccione el tipo de forjado a crear");
+    e->ponEntero("Multiplicado", 1);
+    EXPECT_EQ(crearForjadoIgualAlEspacio(*p, 1, {2, 2}), nullptr);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible a\xF1" "adir Forjado. El Espacio seleccionado est\xE1 Multiplicado");
+    EXPECT_EQ(e->dameNumeroHijos(), 0);
+}
+
+}  // namespace
+}  // namespace prueba

@@ -1,0 +1,65 @@
+#include "engine/conduccion/MemoriaCalculos.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace holva {
+
+// One string of exactly the parts' size (growing one would keep up to twice that).
+std::string MemoriaCalculos::juntar(std::initializer_list<Bytes> partes) {
+    std::size_t total = 0;
+    for (Bytes b : partes) total += b.size();
+    std::string junto;
+    junto.reserve(total);
+    for (Bytes b : partes) junto.append(b);
+    return junto;
+}
+
+std::size_t MemoriaCalculos::huella(std::initializer_list<Bytes> entradas) {
+    std::size_t h = entradas.size();
+    for (Bytes b : entradas) h = (h ^ std::hash<Bytes>{}(b) ^ b.size()) * 0x100000001b3ull;
+    return h;
+}
+
+bool MemoriaCalculos::coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas) {
+    if (g.huella != h || g.tamanos.size() != entradas.size()) return false;
+    std::size_t desde = 0, i = 0;
+    for (Bytes b : entradas) {
+        if (g.tamanos[i++] != b.size() || Bytes(g.entradas).substr(desde, b.size()) != b) return false;
+        desde += b.size();
+    }
+    return true;
+}
+
+bool MemoriaCalculos::recordar(std::size_t h, std::initializer_list<Bytes> entradas,
+                               std::initializer_list<std::span<char>> salidas) {
+    std::size_t total = 0;
+    for (std::span<char> s : salidas) total += s.size();
+    for (Guardada& g : guardadas_) {
+        if (!coincide(g, h, entradas) || g.salidas.size() != total) continue;
+        g.uso = ++reloj_;
+        std::size_t desde = 0;
+        for (std::span<char> s : salidas) {
+            std::copy_n(g.salidas.data() + desde, s.size(), s.data());
+            desde += s.size();
+        }
+        return true;
+    }
+    return false;
+}
+
+void MemoriaCalculos::guardar(std::size_t h, std::initializer_list<Bytes> entradas,
+                              std::initializer_list<Bytes> salidas) {
+    if (capacidad_ == 0) return;
+    if (guardadas_.size() < capacidad_) guardadas_.emplace_back();
+    Guardada& g = *std::min_element(guardadas_.begin(), guardadas_.end(),
+                                    [](const Guardada& a, const Guardada& b) { return a.uso < b.uso; });
+    g.huella = h;
+    g.uso = ++reloj_;
+    g.tamanos.clear();
+    for (Bytes b : entradas) g.tamanos.push_back(b.size());
+    g.entradas = juntar(entradas);
+    g.salidas = juntar(salidas);
+}
+
+}  // namespace holva

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace holva {
+
+// The results of the last calculations of one kind, to answer a repeat without
+// calculating again: walls, windows and zones of a building repeat the same construction
+// under the same excitation. A repeat is recognised bit for bit over everything the
+// calculation reads, so the results it gives back are the ones it would compute.
+class MemoriaCalculos {
+public:
+    using Bytes = std::string_view;
+
+    explicit MemoriaCalculos(std::size_t capacidad) : capacidad_(capacidad) {}
+
+    template <typename T>
+    static Bytes bytes(const T* p, std::size_t n) {
+        return {reinterpret_cast<const char*>(p), sizeof(T) * n};
+    }
+    template <typename T>
+    static std::span<char> destino(T* p, std::size_t n) {
+        return {reinterpret_cast<char*>(p), sizeof(T) * n};
+    }
+
+    // The fingerprint of a calculation's inputs, for recordar and guardar.
+    static std::size_t huella(std::initializer_list<Bytes> entradas);
+    // Fills the results of the calculation of `entradas` into `salidas` when it is kept.
+    bool recordar(std::size_t huella, std::initializer_list<Bytes> entradas,
+                  std::initializer_list<std::span<char>> salidas);
+    // Keeps the results of `entradas`, dropping the longest unused ones when full.
+    void guardar(std::size_t huella, std::initializer_list<Bytes> entradas, std::initializer_list<Bytes> salidas);
+
+private:
+    struct Guardada {
+        std::size_t huella = 0;
+        std::uint64_t uso = 0;
+        std::vector<std::size_t> tamanos;   // of each input
+        std::string entradas, salidas;      // concatenated
+    };
+
+    static std::string juntar(std::initializer_list<Bytes> partes);
+    static bool coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas);
+
+    std::size_t capacidad_;
+    std::uint64_t reloj_ = 0;
+    std::vector<Guardada> guardadas_;
+};
+
+}  // namespace holva

@@ -1,0 +1,109 @@
+// The memory of calculations answers only a bit-for-bit repeat of all of a calculation's
+// inputs, and gives back every result it kept.
+#include "engine/conduccion/MemoriaCalculos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace holva;
+
+namespace {
+
+using M = MemoriaCalculos;
+
+// A filter's inputs and its two results.
+struct Calculo {
+    std::vector<float> num{0.4f, 0.3f, 0.1f}, den{1.0f, -0.2f}, x;
+    bool periodico = true;
+    std::vector<float> y;
+    double estado = 3.5;
+
+    explicit Calculo(float semilla = 0.0f) {
+        for (int i = 0; i < 48; ++i) x.push_back(float(std::sin(0.3 * i)));
+        for (int i = 0; i < 48; ++i) y.push_back(float(i) * 0.5f + semilla);
+        estado += semilla;
+    }
+};
+
+bool recuerda(M& memoria, Calculo& c) {
+    const auto e = {M::bytes(c.num.data(), c.num.size()), M::bytes(c.den.data(), c.den.size()),
+                    M::bytes(c.x.data(), c.x.size()), M::bytes(&c.periodico, 1)};
+    return memoria.recordar(M::huella(e), e, {M::destino(c.y.data(), c.y.size()), M::destino(&c.estado, 1)});
+}
+
+void guardar(M& memoria, const Calculo& c) {
+    const auto e = {M::bytes(c.num.data(), c.num.size()), M::bytes(c.den.data(), c.den.size()),
+                    M::bytes(c.x.data(), c.x.size()), M::bytes(&c.periodico, 1)};
+    memoria.guardar(M::huella(e), e, {M::bytes(c.y.data(), c.y.size()), M::bytes(&c.estado, 1)});
+}
+
+}  // namespace
+
+TEST(MemoriaCalculos, SoloUnaRepeticionExactaSeRecuerda) {
+    struct Caso {
+        std::string nombre;
+        std::function<void(Calculo&)> cambio;
+    };
+    const Caso casos[] = {
+        {"ultima hora de la entrada, un bit", [](Calculo& c) { c.x.back() = std::nextafter(c.x.back(), 2.0f); }},
+        {"cero con signo en la entrada", [](Calculo& c) { c.x[0] = -0.0f; }},
+        {"un coeficiente del numerador", [](Calculo& c) { c.num[2] = std::nextafter(c.num[2], 1.0f); }},
+        {"un coeficiente del denominador", [](Calculo& c) { c.den[1] = -0.25f; }},
+        {"un termino menos", [](Calculo& c) { c.num.pop_back(); }},
+        {"un termino pasa del numerador al denominador",
+         [](Calculo& c) {
+             c.den.insert(c.den.begin(), c.num.back());
+             c.num.pop_back();
+         }},
+        {"serie mas corta", [](Calculo& c) { c.x.pop_back(); }},
+        {"no periodico", [](Calculo& c) { c.periodico = false; }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        M memoria(4);
+        const Calculo base;
+        guardar(memoria, base);
+        Calculo otro(7.0f);
+        caso.cambio(otro);
+        const Calculo intacto = otro;
+        EXPECT_FALSE(recuerda(memoria, otro));
+        EXPECT_EQ(otro.y, intacto.y);
+        EXPECT_EQ(otro.estado, intacto.estado);
+
+        Calculo repetido(7.0f);
+        ASSERT_TRUE(recuerda(memoria, repetido));
+        EXPECT_EQ(repetido.y, base.y);
+        EXPECT_EQ(repetido.estado, base.estado);
+    }
+}
+
+TEST(MemoriaCalculos, LlenaOlvidaLaMenosUsada) {
+    M memoria(2);
+    Calculo a, b(1.0f), c(2.0f);
+    b.x[5] = 9.0f;
+    c.x[6] = 9.0f;
+    guardar(memoria, a);
+    guardar(memoria, b);
+    Calculo consulta = a;
+    ASSERT_TRUE(recuerda(memoria, consulta));
+    guardar(memoria, c);
+    consulta = b;
+    EXPECT_FALSE(recuerda(memoria, consulta));
+    for (const Calculo* guardado : {&a, &c}) {
+        consulta = *guardado;
+        consulta.y.assign(consulta.y.size(), 0.0f);
+        ASSERT_TRUE(recuerda(memoria, consulta));
+        EXPECT_EQ(consulta.y, guardado->y);
+    }
+}
+
+TEST(MemoriaCalculos, SinCapacidadNoGuarda) {
+    M memoria(0);
+    Calculo a;
+    guardar(memoria, a);
+    EXPECT_FALSE(recuerda(memoria, a));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class QMdiArea;
+class TforVentanaAsignarPropiedades;
+class TforVentanaHorarios;
+
+// The operating-conditions window and the schedule editor as children of the main window:
+// made once on first use, hidden and shown after; each opens the other ("..." and
+// "Aceptar"), and the editor's "Visualizar" shows the carpet plot.
+namespace VentanasCondiciones {
+
+// The "COF" command: the conditions window with `niveles` weather-percentile levels and
+// the building's tree, shown maximised.
+TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles);
+// A project was created or opened: both windows forget the old project's conditions and
+// schedules, and the editor lists the new project's. Nothing when they were never made.
+void limpiar(QMdiArea* area);
+
+TforVentanaAsignarPropiedades* dameCondiciones(QMdiArea* area);
+TforVentanaHorarios* dameHorarios(QMdiArea* area);
+
+}  // namespace VentanasCondiciones
