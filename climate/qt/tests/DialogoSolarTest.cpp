@@ -17,7 +17,9 @@
 #include <QtCharts/QLineSeries>
 #include <QtTest/QTest>
 
+#include <QVTKOpenGLNativeWidget.h>
 #include <vtkActor.h>
+#include <vtkRenderWindow.h>
 #include <vtkMapper.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -214,5 +216,11 @@ TEST_F(EntornoSolar, FlechaDelIndicadorYHaciaElNorte) {
         d.dameVista().dameModelo().direccionLuz({0, -1, 0}, luz);
         const double l = std::sqrt(direccion[0] * direccion[0] + direccion[1] * direccion[1] + direccion[2] * direccion[2]);
         for (size_t j = 0; j < 3; ++j) EXPECT_NEAR(direccion[j] / l, -luz[j], 2e-3) << j;
+        if (c.normalMuro[2] < 0 && c.normalMuro[1] < 0) {
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            d.Ventana3d->renderWindow()->Render();
+            d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_hacia_abajo_3d.png");
+        }
     }
 }
