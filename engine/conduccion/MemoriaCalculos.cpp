@@ -5,6 +5,21 @@
 
 namespace holva {
 
+namespace {
+
+// The memories of each thread, for vaciarTodas.
+thread_local std::vector<MemoriaCalculos*> memoriasDelHilo;
+
+}  // namespace
+
+MemoriaCalculos::MemoriaCalculos(std::size_t capacidad) : capacidad_(capacidad) { memoriasDelHilo.push_back(this); }
+
+MemoriaCalculos::~MemoriaCalculos() { std::erase(memoriasDelHilo, this); }
+
+void MemoriaCalculos::vaciarTodas() {
+    for (MemoriaCalculos* m : memoriasDelHilo) std::vector<Guardada>().swap(m->guardadas_);
+}
+
 // One string of exactly the parts' size (growing one would keep up to twice that).
 std::string MemoriaCalculos::juntar(std::initializer_list<Bytes> partes) {
     std::size_t total = 0;

@@ -18,7 +18,14 @@ class MemoriaCalculos {
 public:
     using Bytes = std::string_view;
 
-    explicit MemoriaCalculos(std::size_t capacidad) : capacidad_(capacidad) {}
+    explicit MemoriaCalculos(std::size_t capacidad);
+    ~MemoriaCalculos();
+    MemoriaCalculos(const MemoriaCalculos&) = delete;
+    MemoriaCalculos& operator=(const MemoriaCalculos&) = delete;
+
+    // Drops every result kept by the memories of the calling thread: once a run's
+    // calculations are done, their memory serves its results instead.
+    static void vaciarTodas();
 
     template <typename T>
     static Bytes bytes(const T* p, std::size_t n) {

@@ -1,5 +1,6 @@
 #include "engine/edificio/SimulacionIndirecta.h"
 
+#include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/elementos/Elemento.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
@@ -125,6 +126,8 @@ void SimulacionIndirecta::simular() {
         for (int h = 0; h < nHoras; ++h) comprobarFinita(z, h, z.dameTemperatura(h), cargasCierre_[p][size_t(h)]);
         if (!zenda) avanzar();
     });
+    // Nothing after this point repeats the conduction calculations the memories keep.
+    MemoriaCalculos::vaciarTodas();
     paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
 }
 

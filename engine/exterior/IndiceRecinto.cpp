@@ -3,7 +3,9 @@
 #include "common/Vector3d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace holva {
@@ -217,23 +219,51 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     return r;
 }
 
-IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
-    IndiceRecinto r;
+bool IndiceRecinto::encara(const PoliArea& s, const Vector3& direccion) {
     const Vector3d d(direccion);
     const double l = d.modulo();
+    Vector3 normal;
+    s.copiarNormal(normal);
+    // The ray's own tests: a direction of no unit length is left for the surface to judge.
+    const double tolerancia = s.dameCriterio().toleranciaRayo;
+    const bool unitaria = l > 1.0 - tolerancia && l < 1.0 + tolerancia;
+    return !unitaria || Vector3d(normal).punto(d) <= -1e-10;
+}
+
+IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
+    IndiceRecinto r;
     for (int i : orden_) {
         const PoliArea& s = *superficies_[size_t(i)];
-        Vector3 normal;
-        s.copiarNormal(normal);
-        // The ray's own tests: a direction of no unit length is left for the surface to judge.
-        const double tolerancia = s.dameCriterio().toleranciaRayo;
-        const bool unitaria = l > 1.0 - tolerancia && l < 1.0 + tolerancia;
-        if (unitaria && !(Vector3d(normal).punto(d) <= -1e-10)) continue;
+        if (!encara(s, direccion)) continue;
         r.superficies_.push_back(&s);
         r.cajas_.push_back(cajas_[size_t(i)]);
     }
     r.construirArbol();
     return r;
+}
+
+IndicesDeCara::IndicesDeCara(const IndiceRecinto& recinto) : recinto_(recinto) {
+    // Keyed by the bits of the normal and the tolerance, all the test reads.
+    auto clave = [](const PoliArea& s) {
+        Vector3 n;
+        s.copiarNormal(n);
+        return Orientacion(std::bit_cast<std::uint32_t>(n.x), std::bit_cast<std::uint32_t>(n.y),
+                           std::bit_cast<std::uint32_t>(n.z),
+                           std::bit_cast<std::uint64_t>(s.dameCriterio().toleranciaRayo));
+    };
+    std::map<Orientacion, const PoliArea*> vistas;
+    for (int i = 0; i < recinto.dameNumeroSuperficies(); ++i)
+        if (const PoliArea* s = recinto.dameSuperficie(i); s && vistas.emplace(clave(*s), s).second)
+            orientaciones_.push_back(s);
+}
+
+const IndiceRecinto& IndicesDeCara::para(const Vector3& direccion) {
+    std::vector<bool> encaradas;
+    encaradas.reserve(orientaciones_.size());
+    for (const PoliArea* s : orientaciones_) encaradas.push_back(IndiceRecinto::encara(*s, direccion));
+    auto it = indices_.find(encaradas);
+    if (it == indices_.end()) it = indices_.emplace(std::move(encaradas), recinto_.deCara(direccion)).first;
+    return it->second;
 }
 
 }  // namespace holva

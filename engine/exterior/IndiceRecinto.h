@@ -3,6 +3,9 @@
 #include "common/PoliArea.h"
 #include "common/Rayo.h"
 
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace holva {
@@ -34,6 +37,9 @@ public:
     // The surfaces of this index that face a ray of that direction (the only ones it can
     // hit), in an index of their own: its positions are not this one's.
     IndiceRecinto deCara(const Vector3& direccion) const;
+    // True when a ray of that direction may hit surface s: it faces the ray, or the
+    // direction is not of unit length (the surface judges it then).
+    static bool encara(const PoliArea& s, const Vector3& direccion);
 
 private:
     IndiceRecinto() = default;
@@ -60,6 +66,23 @@ private:
     std::vector<Caja> cajas_;
     std::vector<int> orden_;
     std::vector<Nodo> nodos_;
+};
+
+// The indexes deCara gives, kept across the directions of a table: surfaces of one normal
+// and one ray tolerance face a direction alike, so the directions faced by the same of
+// those orientations share one index.
+class IndicesDeCara {
+public:
+    explicit IndicesDeCara(const IndiceRecinto& recinto);
+
+    const IndiceRecinto& para(const Vector3& direccion);
+
+private:
+    using Orientacion = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint64_t>;
+
+    const IndiceRecinto& recinto_;
+    std::vector<const PoliArea*> orientaciones_;   // one surface of each orientation
+    std::map<std::vector<bool>, IndiceRecinto> indices_;
 };
 
 }  // namespace holva

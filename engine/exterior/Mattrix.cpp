@@ -59,10 +59,11 @@ void Mattrix::rellenar(int s, int n, float sinPuntos) {
     // Every ray leaves the surface forward: only the surfaces it could reach, and of those
     // the ones facing it, are asked.
     const IndiceRecinto alcanzables = recinto_->alcanzables(puntos, *sup.dameNormal());
+    IndicesDeCara indices(alcanzables);
     for (int i = 0; i < nAlt_; ++i) {
         for (int j = 0; j < nAz_; ++j) {
             Rayo rayo{Point3(), direccion(i, j, s)};
-            const IndiceRecinto deCara = alcanzables.deCara(rayo.direccion);
+            const IndiceRecinto& deCara = indices.para(rayo.direccion);
             int libres = 0;
             for (const Point3& p : puntos) {
                 rayo.origen = p;

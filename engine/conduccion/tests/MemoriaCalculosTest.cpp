@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace holva;
@@ -106,4 +110,48 @@ TEST(MemoriaCalculos, SinCapacidadNoGuarda) {
     Calculo a;
     guardar(memoria, a);
     EXPECT_FALSE(recuerda(memoria, a));
+}
+
+// Emptying the memories drops what every memory of the thread kept, and a memory of another
+// thread keeps its own; a memory gone before is not touched.
+TEST(MemoriaCalculos, VaciarTodasSoloElHiloPropio) {
+    M primera(4), segunda(4);
+    auto pasajera = std::make_unique<M>(4);
+    const Calculo c(1.0f);
+    for (M* m : {&primera, &segunda, pasajera.get()}) guardar(*m, c);
+    pasajera.reset();
+    bool otroHiloRecuerda = false;
+    std::mutex paso;
+    std::condition_variable aviso;
+    bool guardado = false, vaciado = false;
+    std::thread otro([&] {
+        M ajena(4);
+        guardar(ajena, c);
+        {
+            std::unique_lock l(paso);
+            guardado = true;
+            aviso.notify_all();
+            aviso.wait(l, [&] { return vaciado; });
+        }
+        Calculo repetido(1.0f);
+        otroHiloRecuerda = recuerda(ajena, repetido);
+    });
+    {
+        std::unique_lock l(paso);
+        aviso.wait(l, [&] { return guardado; });
+    }
+    M::vaciarTodas();
+    {
+        std::lock_guard l(paso);
+        vaciado = true;
+    }
+    aviso.notify_all();
+    otro.join();
+    EXPECT_TRUE(otroHiloRecuerda);
+    for (M* m : {&primera, &segunda}) {
+        Calculo repetido(1.0f);
+        EXPECT_FALSE(recuerda(*m, repetido));
+        guardar(*m, c);
+        EXPECT_TRUE(recuerda(*m, repetido));
+    }
 }

@@ -320,3 +320,37 @@ TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
     EXPECT_EQ(abajo.dameSuperficie(0), p.todas()[5]);
     EXPECT_GT(bloqueados, 0);
 }
+
+// The index kept for a direction's facing orientations holds the surfaces deCara picks for
+// that direction, in its order: on a plot of boxes (few orientations) and of shades turned
+// every way (one orientation each), for every direction of a table and for directions of
+// no unit length, which keep every surface.
+TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
+    Poligonos p;
+    prueba::anadirBarrio(p, 10, 12, 7);
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    auto superficies = [](const IndiceRecinto& r) {
+        std::vector<const PoliArea*> v;
+        for (int i = 0; i < r.dameNumeroSuperficies(); ++i) v.push_back(r.dameSuperficie(i));
+        return v;
+    };
+    for (int s : {0, 1, 4, 52, 53}) {
+        SCOPED_TRACE(s);
+        const PoliArea& sup = *p.todas()[size_t(s)];
+        std::vector<Point3> origenes;
+        for (int a = 0; a < 4; ++a)
+            for (int c = 0; c < 4; ++c) origenes.push_back(*sup.damePuntoMalla(c, 4, a, 4));
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
+        IndicesDeCara indices(alcanzables);
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 11; ++j)
+                for (float escala : {1.0f, 2.0f}) {
+                    SCOPED_TRACE(testing::Message() << i << " " << j << " " << escala);
+                    const Vector3 d = m.direccion(i, j, s);
+                    const Vector3 direccion(d.x * escala, d.y * escala, d.z * escala);
+                    ASSERT_EQ(superficies(indices.para(direccion)), superficies(alcanzables.deCara(direccion)));
+                }
+    }
+}
