@@ -48,6 +48,8 @@ void ResultadosDemanda::cargarResultadosHorarios(const std::vector<int>& casos) 
     if (!resultados_) return;
     resultados_->ponCasos(casos);
     resultados_->cargarResultadosHorarios(*Edificio::dameInstancia("Edificio"));
+    // The spaces now carry the model's areas.
+    for (const auto& grupo : proyecto_.dameGruposEspacios()) grupo->sumarSuperficies();
 }
 
 CalculoCargas::CalculoCargas(Proyecto& proyecto, const Directorios& carpetas, ResultadosCargas& resultados)

@@ -89,6 +89,7 @@ void Resultados::leerFichero(std::FILE* f) {
         }
     }
     edificio.leerBloqueEdificio(f);
+    ponSuperficiesEspacios(edificio, *raiz);
     // Monthly lines of the spaces, in tree order: heating, then cooling.
     auto recorrerEspacios = [&](auto&& leer) {
         for (const auto& nodoPlanta : raiz->hijos)
@@ -99,6 +100,20 @@ void Resultados::leerFichero(std::FILE* f) {
     recorrerEspacios([&](ResEspacio& e) { e.leerMensualCalefaccion(f, edificio.dameMaxMin()); });
     saltarLineas(f, 1);
     recorrerEspacios([&](ResEspacio& e) { e.leerMensualRefrigeracion(f, edificio.dameMaxMin()); });
+}
+
+// Each space's area from the building's table by spaces, so that groups weigh their
+// members without the hourly files; the peak-load loader sets the model's area later.
+void Resultados::ponSuperficiesEspacios(ResEdificio& edificio, const NodoResultados& raiz) const {
+    const auto& filas = edificio.dameBloque().filas;
+    for (const auto& nodoPlanta : raiz.hijos)
+        for (const auto& nodoEspacio : nodoPlanta->hijos) {
+            auto* espacio = dynamic_cast<ResEspacio*>(buscarObjetoNodo(nodoEspacio.get()));
+            if (!espacio) continue;
+            const auto fila = std::find_if(filas.begin(), filas.end(),
+                                           [&](const FilaEspacio& f) { return f.nombre == nodoEspacio->texto; });
+            if (fila != filas.end()) espacio->ponSuperficie(fila->area);
+        }
 }
 
 const FicheroCargas& Resultados::dameFicheroCargas(int caso, bool constante) const {
@@ -195,6 +210,17 @@ Resultados::Seleccion Resultados::mostrarNodo(const NodoResultados* nodo) const 
     s.formulario = nodo->formulario;
     s.objeto = buscarObjetoNodo(nodo);
     return s;
+}
+
+bool Resultados::renombrarAgrupacion(const UnionResEspacio* grupo) {
+    NodoResultados* agrupaciones = arbol_.buscarRaiz(kAgrupaciones);
+    if (!agrupaciones || !grupo) return false;
+    for (const auto& nodo : agrupaciones->hijos)
+        if (nodo->grupo == grupo) {
+            nodo->texto = grupo->dameNombre();
+            return true;
+        }
+    return false;
 }
 
 bool Resultados::eliminarAgrupacion(const UnionResEspacio* grupo) {

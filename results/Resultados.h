@@ -51,6 +51,8 @@ public:
 
     // A group under "Agrupaciones" (the main window keeps the groups).
     NodoResultados* anadirAgrupacion(UnionResEspacio* grupo);
+    // The group's node takes the group's name again; false when no node carries it.
+    bool renombrarAgrupacion(const UnionResEspacio* grupo);
     // Takes the group's node off "Agrupaciones"; false when no node carries it.
     bool eliminarAgrupacion(const UnionResEspacio* grupo);
 
@@ -61,6 +63,7 @@ public:
 
 private:
     void leerFichero(std::FILE* f);
+    void ponSuperficiesEspacios(ResEdificio& edificio, const NodoResultados& raiz) const;
 
     const Directorios& directorios_;
     std::unique_ptr<ResEdificio> resultadoEdificio_;

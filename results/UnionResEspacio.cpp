@@ -49,6 +49,7 @@ void UnionResEspacio::reconstruirMiembros(ResEdificio& resultados) {
         else
             nombresMiembros_.erase(nombresMiembros_.begin() + static_cast<long>(i));
     }
+    sumarSuperficies();
 }
 
 void UnionResEspacio::escribirBDL(std::FILE* f) const {

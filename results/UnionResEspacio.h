@@ -39,7 +39,7 @@ public:
     int dameNumComponentes() const { return numComponentesUnion_; }
 
     // Finds the members again by name in new results: every space result of that exact
-    // name on any floor; a name that finds none is dropped.
+    // name on any floor; a name that finds none is dropped. The areas are summed again.
     void reconstruirMiembros(ResEdificio& resultados);
 
     // The SPC-UNION record; a group without member names writes nothing.

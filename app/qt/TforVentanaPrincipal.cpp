@@ -55,6 +55,8 @@
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
+#include "results/VistaRequerimientos.h"
+#include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforVentanaComparar.h"
 #include "results/qt/TforVentanaCompararEspacios.h"
 #include "results/qt/TforVentanaUnionResEspacio.h"
@@ -517,8 +519,13 @@ void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
 // The result forms are owned by VentanasResultados; the MDI area only shows them.
 void TforVentanaPrincipal::ponResultadosDemanda(Resultados* resultados) {
     ocultarFormulariosResultados();
-    // The two-space comparison is filled again on its next opening.
-    if (compararEspacios_ && compararEspacios_->parentWidget()) compararEspacios_->parentWidget()->hide();
+    // The comparisons let go of the old results; they are filled again on their next opening.
+    comparar_->olvidarResultados();
+    if (comparar_->parentWidget()) comparar_->parentWidget()->hide();
+    if (compararEspacios_) {
+        compararEspacios_->olvidarResultados();
+        if (compararEspacios_->parentWidget()) compararEspacios_->parentWidget()->hide();
+    }
     ventanasResultados_->olvidarResultados();
     resultadosDemanda_ = resultados;
     const QSignalBlocker bloqueo(tvResultados_);
@@ -610,7 +617,10 @@ void TforVentanaPrincipal::btnEditarAgrupacionClick() {
         dialogo.editar(*n->grupo);
         aceptado = ejecutarDialogo(dialogo);
     }
-    if (aceptado) tvResultadosChange(nodo);
+    if (!aceptado) return;
+    resultadosDemanda_->renombrarAgrupacion(n->grupo);
+    nodo->setText(0, aUnicode(n->grupo->dameNombre()));
+    tvResultadosChange(nodo);
 }
 
 void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
@@ -828,8 +838,17 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         mostrarResultados();
     } else if (!cancelado && final == CalculoCumplimiento::Final::fallo) {
         mostrarMalDefinidos();
+    } else if (!cancelado && final == CalculoCumplimiento::Final::requisitos) {
+        mostrarRequerimientos();
     }
     emit calculoTerminado(calculado && resultadosCargados());
+}
+
+void TforVentanaPrincipal::mostrarRequerimientos() {
+    VistaRequerimientos vista(carpetas_, proyecto_.dameNombres().dameNombreProyecto());
+    TforRequerimientos formulario(this);
+    formulario.actualizarFormulario(vista);
+    ejecutarDialogo(formulario);
 }
 
 // The runs' own messages told of a failure; only what they loaded is shown.

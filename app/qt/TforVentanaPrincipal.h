@@ -106,6 +106,10 @@ public:
     void ponEjecutarDialogo(EjecutarDialogo ejecutar) { ejecutarDialogo_ = std::move(ejecutar); }
     void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar);
 
+    // The engine stopped at the minimum requirements: the failing elements of the
+    // project's log in the requirements window.
+    void mostrarRequerimientos();
+
     // A toolbar button by its name (btnNuevo, btnCalcular ...); null for an unknown name.
     QAction* dameBoton(const std::string& nombre) const;
     Proyecto& dameProyecto() { return proyecto_; }

@@ -83,3 +83,43 @@ TEST_F(ResultadosDemandaTest, SoloLosCasosCalculados) {
         EXPECT_TRUE(r.dameFicheroCargas(3, constante).estaAbierto());
     }
 }
+
+// A group of the example's two spaces (30 and 20 m² in the results file and the model)
+// holds the area-weighted means of its members, whether the peak-load run's hourly
+// files were read or not.
+TEST_F(ResultadosDemandaTest, AgrupacionPonderadaConYSinCargasPunta) {
+    const fs::path reales = fs::path(ZENDA_EJEMPLO).parent_path().parent_path() / "results/qt/tests/data";
+    fs::copy_file(reales / "EjemploO.res", ruta("Resultados", "Demanda.res"), fs::copy_options::overwrite_existing);
+    UnionResEspacio& grupo = proyecto->anadirGrupoEspacios("Vivienda");
+    grupo.ponMiembros({"P01_E01", "P01_E02"}, {});
+    for (const bool puntas : {false, true}) {
+        SCOPED_TRACE(puntas);
+        ResultadosDemanda demanda(*proyecto, *carpetas);
+        ASSERT_TRUE(demanda.cargarDemanda("Ejemplo")) << textosMensajes();
+        if (puntas) demanda.cargarResultadosHorarios({1});
+        ASSERT_EQ(grupo.dameMiembros().size(), 2u);
+        const ResEspacio& a = *grupo.dameMiembros()[0];
+        const ResEspacio& b = *grupo.dameMiembros()[1];
+        EXPECT_NEAR(a.dameSuperficie(), 30, 1e-3);
+        EXPECT_NEAR(b.dameSuperficie(), 20, 1e-3);
+        EXPECT_NEAR(grupo.dameSuperficie(), 50, 1e-3);
+        for (int mes : {0, 6, 11}) {
+            SCOPED_TRACE(mes);
+            const float cal = (30 * a.dameDemandaMensualCal()[mes] + 20 * b.dameDemandaMensualCal()[mes]) / 50;
+            const float ref = (30 * a.dameDemandaMensualRef()[mes] + 20 * b.dameDemandaMensualRef()[mes]) / 50;
+            EXPECT_NEAR(grupo.dameDemandaMensualCal(mes), cal, 1e-4);
+            EXPECT_NEAR(grupo.dameDemandaMensualRef(mes), ref, 1e-4);
+        }
+        // The group is the whole building: its year adds up to the building's -47.08 and 24.31 kWh/m².
+        float anualCal = 0, anualRef = 0;
+        for (int mes = 0; mes < 12; ++mes) {
+            anualCal += grupo.dameDemandaMensualCal(mes);
+            anualRef += grupo.dameDemandaMensualRef(mes);
+        }
+        EXPECT_NEAR(anualCal, -47.08, 0.01);
+        EXPECT_NEAR(anualRef, 24.31, 0.01);
+        const auto neto = [](const ResEspacio& e) { return e.dameBalance().conceptos[8].valores[2]; };
+        const float total = (30 * neto(a) + 20 * neto(b)) / 50;
+        EXPECT_NEAR(grupo.dameValorConcepto(8, 2), total, 1e-4);
+    }
+}

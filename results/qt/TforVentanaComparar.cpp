@@ -69,6 +69,12 @@ void TforVentanaComparar::asignarArbol(const ArbolResultados& arbol, Resultados&
     copiarArbol(arbol, *Arbol);
 }
 
+void TforVentanaComparar::olvidarResultados() {
+    resultados_ = nullptr;
+    seleccion_.clear();
+    Arbol->clear();
+}
+
 // A space node joins the selection or leaves it; a seventh is refused with a message.
 void TforVentanaComparar::ArbolClick(QTreeWidgetItem* item) {
     const NodoResultados* nodo = nodoDe(item);

@@ -25,6 +25,8 @@ public:
 
     // Each opening: the results and a fresh copy of their tree.
     void asignarArbol(const ArbolResultados& arbol, Resultados& resultados);
+    // Results about to be deleted: no tree, no selection, clicks change nothing.
+    void olvidarResultados();
     const std::vector<ResEspacio*>& dameSeleccion() const { return seleccion_; }
 
     static constexpr int maximoEspacios = 6;

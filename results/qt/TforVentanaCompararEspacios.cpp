@@ -74,6 +74,15 @@ void TforVentanaCompararEspacios::asignarArbol(const ArbolResultados& arbol, Res
     copiarArbol(arbol, *Arbol2);
 }
 
+void TforVentanaCompararEspacios::olvidarResultados() {
+    resultados_ = nullptr;
+    espacio1_ = espacio2_ = nullptr;
+    Edit1->clear();
+    Edit2->clear();
+    Arbol1->clear();
+    Arbol2->clear();
+}
+
 void TforVentanaCompararEspacios::Arbol1Click(QTreeWidgetItem* item) { espacio1_ = elegir(item, *Edit1, espacio1_); }
 
 void TforVentanaCompararEspacios::Arbol2Click(QTreeWidgetItem* item) { espacio2_ = elegir(item, *Edit2, espacio2_); }

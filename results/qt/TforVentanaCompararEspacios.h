@@ -24,6 +24,8 @@ public:
 
     // Each opening: the results, fresh copies of their tree, no space chosen.
     void asignarArbol(const ArbolResultados& arbol, Resultados& resultados);
+    // Results about to be deleted: empty trees and boxes, no space chosen.
+    void olvidarResultados();
     ResEspacio* dameEspacio1() const { return espacio1_; }
     ResEspacio* dameEspacio2() const { return espacio2_; }
 

@@ -3,6 +3,7 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TforVentanaImagen::TforVentanaImagen(QWidget* propietario) : QDialog(propietario) {
@@ -21,6 +22,8 @@ TforVentanaImagen* TforVentanaImagen::mostrarImagen(QWidget* propietario, const 
     ventana->Imagen->setPixmap(QPixmap::fromImage(imagen));
     ventana->setWindowTitle(aUnicode(titulo));
     ventana->resize(imagen.size());
+    if (const QScreen* pantalla = ventana->screen())
+        ventana->move(pantalla->availableGeometry().center() - ventana->rect().center());
     ventana->show();
     return ventana;
 }

@@ -183,6 +183,38 @@ TEST_F(ResultadosTest, FicheroAusenteOTruncadoNoDejaNada) {
     }
 }
 
+// Each space takes its area from the building's table by spaces (a name with blanks
+// included), before and without the hourly walk; the walk then sets the model's area.
+TEST_F(ResultadosTest, SuperficiesDeLaTablaDeEspacios) {
+    copiarARes("demanda.res", "Demanda.res");
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    struct Caso {
+        int planta, espacio;
+        const char* nombre;
+        float tabla, modelo;   // modelo < 0: not in the model
+    };
+    const Caso casos[] = {{0, 0, "PB_E01", 20, 22.5f}, {0, 1, "PB E02", 30, 30}, {1, 0, "P1_E01", 25, -1}};
+    auto espacio = [&](const Caso& c) {
+        const auto& plantas = r.dameArbol().dameRaices()[0]->hijos;
+        return dynamic_cast<ResEspacio*>(r.buscarObjetoNodo(plantas[c.planta]->hijos[c.espacio].get()));
+    };
+    Contenedor modelo("Edificio");
+    Contenedor* pb = anadir(modelo, std::make_unique<Contenedor>("PB"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NE(espacio(c), nullptr);
+        EXPECT_EQ(espacio(c)->dameNombre(), c.nombre);
+        EXPECT_NEAR(espacio(c)->dameSuperficie(), c.tabla, 1e-5);
+        if (c.modelo >= 0) anadir(*pb, std::make_unique<EspacioModelo>(c.nombre, c.modelo));
+    }
+    r.cargarResultadosHorarios(modelo);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_NEAR(espacio(c)->dameSuperficie(), c.modelo >= 0 ? c.modelo : c.tabla, 1e-5);
+    }
+}
+
 TEST_F(ResultadosTest, RecorridoHorarioConVentanasYPlantasAusentes) {
     copiarARes("demanda.res", "Demanda.res");
     // Model: floor "PB" with both spaces, a floor without spaces, and no floor "P1".

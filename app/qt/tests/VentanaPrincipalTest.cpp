@@ -28,10 +28,13 @@
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/GrupoRadio.h"
+#include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforVentanaComparar.h"
 #include "results/qt/TforVentanaCompararEspacios.h"
 #include "results/qt/TforVentanaUnionResEspacio.h"
 #include "results/UnionResEspacio.h"
+#include "results/ResEspacio.h"
+#include "results/qt/VistaGrafico.h"
 #include "results/qt/TforVentanaVisualizarFotos.h"
 #include "results/qt/VentanasResultados.h"
 
@@ -51,6 +54,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -865,6 +869,13 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     TforResEspacio& formulario = v->dameVentanasResultados().dameEspacio();
     EXPECT_TRUE(formulario.isVisible());
     EXPECT_EQ(formulario.resultadoAgrupacion, grupo);
+    // Without the peak-load run the members still weigh by their areas (30 and 20 m²).
+    ASSERT_EQ(grupo->dameMiembros().size(), 2u);
+    const ResEspacio& e1 = *grupo->dameMiembros()[0];
+    const ResEspacio& e2 = *grupo->dameMiembros()[1];
+    const double enero = (30.0 * e1.dameDemandaMensualCal()[0] + 20.0 * e2.dameDemandaMensualCal()[0]) / 50;
+    EXPECT_LT(enero, -1);
+    EXPECT_NEAR(formulario.ChartCal->dameGrafico().dameSeries()[0].valores[0], enero, 1e-4);
     EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_agrupacion.png"));
 
     // Editing: the dialog holds the group's members; "Máximo de la suma" is stored.
@@ -873,12 +884,17 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
         auto& d = static_cast<TforVentanaUnionResEspacio&>(dialogo);
         miembros = d.Lista->count();
         d.rg->boton(1)->click();
+        d.edtNombre->setText("Casa");
         d.Button3->click();
         return d.result() == QDialog::Accepted;
     });
     accion("btnEditarAgrupacion")->trigger();
     EXPECT_EQ(miembros, 2);
     EXPECT_EQ(grupo->dameTipoUnion(), 1);
+    // The new name is the node's, in the view and in the results tree it is copied from.
+    EXPECT_EQ(agrupaciones()->child(0)->text(0), "Casa");
+    EXPECT_EQ(nodoDe(agrupaciones()->child(0))->texto, "Casa");
+    EXPECT_EQ(formulario.windowTitle(), QString::fromUtf8("Resultados de la agrupación - Casa"));
     arbol.setCurrentItem(nullptr);
     accion("btnEditarAgrupacion")->trigger();
     EXPECT_NE(textosMensajes().find("Debe seleccionar un nodo del arbol"), std::string::npos) << textosMensajes();
@@ -888,7 +904,7 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     guion.vaciar();
     guion.encolarRespuesta(false);
     accion("btnEliminarAgrupacion")->trigger();
-    EXPECT_NE(textosMensajes().find("Desea eliminar la agrupaci\xF3n Vivienda ?"), std::string::npos)
+    EXPECT_NE(textosMensajes().find("Desea eliminar la agrupaci\xF3n Casa ?"), std::string::npos)
         << textosMensajes();
     ASSERT_EQ(agrupaciones()->childCount(), 1);
     arbol.setCurrentItem(agrupaciones()->child(0));
@@ -906,7 +922,58 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     EXPECT_EQ(comparar->Arbol1->topLevelItemCount(), arbol.topLevelItemCount());
     EXPECT_EQ(comparar->dameEspacio1(), nullptr);
     EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_comparar_espacios.png"));
+
+    // "Comparar" with a space picked; a new calculation empties and hides both comparisons.
+    accion("Comparar1")->trigger();
+    TforVentanaComparar& varios = v->dameVentanaComparar();
+    EXPECT_TRUE(varios.isVisible());
+    const auto nodos = varios.Arbol->findItems("P01_E01", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(nodos.empty());
+    varios.ArbolClick(nodos.front());
+    ASSERT_EQ(varios.dameSeleccion().size(), 1u);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/principal_comparar.png"));
+    fin.clear();
+    ASSERT_TRUE(v->calcular());
+    ASSERT_TRUE(fin.wait(30000));
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes();
+    EXPECT_FALSE(varios.isVisible());
+    EXPECT_EQ(varios.Arbol->topLevelItemCount(), 0);
+    EXPECT_TRUE(varios.dameSeleccion().empty());
+    EXPECT_FALSE(comparar->isVisible());
+    EXPECT_EQ(comparar->Arbol1->topLevelItemCount(), 0);
+    EXPECT_EQ(comparar->dameEspacio1(), nullptr);
     dameVersion().ponCodigoVersion(0);
+}
+
+// An engine run stopped at the minimum requirements (exit code 2) shows the requirements
+// window over the project's log in the temporary folder.
+TEST_F(VentanaPrincipal, RequisitosMinimosIncumplidos) {
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    const char* log = "MURO1, \"CONDENSACIONES SUPERFICIALES\"\nV1,\t\"PERMEABILIDAD\"\n"
+                      "MURO2, \"CONDENSACIONES SUPERFICIALES\"\nNO CUMPLE";
+    prueba::escribir(base + "/Temporal/Ejemplo.log", log);
+    guion.vaciar();
+    QString titulo, texto;
+    bool lista = false;
+    int veces = 0;
+    v->ponEjecutarDialogo([&](QDialog& dialogo) {
+        auto& f = static_cast<TforRequerimientos&>(dialogo);
+        ++veces;
+        titulo = f.windowTitle();
+        lista = !f.mmCondensaciones->isHidden();
+        texto = f.mmCondensaciones->toPlainText();
+        f.grab().save(QString(ZENDA_TEST_TMP) + "/requerimientos_minimos.png");
+        return true;
+    });
+    v->mostrarRequerimientos();
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(titulo, QString::fromUtf8("Requerimientos mínimos"));
+    EXPECT_TRUE(lista);
+    EXPECT_EQ(texto, "\"CONDENSACIONES SUPERFICIALES\"\n\nMURO1\nMURO2\n\n\"PERMEABILIDAD\"\n\nV1\n");
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
 }
 
 // "Siguiente" of the options dialog opens the 2D plan editor on the open project's floors.

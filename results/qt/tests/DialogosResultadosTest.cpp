@@ -122,7 +122,7 @@ TEST_F(DialogosResultados, MensajesDelDialogoDeAgrupacion) {
     EXPECT_EQ(g->dameNombre(), " ");
     EXPECT_EQ(g->dameNombresMiembros(), (std::vector<std::string>{"E1", "E3"}));
     EXPECT_EQ(g->dameMiembros()[1], dynamic_cast<ResEspacio*>(resultados->dameResultadoEdificio()->buscarPorNombre("E3")));
-    EXPECT_NEAR(g->dameSuperficie(), 0, 1e-9);   // no hourly load gave the spaces an area
+    EXPECT_NEAR(g->dameSuperficie(), 20, 1e-5);   // two spaces of 10 m² in the file's table
     EXPECT_EQ(g->dameTipoUnion(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentanaZenda.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforVentanaImagen.h"
 #include "common/qt/ControlesEstado.h"
 #include "results/qt/TforResEdificioChileZenda.h"
 #include "results/qt/TforResPlantaZenda.h"
@@ -25,6 +26,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -317,4 +320,33 @@ TEST_F(FormulariosVarios, ArbolDeResultadosEnVista) {
     }
     EXPECT_EQ(r.buscarObjetoNodo(nodoDe(edificio->child(0)->child(1))),
               r.dameResultadoEdificio()->buscarPorNombre("PB E02"));
+}
+
+// A picture in a window of its own: titled by the picture, on top, centred on the screen,
+// the whole picture shown; each request is a new window, freed when closed.
+TEST_F(FormulariosVarios, VentanaDeImagen) {
+    QWidget propietario;
+    QImage imagen(160, 90, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    for (int x = 80; x < 160; ++x)
+        for (int y = 0; y < 90; ++y) imagen.setPixel(x, y, qRgb(0, 0, 255));
+    QPointer<TforVentanaImagen> v =
+        TforVentanaImagen::mostrarImagen(&propietario, imagen, "Demanda mensual de calefacci\xF3n");
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Demanda mensual de calefacción"));
+    EXPECT_TRUE(v->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(v->size(), QSize(160, 90));
+    const QPoint centro = v->screen()->availableGeometry().center();
+    EXPECT_LE((v->geometry().center() - centro).manhattanLength(), 4);   // the frame's few pixels
+    const QImage vista = v->grab().toImage();
+    EXPECT_EQ(vista.pixelColor(40, 45), QColor(Qt::red));
+    EXPECT_EQ(vista.pixelColor(120, 45), QColor(Qt::blue));
+    guardarCaptura(*v, "ventana_imagen", QSize(160, 90));
+    QPointer<TforVentanaImagen> otra = TforVentanaImagen::mostrarImagen(&propietario, imagen, "Otra");
+    EXPECT_NE(otra.data(), v.data());
+    v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(v.isNull());
+    EXPECT_FALSE(otra.isNull());
 }
