@@ -50,7 +50,8 @@ bool IconosArbol::sinUso(ObjetoBase& elemento) {
     const std::string& nombre = elemento.dameNombre();
     if (auto* e = dynamic_cast<Equipos*>(&elemento)) {
         const std::string& n = e->dameNombreEquipo();
-        return !vistaGeneral::equipoEnUso(n) && !(e->dameTipo() == EQ_Acumulador_AC::codigo && vistaGeneral::acumuladorEnUso(n));
+        const bool tanque = e->dameTipo() == EQ_Acumulador_AC::codigo && vistaGeneral::acumuladorEnUso(n);
+        return !vistaGeneral::equipoEnUso(n) && !tanque;
     }
     if (auto* u = dynamic_cast<UnidadesTerminales*>(&elemento))
         return !vistaGeneral::unidadTerminalEnUso(u->dameNombreUnidad(), false);

@@ -84,7 +84,8 @@ void llenarRamaPorGrupos(QTreeWidgetItem* raiz, unsigned char tipoLista, Rama ra
     for (const auto& g : grupos) {
         const std::string tipo = rama == Rama::factores ? RejillasFactor::dameTextoTipoEquipo(g) : g;
         auto* grupo = new QTreeWidgetItem(QStringList(aUnicode(tipo.empty() ? g : tipo)));
-        ImagenesArbol::ponIcono(*grupo, rama == Rama::unidades ? IconosArbol::grupoUnidades : IconosArbol::grupoEquipo(tipo));
+        const int iconoGrupo = rama == Rama::unidades ? IconosArbol::grupoUnidades : IconosArbol::grupoEquipo(tipo);
+        ImagenesArbol::ponIcono(*grupo, iconoGrupo);
         ListaTextos nombresGrupo;
         lista->listarNombresDeGrupo(g, nombresGrupo);
         for (const auto& n : nombresGrupo) {
@@ -222,7 +223,8 @@ void TFormVentanaSistemas::actualizarArbolBaseDatos() {
 // Each root keeps the expanded state it had.
 void TFormVentanaSistemas::actualizarArbolProyecto() {
     std::vector<bool> abiertas;
-    for (int i = 0; i < tvProyecto_->topLevelItemCount(); ++i) abiertas.push_back(tvProyecto_->topLevelItem(i)->isExpanded());
+    for (int i = 0; i < tvProyecto_->topLevelItemCount(); ++i)
+        abiertas.push_back(tvProyecto_->topLevelItem(i)->isExpanded());
     llenarDemandas(tvProyecto_->topLevelItem(0));
     llenarRamaPorGrupos<bdUnidadesTerminales>(tvProyecto_->topLevelItem(1), 3, Rama::unidades);
     llenarRamaPorGrupos<bdEquipos>(tvProyecto_->topLevelItem(2), 3, Rama::equipos);

@@ -221,7 +221,8 @@ TEST_F(PanelesElementoPrueba, PestanaAvanzada) {
     for (const Caso& c : campos) {
         SCOPED_TRACE(c.control);
         const auto& cs = panel(c.tipo).campos;
-        const auto campo = std::find_if(cs.begin(), cs.end(), [&](const CampoPanel& x) { return std::string(x.control) == c.control; });
+        const auto campo =
+            std::find_if(cs.begin(), cs.end(), [&](const CampoPanel& x) { return std::string(x.control) == c.control; });
         ASSERT_NE(campo, cs.end());
         EXPECT_EQ(PanelesElemento::esAvanzado(*campo), c.avanzado);
     }

@@ -102,7 +102,8 @@ TEST_F(CambioEdicion, CalificacionCargadaAlEntrar) {
     const std::string cte = copiarEjemplo();
     ASSERT_TRUE(ventana->abrirProyecto(cte)) << textosMensajes();
     const std::string informe = base + "/Resultados/ViviendaObj.res";
-    const std::string texto = "\"Global Energ\xED" "a Final\" = INFORME\n   CAL = 1000\n   REF = 500\n   ACS = 250\n   ..\n"
+    const std::string texto = "\"Global Energ\xED" "a Final\" = INFORME\n"
+                              "   CAL = 1000\n   REF = 500\n   ACS = 250\n   ..\n"
                               "\"Global Emisiones CO2\" = INFORME\n   CAL = 1234\n   REF = 6\n   ACS = 307\n   ..\n";
     struct Caso {
         const char* nombre;
