@@ -1,5 +1,7 @@
 #include "Equipos.h"
 
+#include <algorithm>
+
 #include "FilasInforme.h"
 #include "NodoXML.h"
 #include "SistemaBase.h"
@@ -24,11 +26,13 @@ std::string Equipos::borrarComillas(const std::string& texto) { return nodoXML::
 
 std::string Equipos::entrecomillar(const std::string& texto) { return nodoXML::entrecomillar(texto); }
 
+// An unset slot ("Sin Definir") names no factor: there is nothing to import for it.
 void Equipos::importarTablasAsociadas(const std::string&) {
-    if (tablas.empty()) return;
+    if (std::all_of(tablas.begin(), tablas.end(), [](const std::string& t) { return t == sinDefinir; })) return;
     damePuertoUI().mostrar("El equipo: " + nombre + " tiene tablas asociadas se importaran estas tablas",
                            "Informaci\xF3n", PuertoUI::Icono::informacion);
     for (const std::string& t : tablas) {
+        if (t == sinDefinir) continue;
         bdTablas* estandar = bdTablas::dameInstancia(0);
         bdTablas* proyecto = bdTablas::dameInstancia(3);
         ObjetoBase* factor = estandar->buscarEntrada(t);

@@ -1,7 +1,10 @@
 #include "hvac/PanelesElemento.h"
 
+#include <set>
+
 #include "hvac/Curva.h"
 #include "hvac/Equipos.h"
+#include "hvac/UT_ED_UnidadInterior.h"
 #include "hvac/UnidadesTerminales.h"
 #include "hvac/bdEquipos.h"
 #include "hvac/bdTablas.h"
@@ -162,6 +165,16 @@ const PanelElemento* PanelesElemento::deTipo(int tipo) {
     for (const auto& p : todos())
         if (p.tipo == tipo) return &p;
     return nullptr;
+}
+
+bool PanelesElemento::esAvanzado(const CampoPanel& campo) {
+    static const std::set<std::string> valores = {"UT_UI_vVentilacion", "UT_UI_dtTermostato", "Acu_tConsignaBaja",
+                                                  "Acu_tConsignaAlta"};
+    return campo.tipo == TipoCampo::factor || valores.count(campo.control) > 0;
+}
+
+bool PanelesElemento::muestraAvanzadas(const PanelElemento& panel, const std::string& tipoEdificio) {
+    return panel.tipo != UT_ED_UnidadInterior::codigo || tipoEdificio == "Terciario";
 }
 
 const PanelElemento* PanelesElemento::deElemento(ObjetoBase& elemento) {

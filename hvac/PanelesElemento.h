@@ -52,6 +52,12 @@ public:
     // terminal units by group; null for anything else.
     static const PanelElemento* deElemento(ObjetoBase& elemento);
     static const PanelElemento* deTipo(int tipo);
+    // A box on "Propiedades avanzadas": the factor lists, the indoor unit's ventilation
+    // and thermostat band, and the storage tank's set points.
+    static bool esAvanzado(const CampoPanel& campo);
+    // Whether a panel shows its "Propiedades avanzadas" for a project or new element: the
+    // indoor unit's only in a tertiary building, every other panel's always.
+    static bool muestraAvanzadas(const PanelElemento& panel, const std::string& tipoEdificio);
 
     // The texts an element shows in its panel, by control (the name box included).
     static std::map<std::string, std::string> textos(const PanelElemento& panel, ObjetoBase& elemento);

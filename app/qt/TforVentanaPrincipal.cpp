@@ -35,6 +35,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "hvac/CalculoCalificacion.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
 #include "model/Planta.h"
@@ -330,6 +331,11 @@ bool TforVentanaPrincipal::escribirSistemas(const std::string& ficheroProyecto) 
     }
 }
 
+void TforVentanaPrincipal::importarCalificacion() {
+    importacion_->importarCalificacion(CalculoCalificacion::datosCalificacion(dameResultadosZenda()));
+    habilitarResultados(resultadosCargados());
+}
+
 void TforVentanaPrincipal::btnCambiarClick() {
     soltarBotones();
     QAction* cambiar = botones_["btnCambiar"];
@@ -343,7 +349,8 @@ void TforVentanaPrincipal::btnCambiarClick() {
     cambiar->setVisible(true);
     if (aCalificacion && abierto) {
         vistaGeneral::entrarEdicionCalificacion(fichero);
-        if (resultadosCargados()) importacion_->importarResultados();
+        importacion_->importarResultados();
+        importarCalificacion();
     }
     Panel1_->hide();
     mostrarFormulario(ventanaBlanca_);
@@ -471,6 +478,8 @@ ResultadosZenda* TforVentanaPrincipal::dameResultadosZenda() const {
 }
 
 bool TforVentanaPrincipal::resultadosCargados() const { return importacion_->resultadosCargados(); }
+
+const VistaResultadosZVR* TforVentanaPrincipal::dameCalificacion() const { return importacion_->dameCalificacion(); }
 
 QStringList TforVentanaPrincipal::dameLineasResultados() const { return lineasResultados_; }
 
@@ -712,7 +721,10 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     ponerOcupado(false);
     ponerNombreProyecto();
     if (!leido) return false;
-    if (edicion() == 4) vistaGeneral::entrarEdicionCalificacion(fichero);
+    if (edicion() == 4) {
+        vistaGeneral::entrarEdicionCalificacion(fichero);
+        importarCalificacion();
+    }
     bloquearSegunAngulo(*visualizacion3D_);
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},

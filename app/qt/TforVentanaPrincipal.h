@@ -47,6 +47,7 @@ class TforVentanaOpciones;
 class TforVentanaPoligono;
 class TraspasoBaseDatos;
 class VentanaProgreso;
+class VistaResultadosZVR;
 class VentanasResultados;
 class VistaPuentesTermicos;
 
@@ -132,6 +133,8 @@ public:
     QTreeWidget& dameArbolResultados() { return *tvResultados_; }
     ResultadosZenda* dameResultadosZenda() const;
     bool resultadosCargados() const;
+    // The energy-rating results last loaded (null before the first load).
+    const VistaResultadosZVR* dameCalificacion() const;
     QMdiSubWindow* mostrarFormulario(QWidget* formulario);
     // The result forms shown for the nodes of the result trees, and the blank form.
     VentanasResultados& dameVentanasResultados() { return *ventanasResultados_; }
@@ -227,6 +230,8 @@ private:
     // systems written beside it on leaving and read back on entering.
     void btnCambiarClick();
     bool escribirSistemas(const std::string& ficheroProyecto);
+    // The energy-rating results of the project as it is, over its compliance results.
+    void importarCalificacion();
     void btnAyudaClick();
     void btnSalirClick();
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "hvac/EdicionFactores.h"
+#include "hvac/qt/PanelElementoQt.h"
 #include "hvac/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -33,6 +34,7 @@ PanelElegirFactorQt::PanelElegirFactorQt(QWidget* padre) : QWidget(padre) {
     auto* formulario = new QFormLayout;
     nombre_ = new QLineEdit;
     nombre_->setObjectName("NombreTabla");
+    PanelElementoQt::limitarNombre(*nombre_);
     tipos_ = new QComboBox;
     tipos_->setObjectName("Tipos");
     roles_ = new QComboBox;

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "hvac/bddemandaACS.h"
+#include "model/Edificio.h"
 #include "platform/qt/TextoQt.h"
 
 namespace {
@@ -28,6 +30,12 @@ int energiaPorDefecto(const std::string& control) {
     return 1;
 }
 
+std::string tipoEdificio() {
+    std::string tipo;
+    if (Edificio* edificio = Edificio::dameInstancia("Edificio")) edificio->dameTexto("Tipo edificio", tipo);
+    return tipo;
+}
+
 void llenarCombo(QComboBox* c, const ListaTextos& items) {
     c->clear();
     for (const auto& i : items) c->addItem(aUnicode(i));
@@ -45,6 +53,7 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
     auto* nombre = new QLineEdit(this);
     nombre->setObjectName(descripcion.nombre);
     nombre->setFixedWidth(260);
+    limitarNombre(*nombre);
     cabecera->setColumnStretch(2, 1);
     controles_[descripcion.nombre] = nombre;
     cabecera->addWidget(nombre, 0, 1);
@@ -56,7 +65,7 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
     auto* rejillaAvanzadas = new QGridLayout(avanzadas);
     int filaB = 0, filaA = 0;
     for (const auto& c : descripcion.campos) {
-        const bool avanzado = c.tipo == TipoCampo::factor;
+        const bool avanzado = PanelesElemento::esAvanzado(c);
         crearCampo(c, avanzado ? avanzadas : basicas, avanzado ? filaA++ : filaB++);
     }
     for (QGridLayout* r : {rejillaBasicas, rejillaAvanzadas}) {
@@ -137,6 +146,7 @@ void PanelElementoQt::mostrarElemento(ObjetoBase& elemento, bool deBiblioteca) {
     llenarListas();
     for (const auto& [control, texto] : PanelesElemento::textos(descripcion_, elemento)) ponTexto(control, texto);
     ponBoton(deBiblioteca);
+    if (!deBiblioteca) mostrarAvanzadas();
     show();
 }
 
@@ -153,7 +163,15 @@ void PanelElementoQt::mostrarNuevo() {
     const std::string nombre = descripcion_.nombre;
     if (nombre != "Cal_Nombre" && nombre != "NomAA") ponTexto(nombre, "");
     ponBoton(false);
+    mostrarAvanzadas();
     show();
+}
+
+void PanelElementoQt::mostrarAvanzadas() {
+    if (paginas_->count() < 2) return;
+    const bool visible = PanelesElemento::muestraAvanzadas(descripcion_, tipoEdificio());
+    paginas_->setTabVisible(1, visible);
+    if (!visible) paginas_->setCurrentIndex(0);
 }
 
 std::map<std::string, std::string> PanelElementoQt::dameTextos() const {
@@ -168,4 +186,8 @@ std::map<std::string, std::string> PanelElementoQt::dameTextos() const {
 QWidget* PanelElementoQt::dameControl(const std::string& control) const {
     const auto i = controles_.find(control);
     return i == controles_.end() ? nullptr : i->second;
+}
+
+void PanelElementoQt::limitarNombre(QLineEdit& caja) {
+    caja.setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9_\\- ,]*"), &caja));
 }

@@ -8,6 +8,7 @@
 
 #include "hvac/PanelesElemento.h"
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -27,6 +28,8 @@ public:
     void mostrarNuevo();
     std::map<std::string, std::string> dameTextos() const;
     QWidget* dameControl(const std::string& control) const;
+    // A name box takes only letters, digits, underscore, hyphen, blank and comma.
+    static void limitarNombre(QLineEdit& caja);
     QPushButton* dameBoton() const { return boton_; }
     QTabWidget* damePaginas() const { return paginas_; }
     bool esImportar() const { return importar_; }
@@ -40,6 +43,8 @@ private:
     void habilitarPorEleccion();
     void ponTexto(const std::string& control, const std::string& texto);
     void ponBoton(bool importar);
+    // The indoor unit's advanced tab only in a tertiary building.
+    void mostrarAvanzadas();
 
     const PanelElemento& descripcion_;
     std::map<std::string, QWidget*> controles_;

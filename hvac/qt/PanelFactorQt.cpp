@@ -17,6 +17,7 @@
 #include "hvac/EdicionFactores.h"
 #include "hvac/RejillasFactor.h"
 #include "hvac/TablaComportamiento.h"
+#include "hvac/qt/PanelElementoQt.h"
 #include "platform/qt/TextoQt.h"
 
 namespace {
@@ -60,6 +61,7 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
     auto* columna = new QVBoxLayout(this);
     auto* formulario = new QFormLayout;
     nombre_ = caja(formulario, "Nombre", "NombreFactor");
+    PanelElementoQt::limitarNombre(*nombre_);
     tipoEquipo_ = caja(formulario, "Tipo de Equipo", "TipoEquipoFactor");
     propiedad_ = caja(formulario, "Tipo de Tabla", "TipoFactor");
     columna->addLayout(formulario);

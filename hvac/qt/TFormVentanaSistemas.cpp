@@ -1,5 +1,7 @@
 #include "hvac/qt/TFormVentanaSistemas.h"
 
+#include <vector>
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,7 +15,9 @@
 
 #include "common/Cambios.h"
 #include "common/Directorios.h"
+#include "hvac/IconosArbol.h"
 #include "hvac/ReglasFormulario.h"
+#include "hvac/SIS_EDUnizona.h"
 #include "hvac/SistemaBase.h"
 #include "hvac/bdEquipos.h"
 #include "hvac/bdSistemaBase.h"
@@ -21,6 +25,7 @@
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/bddemandaACS.h"
 #include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/ImagenesArbol.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
@@ -44,31 +49,64 @@ ListaTextos nombres(unsigned char tipoLista) {
     return l;
 }
 
-void llenarRama(QTreeWidgetItem* raiz, const ListaTextos& nombresRama) {
+// A project element nothing uses is shown ghosted.
+QTreeWidgetItem* nodoElemento(ObjetoBase& elemento, int icono, bool proyecto) {
+    auto* nodo = new QTreeWidgetItem(QStringList(aUnicode(elemento.dameNombre())));
+    ImagenesArbol::ponIcono(*nodo, icono);
+    if (proyecto && IconosArbol::sinUso(elemento)) ImagenesArbol::ponFantasma(*nodo);
+    return nodo;
+}
+
+// The hot-water demands in list order.
+void llenarDemandas(QTreeWidgetItem* raiz) {
     qDeleteAll(raiz->takeChildren());
-    for (const auto& n : nombresRama) raiz->addChild(new QTreeWidgetItem(QStringList(aUnicode(n))));
+    bddemandaACS* lista = bddemandaACS::dameInstancia(3);
+    for (const auto& n : nombres<bddemandaACS>(3))
+        if (ObjetoBase* d = lista->buscarPorNombre(n)) raiz->addChild(nodoElemento(*d, IconosArbol::demanda, true));
     raiz->setExpanded(true);
 }
 
+enum class Rama { factores, unidades, equipos };
+
+int iconoElemento(Rama rama, int tipo) {
+    if (rama == Rama::factores) return IconosArbol::factor(tipo);
+    return rama == Rama::unidades ? IconosArbol::unidadTerminal(tipo) : IconosArbol::equipo(tipo);
+}
+
 // A branch of elements under a node a group, sorted; factor groups (equipment classes)
-// under their kind's caption.
+// under their kind's caption. A factor of a kind without picture gets no node.
 template <class Lista>
-void llenarRamaPorGrupos(QTreeWidgetItem* raiz, unsigned char tipoLista, bool factores) {
+void llenarRamaPorGrupos(QTreeWidgetItem* raiz, unsigned char tipoLista, Rama rama) {
     qDeleteAll(raiz->takeChildren());
     Lista* lista = Lista::dameInstancia(tipoLista);
     ListaTextos grupos;
     if (lista) lista->listarGrupos(grupos);
     for (const auto& g : grupos) {
-        const std::string texto = factores ? RejillasFactor::dameTextoTipoEquipo(g) : g;
-        auto* grupo = new QTreeWidgetItem(QStringList(aUnicode(texto.empty() ? g : texto)));
+        const std::string tipo = rama == Rama::factores ? RejillasFactor::dameTextoTipoEquipo(g) : g;
+        auto* grupo = new QTreeWidgetItem(QStringList(aUnicode(tipo.empty() ? g : tipo)));
+        const int iconoGrupo = rama == Rama::unidades ? IconosArbol::grupoUnidades : IconosArbol::grupoEquipo(tipo);
+        ImagenesArbol::ponIcono(*grupo, iconoGrupo);
         ListaTextos nombresGrupo;
         lista->listarNombresDeGrupo(g, nombresGrupo);
-        for (const auto& n : nombresGrupo) grupo->addChild(new QTreeWidgetItem(QStringList(aUnicode(n))));
+        for (const auto& n : nombresGrupo) {
+            ObjetoBase* e = lista->buscarPorNombre(n);
+            const int icono = e ? iconoElemento(rama, e->dameTipo()) : IconosArbol::sinIcono;
+            if (!e || (rama == Rama::factores && icono == IconosArbol::sinIcono)) continue;
+            grupo->addChild(nodoElemento(*e, icono, tipoLista == 3));
+        }
         raiz->addChild(grupo);
         grupo->setExpanded(true);
     }
     raiz->sortChildren(0, Qt::AscendingOrder);
     raiz->setExpanded(true);
+}
+
+// The zones a system serves: a single-zone system's own zone, the zone list of any other.
+ListaTextos zonasSistema(SistemaBase& sistema) {
+    if (sistema.dameTipo() != SIS_EDUnizona::codigo) return sistema.dameZonas();
+    std::string zona;
+    sistema.dameTexto("Zona", zona);
+    return {zona};
 }
 
 // The systems in list order, each with the zones it serves.
@@ -79,7 +117,12 @@ void llenarSistemas(QTreeWidgetItem* raiz) {
         auto* s = dynamic_cast<SistemaBase*>(lista->dameHijo(i));
         if (!s) continue;
         auto* nodo = new QTreeWidgetItem(QStringList(aUnicode(s->dameNombre())));
-        for (const auto& z : s->dameZonas()) nodo->addChild(new QTreeWidgetItem(QStringList(aUnicode(z))));
+        ImagenesArbol::ponIcono(*nodo, IconosArbol::sistema);
+        for (const auto& z : zonasSistema(*s)) {
+            auto* zona = new QTreeWidgetItem(QStringList(aUnicode(z)));
+            ImagenesArbol::ponIcono(*zona, IconosArbol::zona);
+            nodo->addChild(zona);
+        }
         raiz->addChild(nodo);
         nodo->setExpanded(true);
     }
@@ -87,7 +130,11 @@ void llenarSistemas(QTreeWidgetItem* raiz) {
 }
 
 void crearRaices(QTreeWidget* arbol, std::initializer_list<const char*> titulos) {
-    for (const char* t : titulos) arbol->addTopLevelItem(new QTreeWidgetItem(QStringList(aUnicode(t))));
+    for (const char* t : titulos) {
+        auto* raiz = new QTreeWidgetItem(QStringList(aUnicode(t)));
+        arbol->addTopLevelItem(raiz);
+        raiz->setExpanded(true);
+    }
 }
 
 QTreeWidget* crearArbol(const char* nombre) {
@@ -168,17 +215,22 @@ void TFormVentanaSistemas::crearPanelDerecho() {
 }
 
 void TFormVentanaSistemas::actualizarArbolBaseDatos() {
-    llenarRamaPorGrupos<bdTablas>(tvBaseDatos_->topLevelItem(0), 0, true);
-    llenarRamaPorGrupos<bdUnidadesTerminales>(tvBaseDatos_->topLevelItem(1), 0, false);
-    llenarRamaPorGrupos<bdEquipos>(tvBaseDatos_->topLevelItem(2), 0, false);
+    llenarRamaPorGrupos<bdTablas>(tvBaseDatos_->topLevelItem(0), 0, Rama::factores);
+    llenarRamaPorGrupos<bdUnidadesTerminales>(tvBaseDatos_->topLevelItem(1), 0, Rama::unidades);
+    llenarRamaPorGrupos<bdEquipos>(tvBaseDatos_->topLevelItem(2), 0, Rama::equipos);
 }
 
+// Each root keeps the expanded state it had.
 void TFormVentanaSistemas::actualizarArbolProyecto() {
-    llenarRama(tvProyecto_->topLevelItem(0), nombres<bddemandaACS>(3));
-    llenarRamaPorGrupos<bdUnidadesTerminales>(tvProyecto_->topLevelItem(1), 3, false);
-    llenarRamaPorGrupos<bdEquipos>(tvProyecto_->topLevelItem(2), 3, false);
+    std::vector<bool> abiertas;
+    for (int i = 0; i < tvProyecto_->topLevelItemCount(); ++i)
+        abiertas.push_back(tvProyecto_->topLevelItem(i)->isExpanded());
+    llenarDemandas(tvProyecto_->topLevelItem(0));
+    llenarRamaPorGrupos<bdUnidadesTerminales>(tvProyecto_->topLevelItem(1), 3, Rama::unidades);
+    llenarRamaPorGrupos<bdEquipos>(tvProyecto_->topLevelItem(2), 3, Rama::equipos);
     llenarSistemas(tvProyecto_->topLevelItem(3));
-    llenarRamaPorGrupos<bdTablas>(tvProyecto_->topLevelItem(4), 3, true);
+    llenarRamaPorGrupos<bdTablas>(tvProyecto_->topLevelItem(4), 3, Rama::factores);
+    for (int i = 0; i < static_cast<int>(abiertas.size()); ++i) tvProyecto_->topLevelItem(i)->setExpanded(abiertas[i]);
 }
 
 void TFormVentanaSistemas::ocultarPaneles() {

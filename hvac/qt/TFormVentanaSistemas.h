@@ -92,6 +92,7 @@ private:
     void mostrarElemento(ObjetoBase& elemento, bool deBiblioteca);
     void importarSeleccionado();
     void prepararNuevaDemanda(PanelElementoQt& panel);
+    void prepararDemandaMostrada(PanelElementoQt& panel);
 
     std::string control_;
     QTabWidget* paginas_ = nullptr;

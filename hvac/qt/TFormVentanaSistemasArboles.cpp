@@ -15,6 +15,7 @@
 #include "hvac/bdTablas.h"
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/bddemandaACS.h"
+#include "hvac/demandaACS.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/EdicionFactores.h"
 #include "hvac/EntornoACS.h"
@@ -119,6 +120,17 @@ void TFormVentanaSistemas::mostrarElemento(ObjetoBase& elemento, bool deBibliote
     panelElementos_->show();
     panel->mostrarElemento(elemento, deBiblioteca);
     panelVisible_ = panel;
+    if (descripcion->tipo == demandaACS::codigo && !deBiblioteca) prepararDemandaMostrada(*panel);
+}
+
+// A project demand: a tertiary building types all its boxes; any other only the name and
+// the area.
+void TFormVentanaSistemas::prepararDemandaMostrada(PanelElementoQt& panel) {
+    const bool terciario = !vistaGeneral::esResidencial();
+    auto caja = [&panel](const char* control) { return qobject_cast<QLineEdit*>(panel.dameControl(control)); };
+    caja("demACS_conACSDiario")->setReadOnly(!terciario);
+    for (const char* c : {"demACS_conACSDiario", "demACS_Tred", "demACS_TUso"}) caja(c)->setEnabled(terciario);
+    caja("demACS_multiplicador")->setEnabled(true);
 }
 
 void TFormVentanaSistemas::seleccionarEnBaseDatos(QTreeWidgetItem* item) {

@@ -237,8 +237,9 @@ TEST_F(EquiposPrueba, CopiasAlProyectoConValoresCompletos) {
     EXPECT_NE(cal->copiarAProyecto(cal, 1), "Cal");
 }
 
-// One information message, then one per factor the standard list lacks; factors already
-// in the project are neither copied again nor reported.
+// One information message, then one per named factor the standard list lacks; factors
+// already in the project are neither copied again nor reported, and an unset slot ("Sin
+// Definir") names no factor, so it is never reported as missing.
 TEST_F(EquiposPrueba, ImportarTablasAsociadas) {
     EQ_RendimientoCte rc("rc");
     rc.importarTablasAsociadas("rc");
@@ -247,15 +248,28 @@ TEST_F(EquiposPrueba, ImportarTablasAsociadas) {
     estandar->crearHijo("CapT", Curva::codigo, 0);
     estandar->crearHijo("RenT", Curva::codigo, 0);
     bdTablas::dameInstancia(3)->crearHijo("RenT", Curva::codigo, 0);
-    EQ_Caldera cal("Cal");
-    cal.ponTexto("cap_T", "CapT");
-    cal.ponTexto("ren_T", "RenT");
-    cal.importarTablasAsociadas("Cal");
-    const auto m = ui.dameMensajes();
-    ASSERT_EQ(m.size(), 3u);
-    EXPECT_EQ(m[0].texto, "El equipo: Cal tiene tablas asociadas se importaran estas tablas");
-    EXPECT_EQ(m[1].texto, "factor de correcci\xF3n 'Sin Definir' no encontrado");
-    EXPECT_EQ(m[2].texto, m[1].texto);
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<const char*, const char*>> ranuras;
+        std::vector<std::string> esperados;
+    };
+    const std::string aviso = "El equipo: Cal tiene tablas asociadas se importaran estas tablas";
+    const Caso casos[] = {
+        {"todas sin definir", {}, {}},
+        {"dos halladas, dos sin definir", {{"cap_T", "CapT"}, {"ren_T", "RenT"}}, {aviso}},
+        {"una que falta", {{"cap_T", "CapT"}, {"ren_FCP_Tiempo", "Falta"}},
+         {aviso, "factor de correcci\xF3n 'Falta' no encontrado"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ui.vaciar();
+        EQ_Caldera cal("Cal");
+        for (const auto& [propiedad, factor] : c.ranuras) cal.ponTexto(propiedad, factor);
+        cal.importarTablasAsociadas("Cal");
+        std::vector<std::string> textos;
+        for (const auto& m : ui.dameMensajes()) textos.push_back(m.texto);
+        EXPECT_EQ(textos, c.esperados);
+    }
     EXPECT_NE(bdTablas::dameInstancia(3)->buscarEntrada("CapT"), nullptr);
     EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), 2);
 }

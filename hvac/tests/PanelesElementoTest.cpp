@@ -3,6 +3,8 @@
 // standard library.
 #include "EntornoVista.h"
 
+#include <algorithm>
+
 #include "hvac/Curva.h"
 #include "hvac/EQ_Caldera.h"
 #include "hvac/EQ_ED_AireAire_BDC.h"
@@ -202,6 +204,39 @@ TEST_F(Importar, EquipoConSusFactoresYUnidadNumerada) {
                             " se renombrara a '" + copia + "'");
     EXPECT_EQ(vistaGeneral::importarUnidadTerminalMenu("No existe"), "");
     EXPECT_EQ(ultimo(), "unidad terminal no encontrada");
+}
+
+// What sits on "Propiedades avanzadas", and the indoor unit's tab seen only in a tertiary
+// building.
+TEST_F(PanelesElementoPrueba, PestanaAvanzada) {
+    struct Caso {
+        int tipo;
+        const char* control;
+        bool avanzado;
+    };
+    const Caso campos[] = {{68, "Cal_cap_T", true},          {68, "Cal_capNom", false},
+                           {86, "UT_UI_vVentilacion", true}, {86, "UT_UI_capCalNom", false},
+                           {74, "Acu_tConsignaBaja", true},  {74, "Acu_tConsignaAlta", true},
+                           {74, "Acu_volumen", false}};
+    for (const Caso& c : campos) {
+        SCOPED_TRACE(c.control);
+        const auto& cs = panel(c.tipo).campos;
+        const auto campo =
+            std::find_if(cs.begin(), cs.end(), [&](const CampoPanel& x) { return std::string(x.control) == c.control; });
+        ASSERT_NE(campo, cs.end());
+        EXPECT_EQ(PanelesElemento::esAvanzado(*campo), c.avanzado);
+    }
+    struct PorEdificio {
+        int tipo;
+        const char* tipoEdificio;
+        bool muestra;
+    };
+    const PorEdificio edificios[] = {{86, "Terciario", true}, {86, "Unifamiliar", false}, {86, "Bloque", false},
+                                  {86, "", false},         {68, "Unifamiliar", true},  {84, "Unifamiliar", true}};
+    for (const PorEdificio& e : edificios) {
+        SCOPED_TRACE(std::to_string(e.tipo) + " " + e.tipoEdificio);
+        EXPECT_EQ(PanelesElemento::muestraAvanzadas(panel(e.tipo), e.tipoEdificio), e.muestra);
+    }
 }
 
 }  // namespace

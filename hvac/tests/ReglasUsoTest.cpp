@@ -5,6 +5,7 @@
 #include "hvac/Curva.h"
 #include "hvac/EQ_Acumulador_AC.h"
 #include "hvac/EQ_Caldera.h"
+#include "hvac/IconosArbol.h"
 #include "hvac/SIS_Acs.h"
 #include "hvac/SIS_EDUnizona.h"
 #include "hvac/SIS_Mixto.h"
@@ -146,6 +147,73 @@ TEST_F(ReglasUso, ListasDelFormulario) {
     EXPECT_EQ(vistaGeneral::itemsDeLista("ListaAcumuladores"), (ListaTextos{"DepositoComoEquipo", "ninguno"}));
     EXPECT_TRUE(vistaGeneral::itemsDeLista("ListaEquiposTipo3").empty());
     EXPECT_TRUE(vistaGeneral::itemsDeLista("OtraLista").empty());
+}
+
+// The project tree ghosts what nothing uses: a factor no equipment names, an equipment,
+// unit or demand no system lists (a tank counts when it is a system's tank). Asking
+// shows no message.
+TEST_F(ReglasUso, ElementosSinUsoEnElArbol) {
+    proyecto();
+    crear<Curva, bdTablas>("CurvaSuelta");
+    crear<UT_AguaCaliente, bdUnidadesTerminales>("RadiadorSuelto");
+    crear<demandaACS, bddemandaACS>("DemandaSuelta");
+    crear<EQ_Acumulador_AC, bdEquipos>("DepositoSuelto");
+    struct Caso {
+        const char* nombre;
+        bdLibreria* lista;
+        bool sinUso;
+    };
+    const Caso casos[] = {
+        {"CurvaCaldera", bdTablas::dameInstancia(3), false},  // named by Caldera2 only counts too
+        {"CurvaSuelta", bdTablas::dameInstancia(3), true},
+        {"Caldera", bdEquipos::dameInstancia(3), false},
+        {"Caldera2", bdEquipos::dameInstancia(3), true},
+        {"Deposito", bdEquipos::dameInstancia(3), false},
+        {"DepositoComoEquipo", bdEquipos::dameInstancia(3), false},
+        {"DepositoSuelto", bdEquipos::dameInstancia(3), true},
+        {"Radiador", bdUnidadesTerminales::dameInstancia(3), false},
+        {"RadiadorSuelto", bdUnidadesTerminales::dameInstancia(3), true},
+        {"Demanda", bddemandaACS::dameInstancia(3), false},
+        {"DemandaSuelta", bddemandaACS::dameInstancia(3), true},
+        {"Multizona", bdSistemaBase::dameInstancia(3), false},
+    };
+    const std::size_t antes = mensajes();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ObjetoBase* e = c.lista->buscarEntrada(c.nombre);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(IconosArbol::sinUso(*e), c.sinUso);
+    }
+    EXPECT_EQ(mensajes(), antes);
+    // Once a system lists it, the boiler is no longer ghosted.
+    dynamic_cast<SistemaBase*>(bdSistemaBase::dameInstancia(3)->buscarEntrada("Multizona"))->anadirEquipo("Caldera2");
+    EXPECT_FALSE(IconosArbol::sinUso(*bdEquipos::dameInstancia(3)->buscarEntrada("Caldera2")));
+}
+
+// Pictures by type code and by kind text; a factor of another kind gets none.
+TEST_F(ReglasUso, IconosDelArbol) {
+    struct Caso {
+        const char* nombre;
+        int (*icono)(int);
+        int tipo, esperado;
+    };
+    const Caso casos[] = {
+        {"tabla de una variable", IconosArbol::factor, 64, 7}, {"tabla de dos", IconosArbol::factor, 65, 8},
+        {"tabla de tres", IconosArbol::factor, 66, 10},         {"curva", IconosArbol::factor, 62, 13},
+        {"otro factor", IconosArbol::factor, 63, IconosArbol::sinIcono},
+        {"caldera", IconosArbol::equipo, 68, 1},                {"acumulador", IconosArbol::equipo, 74, 14},
+        {"aire-aire bomba", IconosArbol::equipo, 69, 28},       {"aire-aire frio", IconosArbol::equipo, 71, 28},
+        {"joule", IconosArbol::equipo, 73, 33},                 {"unidad exterior", IconosArbol::equipo, 75, 31},
+        {"rendimiento constante", IconosArbol::equipo, 72, 3},  {"agua caliente", IconosArbol::unidadTerminal, 84, 34},
+        {"unidad interior", IconosArbol::unidadTerminal, 86, 30}, {"impulsion", IconosArbol::unidadTerminal, 85, 32},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(c.icono(c.tipo), c.esperado);
+    }
+    EXPECT_EQ(IconosArbol::grupoEquipo("Caldera el\xE9" "ctrica o de combustible"), 20);
+    EXPECT_EQ(IconosArbol::grupoEquipo("Unidad exterior en expansi\xF3n directa"), 21);
+    EXPECT_EQ(IconosArbol::grupoEquipo("Calderas"), 18);
 }
 
 }  // namespace

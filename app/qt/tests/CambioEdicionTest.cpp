@@ -9,6 +9,7 @@
 
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
+#include "common/Cambios.h"
 #include "common/Version.h"
 #include "hvac/RegistroHVAC.h"
 #include "hvac/SistemaBase.h"
@@ -93,6 +94,33 @@ TEST_F(CambioEdicion, FicheroQueNoSePuedeEscribir) {
     ASSERT_GE(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
     EXPECT_EQ(sistemas(), 2);  // nothing lost
+}
+
+// Entering edition 4 loads the energy rating again from the reports there are: with the
+// object's report the project is rated, without it the rating is refused and unmarked.
+TEST_F(CambioEdicion, CalificacionCargadaAlEntrar) {
+    const std::string cte = copiarEjemplo();
+    ASSERT_TRUE(ventana->abrirProyecto(cte)) << textosMensajes();
+    const std::string informe = base + "/Resultados/ViviendaObj.res";
+    const std::string texto = "\"Global Energ\xED" "a Final\" = INFORME\n"
+                              "   CAL = 1000\n   REF = 500\n   ACS = 250\n   ..\n"
+                              "\"Global Emisiones CO2\" = INFORME\n   CAL = 1234\n   REF = 6\n   ACS = 307\n   ..\n";
+    struct Caso {
+        const char* nombre;
+        bool informe;
+    };
+    for (const Caso c : {Caso{"con el informe del objeto", true}, Caso{"sin informe", false}}) {
+        SCOPED_TRACE(c.nombre);
+        cambiar();  // 4 -> 0
+        if (c.informe) prueba::escribir(informe, texto);
+        else fs::remove(informe);
+        dameCambios().ponBooleano("Calculado Vastron", c.informe ? 0 : 1);
+        cambiar();  // 0 -> 4
+        ASSERT_NE(ventana->dameCalificacion(), nullptr);
+        EXPECT_EQ(ventana->resultadosCargados(), c.informe) << textosMensajes();
+        EXPECT_EQ(dameCambios().dameCambio("Calculado Vastron"), c.informe ? 1 : 0);
+        EXPECT_EQ(ventana->dameBoton("btnResultados")->isEnabled(), c.informe);
+    }
 }
 
 }  // namespace

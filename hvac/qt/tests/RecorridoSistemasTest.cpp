@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest/QTest>
 
 #include <filesystem>
 
@@ -27,6 +29,7 @@
 #include "hvac/TablaComportamiento.h"
 #include "hvac/bdUnidadesTerminales.h"
 #include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/ImagenesArbol.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
@@ -437,6 +440,101 @@ TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
     unsigned char modificado = 0;
     capT->dameBooleano("Modificado", modificado);
     EXPECT_TRUE(modificado);
+}
+
+// Every node has its picture; a project element nothing uses is ghosted until a system
+// lists it; the project roots keep their expanded state when the tree is rebuilt.
+TEST_F(RecorridoSistemas, ArbolesConIconosYElementosSinUso) {
+    ASSERT_EQ(vistaGeneral::importarEquipoMenu("Caldera estandar 24 kW"), "Caldera estandar 24 kW");
+    ventana.actualizarArbolProyecto();
+    QTreeWidget* proyecto = ventana.dameArbolProyecto();
+    for (QTreeWidget* arbol : {ventana.dameArbolBaseDatos(), proyecto}) {
+        for (QTreeWidgetItemIterator i(arbol); *i; ++i) {
+            SCOPED_TRACE((*i)->text(0).toStdString());
+            EXPECT_EQ((*i)->icon(0).isNull(), (*i)->parent() == nullptr);  // the roots have none
+        }
+    }
+    QTreeWidgetItem* caldera = nodo(proyecto, "Caldera estandar 24 kW");
+    ASSERT_NE(caldera, nullptr);
+    EXPECT_TRUE(ImagenesArbol::esFantasma(*caldera));
+    EXPECT_NE(caldera->foreground(0).color(), nodo(proyecto, "ACS")->foreground(0).color());
+    EXPECT_FALSE(ImagenesArbol::esFantasma(*nodo(proyecto, "Caldera_ren_FCP")));  // the boiler names it
+    EXPECT_FALSE(ImagenesArbol::esFantasma(*nodo(proyecto, "ACS")));
+    QTreeWidgetItem* salon = nodo(proyecto, "Salon");  // a single-zone system under its zone
+    ASSERT_EQ(salon->childCount(), 1);
+    EXPECT_EQ(salon->child(0)->text(0), "P01_E01");
+    proyecto->topLevelItem(3)->setExpanded(false);
+    ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(1);
+    foto("arbol_proyecto.png");
+
+    sistema("Salon")->anadirEquipo("Caldera estandar 24 kW");
+    ventana.actualizarArbolProyecto();
+    EXPECT_FALSE(ImagenesArbol::esFantasma(*nodo(proyecto, "Caldera estandar 24 kW")));
+    EXPECT_FALSE(proyecto->topLevelItem(3)->isExpanded());
+    EXPECT_TRUE(proyecto->topLevelItem(2)->isExpanded());
+}
+
+// The indoor unit's "Propiedades avanzadas" (its ventilation) only in a tertiary building,
+// for a new unit and for one of the project.
+TEST_F(RecorridoSistemas, PestanaAvanzadaDeLaUnidadInterior) {
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    for (const auto& [tipo, visible] : {std::pair{"Terciario", true}, std::pair{"Unifamiliar", false}}) {
+        SCOPED_TRACE(tipo);
+        edificio->ponTexto("Tipo edificio", tipo);
+        ventana.nuevoElemento(86);
+        PanelElementoQt* unidad = ventana.panelElemento(86);
+        QTabWidget* paginas = unidad->damePaginas();
+        ASSERT_EQ(paginas->count(), 2);
+        EXPECT_TRUE(paginas->widget(1)->isAncestorOf(unidad->dameControl("UT_UI_vVentilacion")));
+        EXPECT_EQ(paginas->isTabVisible(1), visible);
+        unidad->dameBoton()->click();
+        ventana.actualizarArbolProyecto();
+        pulsar(ventana.dameArbolProyecto(), "UT_UnidadInterior");
+        EXPECT_FALSE(unidad->isHidden());
+        EXPECT_EQ(paginas->isTabVisible(1), visible);
+        if (visible) {
+            paginas->setCurrentIndex(1);
+            foto("unidad_interior_terciario.png");
+        } else {
+            foto("unidad_interior_vivienda.png");
+        }
+        vistaGeneral::borrarUnidadTerminal("UT_UnidadInterior");
+    }
+}
+
+// A project demand shown: every box typed in a tertiary building, only the name and the
+// area in any other.
+TEST_F(RecorridoSistemas, DemandaMostradaSegunEdificio) {
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    for (const auto& [tipo, terciario] : {std::pair{"Terciario", true}, std::pair{"Bloque", false}}) {
+        SCOPED_TRACE(tipo);
+        edificio->ponTexto("Tipo edificio", tipo);
+        pulsar(ventana.dameArbolProyecto(), "Vivienda");
+        PanelElementoQt* demanda = ventana.panelElemento(87);
+        ASSERT_FALSE(demanda->isHidden());
+        auto* diario = qobject_cast<QLineEdit*>(demanda->dameControl("demACS_conACSDiario"));
+        EXPECT_EQ(diario->isReadOnly(), !terciario);
+        for (const char* c : {"demACS_conACSDiario", "demACS_Tred", "demACS_TUso"})
+            EXPECT_EQ(demanda->dameControl(c)->isEnabled(), terciario) << c;
+        EXPECT_TRUE(demanda->dameControl("demACS_multiplicador")->isEnabled());
+        EXPECT_TRUE(demanda->dameControl("demACS_Nombre")->isEnabled());
+    }
+}
+
+// Name boxes take letters, digits, underscore, hyphen, blank and comma; other keys are
+// ignored.
+TEST_F(RecorridoSistemas, NombresSoloConCaracteresPermitidos) {
+    ventana.nuevoElemento(84);
+    auto* unidad = qobject_cast<QLineEdit*>(ventana.panelElemento(84)->dameControl("NombreAguaCaliente"));
+    ventana.nuevoFactor(false);
+    auto* tabla = ventana.dameElegirFactor()->findChild<QLineEdit*>("NombreTabla");
+    for (QLineEdit* caja : {unidad, tabla}) {
+        ASSERT_NE(caja, nullptr);
+        SCOPED_TRACE(caja->objectName().toStdString());
+        caja->clear();
+        QTest::keyClicks(caja, "Ab_1-2, c.d/e(f)");
+        EXPECT_EQ(caja->text(), "Ab_1-2, cdef");
+    }
 }
 
 }  // namespace
