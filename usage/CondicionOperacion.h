@@ -29,6 +29,10 @@ public:
     void ponBooleano(const std::string& propiedad, unsigned char valor) override;
     // "Nivel": the weather-percentile level, 1 to 3; any other value is ignored.
     void ponEntero(const std::string& propiedad, int valor) override;
+    // Infiltration given by flow per area ("Caudal", INF-FLOW/AREA) or by air changes per
+    // hour ("Renovación", AIR-CHANGES/HR); only the chosen one is written.
+    void ponInfiltracionPorCaudal(bool porCaudal) { porCaudal_ = porCaudal; }
+    bool dameInfiltracionPorCaudal() const { return porCaudal_; }
 
     void leerCondicionesEspacio(LeerBDL* lector) override;
     void leerCondicionesSistema(LeerBDL* lector) override;

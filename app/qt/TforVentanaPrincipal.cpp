@@ -300,9 +300,14 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btn3D", &TforVentanaPrincipal::btn3DClick);
     connect(botones_["btnCOF"], &QAction::triggered, this, [this] {
         soltarBotones();
+        if (!salirDelEditor3D()) return;
         mostrarPanelResultados(0);
         const Descripcion& d = proyecto_.dameDescripcion();
-        VentanasCondiciones::abrir(area_, 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0));
+        VentanasCondiciones::abrir(area_, 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0), [this](bool activos) {
+            habilitar({"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btn3D", "btnBaseDatos",
+                       "btnExportar", "btnCOF", "btnCalcular"},
+                      activos);
+        });
     });
     connect(botones_["btnSistema"], &QAction::triggered, this, [this] {
         soltarBotones();
@@ -945,6 +950,17 @@ void TforVentanaPrincipal::btnCompararClick() {
     TforVentanaDescripcion& d = dameVentanaDescripcion();
     d.mostrarDatosEdificio();
     mostrarFormulario(&d);
+}
+
+bool TforVentanaPrincipal::salirDelEditor3D() {
+    if (visualizacion3D_->dameAccion("btnCrearCubiertas")->isChecked()) {
+        damePuertoUI().mostrar("Debe terminar la creaci\xF3n de Elementos Singulares,\n antes de salir de la visualizaci\xF3n 3D",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        botones_["btnOpciones"]->setChecked(false);
+        return false;
+    }
+    if (QAction* arbol = visualizacion3D_->dameAccion("btnArbol"); arbol->isChecked()) arbol->trigger();
+    return true;
 }
 
 // The 3D editor over the building, its geometry computed again floor by floor.

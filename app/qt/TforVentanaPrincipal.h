@@ -221,6 +221,9 @@ private:
     void btnResultadosClick();
     void btnPDFClick();
     void btnCompararClick();
+    // Before leaving the 3D editor: false, after telling the user, while singular elements
+    // are being created there; the building tree window is closed.
+    bool salirDelEditor3D();
     void btn3DClick();
     void btnBaseDatosClick();
     void btnOpcionesClick();

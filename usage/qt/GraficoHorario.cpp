@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
+#include <algorithm>
 #include <cmath>
 
 using namespace QtCharts;
@@ -27,12 +28,51 @@ GraficoHorario::GraficoHorario(QWidget* padre) : QChartView(padre) {
     ejeX->append(etiquetas);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     serie->attachAxis(ejeX);
+    ejeX_ = ejeX;
     ejeY_ = new QValueAxis(grafico);
     grafico->addAxis(ejeY_, Qt::AlignLeft);
     serie->attachAxis(ejeY_);
     ponEje(100, 0, 20);
     setChart(grafico);
     setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Qt Charts cuts a label short when it is wider than its category less a fixed padding,
+// so on a narrow chart the hours are drawn by the view itself, centred under their bars.
+void GraficoHorario::ponEtiquetasCompactas() {
+    horasPropias_ = true;
+    ejeX_->setLabelsVisible(false);
+    chart()->setMargins(QMargins(0, 0, 0, QFontMetrics(ejeX_->labelsFont()).height() + 2));
+}
+
+// The axis font, made smaller when "24" is wider than a bar.
+QFont GraficoHorario::letraHoras() const {
+    QFont letra = ejeX_->labelsFont();
+    const double ancho = chart()->plotArea().width() / 24;
+    const int necesario = QFontMetrics(letra).horizontalAdvance(QStringLiteral("24")) + 2;
+    if (necesario > ancho && ancho > 0) letra.setPointSizeF(std::max(5.0, letra.pointSizeF() * ancho / necesario));
+    return letra;
+}
+
+std::vector<std::pair<QRectF, QString>> GraficoHorario::etiquetasHoras() const {
+    const QRectF area = chart()->plotArea();
+    const double ancho = area.width() / 24;
+    const double alto = QFontMetrics(letraHoras()).height();
+    std::vector<std::pair<QRectF, QString>> r;
+    for (int i = 0; i < 24; ++i)
+        r.emplace_back(chart()->mapRectToScene(QRectF(area.left() + i * ancho, area.bottom() + 3, ancho, alto)),
+                       QString::number(i + 1));
+    return r;
+}
+
+void GraficoHorario::drawForeground(QPainter* pintor, const QRectF& zona) {
+    QChartView::drawForeground(pintor, zona);
+    if (!horasPropias_) return;
+    pintor->save();
+    pintor->setFont(letraHoras());
+    pintor->setPen(ejeX_->labelsBrush().color());
+    for (const auto& [caja, texto] : etiquetasHoras()) pintor->drawText(caja, Qt::AlignHCenter | Qt::AlignTop, texto);
+    pintor->restore();
 }
 
 void GraficoHorario::ponValores(const float* valores) {

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/Cambios.h"
+#include "common/qt/ControlesEstado.h"
 #include "model/AsignacionCondiciones.h"
 #include "model/Edificio.h"
 #include "platform/PuertoUI.h"
@@ -47,6 +49,60 @@ int nivel(QTreeWidgetItem* n) {
     return k;
 }
 
+// The tree's images by number: a building, floors and spaces in grey without a condition
+// and in green with one, the conditions folder and a condition.
+enum Imagen { plantaSin = 0, espacioSin = 1, carpetaCondiciones = 7, edificio = 15, espacioCon = 18, plantaCon = 19, condicion = 20 };
+
+QIcon dibujo(const std::function<void(QPainter&)>& pintar) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintar(pintor);
+    return QIcon(p);
+}
+
+QList<QIcon> imagenesArbol() {
+    const QColor gris(128, 128, 128), verde(40, 150, 60);
+    auto losa = [](QColor c) { return [c](QPainter& p) { p.fillRect(1, 6, 14, 5, c); }; };
+    auto caja = [](QColor c, bool llena) {
+        return [c, llena](QPainter& p) {
+            p.setPen(QPen(c, 2));
+            p.setBrush(llena ? QBrush(c) : Qt::NoBrush);
+            p.drawRect(3, 3, 10, 10);
+        };
+    };
+    QList<QIcon> lista;
+    for (int i = 0; i <= condicion; ++i) lista << QIcon();
+    lista[plantaSin] = dibujo(losa(gris));
+    lista[plantaCon] = dibujo(losa(verde));
+    lista[espacioSin] = dibujo(caja(gris, false));
+    lista[espacioCon] = dibujo(caja(verde, true));
+    lista[edificio] = dibujo([](QPainter& p) {
+        p.setBrush(QColor(90, 90, 110));
+        p.setPen(Qt::NoPen);
+        p.drawRect(3, 7, 10, 8);
+        p.drawPolygon(QPolygon({QPoint(1, 8), QPoint(8, 1), QPoint(15, 8)}));
+    });
+    lista[carpetaCondiciones] = dibujo([](QPainter& p) {
+        p.setBrush(QColor(225, 180, 60));
+        p.setPen(QColor(150, 110, 20));
+        p.drawRect(1, 4, 14, 10);
+    });
+    lista[condicion] = dibujo([](QPainter& p) {
+        p.setBrush(QColor(50, 100, 200));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(3, 3, 10, 10);
+    });
+    return lista;
+}
+
+bool conCondicion(ObjetoBase& o, const char* propiedad) {
+    std::string v = "Ninguno";
+    o.dameTexto(propiedad, v);
+    return v != "Ninguno";
+}
+
 }  // namespace
 
 TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : QWidget(padre) {
@@ -55,6 +111,7 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
     tvGeometria->setHeaderHidden(true);
     tvGeometria->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tvGeometria->setMinimumWidth(60);
+    ponImagenesArbol(*tvGeometria, imagenesArbol());
     connect(tvGeometria, &QTreeWidget::currentItemChanged, this, [this] { tvGeometriaChange(); });
     tvGeometria->installEventFilter(this);
     cbNombre = new QComboBox(this);
@@ -71,18 +128,22 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
                                                          QStringLiteral("Sin Infiltraci\u00F3n"),
                                                          QStringLiteral("Vent/Inf seg\u00FAn Ocupaci\u00F3n")})},
                                    {"Horario", conEditor(comboHorario("Horario Infiltraci\xF3n", "Ventilaci\xF3n"))},
-                                   {"Caudal (m\xB3/h m\xB2)", edicion("Caudal")},
-                                   {"Renovaciones hora", edicion("Renovaci\xF3n")}}),
+                                   {"", paginaInfiltracion()}}),
                      QStringLiteral("Ventilaci\u00F3n/ Infiltraci\u00F3n "));
     pcPagina->addTab(paginaSimple({{"Fracci\xF3n solar", edicion("Fracci\xF3n solar")}}),
                      QStringLiteral("Redistribuci\u00F3n solar  "));
     cbTipEsp = lista("Tipo espacio", nullptr,
                      {QStringLiteral("Acondicionado"), QStringLiteral("No acondicionado"), QStringLiteral("No habitable")});
+    cbHorMax = comboHorario("Horario m\xE1ximo", "Temperaturas");
+    cbHorMin = comboHorario("Horario m\xEDnimo", "Temperaturas");
+    cbHorFun = comboHorario("Horario funcionamiento", "Equipos");
+    consignas_ = {conEditor(cbHorMax), conEditor(cbHorMin), conEditor(cbHorFun)};
     pcPagina->addTab(paginaSimple({{"Tipo de espacio", cbTipEsp},
-                                   {"Temperatura de consigna m\xE1xima", conEditor(comboHorario("Horario m\xE1ximo", "Temperaturas"))},
-                                   {"Temperatura de consigna m\xEDnima", conEditor(comboHorario("Horario m\xEDnimo", "Temperaturas"))},
-                                   {"Funcionamiento del equipo", conEditor(comboHorario("Horario funcionamiento", "Equipos"))}}),
+                                   {"Temperatura de consigna m\xE1xima", consignas_[0]},
+                                   {"Temperatura de consigna m\xEDnima", consignas_[1]},
+                                   {"Funcionamiento del equipo", consignas_[2]}}),
                      QStringLiteral("Equipo de acondicionamiento  "));
+    connect(cbTipEsp, QOverload<int>::of(&QComboBox::activated), this, [this] { actualizarConsignas(); });
     pcPagina->addTab(paginaCargaPunta(), QStringLiteral("Carga punta"));
     ListaTextos estandar;
     if (auto* l = bdCondicionOperacion::dameInstancia(0)) l->listarNombresCompletos(estandar);
@@ -169,10 +230,53 @@ QWidget* TforVentanaAsignarPropiedades::parRadio(const char* primero, const char
     return fila;
 }
 
+// The set-point and operating schedules, with their labels, only for a conditioned space.
+void TforVentanaAsignarPropiedades::actualizarConsignas() {
+    const bool acondicionado = cbTipEsp->currentText() == QStringLiteral("Acondicionado");
+    for (QWidget* fila : consignas_) {
+        fila->setEnabled(acondicionado);
+        if (auto* filas = qobject_cast<QFormLayout*>(fila->parentWidget()->layout()))
+            if (QWidget* etiqueta = filas->labelForField(fila)) etiqueta->setEnabled(acondicionado);
+    }
+}
+
 // Only the edit of the checked choice is enabled.
 void TforVentanaAsignarPropiedades::actualizarPar(const ParRadio& par) {
     par.edPrimero->setEnabled(par.primero->isChecked());
     par.edSegundo->setEnabled(par.segundo->isChecked());
+}
+
+// "Caudal" or "Renovaciones hora": the infiltration is given by one of the two edits.
+QWidget* TforVentanaAsignarPropiedades::paginaInfiltracion() {
+    auto* caja = new QWidget(this);
+    auto* rejilla = new QGridLayout(caja);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rbCaudal = new QRadioButton(QStringLiteral("Caudal"), caja);
+    rbRenovaciones = new QRadioButton(QStringLiteral("Renovaciones hora"), caja);
+    edCaudal = edicion("Caudal");
+    edRenovaciones = edicion("Renovaci\xF3n");
+    auto* grupo = new QButtonGroup(caja);
+    for (QRadioButton* r : {rbCaudal, rbRenovaciones}) {
+        grupo->addButton(r);
+        connect(r, &QRadioButton::clicked, this, [this] {
+            actualizarInfiltracion();
+            formularioModificado_ = true;
+        });
+    }
+    rbCaudal->setChecked(true);
+    rejilla->addWidget(rbCaudal, 0, 0);
+    rejilla->addWidget(edCaudal, 0, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("m\u00B3/h m\u00B2"), caja), 0, 2);
+    rejilla->addWidget(rbRenovaciones, 1, 0);
+    rejilla->addWidget(edRenovaciones, 1, 1);
+    rejilla->setColumnStretch(1, 1);
+    actualizarInfiltracion();
+    return caja;
+}
+
+void TforVentanaAsignarPropiedades::actualizarInfiltracion() {
+    edCaudal->setEnabled(rbCaudal->isChecked());
+    edRenovaciones->setEnabled(rbRenovaciones->isChecked());
 }
 
 QWidget* TforVentanaAsignarPropiedades::paginaSimple(const std::vector<std::pair<const char*, QWidget*>>& filas) {
@@ -214,6 +318,7 @@ void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
     tvGeometria->clear();
     Edificio* edificio = Edificio::dameInstancia();
     auto* raiz = new QTreeWidgetItem(tvGeometria, {QStringLiteral("Edificio")});
+    ponerIconoNodo(*raiz, Imagen::edificio);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);
         if (planta->dameTipo() != tipoPlanta) continue;
@@ -222,12 +327,32 @@ void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
             if (planta->dameHijo(j)->dameTipo() == tipoEspacio)
                 new QTreeWidgetItem(nodo, {aUnicode(planta->dameHijo(j)->dameNombre())});
     }
+    actualizarImagenes();
     nodoCondiciones_ = new QTreeWidgetItem(tvGeometria, {QStringLiteral("Condiciones operacionales")});
+    ponerIconoNodo(*nodoCondiciones_, carpetaCondiciones);
     ListaTextos nombres;
     proyecto()->listarNombres(nombres);
-    for (const std::string& n : nombres) new QTreeWidgetItem(nodoCondiciones_, {aUnicode(n)});
+    for (const std::string& n : nombres) ponerIconoNodo(*new QTreeWidgetItem(nodoCondiciones_, {aUnicode(n)}), condicion);
     tvGeometria->expandAll();
     rellenarListas();
+}
+
+// Floors and spaces marked by whether they have a condition (a space also by its floor's
+// or the building's).
+void TforVentanaAsignarPropiedades::actualizarImagenes() {
+    QTreeWidgetItem* raiz = tvGeometria->topLevelItem(0);
+    if (!raiz || raiz == nodoCondiciones_) return;
+    Edificio* edificio = Edificio::dameInstancia();
+    for (int i = 0; i < raiz->childCount(); ++i) {
+        QTreeWidgetItem* nodo = raiz->child(i);
+        ObjetoBase* planta = edificio->buscarPorNombre(desdeUnicode(nodo->text(0)));
+        if (!planta || planta->dameTipo() != tipoPlanta) continue;
+        ponerIconoNodo(*nodo, conCondicion(*planta, "Condici\xF3n operaci\xF3n") ? plantaCon : plantaSin);
+        for (int j = 0; j < nodo->childCount(); ++j) {
+            ObjetoBase* espacio = planta->buscarPorNombre(desdeUnicode(nodo->child(j)->text(0)));
+            if (espacio && espacio->dameTipo() == tipoEspacio) ponerIconoNodo(*nodo->child(j), conCondicion(*espacio, "CondicionesOperacionales") ? espacioCon : espacioSin);
+        }
+    }
 }
 
 void TforVentanaAsignarPropiedades::limpiar() {
@@ -255,8 +380,14 @@ void TforVentanaAsignarPropiedades::rellenarListas() {
         combo->clear();
         combo->addItems(textos(nombres) << QStringLiteral("Definido por usuario"));
     }
+    rellenarNombres(true);
+}
+
+// The name combo: the project's conditions, then (on activation) the standard ones.
+void TforVentanaAsignarPropiedades::rellenarNombres(bool conEstandar) {
     ListaTextos condiciones;
     proyecto()->listarNombres(condiciones);
+    if (auto* estandar = bdCondicionOperacion::dameInstancia(0); conEstandar && estandar) estandar->listarNombres(condiciones);
     const QString nombre = cbNombre->currentText();
     cbNombre->clear();
     cbNombre->addItems(textos(condiciones));
@@ -285,6 +416,9 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
         (primero ? par.edSegundo : par.edPrimero)->clear();
         actualizarPar(par);
     }
+    actualizarConsignas();
+    (c.dameInfiltracionPorCaudal() ? rbCaudal : rbRenovaciones)->setChecked(true);
+    actualizarInfiltracion();
     mostrarCargaPunta(c);
     cbNombre->setEditText(aUnicode(c.dameNombre()));
 }
@@ -300,6 +434,7 @@ void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
         c.ponBooleano(par.bandera, primero ? 1 : 0);
         c.ponTexto(par.valor, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
     }
+    c.ponInfiltracionPorCaudal(rbCaudal->isChecked());
     leerCargaPunta(c);
 }
 
@@ -339,6 +474,8 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
         c = condicionTemporal_;
     }
     mostrarCondicion(*c);
+    if (nivel(nodo) == 2) ponerIconoNodo(*nodo, condicionTemporal_ ? espacioSin : espacioCon);
+    rellenarNombres(false);
     formularioModificado_ = false;
 }
 
@@ -357,20 +494,28 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
                                       : proyecto()->crearHijo(nombre, CondicionOperacion::codigo, 0);
         destino = proyecto()->buscarCondicion(nuevo);
         if (!destino) return;
-        new QTreeWidgetItem(nodoCondiciones_, {aUnicode(nuevo)});
+        ponerIconoNodo(*new QTreeWidgetItem(nodoCondiciones_, {aUnicode(nuevo)}), condicion);
     }
     leerCondicion(*destino);
     std::string tipoEspacio;
     destino->dameTexto("Tipo espacio", tipoEspacio);
+    // A condition in the selection ends the assignment there: the elements before it keep
+    // the condition, and the assignment is not complete.
     std::vector<ElementoCondicion> elementos;
+    bool completa = true;
     for (QTreeWidgetItem* n : tvGeometria->selectedItems()) {
-        if (n == nodoCondiciones_ || n->parent() == nodoCondiciones_) continue;
+        if (n == nodoCondiciones_ || n->parent() == nodoCondiciones_) {
+            completa = false;
+            break;
+        }
         if (nivel(n) == 0) elementos.push_back({ElementoCondicion::Tipo::edificio, "", ""});
         else if (nivel(n) == 1) elementos.push_back({ElementoCondicion::Tipo::planta, desdeUnicode(n->text(0)), ""});
         else elementos.push_back({ElementoCondicion::Tipo::espacio, desdeUnicode(n->parent()->text(0)), desdeUnicode(n->text(0))});
     }
     asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos);
+    actualizarImagenes();
     mostrarCondicion(*destino);
+    if (!completa) return;
     formularioModificado_ = false;
     dameCambios().ponBooleano("Cambios", 1);
 }

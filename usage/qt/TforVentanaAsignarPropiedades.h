@@ -51,6 +51,9 @@ public:
     QComboBox* cbDescripcionO = nullptr;
     QComboBox* cbDescripcionE = nullptr;
     QComboBox* cbTipEsp = nullptr;
+    QComboBox* cbHorMax = nullptr;
+    QComboBox* cbHorMin = nullptr;
+    QComboBox* cbHorFun = nullptr;
     // The radio pairs: the first of each chooses persons / kW, the second area per person
     // / W per area; each has its own edit of the same value.
     QRadioButton* rbPersonas = nullptr;
@@ -61,6 +64,11 @@ public:
     QRadioButton* rbWAreaIlu = nullptr;
     QRadioButton* rbKWEqu = nullptr;
     QRadioButton* rbWAreaEqu = nullptr;
+    // Infiltration by flow per area or by air changes, each with its own edit.
+    QRadioButton* rbCaudal = nullptr;
+    QRadioButton* rbRenovaciones = nullptr;
+    QLineEdit* edCaudal = nullptr;
+    QLineEdit* edRenovaciones = nullptr;
     QRadioButton* rbAcondicionado = nullptr;
     QRadioButton* rbMultizona = nullptr;
     QRadioButton* rbTemImp = nullptr;
@@ -109,6 +117,11 @@ private:
     QWidget* parRadio(const char* primero, const char* segundo, const char* bandera, const char* valor,
                       QRadioButton*& rbPrimero, QRadioButton*& rbSegundo);
     void actualizarPar(const ParRadio& par);
+    QWidget* paginaInfiltracion();
+    void actualizarInfiltracion();
+    void actualizarConsignas();
+    void actualizarImagenes();
+    void rellenarNombres(bool conEstandar);
     void actualizarModosAcondicionado();
     void actualizarTemperaturasImpuestas();
     ModoCargaPunta dameModoCargaPunta() const;
@@ -128,6 +141,7 @@ private:
     std::vector<Edicion> ediciones_;
     std::vector<Lista> listas_;
     std::vector<ParRadio> pares_;
+    std::vector<QWidget*> consignas_;   // the three schedule rows of a conditioned space
     QTreeWidgetItem* nodoCondiciones_ = nullptr;
     CondicionOperacion* condicionMostrada_ = nullptr;
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown

@@ -14,10 +14,11 @@ TforVentanaCargarHD::TforVentanaCargarHD(const std::string& tipo, QWidget* padre
     setWindowTitle(QStringLiteral("Cargar Horario Diario"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ListaHD = new QListWidget(this);
-    ListaHD->setMaximumWidth(180);
+    ListaHD->setMaximumWidth(130);
     for (const std::string& n : vista_.dameNombres()) ListaHD->addItem(aUnicode(n));
     grafico = new GraficoHorario(this);
     grafico->setEnabled(false);   // shown, not edited
+    grafico->ponEtiquetasCompactas();
     const std::array<float, 3> eje = VistaCargarHD::ejeValores(tipo);
     grafico->ponEje(eje[0], eje[1], eje[2]);
     const std::array<float, 24> ceros{};
@@ -33,14 +34,15 @@ TforVentanaCargarHD::TforVentanaCargarHD(const std::string& tipo, QWidget* padre
         ListaHD->clearSelection();
         reject();
     });
-    auto* botones = new QVBoxLayout();
-    botones->addWidget(Button1);
-    botones->addWidget(Button2);
-    botones->addStretch();
+    // The list and the buttons share the left column, so that the chart is wide enough for
+    // its 24 hour labels.
+    auto* izquierda = new QVBoxLayout();
+    izquierda->addWidget(ListaHD, 1);
+    izquierda->addWidget(Button1);
+    izquierda->addWidget(Button2);
     auto* fila = new QHBoxLayout(this);
-    fila->addWidget(ListaHD);
+    fila->addLayout(izquierda);
     fila->addWidget(grafico, 1);
-    fila->addLayout(botones);
     resize(664, 337);
 }
 

@@ -32,13 +32,17 @@ void mostrar(QWidget* ventana) {
     ventana->show();
 }
 
-void crearVentanas(QMdiArea* area) {
+void crearVentanas(QMdiArea* area, const std::function<void(bool)>& barra) {
     auto* condiciones = crear<TforVentanaAsignarPropiedades>(area);
     auto* horarios = crear<TforVentanaHorarios>(area);
     horarios->cargarArbolHorarios();
     QObject::connect(condiciones, &TforVentanaAsignarPropiedades::mostrarHorarios, horarios,
-                     [horarios] { mostrar(horarios); });
-    QObject::connect(horarios, &TforVentanaHorarios::aceptado, condiciones, [condiciones] {
+                     [horarios, barra] {
+                         if (barra) barra(false);
+                         mostrar(horarios);
+                     });
+    QObject::connect(horarios, &TforVentanaHorarios::aceptado, condiciones, [condiciones, barra] {
+        if (barra) barra(true);
         condiciones->rellenarListas();
         mostrar(condiciones);
     });
@@ -56,8 +60,8 @@ TforVentanaAsignarPropiedades* dameCondiciones(QMdiArea* area) { return buscar<T
 
 TforVentanaHorarios* dameHorarios(QMdiArea* area) { return buscar<TforVentanaHorarios>(area); }
 
-TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles) {
-    if (!dameCondiciones(area)) crearVentanas(area);
+TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles, std::function<void(bool)> barra) {
+    if (!dameCondiciones(area)) crearVentanas(area, barra);
     TforVentanaAsignarPropiedades* v = dameCondiciones(area);
     v->rellenarNiveles(niveles);
     v->cargarArbolGeometria();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QMdiArea;
 class TforVentanaAsignarPropiedades;
 class TforVentanaHorarios;
@@ -10,8 +12,9 @@ class TforVentanaHorarios;
 namespace VentanasCondiciones {
 
 // The "COF" command: the conditions window with `niveles` weather-percentile levels and
-// the building's tree, shown maximised.
-TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles);
+// the building's tree, shown maximised. `barra`, given when the windows are made, turns the
+// main window's commands off while the schedule editor is shown and on at its "Aceptar".
+TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles, std::function<void(bool)> barra = {});
 // A project was created or opened: both windows forget the old project's conditions and
 // schedules, and the editor lists the new project's. Nothing when they were never made.
 void limpiar(QMdiArea* area);

@@ -283,3 +283,41 @@ TEST_F(EntornoUso, CifrasDeCondicion) {
     };
     prueba::comprobarTecleos(ui, [] { return std::make_unique<CondicionOperacion>("C"); }, tecleos);
 }
+
+// The infiltration given by flow or by air changes: the choice picks the one keyword written,
+// and the record read back gives the same choice and value.
+TEST_F(EntornoUso, InfiltracionPorCaudalOPorRenovaciones) {
+    struct Caso {
+        const char* nombre;
+        bool porCaudal;
+        const char* escrita;
+        const char* omitida;
+        const char* propiedad;
+    };
+    const Caso casos[] = {
+        {"PorCaudal", true, "INF-FLOW/AREA", "AIR-CHANGES/HR", "Caudal"},
+        {"PorRenovaciones", false, "AIR-CHANGES/HR", "INF-FLOW/AREA", "Renovaci\xF3n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CondicionOperacion c(caso.nombre);
+        c.ponInfiltracionPorCaudal(caso.porCaudal);
+        c.ponTexto("Caudal", "7.5");
+        c.ponTexto("Renovaci\xF3n", "2.25");
+        const std::string escrito = capturar([&](FILE* f) { c.escribirProyecto(f, 0); });
+        EXPECT_NE(escrito.find(caso.escrita), std::string::npos);
+        EXPECT_EQ(escrito.find(caso.omitida), std::string::npos);
+
+        LeerBDL lector = LeerBDL::desdeTexto(escrito);
+        auto* lista = bdCondicionOperacion::dameInstancia(3);
+        lista->leer(&lector);
+        CondicionOperacion* leida = lista->buscarCondicion(caso.nombre);
+        ASSERT_NE(leida, nullptr);
+        EXPECT_EQ(leida->dameInfiltracionPorCaudal(), caso.porCaudal);
+        float original = 0, releida = -1;
+        c.dameReal(caso.propiedad, original);
+        leida->dameReal(caso.propiedad, releida);
+        EXPECT_FLOAT_EQ(releida, original);
+        EXPECT_EQ(capturar([&](FILE* f) { leida->escribirProyecto(f, 0); }), escrito);
+    }
+}

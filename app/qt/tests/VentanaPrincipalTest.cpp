@@ -16,6 +16,8 @@
 #include "usage/qt/TforVentanaAsignarPropiedades.h"
 #include "usage/qt/TforVentanaHorarios.h"
 #include "usage/qt/VentanasCondiciones.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/TforVentanaArbol.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
@@ -1106,4 +1108,56 @@ TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
 
     VentanasCondiciones::limpiar(&v->dameAreaMDI());
     EXPECT_EQ(c->tvGeometria->topLevelItemCount(), 0);
+}
+
+// "COF" while singular elements are being created in the 3D editor is refused with a message;
+// an open building tree window is closed before the conditions window opens.
+TEST_F(VentanaPrincipal, COFDejaElEditor3DEnOrden) {
+    dameVersion().ponCodigoVersion(1);
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    guion.vaciar();
+    v->show();
+    QAction* singulares = v->dameVisualizacion3D().dameAccion("btnCrearCubiertas");
+    QAction* arbol = v->dameVisualizacion3D().dameAccion("btnArbol");
+    singulares->setChecked(true);
+    v->dameBoton("btnOpciones")->setChecked(true);
+    v->dameBoton("btnCOF")->trigger();
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "Debe terminar la creaci\xF3n de Elementos Singulares,\n antes de salir de la visualizaci\xF3n 3D");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+    EXPECT_FALSE(v->dameBoton("btnOpciones")->isChecked());
+    EXPECT_EQ(VentanasCondiciones::dameCondiciones(&v->dameAreaMDI()), nullptr);
+
+    singulares->setChecked(false);
+    arbol->trigger();
+    ASSERT_TRUE(arbol->isChecked());
+    guion.vaciar();
+    v->dameBoton("btnCOF")->trigger();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    EXPECT_FALSE(arbol->isChecked());
+    EXPECT_FALSE(v->dameVisualizacion3D().dameVentanaArbol().isVisible());
+    TforVentanaAsignarPropiedades* c = VentanasCondiciones::dameCondiciones(&v->dameAreaMDI());
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+
+    // The schedule editor keeps the project commands off until its "Aceptar".
+    const char* comandos[] = {"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones",
+                              "btn3D",    "btnBaseDatos", "btnExportar", "btnCOF", "btnCalcular"};
+    auto puntos = c->findChildren<QPushButton*>();
+    const auto boton = std::find_if(puntos.begin(), puntos.end(), [](QPushButton* b) { return b->text() == "..."; });
+    ASSERT_NE(boton, puntos.end());
+    (*boton)->click();
+    for (const char* n : comandos) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(v->dameBoton(n)->isEnabled());
+    }
+    VentanasCondiciones::dameHorarios(&v->dameAreaMDI())->btnAceptar->click();
+    for (const char* n : comandos) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(v->dameBoton(n)->isEnabled());
+    }
 }

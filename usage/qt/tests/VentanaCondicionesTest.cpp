@@ -3,6 +3,7 @@
 // condition's total to the sum of its parts.
 #include "usage/tests/EntornoUso.h"
 
+#include "common/Cambios.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -10,6 +11,7 @@
 #include "usage/DescripcionCondicion.h"
 #include "usage/qt/TforDescripcionCondicion.h"
 #include "usage/qt/TforVentanaAsignarPropiedades.h"
+#include "common/qt/ControlesEstado.h"
 #include "platform/qt/TextoQt.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
@@ -295,4 +297,162 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     float valor = 0;
     c->dameReal("Valor Ocupaci\xF3n", valor);
     EXPECT_FLOAT_EQ(valor, 30);
+}
+
+// The infiltration pair: the stored choice checks its radio and enables its edit only; the
+// other radio with a new value is stored as the new choice.
+TEST_F(EntornoUso, InfiltracionPorCaudalORenovaciones) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Taller", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Taller");
+    c->ponInfiltracionPorCaudal(false);
+    c->ponTexto("Renovaci\xF3n", "2.5");
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Taller")));
+    EXPECT_TRUE(v.rbRenovaciones->isChecked());
+    EXPECT_TRUE(v.edRenovaciones->isEnabled());
+    EXPECT_FALSE(v.edCaudal->isEnabled());
+    EXPECT_EQ(v.edRenovaciones->text(), QStringLiteral("2.50"));
+    v.pcPagina->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_infiltracion.png"));
+
+    pulsar(v.rbCaudal);
+    EXPECT_TRUE(v.edCaudal->isEnabled());
+    EXPECT_FALSE(v.edRenovaciones->isEnabled());
+    v.edCaudal->setText(QStringLiteral("6"));
+    ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    EXPECT_TRUE(c->dameInfiltracionPorCaudal());
+    float caudal = 0, renovacion = 0;
+    c->dameReal("Caudal", caudal);
+    c->dameReal("Renovaci\xF3n", renovacion);
+    EXPECT_FLOAT_EQ(caudal, 6);
+    EXPECT_FLOAT_EQ(renovacion, 2.5f);
+}
+
+// The name list offers the project's conditions and then the standard ones; a node's
+// selection leaves only the project's. A standard name accepted becomes a project condition.
+TEST_F(EntornoUso, NombresDeCondicionesEstandarEnLaLista) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    bdCondicionOperacion::dameInstancia(0)->crearHijo("Residencial", CondicionOperacion::codigo, 0);
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    auto elementos = [&] {
+        QStringList r;
+        for (int i = 0; i < v.cbNombre->count(); ++i) r << v.cbNombre->itemText(i);
+        return r;
+    };
+    EXPECT_EQ(elementos(), (QStringList{"Aula", "Residencial"}));
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("E3")));
+    EXPECT_EQ(elementos(), QStringList{"Aula"});
+
+    v.rellenarListas();
+    v.cbNombre->setEditText(QStringLiteral("Residencial"));
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    EXPECT_NE(bdCondicionOperacion::dameInstancia(3)->buscarCondicion("Residencial"), nullptr);
+    EXPECT_EQ(efectiva("E3"), "Residencial");
+}
+
+// The tree's images: the building, the conditions and each floor and space by whether it
+// has a condition, before and after a floor is given one.
+TEST_F(EntornoUso, ImagenesDelArbolSegunCondicion) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    Edificio::dameInstancia()->ponTexto("SpaceCondition", "Ninguno");   // no space inherits one
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    struct Caso {
+        const char* nodo;
+        int antes, despues;
+    };
+    const Caso casos[] = {{"Edificio", 15, 15}, {"P01", 0, 19}, {"E1", 1, 18}, {"E2", 1, 18},
+                          {"P02", 0, 0},        {"E3", 1, 1},   {"Condiciones operacionales", 7, 7}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nodo);
+        QTreeWidgetItem* n = nodo(v.tvGeometria, QString::fromLatin1(caso.nodo));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(dameIconoNodo(*n), caso.antes);
+        EXPECT_FALSE(n->icon(0).isNull());
+    }
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("E1")));
+    v.tvGeometria->clearSelection();
+    nodo(v.tvGeometria, QStringLiteral("P01"))->setSelected(true);
+    v.cbNombre->setEditText(QStringLiteral("Oficinas"));
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nodo);
+        EXPECT_EQ(dameIconoNodo(*nodo(v.tvGeometria, QString::fromLatin1(caso.nodo))), caso.despues);
+    }
+    QTreeWidgetItem* oficinas = nodo(v.tvGeometria, QStringLiteral("Oficinas"));
+    ASSERT_NE(oficinas, nullptr);
+    EXPECT_EQ(dameIconoNodo(*oficinas), 20);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_arbol.png"));
+}
+
+// The set-point and operating schedules are offered only for a conditioned space, as the
+// condition is shown and as the type is chosen.
+TEST_F(EntornoUso, ConsignasSoloParaEspaciosAcondicionados) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Garaje", CondicionOperacion::codigo, 0);
+    lista->buscarCondicion("Garaje")->ponTexto("Tipo espacio", "No habitable");
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    struct Caso {
+        const char* tipo;
+        bool activas;
+    };
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Garaje")));
+    for (QComboBox* c : {v.cbHorMax, v.cbHorMin, v.cbHorFun}) EXPECT_FALSE(c->isEnabledTo(&v));
+    const Caso casos[] = {{"Acondicionado", true}, {"No acondicionado", false}, {"No habitable", false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        v.pcPagina->setCurrentIndex(4);
+        v.cbTipEsp->setCurrentIndex(v.cbTipEsp->findText(aUnicode(caso.tipo)));
+        emit v.cbTipEsp->activated(v.cbTipEsp->currentIndex());
+        for (QComboBox* c : {v.cbHorMax, v.cbHorMin, v.cbHorFun}) EXPECT_EQ(c->isEnabledTo(&v), caso.activas);
+    }
+}
+
+// A condition node in the selection ends the assignment there: what came before it has
+// the condition, what comes after does not, and the project is not marked changed.
+TEST_F(EntornoUso, AsignacionSeDetieneEnUnaCondicion) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const std::string antes = efectiva("E3");
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("E1")));
+    nodo(v.tvGeometria, QStringLiteral("Aula"))->setSelected(true);
+    nodo(v.tvGeometria, QStringLiteral("E3"))->setSelected(true);
+    dameCambios().ponBooleano("Cambios", 0);
+    v.cbNombre->setEditText(QStringLiteral("Laboratorio"));
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    EXPECT_EQ(efectiva("E1"), "Laboratorio");
+    EXPECT_EQ(efectiva("E3"), antes);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
 }

@@ -14,6 +14,9 @@
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -261,6 +264,26 @@ TEST_F(EntornoUso, PerfilesDeLaRanura) {
         EXPECT_EQ(d.ListaHD->item(0)->text(), QStringLiteral("Sala A"));
         d.ListaHD->setCurrentRow(0);
         EXPECT_EQ(d.grafico->dameBarras()->at(10), 50.0);
+        // Every hour label is drawn whole at the dialog's size: inside its bar's width and
+        // inside the view, none cut short by the axis.
+        QApplication::processEvents();
+        for (QGraphicsItem* elemento : d.grafico->scene()->items()) {
+            auto* texto = dynamic_cast<QGraphicsTextItem*>(elemento);
+            if (texto && texto->isVisible()) {
+                EXPECT_FALSE(texto->toPlainText().contains(QChar(0x2026)));
+            }
+        }
+        const auto etiquetas = d.grafico->etiquetasHoras();
+        ASSERT_EQ(etiquetas.size(), 24u);
+        const QFontMetrics letra(d.grafico->letraHoras());
+        const QRectF vista = d.grafico->mapToScene(d.grafico->viewport()->rect()).boundingRect();
+        for (int hora = 0; hora < 24; ++hora) {
+            const auto& [caja, texto] = etiquetas[hora];
+            SCOPED_TRACE(hora + 1);
+            EXPECT_EQ(texto, QString::number(hora + 1));
+            EXPECT_LE(letra.horizontalAdvance(texto), caja.width());
+            EXPECT_TRUE(vista.contains(caja));
+        }
         EXPECT_TRUE(d.grab().save(QString(ZENDA_TEST_TMP) + "/cargar_perfil.png"));
         QTest::mouseClick(d.Button1, Qt::LeftButton);
     });
