@@ -60,7 +60,10 @@ TEST(VentanaSombra, MuestraLosValoresDelObstaculo) {
         SCOPED_TRACE(control);
         EXPECT_EQ(d.forma.dameTexto(control), texto);
     }
-    EXPECT_EQ(d.forma.dameColor("edX"), clBlue);   // read from the record
+    for (const char* control : {"edX", "edY", "edZ", "edAltura", "edAnchura", "edInclinacion", "edAzimuth"}) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(d.forma.dameColor(control), clBlue);   // read from the record
+    }
     EXPECT_FALSE(d.forma.control("edtReflec")->isVisible());
     EXPECT_FALSE(d.forma.control("edtTransmi")->isVisible());
     guardarCaptura(d.forma, "obstaculo");

@@ -3,6 +3,7 @@
 // example.
 #include "app/qt/TforVentanaPrincipal.h"
 #include "editor2d/TforVentanaSombra.h"
+#include "editor3d/TforVentanaArbol.h"
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QTest>
 
@@ -469,12 +471,13 @@ TEST_F(ElementosEnElEditor, EditarSombraAbreSuDialogo) {
     for (const auto& n : editor->dameEscena().dameNodos())
         if (n->propietario == sombra) nodo = n.get();
     ASSERT_NE(nodo, nullptr);
+    editor->dameAccion("btnArbol")->trigger();
     const auto editar = [&](const char* boton) {
         QTimer::singleShot(0, [boton] {
             auto* d = qobject_cast<TforVentanaSombra*>(QApplication::activeModalWidget());
             if (!d) return;
-            auto* altura = qobject_cast<QLineEdit*>(d->control("edAltura"));
-            altura->setText(QStringLiteral("7"));
+            qobject_cast<QLineEdit*>(d->control("edAltura"))->setText(QStringLiteral("7"));
+            qobject_cast<QLineEdit*>(d->control("edNombre"))->setText(QStringLiteral("Pergola"));
             QTest::mouseClick(qobject_cast<QPushButton*>(d->control(boton)), Qt::LeftButton);
         });
         return editor->EditarElemento(*nodo);
@@ -486,6 +489,9 @@ TEST_F(ElementosEnElEditor, EditarSombraAbreSuDialogo) {
     float altura = 0;
     sombra->dameReal("Altura", altura);
     EXPECT_EQ(altura, 7.0f);
+    EXPECT_EQ(sombra->dameNombre(), "Pergola");
+    QTreeWidget& arbol = editor->dameVentanaArbol().dameArbol();
+    EXPECT_FALSE(arbol.findItems(QStringLiteral("Pergola"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
 }
 
 }  // namespace
