@@ -4,12 +4,14 @@
 #include "TforVentanaEditarPlanta.h"
 #include "TforVentanaEspacio.h"
 #include "TforVentanaParedExterior.h"
+#include "TforVentanaSombra.h"
 #include "TforVentanaVentana.h"
 #include "TforVentanasParedes.h"
 #include "editor2d/nucleo/VistaDatosGenerales.h"
 #include "editor2d/nucleo/VistaEspacio.h"
 #include "editor2d/nucleo/VistaMuroCubierta.h"
 #include "editor2d/nucleo/VistaParedExterior.h"
+#include "editor2d/nucleo/VistaSombra.h"
 #include "editor2d/nucleo/VistaVentana.h"
 #include "editor2d/nucleo/VistasParedes.h"
 
@@ -68,3 +70,5 @@ void editarMuroCubierta(MuroCubierta& elemento, QWidget* padre) {
     forma.ponVistaPared(&vista);
     vista.mostrar();
 }
+
+void editarSombra(ElementoSombra& sombra, QWidget* padre) { abrir<TforVentanaSombra, VistaSombra>(sombra, padre); }

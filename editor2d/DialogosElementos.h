@@ -3,6 +3,7 @@
 #include <string>
 
 class DatosGenerales;
+class ElementoSombra;
 class Espacio;
 class MuroCubierta;
 class ParedContactoTerreno;
@@ -28,3 +29,6 @@ void editarEspacio(Espacio& espacio, QWidget* padre = nullptr);
 void editarMuroCubierta(MuroCubierta& elemento, QWidget* padre = nullptr);
 // The opening dialog; "Cancelar" leaves the opening as it was.
 void editarVentana(Ventana& ventana, QWidget* padre = nullptr);
+// The obstacle dialog, for a remote obstacle or a building shade: "Aceptar" applies the
+// values through the element's range checks and closes; "Cancelar" leaves it as it was.
+void editarSombra(ElementoSombra& sombra, QWidget* padre = nullptr);

@@ -48,6 +48,8 @@ public:
     void ponDialogoNombre(std::function<void(std::string&)> d) { dialogoNombre_ = std::move(d); }
     // The exterior-wall dialog of the side menu's "Exterior".
     void ponEditorPared(std::function<void(ObjetoBase&)> d) { editorPared_ = std::move(d); }
+    // The shade dialog of the shade menu's "Editar".
+    void ponEditorSombra(std::function<void(ObjetoBase&)> d) { editorSombra_ = std::move(d); }
 
     // The general-data dialog used by "Datos generales" (tests replace the modal one).
     void ponEditorDatos(std::function<void(DatosGenerales&)> editor) { editorDatos_ = std::move(editor); }
@@ -118,6 +120,7 @@ private:
     void habilitarZoom();
     void cambiarZoom();
     void definirContornoExterior();
+    void editarSombraSeleccionada();
 
     EditorPlano editor_;
     DatosGenerales datosGenerales_{"Datos"};
@@ -148,6 +151,7 @@ private:
     std::function<void(Planta&)> dialogoAlturas_;
     std::function<std::string(bool&)> elegirPlano_;
     std::function<void(ObjetoBase&)> editorPared_;
+    std::function<void(ObjetoBase&)> editorSombra_;
     std::function<void(std::string&)> dialogoNombre_;
     // The name asked for a new element; empty when the options name them.
     std::string nombreNuevo();

@@ -11,6 +11,7 @@
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/ParedExterior.h"
+#include "model/Sombra.h"
 #include "platform/qt/TextoQt.h"
 
 QAction* TforVentanaPoligono::anadirAccion(QMenu* menu, const char* nombre, const char* texto,
@@ -77,6 +78,7 @@ void TforVentanaPoligono::construirMenuEspacio() {
 void TforVentanaPoligono::construirMenusElementos() {
     popupSombras_ = new QMenu(this);
     popupSombras_->setObjectName("popupSombras");
+    anadirAccion(popupSombras_, "Editar1", "Editar", [this] { editarSombraSeleccionada(); });
     anadirAccion(popupSombras_, "Eliminar1", "Eliminar", [this] { editor_.eliminarSombra(); });
     popupCubiertas_ = new QMenu(this);
     popupCubiertas_->setObjectName("popupCubiertas");
@@ -89,6 +91,15 @@ void TforVentanaPoligono::construirMenusElementos() {
     anadirAccion(popupCubiertas_, "btnEliminarLineaCubierta", "Eliminar", [this] { editor_.eliminarLinea(); });
     controles_["popupSombras"] = popupSombras_;
     controles_["popupCubiertas"] = popupCubiertas_;
+}
+
+// The shade dialog on the shade under the menu; the plan then shows its new base.
+void TforVentanaPoligono::editarSombraSeleccionada() {
+    Sombra* sombra = editor_.sombraSeleccionada;
+    if (!sombra) return;
+    if (editorSombra_) editorSombra_(*sombra);
+    else editarSombra(*sombra, this);
+    redibujar();
 }
 
 // "Contorno" > "Exterior": the side becomes an exterior wall, then its dialog.

@@ -242,6 +242,7 @@ bool TFormVisualizacion3D::EditarElemento(poligono& elemento) {
         damePuertoUI().mostrar("No es posible editar el elemento", "Informaci\xF3n", PuertoUI::Icono::informacion);
         return false;
     }
+    rellenarArbolSiVisible();   // a dialog may have renamed the element
     dameEscena().render();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ElementoSombra.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "EdificioEnvolvente.h"
@@ -36,8 +37,14 @@ const TablaPropiedades<ElementoSombra>& ElementoSombra::propiedades() {
     return tabla;
 }
 
+// "colorX", and each dialog value's state by its property name.
 void ElementoSombra::dameEstado(const std::string& p, Estado& e) {
-    if (p == "colorX") e = estadoX;
+    const std::pair<const char*, Estado> estados[] = {
+        {"colorX", estadoX},         {"Nombre", estadoNombre},   {"X", estadoX},
+        {"Y", estadoY},              {"Z", estadoZ},             {"Altura", estadoAltura},
+        {"Anchura", estadoAnchura},  {"Inclinaci\xF3n", estadoInclinacion}, {"Azimuth", estadoAzimuth}};
+    for (const auto& [nombre, estado] : estados)
+        if (p == nombre) e = estado;
 }
 
 void ElementoSombra::ponTexto(const std::string& p, const std::string& v) {

@@ -38,6 +38,10 @@ public:
                         const std::string& textoAzimuth, const std::string& textoReflectividad,
                         const std::string& textoTransmisividad);
 
+    // The optical data the dialog shows beside the rectangle.
+    float dameReflectividad() const { return reflectividad; }
+    float dameTransmisividad() const { return transmisividad; }
+
     // The rectangle's corners, shown in the scene; a free polygon keeps its vertices.
     void calcularCoordenadas();
 

@@ -5,6 +5,7 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor2d/DialogosElementos.h"
 #include "model/Edificio.h"
+#include "model/ElementoSombra.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
@@ -31,7 +32,7 @@ bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
            siEs<ParedContactoTerreno>(e, padre, editarParedContactoTerreno) ||
            siEs<ParedTrombe>(e, padre, editarParedTrombe) || siEs<MuroCubierta>(e, padre, editarMuroCubierta) ||
            siEs<Ventana>(e, padre, editarVentana) || siEs<Espacio>(e, padre, editarEspacio) ||
-           siEs<Planta>(e, padre, editarPlanta);
+           siEs<Planta>(e, padre, editarPlanta) || siEs<ElementoSombra>(e, padre, editarSombra);
 }
 
 // The floor dialog's lists: the floors to choose from with each one's level, "Ninguna"

@@ -1050,9 +1050,15 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
     return *opciones_;
 }
 
-// The 2D plan editor, made the first time it is asked for; it reads the floors each time
-// it is shown.
+// The 2D plan editor, made the first time it is asked for; it reads the floors, placed
+// afresh, each time it is shown. Nothing opens without a building.
 void TforVentanaPrincipal::mostrarEditorPlano() {
+    mostrarPanelResultados(0);
+    soltarBotones();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return;
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+        if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
     if (!plano_) plano_ = crearVentanaPoligono();
     mostrarFormulario(plano_);
     plano_->activar();

@@ -32,6 +32,7 @@
 #include "model/Espacio.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
+#include "editor2d/TforVentanaSombra.h"
 #include "model/Sombra.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
@@ -568,6 +569,38 @@ TEST(TforVentanaPoligono, NombresManuales) {
     EXPECT_EQ(nombre.rfind("Pino", 0), 0u) << nombre;
     EXPECT_TRUE(respuestas.empty());
     Defectos::dameInstancia()->nombresAutomaticos = 1;
+}
+
+// The shade menu's "Editar" opens the obstacle dialog on the shade under the pointer; its
+// "Aceptar" changes the shade the plan then draws.
+TEST(TforVentanaPoligono, EditarSombraDesdeSuMenu) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    TforVentanaPoligono forma;
+    forma.resize(1000, 700);
+    forma.show();
+    const int sombras = dameBdSombras()->dameNumeroHijos();
+    pulsarBoton(forma, "btnSombra");
+    arrastrar(forma.dameImagen(), pixel(-5, -5), pixel(-2, -5));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), sombras + 1);
+    ObjetoBase* sombra = dameBdSombras()->dameHijo(sombras);
+    raton(forma.dameImagen(), QEvent::MouseButtonRelease, pixel(-3.5, -5), Qt::RightButton, Qt::NoButton);
+    auto* menu = qobject_cast<QMenu*>(forma.control("popupSombras"));
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Editar"));
+    menu->hide();
+    std::string titulo;
+    alAbrirse<TforVentanaSombra>([&](TforVentanaSombra& d) {
+        titulo = desdeUnicode(d.windowTitle());
+        prueba::teclear(d, "edAltura", QStringLiteral("8"));
+        prueba::pulsar(d, "btAceptar");
+    });
+    forma.accion("Editar1")->trigger();
+    EXPECT_EQ(titulo, "Obst\xE1" "culo Remoto - " + sombra->dameNombre());
+    float altura = 0;
+    sombra->dameReal("Altura", altura);
+    EXPECT_EQ(altura, 8.0f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // display (Xvfb), driven by real clicks on the vertex spheres and the spaces of the
 // example.
 #include "app/qt/TforVentanaPrincipal.h"
+#include "editor2d/TforVentanaSombra.h"
+#include "editor3d/TforVentanaArbol.h"
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -17,6 +19,11 @@
 #include "editor3d/poligono.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QTest>
 
@@ -25,11 +32,25 @@
 #include <vtkRenderer.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vtkActorCollection.h>
 
 namespace {
 
 using namespace prueba;
+
+// The element's record as the project file has it.
+std::string registroDe(ObjetoBase& o) {
+    char* datos = nullptr;
+    std::size_t largo = 0;
+    FILE* f = open_memstream(&datos, &largo);
+    o.escribir(f);
+    std::fclose(f);
+    std::string texto(datos, largo);
+    std::free(datos);
+    return texto;
+}
 
 class ElementosEnElEditor : public EntornoApp {
 protected:
@@ -432,6 +453,45 @@ TEST_F(ElementosEnElEditor, ExtremosDeLineaComoVertices) {
     ASSERT_NE(elemento, nullptr);
     EXPECT_EQ(elemento->dameVertices3D().size(), 3u);
     EXPECT_EQ(elemento->damePadre()->dameNombre(), "P01_E02");
+}
+
+// "Editar" of a shade drawn with the tool opens the obstacle dialog on it; "Aceptar"
+// changes it and "Cancelar" leaves its record as it was.
+TEST_F(ElementosEnElEditor, EditarSombraAbreSuDialogo) {
+    editor->dameAccion("PVPlanta")->trigger();
+    render();
+    QWidget* vista = editor->dameVista().dameVistaVTK();
+    const double a[3] = {-8, -8, 0}, b[3] = {-5, -4, 0};
+    editor->dameAccion("btnSombra")->setChecked(true);
+    QTest::mousePress(vista, Qt::LeftButton, {}, pixelDe(a));
+    QTest::mouseRelease(vista, Qt::LeftButton, {}, pixelDe(b));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 1) << textosMensajes();
+    ObjetoBase* sombra = dameBdSombras()->dameHijo(0);
+    poligono* nodo = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == sombra) nodo = n.get();
+    ASSERT_NE(nodo, nullptr);
+    editor->dameAccion("btnArbol")->trigger();
+    const auto editar = [&](const char* boton) {
+        QTimer::singleShot(0, [boton] {
+            auto* d = qobject_cast<TforVentanaSombra*>(QApplication::activeModalWidget());
+            if (!d) return;
+            qobject_cast<QLineEdit*>(d->control("edAltura"))->setText(QStringLiteral("7"));
+            qobject_cast<QLineEdit*>(d->control("edNombre"))->setText(QStringLiteral("Pergola"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(d->control(boton)), Qt::LeftButton);
+        });
+        return editor->EditarElemento(*nodo);
+    };
+    const std::string antes = registroDe(*sombra);
+    EXPECT_TRUE(editar("btnCancelar"));
+    EXPECT_EQ(registroDe(*sombra), antes);
+    EXPECT_TRUE(editar("btAceptar"));
+    float altura = 0;
+    sombra->dameReal("Altura", altura);
+    EXPECT_EQ(altura, 7.0f);
+    EXPECT_EQ(sombra->dameNombre(), "Pergola");
+    QTreeWidget& arbol = editor->dameVentanaArbol().dameArbol();
+    EXPECT_FALSE(arbol.findItems(QStringLiteral("Pergola"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
 }
 
 }  // namespace

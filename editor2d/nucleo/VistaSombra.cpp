@@ -1,0 +1,61 @@
+#include "VistaSombra.h"
+
+#include <cstdio>
+
+#include "common/PuertoEscena.h"
+#include "model/ElementoSombra.h"
+
+namespace {
+
+// Edit box and the element's property behind it.
+struct Campo {
+    const char* control;
+    const char* propiedad;
+};
+
+const Campo campos[] = {{"edX", "X"},
+                        {"edY", "Y"},
+                        {"edZ", "Z"},
+                        {"edAltura", "Altura"},
+                        {"edAnchura", "Anchura"},
+                        {"edInclinacion", "Inclinaci\xF3n"},
+                        {"edAzimuth", "Azimuth"}};
+
+std::string dosDecimales(float valor) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.2f", static_cast<double>(valor));
+    return texto;
+}
+
+}  // namespace
+
+VistaSombra::VistaSombra(ElementoSombra& s, Formulario& f) : Vista(s, f), sombra(s) {}
+
+void VistaSombra::mostrar() {
+    damePuertoEscena().resaltarPoligono(sombra.dameActor());
+    Vista::mostrar();
+}
+
+void VistaSombra::actualizarFormulario() {
+    formulario.ponTexto("caption", "Obst\xE1" "culo Remoto - " + sombra.dameNombre());
+    formulario.ponTexto("edNombre", sombra.dameNombre());
+    for (const Campo& c : campos) rellenarEdicion(c.control, c.propiedad, "%.2f");
+    formulario.ponTexto("edtReflec", dosDecimales(sombra.dameReflectividad()));
+    formulario.ponTexto("edtTransmi", dosDecimales(sombra.dameTransmisividad()));
+}
+
+bool VistaSombra::aceptar() {
+    const auto t = [this](const char* control) { return formulario.dameTexto(control); };
+    sombra.limpiarErrorEntrada();
+    sombra.aplicarDialogo(t("edNombre"), t("edX"), t("edY"), t("edZ"), t("edAltura"), t("edAnchura"),
+                          t("edInclinacion"), t("edAzimuth"), t("edtReflec"), t("edtTransmi"));
+    return sombra.dameErrorEntrada();
+}
+
+// A refused value has already been replaced by its fallback and reported: the dialog
+// closes either way.
+void VistaSombra::pulsarAceptar() {
+    aceptar();
+    marcarCambios();
+    formulario.cerrar();
+}
