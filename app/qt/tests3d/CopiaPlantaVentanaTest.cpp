@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -121,6 +122,17 @@ protected:
         return ruta;
     }
 
+    void fotoOblicua(const char* fichero) {
+        editor->dameEscena().vistaAlzadoMenosY();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        c->Azimuth(-30);
+        c->Elevation(35);
+        c->OrthogonalizeViewUp();
+        const double edificio[6] = {-1, 11, -1, 6, 0, 6};
+        editor->dameVista().dameRenderer()->ResetCamera(edificio);
+        editor->dameVista().dameVentanaRender()->Render();
+        editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
+    }
     // A real click in plan on the point (x, y) at level z.
     void clicEnPlanta(double x, double y, double z) {
         vtkRenderer* r = editor->dameVista().dameRenderer();
@@ -157,6 +169,7 @@ protected:
             techo->dameTexto("Construcci\xF3n", construccion);
             EXPECT_EQ(construccion, "Cubierta plana");
         }
+        fotoOblicua("copia_techada.png");
         editor->fin();
         EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 0);
     }

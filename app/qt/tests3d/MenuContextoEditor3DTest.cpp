@@ -229,6 +229,9 @@ TEST_F(MenuContextoEditor, EspaciosCandidatosResaltados) {
     editor->dameElementos().resaltarEspacios(candidatos, "P01_E02");
     EXPECT_EQ(color("P01_E01"), (std::array<double, 3>{0, 0.6, 0}));
     EXPECT_EQ(color("P01_E02"), (std::array<double, 3>{0, 0, 1}));
+    editor->dameEscena().ocultarTipo(8);   // the roofs, to see the spaces from above
+    const double edificio[6] = {-1, 11, -1, 6, 0, 3};
+    editor->dameVista().dameRenderer()->ResetCamera(edificio);
     render();
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_espacios_candidatos.png");
     editor->dameElementos().resaltarEspacios(candidatos, "");
