@@ -27,6 +27,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -89,6 +90,11 @@ void ElementosEditor3D::dejarOtrasHerramientas(bool sombras) {
         if (QAction* a = accion_(nombre)) a->setChecked(false);
     if (QAction* a = sombras ? accion_("btnSombra") : nullptr) a->setChecked(false);
     estado_.modoDibujarVertices = false;
+    // Clicks pick again: the camera's zoom and pan go (free rotation stays as it is).
+    for (const char* nombre : {"btnZoom3", "btnDesplazar3"})
+        if (QAction* a = accion_(nombre)) a->setChecked(false);
+    estado_.btnMover = estado_.modoCamara = estado_.modoZoom = estado_.modoDesplazar = false;
+    vista_.dameModos().modoZoom = vista_.dameModos().modoDesplazar = false;
 }
 
 // Not while a floor or a space is being drawn.
@@ -134,6 +140,7 @@ void ElementosEditor3D::btnForjadosClick() {
         estado_.modoForjado = false;
         boton->setChecked(false);
         quitarEsferas();
+        auxiliares_.eliminarEsferas();
         barra_.showMessage(" ");
         dameCambios().ponBooleano("Cambios", 1);
         vista_.dameVentanaRender()->Render();
@@ -150,6 +157,7 @@ void ElementosEditor3D::btnForjadosClick() {
     dejarOtrasHerramientas(true);
     curso_ = ElementoEnCurso{};
     mostrarEsferas();
+    crearEsferasAuxiliares();
     estado_.modoForjado = true;
     boton->setChecked(true);
     barra_.showMessage(aUnicode("Creando Forjados. Pulse el bot\xF3n derecho del rat\xF3n para seleccionar el tipo de Forjado"));
@@ -159,7 +167,7 @@ void ElementosEditor3D::btnForjadosClick() {
 void ElementosEditor3D::verticeSingularClick(int X, int Y) {
     Planta* planta = plantaActual();
     if (!planta) return;
-    const VerticeElegido v = elegirVerticeSingular(curso_.puntos, esferasBajo(X, Y));
+    const VerticeElegido v = elegirVerticeSingular(curso_.puntos, esferasBajo(tocadosBajo(X, Y)));
     pulsarVerticeSingular(curso_, *planta, v, clase_ == Clase::sombra, elegirEspacio_);
     vista_.dameVentanaRender()->Render();
 }
@@ -171,9 +179,14 @@ void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
         damePuertoUI().mostrar("Seleccione el tipo de forjado a crear", "Error", PuertoUI::Icono::error);
         return;
     }
-    if (estado_.forjadoManual)
-        pulsarForjadoManual(curso_, *planta, estado_.tipoForjado, elegirVerticeForjado(esferasBajo(X, Y), {}, {}),
+    if (estado_.forjadoManual) {
+        const std::set<vtkProp3D*> tocados = tocadosBajo(X, Y);
+        const double azul[3] = {0, 0, 1}, rojo[3] = {1, 0, 0};
+        pulsarForjadoManual(curso_, *planta, estado_.tipoForjado,
+                            elegirVerticeForjado(esferasBajo(tocados), auxiliaresBajo(auxiliares_.dameVertices(), tocados, azul),
+                                                 auxiliaresBajo(auxiliares_.dameCruces(), tocados, rojo)),
                             elegirEspacio_);
+    }
     else if (Muro* forjado = crearForjadoIgualAlEspacio(*planta, estado_.tipoForjado, p))
         seleccionarEspacio(*planta, forjado->damePadre()->dameNombre());
     vista_.dameVentanaRender()->Render();
@@ -186,8 +199,32 @@ void ElementosEditor3D::seleccionarEspacio(Planta& planta, const std::string& es
         escena.seleccionarPoligono(nodo->numeroObjeto);
 }
 
+// The floor below (its "PlantaAnterior") and the first floor standing on the current one
+// give the slab tool its auxiliary spheres.
+void ElementosEditor3D::crearEsferasAuxiliares() {
+    auxiliares_.eliminarEsferas();
+    Planta* planta = plantaActual();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!planta || !edificio) return;
+    std::string anterior;
+    planta->dameTexto("PlantaAnterior", anterior);
+    ObjetoBase* inferior = anterior.empty() ? nullptr : edificio->buscarPorNombre(anterior);
+    ObjetoBase* superior = nullptr;
+    for (int i = 0; !superior && i < edificio->dameNumeroHijos(); ++i) {
+        std::string suAnterior;
+        edificio->dameHijo(i)->dameTexto("PlantaAnterior", suAnterior);
+        if (dynamic_cast<Planta*>(edificio->dameHijo(i)) && suAnterior == planta->dameNombre()) superior = edificio->dameHijo(i);
+    }
+    const double radio = Defectos::dameInstancia()->Radio;
+    auxiliares_.crearEsferasVertices(vista_.dameRenderer(), radio, espaciosDePlanta(superior), espaciosDePlanta(inferior));
+    auxiliares_.crearEsferasCruces(vista_.dameRenderer(), radio, espaciosDePlanta(planta), espaciosDePlanta(superior),
+                                   espaciosDePlanta(inferior));
+}
+
 // "Suelo" and "Techo" show only the floor-level or the top vertex spheres.
 void ElementosEditor3D::mostrarNivel(bool superiores) {
+    if (superiores) auxiliares_.mostrarNivelTecho();
+    else auxiliares_.mostrarNivelSuelo();
     for (auto& [nombre, pantalla] : pantallas_) {
         if (superiores) pantalla->mostrarVerticesSuperiores();
         else pantalla->mostrarVerticesInferiores();
@@ -262,7 +299,7 @@ void ElementosEditor3D::quitarEsferas() {
 
 // The spheres under the pixel: the 3D lines' ends first (red when not hit), then the
 // vertex spheres in the floor's order of spaces (blue when not hit); hit ones green.
-std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(int X, int Y) {
+std::set<vtkProp3D*> ElementosEditor3D::tocadosBajo(int X, int Y) {
     vtkNew<vtkPicker> selector;
     selector->SetTolerance(0.001);
     const int alto = vista_.dameVentanaRender()->GetSize()[1];
@@ -271,6 +308,10 @@ std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(int X, int Y) {
     vtkProp3DCollection* props = selector->GetProp3Ds();
     props->InitTraversal();
     while (vtkProp3D* p = props->GetNextProp3D()) tocados.insert(p);
+    return tocados;
+}
+
+std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(const std::set<vtkProp3D*>& tocados) {
     std::vector<EsferaTocada> resultado;
     for (const Esfera* e : lineas_.dameExtremosVisibles()) {
         const bool tocada = tocados.count(e->actor) > 0;
@@ -297,16 +338,46 @@ std::vector<EsferaTocada> ElementosEditor3D::esferasBajo(int X, int Y) {
     return resultado;
 }
 
+// The auxiliary spheres hit (green); the others take `color` again.
+std::vector<EsferaTocada> ElementosEditor3D::auxiliaresBajo(const std::vector<Esfera>& esferas,
+                                                            const std::set<vtkProp3D*>& tocados, const double* color) {
+    std::vector<EsferaTocada> resultado;
+    for (const Esfera& e : esferas) {
+        const bool tocada = tocados.count(e.actor) > 0;
+        if (tocada) e.actor->GetProperty()->SetColor(0, 1, 0);
+        else e.actor->GetProperty()->SetColor(color[0], color[1], color[2]);
+        if (!tocada) continue;
+        const double* c = e.fuente->GetCenter();
+        resultado.push_back({{float(c[0]), float(c[1]), float(c[2])}, "", -1});
+    }
+    return resultado;
+}
+
 // The owner menu: one item per space, each with its "Asignar Espacio".
 std::string ElementosEditor3D::elegirEnMenu(const std::vector<std::string>& espacios) {
     QMenu menu(ventana_);
     std::string elegido;
     for (const std::string& e : espacios) {
         QMenu* item = menu.addMenu(aUnicode(e));
-        QObject::connect(item->addAction("Asignar Espacio"), &QAction::triggered, [&elegido, e] { elegido = e; });
+        QObject::connect(item, &QMenu::aboutToShow, [this, &espacios, e] { resaltarEspacios(espacios, e); });
+        QObject::connect(item->addAction("Asignar Espacio"), &QAction::triggered, [this, &elegido, &espacios, e] {
+            elegido = e;
+            resaltarEspacios(espacios, "");
+        });
     }
     menu.exec(QCursor::pos());
     return elegido;
+}
+
+void ElementosEditor3D::resaltarEspacios(const std::vector<std::string>& espacios, const std::string& resaltado) {
+    Planta* planta = plantaActual();
+    for (const auto& n : vista_.dameEscena().dameNodos()) {
+        if (n->tipo != 2 || !n->actorCara || (planta && n->nombrePlanta != planta->dameNombre())) continue;
+        if (n->nombreEspacio == resaltado) n->actorCara->GetProperty()->SetColor(0, 0, 1);
+        else if (std::find(espacios.begin(), espacios.end(), n->nombreEspacio) != espacios.end())
+            n->actorCara->GetProperty()->SetColor(0, 0.6, 0);
+    }
+    vista_.dameVentanaRender()->Render();
 }
 
 void ElementosEditor3D::conectarMenuDerecho(QMenu* menu) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "EsferasAuxiliares.h"
 #include "PantallaEspacio.h"
 #include "editor3d/nucleo/ElementosSingulares.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class LineasEditor3D;
@@ -15,6 +17,7 @@ class QMenu;
 class QStatusBar;
 class QWidget;
 class VistaEdificio3D;
+class vtkProp3D;
 struct EstadoEditor;
 
 // The 3D editor's tools that build elements from picked vertex spheres: "Crear
@@ -51,10 +54,14 @@ public:
     void mostrarNivel(bool superiores);
     // The owner-space menu (a QMenu at the cursor unless replaced; tests).
     void ponElegirEspacio(ElegirEspacio elegir) { elegirEspacio_ = std::move(elegir); }
+    // The owner menu's spaces painted green and `resaltado` (when not empty) blue.
+    void resaltarEspacios(const std::vector<std::string>& espacios, const std::string& resaltado);
 
     const ElementoEnCurso& dameElementoEnCurso() const { return curso_; }
     // The spheres a space shows while a tool is on (null when none).
     const PantallaEspacio* damePantalla(const std::string& espacio) const;
+    // The slab tool's auxiliary spheres (neighbouring floors' vertices, edge crossings).
+    const EsferasAuxiliares& dameEsferasAuxiliares() const { return auxiliares_; }
     // The kinds submenus: "Tipo de Elemento" of PopupDerecho; "Suelo", "Techo" and the
     // sub-modes of PopupForjados.
     void conectarMenuDerecho(QMenu* menu);
@@ -66,7 +73,11 @@ private:
     void dejarOtrasHerramientas(bool sombras);
     void mostrarEsferas();
     void quitarEsferas();
-    std::vector<EsferaTocada> esferasBajo(int X, int Y);
+    std::set<vtkProp3D*> tocadosBajo(int X, int Y);
+    std::vector<EsferaTocada> esferasBajo(const std::set<vtkProp3D*>& tocados);
+    static std::vector<EsferaTocada> auxiliaresBajo(const std::vector<Esfera>& esferas, const std::set<vtkProp3D*>& tocados,
+                                                    const double* color);
+    void crearEsferasAuxiliares();
     std::string elegirEnMenu(const std::vector<std::string>& espacios);
     void finalizarSegunClase();
     void seleccionarEspacio(Planta& planta, const std::string& espacio);
@@ -81,4 +92,5 @@ private:
     ElementoEnCurso curso_;
     Clase clase_ = Clase::cubierta;
     ElegirEspacio elegirEspacio_;
+    EsferasAuxiliares auxiliares_;
 };

@@ -18,6 +18,7 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
+#include <vtkSphereSource.h>
 #include <vtkTubeFilter.h>
 #include <vtkRenderer.h>
 
@@ -66,7 +67,11 @@ void LineasEditor3D::redibujarPoliLineas() {
     bdPoliLineas* lista = dameBdPoliLineas();
     for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
         auto* l = dynamic_cast<PoliLinea*>(lista->dameHijo(i));
-        if (!l || l->dameNumeroPuntos() < 2) continue;
+        if (!l || l->dameNumeroPuntos() < 1) continue;
+        if (l->dameNumeroPuntos() == 1) {
+            dibujarPrimerPunto(*l);
+            continue;
+        }
         vtkNew<vtkPoints> puntos;
         vtkNew<vtkCellArray> celdas;
         celdas->InsertNextCell(l->dameNumeroPuntos());
@@ -88,6 +93,21 @@ void LineasEditor3D::redibujarPoliLineas() {
         vista_.dameRenderer()->AddActor(actor);
         poliLineas_[l->dameNombre()] = actor;
     }
+}
+
+// A polyline's first point, while it is alone, as an orange sphere.
+void LineasEditor3D::dibujarPrimerPunto(const PoliLinea& linea) {
+    const auto& q = linea.damePunto(0);
+    vtkNew<vtkSphereSource> esfera;
+    esfera->SetCenter(q[0], q[1], q[2]);
+    esfera->SetRadius(0.99 * Defectos::dameInstancia()->Radio);
+    vtkNew<vtkPolyDataMapper> mapeador;
+    mapeador->SetInputConnection(esfera->GetOutputPort());
+    auto actor = vtkSmartPointer<vtkActor>::New();
+    actor->SetMapper(mapeador);
+    actor->GetProperty()->SetColor(1, 0.55, 0);
+    vista_.dameRenderer()->AddActor(actor);
+    poliLineas_[linea.dameNombre()] = actor;
 }
 
 vtkActor* LineasEditor3D::dameActorPoliLinea(const std::string& poliLinea) const {
@@ -123,6 +143,27 @@ void LineasEditor3D::redibujar() {
     for (auto i = actores_.begin(); i != actores_.end();)
         i = nombres.count(i->first) ? std::next(i) : actores_.erase(i);
     redibujarPoliLineas();
+    vista_.dameVentanaRender()->Render();
+}
+
+void LineasEditor3D::marcarLinea(const std::string& nombre, bool claras) {
+    bdLineas* lista = dameBdLineas();
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lista->dameHijo(i));
+        const ActoresLinea* a = l ? dameActores(l->dameNombre()) : nullptr;
+        if (!a || !a->dameActorLinea()) continue;
+        vtkProperty* propiedad = a->dameActorLinea()->GetProperty();
+        if (l->dameNombre() == nombre || (!claras && l->dameTipoLinea() == 1)) propiedad->SetColor(1, 0, 0);
+        else propiedad->SetColor(0.729, 0.957, 0.945);
+    }
+    vista_.dameVentanaRender()->Render();
+}
+
+void LineasEditor3D::marcarPoliLinea(const std::string& nombre) {
+    for (auto& [n, actor] : poliLineas_) {
+        if (n == nombre) actor->GetProperty()->SetColor(1, 0, 0);
+        else actor->GetProperty()->SetColor(1, 0.55, 0);
+    }
     vista_.dameVentanaRender()->Render();
 }
 

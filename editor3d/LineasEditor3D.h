@@ -13,6 +13,7 @@
 #include <vector>
 
 class QWidget;
+class PoliLinea;
 class VistaEdificio3D;
 struct EstadoEditor;
 
@@ -34,6 +35,11 @@ public:
     // Every line of the model drawn, and none that left it.
     void redibujar();
 
+    // Highlighting: every line in its colour (pale cyan, red for type 1; `claras`: all
+    // pale cyan) and the named one red; every polyline orange and the named one red.
+    void marcarLinea(const std::string& nombre, bool claras = false);
+    void marcarPoliLinea(const std::string& nombre);
+
     // The end spheres of the 3D lines, pickable by the element tools, shown or hidden.
     void mostrarExtremos3D(bool mostrar);
     // The end spheres shown, line by line in the list's order (start, then end).
@@ -42,12 +48,13 @@ public:
     // The levels of a 3D line's ends (the "Cota" dialog unless replaced; tests).
     void ponPedirCotas(PedirCotas pedir) { pedirCotas_ = std::move(pedir); }
     const ActoresLinea* dameActores(const std::string& linea) const;
-    // The tube of a dividing polyline (null while it has fewer than two points).
+    // The tube of a dividing polyline (its first point's sphere while it has one point).
     vtkActor* dameActorPoliLinea(const std::string& poliLinea) const;
 
 private:
     bool ajustar(PuntoPlano& p);
     void redibujarPoliLineas();
+    void dibujarPrimerPunto(const PoliLinea& linea);
 
     VistaEdificio3D& vista_;
     EstadoEditor& estado_;

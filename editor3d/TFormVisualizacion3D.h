@@ -160,6 +160,14 @@ public:
     // deletes the current floor (after asking), refused while another floor stands on it.
     void cbListaPlantasChange(const std::string& nombre);
     bool eliminarPlantaActual();
+    // "Mostrar Planta Seleccionada" / "Mostrar S\xF3lo la Planta Actual": only the listed
+    // floor's elements stay in the view (the selected element keeps its visibility).
+    void MostrarPlantaSeleccionada1Click();
+    // "Llevar espacio de Trabajo a la Planta actual": switches the work plane between the
+    // current floor's level and its own.
+    void LlevarespaciodeTrabajoalacotaactual1Click();
+    bool espacioTrabajoEnPlantaActual() const { return llevarEspacioTrabajo_; }
+    const DibujoEspacioTrabajo& dameDibujoEspacioTrabajo() const { return espacioTrabajo_; }
     using VentanaUnion = std::function<void()>;
     void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
 
@@ -184,7 +192,7 @@ private:
     void medirClick(PuntoPlano p);
     // `linea`: an auxiliary line or a polyline.
     void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea);
-    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea);
+    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea, const std::string& caption = "");
     void triangularCubierta(poligono& nodo);
     void obtenerImagenClick();
     void ponerHerramientasVertice(bool activas);
@@ -231,6 +239,9 @@ private:
     bool creandoEnPlanta() const;
     void volverAPlantaActual();
     void instalarTeclasListaPlantas();
+    void redibujarEspacioTrabajo();
+    QMenu* menuPlantaSeleccionada();
+    bool llevarEspacioTrabajo_ = false;
     TforVentanaArbol* arbol_ = nullptr;
     VentanaUnion alternarUnion_;
 };

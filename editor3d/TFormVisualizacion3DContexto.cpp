@@ -27,6 +27,8 @@
 
 namespace {
 
+const char* const kTiposEspacio[3] = {"Acondicionado", "No acondicionado", "No habitable"};
+
 std::string texto(ObjetoBase* o, const char* clave) {
     std::string v;
     if (o) o->dameTexto(clave, v);
@@ -42,6 +44,7 @@ ElementoMenu elementoDe(const poligono& nodo) {
         int multiplicado = 0;
         nodo.propietario->dameEntero("Multiplicado", multiplicado);
         e.multiplicado = multiplicado != 0;
+        e.condicion = texto(nodo.propietario, "CondicionesOperacionales");
     }
     if (nodo.tipo >= 42 && nodo.dameNumeroPuntos() >= 2) {
         const std::vector<Point3> p = nodo.damePuntos();
@@ -75,8 +78,12 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
     const int edicion = dameVersion().dameCodigoVersion();
     const std::string tipoEdificio = texto(Edificio::dameInstanciaExistente(), "Tipo edificio");
     for (const auto& nodo : dameEscena().dameNodos())
-        if (nodo->actorCara && tocados.count(nodo->actorCara))
-            anadirItemMenu(menu, itemDeElemento(elementoDe(*nodo), edicion, tipoEdificio), nodo.get(), nullptr);
+        if (nodo->actorCara && tocados.count(nodo->actorCara)) {
+            ElementoMenu e = elementoDe(*nodo);
+            if (e.tipo == 2 && edicion == 1)
+                for (int t = 0; t < 3; ++t) e.condiciones[t] = condicionesDeTipo(kTiposEspacio[t]);
+            anadirItemMenu(menu, itemDeElemento(e, edicion, tipoEdificio), nodo.get(), nullptr);
+        }
     bdLineas* lineas = dameBdLineas();
     for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
         auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
@@ -93,13 +100,8 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
     QMenu* elegido = menu;
     if (menu->isEmpty()) {
         dameEscena().seleccionarPoligono(-1);
-        elegido = menus_["PopupPlantaSeleccionada"];
-        if (!elegido) {
-            menus_["PopupPlantaSeleccionada"] = elegido = new QMenu(this);
-            elegido->setObjectName("PopupPlantaSeleccionada");
-            elegido->addAction(aUnicode("Mostrar S\xF3lo la Planta Actual"));
-            elegido->addAction("Llevar espacio de Trabajo a la Planta actual");
-        }
+        lineas_->marcarLinea("", true);
+        elegido = menuPlantaSeleccionada();
     }
     if (mostrar) elegido->popup(QCursor::pos());
 }
@@ -112,12 +114,14 @@ void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, po
         QMenu* sub = padre->addMenu(aUnicode(item.caption));
         accion = sub->menuAction();
         if (item.accion != AccionMenu::ninguna)
-            connect(sub, &QMenu::aboutToShow, this, [this, a = item.accion, nodo, linea] { ejecutarAccionMenu(a, nodo, linea); });
+            connect(sub, &QMenu::aboutToShow, this,
+                    [this, a = item.accion, nodo, linea, c = item.caption] { ejecutarAccionMenu(a, nodo, linea, c); });
         for (const ItemMenu& h : item.hijos) anadirItemMenu(sub, h, nodo, linea);
     } else {
         accion = padre->addAction(aUnicode(item.caption));
         if (item.accion != AccionMenu::ninguna)
-            connect(accion, &QAction::triggered, this, [this, a = item.accion, nodo, linea] { ejecutarAccionMenu(a, nodo, linea); });
+            connect(accion, &QAction::triggered, this,
+                    [this, a = item.accion, nodo, linea, c = item.caption] { ejecutarAccionMenu(a, nodo, linea, c); });
     }
     accion->setEnabled(item.habilitado);
     accion->setVisible(item.visible);
@@ -127,9 +131,12 @@ void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, po
     }
 }
 
-void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea) {
+void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea,
+                                              const std::string& caption) {
     using A = AccionMenu;
     if (linea) {
+        if (accion == A::marcarLinea) lineas_->marcarLinea(linea->dameNombre());
+        if (accion == A::marcarPoliLinea) lineas_->marcarPoliLinea(linea->dameNombre());
         if (accion == A::eliminarLinea || accion == A::eliminarPoliLinea) {
             if (accion == A::eliminarLinea) dameBdLineas()->eliminarHijo(linea);
             else dameBdPoliLineas()->eliminarHijo(linea);
@@ -160,7 +167,12 @@ void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo,
         case A::cambiarTerreno: CambiarTipoMuro(*nodo, TipoCambio::terreno); break;
         case A::cambiarMedianera: CambiarTipoMuro(*nodo, TipoCambio::medianera); break;
         case A::cambiarTrombe: CambiarTipoMuro(*nodo, TipoCambio::trombe); break;
-        default: break;   // space kinds and conditions, "Eliminar Cerramientos": other commands
+        case A::acondicionado: ejecutarComandoArbol(arbol::Comando::acondicionado, *nodo, caption); break;
+        case A::noAcondicionado: ejecutarComandoArbol(arbol::Comando::noAcondicionado, *nodo, caption); break;
+        case A::noHabitable: ejecutarComandoArbol(arbol::Comando::noHabitable, *nodo, caption); break;
+        case A::listarCondiciones: ejecutarComandoArbol(arbol::Comando::listarCondiciones, *nodo, caption); break;
+        case A::eliminarCerramientos: ejecutarComandoArbol(arbol::Comando::eliminarMuros, *nodo, caption); break;
+        default: break;
     }
 }
 

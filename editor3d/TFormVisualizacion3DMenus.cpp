@@ -158,6 +158,8 @@ void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
                 });
         if (a->text() == "Vista en Planta") connect(a, &QAction::triggered, acciones_["PVPlanta"], &QAction::trigger);
         if (a->text() == "Fin") connect(a, &QAction::triggered, this, &TFormVisualizacion3D::fin);
+        if (a->text() == "Mostrar Planta Seleccionada")
+            connect(a, &QAction::triggered, this, &TFormVisualizacion3D::MostrarPlantaSeleccionada1Click);
     }
 }
 

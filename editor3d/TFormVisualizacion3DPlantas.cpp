@@ -8,8 +8,10 @@
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <functional>
 
@@ -54,6 +56,41 @@ void TFormVisualizacion3D::cbListaPlantasChange(const std::string& nombre) {
     if (creandoEnPlanta()) return volverAPlantaActual();
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (edificio && edificio->buscarPorNombre(nombre)) elegirPlanta(nombre);
+    // The work plane follows the current floor when carried to it.
+    if (llevarEspacioTrabajo_) redibujarEspacioTrabajo();
+}
+
+void TFormVisualizacion3D::MostrarPlantaSeleccionada1Click() {
+    const std::string nombre = desdeUnicode(cbListaPlantas_->currentText());
+    if (nombre.empty()) return;
+    dameEscena().mostrarSoloPlanta(nombre, true);
+    dameEscena().render();
+}
+
+void TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click() {
+    llevarEspacioTrabajo_ = !llevarEspacioTrabajo_;
+    menuPlantaSeleccionada()->actions().at(1)->setChecked(llevarEspacioTrabajo_);
+    redibujarEspacioTrabajo();
+}
+
+void TFormVisualizacion3D::redibujarEspacioTrabajo() {
+    float angulo = 0;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->dameReal("Building", angulo);
+    espacioTrabajo_.dibujar(angulo, llevarEspacioTrabajo_ ? std::optional<float>(estado_.cotaActual) : std::nullopt);
+}
+
+// The menu of a right press on empty space.
+QMenu* TFormVisualizacion3D::menuPlantaSeleccionada() {
+    QMenu*& menu = menus_["PopupPlantaSeleccionada"];
+    if (menu) return menu;
+    menu = new QMenu(this);
+    menu->setObjectName("PopupPlantaSeleccionada");
+    connect(menu->addAction(aUnicode("Mostrar S\xF3lo la Planta Actual")), &QAction::triggered, this,
+            &TFormVisualizacion3D::MostrarPlantaSeleccionada1Click);
+    QAction* llevar = menu->addAction("Llevar espacio de Trabajo a la Planta actual");
+    llevar->setCheckable(true);
+    connect(llevar, &QAction::triggered, this, &TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click);
+    return menu;
 }
 
 bool TFormVisualizacion3D::eliminarPlantaActual() {

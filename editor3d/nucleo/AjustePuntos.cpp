@@ -62,6 +62,34 @@ Planta* plantaInferior(Planta& p) {
     return planta(anterior);
 }
 
+// `salvoEnConstruccion`: the line being drawn (its missing end) is no snap point.
+bool aExtremoDeLinea(PuntoPlano& p, bool salvoEnConstruccion) {
+    bdLineas* lineas = dameBdLineas();
+    for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+        // Window marks are no snap points.
+        if (!l || l->dameTipoLinea() == 2 || (salvoEnConstruccion && l->estaEnConstruccion())) continue;
+        if (const Point3* e = l->buscarExtremo(p.x, p.y)) {
+            p = {e->x, e->y};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool aVerticeDePoliLinea(PuntoPlano& p) {
+    bdPoliLineas* lineas = dameBdPoliLineas();
+    for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i) {
+        auto* l = dynamic_cast<PoliLinea*>(lineas->dameHijo(i));
+        const int v = l ? l->buscarVerticeCercano(p.x, p.y) : -1;
+        if (v >= 0) {
+            p = {l->damePunto(v)[0], l->damePunto(v)[1]};
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono) {
@@ -93,6 +121,7 @@ int ajustarPunto(const std::string& plantaActual, bool creandoPlanta, PuntoPlano
     Planta* inferior = plantaInferior(*actual);
     Poligono* contornoInferior = inferior ? poligonoDe(*inferior) : nullptr;
     if (aVertice(contorno, p) || aVerticeDeEspacios(actual, p)) return 1;
+    if (aExtremoDeLinea(p, true) || aVerticeDePoliLinea(p)) return 1;
     if (aVertice(contornoInferior, p) || aVerticeDeEspacios(inferior, p)) return 1;
     if (!creandoPlanta && contorno && ajustarPuntoALado(p, *contorno)) return 1;
     if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 1;
@@ -104,32 +133,6 @@ namespace {
 // A point projected onto an edge takes a near vertex of the floor below or its spaces.
 void refinarPorInferior(Planta* inferior, PuntoPlano& p) {
     if (inferior && !aVertice(poligonoDe(*inferior), p)) aVerticeDeEspacios(inferior, p);
-}
-
-bool aExtremoDeLinea(PuntoPlano& p) {
-    bdLineas* lineas = dameBdLineas();
-    for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
-        auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-        if (!l || l->dameTipoLinea() == 2) continue;
-        if (const Point3* e = l->buscarExtremo(p.x, p.y)) {
-            p = {e->x, e->y};
-            return true;
-        }
-    }
-    return false;
-}
-
-bool aVerticeDePoliLinea(PuntoPlano& p) {
-    bdPoliLineas* lineas = dameBdPoliLineas();
-    for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i) {
-        auto* l = dynamic_cast<PoliLinea*>(lineas->dameHijo(i));
-        const int v = l ? l->buscarVerticeCercano(p.x, p.y) : -1;
-        if (v >= 0) {
-            p = {l->damePunto(v)[0], l->damePunto(v)[1]};
-            return true;
-        }
-    }
-    return false;
 }
 
 int ajustarEnPlantaActual(Planta& actual, Planta* inferior, PuntoPlano& p) {
@@ -156,7 +159,7 @@ int ajustarPuntoDivision(const std::string& plantaActual, PuntoPlano& p) {
     Planta* actual = planta(plantaActual);
     Planta* inferior = actual ? plantaInferior(*actual) : nullptr;
     if (actual && ajustarEnPlantaActual(*actual, inferior, p)) return 1;
-    if (aExtremoDeLinea(p) || aVerticeDePoliLinea(p)) return 2;
+    if (aExtremoDeLinea(p, false) || aVerticeDePoliLinea(p)) return 2;
     Poligono* contornoInferior = inferior ? poligonoDe(*inferior) : nullptr;
     if (aVertice(contornoInferior, p) || aVerticeDeEspacios(inferior, p)) return 2;
     if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 2;

@@ -14,7 +14,9 @@ class Poligono;
 int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono);
 
 // A floor's or space's vertex, or an end of a line, picked with the mouse: onto a vertex of
-// the current floor, then of its spaces, then of the floor below and its spaces; else
+// the current floor, then of its spaces, then onto an end of an auxiliary line (window
+// marks excepted), then a vertex of a polyline (newest first), then a vertex of the floor
+// below and its spaces; else
 // projected onto an edge of the current floor (not while that floor is being drawn), then
 // of the floor below and its spaces. 1 when the point moved, 0 otherwise (also without a
 // current floor).

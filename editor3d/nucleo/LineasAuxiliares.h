@@ -13,6 +13,12 @@ class PoliLinea;
 // divide a space, over the model's line lists. The window picks (and snaps picked points);
 // `ajustado` says whether the point was moved onto something drawn.
 
+// The free ends (state 0) of a new line moved onto a crossing closer than the selection
+// radius: an end on an edge of the floor's contour onto that edge (state 2), else onto
+// the first other line through it (for the start: of the same type, on `planta` or the
+// floor below it). Told and nothing done when the floor has fewer than three vertices.
+void ajustarExtremosLinea(const std::string& planta, Linea& linea);
+
 // First end of a line on `planta` at level `cota`: a new line ("Linea"), 2D (type 0) or
 // 3D (type 1), its start marked when snapped. Null when it could not be made.
 Linea* primerPuntoLinea(const std::string& planta, PuntoPlano p, bool ajustado, float cota, bool tresD);

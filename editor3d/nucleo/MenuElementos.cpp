@@ -39,7 +39,15 @@ ItemMenu tipoDeEspacio(const ElementoMenu& e, int edicion, const std::string& ti
     t.hijos = {item("Acondicionado", A::acondicionado), item("No acondicionado", A::noAcondicionado),
                item("No habitable", A::noHabitable)};
     const char* tipos[] = {"Acondicionado", "No acondicionado", "No habitable"};
-    for (int i = 0; i < 3; ++i) t.hijos[i].marcado = e.tipoEspacio == tipos[i];
+    for (int i = 0; i < 3; ++i) {
+        t.hijos[i].marcado = e.tipoEspacio == tipos[i];
+        if (edicion != 1) continue;
+        for (const std::string& c : e.condiciones[i]) {
+            ItemMenu condicion = item(c.c_str(), A::listarCondiciones);
+            condicion.marcado = c == e.condicion;
+            t.hijos[i].hijos.push_back(condicion);
+        }
+    }
     if ((edicion == 0 || edicion == 4) && tipoEdificio != "Terciario") t.hijos[1].visible = false;
     t.habilitado = !e.multiplicado;
     return t;

@@ -11,7 +11,7 @@ enum class AccionMenu {
     ninguna, marcar, editar, eliminar, eliminarCerramientos, ocultar, mostrarPlanta, ocultarPlanta, mostrarEspacio,
     ocultarEspacio, mostrarNormal, espacioMultiplicado, triangular, cambiarExterior, cambiarInterior, cambiarCubierta,
     cambiarTerreno, cambiarMedianera, cambiarTrombe, acondicionado, noAcondicionado, noHabitable,
-    marcarLinea, eliminarLinea, marcarPoliLinea, eliminarPoliLinea,
+    marcarLinea, eliminarLinea, marcarPoliLinea, eliminarPoliLinea, listarCondiciones,
 };
 
 struct ItemMenu {
@@ -29,6 +29,10 @@ struct ElementoMenu {
     std::string tipoEspacio;      // a space's "TipoEspacio"
     bool multiplicado = false;    // a space's "Multiplicado" is not 0
     float longitud = 0, longitudTotal = 0;   // thermal bridges
+    std::string condicion;        // a space's "CondicionesOperacionales"
+    // Edition 1: the names of the operating conditions of each space type, in the order
+    // "Acondicionado", "No acondicionado", "No habitable" (each under its type's item).
+    std::vector<std::string> condiciones[3];
 };
 
 // The top item of an element in edition `edicion` of a building of "Tipo edificio"

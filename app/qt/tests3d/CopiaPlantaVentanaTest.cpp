@@ -22,10 +22,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -40,6 +46,23 @@ std::string contenido(const std::string& ruta) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// The records of a saved project, each from its `"name" = KEYWORD` line (comment lines
+// apart), sorted: the same
+// model whatever order a space keeps its surfaces in (the file's check code left out).
+std::vector<std::string> registros(const std::string& texto) {
+    static const std::regex cabecera(R"(^\s*"[^"]*" = +[A-Z-]+\s*$)");
+    std::vector<std::string> r(1);
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.rfind("$CODE", 0) == 0) continue;
+        // Section comments stand alone.
+        if (std::regex_match(l, cabecera) || l.rfind("$", 0) == 0) r.emplace_back();
+        r.back() += l + "\n";
+    }
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 // A calculation tree of its own with the staged programs, libraries and weather.
@@ -99,6 +122,58 @@ protected:
         return ruta;
     }
 
+    void fotoOblicua(const char* fichero) {
+        editor->dameEscena().vistaAlzadoMenosY();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        c->Azimuth(-30);
+        c->Elevation(35);
+        c->OrthogonalizeViewUp();
+        const double edificio[6] = {-1, 11, -1, 6, 0, 6};
+        editor->dameVista().dameRenderer()->ResetCamera(edificio);
+        editor->dameVista().dameVentanaRender()->Render();
+        editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
+    }
+    // A real click in plan on the point (x, y) at level z.
+    void clicEnPlanta(double x, double y, double z) {
+        vtkRenderer* r = editor->dameVista().dameRenderer();
+        r->SetWorldPoint(x, y, z, 1);
+        r->WorldToDisplay();
+        double d[3];
+        r->GetDisplayPoint(d);
+        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1]))));
+        QTest::qWait(20);
+    }
+    // Each space of the floor gets a roof from the slab tool: "Techo" > "Exterior", equal to
+    // the space, picked by a click inside it.
+    void techarConLaHerramienta(Planta& planta) {
+        Defectos::dameInstancia()->ForjadosExteriores = "Cubierta plana";
+        editor->dameAccion("PVPlanta")->trigger();
+        editor->dameAccion("btnForjados")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoForjado);
+        // The floor below offers its spaces' top vertices as auxiliary spheres.
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 8);
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVerticesSuperior(), 0);
+        auto* exterior = editor->dameMenu("PopupForjados")->findChild<QAction*>("btnTechoExt");
+        ASSERT_NE(exterior, nullptr);
+        exterior->trigger();
+        ASSERT_EQ(editor->dameEstado().tipoForjado, 6);
+        for (const double x : {3.0, 8.0}) clicEnPlanta(x, 2.5, planta.dameZ());
+        for (int i = 0; i < planta.dameNumeroHijos(); ++i) {
+            auto* espacio = dynamic_cast<Espacio*>(planta.dameHijo(i));
+            SCOPED_TRACE(espacio->dameNombre());
+            ObjetoBase* techo = espacio->dameTecho();
+            ASSERT_NE(techo, nullptr) << textosMensajes();
+            std::string construccion;
+            techo->dameTexto("Construcci\xF3n", construccion);
+            EXPECT_EQ(construccion, "Cubierta plana");
+        }
+        fotoOblicua("copia_techada.png");
+        editor->fin();
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 0);
+    }
+
     std::unique_ptr<TforVentanaPrincipal> ventana;
     TFormVisualizacion3D* editor = nullptr;
 };
@@ -156,6 +231,7 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
         if (n->propietario == este) nodo = n.get();
     ASSERT_NE(nodo, nullptr);
     ASSERT_TRUE(editor->CambiarTipoMuro(*nodo, TipoCambio::medianera));
+    techarConLaHerramienta(*p02);
 
     const std::string guardado = guardarComo("Copiado.CTE");
     const prueba::Salida calculo =
@@ -166,10 +242,16 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
     for (double v : d) EXPECT_TRUE(std::isfinite(v)) << calculo.salida;
     EXPECT_NE(calculo.salida.find("Veredicto"), std::string::npos) << calculo.salida;
 
-    // Read back and saved again: the same file.
+    // Read back and saved again: the same records (the reader puts a space's interior
+    // elements after its other surfaces, the roofs added last come before them), and from
+    // then on the same file.
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
-    EXPECT_EQ(contenido(guardarComo("Releido.CTE")), contenido(guardado));
+    const std::string releido = guardarComo("Releido.CTE");
+    EXPECT_EQ(registros(contenido(releido)), registros(contenido(guardado)));
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(releido)) << textosMensajes();
+    EXPECT_EQ(contenido(guardarComo("Releido2.CTE")), contenido(releido));
 }
 
 // The floor dialog alone: two decimals while typing, the level of the chosen previous

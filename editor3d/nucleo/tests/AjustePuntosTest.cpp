@@ -1,12 +1,23 @@
 // Snapping of picked points onto the floor's and spaces' vertices and edges.
 #include "editor3d/nucleo/AjustePuntos.h"
 
+#include "model/Linea.h"
+#include "model/bdLineas.h"
 #include "model/tests/EntornoSuperficies.h"
 
 namespace prueba {
 namespace {
 
-class AjustePuntos : public EntornoSuperficies {};
+class AjustePuntos : public EntornoSuperficies {
+protected:
+    static void linea(const std::string& nombre, int tipo, PuntoPlano a, PuntoPlano b, bool terminada) {
+        auto l = std::make_unique<Linea>(nombre);
+        l->ponEntero("Tipo", tipo);
+        for (auto [k, v] : {std::pair{"X0", a.x}, {"Y0", a.y}, {"X1", b.x}, {"Y1", b.y}}) l->ponReal(k, v);
+        if (terminada) l->terminarConstruccion();
+        dameBdLineas()->anadirHijo(std::move(l));
+    }
+};
 
 // Radius 0.5 m (the fixture's): a table of picks and where they land.
 TEST_F(AjustePuntos, AjustarPunto) {
@@ -27,6 +38,11 @@ TEST_F(AjustePuntos, AjustarPunto) {
         {"lado inclinado", "P1", false, {12, 1.8f}, {11.9f, 1.9f}, 1},
         {"vertice de la planta inferior", "P2", false, {20.2f, 0.1f}, {20, 0}, 1},
         {"lado de la planta inferior aun dibujando", "P2", true, {16, 0.2f}, {16, 0}, 1},
+        {"extremo de una linea", "P1", false, {44.3f, 40.2f}, {44, 40}, 1},
+        {"extremo de linea antes que la planta inferior", "P2", false, {12.2f, 5}, {12.3f, 5}, 1},
+        {"la linea que se dibuja no", "P1", false, {60.3f, 60}, {60.3f, 60}, 0},
+        {"marca de ventana no", "P1", false, {70.2f, 70}, {70.2f, 70}, 0},
+        {"vertice de una polilinea", "P1", false, {52.2f, 50.1f}, {52, 50}, 1},
         {"sin planta", "", false, {10.4f, 0}, {10.4f, 0}, 0},
         {"planta que no existe", "PX", false, {10.4f, 0}, {10.4f, 0}, 0},
     };
@@ -38,6 +54,14 @@ TEST_F(AjustePuntos, AjustarPunto) {
         nuevoEspacio(p1, "E", {{1, 1}, {4, 1}, {4, 3}, {1, 3}});
         nuevaPlanta("P0", {{12, 0}, {20, 0}, {20, 5}, {12, 5}});
         nuevaPlanta("P2", {{30, 30}, {34, 30}, {34, 34}}, 3, "P0");
+        linea("L1", 0, {40, 40}, {44, 40}, true);
+        linea("L2", 0, {12.3f, 5}, {12.3f, 9}, true);
+        linea("L3", 0, {60, 60}, {64, 60}, false);
+        linea("L4", 2, {70, 70}, {72, 70}, true);
+        auto poli = std::make_unique<PoliLinea>("PL1");
+        poli->anadirPunto(50, 50, 0, 0);
+        poli->anadirPunto(52, 50, 0, 0);
+        dameBdPoliLineas()->anadirHijo(std::move(poli));
         PuntoPlano p = c.pulsado;
         EXPECT_EQ(ajustarPunto(c.planta, c.creandoPlanta, p), c.resultado);
         EXPECT_NEAR(p.x, c.esperado.x, 1e-3f);

@@ -141,5 +141,62 @@ TEST_F(LineasAuxiliares, PoliLineaQueDivide) {
     EXPECT_NE(anadirPuntoDivision("P1", 0, {1, 0}).linea, primero.linea);
 }
 
+// The free ends of a new line move onto the crossing with the floor's contour edge they
+// lie on, else with the first other line through them (the start only onto a line of its
+// type on its floor or the floor below); snapped ends and ends on nothing stay.
+TEST_F(LineasAuxiliares, ExtremosSobreContornoYLineas) {
+    struct Caso {
+        const char* nombre;
+        PuntoPlano a, b;
+        int estadoA;
+        const char* plantaOtra;   // the other line (0, 3)-(10, 3) of type 0 on this floor
+        PuntoPlano esperadoA, esperadoB;
+        int finalA, finalB;
+    };
+    const Caso casos[] = {
+        {"inicio en el contorno", {5, 0.2f}, {5, 2}, 0, "", {5, 0}, {5, 2}, 2, 0},
+        {"inicio ya ajustado a un vertice", {5, 0.2f}, {5, 2}, 1, "", {5, 0.2f}, {5, 2}, 1, 0},
+        {"fin en el contorno", {5, 2}, {5, 5.8f}, 0, "", {5, 2}, {5, 6}, 0, 2},
+        {"inicio sobre otra linea de la planta", {2, 3.2f}, {2, 5}, 0, "P1", {2, 3}, {2, 5}, 2, 0},
+        {"inicio sobre otra de la planta inferior", {2, 3.2f}, {2, 5}, 0, "P0", {2, 3}, {2, 5}, 2, 0},
+        {"inicio sobre otra de otra planta: no", {2, 3.2f}, {2, 5}, 0, "PX", {2, 3.2f}, {2, 5}, 0, 0},
+        {"fin sobre otra de otra planta: si", {2, 1}, {2, 2.8f}, 0, "PX", {2, 1}, {2, 3}, 0, 2},
+        {"ni en el contorno ni sobre otra linea", {1, 1}, {9, 1.5f}, 0, "", {1, 1}, {9, 1.5f}, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        nuevaPlanta("P0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, 3, "P0");
+        if (*c.plantaOtra) {
+            primerPuntoLinea(c.plantaOtra, {0, 3}, false, 0, false);
+            segundoPuntoLinea2D({10, 3}, false, 0, 0.2f);
+        }
+        Linea* l = primerPuntoLinea("P1", c.a, c.estadoA == 1, 3, false);
+        ASSERT_NE(l, nullptr);
+        for (auto [k, v] : {std::pair{"X1", c.b.x}, {"Y1", c.b.y}}) l->ponReal(k, v);
+        ajustarExtremosLinea("P1", *l);
+        EXPECT_NEAR(l->dameInicio().x, c.esperadoA.x, 1e-3f);
+        EXPECT_NEAR(l->dameInicio().y, c.esperadoA.y, 1e-3f);
+        EXPECT_NEAR(l->dameFin().x, c.esperadoB.x, 1e-3f);
+        EXPECT_NEAR(l->dameFin().y, c.esperadoB.y, 1e-3f);
+        EXPECT_EQ(l->estadoInicio, c.finalA);
+        EXPECT_EQ(l->estadoFin, c.finalB);
+    }
+}
+
+// A floor of two vertices is told and the line left as drawn.
+TEST_F(LineasAuxiliares, PlantaDeMenosDeTresVertices) {
+    nuevaPlanta("P1", {{0, 0}, {10, 0}});
+    Linea* l = primerPuntoLinea("P1", {5, 0.2f}, false, 0, false);
+    ASSERT_NE(l, nullptr);
+    for (auto [k, v] : {std::pair{"X1", 5.0f}, {"Y1", 2.0f}}) l->ponReal(k, v);
+    ajustarExtremosLinea("P1", *l);
+    EXPECT_FLOAT_EQ(l->dameInicio().y, 0.2f);
+    EXPECT_EQ(l->estadoInicio, 0);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "La planta actual tiene menos de tres v\xE9rtices");
+}
+
 }  // namespace
 }  // namespace prueba

@@ -8,7 +8,14 @@ namespace {
 
 ElementoMenu em(int tipo, const char* nombre, const char* tipoEspacio = "", bool multiplicado = false, float longitud = 0,
                 float total = 0) {
-    return {tipo, nombre, tipoEspacio, multiplicado, longitud, total};
+    ElementoMenu e;
+    e.tipo = tipo;
+    e.nombre = nombre;
+    e.tipoEspacio = tipoEspacio;
+    e.multiplicado = multiplicado;
+    e.longitud = longitud;
+    e.longitudTotal = total;
+    return e;
 }
 
 // "caption" per item; "(-)" greyed, "(h)" hidden, "(v)" checked; submenus in brackets.
@@ -94,6 +101,22 @@ TEST(MenuElementos, Acciones) {
     EXPECT_EQ(linea.accion, AccionMenu::marcarLinea);
     EXPECT_EQ(describir({linea}), "Linea001[Eliminar]");
     EXPECT_EQ(itemDeLinea("PoliLinea001", true).hijos[0].accion, AccionMenu::eliminarPoliLinea);
+}
+
+// Edition 1: each space type lists its operating conditions, the space's own checked;
+// other editions list none.
+TEST(MenuElementos, CondicionesDeEspacio) {
+    ElementoMenu e = em(2, "E1", "No habitable");
+    e.condicion = "NH-2";
+    e.condiciones[0] = {"Residencial"};
+    e.condiciones[2] = {"NH-1", "NH-2"};
+    const ItemMenu tipos = itemDeElemento(e, 1, "Vivienda").hijos[0];
+    EXPECT_EQ(describir({tipos}),
+              "Tipo de Espacio[Acondicionado[Residencial]|No acondicionado|No habitable(v)[NH-1|NH-2(v)]]");
+    EXPECT_EQ(tipos.hijos[2].hijos[1].accion, AccionMenu::listarCondiciones);
+    EXPECT_EQ(tipos.hijos[2].accion, AccionMenu::noHabitable);
+    EXPECT_EQ(describir({itemDeElemento(e, 0, "Terciario").hijos[0]}),
+              "Tipo de Espacio[Acondicionado|No acondicionado|No habitable(v)]");
 }
 
 }  // namespace
