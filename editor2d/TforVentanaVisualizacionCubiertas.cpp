@@ -25,6 +25,7 @@
 #include <vtkSphereSource.h>
 
 #include "DialogosElementos.h"
+#include "PoligonoVTK.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
@@ -41,26 +42,10 @@ const double kCara[3] = {0.8, 0.4, 0.4};
 const double kCaraResaltada[3] = {1, 1, 0};
 const double kCaraEditada[3] = {0, 1, 1};
 
+// A roof polygon; outlines are not picked.
 vtkActor* anadirPoligono(vtkRenderer* renderer, const std::vector<Punto>& puntos, bool cara, const double color[3]) {
-    if (puntos.size() < (cara ? 3u : 2u)) return nullptr;
-    vtkNew<vtkPoints> p;
-    for (const auto& q : puntos) p->InsertNextPoint(q[0], q[1], q[2]);
-    vtkNew<vtkCellArray> celdas;
-    celdas->InsertNextCell(static_cast<vtkIdType>(puntos.size() + (cara ? 0 : 1)));
-    for (vtkIdType i = 0; i < static_cast<vtkIdType>(puntos.size()); ++i) celdas->InsertCellPoint(i);
-    if (!cara) celdas->InsertCellPoint(0);
-    vtkNew<vtkPolyData> datos;
-    datos->SetPoints(p);
-    if (cara) datos->SetPolys(celdas);
-    else datos->SetLines(celdas);
-    vtkNew<vtkPolyDataMapper> mapa;
-    mapa->SetInputData(datos);
-    vtkNew<vtkActor> actor;
-    actor->SetMapper(mapa);
-    actor->GetProperty()->SetColor(color[0], color[1], color[2]);
-    actor->GetProperty()->SetLineWidth(2);
-    if (!cara) actor->PickableOff();
-    renderer->AddActor(actor);
+    vtkActor* actor = anadirPoligonoVTK(renderer, puntos, cara, color);
+    if (actor && !cara) actor->PickableOff();
     return actor;
 }
 

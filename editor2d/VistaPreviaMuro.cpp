@@ -13,34 +13,19 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+#include "editor2d/PoligonoVTK.h"
 #include "editor2d/nucleo/CamaraVistaPrevia.h"
 #include "model/Muro.h"
 #include "model/Ventana.h"
 
 namespace {
 
-// A closed polygon as a face (filled) or as its outline.
+// A closed polygon as a face (filled) or as its outline, unlit.
 void anadirPoligono(vtkRenderer* renderer, const std::vector<CamaraVistaPrevia::Punto>& puntos, bool cara,
                     double r, double g, double b) {
+    const double color[3] = {r, g, b};
     if (puntos.size() < 3) return;
-    vtkNew<vtkPoints> p;
-    for (const auto& q : puntos) p->InsertNextPoint(q[0], q[1], q[2]);
-    vtkNew<vtkCellArray> celdas;
-    celdas->InsertNextCell(static_cast<vtkIdType>(puntos.size() + (cara ? 0 : 1)));
-    for (vtkIdType i = 0; i < static_cast<vtkIdType>(puntos.size()); ++i) celdas->InsertCellPoint(i);
-    if (!cara) celdas->InsertCellPoint(0);
-    vtkNew<vtkPolyData> datos;
-    datos->SetPoints(p);
-    if (cara) datos->SetPolys(celdas);
-    else datos->SetLines(celdas);
-    vtkNew<vtkPolyDataMapper> mapa;
-    mapa->SetInputData(datos);
-    vtkNew<vtkActor> actor;
-    actor->SetMapper(mapa);
-    actor->GetProperty()->SetColor(r, g, b);
-    actor->GetProperty()->SetLineWidth(2);
-    actor->GetProperty()->LightingOff();
-    renderer->AddActor(actor);
+    anadirPoligonoVTK(renderer, puntos, cara, color)->GetProperty()->LightingOff();
 }
 
 }  // namespace
