@@ -390,16 +390,23 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
         }
 }
 
-// A steady box with pillar bridges: the heating they add is psi L dT over the hours,
-// and the zone hour file's bridge column carries exactly that; the columns still add
-// up to the system load.
-TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
-    double demanda[2] = {0, 0}, columna = 0, psiL = 0;
-    int n = 0;
+namespace {
+
+// What a steady box's pillar bridges add: the system heating with four pillars less that
+// without, the bridge column of its zone hour file over the year, and the pillars' psi L.
+struct CargasPuentes {
+    double anadida = 0, columna = 0, psiL = 0;
+    int horas = 0;
+};
+
+CargasPuentes cargasPuentesCaja(bool factoresPropios) {
+    CargasPuentes r;
+    double demanda[2] = {0, 0};
     for (int pilares : {0, 4}) {
         EdificioPrueba e("", "", 0.0f);
         EdificioPrueba::DatosZona d;
         d.nombre = "\"P1\"";
+        if (factoresPropios) d.pesoSuelo = 0.0f;
         d.pilares = pilares;
         d.suelos = {"\"LIGERO\""};
         Zona& z = e.anadirZona(d);
@@ -409,16 +416,27 @@ TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
         e.prepararZonas();
         SimulacionIndirecta s = simulacion(e);
         s.simular();
-        n = e.n;
+        r.horas = e.n;
         for (int h = 0; h < e.n; ++h) demanda[pilares > 0] += z.dameCargaSistema(h);
         if (pilares == 0) continue;
-        for (const auto& m : e.elementos) psiL += m->dameCoeficientePuentes();
-        for (const auto& f : filasFicheroZona(z.damePosicion())) columna += f[12] * z.dameArea();
+        for (const auto& m : e.elementos) r.psiL += m->dameCoeficientePuentes();
+        for (const auto& f : filasFicheroZona(z.damePosicion())) r.columna += f[12] * z.dameArea();
     }
-    ASSERT_GT(psiL, 1.0);
-    const double esperada = -psiL * 20.0 * n;
-    EXPECT_NEAR(demanda[1] - demanda[0], esperada, 0.01 * std::fabs(esperada));
-    EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
+    r.anadida = demanda[1] - demanda[0];
+    return r;
+}
+
+}  // namespace
+
+// A steady box with pillar bridges: the heating they add is psi L dT over the hours,
+// and the zone hour file's bridge column carries exactly that; the columns still add
+// up to the system load.
+TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
+    const CargasPuentes r = cargasPuentesCaja(false);
+    ASSERT_GT(r.psiL, 1.0);
+    const double esperada = -r.psiL * 20.0 * r.horas;
+    EXPECT_NEAR(r.anadida, esperada, 0.01 * std::fabs(esperada));
+    EXPECT_NEAR(r.columna, esperada, 0.01 * std::fabs(esperada));
 }
 
 // The same box with weighting factors of its own: the bridge column carries exactly the
@@ -426,33 +444,12 @@ TEST(SimulacionIndirecta, PuentesTermicosEnSuColumna) {
 // flux is figured through hc + hr inside, and its radiant part partly leaves again
 // through the other faces, all colder than the air.
 TEST(SimulacionIndirecta, PuentesTermicosConFactoresPropios) {
-    double demanda[2] = {0, 0}, columna = 0, psiL = 0;
-    int n = 0;
-    for (int pilares : {0, 4}) {
-        EdificioPrueba e("", "", 0.0f);
-        EdificioPrueba::DatosZona d;
-        d.nombre = "\"P1\"";
-        d.pesoSuelo = 0.0f;
-        d.pilares = pilares;
-        d.suelos = {"\"LIGERO\""};
-        Zona& z = e.anadirZona(d);
-        int superficie = 0;
-        for (float a : {12.0f, 12.0f, 15.0f, 15.0f, 20.0f, 20.0f})
-            e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
-        e.prepararZonas();
-        SimulacionIndirecta s = simulacion(e);
-        s.simular();
-        n = e.n;
-        for (int h = 0; h < e.n; ++h) demanda[pilares > 0] += z.dameCargaSistema(h);
-        if (pilares == 0) continue;
-        for (const auto& m : e.elementos) psiL += m->dameCoeficientePuentes();
-        for (const auto& f : filasFicheroZona(z.damePosicion())) columna += f[12] * z.dameArea();
-    }
-    ASSERT_GT(psiL, 1.0);
-    const double anadida = demanda[1] - demanda[0], psiLdT = -psiL * 20.0 * n;
-    EXPECT_NEAR(columna, anadida, 0.01 * std::fabs(anadida));
-    EXPECT_LT(std::fabs(anadida), std::fabs(psiLdT));
-    EXPECT_GT(std::fabs(anadida), 0.7 * std::fabs(psiLdT));
+    const CargasPuentes r = cargasPuentesCaja(true);
+    ASSERT_GT(r.psiL, 1.0);
+    const double psiLdT = -r.psiL * 20.0 * r.horas;
+    EXPECT_NEAR(r.columna, r.anadida, 0.01 * std::fabs(r.anadida));
+    EXPECT_LT(std::fabs(r.anadida), std::fabs(psiLdT));
+    EXPECT_GT(std::fabs(r.anadida), 0.7 * std::fabs(psiLdT));
 }
 
 // A box under an outside swinging by the day and the year, heated to 20 C and cooled to
