@@ -499,8 +499,9 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     leerCondicion(*destino);
     std::string tipoEspacio;
     destino->dameTexto("Tipo espacio", tipoEspacio);
-    // A condition in the selection ends the assignment there: the elements before it keep
-    // the condition, and the assignment is not complete.
+    // A condition in the selection, or a floor or space the building no longer has, ends
+    // the assignment there: the elements before it keep the condition, and the assignment
+    // is not complete.
     std::vector<ElementoCondicion> elementos;
     bool completa = true;
     for (QTreeWidgetItem* n : tvGeometria->selectedItems()) {
@@ -512,7 +513,9 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
         else if (nivel(n) == 1) elementos.push_back({ElementoCondicion::Tipo::planta, desdeUnicode(n->text(0)), ""});
         else elementos.push_back({ElementoCondicion::Tipo::espacio, desdeUnicode(n->parent()->text(0)), desdeUnicode(n->text(0))});
     }
-    asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos);
+    if (asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos) !=
+        static_cast<int>(elementos.size()))
+        completa = false;
     actualizarImagenes();
     mostrarCondicion(*destino);
     if (!completa) return;

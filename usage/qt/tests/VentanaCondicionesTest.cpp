@@ -456,3 +456,49 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnaCondicion) {
     EXPECT_EQ(efectiva("E3"), antes);
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
 }
+
+// A floor or space deleted while the window showed it ends the assignment where the
+// selection meets it: what came before it has the condition, what comes after does not,
+// and the project is not marked changed.
+TEST_F(EntornoUso, AsignacionSeDetieneEnUnElementoBorrado) {
+    asegurarAplicacionVTK();
+    struct Caso {
+        const char* que;
+        const char* borrado;   // a floor, or a space of P01
+        std::vector<const char*> seleccion;
+    };
+    const Caso casos[] = {
+        {"planta borrada", "P02", {"E1", "P02", "E2"}},
+        {"espacio borrado", "E2", {"E1", "E2", "P02"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Edificio* edificio = Edificio::dameInstancia();
+        while (edificio->dameNumeroHijos() > 0) edificio->eliminarHijo(edificio->dameHijo(0));
+        edificioDePrueba();
+        TforVentanaAsignarPropiedades v;
+        v.resize(1000, 700);
+        v.cargarArbolGeometria();
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        ObjetoBase* borrado = edificio->buscarPorNombre(c.borrado);
+        ASSERT_NE(borrado, nullptr);
+        ObjetoBase* padre = std::string(c.borrado) == "P02" ? static_cast<ObjetoBase*>(edificio)
+                                                            : edificio->buscarPorNombre("P01");
+        const std::string antes = efectiva("E3");
+        padre->eliminarHijo(borrado);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QString(c.seleccion[0])));
+        for (const char* n : c.seleccion) nodo(v.tvGeometria, QString(n))->setSelected(true);
+        dameCambios().ponBooleano("Cambios", 0);
+        v.cbNombre->setEditText(QStringLiteral("Taller"));
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        EXPECT_EQ(efectiva("E1"), "Taller");
+        if (edificio->buscarPorNombre("E2")) {
+            EXPECT_NE(efectiva("E2"), "Taller");
+        }
+        if (edificio->buscarPorNombre("E3")) {
+            EXPECT_EQ(efectiva("E3"), antes);
+        }
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    }
+}
