@@ -291,6 +291,9 @@ QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
     cbDescripcionE = lista("Descripci\xF3n Equipo", nullptr);
     edPotOcu = edicion("Potencia Ocupaci\xF3n");
     edPotOcu->setEnabled(false);
+    edPotEqu = edicion("Potencia Equipo");
+    edPotEqu->setEnabled(false);
+    edPotEqu->hide();
     cbHorarioO = comboHorario("Horario Ocupaci\xF3n", "Internas");
     btnDescripcionO = new QPushButton(QStringLiteral("Desglose"), this);
     btnDescripcionE = new QPushButton(QStringLiteral("Desglose"), this);
@@ -424,8 +427,9 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
 }
 
 void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
+    // The equipment total is never typed, yet it goes with the condition it is accepted into.
     for (const Edicion& e : ediciones_)
-        if (e.control->isEnabled()) c.ponTexto(e.propiedad, desdeUnicode(e.control->text()));
+        if (e.control->isEnabled() || e.control == edPotEqu) c.ponTexto(e.propiedad, desdeUnicode(e.control->text()));
     for (const Lista& l : listas_)
         if (l.control->currentIndex() >= 0 && l.control->currentText() != QStringLiteral("Definido por usuario"))
             c.ponTexto(l.propiedad, desdeUnicode(l.control->currentText()));

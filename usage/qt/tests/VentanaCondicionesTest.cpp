@@ -115,6 +115,55 @@ TEST_F(EntornoUso, DesgloseDeOcupacionSumaElTotal) {
     EXPECT_TRUE(fs::exists(rutaLIB("FueInt.lib")));
 }
 
+// The equipment total is the breakdown's sum, shown in a hidden box that cannot be typed
+// into; accepting the shown condition under a new name carries that total over.
+TEST_F(EntornoUso, PotenciaDeEquiposPasaALaCondicionAceptada) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    struct Caso {
+        const char* latente;
+        const char* convectivo;
+        const char* radiante;
+        float total;
+        const char* copia;
+    };
+    const Caso casos[] = {{"20", "30", "45", 95, "Copia1"}, {"10", "30", "60", 100, "Copia2"}, {"0", "0", "0", 0, "Copia3"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.copia);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+        v.ponEditorDescripcion([&c](DescripcionCondicion& d) {
+            d.ponTexto("Fracci\xF3n latente", c.latente);
+            d.ponTexto("Fracci\xF3n convectivo", c.convectivo);
+            d.ponTexto("Fracci\xF3n radiante", c.radiante);
+            return true;
+        });
+        v.cbDescripcionE->setCurrentIndex(v.cbDescripcionE->findText(QStringLiteral("Definido por usuario")));
+        QTest::mouseClick(v.btnDescripcionE, Qt::LeftButton);
+        EXPECT_EQ(v.edPotEqu->text(), QString::number(c.total, 'f', 2));
+        EXPECT_FALSE(v.edPotEqu->isEnabled());
+        EXPECT_FALSE(v.edPotEqu->isVisibleTo(&v));
+        v.tvGeometria->clearSelection();
+        nodo(v.tvGeometria, QStringLiteral("E1"))->setSelected(true);
+        v.cbNombre->setEditText(QString(c.copia));
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        CondicionOperacion* copia = bdCondicionOperacion::dameInstancia(3)->buscarCondicion(c.copia);
+        ASSERT_NE(copia, nullptr);
+        float total = -1;
+        copia->dameReal("Potencia Equipo", total);
+        EXPECT_FLOAT_EQ(total, c.total);
+        EXPECT_EQ(efectiva("E1"), c.copia);
+    }
+    v.pcPagina->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_equipos.png"));
+}
+
 // Each peak-load mode chosen with the radio buttons is stored as its text and shown again;
 // the imposed temperatures are editable and stored only in their mode.
 TEST_F(EntornoUso, ModosDeCargaPuntaYTemperaturasImpuestas) {
