@@ -247,6 +247,8 @@ TEST_F(VentanaSistemas, VolverALaVentanaOcultaLosPaneles) {
         EXPECT_EQ(abiertos(), "");
         EXPECT_EQ(v->dameFormulario(), nullptr);
     }
+    QApplication::processEvents();
+    EXPECT_TRUE(area.grab().save(QString(ZENDA_TEST_TMP) + "/sistemas_reactivada.png"));
 }
 
 }  // namespace
