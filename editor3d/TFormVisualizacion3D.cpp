@@ -95,6 +95,9 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     connect(anadirBoton(ToolBar2_, "btnMallaSol", "Malla Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton1Click(); });
     connect(anadirBoton(ToolBar2_, "ToolButton2", "Barrido Sol", false), &QAction::triggered, this, [this] { sol_->ToolButton2Click(); });
     anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
+    QAction* condiciones = anadirBoton(ToolBar2_, "ToolButton7", "", false);
+    condiciones->setCheckable(false);
+    connect(condiciones, &QAction::triggered, this, &TFormVisualizacion3D::editarCondiciones);
     const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
         {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D}};
     for (const auto& [nombre, modo] : herramientasLinea)

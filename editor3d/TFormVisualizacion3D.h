@@ -171,6 +171,10 @@ public:
     using VentanaUnion = std::function<void()>;
     void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
 
+signals:
+    // The hidden ToolButton7: the operating-conditions window over this building.
+    void editarCondiciones();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;

@@ -28,17 +28,18 @@ int asignarCondicion(Edificio& edificio, const std::string& nombre, const std::s
             continue;
         }
         ObjetoBase* planta = e.planta.empty() ? nullptr : hijoLlamado(edificio, e.planta);
-        if (!planta) continue;
+        if (!planta) return hechos;
         if (e.tipo == ElementoCondicion::Tipo::planta) {
             planta->ponTexto("Condici\xF3n operaci\xF3n", nombre);
             // The spaces of the floor take it as their own: a floor's condition alone
             // does not reach the spaces' effective condition.
             for (int i = 0; i < planta->dameNumeroHijos(); ++i) asignarEspacio(*planta->dameHijo(i), nombre, tipoEspacio);
-            ++hechos;
-        } else if (ObjetoBase* espacio = hijoLlamado(*planta, e.espacio)) {
+        } else {
+            ObjetoBase* espacio = hijoLlamado(*planta, e.espacio);
+            if (!espacio) return hechos;
             asignarEspacio(*espacio, nombre, tipoEspacio);
-            ++hechos;
         }
+        ++hechos;
     }
     return hechos;
 }

@@ -18,7 +18,8 @@ struct ElementoCondicion {
 // Gives the operating condition `nombre` (whose space type is `tipoEspacio`) to the
 // elements: the building's "SpaceCondition", a floor's "Condición operación" and the own
 // condition and type of every space of that floor, a space's own condition and type.
-// Answers how many elements were found.
+// A floor or space that is no longer in the building ends the assignment there: the
+// elements before it keep the condition. Answers how many elements were given it.
 int asignarCondicion(Edificio& edificio, const std::string& nombre, const std::string& tipoEspacio,
                      const std::vector<ElementoCondicion>& elementos);
 

@@ -298,17 +298,21 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnBaseDatos", &TforVentanaPrincipal::btnBaseDatosClick);
     al("btnOpciones", &TforVentanaPrincipal::btnOpcionesClick);
     al("btn3D", &TforVentanaPrincipal::btn3DClick);
-    connect(botones_["btnCOF"], &QAction::triggered, this, [this] {
+    // The schedule editor keeps the project commands off while it is shown.
+    const auto barraCondiciones = [this](bool activos) {
+        habilitar({"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btn3D", "btnBaseDatos",
+                   "btnExportar", "btnCOF", "btnCalcular"},
+                  activos);
+    };
+    connect(botones_["btnCOF"], &QAction::triggered, this, [this, barraCondiciones] {
         soltarBotones();
         if (!salirDelEditor3D()) return;
         mostrarPanelResultados(0);
         const Descripcion& d = proyecto_.dameDescripcion();
-        VentanasCondiciones::abrir(area_, 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0), [this](bool activos) {
-            habilitar({"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btn3D", "btnBaseDatos",
-                       "btnExportar", "btnCOF", "btnCalcular"},
-                      activos);
-        });
+        VentanasCondiciones::abrir(area_, 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0), barraCondiciones);
     });
+    connect(visualizacion3D_, &TFormVisualizacion3D::editarCondiciones, this,
+            [this, barraCondiciones] { VentanasCondiciones::editar(area_, barraCondiciones); });
     connect(botones_["btnSistema"], &QAction::triggered, this, [this] {
         soltarBotones();
         abrirVentanaSistemas(area_);

@@ -355,6 +355,10 @@ TFormVentanaSistemas* abrirVentanaSistemas(QMdiArea* area) {
         ventana = new TFormVentanaSistemas(dameDirectorios()->dameRutaLIB("control.txt"));
         QMdiSubWindow* sub = area->addSubWindow(ventana);
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // Coming back from another child window drops a half-filled panel unasked.
+        QObject::connect(area, &QMdiArea::subWindowActivated, ventana, [ventana, sub](QMdiSubWindow* activa) {
+            if (activa == sub) ventana->ocultarPaneles();
+        });
     }
     ventana->actualizarArbolBaseDatos();
     ventana->actualizarArbolProyecto();

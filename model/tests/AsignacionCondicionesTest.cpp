@@ -2,6 +2,8 @@
 // floor passes its condition to every space on it.
 #include "EntornoModelo.h"
 
+#include <algorithm>
+
 #include "model/AsignacionCondiciones.h"
 
 using prueba::EntornoModelo;
@@ -59,6 +61,36 @@ TEST_F(AsignacionCondicionesTest, PlantaEspacioYEdificio) {
     EXPECT_EQ(deEdificio, "Base");
     EXPECT_TRUE(condicionEnUso(*edificio, "Base"));
     EXPECT_FALSE(condicionEnUso(*edificio, "Otra"));
+}
+
+// A floor or space that is no longer in the building ends the assignment: what was
+// chosen before it has the condition, nothing after it does.
+TEST_F(AsignacionCondicionesTest, ElementoDesaparecidoTerminaLaAsignacion) {
+    using T = ElementoCondicion::Tipo;
+    struct Caso {
+        const char* que;
+        std::vector<ElementoCondicion> elementos;
+        int hechos;
+        std::vector<const char*> conCondicion;
+    };
+    const Caso casos[] = {
+        {"planta borrada", {{T::espacio, "P01", "E1"}, {T::planta, "P09", ""}, {T::espacio, "P02", "E3"}}, 1, {"E1"}},
+        {"espacio borrado", {{T::espacio, "P01", "E1"}, {T::espacio, "P01", "E9"}, {T::planta, "P02", ""}}, 1, {"E1"}},
+        {"planta de un espacio borrada", {{T::espacio, "P09", "E1"}, {T::espacio, "P01", "E2"}}, 0, {}},
+        {"planta sin nombre", {{T::espacio, "P01", "E2"}, {T::planta, "", ""}, {T::espacio, "P01", "E1"}}, 1, {"E2"}},
+        {"todo existe", {{T::espacio, "P01", "E1"}, {T::planta, "P02", ""}}, 2, {"E1", "E3"}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string nombre = "Condicion" + std::to_string(++n);
+        EXPECT_EQ(asignarCondicion(*edificio, nombre, "Acondicionado", c.elementos), c.hechos);
+        for (const char* e : {"E1", "E2", "E3"}) {
+            const bool tiene = std::find_if(c.conCondicion.begin(), c.conCondicion.end(),
+                                            [e](const char* x) { return std::string(x) == e; }) != c.conCondicion.end();
+            EXPECT_EQ(efectiva(e) == nombre, tiene) << e;
+        }
+    }
 }
 
 // Delete on a condition: refused with its message while the building, a floor or a space

@@ -291,6 +291,9 @@ QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
     cbDescripcionE = lista("Descripci\xF3n Equipo", nullptr);
     edPotOcu = edicion("Potencia Ocupaci\xF3n");
     edPotOcu->setEnabled(false);
+    edPotEqu = edicion("Potencia Equipo");
+    edPotEqu->setEnabled(false);
+    edPotEqu->hide();
     cbHorarioO = comboHorario("Horario Ocupaci\xF3n", "Internas");
     btnDescripcionO = new QPushButton(QStringLiteral("Desglose"), this);
     btnDescripcionE = new QPushButton(QStringLiteral("Desglose"), this);
@@ -424,8 +427,9 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
 }
 
 void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
+    // The equipment total is never typed, yet it goes with the condition it is accepted into.
     for (const Edicion& e : ediciones_)
-        if (e.control->isEnabled()) c.ponTexto(e.propiedad, desdeUnicode(e.control->text()));
+        if (e.control->isEnabled() || e.control == edPotEqu) c.ponTexto(e.propiedad, desdeUnicode(e.control->text()));
     for (const Lista& l : listas_)
         if (l.control->currentIndex() >= 0 && l.control->currentText() != QStringLiteral("Definido por usuario"))
             c.ponTexto(l.propiedad, desdeUnicode(l.control->currentText()));
@@ -499,8 +503,9 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     leerCondicion(*destino);
     std::string tipoEspacio;
     destino->dameTexto("Tipo espacio", tipoEspacio);
-    // A condition in the selection ends the assignment there: the elements before it keep
-    // the condition, and the assignment is not complete.
+    // A condition in the selection, or a floor or space the building no longer has, ends
+    // the assignment there: the elements before it keep the condition, and the assignment
+    // is not complete.
     std::vector<ElementoCondicion> elementos;
     bool completa = true;
     for (QTreeWidgetItem* n : tvGeometria->selectedItems()) {
@@ -512,7 +517,9 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
         else if (nivel(n) == 1) elementos.push_back({ElementoCondicion::Tipo::planta, desdeUnicode(n->text(0)), ""});
         else elementos.push_back({ElementoCondicion::Tipo::espacio, desdeUnicode(n->parent()->text(0)), desdeUnicode(n->text(0))});
     }
-    asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos);
+    if (asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos) !=
+        static_cast<int>(elementos.size()))
+        completa = false;
     actualizarImagenes();
     mostrarCondicion(*destino);
     if (!completa) return;

@@ -47,6 +47,7 @@ public:
     QPushButton* btnDescripcionO = nullptr;
     QPushButton* btnDescripcionE = nullptr;
     QLineEdit* edPotOcu = nullptr;
+    QLineEdit* edPotEqu = nullptr;   // hidden: the equipment breakdown's sum
     QComboBox* cbHorarioO = nullptr;
     QComboBox* cbDescripcionO = nullptr;
     QComboBox* cbDescripcionE = nullptr;

@@ -2,6 +2,7 @@
 
 #include "GraficoHorario.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,6 +45,12 @@ TforVentanaCargarHD::TforVentanaCargarHD(const std::string& tipo, QWidget* padre
     fila->addLayout(izquierda);
     fila->addWidget(grafico, 1);
     resize(664, 337);
+}
+
+void TforVentanaCargarHD::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    QDialog::changeEvent(evento);
 }
 
 void TforVentanaCargarHD::ListaHDClick() {

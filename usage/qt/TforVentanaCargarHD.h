@@ -25,6 +25,10 @@ public:
     QPushButton* Button1 = nullptr;   // "Aceptar"
     QPushButton* Button2 = nullptr;   // "Cancelar"
 
+protected:
+    // Each activation maximises the dialog.
+    void changeEvent(QEvent* evento) override;
+
 private:
     void ListaHDClick();
 

@@ -62,8 +62,13 @@ TforVentanaHorarios* dameHorarios(QMdiArea* area) { return buscar<TforVentanaHor
 
 TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles, std::function<void(bool)> barra) {
     if (!dameCondiciones(area)) crearVentanas(area, barra);
+    dameCondiciones(area)->rellenarNiveles(niveles);
+    return editar(area, std::move(barra));
+}
+
+TforVentanaAsignarPropiedades* editar(QMdiArea* area, std::function<void(bool)> barra) {
+    if (!dameCondiciones(area)) crearVentanas(area, barra);
     TforVentanaAsignarPropiedades* v = dameCondiciones(area);
-    v->rellenarNiveles(niveles);
     v->cargarArbolGeometria();
     mostrar(v);
     return v;

@@ -15,6 +15,9 @@ namespace VentanasCondiciones {
 // the building's tree, shown maximised. `barra`, given when the windows are made, turns the
 // main window's commands off while the schedule editor is shown and on at its "Aceptar".
 TforVentanaAsignarPropiedades* abrir(QMdiArea* area, int niveles, std::function<void(bool)> barra = {});
+// The 3D editor's way in: the conditions window with the building's tree, shown maximised;
+// the levels stay as they were.
+TforVentanaAsignarPropiedades* editar(QMdiArea* area, std::function<void(bool)> barra = {});
 // A project was created or opened: both windows forget the old project's conditions and
 // schedules, and the editor lists the new project's. Nothing when they were never made.
 void limpiar(QMdiArea* area);

@@ -23,6 +23,8 @@
 #include "climate/Descripcion.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "library/PuenteTermico.h"
+#include "model/Edificio.h"
+#include "model/Planta.h"
 #include "model/PuentesTermicos.h"
 #include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
@@ -1108,6 +1110,51 @@ TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
 
     VentanasCondiciones::limpiar(&v->dameAreaMDI());
     EXPECT_EQ(c->tvGeometria->topLevelItemCount(), 0);
+}
+
+// The 3D editor's hidden ToolButton7 shows the operating-conditions window over the
+// opened building, with the levels left as they were; pressed again it rebuilds the tree.
+// The schedule editor reached from there keeps the project commands off, as from "COF".
+TEST_F(VentanaPrincipal, BotonOcultoDelEditor3DMuestraLasCondiciones) {
+    dameVersion().ponCodigoVersion(1);
+    auto v = nuevaVentana();
+    const std::string copia = base + "/Datos/Ejemplo.CTE";
+    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    guion.vaciar();
+    v->show();
+    auto* boton = v->dameVisualizacion3D().findChild<QAction*>("ToolButton7");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_FALSE(boton->isVisible());
+    EXPECT_EQ(VentanasCondiciones::dameCondiciones(&v->dameAreaMDI()), nullptr);
+    int plantas = 0;
+    Edificio* edificio = Edificio::dameInstancia();
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) plantas += dynamic_cast<Planta*>(edificio->dameHijo(i)) != nullptr;
+    ASSERT_GT(plantas, 0);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        boton->trigger();
+        TforVentanaAsignarPropiedades* c = VentanasCondiciones::dameCondiciones(&v->dameAreaMDI());
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isVisible());
+        ASSERT_GE(c->tvGeometria->topLevelItemCount(), 2);
+        EXPECT_EQ(c->tvGeometria->topLevelItem(0)->text(0), QStringLiteral("Edificio"));
+        EXPECT_EQ(c->tvGeometria->topLevelItem(0)->childCount(), plantas);
+        EXPECT_EQ(c->rgNiveles->findChildren<QRadioButton*>().size(), 1);
+        if (vez == 0) c->limpiar();
+    }
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    TforVentanaAsignarPropiedades* c = VentanasCondiciones::dameCondiciones(&v->dameAreaMDI());
+    auto puntos = c->findChildren<QPushButton*>();
+    const auto tres = std::find_if(puntos.begin(), puntos.end(), [](QPushButton* b) { return b->text() == "..."; });
+    ASSERT_NE(tres, puntos.end());
+    (*tres)->click();
+    EXPECT_FALSE(v->dameBoton("btnCOF")->isEnabled());
+    VentanasCondiciones::dameHorarios(&v->dameAreaMDI())->btnAceptar->click();
+    EXPECT_TRUE(v->dameBoton("btnCOF")->isEnabled());
+    v->resize(1200, 800);
+    QApplication::processEvents();
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_desde_3d.png"));
 }
 
 // "COF" while singular elements are being created in the 3D editor is refused with a message;

@@ -3,11 +3,14 @@
 // the footer's range check, the project tree's guarded deletion, and its pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QtTest/QTest>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -200,6 +203,52 @@ TEST_F(VentanaSistemas, EntradaDesdeLaVentanaPrincipal) {
     EXPECT_EQ(abrirVentanaSistemas(&area), v);  // reused
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(rama(v->dameArbolProyecto(), 3).size(), 2);
+}
+
+// Coming back to the systems window from another child window drops whatever was open on
+// the right, unasked; showing it again while it is the active child keeps it.
+TEST_F(VentanaSistemas, VolverALaVentanaOcultaLosPaneles) {
+    ponCarpetaPruebas(ZENDA_STAGE "/");
+    QMdiArea area;
+    area.resize(1400, 700);
+    TFormVentanaSistemas* v = abrirVentanaSistemas(&area);
+    auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QMdiSubWindow* otra = area.addSubWindow(new QWidget);
+    otra->show();
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    auto abiertos = [v] {
+        std::string l;
+        for (const char* n : {"PanelSistema", "PanelElementos", "PanelSistemaPie"})
+            if (v->findChild<QWidget*>(n)->isVisibleTo(v)) l += std::string(n) + " ";
+        return l;
+    };
+    struct Caso {
+        const char* que;
+        std::function<void()> abrir;
+    };
+    const Caso casos[] = {
+        {"un sistema", [v] { ASSERT_TRUE(v->mostrarSistema("Calefaccion")); }},
+        {"una caldera nueva", [v] { v->nuevoElemento(EQ_Caldera::codigo); }},
+        {"la forma de un factor nuevo", [v] { v->nuevoFactor(false); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        area.setActiveSubWindow(sub);
+        c.abrir();
+        ASSERT_FALSE(abiertos().empty());
+        sub->show();
+        v->show();
+        EXPECT_FALSE(abiertos().empty());   // shown, but not activated again
+        area.setActiveSubWindow(otra);
+        EXPECT_FALSE(abiertos().empty());
+        area.setActiveSubWindow(sub);
+        EXPECT_EQ(abiertos(), "");
+        EXPECT_EQ(v->dameFormulario(), nullptr);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(area.grab().save(QString(ZENDA_TEST_TMP) + "/sistemas_reactivada.png"));
 }
 
 }  // namespace

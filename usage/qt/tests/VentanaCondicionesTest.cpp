@@ -115,6 +115,55 @@ TEST_F(EntornoUso, DesgloseDeOcupacionSumaElTotal) {
     EXPECT_TRUE(fs::exists(rutaLIB("FueInt.lib")));
 }
 
+// The equipment total is the breakdown's sum, shown in a hidden box that cannot be typed
+// into; accepting the shown condition under a new name carries that total over.
+TEST_F(EntornoUso, PotenciaDeEquiposPasaALaCondicionAceptada) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    TforVentanaAsignarPropiedades v;
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    struct Caso {
+        const char* latente;
+        const char* convectivo;
+        const char* radiante;
+        float total;
+        const char* copia;
+    };
+    const Caso casos[] = {{"20", "30", "45", 95, "Copia1"}, {"10", "30", "60", 100, "Copia2"}, {"0", "0", "0", 0, "Copia3"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.copia);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+        v.ponEditorDescripcion([&c](DescripcionCondicion& d) {
+            d.ponTexto("Fracci\xF3n latente", c.latente);
+            d.ponTexto("Fracci\xF3n convectivo", c.convectivo);
+            d.ponTexto("Fracci\xF3n radiante", c.radiante);
+            return true;
+        });
+        v.cbDescripcionE->setCurrentIndex(v.cbDescripcionE->findText(QStringLiteral("Definido por usuario")));
+        QTest::mouseClick(v.btnDescripcionE, Qt::LeftButton);
+        EXPECT_EQ(v.edPotEqu->text(), QString::number(c.total, 'f', 2));
+        EXPECT_FALSE(v.edPotEqu->isEnabled());
+        EXPECT_FALSE(v.edPotEqu->isVisibleTo(&v));
+        v.tvGeometria->clearSelection();
+        nodo(v.tvGeometria, QStringLiteral("E1"))->setSelected(true);
+        v.cbNombre->setEditText(QString(c.copia));
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        CondicionOperacion* copia = bdCondicionOperacion::dameInstancia(3)->buscarCondicion(c.copia);
+        ASSERT_NE(copia, nullptr);
+        float total = -1;
+        copia->dameReal("Potencia Equipo", total);
+        EXPECT_FLOAT_EQ(total, c.total);
+        EXPECT_EQ(efectiva("E1"), c.copia);
+    }
+    v.pcPagina->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_equipos.png"));
+}
+
 // Each peak-load mode chosen with the radio buttons is stored as its text and shown again;
 // the imposed temperatures are editable and stored only in their mode.
 TEST_F(EntornoUso, ModosDeCargaPuntaYTemperaturasImpuestas) {
@@ -455,4 +504,50 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnaCondicion) {
     EXPECT_EQ(efectiva("E1"), "Laboratorio");
     EXPECT_EQ(efectiva("E3"), antes);
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+}
+
+// A floor or space deleted while the window showed it ends the assignment where the
+// selection meets it: what came before it has the condition, what comes after does not,
+// and the project is not marked changed.
+TEST_F(EntornoUso, AsignacionSeDetieneEnUnElementoBorrado) {
+    asegurarAplicacionVTK();
+    struct Caso {
+        const char* que;
+        const char* borrado;   // a floor, or a space of P01
+        std::vector<const char*> seleccion;
+    };
+    const Caso casos[] = {
+        {"planta borrada", "P02", {"E1", "P02", "E2"}},
+        {"espacio borrado", "E2", {"E1", "E2", "P02"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Edificio* edificio = Edificio::dameInstancia();
+        while (edificio->dameNumeroHijos() > 0) edificio->eliminarHijo(edificio->dameHijo(0));
+        edificioDePrueba();
+        TforVentanaAsignarPropiedades v;
+        v.resize(1000, 700);
+        v.cargarArbolGeometria();
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        ObjetoBase* borrado = edificio->buscarPorNombre(c.borrado);
+        ASSERT_NE(borrado, nullptr);
+        ObjetoBase* padre = std::string(c.borrado) == "P02" ? static_cast<ObjetoBase*>(edificio)
+                                                            : edificio->buscarPorNombre("P01");
+        const std::string antes = efectiva("E3");
+        padre->eliminarHijo(borrado);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QString(c.seleccion[0])));
+        for (const char* n : c.seleccion) nodo(v.tvGeometria, QString(n))->setSelected(true);
+        dameCambios().ponBooleano("Cambios", 0);
+        v.cbNombre->setEditText(QStringLiteral("Taller"));
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        EXPECT_EQ(efectiva("E1"), "Taller");
+        if (edificio->buscarPorNombre("E2")) {
+            EXPECT_NE(efectiva("E2"), "Taller");
+        }
+        if (edificio->buscarPorNombre("E3")) {
+            EXPECT_EQ(efectiva("E3"), antes);
+        }
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    }
 }

@@ -315,3 +315,25 @@ TEST_F(EntornoUso, PerfilesDeLaRanura) {
     ASSERT_NE(dias->buscarHorario("Tarde"), nullptr);
     EXPECT_EQ(dias->buscarHorario("Tarde")->dameValores()[10], 50.0f);
 }
+
+// The load-day dialog is maximised whenever it becomes the active window: on opening, and
+// again when the user has restored it, gone to another window and come back.
+TEST_F(EntornoUso, CargarPerfilSeMaximizaAlActivarse) {
+    asegurarAplicacionVTK();
+    TforVentanaCargarHD d("FRACCI\xD3N");
+    QWidget otra;
+    otra.resize(200, 100);
+    otra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+        EXPECT_FALSE(d.windowState() & Qt::WindowMaximized);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
+        d.showNormal();
+    }
+}
