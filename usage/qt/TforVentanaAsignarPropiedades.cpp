@@ -505,7 +505,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     destino->dameTexto("Tipo espacio", tipoEspacio);
     // A condition in the selection, or a floor or space the building no longer has, ends
     // the assignment there: the elements before it keep the condition, and the assignment
-    // is not complete.
+    // is not complete. The condition is written either way, so the project has changed.
     std::vector<ElementoCondicion> elementos;
     bool completa = true;
     for (QTreeWidgetItem* n : tvGeometria->selectedItems()) {
@@ -520,11 +520,10 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     if (asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos) !=
         static_cast<int>(elementos.size()))
         completa = false;
+    dameCambios().ponBooleano("Cambios", 1);
     actualizarImagenes();
     mostrarCondicion(*destino);
-    if (!completa) return;
-    formularioModificado_ = false;
-    dameCambios().ponBooleano("Cambios", 1);
+    if (completa) formularioModificado_ = false;
 }
 
 void TforVentanaAsignarPropiedades::desglose(const char* tipo, QComboBox* combo) {

@@ -484,7 +484,8 @@ TEST_F(EntornoUso, ConsignasSoloParaEspaciosAcondicionados) {
 }
 
 // A condition node in the selection ends the assignment there: what came before it has
-// the condition, what comes after does not, and the project is not marked changed.
+// the condition, what comes after does not, and the project is marked changed, so that
+// closing asks to save what was assigned.
 TEST_F(EntornoUso, AsignacionSeDetieneEnUnaCondicion) {
     asegurarAplicacionVTK();
     edificioDePrueba();
@@ -503,12 +504,12 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnaCondicion) {
     QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
     EXPECT_EQ(efectiva("E1"), "Laboratorio");
     EXPECT_EQ(efectiva("E3"), antes);
-    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
 }
 
 // A floor or space deleted while the window showed it ends the assignment where the
 // selection meets it: what came before it has the condition, what comes after does not,
-// and the project is not marked changed.
+// and the project is marked changed.
 TEST_F(EntornoUso, AsignacionSeDetieneEnUnElementoBorrado) {
     asegurarAplicacionVTK();
     struct Caso {
@@ -548,6 +549,6 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnElementoBorrado) {
         if (edificio->buscarPorNombre("E3")) {
             EXPECT_EQ(efectiva("E3"), antes);
         }
-        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
     }
 }
