@@ -2,7 +2,7 @@
 // of an empty press, and the camera left by the drawing tools, in the main window on a
 // real display (Xvfb) with the example.
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/poligono.h"
@@ -29,41 +29,16 @@ namespace {
 
 using namespace prueba;
 
-class MenuContextoEditor : public EntornoApp {
+class MenuContextoEditor : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
         espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
         ASSERT_NE(espacio, nullptr);
         editor->dameAccion("PVPlanta")->trigger();
         render();
-    }
-    void TearDown() override { ventana.reset(); }
-
-    void render() {
-        editor->dameVista().dameVentanaRender()->Render();
-        QTest::qWait(50);
-    }
-    QPoint pixelDe(double x, double y, double z) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(x, y, z, 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     // A real right press at a plan point; the element menu (or the floor menu) closed again.
     void clicDerecho(double x, double y) {
@@ -83,8 +58,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
     Espacio* espacio = nullptr;
 };
 
