@@ -106,6 +106,10 @@ bool ElementosEditor3D::puedeEmpezar(const char* elemento) {
 
 void ElementosEditor3D::btnCrearCubiertasClick() {
     QAction* boton = accion_("btnCrearCubiertas");
+    if (lineas_.cancelarLineaPendiente()) {
+        boton->setChecked(estado_.modoCerramientoSingular);
+        return;
+    }
     if (estado_.modoCerramientoSingular) {
         terminarElemento();
         estado_.modoCerramientoSingular = false;
@@ -135,6 +139,10 @@ void ElementosEditor3D::btnCrearCubiertasClick() {
 
 void ElementosEditor3D::btnForjadosClick() {
     QAction* boton = accion_("btnForjados");
+    if (lineas_.cancelarLineaPendiente()) {
+        boton->setChecked(estado_.modoForjado);
+        return;
+    }
     if (estado_.modoForjado) {
         terminarElemento();
         estado_.modoForjado = false;
