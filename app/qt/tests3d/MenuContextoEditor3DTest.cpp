@@ -14,8 +14,11 @@
 #include "model/bdPoliLineas.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <vtkActor.h>
 #include <vtkProperty.h>
@@ -210,6 +213,62 @@ TEST_F(MenuContextoEditor, EspaciosCandidatosResaltados) {
     editor->dameElementos().resaltarEspacios(candidatos, "");
     EXPECT_EQ(color("P01_E02"), (std::array<double, 3>{0, 0.6, 0}));
     editor->fin();
+}
+
+// The real owner menu of a pick on the vertex P01_E01 shares with P01_E02, walked by
+// keys: while P01_E02's item is open, the view shows it blue and P01_E01 green over
+// their floor slabs (read in the rendered picture); "Asignar Espacio" gives the element
+// to P01_E02.
+TEST_F(MenuContextoEditor, CandidatoAzulBajoElMenuAbierto) {
+    editor->dameEscena().ocultarTipo(8);   // the roofs, to see the spaces from above
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
+    const double edificio[6] = {-1, 11, -1, 6, 0, 3};
+    editor->dameVista().dameRenderer()->ResetCamera(edificio);
+    render();
+    auto centro = [this](const char* espacio) {
+        double x = 0, y = 0;
+        int n = 0;
+        for (const auto& nodo : editor->dameEscena().dameNodos())
+            if (nodo->tipo == 2 && nodo->nombreEspacio == espacio)
+                for (const Point3& p : nodo->damePuntos()) x += p.x, y += p.y, ++n;
+        return pixelDe(x / n, y / n, 0);
+    };
+    const QPoint e01 = centro("P01_E01"), e02 = centro("P01_E02");
+    QImage antes = editor->dameVista().dameVistaVTK()->grabFramebuffer();
+    QImage abierto;
+    QStringList items;
+    QTimer::singleShot(300, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) return;
+        for (QAction* a : static_cast<QMenu*>(menu)->actions()) items << a->text();
+        for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) QTest::keyClick(menu, static_cast<Qt::Key>(k));
+        QTimer::singleShot(300, [&] {
+            abierto = editor->dameVista().dameVistaVTK()->grabFramebuffer();
+            abierto.save(QString(ZENDA_TEST_TMP) + "/editor_candidato_azul.png");
+            if (QWidget* sub = QApplication::activePopupWidget()) QTest::keyClick(sub, Qt::Key_Return);
+        });
+    });
+    const PantallaEspacio* pantalla = editor->dameElementos().damePantalla("P01_E01");
+    ASSERT_NE(pantalla, nullptr);
+    const auto& esferas = pantalla->dameEsferas();
+    QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier,
+                      pixelDe(esferas[esferas.size() / 2 + 1].fuente->GetCenter()));   // (6, 0) at the top
+    EXPECT_EQ(items, (QStringList{"P01_E01", "P01_E02"}));
+    ASSERT_FALSE(abierto.isNull());
+    const QColor azul = abierto.pixelColor(e02), verde = abierto.pixelColor(e01), losa = antes.pixelColor(e02);
+    SCOPED_TRACE(("losa " + losa.name() + " azul " + azul.name() + " verde " + verde.name()).toStdString());
+    EXPECT_GT(azul.blue(), azul.red() + 50);
+    EXPECT_GT(azul.blue(), azul.green() + 50);
+    EXPECT_GT(verde.green(), verde.red() + 30);
+    EXPECT_GT(verde.green(), verde.blue() + 50);
+    EXPECT_GT(losa.red(), losa.blue());   // the pale slab before the menu
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().espacioAsignado, "P01_E02");
+    editor->fin();
+    // The tool over: the spaces lie in their floor's plane again.
+    for (const auto& nodo : editor->dameEscena().dameNodos()) {
+        if (nodo->tipo == 2) EXPECT_DOUBLE_EQ(nodo->actorCara->GetPosition()[2], 0) << nodo->nombreEspacio;
+    }
 }
 
 // The dividing line shows its first point while it is alone, then its tube.
