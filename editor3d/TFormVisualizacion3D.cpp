@@ -97,15 +97,19 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     anadirBoton(ToolBar2_, "plano3D", "plano3D", false);
     const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
         {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D}};
-    for (const auto& [nombre, modo] : herramientasLinea)
-        connect(acciones_[nombre], &QAction::toggled, this, [this, nombre = nombre, modo = modo](bool abajo) {
-            // A line kept half drawn keeps its tool down.
-            if (!abajo && lineas_->cancelarLineaPendiente()) {
-                acciones_[nombre]->setChecked(true);
+    for (const auto& [nombre, modo] : herramientasLinea) {
+        // A line kept half drawn keeps the line tools as they were.
+        auto devolviendo = std::make_shared<bool>(false);
+        connect(acciones_[nombre], &QAction::toggled, this, [this, nombre = nombre, modo = modo, devolviendo](bool abajo) {
+            if (!*devolviendo && lineas_->cancelarLineaPendiente()) {
+                *devolviendo = true;
+                acciones_[nombre]->setChecked(!abajo);
+                *devolviendo = false;
                 return;
             }
             estado_.*modo = abajo;
         });
+    }
     // Windows and shades do not start over a half-drawn line that is kept.
     for (const char* nombre : {"btnCrearVentana", "btnSombra"})
         connect(acciones_[nombre], &QAction::triggered, this, [this, nombre](bool abajo) {

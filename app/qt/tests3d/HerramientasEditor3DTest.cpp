@@ -78,6 +78,8 @@ TEST_F(HerramientasEditor3D, LineaAMedioDibujarPreguntaAntesDeIrse) {
     const Orden ordenes[] = {
         {"Fin", [this] { itemFin()->trigger(); }, [&] { return !editor->dameAccion("btnLinea")->isChecked() && !e.modoLinea2D; }},
         {"btnLinea", [this] { editor->dameAccion("btnLinea")->trigger(); }, [&] { return !e.modoLinea2D; }},
+        {"btnLineaCumbre", [this] { editor->dameAccion("btnLineaCumbre")->trigger(); },
+         [&] { return e.modoLinea3D && editor->dameAccion("btnLineaCumbre")->isChecked(); }},
         {"btnCrearEspacio", [this] { editor->dameAccion("btnCrearEspacio")->trigger(); }, [&] { return e.modoCrearEspacio; }},
         {"btnCrearCubiertas", [this] { editor->dameAccion("btnCrearCubiertas")->trigger(); }, [&] { return e.modoCerramientoSingular; }},
         {"btnForjados", [this] { editor->dameAccion("btnForjados")->trigger(); }, [&] { return e.modoForjado; }},
@@ -267,6 +269,17 @@ TEST_F(HerramientasEditor3D, RadioNuevoDeLasOpciones) {
         a->dameActorLinea()->GetBounds(b);
         EXPECT_NEAR(b[5] - b[4], 2 * 0.99 * Defectos::dameInstancia()->Radio, 0.01);
     }
+    // The picture: P01's top corners under the new floor with 0.5 m blue spheres.
+    abrir3D();
+    editor->dameEscena().vistaAlzadoMenosY();
+    vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+    c->Azimuth(-30);
+    c->Elevation(35);
+    c->OrthogonalizeViewUp();
+    const double vista[6] = {-1, 19, -2, 6, 0, 6};
+    editor->dameVista().dameRenderer()->ResetCamera(vista);
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_radio_esferas.png");
     Defectos::dameInstancia()->Radio = 0.2f;
 }
 
