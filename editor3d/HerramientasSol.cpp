@@ -60,6 +60,7 @@ void HerramientasSol::ToolButton1Click() {
         renderer_->RemoveActor(actorMalla_);
         for (const Esfera& e : esferas_) renderer_->RemoveActor(e.actor);
         mostrada_ = false;
+        escena_.quitarSombras();   // a probed sun's shadows go with the path
         escena_.restaurarColores();
     } else {
         renderer_->AddActor(actorMalla_);

@@ -26,7 +26,8 @@ public:
     HerramientasSol(Vedificio& escena, vtkRenderer* renderer, std::string fichero, std::function<float()> anchoPlano);
     ~HerramientasSol();
 
-    // "btnMallaSol": built once (a missing file leaves it unbuilt), then shown or hidden.
+    // "btnMallaSol": built once (a missing file leaves it unbuilt), then shown or hidden
+    // (hiding it puts away the shadows of a probed sun).
     void ToolButton1Click();
     // The sweep; nothing when the file is missing. Answers how many positions it drew.
     int ToolButton2Click();

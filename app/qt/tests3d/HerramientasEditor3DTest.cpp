@@ -158,7 +158,7 @@ std::string tresSoles() {
 // With the sun's path shown, a right press on the southern sun lights the building from
 // there: that sun bright, the others dim, and the shadow thrown north exactly as far as
 // the building's highest point reaches along the light (y + 0.75 z on the ground). A press
-// on no sun puts the shadow away; with the path hidden a press probes nothing.
+// on no sun puts the shadow away; hiding the path does too, and then a press probes nothing.
 TEST_F(HerramientasEditor3D, SondaDelSolSobreLaMalla) {
     escribir(carpetas->dameRutaTMP("Posicion.dat"), tresSoles());
     HerramientasSol& sol = editor->dameSol();
@@ -209,9 +209,13 @@ TEST_F(HerramientasEditor3D, SondaDelSolSobreLaMalla) {
     EXPECT_LT(std::abs(gris.green() - gris.blue()), 20) << gris.name().toStdString();
     EXPECT_GT(suelo.green() - suelo.red(), 60) << suelo.name().toStdString();
 
-    // The path hidden: a press on the same place probes nothing.
+    // The path hidden with a sun probed: its shadows go too, and a press on the same place
+    // probes nothing.
+    clicDerecho(pixelDe(sur));
+    ASSERT_TRUE(renderer->HasViewProp(sombra));
     editor->dameAccion("btnMallaSol")->trigger();
     ASSERT_FALSE(sol.mallaMostrada());
+    EXPECT_FALSE(renderer->HasViewProp(sombra));
     clicDerecho(pixelDe(sur));
     EXPECT_FALSE(renderer->HasViewProp(sombra));
 }

@@ -266,9 +266,10 @@ TEST_F(MenuContextoEditor, CandidatoAzulBajoElMenuAbierto) {
     EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().espacioAsignado, "P01_E02");
     editor->fin();
     // The tool over: the spaces lie in their floor's plane again.
-    for (const auto& nodo : editor->dameEscena().dameNodos()) {
-        if (nodo->tipo == 2) EXPECT_DOUBLE_EQ(nodo->actorCara->GetPosition()[2], 0) << nodo->nombreEspacio;
-    }
+    for (const auto& nodo : editor->dameEscena().dameNodos())
+        if (nodo->tipo == 2) {
+            EXPECT_DOUBLE_EQ(nodo->actorCara->GetPosition()[2], 0) << nodo->nombreEspacio;
+        }
 }
 
 // The dividing line shows its first point while it is alone, then its tube.
