@@ -68,6 +68,10 @@ QAction* itemPorCaption(QMenu* menu, const char* caption) {
     return nullptr;
 }
 
+// A space's face lies in the plane of its floor slab, which hides it; the owner menu's
+// candidates are lifted this much so that their colours show over the slab.
+constexpr double kCandidatoSobreElSuelo = 0.01;
+
 }  // namespace
 
 ElementosEditor3D::ElementosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado, QStatusBar& barra,
@@ -106,6 +110,10 @@ bool ElementosEditor3D::puedeEmpezar(const char* elemento) {
 
 void ElementosEditor3D::btnCrearCubiertasClick() {
     QAction* boton = accion_("btnCrearCubiertas");
+    if (lineas_.cancelarLineaPendiente()) {
+        boton->setChecked(estado_.modoCerramientoSingular);
+        return;
+    }
     if (estado_.modoCerramientoSingular) {
         terminarElemento();
         estado_.modoCerramientoSingular = false;
@@ -135,6 +143,10 @@ void ElementosEditor3D::btnCrearCubiertasClick() {
 
 void ElementosEditor3D::btnForjadosClick() {
     QAction* boton = accion_("btnForjados");
+    if (lineas_.cancelarLineaPendiente()) {
+        boton->setChecked(estado_.modoForjado);
+        return;
+    }
     if (estado_.modoForjado) {
         terminarElemento();
         estado_.modoForjado = false;
@@ -295,6 +307,9 @@ void ElementosEditor3D::mostrarEsferas() {
 void ElementosEditor3D::quitarEsferas() {
     pantallas_.clear();
     lineas_.mostrarExtremos3D(false);
+    // The owner menu's candidates back in their floor's plane.
+    for (const auto& n : vista_.dameEscena().dameNodos())
+        if (n->tipo == 2 && n->actorCara) n->actorCara->SetPosition(0, 0, 0);
 }
 
 // The spheres under the pixel: the 3D lines' ends first (red when not hit), then the
@@ -373,9 +388,10 @@ void ElementosEditor3D::resaltarEspacios(const std::vector<std::string>& espacio
     Planta* planta = plantaActual();
     for (const auto& n : vista_.dameEscena().dameNodos()) {
         if (n->tipo != 2 || !n->actorCara || (planta && n->nombrePlanta != planta->dameNombre())) continue;
+        const bool candidato = std::find(espacios.begin(), espacios.end(), n->nombreEspacio) != espacios.end();
         if (n->nombreEspacio == resaltado) n->actorCara->GetProperty()->SetColor(0, 0, 1);
-        else if (std::find(espacios.begin(), espacios.end(), n->nombreEspacio) != espacios.end())
-            n->actorCara->GetProperty()->SetColor(0, 0.6, 0);
+        else if (candidato) n->actorCara->GetProperty()->SetColor(0, 0.6, 0);
+        if (candidato || n->nombreEspacio == resaltado) n->actorCara->SetPosition(0, 0, kCandidatoSobreElSuelo);
     }
     vista_.dameVentanaRender()->Render();
 }

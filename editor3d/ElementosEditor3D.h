@@ -62,6 +62,8 @@ public:
     const PantallaEspacio* damePantalla(const std::string& espacio) const;
     // The slab tool's auxiliary spheres (neighbouring floors' vertices, edge crossings).
     const EsferasAuxiliares& dameEsferasAuxiliares() const { return auxiliares_; }
+    // The options changed "Radio": the auxiliary vertex spheres take it.
+    void actualizarRadio(double radio) { auxiliares_.actualizarRadio(radio); }
     // The kinds submenus: "Tipo de Elemento" of PopupDerecho; "Suelo", "Techo" and the
     // sub-modes of PopupForjados.
     void conectarMenuDerecho(QMenu* menu);

@@ -60,6 +60,7 @@ void HerramientasSol::ToolButton1Click() {
         renderer_->RemoveActor(actorMalla_);
         for (const Esfera& e : esferas_) renderer_->RemoveActor(e.actor);
         mostrada_ = false;
+        escena_.quitarSombras();   // a probed sun's shadows go with the path
         escena_.restaurarColores();
     } else {
         renderer_->AddActor(actorMalla_);
@@ -89,4 +90,26 @@ int HerramientasSol::ToolButton2Click() {
     escena_.restaurarColores();
     escena_.render();
     return dibujadas;
+}
+
+std::optional<Rayo> HerramientasSol::sondaSol(const std::set<vtkProp3D*>& tocados) {
+    std::optional<Rayo> rayo;
+    const Esfera* tocada = nullptr;
+    for (const Esfera& e : esferas_)
+        if (tocados.count(e.actor)) {
+            tocada = &e;
+            const double* c = e.fuente->GetCenter();
+            rayo = rayoDeEsferaSol(Point3(c[0], c[1], c[2]), anchoPlano_());
+            break;
+        }
+    for (const Esfera& e : esferas_) {
+        const bool encendida = rayo && &e == tocada;
+        e.actor->GetProperty()->SetColor(encendida ? 1 : 0.1, encendida ? 1 : 0.1, 0);
+        e.actor->GetProperty()->SetOpacity(encendida ? 1 : 0.1);
+    }
+    escena_.restaurarColores();
+    if (rayo) escena_.dibujarSombras(*rayo);
+    else escena_.quitarSombras();
+    escena_.render();
+    return rayo;
 }

@@ -7,10 +7,13 @@
 #include <vtkSmartPointer.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 class Vedificio;
+class vtkProp3D;
 class vtkRenderer;
 
 // The 3D editor's hidden sun tools over the positions the solar view wrote: a blue mesh
@@ -23,10 +26,16 @@ public:
     HerramientasSol(Vedificio& escena, vtkRenderer* renderer, std::string fichero, std::function<float()> anchoPlano);
     ~HerramientasSol();
 
-    // "btnMallaSol": built once (a missing file leaves it unbuilt), then shown or hidden.
+    // "btnMallaSol": built once (a missing file leaves it unbuilt), then shown or hidden
+    // (hiding it puts away the shadows of a probed sun).
     void ToolButton1Click();
     // The sweep; nothing when the file is missing. Answers how many positions it drew.
     int ToolButton2Click();
+    // A right press while the mesh is shown, over the props it hit: the first sun sphere
+    // among them lights the building (its shadows drawn), that sphere bright and the
+    // others dim; none (or one too near the origin): every sphere dim, the shadows gone.
+    // Answers the light drawn.
+    std::optional<Rayo> sondaSol(const std::set<vtkProp3D*>& tocados);
 
     bool mallaConstruida() const { return construida_; }
     bool mallaMostrada() const { return mostrada_; }

@@ -11,6 +11,7 @@
 #include "model/PoliLinea.h"
 #include "model/bdLineas.h"
 #include "model/bdPoliLineas.h"
+#include "platform/PuertoUI.h"
 
 #include <vtkCellArray.h>
 #include <vtkPoints.h>
@@ -125,6 +126,15 @@ void LineasEditor3D::cancelarLinea() {
     redibujar();
 }
 
+bool LineasEditor3D::cancelarLineaPendiente() {
+    if (!estado_.lineaEnCurso) return false;
+    if (!damePuertoUI().preguntar("Va a cancelar la creaci\xF3n de una l\xEDnea auxiliar \xBF" "Desea continuar?",
+                                  "Informaci\xF3n"))
+        return true;
+    cancelarLinea();
+    return false;
+}
+
 // A finished line gets its tube (the pieces of a split line too); a line that left the
 // model loses its actors.
 void LineasEditor3D::redibujar() {
@@ -144,6 +154,13 @@ void LineasEditor3D::redibujar() {
         i = nombres.count(i->first) ? std::next(i) : actores_.erase(i);
     redibujarPoliLineas();
     vista_.dameVentanaRender()->Render();
+}
+
+void LineasEditor3D::actualizarRadio() {
+    bool extremos = false;
+    for (const auto& [nombre, a] : actores_) extremos = extremos || a->extremosVisibles();
+    redibujar();
+    if (extremos) mostrarExtremos3D(true);
 }
 
 void LineasEditor3D::marcarLinea(const std::string& nombre, bool claras) {

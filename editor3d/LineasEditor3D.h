@@ -32,8 +32,13 @@ public:
     bool puntoDivision(PuntoPlano p);
     // The line whose second end is missing goes (its tool was left).
     void cancelarLinea();
+    // Before a command leaves a line without its second end, the user is asked; true when
+    // the line is kept (the command gives up), false when there was none or it went.
+    bool cancelarLineaPendiente();
     // Every line of the model drawn, and none that left it.
     void redibujar();
+    // The options changed "Radio": the lines drawn again with it, their end spheres too.
+    void actualizarRadio();
 
     // Highlighting: every line in its colour (pale cyan, red for type 1; `claras`: all
     // pale cyan) and the named one red; every polyline orange and the named one red.

@@ -100,10 +100,23 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     connect(condiciones, &QAction::triggered, this, &TFormVisualizacion3D::editarCondiciones);
     const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
         {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D}};
-    for (const auto& [nombre, modo] : herramientasLinea)
-        connect(acciones_[nombre], &QAction::toggled, this, [this, modo = modo](bool abajo) {
-            if (!abajo) lineas_->cancelarLinea();
+    for (const auto& [nombre, modo] : herramientasLinea) {
+        // A line kept half drawn keeps the line tools as they were.
+        auto devolviendo = std::make_shared<bool>(false);
+        connect(acciones_[nombre], &QAction::toggled, this, [this, nombre = nombre, modo = modo, devolviendo](bool abajo) {
+            if (!*devolviendo && lineas_->cancelarLineaPendiente()) {
+                *devolviendo = true;
+                acciones_[nombre]->setChecked(!abajo);
+                *devolviendo = false;
+                return;
+            }
             estado_.*modo = abajo;
+        });
+    }
+    // Windows and shades do not start over a half-drawn line that is kept.
+    for (const char* nombre : {"btnCrearVentana", "btnSombra"})
+        connect(acciones_[nombre], &QAction::triggered, this, [this, nombre](bool abajo) {
+            if (abajo && lineas_->cancelarLineaPendiente()) acciones_[nombre]->setChecked(false);
         });
 
     // Every edition but 7 offers the space divider.
@@ -268,6 +281,13 @@ void TFormVisualizacion3D::activar() {
     } else {
         cbListaPlantas_->setCurrentText(elegida);
     }
+}
+
+void TFormVisualizacion3D::actualizarRadio(double radio) {
+    dameEscena().ponRadioEsferas(radio);
+    elementos_->actualizarRadio(radio);
+    lineas_->actualizarRadio();
+    dameEscena().render();
 }
 
 void TFormVisualizacion3D::ponerCursorEspera(bool espera) {

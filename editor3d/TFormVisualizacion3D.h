@@ -59,6 +59,9 @@ public:
     // The building is turned: the creation tools are off.
     void deshabilitarEdicion();
     void ponerCursorEspera(bool espera);
+    // The options changed "Radio": the spheres drawn from now on, the slab tool's
+    // auxiliary spheres and the auxiliary lines take it.
+    void actualizarRadio(double radio);
     // "Fin": points again, every tool ended and its button raised.
     void fin();
 
@@ -194,6 +197,7 @@ private:
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
     void medirClick(PuntoPlano p);
+    void mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, bool mostrar);
     // `linea`: an auxiliary line or a polyline.
     void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea);
     void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea, const std::string& caption = "");

@@ -166,6 +166,7 @@ void TFormVisualizacion3D::ponerTipoEspacio(poligono& elemento, const std::strin
 void TFormVisualizacion3D::btnHachaClick() {
     const bool estaba = estado_.modoDividirEspacios;
     acciones_["btnHacha"]->setChecked(estaba);
+    if (lineas_->cancelarLineaPendiente()) return;
     if (estado_.modoCrearPlanta) return avisar("Termine de crear la Planta antes de crear un nuevo Espacio");
     if (estado_.modoCrearEspacio) return avisar("Termine de crear el Espacio antes de crear una nueva Planta");
     for (const char* n : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea"}) acciones_[n]->setChecked(false);

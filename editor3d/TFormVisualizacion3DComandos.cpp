@@ -59,6 +59,7 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool conEmisor) {
     const bool estaba = estado_.modoCrearPlanta;
     // The click toggled the button; the tool state decides.
     acciones_["btnCrearPlanta"]->setChecked(estaba);
+    if (lineas_->cancelarLineaPendiente()) return;
     if (estado_.modoCrearEspacio) {
         informar("Termine de crear el Espacio antes de crear una nueva Planta");
         return;
@@ -131,6 +132,7 @@ void TFormVisualizacion3D::iniciarPlanta() {
 void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
     const bool estaba = estado_.modoCrearEspacio;
     acciones_["btnCrearEspacio"]->setChecked(estaba);
+    if (lineas_->cancelarLineaPendiente()) return;
     if (estado_.modoCrearPlanta) {
         informar("Termine de crear la Planta antes de crear un nuevo Espacio");
         return;
@@ -175,6 +177,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
 
 void TFormVisualizacion3D::btnCrearMurosClick() {
     acciones_["btnCrearMuros"]->setChecked(false);
+    if (lineas_->cancelarLineaPendiente()) return;
     if (estado_.modoCrearPlanta) {
         informar("Termine de crear la Planta antes de crear los Cerramientos");
         return;
@@ -201,6 +204,7 @@ void TFormVisualizacion3D::btnCrearMurosClick() {
 
 void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
     acciones_["ToolButton8"]->setChecked(false);
+    if (conEmisor && lineas_->cancelarLineaPendiente()) return;
     if (conEmisor && estado_.modoCrearPlanta) {
         informar("Termine de crear la Planta antes de crear Forjados");
         return;

@@ -67,14 +67,26 @@ std::set<vtkProp3D*> propsBajo(vtkRenderer* renderer, int x, int y) {
 
 void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostrar) {
     if (estado_.btnHacha || estado_.modoLinea2D || estado_.modoLinea3D || estado_.modoCrearPlanta ||
-        estado_.modoCrearEspacio || !seleccion_)
+        estado_.modoCrearEspacio)
         return;
+    const int alto = vista_->dameVentanaRender()->GetSize()[1];
+    const std::set<vtkProp3D*> tocados = propsBajo(vista_->dameRenderer(), X, alto - 1 - Y);
+    if (seleccion_) mostrarMenuElementos(tocados, mostrar);
+    // With the sun's path shown, the press also probes a sun for the building's shadows.
+    if (sol_->mallaMostrada()) {
+        ponerCursorEspera(true);
+        sol_->sondaSol(tocados);
+        ponerCursorEspera(false);
+    }
+}
+
+// "PopupMenu2" for every element, line and polyline among the props hit; with none, the
+// floor menu.
+void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, bool mostrar) {
     QMenu* menu = menus_["PopupMenu2"];
     if (!menu) menus_["PopupMenu2"] = menu = new QMenu(this);
     menu->setObjectName("PopupMenu2");
     menu->clear();
-    const int alto = vista_->dameVentanaRender()->GetSize()[1];
-    const std::set<vtkProp3D*> tocados = propsBajo(vista_->dameRenderer(), X, alto - 1 - Y);
     const int edicion = dameVersion().dameCodigoVersion();
     const std::string tipoEdificio = texto(Edificio::dameInstanciaExistente(), "Tipo edificio");
     for (const auto& nodo : dameEscena().dameNodos())

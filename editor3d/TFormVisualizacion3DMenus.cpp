@@ -164,6 +164,8 @@ void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
 }
 
 void TFormVisualizacion3D::fin() {
+    // A kept half-drawn line keeps its tool and every other.
+    if (lineas_->cancelarLineaPendiente()) return;
     elementos_->fin();
     estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
     estado_.modoCamara = false;

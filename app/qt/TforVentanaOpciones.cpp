@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -419,6 +420,7 @@ void TforVentanaOpciones::cargarCombos() {
 
 void TforVentanaOpciones::guardar() {
     Defectos& d = defectos();
+    const float radioAntes = d.Radio;
     for (const CampoReal& c : campos_) {
         if (!c.poner) continue;
         const std::string texto = desdeUnicode(findChild<QLineEdit*>(c.control)->text());
@@ -448,6 +450,7 @@ void TforVentanaOpciones::guardar() {
                                                                                : "Ninguno";
     if (vistaPuentes_) vistaPuentes_->aceptar();
     cargar();
+    if (std::fabs(d.Radio - radioAntes) > 0.0001f) emit radioCambiado(d.Radio);
 }
 
 void TforVentanaOpciones::actualizarInformes() {

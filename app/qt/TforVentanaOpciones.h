@@ -48,6 +48,8 @@ public:
 signals:
     // "Siguiente": the next step of the work, the geometry editor.
     void siguiente();
+    // "Aceptar" stored a "Radio" that differs from the one before.
+    void radioCambiado(double radio);
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -1047,6 +1047,10 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
+        connect(opciones_, &TforVentanaOpciones::radioCambiado, this,
+                [this](double radio) {
+                    if (visualizacion3D_) visualizacion3D_->actualizarRadio(radio);
+                });
         // After the options store a new building angle.
         connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,
                 [this] { bloquearSegunAngulo(*visualizacion3D_); });

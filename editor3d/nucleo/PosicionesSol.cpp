@@ -37,6 +37,16 @@ Rayo rayoDelSol(const PosicionSol& p) {
     return {Point3(0, 0, 200), d};
 }
 
+std::optional<Rayo> rayoDeEsferaSol(const Point3& centro, float ancho) {
+    const float k = -0.7f * ancho;
+    if (k == 0) return std::nullopt;
+    const Vector3 d(centro.x / k, centro.y / k, centro.z / k);
+    const float cuadrado = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (!(cuadrado >= 0.2f)) return std::nullopt;
+    const float n = std::sqrt(cuadrado);
+    return Rayo{Point3(0, 0, 200), Vector3(d.x / n, d.y / n, d.z / n)};
+}
+
 MallaSol construirMallaSol(const std::vector<PosicionSol>& posiciones, float ancho) {
     MallaSol malla;
     const int n = std::min(static_cast<int>(posiciones.size()), kPosicionesMallaSol);

@@ -30,6 +30,10 @@ bool sobreHorizonte(const PosicionSol& p);
 Point3 lugarDelSol(const PosicionSol& p, float ancho);
 // The light of a sun position: from (0, 0, 200) along (x, y, -z), unit length.
 Rayo rayoDelSol(const PosicionSol& p);
+// The light of a sun sphere probed in the view, centred at `centro` over a work plane of
+// width `ancho`: the centre over -0.7 · ancho, from (0, 0, 200), unit length. Nothing when
+// that direction's square is under 0.2 (a sphere too near the origin) or the width is 0.
+std::optional<Rayo> rayoDeEsferaSol(const Point3& centro, float ancho);
 
 // The sun mesh: a point per position (none below the horizon) and the lines joining, for
 // the hours 0 to 22, each hour to the next of its day and to the same hour of the next

@@ -3,7 +3,7 @@
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/TforVentanaUnionEspacios.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
 #include "editor3d/nucleo/CreacionElementos.h"
@@ -63,24 +63,13 @@ double valorDelEspacio(const std::string& texto, const std::string& espacio, con
     return std::nan("");
 }
 
-class ArbolYUnion : public EntornoApp {
+class ArbolYUnion : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        abrir();
-        editor = &ventana->dameVisualizacion3D();
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
     }
-    void TearDown() override { ventana.reset(); }
 
     // Opened again without saving what the test changed.
     void abrir() {
@@ -127,10 +116,6 @@ protected:
         std::string actual;
         crearMuros(*p, actual);
     }
-
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
-    std::string copia;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "app/qt/EdicionElementos3D.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "climate/Defectos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/VentanasEditor.h"
@@ -96,25 +96,13 @@ std::vector<double> demandas(const std::string& salida) {
     return v;
 }
 
-class CopiaPlantaVentana : public EntornoApp {
+class CopiaPlantaVentana : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
     }
-    void TearDown() override { ventana.reset(); }
-
     std::string guardarComo(const std::string& nombre) {
         const std::string ruta = base + "/Datos/" + nombre;
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
@@ -173,9 +161,6 @@ protected:
         editor->fin();
         EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 0);
     }
-
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // floor, space, walls, floor slab, a roof picked on the space's top vertices, a window and
 // a shade dragged, saved and calculated by the tool to a verdict.
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"
@@ -25,36 +25,8 @@ namespace {
 
 using namespace prueba;
 
-class DibujoCompleto : public EntornoApp {
+class DibujoCompleto : public VentanaConEditor {
 protected:
-    void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
-    }
-    void TearDown() override { ventana.reset(); }
-
-    void render() {
-        editor->dameVista().dameVentanaRender()->Render();
-        QTest::qWait(50);
-    }
-    QPoint pixelDe(double x, double y, double z) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(x, y, z, 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
-    }
     void mirar(double x, double y, double zoom) {
         editor->dameAccion("PVPlanta")->trigger();
         vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
@@ -70,10 +42,6 @@ protected:
     void teclear(float x, float y) {
         editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(x), coordenadaTecleada(y), false);
     }
-
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
-    std::string copia;
 };
 
 // The demands of the tool's "Demanda ..." lines.

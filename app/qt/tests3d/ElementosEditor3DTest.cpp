@@ -4,7 +4,7 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "editor2d/TforVentanaSombra.h"
 #include "editor3d/TforVentanaArbol.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"
@@ -52,30 +52,14 @@ std::string registroDe(ObjetoBase& o) {
     return texto;
 }
 
-class ElementosEnElEditor : public EntornoApp {
+class ElementosEnElEditor : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
         espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
         ASSERT_NE(espacio, nullptr);
-    }
-    void TearDown() override { ventana.reset(); }
-
-    void render() {
-        editor->dameVista().dameVentanaRender()->Render();
-        QTest::qWait(50);
     }
     void oblicua() {
         editor->dameEscena().vistaAlzadoMenosY();
@@ -86,15 +70,6 @@ protected:
         const double b[6] = {-1, 11, -1, 6, 0, 3};
         editor->dameVista().dameRenderer()->ResetCamera(b);
         render();
-    }
-    QPoint pixelDe(const double* p) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(p[0], p[1], p[2], 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     // A real click on the top sphere of vertex `i` of a space.
     void clicArriba(const std::string& nombre, int i) {
@@ -112,8 +87,6 @@ protected:
     }
     QAction* item(const char* menu, const char* nombre) { return editor->dameMenu(menu)->findChild<QAction*>(nombre); }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
     Espacio* espacio = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // of an empty press, and the camera left by the drawing tools, in the main window on a
 // real display (Xvfb) with the example.
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/poligono.h"
@@ -14,8 +14,11 @@
 #include "model/bdPoliLineas.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <vtkActor.h>
 #include <vtkProperty.h>
@@ -29,41 +32,16 @@ namespace {
 
 using namespace prueba;
 
-class MenuContextoEditor : public EntornoApp {
+class MenuContextoEditor : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
         espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
         ASSERT_NE(espacio, nullptr);
         editor->dameAccion("PVPlanta")->trigger();
         render();
-    }
-    void TearDown() override { ventana.reset(); }
-
-    void render() {
-        editor->dameVista().dameVentanaRender()->Render();
-        QTest::qWait(50);
-    }
-    QPoint pixelDe(double x, double y, double z) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(x, y, z, 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     // A real right press at a plan point; the element menu (or the floor menu) closed again.
     void clicDerecho(double x, double y) {
@@ -83,8 +61,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
     Espacio* espacio = nullptr;
 };
 
@@ -237,6 +213,63 @@ TEST_F(MenuContextoEditor, EspaciosCandidatosResaltados) {
     editor->dameElementos().resaltarEspacios(candidatos, "");
     EXPECT_EQ(color("P01_E02"), (std::array<double, 3>{0, 0.6, 0}));
     editor->fin();
+}
+
+// The real owner menu of a pick on the vertex P01_E01 shares with P01_E02, walked by
+// keys: while P01_E02's item is open, the view shows it blue and P01_E01 green over
+// their floor slabs (read in the rendered picture); "Asignar Espacio" gives the element
+// to P01_E02.
+TEST_F(MenuContextoEditor, CandidatoAzulBajoElMenuAbierto) {
+    editor->dameEscena().ocultarTipo(8);   // the roofs, to see the spaces from above
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
+    const double edificio[6] = {-1, 11, -1, 6, 0, 3};
+    editor->dameVista().dameRenderer()->ResetCamera(edificio);
+    render();
+    auto centro = [this](const char* espacio) {
+        double x = 0, y = 0;
+        int n = 0;
+        for (const auto& nodo : editor->dameEscena().dameNodos())
+            if (nodo->tipo == 2 && nodo->nombreEspacio == espacio)
+                for (const Point3& p : nodo->damePuntos()) x += p.x, y += p.y, ++n;
+        return pixelDe(x / n, y / n, 0);
+    };
+    const QPoint e01 = centro("P01_E01"), e02 = centro("P01_E02");
+    QImage antes = editor->dameVista().dameVistaVTK()->grabFramebuffer();
+    QImage abierto;
+    QStringList items;
+    QTimer::singleShot(300, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) return;
+        for (QAction* a : static_cast<QMenu*>(menu)->actions()) items << a->text();
+        for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) QTest::keyClick(menu, static_cast<Qt::Key>(k));
+        QTimer::singleShot(300, [&] {
+            abierto = editor->dameVista().dameVistaVTK()->grabFramebuffer();
+            abierto.save(QString(ZENDA_TEST_TMP) + "/editor_candidato_azul.png");
+            if (QWidget* sub = QApplication::activePopupWidget()) QTest::keyClick(sub, Qt::Key_Return);
+        });
+    });
+    const PantallaEspacio* pantalla = editor->dameElementos().damePantalla("P01_E01");
+    ASSERT_NE(pantalla, nullptr);
+    const auto& esferas = pantalla->dameEsferas();
+    QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier,
+                      pixelDe(esferas[esferas.size() / 2 + 1].fuente->GetCenter()));   // (6, 0) at the top
+    EXPECT_EQ(items, (QStringList{"P01_E01", "P01_E02"}));
+    ASSERT_FALSE(abierto.isNull());
+    const QColor azul = abierto.pixelColor(e02), verde = abierto.pixelColor(e01), losa = antes.pixelColor(e02);
+    SCOPED_TRACE(("losa " + losa.name() + " azul " + azul.name() + " verde " + verde.name()).toStdString());
+    EXPECT_GT(azul.blue(), azul.red() + 50);
+    EXPECT_GT(azul.blue(), azul.green() + 50);
+    EXPECT_GT(verde.green(), verde.red() + 30);
+    EXPECT_GT(verde.green(), verde.blue() + 50);
+    EXPECT_GT(losa.red(), losa.blue());   // the pale slab before the menu
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().espacioAsignado, "P01_E02");
+    editor->fin();
+    // The tool over: the spaces lie in their floor's plane again.
+    for (const auto& nodo : editor->dameEscena().dameNodos())
+        if (nodo->tipo == 2) {
+            EXPECT_DOUBLE_EQ(nodo->actorCara->GetPosition()[2], 0) << nodo->nombreEspacio;
+        }
 }
 
 // The dividing line shows its first point while it is alone, then its tube.

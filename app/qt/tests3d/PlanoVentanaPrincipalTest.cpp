@@ -4,7 +4,7 @@
 // back.
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaSombra.h"
@@ -33,22 +33,8 @@ void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::M
     QApplication::sendEvent(w, &e);
 }
 
-class PlanoVentanaPrincipal : public EntornoApp {
+class PlanoVentanaPrincipal : public VentanaConEditor {
 protected:
-    void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-    }
-    void TearDown() override { ventana.reset(); }
-
     TforVentanaPoligono* planoVisible() {
         for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
             if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
@@ -58,8 +44,6 @@ protected:
         const PlanoPantalla& p = plano.dameEditor().pantalla;
         return {p.pasarAPantalla("X", x), p.pasarAPantalla("Y", y)};
     }
-
-    std::unique_ptr<TforVentanaPrincipal> ventana;
 };
 
 }  // namespace

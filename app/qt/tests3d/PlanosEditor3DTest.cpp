@@ -3,7 +3,7 @@
 // and typed coordinates, a picture calibrated by two real clicks, and the plans of a
 // saved project loaded again when it is read.
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/DialogosPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -41,36 +41,16 @@ std::string dibujoDelSolar() {
     return s + grupo(0, "ENDSEC") + grupo(0, "EOF");
 }
 
-class PlanosEnElEditor : public EntornoApp {
+class PlanosEnElEditor : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
         PlanosEditor3D::Dialogos& d = editor->damePlanos().dameDialogos();
         d.elegirFichero = [this] { return fichero; };
         d.pedirUnidad = [] { return 1.0f; };
         d.elegirCapas = [](std::vector<std::string>&) {};
         d.situar = [this](Plano& plano) { aceptarSituarPlano(plano, situarX, situarY); };
-    }
-    void TearDown() override { ventana.reset(); }
-
-    void abrir3D() {
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
-        render();
-    }
-    void render() {
-        editor->dameVista().dameVentanaRender()->Render();
-        QTest::qWait(50);
     }
     // The camera straight down over (x, y).
     void planta(double x, double y, double zoom) {
@@ -85,15 +65,6 @@ protected:
         editor->dameVista().dameRenderer()->ResetCameraClippingRange();
         render();
     }
-    QPoint pixelDe(double x, double y, double z) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(x, y, z, 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
-    }
     void clic(double x, double y) {
         QWidget* vista = editor->dameVista().dameVistaVTK();
         QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, 0));
@@ -101,9 +72,7 @@ protected:
     }
     Plano* plano(int i) { return dynamic_cast<Plano*>(dameBdPlanos()->dameHijo(i)); }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
-    std::string copia, fichero;
+    std::string fichero;
     std::string situarX, situarY;
 };
 

@@ -4,7 +4,7 @@
 // other nodes change nothing; closing gives the scene its colours back.
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/TforVentanaVideo.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/Vedificio.h"
@@ -36,19 +36,11 @@ namespace {
 
 using namespace prueba;
 
-class VentanaVideo : public EntornoApp {
+class VentanaVideo : public VentanaConEditor {
 protected:
     void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
         const fs::path fuentes = fs::path(ZENDA_EJEMPLO).parent_path().parent_path();
         fs::copy_file(fuentes / "results/qt/tests/data/EjemploO.res", base + "/Resultados/EjemploO.res",
                       fs::copy_options::overwrite_existing);
@@ -58,14 +50,13 @@ protected:
         ventana->ponResultadosDemanda(resultados.get());
     }
     void TearDown() override {
-        ventana.reset();
+        VentanaConEditor::TearDown();
         resultados.reset();
     }
 
     Vedificio& escena() { return ventana->dameVisualizacion3D().dameEscena(); }
 
     std::unique_ptr<Resultados> resultados;
-    std::unique_ptr<TforVentanaPrincipal> ventana;
 };
 
 int blancos(const QImage& imagen) {
@@ -147,12 +138,8 @@ TEST_F(VentanaVideo, PlantaEnBlancoYSusEspacios) {
     EXPECT_NE(std::vector<double>(color, color + 3), (std::vector<double>{1, 1, 1}));
     }
     // The scene's own view still draws the building whose floor it lent to the closed window.
-    ventana->dameBoton("btn3D")->trigger();
-    TFormVisualizacion3D& editor = ventana->dameVisualizacion3D();
-    QTest::qWait(100);
-    editor.dameVista().dameVentanaRender()->Render();
-    QTest::qWait(50);
-    const QImage escena3D = editor.dameVista().dameVistaVTK()->grabFramebuffer();
+    abrir3D();
+    const QImage escena3D = editor->dameVista().dameVistaVTK()->grabFramebuffer();
     escena3D.save(QString(ZENDA_TEST_TMP) + "/video_despues_editor.png");
     int edificioDibujado = 0;   // the building's reddish faces over the ground
     for (int y = 0; y < escena3D.height(); ++y)

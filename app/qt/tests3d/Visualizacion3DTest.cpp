@@ -2,7 +2,7 @@
 // "3D", its menus and switches acting on the scene, and the mouse handlers driven by real
 // events on the render widget.
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/tests/EntornoApp.h"
+#include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "common/PuertoEscena.h"
@@ -57,57 +57,19 @@ int contarPixeles(const QImage& imagen, Prueba prueba) {
 bool rojizo(const QColor& p) { return p.red() > 120 && p.red() > p.green() + 40 && p.red() > p.blue() + 40; }
 bool azulado(const QColor& p) { return p.blue() > 150 && p.blue() > p.red() + 60; }
 
-class Visualizacion3D : public EntornoApp {
+class Visualizacion3D : public VentanaConEditor {
 protected:
-    void SetUp() override {
-        asegurarAplicacionVTK();
-        EntornoApp::SetUp();
-        proyecto.reset();   // the window holds the project
-        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->resize(1280, 800);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        editor = &ventana->dameVisualizacion3D();
-    }
-    void TearDown() override { ventana.reset(); }
-
-    // "3D" pressed: the editor shown maximised and drawn.
-    void abrir3D() {
-        ventana->dameBoton("btn3D")->trigger();
-        QTest::qWait(100);
-        render();
-    }
-    void render() {
-        editor->dameVista().dameVentanaRender()->Render();
-        QTest::qWait(50);
-    }
     QImage foto(const char* nombre) {
         render();
         const QImage imagen = editor->dameVista().dameVistaVTK()->grabFramebuffer();
         imagen.save(QString(ZENDA_TEST_TMP) + "/" + nombre);
         return imagen;
     }
-    // The widget pixel (origin top left) where a world point is drawn.
-    QPoint pixelDe(double x, double y, double z) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(x, y, z, 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
-    }
     int nodosVisiblesDeTipo(int tipo) {
         int n = 0;
         for (const auto& p : editor->dameEscena().dameNodos()) n += p->tipo == tipo && p->visible;
         return n;
     }
-
-    std::unique_ptr<TforVentanaPrincipal> ventana;
-    TFormVisualizacion3D* editor = nullptr;
 };
 
 }  // namespace

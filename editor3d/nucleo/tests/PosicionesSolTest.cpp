@@ -73,6 +73,49 @@ TEST(PosicionesSol, LugarYRayo) {
     EXPECT_FALSE(sobreHorizonte({0, 1, -0.1f}));
 }
 
+// A sun sphere probed in the view gives back the light of the position it was drawn for;
+// one too near the origin (or a work plane of no width) gives none.
+TEST(PosicionesSol, RayoDeUnaEsferaSondeada) {
+    struct Caso {
+        const char* nombre;
+        Point3 centro;
+        float ancho;
+        std::optional<Vector3> direccion;
+    };
+    const Caso casos[] = {
+        {"cenit", lugarDelSol({0, 0, 1}, 100), 100, Vector3(0, 0, -1)},
+        {"sol del este", lugarDelSol({0.6f, 0, 0.8f}, 100), 100, Vector3(0.6f, 0, -0.8f)},
+        {"sol del noroeste", lugarDelSol({-0.36f, 0.48f, 0.8f}, 40), 40, Vector3(-0.36f, 0.48f, -0.8f)},
+        {"lejos del plano", Point3(-140, 0, 0), 100, Vector3(1, 0, 0)},
+        // (0.4, 0, 0) and (0.45, 0, 0) of the width: squares 0.16 and 0.2025.
+        {"muy cerca del origen", Point3(-28, 0, 0), 100, std::nullopt},
+        {"justo por encima", Point3(-31.5f, 0, 0), 100, Vector3(1, 0, 0)},
+        {"plano sin anchura", Point3(10, 0, 50), 0, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::optional<Rayo> r = rayoDeEsferaSol(c.centro, c.ancho);
+        ASSERT_EQ(r.has_value(), c.direccion.has_value());
+        if (!r) continue;
+        EXPECT_FLOAT_EQ(r->origen.x, 0);
+        EXPECT_FLOAT_EQ(r->origen.z, 200);
+        EXPECT_NEAR(r->direccion.x, c.direccion->x, 1e-5);
+        EXPECT_NEAR(r->direccion.y, c.direccion->y, 1e-5);
+        EXPECT_NEAR(r->direccion.z, c.direccion->z, 1e-5);
+        // The light leaves the sphere towards the building: against the sphere's place.
+        EXPECT_LT(r->direccion.x * c.centro.x + r->direccion.y * c.centro.y + r->direccion.z * c.centro.z, 0);
+    }
+    // The sweep and the probe agree on the light of every position.
+    for (const PosicionSol& p : {PosicionSol{0.28f, -0.96f, 0.05f}, PosicionSol{-0.8f, 0, 0.6f}}) {
+        const Rayo barrido = rayoDelSol(p);
+        const std::optional<Rayo> sonda = rayoDeEsferaSol(lugarDelSol(p, 25), 25);
+        ASSERT_TRUE(sonda);
+        EXPECT_NEAR(sonda->direccion.x, barrido.direccion.x, 1e-5);
+        EXPECT_NEAR(sonda->direccion.y, barrido.direccion.y, 1e-5);
+        EXPECT_NEAR(sonda->direccion.z, barrido.direccion.z, 1e-5);
+    }
+}
+
 // Every hour of three days present: 3 × 23 lines along the days and 2 × 23 across them.
 // Night hours drop their points and every line that touches them.
 TEST(PosicionesSol, Malla) {

@@ -1,0 +1,68 @@
+#pragma once
+
+// The main window on a real display (Xvfb) with a copy of the example open in it and its
+// 3D editor at hand; what the window tests of this folder start from.
+
+#include "app/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/tests/AplicacionVTK.h"
+
+#include <QAction>
+#include <QPoint>
+#include <QTest>
+
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace prueba {
+
+class VentanaConEditor : public EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacionVTK();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->resize(1280, 800);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        editor = &ventana->dameVisualizacion3D();
+    }
+    void TearDown() override { ventana.reset(); }
+
+    // "3D" pressed: the editor shown and drawn.
+    void abrir3D() {
+        ventana->dameBoton("btn3D")->trigger();
+        QTest::qWait(100);
+        render();
+    }
+    void render() {
+        editor->dameVista().dameVentanaRender()->Render();
+        QTest::qWait(50);
+    }
+    // The widget pixel (origin top left) where a world point is drawn.
+    QPoint pixelDe(double x, double y, double z) {
+        vtkRenderer* r = editor->dameVista().dameRenderer();
+        r->SetWorldPoint(x, y, z, 1);
+        r->WorldToDisplay();
+        double d[3];
+        r->GetDisplayPoint(d);
+        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
+        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
+    }
+    QPoint pixelDe(const double* p) { return pixelDe(p[0], p[1], p[2]); }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    TFormVisualizacion3D* editor = nullptr;
+    std::string copia;
+};
+
+}  // namespace prueba
