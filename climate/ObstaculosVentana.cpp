@@ -22,7 +22,24 @@ bool unitario(V3& v) {
     return true;
 }
 
+V3 enMetros(const PuntoEscena& p) { return {p.x, p.y, p.z}; }
+
 }  // namespace
+
+bool esObstaculo(int tipo) { return tipo == 7 || tipo == 39 || tipo == 61; }
+
+ObstaculosEdificio reunir(const std::vector<PuntoEscena>& rectangulo, const std::vector<PoligonoEscena>& escena) {
+    ObstaculosEdificio r;
+    if (rectangulo.size() >= 4)
+        for (size_t i = 0; i < 4; ++i) r.rectangulo[i] = enMetros(rectangulo[i]);
+    for (const PoligonoEscena& p : escena) {
+        if (!esObstaculo(p.tipo)) continue;
+        std::vector<V3> puntos;
+        for (const PuntoEscena& v : p.puntos) puntos.push_back(enMetros(v));
+        r.poligonos.push_back(std::move(puntos));
+    }
+    return r;
+}
 
 bool escribir(const std::string& ruta, const std::array<V3, 4>& rectangulo, const std::vector<std::vector<V3>>& obstaculos) {
     const V3& o = rectangulo[0];

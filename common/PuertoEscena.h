@@ -12,6 +12,12 @@ struct PuntoEscena {
     float z = 0;
 };
 
+// One polygon of the scene: its kind (the owner's type code) and its points.
+struct PoligonoEscena {
+    int tipo = 0;
+    std::vector<PuntoEscena> puntos;
+};
+
 // The building scene as the model sees it: one scene polygon per drawable object, keyed
 // by the object's unique number. The 3D editor implements it; headless programs and the
 // library manager use the null scene, which draws nothing.
@@ -35,6 +41,8 @@ public:
     virtual void eliminarPoligono(int codigoUnico) = 0;
     // Highlights the polygon of that number, restoring the one highlighted before.
     virtual void resaltarPoligono(int codigoUnico) = 0;
+    // Every polygon of the scene, in list order; none in a scene that keeps none.
+    virtual std::vector<PoligonoEscena> damePoligonos() const { return {}; }
 };
 
 // The scene in force in the process context: the null scene until a program installs another.

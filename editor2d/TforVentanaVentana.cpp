@@ -23,15 +23,18 @@
 
 namespace {
 
-// The opening's solar view, modal over the dialog that asked for it; the wall's outward
-// normal orients the opening.
-void verVistaSolar(Ventana& ventana, const std::string& localidad, const float valores[17]) {
+// The opening's solar view, modal over the dialog that asked for it; the outward normal
+// of the wall's 3D outline orients the opening.
+void verVistaSolar(Ventana& ventana, const std::string& localidad, const float valores[17],
+                   const ObstaculosEdificio& obstaculos) {
     std::array<float, 17> bloque{};
     std::copy(valores, valores + 17, bloque.begin());
     std::array<float, 3> normal = {0, -1, 0};
-    if (auto* muro = dynamic_cast<Muro*>(ventana.damePadre()); muro && muro->dameNormal())
-        normal = {muro->dameNormal()->x, muro->dameNormal()->y, muro->dameNormal()->z};
-    abrirVisualizacionSolar(QApplication::activeModalWidget(), bloque, localidad, normal, ventana.dameNombre());
+    if (auto* muro = dynamic_cast<Muro*>(ventana.damePadre()))
+        if (const Vector3* n = muro->dameCoordenadas().calcularNormal(); n && n->modulo() > 0)
+            normal = {n->x, n->y, n->z};
+    abrirVisualizacionSolar(QApplication::activeModalWidget(), bloque, localidad, normal, ventana.dameNombre(),
+                            obstaculos);
 }
 
 // A group of labelled edit boxes, each with its unit.

@@ -133,6 +133,16 @@ void Vedificio::eliminarPoligono(int numeroObjeto) {
     nodos_.erase(it);
 }
 
+std::vector<PoligonoEscena> Vedificio::damePoligonos() const {
+    std::vector<PoligonoEscena> r;
+    for (const auto& n : nodos_) {
+        PoligonoEscena p{n->tipo, {}};
+        for (const Point3& v : n->damePuntos()) p.puntos.push_back({v.x, v.y, v.z});
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
 poligono* Vedificio::buscarPoligono(int numeroObjeto, const std::string* elemento, const std::string& planta,
                                     const std::string& espacio) const {
     for (const auto& n : nodos_) {

@@ -48,6 +48,7 @@ public:
                             const std::string& elemento) override;
     void eliminarPoligono(int numeroObjeto) override;
     void resaltarPoligono(int numeroObjeto) override;
+    std::vector<PoligonoEscena> damePoligonos() const override;
 
     // A node of no model object (a window's overhang and fins); the camera then takes a
     // 45 degrees view angle zoomed by 1.3.

@@ -7,6 +7,7 @@
 #include "Muro.h"
 #include "TextoNumero.h"
 #include "bdLineas.h"
+#include "climate/ObstaculosVentana.h"
 #include "common/CodigoUnico.h"
 #include "common/Error.h"
 #include "common/FabricaObjetos.h"
@@ -540,5 +541,8 @@ void Ventana::abrirVisualizacionSolar() {
                                static_cast<float>(angulo * 3.141592 / 180), longOW, longLA, longLB,
                                longLD, longLH, longRA, longRB, longRD, longRH, retranqueo,
                                static_cast<float>(anguloEdificio * 3.14159265358979 / 180)};
-    if (VisorSolar visor = visorSolar()) visor(*this, localidad, valores);
+    // The scene's shades as this window sees them.
+    const ObstaculosEdificio obstaculos =
+        ObstaculosVentana::reunir(puntosEscena(coordenadas), damePuertoEscena().damePoligonos());
+    if (VisorSolar visor = visorSolar()) visor(*this, localidad, valores, obstaculos);
 }

@@ -9,6 +9,7 @@
 
 class Linea;
 class Muro;
+struct ObstaculosEdificio;
 template <class T>
 class TablaPropiedades;
 
@@ -144,6 +145,8 @@ private:
     Copia copia{};
 };
 
-// Getter and setter of the windows' solar view (the climate side installs the form).
-using VisorSolar = void (*)(Ventana& ventana, const std::string& localidad, const float valores[17]);
+// Getter and setter of the windows' solar view (the climate side installs the form). It
+// receives the window's rectangle and the scene's shades in building coordinates.
+using VisorSolar = void (*)(Ventana& ventana, const std::string& localidad, const float valores[17],
+                            const ObstaculosEdificio& obstaculos);
 void ponVisorSolar(VisorSolar visor);

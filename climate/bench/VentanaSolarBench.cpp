@@ -1,9 +1,15 @@
 // Costs of the window solar view's work: the shaded fraction of one sun by sampling the
-// glass, and the walk over the three days of sun paths.
+// glass, the walk over the three days of sun paths, and the obstacles a window takes from
+// the building's scene.
+#include "climate/ObstaculosVentana.h"
 #include "climate/TrayectoriasSolares.h"
 #include "climate/VentanaSolar.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -32,3 +38,24 @@ static void BM_RecorrerTresDias(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(v.recorrerTrayectorias(soles));
 }
 BENCHMARK(BM_RecorrerTresDias);
+
+// A scene of `n` polygons, one in ten a shade, and a window taking its obstacles: gathered
+// and written to the obstacle file, then read back and outlined in the chart.
+static void BM_ObstaculosDeLaEscena(benchmark::State& state) {
+    std::vector<PoligonoEscena> escena;
+    for (int i = 0; i < state.range(0); ++i) {
+        const float x = float(i % 50), y = -5.0f - float(i / 50);
+        escena.push_back({i % 10 == 0 ? 61 : 3, {{x, y, 0}, {x + 1, y, 0}, {x + 1, y, 3}, {x, y, 3}}});
+    }
+    const std::vector<PuntoEscena> rectangulo = {{1.5f, 0, 0.9f}, {3.9f, 0, 0.9f}, {3.9f, 0, 2.1f}, {1.5f, 0, 2.1f}};
+    const std::string ruta = (std::filesystem::temp_directory_path() / "bench_Objetos.dat").string();
+    VentanaSolar v = ventanaConDispositivos();
+    for (auto _ : state) {
+        const ObstaculosEdificio o = ObstaculosVentana::reunir(rectangulo, escena);
+        ObstaculosVentana::escribir(ruta, o.rectangulo, o.poligonos);
+        for (const ObstaculoVentana& obstaculo : ObstaculosVentana::leer(ruta))
+            benchmark::DoNotOptimize(v.proyectarObstaculo(obstaculo));
+    }
+    std::remove(ruta.c_str());
+}
+BENCHMARK(BM_ObstaculosDeLaEscena)->Arg(100)->Arg(1000);

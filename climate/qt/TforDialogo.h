@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VVentana.h"
+#include "climate/ObstaculosVentana.h"
 
 class QMenu;
 class QPushButton;
@@ -20,14 +21,6 @@ namespace QtCharts {
 class QChartView;
 class QLineSeries;
 }
-
-// The building's shading obstacles for one window: the window's rectangle (its four
-// vertices, 1 along the width and 3 along the height from 0) and the obstacles' polygons,
-// in building coordinates (m).
-struct ObstaculosEdificio {
-    std::array<std::array<double, 3>, 4> rectangulo{};
-    std::vector<std::vector<std::array<double, 3>>> poligonos;
-};
 
 // The window's solar view ("Visualicación de Ventanas"): the 3D model of one window with
 // its devices and shadows on the left, the stereographic chart and the chart of the shaded

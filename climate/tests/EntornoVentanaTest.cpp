@@ -128,3 +128,47 @@ TEST(HorizonteVentanaInclinada, EnLaCarta) {
     }
 }
 
+
+// The obstacles a window takes from the scene: the polygons of shades (7), far obstacles
+// (39) and building shades (61), in list order, whatever their number of points; never the
+// building's own surfaces, windows or the windows' overhangs and fins (54).
+TEST(ObstaculosVentana, ReunirSoloLosSombreadores) {
+    struct Caso { int tipo; bool obstaculo; };
+    const Caso casos[] = {{1, false},  {2, false},  {3, false},  {4, false}, {5, false},
+                          {6, false},  {7, true},   {8, false},  {39, true}, {40, false},
+                          {41, false}, {42, false}, {54, false}, {55, false}, {61, true}};
+    const std::vector<PuntoEscena> rect = {{10, 5, 3}, {11.2f, 5, 3}, {11.2f, 5, 4}, {10, 5, 4}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        // The polygon between two building shades, with as many points as its kind.
+        const std::vector<PuntoEscena> puntos(size_t(3 + c.tipo % 3), PuntoEscena{float(c.tipo), -2, 1});
+        const std::vector<PoligonoEscena> escena = {{61, {{1, 1, 1}, {2, 1, 1}, {2, 1, 2}}},
+                                                    {c.tipo, puntos},
+                                                    {61, {{3, 1, 1}, {4, 1, 1}, {4, 1, 2}, {3, 1, 2}}}};
+        const ObstaculosEdificio r = ObstaculosVentana::reunir(rect, escena);
+        EXPECT_EQ(r.rectangulo[1], (V3{11.2f, 5, 3}));
+        EXPECT_EQ(r.rectangulo[3], (V3{10, 5, 4}));
+        ASSERT_EQ(r.poligonos.size(), c.obstaculo ? 3u : 2u);
+        EXPECT_EQ(r.poligonos.front().size(), 3u);
+        EXPECT_EQ(r.poligonos.back().front(), (V3{3, 1, 1}));
+        if (c.obstaculo) {
+            ASSERT_EQ(r.poligonos[1].size(), puntos.size());
+            EXPECT_EQ(r.poligonos[1][0], (V3{double(c.tipo), -2, 1}));
+        }
+    }
+}
+
+// A window whose rectangle is not yet placed gives no obstacle file, so the chart shows
+// none, whatever the scene holds.
+TEST(ObstaculosVentana, VentanaSinRectanguloNoEscribeObstaculos) {
+    const std::vector<PoligonoEscena> escena = {{7, {{0, -5, 0}, {2, -5, 0}, {2, -5, 3}, {0, -5, 3}}}};
+    for (size_t n : {0u, 2u, 3u}) {
+        SCOPED_TRACE(n);
+        const std::vector<PuntoEscena> rect(n, PuntoEscena{1, 0, 1});
+        const ObstaculosEdificio r = ObstaculosVentana::reunir(rect, escena);
+        EXPECT_EQ(r.poligonos.size(), 1u);
+        const std::string ruta = prueba::temporal("ObjetosSinVentana.dat");
+        EXPECT_FALSE(ObstaculosVentana::escribir(ruta, r.rectangulo, r.poligonos));
+        EXPECT_TRUE(ObstaculosVentana::leer(ruta).empty());
+    }
+}

@@ -58,10 +58,12 @@ public:
         ponPuertoEscena(nullptr);
     }
 
-    // Reads the example; the messages it gave, when it failed.
-    bool leer(std::string& mensajes) {
+    // Reads the example, with `anadido` (more records) at its end; the messages it gave,
+    // when it failed.
+    bool leer(std::string& mensajes, const std::string& anadido = "") {
         const std::string copia = base_ + "/Datos/Ejemplo.CTE";
         fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        std::ofstream(copia, std::ios::binary | std::ios::app) << anadido;
         LectorProyecto lector(*proyecto, *dameDirectorios());
         const bool bien = lector.leerProyecto(copia);
         for (const auto& m : guion.dameMensajes()) mensajes += m.titulo + ": " + m.texto + "\n";

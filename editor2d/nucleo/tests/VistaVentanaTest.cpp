@@ -82,7 +82,7 @@ struct VistaSolarPedida {
 };
 VistaSolarPedida pedida;
 
-void visorDePrueba(Ventana& v, const std::string& localidad, const float valores[17]) {
+void visorDePrueba(Ventana& v, const std::string& localidad, const float valores[17], const ObstaculosEdificio&) {
     ++pedida.veces;
     pedida.ventana = v.dameNombre();
     pedida.localidad = localidad;
