@@ -112,15 +112,23 @@ std::string seccionPoligonos(const std::string& proyecto) {
     return proyecto.substr(inicio, proyecto.find("TEMPLARY", inicio) - inicio);
 }
 
-TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
-    asegurarAplicacionVTK();
+// The plan editor over the example, shown at 1000 x 700.
+class FormaPoligono : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ejemplo.leido);
+        forma.resize(1000, 700);
+        forma.show();
+    }
+
+    bool aplicacion_ = (asegurarAplicacionVTK(), true);
     EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
     TforVentanaPoligono forma;
-    forma.resize(1000, 700);
-    forma.show();
     QWidget* imagen = forma.dameImagen();
     EditorPlano& editor = forma.dameEditor();
+};
+
+TEST_F(FormaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     EXPECT_EQ(editor.plantaActual, "P01");
     // New elements take the example's constructions, so the drawn building can be calculated.
     Defectos* d = Defectos::dameInstancia();
@@ -244,13 +252,7 @@ TEST(TforVentanaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     EXPECT_NE(calculo.salida.find("Veredicto: "), std::string::npos) << calculo.salida;
 }
 
-TEST(TforVentanaPoligono, CapturaPlantaBajaDelEjemplo) {
-    asegurarAplicacionVTK();
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    TforVentanaPoligono forma;
-    forma.resize(1000, 700);
-    forma.show();
+TEST_F(FormaPoligono, CapturaPlantaBajaDelEjemplo) {
     QApplication::processEvents();
     auto* espacios = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
     ASSERT_EQ(espacios->count(), 3);
@@ -332,15 +334,7 @@ TEST(TforVentanaPoligono, DatosGeneralesYReinicio) {
 namespace {
 
 // The ruler, the line tools and an underlay with its calibration and zoom, by mouse.
-TEST(TforVentanaPoligono, ReglaLineasYPlanoDeFondo) {
-    asegurarAplicacionVTK();
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    TforVentanaPoligono forma;
-    forma.resize(1000, 700);
-    forma.show();
-    QWidget* imagen = forma.dameImagen();
-    EditorPlano& editor = forma.dameEditor();
+TEST_F(FormaPoligono, ReglaLineasYPlanoDeFondo) {
     // Ruler over 100 pixels: 10 m; the button releases itself.
     ejemplo.guion.vaciar();
     pulsarBoton(forma, "btnRegla");
@@ -420,15 +414,7 @@ TEST(TforVentanaPoligono, ReglaLineasYPlanoDeFondo) {
 }
 
 // The space, floor and outer menus of a right click, and their items.
-TEST(TforVentanaPoligono, MenusDelBotonDerecho) {
-    asegurarAplicacionVTK();
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    TforVentanaPoligono forma;
-    forma.resize(1000, 700);
-    forma.show();
-    QWidget* imagen = forma.dameImagen();
-    EditorPlano& editor = forma.dameEditor();
+TEST_F(FormaPoligono, MenusDelBotonDerecho) {
     auto menu = [&](const char* nombre) { return qobject_cast<QMenu*>(forma.control(nombre)); };
     auto derecho = [&](double x, double y) {
         for (const char* m : {"pmPropiedades", "pmPlanta", "pmPropiedadesExternas"}) menu(m)->hide();
@@ -521,13 +507,7 @@ namespace {
 
 // "Definir Cubierta" fills the roofs viewer with the floor's spaces and roofs; pressed
 // again, the floor's objects are replaced, not added.
-TEST(TforVentanaPoligono, VisorDeCubiertas) {
-    asegurarAplicacionVTK();
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    TforVentanaPoligono forma;
-    forma.resize(1000, 700);
-    forma.show();
+TEST_F(FormaPoligono, VisorDeCubiertas) {
     pulsarBoton(forma, "btnDefCubierta");
     EXPECT_FALSE(qobject_cast<QToolButton*>(forma.control("btnDefCubierta"))->isChecked());
     TforVentanaVisualizacionCubiertas* visor = forma.dameVisorCubiertas();
@@ -573,13 +553,7 @@ TEST(TforVentanaPoligono, NombresManuales) {
 
 // The shade menu's "Editar" opens the obstacle dialog on the shade under the pointer; its
 // "Aceptar" changes the shade the plan then draws.
-TEST(TforVentanaPoligono, EditarSombraDesdeSuMenu) {
-    asegurarAplicacionVTK();
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    TforVentanaPoligono forma;
-    forma.resize(1000, 700);
-    forma.show();
+TEST_F(FormaPoligono, EditarSombraDesdeSuMenu) {
     const int sombras = dameBdSombras()->dameNumeroHijos();
     pulsarBoton(forma, "btnSombra");
     arrastrar(forma.dameImagen(), pixel(-5, -5), pixel(-2, -5));
