@@ -47,6 +47,14 @@ std::string efectiva(const char* espacio) {
 }
 
 // A radio button is clicked on its indicator: the rest of a wide button is no click area.
+// The window at 1000 x 700 with the building's tree, shown; false when it never shows.
+bool mostrar(TforVentanaAsignarPropiedades& v) {
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    return QTest::qWaitForWindowExposed(&v);
+}
+
 void pulsar(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
 QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
@@ -60,10 +68,7 @@ TEST_F(EntornoUso, CondicionEnUnaPlantaLlegaASusEspacios) {
     asegurarAplicacionVTK();
     edificioDePrueba();
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     const std::string antes = efectiva("E3");
     QTreeWidgetItem* e1 = nodo(v.tvGeometria, QStringLiteral("E1"));
     ASSERT_NE(e1, nullptr);
@@ -122,10 +127,7 @@ TEST_F(EntornoUso, PotenciaDeEquiposPasaALaCondicionAceptada) {
     edificioDePrueba();
     bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     struct Caso {
         const char* latente;
         const char* convectivo;
@@ -316,10 +318,7 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     c->ponBooleano("Persona", 0);
     c->ponTexto("Valor Ocupaci\xF3n", "12");
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
     EXPECT_TRUE(v.rbAreaPersonas->isChecked());
     EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("12"));
@@ -359,10 +358,7 @@ TEST_F(EntornoUso, InfiltracionPorCaudalORenovaciones) {
     c->ponInfiltracionPorCaudal(false);
     c->ponTexto("Renovaci\xF3n", "2.5");
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Taller")));
     EXPECT_TRUE(v.rbRenovaciones->isChecked());
     EXPECT_TRUE(v.edRenovaciones->isEnabled());
@@ -394,10 +390,7 @@ TEST_F(EntornoUso, NombresDeCondicionesEstandarEnLaLista) {
     bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
     bdCondicionOperacion::dameInstancia(0)->crearHijo("Residencial", CondicionOperacion::codigo, 0);
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     auto elementos = [&] {
         QStringList r;
         for (int i = 0; i < v.cbNombre->count(); ++i) r << v.cbNombre->itemText(i);
@@ -421,10 +414,7 @@ TEST_F(EntornoUso, ImagenesDelArbolSegunCondicion) {
     edificioDePrueba();
     Edificio::dameInstancia()->ponTexto("SpaceCondition", "Ninguno");   // no space inherits one
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     struct Caso {
         const char* nodo;
         int antes, despues;
@@ -463,10 +453,7 @@ TEST_F(EntornoUso, ConsignasSoloParaEspaciosAcondicionados) {
     lista->crearHijo("Garaje", CondicionOperacion::codigo, 0);
     lista->buscarCondicion("Garaje")->ponTexto("Tipo espacio", "No habitable");
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     struct Caso {
         const char* tipo;
         bool activas;
@@ -491,10 +478,7 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnaCondicion) {
     edificioDePrueba();
     bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
     TforVentanaAsignarPropiedades v;
-    v.resize(1000, 700);
-    v.cargarArbolGeometria();
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(mostrar(v));
     const std::string antes = efectiva("E3");
     v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("E1")));
     nodo(v.tvGeometria, QStringLiteral("Aula"))->setSelected(true);
@@ -527,10 +511,7 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnElementoBorrado) {
         while (edificio->dameNumeroHijos() > 0) edificio->eliminarHijo(edificio->dameHijo(0));
         edificioDePrueba();
         TforVentanaAsignarPropiedades v;
-        v.resize(1000, 700);
-        v.cargarArbolGeometria();
-        v.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        ASSERT_TRUE(mostrar(v));
         ObjetoBase* borrado = edificio->buscarPorNombre(c.borrado);
         ASSERT_NE(borrado, nullptr);
         ObjetoBase* padre = std::string(c.borrado) == "P02" ? static_cast<ObjetoBase*>(edificio)
