@@ -82,6 +82,13 @@ protected:
         return v;
     }
 
+    // The example copied into the tree's data folder; its path.
+    std::string copiarEjemplo() {
+        const std::string copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        return copia;
+    }
+
     // The example copied into `carpeta` of the tree, opened in the window and changed
     // through the description dialog.
     std::string abrirYCambiar(TforVentanaPrincipal& v, const std::string& carpeta) {
@@ -295,8 +302,7 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
 
 TEST_F(VentanaPrincipal, OpcionesCasillasYEdificio) {
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     Edificio& e = *Edificio::dameInstancia("Edificio");
     e.ponTexto("Building", "30");
@@ -333,8 +339,7 @@ TEST_F(VentanaPrincipal, OpcionesCasillasYEdificio) {
 // building, and shows them back.
 TEST_F(VentanaPrincipal, DescripcionIdaYVuelta) {
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     TforVentanaDescripcion& d = v->dameVentanaDescripcion();
     d.mostrarDatosEdificio();
@@ -404,8 +409,7 @@ TEST_F(VentanaPrincipal, Capturas) {
     auto v = nuevaVentana();
     v->resize(1280, 800);
     v->show();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     v->dameBoton("btnComparar")->trigger();
     QTest::qWait(50);
@@ -535,8 +539,7 @@ TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
     EXPECT_EQ(guion.dameMensajes().at(0).texto, "Elija una zona para poder ense\xF1" "ar los puentes t\xE9rmicos.\n");
     EXPECT_EQ(o.findChild<QComboBox*>("cbPuenteFor")->count(), 0);
 
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     PuentesTermicos& puentes = v->dameProyecto().damePuentes();
     std::string antes;
@@ -592,8 +595,7 @@ TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
     dameVersion().ponCodigoVersion(1);
     fs::copy_file(std::string(ZENDA_DATOS) + "/Meteo/LocalidadesCC", base + "/Meteo/LocalidadesCC");
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     v->abrirProyecto(copia);
     TforVentanaDescripcion& d = v->dameVentanaDescripcion();
     d.mostrarDatosEdificio();
@@ -633,8 +635,7 @@ TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
 TEST_F(VentanaPrincipal, AbrirDesdeDialogoMuestraLaDescripcion) {
     auto v = nuevaVentana();
     v->show();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     v->abrirDesdeLineaComandos(copia);
     EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
     EXPECT_FALSE(v->dameVentanaDescripcion().isVisible());
@@ -775,8 +776,7 @@ TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
         auto v = nuevaVentana();
         v->resize(1200, 800);
         v->show();
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        const std::string copia = copiarEjemplo();
         ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
         Defectos::dameInstancia()->calDemanda = 0;
         Defectos::dameInstancia()->calPunta = 0;
@@ -823,8 +823,7 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     auto v = nuevaVentana();
     v->resize(1200, 800);
     v->show();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     Defectos::dameInstancia()->calDemanda = 0;
     Defectos::dameInstancia()->calPunta = 0;
@@ -953,8 +952,7 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
 // window over the project's log in the temporary folder.
 TEST_F(VentanaPrincipal, RequisitosMinimosIncumplidos) {
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     const char* log = "MURO1, \"CONDENSACIONES SUPERFICIALES\"\nV1,\t\"PERMEABILIDAD\"\n"
                       "MURO2, \"CONDENSACIONES SUPERFICIALES\"\nNO CUMPLE";
@@ -983,8 +981,7 @@ TEST_F(VentanaPrincipal, RequisitosMinimosIncumplidos) {
 // "Siguiente" of the options dialog opens the 2D plan editor on the open project's floors.
 TEST_F(VentanaPrincipal, SiguienteAbreElEditorDePlanos) {
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     emit v->dameVentanaOpciones().siguiente();
     QWidget* plano = nullptr;
@@ -1001,8 +998,7 @@ TEST_F(VentanaPrincipal, SiguienteAbreElEditorDePlanos) {
 TEST_F(VentanaPrincipal, SistemaAbreLaVentanaDeSistemas) {
     registrarClasesHVAC();   // as the program's start-up does
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     v->dameBoton("btnSistema")->setEnabled(true);
     v->dameBoton("btnSistema")->trigger();
@@ -1031,8 +1027,7 @@ TEST_F(VentanaPrincipal, ElegirProyecto) {
         auto v = nuevaVentana();
         v->resize(1000, 700);
         v->show();
-        const std::string copia = base + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        const std::string copia = copiarEjemplo();
         int pedidos = 0;
         v->ponElegirFichero([&](bool guardar) {
             EXPECT_FALSE(guardar);
@@ -1072,8 +1067,7 @@ TEST_F(VentanaPrincipal, ElegirProyecto) {
 TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
     dameVersion().ponCodigoVersion(1);
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     guion.vaciar();   // the test folder has no weather for the example's locality
     v->show();
@@ -1118,8 +1112,7 @@ TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
 TEST_F(VentanaPrincipal, BotonOcultoDelEditor3DMuestraLasCondiciones) {
     dameVersion().ponCodigoVersion(1);
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     guion.vaciar();
     v->show();
@@ -1162,8 +1155,7 @@ TEST_F(VentanaPrincipal, BotonOcultoDelEditor3DMuestraLasCondiciones) {
 TEST_F(VentanaPrincipal, COFDejaElEditor3DEnOrden) {
     dameVersion().ponCodigoVersion(1);
     auto v = nuevaVentana();
-    const std::string copia = base + "/Datos/Ejemplo.CTE";
-    fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+    const std::string copia = copiarEjemplo();
     ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
     guion.vaciar();
     v->show();
