@@ -4,6 +4,7 @@
 // saved project loaded again when it is read.
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
+#include "editor2d/nucleo/DialogosMedidas.h"
 #include "editor3d/DialogosPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -175,9 +176,12 @@ TEST_F(PlanosEnElEditor, CalibracionDeUnaImagen) {
     ASSERT_TRUE(imagen.save(QString::fromStdString(fichero), "BMP"));
     float real = 0;
     bool cancelar = true;
-    editor->ponPedirDistancia([&](float medida) {
+    editor->ponPedirCalibracion([&](float medida) -> std::optional<float> {
         EXPECT_NEAR(medida, 4, 0.1);
-        return cancelar ? std::nullopt : std::optional<float>(real);
+        std::string texto = std::to_string(real);
+        double resultado = 0;
+        if (cancelar || !aceptarCalibracion(texto, medida, resultado)) return std::nullopt;
+        return static_cast<float>(resultado);
     });
     editor->damePlanos().cargarPlano();
     ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
