@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/Cambios.h"
@@ -109,6 +110,11 @@ TforVentanaNombre::TforVentanaNombre(QWidget* padre, std::string& nombre) : QDia
     connect(aceptar, &QPushButton::clicked, this, &TforVentanaNombre::btnAceptarClick);
 }
 
+void TforVentanaNombre::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    centrarEnPantalla(*this);
+}
+
 bool TforVentanaNombre::btnAceptarClick() {
     if (!aceptarNombre(desdeUnicode(edtNombre_->text()), nombre_)) return false;
     accept();
@@ -134,6 +140,14 @@ void TforVentanaAlturaPlanta::btnAceptarClick() {
     edtAPlanta_->setText(aUnicode(t1));
     edtAEspacio_->setText(aUnicode(t2));
     accept();
+}
+
+void centrarEnPantalla(QWidget& ventana) {
+    const QScreen* pantalla = ventana.screen();
+    if (!pantalla) return;
+    QRect marco = ventana.frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    ventana.move(marco.topLeft());
 }
 
 std::optional<float> pedirCalibracion(float medida, QWidget* padre) {

@@ -48,6 +48,9 @@ public:
     bool btnAceptarClick();
     QLineEdit* dameEdit() const { return edtNombre_; }
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     std::string& nombre_;
     QLineEdit* edtNombre_;
@@ -65,6 +68,9 @@ private:
     Planta& planta_;
     QLineEdit *edtAPlanta_, *edtAEspacio_;
 };
+
+// Places a window in the middle of the screen it is on.
+void centrarEnPantalla(QWidget& ventana);
 
 // Entry points: each shows its dialog modally.
 // The calibration's result for a measured length; none when closed without "Aceptar".

@@ -12,6 +12,7 @@
 #include "model/TextoNumero.h"
 
 #include <QCheckBox>
+#include <QScreen>
 
 #include <functional>
 
@@ -133,7 +134,7 @@ TEST_F(DialogoPlanta, DosDecimalesAlTeclear) {
 
 // "Cota" shows the level of the previous floor chosen, "0.00" with none chosen or when
 // the list of levels has none for it; the construction takes the floor's name and the
-// default space height.
+// default space height; the dialog stands in the middle of the screen.
 TEST_F(DialogoPlanta, LaCotaSigueALaPlantaAnterior) {
     VistaPlanta::Listas l;
     l.anteriores = {"P01", "P02", "Ninguna"};
@@ -151,6 +152,7 @@ TEST_F(DialogoPlanta, LaCotaSigueALaPlantaAnterior) {
         TforVentanaPlanta d(nullptr, *planta, l);
         d.show();
         EXPECT_EQ(de<QLineEdit>(d, "edtCota")->text(), c.cota);
+        EXPECT_LE((d.frameGeometry().center() - d.screen()->availableGeometry().center()).manhattanLength(), 2);
         EXPECT_EQ(de<QLineEdit>(d, "edtNombre")->text(), QString::fromStdString(nueva));
         EXPECT_TRUE(de<QLineEdit>(d, "edtNombre")->isReadOnly());
         EXPECT_EQ(de<QLineEdit>(d, "edtAltura")->text(),

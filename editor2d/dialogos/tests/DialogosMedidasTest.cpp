@@ -17,6 +17,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -227,6 +228,22 @@ TEST_F(DialogosMedidasTest, AspectoDeLosDialogos) {
         // Nothing clipped: each control at least as large as it asks to be.
         for (auto* w : c.d->findChildren<QWidget*>())
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className();
+    }
+}
+
+// The name dialog opens in the middle of the screen, wherever its owner stands.
+TEST_F(DialogosMedidasTest, NombreCentradoEnPantalla) {
+    QWidget dueno;
+    dueno.setGeometry(0, 0, 200, 150);
+    dueno.show();
+    for (QWidget* padre : {static_cast<QWidget*>(nullptr), &dueno}) {
+        SCOPED_TRACE(padre ? "con dueno" : "sin dueno");
+        std::string nombre;
+        TforVentanaNombre d(padre, nombre);
+        d.show();
+        QApplication::processEvents();
+        const QPoint centro = d.screen()->availableGeometry().center();
+        EXPECT_LE((d.frameGeometry().center() - centro).manhattanLength(), 2);
     }
 }
 
