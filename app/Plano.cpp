@@ -156,9 +156,10 @@ bool Plano::calibrarCon(const Plano& referencia) {
     return true;
 }
 
-std::optional<float> escalaCalibrada(float medida, float real) {
-    if (!(medida > 0) || !(real > 0)) return std::nullopt;
-    return real * 0.1f / medida * 0.3125f;
+std::optional<float> escalaCalibrada(float resultado) {
+    if (!(resultado > 0) || !std::isfinite(resultado)) return std::nullopt;
+    // The picture loads at 32 pixels a metre.
+    return resultado * 0.3125f;
 }
 
 void registrarClasesProyecto() { dameFabricaObjetos().registrarClase<Plano>(Plano::codigo); }

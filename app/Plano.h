@@ -92,10 +92,11 @@ private:
     Punto tamanoDibujo_;   // drawings: the rounded extent (m)
 };
 
-// Metres per pixel from the scale calibration of a picture: two picks `medida` metres apart
-// on a picture at its initial scale, which the user says are `real` metres apart. None for
-// a distance that is not positive (the scale would be infinite or unset).
-std::optional<float> escalaCalibrada(float medida, float real);
+// Metres per pixel from the scale calibration of a picture: the calibration dialog's result
+// (a tenth of the real distance over the distance of two picks on the picture at its initial
+// scale). None for a result that is not a positive number (the scale would be unset or
+// infinite).
+std::optional<float> escalaCalibrada(float resultado);
 
 // Registers the project's own model classes (the plan underlay) in the object factory.
 void registrarClasesProyecto();

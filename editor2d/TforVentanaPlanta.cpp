@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
 #include "platform/qt/TextoQt.h"
 
@@ -56,6 +57,11 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* padre, Planta& planta, VistaPlanta
 TforVentanaPlanta::~TforVentanaPlanta() = default;
 
 void TforVentanaPlanta::reject() { vistaPlanta->pulsarCancelar(); }
+
+void TforVentanaPlanta::showEvent(QShowEvent* evento) {
+    FormularioQt::showEvent(evento);
+    centrarEnPantalla(*this);
+}
 
 // Two decimals at most in the height and level boxes.
 bool TforVentanaPlanta::eventFilter(QObject* objeto, QEvent* evento) {

@@ -18,6 +18,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     std::unique_ptr<VistaPlanta> vistaPlanta;

@@ -20,7 +20,7 @@
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
 #include "editor2d/DialogosElementos.h"
-#include "editor2d/DialogosMedidas.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Edificio.h"

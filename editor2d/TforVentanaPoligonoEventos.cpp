@@ -15,7 +15,7 @@
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/LienzoQt.h"
 #include "climate/Defectos.h"
-#include "editor2d/DialogosMedidas.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"

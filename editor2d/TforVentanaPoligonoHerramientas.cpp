@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "editor2d/DialogosMedidas.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor2d/ImagenPlano.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"

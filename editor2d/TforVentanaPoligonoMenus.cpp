@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "editor2d/DialogosElementos.h"
-#include "editor2d/DialogosMedidas.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"

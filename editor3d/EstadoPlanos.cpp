@@ -43,8 +43,8 @@ void EstadoPlanos::picarCalibracion(float x, float y) {
     calibrado_ = nullptr;
     medicion_.reset();
     if (!(medida > 0)) return;
-    const std::optional<float> real = ventana_.distanciaReal(medida);
-    const std::optional<float> escala = real ? escalaCalibrada(medida, *real) : std::nullopt;
+    const std::optional<float> resultado = ventana_.calibrar(medida);
+    const std::optional<float> escala = resultado ? escalaCalibrada(*resultado) : std::nullopt;
     if (!escala) return;
     plano.ponEscala(*escala);
     dameCambios().ponBooleano("Cambios", 1);

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+// The calibration dialog: its result for a distance measured on a picture (m); none when
+// cancelled.
+using PedirCalibracion = std::function<std::optional<float>(float medida)>;
+
 // The plan underlays' part of the 3D editor's command state: the scale calibration of the
 // last loaded picture and the marking of a plan's reference points, each running across
 // picks in the 3D view. The window hands every pick to picar first and supplies the
@@ -13,8 +17,7 @@
 class EstadoPlanos {
 public:
     struct Ventana {
-        // The calibration dialog: the real distance (m) of a measured one; none when cancelled.
-        std::function<std::optional<float>(float medida)> distanciaReal;
+        PedirCalibracion calibrar;
         // The placing dialog for a plan whose first point was just marked.
         std::function<void(Plano&)> situar;
         // Panel 0 of the status bar.

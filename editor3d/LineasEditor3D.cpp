@@ -1,6 +1,6 @@
 #include "LineasEditor3D.h"
 
-#include "DialogosEditor3D.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "VistaEdificio3D.h"
 
 #include "climate/Defectos.h"
@@ -27,7 +27,7 @@
 
 LineasEditor3D::LineasEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado)
     : vista_(vista), estado_(estado) {
-    pedirCotas_ = [ventana](float& a, float& b) { return pedirCotasLinea(ventana, a, b); };
+    pedirCotas_ = [ventana](float& a, float& b) { return pedirCotas(a, b, ventana); };
 }
 
 LineasEditor3D::~LineasEditor3D() {

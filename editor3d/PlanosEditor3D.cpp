@@ -1,6 +1,6 @@
 #include "PlanosEditor3D.h"
 
-#include "DialogosEditor3D.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "DialogosPlano.h"
 #include "VistaEdificio3D.h"
 
@@ -55,7 +55,7 @@ PlanosEditor3D::PlanosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoE
       barra_(barra),
       carpetas_(carpetas),
       estadoPlanos_(EstadoPlanos::Ventana{
-          [this](float medida) { return dialogos_.distanciaReal(medida); },
+          [this](float medida) { return dialogos_.calibrar(medida); },
           [this](Plano& plano) { dialogos_.situar(plano); },
           [this](const std::string& texto) { barra_.showMessage(aUnicode(texto)); },
           [this](Plano& plano) { actualizarPlano(plano); },
@@ -68,7 +68,7 @@ PlanosEditor3D::PlanosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoE
     };
     dialogos_.pedirUnidad = [this] { return pedirUnidadDXF(ventana_); };
     dialogos_.elegirCapas = [this](std::vector<std::string>& capas) { elegirCapasDXF(ventana_, capas); };
-    dialogos_.distanciaReal = [this](float medida) { return pedirDistanciaReal(ventana_, medida); };
+    dialogos_.calibrar = [this](float medida) { return pedirCalibracion(medida, ventana_); };
     dialogos_.situar = [this](Plano& plano) { pedirSituacionPlano(ventana_, plano); };
     dialogos_.buscarDibujo = [this] {
         return desdeUnicode(QFileDialog::getOpenFileName(ventana_, "Abrir Fichero DXF", QString(), "Archivos DXF (*.dxf *.DXF)"));

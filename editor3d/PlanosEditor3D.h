@@ -29,7 +29,7 @@ public:
         std::function<std::string()> elegirFichero;   // "Cargar Plano": a path or ""
         std::function<float()> pedirUnidad;           // metres per drawing unit
         std::function<void(std::vector<std::string>&)> elegirCapas;
-        PedirDistancia distanciaReal;                 // "Distancia Real"
+        PedirCalibracion calibrar;                    // "Distancia Real"
         std::function<void(Plano&)> situar;           // "Situar Plano"
         LeerDXF::BuscarFichero buscarDibujo;          // a drawing missing from the plans folder
     };

@@ -122,8 +122,8 @@ public:
     // The name of a new shade when the options do not name elements ("Nombre" dialog).
     using PedirNombre = std::function<bool(std::string& nombre)>;
     void ponPedirNombre(PedirNombre pedir) { pedirNombre_ = std::move(pedir); }
-    // The real distance of a plan calibration (the "Distancia Real" dialog).
-    void ponPedirDistancia(PedirDistancia pedir) { planos_->dameDialogos().distanciaReal = std::move(pedir); }
+    // The result of a plan calibration's "Distancia Real" dialog.
+    void ponPedirCalibracion(PedirCalibracion pedir) { planos_->dameDialogos().calibrar = std::move(pedir); }
     // The plan underlays: their list, loading, actors and picks.
     PlanosEditor3D& damePlanos() { return *planos_; }
     // The singular-element and slab tools.

@@ -2,7 +2,7 @@
 // render window into the headless rules (DespachoRaton) and tool steps (OperacionesEditor).
 #include "TFormVisualizacion3D.h"
 
-#include "DialogosEditor3D.h"
+#include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor3d/nucleo/AjustePuntos.h"
 
 #include "climate/Defectos.h"
@@ -133,7 +133,7 @@ bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPl
     estado_.modoSombra = false;
     if (!Defectos::dameInstancia()->nombresAutomaticos) {
         std::string nombre;
-        const bool dado = pedirNombre_ ? pedirNombre_(nombre) : pedirNombreElemento(this, nombre);
+        const bool dado = pedirNombre_ ? pedirNombre_(nombre) : pedirNombre(nombre, this);
         if (dado) nombrarUltimaSombra(nombre);
     }
     const bool hecha = completarSombra(p);

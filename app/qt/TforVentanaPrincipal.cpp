@@ -11,6 +11,7 @@
 #include "TforVentanaVideo.h"
 #include "DescargaSinBloquear.h"
 #include "EdicionElementos3D.h"
+#include "editor2d/dialogos/TforGrafico.h"
 #include "TraspasoBaseDatos.h"
 #include "TforVentanaUnionEspacios.h"
 #include "VentanaProgreso.h"
@@ -161,8 +162,9 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
     delete visualizacion3D_;
 }
 
-// The forms made once: the result forms, the blank form, and the 3D editor, whose scene
-// the model draws into from now on (before any project is read, or nothing is drawn).
+// The forms made once: the result forms, the blank form, the 3D editor, whose scene the
+// model draws into from now on (before any project is read, or nothing is drawn), and the
+// chart form.
 void TforVentanaPrincipal::crearFormularios() {
     ventanasResultados_ = std::make_unique<VentanasResultados>(carpetas_, nullptr);
     // Results of a model changed after they were computed are never shown.
@@ -181,6 +183,7 @@ void TforVentanaPrincipal::crearFormularios() {
     visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
     ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);
+    new TforGrafico(this);   // nothing fills or shows it
 }
 
 void TforVentanaPrincipal::crearBarraHerramientas() {

@@ -34,9 +34,10 @@ void esperarPunto(const std::optional<Plano::Punto>& p, Plano::Punto esperado) {
 
 }  // namespace
 
-// Two picks on a fresh picture and the real distance between them give the metres per
-// pixel; the picked pixels are then that real distance apart. A distance that is not
-// positive is refused (the scale would be infinite or unset).
+// Two picks on a fresh picture and the real distance between them give, through the
+// calibration dialog's tenth of real over measured, the metres per pixel; the picked
+// pixels are then that real distance apart. A distance that is not positive is refused
+// (the scale would be infinite or unset).
 TEST_F(PlanoTest, CalibracionPorDosPuntos) {
     struct Caso {
         float medida, real;
@@ -52,7 +53,7 @@ TEST_F(PlanoTest, CalibracionPorDosPuntos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.medida) + " " + std::to_string(c.real));
-        const std::optional<float> e = escalaCalibrada(c.medida, c.real);
+        const std::optional<float> e = escalaCalibrada(0.1f * c.real / c.medida);
         ASSERT_EQ(e.has_value(), c.escala.has_value());
         if (!e) continue;
         EXPECT_NEAR(*e, *c.escala, 1e-7);

@@ -1,70 +1,71 @@
 #include "editor2d/nucleo/DialogosMedidas.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 
 #include "common/Cambios.h"
+#include "common/ConfiguracionRegional.h"
 #include "model/Planta.h"
-#include "model/TextoNumero.h"
 
 namespace {
 
 void marcarCambio() { dameCambios().ponBooleano("Cambios", 1); }
 
-// A bad text is replaced by "1.0", unless it is "0.".
-void rellenarMalo(std::string& texto) {
-    if (texto != "0.") texto = "1.0";
+// Reads a box into `valor`; a box that is no number gets its refill and false is answered.
+bool leerCaja(std::string& texto, float& valor) {
+    const std::optional<float> v = leerNumeroDialogo(texto);
+    if (!v) {
+        texto = textoTrasRechazo(texto);
+        return false;
+    }
+    valor = *v;
+    return true;
 }
 
 }  // namespace
 
-bool leerNumeroTecleado(const std::string& texto, double& valor) {
+std::optional<float> leerNumeroDialogo(const std::string& texto) {
     std::string t = texto;
     for (char& c : t)
         if (c == ',') c = '.';
-    if (t.empty()) return false;
-    char* fin = nullptr;
-    valor = std::strtod(t.c_str(), &fin);
-    while (*fin == ' ') ++fin;
-    return fin != t.c_str() && *fin == '\0';
+    float v = 0;
+    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || fin != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
-bool aceptarCalibracion(std::string& texto, double medida, double& tamanoCuadricula) {
-    double real = 0;
-    if (!leerNumeroTecleado(texto, real) || real <= 0 || medida <= 0) {
-        rellenarMalo(texto);
+std::string textoTrasRechazo(const std::string& texto) { return texto == "0." ? texto : "1.0"; }
+
+bool aceptarCalibracion(std::string& texto, double medida, double& resultado) {
+    float real = 0;
+    if (!leerCaja(texto, real)) return false;
+    // A zero distance or length would leave a zero or infinite scale.
+    if (!(real > 0) || !(medida > 0)) {
+        texto = textoTrasRechazo(texto);
         return false;
     }
-    // Ten bitmap pixels make one grid cell.
-    tamanoCuadricula = 10.0 * real / medida;
+    resultado = 0.1 * real / medida;
     marcarCambio();
     return true;
 }
 
+// The result is a tenth of the metres a pixel; ten pixels make one grid cell.
+double tamanoCuadriculaCalibrado(double resultado) { return 10.0 * resultado / 0.1; }
+
 bool aceptarCotas(std::string& texto1, std::string& texto2, float& cota1, float& cota2) {
-    double v = 0;
-    if (!leerNumeroTecleado(texto1, v)) {
-        rellenarMalo(texto1);
-        return false;
-    }
-    cota1 = static_cast<float>(v);
-    if (!leerNumeroTecleado(texto2, v)) {
-        rellenarMalo(texto2);
-        return false;
-    }
-    cota2 = static_cast<float>(v);
+    if (!leerCaja(texto1, cota1) || !leerCaja(texto2, cota2)) return false;
     marcarCambio();
     return true;
 }
 
 void aceptarAlturaPlanta(Planta& planta, std::string& textoPlanta, std::string& textoEspacios) {
-    double v = 0;
     const std::pair<std::string*, const char*> campos[] = {{&textoPlanta, "AlturaPlanta"},
                                                            {&textoEspacios, "AlturaEspacios"}};
     for (auto [texto, propiedad] : campos) {
-        if (!leerNumeroTecleado(*texto, v)) {
+        if (!leerNumeroDialogo(*texto)) {
             float actual = 0;
             planta.dameReal(propiedad, actual);
-            *texto = textoFijo(actual, 2);
+            *texto = ConfiguracionRegional::fijo(actual, 2);
         }
         planta.ponTexto(propiedad, *texto);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class Planta;
@@ -8,10 +9,19 @@ class Planta;
 // A text that is no number (either decimal separator) is replaced in its box by "1.0",
 // except "0." which is a number being typed.
 
-// "Distancia Real": the grid size (m per 10-pixel cell) for a real distance over a length
-// measured in bitmap pixels. False, the box refilled, when the text is no number or the
-// distance is not above 0.
-bool aceptarCalibracion(std::string& texto, double medida, double& tamanoCuadricula);
+// A number typed in one of these dialogs, with either decimal separator; none when the
+// text is no finite number.
+std::optional<float> leerNumeroDialogo(const std::string& texto);
+// What a box that is no number shows afterwards: "1.0", except "0." stays as typed.
+std::string textoTrasRechazo(const std::string& texto);
+
+// "Distancia Real": the result is 0.1 x the real distance over the length measured on the
+// plan. False, the box refilled, when the text is no number; also when the distance or
+// the length is not above 0 (the result would be zero or infinite).
+bool aceptarCalibracion(std::string& texto, double medida, double& resultado);
+// The plan editor's grid size (m a 10-pixel cell) from the calibration's result over a
+// length in bitmap pixels.
+double tamanoCuadriculaCalibrado(double resultado);
 
 // "Cota": the first box is written before the second is read, so a bad second box keeps
 // the first level. True when both were numbers.
@@ -28,6 +38,3 @@ bool aceptarNombre(const std::string& texto, std::string& resultado);
 // selected, once the text holds two decimals after its first '.' (or, without one, after
 // its first ','). Backspace is always taken.
 bool teclaDecimalPermitida(const std::string& texto, bool haySeleccion, char tecla);
-
-// The typed text as a number, either separator; false when it is none.
-bool leerNumeroTecleado(const std::string& texto, double& valor);

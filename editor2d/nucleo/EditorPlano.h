@@ -27,7 +27,7 @@ public:
     using DialogoPlanta = std::function<void(Planta&)>;
     // The two-heights dialog on a roof line's start and end levels (m).
     using DialogoCotas = std::function<void(float&, float&)>;
-    // The calibration dialog: the grid size for a length measured in bitmap pixels, or
+    // The calibration dialog: its result for a length measured in bitmap pixels, or
     // nothing when it was not accepted.
     using DialogoCalibrar = std::function<std::optional<double>(double medida)>;
 
@@ -112,7 +112,7 @@ public:
     // The calibration prompt; sets `calibrando`.
     void iniciarCalibracion();
     // The calibration drag's release: under 10 bitmap pixels the prompt again; else the
-    // dialog's grid size. True when the grid size changed.
+    // grid size from the dialog's result. True when the grid size changed.
     bool soltarCalibracion(int x0, int y0, int x1, int y1, const DialogoCalibrar& dialogo);
 
     bool actualizarPoligono();

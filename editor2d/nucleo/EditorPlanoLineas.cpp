@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/Cambios.h"
+#include "editor2d/nucleo/DialogosMedidas.h"
 #include "editor2d/nucleo/EditorPlano.h"
 #include "model/Linea.h"
 #include "model/Planta.h"
@@ -143,8 +144,8 @@ bool EditorPlano::soltarCalibracion(int x0, int y0, int x1, int y1, const Dialog
         iniciarCalibracion();
         return false;
     }
-    const std::optional<double> tamano = dialogo ? dialogo(medida) : std::nullopt;
-    if (!tamano) return false;
-    pantalla.tamanoCuadricula = *tamano;
+    const std::optional<double> resultado = dialogo ? dialogo(medida) : std::nullopt;
+    if (!resultado) return false;
+    pantalla.tamanoCuadricula = tamanoCuadriculaCalibrado(*resultado);
     return true;
 }

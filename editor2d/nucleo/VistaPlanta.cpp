@@ -70,9 +70,10 @@ void VistaPlanta::rellenarFormulario() {
 
 void VistaPlanta::cambiarPlantaAnterior() {
     const int i = formulario.dameSeleccion("cbPlantaAnterior");
-    double cota = 0;
-    if (i >= 0 && i < static_cast<int>(listas.cotas.size())) leerNumeroTecleado(listas.cotas[i], cota);
-    formulario.ponTexto("edtCota", textoFijo(cota, 2));
+    // No selection, no level for it, or a level that is no number: 0.
+    std::optional<float> cota;
+    if (i >= 0 && i < static_cast<int>(listas.cotas.size())) cota = leerNumeroDialogo(listas.cotas[i]);
+    formulario.ponTexto("edtCota", textoFijo(cota.value_or(0.0f), 2));
 }
 
 void VistaPlanta::pulsarEspIgualPlanta() {

@@ -4,6 +4,8 @@
 
 #include "editor3d/EstadoPlanos.h"
 
+#include "editor2d/nucleo/DialogosMedidas.h"
+
 #include "model/bdPlanos.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
@@ -14,9 +16,12 @@ namespace {
 class EstadoPlanosTest : public ::testing::Test {
 protected:
     EstadoPlanos estado() {
-        return EstadoPlanos({[this](float medida) {
+        return EstadoPlanos({[this](float medida) -> std::optional<float> {
                                  medidas.push_back(medida);
-                                 return distancia;
+                                 std::string texto = distancia ? std::to_string(*distancia) : "";
+                                 double resultado = 0;
+                                 if (!distancia || !aceptarCalibracion(texto, medida, resultado)) return std::nullopt;
+                                 return static_cast<float>(resultado);
                              },
                              [this](Plano& p) {
                                  ++situados;
@@ -47,7 +52,8 @@ protected:
 
 }  // namespace
 
-// Two picks and the real distance set the picture's metres per pixel; a cancelled dialog or
+// Two picks and the real distance typed in the calibration dialog set the picture's metres
+// per pixel; a cancelled dialog or
 // two picks on one spot leave it, and the calibration ends either way.
 TEST_F(EstadoPlanosTest, CalibracionDeEscala) {
     struct Caso {

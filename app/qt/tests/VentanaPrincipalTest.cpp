@@ -170,6 +170,17 @@ TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
     }
 }
 
+// The chart form is made with the window and stays hidden, also once the window shows.
+TEST_F(VentanaPrincipal, FormularioGraficoOculto) {
+    auto v = nuevaVentana();
+    v->show();
+    QApplication::processEvents();
+    auto* grafico = v->findChild<QWidget*>("forGrafico");
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_FALSE(grafico->isVisible());
+    EXPECT_NE(grafico->findChild<QWidget*>("chartGrafico"), nullptr);
+}
+
 TEST_F(VentanaPrincipal, SinConfigIniMensaje60YTermina) {
     const std::string vacia = base + "/SinConfig";
     fs::create_directories(vacia);

@@ -4,6 +4,7 @@
 // saved project loaded again when it is read.
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
+#include "editor2d/nucleo/DialogosMedidas.h"
 #include "editor3d/DialogosPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -12,7 +13,9 @@
 #include <QAction>
 #include <QImage>
 #include <QTableWidget>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -144,9 +147,12 @@ TEST_F(PlanosEnElEditor, CalibracionDeUnaImagen) {
     ASSERT_TRUE(imagen.save(QString::fromStdString(fichero), "BMP"));
     float real = 0;
     bool cancelar = true;
-    editor->ponPedirDistancia([&](float medida) {
+    editor->ponPedirCalibracion([&](float medida) -> std::optional<float> {
         EXPECT_NEAR(medida, 4, 0.1);
-        return cancelar ? std::nullopt : std::optional<float>(real);
+        std::string texto = std::to_string(real);
+        double resultado = 0;
+        if (cancelar || !aceptarCalibracion(texto, medida, resultado)) return std::nullopt;
+        return static_cast<float>(resultado);
     });
     editor->damePlanos().cargarPlano();
     ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
@@ -178,6 +184,37 @@ TEST_F(PlanosEnElEditor, CalibracionDeUnaImagen) {
     EXPECT_EQ(dameBdPlanos()->dameNumeroHijos(), 3);
     EXPECT_FALSE(editor->dameEstado().calibrandoPlano);
     EXPECT_TRUE(guion.dameMensajes().empty());
+}
+
+// The same calibration through the real "Distancia Real" dialog: a word is refused with
+// "1.0" in the box, then 8 m and Enter give 0.03125 × 8 / 4 m per pixel.
+TEST_F(PlanosEnElEditor, CalibracionConElDialogo) {
+    abrir3D();
+    fichero = base + "/fachada.bmp";
+    QImage imagen(640, 640, QImage::Format_RGB888);
+    imagen.fill(Qt::yellow);
+    ASSERT_TRUE(imagen.save(QString::fromStdString(fichero), "BMP"));
+    editor->damePlanos().cargarPlano();
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
+    planta(10, 5, 1.0);
+    clic(12, 2);
+    QString tras;
+    QTimer::singleShot(0, [&tras] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Distancia Real");
+        auto* caja = d->findChild<QLineEdit*>("edtDistancia");
+        ASSERT_NE(caja, nullptr);
+        caja->setText("ocho");
+        QTest::keyClick(caja, Qt::Key_Return);
+        tras = caja->text();
+        caja->setText("8");
+        QTest::keyClick(caja, Qt::Key_Return);
+    });
+    clic(12, 6);
+    EXPECT_EQ(tras, "1.0");
+    EXPECT_FALSE(editor->dameEstado().calibrandoPlano);
+    EXPECT_NEAR(plano(0)->dameUnidad(), 0.03125 * 8 / 4, 0.002);
 }
 
 // A file that is no plan leaves nothing behind; deleting a plan from the list drops its

@@ -156,9 +156,10 @@ TEST(Calibracion, ArrastreCortoReiniciaYLargoPideLaDistancia) {
 TEST(DialogosMedidas, TextosMalosSeRellenan) {
     EjemploDialogos ejemplo;
     ASSERT_TRUE(ejemplo.leido);
+    // The dialog's result is a tenth of the distance over the measured length.
     struct Caso { const char* texto; bool acepta; const char* queda; double tam; };
     const Caso casos[] = {
-        {"5", true, "5", 0.2}, {"5,0", true, "5,0", 0.2}, {"abc", false, "1.0", 0}, {"0.", false, "0.", 0},
+        {"5", true, "5", 0.002}, {"5,0", true, "5,0", 0.002}, {"abc", false, "1.0", 0}, {"0.", false, "0.", 0},
         {"0", false, "1.0", 0}, {"", false, "1.0", 0},
     };
     for (const Caso& c : casos) {
@@ -185,6 +186,39 @@ TEST(DialogosMedidas, TextosMalosSeRellenan) {
     t1 = "3";
     EXPECT_TRUE(aceptarCotas(t0, t1, z0, z1));
     EXPECT_FLOAT_EQ(z1, 3.0f);
+}
+
+// Any measured length and real distance: the grid drawn from the calibration's result
+// spans the real distance over the measured pixels, ten pixels a cell.
+TEST(DialogosMedidas, LaCuadriculaCalibradaMideLoReal) {
+    struct Caso { double medida; const char* real; };
+    for (const Caso c : {Caso{250, "5"}, Caso{10, "0.5"}, Caso{600, "37,5"}, Caso{13.7, "2.25"}}) {
+        SCOPED_TRACE(c.real);
+        std::string texto = c.real;
+        double resultado = 0;
+        ASSERT_TRUE(aceptarCalibracion(texto, c.medida, resultado));
+        EXPECT_NEAR(tamanoCuadriculaCalibrado(resultado) * c.medida / 10, *leerNumeroDialogo(c.real), 1e-6);
+    }
+}
+
+TEST(DialogosMedidas, NumerosTecleados) {
+    struct Caso {
+        const char* texto;
+        std::optional<float> valor;
+        const char* trasRechazo;
+    } casos[] = {
+        {"5", 5.0f, ""}, {"2,5", 2.5f, ""}, {"-1.25", -1.25f, ""}, {"", std::nullopt, "1.0"},
+        {"abc", std::nullopt, "1.0"}, {"3 m", std::nullopt, "1.0"}, {"0.", 0.0f, ""}, {"1e40", std::nullopt, "1.0"},
+        {"2.7x", std::nullopt, "1.0"}, {"nan", std::nullopt, "1.0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(leerNumeroDialogo(c.texto), c.valor);
+        if (!c.valor) {
+            EXPECT_EQ(textoTrasRechazo(c.texto), c.trasRechazo);
+        }
+    }
+    EXPECT_EQ(textoTrasRechazo("0."), "0.");
 }
 
 TEST(DialogosMedidas, AlturasDeLaPlanta) {
