@@ -40,9 +40,7 @@ struct EstadoEditor {
     int numeroPuntos = 0;
 
     // Plan underlay calibration and placing.
-    bool calibrandoPlano = false, primerPuntoCalibracion = false;
-    float puntoCalibracion[2] = {0, 0};
-    float escalaPlano = 1;
+    bool calibrandoPlano = false;
     bool situandoPlano = false, segundoPuntoPlano = false;
 
     bool esferasVisibles = true, lineasVisibles = true;

@@ -131,19 +131,3 @@ std::string textoDistancia(float distancia) {
     return std::string("La distancia entre los puntos marcados es: ") + numero;
 }
 
-std::optional<float> clicCalibracion(EstadoEditor& e, PuntoPlano p, const PedirDistancia& pedirDistancia) {
-    if (!e.primerPuntoCalibracion) {
-        e.puntoCalibracion[0] = p.x;
-        e.puntoCalibracion[1] = p.y;
-        e.primerPuntoCalibracion = true;
-        return std::nullopt;
-    }
-    e.calibrandoPlano = false;
-    e.primerPuntoCalibracion = false;
-    const float medida = distanciaPlano({e.puntoCalibracion[0], e.puntoCalibracion[1]}, p);
-    if (medida <= 0) return std::nullopt;
-    const std::optional<float> real = pedirDistancia(medida);
-    if (!real || *real <= 0) return std::nullopt;
-    e.escalaPlano = *real * 0.1f / medida;
-    return e.escalaPlano * 0.3125f;
-}

@@ -59,8 +59,3 @@ bool nombrarUltimaSombra(const std::string& nombre);
 std::optional<float> clicRegla(EstadoEditor& estado, PuntoPlano p);
 std::string textoDistancia(float distancia);
 
-// A click of a plan calibration. The second asks the real distance (`pedirDistancia`
-// answers nothing when cancelled) and answers the plan's scale: real / measured × 0.03125.
-// A cancelled dialog, a real distance not above 0 or two clicks on one point apply nothing.
-using PedirDistancia = std::function<std::optional<float>(float medida)>;
-std::optional<float> clicCalibracion(EstadoEditor& estado, PuntoPlano p, const PedirDistancia& pedirDistancia);

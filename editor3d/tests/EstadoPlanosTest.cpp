@@ -53,8 +53,8 @@ protected:
 }  // namespace
 
 // Two picks and the real distance typed in the calibration dialog set the picture's metres
-// per pixel; a cancelled dialog or
-// two picks on one spot leave it, and the calibration ends either way.
+// per pixel; a cancelled dialog, a real distance of 0 or two picks on one spot leave it,
+// and the calibration ends either way.
 TEST_F(EstadoPlanosTest, CalibracionDeEscala) {
     struct Caso {
         const char* nombre;
@@ -67,6 +67,7 @@ TEST_F(EstadoPlanosTest, CalibracionDeEscala) {
         {"10 m en 2 m", {0, 0}, {2, 0}, 10.0f, 0.15625f, 1},
         {"en diagonal", {1, 1}, {4, 5}, 5.0f, 0.03125f, 1},
         {"cancelado", {0, 0}, {2, 0}, std::nullopt, 0.03125f, 1},
+        {"distancia real 0", {0, 0}, {2, 0}, 0.0f, 0.03125f, 1},
         {"un solo punto", {3, 3}, {3, 3}, 10.0f, 0.03125f, 0},
     };
     for (const Caso& c : casos) {

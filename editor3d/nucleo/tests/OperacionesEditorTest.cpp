@@ -127,44 +127,6 @@ TEST_F(ConGuion, MedidaTresCuatroCinco) {
     EXPECT_FALSE(clicRegla(e, {0, 0}));
 }
 
-TEST(OperacionesEditor, CalibracionDelPlano) {
-    struct Caso {
-        const char* nombre;
-        PuntoPlano segundo;
-        std::optional<float> real;
-        std::optional<float> escala;
-    };
-    const Caso casos[] = {
-        {"100 medidos, 10 reales", {100, 0}, 10.0f, 10.0f / 100.0f * 0.03125f},
-        {"(30, 40) medidos, 5 reales", {30, 40}, 5.0f, 5.0f / 50.0f * 0.03125f},
-        {"dialogo cancelado", {100, 0}, std::nullopt, std::nullopt},
-        {"distancia real 0", {100, 0}, 0.0f, std::nullopt},
-        {"dos clics en el mismo punto", {0, 0}, 10.0f, std::nullopt},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EstadoEditor e;
-        e.calibrandoPlano = true;
-        bool preguntado = false;
-        auto pedir = [&](float medida) {
-            preguntado = true;
-            EXPECT_FLOAT_EQ(medida, distanciaPlano({0, 0}, c.segundo));
-            return c.real;
-        };
-        EXPECT_FALSE(clicCalibracion(e, {0, 0}, pedir));
-        const std::optional<float> escala = clicCalibracion(e, c.segundo, pedir);
-        ASSERT_EQ(escala.has_value(), c.escala.has_value());
-        if (escala) {
-            EXPECT_FLOAT_EQ(*escala, *c.escala);
-        }
-        EXPECT_FALSE(e.calibrandoPlano);
-        EXPECT_FALSE(e.primerPuntoCalibracion);
-        if (c.segundo.x == 0 && c.segundo.y == 0) {
-            EXPECT_FALSE(preguntado);
-        }
-    }
-}
-
 // A shade drawn with the tool: its name skips those the building shades hold, a (3, 4) drag
 // gives width 5, height 5 and azimuth 126.87, and a drag under 1 cm leaves no shade.
 TEST_F(ConGuion, SombraDibujada) {
