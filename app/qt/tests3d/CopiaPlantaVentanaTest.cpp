@@ -123,14 +123,7 @@ protected:
     }
     // A real click in plan on the point (x, y) at level z.
     void clicEnPlanta(double x, double y, double z) {
-        vtkRenderer* r = editor->dameVista().dameRenderer();
-        r->SetWorldPoint(x, y, z, 1);
-        r->WorldToDisplay();
-        double d[3];
-        r->GetDisplayPoint(d);
-        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
-        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1]))));
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, z));
         QTest::qWait(20);
     }
     // Each space of the floor gets a roof from the slab tool: "Techo" > "Exterior", equal to
