@@ -607,8 +607,15 @@ void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool p
                                M::bytes(&periodico, 1), M::bytes(&horas24[j], 1)};
         return usar(entradas);
     };
+    std::vector<size_t> huellas(filtros.size());
+    auto mismasEntradas = [&](size_t i, size_t j) {
+        return huellas[i] == huellas[j] && conEntradas(i, [&](auto a) {
+                   return conEntradas(j, [&](auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); });
+               });
+    };
     thread_local MemoriaCalculos memoria(capacidadMemoriaFiltro);
-    std::vector<size_t> huellas(filtros.size()), pendientes;
+    std::vector<size_t> pendientes;
+    std::vector<std::pair<size_t, size_t>> copias;   // a filter and the pending one with its very inputs
     std::vector<FiltroEnCurso> enCurso;
     for (size_t j = 0; j < filtros.size(); ++j) {
         const Filtrado& f = filtros[j];
@@ -617,11 +624,18 @@ void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool p
             return memoria.recordar(huellas[j], entradas, {M::destino(f.y, n)});
         });
         if (recordado) continue;
+        const auto igual =
+            std::find_if(pendientes.begin(), pendientes.end(), [&](size_t i) { return mismasEntradas(i, j); });
+        if (igual != pendientes.end()) {
+            copias.emplace_back(j, *igual);
+            continue;
+        }
         pendientes.push_back(j);
         enCurso.emplace_back(std::min(f.numNum, maxTerminosFiltro), f.num, std::min(f.numDen, maxTerminosFiltro),
                              f.den, m, f.x, f.y, periodico);
     }
     filtrarJuntos(enCurso, m);
+    for (const auto& [j, i] : copias) std::copy_n(filtros[i].y, n, filtros[j].y);
     for (size_t j : pendientes)
         conEntradas(j, [&](auto entradas) { memoria.guardar(huellas[j], entradas, {M::bytes(filtros[j].y, n)}); });
 }

@@ -574,11 +574,12 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
     const SerieZona solar{den, terminosUsados(estandar ? factores_.numSolar : factores_.numSolarPropio)};
     const float fc = estandar ? 0.0f : fraccionConvectiva_;
     const float fs = estandar ? 0.0f : fraccionSuelo_;
+    filtrarElementos(nHoras, conduccion, fc, solar, fs, primera);
     std::vector<float> flujo(static_cast<size_t>(nHoras));
     for (int i = 0; i < dameNumElementos(); ++i) {
         Elemento& e = *elementos_[size_t(i)];
         if (e.esTrombe) continue;
-        e.calcularFlujoZona(nHoras, conduccion, fc, solar, fs, fraccionSolar_, primera);
+        e.mezclarFlujoZona(nHoras, fc, fs, fraccionSolar_);
         e.dameFlujo(codigo_, flujo, nHoras);
         if (e.dameCodigoCara(0) < 0 && e.dameCodigoCara(1) < 0 && e.dameCodigoCara(0) != e.dameCodigoCara(1)) {
             flujoCompartido_.resize(elementos_.size());
@@ -586,6 +587,24 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
         }
         const float factor = float(multiplicidadElemento(i)) * e.dameArea(0);
         for (int h = 0; h < nHoras; ++h) carga_[size_t(h)] += factor * flujo[size_t(h)];
+    }
+}
+
+// The series of all the elements but Trombe walls, filtered side by side: the chains of
+// many filters overlap. A run too short to filter is reported by the first element that
+// filters, as it would report it alone.
+void Zona::filtrarElementos(int nHoras, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
+                            bool periodico) {
+    std::vector<FuncTran::Filtrado> filtros;
+    for (Elemento* e : elementos_)
+        if (!e->esTrombe) e->anadirFiltrosZona(conduccion, solar, filtros);
+    if (filtros.empty()) return;
+    try {
+        FuncTran::filtrarSeries(filtros, nHoras, periodico);
+    } catch (const ErrorConduccion&) {
+        for (Elemento* e : elementos_)
+            if (!e->esTrombe) e->calcularFlujoZona(nHoras, conduccion, fc, solar, fs, fraccionSolar_, periodico);
+        throw;
     }
 }
 

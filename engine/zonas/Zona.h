@@ -19,6 +19,7 @@ namespace holva {
 class CondicionesOperacionales;
 class CondicionesSistemas;
 class Elemento;
+struct SerieZona;
 class Global2;
 class ListaSchedule;
 class ValoresPorDefecto;
@@ -143,6 +144,8 @@ public:
     void prepararCargas();
     void calcularCargas();
     void calcularCargasElementos(bool primera, int nHoras);
+    void filtrarElementos(int nHoras, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
+                          bool periodico);
     void calcularCargasInternas();
     void recalcularConTemperaturasFinales();
     void escalarCargas(float factor, std::vector<float>& destino) const;
