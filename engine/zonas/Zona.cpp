@@ -233,9 +233,12 @@ void Zona::seleccionarElementos(const std::vector<Elemento*>& elementos) {
         if (e->dameCodigoCara(0) == codigo_ || e->dameCodigoCara(1) == codigo_) elementos_.push_back(e);
     hayTrombe_ = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
     acoplesInteriores_.clear();
+    const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
     for (const Elemento* e : elementos_) {
         const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
-        if (c0 < 0 && c1 < 0 && c0 != c1) acoplesInteriores_.emplace_back(e, std::size_t(otraZona(*e)));
+        if (c0 < 0 && c1 < 0 && c0 != c1)
+            acoplesInteriores_.push_back({e, std::size_t(otraZona(*e)), e->tieneUAFija(),
+                                          e->tieneUAFija() ? dameUAElemento(*e, hi, hi) : 0.0f});
     }
     tablaHecha_ = false;
     categorias_.clear();
@@ -869,9 +872,9 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     } else {
         const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
         float p = 0.0f, u = 0.0f;
-        for (const auto& [e, otra] : acoplesInteriores_) {
-            const float ua = dameUAElemento(*e, hi, hi);
-            p += ua * desviaciones[otra];
+        for (const AcopleInterior& a : acoplesInteriores_) {
+            const float ua = a.uaFija ? a.ua : dameUAElemento(*a.elemento, hi, hi);
+            p += ua * desviaciones[a.otra];
             u += ua;
         }
         const float roCpExterior = g.dameRoCp(tExterior);

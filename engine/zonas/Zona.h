@@ -289,8 +289,15 @@ private:
     float fraccionConvectiva_ = 0, fraccionSuelo_ = 0, fraccionSolar_ = 1;
     std::vector<Elemento*> elementos_;
     bool hayTrombe_ = false;
-    // The elements to another zone, with that zone's position, for the hourly air coupling.
-    std::vector<std::pair<const Elemento*, std::size_t>> acoplesInteriores_;
+    // The elements to another zone, with that zone's position, for the hourly air coupling;
+    // a fixed UA is taken once.
+    struct AcopleInterior {
+        const Elemento* elemento;
+        std::size_t otra;
+        bool uaFija;
+        float ua;
+    };
+    std::vector<AcopleInterior> acoplesInteriores_;
     std::vector<FilaElementoZona> tabla_;
     mutable std::vector<int> categorias_;
     // This zone's weighted flux (W/m2) of each element it shares with another zone: the
