@@ -1165,6 +1165,7 @@ void Zona::escribirFicheroZona() {
     cargaLatente_.assign(horas, 0.0f);
     caudalMasico_.assign(horas, 0.0f);
     const bool punta = esModoPunta(g);
+    std::string linea;   // one hour's line, its room kept from hour to hour
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
         const DesgloseCarga d = ajustarDesglose(h);
@@ -1187,13 +1188,13 @@ void Zona::escribirFicheroZona() {
                                  s1, l1, s2, l2};
             g.ponCargasTV(h, damePosicion(), v);
         }
-        std::string linea = "\n" + std::to_string(h) + " " + std::to_string(int(sistemas_.ventilador[i])) +
-                            (encendido(h) ? " 1" : " 0");
+        linea.assign("\n").append(std::to_string(h)).append(" ");
+        linea.append(std::to_string(int(sistemas_.ventilador[i]))).append(encendido(h) ? " 1" : " 0");
         for (int k = 0; k < 10; ++k) anadirFijo(linea, c[size_t(k)]);
         anadirFijo(linea, g.dameRoCp(tSegunda));
         anadirFijo(linea, area_ > 0.0f ? v0 / area_ : 0.0f);
         anadirFijo(linea, d.f);
-        std::fputs(linea.c_str(), f);
+        std::fwrite(linea.data(), 1, linea.size(), f);
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;
