@@ -176,6 +176,7 @@ public:
     const std::string& dameTecho() const { return techo_; }
     const std::vector<std::string>& dameSuelos() const { return suelos_; }
     bool esHabitable() const { return habitable_; }
+    bool tieneTrombe() const { return hayTrombe_; }
     bool esAcondicionada() const { return acondicionada_; }
     int dameMultiplicador() const { return multiplicador_; }
     float dameMultiplicadorTotal() const { return multiplicadorTotal_; }
