@@ -4,8 +4,11 @@
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numeric>
+#include <span>
 
 namespace holva {
 
@@ -77,34 +80,43 @@ void numeradorPrimerDia(int a, const float* v, const float* x, const float* hx, 
 constexpr int maxCorrecciones = 100;
 
 // One series being filtered. Several filters run side by side, hour by hour, so that each
-// one's chain of subtractions overlaps the others'; each keeps its own warm-up.
+// one's chain of subtractions overlaps the others'.
 class FiltroEnCurso {
 public:
     FiltroEnCurso(int a, const float* v, int b, const float* w, int m, const float* x, float* y, bool periodico)
         : a_(a), b_(b), m_(m), primerDia_(std::min(m, horasConHistoria)), periodico_(periodico), v_(v), w_(w),
-          x_(x), y_(y), hx_(maxTerminosFiltro + 1, 0.0f), dia_(size_t(FuncTran::periodoDia) + 1, 0.0),
-          numeradorDia_(size_t(primerDia_) + 1), salida_(size_t(maxTerminosFiltro + primerDia_), 0.0f) {
-        // The input's history is the same at every restart: the numerator's share of the
-        // first day is summed once before the first restart and once after it.
+          x_(x), y_(y), hx_(maxTerminosFiltro + 1, 0.0f), numeradorDia_(size_t(primerDia_) + 1),
+          salida_(size_t(maxTerminosFiltro + primerDia_), 0.0f) {
         numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
     }
 
     bool enPrimerDia() const { return i_ < primerDia_; }
     int primerDia() const { return primerDia_; }
+    // A periodic first day is repeated until it settles before the run goes on.
+    bool porCalentar() const { return periodico_ && i_ == 0 && primerDia_ > FuncTran::periodoDia; }
+    int terminosDenominador() const { return b_; }
+    const float* denominador() const { return w_; }
+    const float* numeradorDia() const { return numeradorDia_.data(); }
+    float horaFinalDia() const { return y_[FuncTran::periodoDia]; }
 
-    // The next hour of the first day; a periodic run restarts the day until it settles.
+    // From the first restart on, the input before hour 0 is the end of the first day: the
+    // same at every restart.
+    void tomarHistoriaEntrada() {
+        for (int k = 0; k < a_; ++k) hx_[size_t(k)] = x_[FuncTran::periodoDia - k];
+        numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
+    }
+
+    // Hours 0 to 23 of the settled first day, hour h at dia[h * paso].
+    void tomarDiaAsentado(const float* dia, int paso) {
+        float* dia0 = salida_.data() + maxTerminosFiltro;
+        for (int h = 0; h < FuncTran::periodoDia; ++h) dia0[h] = y_[h] = dia[h * paso];
+        i_ = FuncTran::periodoDia;
+    }
+
+    // The next hour of the first day.
     void horaPrimerDia() {
-        constexpr int dia = FuncTran::periodoDia;
         // The output's history (hours before 0) followed by the first day's output.
         float* dia0 = salida_.data() + maxTerminosFiltro;
-        if (periodico_ && i_ == dia && reinicios_ < maxPasadasCalentamiento &&
-            (cambioRelativo(y_, dia + 1, dia_) > 1e-6 || reinicios_ == 0)) {
-            for (int k = 0; k < a_; ++k) hx_[size_t(k)] = x_[dia - k];
-            for (int k = 1; k < b_; ++k) dia0[-k] = y_[dia - k];
-            if (reinicios_ == 0) numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
-            ++reinicios_;
-            i_ = 0;
-        }
         float v0 = numeradorDia_[size_t(i_)];
         for (int k = 1; k < b_; ++k) v0 -= w_[k] * dia0[i_ - k];
         dia0[i_] = v0;
@@ -127,12 +139,145 @@ private:
     const float *v_, *w_, *x_;
     float* y_;
     std::vector<float> hx_;
-    std::vector<double> dia_;
     std::vector<float> numeradorDia_, salida_, numerador_;
-    int i_ = 0, reinicios_ = 0;
+    int i_ = 0;
 };
 
+// The periodic warm-up of up to eight filters of one denominator length side by side. Lane
+// c runs filter c's first day from rest, then again and again from the end of its last pass
+// until its hours change by no more than 1e-6 of their largest (hour 24 as found counts in
+// that largest), at most maxPasadasCalentamiento times. Each lane's operations are those of
+// its filter alone, in its own order.
+class CalentamientoConjunto {
+public:
+    static constexpr int carriles = 8;
+
+    explicit CalentamientoConjunto(std::span<FiltroEnCurso* const> filtros)
+        : filtros_(filtros), n_(int(std::min<size_t>(filtros.size(), carriles))),
+          b_(filtros.front()->terminosDenominador()) {
+        for (int c = 0; c < n_; ++c) {
+            const FiltroEnCurso& f = *filtros_[size_t(c)];
+            for (int k = 1; k < b_; ++k) w_[k][c] = f.denominador()[k];
+            hora24_[c] = f.horaFinalDia();
+            tomarNumerador(c);
+        }
+    }
+
+    void calentar() {
+        std::array<int, carriles> reinicios{};
+        std::array<bool, carriles> asentado{};
+        std::array<double, carriles> cambio{};
+        for (int activos = n_; activos > 0;) {
+            pasada();
+            cambiosRelativos(cambio);
+            for (int c = 0; c < n_; ++c) {
+                int& r = reinicios[size_t(c)];
+                if (asentado[size_t(c)]) continue;
+                if (r < maxPasadasCalentamiento && (cambio[size_t(c)] > 1e-6 || r == 0)) {
+                    reiniciar(c, r == 0);
+                    ++r;
+                    continue;
+                }
+                filtros_[size_t(c)]->tomarDiaAsentado(&dia_[maxTerminosFiltro][c], carriles);
+                asentado[size_t(c)] = true;
+                --activos;
+            }
+        }
+    }
+
+private:
+    // Four lanes in one register, two registers side by side.
+    using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
+    using Dos = double __attribute__((vector_size(2 * sizeof(double))));
+    static Cuatro cargar(const float* p) {
+        Cuatro v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static constexpr int dia = FuncTran::periodoDia;
+
+    void tomarNumerador(int c) {
+        for (int h = 0; h < dia; ++h) numerador_[h][c] = filtros_[size_t(c)]->numeradorDia()[h];
+    }
+
+    // Lane c runs its day again from the end of this pass.
+    void reiniciar(int c, bool primero) {
+        for (int k = 1; k < b_; ++k) dia_[maxTerminosFiltro - k][c] = dia_[maxTerminosFiltro + dia - k][c];
+        if (!primero) return;
+        filtros_[size_t(c)]->tomarHistoriaEntrada();
+        tomarNumerador(c);
+    }
+
+    // Hours 0 to 23 of every lane.
+    void pasada() {
+        static_assert(carriles == 8);
+        for (int h = maxTerminosFiltro; h < maxTerminosFiltro + dia; ++h) {
+            const float* numerador = numerador_[h - maxTerminosFiltro];
+            Cuatro v0 = cargar(numerador), v1 = cargar(numerador + 4);
+            for (int k = 1; k < b_; ++k) {
+                v0 -= cargar(w_[k]) * cargar(dia_[h - k]);
+                v1 -= cargar(w_[k] + 4) * cargar(dia_[h - k] + 4);
+            }
+            std::memcpy(dia_[h], &v0, sizeof v0);
+            std::memcpy(dia_[h] + 4, &v1, sizeof v1);
+        }
+    }
+
+    // Each lane's largest change of its day's hours since the last pass, relative to their
+    // largest value; the pass becomes the last.
+    void cambiosRelativos(std::array<double, carriles>& salida) {
+        // A maximum as std::max takes it: an undefined value is never taken. maximo(v, -v) is
+        // |v| but for the sign of a zero, which no maximum here tells apart.
+        auto maximo = [](Dos a, Dos b) { return a < b ? b : a; };
+        Dos cambio[carriles / 2] = {}, escala[carriles / 2] = {};
+        for (int h = 0; h <= dia; ++h) {
+            const float* fila = h < dia ? dia_[maxTerminosFiltro + h] : hora24_;
+            for (int p = 0; p < carriles / 2; ++p) {
+                const Dos y = {double(fila[2 * p]), double(fila[2 * p + 1])};
+                Dos anterior;
+                std::memcpy(&anterior, &anterior_[h][2 * p], sizeof anterior);
+                const Dos d = y - anterior;
+                cambio[p] = maximo(cambio[p], maximo(d, -d));
+                escala[p] = maximo(escala[p], maximo(y, -y));
+                std::memcpy(&anterior_[h][2 * p], &y, sizeof y);
+            }
+        }
+        for (int c = 0; c < carriles; ++c) {
+            const double e = escala[c / 2][c % 2], m = cambio[c / 2][c % 2];
+            salida[size_t(c)] = e > 0.0 ? m / e : m;
+        }
+    }
+
+    std::span<FiltroEnCurso* const> filtros_;
+    int n_, b_;
+    float w_[maxTerminosFiltro][carriles] = {};
+    float numerador_[dia][carriles] = {};
+    // Each lane's output history (hours before 0) followed by its first day.
+    float dia_[maxTerminosFiltro + dia][carriles] = {};
+    double anterior_[dia + 1][carriles] = {};
+    float hora24_[carriles] = {};
+};
+
+// The warm-ups of filters of the same denominator length run in lanes, eight at a time.
+void calentarJuntos(std::vector<FiltroEnCurso>& filtros) {
+    std::vector<FiltroEnCurso*> pendientes;
+    for (FiltroEnCurso& f : filtros)
+        if (f.porCalentar()) pendientes.push_back(&f);
+    std::stable_sort(pendientes.begin(), pendientes.end(), [](const FiltroEnCurso* a, const FiltroEnCurso* b) {
+        return a->terminosDenominador() < b->terminosDenominador();
+    });
+    for (size_t i = 0; i < pendientes.size();) {
+        size_t fin = i + 1;
+        while (fin < pendientes.size() && fin - i < CalentamientoConjunto::carriles &&
+               pendientes[fin]->terminosDenominador() == pendientes[i]->terminosDenominador())
+            ++fin;
+        CalentamientoConjunto(std::span(pendientes).subspan(i, fin - i)).calentar();
+        i = fin;
+    }
+}
+
 void filtrarJuntos(std::vector<FiltroEnCurso>& filtros, int m) {
+    calentarJuntos(filtros);
     for (bool quedan = true; quedan;) {
         quedan = false;
         for (FiltroEnCurso& f : filtros)
@@ -607,8 +752,15 @@ void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool p
                                M::bytes(&periodico, 1), M::bytes(&horas24[j], 1)};
         return usar(entradas);
     };
+    std::vector<size_t> huellas(filtros.size());
+    auto mismasEntradas = [&](size_t i, size_t j) {
+        return huellas[i] == huellas[j] && conEntradas(i, [&](auto a) {
+                   return conEntradas(j, [&](auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); });
+               });
+    };
     thread_local MemoriaCalculos memoria(capacidadMemoriaFiltro);
-    std::vector<size_t> huellas(filtros.size()), pendientes;
+    std::vector<size_t> pendientes;
+    std::vector<std::pair<size_t, size_t>> copias;   // a filter and the pending one with its very inputs
     std::vector<FiltroEnCurso> enCurso;
     for (size_t j = 0; j < filtros.size(); ++j) {
         const Filtrado& f = filtros[j];
@@ -617,11 +769,18 @@ void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool p
             return memoria.recordar(huellas[j], entradas, {M::destino(f.y, n)});
         });
         if (recordado) continue;
+        const auto igual =
+            std::find_if(pendientes.begin(), pendientes.end(), [&](size_t i) { return mismasEntradas(i, j); });
+        if (igual != pendientes.end()) {
+            copias.emplace_back(j, *igual);
+            continue;
+        }
         pendientes.push_back(j);
         enCurso.emplace_back(std::min(f.numNum, maxTerminosFiltro), f.num, std::min(f.numDen, maxTerminosFiltro),
                              f.den, m, f.x, f.y, periodico);
     }
     filtrarJuntos(enCurso, m);
+    for (const auto& [j, i] : copias) std::copy_n(filtros[i].y, n, filtros[j].y);
     for (size_t j : pendientes)
         conEntradas(j, [&](auto entradas) { memoria.guardar(huellas[j], entradas, {M::bytes(filtros[j].y, n)}); });
 }

@@ -65,7 +65,8 @@ public:
     static void filtrarSerie(int numNum, const float* num, int numDen, const float* den, int m, const float* x,
                              float* y, bool periodico);
     // Several series of m hours at once, each with its own coefficients, input and output
-    // (outputs apart from every input); the same outputs as one at a time.
+    // (outputs apart from every input); the same outputs as one at a time. Filters whose
+    // inputs repeat bit for bit are filtered once.
     struct Filtrado {
         int numNum;
         const float* num;

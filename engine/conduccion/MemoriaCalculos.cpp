@@ -1,6 +1,7 @@
 #include "engine/conduccion/MemoriaCalculos.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace holva {
@@ -30,9 +31,23 @@ std::string MemoriaCalculos::juntar(std::initializer_list<Bytes> partes) {
     return junto;
 }
 
+// A long input is fingerprinted by words spread over it, not whole: the inputs are mostly
+// year-long series, and a repeat is confirmed byte for byte anyway.
+std::size_t MemoriaCalculos::huellaDe(Bytes b) {
+    constexpr std::size_t muestras = 64, palabra = sizeof(std::uint64_t);
+    if (b.size() <= 4 * muestras * palabra) return std::hash<Bytes>{}(b);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::size_t i = 0; i < muestras; ++i) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, b.data() + i * (b.size() - palabra) / (muestras - 1), palabra);
+        h = (h ^ v) * 0x100000001b3ull;
+    }
+    return std::size_t(h);
+}
+
 std::size_t MemoriaCalculos::huella(std::initializer_list<Bytes> entradas) {
     std::size_t h = entradas.size();
-    for (Bytes b : entradas) h = (h ^ std::hash<Bytes>{}(b) ^ b.size()) * 0x100000001b3ull;
+    for (Bytes b : entradas) h = (h ^ huellaDe(b) ^ b.size()) * 0x100000001b3ull;
     return h;
 }
 

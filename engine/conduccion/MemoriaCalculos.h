@@ -53,6 +53,7 @@ private:
     };
 
     static std::string juntar(std::initializer_list<Bytes> partes);
+    static std::size_t huellaDe(Bytes b);
     static bool coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas);
 
     std::size_t capacidad_;

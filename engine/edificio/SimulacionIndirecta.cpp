@@ -186,7 +186,10 @@ void SimulacionIndirecta::bucleHorario() {
             }
             std::swap(entrada, entradaUsada);
             porHabitabilidad([&](Zona& z, size_t p) {
-                z.calcularRenovacionHora(hora, caudales_[p]);
+                // The hour's outdoor air flow depends on the hour alone: it is set in the first
+                // round. A Trombe wall's vents take from it in the first round only, and every
+                // round sets it again.
+                if (i == 0 || z.tieneTrombe()) z.calcularRenovacionHora(hora, caudales_[p]);
                 z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
             });
         }

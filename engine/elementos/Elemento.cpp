@@ -60,7 +60,15 @@ void Elemento::dameUA(float&) const {}
 void Elemento::dameUAConSuperficies(float&, float, float) const {}
 void Elemento::dameUAConSuperficies2(float&, float, float) const {}
 void Elemento::dameUSolera(float&, float, float, float, float) const {}
-void Elemento::calcularFlujoZona(int, const SerieZona&, float, const SerieZona&, float, float, bool) {}
+void Elemento::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
+                                 float k, bool periodico) {
+    std::vector<FuncTran::Filtrado> filtros;
+    anadirFiltrosZona(conduccion, solar, filtros);
+    if (!filtros.empty()) FuncTran::filtrarSeries(filtros, n, periodico);
+    mezclarFlujoZona(n, fc, fs, k);
+}
+void Elemento::anadirFiltrosZona(const SerieZona&, const SerieZona&, std::vector<FuncTran::Filtrado>&) {}
+void Elemento::mezclarFlujoZona(int, float, float, float) {}
 void Elemento::dameFlujo(int, std::span<float>, int) const {}
 void Elemento::comprobarCondensacionSuperficial(float, float, float) {}
 void Elemento::comprobarTransmitanciaHueco(float, float, float, float) {}

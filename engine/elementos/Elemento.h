@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/conduccion/FuncTran.h"
+
 #include <array>
 #include <memory>
 #include <span>
@@ -146,6 +148,8 @@ public:
     virtual void dameUA(float& salida) const;
     virtual void dameUAConSuperficies(float& salida, float h1, float h2) const;
     virtual void dameUAConSuperficies2(float& salida, float h1, float h2) const;
+    // Whether dameUAConSuperficies gives the same for the same films all the run long.
+    virtual bool tieneUAFija() const { return false; }
     virtual void dameUSolera(float& salida, float anchoAislamiento, float resistenciaAislamiento, float h1,
                              float h2) const;
 
@@ -154,6 +158,11 @@ public:
     // zone's solar factor k. `n` is the hours (Trombe walls: the hour).
     virtual void calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar,
                                    float fs, float k, bool periodico);
+    // The same in two steps, so that a zone filters all its elements' series side by side:
+    // the series to filter, then the blend of the filtered ones.
+    virtual void anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& solar,
+                                   std::vector<FuncTran::Filtrado>& filtros);
+    virtual void mezclarFlujoZona(int n, float fc, float fs, float k);
     virtual void dameFlujo(int codigoZona, std::span<float> salida, int n) const;
 
     // Minimum-requirement checks (reported through Global2::anadirIncumplimiento).

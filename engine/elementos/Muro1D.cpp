@@ -242,25 +242,30 @@ void Muro1D::calcularRespuestaImpulso(int z, int m, std::span<float> q0, std::sp
     corregirRespuestaPuentes(m, primera, segunda, q0, q1);
 }
 
-void Muro1D::filtrar(int n, const SerieZona& s, float peso, bool periodico) {
-    const std::pair<const std::vector<float>*, std::vector<float>*> series[] = {{&flujoConduccion, &flujoZona},
-                                                                               {&flujoPuentes, &flujoPuentesZona}};
-    std::vector<FuncTran::Filtrado> filtros;
-    for (const auto& [entrada, salida] : series)
-        filtros.push_back({int(s.num.size()), s.num.data(), int(s.den.size()), s.den.data(), entrada->data(),
-                           salida->data()});
+std::array<std::pair<const std::vector<float>*, std::vector<float>*>, 2> Muro1D::seriesFiltradas() {
+    return {{{&flujoConduccion, &flujoZona}, {&flujoPuentes, &flujoPuentesZona}}};
+}
+
+// The zone's weighting of the conduction and bridge flows, each blended with its input by fc.
+void Muro1D::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona&,
+                               std::vector<FuncTran::Filtrado>& filtros) {
+    for (const auto& [entrada, salida] : seriesFiltradas())
+        filtros.push_back({int(conduccion.num.size()), conduccion.num.data(), int(conduccion.den.size()),
+                           conduccion.den.data(), entrada->data(), salida->data()});
+}
+
+void Muro1D::mezclarFlujoZona(int n, float fc, float, float) {
+    for (const auto& [entrada, salida] : seriesFiltradas())
+        for (size_t h = 0; h < size_t(n); ++h) (*salida)[h] = fc * (*entrada)[h] + (1.0f - fc) * (*salida)[h];
+}
+
+void Muro1D::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
+                               float k, bool periodico) {
     try {
-        FuncTran::filtrarSeries(filtros, n, periodico);
+        Elemento::calcularFlujoZona(n, conduccion, fc, solar, fs, k, periodico);
     } catch (const ErrorConduccion& error) {
         entorno.global.comprobar(false, std::string(error.what()) + ": " + nombre);
     }
-    for (const auto& [entrada, salida] : series)
-        for (size_t h = 0; h < size_t(n); ++h) (*salida)[h] = peso * (*entrada)[h] + (1.0f - peso) * (*salida)[h];
-}
-
-void Muro1D::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona&, float, float,
-                               bool periodico) {
-    filtrar(n, conduccion, fc, periodico);
 }
 
 void Muro1D::dameFlujo(int, std::span<float> salida, int n) const {

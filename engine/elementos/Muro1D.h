@@ -39,6 +39,9 @@ public:
 
     void calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs, float k,
                            bool periodico) override;
+    void anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& solar,
+                           std::vector<FuncTran::Filtrado>& filtros) override;
+    void mezclarFlujoZona(int n, float fc, float fs, float k) override;
     void dameFlujo(int codigoZona, std::span<float> salida, int n) const override;
     void comprobarCondensacionSuperficial(float fRsiMinimo, float hExterior, float hInterior) override;
     void comprobarCondensacionIntersticial(float fRsiMinimo, float hExterior, float hInterior,
@@ -99,8 +102,8 @@ protected:
     void resolverBalance(int n, const std::vector<float>& absortancia0, float absortancia1, const SeriesCara& cara0,
                          const SeriesCara& cara1, bool periodico, std::span<float> q0, std::span<float> q1,
                          std::span<float> t0, std::span<float> t1);
-    // The zone's weighting of the conduction and bridge flows, each blended with its input by peso.
-    void filtrar(int n, const SerieZona& serieZona, float peso, bool periodico);
+    // The conduction and bridge flows, each with the series its zone weighting goes to.
+    std::array<std::pair<const std::vector<float>*, std::vector<float>*>, 2> seriesFiltradas();
     void sumasHistoria(size_t desplazamiento, float& y0, float& x0, float& z0, float& s1, float& s0) const;
     bool desplazarHistoria(float t0, float t1);
     // The year's interstitial condensation verdict (failure category 2).

@@ -21,6 +21,7 @@ public:
     // UA with the two surface films in series.
     void dameUAConSuperficies(float& salida, float h1, float h2) const override;
     void dameUAConSuperficies2(float& salida, float h1, float h2) const override;
+    bool tieneUAFija() const override { return true; }
 
 protected:
     float u = 0.0f;      // W/m2K, without films

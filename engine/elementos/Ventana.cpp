@@ -384,18 +384,20 @@ void Ventana::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::spa
     q1[1] += puentes;
 }
 
-void Ventana::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
-                                float k, bool periodico) {
+void Ventana::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& solar,
+                                std::vector<FuncTran::Filtrado>& filtros) {
     auto filtrado = [](const SerieZona& zona, const std::vector<float>& x, std::vector<float>& y) {
         return FuncTran::Filtrado{int(zona.num.size()), zona.num.data(), int(zona.den.size()), zona.den.data(),
                                   x.data(), y.data()};
     };
-    FuncTran::filtrarSeries({filtrado(conduccion, flujoConduccion, flujoZona),
-                             filtrado(solar, solarDirectoTransmitido, solarDirectoZona),
-                             filtrado(conduccion, solarDifusoTransmitido, solarDifusoZona),
-                             filtrado(conduccion, flujoPuentes, flujoPuentesZona),
-                             filtrado(conduccion, solarAbsorbido, solarAbsorbidoZona)},
-                            n, periodico);
+    filtros.insert(filtros.end(), {filtrado(conduccion, flujoConduccion, flujoZona),
+                                   filtrado(solar, solarDirectoTransmitido, solarDirectoZona),
+                                   filtrado(conduccion, solarDifusoTransmitido, solarDifusoZona),
+                                   filtrado(conduccion, flujoPuentes, flujoPuentesZona),
+                                   filtrado(conduccion, solarAbsorbido, solarAbsorbidoZona)});
+}
+
+void Ventana::mezclarFlujoZona(int n, float fc, float fs, float k) {
     for (size_t i = 0; i < size_t(n); ++i) {
         flujoZona[i] = fc * flujoConduccion[i] + (1 - fc) * flujoZona[i];
         solarAbsorbidoZona[i] = fc * solarAbsorbido[i] + (1 - fc) * solarAbsorbidoZona[i];

@@ -77,8 +77,9 @@ public:
     void dameUA(float& salida) const override;
     void dameUAConSuperficies(float& salida, float, float) const override { dameUA(salida); }
     void dameUAConSuperficies2(float& salida, float, float) const override { dameUA(salida); }
-    void calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs, float k,
-                           bool periodico) override;
+    void anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& solar,
+                           std::vector<FuncTran::Filtrado>& filtros) override;
+    void mezclarFlujoZona(int n, float fc, float fs, float k) override;
     void dameFlujo(int codigoZona, std::span<float> salida, int n) const override;
     void comprobarTransmitanciaHueco(float uLimite, float valor2, float valor3, float permeabilidadLimite) override;
     void calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) override;

@@ -6,13 +6,14 @@
 namespace holva {
 
 ExtraccionCalor::ExtraccionCalor(FactoresPonderacion& factores, int nHoras, float area, float sumaUA)
-    : factores_(factores), area_(area), sumaUA_(sumaUA), q_(size_t(nHoras)), qc_(size_t(nHoras)), n_(size_t(nHoras)),
-      e_(size_t(nHoras)), d_(size_t(nHoras)), temperatura_(size_t(nHoras)), flotante_(size_t(nHoras)),
-      encendido_(size_t(nHoras), 1), gTrabajo_(factores.g), nGTrabajo_(factores.nG) {}
+    : factores_(factores), area_(area), sumaUA_(sumaUA), horas_(size_t(nHoras)), temperatura_(size_t(nHoras)),
+      gTrabajo_(factores.g), nGTrabajo_(factores.nG) {}
 
 void ExtraccionCalor::ponCarga(const std::vector<float>& carga) {
-    std::copy_n(carga.begin(), std::min(carga.size(), q_.size()), q_.begin());
-    qc_ = q_;
+    for (size_t i = 0; i < horas_.size(); ++i) {
+        if (i < carga.size()) horas_[i].q = carga[i];
+        horas_[i].qc = horas_[i].q;
+    }
 }
 
 void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
@@ -24,7 +25,8 @@ void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float
     nGTrabajo_ = factores_.nG;
     const int n = std::min(factores_.nW, factores_.nG);
     for (int k = 0; k < n; ++k) gTrabajo_[size_t(k)] += roCp * factores_.w[size_t(k)] * caudal;
-    q_[size_t(t)] = qc_[size_t(t)] + roCp * caudal * (tPrima - tRef);
+    Hora& h = horas_[size_t(t)];
+    h.q = h.qc + roCp * caudal * (tPrima - tRef);
 }
 
 void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k) {
@@ -41,7 +43,8 @@ void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vecto
         const float c = conductancias.empty() ? 0.0f : conductancias[std::min(size_t(j), conductancias.size() - 1)];
         gTrabajo_[size_t(j)] += wj * c + k * (wj - wPrevio);
     }
-    q_[size_t(t)] = qc_[size_t(t)] + ganancias;
+    Hora& h = horas_[size_t(t)];
+    h.q = h.qc + ganancias;
 }
 
 void ExtraccionCalor::reponerFactoresLigeros() {
@@ -56,38 +59,38 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
         return;
     }
     float a = 0.0f, b = 0.0f;
-    for (int k = 0; k < terminos(factores_.nW); ++k) a += factores_.w[size_t(k)] * valor(n_, anilloN_, t, k);
-    for (int k = 1; k < terminos(nGTrabajo_); ++k) b += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
-    d_[size_t(t)] = (a - b) / gTrabajo_[0];
+    for (int k = 0; k < terminos(factores_.nW); ++k) a += factores_.w[size_t(k)] * valor(&Hora::n, anilloN_, t, k);
+    for (int k = 1; k < terminos(nGTrabajo_); ++k) b += gTrabajo_[size_t(k)] * valor(&Hora::d, anilloD_, t, k);
+    horas_[size_t(t)].d = (a - b) / gTrabajo_[0];
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
     float x = 0.0f;
-    for (int k = 0; k < terminos(nGTrabajo_); ++k) x += gTrabajo_[size_t(k)] * valor(d_, anilloD_, t, k);
-    for (int k = 1; k < terminos(factores_.nW); ++k) x -= factores_.w[size_t(k)] * valor(n_, anilloN_, t, k);
-    n_[size_t(t)] = x;
+    for (int k = 0; k < terminos(nGTrabajo_); ++k) x += gTrabajo_[size_t(k)] * valor(&Hora::d, anilloD_, t, k);
+    for (int k = 1; k < terminos(factores_.nW); ++k) x -= factores_.w[size_t(k)] * valor(&Hora::n, anilloN_, t, k);
+    horas_[size_t(t)].n = x;
 }
 
 void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {
-    const size_t i = size_t(t);
-    d_[i] = consigna - tRef;
+    Hora& h = horas_[size_t(t)];
+    h.d = consigna - tRef;
     extraccionDesdeTemperatura(t);
-    if (std::fabs(n_[i] - q_[i]) > std::fabs(capacidad)) {
-        n_[i] = capacidad + q_[i];
+    if (std::fabs(h.n - h.q) > std::fabs(capacidad)) {
+        h.n = capacidad + h.q;
         temperaturaDesdeExtraccion(t);
-        if (capacidad == 0.0f) encendido_[i] = 0;
+        if (capacidad == 0.0f) h.encendido = false;
     }
 }
 
 void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& termostato) {
-    const size_t i = size_t(t);
-    n_[i] = q_[i];
+    Hora& h = horas_[size_t(t)];
+    h.n = h.q;
     temperaturaDesdeExtraccion(t);
-    const float x = tRef + d_[i];
-    flotante_[i] = x;
-    encendido_[i] = 0;
+    const float x = tRef + h.d;
+    h.flotante = x;
+    h.encendido = false;
     if (!termostato.ventilador || (x >= termostato.th && x <= termostato.tc)) return;
-    encendido_[i] = 1;
+    h.encendido = true;
     if (x < termostato.th)
         calcularExtraccion(t, termostato.th, termostato.ch, tRef);
     else
@@ -96,17 +99,17 @@ void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& ter
 
 void ExtraccionCalor::calcularHora(int t, float tRef, const Termostato& termostato) {
     aplicarTermostato(t, tRef, termostato);
-    const size_t i = size_t(t);
-    temperatura_[i] = tRef + d_[i];
-    e_[i] = q_[i] - n_[i];
+    Hora& h = horas_[size_t(t)];
+    temperatura_[size_t(t)] = tRef + h.d;
+    h.e = h.q - h.n;
 }
 
 void ExtraccionCalor::iniciarHistoria(float relajacion) {
     const float a = relajacion;
     for (int k = 0; k < std::min(factores_.nW, 24); ++k)
-        anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * n_[size_t(24 - k)];
+        anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * horas_[size_t(24 - k)].n;
     for (int k = 0; k < std::min(nGTrabajo_, 24); ++k)
-        anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * d_[size_t(24 - k)];
+        anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * horas_[size_t(24 - k)].d;
 }
 
 }  // namespace holva

@@ -27,7 +27,7 @@ public:
     // Q and its copy Qc: the cooling load at the reference temperature (W).
     void ponCarga(const std::vector<float>& carga);
     // Q of one hour (the Trombe walls' iteration adds their flux to it).
-    void ponCargaHora(int t, float q) { q_[std::size_t(t)] = q; }
+    void ponCargaHora(int t, float q) { horas_[std::size_t(t)].q = q; }
     // Air temperature before the first step (the reference temperature).
     void ponTemperaturas(const std::vector<float>& t);
     // Exterior conductance (W/K) of the light set that replaces factors with G0 = 0.
@@ -49,28 +49,38 @@ public:
     void extraccionDesdeTemperatura(int t);
     void iniciarHistoria(float relajacion);
 
-    float dameCarga(int t) const { return q_[std::size_t(t)]; }
-    float dameCargaSistema(int t) const { return e_[std::size_t(t)]; }
+    float dameCarga(int t) const { return horas_[std::size_t(t)].q; }
+    float dameCargaSistema(int t) const { return horas_[std::size_t(t)].e; }
     float dameTemperatura(int t) const { return temperatura_[std::size_t(t)]; }
     const std::vector<float>& dameTemperaturas() const { return temperatura_; }
-    float dameDesviacion(int t) const { return d_[std::size_t(t)]; }
-    float dameFlotante(int t) const { return flotante_[std::size_t(t)]; }
-    bool encendido(int t) const { return encendido_[std::size_t(t)] != 0; }
+    float dameDesviacion(int t) const { return horas_[std::size_t(t)].d; }
+    float dameFlotante(int t) const { return horas_[std::size_t(t)].flotante; }
+    bool encendido(int t) const { return horas_[std::size_t(t)].encendido; }
 
 private:
     static constexpr int nHistoria = 25;
 
+    // An hour's values side by side: the hourly coupling rounds of a large building reach
+    // one place of each zone, not one of each series.
+    struct Hora {
+        float q = 0, qc = 0;   // load at the reference temperature, and as first set
+        float n = 0, e = 0;    // net heat into the air, system load
+        float d = 0;           // deviation of the air from its reference temperature
+        float flotante = 0;    // the air's temperature without the system
+        bool encendido = true;
+    };
+
     int terminos(int n) const { return n >= nHistoria ? 24 : n; }
-    // Term k back from hour t: the series' own, or before hour 0 the history's.
-    float valor(const std::vector<float>& serie, const std::array<float, nHistoria>& anillo, int t, int k) const {
-        return k > t ? anillo[std::size_t(k - t)] : serie[std::size_t(t - k)];
+    // Term k back from hour t of a series: the hour's own, or before hour 0 the history's.
+    float valor(float Hora::*serie, const std::array<float, nHistoria>& anillo, int t, int k) const {
+        return k > t ? anillo[std::size_t(k - t)] : horas_[std::size_t(t - k)].*serie;
     }
     void reponerFactoresLigeros();
 
     FactoresPonderacion& factores_;
     float area_, sumaUA_;
-    std::vector<float> q_, qc_, n_, e_, d_, temperatura_, flotante_;
-    std::vector<int> encendido_;
+    std::vector<Hora> horas_;
+    std::vector<float> temperatura_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
     int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
     std::array<float, nHistoria> anilloN_{}, anilloD_{};

@@ -233,9 +233,12 @@ void Zona::seleccionarElementos(const std::vector<Elemento*>& elementos) {
         if (e->dameCodigoCara(0) == codigo_ || e->dameCodigoCara(1) == codigo_) elementos_.push_back(e);
     hayTrombe_ = std::any_of(elementos_.begin(), elementos_.end(), [](const Elemento* e) { return e->esTrombe; });
     acoplesInteriores_.clear();
+    const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
     for (const Elemento* e : elementos_) {
         const int c0 = e->dameCodigoCara(0), c1 = e->dameCodigoCara(1);
-        if (c0 < 0 && c1 < 0 && c0 != c1) acoplesInteriores_.emplace_back(e, std::size_t(otraZona(*e)));
+        if (c0 < 0 && c1 < 0 && c0 != c1)
+            acoplesInteriores_.push_back({e, std::size_t(otraZona(*e)), e->tieneUAFija(),
+                                          e->tieneUAFija() ? dameUAElemento(*e, hi, hi) : 0.0f});
     }
     tablaHecha_ = false;
     categorias_.clear();
@@ -574,11 +577,12 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
     const SerieZona solar{den, terminosUsados(estandar ? factores_.numSolar : factores_.numSolarPropio)};
     const float fc = estandar ? 0.0f : fraccionConvectiva_;
     const float fs = estandar ? 0.0f : fraccionSuelo_;
+    filtrarElementos(nHoras, conduccion, fc, solar, fs, primera);
     std::vector<float> flujo(static_cast<size_t>(nHoras));
     for (int i = 0; i < dameNumElementos(); ++i) {
         Elemento& e = *elementos_[size_t(i)];
         if (e.esTrombe) continue;
-        e.calcularFlujoZona(nHoras, conduccion, fc, solar, fs, fraccionSolar_, primera);
+        e.mezclarFlujoZona(nHoras, fc, fs, fraccionSolar_);
         e.dameFlujo(codigo_, flujo, nHoras);
         if (e.dameCodigoCara(0) < 0 && e.dameCodigoCara(1) < 0 && e.dameCodigoCara(0) != e.dameCodigoCara(1)) {
             flujoCompartido_.resize(elementos_.size());
@@ -586,6 +590,24 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
         }
         const float factor = float(multiplicidadElemento(i)) * e.dameArea(0);
         for (int h = 0; h < nHoras; ++h) carga_[size_t(h)] += factor * flujo[size_t(h)];
+    }
+}
+
+// The series of all the elements but Trombe walls, filtered side by side: the chains of
+// many filters overlap. A run too short to filter is reported by the first element that
+// filters, as it would report it alone.
+void Zona::filtrarElementos(int nHoras, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
+                            bool periodico) {
+    std::vector<FuncTran::Filtrado> filtros;
+    for (Elemento* e : elementos_)
+        if (!e->esTrombe) e->anadirFiltrosZona(conduccion, solar, filtros);
+    if (filtros.empty()) return;
+    try {
+        FuncTran::filtrarSeries(filtros, nHoras, periodico);
+    } catch (const ErrorConduccion&) {
+        for (Elemento* e : elementos_)
+            if (!e->esTrombe) e->calcularFlujoZona(nHoras, conduccion, fc, solar, fs, fraccionSolar_, periodico);
+        throw;
     }
 }
 
@@ -850,9 +872,9 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     } else {
         const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
         float p = 0.0f, u = 0.0f;
-        for (const auto& [e, otra] : acoplesInteriores_) {
-            const float ua = dameUAElemento(*e, hi, hi);
-            p += ua * desviaciones[otra];
+        for (const AcopleInterior& a : acoplesInteriores_) {
+            const float ua = a.uaFija ? a.ua : dameUAElemento(*a.elemento, hi, hi);
+            p += ua * desviaciones[a.otra];
             u += ua;
         }
         const float roCpExterior = g.dameRoCp(tExterior);
@@ -1143,6 +1165,7 @@ void Zona::escribirFicheroZona() {
     cargaLatente_.assign(horas, 0.0f);
     caudalMasico_.assign(horas, 0.0f);
     const bool punta = esModoPunta(g);
+    std::string linea;   // one hour's line, its room kept from hour to hour
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
         const DesgloseCarga d = ajustarDesglose(h);
@@ -1165,13 +1188,13 @@ void Zona::escribirFicheroZona() {
                                  s1, l1, s2, l2};
             g.ponCargasTV(h, damePosicion(), v);
         }
-        std::string linea = "\n" + std::to_string(h) + " " + std::to_string(int(sistemas_.ventilador[i])) +
-                            (encendido(h) ? " 1" : " 0");
+        linea.assign("\n").append(std::to_string(h)).append(" ");
+        linea.append(std::to_string(int(sistemas_.ventilador[i]))).append(encendido(h) ? " 1" : " 0");
         for (int k = 0; k < 10; ++k) anadirFijo(linea, c[size_t(k)]);
         anadirFijo(linea, g.dameRoCp(tSegunda));
         anadirFijo(linea, area_ > 0.0f ? v0 / area_ : 0.0f);
         anadirFijo(linea, d.f);
-        std::fputs(linea.c_str(), f);
+        std::fwrite(linea.data(), 1, linea.size(), f);
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;

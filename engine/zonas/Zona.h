@@ -19,6 +19,7 @@ namespace holva {
 class CondicionesOperacionales;
 class CondicionesSistemas;
 class Elemento;
+struct SerieZona;
 class Global2;
 class ListaSchedule;
 class ValoresPorDefecto;
@@ -143,6 +144,8 @@ public:
     void prepararCargas();
     void calcularCargas();
     void calcularCargasElementos(bool primera, int nHoras);
+    void filtrarElementos(int nHoras, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,
+                          bool periodico);
     void calcularCargasInternas();
     void recalcularConTemperaturasFinales();
     void escalarCargas(float factor, std::vector<float>& destino) const;
@@ -173,6 +176,7 @@ public:
     const std::string& dameTecho() const { return techo_; }
     const std::vector<std::string>& dameSuelos() const { return suelos_; }
     bool esHabitable() const { return habitable_; }
+    bool tieneTrombe() const { return hayTrombe_; }
     bool esAcondicionada() const { return acondicionada_; }
     int dameMultiplicador() const { return multiplicador_; }
     float dameMultiplicadorTotal() const { return multiplicadorTotal_; }
@@ -286,8 +290,15 @@ private:
     float fraccionConvectiva_ = 0, fraccionSuelo_ = 0, fraccionSolar_ = 1;
     std::vector<Elemento*> elementos_;
     bool hayTrombe_ = false;
-    // The elements to another zone, with that zone's position, for the hourly air coupling.
-    std::vector<std::pair<const Elemento*, std::size_t>> acoplesInteriores_;
+    // The elements to another zone, with that zone's position, for the hourly air coupling;
+    // a fixed UA is taken once.
+    struct AcopleInterior {
+        const Elemento* elemento;
+        std::size_t otra;
+        bool uaFija;
+        float ua;
+    };
+    std::vector<AcopleInterior> acoplesInteriores_;
     std::vector<FilaElementoZona> tabla_;
     mutable std::vector<int> categorias_;
     // This zone's weighted flux (W/m2) of each element it shares with another zone: the

@@ -499,3 +499,85 @@ TEST(FuncTran, FiltrosJuntosComoUnoAUno) {
         EXPECT_EQ(juntos[4], juntos[0]);
     }
 }
+
+namespace {
+
+// A filter's run as its definition reads, one hour at a time. A periodic run computes the
+// first day from rest, then again from the end of each pass (the input and output before
+// hour 0 are the day's last hours) while its 25 hours change by more than 1e-6 of their
+// largest (hour 24 counting as found in y), at most 5000 times; then hour 24 on.
+std::vector<float> filtroDeReferencia(const std::vector<float>& num, const std::vector<float>& den,
+                                      const std::vector<float>& x, std::vector<float> y, bool periodico) {
+    const int a = std::min<int>(int(num.size()), 24), b = std::min<int>(int(den.size()), 24), m = int(x.size());
+    std::vector<float> xAntes(25, 0.0f), yAntes(25, 0.0f);   // entry k: hour -k
+    auto hora = [&](int i) {
+        float v = 0.0f;
+        for (int k = 0; k < a; ++k) v += num[size_t(k)] * (i - k >= 0 ? x[size_t(i - k)] : xAntes[size_t(k - i)]);
+        for (int k = 1; k < b; ++k) v -= den[size_t(k)] * (i - k >= 0 ? y[size_t(i - k)] : yAntes[size_t(k - i)]);
+        y[size_t(i)] = v;
+    };
+    std::vector<double> anterior(25, 0.0);
+    for (int pasadas = 0; periodico; ++pasadas) {
+        for (int i = 0; i < 24; ++i) hora(i);
+        if (pasadas == 5000) break;
+        double cambio = 0.0, escala = 0.0;
+        for (int i = 0; i <= 24; ++i) {
+            cambio = std::max(cambio, std::fabs(double(y[size_t(i)]) - anterior[size_t(i)]));
+            escala = std::max(escala, std::fabs(double(y[size_t(i)])));
+            anterior[size_t(i)] = double(y[size_t(i)]);
+        }
+        if (pasadas > 0 && (escala > 0.0 ? cambio / escala : cambio) <= 1e-6) break;
+        for (int k = 1; k <= 24; ++k) xAntes[size_t(k)] = x[size_t(24 - k)], yAntes[size_t(k)] = y[size_t(24 - k)];
+    }
+    for (int i = periodico ? 24 : 0; i < m; ++i) hora(i);
+    return y;
+}
+
+}  // namespace
+
+// Filters of one call, whatever their number, denominator lengths and warm-ups (settled
+// at once, slowly, or never within the passes allowed), give their definition's outputs
+// bit for bit; so do repeated ones.
+TEST(FuncTran, FiltrosJuntosComoSuDefinicion) {
+    const int m = 24 * 12;
+    struct Caso {
+        std::vector<float> num, den;
+        float hora24;   // the output's hour 24 as found
+    };
+    std::vector<Caso> casos = {
+        {{0.2f, 0.3f}, {1.0f, -0.5f}, 0.0f},
+        {{0.001f, 0.0005f}, {1.0f, -0.9995f}, 0.0f},
+        {{0.02f, -0.03f, 0.011f}, {1.0f, -2.79626f, 2.60543f, -0.808935f}, 0.0f},
+        {std::vector<float>(30, 0.01f), std::vector<float>(30, 0.0f), 0.0f},
+        {{0.5f}, {1.0f}, 0.0f},
+        {{0.2f, 0.3f}, {1.0f, -0.5f}, 0.0f},
+        {{0.001f, 0.0005f}, {1.0f, -0.999f}, 1000.0f},
+    };
+    casos[3].den[0] = 1.0f;
+    casos[3].den[1] = -0.7f;
+    casos[3].den[29] = 0.1f;
+    for (int j = 0; j < 9; ++j)   // more of one denominator length than run side by side
+        casos.push_back({{0.01f * float(j + 1), 0.02f}, {1.0f, -1.5f + 0.01f * float(j), 0.56f, -0.01f}, 0.0f});
+    std::vector<std::vector<float>> x(casos.size());
+    for (size_t c = 0; c < casos.size(); ++c)
+        for (int i = 0; i < m; ++i)
+            x[c].push_back(float(std::sin(2 * pi * i / 24 + double(c % 5))) * float(c % 5 + 1) + 0.1f * float(i % 7));
+    for (bool periodico : {true, false}) {
+        SCOPED_TRACE(periodico);
+        std::vector<std::vector<float>> y(casos.size(), std::vector<float>(size_t(m), 0.0f));
+        for (size_t c = 0; c < casos.size(); ++c) y[c][24] = casos[c].hora24;
+        const auto encontradas = y;
+        std::thread([&] {
+            std::vector<FuncTran::Filtrado> filtros;
+            for (size_t c = 0; c < casos.size(); ++c)
+                filtros.push_back({int(casos[c].num.size()), casos[c].num.data(), int(casos[c].den.size()),
+                                   casos[c].den.data(), x[c].data(), y[c].data()});
+            FuncTran::filtrarSeries(filtros, m, periodico);
+        }).join();
+        for (size_t c = 0; c < casos.size(); ++c) {
+            SCOPED_TRACE(c);
+            const auto esperada = filtroDeReferencia(casos[c].num, casos[c].den, x[c], encontradas[c], periodico);
+            EXPECT_EQ(std::memcmp(y[c].data(), esperada.data(), sizeof(float) * size_t(m)), 0);
+        }
+    }
+}

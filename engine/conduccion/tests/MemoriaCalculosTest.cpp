@@ -85,6 +85,30 @@ TEST(MemoriaCalculos, SoloUnaRepeticionExactaSeRecuerda) {
     }
 }
 
+// Year-long inputs that differ in one hour, or only in the sign of a zero, are told apart
+// wherever that hour lies; the same series again is recalled.
+TEST(MemoriaCalculos, SeriesLargasDistintasEnUnaHora) {
+    constexpr int horas = 8760;
+    for (int hora : {0, 3, 1000, 4380, horas - 1}) {
+        SCOPED_TRACE(hora);
+        for (bool signoDelCero : {false, true}) {
+            M memoria(4);
+            Calculo base;
+            base.x.assign(horas, 0.0f);
+            for (int i = 0; i < horas; ++i) base.x[size_t(i)] = float(std::sin(0.01 * i));
+            base.x[size_t(hora)] = 0.0f;
+            guardar(memoria, base);
+            Calculo otro(7.0f);
+            otro.x = base.x;
+            otro.x[size_t(hora)] = signoDelCero ? -0.0f : std::nextafter(0.0f, 1.0f);
+            EXPECT_FALSE(recuerda(memoria, otro));
+            otro.x = base.x;
+            ASSERT_TRUE(recuerda(memoria, otro));
+            EXPECT_EQ(otro.y, base.y);
+        }
+    }
+}
+
 TEST(MemoriaCalculos, LlenaOlvidaLaMenosUsada) {
     M memoria(2);
     Calculo a, b(1.0f), c(2.0f);

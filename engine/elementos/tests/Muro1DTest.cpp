@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numeric>
+#include <thread>
 
 using namespace holva;
 using namespace holva::pruebas;
@@ -174,6 +176,46 @@ TEST(Muro1D, FlujoDeZona) {
     std::vector<float> salida(static_cast<size_t>(n));
     m->dameFlujo(codigoZona(0), salida, n);
     EXPECT_FLOAT_EQ(salida[40], m->flujoZona[40] + m->flujoPuentesZona[40]);
+}
+
+// Several walls weighted in one call, as a zone runs them, get what each gets alone, bit
+// for bit: a series repeated in another wall, a wall without bridges. Each way runs on a
+// thread of its own, so that neither answers from the other's kept series.
+TEST(Muro1D, FlujosDeZonaJuntosComoUnoAUno) {
+    const int n = 24 * 10;
+    Entorno p(n);
+    const SerieZona zona{{1.0f, -1.5f, 0.56f}, {0.05f, 0.01f}};
+    const float fc = 0.3f;
+    auto preparar = [&] {
+        std::vector<std::unique_ptr<Muro1D>> muros;
+        for (const char* nombre : {"M1", "M3", "M1"}) muros.push_back(muro(p, nombre));
+        for (size_t j = 0; j < muros.size(); ++j)
+            for (int i = 0; i < n; ++i) {
+                muros[j]->flujoConduccion[size_t(i)] = std::sin(float(i) * 0.26f + float(j % 2)) * float(j % 2 + 1);
+                muros[j]->flujoPuentes[size_t(i)] = j == 1 ? 0.0f : 0.1f * float(i % 24);
+            }
+        return muros;
+    };
+    auto solos = preparar(), juntos = preparar();
+    std::thread([&] {
+        for (auto& m : solos) m->calcularFlujoZona(n, zona, fc, zona, 0, 0, true);
+    }).join();
+    std::thread([&] {
+        std::vector<FuncTran::Filtrado> filtros;
+        for (auto& m : juntos) m->anadirFiltrosZona(zona, zona, filtros);
+        FuncTran::filtrarSeries(filtros, n, true);
+        for (auto& m : juntos) m->mezclarFlujoZona(n, fc, 0, 0);
+    }).join();
+    auto mismosBits = [n](const std::vector<float>& a, const std::vector<float>& b) {
+        return std::memcmp(a.data(), b.data(), sizeof(float) * size_t(n)) == 0;
+    };
+    for (size_t j = 0; j < solos.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_TRUE(mismosBits(juntos[j]->flujoZona, solos[j]->flujoZona));
+        EXPECT_TRUE(mismosBits(juntos[j]->flujoPuentesZona, solos[j]->flujoPuentesZona));
+        EXPECT_FALSE(mismosBits(solos[j]->flujoZona, solos[j]->flujoConduccion));
+    }
+    EXPECT_TRUE(mismosBits(juntos[2]->flujoZona, juntos[0]->flujoZona));
 }
 
 // A unit absorbed pulse on the zone face of a partition: only that face is pulsed, and

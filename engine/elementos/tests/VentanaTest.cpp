@@ -347,6 +347,47 @@ TEST(Ventana, FlujoDeZonaYSegundoBloque) {
     EXPECT_NE(texto.find("\n0 " + std::to_string(v->flujoZona[0]).substr(0, 6)), std::string::npos);
 }
 
+// Windows weighted in one call, as a zone runs them, get what each gets alone: each of the
+// five series through its own weighting and blend.
+TEST(Ventana, FlujosDeZonaJuntosComoUnoAUno) {
+    Montaje m;
+    const SerieZona conduccion{{1.0f, -0.6f}, {0.3f, 0.1f}}, solar{{1.0f, -0.2f}, {0.5f, 0.3f}};
+    auto preparar = [&] {
+        std::vector<std::unique_ptr<Ventana>> ventanas;
+        for (int j = 0; j < 2; ++j) {
+            ventanas.push_back(m.crear(ventana(basica), j + 1));
+            Ventana& v = *ventanas.back();
+            for (size_t i = 0; i < horas; ++i) {
+                const float x = float(i + 1) * float(j + 1);
+                v.flujoConduccion[i] = x;
+                v.solarDirectoTransmitido[i] = 2 * x;
+                v.solarDifusoTransmitido[i] = 3 * x;
+                v.flujoPuentes[i] = 4 * x;
+                v.solarAbsorbido[i] = 5 * x;
+            }
+        }
+        return ventanas;
+    };
+    auto solas = preparar(), juntas = preparar();
+    for (auto& v : solas) v->calcularFlujoZona(horas, conduccion, 0.4f, solar, 0.6f, 0.5f, false);
+    std::vector<FuncTran::Filtrado> filtros;
+    for (auto& v : juntas) v->anadirFiltrosZona(conduccion, solar, filtros);
+    FuncTran::filtrarSeries(filtros, horas, false);
+    for (auto& v : juntas) v->mezclarFlujoZona(horas, 0.4f, 0.6f, 0.5f);
+    for (size_t j = 0; j < solas.size(); ++j) {
+        SCOPED_TRACE(j);
+        const Ventana &a = *solas[j], &b = *juntas[j];
+        EXPECT_EQ(b.flujoZona, a.flujoZona);
+        EXPECT_EQ(b.solarDirectoZona, a.solarDirectoZona);
+        EXPECT_EQ(b.solarDifusoZona, a.solarDifusoZona);
+        EXPECT_EQ(b.flujoPuentesZona, a.flujoPuentesZona);
+        EXPECT_EQ(b.solarAbsorbidoZona, a.solarAbsorbidoZona);
+        // Hour 1: 0.3 x1 + 0.1 x0 + 0.6 y0 through the conduction weighting, blended with 0.4 x1.
+        const float x0 = float(j + 1), x1 = 2 * x0, y0 = 0.3f * x0;
+        EXPECT_FLOAT_EQ(a.flujoZona[1], 0.4f * x1 + 0.6f * (0.3f * x1 + 0.1f * x0 + 0.6f * y0));
+    }
+}
+
 // Slats act only with a position and every LAMAS value; without them nothing changes.
 TEST(Ventana, LamasSoloConTodosSusDatos) {
     const std::string lamas = "  LAMAS-DISTANCE = 0.04\n  LAMAS-ANGLE = 30\n  LAMAS-TRANSMISIVITY = 0.1\n"
