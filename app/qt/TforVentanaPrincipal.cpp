@@ -56,6 +56,7 @@
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
+#include "results/qt/TforResultadosZVR.h"
 #include "results/VistaRequerimientos.h"
 #include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforVentanaComparar.h"
@@ -815,11 +816,9 @@ void TforVentanaPrincipal::ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo
 
 pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
 
-// The energy rating needs the systems, which come with their window.
 void TforVentanaPrincipal::btnCalcularClick() {
     soltarBotones();
-    if (edicion() == 4) ventanaPendiente("de sistemas");
-    else calcular();
+    calcular();
 }
 
 bool TforVentanaPrincipal::calcular() {
@@ -854,6 +853,10 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         alTerminarCargas(calculado);
         return;
     }
+    if (edicion() == 4) {
+        alTerminarCalificacion(calculado, cancelado);
+        return;
+    }
     if (calculado) {
         importacion_->importarResultados();
         mostrarResultados();
@@ -863,6 +866,36 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         mostrarRequerimientos();
     }
     emit calculoTerminado(calculado && resultadosCargados());
+}
+
+// The rating is loaded from the files the calculation kept, as when the project is opened.
+void TforVentanaPrincipal::alTerminarCalificacion(bool calculado, bool cancelado) {
+    habilitarResultados(false);
+    if (calculado) {
+        importacion_->importarResultados();
+        importarCalificacion();
+        if (resultadosCargados()) {
+            mostrarFormulario(ventanaBlanca_);
+            mostrarCalificacion();
+        }
+    } else if (!cancelado) {
+        mostrarMalDefinidos();
+    }
+    emit calculoTerminado(calculado && resultadosCargados());
+}
+
+void TforVentanaPrincipal::mostrarCalificacion() {
+    if (!dameCambios().dameCambio("Calculado Vastron")) {
+        dameError()->mostrar(56, "");
+        return;
+    }
+    if (!resultadosCargados() || !dameCalificacion()) {
+        habilitarResultados(false);
+        return;
+    }
+    if (!resultadosZVR_) resultadosZVR_ = new TforResultadosZVR(this);
+    resultadosZVR_->actualizarFormulario(*dameCalificacion());
+    ejecutarDialogo(*resultadosZVR_);
 }
 
 void TforVentanaPrincipal::mostrarRequerimientos() {
@@ -894,6 +927,10 @@ void TforVentanaPrincipal::btnResultadosClick() {
     mostrarFormulario(ventanaBlanca_);
     if (edicion() == 1) {
         mostrarPanelResultados(resultadosDemanda_ ? 1 : 0);
+        return;
+    }
+    if (edicion() == 4) {
+        mostrarCalificacion();
         return;
     }
     if (resultadosCargados()) {
