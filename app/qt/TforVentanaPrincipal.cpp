@@ -36,6 +36,7 @@
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/CalculoCalificacion.h"
+#include "hvac/ListasClimatizacionProyecto.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
 #include "model/Planta.h"
@@ -944,6 +945,10 @@ void TforVentanaPrincipal::btnResultadosClick() {
 // "GD" copies it once it is written. The demand and rating reports come with their windows.
 void TforVentanaPrincipal::btnPDFClick() {
     soltarBotones();
+    if (edicion() == 4) {
+        informeCalificacion();
+        return;
+    }
     if (edicion() != 0) {
         ventanaPendiente("de informes de esta edici\xF3n");
         return;
@@ -960,9 +965,41 @@ void TforVentanaPrincipal::btnPDFClick() {
     QApplication::restoreOverrideCursor();
     if (!escrito) return;
     botones_["btnGrabarDiscos"]->setEnabled(true);
-    const std::string ruta = carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf");
+    abrirInforme(carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf"));
+}
+
+void TforVentanaPrincipal::abrirInforme(const std::string& ruta) {
     if (abrirDocumento_) abrirDocumento_(ruta);
     else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+}
+
+// The energy-rating report, written to the DOC folder as <project>CAL.pdf and opened.
+void TforVentanaPrincipal::informeCalificacion() {
+    if (!dameCambios().dameCambio("Calculado Vastron") || !dameCalificacion()) {
+        dameError()->mostrar(56, "");
+        habilitarResultados(false);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = escribirInformeCalificacion();
+    QApplication::restoreOverrideCursor();
+    if (escrito) abrirInforme(carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + "CAL.pdf"));
+}
+
+// The rating window's label, saved as TMP/graficoEdi.jpg, goes into the report.
+bool TforVentanaPrincipal::escribirInformeCalificacion() {
+    if (!resultadosZVR_) resultadosZVR_ = new TforResultadosZVR(this);
+    resultadosZVR_->actualizarFormulario(*dameCalificacion());
+    const std::string etiqueta = carpetas_.dameRutaTMP("graficoEdi.jpg");
+    if (!resultadosZVR_->guardarGrafico(carpetas_, "graficoEdi.jpg")) {
+        damePuertoUI().mostrar("No se puede escribir " + etiqueta + "\n", "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto_, carpetas_, graficos);
+    DocumentoPDFZenda doc({carpetas_.dameRutaDOC(""), carpetas_.dameRutaLIB(""), carpetas_.dameRutaTMP("")}, 4, false);
+    ListasClimatizacionProyecto sistemas;
+    return informes.escribirInformeCalificacion(doc, etiqueta, &sistemas);
 }
 
 bool TforVentanaPrincipal::escribirInformeVerificacion(ResultadosZenda& resultados) {

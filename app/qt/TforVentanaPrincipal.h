@@ -212,6 +212,10 @@ private:
     void VisualizarImgenes1Click();
     void VerPlanta1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
+    void informeCalificacion();
+    bool escribirInformeCalificacion();
+    // A finished report, opened with the desktop's program.
+    void abrirInforme(const std::string& ruta);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
     // The demand edition's runs ended: their results fill the demand tree.
     void alTerminarCargas(bool calculado);

@@ -106,6 +106,7 @@ protected:
         ventana = crearVentanaPrincipal();
         ASSERT_TRUE(ventana) << textos();
         ventana->show();
+        ventana->ponAbrirDocumento([this](const std::string& ruta) { abiertos.push_back(ruta); });
         ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
         ventana->ponEjecutarDialogo([this](QDialog& d) {
             if (auto* f = dynamic_cast<TforResultadosZVR*>(&d)) mostrados.push_back(f);
@@ -158,6 +159,7 @@ protected:
     std::string base;
     std::unique_ptr<TforVentanaPrincipal> ventana;
     std::vector<TforResultadosZVR*> mostrados;
+    std::vector<std::string> abiertos;
     QStringList ejecuciones;
 };
 
@@ -170,8 +172,12 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
     const std::vector<Fila> esperadas = filasHerramienta(herramienta.salida);
     ASSERT_GE(esperadas.size(), 10u) << herramienta.salida;
-    fs::remove_all(base + "/Resultados");
-    fs::create_directories(base + "/Resultados");
+    // What the tool left is not taken for the window's work.
+    for (const char* carpeta : {"/Resultados", "/Documentos"}) {
+        fs::remove_all(base + carpeta);
+        fs::create_directories(base + carpeta);
+    }
+    fs::remove(base + "/Temporal/graficoEdi.jpg");
 
     abrir();
     EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
@@ -205,6 +211,13 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     ventana->dameBoton("btnResultados")->trigger();
     ASSERT_EQ(mostrados.size(), 2u) << textos();
     EXPECT_EQ(filasVentana(*mostrados[1]), esperadas);
+
+    // "PDF": the energy-rating report with the window's label.
+    ventana->dameBoton("btnPDF")->trigger();
+    ASSERT_EQ(abiertos, std::vector<std::string>{base + "/Documentos/ViviendaCAL.pdf"}) << textos();
+    EXPECT_EQ(leerFicheroBytes(abiertos[0]).rfind("%PDF", 0), 0u);
+    EXPECT_GT(fs::file_size(abiertos[0]), 10000u);
+    EXPECT_EQ(QImage(QString::fromStdString(base + "/Temporal/graficoEdi.jpg")).size(), f.dameEtiqueta().size());
 }
 
 // A dwelling whose hot-water system was removed: the check's own message, no program
