@@ -191,6 +191,17 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     TforResultadosZVR& f = *mostrados[0];
     EXPECT_EQ(filasVentana(f), esperadas);
 
+    // Each total the window shows is its uses' sum (heating, cooling, hot water), to the
+    // rounding of the figures shown.
+    for (const QTableWidget* t : {f.sgEspaciosEF, f.sgEspaciosEP, f.sgEspaciosEmi})
+        for (int k = 1; k < 3; ++k) {
+            SCOPED_TRACE(t->item(0, 0)->text().toStdString() + " " + std::to_string(k));
+            ASSERT_EQ(t->rowCount(), 5);
+            const auto valor = [&](int i) { return t->item(i, k)->text().trimmed().toDouble(); };
+            EXPECT_NEAR(valor(4), valor(1) + valor(2) + valor(3), 0.15);
+            EXPECT_GT(valor(4), 0.0);
+        }
+
     const VistaResultadosZVR* vista = ventana->dameCalificacion();
     ASSERT_NE(vista, nullptr);
     const char* const usos[3] = {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: "};
@@ -207,6 +218,9 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     const auto c = EtiquetaEnergetica::colorLetra(letra);
     EXPECT_EQ(f.dameEtiqueta().pixelColor(410, static_cast<int>(p.y)), QColor(c.rojo, c.verde, c.azul)) << letra;
     guardarCaptura(f, "calificacion_principal.png");
+    f.paginas->setCurrentIndex(1);
+    guardarCaptura(f, "calificacion_principal_tablas.png");
+    f.paginas->setCurrentIndex(0);
 
     ventana->dameBoton("btnResultados")->trigger();
     ASSERT_EQ(mostrados.size(), 2u) << textos();
