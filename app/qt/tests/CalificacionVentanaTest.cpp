@@ -1,7 +1,7 @@
 // "Calcular" of the energy-rating edition through the real window with the real child
 // programs, in a copy of the staged tree of its own: the rating window shows what the
-// rating tool prints for the same project, and a dwelling without hot water is refused
-// before any program runs.
+// rating tool prints for the same project, a dwelling without hot water is refused
+// before any program runs, and a cancelled rating leaves nothing behind.
 #include "app/qt/ArranqueZendaMain.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/VentanaProgreso.h"
@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -254,4 +255,31 @@ TEST_F(CalificacionVentana, ViviendaSinSistemaACS) {
     EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
     EXPECT_FALSE(ventana->dameBoton("btnPDF")->isEnabled());
     EXPECT_TRUE(ventana->dameAreaMDI().isEnabled());
+}
+
+// A cancel stops the rating's child and loads and shows nothing; the next "Calcular"
+// rates the project as if the stopped one had never run.
+TEST_F(CalificacionVentana, CancelarYVolverACalcular) {
+    abrir();
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ventana->dameBoton("btnCalcular")->trigger();
+    pid_t pid = -1;
+    for (int i = 0; i < 3000 && pid <= 0; ++i) {
+        QTest::qWait(10);
+        pid = ventana->damePidEnCurso();
+    }
+    ASSERT_GT(pid, 0) << textos();
+    ventana->dameVentanaProgreso().dameBotonCancelar().click();
+    ASSERT_TRUE(fin.wait(60000));
+    EXPECT_FALSE(fin.at(0).at(0).toBool());
+    EXPECT_TRUE(mostrados.empty());
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
+    EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
+    EXPECT_FALSE(ventana->dameBoton("btnPDF")->isEnabled());
+
+    ejecuciones.clear();
+    ASSERT_TRUE(calcularYEsperar()) << textos();
+    EXPECT_EQ(ejecuciones.size(), 4) << ejecuciones.join('|').toStdString();
+    EXPECT_EQ(mostrados.size(), 1u);
+    EXPECT_TRUE(botonesResultados());
 }
