@@ -3,7 +3,9 @@
 #include "PuertoUICalculo.h"
 
 #include "app/CalculoCargas.h"
+#include "app/ImportacionResultados.h"
 #include "common/Directorios.h"
+#include "hvac/CalculoCalificacion.h"
 #include "platform/ErrorFichero.h"
 #include "reports/InspectorLibreria.h"
 #include "writer/writer.h"
@@ -42,17 +44,27 @@ bool CalculoSegundoPlano::empezar() {
                                                      : CalculoCumplimiento::Final::fallo;
             return;
         }
-        CalculoCumplimiento calculo(proyecto_, carpetas_, verificarMeteo_);
-        calculo.ponVerificarInstalacion([this] {
-            inspectorLibreria inspector(carpetas_.dameRutaLIB(""), carpetas_.dameRutaMET(""));
-            inspector.cargarTablaFicheros();
-            return inspector.comprobarFicheros();
-        });
-        final_ = calculo.calcular();
+        final_ = calcularCumplimiento();
     });
     connect(hilo_, &QThread::finished, this, &CalculoSegundoPlano::alTerminar, Qt::QueuedConnection);
     hilo_->start();
     return true;
+}
+
+// Edition 4 rates the building: the results that calculation imports on this thread are
+// its own; the window loads the kept files again once the thread ended.
+CalculoCumplimiento::Final CalculoSegundoPlano::calcularCumplimiento() {
+    CalculoCumplimiento calculo(proyecto_, carpetas_, verificarMeteo_);
+    calculo.ponVerificarInstalacion([this] {
+        inspectorLibreria inspector(carpetas_.dameRutaLIB(""), carpetas_.dameRutaMET(""));
+        inspector.cargarTablaFicheros();
+        return inspector.comprobarFicheros();
+    });
+    CargaResultadosZenda carga(carpetas_);
+    ImportacionResultados importacion(proyecto_, carpetas_, &carga);
+    CalculoCalificacion calificacion(proyecto_, carpetas_, calculo, importacion);
+    calculo.ponCalculoCalificacion([&calificacion] { return calificacion.calcularCalificacion(); });
+    return calculo.calcular();
 }
 
 bool CalculoSegundoPlano::tomarCerrojo() {

@@ -16,10 +16,10 @@ class Proyecto;
 class PuertoUICalculo;
 class ResultadosCargas;
 
-// "Calcular" off the window's thread: the regulation-check calculation of the headless
-// orchestration runs on a thread of its own, its child programs through the window's
-// EjecutorHijosVentana (progress as they print it, stopped by pid on a cancel) and its
-// messages through the window's port. While it runs the window must not touch the model.
+// "Calcular" off the window's thread: the regulation-check calculation (the energy rating
+// in edition 4) of the headless orchestration runs on a thread of its own, its child
+// programs through the window's EjecutorHijosVentana (progress as they print it, stopped
+// by pid on a cancel) and its messages through the window's port. While it runs the window must not touch the model.
 // Like the calculation tool, it holds the tree's work folders until the results are
 // loaded, so two calculations on one tree follow each other instead of mixing.
 class CalculoSegundoPlano : public QObject {
@@ -53,6 +53,8 @@ private:
     // Takes the tree's work folders, waiting (cancellably) for another program's
     // calculation; false when the wait was cancelled or the lock could not be taken.
     bool tomarCerrojo();
+    // The regulation check, or the energy rating in edition 4.
+    CalculoCumplimiento::Final calcularCumplimiento();
     void alTerminar();
     // Joins the ended thread and puts the process's ports back.
     void liberar();

@@ -27,6 +27,7 @@ bool leerPosicion(const std::string& linea, int& posicion) {
 }  // namespace
 
 std::string nombreEjecucion(const std::string& programa, const std::vector<std::string>& argumentos) {
+    if (igualesSinMayusculas(programa, "VELTA")) return "Simulaci\xF3n de sistemas";
     if (!esMotor(programa)) return "Generador de referencia";
     const bool objeto = !argumentos.empty() && igualesSinMayusculas(argumentos[0], "newBDL.inp");
     return objeto ? "Edificio objeto" : "Edificio de referencia";

@@ -6,8 +6,9 @@
 // What the main window shows of a calculation while its child programs run: which run a
 // child is, and what a line of its printed progress means.
 
-// The run a child program of the regulation-check calculation is: "Edificio objeto",
-// "Generador de referencia" or "Edificio de referencia" (the Chile references too).
+// The run a child program of the calculation is: "Edificio objeto", "Generador de
+// referencia" or "Edificio de referencia" (the Chile references too), or the energy
+// rating's "Simulación de sistemas".
 std::string nombreEjecucion(const std::string& programa, const std::vector<std::string>& argumentos);
 
 // A line the engine or the generator prints while it runs: "N %" moves the progress bar

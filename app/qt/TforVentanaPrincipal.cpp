@@ -37,6 +37,7 @@
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/CalculoCalificacion.h"
+#include "hvac/ListasClimatizacionProyecto.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
 #include "model/Planta.h"
@@ -57,6 +58,7 @@
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
+#include "results/qt/TforResultadosZVR.h"
 #include "results/VistaRequerimientos.h"
 #include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforVentanaComparar.h"
@@ -818,11 +820,9 @@ void TforVentanaPrincipal::ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo
 
 pid_t TforVentanaPrincipal::damePidEnCurso() const { return calculo_ ? calculo_->dameEjecutor().damePidEnCurso() : -1; }
 
-// The energy rating needs the systems, which come with their window.
 void TforVentanaPrincipal::btnCalcularClick() {
     soltarBotones();
-    if (edicion() == 4) ventanaPendiente("de sistemas");
-    else calcular();
+    calcular();
 }
 
 bool TforVentanaPrincipal::calcular() {
@@ -857,6 +857,10 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         alTerminarCargas(calculado);
         return;
     }
+    if (edicion() == 4) {
+        alTerminarCalificacion(calculado, cancelado);
+        return;
+    }
     if (calculado) {
         importacion_->importarResultados();
         mostrarResultados();
@@ -866,6 +870,36 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         mostrarRequerimientos();
     }
     emit calculoTerminado(calculado && resultadosCargados());
+}
+
+// The rating is loaded from the files the calculation kept, as when the project is opened.
+void TforVentanaPrincipal::alTerminarCalificacion(bool calculado, bool cancelado) {
+    habilitarResultados(false);
+    if (calculado) {
+        importacion_->importarResultados();
+        importarCalificacion();
+        if (resultadosCargados()) {
+            mostrarFormulario(ventanaBlanca_);
+            mostrarCalificacion();
+        }
+    } else if (!cancelado) {
+        mostrarMalDefinidos();
+    }
+    emit calculoTerminado(calculado && resultadosCargados());
+}
+
+void TforVentanaPrincipal::mostrarCalificacion() {
+    if (!dameCambios().dameCambio("Calculado Vastron")) {
+        dameError()->mostrar(56, "");
+        return;
+    }
+    if (!resultadosCargados() || !dameCalificacion()) {
+        habilitarResultados(false);
+        return;
+    }
+    if (!resultadosZVR_) resultadosZVR_ = new TforResultadosZVR(this);
+    resultadosZVR_->actualizarFormulario(*dameCalificacion());
+    ejecutarDialogo(*resultadosZVR_);
 }
 
 void TforVentanaPrincipal::mostrarRequerimientos() {
@@ -899,6 +933,10 @@ void TforVentanaPrincipal::btnResultadosClick() {
         mostrarPanelResultados(resultadosDemanda_ ? 1 : 0);
         return;
     }
+    if (edicion() == 4) {
+        mostrarCalificacion();
+        return;
+    }
     if (resultadosCargados()) {
         nuevaCarga();
         importacion_->importarResultados();
@@ -910,6 +948,10 @@ void TforVentanaPrincipal::btnResultadosClick() {
 // "GD" copies it once it is written. The demand and rating reports come with their windows.
 void TforVentanaPrincipal::btnPDFClick() {
     soltarBotones();
+    if (edicion() == 4) {
+        informeCalificacion();
+        return;
+    }
     if (edicion() != 0) {
         ventanaPendiente("de informes de esta edici\xF3n");
         return;
@@ -926,9 +968,41 @@ void TforVentanaPrincipal::btnPDFClick() {
     QApplication::restoreOverrideCursor();
     if (!escrito) return;
     botones_["btnGrabarDiscos"]->setEnabled(true);
-    const std::string ruta = carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf");
+    abrirInforme(carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf"));
+}
+
+void TforVentanaPrincipal::abrirInforme(const std::string& ruta) {
     if (abrirDocumento_) abrirDocumento_(ruta);
     else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+}
+
+// The energy-rating report, written to the DOC folder as <project>CAL.pdf and opened.
+void TforVentanaPrincipal::informeCalificacion() {
+    if (!dameCambios().dameCambio("Calculado Vastron") || !dameCalificacion()) {
+        dameError()->mostrar(56, "");
+        habilitarResultados(false);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = escribirInformeCalificacion();
+    QApplication::restoreOverrideCursor();
+    if (escrito) abrirInforme(carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + "CAL.pdf"));
+}
+
+// The rating window's label, saved as TMP/graficoEdi.jpg, goes into the report.
+bool TforVentanaPrincipal::escribirInformeCalificacion() {
+    if (!resultadosZVR_) resultadosZVR_ = new TforResultadosZVR(this);
+    resultadosZVR_->actualizarFormulario(*dameCalificacion());
+    const std::string etiqueta = carpetas_.dameRutaTMP("graficoEdi.jpg");
+    if (!resultadosZVR_->guardarGrafico(carpetas_, "graficoEdi.jpg")) {
+        damePuertoUI().mostrar("No se puede escribir " + etiqueta + "\n", "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto_, carpetas_, graficos);
+    DocumentoPDFZenda doc({carpetas_.dameRutaDOC(""), carpetas_.dameRutaLIB(""), carpetas_.dameRutaTMP("")}, 4, false);
+    ListasClimatizacionProyecto sistemas;
+    return informes.escribirInformeCalificacion(doc, etiqueta, &sistemas);
 }
 
 bool TforVentanaPrincipal::escribirInformeVerificacion(ResultadosZenda& resultados) {

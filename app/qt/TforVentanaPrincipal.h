@@ -41,6 +41,7 @@ class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
 class TforVentanaUnionEspacios;
 class TforVentanaBlanca;
+class TforResultadosZVR;
 class TforVentanaDescripcion;
 class TforVentanaFichero;
 class TforVentanaOpciones;
@@ -211,9 +212,17 @@ private:
     void VisualizarImgenes1Click();
     void VerPlanta1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
+    void informeCalificacion();
+    bool escribirInformeCalificacion();
+    // A finished report, opened with the desktop's program.
+    void abrirInforme(const std::string& ruta);
     void alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado);
     // The demand edition's runs ended: their results fill the demand tree.
     void alTerminarCargas(bool calculado);
+    // The energy rating ended: its results window when it was rated.
+    void alTerminarCalificacion(bool calculado, bool cancelado);
+    // The energy-rating results window over the rating last loaded.
+    void mostrarCalificacion();
 
     void btnNuevoClick();
     void btnAbrirClick();
@@ -265,6 +274,7 @@ private:
     TforVentanaDescripcion* descripcion_ = nullptr;
     TforVentanaFichero* fichero_ = nullptr;
     TforVentanaBlanca* ventanaBlanca_ = nullptr;
+    TforResultadosZVR* resultadosZVR_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
     TforVentanaUnionEspacios* ventanaUnion_ = nullptr;
     Resultados* resultadosDemanda_ = nullptr;

@@ -17,6 +17,7 @@ TEST(SeguimientoCalculo, NombreDeLaEjecucion) {
         {"HOLVA", {"newBDL.ref", "madrid.bin", "D3", "rr", "Tablas(VELM).dat"}, "Edificio de referencia"},
         {"HOLVA", {"peor.ref"}, "Edificio de referencia"},
         {"HOLVA", {}, "Edificio de referencia"},
+        {"VELTA", {"Vivienda_DS.XML"}, "Simulaci\xF3n de sistemas"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.programa + (c.argumentos.empty() ? "" : " " + c.argumentos[0]));
