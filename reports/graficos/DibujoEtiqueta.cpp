@@ -49,6 +49,19 @@ public:
         p_.setClipping(false);
     }
 
+    // A text that must end within `ancho` of x: in size 16, or in the largest smaller
+    // size that fits.
+    void cajaAjustada(const std::string& texto, int x, int y, int alto, int ancho, QColor fondo) {
+        const QString t = aUnicode(texto);
+        QFont fuente = p_.font();
+        int tamano = 16;
+        for (; tamano > 6; --tamano) {
+            fuente.setPointSize(tamano);
+            if (QFontMetrics(fuente).horizontalAdvance(t) <= ancho) break;
+        }
+        caja(texto, x, y, alto, ancho, fondo, false, tamano);
+    }
+
     void linea(int x0, int y0, int x1, int y1) { p_.drawLine(x0, y0, x1, y1); }
 
     void poligonoRelleno(const E::Poligono& p, QColor relleno, QColor borde) {
@@ -102,8 +115,9 @@ void indicador(Lienzo& l, E::Tipo tipo, const DatosEtiqueta::Edificio& e, int x,
     const auto pos = E::posicionIndicador(tipo, e.letra, e.indice);
     const int y = static_cast<int>(pos.y);
     l.poligonoRelleno(E::flechaIndicador(x, y), color(pos.color), Qt::black);
-    l.caja(" " + unDecimal(e.emisionesTotales) + "  " + e.letra, x + 1, y - 10, 25, 40,
-           color(pos.color));
+    // The figure and letter fill the arrow's body, 80 pixels from x.
+    l.cajaAjustada(" " + unDecimal(e.emisionesTotales) + "  " + e.letra, x + 1, y - 10, 25, 78,
+                   color(pos.color));
     l.pintor().setPen(QPen(Qt::black, 1));
     l.linea(static_cast<int>(pos.xLetra), y, finConector, y);
 }
@@ -136,8 +150,8 @@ void DibujoEtiqueta::dibujar(QImage& imagen, const DatosEtiqueta& datos) {
     Lienzo l(imagen);
     rejilla(l, vivienda, W, H, g);
 
-    l.caja("Certificaci\xF3n Energ\xE9tica de Edificios", 5, 5, 33, 363, Qt::white);
-    l.caja("Indicador kgCO2/m\xB2", 5, 40, 33, 363, Qt::white);
+    l.cajaAjustada("Certificaci\xF3n Energ\xE9tica de Edificios", 5, 5, 33, 363, Qt::white);
+    l.cajaAjustada("Indicador kgCO2/m\xB2", 5, 40, 33, 363, Qt::white);
     l.caja("Edificio", 375, 5, 33, g.d - 7, Qt::white, true);
     l.caja("Objeto", 375, 40, 33, g.d - 7, Qt::white, true);
     if (vivienda) {
@@ -150,7 +164,7 @@ void DibujoEtiqueta::dibujar(QImage& imagen, const DatosEtiqueta& datos) {
                            "Emisiones CO2 ACS kgCO2/m\xB2",
                            "Emisiones CO2 Iluminaci\xF3n kgCO2/m\xB2"};
     for (int i = 0; i < (vivienda ? 5 : 6); ++i)
-        l.caja(filas[i], 5, 355 + i * g.f, g.f - 7, 363, Qt::white);
+        l.cajaAjustada(filas[i], 5, 355 + i * g.f, g.f - 7, 363, Qt::white);
 
     flechasLetras(l);
     if (vivienda)

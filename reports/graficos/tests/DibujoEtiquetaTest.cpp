@@ -41,6 +41,25 @@ TEST(Etiqueta, Disposicion) {
 }
 
 // The indicator's height across its letter's arrow, the index clamped to 0 ... 2.
+// Every row caption of both kinds of label ends inside its box, left of the first
+// column's line at 370: no black text pixel between the box's end and the figures at 375.
+TEST(Etiqueta, RotulosDentroDeSuColumna) {
+    asegurarAplicacion();
+    const auto g = E::disponer(DibujoEtiqueta::ancho, DibujoEtiqueta::alto);
+    for (const DatosEtiqueta& d : {vivienda(), terciario()}) {
+        const QImage imagen = DibujoEtiqueta::crear(d);
+        const int filas = d.tipo == E::Tipo::vivienda ? 5 : 6;
+        for (int i = 0; i < filas; ++i) {
+            SCOPED_TRACE("fila " + std::to_string(i));
+            int negros = 0;
+            for (int y = 355 + i * g.f; y < 355 + i * g.f + g.f - 7; ++y)
+                for (int x = 368; x < 375; ++x)
+                    if (imagen.pixelColor(x, y) == QColor(Qt::black)) ++negros;
+            EXPECT_EQ(negros, 0);
+        }
+    }
+}
+
 TEST(Etiqueta, AlturaDelIndicador) {
     struct Caso { E::Tipo tipo; std::string letra; double indice; double y; double xLetra; };
     const Caso casos[] = {
