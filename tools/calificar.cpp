@@ -22,6 +22,7 @@
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
+#include "platform/qt/EntornoSinPantalla.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/graficos/DibujoEtiqueta.h"
 #include "reports/graficos/GraficosInformeQt.h"
@@ -86,8 +87,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Uso: calificar <proyecto.CTE>\n");
         return 4;
     }
-    // The label is drawn offscreen; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepararEntornoSinPantalla();
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();
     dameVersion().ponCodigoVersion(4);

@@ -22,6 +22,7 @@
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
+#include "platform/qt/EntornoSinPantalla.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/InformesProyecto.h"
 #include "reports/graficos/GraficosInformeQt.h"
@@ -119,9 +120,7 @@ int main(int argc, char** argv) {
         std::fputs(kUso, stderr);
         return 4;
     }
-    // The charts are drawn offscreen; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepararEntornoSinPantalla();
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();
     return escribir(argumentos);
