@@ -20,6 +20,7 @@
 #include "engine/zonas/RepartoRadiacion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -525,6 +526,15 @@ float Zona::temperaturaAireExterior(int hora, float tExterior, float tZona, floa
     return potencia >= sistemas_.potenciaRecuperacion ? t : tExterior;
 }
 
+float Zona::temperaturaAireExteriorRecordada(int hora, float tExterior, float tZona, float caudal) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const std::array<std::uint32_t, 3> entradas{bits(tExterior), bits(tZona), bits(caudal)};
+    AireRecuperado& a = aireRecuperado_;
+    if (a.hora != hora || a.entradas != entradas)
+        a = {hora, entradas, temperaturaAireExterior(hora, tExterior, tZona, caudal)};
+    return a.t;
+}
+
 // ------------------------------------------------------------------ loads at the reference temperature
 
 void Zona::prepararCargas() {
@@ -865,7 +875,8 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     desviaciones[size_t(propia)] = extraccion_->dameTemperatura(hora) - tRef;
     const float tExterior = (*entorno_.tSeca)[i];
     const float v0 = caudales.exterior()[i];
-    const float tPrima = temperaturaAireExterior(hora, tExterior, tRef, v0);
+    // Every coupling round of the hour asks again with the same inputs.
+    const float tPrima = temperaturaAireExteriorRecordada(hora, tExterior, tRef, v0);
     const Global2& g = entorno_.global;
     if (pesoSuelo_ != 0.0f) {
         extraccion_->acoplarAireEstandar(hora, tRef, tPrima, g.dameRoCp(tPrima), v0);
@@ -897,7 +908,9 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
                 conductancias_[j] = u;
                 continue;
             }
-            if (j == 0 || !guardadas) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
+            // The hour's own is conductanciaAireExterior's, from the heat capacity found above.
+            if (j == 0) aireExterior_[0] = roCp * caudales.total(hora);
+            else if (!guardadas) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
             conductancias_[j] = u + aireExterior_[j];
         }
         horaAireExterior_ = hora;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,8 @@ public:
     float calcularRenovacionHora(int hora, CaudalesZona& caudales);
     float fraccionVentilacion(int hora, const CaudalesZona& caudales) const;
     float temperaturaAireExterior(int hora, float tExterior, float tZona, float caudal) const;
+    // The same, answered again without the schedules while its four inputs repeat bit for bit.
+    float temperaturaAireExteriorRecordada(int hora, float tExterior, float tZona, float caudal);
     float volumenNeto() const;
     float alturaNeta() const;   // height less the slab, or the height when it is not above it
     float dameVolumen() const;   // (height - slab) x floor area, as the result block gives it
@@ -316,6 +319,13 @@ private:
     std::vector<float> aireExterior_;
     int horaAireExterior_ = -1;
     const CaudalesZona* caudalesAireExterior_ = nullptr;
+    // The last outdoor air temperature after heat recovery the hour loop asked for, and its inputs.
+    struct AireRecuperado {
+        int hora = -1;
+        std::array<std::uint32_t, 3> entradas{};   // outdoor and zone temperature, flow: their bits
+        float t = 0.0f;
+    };
+    AireRecuperado aireRecuperado_;
     const CaudalesZona* caudales_ = nullptr;
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace holva;
 using namespace holva::pruebas;
@@ -365,6 +367,44 @@ TEST(Zona, RecuperacionDeCalor) {
         d.sistemas = "\"Recupera\"";
         Zona& z = e.anadirZona(d);
         EXPECT_FLOAT_EQ(z.temperaturaAireExterior(0, c.tExterior, 20.0f, 0.1f), c.esperada);
+    }
+}
+
+// The hour loop asks for the recovered outdoor air temperature in every coupling round; a zone
+// answers again only while the hour and the three values repeat bit for bit. The rows run in
+// order on one zone, each changing one input of the row before.
+TEST(Zona, RecuperacionRecordadaComoCalculada) {
+    EdificioPrueba e("\"Recupera\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTICINCO\"\n"
+                     "  SEASON-SCH = \"GENTE\"\n  RECOV-TEMP = -10 RECOV-KW = 2 RECOV-EFF = 0.5\n  ..\n",
+                     "NUM-HORAS = 24 PROGRAM = DEMANDA");
+    e.global.ponModoPrograma("DEMANDA");
+    auto d = datos("\"P1\"");
+    d.sistemas = "\"Recupera\"";
+    Zona& z = e.anadirZona(d);
+    struct Caso {
+        const char* cambio;
+        int hora;
+        float tExterior, tZona, caudal;
+        bool otraRespuesta = true;   // than the row before
+    };
+    // Hours 8 to 21 are in season, with recovery.
+    const Caso casos[] = {
+        {"recovered", 8, 0.0f, 20.0f, 10.0f},         {"less flow than the power needs", 8, 0.0f, 20.0f, 0.01f},
+        {"flow back", 8, 0.0f, 20.0f, 10.0f},         {"zone temperature", 8, 0.0f, 10.0f, 10.0f},
+        {"outdoor temperature", 8, 4.0f, 10.0f, 10.0f}, {"hour out of season", 0, 4.0f, 10.0f, 10.0f},
+        {"no flow", 8, 0.0f, 20.0f, 0.0f},            {"negative zero outside", 8, -0.0f, 20.0f, 0.0f},
+        {"negative zero flow", 8, -0.0f, 20.0f, -0.0f, false}, {"repeated", 8, -0.0f, 20.0f, -0.0f, false},
+    };
+    float anterior = std::nanf("");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cambio);
+        const float calculada = z.temperaturaAireExterior(c.hora, c.tExterior, c.tZona, c.caudal);
+        const float recordada = z.temperaturaAireExteriorRecordada(c.hora, c.tExterior, c.tZona, c.caudal);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(recordada), std::bit_cast<std::uint32_t>(calculada))
+            << recordada << " " << calculada;
+        if (c.otraRespuesta)
+            EXPECT_NE(std::bit_cast<std::uint32_t>(calculada), std::bit_cast<std::uint32_t>(anterior)) << calculada;
+        anterior = calculada;
     }
 }
 
