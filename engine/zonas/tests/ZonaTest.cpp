@@ -402,8 +402,9 @@ TEST(Zona, RecuperacionRecordadaComoCalculada) {
         const float recordada = z.temperaturaAireExteriorRecordada(c.hora, c.tExterior, c.tZona, c.caudal);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(recordada), std::bit_cast<std::uint32_t>(calculada))
             << recordada << " " << calculada;
-        if (c.otraRespuesta)
+        if (c.otraRespuesta) {
             EXPECT_NE(std::bit_cast<std::uint32_t>(calculada), std::bit_cast<std::uint32_t>(anterior)) << calculada;
+        }
         anterior = calculada;
     }
 }
