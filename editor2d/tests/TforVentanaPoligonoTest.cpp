@@ -1,5 +1,6 @@
 // The plan editor driven by mouse events on its drawing, offscreen.
 #include <gtest/gtest.h>
+#include "common/prueba/ArbolEjecucion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,10 +93,7 @@ namespace fs = std::filesystem;
 std::string arbolDeCalculo(const std::string& nombre) {
     const fs::path base = fs::path(ZENDA_TEST_TMP) / nombre;
     const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "calcular", "config.ini", "registry.ini"}) fs::copy_file(stage / p, base / p);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "calcular"});
     return base.string();
 }
 

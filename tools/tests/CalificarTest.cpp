@@ -2,6 +2,7 @@
 // runs the engine, the reference and the systems simulation and shows its rating; a
 // systems simulation that is missing, aborts or crashes is reported and no rating shown.
 #include "EjecucionPrueba.h"
+#include "common/prueba/ArbolEjecucion.h"
 
 #include "platform/FicheroTexto.h"
 
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 std::string copiarArbol() {
     const fs::path base = fs::path(ZENDA_TEST_TMP) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path stage = fs::path(ZENDA_CALIFICAR).parent_path();
-    fs::remove_all(base);
-    fs::create_directories(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "VELTA", "calificar"}) fs::copy_file(stage / p, base / p);
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "VELTA", "calificar"});
     for (const char* f : {"Vivienda.CTE", "Vivienda.xml"})
         fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / f, base / "Datos" / f);
     return base.string();

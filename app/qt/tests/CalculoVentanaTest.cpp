@@ -2,6 +2,7 @@
 // staged tree of its own: what the window shows equals what the calculation tool prints,
 // and a cancel stops the running child and loads nothing.
 #include "app/qt/ArranqueZendaMain.h"
+#include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/TforVentanaBlanca.h"
 #include "app/qt/TforVentanaDescripcion.h"
@@ -58,16 +59,7 @@ namespace fs = std::filesystem;
 std::string copiarArbol(const std::string& nombre) {
     const fs::path base = fs::path(ZENDA_TEST_TMP) / nombre;
     const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    fs::create_directories(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
-        std::error_code e;
-        fs::create_hard_link(stage / p, base / p, e);
-        if (e) fs::copy_file(stage / p, base / p);
-    }
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "calcular"});
     fs::copy_file(ZENDA_EJEMPLO, base / "Datos" / "Ejemplo.CTE");
     return base.string();
 }

@@ -3,6 +3,7 @@
 // rating tool prints for the same project, a dwelling without hot water is refused
 // before any program runs, and a cancelled rating leaves nothing behind.
 #include "app/qt/ArranqueZendaMain.h"
+#include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/VentanaProgreso.h"
 #include "common/Version.h"
@@ -42,12 +43,7 @@ using Fila = std::array<std::string, 3>;
 std::string copiarArbol(const std::string& nombre) {
     const fs::path base = fs::path(ZENDA_TEST_TMP) / nombre;
     const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    fs::create_directories(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "VELTA", "calificar"}) fs::copy_file(stage / p, base / p);
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "VELTA", "calificar"});
     for (const char* f : {"Vivienda.CTE", "Vivienda.xml"})
         fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / f, base / "Datos" / f);
     return base.string();

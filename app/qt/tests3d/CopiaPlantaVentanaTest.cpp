@@ -2,6 +2,7 @@
 // with the floor dialog asking for a floor equal to P01 with its spaces, a wall's kind
 // changed, saved, calculated by `calcular`, and read back.
 #include "app/qt/EdicionElementos3D.h"
+#include "common/prueba/ArbolEjecucion.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
@@ -67,20 +68,7 @@ std::vector<std::string> registros(const std::string& texto) {
 
 // A calculation tree of its own with the staged programs, libraries and weather.
 std::string arbolDeCalculo(const std::string& proyecto) {
-    const fs::path base = fs::path(ZENDA_TEST_TMP) / "calculo_copia";
-    const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
-        std::error_code e;
-        fs::create_hard_link(stage / p, base / p, e);
-        if (e) fs::copy_file(stage / p, base / p);
-    }
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
-    const fs::path destino = base / "Datos" / fs::path(proyecto).filename();
-    fs::copy_file(proyecto, destino);
-    return destino.string();
+    return prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_copia", ZENDA_STAGE, proyecto);
 }
 
 // The demands of the tool's "Demanda" lines, kWh/m2·year.

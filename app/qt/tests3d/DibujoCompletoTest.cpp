@@ -2,6 +2,7 @@
 // floor, space, walls, floor slab, a roof picked on the space's top vertices, a window and
 // a shade dragged, saved and calculated by the tool to a verdict.
 #include "app/qt/TforVentanaPrincipal.h"
+#include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -59,20 +60,7 @@ std::vector<double> demandas(const std::string& salida) {
 
 // The staged programs and data beside the saved project.
 std::string arbolDeCalculo(const std::string& proyecto) {
-    const fs::path base = fs::path(ZENDA_TEST_TMP) / "calculo_completo";
-    const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
-        std::error_code e;
-        fs::create_hard_link(stage / p, base / p, e);
-        if (e) fs::copy_file(stage / p, base / p);
-    }
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
-    const fs::path destino = base / "Datos" / fs::path(proyecto).filename();
-    fs::copy_file(proyecto, destino);
-    return destino.string();
+    return prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_completo", ZENDA_STAGE, proyecto);
 }
 
 std::string texto(ObjetoBase* o, const char* clave) {

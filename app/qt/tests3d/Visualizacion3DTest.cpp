@@ -2,6 +2,7 @@
 // "3D", its menus and switches acting on the scene, and the mouse handlers driven by real
 // events on the render widget.
 #include "app/qt/TforVentanaPrincipal.h"
+#include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
@@ -467,20 +468,7 @@ namespace {
 // The staged programs and data beside a saved project: calcular reads config.ini beside
 // itself, so the run touches only this folder.
 std::string arbolDeCalculo(const std::string& proyecto) {
-    const fs::path base = fs::path(ZENDA_TEST_TMP) / "calculo_dibujado";
-    const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "calcular"}) {
-        std::error_code e;
-        fs::create_hard_link(stage / p, base / p, e);
-        if (e) fs::copy_file(stage / p, base / p);
-    }
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
-    const fs::path destino = base / "Datos" / fs::path(proyecto).filename();
-    fs::copy_file(proyecto, destino);
-    return destino.string();
+    return prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_dibujado", ZENDA_STAGE, proyecto);
 }
 
 // The heating and cooling demands of the tool's "Demanda ..." lines ("... 60.00 kWh...").

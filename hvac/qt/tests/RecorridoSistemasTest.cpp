@@ -4,6 +4,7 @@
 // heating system made with its units on two spaces and its boiler, accepted, saved as the
 // project systems file of the bundled edition-4 dwelling, which is then rated.
 #include <gtest/gtest.h>
+#include "common/prueba/ArbolEjecucion.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -213,11 +214,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     // Saved beside a copy of the example, read back to the same lists, then rated.
     const fs::path base = fs::path(ZENDA_TEST_TMP) / "Recorrido";
     const fs::path stage = ZENDA_STAGE;
-    fs::remove_all(base);
-    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : {"HOLVA", "PanoxW", "VELTA", "calificar"}) fs::copy_file(stage / p, base / p);
-    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
-    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+    prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "VELTA", "calificar"});
     fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / "Vivienda.CTE", base / "Datos/Vivienda.CTE");
     const std::string fichero = (base / "Datos/Vivienda.xml").string();
     vistaGeneral::escribirSistemasProyecto(fichero, "Vivienda");

@@ -1,0 +1,39 @@
+#pragma once
+
+// A calculation tree of a test's own, for runs of the real programs.
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+
+namespace prueba {
+
+// Makes `base` afresh with the Datos, Resultados, Temporal and Documentos folders, the
+// staged `programas` (hard-linked where the file system allows), the settings, the
+// libraries and the weather of `stage`. The programs read config.ini beside themselves,
+// so a run touches only this folder.
+inline void prepararArbolEjecucion(const std::filesystem::path& base, const std::filesystem::path& stage,
+                                   std::initializer_list<const char*> programas) {
+    namespace fs = std::filesystem;
+    fs::remove_all(base);
+    for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
+    for (const char* p : programas) {
+        std::error_code e;
+        fs::create_hard_link(stage / p, base / p, e);
+        if (e) fs::copy_file(stage / p, base / p);
+    }
+    for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
+    for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
+}
+
+// The tree of `calcular` at `base`, with a copy of `proyecto` in its Datos folder; the
+// copy's path.
+inline std::string arbolDeCalculo(const std::filesystem::path& base, const std::filesystem::path& stage,
+                                  const std::string& proyecto) {
+    prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "calcular"});
+    const std::filesystem::path destino = base / "Datos" / std::filesystem::path(proyecto).filename();
+    std::filesystem::copy_file(proyecto, destino);
+    return destino.string();
+}
+
+}  // namespace prueba
