@@ -530,7 +530,10 @@ float Zona::temperaturaAireExteriorRecordada(int hora, float tExterior, float tZ
     const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     const std::array<std::uint32_t, 3> entradas{bits(tExterior), bits(tZona), bits(caudal)};
     AireRecuperado& a = aireRecuperado_;
-    if (a.hora != hora || a.entradas != entradas)
+    // Word by word: comparing the array whole calls the library's memcmp, every round.
+    const bool mismas =
+        a.entradas[0] == entradas[0] && a.entradas[1] == entradas[1] && a.entradas[2] == entradas[2];
+    if (a.hora != hora || !mismas)
         a = {hora, entradas, temperaturaAireExterior(hora, tExterior, tZona, caudal)};
     return a.t;
 }
