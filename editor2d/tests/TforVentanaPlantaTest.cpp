@@ -40,7 +40,7 @@ protected:
     }
     static void marcar(TforVentanaPlanta& d, const char* casilla, bool marcada) {
         auto* c = de<QCheckBox>(d, casilla);
-        if (c->isChecked() != marcada) QTest::mouseClick(c, Qt::LeftButton);
+        if (c->isChecked() != marcada) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
     }
     static void pulsar(TforVentanaPlanta& d, const char* boton) {
         QTest::mouseClick(de<QPushButton>(d, boton), Qt::LeftButton);

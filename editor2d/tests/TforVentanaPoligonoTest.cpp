@@ -468,6 +468,7 @@ TEST(TforVentanaPlanta, TeclasCasillasYRechazo) {
     ASSERT_NE(p, nullptr);
     TforVentanaPlanta d(nullptr, *p, VistaPlanta::listasNuevaPlanta({"P01"}, "", ""));
     d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     auto* altura = qobject_cast<QLineEdit*>(d.control("edtAltura"));
     altura->setText("12.34");
     altura->setFocus();
@@ -483,7 +484,7 @@ TEST(TforVentanaPlanta, TeclasCasillasYRechazo) {
     auto* espacios = qobject_cast<QCheckBox*>(d.control("cbEspacio"));
     auto* igual = qobject_cast<QCheckBox*>(d.control("cbEspIgualPlanta"));
     EXPECT_TRUE(igual->isChecked());
-    QTest::mouseClick(espacios, Qt::LeftButton);
+    QTest::mouseClick(espacios, Qt::LeftButton, {}, QPoint(6, espacios->height() / 2));
     EXPECT_FALSE(igual->isChecked());
     // "Ninguna" to repeat with the spaces asked for: refused, the dialog stays.
     ejemplo.guion.vaciar();
@@ -491,7 +492,7 @@ TEST(TforVentanaPlanta, TeclasCasillasYRechazo) {
     ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
     EXPECT_TRUE(d.isVisible());
-    QTest::mouseClick(espacios, Qt::LeftButton);
+    QTest::mouseClick(espacios, Qt::LeftButton, {}, QPoint(6, espacios->height() / 2));
     QTest::mouseClick(qobject_cast<QPushButton*>(d.control("btnAceptar")), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     int codigo = -1;
