@@ -1,10 +1,14 @@
 #pragma once
 
-// A calculation tree of a test's own, for runs of the real programs.
+// A calculation tree of a test's own, for runs of the real programs, and what they print.
 #include <filesystem>
+#include <cstdlib>
 #include <initializer_list>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace prueba {
 
@@ -34,6 +38,20 @@ inline std::string arbolDeCalculo(const std::filesystem::path& base, const std::
     const std::filesystem::path destino = base / "Datos" / std::filesystem::path(proyecto).filename();
     std::filesystem::copy_file(proyecto, destino);
     return destino.string();
+}
+
+// The figures before "kWh" on the lines of `calcular`'s output that start with "Demanda",
+// in order: the building's heating and cooling, then the reference's.
+inline std::vector<double> demandasCalculadas(const std::string& salida) {
+    std::vector<double> v;
+    const std::regex numero(R"((\S+) kWh)");
+    std::istringstream texto(salida);
+    for (std::string l; std::getline(texto, l);) {
+        if (l.rfind("Demanda", 0) != 0) continue;
+        for (std::sregex_iterator i(l.begin(), l.end(), numero), fin; i != fin; ++i)
+            v.push_back(std::strtod((*i)[1].str().c_str(), nullptr));
+    }
+    return v;
 }
 
 }  // namespace prueba

@@ -82,6 +82,20 @@ protected:
         return v;
     }
 
+    // A shown window of the demand edition with `proyecto` open, whose "Calcular" runs
+    // neither the demand nor the peak loads, so that it only loads the results on disk;
+    // none when the project could not be opened.
+    std::unique_ptr<TforVentanaPrincipal> ventanaDemandaSinCalculos(const std::string& proyecto) {
+        dameVersion().ponCodigoVersion(1);
+        auto v = nuevaVentana();
+        v->resize(1200, 800);
+        v->show();
+        if (!v->abrirProyecto(proyecto)) return nullptr;
+        Defectos::dameInstancia()->calDemanda = 0;
+        Defectos::dameInstancia()->calPunta = 0;
+        return v;
+    }
+
     // The example copied into the tree's data folder; its path.
     std::string copiarEjemplo() {
         const std::string copia = base + "/Datos/Ejemplo.CTE";
@@ -783,14 +797,9 @@ TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
     for (const bool hayFichero : {true, false}) {
         SCOPED_TRACE(hayFichero);
         prueba::ContextoDelCaso caso(guion, [this] { prepararContexto(); });
-        dameVersion().ponCodigoVersion(1);
-        auto v = nuevaVentana();
-        v->resize(1200, 800);
-        v->show();
         const std::string copia = copiarEjemplo();
-        ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
-        Defectos::dameInstancia()->calDemanda = 0;
-        Defectos::dameInstancia()->calPunta = 0;
+        auto v = ventanaDemandaSinCalculos(copia);
+        ASSERT_NE(v, nullptr) << textosMensajes();
         const std::string demanda = base + "/Resultados/Demanda.res";
         fs::remove(demanda);
         if (hayFichero) fs::copy_file(fuentes / "results/qt/tests/data/EjemploO.res", demanda);
@@ -830,14 +839,9 @@ TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
 // "Comparar Espacios" shows the two-space comparison over the demand tree.
 TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     const path fuentes = path(ZENDA_EJEMPLO).parent_path().parent_path();
-    dameVersion().ponCodigoVersion(1);
-    auto v = nuevaVentana();
-    v->resize(1200, 800);
-    v->show();
     const std::string copia = copiarEjemplo();
-    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
-    Defectos::dameInstancia()->calDemanda = 0;
-    Defectos::dameInstancia()->calPunta = 0;
+    auto v = ventanaDemandaSinCalculos(copia);
+    ASSERT_NE(v, nullptr) << textosMensajes();
     fs::copy_file(fuentes / "results/qt/tests/data/EjemploO.res", base + "/Resultados/Demanda.res",
                   fs::copy_options::overwrite_existing);
     QSignalSpy fin(v.get(), &TforVentanaPrincipal::calculoTerminado);

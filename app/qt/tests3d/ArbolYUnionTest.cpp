@@ -4,6 +4,7 @@
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/TforVentanaUnionEspacios.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
+#include "common/prueba/Ficheros.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
 #include "editor3d/nucleo/CreacionElementos.h"
@@ -41,13 +42,6 @@ namespace {
 
 using namespace prueba;
 
-std::string contenido(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // A number of a space's record in a saved project (NaN when absent).
 double valorDelEspacio(const std::string& texto, const std::string& espacio, const std::string& clave) {
     const std::size_t inicio = texto.find("\"" + espacio + "\" = SPACE");
@@ -83,7 +77,7 @@ protected:
         const std::string ruta = base + "/Datos/" + nombre;
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
         EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
-        return contenido(ruta);
+        return leerBytes(ruta);
     }
     static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {
         const QList<QTreeWidgetItem*> r = arbol.findItems(aUnicode(texto), Qt::MatchExactly | Qt::MatchRecursive);

@@ -6,6 +6,7 @@
 #include "editor2d/TforVentanaPlanta.h"
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
+#include "common/prueba/Ficheros.h"
 #include "climate/Defectos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/VentanasEditor.h"
@@ -42,13 +43,6 @@ namespace {
 
 using namespace prueba;
 
-std::string contenido(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // The records of a saved project, each from its `"name" = KEYWORD` line (comment lines
 // apart), sorted: the same
 // model whatever order a space keeps its surfaces in (the file's check code left out).
@@ -71,18 +65,6 @@ std::string arbolDeCalculo(const std::string& proyecto) {
     return prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_copia", ZENDA_STAGE, proyecto);
 }
 
-// The demands of the tool's "Demanda" lines, kWh/m2·year.
-std::vector<double> demandas(const std::string& salida) {
-    std::vector<double> v;
-    const std::regex numero(R"((\S+) kWh)");
-    std::istringstream texto(salida);
-    for (std::string l; std::getline(texto, l);) {
-        if (l.rfind("Demanda", 0) != 0) continue;
-        for (std::sregex_iterator i(l.begin(), l.end(), numero), fin; i != fin; ++i)
-            v.push_back(std::strtod((*i)[1].str().c_str(), nullptr));
-    }
-    return v;
-}
 
 class CopiaPlantaVentana : public VentanaConEditor {
 protected:
@@ -203,7 +185,7 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
     const prueba::Salida calculo =
         prueba::ejecutar(arbolDeCalculo(guardado), fs::path(ZENDA_TEST_TMP) / "calculo_copia" / "calcular");
     ASSERT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
-    const std::vector<double> d = demandas(calculo.salida);
+    const std::vector<double> d = prueba::demandasCalculadas(calculo.salida);
     ASSERT_EQ(d.size(), 4u) << calculo.salida;
     for (double v : d) EXPECT_TRUE(std::isfinite(v)) << calculo.salida;
     EXPECT_NE(calculo.salida.find("Veredicto"), std::string::npos) << calculo.salida;
@@ -214,10 +196,10 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
     const std::string releido = guardarComo("Releido.CTE");
-    EXPECT_EQ(registros(contenido(releido)), registros(contenido(guardado)));
+    EXPECT_EQ(registros(leerBytes(releido)), registros(leerBytes(guardado)));
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(releido)) << textosMensajes();
-    EXPECT_EQ(contenido(guardarComo("Releido2.CTE")), contenido(releido));
+    EXPECT_EQ(leerBytes(guardarComo("Releido2.CTE")), leerBytes(releido));
 }
 
 // The floor dialog alone: two decimals while typing, the level of the chosen previous

@@ -28,35 +28,11 @@ using namespace prueba;
 
 class DibujoCompleto : public VentanaConEditor {
 protected:
-    void mirar(double x, double y, double zoom) {
-        editor->dameAccion("PVPlanta")->trigger();
-        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-        double f[3], p[3];
-        c->GetFocalPoint(f);
-        c->GetPosition(p);
-        c->SetFocalPoint(x, y, f[2]);
-        c->SetPosition(x + p[0] - f[0], y + p[1] - f[1], p[2]);
-        c->Zoom(zoom);
-        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
-        render();
-    }
     void teclear(float x, float y) {
         editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(x), coordenadaTecleada(y), false);
     }
 };
 
-// The demands of the tool's "Demanda ..." lines.
-std::vector<double> demandas(const std::string& salida) {
-    std::vector<double> v;
-    const std::regex numero(R"((\S+) kWh)");
-    std::istringstream texto(salida);
-    for (std::string l; std::getline(texto, l);) {
-        if (l.rfind("Demanda", 0) != 0) continue;
-        for (std::sregex_iterator i(l.begin(), l.end(), numero), fin; i != fin; ++i)
-            v.push_back(std::strtod((*i)[1].str().c_str(), nullptr));
-    }
-    return v;
-}
 
 // The staged programs and data beside the saved project.
 std::string arbolDeCalculo(const std::string& proyecto) {
@@ -89,7 +65,7 @@ TEST_F(DibujoCompleto, CubiertaVentanaYSombraHastaElVeredicto) {
         p.ponTexto("AlturaPlanta", "3");
         return true;
     });
-    mirar(17, 2.5, 3);
+    mirarEnPlanta(17, 2.5, 3);
 
     editor->dameAccion("btnCrearPlanta")->trigger();
     for (auto [x, y] : {std::pair{14.f, 0.f}, {20.f, 0.f}, {20.f, 5.f}, {14.f, 5.f}}) teclear(x, y);
@@ -127,7 +103,7 @@ TEST_F(DibujoCompleto, CubiertaVentanaYSombraHastaElVeredicto) {
     EXPECT_EQ(cubiertas, 2);
 
     // A window on the south wall and a shade south of the building, dragged in plan.
-    mirar(17, 0, 2);
+    mirarEnPlanta(17, 0, 2);
     editor->dameAccion("btnCrearVentana")->setChecked(true);
     QTest::mousePress(vista, Qt::LeftButton, {}, pixelDe(16, 0, 0));
     QTest::mouseRelease(vista, Qt::LeftButton, {}, pixelDe(18, 0, 0));
@@ -154,7 +130,7 @@ TEST_F(DibujoCompleto, CubiertaVentanaYSombraHastaElVeredicto) {
     const Salida herramienta =
         ejecutar(arbolDeCalculo(copia), (fs::path(ZENDA_TEST_TMP) / "calculo_completo" / "calcular").string());
     ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
-    const std::vector<double> v = demandas(herramienta.salida);
+    const std::vector<double> v = prueba::demandasCalculadas(herramienta.salida);
     ASSERT_EQ(v.size(), 4u) << herramienta.salida;
     for (double x : v) EXPECT_TRUE(std::isfinite(x)) << herramienta.salida;
     EXPECT_NE(herramienta.salida.find("Veredicto"), std::string::npos) << herramienta.salida;

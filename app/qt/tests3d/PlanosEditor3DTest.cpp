@@ -55,19 +55,6 @@ protected:
         d.elegirCapas = [](std::vector<std::string>&) {};
         d.situar = [this](Plano& plano) { aceptarSituarPlano(plano, situarX, situarY); };
     }
-    // The camera straight down over (x, y).
-    void planta(double x, double y, double zoom) {
-        editor->dameAccion("PVPlanta")->trigger();
-        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-        double f[3], p[3];
-        c->GetFocalPoint(f);
-        c->GetPosition(p);
-        c->SetFocalPoint(x, y, f[2]);
-        c->SetPosition(x + p[0] - f[0], y + p[1] - f[1], p[2]);
-        c->Zoom(zoom);
-        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
-        render();
-    }
     void clic(double x, double y) {
         QWidget* vista = editor->dameVista().dameVistaVTK();
         QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, 0));
@@ -100,7 +87,7 @@ TEST_F(PlanosEnElEditor, DibujoBajoLaPlantaBaja) {
     EXPECT_FALSE(editor->dameEstado().calibrandoPlano);   // drawings need no scale
 
     // The drawing starts with its lower-left corner on the origin.
-    planta(6, 4, 1.0);
+    mirarEnPlanta(6, 4, 1.0);
     editor->dameAccion("btnCargarPlano")->trigger();
     lista.dameRejilla()->setCurrentCell(0, 0);
     lista.btnCalibrarClick();
@@ -162,7 +149,7 @@ TEST_F(PlanosEnElEditor, CalibracionDeUnaImagen) {
     EXPECT_TRUE(editor->dameEstado().calibrandoPlano);
     const float antes = p->dameUnidad();
 
-    planta(10, 5, 1.0);
+    mirarEnPlanta(10, 5, 1.0);
     clic(12, 2);   // east of the building, on the picture
     EXPECT_TRUE(editor->dameEstado().calibrandoPlano);
     clic(12, 6);
@@ -196,7 +183,7 @@ TEST_F(PlanosEnElEditor, CalibracionConElDialogo) {
     ASSERT_TRUE(imagen.save(QString::fromStdString(fichero), "BMP"));
     editor->damePlanos().cargarPlano();
     ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
-    planta(10, 5, 1.0);
+    mirarEnPlanta(10, 5, 1.0);
     clic(12, 2);
     QString tras;
     QTimer::singleShot(0, [&tras] {

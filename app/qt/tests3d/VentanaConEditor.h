@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QTest>
 
+#include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -47,6 +48,19 @@ protected:
     void render() {
         editor->dameVista().dameVentanaRender()->Render();
         QTest::qWait(50);
+    }
+    // The plan view ("PVPlanta") moved over (x, y) and zoomed by `zoom`, drawn.
+    void mirarEnPlanta(double x, double y, double zoom) {
+        editor->dameAccion("PVPlanta")->trigger();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        double f[3], p[3];
+        c->GetFocalPoint(f);
+        c->GetPosition(p);
+        c->SetFocalPoint(x, y, f[2]);
+        c->SetPosition(x + p[0] - f[0], y + p[1] - f[1], p[2]);
+        c->Zoom(zoom);
+        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
+        render();
     }
     // The widget pixel (origin top left) where a world point is drawn.
     QPoint pixelDe(double x, double y, double z) {

@@ -471,18 +471,6 @@ std::string arbolDeCalculo(const std::string& proyecto) {
     return prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_dibujado", ZENDA_STAGE, proyecto);
 }
 
-// The heating and cooling demands of the tool's "Demanda ..." lines ("... 60.00 kWh...").
-std::vector<double> demandas(const std::string& salida) {
-    std::vector<double> v;
-    const std::regex numero(R"((\S+) kWh)");
-    std::istringstream texto(salida);
-    for (std::string l; std::getline(texto, l);) {
-        if (l.rfind("Demanda", 0) != 0) continue;
-        for (std::sregex_iterator i(l.begin(), l.end(), numero), fin; i != fin; ++i)
-            v.push_back(std::strtod((*i)[1].str().c_str(), nullptr));
-    }
-    return v;
-}
 
 }  // namespace
 
@@ -607,7 +595,7 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     ASSERT_TRUE(ventana->guardar()) << textosMensajes();
     const prueba::Salida herramienta = prueba::ejecutar(arbolDeCalculo(base + "/Datos/Ejemplo.CTE"), fs::path(ZENDA_TEST_TMP) / "calculo_dibujado" / "calcular");
     ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
-    const std::vector<double> d = demandas(herramienta.salida);
+    const std::vector<double> d = prueba::demandasCalculadas(herramienta.salida);
     ASSERT_EQ(d.size(), 4u) << herramienta.salida;
     for (double v : d) EXPECT_TRUE(std::isfinite(v)) << herramienta.salida;
     EXPECT_NE(herramienta.salida.find("Veredicto"), std::string::npos) << herramienta.salida;

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 using namespace holva;
 using namespace holva::pruebas;
@@ -392,6 +394,44 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
 
 namespace {
 
+// An outside swinging by the year and the day: media - anual cos(year) + diaria sin(day).
+struct Oscilacion {
+    float media, anual, diaria;
+};
+
+struct DosZonas {
+    Zona& p1;
+    Zona& p2;
+};
+
+// Two zones under `exterior`, each with a heavy and a light wall outside, joined by a
+// 15 m2 partition; P1 with the floor weight given (its own factors at 0), P2 served by
+// `sistemasP2`. The zones are prepared.
+DosZonas dosZonasConTabique(EdificioPrueba& e, Oscilacion exterior, std::optional<float> pesoSueloP1,
+                            const char* sistemasP2) {
+    std::vector<float> aire(size_t(e.n));
+    for (size_t h = 0; h < aire.size(); ++h)
+        aire[h] = exterior.media - exterior.anual * std::cos(6.2831853f * float(h) / 8760.0f) +
+                  exterior.diaria * std::sin(6.2831853f * float(h) / 24.0f);
+    e.ponExterior(aire);
+    EdificioPrueba::DatosZona a, b;
+    a.nombre = "\"P1\"";
+    if (pesoSueloP1) a.pesoSuelo = *pesoSueloP1;
+    a.suelos = {"\"LIGERO\""};
+    b.nombre = "\"P2\"";
+    b.suelos = {"\"LIGERO\""};
+    b.sistemas = sistemasP2;
+    Zona& p1 = e.anadirZona(a);
+    Zona& p2 = e.anadirZona(b);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.prepararZonas();
+    return {p1, p2};
+}
+
 // What a steady box's pillar bridges add: the system heating with four pillars less that
 // without, the bridge column of its zone hour file over the year, and the pillars' psi L.
 struct CargasPuentes {
@@ -504,24 +544,7 @@ TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
 // of the two add up to nothing, and the heated one's is the partition's U A dT.
 TEST(SimulacionIndirecta, ColumnaEntreZonasSeCompensa) {
     EdificioPrueba e;
-    std::vector<float> aire(size_t(e.n));
-    for (size_t h = 0; h < aire.size(); ++h)
-        aire[h] = 10.0f - 8.0f * std::cos(6.2831853f * float(h) / 8760.0f) + 5.0f * std::sin(6.2831853f * float(h) / 24.0f);
-    e.ponExterior(aire);
-    EdificioPrueba::DatosZona a, b;
-    a.nombre = "\"P1\"";
-    a.suelos = {"\"LIGERO\""};
-    b.nombre = "\"P2\"";
-    b.suelos = {"\"LIGERO\""};
-    b.sistemas = "\"Apagado\"";
-    Zona& p1 = e.anadirZona(a);
-    Zona& p2 = e.anadirZona(b);
-    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
-    e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
-    e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
-    e.prepararZonas();
+    const auto [p1, p2] = dosZonasConTabique(e, {10.0f, 8.0f, 5.0f}, std::nullopt, "\"Apagado\"");
     SimulacionIndirecta s = simulacion(e);
     s.simular();
     double neto = 0, bruto = 0, columnas[2] = {0, 0};
@@ -551,26 +574,7 @@ TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
     };
     auto simularAnyo = [](bool saltar, const char* sistemasP2) {
         EdificioPrueba e;
-        std::vector<float> aire(size_t(e.n));
-        for (size_t h = 0; h < aire.size(); ++h)
-            aire[h] = 8.0f - 9.0f * std::cos(6.2831853f * float(h) / 8760.0f) +
-                      6.0f * std::sin(6.2831853f * float(h) / 24.0f);
-        e.ponExterior(aire);
-        EdificioPrueba::DatosZona a, b;
-        a.nombre = "\"P1\"";
-        a.pesoSuelo = 0.0f;
-        a.suelos = {"\"LIGERO\""};
-        b.nombre = "\"P2\"";
-        b.suelos = {"\"LIGERO\""};
-        b.sistemas = sistemasP2;
-        Zona& p1 = e.anadirZona(a);
-        Zona& p2 = e.anadirZona(b);
-        e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
-        e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
-        e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
-        e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
-        e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
-        e.prepararZonas();
+        const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, 0.0f, sistemasP2);
         SimulacionIndirecta s = simulacion(e);
         s.ponSaltarRondasRepetidas(saltar);
         s.simular();
