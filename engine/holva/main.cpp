@@ -4,12 +4,14 @@
 
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
+#include "platform/PaginasGrandes.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    reiniciarConPaginasGrandes(argv);
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     holva::registrarEtapaMotor();
