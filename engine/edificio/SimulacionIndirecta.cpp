@@ -216,11 +216,12 @@ bool SimulacionIndirecta::mismosBits(const std::vector<float>& a, const std::vec
 }
 
 // A zone whose recursion ran away leaves no result: its infinite or undefined values
-// would be summed into demands and a verdict.
+// would be summed into demands and a verdict. The message is built only for a zone that
+// fails: the check runs for every zone and hour.
 void SimulacionIndirecta::comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const {
-    global_.comprobar(std::isfinite(temperatura) && std::isfinite(carga),
-                      "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
-                          ", hora " + std::to_string(hora));
+    if (std::isfinite(temperatura) && std::isfinite(carga)) return;
+    global_.comprobar(false, "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
+                                 ", hora " + std::to_string(hora));
 }
 
 BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas) {
