@@ -58,17 +58,14 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
         reponerFactoresLigeros();
         return;
     }
-    float a = 0.0f, b = 0.0f;
-    for (int k = 0; k < terminos(factores_.nW); ++k) a += factores_.w[size_t(k)] * valor(&Hora::n, anilloN_, t, k);
-    for (int k = 1; k < terminos(nGTrabajo_); ++k) b += gTrabajo_[size_t(k)] * valor(&Hora::d, anilloD_, t, k);
+    const float a = acumular<false>(0.0f, factores_.w, &Hora::n, anilloN_, t, 0, terminos(factores_.nW));
+    const float b = acumular<false>(0.0f, gTrabajo_, &Hora::d, anilloD_, t, 1, terminos(nGTrabajo_));
     horas_[size_t(t)].d = (a - b) / gTrabajo_[0];
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
-    float x = 0.0f;
-    for (int k = 0; k < terminos(nGTrabajo_); ++k) x += gTrabajo_[size_t(k)] * valor(&Hora::d, anilloD_, t, k);
-    for (int k = 1; k < terminos(factores_.nW); ++k) x -= factores_.w[size_t(k)] * valor(&Hora::n, anilloN_, t, k);
-    horas_[size_t(t)].n = x;
+    const float x = acumular<false>(0.0f, gTrabajo_, &Hora::d, anilloD_, t, 0, terminos(nGTrabajo_));
+    horas_[size_t(t)].n = acumular<true>(x, factores_.w, &Hora::n, anilloN_, t, 1, terminos(factores_.nW));
 }
 
 void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {
