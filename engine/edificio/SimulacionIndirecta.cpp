@@ -201,13 +201,21 @@ void SimulacionIndirecta::bucleHorario() {
 // What a coupling round of the hour reads that the rounds change: the deviations it
 // couples the zones with, each zone's temperature and load of the hour, and its weighting
 // factors (a zone whose air coupling vanishes falls back to light standard ones).
+// The record is sized once and written in place: growing it piece by piece cost more than
+// the comparison it is made for.
 void SimulacionIndirecta::entradaRonda(int hora, std::vector<float>& entrada) {
-    entrada.assign(desviaciones_.begin(), desviaciones_.end());
+    size_t n = desviaciones_.size();
+    paraCadaZona([&](Zona& z, size_t) { n += 4 + z.dameFactores().w.size() + z.dameFactores().g.size(); });
+    entrada.resize(n);
+    float* v = std::copy(desviaciones_.begin(), desviaciones_.end(), entrada.data());
     paraCadaZona([&](Zona& z, size_t) {
         const FactoresPonderacion& f = z.dameFactores();
-        entrada.insert(entrada.end(), {z.dameTemperatura(hora), z.dameCargaSistema(hora), float(f.nW), float(f.nG)});
-        entrada.insert(entrada.end(), f.w.begin(), f.w.end());
-        entrada.insert(entrada.end(), f.g.begin(), f.g.end());
+        *v++ = z.dameTemperatura(hora);
+        *v++ = z.dameCargaSistema(hora);
+        *v++ = float(f.nW);
+        *v++ = float(f.nG);
+        v = std::copy(f.w.begin(), f.w.end(), v);
+        v = std::copy(f.g.begin(), f.g.end(), v);
     });
 }
 
