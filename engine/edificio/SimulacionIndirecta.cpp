@@ -159,6 +159,7 @@ void SimulacionIndirecta::bucleHorario() {
     paraCadaZona([&](Zona& z, size_t) {
         for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
     });
+    const bool saltar = saltarRepetidas_ && repetible;
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
@@ -171,20 +172,22 @@ void SimulacionIndirecta::bucleHorario() {
                 hora = 0;
             }
         }
-        entradaUsada.clear();
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
             paraCadaZona([&](Zona& z, size_t p) {
                 const float d = z.dameTemperatura(hora) - z.dameTemperaturaReferencia()[size_t(hora)];
                 desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
             });
-            // A round whose inputs are bit for bit those of the last round run gives its results again.
-            entradaRonda(hora, entrada);
-            if (saltarRepetidas_ && repetible && i >= 2 && mismosBits(entrada, entradaUsada)) {
-                ++rondasSaltadas_;
-                continue;
+            // A round whose inputs are bit for bit those of the last round run gives its results
+            // again. The first two rounds always run: the first one's inputs are never compared.
+            if (saltar && i >= 1) {
+                entradaRonda(hora, entrada);
+                if (i >= 2 && mismosBits(entrada, entradaUsada)) {
+                    ++rondasSaltadas_;
+                    continue;
+                }
+                std::swap(entrada, entradaUsada);
             }
-            std::swap(entrada, entradaUsada);
             porHabitabilidad([&](Zona& z, size_t p) {
                 // The hour's outdoor air flow depends on the hour alone: it is set in the first
                 // round. A Trombe wall's vents take from it in the first round only, and every
