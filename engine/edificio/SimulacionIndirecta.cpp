@@ -159,6 +159,7 @@ void SimulacionIndirecta::bucleHorario() {
     paraCadaZona([&](Zona& z, size_t) {
         for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
     });
+    const bool saltar = saltarRepetidas_ && repetible;
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
@@ -171,20 +172,22 @@ void SimulacionIndirecta::bucleHorario() {
                 hora = 0;
             }
         }
-        entradaUsada.clear();
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
             paraCadaZona([&](Zona& z, size_t p) {
                 const float d = z.dameTemperatura(hora) - z.dameTemperaturaReferencia()[size_t(hora)];
                 desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
             });
-            // A round whose inputs are bit for bit those of the last round run gives its results again.
-            entradaRonda(hora, entrada);
-            if (saltarRepetidas_ && repetible && i >= 2 && mismosBits(entrada, entradaUsada)) {
-                ++rondasSaltadas_;
-                continue;
+            // A round whose inputs are bit for bit those of the last round run gives its results
+            // again. The first two rounds always run: the first one's inputs are never compared.
+            if (saltar && i >= 1) {
+                entradaRonda(hora, entrada);
+                if (i >= 2 && mismosBits(entrada, entradaUsada)) {
+                    ++rondasSaltadas_;
+                    continue;
+                }
+                std::swap(entrada, entradaUsada);
             }
-            std::swap(entrada, entradaUsada);
             porHabitabilidad([&](Zona& z, size_t p) {
                 // The hour's outdoor air flow depends on the hour alone: it is set in the first
                 // round. A Trombe wall's vents take from it in the first round only, and every
@@ -201,13 +204,21 @@ void SimulacionIndirecta::bucleHorario() {
 // What a coupling round of the hour reads that the rounds change: the deviations it
 // couples the zones with, each zone's temperature and load of the hour, and its weighting
 // factors (a zone whose air coupling vanishes falls back to light standard ones).
+// The record is sized once and written in place: growing it piece by piece cost more than
+// the comparison it is made for.
 void SimulacionIndirecta::entradaRonda(int hora, std::vector<float>& entrada) {
-    entrada.assign(desviaciones_.begin(), desviaciones_.end());
+    size_t n = desviaciones_.size();
+    paraCadaZona([&](Zona& z, size_t) { n += 4 + z.dameFactores().w.size() + z.dameFactores().g.size(); });
+    entrada.resize(n);
+    float* v = std::copy(desviaciones_.begin(), desviaciones_.end(), entrada.data());
     paraCadaZona([&](Zona& z, size_t) {
         const FactoresPonderacion& f = z.dameFactores();
-        entrada.insert(entrada.end(), {z.dameTemperatura(hora), z.dameCargaSistema(hora), float(f.nW), float(f.nG)});
-        entrada.insert(entrada.end(), f.w.begin(), f.w.end());
-        entrada.insert(entrada.end(), f.g.begin(), f.g.end());
+        *v++ = z.dameTemperatura(hora);
+        *v++ = z.dameCargaSistema(hora);
+        *v++ = float(f.nW);
+        *v++ = float(f.nG);
+        v = std::copy(f.w.begin(), f.w.end(), v);
+        v = std::copy(f.g.begin(), f.g.end(), v);
     });
 }
 
@@ -216,11 +227,12 @@ bool SimulacionIndirecta::mismosBits(const std::vector<float>& a, const std::vec
 }
 
 // A zone whose recursion ran away leaves no result: its infinite or undefined values
-// would be summed into demands and a verdict.
+// would be summed into demands and a verdict. The message is built only for a zone that
+// fails: the check runs for every zone and hour.
 void SimulacionIndirecta::comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const {
-    global_.comprobar(std::isfinite(temperatura) && std::isfinite(carga),
-                      "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
-                          ", hora " + std::to_string(hora));
+    if (std::isfinite(temperatura) && std::isfinite(carga)) return;
+    global_.comprobar(false, "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
+                                 ", hora " + std::to_string(hora));
 }
 
 BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas) {

@@ -34,14 +34,18 @@ void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vecto
     // g1 + w1 C' - K (1 - w1), g2 - K w1; keeping only those terms with a fitted
     // higher-order denominator would make the air loop run away.
     const auto& w = factores_.w;
-    gTrabajo_ = factores_.g;
+    if (gTrabajo_.size() == factores_.g.size()) std::copy(factores_.g.begin(), factores_.g.end(), gTrabajo_.begin());
+    else gTrabajo_ = factores_.g;
     const int n = std::min(factores_.nW + 1, int(gTrabajo_.size()));
     nGTrabajo_ = std::max(factores_.nG, n);
+    // Past the last conductance given, the last one holds.
+    const size_t ultima = conductancias.empty() ? 0 : conductancias.size() - 1;
+    float wPrevio = 0.0f;
     for (int j = 0; j < n; ++j) {
         const float wj = j < factores_.nW ? w[size_t(j)] : 0.0f;
-        const float wPrevio = j > 0 ? w[size_t(j - 1)] : 0.0f;
-        const float c = conductancias.empty() ? 0.0f : conductancias[std::min(size_t(j), conductancias.size() - 1)];
+        const float c = conductancias.empty() ? 0.0f : conductancias[std::min(size_t(j), ultima)];
         gTrabajo_[size_t(j)] += wj * c + k * (wj - wPrevio);
+        wPrevio = wj;
     }
     Hora& h = horas_[size_t(t)];
     h.q = h.qc + ganancias;
@@ -58,17 +62,14 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
         reponerFactoresLigeros();
         return;
     }
-    float a = 0.0f, b = 0.0f;
-    for (int k = 0; k < terminos(factores_.nW); ++k) a += factores_.w[size_t(k)] * valor(&Hora::n, anilloN_, t, k);
-    for (int k = 1; k < terminos(nGTrabajo_); ++k) b += gTrabajo_[size_t(k)] * valor(&Hora::d, anilloD_, t, k);
+    const float a = acumular<false>(0.0f, factores_.w, &Hora::n, anilloN_, t, 0, terminos(factores_.nW));
+    const float b = acumular<false>(0.0f, gTrabajo_, &Hora::d, anilloD_, t, 1, terminos(nGTrabajo_));
     horas_[size_t(t)].d = (a - b) / gTrabajo_[0];
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
-    float x = 0.0f;
-    for (int k = 0; k < terminos(nGTrabajo_); ++k) x += gTrabajo_[size_t(k)] * valor(&Hora::d, anilloD_, t, k);
-    for (int k = 1; k < terminos(factores_.nW); ++k) x -= factores_.w[size_t(k)] * valor(&Hora::n, anilloN_, t, k);
-    horas_[size_t(t)].n = x;
+    const float x = acumular<false>(0.0f, gTrabajo_, &Hora::d, anilloD_, t, 0, terminos(nGTrabajo_));
+    horas_[size_t(t)].n = acumular<true>(x, factores_.w, &Hora::n, anilloN_, t, 1, terminos(factores_.nW));
 }
 
 void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {

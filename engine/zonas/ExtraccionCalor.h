@@ -2,6 +2,7 @@
 
 #include "engine/zonas/FactoresPonderacion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -70,10 +71,25 @@ private:
         bool encendido = true;
     };
 
+    using Anillo = std::array<float, nHistoria>;
+
     int terminos(int n) const { return n >= nHistoria ? 24 : n; }
-    // Term k back from hour t of a series: the hour's own, or before hour 0 the history's.
-    float valor(float Hora::*serie, const std::array<float, nHistoria>& anillo, int t, int k) const {
-        return k > t ? anillo[std::size_t(k - t)] : horas_[std::size_t(t - k)].*serie;
+    // s plus (or minus) c[k] times term k back from hour t of a series, for k from desde to
+    // hasta - 1 in turn; term k is the hour's own, or before hour 0 the history's.
+    template <bool restar>
+    float acumular(float s, const std::vector<float>& c, float Hora::*serie, const Anillo& anillo, int t, int desde,
+                   int hasta) const {
+        const int propios = std::min(hasta, t + 1);
+        int k = desde;
+        for (; k < propios; ++k) {
+            const float v = c[std::size_t(k)] * horas_[std::size_t(t - k)].*serie;
+            s = restar ? s - v : s + v;
+        }
+        for (; k < hasta; ++k) {
+            const float v = c[std::size_t(k)] * anillo[std::size_t(k - t)];
+            s = restar ? s - v : s + v;
+        }
+        return s;
     }
     void reponerFactoresLigeros();
 
@@ -83,7 +99,7 @@ private:
     std::vector<float> temperatura_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
     int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
-    std::array<float, nHistoria> anilloN_{}, anilloD_{};
+    Anillo anilloN_{}, anilloD_{};
 };
 
 }  // namespace holva

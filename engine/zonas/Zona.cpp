@@ -903,8 +903,10 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         // A round changes the air flows of its own hour only.
         const bool guardadas = hora == horaAireExterior_ && &caudales == caudalesAireExterior_ &&
                                aireExterior_.size() == n;
-        conductancias_.resize(n);
-        aireExterior_.resize(n);
+        if (aireExterior_.size() != n) {
+            conductancias_.resize(n);
+            aireExterior_.resize(n);
+        }
         for (size_t j = 0; j < n; ++j) {
             const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
             if (previa < 0) {
@@ -1030,10 +1032,10 @@ void Zona::leerTipoCargaPunta() {
         temperaturaPunta_[i] = sistemas_.estacion[i] != 0.0f ? invierno : verano;
 }
 
-float Zona::dameTemperatura(int hora) const {
+float Zona::temperaturaSegunTipo(int hora) const {
     const auto i = size_t(hora);
     const float aire = extraccion_->dameTemperatura(hora);
-    if (!esModoPunta(entorno_.global) || temperaturaPunta_.empty()) return aire;
+    if (!esModoPunta(entorno_.global)) return aire;
     const float s = temperaturaPunta_[i];
     const float exterior = entorno_.tSeca ? (*entorno_.tSeca)[i] : aire;
     switch (tipoCargaPunta_) {

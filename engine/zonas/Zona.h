@@ -164,7 +164,11 @@ public:
 
     // Peak-load type and the temperature the zone shows to neighbours and elements.
     void leerTipoCargaPunta();
-    float dameTemperatura(int hora) const;
+    // Without peak-load types read, the air temperature: asked of every zone in every
+    // coupling round.
+    float dameTemperatura(int hora) const {
+        return temperaturaPunta_.empty() ? extraccion_->dameTemperatura(hora) : temperaturaSegunTipo(hora);
+    }
     void dameTemperaturas(int n, std::vector<float>& destino) const;
 
     // Load breakdown and the zone hour file with the zone's result series.
@@ -267,6 +271,7 @@ private:
     float respuestaCargaUnitaria(int n);
     float flujoZona(int k, int hora) const;   // weighted conduction of element k, W/m2
     int categoria(int i) const;   // tipoElemento, worked out once every zone exists
+    float temperaturaSegunTipo(int hora) const;
     float caudalOtrasZonas(int hora, float roCp, bool absoluto) const;
     float caudalDesde(int posicion, int hora) const;
     float temperaturaZona(int posicion, int hora) const;

@@ -503,12 +503,13 @@ TEST(Zona, GruposDeSuperficiesAproximados) {
 }
 
 // The temperature a zone shows its neighbours in a peak-load run, by its peak-load type;
-// outside that mode always its air temperature.
+// outside that mode always its air temperature, whether its peak-load type was read or not.
 TEST(Zona, TemperaturaSegunTipoDeCargaPunta) {
     struct Caso {
         const char* modo;
         const char* registro;
         float invierno, verano;   // shown at a heating-season hour and at another hour
+        bool leerTipo = true;
     };
     // Air and reference 20, set points 20 / 25, outside 5 (season 1 in January only).
     const Caso casos[] = {
@@ -521,13 +522,14 @@ TEST(Zona, TemperaturaSegunTipoDeCargaPunta) {
         {"PUNTA", "PEAK-LOAD-TYPE = CONDITIONED-TP", 5.0f, 5.0f},
         {"PUNTA", "PEAK-LOAD-TYPE = OTRO", 20.0f, 20.0f},
         {"DEMANDA", "PEAK-LOAD-TYPE = CONDITIONED-TI", 20.0f, 20.0f},
+        {"DEMANDA", "PEAK-LOAD-TYPE = CONDITIONED-TI", 20.0f, 20.0f, false},
     };
     const std::string estacion = "\"DENERO\" = SCHEDULE-PD\n  MONTH = ( 1, 12 )\n  DAY = ( 31, 31 )\n"
                                  "  WEEK-SCHEDULES = ( \"S1\", \"S0\" )\n  ..\n"
                                  "\"Punta\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n"
                                  "  COOL-TEMP-SCH = \"VEINTICINCO\"\n  SEASON-SCH = \"DENERO\"\n  ..\n";
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.modo) + " " + c.registro);
+        SCOPED_TRACE(std::string(c.modo) + " " + c.registro + (c.leerTipo ? "" : ", type not read"));
         EdificioPrueba e(estacion + "\"T\" = SPACE\n  " + c.registro + "\n  ..\n", "", 5.0f);
         e.global.ponModoPrograma(c.modo);
         auto d = datos("\"T\"");
@@ -535,7 +537,7 @@ TEST(Zona, TemperaturaSegunTipoDeCargaPunta) {
         Zona& z = e.anadirZona(d);
         e.anadirMuro("\"LIGERO\"", 10.0f, 0, z.dameCodigo());
         e.prepararZonas();
-        if (std::string(c.modo) == "PUNTA") z.leerTipoCargaPunta();
+        if (c.leerTipo) z.leerTipoCargaPunta();
         EXPECT_FLOAT_EQ(z.dameTemperatura(10), c.invierno);
         EXPECT_FLOAT_EQ(z.dameTemperatura(5000), c.verano);
     }
