@@ -366,11 +366,6 @@ void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, cons
     excitacionesPuestas = true;
 }
 
-double FuncTran::historia(const std::vector<double>& resultado, const std::vector<double>& previa, int j,
-                          int k) const {
-    return k <= j ? resultado[size_t(j - k)] : previa[size_t(k - j)];
-}
-
 // Entry k of each history takes the result of hour 24 - a_k (entries 0..24 hours
 // 24..0, then hours 23..0 again): the first day is taken as periodic.
 void FuncTran::rellenarHistorias() {
@@ -444,12 +439,19 @@ void FuncTran::resolverBalance(bool periodico) {
             matrizFija = !peliculasPuestas;
         }
         double suma0 = 0.0, suma1 = 0.0;
-        for (int k = 1; k < n; ++k) {
-            const auto kk = size_t(k);
-            const double t0 = historia(ts0, historiaTs0, j, k);
-            const double t1 = historia(ts1, historiaTs1, j, k);
-            suma0 += coefY[kk] * t1 - coefX[kk] * t0 - coefPhi[kk] * historia(q0, historiaQ0, j, k);
-            suma1 += coefY[kk] * t0 - coefZ[kk] * t1 - coefPhi[kk] * historia(q1, historiaQ1, j, k);
+        auto sumar = [&](size_t k, double t0, double t1, double f0, double f1) {
+            suma0 += coefY[k] * t1 - coefX[k] * t0 - coefPhi[k] * f0;
+            suma1 += coefY[k] * t0 - coefZ[k] * t1 - coefPhi[k] * f1;
+        };
+        // Term k reads hour j - k of this run, or before hour 0 entry k - j of the histories.
+        const int propios = std::min(j + 1, n);
+        for (int k = 1; k < propios; ++k) {
+            const auto i = size_t(j - k);
+            sumar(size_t(k), ts0[i], ts1[i], q0[i], q1[i]);
+        }
+        for (int k = propios; k < n; ++k) {
+            const auto i = size_t(k - j);
+            sumar(size_t(k), historiaTs0[i], historiaTs1[i], historiaQ0[i], historiaQ1[i]);
         }
         const double b0 = suma0 + h0 * tEquivalente0[jj];
         const double b1 = suma1 + h1 * tEquivalente1[jj];

@@ -94,7 +94,6 @@ private:
     int truncarDesde(int k, int e);
     int truncarInvertido(int inicio, int e);
     bool reglaCola(int inicio, int& e);
-    double historia(const std::vector<double>& resultado, const std::vector<double>& previa, int j, int k) const;
     void rellenarHistorias();
 
     // Conduction transfer function.
