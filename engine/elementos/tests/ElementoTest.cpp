@@ -180,6 +180,38 @@ TEST(Elemento, Particion) {
     EXPECT_NEAR(m->flujoConduccion.back(), uSup * (10.0f - 20.0f), 1e-3f);
 }
 
+// Every zone face holds the defaults' inside film coefficients for each hour of its run.
+// Elements of runs of other lengths or defaults on the same thread keep their own; those
+// of one run share one series.
+TEST(Elemento, CoeficientesInterioresDeCadaRecorrido) {
+    struct Caso {
+        int horas;
+        float hc, hr;
+    };
+    const Caso casos[] = {{30, 2.5f, 5.5f}, {60, 2.5f, 5.5f}, {30, 4.0f, 5.5f}, {30, 2.5f, 0.0f}};
+    std::vector<std::unique_ptr<Entorno>> entornos;
+    std::vector<std::unique_ptr<Muro1D>> particiones;
+    for (const Caso& c : casos) {
+        entornos.push_back(std::make_unique<Entorno>(c.horas));
+        entornos.back()->defectos.hcInt = c.hc;
+        entornos.back()->defectos.hrInt = c.hr;
+        particiones.push_back(particion(entornos.back()->entorno));
+    }
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        SCOPED_TRACE(k);
+        const Muro1D& m = *particiones[k];
+        ASSERT_EQ(m.hcInterior.size(), 2u);
+        ASSERT_EQ(m.hrInterior.size(), 2u);
+        for (size_t cara = 0; cara < 2; ++cara) {
+            EXPECT_EQ(*m.hcInterior[cara], std::vector<float>(size_t(casos[k].horas), casos[k].hc));
+            EXPECT_EQ(*m.hrInterior[cara], std::vector<float>(size_t(casos[k].horas), casos[k].hr));
+        }
+    }
+    const auto otra = particion(entornos[0]->entorno);
+    EXPECT_EQ(otra->hcInterior[1], particiones[0]->hcInterior[0]);
+    EXPECT_EQ(otra->hrInterior[1], particiones[0]->hrInterior[0]);
+}
+
 TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {
     Entorno p(30);
     auto m = particion(p.entorno);
