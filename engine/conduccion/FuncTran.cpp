@@ -301,7 +301,7 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
       numHoras(n) {
     const auto nn = size_t(std::max(n, 0));
     absortanciaCara0.assign(nn, 0.0f);
-    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1}) s->assign(nn, 0.0f);
+    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tEquivalente0, &tEquivalente1}) s->assign(nn, 0.0f);
     for (auto* s : {&ts0, &ts1, &q0, &q1}) s->assign(nn, 0.0);
 }
 
@@ -342,26 +342,20 @@ void FuncTran::ponCoeficientesPelicula(const float* c0, const float* r0, const f
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
-    directa0 = dir0, difusa0 = dif0, aire0 = a0, directa1 = dir1, difusa1 = dif1, aire1 = a1;
     for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    for (auto* s : {&tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1}) std::fill(s->begin(), s->end(), 0.0f);
-    auto temperaturas = [](float hc, float hr, float aire, float radiante, float solar, float absortancia,
-                           float& mezcla, float& equivalente) {
+    // Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed solar.
+    auto equivalente = [](float hc, float hr, float aire, float radiante, float solar, float absortancia) {
         const float h = hc + hr;
         if (h > 0.001f) {
-            mezcla = (hc * aire + hr * radiante) / h;
-            equivalente = mezcla + solar * absortancia / h;
-        } else {
-            mezcla = aire;
-            equivalente = aire;
+            const float mezcla = (hc * aire + hr * radiante) / h;
+            return mezcla + solar * absortancia / h;
         }
+        return aire;
     };
     for (int i = 0; i < numHoras; ++i) {
         const auto k = size_t(i);
-        temperaturas(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k], tMezcla0[k],
-                     tEquivalente0[k]);
-        temperaturas(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1, tMezcla1[k],
-                     tEquivalente1[k]);
+        tEquivalente0[k] = equivalente(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k]);
+        tEquivalente1[k] = equivalente(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1);
     }
     excitacionesPuestas = true;
 }
