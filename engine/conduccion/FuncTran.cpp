@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -406,17 +407,55 @@ void FuncTran::calcular(bool periodico) {
                      M::bytes(&m11, 1), M::bytes(&matrizFija, 1)});
 }
 
+namespace {
+
+// Face 0 and face 1 side by side in one register.
+using Caras = double __attribute__((vector_size(2 * sizeof(double))));
+
+// The history sums of both faces of a surface balance at once: term k adds
+// Y_k t1 - X_k t0 - Phi_k q0 to face 0's and Y_k t0 - Z_k t1 - Phi_k q1 to face 1's, each lane
+// with its own sum's operations in their order.
+class SumasHistoria {
+public:
+    SumasHistoria(int n, const double* x, const double* y, const double* z, const double* phi) {
+        for (int k = 0; k < n; ++k)
+            coeficientes_.push_back(Termino{Caras{y[k], y[k]}, Caras{x[k], z[k]}, Caras{phi[k], phi[k]}});
+    }
+
+    void sumar(Caras& suma, size_t k, Caras t, Caras q) const {
+        const Termino& c = coeficientes_[k];
+        suma += c.y * __builtin_shufflevector(t, t, 1, 0) - c.xz * t - c.phi * q;
+    }
+
+private:
+    struct Termino {
+        Caras y, xz, phi;
+    };
+    std::vector<Termino> coeficientes_;
+};
+
+}  // namespace
+
 void FuncTran::resolverBalance(bool periodico) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     const int n = numTerminos;
     int reinicios = 0;
     std::vector<double> dia0(size_t(periodoDia) + 1, 0.0), dia1(dia0);
+    const SumasHistoria historia(n, coefX.data(), coefY.data(), coefZ.data(), coefPhi.data());
+    // The run's last hours (hour h at h & mascara) and the histories, both faces side by side.
+    const auto terminos = size_t(n);
+    const size_t mascara = std::bit_ceil(std::max<size_t>(terminos, 1)) - 1;
+    std::vector<Caras> ultimasT(mascara + 1), ultimasQ(mascara + 1), antesT(terminos), antesQ(terminos);
     for (int j = 0; j < numHoras; ++j) {
         if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
             const double cambio = std::max(cambioRelativo(q0.data(), periodoDia + 1, dia0),
                                            cambioRelativo(q1.data(), periodoDia + 1, dia1));
             if (reinicios == 0 || cambio > toleranciaPeriodica) {
                 rellenarHistorias();
+                for (size_t k = 0; k < terminos; ++k) {
+                    antesT[k] = Caras{historiaTs0[k], historiaTs1[k]};
+                    antesQ[k] = Caras{historiaQ0[k], historiaQ1[k]};
+                }
                 ++reinicios;
                 j = 0;
             }
@@ -432,27 +471,23 @@ void FuncTran::resolverBalance(bool periodico) {
             m11 = (h0 - coefX[0]) / d;
             matrizFija = !peliculasPuestas;
         }
-        double suma0 = 0.0, suma1 = 0.0;
-        auto sumar = [&](size_t k, double t0, double t1, double f0, double f1) {
-            suma0 += coefY[k] * t1 - coefX[k] * t0 - coefPhi[k] * f0;
-            suma1 += coefY[k] * t0 - coefZ[k] * t1 - coefPhi[k] * f1;
-        };
+        Caras sumas = {0.0, 0.0};
         // Term k reads hour j - k of this run, or before hour 0 entry k - j of the histories.
         const int propios = std::min(j + 1, n);
         for (int k = 1; k < propios; ++k) {
-            const auto i = size_t(j - k);
-            sumar(size_t(k), ts0[i], ts1[i], q0[i], q1[i]);
+            const size_t i = size_t(j - k) & mascara;
+            historia.sumar(sumas, size_t(k), ultimasT[i], ultimasQ[i]);
         }
-        for (int k = propios; k < n; ++k) {
-            const auto i = size_t(k - j);
-            sumar(size_t(k), historiaTs0[i], historiaTs1[i], historiaQ0[i], historiaQ1[i]);
-        }
+        for (int k = propios; k < n; ++k) historia.sumar(sumas, size_t(k), antesT[size_t(k - j)], antesQ[size_t(k - j)]);
+        const double suma0 = sumas[0], suma1 = sumas[1];
         const double b0 = suma0 + h0 * tEquivalente0[jj];
         const double b1 = suma1 + h1 * tEquivalente1[jj];
         ts0[jj] = m00 * b0 + m01 * b1;
         ts1[jj] = m10 * b0 + m11 * b1;
         q0[jj] = coefX[0] * ts0[jj] + coefY[0] * ts1[jj] + suma0;
         q1[jj] = coefY[0] * ts0[jj] + coefZ[0] * ts1[jj] + suma1;
+        ultimasT[jj & mascara] = Caras{ts0[jj], ts1[jj]};
+        ultimasQ[jj & mascara] = Caras{q0[jj], q1[jj]};
     }
 }
 
