@@ -310,17 +310,23 @@ float Elemento1D::temperaturaSolAire(const SeriesCara& c, int i, float absortivi
     return absortividad * (c.directa[i] + c.difusa[i]) / h + (c.hc[i] * c.aire[i] + c.hr[i] * c.radiante[i]) / h;
 }
 
+// The bridges' coefficient is the same every hour: it is summed once for the run.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
-    for (int i = 0; i < m; ++i) calcularFlujoPuentesHora(i, primera, segunda);
+    const float coeficiente = dameCoeficientePuentes();
+    for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
 }
 
 void Elemento1D::calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda) {
+    flujoPuentesHora(hora, dameCoeficientePuentes(), primera, segunda);
+}
+
+void Elemento1D::flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda) {
     // A zero area has no per-m2 flux; the zones never ask for one.
     if (area.empty() || area[0] <= 0.0f) {
         flujoPuentes.at(size_t(hora)) = 0.0f;
         return;
     }
-    flujoPuentes.at(size_t(hora)) = dameCoeficientePuentes() *
+    flujoPuentes.at(size_t(hora)) = coeficiente *
                                     (temperaturaSolAire(primera, hora, absortividadCara0) -
                                      temperaturaSolAire(segunda, hora, absortividadCara1)) /
                                     area[0];

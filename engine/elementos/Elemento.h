@@ -344,6 +344,8 @@ protected:
 private:
     struct Excitaciones;
     float temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const;
+    // Hour `hora` of the bridges' flux with their coefficient B given.
+    void flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda);
     void prepararExterior(int codigoZona, Excitaciones& e);
     void sumarSolarVentanasInteriores(int codigo, std::vector<float>& directa, std::vector<float>& difusa,
                                       std::vector<float>& angulo);
