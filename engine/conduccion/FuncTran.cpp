@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -301,7 +302,7 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
       numHoras(n) {
     const auto nn = size_t(std::max(n, 0));
     absortanciaCara0.assign(nn, 0.0f);
-    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1}) s->assign(nn, 0.0f);
+    for (auto* s : {&hc0, &hc1, &hr0, &hr1, &tEquivalente0, &tEquivalente1}) s->assign(nn, 0.0f);
     for (auto* s : {&ts0, &ts1, &q0, &q1}) s->assign(nn, 0.0);
 }
 
@@ -342,33 +343,22 @@ void FuncTran::ponCoeficientesPelicula(const float* c0, const float* r0, const f
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
-    directa0 = dir0, difusa0 = dif0, aire0 = a0, directa1 = dir1, difusa1 = dif1, aire1 = a1;
     for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    for (auto* s : {&tMezcla0, &tMezcla1, &tEquivalente0, &tEquivalente1}) std::fill(s->begin(), s->end(), 0.0f);
-    auto temperaturas = [](float hc, float hr, float aire, float radiante, float solar, float absortancia,
-                           float& mezcla, float& equivalente) {
+    // Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed solar.
+    auto equivalente = [](float hc, float hr, float aire, float radiante, float solar, float absortancia) {
         const float h = hc + hr;
         if (h > 0.001f) {
-            mezcla = (hc * aire + hr * radiante) / h;
-            equivalente = mezcla + solar * absortancia / h;
-        } else {
-            mezcla = aire;
-            equivalente = aire;
+            const float mezcla = (hc * aire + hr * radiante) / h;
+            return mezcla + solar * absortancia / h;
         }
+        return aire;
     };
     for (int i = 0; i < numHoras; ++i) {
         const auto k = size_t(i);
-        temperaturas(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k], tMezcla0[k],
-                     tEquivalente0[k]);
-        temperaturas(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1, tMezcla1[k],
-                     tEquivalente1[k]);
+        tEquivalente0[k] = equivalente(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k]);
+        tEquivalente1[k] = equivalente(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1);
     }
     excitacionesPuestas = true;
-}
-
-double FuncTran::historia(const std::vector<double>& resultado, const std::vector<double>& previa, int j,
-                          int k) const {
-    return k <= j ? resultado[size_t(j - k)] : previa[size_t(k - j)];
 }
 
 // Entry k of each history takes the result of hour 24 - a_k (entries 0..24 hours
@@ -417,17 +407,55 @@ void FuncTran::calcular(bool periodico) {
                      M::bytes(&m11, 1), M::bytes(&matrizFija, 1)});
 }
 
+namespace {
+
+// Face 0 and face 1 side by side in one register.
+using Caras = double __attribute__((vector_size(2 * sizeof(double))));
+
+// The history sums of both faces of a surface balance at once: term k adds
+// Y_k t1 - X_k t0 - Phi_k q0 to face 0's and Y_k t0 - Z_k t1 - Phi_k q1 to face 1's, each lane
+// with its own sum's operations in their order.
+class SumasHistoria {
+public:
+    SumasHistoria(int n, const double* x, const double* y, const double* z, const double* phi) {
+        for (int k = 0; k < n; ++k)
+            coeficientes_.push_back(Termino{Caras{y[k], y[k]}, Caras{x[k], z[k]}, Caras{phi[k], phi[k]}});
+    }
+
+    void sumar(Caras& suma, size_t k, Caras t, Caras q) const {
+        const Termino& c = coeficientes_[k];
+        suma += c.y * __builtin_shufflevector(t, t, 1, 0) - c.xz * t - c.phi * q;
+    }
+
+private:
+    struct Termino {
+        Caras y, xz, phi;
+    };
+    std::vector<Termino> coeficientes_;
+};
+
+}  // namespace
+
 void FuncTran::resolverBalance(bool periodico) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     const int n = numTerminos;
     int reinicios = 0;
     std::vector<double> dia0(size_t(periodoDia) + 1, 0.0), dia1(dia0);
+    const SumasHistoria historia(n, coefX.data(), coefY.data(), coefZ.data(), coefPhi.data());
+    // The run's last hours (hour h at h & mascara) and the histories, both faces side by side.
+    const auto terminos = size_t(n);
+    const size_t mascara = std::bit_ceil(std::max<size_t>(terminos, 1)) - 1;
+    std::vector<Caras> ultimasT(mascara + 1), ultimasQ(mascara + 1), antesT(terminos), antesQ(terminos);
     for (int j = 0; j < numHoras; ++j) {
         if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
             const double cambio = std::max(cambioRelativo(q0.data(), periodoDia + 1, dia0),
                                            cambioRelativo(q1.data(), periodoDia + 1, dia1));
             if (reinicios == 0 || cambio > toleranciaPeriodica) {
                 rellenarHistorias();
+                for (size_t k = 0; k < terminos; ++k) {
+                    antesT[k] = Caras{historiaTs0[k], historiaTs1[k]};
+                    antesQ[k] = Caras{historiaQ0[k], historiaQ1[k]};
+                }
                 ++reinicios;
                 j = 0;
             }
@@ -443,20 +471,23 @@ void FuncTran::resolverBalance(bool periodico) {
             m11 = (h0 - coefX[0]) / d;
             matrizFija = !peliculasPuestas;
         }
-        double suma0 = 0.0, suma1 = 0.0;
-        for (int k = 1; k < n; ++k) {
-            const auto kk = size_t(k);
-            const double t0 = historia(ts0, historiaTs0, j, k);
-            const double t1 = historia(ts1, historiaTs1, j, k);
-            suma0 += coefY[kk] * t1 - coefX[kk] * t0 - coefPhi[kk] * historia(q0, historiaQ0, j, k);
-            suma1 += coefY[kk] * t0 - coefZ[kk] * t1 - coefPhi[kk] * historia(q1, historiaQ1, j, k);
+        Caras sumas = {0.0, 0.0};
+        // Term k reads hour j - k of this run, or before hour 0 entry k - j of the histories.
+        const int propios = std::min(j + 1, n);
+        for (int k = 1; k < propios; ++k) {
+            const size_t i = size_t(j - k) & mascara;
+            historia.sumar(sumas, size_t(k), ultimasT[i], ultimasQ[i]);
         }
+        for (int k = propios; k < n; ++k) historia.sumar(sumas, size_t(k), antesT[size_t(k - j)], antesQ[size_t(k - j)]);
+        const double suma0 = sumas[0], suma1 = sumas[1];
         const double b0 = suma0 + h0 * tEquivalente0[jj];
         const double b1 = suma1 + h1 * tEquivalente1[jj];
         ts0[jj] = m00 * b0 + m01 * b1;
         ts1[jj] = m10 * b0 + m11 * b1;
         q0[jj] = coefX[0] * ts0[jj] + coefY[0] * ts1[jj] + suma0;
         q1[jj] = coefY[0] * ts0[jj] + coefZ[0] * ts1[jj] + suma1;
+        ultimasT[jj & mascara] = Caras{ts0[jj], ts1[jj]};
+        ultimasQ[jj & mascara] = Caras{q0[jj], q1[jj]};
     }
 }
 

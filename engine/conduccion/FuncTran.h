@@ -94,7 +94,6 @@ private:
     int truncarDesde(int k, int e);
     int truncarInvertido(int inicio, int e);
     bool reglaCola(int inicio, int& e);
-    double historia(const std::vector<double>& resultado, const std::vector<double>& previa, int j, int k) const;
     void rellenarHistorias();
 
     // Conduction transfer function.
@@ -123,9 +122,7 @@ private:
     std::vector<double> historiaTs0, historiaTs1, historiaQ0, historiaQ1;
     int numHoras;
     std::vector<float> hc0, hc1, hr0, hr1;
-    const float *directa0 = nullptr, *directa1 = nullptr, *difusa0 = nullptr, *difusa1 = nullptr;
-    const float *aire0 = nullptr, *aire1 = nullptr;
-    std::vector<float> tMezcla0, tMezcla1, tEquivalente0, tEquivalente1;
+    std::vector<float> tEquivalente0, tEquivalente1;
     std::vector<double> ts0, ts1, q0, q1;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
 };

@@ -21,14 +21,18 @@ void MemoriaCalculos::vaciarTodas() {
     for (MemoriaCalculos* m : memoriasDelHilo) std::vector<Guardada>().swap(m->guardadas_);
 }
 
-// One string of exactly the parts' size (growing one would keep up to twice that).
-std::string MemoriaCalculos::juntar(std::initializer_list<Bytes> partes) {
+// The parts into `junto`, in the room it has when that is enough and not twice their size (a
+// forgotten result's room serves the next), else in a new string of exactly their size
+// (growing one would keep up to twice that).
+void MemoriaCalculos::juntar(std::initializer_list<Bytes> partes, std::string& junto) {
     std::size_t total = 0;
     for (Bytes b : partes) total += b.size();
-    std::string junto;
-    junto.reserve(total);
+    if (junto.capacity() < total || junto.capacity() / 2 > total) {
+        std::string().swap(junto);
+        junto.reserve(total);
+    }
+    junto.clear();
     for (Bytes b : partes) junto.append(b);
-    return junto;
 }
 
 // A long input is fingerprinted by words spread over it, not whole: the inputs are mostly
@@ -88,8 +92,8 @@ void MemoriaCalculos::guardar(std::size_t h, std::initializer_list<Bytes> entrad
     g.uso = ++reloj_;
     g.tamanos.clear();
     for (Bytes b : entradas) g.tamanos.push_back(b.size());
-    g.entradas = juntar(entradas);
-    g.salidas = juntar(salidas);
+    juntar(entradas, g.entradas);
+    juntar(salidas, g.salidas);
 }
 
 }  // namespace holva

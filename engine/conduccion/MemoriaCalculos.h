@@ -52,7 +52,7 @@ private:
         std::string entradas, salidas;      // concatenated
     };
 
-    static std::string juntar(std::initializer_list<Bytes> partes);
+    static void juntar(std::initializer_list<Bytes> partes, std::string& junto);
     static std::size_t huellaDe(Bytes b);
     static bool coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas);
 

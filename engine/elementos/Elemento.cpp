@@ -7,7 +7,9 @@
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace holva {
@@ -20,6 +22,25 @@ std::string formatoDosDecimales(float v) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%1.2f", double(v));
     return texto;
+}
+
+// A series of n hours of one value, shared by the elements of the thread that ask for the
+// same one while any of them holds it: a large building's inside film coefficients are a
+// few values repeated over hundreds of year-long series.
+std::shared_ptr<const std::vector<float>> serieConstante(size_t n, float valor) {
+    struct Hecha {
+        size_t n;
+        std::uint32_t valor;
+        std::weak_ptr<const std::vector<float>> serie;
+    };
+    thread_local std::vector<Hecha> hechas;
+    std::erase_if(hechas, [](const Hecha& h) { return h.serie.expired(); });
+    const auto bits = std::bit_cast<std::uint32_t>(valor);
+    for (const Hecha& h : hechas)
+        if (h.n == n && h.valor == bits) return h.serie.lock();
+    auto serie = std::make_shared<const std::vector<float>>(n, valor);
+    hechas.push_back({n, bits, serie});
+    return serie;
 }
 
 }  // namespace
@@ -186,8 +207,8 @@ void Elemento1D::reservarCaras(int caras) {
 void Elemento1D::reservarCoeficientesInteriores() {
     numCarasZona = int(std::count_if(codigoCara.begin(), codigoCara.end(), [](int c) { return c < 0; }));
     const auto n = size_t(entorno.numHoras);
-    hcInterior.assign(size_t(numCarasZona), std::vector<float>(n, entorno.defectos.hcInt));
-    hrInterior.assign(size_t(numCarasZona), std::vector<float>(n, entorno.defectos.hrInt));
+    hcInterior.assign(size_t(numCarasZona), serieConstante(n, entorno.defectos.hcInt));
+    hrInterior.assign(size_t(numCarasZona), serieConstante(n, entorno.defectos.hrInt));
 }
 
 void Elemento1D::iniciarPuentesTermicos() {
@@ -272,8 +293,8 @@ float Elemento1D::evaluarFuncion(int indice, int codigoZonaLlamante, int hora, f
         else if (v == "VEXT") x = serieExcitacion(&ExcitacionElementos::velViento);
         else if (v == "HCEXT") x = serieExcitacion(&ExcitacionElementos::hConvExt);
         else if (v == "HREXT") x = serieExcitacion(&ExcitacionElementos::hRadExt);
-        else if (v == "HCINT") x = hcInterior.empty() ? 0.0 : double(hcInterior[0].at(h));
-        else if (v == "HRINT") x = hrInterior.empty() ? 0.0 : double(hrInterior[0].at(h));
+        else if (v == "HCINT") x = hcInterior.empty() ? 0.0 : double(hcInterior[0]->at(h));
+        else if (v == "HRINT") x = hrInterior.empty() ? 0.0 : double(hrInterior[0]->at(h));
         else if (v == "TINT")
             x = entorno.zonas ? double(entorno.zonas->dameTemperaturasAire(indiceZona(codigoZonaLlamante)).at(h))
                               : 0.0;
@@ -289,17 +310,23 @@ float Elemento1D::temperaturaSolAire(const SeriesCara& c, int i, float absortivi
     return absortividad * (c.directa[i] + c.difusa[i]) / h + (c.hc[i] * c.aire[i] + c.hr[i] * c.radiante[i]) / h;
 }
 
+// The bridges' coefficient is the same every hour: it is summed once for the run.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
-    for (int i = 0; i < m; ++i) calcularFlujoPuentesHora(i, primera, segunda);
+    const float coeficiente = dameCoeficientePuentes();
+    for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
 }
 
 void Elemento1D::calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda) {
+    flujoPuentesHora(hora, dameCoeficientePuentes(), primera, segunda);
+}
+
+void Elemento1D::flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda) {
     // A zero area has no per-m2 flux; the zones never ask for one.
     if (area.empty() || area[0] <= 0.0f) {
         flujoPuentes.at(size_t(hora)) = 0.0f;
         return;
     }
-    flujoPuentes.at(size_t(hora)) = dameCoeficientePuentes() *
+    flujoPuentes.at(size_t(hora)) = coeficiente *
                                     (temperaturaSolAire(primera, hora, absortividadCara0) -
                                      temperaturaSolAire(segunda, hora, absortividadCara1)) /
                                     area[0];
@@ -364,7 +391,7 @@ void Elemento1D::calcularRespuestaExterior(int z, std::span<const float> t) {
     prepararExterior(z, e);
     const int n = entorno.numHoras;
     const float* cero = e.cero.data();
-    const SeriesCara zona{cero, cero, cero, t.data(), t.data(), hcInterior[0].data(), hrInterior[0].data()};
+    const SeriesCara zona{cero, cero, cero, t.data(), t.data(), hcInterior[0]->data(), hrInterior[0]->data()};
     const SeriesCara exterior = e.exterior();
     if (codigoCara[0] == z && codigoCara[1] >= 0) {
         calcularConduccion(n, z, zona, exterior, true);
@@ -376,7 +403,7 @@ void Elemento1D::calcularRespuestaExterior(int z, std::span<const float> t) {
         const int otra = codigoCara[0] == z ? codigoCara[1] : codigoCara[0];
         sumarSolarVentanasInteriores(otra, e.directa, e.difusa, e.angulo);
         const SeriesCara solar{e.directa.data(), e.difusa.data(), e.angulo.data(), t.data(),
-                               t.data(),         hcInterior[0].data(), hrInterior[0].data()};
+                               t.data(),         hcInterior[0]->data(), hrInterior[0]->data()};
         calcularConduccion(n, z, solar, zona, true);
         calcularFlujoPuentes(n, z, solar, zona);
     }
@@ -397,8 +424,8 @@ void Elemento1D::calcularRespuestaInterior(int z, int m) {
     limpiarFlujos(m);
     const float* c = cero.data();
     auto zona = [&](int k) {
-        return SeriesCara{c, c, c, t.data(), t.data(), hcInterior.at(size_t(k)).data(),
-                          hrInterior.at(size_t(k)).data()};
+        return SeriesCara{c, c, c, t.data(), t.data(), hcInterior.at(size_t(k))->data(),
+                          hrInterior.at(size_t(k))->data()};
     };
     const SeriesCara exterior{c, c, c, c, c, hcExt.data(), hrExt.data()};
     if (codigoCara[0] == z || codigoCara[0] < 0) {
@@ -435,10 +462,10 @@ void Elemento1D::calcularFlujoFinal(int z) {
         e.directa = e.difusa = e.angulo = e.cero;
     }
     const float* c = e.cero.data();
-    const float* hc0 = hcInterior[0].data();
-    const float* hr0 = hrInterior[0].data();
-    const float* hc1 = hcInterior[1].data();
-    const float* hr1 = hrInterior[1].data();
+    const float* hc0 = hcInterior[0]->data();
+    const float* hr0 = hrInterior[0]->data();
+    const float* hc1 = hcInterior[1]->data();
+    const float* hr1 = hrInterior[1]->data();
     const SeriesCara solarInterior{e.directa.data(), e.difusa.data(), e.angulo.data(), tInt.data(), tInt.data(),
                                    hc0, hr0};
     const SeriesCara otraZona{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};

@@ -250,8 +250,9 @@ public:
     // Of a window: the part of its conduction that is absorbed solar flowing inwards,
     // and the same after the zone's weighting (a share of flujoConduccion and flujoZona).
     std::vector<float> solarAbsorbido, solarAbsorbidoZona;
-    // Inside film coefficients of each zone face (in face order), N hours each.
-    std::vector<std::vector<float>> hcInterior, hrInterior;
+    // Inside film coefficients of each zone face (in face order), N hours each; they never
+    // change, and faces of the same values share one series.
+    std::vector<std::shared_ptr<const std::vector<float>>> hcInterior, hrInterior;
 
     const PoliArea& damePoligonoEdificio() const { return *poligonoEdificio; }
     const PoliArea& damePoligonoZona() const { return *poligonoZona; }
@@ -343,6 +344,8 @@ protected:
 private:
     struct Excitaciones;
     float temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const;
+    // Hour `hora` of the bridges' flux with their coefficient B given.
+    void flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda);
     void prepararExterior(int codigoZona, Excitaciones& e);
     void sumarSolarVentanasInteriores(int codigo, std::vector<float>& directa, std::vector<float>& difusa,
                                       std::vector<float>& angulo);

@@ -414,6 +414,117 @@ TEST(FuncTran, BalanceRepetidoYBalanceDistinto) {
     }
 }
 
+namespace {
+
+// A surface balance as its definition reads, one hour at a time: term k of hour j reads hour
+// j - k, or before hour 0 entry k - j of the history. A periodic run takes its first day
+// again (the history: hours 23, 22, ... 0, 23, ... of the last pass) while the fluxes of its
+// 25 hours change by more than 1e-7 of their largest (hour 24 counting as found), at most
+// 5000 times; the first pass always starts over.
+std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
+    const SeriesConduccion& s = e.s;
+    const int m = int(e.hc0.size()), n = s.n;
+    auto equivalente = [](float hc, float hr, float aire, float radiante, float solar, float absortancia) {
+        const float h = hc + hr;
+        if (h <= 0.001f) return aire;
+        const float mezcla = (hc * aire + hr * radiante) / h;
+        return mezcla + solar * absortancia / h;
+    };
+    std::vector<double> ts0(size_t(m), 0.0), ts1(ts0), q0(ts0), q1(ts0);
+    std::vector<double> antes[4] = {std::vector<double>(size_t(n), 0.0), std::vector<double>(size_t(n), 0.0),
+                                    std::vector<double>(size_t(n), 0.0), std::vector<double>(size_t(n), 0.0)};
+    auto hora = [&](int j) {
+        const auto jj = size_t(j);
+        auto valor = [&](const std::vector<double>& v, int serie, int k) {
+            return k <= j ? v[size_t(j - k)] : antes[serie][size_t(k - j)];
+        };
+        double suma0 = 0.0, suma1 = 0.0;
+        for (int k = 1; k < n; ++k) {
+            const auto kk = size_t(k);
+            const double t0 = valor(ts0, 0, k), t1 = valor(ts1, 1, k);
+            suma0 += s.y[kk] * t1 - s.x[kk] * t0 - s.d[kk] * valor(q0, 2, k);
+            suma1 += s.y[kk] * t0 - s.z[kk] * t1 - s.d[kk] * valor(q1, 3, k);
+        }
+        const double h0 = double(e.hc0[jj]) + e.hr0[jj], h1 = double(e.hc1[jj]) + e.hr1[jj];
+        const double det = (h1 - s.z[0]) * (h0 - s.x[0]) - s.y[0] * s.y[0];
+        const double b0 = suma0 + h0 * equivalente(e.hc0[jj], e.hr0[jj], e.aire0[jj], e.radiante0[jj],
+                                                   e.directa0[jj] + e.difusa0[jj], e.absortancia[jj]);
+        const double b1 = suma1 + h1 * equivalente(e.hc1[jj], e.hr1[jj], e.aire1[jj], e.radiante1[jj],
+                                                   e.directa1[jj] + e.difusa1[jj], e.absortancia1);
+        ts0[jj] = (h1 - s.z[0]) / det * b0 + s.y[0] / det * b1;
+        ts1[jj] = s.y[0] / det * b0 + (h0 - s.x[0]) / det * b1;
+        q0[jj] = s.x[0] * ts0[jj] + s.y[0] * ts1[jj] + suma0;
+        q1[jj] = s.y[0] * ts0[jj] + s.z[0] * ts1[jj] + suma1;
+    };
+    std::vector<double> anterior(50, 0.0);
+    for (int pasadas = 0; e.periodico; ++pasadas) {
+        for (int j = 0; j < 24; ++j) hora(j);
+        if (pasadas == 5000) break;
+        double cambio = 0.0;
+        for (const std::vector<double>* q : {&q0, &q1}) {
+            double dq = 0.0, escala = 0.0;
+            for (int j = 0; j <= 24; ++j) {
+                double& a = anterior[size_t(j + (q == &q0 ? 0 : 25))];
+                dq = std::max(dq, std::fabs((*q)[size_t(j)] - a));
+                escala = std::max(escala, std::fabs((*q)[size_t(j)]));
+                a = (*q)[size_t(j)];
+            }
+            cambio = std::max(cambio, escala > 0.0 ? dq / escala : dq);
+        }
+        if (pasadas > 0 && cambio <= 1e-7) break;
+        for (int k = 1; k < n; ++k) {
+            const auto h = size_t(23 - (k - 1) % 24);
+            antes[0][size_t(k)] = ts0[h], antes[1][size_t(k)] = ts1[h], antes[2][size_t(k)] = q0[h],
+            antes[3][size_t(k)] = q1[h];
+        }
+    }
+    for (int j = e.periodico ? 24 : 0; j < m; ++j) hora(j);
+    std::vector<float> q;
+    for (const std::vector<double>* v : {&q0, &q1, &ts0, &ts1})
+        for (double x : *v) q.push_back(float(x));
+    return q;
+}
+
+// A heavy element's 30 terms: its history reaches past the first day.
+SeriesConduccion seriesLargas() {
+    SeriesConduccion s;
+    s.n = 30;
+    for (int k = 0; k < s.n; ++k) {
+        const double r = std::pow(0.8, k);
+        s.x.push_back(k == 0 ? -4.0 : -0.3 * r);
+        s.y.push_back(k == 0 ? 0.05 : 0.02 * r);
+        s.z.push_back(k == 0 ? -3.5 : -0.25 * r);
+        s.d.push_back(k == 0 ? 1.0 : (k % 2 ? -0.4 : 0.1) * r);
+    }
+    return s;
+}
+
+}  // namespace
+
+// The balance gives its definition's fluxes and temperatures bit for bit, with histories
+// shorter than a day and longer, from rest and periodic.
+TEST(FuncTran, BalanceComoSuDefinicion) {
+    struct Caso {
+        std::string nombre;
+        bool largas, periodico;
+    };
+    const Caso casos[] = {
+        {"muro periodico", false, true},
+        {"muro desde el reposo", false, false},
+        {"historia larga periodica", true, true},
+        {"historia larga desde el reposo", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradasBalance e;
+        if (c.largas) e.s = seriesLargas();
+        e.periodico = c.periodico;
+        const std::vector<float> q = e.flujos(), esperado = balanceDeReferencia(e);
+        ASSERT_EQ(q.size(), esperado.size());
+        EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
+    }
+}
+
 // The same for filtering: every coefficient, hour of input and the warm-up count.
 TEST(FuncTran, FiltroRepetidoYFiltroDistinto) {
     struct Filtro {

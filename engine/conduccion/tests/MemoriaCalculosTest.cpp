@@ -129,6 +129,28 @@ TEST(MemoriaCalculos, LlenaOlvidaLaMenosUsada) {
     }
 }
 
+// A result kept where a forgotten one was is given back whole, whatever the sizes of the
+// two: longer, much shorter, a little shorter, the same.
+TEST(MemoriaCalculos, GuardadaSobreUnaOlvidada) {
+    const size_t horas[] = {48, 8760, 20, 8000, 8000, 30, 48};
+    M memoria(1);
+    for (size_t k = 0; k < std::size(horas); ++k) {
+        SCOPED_TRACE(k);
+        Calculo c{float(k)};
+        c.x.resize(horas[k], 0.25f * float(k));
+        c.y.resize(horas[k] + 3, -1.0f * float(k));
+        guardar(memoria, c);
+        Calculo consulta = c;
+        consulta.y.assign(consulta.y.size(), 0.0f);
+        consulta.estado = 0.0;
+        ASSERT_TRUE(recuerda(memoria, consulta));
+        EXPECT_EQ(consulta.y, c.y);
+        EXPECT_EQ(consulta.estado, c.estado);
+        consulta.x.pop_back();
+        EXPECT_FALSE(recuerda(memoria, consulta));
+    }
+}
+
 TEST(MemoriaCalculos, SinCapacidadNoGuarda) {
     M memoria(0);
     Calculo a;

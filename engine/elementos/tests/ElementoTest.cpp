@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace holva;
 using namespace holva::pruebas;
@@ -178,6 +179,74 @@ TEST(Elemento, Particion) {
     // Zone 0, at 20 C beside zone 1 at 10 C, loses what zone 1 gains.
     m->calcularFlujoFinal(codigoZona(0));
     EXPECT_NEAR(m->flujoConduccion.back(), uSup * (10.0f - 20.0f), 1e-3f);
+}
+
+// Every zone face holds the defaults' inside film coefficients for each hour of its run.
+// Elements of runs of other lengths or defaults on the same thread keep their own; those
+// of one run share one series.
+TEST(Elemento, CoeficientesInterioresDeCadaRecorrido) {
+    struct Caso {
+        int horas;
+        float hc, hr;
+    };
+    const Caso casos[] = {{30, 2.5f, 5.5f}, {60, 2.5f, 5.5f}, {30, 4.0f, 5.5f}, {30, 2.5f, 0.0f}};
+    std::vector<std::unique_ptr<Entorno>> entornos;
+    std::vector<std::unique_ptr<Muro1D>> particiones;
+    for (const Caso& c : casos) {
+        entornos.push_back(std::make_unique<Entorno>(c.horas));
+        entornos.back()->defectos.hcInt = c.hc;
+        entornos.back()->defectos.hrInt = c.hr;
+        particiones.push_back(particion(entornos.back()->entorno));
+    }
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        SCOPED_TRACE(k);
+        const Muro1D& m = *particiones[k];
+        ASSERT_EQ(m.hcInterior.size(), 2u);
+        ASSERT_EQ(m.hrInterior.size(), 2u);
+        for (size_t cara = 0; cara < 2; ++cara) {
+            EXPECT_EQ(*m.hcInterior[cara], std::vector<float>(size_t(casos[k].horas), casos[k].hc));
+            EXPECT_EQ(*m.hrInterior[cara], std::vector<float>(size_t(casos[k].horas), casos[k].hr));
+        }
+    }
+    const auto otra = particion(entornos[0]->entorno);
+    EXPECT_EQ(otra->hcInterior[1], particiones[0]->hcInterior[0]);
+    EXPECT_EQ(otra->hrInterior[1], particiones[0]->hrInterior[0]);
+}
+
+// The bridges' flux of a whole run is, bit for bit, that of each hour on its own: a wall
+// with bridges of two types under changing sol-air temperatures, and a wall of no area
+// (no flux at all).
+TEST(Elemento, PuentesDelRecorridoComoHoraAHora) {
+    const int n = 48;
+    const auto nn = static_cast<size_t>(n);
+    Entorno p(n);
+    std::vector<float> directa(nn), aire(nn), radiante(nn), hc(nn), hr(nn, 4.0f), cero(nn, 0.0f), t(nn),
+        hci(nn, 2.5f), hri(nn, 5.5f);
+    for (size_t i = 0; i < nn; ++i) {
+        const float dia = std::sin(0.2618f * float(i));
+        directa[i] = std::max(0.0f, 600.0f * dia);
+        aire[i] = 5.0f + 7.0f * dia;
+        radiante[i] = aire[i] - 3.0f;
+        hc[i] = 18.0f + 4.0f * dia;
+        t[i] = 21.0f + 0.3f * float(i % 5);
+    }
+    const SeriesCara primera{directa.data(), cero.data(), cero.data(), aire.data(), radiante.data(), hc.data(), hr.data()};
+    const SeriesCara segunda{cero.data(), cero.data(), cero.data(), t.data(), t.data(), hci.data(), hri.data()};
+    for (float area : {10.0f, 0.0f}) {
+        SCOPED_TRACE(area);
+        auto recorrido = particion(p.entorno, area), horaAHora = particion(p.entorno, area);
+        for (Muro1D* m : {recorrido.get(), horaAHora.get()}) {
+            m->anadirPuenteTermico(0, 0.5f, 0.7f, 4.0f, 1.0f);
+            m->anadirPuenteTermico(1, 0.3f, 0.7f, 2.5f, 1.0f);
+        }
+        recorrido->calcularFlujoPuentes(n, codigoZona(0), primera, segunda);
+        for (int h = 0; h < n; ++h) horaAHora->calcularFlujoPuentesHora(h, primera, segunda);
+        ASSERT_EQ(recorrido->flujoPuentes.size(), horaAHora->flujoPuentes.size());
+        EXPECT_EQ(std::memcmp(recorrido->flujoPuentes.data(), horaAHora->flujoPuentes.data(), sizeof(float) * nn), 0);
+        const bool conFlujo = std::any_of(recorrido->flujoPuentes.begin(), recorrido->flujoPuentes.end(),
+                                          [](float q) { return q != 0.0f; });
+        EXPECT_EQ(conFlujo, area > 0.0f);
+    }
 }
 
 TEST(Elemento, LongitudDeRespuestaMayorQueLaSerie) {
