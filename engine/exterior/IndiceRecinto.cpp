@@ -54,6 +54,7 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
             c.max[e] += margen + 1e-5f * std::fabs(c.max[e]);
         }
         cajas_.push_back(c);
+        huellas_.push_back(s ? HuellaSuperficie(*s) : HuellaSuperficie());
     }
     construirArbol();
 }
@@ -130,7 +131,7 @@ bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
     const float p[3] = {punto.x, punto.y, punto.z};
     for (int e = 0; e < 3; ++e)
         if (p[e] < c.min[e] || p[e] > c.max[e]) return false;
-    return s.contienePunto(punto);
+    return !huellas_[size_t(i)].descarta(punto) && s.contienePunto(punto);
 }
 
 bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
@@ -194,6 +195,7 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     IndiceRecinto r;
     r.superficies_.assign(superficies_.size(), nullptr);
     r.cajas_ = cajas_;
+    r.huellas_ = huellas_;
     if (origenes.empty()) return r;
     Caja cajaOrigenes{{origenes[0].x, origenes[0].y, origenes[0].z}, {origenes[0].x, origenes[0].y, origenes[0].z}};
     const Vector3d n(normal);
@@ -237,6 +239,7 @@ IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
         if (!encara(s, direccion)) continue;
         r.superficies_.push_back(&s);
         r.cajas_.push_back(cajas_[size_t(i)]);
+        r.huellas_.push_back(huellas_[size_t(i)]);
     }
     r.construirArbol();
     return r;

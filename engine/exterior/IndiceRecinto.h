@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HuellaSuperficie.h"
+
 #include "common/PoliArea.h"
 #include "common/Rayo.h"
 
@@ -64,6 +66,7 @@ private:
 
     std::vector<const PoliArea*> superficies_;
     std::vector<Caja> cajas_;
+    std::vector<HuellaSuperficie> huellas_;
     std::vector<int> orden_;
     std::vector<Nodo> nodos_;
 };
