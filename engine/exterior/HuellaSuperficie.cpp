@@ -21,6 +21,8 @@ HuellaSuperficie::HuellaSuperficie(const PoliArea& s) {
     for (int i = 0; i < contorno->dameNumeroPuntos(); ++i)
         if (!contorno->damePunto(i)) return;
     origen_ = Vector3d(s.dameOrigen());
+    normalPlano_ = n;
+    toleranciaRayo_ = s.dameCriterio().toleranciaRayo;
     normal_ = unitario(n);
     const double ax = std::fabs(normal_.x), ay = std::fabs(normal_.y), az = std::fabs(normal_.z);
     const Vector3d menor = ax <= ay && ax <= az ? Vector3d(1, 0, 0) : (ay <= az ? Vector3d(0, 1, 0) : Vector3d(0, 0, 1));
@@ -45,16 +47,54 @@ HuellaSuperficie::HuellaSuperficie(const PoliArea& s) {
     valida_ = true;
 }
 
+double HuellaSuperficie::margen(double altura) const {
+    // Seen from a point at least this far off the extent, no vertex lies more than
+    // 1 / (100 n) radians off the plane: the contour's winding count and its angle sum
+    // (which stays within 4 n times that of 0) both say outside.
+    return std::max(100.0 * vertices_ * (alturaVertices_ + altura), margenArista_) + 1e-6;
+}
+
 bool HuellaSuperficie::descarta(const Point3& p) const {
     if (!valida_) return false;
     const Vector3d d = Vector3d(p) - origen_;
-    // Seen from a point at least `margen` off the extent, no vertex lies more than 1 / (100 n)
-    // radians off the plane: the contour's winding count and its angle sum (which stays
-    // within 4 n times that of 0) both say outside.
-    const double altura = alturaVertices_ + std::fabs(d.punto(normal_));
-    const double margen = std::max(100.0 * vertices_ * altura, margenArista_) + 1e-6;
+    const double m = margen(std::fabs(d.punto(normal_)));
     const double u = d.punto(ejeU_), v = d.punto(ejeV_);
-    return u < minU_ - margen || u > maxU_ + margen || v < minV_ - margen || v > maxV_ + margen;
+    return u < minU_ - m || u > maxU_ + m || v < minV_ - m || v > maxV_ + m;
+}
+
+bool HuellaSuperficie::descartaHaz(const float min[3], const float max[3], const Vector3& direccion) const {
+    if (!valida_) return false;
+    // The plane test's own steps: a direction of no unit length may stop the run; one
+    // that does not face the plane misses it.
+    const Vector3d d(direccion);
+    const double l = d.modulo();
+    if (!(l > 1.0 - toleranciaRayo_ && l < 1.0 + toleranciaRayo_)) return false;
+    const double k = normalPlano_.punto(d);
+    if (!(k <= -1e-10)) return true;
+    // Under this, a ray from 1e-10 in front of the plane or more meets it past 1e-10.
+    if (!(k >= -(1.0 - 1e-6))) return false;
+    // The hit point is affine in the origin: its extent over the box is that of the
+    // corners'.
+    double menorU = std::numeric_limits<double>::max(), mayorU = -menorU, menorV = menorU, mayorV = -menorU;
+    double alcance = std::max({std::fabs(origen_.x), std::fabs(origen_.y), std::fabs(origen_.z)}), recorrido = 0.0;
+    for (int e = 0; e < 8; ++e) {
+        const Vector3d o(e & 1 ? max[0] : min[0], e & 2 ? max[1] : min[1], e & 4 ? max[2] : min[2]);
+        const double t = -(o - origen_).punto(normalPlano_) / k;
+        const Vector3d h = o + d * t;
+        const Vector3d r = h - origen_;
+        menorU = std::min(menorU, r.punto(ejeU_));
+        mayorU = std::max(mayorU, r.punto(ejeU_));
+        menorV = std::min(menorV, r.punto(ejeV_));
+        mayorV = std::max(mayorV, r.punto(ejeV_));
+        alcance = std::max({alcance, std::fabs(o.x), std::fabs(o.y), std::fabs(o.z), std::fabs(h.x),
+                            std::fabs(h.y), std::fabs(h.z)});
+        recorrido = std::max(recorrido, std::fabs(t));
+    }
+    // How far a ray's hit point, rounded to single precision, may stray from the exact
+    // one, off the plane as well as along it.
+    const double error = 1e-7 * alcance + 1e-12 * (alcance + recorrido) + 1e-12;
+    const double m = margen(2.0 * error) + 2.0 * error + 1e-9;
+    return mayorU < minU_ - m || menorU > maxU_ + m || mayorV < minV_ - m || menorV > maxV_ + m;
 }
 
 }  // namespace holva

@@ -1,7 +1,11 @@
 #include "engine/exterior/HuellaSuperficie.h"
+#include "engine/exterior/IndiceRecinto.h"
+#include "engine/exterior/Mattrix.h"
+#include "GeometriaPrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -95,4 +99,75 @@ TEST(HuellaSuperficie, DejaAlPoligonoLosPuntosCercanos) {
     EXPECT_TRUE(editor.area.contienePunto(Point3(2, 0, -0.1f)));
     // A footprint of no polygon rules nothing out.
     EXPECT_FALSE(HuellaSuperficie().descarta(Point3(1e6f, 0, 0)));
+}
+
+// A direction whose rays from a box all skip a polygon: none of them hits it, on a plot
+// of boxes and shades for every direction of the sunlit tables of some of its surfaces.
+TEST(HuellaSuperficie, HazDescartadoNoToca) {
+    prueba::Poligonos p;
+    prueba::anadirBarrio(p, 8, 10, 7);
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    int descartados = 0, tocados = 0;
+    for (int s : {0, 2, 4, 17, 41, 44}) {
+        const PoliArea& sup = *p.todas()[size_t(s)];
+        std::vector<Point3> origenes;
+        for (int a = 0; a < 6; ++a)
+            for (int c = 0; c < 6; ++c) origenes.push_back(*sup.damePuntoMalla(c, 6, a, 6));
+        const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
+        for (const PoliArea* f : p.todasConstantes()) {
+            if (f == &sup) continue;
+            const HuellaSuperficie huella(*f);
+            for (int i = 0; i < 7; ++i)
+                for (int j = 0; j < 11; ++j) {
+                    const Vector3 d = m.direccion(i, j, s);
+                    const bool descartado = huella.descartaHaz(caja.min, caja.max, d);
+                    descartados += descartado;
+                    for (const Point3& o : origenes) {
+                        Point3 punto;
+                        double distancia;
+                        const bool toca = f->intersectarRayo({o, d}, punto, distancia);
+                        tocados += toca;
+                        ASSERT_FALSE(descartado && toca) << s << " " << i << " " << j;
+                    }
+                }
+        }
+    }
+    EXPECT_GT(descartados, 10000);
+    EXPECT_GT(tocados, 100);
+}
+
+// Rays the footprint must leave to the polygon, an engine slab 3 m up over y 0 .. 5 m,
+// facing down: some of them hit it, their direction is of no unit length (the plane test
+// stops the run), they run along its normal, or they meet the plane just off its edge;
+// the same rays farther off the edge skip it.
+TEST(HuellaSuperficie, HazQueDebePreguntarse) {
+    const Poligono losa({{0, 5, 3}, {4, 5, 3}, {4, 0, 3}, {0, 0, 3}}, CriterioGeometria::motor());
+    const HuellaSuperficie huella(losa.area);
+    const double inclinado = 1.0 / std::sqrt(1.0 + 0.002 * 0.002);
+    const Vector3 subida(0, float(-0.002 * inclinado), float(inclinado));
+    struct Caso {
+        const char* nombre;
+        Point3 desde, hasta;
+        Vector3 direccion;
+        bool descarta;
+    };
+    const Caso casos[] = {
+        {"la tocan", {1, -1, 1}, {2, -1, 2}, Vector3(0, 0.6f, 0.8f), false},
+        {"no unitaria", {1, -3, 1}, {2, -3, 2}, Vector3(0, 0, 2), false},
+        {"por la normal", {1, -3, 1}, {2, -3, 2}, Vector3(0, 0, 1), false},
+        {"junto a la arista", {1, 0.0038f, 1}, {1, 0.0038f, 1}, subida, false},
+        {"lejos de la arista", {1, -0.001f, 1}, {1, -0.001f, 1}, subida, true},
+        {"de espaldas", {1, 1, 1}, {2, 2, 2}, Vector3(0, 0.6f, -0.8f), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const float min[3] = {c.desde.x, c.desde.y, c.desde.z}, max[3] = {c.hasta.x, c.hasta.y, c.hasta.z};
+        EXPECT_EQ(huella.descartaHaz(min, max, c.direccion), c.descarta);
+    }
+    Point3 punto;
+    double distancia;
+    EXPECT_TRUE(losa.area.intersectarRayo({Point3(1.5f, -1, 1.5f), Vector3(0, 0.6f, 0.8f)}, punto, distancia));
+    EXPECT_FALSE(losa.area.intersectarRayo({Point3(1, 0.0038f, 1), subida}, punto, distancia));
 }
