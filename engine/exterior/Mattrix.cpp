@@ -66,9 +66,13 @@ void Mattrix::rellenar(int s, int n, float sinPuntos) {
             Rayo rayo{Point3(), direccion(i, j, s)};
             const IndiceRecinto deCara = indices.para(rayo.direccion).alAlcance(cajaPuntos, rayo.direccion);
             int libres = 0;
-            for (const Point3& p : puntos) {
-                rayo.origen = p;
-                if (!bloqueado(rayo, deCara)) ++libres;
+            if (conIndice_ && deCara.dameNumeroSuperficies() == 0) {
+                libres = int(puntos.size());   // nothing left to ask: every ray is free
+            } else {
+                for (const Point3& p : puntos) {
+                    rayo.origen = p;
+                    if (!bloqueado(rayo, deCara)) ++libres;
+                }
             }
             tabla_[size_t(i * nAz_ + j)] = float(libres) / float(puntos.size());
         }
