@@ -73,23 +73,29 @@ bool HuellaSuperficie::descartaHaz(const float min[3], const float max[3], const
     if (!(k <= -1e-10)) return true;
     // Under this, a ray from 1e-10 in front of the plane or more meets it past 1e-10.
     if (!(k >= -(1.0 - 1e-6))) return false;
-    // The hit point is affine in the origin: its extent over the box is that of the
-    // corners'.
-    double menorU = std::numeric_limits<double>::max(), mayorU = -menorU, menorV = menorU, mayorV = -menorU;
-    double alcance = std::max({std::fabs(origen_.x), std::fabs(origen_.y), std::fabs(origen_.z)}), recorrido = 0.0;
-    for (int e = 0; e < 8; ++e) {
-        const Vector3d o(e & 1 ? max[0] : min[0], e & 2 ? max[1] : min[1], e & 4 ? max[2] : min[2]);
-        const double t = -(o - origen_).punto(normalPlano_) / k;
-        const Vector3d h = o + d * t;
-        const Vector3d r = h - origen_;
-        menorU = std::min(menorU, r.punto(ejeU_));
-        mayorU = std::max(mayorU, r.punto(ejeU_));
-        menorV = std::min(menorV, r.punto(ejeV_));
-        mayorV = std::max(mayorV, r.punto(ejeV_));
-        alcance = std::max({alcance, std::fabs(o.x), std::fabs(o.y), std::fabs(o.z), std::fabs(h.x),
-                            std::fabs(h.y), std::fabs(h.z)});
-        recorrido = std::max(recorrido, std::fabs(t));
-    }
+    // The hit point's distance along the ray and its coordinates on the plane are affine
+    // in the origin: over the box, each coordinate of the origin adds its own range.
+    const double desde[3] = {min[0] - origen_.x, min[1] - origen_.y, min[2] - origen_.z};
+    const double hasta[3] = {max[0] - origen_.x, max[1] - origen_.y, max[2] - origen_.z};
+    auto rango = [&](const Vector3d& a, double& menor, double& mayor) {
+        const double c[3] = {a.x, a.y, a.z};
+        menor = mayor = 0.0;
+        for (int e = 0; e < 3; ++e) {
+            const double p = desde[e] * c[e], q = hasta[e] * c[e];
+            menor += std::min(p, q);
+            mayor += std::max(p, q);
+        }
+    };
+    const double inversa = 1.0 / k;
+    double menorT, mayorT, menorU, mayorU, menorV, mayorV;
+    rango(normalPlano_ * -inversa, menorT, mayorT);
+    rango(ejeU_ - normalPlano_ * (d.punto(ejeU_) * inversa), menorU, mayorU);
+    rango(ejeV_ - normalPlano_ * (d.punto(ejeV_) * inversa), menorV, mayorV);
+    double extension = 0.0;
+    for (int e = 0; e < 3; ++e) extension = std::max({extension, std::fabs(desde[e]), std::fabs(hasta[e])});
+    const double recorrido = std::max(std::fabs(menorT), std::fabs(mayorT)) + extension * std::fabs(inversa);
+    const double alcance = std::max({std::fabs(origen_.x), std::fabs(origen_.y), std::fabs(origen_.z)}) +
+                           2.0 * extension + 1.01 * recorrido;
     // How far a ray's hit point, rounded to single precision, may stray from the exact
     // one, off the plane as well as along it.
     const double error = 1e-7 * alcance + 1e-12 * (alcance + recorrido) + 1e-12;
