@@ -23,6 +23,19 @@ constexpr int kHojaMaxima = 4;
 
 }  // namespace
 
+IndiceRecinto::Caja IndiceRecinto::cajaDe(const std::vector<Point3>& puntos) {
+    constexpr float kMayor = std::numeric_limits<float>::max();
+    Caja c{{kMayor, kMayor, kMayor}, {-kMayor, -kMayor, -kMayor}};
+    for (const Point3& p : puntos) {
+        const float v[3] = {p.x, p.y, p.z};
+        for (int e = 0; e < 3; ++e) {
+            c.min[e] = std::min(c.min[e], v[e]);
+            c.max[e] = std::max(c.max[e], v[e]);
+        }
+    }
+    return c;
+}
+
 IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
     : superficies_(std::move(superficies)) {
     cajas_.reserve(superficies_.size());
@@ -54,6 +67,7 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
             c.max[e] += margen + 1e-5f * std::fabs(c.max[e]);
         }
         cajas_.push_back(c);
+        huellas_.push_back(s ? HuellaSuperficie(*s) : HuellaSuperficie());
     }
     construirArbol();
 }
@@ -130,7 +144,7 @@ bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
     const float p[3] = {punto.x, punto.y, punto.z};
     for (int e = 0; e < 3; ++e)
         if (p[e] < c.min[e] || p[e] > c.max[e]) return false;
-    return s.contienePunto(punto);
+    return !huellas_[size_t(i)].descarta(punto) && s.contienePunto(punto);
 }
 
 bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
@@ -194,18 +208,12 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     IndiceRecinto r;
     r.superficies_.assign(superficies_.size(), nullptr);
     r.cajas_ = cajas_;
+    r.huellas_ = huellas_;
     if (origenes.empty()) return r;
-    Caja cajaOrigenes{{origenes[0].x, origenes[0].y, origenes[0].z}, {origenes[0].x, origenes[0].y, origenes[0].z}};
+    const Caja cajaOrigenes = cajaDe(origenes);
     const Vector3d n(normal);
     double alturaMinima = std::numeric_limits<double>::max();
-    for (const Point3& p : origenes) {
-        const float v[3] = {p.x, p.y, p.z};
-        for (int e = 0; e < 3; ++e) {
-            cajaOrigenes.min[e] = std::min(cajaOrigenes.min[e], v[e]);
-            cajaOrigenes.max[e] = std::max(cajaOrigenes.max[e], v[e]);
-        }
-        alturaMinima = std::min(alturaMinima, Vector3d(p).punto(n));
-    }
+    for (const Point3& p : origenes) alturaMinima = std::min(alturaMinima, Vector3d(p).punto(n));
     for (int i : orden_) {
         // A box wholly behind the origins (the hit points lie in the boxes, and a ray rises
         // off the origins' plane as it goes, so it rounds the hit point far less than this).
@@ -237,6 +245,19 @@ IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
         if (!encara(s, direccion)) continue;
         r.superficies_.push_back(&s);
         r.cajas_.push_back(cajas_[size_t(i)]);
+        r.huellas_.push_back(huellas_[size_t(i)]);
+    }
+    r.construirArbol();
+    return r;
+}
+
+IndiceRecinto IndiceRecinto::alAlcance(const Caja& origenes, const Vector3& direccion) const {
+    IndiceRecinto r;
+    for (int i : orden_) {
+        if (huellas_[size_t(i)].descartaHaz(origenes.min, origenes.max, direccion)) continue;
+        r.superficies_.push_back(superficies_[size_t(i)]);
+        r.cajas_.push_back(cajas_[size_t(i)]);
+        r.huellas_.push_back(huellas_[size_t(i)]);
     }
     r.construirArbol();
     return r;

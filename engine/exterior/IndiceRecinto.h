@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HuellaSuperficie.h"
+
 #include "common/PoliArea.h"
 #include "common/Rayo.h"
 
@@ -17,6 +19,13 @@ namespace holva {
 // skipped.
 class IndiceRecinto {
 public:
+    struct Caja {
+        float min[3];
+        float max[3];
+    };
+    // The box of some points (none: an empty box).
+    static Caja cajaDe(const std::vector<Point3>& puntos);
+
     explicit IndiceRecinto(std::vector<const PoliArea*> superficies);
 
     int dameNumeroSuperficies() const { return static_cast<int>(superficies_.size()); }
@@ -37,6 +46,9 @@ public:
     // The surfaces of this index that face a ray of that direction (the only ones it can
     // hit), in an index of their own: its positions are not this one's.
     IndiceRecinto deCara(const Vector3& direccion) const;
+    // The surfaces of this index that a ray of that direction from a point of the box
+    // `origenes` could hit (HuellaSuperficie::descartaHaz), in an index of their own.
+    IndiceRecinto alAlcance(const Caja& origenes, const Vector3& direccion) const;
     // True when a ray of that direction may hit surface s: it faces the ray, or the
     // direction is not of unit length (the surface judges it then).
     static bool encara(const PoliArea& s, const Vector3& direccion);
@@ -44,10 +56,6 @@ public:
 private:
     IndiceRecinto() = default;
 
-    struct Caja {
-        float min[3];
-        float max[3];
-    };
     struct Nodo {
         Caja caja;
         int primero = 0;    // leaf: first entry of orden_
@@ -64,6 +72,7 @@ private:
 
     std::vector<const PoliArea*> superficies_;
     std::vector<Caja> cajas_;
+    std::vector<HuellaSuperficie> huellas_;
     std::vector<int> orden_;
     std::vector<Nodo> nodos_;
 };

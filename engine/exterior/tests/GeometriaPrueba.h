@@ -15,11 +15,14 @@ namespace holva::prueba {
 // its outline).
 class Poligonos {
 public:
+    // Polygons judged by `criterio` (the editor's by default).
+    explicit Poligonos(const CriterioGeometria& criterio = CriterioGeometria::editor()) : criterio_(criterio) {}
+
     // A polygon of the given vertices, its plane computed.
     PoliArea* anadir(const std::vector<Space3>& vertices) {
         auto linea = std::make_unique<PLinea>(int(vertices.size()));
         for (int i = 0; i < int(vertices.size()); ++i) linea->ponPunto(i, vertices[size_t(i)]);
-        auto area = std::make_unique<PoliArea>(1);
+        auto area = std::make_unique<PoliArea>(1, criterio_);
         area->ponContorno(0, linea.get());
         area->calcularPlano();
         lineas_.push_back(std::move(linea));
@@ -38,6 +41,7 @@ public:
     }
 
 private:
+    CriterioGeometria criterio_;
     std::vector<std::unique_ptr<PLinea>> lineas_;
     std::vector<std::unique_ptr<PoliArea>> areas_;
 };
