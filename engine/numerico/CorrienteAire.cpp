@@ -39,9 +39,21 @@ float wDesdeHumeda(float t, float th, float p) {
 
 float presionVapor(float p, float w) { return p * w / (CorrienteAire::epsilon + w); }
 
+// Humidity ratio of relative humidity hr (%) at t and p, all within range: one saturation
+// pressure serves both the vapour pressure and the saturation limit.
+float wDesdeRelativa(float t, float hr, float p) {
+    const float ps = CorrienteAire::psat(t);
+    const float pv = 0.01f * hr * ps;
+    return limitar(CorrienteAire::epsilon * pv / (p - pv), 0.0001f, CorrienteAire::epsilon * ps / (p - ps));
+}
+
 }  // namespace
 
-CorrienteAire::CorrienteAire() { pont_hr(25.0f, 50.0f, 101325.0f); }
+// Every stream starts at 25 degC and 50 %: its humidity ratio is worked out once.
+CorrienteAire::CorrienteAire() {
+    static const float wInicial = wDesdeRelativa(t, 50.0f, p);
+    w = wInicial;
+}
 
 float CorrienteAire::psat(float t) {
     const float T = t + 273.15f;
@@ -66,9 +78,7 @@ void CorrienteAire::pont_w(float t_, float w_, float p_) {
 void CorrienteAire::pont_hr(float t_, float hr, float p_) {
     t = limitar(t_, -100.0f, 99.0f);
     p = limitarPresion(p_);
-    hr = limitar(hr, 0.0f, 100.0f);
-    const float pv = 0.01f * hr * psat(t);
-    w = limitar(epsilon * pv / (p - pv), 0.0001f, wSaturacion(t, p));
+    w = wDesdeRelativa(t, limitar(hr, 0.0f, 100.0f), p);
 }
 
 void CorrienteAire::pont_th(float t_, float th, float p_) {

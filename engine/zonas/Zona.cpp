@@ -10,7 +10,7 @@
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/TextoFijo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
-#include "engine/numerico/CorrienteAire.h"
+#include "engine/zonas/CalorLatente.h"
 #include "engine/zonas/CondicionesOperacionales.h"
 #include "engine/zonas/CondicionesSistemas.h"
 #include "engine/zonas/FactoresPropios.h"
@@ -29,7 +29,6 @@ namespace holva {
 namespace {
 
 constexpr float segundosHora = 3600.0f;
-constexpr float presionAtmosferica = 101325.0f;
 constexpr float cpRejilla = 1017.0f;         // J/kgK, air of a Trombe vent
 constexpr float temperaturaUnitaria = 22.5f;  // C, the elements' interior reference case
 
@@ -40,18 +39,6 @@ std::vector<float> terminosUsados(const std::vector<float>& serie, int minimo = 
     size_t n = serie.size();
     while (n > size_t(minimo) && serie[n - 1] == 0.0f) --n;
     return {serie.begin(), serie.begin() + long(n)};
-}
-
-// Latent heat (W) brought in by outdoor air of a volume flow (m3/s) into zone air.
-float calorLatente(float tExterior, float wExterior, float tZona, float hrZona, float caudal, float& masa) {
-    CorrienteAire exterior, zona;
-    exterior.pont_w(tExterior, wExterior, presionAtmosferica);
-    exterior.ponm(caudal, "m3/s");
-    masa = exterior.dame("m");
-    if (masa <= 0.0f) return 0.0f;
-    zona.pont_hr(tZona, hrZona * 100.0f, presionAtmosferica);
-    zona.ponm(masa, "kg/s");
-    return dameQLat(exterior, zona);
 }
 
 // The groups of a zone's surfaces, empty: four wall directions, floors, ceilings, one per
@@ -686,6 +673,7 @@ void Zona::registrarCargasTC() {
     Global2& g = entorno_.global;
     const std::vector<float>& tSeca = *entorno_.tSeca;
     const std::vector<float>& wExt = *entorno_.humedadExterior;
+    CalorLatente latente;
     for (int h = 0; h < g.dameNumHoras(); ++h) {
         const auto i = size_t(h);
         const DesgloseCarga d = desglosarCarga(h);
@@ -693,9 +681,9 @@ void Zona::registrarCargasTC() {
         const float hr = (*condiciones_.humedadRelativa)[i];
         const float caudal = caudales_ ? caudales_->exterior()[i] : 0.0f;
         float masa = 0.0f;
-        const float l1 = calorLatente(tSeca[i], wExt[i], tRef, hr, f * caudal, masa);
+        const float l1 = latente.calcular(tSeca[i], wExt[i], tRef, hr, f * caudal, masa);
         const float tPrima = temperaturaAireExterior(h, tSeca[i], tRef, (1.0f - f) * caudal);
-        const float l2 = calorLatente(tPrima, wExt[i], tRef, hr, (1.0f - f) * caudal, masa);
+        const float l2 = latente.calcular(tPrima, wExt[i], tRef, hr, (1.0f - f) * caudal, masa);
         float lp = 0, le = 0;
         latentes(h, lp, le);
         g.ponCargaTC(h, damePosicion(), a * f * area_ + carga_[i], 99.0f, tRef);
@@ -1182,6 +1170,7 @@ void Zona::escribirFicheroZona() {
     caudalMasico_.assign(horas, 0.0f);
     const bool punta = esModoPunta(g);
     std::string linea;   // one hour's line, its room kept from hour to hour
+    CalorLatente latente;
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
         const DesgloseCarga d = ajustarDesglose(h);
@@ -1191,9 +1180,9 @@ void Zona::escribirFicheroZona() {
         const float hr = (*condiciones_.humedadRelativa)[i];
         const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
         float masa1 = 0.0f, masa2 = 0.0f;
-        const float l1 = calorLatente(tExterior, wExterior, ta, hr, d.f * v0, masa1);
+        const float l1 = latente.calcular(tExterior, wExterior, ta, hr, d.f * v0, masa1);
         const float tSegunda = temperaturaAireExterior(h, tExterior, ta, (1.0f - d.f) * v0);
-        const float l2 = calorLatente(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa2);
+        const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa2);
         const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
         float lp = 0, le = 0;
         latentes(h, lp, le);
