@@ -8,7 +8,6 @@
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/Global2.h"
-#include "engine/nucleo/TextoFijo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/zonas/CalorLatente.h"
 #include "engine/zonas/CondicionesOperacionales.h"
@@ -1168,8 +1167,9 @@ void Zona::escribirFicheroZona() {
     cargaTotal_.assign(horas, 0.0f);
     cargaLatente_.assign(horas, 0.0f);
     caudalMasico_.assign(horas, 0.0f);
+    horasFichero_.resize(horas);
     const bool punta = esModoPunta(g);
-    std::string linea;   // one hour's line, its room kept from hour to hour
+    LineaHoraZona linea;
     CalorLatente latente;
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
@@ -1193,13 +1193,9 @@ void Zona::escribirFicheroZona() {
                                  s1, l1, s2, l2};
             g.ponCargasTV(h, damePosicion(), v);
         }
-        linea.assign("\n").append(std::to_string(h)).append(" ");
-        linea.append(std::to_string(int(sistemas_.ventilador[i]))).append(encendido(h) ? " 1" : " 0");
-        for (int k = 0; k < 10; ++k) anadirFijo(linea, c[size_t(k)]);
-        anadirFijo(linea, g.dameRoCp(tSegunda));
-        anadirFijo(linea, area_ > 0.0f ? v0 / area_ : 0.0f);
-        anadirFijo(linea, d.f);
-        std::fwrite(linea.data(), 1, linea.size(), f);
+        horasFichero_[i] = linea.componer(h, int(sistemas_.ventilador[i]), encendido(h), std::span(c).first<10>(),
+                                          g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
+        std::fwrite(linea.texto(), 1, linea.longitud(), f);
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;

@@ -3,6 +3,7 @@
 #include "engine/zonas/CaudalesZona.h"
 #include "engine/zonas/ExtraccionCalor.h"
 #include "engine/zonas/FactoresPonderacion.h"
+#include "engine/zonas/LineaHoraZona.h"
 
 #include <array>
 #include <cstddef>
@@ -216,6 +217,8 @@ public:
     const std::vector<float>& dameCargaTotal() const { return cargaTotal_; }
     const std::vector<float>& dameCargaLatente() const { return cargaLatente_; }
     const std::vector<float>& dameCaudalMasicoExterior() const { return caudalMasico_; }
+    // Filled by escribirFicheroZona: what the post-processing reads of each hour's line.
+    const std::vector<HoraZona>& dameHorasFichero() const { return horasFichero_; }
     // Neighbouring zones (positions, in building order) and their conductance (W/K).
     struct Vecina {
         int posicion;
@@ -330,6 +333,7 @@ private:
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;
     std::vector<float> cargaTotal_, cargaLatente_, caudalMasico_;
+    std::vector<HoraZona> horasFichero_;
 };
 
 }  // namespace holva
