@@ -15,10 +15,22 @@ namespace {
 // Beyond this the value times 10^6 no longer fits 64 bits.
 constexpr double limiteExacto = 1e12;
 
+// |v| times 10^6 rounded to nearest with ties to even, when that product is exact in a
+// double: a significand of 24 bits or less (every float's) times 10^6 takes at most 38.
+bool millonesimasExactas(double v, std::uint64_t bits, std::uint64_t& q) {
+    constexpr std::uint64_t bitsBajos = (std::uint64_t(1) << 29) - 1;
+    if ((bits & bitsBajos) != 0) return false;
+    const double x = std::fabs(v) * 1e6;
+    constexpr double dos52 = 4503599627370496.0;   // from here on every double is whole
+    q = std::uint64_t(x < dos52 ? (x + dos52) - dos52 : x);
+    return true;
+}
+
 // The value times 10^6, rounded to nearest with ties to even, from its exact binary
 // form m x 2^-s (|v| < limiteExacto).
 std::uint64_t millonesimas(double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
+    if (std::uint64_t q = 0; millonesimasExactas(v, bits, q)) return q;
     const int exponente = int((bits >> 52) & 0x7ff);
     std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
     if (exponente > 0) m |= std::uint64_t(1) << 52;
