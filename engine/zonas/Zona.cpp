@@ -673,9 +673,10 @@ void Zona::registrarCargasTC() {
     const std::vector<float>& tSeca = *entorno_.tSeca;
     const std::vector<float>& wExt = *entorno_.humedadExterior;
     CalorLatente latente;
+    const std::vector<ElementoDesglose> elementos = elementosDesglose();
     for (int h = 0; h < g.dameNumHoras(); ++h) {
         const auto i = size_t(h);
-        const DesgloseCarga d = desglosarCarga(h);
+        const DesgloseCarga d = desglosarCarga(h, elementos);
         const float a = d.c[7], f = d.f, tRef = condiciones_.temperatura[i];
         const float hr = (*condiciones_.humedadRelativa)[i];
         const float caudal = caudales_ ? caudales_->exterior()[i] : 0.0f;
@@ -1066,12 +1067,6 @@ float rejilla(const Elemento& e, int h, float ta) {
 
 }  // namespace
 
-float Zona::flujoZona(int k, int hora) const {
-    if (size_t(k) < flujoCompartido_.size() && !flujoCompartido_[size_t(k)].empty())
-        return serie(flujoCompartido_[size_t(k)], hora);
-    return serie(elementos_[size_t(k)]->flujoZona, hora);
-}
-
 float Zona::caudalOtrasZonas(int hora, float roCp, bool absoluto) const {
     const float ta = extraccion_->dameTemperatura(hora);
     float suma = 0.0f;
@@ -1092,7 +1087,21 @@ int Zona::categoria(int i) const {
     return categorias_[size_t(i)];
 }
 
-DesgloseCarga Zona::desglosarCarga(int hora) const {
+std::vector<Zona::ElementoDesglose> Zona::elementosDesglose() const {
+    std::vector<ElementoDesglose> elementos;
+    for (int k = 0; k < dameNumElementos(); ++k) {
+        const Elemento& e = *elementos_[size_t(k)];
+        const bool compartido = size_t(k) < flujoCompartido_.size() && !flujoCompartido_[size_t(k)].empty();
+        int otra = categoria(k) == 0 ? otraZona(e) : -1;
+        if (otra == damePosicion() || !zonaEn(otra)) otra = -1;
+        elementos.push_back({&e, compartido ? &flujoCompartido_[size_t(k)] : &e.flujoZona, e.dameArea(0), categoria(k), otra});
+    }
+    return elementos;
+}
+
+DesgloseCarga Zona::desglosarCarga(int hora) const { return desglosarCarga(hora, elementosDesglose()); }
+
+DesgloseCarga Zona::desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const {
     DesgloseCarga d;
     auto& c = d.c;
     const auto i = size_t(hora);
@@ -1101,17 +1110,15 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
     const float tExterior = (*entorno_.tSeca)[i];
     const float roCpExterior = g.dameRoCp(tExterior);
     const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
-    for (int k = 0; k < dameNumElementos(); ++k) {
-        const Elemento& e = *elementos_[size_t(k)];
-        const float a = e.dameArea(0);
-        const float q = a * flujoZona(k, hora);
+    for (const ElementoDesglose& x : elementos) {
+        const Elemento& e = *x.elemento;
+        const float a = x.area;
+        const float q = a * serie(*x.flujo, hora);
         c[9] += a * serie(e.flujoPuentesZona, hora);
-        switch (categoria(k)) {
+        switch (x.categoria) {
         case 0: {
             c[0] += q + rejilla(e, hora, ta);
-            const int otra = otraZona(e);
-            if (otra >= 0 && otra != damePosicion() && zonaEn(otra))
-                c[1] += roCpExterior * caudalDesde(otra, hora) * (temperaturaZona(otra, hora) - ta);
+            if (x.otra >= 0) c[1] += roCpExterior * caudalDesde(x.otra, hora) * (temperaturaZona(x.otra, hora) - ta);
             break;
         }
         case 1: c[1] += q; break;
@@ -1145,8 +1152,10 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
 // (its air, furniture and surfaces' mass as the weighting factors see it): it joins the
 // storage column. Spread over the elements, it made a partition a gain on both sides
 // and a window a gain over the winter.
-DesgloseCarga Zona::ajustarDesglose(int hora) const {
-    DesgloseCarga d = desglosarCarga(hora);
+DesgloseCarga Zona::ajustarDesglose(int hora) const { return ajustarDesglose(hora, elementosDesglose()); }
+
+DesgloseCarga Zona::ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const {
+    DesgloseCarga d = desglosarCarga(hora, elementos);
     float m = d.suma();
     if (esModoPunta(entorno_.global)) m += d.c[7] * d.f - d.c[7];
     const float diferencia = dameCargaSistema(hora) - m * area_;
@@ -1171,9 +1180,10 @@ void Zona::escribirFicheroZona() {
     const bool punta = esModoPunta(g);
     LineaHoraZona linea;
     CalorLatente latente;
+    const std::vector<ElementoDesglose> elementos = elementosDesglose();
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
-        const DesgloseCarga d = ajustarDesglose(h);
+        const DesgloseCarga d = ajustarDesglose(h, elementos);
         const auto& c = d.c;
         const float ta = extraccion_->dameTemperatura(h);
         const float tExterior = (*entorno_.tSeca)[i], wExterior = (*entorno_.humedadExterior)[i];

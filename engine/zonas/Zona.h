@@ -268,8 +268,18 @@ private:
     void ponRepartos(int tipo, const std::vector<float>& valores);
     std::vector<float> dameRepartos(int tipo) const;
     float respuestaCargaUnitaria(int n);
-    float flujoZona(int k, int hora) const;   // weighted conduction of element k, W/m2
     int categoria(int i) const;   // tipoElemento, worked out once every zone exists
+    // What the breakdown reads of each element, looked up once for a pass over the hours.
+    struct ElementoDesglose {
+        const Elemento* elemento;
+        const std::vector<float>* flujo;   // this zone's weighted flux, W/m2
+        float area;
+        int categoria;
+        int otra;   // position of a zone across an exterior element that takes its air, else -1
+    };
+    std::vector<ElementoDesglose> elementosDesglose() const;
+    DesgloseCarga desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const;
+    DesgloseCarga ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const;
     float caudalOtrasZonas(int hora, float roCp, bool absoluto) const;
     float caudalDesde(int posicion, int hora) const;
     float temperaturaZona(int posicion, int hora) const;
