@@ -150,6 +150,8 @@ void PostproNBE::procesarZona(int zona) {
     balanceCal_ = Slots{};
     elemRef_.assign(nElem, Parte{});
     elemCal_.assign(nElem, Parte{});
+    clases_.clear();
+    for (const ElementoResultados& e : z.elementos) clases_.push_back({e.seCuenta(), e.esVentanaOPuerta()});
 
     HoraZona h;
     int mes = 0;
@@ -184,15 +186,16 @@ void PostproNBE::sumarHora(Acumulador& a, const ZonaResultados& z, const HoraZon
     const int t = h.hora;
     for (size_t i = 0; i < z.elementos.size(); ++i) {
         const ElementoResultados& e = z.elementos[i];
-        if (!e.seCuenta()) continue;
+        const ClaseElemento clase = clases_[i];
+        if (!clase.cuenta) continue;
         Parte& p = a.elementos[i];
         if (e.entreZonas) {
             // An interior window or door counts its two window fluxes once.
-            if (e.esVentanaOPuerta()) p.sumar(valor(e.flujosVentana, t));
+            if (clase.ventanaOPuerta) p.sumar(valor(e.flujosVentana, t));
             else p.sumar(e.ambasHabitables ? 0.0f : valor(e.flujoZona, t));
             continue;
         }
-        if (e.esVentanaOPuerta()) p.sumar(valor(e.flujosVentana, t));
+        if (clase.ventanaOPuerta) p.sumar(valor(e.flujosVentana, t));
         float v = valor(e.flujoZona, t);
         if (e.cavidadHaciaZona && e.area > 0.0f)
             v += 1017.0f * e.factorCaudalCavidad * valor(e.caudalCavidad, t) *

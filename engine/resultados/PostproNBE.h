@@ -82,6 +82,11 @@ private:
     std::array<float, 13> refEdificio_{};
     std::vector<std::array<float, 13>> calZona_;
     std::vector<std::array<float, 13>> refZona_;
+    // What the hourly sums ask of each element of the zone, worked out once per zone.
+    struct ClaseElemento {
+        bool cuenta, ventanaOPuerta;
+    };
+    std::vector<ClaseElemento> clases_;
     Acumulador mesC_, mesH_, mesF_;
     Slots balanceRef_{}, balanceCal_{};
     std::vector<Parte> elemRef_, elemCal_;
