@@ -133,6 +133,7 @@ void EtapaMotor::prepararEntrada(ContextoCalculo& c) {
 }
 
 int EtapaMotor::construirEdificio(ContextoCalculo& c) {
+    datos_.reset();
     edificio_ = std::make_unique<Edificio>(c, excitacion_.get(), *horarios_, contaminantes_.get());
     return edificio_->dameNumEspacios();
 }
@@ -142,21 +143,25 @@ void EtapaMotor::calcular(ContextoCalculo& c) {
     edificio_->simular(&c.forma, c.rutaDefectos);
     // The indirect run ends with the comfort tables and the zone summary file.
     if (const SimulacionIndirecta* simulacion = edificio_->dameSimulacionIndirecta())
-        simulacion->escribirConfortYResumen(*resultados_, datosResultados(*edificio_), excitacion_->dameClima().tSeca,
+        simulacion->escribirConfortYResumen(*resultados_, dameDatosResultados(), excitacion_->dameClima().tSeca,
                                             c.salidas->dameRutaResumen());
 }
 
 void EtapaMotor::postprocesar(ContextoCalculo& c) {
     const std::string ruta = c.directorios.dameRutaRES(c.nombres.descripcion);
     {
-        const EdificioResultados datos = datosResultados(*edificio_);
         std::string nombre = ruta;
-        PostproNBE postproceso(nombre, datos, c.global,
+        PostproNBE postproceso(nombre, dameDatosResultados(), c.global,
                                {c.directorios.dameRutaTMP(""), c.defectos.demandaMinimaCalefaccion,
                                 c.defectos.demandaMinimaRefrigeracion});
         postproceso.procesar();
     }
     edificio_->escribirTablaElementos(c.salidas->dameRutaTabla());
+}
+
+const EdificioResultados& EtapaMotor::dameDatosResultados() {
+    if (!datos_) datos_ = std::make_unique<EdificioResultados>(datosResultados(*edificio_));
+    return *datos_;
 }
 
 void EtapaMotor::comprobarRequerimientosMinimos(ContextoCalculo& c) {

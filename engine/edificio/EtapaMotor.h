@@ -9,6 +9,7 @@ namespace holva {
 
 class CondicionesPolutantes;
 class Edificio;
+struct EdificioResultados;
 class Excitacion;
 class Global2;
 class ListaSchedule;
@@ -37,6 +38,9 @@ public:
 
 private:
     void comprobarRequerimientosMinimos(ContextoCalculo& contexto);
+    // What the comfort summary and the post-processing read of the built building, taken
+    // from its zones once.
+    const EdificioResultados& dameDatosResultados();
 
     // Declared in reverse order of release.
     std::unique_ptr<Resultados> resultados_;
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<ListaSchedule> horarios_;
     std::unique_ptr<Edificio> edificio_;
     std::unique_ptr<CondicionesPolutantes> contaminantes_;
+    std::unique_ptr<EdificioResultados> datos_;
 };
 
 // Makes EtapaMotor the building stage of the process's runs.

@@ -282,6 +282,7 @@ ZonaResultados SimulacionIndirecta::resultadosZona(const Zona& zona) {
     r.acondicionada = zona.esAcondicionada();
     r.rangoConfort = zona.dameRangoConfort();
     r.temperaturaAire = zona.dameTemperaturasAire();
+    r.horas = zona.dameHorasFichero();
     for (int i = 0; i < zona.dameNumElementos(); ++i) {
         const Elemento& e = zona.dameElemento(i);
         ElementoResultados er;

@@ -1,10 +1,12 @@
 #include "engine/nucleo/TextoFijo.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace holva {
 
@@ -13,10 +15,22 @@ namespace {
 // Beyond this the value times 10^6 no longer fits 64 bits.
 constexpr double limiteExacto = 1e12;
 
+// |v| times 10^6 rounded to nearest with ties to even, when that product is exact in a
+// double: a significand of 24 bits or less (every float's) times 10^6 takes at most 38.
+bool millonesimasExactas(double v, std::uint64_t bits, std::uint64_t& q) {
+    constexpr std::uint64_t bitsBajos = (std::uint64_t(1) << 29) - 1;
+    if ((bits & bitsBajos) != 0) return false;
+    const double x = std::fabs(v) * 1e6;
+    constexpr double dos52 = 4503599627370496.0;   // from here on every double is whole
+    q = std::uint64_t(x < dos52 ? (x + dos52) - dos52 : x);
+    return true;
+}
+
 // The value times 10^6, rounded to nearest with ties to even, from its exact binary
 // form m x 2^-s (|v| < limiteExacto).
 std::uint64_t millonesimas(double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
+    if (std::uint64_t q = 0; millonesimasExactas(v, bits, q)) return q;
     const int exponente = int((bits >> 52) & 0x7ff);
     std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
     if (exponente > 0) m |= std::uint64_t(1) << 52;
@@ -30,24 +44,65 @@ std::uint64_t millonesimas(double v) {
     return q;
 }
 
+// "00" to "99".
+constexpr auto paresDigitos = [] {
+    std::array<char, 200> t{};
+    for (int k = 0; k < 100; ++k) {
+        t[size_t(2 * k)] = char('0' + k / 10);
+        t[size_t(2 * k + 1)] = char('0' + k % 10);
+    }
+    return t;
+}();
+
+// The six decimals of f (below 10^6), two digits at a time.
+void escribirDecimales(char* p, std::uint32_t f) {
+    for (int k = 4; k >= 0; k -= 2, f /= 100) std::memcpy(p + k, &paresDigitos[2 * (f % 100)], 2);
+}
+
+// " %f" of v; `q` gets its millionths when it was written from them.
+char* escribir(char* p, double v, std::uint64_t& q, bool& exacto) {
+    *p++ = ' ';
+    exacto = std::fabs(v) < limiteExacto;
+    if (!exacto) return std::to_chars(p, p + maxFijo - 1, v, std::chars_format::fixed, 6).ptr;
+    q = millonesimas(v);
+    if (std::signbit(v)) *p++ = '-';
+    p = std::to_chars(p, p + 16, q / 1000000).ptr;
+    *p++ = '.';
+    escribirDecimales(p, std::uint32_t(q % 1000000));
+    return p + 6;
+}
+
+// The float nearest q / 10^6. The quotient in double is within half a double's step of
+// it, and every midpoint between two floats is a double: unless the quotient lands on one,
+// both lie between the same two midpoints and round to the same float.
+bool floatDeMillonesimas(std::uint64_t q, float& f) {
+    if (q >= (std::uint64_t(1) << 53)) return false;
+    const double d = double(q) / 1e6;
+    constexpr std::uint64_t bitsBajos = (std::uint64_t(1) << 29) - 1;   // below a float's last place
+    if ((std::bit_cast<std::uint64_t>(d) & bitsBajos) == (std::uint64_t(1) << 28)) return false;
+    f = float(d);
+    return true;
+}
+
 }  // namespace
 
-void anadirFijo(std::string& linea, double v) {
-    char texto[352];
-    texto[0] = ' ';
-    if (!(std::fabs(v) < limiteExacto)) {
-        const auto r = std::to_chars(texto + 1, texto + sizeof texto, v, std::chars_format::fixed, 6);
-        linea.append(texto, r.ptr);
-        return;
+char* escribirFijo(char* p, double v) {
+    std::uint64_t q = 0;
+    bool exacto = false;
+    return escribir(p, v, q, exacto);
+}
+
+char* escribirFijoLeido(char* p, float v, float& leido) {
+    std::uint64_t q = 0;
+    bool exacto = false;
+    char* fin = escribir(p, v, q, exacto);
+    if (exacto && floatDeMillonesimas(q, leido)) {
+        if (std::signbit(v)) leido = -leido;
+        return fin;
     }
-    const std::uint64_t q = millonesimas(v);
-    char* p = texto + 1;
-    if (std::signbit(v)) *p++ = '-';
-    p = std::to_chars(p, texto + sizeof texto, q / 1000000).ptr;
-    *p++ = '.';
-    std::uint64_t fraccion = q % 1000000;
-    for (int k = 6; k-- > 0; fraccion /= 10) p[k] = char('0' + fraccion % 10);
-    linea.append(texto, p + 6);
+    // Every text of a float reads back, infinities and NaNs included.
+    std::from_chars(p + 1, fin, leido);
+    return fin;
 }
 
 }  // namespace holva

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace holva {
 
@@ -39,9 +40,23 @@ float wDesdeHumeda(float t, float th, float p) {
 
 float presionVapor(float p, float w) { return p * w / (CorrienteAire::epsilon + w); }
 
+float densidad(float t, float w, float p) { return p / ((t + 273.15f) * ra * (1.0f + kv * w)); }
+
+// Humidity ratio of relative humidity hr (%) at t and p, all within range: one saturation
+// pressure serves both the vapour pressure and the saturation limit.
+float wDesdeRelativa(float t, float hr, float p) {
+    const float ps = CorrienteAire::psat(t);
+    const float pv = 0.01f * hr * ps;
+    return limitar(CorrienteAire::epsilon * pv / (p - pv), 0.0001f, CorrienteAire::epsilon * ps / (p - ps));
+}
+
 }  // namespace
 
-CorrienteAire::CorrienteAire() { pont_hr(25.0f, 50.0f, 101325.0f); }
+// Every stream starts at 25 degC and 50 %: its humidity ratio is worked out once.
+CorrienteAire::CorrienteAire() {
+    static const float wInicial = wDesdeRelativa(t, 50.0f, p);
+    w = wInicial;
+}
 
 float CorrienteAire::psat(float t) {
     const float T = t + 273.15f;
@@ -66,9 +81,7 @@ void CorrienteAire::pont_w(float t_, float w_, float p_) {
 void CorrienteAire::pont_hr(float t_, float hr, float p_) {
     t = limitar(t_, -100.0f, 99.0f);
     p = limitarPresion(p_);
-    hr = limitar(hr, 0.0f, 100.0f);
-    const float pv = 0.01f * hr * psat(t);
-    w = limitar(epsilon * pv / (p - pv), 0.0001f, wSaturacion(t, p));
+    w = wDesdeRelativa(t, limitar(hr, 0.0f, 100.0f), p);
 }
 
 void CorrienteAire::pont_th(float t_, float th, float p_) {
@@ -106,14 +119,16 @@ void CorrienteAire::ponhr_h(float hr, float h, float p_) {
 
 void CorrienteAire::ponm(float valor, const std::string& unidad) {
     valor = limitar(valor, 0.0f, 1e10f);
-    if (unidad == "kg/s") m = valor;
-    else if (unidad == "kg/h") m = valor / 3600.0f;
-    else if (unidad == "m3/s") m = valor * dame("ro");
-    else if (unidad == "m3/h") m = valor * dame("ro") / 3600.0f;
+    const std::string_view u = unidad;   // compared in place, the length first
+    if (u == "kg/s") m = valor;
+    else if (u == "kg/h") m = valor / 3600.0f;
+    else if (u == "m3/s") m = valor * densidad(t, w, p);
+    else if (u == "m3/h") m = valor * densidad(t, w, p) / 3600.0f;
     else comprobar(false, "Fallo en CorrienteAire::ponm");
 }
 
-float CorrienteAire::dame(const std::string& c) const {
+float CorrienteAire::dame(const std::string& codigo) const {
+    const std::string_view c = codigo;   // compared in place, the length first
     if (c == "m") return m;
     if (c == "p") return p;
     if (c == "t") return t;
@@ -122,7 +137,7 @@ float CorrienteAire::dame(const std::string& c) const {
     if (c == "tr") return trocio(w);
     if (c == "hr") return 100.0f * presionVapor(p, w) / psat(t);
     if (c == "h") return (cv * t + hfg) * w + ca * t;
-    if (c == "ro") return p / ((t + 273.15f) * ra * (1.0f + kv * w));
+    if (c == "ro") return densidad(t, w, p);
     if (c == "ve") return (t + 273.15f) * ra * (1.0f + kv * w) / p;
     if (c == "pv") return presionVapor(p, w);
     if (c == "psat") return psat(t);

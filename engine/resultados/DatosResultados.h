@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/zonas/LineaHoraZona.h"
+
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,9 @@ struct ZonaResultados {
     float rangoConfort = 2.5f;           // degC
     std::vector<float> temperaturaAire;  // degC per hour
     std::vector<ElementoResultados> elementos;
+    // The lines of the zone hour file as they read back, kept by the zone that wrote them;
+    // empty: the file is read.
+    std::span<const HoraZona> horas;
 
     bool seInforma() const { return !multiplicado && habitable && acondicionada; }
 };

@@ -77,17 +77,26 @@ std::string PostproNBE::rutaZona(int zona) const {
 }
 
 void PostproNBE::abrirFicheroZona(int zona) {
+    horasZona_ = edificio_.zonas[size_t(zona)].horas;
+    if (!horasZona_.empty()) return;
     entradaZona_.open(rutaZona(zona), std::ios::binary);
     std::string cabecera;
     std::getline(entradaZona_, cabecera);
 }
 
-bool PostproNBE::leerHoraZona(Hora& hora) {
+bool PostproNBE::leerHoraZona(HoraZona& hora) {
+    if (horasZona_.empty()) return leerLineaZona(hora);
+    hora = horasZona_.front();
+    horasZona_ = horasZona_.subspan(1);
+    return true;
+}
+
+bool PostproNBE::leerLineaZona(HoraZona& hora) {
     std::string linea;
     if (!entradaZona_.is_open() || !std::getline(entradaZona_, linea)) return false;
     // The hour, fan and system flags, then the ten load components; the rest of the line
     // is not read.
-    Hora leida;
+    HoraZona leida;
     int ventilador = 0;
     const char* p = linea.data();
     const char* fin = p + linea.size();
@@ -141,8 +150,10 @@ void PostproNBE::procesarZona(int zona) {
     balanceCal_ = Slots{};
     elemRef_.assign(nElem, Parte{});
     elemCal_.assign(nElem, Parte{});
+    clases_.clear();
+    for (const ElementoResultados& e : z.elementos) clases_.push_back({e.seCuenta(), e.esVentanaOPuerta()});
 
-    Hora h;
+    HoraZona h;
     int mes = 0;
     for (int hora = 0; hora < contexto_.dameNumHoras(); ++hora) {
         if (leerHoraZona(h)) hora = h.hora;
@@ -170,20 +181,21 @@ void PostproNBE::procesarZona(int zona) {
     cerrarFicheroZona();
 }
 
-void PostproNBE::sumarHora(Acumulador& a, const ZonaResultados& z, const Hora& h) const {
+void PostproNBE::sumarHora(Acumulador& a, const ZonaResultados& z, const HoraZona& h) const {
     for (int i = 0; i < numSlots; ++i) a.slots[size_t(i)].sumar(h.flujos[size_t(i)]);
     const int t = h.hora;
     for (size_t i = 0; i < z.elementos.size(); ++i) {
         const ElementoResultados& e = z.elementos[i];
-        if (!e.seCuenta()) continue;
+        const ClaseElemento clase = clases_[i];
+        if (!clase.cuenta) continue;
         Parte& p = a.elementos[i];
         if (e.entreZonas) {
             // An interior window or door counts its two window fluxes once.
-            if (e.esVentanaOPuerta()) p.sumar(valor(e.flujosVentana, t));
+            if (clase.ventanaOPuerta) p.sumar(valor(e.flujosVentana, t));
             else p.sumar(e.ambasHabitables ? 0.0f : valor(e.flujoZona, t));
             continue;
         }
-        if (e.esVentanaOPuerta()) p.sumar(valor(e.flujosVentana, t));
+        if (clase.ventanaOPuerta) p.sumar(valor(e.flujosVentana, t));
         float v = valor(e.flujoZona, t);
         if (e.cavidadHaciaZona && e.area > 0.0f)
             v += 1017.0f * e.factorCaudalCavidad * valor(e.caudalCavidad, t) *

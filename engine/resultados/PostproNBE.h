@@ -12,7 +12,8 @@ namespace holva {
 
 class Global2;
 
-// Reads the zone hour files back after an indirect-method run, sorts each hour into
+// Takes the zone hour lines after an indirect-method run (as the zones kept them, or read
+// back from their files), sorts each hour into
 // heating, cooling or free running, shares the free-running flows out month by month
 // and writes the demand of every zone and of the building to the engine result file.
 class PostproNBE {
@@ -47,11 +48,6 @@ private:
         void sumar(const Parte& p, float factor);
     };
     using Slots = std::array<Parte, numSlots>;
-    struct Hora {
-        int hora = 0;
-        int sistema = 0;
-        std::array<float, numSlots> flujos{};
-    };
     // Accumulators of one set of hours (cooling, heating or free running) of a month.
     struct Acumulador {
         Slots slots{};
@@ -60,13 +56,15 @@ private:
     };
 
     std::string rutaZona(int zona) const;
+    // The zone's hour lines: those the zone kept, else its file's.
     void abrirFicheroZona(int zona);
-    bool leerHoraZona(Hora& hora);
+    bool leerHoraZona(HoraZona& hora);
+    bool leerLineaZona(HoraZona& hora);
     void cerrarFicheroZona();
     void borrarFicheroZona(int zona);
 
     void procesarZona(int zona);
-    void sumarHora(Acumulador& a, const ZonaResultados& z, const Hora& h) const;
+    void sumarHora(Acumulador& a, const ZonaResultados& z, const HoraZona& h) const;
     void cerrarMes(const ZonaResultados& z, int zona, int mes, int hora);
     void aplicarMinimos(int zona);
     void escribirBalanceZona(int zona);
@@ -79,10 +77,16 @@ private:
     Ajustes ajustes_;
     FILE* salida_ = nullptr;
     std::ifstream entradaZona_;
+    std::span<const HoraZona> horasZona_;   // the kept lines not yet taken
     std::array<float, 13> calEdificio_{};
     std::array<float, 13> refEdificio_{};
     std::vector<std::array<float, 13>> calZona_;
     std::vector<std::array<float, 13>> refZona_;
+    // What the hourly sums ask of each element of the zone, worked out once per zone.
+    struct ClaseElemento {
+        bool cuenta, ventanaOPuerta;
+    };
+    std::vector<ClaseElemento> clases_;
     Acumulador mesC_, mesH_, mesF_;
     Slots balanceRef_{}, balanceCal_{};
     std::vector<Parte> elemRef_, elemCal_;

@@ -8,9 +8,8 @@
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/Global2.h"
-#include "engine/nucleo/TextoFijo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
-#include "engine/numerico/CorrienteAire.h"
+#include "engine/zonas/CalorLatente.h"
 #include "engine/zonas/CondicionesOperacionales.h"
 #include "engine/zonas/CondicionesSistemas.h"
 #include "engine/zonas/FactoresPropios.h"
@@ -29,7 +28,6 @@ namespace holva {
 namespace {
 
 constexpr float segundosHora = 3600.0f;
-constexpr float presionAtmosferica = 101325.0f;
 constexpr float cpRejilla = 1017.0f;         // J/kgK, air of a Trombe vent
 constexpr float temperaturaUnitaria = 22.5f;  // C, the elements' interior reference case
 
@@ -40,18 +38,6 @@ std::vector<float> terminosUsados(const std::vector<float>& serie, int minimo = 
     size_t n = serie.size();
     while (n > size_t(minimo) && serie[n - 1] == 0.0f) --n;
     return {serie.begin(), serie.begin() + long(n)};
-}
-
-// Latent heat (W) brought in by outdoor air of a volume flow (m3/s) into zone air.
-float calorLatente(float tExterior, float wExterior, float tZona, float hrZona, float caudal, float& masa) {
-    CorrienteAire exterior, zona;
-    exterior.pont_w(tExterior, wExterior, presionAtmosferica);
-    exterior.ponm(caudal, "m3/s");
-    masa = exterior.dame("m");
-    if (masa <= 0.0f) return 0.0f;
-    zona.pont_hr(tZona, hrZona * 100.0f, presionAtmosferica);
-    zona.ponm(masa, "kg/s");
-    return dameQLat(exterior, zona);
 }
 
 // The groups of a zone's surfaces, empty: four wall directions, floors, ceilings, one per
@@ -686,16 +672,18 @@ void Zona::registrarCargasTC() {
     Global2& g = entorno_.global;
     const std::vector<float>& tSeca = *entorno_.tSeca;
     const std::vector<float>& wExt = *entorno_.humedadExterior;
+    CalorLatente latente;
+    const std::vector<ElementoDesglose> elementos = elementosDesglose();
     for (int h = 0; h < g.dameNumHoras(); ++h) {
         const auto i = size_t(h);
-        const DesgloseCarga d = desglosarCarga(h);
+        const DesgloseCarga d = desglosarCarga(h, elementos);
         const float a = d.c[7], f = d.f, tRef = condiciones_.temperatura[i];
         const float hr = (*condiciones_.humedadRelativa)[i];
         const float caudal = caudales_ ? caudales_->exterior()[i] : 0.0f;
         float masa = 0.0f;
-        const float l1 = calorLatente(tSeca[i], wExt[i], tRef, hr, f * caudal, masa);
+        const float l1 = latente.calcular(tSeca[i], wExt[i], tRef, hr, f * caudal, masa);
         const float tPrima = temperaturaAireExterior(h, tSeca[i], tRef, (1.0f - f) * caudal);
-        const float l2 = calorLatente(tPrima, wExt[i], tRef, hr, (1.0f - f) * caudal, masa);
+        const float l2 = latente.calcular(tPrima, wExt[i], tRef, hr, (1.0f - f) * caudal, masa);
         float lp = 0, le = 0;
         latentes(h, lp, le);
         g.ponCargaTC(h, damePosicion(), a * f * area_ + carga_[i], 99.0f, tRef);
@@ -1081,12 +1069,6 @@ float rejilla(const Elemento& e, int h, float ta) {
 
 }  // namespace
 
-float Zona::flujoZona(int k, int hora) const {
-    if (size_t(k) < flujoCompartido_.size() && !flujoCompartido_[size_t(k)].empty())
-        return serie(flujoCompartido_[size_t(k)], hora);
-    return serie(elementos_[size_t(k)]->flujoZona, hora);
-}
-
 float Zona::caudalOtrasZonas(int hora, float roCp, bool absoluto) const {
     const float ta = extraccion_->dameTemperatura(hora);
     float suma = 0.0f;
@@ -1107,7 +1089,21 @@ int Zona::categoria(int i) const {
     return categorias_[size_t(i)];
 }
 
-DesgloseCarga Zona::desglosarCarga(int hora) const {
+std::vector<Zona::ElementoDesglose> Zona::elementosDesglose() const {
+    std::vector<ElementoDesglose> elementos;
+    for (int k = 0; k < dameNumElementos(); ++k) {
+        const Elemento& e = *elementos_[size_t(k)];
+        const bool compartido = size_t(k) < flujoCompartido_.size() && !flujoCompartido_[size_t(k)].empty();
+        int otra = categoria(k) == 0 ? otraZona(e) : -1;
+        if (otra == damePosicion() || !zonaEn(otra)) otra = -1;
+        elementos.push_back({&e, compartido ? &flujoCompartido_[size_t(k)] : &e.flujoZona, e.dameArea(0), categoria(k), otra});
+    }
+    return elementos;
+}
+
+DesgloseCarga Zona::desglosarCarga(int hora) const { return desglosarCarga(hora, elementosDesglose()); }
+
+DesgloseCarga Zona::desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const {
     DesgloseCarga d;
     auto& c = d.c;
     const auto i = size_t(hora);
@@ -1116,17 +1112,15 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
     const float tExterior = (*entorno_.tSeca)[i];
     const float roCpExterior = g.dameRoCp(tExterior);
     const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
-    for (int k = 0; k < dameNumElementos(); ++k) {
-        const Elemento& e = *elementos_[size_t(k)];
-        const float a = e.dameArea(0);
-        const float q = a * flujoZona(k, hora);
+    for (const ElementoDesglose& x : elementos) {
+        const Elemento& e = *x.elemento;
+        const float a = x.area;
+        const float q = a * serie(*x.flujo, hora);
         c[9] += a * serie(e.flujoPuentesZona, hora);
-        switch (categoria(k)) {
+        switch (x.categoria) {
         case 0: {
             c[0] += q + rejilla(e, hora, ta);
-            const int otra = otraZona(e);
-            if (otra >= 0 && otra != damePosicion() && zonaEn(otra))
-                c[1] += roCpExterior * caudalDesde(otra, hora) * (temperaturaZona(otra, hora) - ta);
+            if (x.otra >= 0) c[1] += roCpExterior * caudalDesde(x.otra, hora) * (temperaturaZona(x.otra, hora) - ta);
             break;
         }
         case 1: c[1] += q; break;
@@ -1160,8 +1154,10 @@ DesgloseCarga Zona::desglosarCarga(int hora) const {
 // (its air, furniture and surfaces' mass as the weighting factors see it): it joins the
 // storage column. Spread over the elements, it made a partition a gain on both sides
 // and a window a gain over the winter.
-DesgloseCarga Zona::ajustarDesglose(int hora) const {
-    DesgloseCarga d = desglosarCarga(hora);
+DesgloseCarga Zona::ajustarDesglose(int hora) const { return ajustarDesglose(hora, elementosDesglose()); }
+
+DesgloseCarga Zona::ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const {
+    DesgloseCarga d = desglosarCarga(hora, elementos);
     float m = d.suma();
     if (esModoPunta(entorno_.global)) m += d.c[7] * d.f - d.c[7];
     const float diferencia = dameCargaSistema(hora) - m * area_;
@@ -1182,20 +1178,23 @@ void Zona::escribirFicheroZona() {
     cargaTotal_.assign(horas, 0.0f);
     cargaLatente_.assign(horas, 0.0f);
     caudalMasico_.assign(horas, 0.0f);
+    horasFichero_.resize(horas);
     const bool punta = esModoPunta(g);
-    std::string linea;   // one hour's line, its room kept from hour to hour
+    LineaHoraZona linea;
+    CalorLatente latente;
+    const std::vector<ElementoDesglose> elementos = elementosDesglose();
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
-        const DesgloseCarga d = ajustarDesglose(h);
+        const DesgloseCarga d = ajustarDesglose(h, elementos);
         const auto& c = d.c;
         const float ta = extraccion_->dameTemperatura(h);
         const float tExterior = (*entorno_.tSeca)[i], wExterior = (*entorno_.humedadExterior)[i];
         const float hr = (*condiciones_.humedadRelativa)[i];
         const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
         float masa1 = 0.0f, masa2 = 0.0f;
-        const float l1 = calorLatente(tExterior, wExterior, ta, hr, d.f * v0, masa1);
+        const float l1 = latente.calcular(tExterior, wExterior, ta, hr, d.f * v0, masa1);
         const float tSegunda = temperaturaAireExterior(h, tExterior, ta, (1.0f - d.f) * v0);
-        const float l2 = calorLatente(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa2);
+        const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa2);
         const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
         float lp = 0, le = 0;
         latentes(h, lp, le);
@@ -1206,13 +1205,9 @@ void Zona::escribirFicheroZona() {
                                  s1, l1, s2, l2};
             g.ponCargasTV(h, damePosicion(), v);
         }
-        linea.assign("\n").append(std::to_string(h)).append(" ");
-        linea.append(std::to_string(int(sistemas_.ventilador[i]))).append(encendido(h) ? " 1" : " 0");
-        for (int k = 0; k < 10; ++k) anadirFijo(linea, c[size_t(k)]);
-        anadirFijo(linea, g.dameRoCp(tSegunda));
-        anadirFijo(linea, area_ > 0.0f ? v0 / area_ : 0.0f);
-        anadirFijo(linea, d.f);
-        std::fwrite(linea.data(), 1, linea.size(), f);
+        horasFichero_[i] = linea.componer(h, int(sistemas_.ventilador[i]), encendido(h), std::span(c).first<10>(),
+                                          g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
+        std::fwrite(linea.texto(), 1, linea.longitud(), f);
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;

@@ -3,6 +3,7 @@
 #include "engine/zonas/CaudalesZona.h"
 #include "engine/zonas/ExtraccionCalor.h"
 #include "engine/zonas/FactoresPonderacion.h"
+#include "engine/zonas/LineaHoraZona.h"
 
 #include <array>
 #include <cstddef>
@@ -220,6 +221,8 @@ public:
     const std::vector<float>& dameCargaTotal() const { return cargaTotal_; }
     const std::vector<float>& dameCargaLatente() const { return cargaLatente_; }
     const std::vector<float>& dameCaudalMasicoExterior() const { return caudalMasico_; }
+    // Filled by escribirFicheroZona: what the post-processing reads of each hour's line.
+    const std::vector<HoraZona>& dameHorasFichero() const { return horasFichero_; }
     // Neighbouring zones (positions, in building order) and their conductance (W/K).
     struct Vecina {
         int posicion;
@@ -269,9 +272,19 @@ private:
     void ponRepartos(int tipo, const std::vector<float>& valores);
     std::vector<float> dameRepartos(int tipo) const;
     float respuestaCargaUnitaria(int n);
-    float flujoZona(int k, int hora) const;   // weighted conduction of element k, W/m2
     int categoria(int i) const;   // tipoElemento, worked out once every zone exists
     float temperaturaSegunTipo(int hora) const;
+    // What the breakdown reads of each element, looked up once for a pass over the hours.
+    struct ElementoDesglose {
+        const Elemento* elemento;
+        const std::vector<float>* flujo;   // this zone's weighted flux, W/m2
+        float area;
+        int categoria;
+        int otra;   // position of a zone across an exterior element that takes its air, else -1
+    };
+    std::vector<ElementoDesglose> elementosDesglose() const;
+    DesgloseCarga desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const;
+    DesgloseCarga ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const;
     float caudalOtrasZonas(int hora, float roCp, bool absoluto) const;
     float caudalDesde(int posicion, int hora) const;
     float temperaturaZona(int posicion, int hora) const;
@@ -335,6 +348,7 @@ private:
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;
     std::vector<float> cargaTotal_, cargaLatente_, caudalMasico_;
+    std::vector<HoraZona> horasFichero_;
 };
 
 }  // namespace holva

@@ -1,6 +1,7 @@
 // The indirect-method run over zones of real walls: steady boxes against U A dT, the
 // breakdown of the zone hour files against the system load, coupling iterations.
 #include "engine/edificio/SimulacionIndirecta.h"
+#include "engine/resultados/PostproNBE.h"
 #include "engine/zonas/InfiltracionEdificio.h"
 #include "engine/zonas/tests/PruebasZona.h"
 
@@ -74,6 +75,38 @@ std::vector<std::vector<float>> filasFicheroZona(int posicion) {
     return filas;
 }
 
+// Offices with a limited system, a dwelling with factors of its own and a garage, under
+// a yearly and a daily swing of the outside air.
+void tresZonas(EdificioPrueba& e) {
+    std::vector<float> aire(size_t(e.n));
+    for (size_t h = 0; h < aire.size(); ++h)
+        aire[h] = 15.0f - 10.0f * std::cos(6.2831853f * float(h) / 8760.0f) + 6.0f * std::sin(6.2831853f * float(h) / 24.0f);
+    e.ponExterior(aire);
+    EdificioPrueba::DatosZona oficina;
+    oficina.nombre = "\"P1\"";
+    oficina.condiciones = "\"Oficina\"";
+    oficina.sistemas = "\"Limitado\"";
+    oficina.suelos = {"\"LIGERO\""};
+    Zona& p1 = e.anadirZona(oficina);
+    EdificioPrueba::DatosZona vivienda;
+    vivienda.nombre = "\"P2\"";
+    vivienda.pesoSuelo = 0.0f;
+    vivienda.suelos = {"\"LIGERO\""};
+    Zona& p2 = e.anadirZona(vivienda);
+    EdificioPrueba::DatosZona garaje;
+    garaje.nombre = "\"NOHAB\"";
+    garaje.sistemas = "\"Apagado\"";
+    Zona& nohab = e.anadirZona(garaje);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    e.anadirMuro("\"MURO\"", 25.0f, 2, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 4, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 3, nohab.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 10.0f, p1.dameCodigo(), nohab.dameCodigo());
+    e.prepararZonas();
+}
+
 }  // namespace
 
 // Outside held at 0 C, no sun, no gains, the box held at 20 C: the year's heating is
@@ -130,33 +163,9 @@ TEST(SimulacionIndirecta, CajaEntreConsignasSinDemanda) {
 // times the floor area add up to the system load.
 TEST(SimulacionIndirecta, DesgloseConciliadoTodoElAno) {
     EdificioPrueba e;
-    std::vector<float> aire(size_t(e.n));
-    for (size_t h = 0; h < aire.size(); ++h)
-        aire[h] = 15.0f - 10.0f * std::cos(6.2831853f * float(h) / 8760.0f) + 6.0f * std::sin(6.2831853f * float(h) / 24.0f);
-    e.ponExterior(aire);
-    EdificioPrueba::DatosZona oficina;
-    oficina.nombre = "\"P1\"";
-    oficina.condiciones = "\"Oficina\"";
-    oficina.sistemas = "\"Limitado\"";
-    oficina.suelos = {"\"LIGERO\""};
-    Zona& p1 = e.anadirZona(oficina);
-    EdificioPrueba::DatosZona vivienda;
-    vivienda.nombre = "\"P2\"";
-    vivienda.pesoSuelo = 0.0f;
-    vivienda.suelos = {"\"LIGERO\""};
-    Zona& p2 = e.anadirZona(vivienda);
-    EdificioPrueba::DatosZona garaje;
-    garaje.nombre = "\"NOHAB\"";
-    garaje.sistemas = "\"Apagado\"";
-    Zona& nohab = e.anadirZona(garaje);
-    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
-    e.anadirMuro("\"MURO\"", 25.0f, 2, p2.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 4, p2.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 3, nohab.dameCodigo());
-    e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
-    e.anadirMuro("\"TABIQUE\"", 10.0f, p1.dameCodigo(), nohab.dameCodigo());
-    e.prepararZonas();
+    tresZonas(e);
+    const Zona& p1 = *e.zonas[0];
+    const Zona& p2 = *e.zonas[1];
     SimulacionIndirecta s = simulacion(e);
     EXPECT_EQ(s.numIteraciones(), 10);
     s.simular();
@@ -193,6 +202,30 @@ TEST(SimulacionIndirecta, DesgloseConciliadoTodoElAno) {
     // The closing loads are the zone loads times the multipliers.
     ASSERT_EQ(s.dameCargasCierre().size(), 3u);
     EXPECT_EQ(int(s.dameCargasCierre()[1].size()), e.n);
+}
+
+// The post-processing takes the hour lines each zone kept as it wrote its file: the result
+// file is the one that reading the files back gives.
+TEST(SimulacionIndirecta, LineasDeZonaGuardadasComoFicheros) {
+    EdificioPrueba e;
+    tresZonas(e);
+    simulacion(e).simular();
+    auto resultado = [&](bool guardadas) {
+        EdificioResultados edificio;
+        edificio.plantas = {"P01"};
+        for (const Zona* z : e.punteros()) {
+            ZonaResultados r = SimulacionIndirecta::resultadosZona(*z);
+            EXPECT_EQ(r.horas.size(), size_t(e.n));
+            if (!guardadas) r.horas = {};
+            edificio.zonas.push_back(r);
+        }
+        std::string nombre = carpetaPrueba() + (guardadas ? "/guardadas.inp" : "/ficheros.inp");
+        PostproNBE(nombre, edificio, e.global, {carpetaPrueba(), -1200.0f, 1500.0f}).procesar();
+        return textoFichero(nombre);
+    };
+    const std::string esperado = resultado(false);
+    EXPECT_NE(esperado.find("Zona 2, \"P2\""), std::string::npos);
+    EXPECT_EQ(resultado(true), esperado);
 }
 
 TEST(SimulacionIndirecta, IteracionesDeAcoplamiento) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -21,9 +24,26 @@ std::string comoPrintf(double v) {
 }
 
 std::string fijo(double v) {
-    std::string linea = "x";
-    anadirFijo(linea, v);
-    return linea.substr(1);
+    char texto[maxFijo];
+    return std::string(texto, escribirFijo(texto, v));
+}
+
+// The float C++ reads the text back as.
+float releido(const std::string& texto) {
+    float v = 0.0f;
+    EXPECT_EQ(std::from_chars(texto.data() + 1, texto.data() + texto.size(), v).ec, std::errc()) << texto;
+    return v;
+}
+
+// The same bytes as the double's text, and the float they read back as, bit for bit.
+void comprobarLeido(float v) {
+    char texto[maxFijo];
+    float leido = 0.0f;
+    const std::string escrito(texto, escribirFijoLeido(texto, v, leido));
+    SCOPED_TRACE(escrito);
+    EXPECT_EQ(escrito, fijo(double(v)));
+    const float esperado = releido(escrito);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(leido), std::bit_cast<std::uint32_t>(esperado));
 }
 
 }  // namespace
@@ -57,5 +77,30 @@ TEST(TextoFijo, ComoPrintfEnValoresAlAzar) {
             ++distintos;
             ADD_FAILURE() << comoPrintf(v) << " written as " << fijo(v);
         }
+    }
+}
+
+// What a float's text reads back as: rounded to six decimals, ties of the seventh, signed
+// zeros, sizes where the decimals reach below a float's last place, infinities and NaNs.
+TEST(TextoFijo, FloatReleido) {
+    const float casos[] = {
+        0.0f, -0.0f, 1.0f, -1.0f, 0.1f, -0.1f, 0.0000005f, -0.0000004f, 1e-7f, -1e-30f, 0.4999995f, 1.0f / 3.0f,
+        -2.0f / 3.0f, 123.456789f, -98765.4321f, 262144.03f, 8388607.5f, 16777215.0f, 1e9f, 9.0e9f, 9.1e9f,
+        -3.4e12f, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+        std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (float v : casos) comprobarLeido(v);
+    for (float nan : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()}) {
+        char texto[maxFijo];
+        float leido = 0.0f;
+        escribirFijoLeido(texto, nan, leido);
+        EXPECT_TRUE(std::isnan(leido));
+        EXPECT_EQ(std::signbit(leido), std::signbit(nan));
+    }
+    std::mt19937 azar(7);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 200000; ++i) {
+        const float v = std::bit_cast<float>(bits(azar));
+        if (!std::isnan(v)) comprobarLeido(v);
     }
 }

@@ -1,4 +1,4 @@
-// Post-processing of a year of zone hour files, 1 to 32 zones of 12 elements each.
+// Post-processing of a year of zone hour lines, 1 to 32 zones of 12 elements each.
 #include "common/LeerBDL.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
@@ -6,14 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 using namespace holva;
 
-EdificioResultados edificio(int zonas, const std::string& carpeta) {
+// The hour lines of every zone, each as reading its file back gives it; `horas` keeps them.
+EdificioResultados edificio(int zonas, const std::string& carpeta, std::vector<std::vector<HoraZona>>& horas) {
     EdificioResultados e;
     e.plantas = {"P01"};
     for (int z = 0; z < zonas; ++z) {
@@ -35,18 +38,27 @@ EdificioResultados edificio(int zonas, const std::string& carpeta) {
         std::snprintf(ruta, sizeof ruta, "/E%03d.txt", z + 1);
         FILE* f = std::fopen((carpeta + ruta).c_str(), "w");
         std::fprintf(f, "%s Area: 20.000000 m2", zona.nombre.c_str());
-        for (int t = 0; t < 8760; ++t)
-            std::fprintf(f, "\n%d 1 %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t, t % 3 != 0, -1.0 + (t % 7) * 0.3,
-                         0.1, -0.2, 0.3, -0.4, 0.5, 0.6, -0.7, 0.05, 0.01, 1200.0, 0.001, 0.5);
+        LineaHoraZona linea;
+        horas.emplace_back();
+        for (int t = 0; t < 8760; ++t) {
+            const std::array<float, 10> flujos = {-1.0f + float(t % 7) * 0.3f, 0.1f, -0.2f, 0.3f, -0.4f,
+                                                  0.5f, 0.6f, -0.7f, 0.05f, 0.01f};
+            horas.back().push_back(linea.componer(t, 1, t % 3 != 0, flujos, 1200.0f, 0.001f, 0.5f));
+            std::fwrite(linea.texto(), 1, linea.longitud(), f);
+        }
         std::fclose(f);
     }
     return e;
 }
 
+// From the zone hour files, or (argument 1) from the lines the zones kept.
 void postproceso(benchmark::State& estado) {
     const std::string carpeta = (std::filesystem::temp_directory_path() / "bench_postpronbe").string();
     std::filesystem::create_directories(carpeta);
-    const EdificioResultados e = edificio(int(estado.range(0)), carpeta);
+    std::vector<std::vector<HoraZona>> horas;
+    EdificioResultados e = edificio(int(estado.range(0)), carpeta, horas);
+    if (estado.range(1) != 0)
+        for (size_t z = 0; z < horas.size(); ++z) e.zonas[z].horas = horas[z];
     const ValoresPorDefecto defectos(ZENDA_DEFECTOS);
     for (auto _ : estado) {
         Global2 g;
@@ -57,6 +69,6 @@ void postproceso(benchmark::State& estado) {
     }
     std::filesystem::remove_all(carpeta);
 }
-BENCHMARK(postproceso)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(postproceso)->ArgsProduct({{1, 8, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

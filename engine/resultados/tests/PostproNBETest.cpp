@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 namespace holva {
 
@@ -241,6 +244,52 @@ TEST(PostproNBE, BorradoDeFicherosDeZona) {
     for (const char* f : {"/E001.txt", "/E002.txt", "/E004.txt"}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(std::fopen((carpeta + f).c_str(), "r"), nullptr);
+    }
+}
+
+// The hour lines a zone keeps as it writes its file give the result file that reading the
+// file back gives: loads of every size and sign, ties of the seventh decimal, values the
+// text rounds to zero, values beyond the text's exact range and ones that are not finite.
+TEST(PostproNBE, LineasGuardadasComoFichero) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Caso {
+        const char* nombre;
+        float (*flujo)(int t, int k);
+    };
+    const Caso casos[] = {
+        {"horas del edificio de prueba", [](int t, int k) { return t % 5 == 0 ? 0.0f : (k < 4 ? -1.5f : 2.25f); }},
+        {"decimales", [](int t, int k) { return float(t % 97 - 48) * 0.0123457f + float(k) / 7.0f; }},
+        {"septimo decimal", [](int t, int k) { return float(t % 256 - 128) / 128.0f * 1e-4f + float(k - 5) * 5e-7f; }},
+        {"casi cero", [](int t, int k) { return float((t + k) % 11 - 5) * 1e-7f; }},
+        {"grandes", [](int t, int k) { return float(t % 3 - 1) * 3.7e12f + float(k) * 1e9f; }},
+        {"no finitos", [](int t, int k) { return t % 1000 == 7 && k == 2 ? (t % 2 ? inf : -inf) : float(k - 4); }},
+        {"nan", [](int t, int k) { return t == 4000 && k == 5 ? std::nanf("") : float(k) - 4.5f; }},
+    };
+    const std::string carpeta = std::string(ZENDA_TEST_TMP);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<HoraZona> horas(8760);
+        std::string fichero = "Z2 Area: 10.000000 m2";
+        LineaHoraZona linea;
+        for (int t = 0; t < 8760; ++t) {
+            std::array<float, 10> flujos{};
+            for (int k = 0; k < 10; ++k) flujos[size_t(k)] = c.flujo(t, k);
+            horas[size_t(t)] = linea.componer(t, 1, t % 3 != 0, flujos, 1200.0f, 0.001f, 0.5f);
+            fichero.append(linea.texto(), linea.longitud());
+        }
+        auto resultado = [&](bool guardadas) {
+            EdificioResultados edificio = edificioPrueba();
+            if (guardadas) edificio.zonas[1].horas = horas;
+            escribirFicheroPrueba(carpeta + "/E002.txt", guardadas ? std::string("Z2 Area: 10.000000 m2") : fichero);
+            escribirFicheroPrueba(carpeta + "/E004.txt", "Z4 Area: 20.000000 m2" + lineaHora(0, 1, {-3.0f}));
+            Global2 g(rutaPrueba("Error.log"));
+            leerContexto(g, periodos);
+            g.ponModoPrograma("DEMANDA");
+            std::string nombre = rutaPrueba(guardadas ? "guardadas.inp" : "fichero.inp");
+            PostproNBE(nombre, edificio, g, {carpeta, -1200.0f, 1500.0f}).procesar();
+            return leerFicheroPrueba(nombre);
+        };
+        EXPECT_EQ(resultado(true), resultado(false));
     }
 }
 

@@ -1,0 +1,76 @@
+// Latent heat of outdoor air into a zone: the kept states give the numbers of streams
+// made afresh, bit for bit, whatever the order of the inputs.
+#include "engine/zonas/CalorLatente.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+using namespace holva;
+
+namespace {
+
+struct Entrada {
+    float tExterior, wExterior, tZona, hrZona, caudal;
+};
+
+// The streams made afresh for every call.
+float sinMemoria(const Entrada& e, float& masa) {
+    CorrienteAire exterior, zona;
+    exterior.pont_w(e.tExterior, e.wExterior, 101325.0f);
+    exterior.ponm(e.caudal, "m3/s");
+    masa = exterior.dame("m");
+    if (masa <= 0.0f) return 0.0f;
+    zona.pont_hr(e.tZona, e.hrZona * 100.0f, 101325.0f);
+    zona.ponm(masa, "kg/s");
+    return dameQLat(exterior, zona);
+}
+
+}  // namespace
+
+TEST(CalorLatente, IgualQueCorrientesNuevas) {
+    // One object through the whole table: repeated zone air and outdoor air, two outdoor
+    // states alternating (the heat-recovered stream), a third one, no flow, signed zeros,
+    // and inputs beyond the states' limits.
+    const Entrada casos[] = {
+        {5.0f, 0.004f, 20.0f, 0.5f, 0.02f},   {5.0f, 0.004f, 20.0f, 0.5f, 0.01f},
+        {12.5f, 0.004f, 20.0f, 0.5f, 0.01f},  {5.0f, 0.004f, 20.0f, 0.5f, 0.03f},
+        {12.5f, 0.004f, 20.0f, 0.5f, 0.02f},  {-3.0f, 0.002f, 20.0f, 0.5f, 0.02f},
+        {5.0f, 0.004f, 20.0f, 0.5f, 0.02f},   {5.0f, 0.004f, 21.0f, 0.5f, 0.02f},
+        {5.0f, 0.004f, 21.0f, 0.6f, 0.02f},   {5.0f, 0.004f, 21.0f, 0.6f, 0.0f},
+        {0.0f, 0.003f, 0.0f, 0.5f, 0.01f},    {-0.0f, 0.003f, -0.0f, 0.5f, 0.01f},
+        {35.0f, 0.05f, 25.0f, 1.5f, 0.04f},   {35.0f, 0.012f, 25.0f, -0.2f, -0.01f},
+        {35.0f, 0.012f, 25.0f, 0.55f, 0.04f}, {35.0f, 0.012f, 25.0f, 0.55f, 0.04f},
+    };
+    CalorLatente latente;
+    for (const Entrada& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tExterior << " " << c.wExterior << " " << c.tZona << " " << c.hrZona
+                                        << " " << c.caudal);
+        float masa = -1.0f, masaEsperada = -1.0f;
+        const float q = latente.calcular(c.tExterior, c.wExterior, c.tZona, c.hrZona, c.caudal, masa);
+        const float esperado = sinMemoria(c, masaEsperada);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(q), std::bit_cast<std::uint32_t>(esperado));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(masa), std::bit_cast<std::uint32_t>(masaEsperada));
+    }
+}
+
+// Humidifying outdoor air to the room's humidity ratio takes its mass flow times the
+// difference times the heat of vaporisation.
+TEST(CalorLatente, CalorDeVaporizacion) {
+    struct Caso {
+        float tExterior, wExterior, tZona, hrZona;
+    };
+    const Caso casos[] = {{0.0f, 0.003f, 20.0f, 0.5f}, {30.0f, 0.015f, 25.0f, 0.5f}, {20.0f, 0.0073f, 20.0f, 0.5f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tExterior);
+        CalorLatente latente;
+        float masa = 0.0f;
+        const float q = latente.calcular(c.tExterior, c.wExterior, c.tZona, c.hrZona, 0.1f, masa);
+        const double pv = c.hrZona * CorrienteAire::psat(c.tZona);
+        const double wZona = 0.622 * pv / (101325.0 - pv);
+        const double densidad = 101325.0 / (287.055 * (c.tExterior + 273.15) * (1.0 + 1.6078 * c.wExterior));
+        EXPECT_NEAR(masa, 0.1 * densidad, 1e-4);
+        EXPECT_NEAR(q, masa * (wZona - c.wExterior) * (2501000.0 + 1805.0 * c.tZona), 5.0);
+    }
+}
