@@ -7,14 +7,30 @@
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 namespace holva {
 
 namespace {
 
 constexpr float temperaturaReferencia = 22.5f;   // inside reference case, C
+
+// A series of n hours all equal to v, shared by every element that asks for the same one
+// while any of them keeps it.
+std::shared_ptr<const std::vector<float>> serieConstante(float v, size_t n) {
+    static std::mutex cerrojo;
+    static std::map<std::pair<std::uint32_t, size_t>, std::weak_ptr<const std::vector<float>>> series;
+    const std::lock_guard<std::mutex> bloqueo(cerrojo);
+    auto& guardada = series[{std::bit_cast<std::uint32_t>(v), n}];
+    auto serie = guardada.lock();
+    if (!serie) guardada = serie = std::make_shared<const std::vector<float>>(n, v);
+    return serie;
+}
 
 std::string formatoDosDecimales(float v) {
     char texto[64];
@@ -186,8 +202,8 @@ void Elemento1D::reservarCaras(int caras) {
 void Elemento1D::reservarCoeficientesInteriores() {
     numCarasZona = int(std::count_if(codigoCara.begin(), codigoCara.end(), [](int c) { return c < 0; }));
     const auto n = size_t(entorno.numHoras);
-    hcInterior.assign(size_t(numCarasZona), std::vector<float>(n, entorno.defectos.hcInt));
-    hrInterior.assign(size_t(numCarasZona), std::vector<float>(n, entorno.defectos.hrInt));
+    hcInterior.assign(size_t(numCarasZona), serieConstante(entorno.defectos.hcInt, n));
+    hrInterior.assign(size_t(numCarasZona), serieConstante(entorno.defectos.hrInt, n));
 }
 
 void Elemento1D::iniciarPuentesTermicos() {
@@ -272,8 +288,8 @@ float Elemento1D::evaluarFuncion(int indice, int codigoZonaLlamante, int hora, f
         else if (v == "VEXT") x = serieExcitacion(&ExcitacionElementos::velViento);
         else if (v == "HCEXT") x = serieExcitacion(&ExcitacionElementos::hConvExt);
         else if (v == "HREXT") x = serieExcitacion(&ExcitacionElementos::hRadExt);
-        else if (v == "HCINT") x = hcInterior.empty() ? 0.0 : double(hcInterior[0].at(h));
-        else if (v == "HRINT") x = hrInterior.empty() ? 0.0 : double(hrInterior[0].at(h));
+        else if (v == "HCINT") x = hcInterior.empty() ? 0.0 : double(hcInterior[0]->at(h));
+        else if (v == "HRINT") x = hrInterior.empty() ? 0.0 : double(hrInterior[0]->at(h));
         else if (v == "TINT")
             x = entorno.zonas ? double(entorno.zonas->dameTemperaturasAire(indiceZona(codigoZonaLlamante)).at(h))
                               : 0.0;
@@ -364,7 +380,7 @@ void Elemento1D::calcularRespuestaExterior(int z, std::span<const float> t) {
     prepararExterior(z, e);
     const int n = entorno.numHoras;
     const float* cero = e.cero.data();
-    const SeriesCara zona{cero, cero, cero, t.data(), t.data(), hcInterior[0].data(), hrInterior[0].data()};
+    const SeriesCara zona{cero, cero, cero, t.data(), t.data(), hcInterior[0]->data(), hrInterior[0]->data()};
     const SeriesCara exterior = e.exterior();
     if (codigoCara[0] == z && codigoCara[1] >= 0) {
         calcularConduccion(n, z, zona, exterior, true);
@@ -376,7 +392,7 @@ void Elemento1D::calcularRespuestaExterior(int z, std::span<const float> t) {
         const int otra = codigoCara[0] == z ? codigoCara[1] : codigoCara[0];
         sumarSolarVentanasInteriores(otra, e.directa, e.difusa, e.angulo);
         const SeriesCara solar{e.directa.data(), e.difusa.data(), e.angulo.data(), t.data(),
-                               t.data(),         hcInterior[0].data(), hrInterior[0].data()};
+                               t.data(),         hcInterior[0]->data(), hrInterior[0]->data()};
         calcularConduccion(n, z, solar, zona, true);
         calcularFlujoPuentes(n, z, solar, zona);
     }
@@ -397,8 +413,8 @@ void Elemento1D::calcularRespuestaInterior(int z, int m) {
     limpiarFlujos(m);
     const float* c = cero.data();
     auto zona = [&](int k) {
-        return SeriesCara{c, c, c, t.data(), t.data(), hcInterior.at(size_t(k)).data(),
-                          hrInterior.at(size_t(k)).data()};
+        return SeriesCara{c, c, c, t.data(), t.data(), hcInterior.at(size_t(k))->data(),
+                          hrInterior.at(size_t(k))->data()};
     };
     const SeriesCara exterior{c, c, c, c, c, hcExt.data(), hrExt.data()};
     if (codigoCara[0] == z || codigoCara[0] < 0) {
@@ -435,10 +451,10 @@ void Elemento1D::calcularFlujoFinal(int z) {
         e.directa = e.difusa = e.angulo = e.cero;
     }
     const float* c = e.cero.data();
-    const float* hc0 = hcInterior[0].data();
-    const float* hr0 = hrInterior[0].data();
-    const float* hc1 = hcInterior[1].data();
-    const float* hr1 = hrInterior[1].data();
+    const float* hc0 = hcInterior[0]->data();
+    const float* hr0 = hrInterior[0]->data();
+    const float* hc1 = hcInterior[1]->data();
+    const float* hr1 = hrInterior[1]->data();
     const SeriesCara solarInterior{e.directa.data(), e.difusa.data(), e.angulo.data(), tInt.data(), tInt.data(),
                                    hc0, hr0};
     const SeriesCara otraZona{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};

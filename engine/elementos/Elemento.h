@@ -250,8 +250,9 @@ public:
     // Of a window: the part of its conduction that is absorbed solar flowing inwards,
     // and the same after the zone's weighting (a share of flujoConduccion and flujoZona).
     std::vector<float> solarAbsorbido, solarAbsorbidoZona;
-    // Inside film coefficients of each zone face (in face order), N hours each.
-    std::vector<std::vector<float>> hcInterior, hrInterior;
+    // Inside film coefficients of each zone face (in face order), N hours each; the series
+    // are constant and shared with the other elements.
+    std::vector<std::shared_ptr<const std::vector<float>>> hcInterior, hrInterior;
 
     const PoliArea& damePoligonoEdificio() const { return *poligonoEdificio; }
     const PoliArea& damePoligonoZona() const { return *poligonoZona; }
