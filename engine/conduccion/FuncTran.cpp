@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <span>
@@ -149,6 +150,10 @@ private:
 // until its hours change by no more than 1e-6 of their largest (hour 24 as found counts in
 // that largest), at most maxPasadasCalentamiento times. Each lane's operations are those of
 // its filter alone, in its own order.
+// From its second pass on, a lane's day depends only on the hours it starts from, the last
+// ones of the pass before. When those repeat bit for bit the lane runs in a cycle: every
+// later pass, and its change, repeats one already made, so a lane still unsettled after a
+// whole turn never settles, and its last pass is found without the turns in between.
 class CalentamientoConjunto {
 public:
     static constexpr int carriles = 8;
@@ -175,6 +180,7 @@ public:
                 int& r = reinicios[size_t(c)];
                 if (asentado[size_t(c)]) continue;
                 if (r < maxPasadasCalentamiento && (cambio[size_t(c)] > 1e-6 || r == 0)) {
+                    seguirCiclo(c, r);
                     reiniciar(c, r == 0);
                     ++r;
                     continue;
@@ -196,6 +202,43 @@ private:
         return v;
     }
     static constexpr int dia = FuncTran::periodoDia;
+
+    // A lane's search for a cycle: the hours a pass ends with are marked after passes 1, 2,
+    // 4, 8, ... and compared bit for bit with those of every later pass.
+    struct Ciclo {
+        int pasadaMarca = 0;   // 0: nothing marked yet
+        int vuelta = 0;        // passes of a turn; 0 while none is known
+        std::array<std::uint32_t, maxTerminosFiltro> marca{};
+    };
+
+    bool igualAMarca(int c) const {
+        const Ciclo& ciclo = ciclos_[size_t(c)];
+        for (int k = 1; k < b_; ++k)
+            if (std::bit_cast<std::uint32_t>(dia_[maxTerminosFiltro + dia - k][c]) != ciclo.marca[size_t(k)])
+                return false;
+        return true;
+    }
+
+    // After pass r + 1 of lane c, which is not settled. Once a turn is known, the pass after
+    // it has shown the change of every pass of the turn: the remaining whole turns are skipped
+    // by counting them as made.
+    void seguirCiclo(int c, int& r) {
+        Ciclo& ciclo = ciclos_[size_t(c)];
+        const int pasada = r + 1;
+        if (ciclo.vuelta > 0) {
+            const int quedan = (maxPasadasCalentamiento - r) % ciclo.vuelta;
+            r = maxPasadasCalentamiento - (quedan == 0 ? ciclo.vuelta : quedan);
+            return;
+        }
+        if (ciclo.pasadaMarca > 0 && igualAMarca(c)) {
+            ciclo.vuelta = pasada - ciclo.pasadaMarca;
+            return;
+        }
+        if (pasada != 2 * ciclo.pasadaMarca && ciclo.pasadaMarca > 0) return;
+        ciclo.pasadaMarca = pasada;
+        for (int k = 1; k < b_; ++k)
+            ciclo.marca[size_t(k)] = std::bit_cast<std::uint32_t>(dia_[maxTerminosFiltro + dia - k][c]);
+    }
 
     void tomarNumerador(int c) {
         for (int h = 0; h < dia; ++h) numerador_[h][c] = filtros_[size_t(c)]->numeradorDia()[h];
@@ -257,6 +300,7 @@ private:
     float dia_[maxTerminosFiltro + dia][carriles] = {};
     double anterior_[dia + 1][carriles] = {};
     float hora24_[carriles] = {};
+    std::array<Ciclo, carriles> ciclos_{};
 };
 
 // The warm-ups of filters of the same denominator length run in lanes, eight at a time.

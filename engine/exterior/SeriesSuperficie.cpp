@@ -60,12 +60,13 @@ void SeriesSuperficie::calcular(const SeriesClima& clima, const Vector3& n,
                                 const SombraSuperficie& sombra, const ConstantesExteriores& k,
                                 bool sombrear) {
     const size_t horas = size_t(clima.dameNumeroHoras());
+    // Every hour of every series is written below: no series is cleared first.
     for (auto* s : {&radDirecta, &radDifusa, &anguloIncidencia, &tRadiante, &tAire, &humedad,
                     &hConvExt, &hRadExt, &tCieloSup})
-        s->assign(horas, 0.0f);
+        s->resize(horas);
     for (auto* s : {&radDirectaSinSombra, &radDirectaObstaculos, &radDifusaDefecto,
                     &radDifusaObstaculos})
-        s->assign(sombra.esVentana ? horas : 0, 0.0f);
+        s->resize(sombra.esVentana ? horas : 0);
     const float F = sombra.factorCielo;
     const float rho = k.reflectanciaSuelo;
     auto difusa = [&](float f, float Id, float Ib) { return rho * (1.0f - f) * (Id + Ib) + f * Id; };
@@ -80,24 +81,29 @@ void SeriesSuperficie::calcular(const SeriesClima& clima, const Vector3& n,
         humedad[i] = clima.humedadAbs[i];
         tRadiante[i] = F * Ts + (1.0f - F) * Ta;
         hRadExt[i] = k.hRadiacion(tRadiante[i]);
+        // Without sun on the surface: no beam, incidence 0.
+        float angulo = 0.0f, directa = 0.0f, directaObstaculos = 0.0f, directaSinSombra = 0.0f;
         if (h >= kAlturaMinima) {
             const SolHora& s = sol[i];
             const double ch = s.ch, sh = s.sh;
             const double c = -ch * s.sA * n.x - ch * s.cA * n.y + sh * n.z;
             if (c > 0.0) {
-                anguloIncidencia[i] = c >= 1.0 ? 0.0f : float(std::acos(c) / kGrado);
+                angulo = c >= 1.0 ? 0.0f : float(std::acos(c) / kGrado);
                 const double R = sh == 0.0 ? 0.0 : std::fabs(c) / std::fabs(sh);
                 const float S = sombrear ? sombra.tabla.fraccionSoleadaEn(s.azimut, h) : 1.0f;
-                radDirecta[i] = float(S * R * Ib);
+                directa = float(S * R * Ib);
                 if (sombra.esVentana) {
-                    radDirectaObstaculos[i] =
-                        float(sombra.tablaObstaculos.fraccionSoleadaEn(s.azimut, h) * R * Ib);
-                    radDirectaSinSombra[i] = float(R * Ib);
+                    directaObstaculos = float(sombra.tablaObstaculos.fraccionSoleadaEn(s.azimut, h) * R * Ib);
+                    directaSinSombra = float(R * Ib);
                 }
             }
         }
+        anguloIncidencia[i] = angulo;
+        radDirecta[i] = directa;
         radDifusa[i] = difusa(F, Id, Ib);
         if (sombra.esVentana) {
+            radDirectaObstaculos[i] = directaObstaculos;
+            radDirectaSinSombra[i] = directaSinSombra;
             radDifusaObstaculos[i] = difusa(sombra.factorCieloObstaculos, Id, Ib);
             radDifusaDefecto[i] = difusa(k.factorCieloDefecto, Id, Ib);
         }

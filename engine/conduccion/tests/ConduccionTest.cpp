@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -613,14 +616,21 @@ TEST(FuncTran, FiltrosJuntosComoUnoAUno) {
 
 namespace {
 
+// How a periodic warm-up ended: settled, or run the 5000 passes with the last hours of some
+// pass repeating bit for bit those of an earlier one, or without.
+enum class FinCalentamiento { asentado, enCiclo, sinCiclo };
+
 // A filter's run as its definition reads, one hour at a time. A periodic run computes the
 // first day from rest, then again from the end of each pass (the input and output before
 // hour 0 are the day's last hours) while its 25 hours change by more than 1e-6 of their
 // largest (hour 24 counting as found in y), at most 5000 times; then hour 24 on.
 std::vector<float> filtroDeReferencia(const std::vector<float>& num, const std::vector<float>& den,
-                                      const std::vector<float>& x, std::vector<float> y, bool periodico) {
+                                      const std::vector<float>& x, std::vector<float> y, bool periodico,
+                                      FinCalentamiento* fin = nullptr) {
     const int a = std::min<int>(int(num.size()), 24), b = std::min<int>(int(den.size()), 24), m = int(x.size());
     std::vector<float> xAntes(25, 0.0f), yAntes(25, 0.0f);   // entry k: hour -k
+    std::set<std::vector<std::uint32_t>> finales;   // the last b - 1 hours of each pass
+    bool repetido = false;
     auto hora = [&](int i) {
         float v = 0.0f;
         for (int k = 0; k < a; ++k) v += num[size_t(k)] * (i - k >= 0 ? x[size_t(i - k)] : xAntes[size_t(k - i)]);
@@ -628,9 +638,16 @@ std::vector<float> filtroDeReferencia(const std::vector<float>& num, const std::
         y[size_t(i)] = v;
     };
     std::vector<double> anterior(25, 0.0);
+    if (fin) *fin = FinCalentamiento::asentado;
     for (int pasadas = 0; periodico; ++pasadas) {
         for (int i = 0; i < 24; ++i) hora(i);
-        if (pasadas == 5000) break;
+        std::vector<std::uint32_t> final;
+        for (int k = 1; k < b; ++k) final.push_back(std::bit_cast<std::uint32_t>(y[size_t(24 - k)]));
+        repetido = !finales.insert(final).second || repetido;
+        if (pasadas == 5000) {
+            if (fin) *fin = repetido ? FinCalentamiento::enCiclo : FinCalentamiento::sinCiclo;
+            break;
+        }
         double cambio = 0.0, escala = 0.0;
         for (int i = 0; i <= 24; ++i) {
             cambio = std::max(cambio, std::fabs(double(y[size_t(i)]) - anterior[size_t(i)]));
@@ -690,5 +707,51 @@ TEST(FuncTran, FiltrosJuntosComoSuDefinicion) {
             const auto esperada = filtroDeReferencia(casos[c].num, casos[c].den, x[c], encontradas[c], periodico);
             EXPECT_EQ(std::memcmp(y[c].data(), esperada.data(), sizeof(float) * size_t(m)), 0);
         }
+    }
+}
+
+// Warm-ups that rounding sends round a cycle of passes, never settling, give their
+// definition's outputs bit for bit, whatever the cycle's length and wherever in it the
+// 5000 passes end; so do, side by side with them, one that settles on a day it repeats
+// and one that neither settles nor repeats.
+TEST(FuncTran, CalentamientoEnCicloComoSuDefinicion) {
+    const int m = 48;
+    struct Caso {
+        float d1, d2, d3;   // denominator 1, d1, d2, d3: a slow triple pole
+        int fase;
+        FinCalentamiento fin;
+    };
+    const Caso casos[] = {
+        {-0x1.651eb8p+1f, 0x1.4c1f22p+1f, -0x1.9bd4aep-1f, 3, FinCalentamiento::enCiclo},   // 15 passes
+        {-0x1.68p+1f, 0x1.518p+1f, -0x1.a5ep-1f, 1, FinCalentamiento::enCiclo},             // 10
+        {-0x1.6645a2p+1f, 0x1.4e448ep+1f, -0x1.9fd444p-1f, 2, FinCalentamiento::enCiclo},   // 261
+        {-0x1.65b22ep+1f, 0x1.4d31ap+1f, -0x1.9dd3a6p-1f, 0, FinCalentamiento::enCiclo},    // 486
+        {-0x1.689374p+1f, 0x1.5294b4p+1f, -0x1.a7e73cp-1f, 0, FinCalentamiento::enCiclo},   // 84
+        {-0x1.6d2f1cp+1f, 0x1.5b4a3ep+1f, -0x1.b85d1ep-1f, 3, FinCalentamiento::enCiclo},   // 2
+        {-0x1.71cacp+1f, 0x1.641c14p+1f, -0x1.c93eaep-1f, 0, FinCalentamiento::asentado},
+        {-0x1.75d2f2p+1f, 0x1.6beaecp+1f, -0x1.d85d7ap-1f, 0, FinCalentamiento::sinCiclo},
+    };
+    const std::vector<float> num = {0.02f, -0.03f, 0.011f};
+    std::vector<std::vector<float>> den, x, y;
+    for (const Caso& c : casos) {
+        den.push_back({1.0f, c.d1, c.d2, c.d3});
+        x.emplace_back();
+        for (int i = 0; i < m; ++i)
+            x.back().push_back(float(std::sin(2 * pi * i / 24 + double(c.fase))) * float(c.fase + 1) +
+                               0.1f * float(i % 7));
+        y.emplace_back(size_t(m), 0.0f);
+    }
+    std::thread([&] {
+        std::vector<FuncTran::Filtrado> filtros;
+        for (size_t c = 0; c < y.size(); ++c)
+            filtros.push_back({int(num.size()), num.data(), 4, den[c].data(), x[c].data(), y[c].data()});
+        FuncTran::filtrarSeries(filtros, m, true);
+    }).join();
+    for (size_t c = 0; c < y.size(); ++c) {
+        SCOPED_TRACE(c);
+        FinCalentamiento fin{};
+        const auto esperada = filtroDeReferencia(num, den[c], x[c], std::vector<float>(size_t(m), 0.0f), true, &fin);
+        EXPECT_EQ(fin, casos[c].fin);
+        EXPECT_EQ(std::memcmp(y[c].data(), esperada.data(), sizeof(float) * size_t(m)), 0);
     }
 }

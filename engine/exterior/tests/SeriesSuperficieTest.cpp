@@ -150,3 +150,39 @@ TEST(SeriesSuperficie, SolDeCadaClima) {
         }
     }
 }
+
+// One series object serves surface after surface: each result is that of a fresh object,
+// nothing left of the surface before (its beam and incidence where this one has no sun, its
+// window series, its length).
+TEST(SeriesSuperficie, ReutilizadaComoNueva) {
+    SombraSuperficie ventana;
+    ventana.esVentana = true;
+    for (int k = 0; k < TablaSoleamiento::kValores; ++k) ventana.tablaObstaculos.datos()[k] = 0.5f;
+    struct Caso {
+        const char* nombre;
+        SeriesClima clima;
+        Vector3 n;
+        SombraSuperficie sombra;
+    };
+    const Caso casos[] = {
+        {"ventana al sol", prueba::climaConstante(24, 0.0f, 45.0f, 500.0f, 100.0f), Vector3(0, -1, 0), ventana},
+        {"pared a la sombra", prueba::climaConstante(24, 0.0f, 45.0f, 500.0f, 100.0f), Vector3(0, 1, 0), {}},
+        {"ventana con el sol bajo", prueba::climaConstante(24, 0.0f, 1.0f, 500.0f, 100.0f), Vector3(0, -1, 0),
+         ventana},
+        {"cubierta, clima mas corto", prueba::climaConstante(12, 30.0f, 60.0f, 700.0f, 80.0f), Vector3(0, 0, 1), {}},
+    };
+    SeriesSuperficie reutilizada;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SeriesSuperficie nueva;
+        nueva.calcular(c.clima, c.n, c.sombra, constantes());
+        reutilizada.calcular(c.clima, c.n, c.sombra, constantes());
+        for (auto serie : {&SeriesSuperficie::radDirecta, &SeriesSuperficie::radDifusa,
+                           &SeriesSuperficie::anguloIncidencia, &SeriesSuperficie::tRadiante, &SeriesSuperficie::tAire,
+                           &SeriesSuperficie::humedad, &SeriesSuperficie::hConvExt, &SeriesSuperficie::hRadExt,
+                           &SeriesSuperficie::tCieloSup, &SeriesSuperficie::radDirectaSinSombra,
+                           &SeriesSuperficie::radDirectaObstaculos, &SeriesSuperficie::radDifusaDefecto,
+                           &SeriesSuperficie::radDifusaObstaculos})
+            EXPECT_EQ(reutilizada.*serie, nueva.*serie);
+    }
+}
