@@ -3,6 +3,7 @@
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/conduccion/SeriesConduccion.h"
+#include "engine/conduccion/tests/SeriesLargas.h"
 #include "engine/nucleo/Global2.h"
 
 #include <benchmark/benchmark.h>
@@ -29,21 +30,8 @@ SeriesConduccion muroTresCapas() {
     return derivarSeriesConduccion(global, capas, 1.0f / (0.115f / 0.85f + 0.06f / 0.035f + 0.20f / 1.65f), ajuste);
 }
 
-SeriesConduccion historiaLarga() {
-    SeriesConduccion s;
-    s.n = 30;
-    for (int k = 0; k < s.n; ++k) {
-        const double r = std::pow(0.8, k);
-        s.x.push_back(k == 0 ? -4.0 : -0.3 * r);
-        s.y.push_back(k == 0 ? 0.05 : 0.02 * r);
-        s.z.push_back(k == 0 ? -3.5 : -0.25 * r);
-        s.d.push_back(k == 0 ? 1.0 : (k % 2 ? -0.4 : 0.1) * r);
-    }
-    return s;
-}
-
 void BalanceAnual(benchmark::State& estado) {
-    const SeriesConduccion s = estado.range(0) == 0 ? muroTresCapas() : historiaLarga();
+    const SeriesConduccion s = estado.range(0) == 0 ? muroTresCapas() : prueba::seriesLargas();
     std::vector<float> solar(horas), exterior(horas), interior(horas, 20.0f), hc(horas), hr(horas, 4.5f),
         cero(horas, 0.0f), absortancia(horas, 0.6f);
     for (int i = 0; i < horas; ++i) {

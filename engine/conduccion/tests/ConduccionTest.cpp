@@ -4,6 +4,7 @@
 #include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/SeriesConduccion.h"
+#include "engine/conduccion/tests/SeriesLargas.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 
@@ -488,20 +489,6 @@ std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
     return q;
 }
 
-// A heavy element's 30 terms: its history reaches past the first day.
-SeriesConduccion seriesLargas() {
-    SeriesConduccion s;
-    s.n = 30;
-    for (int k = 0; k < s.n; ++k) {
-        const double r = std::pow(0.8, k);
-        s.x.push_back(k == 0 ? -4.0 : -0.3 * r);
-        s.y.push_back(k == 0 ? 0.05 : 0.02 * r);
-        s.z.push_back(k == 0 ? -3.5 : -0.25 * r);
-        s.d.push_back(k == 0 ? 1.0 : (k % 2 ? -0.4 : 0.1) * r);
-    }
-    return s;
-}
-
 }  // namespace
 
 // The balance gives its definition's fluxes and temperatures bit for bit, with histories
@@ -520,7 +507,7 @@ TEST(FuncTran, BalanceComoSuDefinicion) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         EntradasBalance e;
-        if (c.largas) e.s = seriesLargas();
+        if (c.largas) e.s = prueba::seriesLargas();
         e.periodico = c.periodico;
         const std::vector<float> q = e.flujos(), esperado = balanceDeReferencia(e);
         ASSERT_EQ(q.size(), esperado.size());
