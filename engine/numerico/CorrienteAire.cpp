@@ -28,10 +28,10 @@ float limitar(float v, float minimo, float maximo) { return std::min(std::max(v,
 
 float limitarPresion(float p) { return limitar(p, 0.0014f, 1555070.0f); }
 
-float wSaturacion(float t, float p) {
-    const float ps = CorrienteAire::psat(t);
-    return CorrienteAire::epsilon * ps / (p - ps);
-}
+// Humidity ratio at saturation, of the saturation pressure ps at p.
+float wSaturacionDe(float ps, float p) { return CorrienteAire::epsilon * ps / (p - ps); }
+
+float wSaturacion(float t, float p) { return wSaturacionDe(CorrienteAire::psat(t), p); }
 
 float wDesdeHumeda(float t, float th, float p) {
     const float ws = wSaturacion(th, p);
@@ -47,7 +47,7 @@ float densidad(float t, float w, float p) { return p / ((t + 273.15f) * ra * (1.
 float wDesdeRelativa(float t, float hr, float p) {
     const float ps = CorrienteAire::psat(t);
     const float pv = 0.01f * hr * ps;
-    return limitar(CorrienteAire::epsilon * pv / (p - pv), 0.0001f, CorrienteAire::epsilon * ps / (p - ps));
+    return limitar(CorrienteAire::epsilon * pv / (p - pv), 0.0001f, wSaturacionDe(ps, p));
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vecto
     // g1 + w1 C' - K (1 - w1), g2 - K w1; keeping only those terms with a fitted
     // higher-order denominator would make the air loop run away.
     const auto& w = factores_.w;
-    if (gTrabajo_.size() == factores_.g.size()) std::copy(factores_.g.begin(), factores_.g.end(), gTrabajo_.begin());
-    else gTrabajo_ = factores_.g;
+    gTrabajo_ = factores_.g;   // in place: its room is kept from hour to hour
     const int n = std::min(factores_.nW + 1, int(gTrabajo_.size()));
     nGTrabajo_ = std::max(factores_.nG, n);
     // Past the last conductance given, the last one holds.

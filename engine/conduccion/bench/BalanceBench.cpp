@@ -3,7 +3,7 @@
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/conduccion/SeriesConduccion.h"
-#include "engine/conduccion/tests/SeriesLargas.h"
+#include "engine/conduccion/tests/ConduccionPrueba.h"
 #include "engine/nucleo/Global2.h"
 
 #include <benchmark/benchmark.h>
@@ -17,21 +17,15 @@ namespace {
 
 constexpr int horas = 8760;
 
-SeriesConduccion muroTresCapas() {
+// The three-layer wall's fitted series.
+SeriesConduccion seriesMuro() {
     Global2 global;
-    const CapasConstruccion capas{
-        {0.115f, 0.06f, 0.20f}, {0.85f, 0.035f, 1.65f}, {1800.0f, 30.0f, 2300.0f}, {840.0f, 1450.0f, 900.0f}};
-    AjusteConduccion ajuste;
-    ajuste.numPasos = 100;
-    ajuste.inicioAjuste = 2;
-    ajuste.razonValores = 50.0f;
-    ajuste.maxDen = 4;
-    ajuste.maxNum = 12;
-    return derivarSeriesConduccion(global, capas, 1.0f / (0.115f / 0.85f + 0.06f / 0.035f + 0.20f / 1.65f), ajuste);
+    const CapasConstruccion capas = prueba::muroTresCapas();
+    return derivarSeriesConduccion(global, capas, prueba::transmitancia(capas), prueba::ajusteMuro());
 }
 
 void BalanceAnual(benchmark::State& estado) {
-    const SeriesConduccion s = estado.range(0) == 0 ? muroTresCapas() : prueba::seriesLargas();
+    const SeriesConduccion s = estado.range(0) == 0 ? seriesMuro() : prueba::seriesLargas();
     std::vector<float> solar(horas), exterior(horas), interior(horas, 20.0f), hc(horas), hr(horas, 4.5f),
         cero(horas, 0.0f), absortancia(horas, 0.6f);
     for (int i = 0; i < horas; ++i) {

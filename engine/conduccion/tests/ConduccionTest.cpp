@@ -4,7 +4,7 @@
 #include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/SeriesConduccion.h"
-#include "engine/conduccion/tests/SeriesLargas.h"
+#include "engine/conduccion/tests/ConduccionPrueba.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 
@@ -23,31 +23,13 @@
 #include <vector>
 
 using namespace holva;
+using prueba::ajusteMuro;
+using prueba::muroTresCapas;
+using prueba::transmitancia;
 
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-
-// Brick, insulation, concrete (face 0 outside).
-CapasConstruccion muroTresCapas() {
-    return {{0.115f, 0.06f, 0.20f}, {0.85f, 0.035f, 1.65f}, {1800.0f, 30.0f, 2300.0f}, {840.0f, 1450.0f, 900.0f}};
-}
-
-float transmitancia(const CapasConstruccion& c) {
-    float r = 0.0f;
-    for (int i = 0; i < c.numCapas(); ++i) r += c.espesor[size_t(i)] / c.conductividad[size_t(i)];
-    return 1.0f / r;
-}
-
-AjusteConduccion ajusteMuro() {
-    AjusteConduccion a;
-    a.numPasos = 100;
-    a.inicioAjuste = 2;
-    a.razonValores = 50.0f;
-    a.maxDen = 4;
-    a.maxNum = 12;
-    return a;
-}
 
 FiniteDifferences modelo(Global2& g, const CapasConstruccion& c, float paso = 3600.0f) {
     return FiniteDifferences(g, "THERMAL", "constant", c.numCapas(), c.conductividad.data(), c.densidad.data(),
