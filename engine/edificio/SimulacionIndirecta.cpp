@@ -266,11 +266,8 @@ BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std
     return b;
 }
 
-std::vector<BloqueResumenZona> SimulacionIndirecta::bloquesResumen() const {
-    std::vector<BloqueResumenZona> bloques(zonas_.size());
-    for (size_t p = 0; p < zonas_.size(); ++p)
-        if (zonas_[p]) bloques[p] = bloqueResumen(*zonas_[p], zonas_);
-    return bloques;
+BloquesResumen SimulacionIndirecta::bloquesResumen() const {
+    return {zonas_.size(), [this](size_t p) { return zonas_[p] ? bloqueResumen(*zonas_[p], zonas_) : BloqueResumenZona{}; }};
 }
 
 ZonaResultados SimulacionIndirecta::resultadosZona(const Zona& zona) {
@@ -292,8 +289,8 @@ ZonaResultados SimulacionIndirecta::resultadosZona(const Zona& zona) {
         er.area = e.dameArea(0);
         er.entreZonas = e.dameCodigoCara(0) < 0 && e.dameCodigoCara(1) < 0;
         er.ambasHabitables = er.entreZonas && er.categoria == 1;
-        er.flujoZona = zona.dameCargaConduccion(i);
-        er.flujosVentana = zona.dameCargaSolarVentana(i);
+        er.flujoZona = {e.flujoZona, e.flujoPuentesZona};
+        er.flujosVentana = {e.solarDirectoZona, e.solarDifusoZona};
         if (e.esTrombe && (e.controlRejilla == 0 || e.controlRejilla == 2)) {
             er.cavidadHaciaZona = true;
             er.factorCaudalCavidad = e.caudalRejilla;

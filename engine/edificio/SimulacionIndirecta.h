@@ -54,7 +54,7 @@ public:
     // and for a MULTIPLIED space.
     const std::vector<std::vector<float>>& dameCargasCierre() const { return cargasCierre_; }
     // The zone result block of every position (empty for a MULTIPLIED space).
-    std::vector<BloqueResumenZona> bloquesResumen() const;
+    BloquesResumen bloquesResumen() const;
     static BloqueResumenZona bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas);
     // What the post-processing reads of one zone.
     static ZonaResultados resultadosZona(const Zona& zona);

@@ -80,7 +80,7 @@ void ConfortAdaptativo::escribir(Resultados& resultados, const EdificioResultado
     std::vector<std::vector<float>> temperaturas;
     std::vector<bool> multiplicados;
     for (const auto& z : edificio.zonas) {
-        auto t = z.temperaturaAire;
+        std::vector<float> t(z.temperaturaAire.begin(), z.temperaturaAire.end());
         t.resize(size_t(numHoras_), 0.0f);
         temperaturas.push_back(std::move(t));
         multiplicados.push_back(z.multiplicado);

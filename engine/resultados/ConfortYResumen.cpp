@@ -7,14 +7,15 @@
 namespace holva {
 
 void escribirConfortYResumen(Global2& contexto, Resultados& resultados, const EdificioResultados& edificio,
-                             const std::vector<float>& exterior, const std::vector<BloqueResumenZona>& bloques,
+                             const std::vector<float>& exterior, const BloquesResumen& bloques,
                              const std::string& rutaResumen) {
     const ConfortAdaptativo confort(exterior, contexto.dameNumHoras());
     if (contexto.dameModoPrograma() != "ZENDA") confort.escribir(resultados, edificio);
-    std::vector<BloqueResumenZona> habitables;
-    for (size_t z = 0; z < edificio.zonas.size() && z < bloques.size(); ++z)
-        if (!edificio.zonas[z].multiplicado && edificio.zonas[z].habitable) habitables.push_back(bloques[z]);
-    escribirResumenRCC(rutaResumen, habitables, contexto);
+    std::vector<size_t> habitables;
+    for (size_t z = 0; z < edificio.zonas.size() && z < bloques.numero; ++z)
+        if (!edificio.zonas[z].multiplicado && edificio.zonas[z].habitable) habitables.push_back(z);
+    escribirResumenRCC(rutaResumen, {habitables.size(), [&](size_t i) { return bloques.bloque(habitables[i]); }},
+                       contexto);
 }
 
 }  // namespace holva

@@ -42,7 +42,7 @@ bool leerCampo(const char*& p, const char* fin, T& valor) {
     return true;
 }
 
-float valor(const std::vector<float>& serie, int hora) {
+float valor(std::span<const float> serie, int hora) {
     return hora >= 0 && size_t(hora) < serie.size() ? serie[size_t(hora)] : 0.0f;
 }
 
@@ -191,12 +191,12 @@ void PostproNBE::sumarHora(Acumulador& a, const ZonaResultados& z, const HoraZon
         Parte& p = a.elementos[i];
         if (e.entreZonas) {
             // An interior window or door counts its two window fluxes once.
-            if (clase.ventanaOPuerta) p.sumar(valor(e.flujosVentana, t));
-            else p.sumar(e.ambasHabitables ? 0.0f : valor(e.flujoZona, t));
+            if (clase.ventanaOPuerta) p.sumar(e.flujosVentana.en(t));
+            else p.sumar(e.ambasHabitables ? 0.0f : e.flujoZona.en(t));
             continue;
         }
-        if (clase.ventanaOPuerta) p.sumar(valor(e.flujosVentana, t));
-        float v = valor(e.flujoZona, t);
+        if (clase.ventanaOPuerta) p.sumar(e.flujosVentana.en(t));
+        float v = e.flujoZona.en(t);
         if (e.cavidadHaciaZona && e.area > 0.0f)
             v += 1017.0f * e.factorCaudalCavidad * valor(e.caudalCavidad, t) *
                  (valor(e.temperaturaCavidad, t) - valor(z.temperaturaAire, t)) / e.area;

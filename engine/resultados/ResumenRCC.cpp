@@ -68,15 +68,15 @@ std::vector<unsigned char> BloqueResumenZona::serializar() const {
     return r;
 }
 
-void escribirResumenRCC(const std::string& ruta, const std::vector<BloqueResumenZona>& bloques, Global2& contexto) {
+void escribirResumenRCC(const std::string& ruta, const BloquesResumen& bloques, Global2& contexto) {
     FILE* f = std::fopen(ruta.c_str(), "wb");
     contexto.comprobar(f != nullptr,
                        "Error abriendo archivo de escritura de datos para el c\xE1lculo del consumo");
     std::vector<unsigned char> cabecera(4, 0);
-    ponEntero(cabecera, 0, int32_t(bloques.size()));
+    ponEntero(cabecera, 0, int32_t(bloques.numero));
     bool escrito = std::fwrite(cabecera.data(), 1, 4, f) == 4;
-    for (const auto& b : bloques) {
-        const auto r = b.serializar();
+    for (size_t i = 0; i < bloques.numero; ++i) {
+        const auto r = bloques.bloque(i).serializar();
         escrito = escrito && std::fwrite(r.data(), 1, r.size(), f) == r.size();
     }
     escrito = std::fclose(f) == 0 && escrito;

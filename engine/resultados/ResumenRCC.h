@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,15 @@ struct BloqueResumenZona {
     std::vector<unsigned char> serializar() const;
 };
 
+// The blocks of a run by position, each built only when it is written: a building's
+// blocks together would hold eight year-long series a zone.
+struct BloquesResumen {
+    size_t numero = 0;
+    std::function<BloqueResumenZona(size_t)> bloque;
+};
+
 // Writes ResumenRCC.bin at `ruta`: the record count, then the records. A file that
 // cannot be created ends the run through the context's fatal check.
-void escribirResumenRCC(const std::string& ruta, const std::vector<BloqueResumenZona>& bloques, Global2& contexto);
+void escribirResumenRCC(const std::string& ruta, const BloquesResumen& bloques, Global2& contexto);
 
 }  // namespace holva

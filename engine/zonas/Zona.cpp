@@ -1041,20 +1041,6 @@ void Zona::dameTemperaturas(int n, std::vector<float>& destino) const {
 
 // ------------------------------------------------------------------ breakdown and zone hour file
 
-std::vector<float> Zona::dameCargaConduccion(int i) const {
-    const Elemento& e = *elementos_[size_t(i)];
-    std::vector<float> v(e.flujoZona.size());
-    for (size_t h = 0; h < v.size(); ++h) v[h] = e.flujoZona[h] + (h < e.flujoPuentesZona.size() ? e.flujoPuentesZona[h] : 0.0f);
-    return v;
-}
-
-std::vector<float> Zona::dameCargaSolarVentana(int i) const {
-    const Elemento& e = *elementos_[size_t(i)];
-    std::vector<float> v(e.solarDirectoZona.size());
-    for (size_t h = 0; h < v.size(); ++h) v[h] = e.solarDirectoZona[h] + e.solarDifusoZona[h];
-    return v;
-}
-
 namespace {
 
 float serie(const std::vector<float>& s, int h) { return size_t(h) < s.size() ? s[size_t(h)] : 0.0f; }

@@ -232,11 +232,6 @@ public:
     float dameUAExterior() const;   // outer HCEXT + HREXT, inner HCINT + HRINT
     const std::vector<float>& dameFraccionesArea() const { return fraccionesArea_; }
 
-    // Per-element hourly loads per m2 of element after reconciliation: conduction
-    // (with bridges) and the window solar loads.
-    std::vector<float> dameCargaConduccion(int i) const;
-    std::vector<float> dameCargaSolarVentana(int i) const;
-
 private:
     void leerEspacio();
     void leerHigrometria(const LeerBDL& registro);

@@ -308,9 +308,9 @@ TEST(SimulacionIndirecta, BloqueResumenDeLaZona) {
     e.prepararZonas();
     SimulacionIndirecta s = simulacion(e);
     s.simular();
-    const auto bloques = s.bloquesResumen();
-    ASSERT_EQ(bloques.size(), 2u);
-    const BloqueResumenZona& b = bloques[0];
+    const BloquesResumen bloques = s.bloquesResumen();
+    ASSERT_EQ(bloques.numero, 2u);
+    const BloqueResumenZona b = bloques.bloque(0);
     const auto& d = e.defectos;
     const float hi = d.hcInt + d.hrInt;
     EXPECT_EQ(b.nombre, "\"P1\"");
@@ -326,7 +326,8 @@ TEST(SimulacionIndirecta, BloqueResumenDeLaZona) {
     ASSERT_EQ(b.vecinas.size(), 1u);
     EXPECT_EQ(b.vecinas[0].nombre, "\"P2\"");
     EXPECT_NEAR(b.vecinas[0].ua, 12.0f / (1.0f / 0.5f + 2.0f / hi), 1e-4f);
-    EXPECT_TRUE(bloques[1].vecinas.size() == 1u && bloques[1].vecinas[0].nombre == "\"P1\"");
+    const BloqueResumenZona b2 = bloques.bloque(1);
+    EXPECT_TRUE(b2.vecinas.size() == 1u && b2.vecinas[0].nombre == "\"P1\"");
     ASSERT_EQ(b.cargaTotal.size(), 48u);
     for (int h = 0; h < 48; ++h) {
         EXPECT_NEAR(b.cargaTotal[size_t(h)], p1.dameCargaSistema(h), 0.02f + 1e-4f * std::fabs(p1.dameCargaSistema(h)));

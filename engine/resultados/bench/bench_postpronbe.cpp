@@ -17,6 +17,10 @@ using namespace holva;
 
 // The hour lines of every zone, each as reading its file back gives it; `horas` keeps them.
 EdificioResultados edificio(int zonas, const std::string& carpeta, std::vector<std::vector<HoraZona>>& horas) {
+    // The element series, read in place as the engine's are.
+    static const std::vector<float> flujos[] = {std::vector<float>(8760, -1.0f), std::vector<float>(8760, 0.0f),
+                                                std::vector<float>(8760, 1.0f)};
+    static const std::vector<float> ventana(8760, 0.5f);
     EdificioResultados e;
     e.plantas = {"P01"};
     for (int z = 0; z < zonas; ++z) {
@@ -29,8 +33,8 @@ EdificioResultados edificio(int zonas, const std::string& carpeta, std::vector<s
             el.tipo = i % 4 == 0 ? "window" : "muro";
             el.categoria = i % 5;
             el.area = 5.0f;
-            el.flujoZona.assign(8760, float(i % 3) - 1.0f);
-            el.flujosVentana.assign(8760, 0.5f);
+            el.flujoZona.serie = flujos[i % 3];
+            el.flujosVentana.serie = ventana;
             zona.elementos.push_back(el);
         }
         e.zonas.push_back(zona);

@@ -21,7 +21,7 @@ std::vector<float> diaComoTemperatura(int horas) {
 ZonaResultados zonaConstante(const std::string& nombre, float t, int horas) {
     ZonaResultados z;
     z.nombre = nombre;
-    z.temperaturaAire.assign(size_t(horas), t);
+    z.temperaturaAire = serieConstante(t, horas);
     return z;
 }
 
@@ -90,7 +90,7 @@ TEST(ConfortAdaptativo, TablasSegunModo) {
         const std::string rr = rutaPrueba("rr"), rcc = rutaPrueba("ResumenRCC.bin");
         {
             Resultados r(rr, g);
-            escribirConfortYResumen(g, r, e, diaComoTemperatura(48), {BloqueResumenZona{}}, rcc);
+            escribirConfortYResumen(g, r, e, diaComoTemperatura(48), {1, [](size_t) { return BloqueResumenZona{}; }}, rcc);
         }
         EXPECT_EQ(leerFicheroPrueba(rcc).size(), 4 + BloqueResumenZona::tamano);
         const std::string texto = leerFicheroPrueba(rr);

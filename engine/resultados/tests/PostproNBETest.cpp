@@ -65,8 +65,8 @@ ElementoResultados elemento(const std::string& nombre, const std::string& tipo, 
     e.area = area;
     e.entreZonas = entreZonas;
     e.ambasHabitables = entreZonas;
-    e.flujoZona.assign(8760, flujoZona);
-    e.flujosVentana.assign(8760, flujosVentana);
+    e.flujoZona.serie = serieConstante(flujoZona);
+    e.flujosVentana.serie = serieConstante(flujosVentana);
     return e;
 }
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace holva {
 
@@ -17,6 +20,12 @@ inline std::string rutaPrueba(const std::string& nombre) {
            nombre;
 }
 
+// `horas` hours of `valor`, kept for the whole test program as the zones keep their series
+// for the post-processing.
+inline std::span<const float> serieConstante(float valor, int horas = 8760) {
+    static std::deque<std::vector<float>> series;
+    return series.emplace_back(size_t(horas), valor);
+}
 
 // The engine's test defaults.
 inline const ValoresPorDefecto& defectosPrueba() {

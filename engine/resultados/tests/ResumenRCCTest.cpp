@@ -45,13 +45,18 @@ BloqueResumenZona bloque(const std::string& nombre, int vecinas) {
     return b;
 }
 
+BloquesResumen lista(std::vector<BloqueResumenZona> bloques) {
+    const size_t n = bloques.size();
+    return {n, [bloques = std::move(bloques)](size_t i) { return bloques[i]; }};
+}
+
 }  // namespace
 
 // Record size, every field at its offset, little-endian.
 TEST(ResumenRCC, Registro) {
     const std::string ruta = rutaPrueba("ResumenRCC.bin");
     Global2 g;
-    escribirResumenRCC(ruta, {bloque("SALON", 2), bloque(std::string(60, 'N'), 120)}, g);
+    escribirResumenRCC(ruta, lista({bloque("SALON", 2), bloque(std::string(60, 'N'), 120)}), g);
     const std::string f = leerFicheroPrueba(ruta);
     ASSERT_EQ(BloqueResumenZona::tamano, 285896u);
     ASSERT_EQ(f.size(), 4 + 2 * 285896u);
@@ -93,7 +98,7 @@ TEST(ResumenRCC, VecinasYEdificioVacio) {
     Global2 g;
     for (int n : {0, 1}) {
         SCOPED_TRACE(n);
-        escribirResumenRCC(ruta, {bloque("Z", n)}, g);
+        escribirResumenRCC(ruta, lista({bloque("Z", n)}), g);
         EXPECT_EQ(entero(leerFicheroPrueba(ruta).substr(4), 168), 0);
     }
     escribirResumenRCC(ruta, {}, g);
