@@ -17,12 +17,36 @@ constexpr int maxIntercambios = 100;
 constexpr float toleranciaIntercambio = 0.0001f;
 // Exchanges kept for zones alike.
 constexpr std::size_t capacidadMemoriaIntercambio = 16;
+constexpr int bloque = 8;   // terms convolved side by side
 
 // Drops the first term; returns the sum of the remaining ones.
 float desplazar(std::vector<float>& s) {
     std::rotate(s.begin(), s.begin() + 1, s.end());
     s.back() = 0.0f;
     return std::accumulate(s.begin(), s.end(), 0.0f);
+}
+
+// x[t] for t0 <= t < t0 + ancho: the sum over k = 1..t of the surface's response at k times
+// the radiant excitation m at t - k + 1, each term added in ascending k (r4 before r3) as a
+// single running sum would; the block's terms are independent sums kept side by side.
+template <bool conR3>
+void convolucionarBloque(const float* m, const float* r4, const float* r3, int t0, int ancho, float* x) {
+    float suma[bloque] = {};
+    const int comunes = ancho == bloque ? t0 : 0;
+    for (int k = 1; k <= comunes; ++k) {
+        const float* mk = m + t0 - k + 1;
+        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
+        if constexpr (conR3)
+            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
+    }
+    for (int j = 0; j < ancho; ++j) {
+        const int t = t0 + j;
+        for (int k = comunes + 1; k <= t; ++k) {
+            suma[j] += r4[k] * m[t - k + 1];
+            if constexpr (conR3) suma[j] += r3[k] * m[t - k + 1];
+        }
+        x[j] = suma[j];
+    }
 }
 
 }  // namespace
@@ -57,29 +81,9 @@ void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
         for (int t = 0; t < nT_; ++t) x[t] += s.r4[size_t(t)] + (s.entreZonas ? s.r3[size_t(t)] : 0.0f);
 }
 
-// x[t] for t0 <= t < t0 + ancho: the sum over k = 1..t of the surface's response at k times
-// the radiant excitation at t - k + 1, each term added in ascending k (r4 before r3) as a
-// single running sum would; the block's terms are independent sums kept side by side.
 void FactoresPropios::convolucionar(const Superficie& s, int t0, int ancho, float* x) const {
-    float suma[bloque] = {};
-    const float* m = radiante_.data();
-    const float* r4 = s.r4.data();
-    const float* r3 = s.r3.data();
-    const int comunes = ancho == bloque ? t0 : 0;
-    for (int k = 1; k <= comunes; ++k) {
-        const float* mk = m + t0 - k + 1;
-        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
-        if (s.entreZonas)
-            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
-    }
-    for (int j = 0; j < ancho; ++j) {
-        const int t = t0 + j;
-        for (int k = comunes + 1; k <= t; ++k) {
-            suma[j] += r4[k] * m[t - k + 1];
-            if (s.entreZonas) suma[j] += r3[k] * m[t - k + 1];
-        }
-        x[j] = suma[j];
-    }
+    if (s.entreZonas) convolucionarBloque<true>(radiante_.data(), s.r4.data(), s.r3.data(), t0, ancho, x);
+    else convolucionarBloque<false>(radiante_.data(), s.r4.data(), s.r3.data(), t0, ancho, x);
 }
 
 void FactoresPropios::resolverIntercambio(int n) {

@@ -55,8 +55,6 @@ private:
     int maxDen_, minNum_, maxNum_;
     std::vector<float> x_;   // nE x nE x nT
     std::vector<float> radiante_;   // hr times the mean radiant response being convolved
-
-    static constexpr int bloque = 8;   // terms convolved side by side
 };
 
 }  // namespace holva
