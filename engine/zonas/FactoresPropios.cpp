@@ -17,7 +17,8 @@ constexpr int maxIntercambios = 100;
 constexpr float toleranciaIntercambio = 0.0001f;
 // Exchanges kept for zones alike.
 constexpr std::size_t capacidadMemoriaIntercambio = 16;
-constexpr int bloque = 8;   // terms convolved side by side
+// Terms convolved side by side; the excitation is kept with this many zeros on either side.
+constexpr int bloque = 8;
 
 // Drops the first term; returns the sum of the remaining ones.
 float desplazar(std::vector<float>& s) {
@@ -49,12 +50,34 @@ void convolucionarBloque(const float* m, const float* r4, const float* r3, int t
     }
 }
 
+// The same sums with the excitation read as zero at and before t = 0: every sum of the block
+// runs on to k = t0 + ancho - 1, the terms past its own t adding a finite response times zero.
+// A running sum that starts at +0 is never -0, and adding a zero of either sign leaves any
+// other sum as it is, so the block needs no uneven tail.
+template <bool conR3>
+void convolucionarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho, float* x) {
+    float suma[bloque] = {};
+    for (int k = 1; k < t0 + ancho; ++k) {
+        const float* mk = m + t0 - k + 1;
+        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
+        if constexpr (conR3)
+            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
+    }
+    std::copy_n(suma, ancho, x);
+}
+
+bool finitas(const std::vector<float>& v) {
+    return std::all_of(v.begin(), v.end(), [](float r) { return std::isfinite(r); });
+}
+
 }  // namespace
 
 FactoresPropios::FactoresPropios(std::vector<Superficie> superficies, int nT, const ValoresPorDefecto& defectos)
     : superficies_(std::move(superficies)), nT_(nT), hcInt_(defectos.hcInt), hrInt_(defectos.hrInt),
       maxDen_(defectos.maxDen), minNum_(defectos.minNum), maxNum_(defectos.maxNum),
-      x_(superficies_.size() * superficies_.size() * size_t(nT)) {}
+      x_(superficies_.size() * superficies_.size() * size_t(nT)) {
+    for (const Superficie& s : superficies_) respuestasFinitas_.push_back(finitas(s.r4) && (!s.entreZonas || finitas(s.r3)));
+}
 
 // Mean radiant response seen by surface i: the area-weighted response of the others.
 std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
@@ -73,17 +96,28 @@ std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
 
 void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
     const Superficie& s = superficies_[size_t(i)];
-    radiante_.resize(size_t(nT_));
-    for (int t = 0; t < nT_; ++t) radiante_[size_t(t)] = hrInt_ * media[size_t(t)];
+    radiante_.assign(size_t(nT_ + 2 * bloque), 0.0f);
+    float* m = radiante_.data() + bloque;
+    for (int t = 1; t < nT_; ++t) m[t] = hrInt_ * media[size_t(t)];
     float* x = &x_[indice(i, n, 0)];
-    for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(s, t0, std::min(bloque, nT_ - t0), x + t0);
+    for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(i, t0, std::min(bloque, nT_ - t0), x + t0);
     if (i == n)
         for (int t = 0; t < nT_; ++t) x[t] += s.r4[size_t(t)] + (s.entreZonas ? s.r3[size_t(t)] : 0.0f);
 }
 
-void FactoresPropios::convolucionar(const Superficie& s, int t0, int ancho, float* x) const {
-    if (s.entreZonas) convolucionarBloque<true>(radiante_.data(), s.r4.data(), s.r3.data(), t0, ancho, x);
-    else convolucionarBloque<false>(radiante_.data(), s.r4.data(), s.r3.data(), t0, ancho, x);
+void FactoresPropios::convolucionar(int i, int t0, int ancho, float* x) const {
+    const Superficie& s = superficies_[size_t(i)];
+    const float* m = radiante_.data() + bloque;
+    const float *r4 = s.r4.data(), *r3 = s.r3.data();
+    // An infinite or NaN response times zero is no zero: those surfaces keep the uneven tail.
+    if (respuestasFinitas_[size_t(i)]) {
+        if (s.entreZonas) convolucionarConCeros<true>(m, r4, r3, t0, ancho, x);
+        else convolucionarConCeros<false>(m, r4, r3, t0, ancho, x);
+    } else if (s.entreZonas) {
+        convolucionarBloque<true>(m, r4, r3, t0, ancho, x);
+    } else {
+        convolucionarBloque<false>(m, r4, r3, t0, ancho, x);
+    }
 }
 
 void FactoresPropios::resolverIntercambio(int n) {

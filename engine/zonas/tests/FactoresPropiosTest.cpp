@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -180,7 +182,8 @@ std::vector<float> intercambioCorrido(const std::vector<FactoresPropios::Superfi
 }  // namespace
 
 // Terms convolved side by side add in the order of one running sum: the same floats, bit for
-// bit, for surfaces facing a zone on one side or both, and series of any length.
+// bit, for surfaces facing a zone on one side or both, series of any length, and responses
+// with an infinite term (those cannot be padded with zero terms).
 TEST(FactoresPropios, IntercambioComoSumaCorrida) {
     using Superficies = std::vector<FactoresPropios::Superficie>;
     auto geometricas = [](int n, float area, bool entreZonas, float a4, float rho) {
@@ -203,8 +206,16 @@ TEST(FactoresPropios, IntercambioComoSumaCorrida) {
         {"mezcla y serie impar", 21, {geometricas(21, 12, false, 0.05f, 0.9f), geometricas(21, 20, true, 0.04f, 0.8f),
                                       geometricas(21, 8, false, 0.06f, 0.95f), geometricas(21, 30, true, 0.02f, 0.85f)}},
         {"serie mas corta que un bloque", 5, {geometricas(5, 12, true, 0.05f, 0.9f), geometricas(5, 9, false, 0.1f, 0.9f)}},
+        {"serie larga", 200, {geometricas(200, 12, false, 0.05f, 0.97f), geometricas(200, 20, true, 0.04f, 0.95f),
+                              geometricas(200, 8, false, 0.06f, 0.9f)}},
+        {"r4 infinita", 40, {geometricas(40, 12, false, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
+        {"r3 infinita", 40, {geometricas(40, 12, true, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
     };
-    for (const Caso& c : casos) {
+    const float infinito = std::numeric_limits<float>::infinity();
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos[todos.size() - 2].superficies[1].r4[33] = infinito;
+    todos.back().superficies[0].r3[35] = -infinito;
+    for (const Caso& c : todos) {
         SCOPED_TRACE(c.nombre);
         FactoresPropios f(c.superficies, c.nT, defectosMotor());
         const int nE = int(c.superficies.size());
