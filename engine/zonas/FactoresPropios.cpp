@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace holva {
@@ -18,7 +19,7 @@ constexpr float toleranciaIntercambio = 0.0001f;
 // Exchanges kept for zones alike.
 constexpr std::size_t capacidadMemoriaIntercambio = 16;
 // Terms convolved side by side; the excitation is kept with this many zeros on either side.
-constexpr int bloque = 8;
+constexpr int bloque = 16;
 
 // Drops the first term; returns the sum of the remaining ones.
 float desplazar(std::vector<float>& s) {
@@ -50,19 +51,42 @@ void convolucionarBloque(const float* m, const float* r4, const float* r3, int t
     }
 }
 
+// Four terms in one register.
+using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
+
+Cuatro cargar(const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // The same sums with the excitation read as zero at and before t = 0: every sum of the block
 // runs on to k = t0 + ancho - 1, the terms past its own t adding a finite response times zero.
 // A running sum that starts at +0 is never -0, and adding a zero of either sign leaves any
-// other sum as it is, so the block needs no uneven tail.
+// other sum as it is, so the block needs no uneven tail and keeps its sums in registers.
 template <bool conR3>
 void convolucionarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho, float* x) {
-    float suma[bloque] = {};
+    static_assert(bloque == 16);
+    Cuatro s0{}, s1{}, s2{}, s3{};
     for (int k = 1; k < t0 + ancho; ++k) {
         const float* mk = m + t0 - k + 1;
-        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
-        if constexpr (conR3)
-            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
+        const Cuatro m0 = cargar(mk), m1 = cargar(mk + 4), m2 = cargar(mk + 8), m3 = cargar(mk + 12);
+        s0 += r4[k] * m0;
+        s1 += r4[k] * m1;
+        s2 += r4[k] * m2;
+        s3 += r4[k] * m3;
+        if constexpr (conR3) {
+            s0 += r3[k] * m0;
+            s1 += r3[k] * m1;
+            s2 += r3[k] * m2;
+            s3 += r3[k] * m3;
+        }
     }
+    float suma[bloque];
+    std::memcpy(suma, &s0, sizeof s0);
+    std::memcpy(suma + 4, &s1, sizeof s1);
+    std::memcpy(suma + 8, &s2, sizeof s2);
+    std::memcpy(suma + 12, &s3, sizeof s3);
     std::copy_n(suma, ancho, x);
 }
 
