@@ -113,7 +113,14 @@ std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
     for (size_t j = 0; j < superficies_.size(); ++j) {
         if (int(j) == i) continue;
         const float peso = superficies_[j].area / areaOtras;
-        for (int t = 0; t < nT_; ++t) media[size_t(t)] += peso * x_[indice(int(j), n, t)];
+        const float* xj = &x_[indice(int(j), n, 0)];
+        float* mt = media.data();
+        int t = 0;
+        for (; t + 4 <= nT_; t += 4) {
+            const Cuatro v = cargar(mt + t) + peso * cargar(xj + t);
+            std::memcpy(mt + t, &v, sizeof v);
+        }
+        for (; t < nT_; ++t) mt[t] += peso * xj[t];
     }
     return media;
 }
