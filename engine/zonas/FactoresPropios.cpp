@@ -100,7 +100,8 @@ FactoresPropios::FactoresPropios(std::vector<Superficie> superficies, int nT, co
     : superficies_(std::move(superficies)), nT_(nT), hcInt_(defectos.hcInt), hrInt_(defectos.hrInt),
       maxDen_(defectos.maxDen), minNum_(defectos.minNum), maxNum_(defectos.maxNum),
       x_(superficies_.size() * superficies_.size() * size_t(nT)) {
-    for (const Superficie& s : superficies_) respuestasFinitas_.push_back(finitas(s.r4) && (!s.entreZonas || finitas(s.r3)));
+    for (const Superficie& s : superficies_)
+        respuestasFinitas_.push_back(finitas(s.r4) && (!s.entreZonas || finitas(s.r3)));
 }
 
 // Mean radiant response seen by surface i: the area-weighted response of the others.
