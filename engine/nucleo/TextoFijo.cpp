@@ -56,7 +56,10 @@ constexpr auto paresDigitos = [] {
 
 // The six decimals of f (below 10^6), two digits at a time.
 void escribirDecimales(char* p, std::uint32_t f) {
-    for (int k = 4; k >= 0; k -= 2, f /= 100) std::memcpy(p + k, &paresDigitos[2 * (f % 100)], 2);
+    const std::uint32_t bajos = f % 10000;
+    std::memcpy(p, &paresDigitos[2 * (f / 10000)], 2);
+    std::memcpy(p + 2, &paresDigitos[2 * (bajos / 100)], 2);
+    std::memcpy(p + 4, &paresDigitos[2 * (bajos % 100)], 2);
 }
 
 // " %f" of v; `q` gets its millionths when it was written from them.

@@ -48,16 +48,6 @@ float valor(std::span<const float> serie, int hora) {
 
 }  // namespace
 
-void PostproNBE::Parte::sumar(float v) {
-    if (v > 0.0f) pos += v;
-    else if (v < 0.0f) neg += v;
-}
-
-void PostproNBE::Parte::sumar(const Parte& p, float factor) {
-    pos += factor * p.pos;
-    neg += factor * p.neg;
-}
-
 PostproNBE::PostproNBE(std::string& nombre, const EdificioResultados& edificio, Global2& contexto, Ajustes ajustes)
     : edificio_(edificio), contexto_(contexto), ajustes_(std::move(ajustes)),
       calZona_(edificio.zonas.size()), refZona_(edificio.zonas.size()) {

@@ -44,8 +44,14 @@ private:
     struct Parte {
         float pos = 0.0f;
         float neg = 0.0f;
-        void sumar(float v);
-        void sumar(const Parte& p, float factor);
+        void sumar(float v) {
+            if (v > 0.0f) pos += v;
+            else if (v < 0.0f) neg += v;
+        }
+        void sumar(const Parte& p, float factor) {
+            pos += factor * p.pos;
+            neg += factor * p.neg;
+        }
     };
     using Slots = std::array<Parte, numSlots>;
     // Accumulators of one set of hours (cooling, heating or free running) of a month.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace holva {
@@ -17,6 +18,8 @@ constexpr int maxIntercambios = 100;
 constexpr float toleranciaIntercambio = 0.0001f;
 // Exchanges kept for zones alike.
 constexpr std::size_t capacidadMemoriaIntercambio = 16;
+// Terms convolved side by side; the excitation is kept with this many zeros on either side.
+constexpr int bloque = 16;
 
 // Drops the first term; returns the sum of the remaining ones.
 float desplazar(std::vector<float>& s) {
@@ -25,12 +28,81 @@ float desplazar(std::vector<float>& s) {
     return std::accumulate(s.begin(), s.end(), 0.0f);
 }
 
+// x[t] for t0 <= t < t0 + ancho: the sum over k = 1..t of the surface's response at k times
+// the radiant excitation m at t - k + 1, each term added in ascending k (r4 before r3) as a
+// single running sum would; the block's terms are independent sums kept side by side.
+template <bool conR3>
+void convolucionarBloque(const float* m, const float* r4, const float* r3, int t0, int ancho, float* x) {
+    float suma[bloque] = {};
+    const int comunes = ancho == bloque ? t0 : 0;
+    for (int k = 1; k <= comunes; ++k) {
+        const float* mk = m + t0 - k + 1;
+        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
+        if constexpr (conR3)
+            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
+    }
+    for (int j = 0; j < ancho; ++j) {
+        const int t = t0 + j;
+        for (int k = comunes + 1; k <= t; ++k) {
+            suma[j] += r4[k] * m[t - k + 1];
+            if constexpr (conR3) suma[j] += r3[k] * m[t - k + 1];
+        }
+        x[j] = suma[j];
+    }
+}
+
+// Four terms in one register.
+using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
+
+Cuatro cargar(const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The same sums with the excitation read as zero at and before t = 0: every sum of the block
+// runs on to k = t0 + ancho - 1, the terms past its own t adding a finite response times zero.
+// A running sum that starts at +0 is never -0, and adding a zero of either sign leaves any
+// other sum as it is, so the block needs no uneven tail and keeps its sums in registers.
+template <bool conR3>
+void convolucionarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho, float* x) {
+    static_assert(bloque == 16);
+    Cuatro s0{}, s1{}, s2{}, s3{};
+    for (int k = 1; k < t0 + ancho; ++k) {
+        const float* mk = m + t0 - k + 1;
+        const Cuatro m0 = cargar(mk), m1 = cargar(mk + 4), m2 = cargar(mk + 8), m3 = cargar(mk + 12);
+        s0 += r4[k] * m0;
+        s1 += r4[k] * m1;
+        s2 += r4[k] * m2;
+        s3 += r4[k] * m3;
+        if constexpr (conR3) {
+            s0 += r3[k] * m0;
+            s1 += r3[k] * m1;
+            s2 += r3[k] * m2;
+            s3 += r3[k] * m3;
+        }
+    }
+    float suma[bloque];
+    std::memcpy(suma, &s0, sizeof s0);
+    std::memcpy(suma + 4, &s1, sizeof s1);
+    std::memcpy(suma + 8, &s2, sizeof s2);
+    std::memcpy(suma + 12, &s3, sizeof s3);
+    std::copy_n(suma, ancho, x);
+}
+
+bool finitas(const std::vector<float>& v) {
+    return std::all_of(v.begin(), v.end(), [](float r) { return std::isfinite(r); });
+}
+
 }  // namespace
 
 FactoresPropios::FactoresPropios(std::vector<Superficie> superficies, int nT, const ValoresPorDefecto& defectos)
     : superficies_(std::move(superficies)), nT_(nT), hcInt_(defectos.hcInt), hrInt_(defectos.hrInt),
       maxDen_(defectos.maxDen), minNum_(defectos.minNum), maxNum_(defectos.maxNum),
-      x_(superficies_.size() * superficies_.size() * size_t(nT)) {}
+      x_(superficies_.size() * superficies_.size() * size_t(nT)) {
+    for (const Superficie& s : superficies_)
+        respuestasFinitas_.push_back(finitas(s.r4) && (!s.entreZonas || finitas(s.r3)));
+}
 
 // Mean radiant response seen by surface i: the area-weighted response of the others.
 std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
@@ -42,43 +114,41 @@ std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
     for (size_t j = 0; j < superficies_.size(); ++j) {
         if (int(j) == i) continue;
         const float peso = superficies_[j].area / areaOtras;
-        for (int t = 0; t < nT_; ++t) media[size_t(t)] += peso * x_[indice(int(j), n, t)];
+        const float* xj = &x_[indice(int(j), n, 0)];
+        float* mt = media.data();
+        int t = 0;
+        for (; t + 4 <= nT_; t += 4) {
+            const Cuatro v = cargar(mt + t) + peso * cargar(xj + t);
+            std::memcpy(mt + t, &v, sizeof v);
+        }
+        for (; t < nT_; ++t) mt[t] += peso * xj[t];
     }
     return media;
 }
 
 void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
     const Superficie& s = superficies_[size_t(i)];
-    radiante_.resize(size_t(nT_));
-    for (int t = 0; t < nT_; ++t) radiante_[size_t(t)] = hrInt_ * media[size_t(t)];
+    radiante_.assign(size_t(nT_ + 2 * bloque), 0.0f);
+    float* m = radiante_.data() + bloque;
+    for (int t = 1; t < nT_; ++t) m[t] = hrInt_ * media[size_t(t)];
     float* x = &x_[indice(i, n, 0)];
-    for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(s, t0, std::min(bloque, nT_ - t0), x + t0);
+    for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(i, t0, std::min(bloque, nT_ - t0), x + t0);
     if (i == n)
         for (int t = 0; t < nT_; ++t) x[t] += s.r4[size_t(t)] + (s.entreZonas ? s.r3[size_t(t)] : 0.0f);
 }
 
-// x[t] for t0 <= t < t0 + ancho: the sum over k = 1..t of the surface's response at k times
-// the radiant excitation at t - k + 1, each term added in ascending k (r4 before r3) as a
-// single running sum would; the block's terms are independent sums kept side by side.
-void FactoresPropios::convolucionar(const Superficie& s, int t0, int ancho, float* x) const {
-    float suma[bloque] = {};
-    const float* m = radiante_.data();
-    const float* r4 = s.r4.data();
-    const float* r3 = s.r3.data();
-    const int comunes = ancho == bloque ? t0 : 0;
-    for (int k = 1; k <= comunes; ++k) {
-        const float* mk = m + t0 - k + 1;
-        for (int j = 0; j < bloque; ++j) suma[j] += r4[k] * mk[j];
-        if (s.entreZonas)
-            for (int j = 0; j < bloque; ++j) suma[j] += r3[k] * mk[j];
-    }
-    for (int j = 0; j < ancho; ++j) {
-        const int t = t0 + j;
-        for (int k = comunes + 1; k <= t; ++k) {
-            suma[j] += r4[k] * m[t - k + 1];
-            if (s.entreZonas) suma[j] += r3[k] * m[t - k + 1];
-        }
-        x[j] = suma[j];
+void FactoresPropios::convolucionar(int i, int t0, int ancho, float* x) const {
+    const Superficie& s = superficies_[size_t(i)];
+    const float* m = radiante_.data() + bloque;
+    const float *r4 = s.r4.data(), *r3 = s.r3.data();
+    // An infinite or NaN response times zero is no zero: those surfaces keep the uneven tail.
+    if (respuestasFinitas_[size_t(i)]) {
+        if (s.entreZonas) convolucionarConCeros<true>(m, r4, r3, t0, ancho, x);
+        else convolucionarConCeros<false>(m, r4, r3, t0, ancho, x);
+    } else if (s.entreZonas) {
+        convolucionarBloque<true>(m, r4, r3, t0, ancho, x);
+    } else {
+        convolucionarBloque<false>(m, r4, r3, t0, ancho, x);
     }
 }
 

@@ -44,7 +44,7 @@ private:
     void resolverIntercambios();
     std::vector<float> mediaRadiante(int i, int n) const;
     void responder(int i, int n, const std::vector<float>& media);
-    void convolucionar(const Superficie& s, int t0, int ancho, float* x) const;
+    void convolucionar(int i, int t0, int ancho, float* x) const;
     std::vector<float> serieConvectiva(const std::vector<float>& reparto) const;
     void ajustarFuncionTransferencia(FactoresPonderacion& factores, std::vector<float> s, std::vector<float>& terminos,
                                      int& nTerminos);
@@ -54,9 +54,8 @@ private:
     float hcInt_, hrInt_;
     int maxDen_, minNum_, maxNum_;
     std::vector<float> x_;   // nE x nE x nT
-    std::vector<float> radiante_;   // hr times the mean radiant response being convolved
-
-    static constexpr int bloque = 8;   // terms convolved side by side
+    std::vector<bool> respuestasFinitas_;   // per surface: r4 (and r3 when it counts) all finite
+    std::vector<float> radiante_;   // hr times the mean radiant response being convolved, between zeros
 };
 
 }  // namespace holva

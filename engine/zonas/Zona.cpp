@@ -1045,6 +1045,14 @@ namespace {
 
 float serie(const std::vector<float>& s, int h) { return size_t(h) < s.size() ? s[size_t(h)] : 0.0f; }
 
+// The lines of a zone hour file, gathered to go out in one write; the room is kept from
+// zone to zone, so it is not faulted in afresh for every file.
+std::string& lineasFicheroZona() {
+    thread_local std::string lineas;
+    lineas.clear();
+    return lineas;
+}
+
 // Heat of the air a Trombe wall's vent lets into the zone (W).
 float rejilla(const Elemento& e, int h, float ta) {
     if (!e.esTrombe || (e.controlRejilla != 0 && e.controlRejilla != 2)) return 0.0f;
@@ -1167,6 +1175,7 @@ void Zona::escribirFicheroZona() {
     LineaHoraZona linea;
     CalorLatente latente;
     const std::vector<ElementoDesglose> elementos = elementosDesglose();
+    std::string& lineas = lineasFicheroZona();
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
         const DesgloseCarga d = ajustarDesglose(h, elementos);
@@ -1191,11 +1200,12 @@ void Zona::escribirFicheroZona() {
         }
         horasFichero_[i] = linea.componer(h, int(sistemas_.ventilador[i]), encendido(h), std::span(c).first<10>(),
                                           g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
-        std::fwrite(linea.texto(), 1, linea.longitud(), f);
+        lineas.append(linea.texto(), linea.longitud());
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;
     }
+    std::fwrite(lineas.data(), 1, lineas.size(), f);
     g.comprobar(std::fclose(f) == 0, "Error escribiendo el fichero: " + ruta);
 }
 

@@ -1,5 +1,6 @@
 // Annual heat extraction of generated buildings of n zones: standard factors (object
-// building) and factors of their own fitted first (reference building, floor weight 0).
+// building) and factors of their own fitted first (reference building, floor weight 0); the
+// radiant exchange of those factors alone.
 #include "engine/nucleo/RegistroCalculo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/zonas/ExtraccionCalor.h"
@@ -66,10 +67,23 @@ void anoDeZonas(benchmark::State& estado, bool propios) {
     estado.SetComplexityN(nZonas);
 }
 
+// The radiant exchange of the box alone, each surface excited in turn (resolved afresh,
+// without the memory of zones alike).
+void Intercambio(benchmark::State& estado) {
+    const int nT = int(estado.range(0));
+    const auto superficies = caja(nT);
+    for (auto _ : estado) {
+        FactoresPropios f(superficies, nT, defectos());
+        for (int n = 0; n < int(superficies.size()); ++n) f.resolverIntercambio(n);
+        benchmark::DoNotOptimize(f.dameRespuesta(0, 0, nT - 1));
+    }
+}
+
 void Objeto(benchmark::State& estado) { anoDeZonas(estado, false); }
 void Referencia(benchmark::State& estado) { anoDeZonas(estado, true); }
 
 }  // namespace
 
 BENCHMARK(Objeto)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(Intercambio)->Arg(48)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Referencia)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

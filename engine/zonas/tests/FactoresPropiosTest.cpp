@@ -5,7 +5,11 @@
 #include "engine/conduccion/FuncTran.h"
 #include "engine/nucleo/RegistroCalculo.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -129,5 +133,102 @@ TEST(FactoresPropios, ZonasIgualesYZonasDistintas) {
             for (int n = 0; n < nE; ++n)
                 for (int t = 0; t < nT; ++t)
                     ASSERT_EQ(memoria.dameRespuesta(i, n, t), directa.dameRespuesta(i, n, t)) << i << " " << n << " " << t;
+    }
+}
+
+namespace {
+
+// The exchange as first written: one running sum per term, each surface's mean radiant
+// response made afresh, rounds until every surface's sum settles.
+std::vector<float> intercambioCorrido(const std::vector<FactoresPropios::Superficie>& s, int nTerminos, int n) {
+    const auto& d = defectosMotor();
+    const size_t nE = s.size(), nT = size_t(nTerminos);
+    std::vector<float> x(nE * nT);
+    auto en = [&](size_t i, size_t t) -> float& { return x[i * nT + t]; };
+    for (size_t t = 0; t < nT; ++t) en(size_t(n), t) = s[size_t(n)].r4[t];
+    std::vector<float> previa(nE, 100.0f), suma(nE);
+    for (int ronda = 0; ronda < 100; ++ronda) {
+        for (size_t i = 0; i < nE; ++i) {
+            float areaOtras = 0.0f;
+            for (size_t j = 0; j < nE; ++j)
+                if (j != i) areaOtras += s[j].area;
+            std::vector<float> media(nT);
+            if (areaOtras != 0.0f)
+                for (size_t j = 0; j < nE; ++j)
+                    if (j != i)
+                        for (size_t t = 0; t < nT; ++t) media[t] += s[j].area / areaOtras * en(j, t);
+            suma[i] = 0.0f;
+            for (float v : media) suma[i] += v;
+            for (size_t t = 0; t < nT; ++t) {
+                float y = 0.0f;
+                for (size_t k = 1; k <= t; ++k) {
+                    y += s[i].r4[k] * (d.hrInt * media[t - k + 1]);
+                    if (s[i].entreZonas) y += s[i].r3[k] * (d.hrInt * media[t - k + 1]);
+                }
+                en(i, t) = y;
+            }
+            if (i == size_t(n))
+                for (size_t t = 0; t < nT; ++t) en(i, t) += s[i].r4[t] + (s[i].entreZonas ? s[i].r3[t] : 0.0f);
+        }
+        bool convergido = true;
+        for (size_t e = 0; e < nE; ++e)
+            if (suma[e] != 0.0f && std::fabs((suma[e] - previa[e]) / suma[e]) > 0.0001f) convergido = false;
+        previa = suma;
+        if (convergido) break;
+    }
+    return x;
+}
+
+}  // namespace
+
+// Terms convolved side by side add in the order of one running sum: the same floats, bit for
+// bit, for surfaces facing a zone on one side or both, series of any length, and responses
+// with an infinite term (those cannot be padded with zero terms).
+TEST(FactoresPropios, IntercambioComoSumaCorrida) {
+    using Superficies = std::vector<FactoresPropios::Superficie>;
+    auto geometricas = [](int n, float area, bool entreZonas, float a4, float rho) {
+        FactoresPropios::Superficie s{area, entreZonas, std::vector<float>(size_t(n)), std::vector<float>(size_t(n))};
+        for (int t = 0; t < n; ++t) {
+            s.r3[size_t(t)] = 0.07f * std::pow(0.65f, float(t)) - 0.01f * std::pow(0.3f, float(t));
+            s.r4[size_t(t)] = a4 * std::pow(rho, float(t)) * (t % 3 == 2 ? -0.2f : 1.0f);
+        }
+        return s;
+    };
+    struct Caso {
+        const char* nombre;
+        int nT;
+        Superficies superficies;
+    };
+    const Caso casos[] = {
+        {"una cara a zonas", 48, {geometricas(48, 12, false, 0.05f, 0.5f), geometricas(48, 20, false, 0.04f, 0.7f),
+                                  geometricas(48, 8, false, 0.06f, 0.6f)}},
+        {"ambas caras a zonas", 48, {geometricas(48, 12, true, 0.05f, 0.5f), geometricas(48, 20, true, 0.04f, 0.7f)}},
+        {"mezcla y serie impar", 21,
+         {geometricas(21, 12, false, 0.05f, 0.9f), geometricas(21, 20, true, 0.04f, 0.8f),
+          geometricas(21, 8, false, 0.06f, 0.95f), geometricas(21, 30, true, 0.02f, 0.85f)}},
+        {"serie mas corta que un bloque", 5,
+         {geometricas(5, 12, true, 0.05f, 0.9f), geometricas(5, 9, false, 0.1f, 0.9f)}},
+        {"serie larga", 200, {geometricas(200, 12, false, 0.05f, 0.97f), geometricas(200, 20, true, 0.04f, 0.95f),
+                              geometricas(200, 8, false, 0.06f, 0.9f)}},
+        {"r4 infinita", 40, {geometricas(40, 12, false, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
+        {"r3 infinita", 40, {geometricas(40, 12, true, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
+    };
+    const float infinito = std::numeric_limits<float>::infinity();
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos[todos.size() - 2].superficies[1].r4[33] = infinito;
+    todos.back().superficies[0].r3[35] = -infinito;
+    for (const Caso& c : todos) {
+        SCOPED_TRACE(c.nombre);
+        FactoresPropios f(c.superficies, c.nT, defectosMotor());
+        const int nE = int(c.superficies.size());
+        for (int n = 0; n < nE; ++n) {
+            f.resolverIntercambio(n);
+            const std::vector<float> esperado = intercambioCorrido(c.superficies, c.nT, n);
+            for (int i = 0; i < nE; ++i)
+                for (int t = 0; t < c.nT; ++t)
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(f.dameRespuesta(i, n, t)),
+                              std::bit_cast<std::uint32_t>(esperado[size_t(i * c.nT + t)]))
+                        << n << " " << i << " " << t;
+        }
     }
 }
