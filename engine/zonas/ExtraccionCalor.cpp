@@ -72,6 +72,7 @@ void ExtraccionCalor::reponerFactoresLigeros() {
     nGTrabajo_ = factores_.nG;
     acopleValido_ = false;
     cambiarG();
+    ++reposiciones_;
 }
 
 float ExtraccionCalor::desviacionesPasadas(int t) {

@@ -59,6 +59,8 @@ public:
     float dameDesviacion(int t) const { return horas_[std::size_t(t)].d; }
     float dameFlotante(int t) const { return horas_[std::size_t(t)].flotante; }
     bool encendido(int t) const { return horas_[std::size_t(t)].encendido; }
+    // Times G0 came out 0 and the light standard set replaced the factors.
+    int dameReposiciones() const { return reposiciones_; }
 
 private:
     static constexpr int nHistoria = 25;
@@ -120,6 +122,7 @@ private:
     };
     Pasadas pasadas_;   // desviacionesPasadas of hour t
     Anillo anilloN_{}, anilloD_{};
+    int reposiciones_ = 0;
 };
 
 }  // namespace holva

@@ -124,12 +124,15 @@ TEST(ExtraccionCalor, CoeficienteDeAireNuloTomaElConjuntoLigero) {
     FactoresPonderacion factores(6, 8);
     ExtraccionCalor extraccion(factores, 24, area, sumaUA);
     extraccion.ponCarga(std::vector<float>(24, -1000.0f));
+    EXPECT_EQ(extraccion.dameReposiciones(), 0);
     extraccion.temperaturaDesdeExtraccion(0);
     EXPECT_EQ(extraccion.dameDesviacion(0), 0.0f);
     EXPECT_FLOAT_EQ(factores.w[1], -0.82f);
     EXPECT_FLOAT_EQ(factores.g[0], area * 9.54f + sumaUA);
+    EXPECT_EQ(extraccion.dameReposiciones(), 1);
     extraccion.calcularHora(0, 21.0f, {20, 25, 1e6f, -1e6f, false});
     EXPECT_NEAR(extraccion.dameDesviacion(0), -1000.0f / factores.g[0], 1e-5);
+    EXPECT_EQ(extraccion.dameReposiciones(), 1);
 }
 
 TEST(ExtraccionCalor, CoeficientesPropiosConMueblesYAcoplamiento) {
