@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace holva {
 
@@ -160,6 +161,9 @@ void SimulacionIndirecta::bucleHorario() {
         for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
     });
     const bool saltar = saltarRepetidas_ && repetible;
+    // Every round takes the zones in this order; it is made once.
+    std::vector<std::pair<Zona*, size_t>> orden;
+    porHabitabilidad([&](Zona& z, size_t p) { orden.emplace_back(&z, p); });
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
@@ -188,13 +192,13 @@ void SimulacionIndirecta::bucleHorario() {
                 }
                 std::swap(entrada, entradaUsada);
             }
-            porHabitabilidad([&](Zona& z, size_t p) {
+            for (const auto& [z, p] : orden) {
                 // The hour's outdoor air flow depends on the hour alone: it is set in the first
                 // round. A Trombe wall's vents take from it in the first round only, and every
                 // round sets it again.
-                if (i == 0 || z.tieneTrombe()) z.calcularRenovacionHora(hora, caudales_[p]);
-                z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
-            });
+                if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
+                z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+            }
         }
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });

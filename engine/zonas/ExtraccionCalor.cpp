@@ -22,11 +22,14 @@ void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
 }
 
 bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>& conductancias) {
-    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-    bool mismo = acopleValido_ && conductancias.size() == conductanciasAcople_.size();
-    for (size_t j = 0; mismo && j < acople.size(); ++j) mismo = bits(acople[j]) == bits(acople_[j]);
-    for (size_t j = 0; mismo && j < conductancias.size(); ++j) mismo = bits(conductancias[j]) == bits(conductanciasAcople_[j]);
-    if (mismo) return true;
+    const auto distintos = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b); };
+    const size_t n = conductancias.size();
+    if (acopleValido_ && n == conductanciasAcople_.size()) {
+        std::uint32_t diferencia = distintos(acople[0], acople_[0]) | distintos(acople[1], acople_[1]) |
+                                   distintos(acople[2], acople_[2]);
+        for (size_t j = 0; j < n; ++j) diferencia |= distintos(conductancias[j], conductanciasAcople_[j]);
+        if (diferencia == 0) return true;
+    }
     acople_ = acople;
     conductanciasAcople_ = conductancias;
     acopleValido_ = true;
