@@ -33,7 +33,7 @@ bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>
     acople_ = acople;
     conductanciasAcople_ = conductancias;
     acopleValido_ = true;
-    cambiarG();
+    cambiarSumas();
     return false;
 }
 
@@ -74,14 +74,21 @@ void ExtraccionCalor::reponerFactoresLigeros() {
     std::copy_n(factores_.g.begin(), 3, gTrabajo_.begin());
     nGTrabajo_ = factores_.nG;
     acopleValido_ = false;
-    cambiarG();
+    cambiarSumas();
     ++reposiciones_;
 }
 
+void ExtraccionCalor::entrarEnHora(int t) {
+    if (t == horaSumas_) return;
+    horaSumas_ = t;
+    cambiarSumas();
+}
+
 float ExtraccionCalor::desviacionesPasadas(int t) {
+    entrarEnHora(t);
     Pasadas& p = pasadas_;
-    if (p.t != t || p.versionG != versionG_)
-        p = {t, versionG_, acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 1, terminos(nGTrabajo_))};
+    if (p.version != version_)
+        p = {version_, acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 1, terminos(nGTrabajo_))};
     return p.suma;
 }
 
@@ -95,8 +102,15 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
-    const float x = acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 0, terminos(nGTrabajo_));
-    horas_[size_t(t)].n = acumular<true, &Hora::n>(x, factores_.w, anilloN_, t, 1, terminos(factores_.nW));
+    entrarEnHora(t);
+    Hora& h = horas_[size_t(t)];
+    ExtraccionConsigna& e = extraccionConsigna_;
+    const auto d = std::bit_cast<std::uint32_t>(h.d);
+    if (e.version != version_ || e.d != d) {
+        const float x = acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 0, terminos(nGTrabajo_));
+        e = {version_, d, acumular<true, &Hora::n>(x, factores_.w, anilloN_, t, 1, terminos(factores_.nW))};
+    }
+    h.n = e.n;
 }
 
 void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {
@@ -138,7 +152,7 @@ void ExtraccionCalor::iniciarHistoria(float relajacion) {
         anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * horas_[size_t(24 - k)].n;
     for (int k = 0; k < std::min(nGTrabajo_, 24); ++k)
         anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * horas_[size_t(24 - k)].d;
-    cambiarG();
+    cambiarSumas();
 }
 
 }  // namespace holva

@@ -98,7 +98,9 @@ private:
     // and its values. A coupling with the same ones, bit for bit, keeps G.
     using Acople = std::array<float, 3>;
     bool mismoAcople(const Acople& acople, const std::vector<float>& conductancias);
-    void cambiarG() { ++versionG_; }
+    void cambiarSumas() { ++version_; }
+    // A step of another hour than the last one changes what the sums read.
+    void entrarEnHora(int t);
     // Sum of G(k) D(t - k) for k >= 1: the deviations of hours before t, unchanged while the
     // rounds of hour t run.
     float desviacionesPasadas(int t);
@@ -114,13 +116,22 @@ private:
     Acople acople_{};
     std::vector<float> conductanciasAcople_;
     const std::vector<float> sinConductancias_;
-    std::uint64_t versionG_ = 0;    // changes with G and with the history before hour 0
+    // Changes with G, the factors, the history before hour 0 and the hour stepped: the sums
+    // below are kept while it holds.
+    std::uint64_t version_ = 0;
+    int horaSumas_ = -1;
     struct Pasadas {
-        int t = -1;
-        std::uint64_t versionG = 0;
+        std::uint64_t version = 0;
         float suma = 0;
     };
-    Pasadas pasadas_;   // desviacionesPasadas of hour t
+    Pasadas pasadas_;   // desviacionesPasadas
+    // N of the hour held at a set point: from D of the hour (its bits) and the hours before.
+    struct ExtraccionConsigna {
+        std::uint64_t version = 0;
+        std::uint32_t d = 0;
+        float n = 0;
+    };
+    ExtraccionConsigna extraccionConsigna_;
     Anillo anilloN_{}, anilloD_{};
     int reposiciones_ = 0;
 };

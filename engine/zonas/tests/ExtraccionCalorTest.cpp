@@ -182,10 +182,11 @@ TEST(ExtraccionCalor, AcoplamientoPropioConDenominadorDeOrdenDos) {
     }
 }
 
-// Coupling rounds of one hour that repeat the coupling keep G and the sum over the past
-// hours' deviations; a round whose coupling changes, or a restart of the history, builds
-// them again. Either way every round's results are bit for bit those of a zone that builds
-// both in every round (another coupling in between makes it do so).
+// Coupling rounds of one hour that repeat the coupling keep G, the sum over the past hours'
+// deviations and the extraction at a set point; a round whose coupling changes, a restart
+// of the history or a step back to an hour already made builds them again. Either way every
+// round's results are bit for bit those of a zone that builds them in every round (another
+// coupling in between makes it do so).
 TEST(ExtraccionCalor, RondasQueRepitenElAcopleDanLosMismosBits) {
     constexpr int reinicio = -1;   // the history restarts from the last pass, as the warm-up does
     const auto horasDe = [](int desde, int hasta) {
@@ -203,11 +204,14 @@ TEST(ExtraccionCalor, RondasQueRepitenElAcopleDanLosMismosBits) {
         bool propio;
         bool cambiaEnLaHora;   // the coupling's values change from round to round
         std::vector<int> horas;
+        float vaiven = 0.0f;   // W the gains swing by from round to round: heating, then cooling
     } casos[] = {
         {"propio repetido", true, false, horasDe(0, 47)},
         {"propio que cambia", true, true, horasDe(0, 47)},
         {"propio con reinicio", true, false, seguidas({horasDe(0, 24), {reinicio}, horasDe(0, 47)})},
         {"reinicio en la hora recien hecha", true, false, seguidas({horasDe(0, 30), {0, reinicio}, horasDe(0, 5)})},
+        {"vuelta a horas hechas", true, false, seguidas({horasDe(0, 30), {29, 30, 28, 30}})},
+        {"consignas alternas en la hora", true, false, horasDe(0, 47), 4000.0f},
         {"estandar repetido", false, false, horasDe(0, 47)},
         {"estandar que cambia", false, true, seguidas({horasDe(0, 24), {reinicio}, horasDe(0, 47)})},
     };
@@ -227,9 +231,11 @@ TEST(ExtraccionCalor, RondasQueRepitenElAcopleDanLosMismosBits) {
         for (int t = 0; t < horas; ++t) carga[size_t(t)] = 800.0f * std::sin(0.3f * float(t)) - 200.0f;
         a.ponCarga(carga);
         b.ponCarga(carga);
+        int paso = 0;   // hours stepped: an hour made again takes other gains
         const auto acoplar = [&](ExtraccionCalor& e, int t, int ronda) {
             const float cambio = c.cambiaEnLaHora ? float(ronda) : 0.0f;
-            const float ganancias = 150.0f + 40.0f * float(ronda);
+            const float ganancias = 150.0f + 40.0f * float(ronda) + 30.0f * float(paso % 7) +
+                                    (ronda % 2 == 0 ? -c.vaiven : c.vaiven);
             if (c.propio) e.acoplarAirePropio(t, ganancias, {80.0f + cambio, 60.0f, 70.0f}, 40.0f);
             else e.acoplarAireEstandar(t, 21.0f, 8.0f + 0.1f * float(ronda), 1200.0f, 0.05f + 0.01f * cambio);
         };
@@ -250,6 +256,7 @@ TEST(ExtraccionCalor, RondasQueRepitenElAcopleDanLosMismosBits) {
                 ASSERT_EQ(bits(a.dameTemperatura(t)), bits(b.dameTemperatura(t))) << t << " " << ronda;
                 ASSERT_EQ(bits(a.dameCargaSistema(t)), bits(b.dameCargaSistema(t))) << t << " " << ronda;
             }
+            ++paso;
         }
     }
 }
