@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace holva {
 
@@ -160,6 +161,9 @@ void SimulacionIndirecta::bucleHorario() {
         for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
     });
     const bool saltar = saltarRepetidas_ && repetible;
+    // Every round takes the zones in this order; it is made once.
+    std::vector<std::pair<Zona*, size_t>> orden;
+    porHabitabilidad([&](Zona& z, size_t p) { orden.emplace_back(&z, p); });
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
@@ -188,13 +192,13 @@ void SimulacionIndirecta::bucleHorario() {
                 }
                 std::swap(entrada, entradaUsada);
             }
-            porHabitabilidad([&](Zona& z, size_t p) {
+            for (const auto& [z, p] : orden) {
                 // The hour's outdoor air flow depends on the hour alone: it is set in the first
                 // round. A Trombe wall's vents take from it in the first round only, and every
                 // round sets it again.
-                if (i == 0 || z.tieneTrombe()) z.calcularRenovacionHora(hora, caudales_[p]);
-                z.simularHora(i == 0, hora, caudales_[p], desviaciones_);
-            });
+                if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
+                z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+            }
         }
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
@@ -202,24 +206,17 @@ void SimulacionIndirecta::bucleHorario() {
 }
 
 // What a coupling round of the hour reads that the rounds change: the deviations it
-// couples the zones with, each zone's temperature and load of the hour, and its weighting
-// factors (a zone whose air coupling vanishes falls back to light standard ones).
-// The record is sized once and written in place: growing it piece by piece cost more than
-// the comparison it is made for.
+// couples the zones with, each zone's temperature and load of the hour, and how often its
+// weighting factors were replaced (a zone whose air coupling vanishes falls back to light
+// standard ones).
 void SimulacionIndirecta::entradaRonda(int hora, std::vector<float>& entrada) {
-    size_t n = desviaciones_.size();
-    paraCadaZona([&](Zona& z, size_t) { n += 4 + z.dameFactores().w.size() + z.dameFactores().g.size(); });
-    entrada.resize(n);
+    entrada.resize(desviaciones_.size() + 3 * zonas_.size());
     float* v = std::copy(desviaciones_.begin(), desviaciones_.end(), entrada.data());
-    paraCadaZona([&](Zona& z, size_t) {
-        const FactoresPonderacion& f = z.dameFactores();
-        *v++ = z.dameTemperatura(hora);
-        *v++ = z.dameCargaSistema(hora);
-        *v++ = float(f.nW);
-        *v++ = float(f.nG);
-        v = std::copy(f.w.begin(), f.w.end(), v);
-        v = std::copy(f.g.begin(), f.g.end(), v);
-    });
+    for (const Zona* z : zonas_) {
+        *v++ = z ? z->dameTemperatura(hora) : 0.0f;
+        *v++ = z ? z->dameCargaSistema(hora) : 0.0f;
+        *v++ = z ? float(z->dameReposicionesFactores()) : 0.0f;
+    }
 }
 
 bool SimulacionIndirecta::mismosBits(const std::vector<float>& a, const std::vector<float>& b) {

@@ -1,6 +1,7 @@
 #include "engine/zonas/ExtraccionCalor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace holva {
@@ -20,16 +21,36 @@ void ExtraccionCalor::ponTemperaturas(const std::vector<float>& t) {
     std::copy_n(t.begin(), std::min(t.size(), temperatura_.size()), temperatura_.begin());
 }
 
+bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>& conductancias) {
+    const auto distintos = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b); };
+    const size_t n = conductancias.size();
+    if (acopleValido_ && n == conductanciasAcople_.size()) {
+        std::uint32_t diferencia = distintos(acople[0], acople_[0]) | distintos(acople[1], acople_[1]) |
+                                   distintos(acople[2], acople_[2]);
+        for (size_t j = 0; j < n; ++j) diferencia |= distintos(conductancias[j], conductanciasAcople_[j]);
+        if (diferencia == 0) return true;
+    }
+    acople_ = acople;
+    conductanciasAcople_ = conductancias;
+    acopleValido_ = true;
+    cambiarSumas();
+    return false;
+}
+
 void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
+    Hora& h = horas_[size_t(t)];
+    h.q = h.qc + roCp * caudal * (tPrima - tRef);
+    if (mismoAcople({0.0f, roCp, caudal}, sinConductancias_)) return;
     gTrabajo_ = factores_.g;
     nGTrabajo_ = factores_.nG;
     const int n = std::min(factores_.nW, factores_.nG);
     for (int k = 0; k < n; ++k) gTrabajo_[size_t(k)] += roCp * factores_.w[size_t(k)] * caudal;
-    Hora& h = horas_[size_t(t)];
-    h.q = h.qc + roCp * caudal * (tPrima - tRef);
 }
 
 void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k) {
+    Hora& h = horas_[size_t(t)];
+    h.q = h.qc + ganancias;
+    if (mismoAcople({1.0f, k, 0.0f}, conductancias)) return;
     // G = g + W(z) C + K (1 - 1/z) W(z). For a first-order denominator this is g0 + C + K,
     // g1 + w1 C' - K (1 - w1), g2 - K w1; keeping only those terms with a fitted
     // higher-order denominator would make the air loop run away.
@@ -46,14 +67,29 @@ void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vecto
         gTrabajo_[size_t(j)] += wj * c + k * (wj - wPrevio);
         wPrevio = wj;
     }
-    Hora& h = horas_[size_t(t)];
-    h.q = h.qc + ganancias;
 }
 
 void ExtraccionCalor::reponerFactoresLigeros() {
     factores_.ponEstandar(100.0f, area_, sumaUA_);
     std::copy_n(factores_.g.begin(), 3, gTrabajo_.begin());
     nGTrabajo_ = factores_.nG;
+    acopleValido_ = false;
+    cambiarSumas();
+    ++reposiciones_;
+}
+
+void ExtraccionCalor::entrarEnHora(int t) {
+    if (t == horaSumas_) return;
+    horaSumas_ = t;
+    cambiarSumas();
+}
+
+float ExtraccionCalor::desviacionesPasadas(int t) {
+    entrarEnHora(t);
+    Pasadas& p = pasadas_;
+    if (p.version != version_)
+        p = {version_, acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 1, terminos(nGTrabajo_))};
+    return p.suma;
 }
 
 void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
@@ -61,14 +97,20 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
         reponerFactoresLigeros();
         return;
     }
-    const float a = acumular<false>(0.0f, factores_.w, &Hora::n, anilloN_, t, 0, terminos(factores_.nW));
-    const float b = acumular<false>(0.0f, gTrabajo_, &Hora::d, anilloD_, t, 1, terminos(nGTrabajo_));
-    horas_[size_t(t)].d = (a - b) / gTrabajo_[0];
+    const float a = acumular<false, &Hora::n>(0.0f, factores_.w, anilloN_, t, 0, terminos(factores_.nW));
+    horas_[size_t(t)].d = (a - desviacionesPasadas(t)) / gTrabajo_[0];
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
-    const float x = acumular<false>(0.0f, gTrabajo_, &Hora::d, anilloD_, t, 0, terminos(nGTrabajo_));
-    horas_[size_t(t)].n = acumular<true>(x, factores_.w, &Hora::n, anilloN_, t, 1, terminos(factores_.nW));
+    entrarEnHora(t);
+    Hora& h = horas_[size_t(t)];
+    ExtraccionConsigna& e = extraccionConsigna_;
+    const auto d = std::bit_cast<std::uint32_t>(h.d);
+    if (e.version != version_ || e.d != d) {
+        const float x = acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 0, terminos(nGTrabajo_));
+        e = {version_, d, acumular<true, &Hora::n>(x, factores_.w, anilloN_, t, 1, terminos(factores_.nW))};
+    }
+    h.n = e.n;
 }
 
 void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {
@@ -110,6 +152,7 @@ void ExtraccionCalor::iniciarHistoria(float relajacion) {
         anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * horas_[size_t(24 - k)].n;
     for (int k = 0; k < std::min(nGTrabajo_, 24); ++k)
         anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * horas_[size_t(24 - k)].d;
+    cambiarSumas();
 }
 
 }  // namespace holva

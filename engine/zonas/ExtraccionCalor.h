@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace holva {
@@ -21,8 +22,9 @@ public:
         bool ventilador = true;   // fan schedule not 0
     };
 
-    // factores are the zone's (not owned); area (m2) and sumaUA (W/K) rebuild the light
-    // standard set when the room-air coefficient G0 comes out 0.
+    // factores are the zone's (not owned), left alone by others once the hours run: G is
+    // kept from round to round; area (m2) and sumaUA (W/K) rebuild the light standard set
+    // when the room-air coefficient G0 comes out 0.
     ExtraccionCalor(FactoresPonderacion& factores, int nHoras, float area, float sumaUA);
 
     // Q and its copy Qc: the cooling load at the reference temperature (W).
@@ -57,6 +59,8 @@ public:
     float dameDesviacion(int t) const { return horas_[std::size_t(t)].d; }
     float dameFlotante(int t) const { return horas_[std::size_t(t)].flotante; }
     bool encendido(int t) const { return horas_[std::size_t(t)].encendido; }
+    // Times G0 came out 0 and the light standard set replaced the factors.
+    int dameReposiciones() const { return reposiciones_; }
 
 private:
     static constexpr int nHistoria = 25;
@@ -76,9 +80,8 @@ private:
     int terminos(int n) const { return n >= nHistoria ? 24 : n; }
     // s plus (or minus) c[k] times term k back from hour t of a series, for k from desde to
     // hasta - 1 in turn; term k is the hour's own, or before hour 0 the history's.
-    template <bool restar>
-    float acumular(float s, const std::vector<float>& c, float Hora::*serie, const Anillo& anillo, int t, int desde,
-                   int hasta) const {
+    template <bool restar, float Hora::*serie>
+    float acumular(float s, const std::vector<float>& c, const Anillo& anillo, int t, int desde, int hasta) const {
         const int propios = std::min(hasta, t + 1);
         int k = desde;
         for (; k < propios; ++k) {
@@ -91,6 +94,16 @@ private:
         }
         return s;
     }
+    // What G is built from besides the factors: the coupling's kind (0 standard, 1 own)
+    // and its values. A coupling with the same ones, bit for bit, keeps G.
+    using Acople = std::array<float, 3>;
+    bool mismoAcople(const Acople& acople, const std::vector<float>& conductancias);
+    void cambiarSumas() { ++version_; }
+    // A step of another hour than the last one changes what the sums read.
+    void entrarEnHora(int t);
+    // Sum of G(k) D(t - k) for k >= 1: the deviations of hours before t, unchanged while the
+    // rounds of hour t run.
+    float desviacionesPasadas(int t);
     void reponerFactoresLigeros();
 
     FactoresPonderacion& factores_;
@@ -99,7 +112,28 @@ private:
     std::vector<float> temperatura_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
     int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
+    bool acopleValido_ = false;
+    Acople acople_{};
+    std::vector<float> conductanciasAcople_;
+    const std::vector<float> sinConductancias_;
+    // Changes with G, the factors, the history before hour 0 and the hour stepped: the sums
+    // below are kept while it holds.
+    std::uint64_t version_ = 0;
+    int horaSumas_ = -1;
+    struct Pasadas {
+        std::uint64_t version = 0;
+        float suma = 0;
+    };
+    Pasadas pasadas_;   // desviacionesPasadas
+    // N of the hour held at a set point: from D of the hour (its bits) and the hours before.
+    struct ExtraccionConsigna {
+        std::uint64_t version = 0;
+        std::uint32_t d = 0;
+        float n = 0;
+    };
+    ExtraccionConsigna extraccionConsigna_;
     Anillo anilloN_{}, anilloD_{};
+    int reposiciones_ = 0;
 };
 
 }  // namespace holva

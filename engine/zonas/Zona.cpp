@@ -891,8 +891,10 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         // A round changes the air flows of its own hour only.
         const bool guardadas = hora == horaAireExterior_ && &caudales == caudalesAireExterior_ &&
                                aireExterior_.size() == n;
-        conductancias_.resize(n);
-        aireExterior_.resize(n);
+        if (!guardadas) {
+            conductancias_.resize(n);
+            aireExterior_.resize(n);
+        }
         for (size_t j = 0; j < n; ++j) {
             const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
             if (previa < 0) {

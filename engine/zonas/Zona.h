@@ -205,6 +205,9 @@ public:
     const CondicionesOperacionales& dameCondiciones() const { return condiciones_; }
     const CondicionesSistemas& dameSistemas() const { return sistemas_; }
     const FactoresPonderacion& dameFactores() const { return factores_; }
+    // Times the hour loop replaced the factors by the light standard set: nothing else
+    // changes them once the hours run.
+    int dameReposicionesFactores() const { return extraccion_->dameReposiciones(); }
 
     // Hourly series.
     const std::vector<float>& dameTemperaturasAire() const;

@@ -37,32 +37,62 @@ std::vector<FactoresPropios::Superficie> caja(int nT) {
     return s;
 }
 
+struct Zonas {
+    RegistroCalculo registro;
+    std::vector<std::unique_ptr<FactoresPonderacion>> factores;
+    std::vector<std::unique_ptr<ExtraccionCalor>> extracciones;
+};
+
+void crearZonas(int nZonas, bool propios, Zonas& zonas) {
+    const auto& d = defectos();
+    for (int z = 0; z < nZonas; ++z) {
+        zonas.factores.push_back(std::make_unique<FactoresPonderacion>(d.maxDen, d.maxNum));
+        zonas.factores.back()->ponEstandar(300.0f, 25.0f, 40.0f);
+        if (propios) {
+            FactoresPropios f(caja(d.nintWF), d.nintWF, d);
+            const std::vector<float> reparto(6, 1.0f / 6.0f);
+            f.calcular(*zonas.factores.back(), reparto, reparto, [] { return 1.0f; }, "Z", zonas.registro);
+        }
+        zonas.extracciones.push_back(std::make_unique<ExtraccionCalor>(*zonas.factores.back(), horasAno, 25.0f, 40.0f));
+        std::vector<float> carga(horasAno);
+        for (int t = 0; t < horasAno; ++t) carga[size_t(t)] = 400.0f * std::sin(float(t) * 0.26f) - 600.0f;
+        zonas.extracciones.back()->ponCarga(carga);
+    }
+}
+
 void anoDeZonas(benchmark::State& estado, bool propios) {
     const int nZonas = int(estado.range(0));
-    const auto& d = defectos();
     for (auto _ : estado) {
-        RegistroCalculo registro;
-        std::vector<std::unique_ptr<FactoresPonderacion>> factores;
-        std::vector<std::unique_ptr<ExtraccionCalor>> zonas;
-        for (int z = 0; z < nZonas; ++z) {
-            factores.push_back(std::make_unique<FactoresPonderacion>(d.maxDen, d.maxNum));
-            factores.back()->ponEstandar(300.0f, 25.0f, 40.0f);
-            if (propios) {
-                FactoresPropios f(caja(d.nintWF), d.nintWF, d);
-                const std::vector<float> reparto(6, 1.0f / 6.0f);
-                f.calcular(*factores.back(), reparto, reparto, [] { return 1.0f; }, "Z", registro);
-            }
-            zonas.push_back(std::make_unique<ExtraccionCalor>(*factores.back(), horasAno, 25.0f, 40.0f));
-            std::vector<float> carga(horasAno);
-            for (int t = 0; t < horasAno; ++t) carga[size_t(t)] = 400.0f * std::sin(float(t) * 0.26f) - 600.0f;
-            zonas.back()->ponCarga(carga);
-        }
+        Zonas zonas;
+        crearZonas(nZonas, propios, zonas);
         for (int t = 0; t < horasAno; ++t)
-            for (auto& zona : zonas) {
+            for (auto& zona : zonas.extracciones) {
                 zona->acoplarAireEstandar(t, 21.0f, 8.0f, 1200.0f, 0.01f);
                 zona->calcularHora(t, 21.0f, {20.0f, 25.0f, 5000.0f, -5000.0f});
             }
-        benchmark::DoNotOptimize(zonas.back()->dameCargaSistema(horasAno - 1));
+        benchmark::DoNotOptimize(zonas.extracciones.back()->dameCargaSistema(horasAno - 1));
+    }
+    estado.SetComplexityN(nZonas);
+}
+
+// The building's coupling rounds of each hour with factors of the zones' own: the
+// conductances repeat from round to round while the gains from the neighbours settle.
+void RondasAcoplePropio(benchmark::State& estado) {
+    const int nZonas = int(estado.range(0));
+    constexpr int rondas = 8;
+    const std::vector<float> conductancias{60.0f, 55.0f, 50.0f};
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Zonas zonas;
+        crearZonas(nZonas, true, zonas);
+        estado.ResumeTiming();
+        for (int t = 0; t < horasAno; ++t)
+            for (int r = 0; r < rondas; ++r)
+                for (auto& zona : zonas.extracciones) {
+                    zona->acoplarAirePropio(t, 200.0f + 100.0f / float(r + 1), conductancias, 30.0f);
+                    zona->calcularHora(t, 21.0f, {20.0f, 25.0f, 5000.0f, -5000.0f});
+                }
+        benchmark::DoNotOptimize(zonas.extracciones.back()->dameCargaSistema(horasAno - 1));
     }
     estado.SetComplexityN(nZonas);
 }
@@ -87,3 +117,4 @@ void Referencia(benchmark::State& estado) { anoDeZonas(estado, true); }
 BENCHMARK(Objeto)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(Intercambio)->Arg(48)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Referencia)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(RondasAcoplePropio)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

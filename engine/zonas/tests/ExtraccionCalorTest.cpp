@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -122,12 +124,15 @@ TEST(ExtraccionCalor, CoeficienteDeAireNuloTomaElConjuntoLigero) {
     FactoresPonderacion factores(6, 8);
     ExtraccionCalor extraccion(factores, 24, area, sumaUA);
     extraccion.ponCarga(std::vector<float>(24, -1000.0f));
+    EXPECT_EQ(extraccion.dameReposiciones(), 0);
     extraccion.temperaturaDesdeExtraccion(0);
     EXPECT_EQ(extraccion.dameDesviacion(0), 0.0f);
     EXPECT_FLOAT_EQ(factores.w[1], -0.82f);
     EXPECT_FLOAT_EQ(factores.g[0], area * 9.54f + sumaUA);
+    EXPECT_EQ(extraccion.dameReposiciones(), 1);
     extraccion.calcularHora(0, 21.0f, {20, 25, 1e6f, -1e6f, false});
     EXPECT_NEAR(extraccion.dameDesviacion(0), -1000.0f / factores.g[0], 1e-5);
+    EXPECT_EQ(extraccion.dameReposiciones(), 1);
 }
 
 TEST(ExtraccionCalor, CoeficientesPropiosConMueblesYAcoplamiento) {
@@ -174,5 +179,84 @@ TEST(ExtraccionCalor, AcoplamientoPropioConDenominadorDeOrdenDos) {
         }
         EXPECT_NEAR(extraccion.dameTemperatura(horas - 1), 21.0f + ganancias / (40.0f + c), 1e-3f);
         EXPECT_LT(extremo, 2.0f * ganancias / (40.0f + c));
+    }
+}
+
+// Coupling rounds of one hour that repeat the coupling keep G, the sum over the past hours'
+// deviations and the extraction at a set point; a round whose coupling changes, a restart
+// of the history or a step back to an hour already made builds them again. Either way every
+// round's results are bit for bit those of a zone that builds them in every round (another
+// coupling in between makes it do so).
+TEST(ExtraccionCalor, RondasQueRepitenElAcopleDanLosMismosBits) {
+    constexpr int reinicio = -1;   // the history restarts from the last pass, as the warm-up does
+    const auto horasDe = [](int desde, int hasta) {
+        std::vector<int> h;
+        for (int t = desde; t <= hasta; ++t) h.push_back(t);
+        return h;
+    };
+    const auto seguidas = [](std::vector<std::vector<int>> tramos) {
+        std::vector<int> h;
+        for (const auto& tramo : tramos) h.insert(h.end(), tramo.begin(), tramo.end());
+        return h;
+    };
+    const struct {
+        const char* caso;
+        bool propio;
+        bool cambiaEnLaHora;   // the coupling's values change from round to round
+        std::vector<int> horas;
+        float vaiven = 0.0f;   // W the gains swing by from round to round: heating, then cooling
+    } casos[] = {
+        {"propio repetido", true, false, horasDe(0, 47)},
+        {"propio que cambia", true, true, horasDe(0, 47)},
+        {"propio con reinicio", true, false, seguidas({horasDe(0, 24), {reinicio}, horasDe(0, 47)})},
+        {"reinicio en la hora recien hecha", true, false, seguidas({horasDe(0, 30), {0, reinicio}, horasDe(0, 5)})},
+        {"vuelta a horas hechas", true, false, seguidas({horasDe(0, 30), {29, 30, 28, 30}})},
+        {"consignas alternas en la hora", true, false, horasDe(0, 47), 4000.0f},
+        {"estandar repetido", false, false, horasDe(0, 47)},
+        {"estandar que cambia", false, true, seguidas({horasDe(0, 24), {reinicio}, horasDe(0, 47)})},
+    };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int horas = 48;
+        FactoresPonderacion fa(6, 8), fb(6, 8);
+        for (FactoresPonderacion* f : {&fa, &fb}) {
+            f->w = {1.0f, -1.8f, 0.81f, 0.0f, 0.0f, 0.0f};
+            f->g = {100.0f, -170.0f, 70.4f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+            f->nW = 3;
+            f->nG = 3;
+        }
+        ExtraccionCalor a(fa, horas, area, sumaUA), b(fb, horas, area, sumaUA);
+        std::vector<float> carga(static_cast<size_t>(horas));
+        for (int t = 0; t < horas; ++t) carga[size_t(t)] = 800.0f * std::sin(0.3f * float(t)) - 200.0f;
+        a.ponCarga(carga);
+        b.ponCarga(carga);
+        int paso = 0;   // hours stepped: an hour made again takes other gains
+        const auto acoplar = [&](ExtraccionCalor& e, int t, int ronda) {
+            const float cambio = c.cambiaEnLaHora ? float(ronda) : 0.0f;
+            const float ganancias = 150.0f + 40.0f * float(ronda) + 30.0f * float(paso % 7) +
+                                    (ronda % 2 == 0 ? -c.vaiven : c.vaiven);
+            if (c.propio) e.acoplarAirePropio(t, ganancias, {80.0f + cambio, 60.0f, 70.0f}, 40.0f);
+            else e.acoplarAireEstandar(t, 21.0f, 8.0f + 0.1f * float(ronda), 1200.0f, 0.05f + 0.01f * cambio);
+        };
+        const ExtraccionCalor::Termostato termostato{20.0f, 25.0f, 3000.0f, -3000.0f};
+        for (int t : c.horas) {
+            if (t == reinicio) {
+                a.iniciarHistoria(0.6f);
+                b.iniciarHistoria(0.6f);
+                continue;
+            }
+            for (int ronda = 0; ronda < 4; ++ronda) {
+                acoplar(a, t, ronda);
+                if (c.propio) b.acoplarAireEstandar(t, 21.0f, 8.0f, 1200.0f, 0.05f);
+                else b.acoplarAirePropio(t, 0.0f, {}, 0.0f);
+                acoplar(b, t, ronda);
+                a.calcularHora(t, 21.0f, termostato);
+                b.calcularHora(t, 21.0f, termostato);
+                ASSERT_EQ(bits(a.dameTemperatura(t)), bits(b.dameTemperatura(t))) << t << " " << ronda;
+                ASSERT_EQ(bits(a.dameCargaSistema(t)), bits(b.dameCargaSistema(t))) << t << " " << ronda;
+            }
+            ++paso;
+        }
     }
 }
