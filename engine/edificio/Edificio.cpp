@@ -80,6 +80,7 @@ Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const List
     global_.ponNumZonas(n);
 
     catalogo_ = std::make_unique<CatalogoFuncionesTransferencia>();
+    tablasAngulos_ = std::make_unique<TablasAngulos>(contexto.directorios);
     entorno_ = std::make_unique<EntornoElementos>(EntornoElementos{global_, contexto.defectos});
     entorno_->numHoras = global_.dameNumHoras();
     entorno_->numZonas = n;
@@ -443,7 +444,7 @@ PoliArea* Edificio::guardarCara(const std::vector<Point3>& puntos) {
 PropRadVariables* Edificio::crearPropiedades(const LeerBDL& registro, PropiedadesRadiantes::Superficie superficie) {
     PropiedadesRadiantes p = PropiedadesRadiantes::leer(registro, superficie, parametros_.iluminacionNatural);
     propiedades_.push_back(std::make_unique<PropRadVariables>(p.puntos, p.ficheroTra, p.ficheroRef, p.tra, p.ref,
-                                                              contexto_.directorios, aleatorio_));
+                                                              *tablasAngulos_, aleatorio_));
     return propiedades_.back().get();
 }
 
