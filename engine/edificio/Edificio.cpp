@@ -165,8 +165,7 @@ void Edificio::leerEspacio(const DatosEspacio& espacio, int indice, const Coloca
         capacidad += seccion.contarRegistros(tipo);
     recintosZona_[size_t(indice)] = std::make_unique<Recinto>(capacidad);
 
-    LeerBDL enEspacio = seccion;
-    auto nombres = [&](const char* tipo) { return leerNombresRegistros(enEspacio, tipo); };
+    auto nombres = [&](const char* tipo) { return leerNombresRegistros(seccion, tipo); };
     for (const std::string& m : nombres("EXTERIOR-WALL")) crearCerramiento(0, m, espacio, colocacion);
     for (const std::string& m : nombres("ROOF")) crearCerramiento(1, m, espacio, colocacion);
     for (const std::string& m : nombres("TROMBE-WALL")) crearMuroTrombe(m, espacio, colocacion);
