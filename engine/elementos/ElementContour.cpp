@@ -117,8 +117,24 @@ bool ElementContour::ordenar(const ElementContour& otra, Point3 p[4], float s[4]
     return !mismaArista && std::fabs(s[o[1]] - s[o[2]]) >= tolerancia;
 }
 
+// Overlapping edges lie on one line within the collinearity angle (under 0.0045 rad), so
+// the gap between their boxes stays under 1 % of their lengths: 5 % and 1 cm leave room
+// for rounding, and the coordinate sums bound the lengths without a square root.
+bool ElementContour::estaLejos(const ElementContour& otra) const {
+    auto suma = [](const ElementContour& e) {
+        return std::fabs(e.fin_.x - e.inicio_.x) + std::fabs(e.fin_.y - e.inicio_.y) + std::fabs(e.fin_.z - e.inicio_.z);
+    };
+    const float margen = 0.05f * (suma(*this) + suma(otra)) + 0.01f;
+    auto aparte = [margen](float a0, float a1, float b0, float b1) {
+        return std::min(b0, b1) - std::max(a0, a1) > margen || std::min(a0, a1) - std::max(b0, b1) > margen;
+    };
+    return aparte(inicio_.x, fin_.x, otra.inicio_.x, otra.fin_.x) ||
+           aparte(inicio_.y, fin_.y, otra.inicio_.y, otra.fin_.y) ||
+           aparte(inicio_.z, fin_.z, otra.inicio_.z, otra.fin_.z);
+}
+
 bool ElementContour::solapa(const ElementContour& otra) const {
-    if (!esColineal(otra)) return false;
+    if (estaLejos(otra) || !esColineal(otra)) return false;
     if (coincide(otra)) return true;
     Point3 p[4];
     float s[4];
@@ -128,7 +144,7 @@ bool ElementContour::solapa(const ElementContour& otra) const {
 
 bool ElementContour::dividir(const ElementContour& otra, ElementContour& trozo1, ElementContour& trozo2,
                              ElementContour& comun) const {
-    if (!esColineal(otra)) return false;
+    if (estaLejos(otra) || !esColineal(otra)) return false;
     if (coincide(otra)) return true;
     Point3 p[4];
     float s[4];

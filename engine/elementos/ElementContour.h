@@ -53,6 +53,9 @@ public:
     bool coincide(const ElementContour& otra) const;
     // Collinear and sharing a piece at least `tolerancia` long.
     bool solapa(const ElementContour& otra) const;
+    // Their bounding boxes lie apart by more than the tests above allow for edges that
+    // coincide or overlap (a margin of 5 % of both lengths and 1 cm), so neither holds.
+    bool estaLejos(const ElementContour& otra) const;
     // Of two overlapping edges: the shared piece and the remainders before and after it
     // along this edge (a remainder shorter than `tolerancia` is marked vacio). False,
     // with nothing changed, when they do not overlap; true, with nothing changed, when

@@ -91,6 +91,35 @@ TEST(ElementContour, Division) {
     }
 }
 
+// Edges whose boxes lie far apart are told apart before the line tests; the margin grows
+// with the lengths, so long edges that overlap at the collinearity angle still overlap.
+TEST(ElementContour, LejosSoloSiNiCoincidenNiSolapan) {
+    struct Caso {
+        const char* nombre;
+        ElementContour a, b;
+        bool lejos, solapa;
+    };
+    const ElementContour larga(Point3(0, 0, 0), Point3(100, 0, 0));
+    const Caso casos[] = {
+        {"largas casi en linea", larga, ElementContour(Point3(50, 0.2f, 0), Point3(150, 0.2f, 0)), false, true},
+        {"largas paralelas a 12 m", larga, ElementContour(Point3(50, 12, 0), Point3(150, 12, 0)), true, false},
+        {"iguales", enX(0, 10), enX(10, 0), false, true},
+        {"seguidas", enX(0, 10), enX(10, 20), false, false},
+        {"separadas a lo largo", enX(0, 10), enX(12, 20), true, false},
+        {"paralelas a 2 m", enX(0, 10), ElementContour(Point3(0, 3, 2), Point3(10, 3, 2)), true, false},
+        {"cruzadas", enX(0, 10), ElementContour(Point3(5, 0, 2), Point3(5, 3, 2)), false, false},
+        {"de longitud cero lejos", enX(0, 10), enX(13, 13), true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(c.a.estaLejos(c.b), c.lejos);
+        EXPECT_EQ(c.b.estaLejos(c.a), c.lejos);
+        EXPECT_EQ(c.a.solapa(c.b), c.solapa);
+        ElementContour t1, t2, comun;
+        EXPECT_EQ(c.a.dividir(c.b, t1, t2, comun), c.solapa);
+    }
+}
+
 // The direction follows the end points however they are set: an edge whose ends are
 // moved compares as a new edge with those ends, its direction the same bit for bit.
 TEST(ElementContour, DireccionSigueALosExtremos) {
