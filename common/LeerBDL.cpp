@@ -454,19 +454,23 @@ std::string LeerBDL::dameSiguienteNombre(const std::string& tipo) {
 }
 
 bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre) {
-    if (!tieneTexto_ || tipo.empty() || posicion_ == npos) {
-        posicion_ = npos;
+    return leerSiguienteNombre(tipo, nombre, posicion_);
+}
+
+bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre, std::size_t& posicion) const {
+    if (!tieneTexto_ || tipo.empty() || posicion == npos) {
+        posicion = npos;
         return false;
     }
     const auto& c = indice(tipo).cabeceras;
-    const auto it = std::lower_bound(c.begin(), c.end(), posicion_);
+    const auto it = std::lower_bound(c.begin(), c.end(), posicion);
     if (it == c.end()) {
-        posicion_ = npos;
+        posicion = npos;
         return false;
     }
     const std::size_t o = inicioNombre(*it);
     nombre = texto_.substr(o + 1, *it - 4 - (o + 1));
-    posicion_ = *it + 1;
+    posicion = *it + 1;
     return true;
 }
 

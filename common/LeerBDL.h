@@ -109,6 +109,9 @@ public:
     // empty text, leerSiguienteNombre false with `nombre` untouched.
     std::string dameSiguienteNombre(const std::string& tipo);
     bool leerSiguienteNombre(const std::string& tipo, std::string& nombre);
+    // The same with a cursor of the caller's instead of the reader's position, so that a
+    // shared reader is walked without a copy.
+    bool leerSiguienteNombre(const std::string& tipo, std::string& nombre, std::size_t& posicion) const;
     // Where leerSiguienteNombre from `desde` would find its header, without moving the
     // position: that header's type word, npos when none follows.
     std::size_t siguienteCabecera(const std::string& tipo, std::size_t desde) const;

@@ -394,6 +394,12 @@ TEST(LeerBDL, CuentaEIteraCabeceras) {
             std::string nombre;
             const bool hay = cursor.leerSiguienteNombre(tipo, nombre);
             EXPECT_EQ(l.siguienteCabecera(tipo, desde), hay ? cursor.damePosicion() - 1 : npos);
+            // A cursor of the caller's walks the same way as a copy of the reader.
+            std::size_t propio = desde;
+            std::string delPropio;
+            EXPECT_EQ(l.leerSiguienteNombre(tipo, delPropio, propio), hay);
+            EXPECT_EQ(propio, cursor.damePosicion());
+            EXPECT_EQ(delPropio, hay ? nombre : "");
             EXPECT_EQ(l.damePosicion(), t + 1);
         }
     }

@@ -104,7 +104,7 @@ int AristasEdificio::generarAristas() {
         if (esExterior(*elementos_[i])) continue;
         for (const ElementContour& propia : aristasDe(puntosCara(elementos_[i]->damePoligonoEdificio())))
             for (ElementContour& a : aristas)
-                if (propia.coincide(a) || propia.solapa(a)) a.anadirElemento(int(i));
+                if (!propia.estaLejos(a) && (propia.coincide(a) || propia.solapa(a))) a.anadirElemento(int(i));
     }
     for (ElementContour& a : aristas) {
         asignarPuenteTermico(a);

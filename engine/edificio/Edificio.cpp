@@ -80,6 +80,7 @@ Edificio::Edificio(ContextoCalculo& contexto, Excitacion* excitacion, const List
     global_.ponNumZonas(n);
 
     catalogo_ = std::make_unique<CatalogoFuncionesTransferencia>();
+    tablasAngulos_ = std::make_unique<TablasAngulos>(contexto.directorios);
     entorno_ = std::make_unique<EntornoElementos>(EntornoElementos{global_, contexto.defectos});
     entorno_->numHoras = global_.dameNumHoras();
     entorno_->numZonas = n;
@@ -164,8 +165,7 @@ void Edificio::leerEspacio(const DatosEspacio& espacio, int indice, const Coloca
         capacidad += seccion.contarRegistros(tipo);
     recintosZona_[size_t(indice)] = std::make_unique<Recinto>(capacidad);
 
-    LeerBDL enEspacio = seccion;
-    auto nombres = [&](const char* tipo) { return leerNombresRegistros(enEspacio, tipo); };
+    auto nombres = [&](const char* tipo) { return leerNombresRegistros(seccion, tipo); };
     for (const std::string& m : nombres("EXTERIOR-WALL")) crearCerramiento(0, m, espacio, colocacion);
     for (const std::string& m : nombres("ROOF")) crearCerramiento(1, m, espacio, colocacion);
     for (const std::string& m : nombres("TROMBE-WALL")) crearMuroTrombe(m, espacio, colocacion);
@@ -443,7 +443,7 @@ PoliArea* Edificio::guardarCara(const std::vector<Point3>& puntos) {
 PropRadVariables* Edificio::crearPropiedades(const LeerBDL& registro, PropiedadesRadiantes::Superficie superficie) {
     PropiedadesRadiantes p = PropiedadesRadiantes::leer(registro, superficie, parametros_.iluminacionNatural);
     propiedades_.push_back(std::make_unique<PropRadVariables>(p.puntos, p.ficheroTra, p.ficheroRef, p.tra, p.ref,
-                                                              contexto_.directorios, aleatorio_));
+                                                              *tablasAngulos_, aleatorio_));
     return propiedades_.back().get();
 }
 

@@ -33,6 +33,7 @@ class ExcitacionParaElementos;
 class GeometriaCerramiento;
 class ListaSchedule;
 class PropRadVariables;
+class TablasAngulos;
 class Recinto;
 class SimulacionIndirecta;
 class TPrincipal;
@@ -238,6 +239,7 @@ private:
     std::vector<std::unique_ptr<PLinea>> lineas_;
     std::vector<std::unique_ptr<PoliArea>> caras_;
     std::vector<std::unique_ptr<PropRadVariables>> propiedades_;
+    std::unique_ptr<TablasAngulos> tablasAngulos_;   // read once for all the surfaces
     // Each element's faces as the building built them and its radiative properties.
     std::map<const Elemento*, std::pair<Caras, PropRadVariables*>> carasElemento_;
 

@@ -38,6 +38,7 @@ void ListaAristas::guardar(ElementContour arista, const std::vector<int>& elemen
 
 void ListaAristas::anadirArista(const ElementContour& arista, int elemento) {
     for (size_t i = 0; i < aristas_.size(); ++i) {
+        if (arista.estaLejos(aristas_[i])) continue;   // most of them: no pieces to make
         if (arista.coincide(aristas_[i])) {
             aristas_[i].anadirElemento(elemento);
             return;

@@ -30,25 +30,32 @@ void ElementContour::ponExtremos(const Point3& a, const Point3& b) {
     inicio_ = a;
     fin_ = b;
     vacio_ = false;
+    calcularDireccion();
 }
 
 void ElementContour::ponInicio(const float xyz[3]) {
     inicio_ = Point3(xyz[0], xyz[1], xyz[2]);
     vacio_ = false;
+    calcularDireccion();
 }
 
 void ElementContour::ponFin(const float xyz[3]) {
     fin_ = Point3(xyz[0], xyz[1], xyz[2]);
     vacio_ = false;
+    calcularDireccion();
+}
+
+void ElementContour::calcularDireccion() {
+    const Vector3d v = Vector3d(inicio_) - Vector3d(fin_);
+    const double l = v.modulo();
+    conLongitud_ = l != 0.0;
+    if (conLongitud_) direccion_[0] = float(v.x / l), direccion_[1] = float(v.y / l), direccion_[2] = float(v.z / l);
 }
 
 float ElementContour::dameLongitud() const { return float((Vector3d(inicio_) - Vector3d(fin_)).modulo()); }
 
 void ElementContour::dameDireccion(float d[3]) const {
-    const Vector3d v = Vector3d(inicio_) - Vector3d(fin_);
-    const double l = v.modulo();
-    if (l == 0.0) return;
-    d[0] = float(v.x / l), d[1] = float(v.y / l), d[2] = float(v.z / l);
+    if (conLongitud_) std::copy_n(direccion_, 3, d);
 }
 
 void ElementContour::anadirElemento(int indice) {
@@ -78,17 +85,17 @@ const std::string& ElementContour::ponPuenteTermico(int tipo, float psi, float f
 }
 
 bool ElementContour::esColineal(const ElementContour& otra) const {
-    const Vector3d p0(inicio_), p1(fin_), p2(otra.inicio_), p3(otra.fin_);
-    const Vector3d d = p1 - p0, g = p3 - p2, e = p0 - p2, f = p0 - p3;
-    double cg = d.punto(g), ce = d.punto(e), cf = d.punto(f);
-    if (d.modulo() != 0.0) cg = cosenoAbsoluto(d, g), ce = cosenoAbsoluto(d, e), cf = cosenoAbsoluto(d, f);
-    const bool enLinea = std::fabs(cg - 1) < 0.00001 && (std::fabs(ce - 1) < 0.00001 || std::fabs(cf - 1) < 0.00001);
     float u[3] = {0, 0, 0}, w[3] = {0, 0, 0};
     dameDireccion(u);
     otra.dameDireccion(w);
     bool mismaDireccion = true;
     for (int i = 0; i < 3; ++i) mismaDireccion &= std::fabs(std::fabs(u[i]) - std::fabs(w[i])) < tolerancia;
-    return enLinea && mismaDireccion;
+    if (!mismaDireccion) return false;
+    const Vector3d p0(inicio_), p1(fin_), p2(otra.inicio_), p3(otra.fin_);
+    const Vector3d d = p1 - p0, g = p3 - p2, e = p0 - p2, f = p0 - p3;
+    double cg = d.punto(g), ce = d.punto(e), cf = d.punto(f);
+    if (d.modulo() != 0.0) cg = cosenoAbsoluto(d, g), ce = cosenoAbsoluto(d, e), cf = cosenoAbsoluto(d, f);
+    return std::fabs(cg - 1) < 0.00001 && (std::fabs(ce - 1) < 0.00001 || std::fabs(cf - 1) < 0.00001);
 }
 
 bool ElementContour::coincide(const ElementContour& otra) const {
@@ -110,8 +117,24 @@ bool ElementContour::ordenar(const ElementContour& otra, Point3 p[4], float s[4]
     return !mismaArista && std::fabs(s[o[1]] - s[o[2]]) >= tolerancia;
 }
 
+// Overlapping edges lie on one line within the collinearity angle (under 0.0045 rad), so
+// the gap between their boxes stays under 1 % of their lengths: 5 % and 1 cm leave room
+// for rounding, and the coordinate sums bound the lengths without a square root.
+bool ElementContour::estaLejos(const ElementContour& otra) const {
+    auto suma = [](const ElementContour& e) {
+        return std::fabs(e.fin_.x - e.inicio_.x) + std::fabs(e.fin_.y - e.inicio_.y) + std::fabs(e.fin_.z - e.inicio_.z);
+    };
+    const float margen = 0.05f * (suma(*this) + suma(otra)) + 0.01f;
+    auto aparte = [margen](float a0, float a1, float b0, float b1) {
+        return std::min(b0, b1) - std::max(a0, a1) > margen || std::min(a0, a1) - std::max(b0, b1) > margen;
+    };
+    return aparte(inicio_.x, fin_.x, otra.inicio_.x, otra.fin_.x) ||
+           aparte(inicio_.y, fin_.y, otra.inicio_.y, otra.fin_.y) ||
+           aparte(inicio_.z, fin_.z, otra.inicio_.z, otra.fin_.z);
+}
+
 bool ElementContour::solapa(const ElementContour& otra) const {
-    if (!esColineal(otra)) return false;
+    if (estaLejos(otra) || !esColineal(otra)) return false;
     if (coincide(otra)) return true;
     Point3 p[4];
     float s[4];
@@ -121,7 +144,7 @@ bool ElementContour::solapa(const ElementContour& otra) const {
 
 bool ElementContour::dividir(const ElementContour& otra, ElementContour& trozo1, ElementContour& trozo2,
                              ElementContour& comun) const {
-    if (!esColineal(otra)) return false;
+    if (estaLejos(otra) || !esColineal(otra)) return false;
     if (coincide(otra)) return true;
     Point3 p[4];
     float s[4];

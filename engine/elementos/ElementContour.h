@@ -53,6 +53,9 @@ public:
     bool coincide(const ElementContour& otra) const;
     // Collinear and sharing a piece at least `tolerancia` long.
     bool solapa(const ElementContour& otra) const;
+    // Their bounding boxes lie apart by more than the tests above allow for edges that
+    // coincide or overlap (a margin of 5 % of both lengths and 1 cm), so neither holds.
+    bool estaLejos(const ElementContour& otra) const;
     // Of two overlapping edges: the shared piece and the remainders before and after it
     // along this edge (a remainder shorter than `tolerancia` is marked vacio). False,
     // with nothing changed, when they do not overlap; true, with nothing changed, when
@@ -64,8 +67,13 @@ private:
     // The four end points ordered along this edge's line; false without an overlap.
     bool ordenar(const ElementContour& otra, Point3 puntos[4], float posiciones[4], int orden[4]) const;
     void ponExtremos(const Point3& a, const Point3& b);
+    // Keeps the direction in step with the end points: the edge lists compare every new
+    // edge with all the stored ones, and most pairs are told apart by it alone.
+    void calcularDireccion();
 
     Point3 inicio_, fin_;
+    float direccion_[3] = {0.0f, 0.0f, 0.0f};
+    bool conLongitud_ = false;   // direccion_ is set
     int tipoPuente_ = 0;
     float psi_ = 0.0f;
     float fRsi_ = 0.0f;

@@ -34,10 +34,9 @@ float media(const float* serie, int n) {
 // BUILD-PARAMETERS, the building's one record of that type (D and Ra; 0 when missing).
 void leerAislamientoPerimetral(const LeerBDL& lector, float& d, float& ra) {
     d = ra = 0.0f;
-    LeerBDL recorrido = lector;
-    recorrido.rebobinar();
+    std::size_t posicion = 0;
     std::string nombre;
-    if (!recorrido.leerSiguienteNombre("BUILD-PARAMETERS", nombre)) return;
+    if (!lector.leerSiguienteNombre("BUILD-PARAMETERS", nombre, posicion)) return;
     const LeerBDL registro(lector, "BUILD-PARAMETERS", "\"" + nombre + "\"");
     registro.leerReal("D-AISLAMIENTO-PERIMETRAL", d);
     registro.leerReal("RA-AISLAMIENTO-PERIMETRAL", ra);

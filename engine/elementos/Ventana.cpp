@@ -47,7 +47,7 @@ Ventana::Ventana(const EntornoElementos& e, ServiciosVentana& servicios, const L
     reservarCoeficientesInteriores();
     const auto n = size_t(e.numHoras);
     for (auto* serie : {&solarDirectoTransmitido, &solarDifusoTransmitido, &solarDirectoZona, &solarDifusoZona,
-                        &solarAbsorbido, &solarAbsorbidoZona, &flujoCara1_, &flujoExtraCara1_})
+                        &solarAbsorbido, &solarAbsorbidoZona})
         serie->assign(n, 0.0f);
     nombre = nombreVentana;
 
@@ -171,10 +171,12 @@ void Ventana::leerHorarios(const LeerBDL& registro) {
     if (haySombra) {
         copiar(sombra, horarioSombra_);
         copiar(conductancia, horarioConductancia_);
-    } else {
-        horarioSombra_.assign(n, 1.0f);
-        horarioConductancia_.assign(n, 1.0f);
     }
+}
+
+float& Ventana::horaEscrita(std::vector<float>& horario, int hora) {
+    if (horario.empty()) horario.assign(size_t(entorno.numHoras), 1.0f);
+    return horario[size_t(hora)];
 }
 
 void Ventana::leerLamas(const LeerBDL& registro) {
@@ -281,14 +283,13 @@ float Ventana::orientarLamas() {
 // only), closed against the sun in an inactive one (shade and conductance).
 void Ventana::moverPersiana(int i, bool soleada, float ua) {
     const ValoresPorDefecto& d = entorno.defectos;
-    const auto k = size_t(i);
     const float factor =
         d.porcentajePersiana / (ua / area[0] * d.factorConductanciaPersiana + 1) + (1 - d.porcentajePersiana);
     if (entorno.global.esHoraActiva(i)) {
-        if (!soleada) horarioConductancia_[k] = factor;
+        if (!soleada) horaEscrita(horarioConductancia_, i) = factor;
     } else if (soleada) {
-        horarioSombra_[k] = d.multiplicadorTransmitanciaVerano;
-        horarioConductancia_[k] = factor;
+        horaEscrita(horarioSombra_, i) = d.multiplicadorTransmitanciaVerano;
+        horaEscrita(horarioConductancia_, i) = factor;
     }
 }
 
@@ -324,14 +325,14 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
         const Vidrio::Hora optica = vidrio_->calcularHora(i, cara0.angulo[i], directa, difusa, zona);
         if (persiana) moverPersiana(i, difusa > 0, ua);
         float tb = optica.directaTransmitida, td = optica.difusaTransmitida;
-        const float s = horarioSombra_[k];
+        const float s = valorHorario(horarioSombra_, i);
         if (s < 1) {
             td = s * (tb + td);
             tb = 0;
         }
         const float absorbido = optica.solarAbsorbido * fraccionVidrio_ +
                                 fraccionMarco_ * marco_.absortancia * (directa + difusa + zona);
-        const float u = horarioConductancia_[k] * optica.multiplicadorU * ua / areaVentana_;
+        const float u = valorHorario(horarioConductancia_, i) * optica.multiplicadorU * ua / areaVentana_;
         float r = 1 / u - 1 / (h0c + h0r) - 1 / (h1c + h1r);
         if (!(r > 0)) r = resistenciaMinima;
         float t0, t1;
@@ -340,8 +341,6 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
         const float q1 = h1c * (t1 - cara1.aire[i]) + h1r * (t1 - cara1.radiante[i]);
         flujoConduccion[k] = q1;
         solarAbsorbido[k] = q1 - flujoSinSol(r, h0c, h0r, h1c, h1r, cara0, cara1, i);
-        flujoCara1_[k] = q1;
-        flujoExtraCara1_[k] = 0;
         solarDirectoTransmitido[k] = tb * fraccionVidrio_;
         solarDifusoTransmitido[k] = td * fraccionVidrio_;
         if (escribir) escribirHora(i, directa, difusa, tb, td, t1, cara0.aire[i]);

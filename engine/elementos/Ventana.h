@@ -100,8 +100,8 @@ public:
     bool tieneEspaciador() const { return espaciador_ != nullptr; }
     bool tieneLamas() const { return lamasActivas_; }
     const Vidrio& dameVidrio() const { return *vidrio_; }
-    const std::vector<float>& dameHorarioSombra() const { return horarioSombra_; }
-    const std::vector<float>& dameHorarioConductancia() const { return horarioConductancia_; }
+    float dameHorarioSombra(int hora) const { return valorHorario(horarioSombra_, hora); }
+    float dameHorarioConductancia(int hora) const { return valorHorario(horarioConductancia_, hora); }
 
 private:
     void leerPeliculasExteriores(const LeerBDL& registro, float& hcExterior, float& hrExterior);
@@ -110,6 +110,12 @@ private:
                     float hrExterior);
     void leerDimensiones(const LeerBDL& registro);
     void leerHorarios(const LeerBDL& registro);
+    // A schedule the record does not name is 1 every hour: it stays empty until the
+    // automatic shutter first writes into it.
+    static float valorHorario(const std::vector<float>& horario, int hora) {
+        return horario.empty() ? 1.0f : horario[size_t(hora)];
+    }
+    float& horaEscrita(std::vector<float>& horario, int hora);
     void leerLamas(const LeerBDL& registro);
     void aplicarReglasPuerta();
     bool persianaAutomatica(int codigoZona) const;
@@ -130,8 +136,8 @@ private:
     float permeabilidad_ = 0.0f;           // m3/h m2
     std::string rutaSalida_;
     float coeficienteInfiltracion_ = 0.0f;
-    std::vector<float> horarioConductancia_;   // the window's own copy
-    std::vector<float> horarioSombra_;         // the window's own copy
+    std::vector<float> horarioConductancia_;   // the window's own copy; empty: 1
+    std::vector<float> horarioSombra_;         // the window's own copy; empty: 1
     float uMarco_ = 0.0f;                  // W/m2K
     float fraccionMarco_ = 0.0f;
     float fraccionVidrio_ = 1.0f;
@@ -139,8 +145,6 @@ private:
     float perimetroMarco_ = 0.0f;          // m
     float areaMarco_ = 0.0f;               // m2
     float areaVidrio_ = 0.0f;              // m2
-    std::vector<float> flujoCara1_;
-    std::vector<float> flujoExtraCara1_;
     std::unique_ptr<Vidrio> vidrio_;
     std::unique_ptr<Espaciador> espaciador_;
     Marco marco_;

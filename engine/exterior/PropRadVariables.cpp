@@ -25,6 +25,11 @@ void comprobarNombreDesnudo(const std::string& nombre) {
 
 int redondear(double x) { return int(x + 0.5); }
 
+const std::shared_ptr<const TablaAngulos>& tablaVacia() {
+    static const auto vacia = std::make_shared<const TablaAngulos>();
+    return vacia;
+}
+
 }  // namespace
 
 TablaAngulos TablaAngulos::leer(const std::string& ruta) {
@@ -45,18 +50,26 @@ TablaAngulos TablaAngulos::leer(const std::string& ruta) {
     return t;
 }
 
+std::shared_ptr<const TablaAngulos> TablasAngulos::dame(const std::string& fichero) {
+    comprobarNombreDesnudo(fichero);
+    auto it = leidas_.find(fichero);
+    if (it == leidas_.end())
+        it = leidas_.emplace(fichero, std::make_shared<const TablaAngulos>(
+                                          TablaAngulos::leer(directorios_.dameRutaLIB(fichero)))).first;
+    return it->second;
+}
+
 PropRadVariables::PropRadVariables(int numPuntos, const std::string& ficheroTransmitancia,
                                    const std::string& ficheroReflectancia, float transmitancia, float reflectancia,
-                                   const Directorios& directorios, Aleatorio& aleatorio)
-    : transmitancia_(transmitancia), reflectancia_(reflectancia), numPuntos_(numPuntos), aleatorio_(aleatorio) {
+                                   TablasAngulos& tablas, Aleatorio& aleatorio)
+    : tablaReflectancia_(tablaVacia()), tablaTransmitancia_(tablaVacia()), transmitancia_(transmitancia),
+      reflectancia_(reflectancia), numPuntos_(numPuntos), aleatorio_(aleatorio) {
     if (transmitancia > 0.0f) {
-        comprobarNombreDesnudo(ficheroTransmitancia);
-        tablaTransmitancia_ = TablaAngulos::leer(directorios.dameRutaLIB(ficheroTransmitancia));
+        tablaTransmitancia_ = tablas.dame(ficheroTransmitancia);
         leidaTransmitancia_ = true;
     }
     if (reflectancia > 0.0f) {
-        comprobarNombreDesnudo(ficheroReflectancia);
-        tablaReflectancia_ = TablaAngulos::leer(directorios.dameRutaLIB(ficheroReflectancia));
+        tablaReflectancia_ = tablas.dame(ficheroReflectancia);
         leidaReflectancia_ = true;
     }
 }
@@ -65,7 +78,7 @@ float PropRadVariables::sortear() { return float(aleatorio_.siguiente()) / float
 
 void PropRadVariables::sortearAngulos(float& polar, float& azimut) {
     const float r = sortear();
-    const auto& t = tablaReflectancia_;
+    const TablaAngulos& t = *tablaReflectancia_;
     // The row before the first whose probability exceeds the draw; the first row for a
     // draw below it, the last for a draw at the end of the table.
     size_t i = 0;
@@ -109,7 +122,7 @@ void PropRadVariables::ajustarRejilla(int& puntos, int& n, int& m) const {
 }
 
 float PropRadVariables::polarDeProbabilidad(float c) const {
-    const auto& t = tablaReflectancia_;
+    const TablaAngulos& t = *tablaReflectancia_;
     if (t.angulos.empty()) return 0.0f;
     // The highest row below c, searched from the last; the first row when none is.
     size_t i = t.probabilidades.size();

@@ -2,6 +2,8 @@
 
 #include "engine/exterior/PropRad.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,16 +24,30 @@ struct TablaAngulos {
     static TablaAngulos leer(const std::string& ruta);
 };
 
+// The angle tables of a building's surfaces: each file of the LIB folder is read once
+// and shared by every surface that names it.
+class TablasAngulos {
+public:
+    explicit TablasAngulos(const Directorios& directorios) : directorios_(directorios) {}
+
+    // The table of a bare file name. A name with a folder separator or ".." throws
+    // FinCalculo (exit 3); reading errors as TablaAngulos::leer.
+    std::shared_ptr<const TablaAngulos> dame(const std::string& fichero);
+
+private:
+    const Directorios& directorios_;
+    std::map<std::string, std::shared_ptr<const TablaAngulos>> leidas_;
+};
+
 // The radiative properties of a wall, window or other traced surface: nominal solar
 // transmittance and reflectance, the angle tables of the directions it sends radiation
 // on, random and regular sampling directions, and the traced results.
 class PropRadVariables : public PropRad {
 public:
-    // Table files are bare names in the LIB folder; a name with a folder separator or
-    // ".." throws FinCalculo (exit 3). A table is read only when its nominal value is
+    // Table files come from `tablas`; a table is asked for only when its nominal value is
     // above 0. Draws come from `aleatorio`, the run's generator.
     PropRadVariables(int numPuntos, const std::string& ficheroTransmitancia, const std::string& ficheroReflectancia,
-                     float transmitancia, float reflectancia, const Directorios& directorios, Aleatorio& aleatorio);
+                     float transmitancia, float reflectancia, TablasAngulos& tablas, Aleatorio& aleatorio);
 
     float dameReflectanciaSolar() const override { return reflectancia_; }
     bool dameDireccionDifusa(Vector3& direccion) override;
@@ -60,8 +76,8 @@ private:
 
     bool leidaTransmitancia_ = false;
     bool leidaReflectancia_ = false;
-    TablaAngulos tablaReflectancia_;
-    TablaAngulos tablaTransmitancia_;
+    std::shared_ptr<const TablaAngulos> tablaReflectancia_;    // empty when not read
+    std::shared_ptr<const TablaAngulos> tablaTransmitancia_;
     float transmitancia_;
     float reflectancia_;
     double umbralAbsorcion_ = 0.0;

@@ -214,11 +214,10 @@ void leerPuentesTermicos(V& v, const LeerBDL& lector, const std::string& fichero
     v.tipoPuente.assign(n, "MASONRY");
     v.particionPuente.assign(n, "BOTH");
     v.nombrePuente.assign(n, "");
-    LeerBDL cursor = lector;   // the name iteration moves a cursor of its own
-    cursor.rebobinar();
+    std::size_t posicion = 0;
     for (size_t i = 0; i < n; ++i) {
         std::string nombre;
-        if (!cursor.leerSiguienteNombre("THERMAL-BRIDGE", nombre)) break;
+        if (!lector.leerSiguienteNombre("THERMAL-BRIDGE", nombre, posicion)) break;
         v.nombrePuente[i] = nombre;
         Global2::entrecomillar(v.nombrePuente[i]);
         if (v.nombrePuente[i].size() > 249) c.fallo("nombre de puente t\xE9rmico demasiado largo");

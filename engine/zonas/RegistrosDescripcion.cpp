@@ -9,12 +9,11 @@ std::string conComillas(const std::string& nombre) {
     return "\"" + nombre + "\"";
 }
 
-std::vector<std::string> leerNombresRegistros(LeerBDL& lector, const std::string& tipo) {
+std::vector<std::string> leerNombresRegistros(const LeerBDL& lector, const std::string& tipo) {
     std::vector<std::string> nombres;
-    lector.rebobinar();
+    std::size_t posicion = 0;
     std::string nombre;
-    while (lector.leerSiguienteNombre(tipo, nombre)) nombres.push_back(conComillas(nombre));
-    lector.rebobinar();
+    while (lector.leerSiguienteNombre(tipo, nombre, posicion)) nombres.push_back(conComillas(nombre));
     return nombres;
 }
 

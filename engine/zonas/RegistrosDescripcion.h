@@ -12,7 +12,7 @@ class Global2;
 // Record names as the engine compares them: with their double quotes.
 std::string conComillas(const std::string& nombre);
 // Names of all records of a type, in description order, with their double quotes.
-std::vector<std::string> leerNombresRegistros(LeerBDL& lector, const std::string& tipo);
+std::vector<std::string> leerNombresRegistros(const LeerBDL& lector, const std::string& tipo);
 // The text from a record's header (its name's opening quote) up to `fin` (npos: the end),
 // as a reader of its own: the records that follow a floor, a space or a wall.
 LeerBDL seccionDesde(const LeerBDL& lector, std::size_t inicio, std::size_t fin);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace holva {
 
 namespace {
@@ -85,6 +88,66 @@ TEST(ElementContour, Division) {
         const bool r = enX(0, 10).dividir(otra, t1, t2, comun);
         EXPECT_EQ(r, otra.coincide(enX(0, 10)));
         EXPECT_TRUE(t1.estaVacio() && t2.estaVacio() && comun.estaVacio());
+    }
+}
+
+// Edges whose boxes lie far apart are told apart before the line tests; the margin grows
+// with the lengths, so long edges that overlap at the collinearity angle still overlap.
+TEST(ElementContour, LejosSoloSiNiCoincidenNiSolapan) {
+    struct Caso {
+        const char* nombre;
+        ElementContour a, b;
+        bool lejos, solapa;
+    };
+    const ElementContour larga(Point3(0, 0, 0), Point3(100, 0, 0));
+    const Caso casos[] = {
+        {"largas casi en linea", larga, ElementContour(Point3(50, 0.2f, 0), Point3(150, 0.2f, 0)), false, true},
+        {"largas paralelas a 12 m", larga, ElementContour(Point3(50, 12, 0), Point3(150, 12, 0)), true, false},
+        {"iguales", enX(0, 10), enX(10, 0), false, true},
+        {"seguidas", enX(0, 10), enX(10, 20), false, false},
+        {"separadas a lo largo", enX(0, 10), enX(12, 20), true, false},
+        {"paralelas a 2 m", enX(0, 10), ElementContour(Point3(0, 3, 2), Point3(10, 3, 2)), true, false},
+        {"cruzadas", enX(0, 10), ElementContour(Point3(5, 0, 2), Point3(5, 3, 2)), false, false},
+        {"de longitud cero lejos", enX(0, 10), enX(13, 13), true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(c.a.estaLejos(c.b), c.lejos);
+        EXPECT_EQ(c.b.estaLejos(c.a), c.lejos);
+        EXPECT_EQ(c.a.solapa(c.b), c.solapa);
+        ElementContour t1, t2, comun;
+        EXPECT_EQ(c.a.dividir(c.b, t1, t2, comun), c.solapa);
+    }
+}
+
+// The direction follows the end points however they are set: an edge whose ends are
+// moved compares as a new edge with those ends, its direction the same bit for bit.
+TEST(ElementContour, DireccionSigueALosExtremos) {
+    struct Caso {
+        const char* nombre;
+        float inicio[3], fin[3];
+        bool colinealConX;
+    };
+    const Caso casos[] = {
+        {"a lo largo de x", {30, 1, 2}, {40, 1, 2}, true},
+        {"vertical", {5, 1, 0}, {5, 1, 3}, false},
+        {"inclinada", {0, 0, 0}, {3, 4, 1}, false},
+        {"de longitud cero", {2, 2, 2}, {2, 2, 2}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ElementContour movida = enX(0, 10);
+        movida.ponInicio(c.inicio);
+        movida.ponFin(c.fin);
+        const ElementContour nueva(Point3(c.inicio[0], c.inicio[1], c.inicio[2]),
+                                   Point3(c.fin[0], c.fin[1], c.fin[2]));
+        float dm[3] = {9, 9, 9}, dn[3] = {9, 9, 9};
+        movida.dameDireccion(dm);
+        nueva.dameDireccion(dn);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>(dm[i]), std::bit_cast<std::uint32_t>(dn[i]));
+        EXPECT_EQ(movida.esColineal(enX(20, 25)), c.colinealConX);
+        EXPECT_EQ(enX(20, 25).esColineal(movida), c.colinealConX);
+        EXPECT_EQ(nueva.esColineal(enX(20, 25)), c.colinealConX);
     }
 }
 

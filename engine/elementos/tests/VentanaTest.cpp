@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -267,10 +269,52 @@ TEST(Ventana, PersianaAutomaticaUsaSuPropiaCopia) {
     const std::vector<float> conductancia{factor, 1, factor, 1}, sombra{1, 1, 0.25f, 1};
     for (size_t i = 0; i < horas; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(v->dameHorarioConductancia()[i], conductancia[i]);
-        EXPECT_FLOAT_EQ(v->dameHorarioSombra()[i], sombra[i]);
+        EXPECT_FLOAT_EQ(v->dameHorarioConductancia(int(i)), conductancia[i]);
+        EXPECT_FLOAT_EQ(v->dameHorarioSombra(int(i)), sombra[i]);
         EXPECT_FLOAT_EQ(m.servicios.horarios["S1"][i], 1.0f);
         EXPECT_FLOAT_EQ(m.servicios.horarios["C1"][i], 1.0f);
+    }
+}
+
+// A window naming no schedules runs as one whose named schedules are 1 every hour, bit for
+// bit, with the automatic shutter closing it or not; a named schedule below 1 still counts.
+TEST(Ventana, SinHorariosComoHorariosDeUnos) {
+    struct Caso {
+        const char* persiana;
+        float sombraNombrada;
+        bool iguales;
+    };
+    const Caso casos[] = {{"NO", 1.0f, true}, {"YES", 1.0f, true}, {"YES", 0.3f, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.persiana) + " " + std::to_string(c.sombraNombrada));
+        Montaje m;
+        m.defectos.persianaAutomatica = c.persiana;
+        m.defectos.porcentajePersiana = 0.5f;
+        m.defectos.factorConductanciaPersiana = 0.2f;
+        m.defectos.multiplicadorTransmitanciaVerano = 0.25f;
+        m.servicios.condiciones = "Residencial - Acondicionado";
+        m.servicios.horarios["S1"] = std::vector<float>(horas, c.sombraNombrada);
+        m.servicios.horarios["C1"] = std::vector<float>(horas, 1.0f);
+        m.global.ponModoPrograma("DEMANDA");
+        m.global.dameEstacion() = {1, 1, 0, 0};
+        auto nombrados = m.crear(ventana(basica + "  SHADING-SCH = \"S1\"\n  CONDUCT-SCH = \"C1\"\n"));
+        auto sinNombrar = m.crear(ventana(basica));
+        Cara exterior(10, 20, 5, 300, 0);
+        exterior.difusa = {0, 50, 50, 0};
+        const Cara interior(20, 2.5f, 5.5f);
+        for (Ventana* v : {nombrados.get(), sinNombrar.get()})
+            v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+        bool iguales = true;
+        for (int i = 0; i < horas; ++i) {
+            const auto k = size_t(i);
+            iguales = iguales && nombrados->dameHorarioSombra(i) == sinNombrar->dameHorarioSombra(i) &&
+                      nombrados->dameHorarioConductancia(i) == sinNombrar->dameHorarioConductancia(i);
+            for (auto serie : {&Elemento::flujoConduccion, &Elemento::solarAbsorbido,
+                               &Elemento::solarDirectoTransmitido, &Elemento::solarDifusoTransmitido})
+                iguales = iguales && std::bit_cast<std::uint32_t>(((*nombrados).*serie)[k]) ==
+                                         std::bit_cast<std::uint32_t>(((*sinNombrar).*serie)[k]);
+        }
+        EXPECT_EQ(iguales, c.iguales);
     }
 }
 

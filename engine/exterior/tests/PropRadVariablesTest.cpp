@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,24 +21,27 @@ namespace holva {
 
 namespace {
 
+// A folder table in `base` whose LIB folder is `lib`.
+std::unique_ptr<Directorios> directoriosEn(const std::string& base, const std::string& lib) {
+    std::filesystem::create_directories(base);
+    std::ofstream(base + "/config.ini") << "LIB = \"" << lib << "/\"\n";
+    OpcionesDirectorios o = OpcionesDirectorios::motor();
+    o.carpeta = base;
+    o.cambiarCarpetaActual = false;
+    o.avisarUsuario = false;
+    return std::make_unique<Directorios>(o);
+}
+
 // A folder table whose LIB folder holds the fixtures.
 const Directorios& directorios() {
-    static std::unique_ptr<Directorios> d = [] {
-        const std::string base = std::string(ZENDA_TEST_TMP) + "/dirs";
-        std::filesystem::create_directories(base);
-        std::ofstream(base + "/config.ini") << "LIB = \"" << ZENDA_TEST_DATA << "/\"\n";
-        OpcionesDirectorios o = OpcionesDirectorios::motor();
-        o.carpeta = base;
-        o.cambiarCarpetaActual = false;
-        o.avisarUsuario = false;
-        return std::make_unique<Directorios>(o);
-    }();
+    static std::unique_ptr<Directorios> d = directoriosEn(std::string(ZENDA_TEST_TMP) + "/dirs", ZENDA_TEST_DATA);
     return *d;
 }
 
 std::unique_ptr<PropRadVariables> propiedades(float tra, float ref, Aleatorio& a, int puntos = 13,
                                               const std::string& tabla = "cuartos.bulb") {
-    return std::make_unique<PropRadVariables>(puntos, tabla, tabla, tra, ref, directorios(), a);
+    TablasAngulos tablas(directorios());
+    return std::make_unique<PropRadVariables>(puntos, tabla, tabla, tra, ref, tablas, a);
 }
 
 std::pair<int, std::string> fin(const std::function<void()>& f) {
@@ -185,6 +190,48 @@ TEST(PropRadVariables, TablasQueFaltan) {
     }
     // Without transmittance no transmittance table is read at all.
     EXPECT_EQ(fin([&] { propiedades(0.0f, 0.0f, a, 13, "noexiste.bulb"); }).first, -1);
+}
+
+// A building's catalogue reads a file once: a later surface naming it gets the first
+// reading even when the file has changed since, and another file gets its own table.
+TEST(TablasAngulos, CadaFicheroSeLeeUnaVez) {
+    const std::string lib = std::string(ZENDA_TEST_TMP) + "/tablasLib";
+    std::filesystem::create_directories(lib);
+    auto escribir = [&](const std::string& nombre, const std::string& texto) { std::ofstream(lib + "/" + nombre) << texto; };
+    escribir("a.bulb", "2\n0 0\n90 1\n");
+    escribir("b.bulb", "2\n0 0\n60 1\n");
+    const auto d = directoriosEn(std::string(ZENDA_TEST_TMP) + "/dirsTablas", lib);
+    TablasAngulos tablas(*d);
+    const auto primera = tablas.dame("a.bulb");
+    escribir("a.bulb", "2\n0 0\n30 1\n");
+    const auto segunda = tablas.dame("a.bulb");
+    const auto otra = tablas.dame("b.bulb");
+    EXPECT_EQ(primera, segunda);
+    EXPECT_FLOAT_EQ(segunda->angulos.back(), 90.0f);
+    EXPECT_FLOAT_EQ(otra->angulos.back(), 60.0f);
+    EXPECT_EQ(fin([&] { tablas.dame("../a.bulb"); }).first, 3);
+    EXPECT_EQ(fin([&] { tablas.dame("falta.bulb"); }).first, 3);
+}
+
+// Surfaces sharing a catalogue's table sample the same directions, bit for bit, as a
+// surface that read the file on its own.
+TEST(TablasAngulos, TablaCompartidaMuestreaIgual) {
+    Aleatorio a;
+    TablasAngulos tablas(directorios());
+    const PropRadVariables primera(13, "cuartos.bulb", "cuartos.bulb", 0.0f, 0.5f, tablas, a);
+    const PropRadVariables compartida(13, "cuartos.bulb", "cuartos.bulb", 0.0f, 0.5f, tablas, a);
+    const auto sola = propiedades(0.0f, 0.5f, a);
+    for (int k = 1; k <= 13; ++k) {
+        SCOPED_TRACE(k);
+        float polar[3], azimut[3];
+        primera.dameAngulosMuestraRejilla(13, k, 2, 6, polar[0], azimut[0]);
+        compartida.dameAngulosMuestraRejilla(13, k, 2, 6, polar[1], azimut[1]);
+        sola->dameAngulosMuestraRejilla(13, k, 2, 6, polar[2], azimut[2]);
+        for (int i : {1, 2}) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(polar[i]), std::bit_cast<std::uint32_t>(polar[0]));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(azimut[i]), std::bit_cast<std::uint32_t>(azimut[0]));
+        }
+    }
 }
 
 TEST(PropRadVariables, Resultados) {
