@@ -346,10 +346,14 @@ private:
     float temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const;
     // Hour `hora` of the bridges' flux with their coefficient B given.
     void flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda);
-    void prepararExterior(int codigoZona, Excitaciones& e);
+    Excitaciones prepararExterior(int codigoZona);
+    // The outside film coefficients of the run from the user functions that give them.
+    void evaluarPeliculasExteriores(int codigoZona, Excitaciones& e);
     void sumarSolarVentanasInteriores(int codigo, std::vector<float>& directa, std::vector<float>& difusa,
                                       std::vector<float>& angulo);
     void limpiarFlujos(int m);
+
+    std::shared_ptr<const std::vector<float>> cero_;   // N zero hours, shared
 };
 
 // An element described by a small network of nodes (cooling panels).
