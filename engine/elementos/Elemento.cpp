@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace holva {
 
@@ -41,6 +42,27 @@ std::shared_ptr<const std::vector<float>> serieConstante(size_t n, float valor) 
     auto serie = std::make_shared<const std::vector<float>>(n, valor);
     hechas.push_back({n, bits, serie});
     return serie;
+}
+
+// Four hours of a series side by side.
+using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
+
+// Hour i of a series (T float) or hours i to i + 3 (T Cuatro).
+template <typename T>
+T leer(const float* serie, int i) {
+    T v;
+    std::memcpy(&v, serie + i, sizeof v);
+    return v;
+}
+
+// Sol-air temperature of a face at hour i (or four hours from i): its absorbed sun and its
+// air and radiant temperatures weighted by its film coefficients.
+template <typename T>
+T temperaturaSolAire(const SeriesCara& c, int i, float absortividad) {
+    const T hc = leer<T>(c.hc, i), hr = leer<T>(c.hr, i);
+    const T h = hc + hr;
+    return absortividad * (leer<T>(c.directa, i) + leer<T>(c.difusa, i)) / h +
+           (hc * leer<T>(c.aire, i) + hr * leer<T>(c.radiante, i)) / h;
 }
 
 }  // namespace
@@ -315,15 +337,20 @@ float Elemento1D::evaluarFuncion(int indice, int codigoZonaLlamante, int hora, f
     return entorno.global.evaluarFuncion(indice, valores.data());
 }
 
-float Elemento1D::temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const {
-    const float h = c.hc[i] + c.hr[i];
-    return absortividad * (c.directa[i] + c.difusa[i]) / h + (c.hc[i] * c.aire[i] + c.hr[i] * c.radiante[i]) / h;
-}
-
-// The bridges' coefficient is the same every hour: it is summed once for the run.
+// The bridges' coefficient is the same every hour: it is summed once for the run. Four
+// hours are taken side by side, each with the operations of its hour alone.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
     const float coeficiente = dameCoeficientePuentes();
-    for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
+    int i = 0;
+    if (!area.empty() && area[0] > 0.0f && m <= int(flujoPuentes.size()))
+        for (; i + 4 <= m; i += 4) {
+            const Cuatro q = coeficiente *
+                             (temperaturaSolAire<Cuatro>(primera, i, absortividadCara0) -
+                              temperaturaSolAire<Cuatro>(segunda, i, absortividadCara1)) /
+                             area[0];
+            std::memcpy(flujoPuentes.data() + i, &q, sizeof q);
+        }
+    for (; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
 }
 
 void Elemento1D::calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda) {
@@ -337,8 +364,8 @@ void Elemento1D::flujoPuentesHora(int hora, float coeficiente, const SeriesCara&
         return;
     }
     flujoPuentes.at(size_t(hora)) = coeficiente *
-                                    (temperaturaSolAire(primera, hora, absortividadCara0) -
-                                     temperaturaSolAire(segunda, hora, absortividadCara1)) /
+                                    (temperaturaSolAire<float>(primera, hora, absortividadCara0) -
+                                     temperaturaSolAire<float>(segunda, hora, absortividadCara1)) /
                                     area[0];
 }
 
@@ -352,8 +379,8 @@ void Elemento1D::corregirRespuestaPuentes(int m, const SeriesCara& primera, cons
     const float b = dameCoeficientePuentes();
     for (int i = 0; i < m; ++i) {
         const float r = b *
-                        (temperaturaSolAire(primera, i, absortividadCara0) -
-                         temperaturaSolAire(segunda, i, absortividadCara1)) /
+                        (temperaturaSolAire<float>(primera, i, absortividadCara0) -
+                         temperaturaSolAire<float>(segunda, i, absortividadCara1)) /
                         area[0];
         s0[size_t(i)] -= r;
         s1[size_t(i)] += r;

@@ -343,7 +343,6 @@ protected:
 
 private:
     struct Excitaciones;
-    float temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const;
     // Hour `hora` of the bridges' flux with their coefficient B given.
     void flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda);
     Excitaciones prepararExterior(int codigoZona);

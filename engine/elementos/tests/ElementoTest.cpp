@@ -214,8 +214,8 @@ TEST(Elemento, CoeficientesInterioresDeCadaRecorrido) {
 }
 
 // The bridges' flux of a whole run is, bit for bit, that of each hour on its own: a wall
-// with bridges of two types under changing sol-air temperatures, and a wall of no area
-// (no flux at all).
+// with bridges of two types under changing sol-air temperatures, over the whole series and
+// over hours that do not fill the last group of four, and a wall of no area (no flux at all).
 TEST(Elemento, PuentesDelRecorridoComoHoraAHora) {
     const int n = 48;
     const auto nn = static_cast<size_t>(n);
@@ -232,15 +232,17 @@ TEST(Elemento, PuentesDelRecorridoComoHoraAHora) {
     }
     const SeriesCara primera{directa.data(), cero.data(), cero.data(), aire.data(), radiante.data(), hc.data(), hr.data()};
     const SeriesCara segunda{cero.data(), cero.data(), cero.data(), t.data(), t.data(), hci.data(), hri.data()};
-    for (float area : {10.0f, 0.0f}) {
-        SCOPED_TRACE(area);
+    struct Caso { float area; int horas; };
+    for (const Caso c : {Caso{10.0f, n}, Caso{10.0f, n - 3}, Caso{0.0f, n}}) {
+        SCOPED_TRACE(testing::Message() << c.area << " m2, " << c.horas << " h");
+        const float area = c.area;
         auto recorrido = particion(p.entorno, area), horaAHora = particion(p.entorno, area);
         for (Muro1D* m : {recorrido.get(), horaAHora.get()}) {
             m->anadirPuenteTermico(0, 0.5f, 0.7f, 4.0f, 1.0f);
             m->anadirPuenteTermico(1, 0.3f, 0.7f, 2.5f, 1.0f);
         }
-        recorrido->calcularFlujoPuentes(n, codigoZona(0), primera, segunda);
-        for (int h = 0; h < n; ++h) horaAHora->calcularFlujoPuentesHora(h, primera, segunda);
+        recorrido->calcularFlujoPuentes(c.horas, codigoZona(0), primera, segunda);
+        for (int h = 0; h < c.horas; ++h) horaAHora->calcularFlujoPuentesHora(h, primera, segunda);
         ASSERT_EQ(recorrido->flujoPuentes.size(), horaAHora->flujoPuentes.size());
         EXPECT_EQ(std::memcmp(recorrido->flujoPuentes.data(), horaAHora->flujoPuentes.data(), sizeof(float) * nn), 0);
         const bool conFlujo = std::any_of(recorrido->flujoPuentes.begin(), recorrido->flujoPuentes.end(),
