@@ -11,10 +11,13 @@ namespace {
 constexpr double kGrado = 0.01745329251994;
 constexpr float kAlturaMinima = 2.0f;   // degrees: lower suns give no beam
 
-// The sun's direction in an hour, the same for every surface.
+// The sun's direction in an hour, the same for every surface: the sine of its altitude, the
+// parts of its direction east and north as the cosine of its incidence takes them, and its
+// place on the sunlit tables' grid.
 struct SolHora {
-    double ch, sh, sA, cA;   // cosine and sine of its altitude and of its azimuth
-    double azimut;           // for the sunlit tables
+    double sh;
+    double este, norte;   // -cos(h) sin(A), cos(h) cos(A)
+    TablaSoleamiento::Posicion posicion;
 };
 
 bool mismosBits(const std::vector<float>& a, const std::vector<float>& b) {
@@ -31,8 +34,9 @@ const std::vector<SolHora>& solDe(const SeriesClima& clima) {
     sol.resize(std::min(azimut.size(), cenit.size()));
     for (size_t i = 0; i < sol.size(); ++i) {
         const float A = azimut[i], h = 90.0f - cenit[i];
-        sol[i] = {std::cos(h * kGrado), std::sin(h * kGrado), std::sin(A * kGrado), std::cos(A * kGrado),
-                  TablaSoleamiento::azimutSolar(A)};
+        const double ch = std::cos(h * kGrado);
+        sol[i] = {std::sin(h * kGrado), -ch * std::sin(A * kGrado), ch * std::cos(A * kGrado),
+                  TablaSoleamiento::posicion(TablaSoleamiento::azimutSolar(A), h)};
     }
     return sol;
 }
@@ -71,29 +75,29 @@ void SeriesSuperficie::calcular(const SeriesClima& clima, const Vector3& n,
     const float rho = k.reflectanciaSuelo;
     auto difusa = [&](float f, float Id, float Ib) { return rho * (1.0f - f) * (Id + Ib) + f * Id; };
     const std::vector<SolHora>& sol = solDe(clima);
+    std::copy_n(clima.tSeca.begin(), horas, tAire.begin());
+    std::copy_n(clima.tCielo.begin(), horas, tCieloSup.begin());
+    std::copy_n(clima.humedadAbs.begin(), horas, humedad.begin());
+    std::fill(hConvExt.begin(), hConvExt.end(), k.hcExt);
     for (size_t i = 0; i < horas; ++i) {
         const float Ta = clima.tSeca[i], Ts = clima.tCielo[i];
         const float Ib = clima.radDirectaHor[i], Id = clima.radDifusaHor[i];
         const float h = 90.0f - clima.cenitSol[i];
-        hConvExt[i] = k.hcExt;
-        tAire[i] = Ta;
-        tCieloSup[i] = Ts;
-        humedad[i] = clima.humedadAbs[i];
         tRadiante[i] = F * Ts + (1.0f - F) * Ta;
         hRadExt[i] = k.hRadiacion(tRadiante[i]);
         // Without sun on the surface: no beam, incidence 0.
         float angulo = 0.0f, directa = 0.0f, directaObstaculos = 0.0f, directaSinSombra = 0.0f;
         if (h >= kAlturaMinima) {
             const SolHora& s = sol[i];
-            const double ch = s.ch, sh = s.sh;
-            const double c = -ch * s.sA * n.x - ch * s.cA * n.y + sh * n.z;
+            const double sh = s.sh;
+            const double c = s.este * n.x - s.norte * n.y + sh * n.z;
             if (c > 0.0) {
                 angulo = c >= 1.0 ? 0.0f : float(std::acos(c) / kGrado);
                 const double R = sh == 0.0 ? 0.0 : std::fabs(c) / std::fabs(sh);
-                const float S = sombrear ? sombra.tabla.fraccionSoleadaEn(s.azimut, h) : 1.0f;
+                const float S = sombrear ? sombra.tabla.fraccionSoleadaEn(s.posicion) : 1.0f;
                 directa = float(S * R * Ib);
                 if (sombra.esVentana) {
-                    directaObstaculos = float(sombra.tablaObstaculos.fraccionSoleadaEn(s.azimut, h) * R * Ib);
+                    directaObstaculos = float(sombra.tablaObstaculos.fraccionSoleadaEn(s.posicion) * R * Ib);
                     directaSinSombra = float(R * Ib);
                 }
             }
