@@ -16,6 +16,15 @@ namespace holva {
 
 namespace {
 
+// Four floats in one register.
+using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
+
+Cuatro cargar(const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // The periodic first day is repeated until its hours stop changing (relative to the
 // day's largest value), at most this many times: a heavy element forgets its start from
 // rest only after weeks, far more than a few passes.
@@ -194,13 +203,7 @@ public:
 
 private:
     // Four lanes in one register, two registers side by side.
-    using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
     using Dos = double __attribute__((vector_size(2 * sizeof(double))));
-    static Cuatro cargar(const float* p) {
-        Cuatro v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
     static constexpr int dia = FuncTran::periodoDia;
 
     // A lane's search for a cycle: the hours a pass ends with are marked after passes 1, 2,
@@ -384,24 +387,43 @@ void FuncTran::ponCoeficientesPelicula(const float* c0, const float* r0, const f
     peliculasPuestas = true;
 }
 
+namespace {
+
+// Hour i of a series (T float) or hours i to i + 3 (T Cuatro).
+template <typename T>
+T leer(const float* serie, int i) {
+    T v;
+    std::memcpy(&v, serie + i, sizeof v);
+    return v;
+}
+
+// Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed
+// solar; without films, its air temperature.
+template <typename T, typename A>
+T equivalente(T hc, T hr, T aire, T radiante, T solar, A absortancia) {
+    const T h = hc + hr;
+    const T mezcla = (hc * aire + hr * radiante) / h;
+    return h > 0.001f ? mezcla + solar * absortancia / h : aire;
+}
+
+}  // namespace
+
+// Four hours are taken side by side, each with the operations of its hour alone.
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
     for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    // Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed solar.
-    auto equivalente = [](float hc, float hr, float aire, float radiante, float solar, float absortancia) {
-        const float h = hc + hr;
-        if (h > 0.001f) {
-            const float mezcla = (hc * aire + hr * radiante) / h;
-            return mezcla + solar * absortancia / h;
-        }
-        return aire;
+    auto horas = [&]<typename T>(int i) {
+        const T e0 = equivalente(leer<T>(hc0.data(), i), leer<T>(hr0.data(), i), leer<T>(a0, i), leer<T>(rad0, i),
+                                 leer<T>(dir0, i) + leer<T>(dif0, i), leer<T>(absortanciaCara0.data(), i));
+        const T e1 = equivalente(leer<T>(hc1.data(), i), leer<T>(hr1.data(), i), leer<T>(a1, i), leer<T>(rad1, i),
+                                 leer<T>(dir1, i) + leer<T>(dif1, i), absortanciaCara1);
+        std::memcpy(tEquivalente0.data() + i, &e0, sizeof e0);
+        std::memcpy(tEquivalente1.data() + i, &e1, sizeof e1);
     };
-    for (int i = 0; i < numHoras; ++i) {
-        const auto k = size_t(i);
-        tEquivalente0[k] = equivalente(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k]);
-        tEquivalente1[k] = equivalente(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1);
-    }
+    int i = 0;
+    for (; i + 4 <= numHoras; i += 4) horas.template operator()<Cuatro>(i);
+    for (; i < numHoras; ++i) horas.template operator()<float>(i);
     excitacionesPuestas = true;
 }
 

@@ -474,23 +474,33 @@ std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
 }  // namespace
 
 // The balance gives its definition's fluxes and temperatures bit for bit, with histories
-// shorter than a day and longer, from rest and periodic.
+// shorter than a day and longer, from rest and periodic, over runs that do not fill the last
+// four hours and with a face without films some hours.
 TEST(FuncTran, BalanceComoSuDefinicion) {
     struct Caso {
         std::string nombre;
         bool largas, periodico;
+        int horas = 72;
+        bool sinPeliculas = false;
     };
     const Caso casos[] = {
         {"muro periodico", false, true},
         {"muro desde el reposo", false, false},
         {"historia larga periodica", true, true},
         {"historia larga desde el reposo", true, false},
+        {"horas que no llenan cuatro", false, true, 71},
+        {"cara sin peliculas unas horas", false, true, 70, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         EntradasBalance e;
         if (c.largas) e.s = prueba::seriesLargas();
         e.periodico = c.periodico;
+        for (auto* serie : {&e.absortancia, &e.hc0, &e.hr0, &e.hc1, &e.hr1, &e.directa0, &e.difusa0, &e.aire0,
+                            &e.radiante0, &e.directa1, &e.difusa1, &e.aire1, &e.radiante1})
+            serie->resize(size_t(c.horas));
+        if (c.sinPeliculas)
+            for (size_t h = 30; h < 40; ++h) e.hc1[h] = e.hr1[h] = 0.0f;
         const std::vector<float> q = e.flujos(), esperado = balanceDeReferencia(e);
         ASSERT_EQ(q.size(), esperado.size());
         EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
