@@ -111,6 +111,17 @@ void Elemento::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, c
     mezclarFlujoZona(n, fc, fs, k);
 }
 void Elemento::anadirFiltrosZona(const SerieZona&, const SerieZona&, std::vector<FuncTran::Filtrado>&) {}
+
+// Four hours side by side, each with the operations of its hour alone.
+void Elemento::mezclarSerie(int n, float f, const std::vector<float>& entrada, std::vector<float>& salida, float k) {
+    auto mezcla = [&]<typename T>(int i) {
+        const T v = k * (f * leer<T>(entrada.data(), i) + (1.0f - f) * leer<T>(salida.data(), i));
+        std::memcpy(salida.data() + i, &v, sizeof v);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) mezcla.template operator()<Cuatro>(i);
+    for (; i < n; ++i) mezcla.template operator()<float>(i);
+}
 void Elemento::mezclarFlujoZona(int, float, float, float) {}
 void Elemento::dameFlujo(int, std::span<float>, int) const {}
 void Elemento::comprobarCondensacionSuperficial(float, float, float) {}

@@ -268,6 +268,11 @@ public:
     float dameCoeficientePuentes() const;   // B = sum of psi x length, W/K
 
 protected:
+    // A series after the zone's weighting blended with the one before it, hour by hour over
+    // n hours: salida = k (f entrada + (1 - f) salida).
+    static void mezclarSerie(int n, float f, const std::vector<float>& entrada, std::vector<float>& salida,
+                             float k = 1.0f);
+
     const EntornoElementos& entorno;
     std::string tipo = "none";
     std::string modelo;

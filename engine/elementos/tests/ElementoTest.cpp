@@ -278,3 +278,29 @@ TEST(Elemento, TrombeNoSeCalculaPorCaras) {
     muro.inicializarRespuesta(codigoZona(0), n, r1, r2, r3, r4);
     EXPECT_GT(r4[1], 0.0f);
 }
+
+// A wall's blend of its weighted series with their inputs gives, bit for bit, each hour's
+// own blend, over hours that fill groups of four and hours that do not; later hours stay.
+TEST(Elemento, MezclaDeSeriesPonderadas) {
+    const int n = 11;
+    const float fc = 0.37f;
+    Entorno p(n);
+    for (int horas : {8, 11, 3}) {
+        SCOPED_TRACE(horas);
+        auto m = particion(p.entorno);
+        for (size_t i = 0; i < size_t(n); ++i) {
+            m->flujoConduccion[i] = 3.0f * std::sin(0.7f * float(i));
+            m->flujoZona[i] = 1.0f + std::cos(0.3f * float(i));
+            m->flujoPuentes[i] = 0.1f * float(i);
+            m->flujoPuentesZona[i] = -0.2f * float(i) + 0.05f;
+        }
+        std::vector<float> zona = m->flujoZona, puentes = m->flujoPuentesZona;
+        for (size_t i = 0; i < size_t(horas); ++i) {
+            zona[i] = fc * m->flujoConduccion[i] + (1.0f - fc) * zona[i];
+            puentes[i] = fc * m->flujoPuentes[i] + (1.0f - fc) * puentes[i];
+        }
+        m->mezclarFlujoZona(horas, fc, 0.0f, 1.0f);
+        EXPECT_EQ(std::memcmp(m->flujoZona.data(), zona.data(), sizeof(float) * zona.size()), 0);
+        EXPECT_EQ(std::memcmp(m->flujoPuentesZona.data(), puentes.data(), sizeof(float) * puentes.size()), 0);
+    }
+}
