@@ -1,5 +1,6 @@
 #include "engine/conduccion/FuncTran.h"
 
+#include "engine/conduccion/CuatroHoras.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -15,15 +16,6 @@
 namespace holva {
 
 namespace {
-
-// Four floats in one register.
-using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
-
-Cuatro cargar(const float* p) {
-    Cuatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 // The periodic first day is repeated until its hours stop changing (relative to the
 // day's largest value), at most this many times: a heavy element forgets its start from
@@ -202,7 +194,7 @@ public:
     }
 
 private:
-    // Four lanes in one register, two registers side by side.
+    // The eight lanes are two registers of four; their changes are taken two at a time in doubles.
     using Dos = double __attribute__((vector_size(2 * sizeof(double))));
     static constexpr int dia = FuncTran::periodoDia;
 
@@ -260,10 +252,10 @@ private:
         static_assert(carriles == 8);
         for (int h = maxTerminosFiltro; h < maxTerminosFiltro + dia; ++h) {
             const float* numerador = numerador_[h - maxTerminosFiltro];
-            Cuatro v0 = cargar(numerador), v1 = cargar(numerador + 4);
+            Cuatro v0 = leerHoras<Cuatro>(numerador, 0), v1 = leerHoras<Cuatro>(numerador, 4);
             for (int k = 1; k < b_; ++k) {
-                v0 -= cargar(w_[k]) * cargar(dia_[h - k]);
-                v1 -= cargar(w_[k] + 4) * cargar(dia_[h - k] + 4);
+                v0 -= leerHoras<Cuatro>(w_[k], 0) * leerHoras<Cuatro>(dia_[h - k], 0);
+                v1 -= leerHoras<Cuatro>(w_[k], 4) * leerHoras<Cuatro>(dia_[h - k], 4);
             }
             std::memcpy(dia_[h], &v0, sizeof v0);
             std::memcpy(dia_[h] + 4, &v1, sizeof v1);
@@ -389,14 +381,6 @@ void FuncTran::ponCoeficientesPelicula(const float* c0, const float* r0, const f
 
 namespace {
 
-// Hour i of a series (T float) or hours i to i + 3 (T Cuatro).
-template <typename T>
-T leer(const float* serie, int i) {
-    T v;
-    std::memcpy(&v, serie + i, sizeof v);
-    return v;
-}
-
 // Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed
 // solar; without films, its air temperature.
 template <typename T, typename A>
@@ -413,17 +397,16 @@ void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, cons
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
     for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    auto horas = [&]<typename T>(int i) {
-        const T e0 = equivalente(leer<T>(hc0.data(), i), leer<T>(hr0.data(), i), leer<T>(a0, i), leer<T>(rad0, i),
-                                 leer<T>(dir0, i) + leer<T>(dif0, i), leer<T>(absortanciaCara0.data(), i));
-        const T e1 = equivalente(leer<T>(hc1.data(), i), leer<T>(hr1.data(), i), leer<T>(a1, i), leer<T>(rad1, i),
-                                 leer<T>(dir1, i) + leer<T>(dif1, i), absortanciaCara1);
-        std::memcpy(tEquivalente0.data() + i, &e0, sizeof e0);
-        std::memcpy(tEquivalente1.data() + i, &e1, sizeof e1);
-    };
-    int i = 0;
-    for (; i + 4 <= numHoras; i += 4) horas.template operator()<Cuatro>(i);
-    for (; i < numHoras; ++i) horas.template operator()<float>(i);
+    porCuatroHoras(numHoras, [&]<typename T>(int i) {
+        escribirHoras(tEquivalente0.data(), i,
+                      equivalente(leerHoras<T>(hc0.data(), i), leerHoras<T>(hr0.data(), i), leerHoras<T>(a0, i),
+                                  leerHoras<T>(rad0, i), leerHoras<T>(dir0, i) + leerHoras<T>(dif0, i),
+                                  leerHoras<T>(absortanciaCara0.data(), i)));
+        escribirHoras(tEquivalente1.data(), i,
+                      equivalente(leerHoras<T>(hc1.data(), i), leerHoras<T>(hr1.data(), i), leerHoras<T>(a1, i),
+                                  leerHoras<T>(rad1, i), leerHoras<T>(dir1, i) + leerHoras<T>(dif1, i),
+                                  absortanciaCara1));
+    });
     excitacionesPuestas = true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
+#include "engine/conduccion/CuatroHoras.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace holva {
 
@@ -44,25 +44,14 @@ std::shared_ptr<const std::vector<float>> serieConstante(size_t n, float valor) 
     return serie;
 }
 
-// Four hours of a series side by side.
-using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
-
-// Hour i of a series (T float) or hours i to i + 3 (T Cuatro).
-template <typename T>
-T leer(const float* serie, int i) {
-    T v;
-    std::memcpy(&v, serie + i, sizeof v);
-    return v;
-}
-
 // Sol-air temperature of a face at hour i (or four hours from i): its absorbed sun and its
 // air and radiant temperatures weighted by its film coefficients.
 template <typename T>
 T temperaturaSolAire(const SeriesCara& c, int i, float absortividad) {
-    const T hc = leer<T>(c.hc, i), hr = leer<T>(c.hr, i);
+    const T hc = leerHoras<T>(c.hc, i), hr = leerHoras<T>(c.hr, i);
     const T h = hc + hr;
-    return absortividad * (leer<T>(c.directa, i) + leer<T>(c.difusa, i)) / h +
-           (hc * leer<T>(c.aire, i) + hr * leer<T>(c.radiante, i)) / h;
+    return absortividad * (leerHoras<T>(c.directa, i) + leerHoras<T>(c.difusa, i)) / h +
+           (hc * leerHoras<T>(c.aire, i) + hr * leerHoras<T>(c.radiante, i)) / h;
 }
 
 }  // namespace
@@ -114,13 +103,10 @@ void Elemento::anadirFiltrosZona(const SerieZona&, const SerieZona&, std::vector
 
 // Four hours side by side, each with the operations of its hour alone.
 void Elemento::mezclarSerie(int n, float f, const std::vector<float>& entrada, std::vector<float>& salida, float k) {
-    auto mezcla = [&]<typename T>(int i) {
-        const T v = k * (f * leer<T>(entrada.data(), i) + (1.0f - f) * leer<T>(salida.data(), i));
-        std::memcpy(salida.data() + i, &v, sizeof v);
-    };
-    int i = 0;
-    for (; i + 4 <= n; i += 4) mezcla.template operator()<Cuatro>(i);
-    for (; i < n; ++i) mezcla.template operator()<float>(i);
+    porCuatroHoras(n, [&]<typename T>(int i) {
+        escribirHoras(salida.data(), i,
+                      T(k * (f * leerHoras<T>(entrada.data(), i) + (1.0f - f) * leerHoras<T>(salida.data(), i))));
+    });
 }
 void Elemento::mezclarFlujoZona(int, float, float, float) {}
 void Elemento::dameFlujo(int, std::span<float>, int) const {}
@@ -352,16 +338,17 @@ float Elemento1D::evaluarFuncion(int indice, int codigoZonaLlamante, int hora, f
 // hours are taken side by side, each with the operations of its hour alone.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
     const float coeficiente = dameCoeficientePuentes();
-    int i = 0;
-    if (!area.empty() && area[0] > 0.0f && m <= int(flujoPuentes.size()))
-        for (; i + 4 <= m; i += 4) {
-            const Cuatro q = coeficiente *
-                             (temperaturaSolAire<Cuatro>(primera, i, absortividadCara0) -
-                              temperaturaSolAire<Cuatro>(segunda, i, absortividadCara1)) /
-                             area[0];
-            std::memcpy(flujoPuentes.data() + i, &q, sizeof q);
-        }
-    for (; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
+    if (area.empty() || area[0] <= 0.0f || m > int(flujoPuentes.size())) {
+        for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
+        return;
+    }
+    porCuatroHoras(m, [&]<typename T>(int i) {
+        escribirHoras(flujoPuentes.data(), i,
+                      T(coeficiente *
+                        (temperaturaSolAire<T>(primera, i, absortividadCara0) -
+                         temperaturaSolAire<T>(segunda, i, absortividadCara1)) /
+                        area[0]));
+    });
 }
 
 void Elemento1D::calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda) {
