@@ -89,18 +89,10 @@ TEST(Excitacion, SuperficieIndirecto) {
 
 namespace {
 
+using prueba::mismasSeries;
+
 bool mismosBits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
-}
-
-bool mismasSeries(const SeriesSuperficie& a, const SeriesSuperficie& b) {
-    for (auto serie : {&SeriesSuperficie::radDirecta, &SeriesSuperficie::radDifusa, &SeriesSuperficie::anguloIncidencia,
-                       &SeriesSuperficie::tRadiante, &SeriesSuperficie::tAire, &SeriesSuperficie::humedad,
-                       &SeriesSuperficie::hConvExt, &SeriesSuperficie::hRadExt, &SeriesSuperficie::tCieloSup,
-                       &SeriesSuperficie::radDirectaSinSombra, &SeriesSuperficie::radDirectaObstaculos,
-                       &SeriesSuperficie::radDifusaDefecto, &SeriesSuperficie::radDifusaObstaculos})
-        if (!mismosBits(a.*serie, b.*serie)) return false;
-    return true;
 }
 
 // The series of surface s of a fresh excitation under `clima`, prepared alone.
