@@ -396,7 +396,9 @@ T equivalente(T hc, T hr, T aire, T radiante, T solar, A absortancia) {
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
-    for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
+    if (!resultadosEnCero)
+        for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
+    resultadosEnCero = true;
     porCuatroHoras(numHoras, [&]<typename T>(int i) {
         escribirHoras(tEquivalente0.data(), i,
                       equivalente(leerHoras<T>(hc0.data(), i), leerHoras<T>(hr0.data(), i), leerHoras<T>(a0, i),
@@ -442,6 +444,7 @@ void FuncTran::calcular(bool periodico) {
                            M::bytes(matriz, 4)};
     thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
     const size_t huella = M::huella(entradas);
+    resultadosEnCero = false;
     if (memoria.recordar(huella, entradas,
                          {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
                           M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),

@@ -3,6 +3,7 @@
 // through the surface balance against the finite-difference model itself.
 #include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/FuncTran.h"
+#include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/conduccion/SeriesConduccion.h"
 #include "engine/conduccion/tests/ConduccionPrueba.h"
 #include "engine/nucleo/FinCalculo.h"
@@ -505,6 +506,34 @@ TEST(FuncTran, BalanceComoSuDefinicion) {
         ASSERT_EQ(q.size(), esperado.size());
         EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
     }
+}
+
+// A balance given new excitations after a calculation starts again from its zeros: it gives,
+// bit for bit, what a fresh one gives (a far larger flux left in hour 24 would settle its
+// warm-up at once).
+TEST(FuncTran, BalanceConOtrasExcitaciones) {
+    const EntradasBalance e;
+    MemoriaCalculos::vaciarTodas();
+    const std::vector<float> esperado = e.flujos();
+    MemoriaCalculos::vaciarTodas();
+    const int n = int(e.hc0.size());
+    FuncTran f(n, 4, 12);
+    f.ponCoeficientes(e.s.n, e.s.x.data(), e.s.y.data(), e.s.z.data(), e.s.d.data());
+    f.ponAbsortanciasHorarias(e.absortancia.data(), e.absortancia1);
+    f.ponCoeficientesPelicula(e.hc0.data(), e.hr0.data(), e.hc1.data(), e.hr1.data());
+    const std::vector<float> caliente(size_t(n), 1000.0f);
+    f.ponExcitaciones(n, e.directa0.data(), e.difusa0.data(), caliente.data(), caliente.data(), e.directa1.data(),
+                      e.difusa1.data(), e.aire1.data(), e.radiante1.data());
+    f.calcular(true);
+    f.ponExcitaciones(n, e.directa0.data(), e.difusa0.data(), e.aire0.data(), e.radiante0.data(), e.directa1.data(),
+                      e.difusa1.data(), e.aire1.data(), e.radiante1.data());
+    f.calcular(true);
+    std::vector<float> q(size_t(4 * n));
+    f.dameFlujoCara0(q.data());
+    f.dameFlujoCara1(q.data() + n);
+    f.dameTemperaturaCara0(q.data() + 2 * n);
+    f.dameTemperaturaCara1(q.data() + 3 * n);
+    EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
 }
 
 // The same for filtering: every coefficient, hour of input and the warm-up count.
