@@ -1,5 +1,6 @@
 #include "engine/conduccion/FuncTran.h"
 
+#include "engine/conduccion/CuatroHoras.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -193,14 +194,8 @@ public:
     }
 
 private:
-    // Four lanes in one register, two registers side by side.
-    using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
+    // The eight lanes are two registers of four; their changes are taken two at a time in doubles.
     using Dos = double __attribute__((vector_size(2 * sizeof(double))));
-    static Cuatro cargar(const float* p) {
-        Cuatro v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
     static constexpr int dia = FuncTran::periodoDia;
 
     // A lane's search for a cycle: the hours a pass ends with are marked after passes 1, 2,
@@ -257,10 +252,10 @@ private:
         static_assert(carriles == 8);
         for (int h = maxTerminosFiltro; h < maxTerminosFiltro + dia; ++h) {
             const float* numerador = numerador_[h - maxTerminosFiltro];
-            Cuatro v0 = cargar(numerador), v1 = cargar(numerador + 4);
+            Cuatro v0 = leerHoras<Cuatro>(numerador, 0), v1 = leerHoras<Cuatro>(numerador, 4);
             for (int k = 1; k < b_; ++k) {
-                v0 -= cargar(w_[k]) * cargar(dia_[h - k]);
-                v1 -= cargar(w_[k] + 4) * cargar(dia_[h - k] + 4);
+                v0 -= leerHoras<Cuatro>(w_[k], 0) * leerHoras<Cuatro>(dia_[h - k], 0);
+                v1 -= leerHoras<Cuatro>(w_[k], 4) * leerHoras<Cuatro>(dia_[h - k], 4);
             }
             std::memcpy(dia_[h], &v0, sizeof v0);
             std::memcpy(dia_[h] + 4, &v1, sizeof v1);
@@ -384,24 +379,36 @@ void FuncTran::ponCoeficientesPelicula(const float* c0, const float* r0, const f
     peliculasPuestas = true;
 }
 
+namespace {
+
+// Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed
+// solar; without films, its air temperature.
+template <typename T, typename A>
+T equivalente(T hc, T hr, T aire, T radiante, T solar, A absortancia) {
+    const T h = hc + hr;
+    const T mezcla = (hc * aire + hr * radiante) / h;
+    return h > 0.001f ? mezcla + solar * absortancia / h : aire;
+}
+
+}  // namespace
+
+// Four hours are taken side by side, each with the operations of its hour alone.
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
-    for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    // Sol-air temperature of a face: its mixed air and radiant temperature plus its absorbed solar.
-    auto equivalente = [](float hc, float hr, float aire, float radiante, float solar, float absortancia) {
-        const float h = hc + hr;
-        if (h > 0.001f) {
-            const float mezcla = (hc * aire + hr * radiante) / h;
-            return mezcla + solar * absortancia / h;
-        }
-        return aire;
-    };
-    for (int i = 0; i < numHoras; ++i) {
-        const auto k = size_t(i);
-        tEquivalente0[k] = equivalente(hc0[k], hr0[k], a0[i], rad0[i], dir0[i] + dif0[i], absortanciaCara0[k]);
-        tEquivalente1[k] = equivalente(hc1[k], hr1[k], a1[i], rad1[i], dir1[i] + dif1[i], absortanciaCara1);
-    }
+    if (!resultadosEnCero)
+        for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
+    resultadosEnCero = true;
+    porCuatroHoras(numHoras, [&]<typename T>(int i) {
+        escribirHoras(tEquivalente0.data(), i,
+                      equivalente(leerHoras<T>(hc0.data(), i), leerHoras<T>(hr0.data(), i), leerHoras<T>(a0, i),
+                                  leerHoras<T>(rad0, i), leerHoras<T>(dir0, i) + leerHoras<T>(dif0, i),
+                                  leerHoras<T>(absortanciaCara0.data(), i)));
+        escribirHoras(tEquivalente1.data(), i,
+                      equivalente(leerHoras<T>(hc1.data(), i), leerHoras<T>(hr1.data(), i), leerHoras<T>(a1, i),
+                                  leerHoras<T>(rad1, i), leerHoras<T>(dir1, i) + leerHoras<T>(dif1, i),
+                                  absortanciaCara1));
+    });
     excitacionesPuestas = true;
 }
 
@@ -437,6 +444,7 @@ void FuncTran::calcular(bool periodico) {
                            M::bytes(matriz, 4)};
     thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
     const size_t huella = M::huella(entradas);
+    resultadosEnCero = false;
     if (memoria.recordar(huella, entradas,
                          {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
                           M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),
@@ -456,6 +464,43 @@ namespace {
 // Face 0 and face 1 side by side in one register.
 using Caras = double __attribute__((vector_size(2 * sizeof(double))));
 
+// The results of one hour of a surface balance, both faces side by side; the temperatures
+// also face for face crossed.
+struct HoraCaras {
+    Caras t, tCruzadas, q;
+
+    HoraCaras() = default;
+    HoraCaras(Caras temperaturas, Caras flujos)
+        : t(temperaturas), tCruzadas(__builtin_shufflevector(temperaturas, temperaturas, 1, 0)), q(flujos) {}
+};
+
+// The hours a surface balance reads back, in one row: the hour being solved at hora(), the
+// ones before it just behind (before hour 0, the entries of the histories). The row's last
+// hours move to its front as it fills.
+class HorasAnteriores {
+public:
+    explicit HorasAnteriores(size_t terminos) : atras_(std::max<size_t>(terminos, 1) - 1), fila_(atras_ + tramo) {}
+
+    // Hour 0 comes next, after entries 1 .. terminos - 1 of the histories.
+    void empezar(const std::vector<double>& t0, const std::vector<double>& t1, const std::vector<double>& q0,
+                 const std::vector<double>& q1) {
+        for (size_t e = 1; e <= atras_; ++e) fila_[atras_ - e] = HoraCaras(Caras{t0[e], t1[e]}, Caras{q0[e], q1[e]});
+        actual_ = atras_;
+    }
+    HoraCaras* hora() { return &fila_[actual_]; }
+    void avanzar() {
+        if (++actual_ < fila_.size()) return;
+        std::copy(fila_.end() - std::ptrdiff_t(atras_), fila_.end(), fila_.begin());
+        actual_ = atras_;
+    }
+
+private:
+    static constexpr size_t tramo = 512;
+    size_t atras_;
+    std::vector<HoraCaras> fila_;
+    size_t actual_ = 0;
+};
+
 // The history sums of both faces of a surface balance at once: term k adds
 // Y_k t1 - X_k t0 - Phi_k q0 to face 0's and Y_k t0 - Z_k t1 - Phi_k q1 to face 1's, each lane
 // with its own sum's operations in their order.
@@ -466,9 +511,16 @@ public:
             coeficientes_.push_back(Termino{Caras{y[k], y[k]}, Caras{x[k], z[k]}, Caras{phi[k], phi[k]}});
     }
 
-    void sumar(Caras& suma, size_t k, Caras t, Caras q) const {
-        const Termino& c = coeficientes_[k];
-        suma += c.y * __builtin_shufflevector(t, t, 1, 0) - c.xz * t - c.phi * q;
+    // The sums of the hour at `hora`, term k reading hora[-k].
+    Caras sumar(const HoraCaras* hora) const {
+        Caras suma = {0.0, 0.0};
+#pragma GCC unroll 2
+        for (size_t k = 1; k < coeficientes_.size(); ++k) {
+            const Termino& c = coeficientes_[k];
+            const HoraCaras& h = *(hora - k);
+            suma += c.y * h.tCruzadas - c.xz * h.t - c.phi * h.q;
+        }
+        return suma;
     }
 
 private:
@@ -482,24 +534,21 @@ private:
 
 void FuncTran::resolverBalance(bool periodico) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
-    const int n = numTerminos;
     int reinicios = 0;
     std::vector<double> dia0(size_t(periodoDia) + 1, 0.0), dia1(dia0);
-    const SumasHistoria historia(n, coefX.data(), coefY.data(), coefZ.data(), coefPhi.data());
-    // The run's last hours (hour h at h & mascara) and the histories, both faces side by side.
-    const auto terminos = size_t(n);
-    const size_t mascara = std::bit_ceil(std::max<size_t>(terminos, 1)) - 1;
-    std::vector<Caras> ultimasT(mascara + 1), ultimasQ(mascara + 1), antesT(terminos), antesQ(terminos);
+    const SumasHistoria historia(numTerminos, coefX.data(), coefY.data(), coefZ.data(), coefPhi.data());
+    HorasAnteriores anteriores{size_t(numTerminos)};
+    anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
+    // The films of the matrix last made: hours of the same films, bit for bit, share it.
+    std::uint64_t pelicula0 = 0, pelicula1 = 0;
+    bool conMatriz = false;
     for (int j = 0; j < numHoras; ++j) {
         if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
             const double cambio = std::max(cambioRelativo(q0.data(), periodoDia + 1, dia0),
                                            cambioRelativo(q1.data(), periodoDia + 1, dia1));
             if (reinicios == 0 || cambio > toleranciaPeriodica) {
                 rellenarHistorias();
-                for (size_t k = 0; k < terminos; ++k) {
-                    antesT[k] = Caras{historiaTs0[k], historiaTs1[k]};
-                    antesQ[k] = Caras{historiaQ0[k], historiaQ1[k]};
-                }
+                anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
                 ++reinicios;
                 j = 0;
             }
@@ -507,22 +556,21 @@ void FuncTran::resolverBalance(bool periodico) {
         const auto jj = size_t(j);
         const double h0 = double(hc0[jj]) + hr0[jj];
         const double h1 = double(hc1[jj]) + hr1[jj];
-        if (!matrizFija) {
+        const bool mismaMatriz =
+            conMatriz && std::bit_cast<std::uint64_t>(h0) == pelicula0 && std::bit_cast<std::uint64_t>(h1) == pelicula1;
+        if (!matrizFija && !mismaMatriz) {
             const double d = (h1 - coefZ[0]) * (h0 - coefX[0]) - coefY[0] * coefY[0];
             if (d == 0.0) throw ErrorConduccion("Determinante nulo en el balance de superficies");
             m00 = (h1 - coefZ[0]) / d;
             m01 = m10 = coefY[0] / d;
             m11 = (h0 - coefX[0]) / d;
             matrizFija = !peliculasPuestas;
+            pelicula0 = std::bit_cast<std::uint64_t>(h0);
+            pelicula1 = std::bit_cast<std::uint64_t>(h1);
+            conMatriz = true;
         }
-        Caras sumas = {0.0, 0.0};
-        // Term k reads hour j - k of this run, or before hour 0 entry k - j of the histories.
-        const int propios = std::min(j + 1, n);
-        for (int k = 1; k < propios; ++k) {
-            const size_t i = size_t(j - k) & mascara;
-            historia.sumar(sumas, size_t(k), ultimasT[i], ultimasQ[i]);
-        }
-        for (int k = propios; k < n; ++k) historia.sumar(sumas, size_t(k), antesT[size_t(k - j)], antesQ[size_t(k - j)]);
+        HoraCaras* hora = anteriores.hora();
+        const Caras sumas = historia.sumar(hora);
         const double suma0 = sumas[0], suma1 = sumas[1];
         const double b0 = suma0 + h0 * tEquivalente0[jj];
         const double b1 = suma1 + h1 * tEquivalente1[jj];
@@ -530,8 +578,8 @@ void FuncTran::resolverBalance(bool periodico) {
         ts1[jj] = m10 * b0 + m11 * b1;
         q0[jj] = coefX[0] * ts0[jj] + coefY[0] * ts1[jj] + suma0;
         q1[jj] = coefY[0] * ts0[jj] + coefZ[0] * ts1[jj] + suma1;
-        ultimasT[jj & mascara] = Caras{ts0[jj], ts1[jj]};
-        ultimasQ[jj & mascara] = Caras{q0[jj], q1[jj]};
+        *hora = HoraCaras(Caras{ts0[jj], ts1[jj]}, Caras{q0[jj], q1[jj]});
+        anteriores.avanzar();
     }
 }
 

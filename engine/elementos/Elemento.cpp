@@ -3,6 +3,7 @@
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
+#include "engine/conduccion/CuatroHoras.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -41,6 +42,16 @@ std::shared_ptr<const std::vector<float>> serieConstante(size_t n, float valor) 
     auto serie = std::make_shared<const std::vector<float>>(n, valor);
     hechas.push_back({n, bits, serie});
     return serie;
+}
+
+// Sol-air temperature of a face at hour i (or four hours from i): its absorbed sun and its
+// air and radiant temperatures weighted by its film coefficients.
+template <typename T>
+T temperaturaSolAire(const SeriesCara& c, int i, float absortividad) {
+    const T hc = leerHoras<T>(c.hc, i), hr = leerHoras<T>(c.hr, i);
+    const T h = hc + hr;
+    return absortividad * (leerHoras<T>(c.directa, i) + leerHoras<T>(c.difusa, i)) / h +
+           (hc * leerHoras<T>(c.aire, i) + hr * leerHoras<T>(c.radiante, i)) / h;
 }
 
 }  // namespace
@@ -89,6 +100,14 @@ void Elemento::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, c
     mezclarFlujoZona(n, fc, fs, k);
 }
 void Elemento::anadirFiltrosZona(const SerieZona&, const SerieZona&, std::vector<FuncTran::Filtrado>&) {}
+
+// Four hours side by side, each with the operations of its hour alone.
+void Elemento::mezclarSerie(int n, float f, const std::vector<float>& entrada, std::vector<float>& salida, float k) {
+    porCuatroHoras(n, [&]<typename T>(int i) {
+        escribirHoras(salida.data(), i,
+                      T(k * (f * leerHoras<T>(entrada.data(), i) + (1.0f - f) * leerHoras<T>(salida.data(), i))));
+    });
+}
 void Elemento::mezclarFlujoZona(int, float, float, float) {}
 void Elemento::dameFlujo(int, std::span<float>, int) const {}
 void Elemento::comprobarCondensacionSuperficial(float, float, float) {}
@@ -176,13 +195,23 @@ void Elemento::ponPoligonosLocales(const PoliArea& poligono, const PoliArea& pol
 // ---------------------------------------------------------------------------------
 // Elemento1D
 
-// The outside series of one whole-run face calculation, and the zero series.
+// The outside of one whole-run face calculation: the series of the exterior surface
+// prepared last, read from the excitation where they are used (a face between two zones
+// sees no sun), the film coefficients user functions give, and the zero series.
 struct Elemento1D::Excitaciones {
-    std::vector<float> directa, difusa, angulo, aire, radiante, hcExt, hrExt, cero;
+    ExcitacionElementos& excitacion;
+    const float* cero;
+    bool entreZonas;
+    std::vector<float> hcExt, hrExt;   // empty: the excitation's
 
     SeriesCara exterior() const {
-        return {directa.data(), difusa.data(), angulo.data(), aire.data(), radiante.data(), hcExt.data(),
-                hrExt.data()};
+        const float* hc = hcExt.empty() ? excitacion.hConvExt().data() : hcExt.data();
+        const float* hr = hrExt.empty() ? excitacion.hRadExt().data() : hrExt.data();
+        const float* aire = excitacion.tAire().data();
+        const float* radiante = excitacion.tRadiante().data();
+        if (entreZonas) return {cero, cero, cero, aire, radiante, hc, hr};
+        return {excitacion.radDirecta().data(), excitacion.radDifusa().data(), excitacion.anguloIncidencia().data(),
+                aire, radiante, hc, hr};
     }
 };
 
@@ -305,15 +334,21 @@ float Elemento1D::evaluarFuncion(int indice, int codigoZonaLlamante, int hora, f
     return entorno.global.evaluarFuncion(indice, valores.data());
 }
 
-float Elemento1D::temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const {
-    const float h = c.hc[i] + c.hr[i];
-    return absortividad * (c.directa[i] + c.difusa[i]) / h + (c.hc[i] * c.aire[i] + c.hr[i] * c.radiante[i]) / h;
-}
-
-// The bridges' coefficient is the same every hour: it is summed once for the run.
+// The bridges' coefficient is the same every hour: it is summed once for the run. Four
+// hours are taken side by side, each with the operations of its hour alone.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
     const float coeficiente = dameCoeficientePuentes();
-    for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
+    if (area.empty() || area[0] <= 0.0f || m > int(flujoPuentes.size())) {
+        for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
+        return;
+    }
+    porCuatroHoras(m, [&]<typename T>(int i) {
+        escribirHoras(flujoPuentes.data(), i,
+                      T(coeficiente *
+                        (temperaturaSolAire<T>(primera, i, absortividadCara0) -
+                         temperaturaSolAire<T>(segunda, i, absortividadCara1)) /
+                        area[0]));
+    });
 }
 
 void Elemento1D::calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda) {
@@ -327,8 +362,8 @@ void Elemento1D::flujoPuentesHora(int hora, float coeficiente, const SeriesCara&
         return;
     }
     flujoPuentes.at(size_t(hora)) = coeficiente *
-                                    (temperaturaSolAire(primera, hora, absortividadCara0) -
-                                     temperaturaSolAire(segunda, hora, absortividadCara1)) /
+                                    (temperaturaSolAire<float>(primera, hora, absortividadCara0) -
+                                     temperaturaSolAire<float>(segunda, hora, absortividadCara1)) /
                                     area[0];
 }
 
@@ -342,68 +377,63 @@ void Elemento1D::corregirRespuestaPuentes(int m, const SeriesCara& primera, cons
     const float b = dameCoeficientePuentes();
     for (int i = 0; i < m; ++i) {
         const float r = b *
-                        (temperaturaSolAire(primera, i, absortividadCara0) -
-                         temperaturaSolAire(segunda, i, absortividadCara1)) /
+                        (temperaturaSolAire<float>(primera, i, absortividadCara0) -
+                         temperaturaSolAire<float>(segunda, i, absortividadCara1)) /
                         area[0];
         s0[size_t(i)] -= r;
         s1[size_t(i)] += r;
     }
 }
 
-void Elemento1D::prepararExterior(int z, Excitaciones& e) {
-    const auto n = size_t(entorno.numHoras);
+Elemento1D::Excitaciones Elemento1D::prepararExterior(int z) {
     auto* excitacion = entorno.excitacion;
     entorno.global.comprobar(excitacion != nullptr, "Sin excitacion exterior: " + nombre);
-    e.cero.assign(n, 0.0f);
-    if (codigoCara[0] < 0 && codigoCara[1] < 0) {
-        excitacion->prepararSuperficie(0);
-        e.directa = e.difusa = e.angulo = e.cero;
-    } else {
-        excitacion->prepararSuperficie(codigoCara[0] == z ? codigoCara[1] : codigoCara[0]);
-        e.directa = excitacion->radDirecta();
-        e.difusa = excitacion->radDifusa();
-        e.angulo = excitacion->anguloIncidencia();
-    }
-    e.aire = excitacion->tAire();
-    e.radiante = excitacion->tRadiante();
-    auto coeficiente = [&](int funcion, const std::vector<float>& deExcitacion, std::vector<float>& destino) {
-        if (funcion < 0) {
-            destino = deExcitacion;
-            return;
-        }
+    const bool entreZonas = codigoCara[0] < 0 && codigoCara[1] < 0;
+    excitacion->prepararSuperficie(entreZonas ? 0 : codigoCara[0] == z ? codigoCara[1] : codigoCara[0]);
+    if (!cero_) cero_ = serieConstante(size_t(entorno.numHoras), 0.0f);
+    Excitaciones e{*excitacion, cero_->data(), entreZonas, {}, {}};
+    if (funcionHcExt >= 0 || funcionHrExt >= 0) evaluarPeliculasExteriores(z, e);
+    limpiarFlujos(entorno.numHoras);
+    return e;
+}
+
+void Elemento1D::evaluarPeliculasExteriores(int z, Excitaciones& e) {
+    const auto n = size_t(entorno.numHoras);
+    const SeriesCara s = e.exterior();
+    auto coeficiente = [&](int funcion, std::vector<float>& destino) {
+        if (funcion < 0) return;
         destino.assign(n, 0.0f);
         for (size_t i = 0; i < n; ++i)
-            destino[i] = evaluarFuncion(funcion, z, int(i), e.aire[i], e.radiante[i], e.directa[i], e.difusa[i],
-                                        e.angulo[i]);
+            destino[i] = evaluarFuncion(funcion, z, int(i), s.aire[i], s.radiante[i], s.directa[i], s.difusa[i],
+                                        s.angulo[i]);
     };
-    coeficiente(funcionHcExt, excitacion->hConvExt(), e.hcExt);
-    coeficiente(funcionHrExt, excitacion->hRadExt(), e.hrExt);
-    if (funcionHcExt >= 0 || funcionHrExt >= 0)
-        for (size_t i = 0; i < n; ++i)
-            entorno.global.comprobar(e.hcExt[i] + e.hrExt[i] > 0.0f,
-                                     "Coeficientes de pelicula exteriores no positivos: " + nombre);
-    limpiarFlujos(int(n));
+    coeficiente(funcionHcExt, e.hcExt);
+    coeficiente(funcionHrExt, e.hrExt);
+    const SeriesCara c = e.exterior();
+    for (size_t i = 0; i < n; ++i)
+        entorno.global.comprobar(c.hc[i] + c.hr[i] > 0.0f, "Coeficientes de pelicula exteriores no positivos: " + nombre);
 }
 
 void Elemento1D::calcularRespuestaExterior(int z, std::span<const float> t) {
     if (esTrombe) return;
-    Excitaciones e;
-    prepararExterior(z, e);
+    const Excitaciones e = prepararExterior(z);
     const int n = entorno.numHoras;
-    const float* cero = e.cero.data();
+    const float* cero = e.cero;
     const SeriesCara zona{cero, cero, cero, t.data(), t.data(), hcInterior[0]->data(), hrInterior[0]->data()};
-    const SeriesCara exterior = e.exterior();
     if (codigoCara[0] == z && codigoCara[1] >= 0) {
+        const SeriesCara exterior = e.exterior();
         calcularConduccion(n, z, zona, exterior, true);
         calcularFlujoPuentes(n, z, exterior, zona);
     } else if (codigoCara[0] >= 0) {
+        const SeriesCara exterior = e.exterior();
         calcularConduccion(n, z, exterior, zona, true);
         calcularFlujoPuentes(n, z, exterior, zona);
     } else if (esVentana()) {
         const int otra = codigoCara[0] == z ? codigoCara[1] : codigoCara[0];
-        sumarSolarVentanasInteriores(otra, e.directa, e.difusa, e.angulo);
-        const SeriesCara solar{e.directa.data(), e.difusa.data(), e.angulo.data(), t.data(),
-                               t.data(),         hcInterior[0]->data(), hrInterior[0]->data()};
+        std::vector<float> directa, difusa, angulo;
+        sumarSolarVentanasInteriores(otra, directa, difusa, angulo);
+        const SeriesCara solar{directa.data(), difusa.data(), angulo.data(), t.data(),
+                               t.data(),       hcInterior[0]->data(), hrInterior[0]->data()};
         calcularConduccion(n, z, solar, zona, true);
         calcularFlujoPuentes(n, z, solar, zona);
     }
@@ -450,24 +480,22 @@ void Elemento1D::calcularFlujoFinal(int z) {
         calcularRespuestaExterior(z, tInt);
         return;
     }
-    Excitaciones e;
-    prepararExterior(z, e);
+    const float* c = prepararExterior(z).cero;
     const int n = entorno.numHoras;
     const bool cara0 = codigoCara[0] == z;
     const int otra = cara0 ? codigoCara[1] : codigoCara[0];
     const std::vector<float>& tOtra = otra == z ? tInt : entorno.zonas->dameTemperaturasAire(indiceZona(otra));
-    if (esVentana()) {
-        sumarSolarVentanasInteriores(otra, e.directa, e.difusa, e.angulo);
-    } else {
-        e.directa = e.difusa = e.angulo = e.cero;
-    }
-    const float* c = e.cero.data();
+    // A window takes the sun its zone's windows let in; a wall between zones none.
+    std::vector<float> directa, difusa, angulo;
+    if (esVentana()) sumarSolarVentanasInteriores(otra, directa, difusa, angulo);
+    const float* sd = esVentana() ? directa.data() : c;
+    const float* sf = esVentana() ? difusa.data() : c;
+    const float* sa = esVentana() ? angulo.data() : c;
     const float* hc0 = hcInterior[0]->data();
     const float* hr0 = hrInterior[0]->data();
     const float* hc1 = hcInterior[1]->data();
     const float* hr1 = hrInterior[1]->data();
-    const SeriesCara solarInterior{e.directa.data(), e.difusa.data(), e.angulo.data(), tInt.data(), tInt.data(),
-                                   hc0, hr0};
+    const SeriesCara solarInterior{sd, sf, sa, tInt.data(), tInt.data(), hc0, hr0};
     const SeriesCara otraZona{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};
     // A window takes the calling zone on face 1 of the conduction call. A wall keeps its
     // own faces and answers for the face of the calling zone: turned round, a wall whose
@@ -477,8 +505,7 @@ void Elemento1D::calcularFlujoFinal(int z) {
         const SeriesCara vecina{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};
         calcularConduccion(n, z, propia, vecina, true);
     } else if (cara0) {
-        const SeriesCara cara0Serie{e.directa.data(), e.difusa.data(), e.angulo.data(), tOtra.data(),
-                                    tOtra.data(),     hc1,             hr1};
+        const SeriesCara cara0Serie{sd, sf, sa, tOtra.data(), tOtra.data(), hc1, hr1};
         const SeriesCara cara1Serie{c, c, c, tInt.data(), tInt.data(), hc0, hr0};
         calcularConduccion(n, z, cara0Serie, cara1Serie, true);
     } else {

@@ -268,6 +268,11 @@ public:
     float dameCoeficientePuentes() const;   // B = sum of psi x length, W/K
 
 protected:
+    // A series after the zone's weighting blended with the one before it, hour by hour over
+    // n hours: salida = k (f entrada + (1 - f) salida).
+    static void mezclarSerie(int n, float f, const std::vector<float>& entrada, std::vector<float>& salida,
+                             float k = 1.0f);
+
     const EntornoElementos& entorno;
     std::string tipo = "none";
     std::string modelo;
@@ -343,13 +348,16 @@ protected:
 
 private:
     struct Excitaciones;
-    float temperaturaSolAire(const SeriesCara& c, int i, float absortividad) const;
     // Hour `hora` of the bridges' flux with their coefficient B given.
     void flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda);
-    void prepararExterior(int codigoZona, Excitaciones& e);
+    Excitaciones prepararExterior(int codigoZona);
+    // The outside film coefficients of the run from the user functions that give them.
+    void evaluarPeliculasExteriores(int codigoZona, Excitaciones& e);
     void sumarSolarVentanasInteriores(int codigo, std::vector<float>& directa, std::vector<float>& difusa,
                                       std::vector<float>& angulo);
     void limpiarFlujos(int m);
+
+    std::shared_ptr<const std::vector<float>> cero_;   // N zero hours, shared
 };
 
 // An element described by a small network of nodes (cooling panels).

@@ -255,8 +255,7 @@ void Muro1D::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona&,
 }
 
 void Muro1D::mezclarFlujoZona(int n, float fc, float, float) {
-    for (const auto& [entrada, salida] : seriesFiltradas())
-        for (size_t h = 0; h < size_t(n); ++h) (*salida)[h] = fc * (*entrada)[h] + (1.0f - fc) * (*salida)[h];
+    for (const auto& [entrada, salida] : seriesFiltradas()) mezclarSerie(n, fc, *entrada, *salida);
 }
 
 void Muro1D::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,

@@ -397,13 +397,11 @@ void Ventana::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& so
 }
 
 void Ventana::mezclarFlujoZona(int n, float fc, float fs, float k) {
-    for (size_t i = 0; i < size_t(n); ++i) {
-        flujoZona[i] = fc * flujoConduccion[i] + (1 - fc) * flujoZona[i];
-        solarAbsorbidoZona[i] = fc * solarAbsorbido[i] + (1 - fc) * solarAbsorbidoZona[i];
-        solarDirectoZona[i] = k * (fs * solarDirectoTransmitido[i] + (1 - fs) * solarDirectoZona[i]);
-        solarDifusoZona[i] = k * (fc * solarDifusoTransmitido[i] + (1 - fc) * solarDifusoZona[i]);
-        flujoPuentesZona[i] = fc * flujoPuentes[i] + (1 - fc) * flujoPuentesZona[i];
-    }
+    mezclarSerie(n, fc, flujoConduccion, flujoZona);
+    mezclarSerie(n, fc, solarAbsorbido, solarAbsorbidoZona);
+    mezclarSerie(n, fs, solarDirectoTransmitido, solarDirectoZona, k);
+    mezclarSerie(n, fc, solarDifusoTransmitido, solarDifusoZona, k);
+    mezclarSerie(n, fc, flujoPuentes, flujoPuentesZona);
     if (!(pasadaFinal && entorno.global.dameModoPrograma() == "queranta" && salida_)) return;
     for (size_t i = 0; i < size_t(n); ++i)
         std::fprintf(salida_, "%d %f %f %f %f %f %f %f %f\n", int(i), flujoZona[i], 0.0, 0.0,

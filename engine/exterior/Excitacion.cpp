@@ -10,12 +10,14 @@ Excitacion::Excitacion(std::string fichero, int sombreado)
     : ObjetoBaseMotor("Excitacion"), fichero_(std::move(fichero)), sombreado_(sombreado) {}
 
 void Excitacion::ponMetodo(const std::string& palabra) {
+    calcularPendiente();
     if (palabra.empty()) return;
     if (palabra[0] == 'I') metodo_ = kIndirecto;
     if (palabra[0] == 'D') metodo_ = kDirecto;
 }
 
 void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, float altitud, int primeraHora) {
+    calcularPendiente();
     clima_ = std::move(clima);
     primeraHora_ = primeraHora;
     latitud_ = latitud;
@@ -25,6 +27,7 @@ void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, floa
 
 void Excitacion::ponRecinto(RecintoExterior r, const ConstantesExteriores& constantes,
                             SombrasRecinto::Malla malla, bool conIndice) {
+    calcularPendiente();
     constantes_ = constantes;
     superficies_ = r.superficies;
     ventanas_ = r.ventanas;
@@ -41,14 +44,21 @@ SombrasRecinto& Excitacion::dameSombras() {
     return *sombras_;
 }
 
-void Excitacion::calcularSuperficie(int s, SeriesSuperficie& series) {
+const SombraSuperficie& Excitacion::sombraDe(int s) {
     SombrasRecinto& sombras = dameSombras();
     if (s < 0 || s >= sombras.dameNumeroSuperficies())
         throw FinCalculo(3, "Superficie exterior " + std::to_string(s) + " fuera del recinto");
-    const Vector3 n = *sombras.dameSuperficie(s).dameNormal();
-    series.calcular(clima_, n, sombras.dameSombra(s), constantes_, sombreado_ == 1);
+    return sombras.dameSombra(s);
 }
 
+void Excitacion::calcularSuperficie(int s, SeriesSuperficie& series) {
+    const SombraSuperficie& sombra = sombraDe(s);
+    const Vector3 n = *dameSombras().dameSuperficie(s).dameNormal();
+    series.calcular(clima_, n, sombra, constantes_, sombreado_ == 1);
+}
+
+// A surface out of the enclosure and its shading are dealt with here, as when the series
+// were computed at once; the series wait for their first reader.
 void Excitacion::prepararSuperficie(int s) {
     if (metodo_ == kDirecto) {
         prepararMetodoDirecto();
@@ -56,18 +66,28 @@ void Excitacion::prepararSuperficie(int s) {
     } else if (modoLocal_) {
         calcularSuperficieLocal(s, actual_);
     } else {
-        calcularSuperficie(s, actual_);
+        sombraDe(s);
     }
+    pendiente_ = metodo_ != kDirecto && !modoLocal_;
     ultima_ = s;
 }
 
-const SeriesSuperficie& Excitacion::dameSeries() const {
-    return metodo_ == kDirecto && ultima_ >= 0 ? dameSeriesSuperficie(ultima_) : actual_;
+void Excitacion::calcularPendiente() {
+    if (!pendiente_) return;
+    calcularSuperficie(ultima_, actual_);
+    pendiente_ = false;
+}
+
+const SeriesSuperficie& Excitacion::dameSeries() {
+    if (metodo_ == kDirecto && ultima_ >= 0) return dameSeriesSuperficie(ultima_);
+    calcularPendiente();
+    return actual_;
 }
 
 void Excitacion::ponSeries(const std::vector<float>& directa, const std::vector<float>& difusa,
                            const std::vector<float>& angulo, const std::vector<float>& aire,
                            const std::vector<float>& radiante) {
+    calcularPendiente();
     SeriesSuperficie& s = metodo_ == kDirecto && ultima_ >= 0 ? porSuperficie_[size_t(ultima_)] : actual_;
     s.radDirecta = directa;
     s.radDifusa = difusa;

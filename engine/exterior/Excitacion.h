@@ -76,10 +76,11 @@ public:
     bool esModoLocal() const { return modoLocal_; }
 
     // The series of surface s, left in dameSeries() until the next call (direct method:
-    // every surface's series are computed on the first call and kept).
+    // every surface's series are computed on the first call and kept). The indirect method
+    // computes them when they are first read: many callers prepare a surface and read none.
     void prepararSuperficie(int s);
     void prepararMetodoDirecto();
-    const SeriesSuperficie& dameSeries() const;
+    const SeriesSuperficie& dameSeries();
     // Puts back series saved earlier for the surface prepared last.
     void ponSeries(const std::vector<float>& directa, const std::vector<float>& difusa,
                    const std::vector<float>& angulo, const std::vector<float>& aire,
@@ -131,7 +132,11 @@ public:
     SombrasRecinto& dameSombras();
 
 private:
+    // Surface s's shading; a surface out of the enclosure ends the run.
+    const SombraSuperficie& sombraDe(int s);
     void calcularSuperficie(int s, SeriesSuperficie& series);
+    // The series of the surface prepared last into actual_, when they are still due.
+    void calcularPendiente();
     void calcularSuperficieLocal(int s, SeriesSuperficie& series);
     void leerClimaBinario(const PeriodoClima& periodo);
     void leerClimaTexto(const PeriodoClima& periodo);
@@ -152,7 +157,8 @@ private:
     std::vector<PoliArea*> superficies_;   // the enclosure, by position
     std::unique_ptr<SombrasRecinto> sombras_;
     SeriesSuperficie actual_;
-    int ultima_ = -1;   // surface prepared last
+    int ultima_ = -1;          // surface prepared last
+    bool pendiente_ = false;   // its series are not yet in actual_
     std::vector<SeriesSuperficie> porSuperficie_;
     // Local-system mode: per surface its table, the table times |e_k . n| for the axes
     // x, y, z and its sky factor; the inverse inter-reflection matrix (row-major).

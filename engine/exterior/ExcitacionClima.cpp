@@ -106,6 +106,7 @@ void interpolarHora(const LineasTexto& l, float x, SeriesClima& c, size_t k) {
 }  // namespace
 
 void Excitacion::leerClima(const PeriodoClima& periodo) {
+    calcularPendiente();
     if (FicheroClimaEmpaquetado::esNombreEmpaquetado(fichero_))
         leerClimaBinario(periodo);
     else

@@ -19,6 +19,7 @@ constexpr double kGrado = 0.01745329251994;
 }  // namespace
 
 void Excitacion::ponModo(const std::string& programa, const std::vector<float>& reflectancias) {
+    calcularPendiente();
     modoLocal_ = programa == "LUPRESKAN" || programa == "lupreskan";
     if (!modoLocal_) return;
     if (metodo_ == kDirecto)

@@ -61,6 +61,10 @@ struct SeriesSuperficie {
     // `sombrear` false the beam ignores the sunlit tables.
     void calcular(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,
                   const ConstantesExteriores& constantes, bool sombrear = true);
+
+private:
+    void calcularHoras(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,
+                       const ConstantesExteriores& constantes, bool sombrear);
 };
 
 }  // namespace holva

@@ -32,18 +32,27 @@ int intervalo(double x, double paso, int ultimo) {
 
 double TablaSoleamiento::azimutSolar(float A) { return azimutPositivo(A * kGrado); }
 
-float TablaSoleamiento::fraccionSoleadaEn(double a, float h) const {
-    const double g = 36.0 * kGrado, e = 15.0 * kGrado, l = h * kGrado;
-    const int i = intervalo(a, g, kAzimuts - 2);
-    const int j = intervalo(l, e, kAlturas - 2);
-    const int o = j + kAlturas * i;
+namespace {
+
+constexpr double kPasoAzimut = 36.0 * kGrado, kPasoAltura = 15.0 * kGrado;
+
+}  // namespace
+
+TablaSoleamiento::Posicion TablaSoleamiento::posicion(double a, float h) {
+    const double l = h * kGrado;
+    const int i = intervalo(a, kPasoAzimut, kAzimuts - 2);
+    const int j = intervalo(l, kPasoAltura, kAlturas - 2);
+    return {j + kAlturas * i, (l - kPasoAltura * j) / kPasoAltura, a - kPasoAzimut * i};
+}
+
+float TablaSoleamiento::fraccionSoleadaEn(const Posicion& p) const {
+    const int o = p.nodo;
     auto valor = [&](int k) { return k >= kValores ? 1.0 : double(valores_[size_t(k)]); };
     const double v0 = valor(o), v1 = valor(o + 1), v2 = valor(o + kAlturas),
                  v3 = valor(o + kAlturas + 1);
-    const double t = (l - e * j) / e;
-    const double w1 = v0 + (v1 - v0) * t;
-    const double w2 = v2 + (v3 - v2) * t;
-    return float(w1 + (w2 - w1) * (a - g * i) / g);
+    const double w1 = v0 + (v1 - v0) * p.altura;
+    const double w2 = v2 + (v3 - v2) * p.altura;
+    return float(w1 + (w2 - w1) * p.azimut / kPasoAzimut);
 }
 
 float TablaSoleamiento::calcularFactorCielo(const Vector3& n, bool pesosUnidad) const {

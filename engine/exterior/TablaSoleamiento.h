@@ -21,13 +21,24 @@ public:
     const float* datos() const { return valores_.data(); }
     float operator[](int i) const { return valores_[size_t(i)]; }
 
+    // Where a sun falls on the grid, the same for every table: the lowest of the four nodes
+    // around it, its share of the way to the next altitude node and how far past its
+    // azimuth node it is (radians).
+    struct Posicion {
+        int nodo;
+        double altura;
+        double azimut;
+    };
+
     // Sunlit fraction for a sun at azimuth A and altitude h (degrees), interpolated
     // between the four nodes around it; nodes past the table read as 1.
     float fraccionSoleada(float A, float h) const { return fraccionSoleadaEn(azimutSolar(A), h); }
-    // The same from the azimuth as azimutSolar gives it, for the hours of a run shared by
-    // all its surfaces.
-    float fraccionSoleadaEn(double azimut, float h) const;
+    // The same from the azimuth as azimutSolar gives it, or from the sun's place on the grid,
+    // for the hours of a run shared by all its surfaces.
+    float fraccionSoleadaEn(double azimut, float h) const { return fraccionSoleadaEn(posicion(azimut, h)); }
+    float fraccionSoleadaEn(const Posicion& p) const;
     static double azimutSolar(float A);   // degrees, into [0, 2 pi) radians
+    static Posicion posicion(double azimut, float h);
     // Sky view factor of a surface with unit normal n: the table integrated over the
     // hemisphere, nodes nearly in the surface's plane at half weight. With `pesosUnidad`
     // every node weighs 1.

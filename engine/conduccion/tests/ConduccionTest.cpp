@@ -3,6 +3,7 @@
 // through the surface balance against the finite-difference model itself.
 #include "engine/conduccion/FiniteDifferences.h"
 #include "engine/conduccion/FuncTran.h"
+#include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/conduccion/SeriesConduccion.h"
 #include "engine/conduccion/tests/ConduccionPrueba.h"
 #include "engine/nucleo/FinCalculo.h"
@@ -474,27 +475,65 @@ std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
 }  // namespace
 
 // The balance gives its definition's fluxes and temperatures bit for bit, with histories
-// shorter than a day and longer, from rest and periodic.
+// shorter than a day and longer, from rest and periodic, over runs that do not fill the last
+// four hours and with a face without films some hours.
 TEST(FuncTran, BalanceComoSuDefinicion) {
     struct Caso {
         std::string nombre;
         bool largas, periodico;
+        int horas = 72;
+        bool sinPeliculas = false;
     };
     const Caso casos[] = {
         {"muro periodico", false, true},
         {"muro desde el reposo", false, false},
         {"historia larga periodica", true, true},
         {"historia larga desde el reposo", true, false},
+        {"horas que no llenan cuatro", false, true, 71},
+        {"cara sin peliculas unas horas", false, true, 70, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         EntradasBalance e;
         if (c.largas) e.s = prueba::seriesLargas();
         e.periodico = c.periodico;
+        for (auto* serie : {&e.absortancia, &e.hc0, &e.hr0, &e.hc1, &e.hr1, &e.directa0, &e.difusa0, &e.aire0,
+                            &e.radiante0, &e.directa1, &e.difusa1, &e.aire1, &e.radiante1})
+            serie->resize(size_t(c.horas));
+        if (c.sinPeliculas)
+            for (size_t h = 30; h < 40; ++h) e.hc1[h] = e.hr1[h] = 0.0f;
         const std::vector<float> q = e.flujos(), esperado = balanceDeReferencia(e);
         ASSERT_EQ(q.size(), esperado.size());
         EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
     }
+}
+
+// A balance given new excitations after a calculation starts again from its zeros: it gives,
+// bit for bit, what a fresh one gives (a far larger flux left in hour 24 would settle its
+// warm-up at once).
+TEST(FuncTran, BalanceConOtrasExcitaciones) {
+    const EntradasBalance e;
+    MemoriaCalculos::vaciarTodas();
+    const std::vector<float> esperado = e.flujos();
+    MemoriaCalculos::vaciarTodas();
+    const int n = int(e.hc0.size());
+    FuncTran f(n, 4, 12);
+    f.ponCoeficientes(e.s.n, e.s.x.data(), e.s.y.data(), e.s.z.data(), e.s.d.data());
+    f.ponAbsortanciasHorarias(e.absortancia.data(), e.absortancia1);
+    f.ponCoeficientesPelicula(e.hc0.data(), e.hr0.data(), e.hc1.data(), e.hr1.data());
+    const std::vector<float> caliente(size_t(n), 1000.0f);
+    f.ponExcitaciones(n, e.directa0.data(), e.difusa0.data(), caliente.data(), caliente.data(), e.directa1.data(),
+                      e.difusa1.data(), e.aire1.data(), e.radiante1.data());
+    f.calcular(true);
+    f.ponExcitaciones(n, e.directa0.data(), e.difusa0.data(), e.aire0.data(), e.radiante0.data(), e.directa1.data(),
+                      e.difusa1.data(), e.aire1.data(), e.radiante1.data());
+    f.calcular(true);
+    std::vector<float> q(size_t(4 * n));
+    f.dameFlujoCara0(q.data());
+    f.dameFlujoCara1(q.data() + n);
+    f.dameTemperaturaCara0(q.data() + 2 * n);
+    f.dameTemperaturaCara1(q.data() + 3 * n);
+    EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
 }
 
 // The same for filtering: every coefficient, hour of input and the warm-up count.

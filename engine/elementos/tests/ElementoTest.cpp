@@ -214,8 +214,8 @@ TEST(Elemento, CoeficientesInterioresDeCadaRecorrido) {
 }
 
 // The bridges' flux of a whole run is, bit for bit, that of each hour on its own: a wall
-// with bridges of two types under changing sol-air temperatures, and a wall of no area
-// (no flux at all).
+// with bridges of two types under changing sol-air temperatures, over the whole series and
+// over hours that do not fill the last group of four, and a wall of no area (no flux at all).
 TEST(Elemento, PuentesDelRecorridoComoHoraAHora) {
     const int n = 48;
     const auto nn = static_cast<size_t>(n);
@@ -232,15 +232,17 @@ TEST(Elemento, PuentesDelRecorridoComoHoraAHora) {
     }
     const SeriesCara primera{directa.data(), cero.data(), cero.data(), aire.data(), radiante.data(), hc.data(), hr.data()};
     const SeriesCara segunda{cero.data(), cero.data(), cero.data(), t.data(), t.data(), hci.data(), hri.data()};
-    for (float area : {10.0f, 0.0f}) {
-        SCOPED_TRACE(area);
+    struct Caso { float area; int horas; };
+    for (const Caso c : {Caso{10.0f, n}, Caso{10.0f, n - 3}, Caso{0.0f, n}}) {
+        SCOPED_TRACE(testing::Message() << c.area << " m2, " << c.horas << " h");
+        const float area = c.area;
         auto recorrido = particion(p.entorno, area), horaAHora = particion(p.entorno, area);
         for (Muro1D* m : {recorrido.get(), horaAHora.get()}) {
             m->anadirPuenteTermico(0, 0.5f, 0.7f, 4.0f, 1.0f);
             m->anadirPuenteTermico(1, 0.3f, 0.7f, 2.5f, 1.0f);
         }
-        recorrido->calcularFlujoPuentes(n, codigoZona(0), primera, segunda);
-        for (int h = 0; h < n; ++h) horaAHora->calcularFlujoPuentesHora(h, primera, segunda);
+        recorrido->calcularFlujoPuentes(c.horas, codigoZona(0), primera, segunda);
+        for (int h = 0; h < c.horas; ++h) horaAHora->calcularFlujoPuentesHora(h, primera, segunda);
         ASSERT_EQ(recorrido->flujoPuentes.size(), horaAHora->flujoPuentes.size());
         EXPECT_EQ(std::memcmp(recorrido->flujoPuentes.data(), horaAHora->flujoPuentes.data(), sizeof(float) * nn), 0);
         const bool conFlujo = std::any_of(recorrido->flujoPuentes.begin(), recorrido->flujoPuentes.end(),
@@ -275,4 +277,30 @@ TEST(Elemento, TrombeNoSeCalculaPorCaras) {
     std::vector<float> r1(static_cast<size_t>(n)), r2(static_cast<size_t>(n)), r3(static_cast<size_t>(n)), r4(static_cast<size_t>(n));
     muro.inicializarRespuesta(codigoZona(0), n, r1, r2, r3, r4);
     EXPECT_GT(r4[1], 0.0f);
+}
+
+// A wall's blend of its weighted series with their inputs gives, bit for bit, each hour's
+// own blend, over hours that fill groups of four and hours that do not; later hours stay.
+TEST(Elemento, MezclaDeSeriesPonderadas) {
+    const int n = 11;
+    const float fc = 0.37f;
+    Entorno p(n);
+    for (int horas : {8, 11, 3}) {
+        SCOPED_TRACE(horas);
+        auto m = particion(p.entorno);
+        for (size_t i = 0; i < size_t(n); ++i) {
+            m->flujoConduccion[i] = 3.0f * std::sin(0.7f * float(i));
+            m->flujoZona[i] = 1.0f + std::cos(0.3f * float(i));
+            m->flujoPuentes[i] = 0.1f * float(i);
+            m->flujoPuentesZona[i] = -0.2f * float(i) + 0.05f;
+        }
+        std::vector<float> zona = m->flujoZona, puentes = m->flujoPuentesZona;
+        for (size_t i = 0; i < size_t(horas); ++i) {
+            zona[i] = fc * m->flujoConduccion[i] + (1.0f - fc) * zona[i];
+            puentes[i] = fc * m->flujoPuentes[i] + (1.0f - fc) * puentes[i];
+        }
+        m->mezclarFlujoZona(horas, fc, 0.0f, 1.0f);
+        EXPECT_EQ(std::memcmp(m->flujoZona.data(), zona.data(), sizeof(float) * zona.size()), 0);
+        EXPECT_EQ(std::memcmp(m->flujoPuentesZona.data(), puentes.data(), sizeof(float) * puentes.size()), 0);
+    }
 }

@@ -2,7 +2,24 @@
 
 #include "engine/exterior/SeriesSuperficie.h"
 
+#include <cstring>
+#include <vector>
+
 namespace holva::prueba {
+
+// Every series of two surfaces the same, bit for bit.
+inline bool mismasSeries(const SeriesSuperficie& a, const SeriesSuperficie& b) {
+    auto iguales = [](const std::vector<float>& x, const std::vector<float>& y) {
+        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(float)) == 0;
+    };
+    for (auto serie : {&SeriesSuperficie::radDirecta, &SeriesSuperficie::radDifusa, &SeriesSuperficie::anguloIncidencia,
+                       &SeriesSuperficie::tRadiante, &SeriesSuperficie::tAire, &SeriesSuperficie::humedad,
+                       &SeriesSuperficie::hConvExt, &SeriesSuperficie::hRadExt, &SeriesSuperficie::tCieloSup,
+                       &SeriesSuperficie::radDirectaSinSombra, &SeriesSuperficie::radDirectaObstaculos,
+                       &SeriesSuperficie::radDifusaDefecto, &SeriesSuperficie::radDifusaObstaculos})
+        if (!iguales(a.*serie, b.*serie)) return false;
+    return true;
+}
 
 // `horas` hours of the same weather: the sun at azimuth A and altitude h (degrees), beam and
 // diffuse on the horizontal Ib, Id (W/m2), air Ta and sky Ts (C).

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numeric>
 
 using namespace holva;
@@ -84,6 +85,72 @@ TEST(Excitacion, SuperficieIndirecto) {
     EXPECT_TRUE(s.radDirectaSinSombra.empty());
     e.prepararSuperficie(1);
     EXPECT_EQ(e.dameSeries().radDirectaSinSombra.size(), 48u);
+}
+
+namespace {
+
+using prueba::mismasSeries;
+
+bool mismosBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+// The series of surface s of a fresh excitation under `clima`, prepared alone.
+SeriesSuperficie seriesSolas(const SeriesClima& clima, int s) {
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponClima(clima, 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    e.prepararSuperficie(s);
+    return e.dameSeries();
+}
+
+}  // namespace
+
+// Indirect method: the series are computed when first read, and they are those of the
+// surface prepared last under the weather it was prepared with, bit for bit those of that
+// surface prepared alone, whatever was prepared before it or set after it.
+TEST(Excitacion, SeriesAlLeerlas) {
+    const SeriesClima frio = prueba::climaConstante(48, 30.0f, 40.0f, 300.0f, 80.0f, -2.0f, -10.0f);
+    const SeriesClima calido = prueba::climaConstante(48, -20.0f, 60.0f, 600.0f, 120.0f, 25.0f, 5.0f);
+    struct Caso { const char* nombre; std::vector<int> preparadas; bool climaCambiado; };
+    const Caso casos[] = {
+        {"una", {2}, false},
+        {"otras sin leer antes", {0, 2, 1}, false},
+        {"la misma dos veces", {1, 1}, false},
+        {"clima cambiado despues", {0, 1}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Poligonos p;
+        Excitacion e("clima.bin");
+        e.ponClima(frio, 40.0f, 3.7f, 650.0f);
+        e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+        for (int s : c.preparadas) e.prepararSuperficie(s);
+        if (c.climaCambiado) e.ponClima(calido, 40.0f, 3.7f, 650.0f);
+        const int s = c.preparadas.back();
+        EXPECT_TRUE(mismasSeries(e.dameSeries(), seriesSolas(frio, s)));
+        EXPECT_FALSE(mismasSeries(e.dameSeries(), seriesSolas(calido, s)));
+    }
+}
+
+// Series put back stay until the next preparation, which computes the surface's own again;
+// a surface out of the enclosure is refused when it is prepared.
+TEST(Excitacion, SeriesDevueltas) {
+    const SeriesClima clima = anoConstante(48);
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponClima(clima, 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    e.prepararSuperficie(2);
+    const std::vector<float> uno(48, 1.0f);
+    e.ponSeries(uno, uno, uno, uno, uno);
+    EXPECT_TRUE(mismosBits(e.dameSeries().radDirecta, uno));
+    EXPECT_TRUE(mismosBits(e.dameSeries().hConvExt, seriesSolas(clima, 2).hConvExt));
+    e.prepararSuperficie(2);
+    EXPECT_TRUE(mismasSeries(e.dameSeries(), seriesSolas(clima, 2)));
+    EXPECT_THROW(e.prepararSuperficie(3), FinCalculo);
+    EXPECT_THROW(e.prepararSuperficie(-1), FinCalculo);
 }
 
 // Direct method: every surface once, kept for the run; the window series exist only for

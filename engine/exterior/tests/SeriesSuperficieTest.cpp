@@ -1,9 +1,13 @@
 #include "engine/exterior/SeriesSuperficie.h"
 #include "ClimaPrueba.h"
 
+#include "engine/conduccion/MemoriaCalculos.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <thread>
 
 using namespace holva;
@@ -184,5 +188,77 @@ TEST(SeriesSuperficie, ReutilizadaComoNueva) {
                            &SeriesSuperficie::radDirectaObstaculos, &SeriesSuperficie::radDifusaDefecto,
                            &SeriesSuperficie::radDifusaObstaculos})
             EXPECT_EQ(reutilizada.*serie, nueva.*serie);
+    }
+}
+
+namespace {
+
+// Everything the series of a surface are calculated from: a day of weather with the sun
+// up, a window facing the sun with partial shading.
+struct EntradasSuperficie {
+    SeriesClima clima = prueba::climaConstante(24, 10.0f, 35.0f, 500.0f, 90.0f, 12.0f, -3.0f);
+    Vector3 n{0.0f, -0.8f, 0.6f};
+    SombraSuperficie sombra;
+    ConstantesExteriores k = constantes();
+    bool sombrear = true;
+
+    EntradasSuperficie() {
+        for (int i = 0; i < TablaSoleamiento::kValores; ++i) {
+            sombra.tabla.datos()[i] = 0.5f + 0.005f * float(i);
+            sombra.tablaObstaculos.datos()[i] = 0.9f - 0.004f * float(i);
+        }
+        sombra.factorCielo = 0.6f;
+        sombra.esVentana = true;
+        sombra.factorCieloObstaculos = 0.7f;
+    }
+
+    SeriesSuperficie series() const {
+        SeriesSuperficie s;
+        s.calcular(clima, n, sombra, k, sombrear);
+        return s;
+    }
+};
+
+}  // namespace
+
+// Surfaces of the same inputs share their series, but any input changes them: each gives,
+// bit for bit, the series calculated afresh.
+TEST(SeriesSuperficie, RepetidaYDistinta) {
+    struct Caso {
+        std::string nombre;
+        std::function<void(EntradasSuperficie&)> cambio;
+    };
+    const Caso casos[] = {
+        {"aire", [](EntradasSuperficie& e) { e.clima.tSeca[3] += 1.0f; }},
+        {"cielo", [](EntradasSuperficie& e) { e.clima.tCielo[3] += 1.0f; }},
+        {"directa horizontal", [](EntradasSuperficie& e) { e.clima.radDirectaHor[5] += 10.0f; }},
+        {"difusa horizontal", [](EntradasSuperficie& e) { e.clima.radDifusaHor[5] += 10.0f; }},
+        {"azimut del sol", [](EntradasSuperficie& e) { e.clima.azimutSol[7] += 5.0f; }},
+        {"cenit del sol", [](EntradasSuperficie& e) { e.clima.cenitSol[7] += 5.0f; }},
+        {"humedad", [](EntradasSuperficie& e) { e.clima.humedadAbs[0] = 0.01f; }},
+        {"orientacion", [](EntradasSuperficie& e) { e.n.x = 0.1f; }},
+        {"tabla", [](EntradasSuperficie& e) { e.sombra.tabla.datos()[2] = 0.1f; }},
+        {"factor de cielo", [](EntradasSuperficie& e) { e.sombra.factorCielo = 0.5f; }},
+        {"no ventana", [](EntradasSuperficie& e) { e.sombra.esVentana = false; }},
+        {"tabla de obstaculos", [](EntradasSuperficie& e) { e.sombra.tablaObstaculos.datos()[2] = 0.1f; }},
+        {"cielo de obstaculos", [](EntradasSuperficie& e) { e.sombra.factorCieloObstaculos = 0.5f; }},
+        {"conveccion", [](EntradasSuperficie& e) { e.k.hcExt = 15.0f; }},
+        {"radiacion dada", [](EntradasSuperficie& e) { e.k.hrExtLeido = true; }},
+        {"emisividad", [](EntradasSuperficie& e) { e.k.emisividad = 0.8f; }},
+        {"reflectancia del suelo", [](EntradasSuperficie& e) { e.k.reflectanciaSuelo = 0.3f; }},
+        {"cielo por defecto", [](EntradasSuperficie& e) { e.k.factorCieloDefecto = 0.4f; }},
+        {"sin sombrear", [](EntradasSuperficie& e) { e.sombrear = false; }},
+    };
+    const EntradasSuperficie base;
+    const SeriesSuperficie primera = base.series();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradasSuperficie otra;
+        c.cambio(otra);
+        const SeriesSuperficie s = otra.series();
+        EXPECT_FALSE(prueba::mismasSeries(s, primera));
+        EXPECT_TRUE(prueba::mismasSeries(base.series(), primera));
+        MemoriaCalculos::vaciarTodas();
+        EXPECT_TRUE(prueba::mismasSeries(otra.series(), s));
     }
 }
