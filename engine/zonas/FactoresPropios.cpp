@@ -1,5 +1,6 @@
 #include "engine/zonas/FactoresPropios.h"
 
+#include "engine/conduccion/CuatroHoras.h"
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/RegistroCalculo.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 
 namespace holva {
@@ -51,15 +51,6 @@ void convolucionarBloque(const float* m, const float* r4, const float* r3, int t
     }
 }
 
-// Four terms in one register.
-using Cuatro = float __attribute__((vector_size(4 * sizeof(float))));
-
-Cuatro cargar(const float* p) {
-    Cuatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 // The same sums with the excitation read as zero at and before t = 0: every sum of the block
 // runs on to k = t0 + ancho - 1, the terms past its own t adding a finite response times zero.
 // A running sum that starts at +0 is never -0, and adding a zero of either sign leaves any
@@ -70,7 +61,8 @@ void convolucionarConCeros(const float* m, const float* r4, const float* r3, int
     Cuatro s0{}, s1{}, s2{}, s3{};
     for (int k = 1; k < t0 + ancho; ++k) {
         const float* mk = m + t0 - k + 1;
-        const Cuatro m0 = cargar(mk), m1 = cargar(mk + 4), m2 = cargar(mk + 8), m3 = cargar(mk + 12);
+        const Cuatro m0 = leerHoras<Cuatro>(mk, 0), m1 = leerHoras<Cuatro>(mk, 4), m2 = leerHoras<Cuatro>(mk, 8),
+                     m3 = leerHoras<Cuatro>(mk, 12);
         s0 += r4[k] * m0;
         s1 += r4[k] * m1;
         s2 += r4[k] * m2;
@@ -83,10 +75,10 @@ void convolucionarConCeros(const float* m, const float* r4, const float* r3, int
         }
     }
     float suma[bloque];
-    std::memcpy(suma, &s0, sizeof s0);
-    std::memcpy(suma + 4, &s1, sizeof s1);
-    std::memcpy(suma + 8, &s2, sizeof s2);
-    std::memcpy(suma + 12, &s3, sizeof s3);
+    escribirHoras(suma, 0, s0);
+    escribirHoras(suma, 4, s1);
+    escribirHoras(suma, 8, s2);
+    escribirHoras(suma, 12, s3);
     std::copy_n(suma, ancho, x);
 }
 
@@ -116,12 +108,9 @@ std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
         const float peso = superficies_[j].area / areaOtras;
         const float* xj = &x_[indice(int(j), n, 0)];
         float* mt = media.data();
-        int t = 0;
-        for (; t + 4 <= nT_; t += 4) {
-            const Cuatro v = cargar(mt + t) + peso * cargar(xj + t);
-            std::memcpy(mt + t, &v, sizeof v);
-        }
-        for (; t < nT_; ++t) mt[t] += peso * xj[t];
+        porCuatroHoras(nT_, [&]<typename T>(int t) {
+            escribirHoras(mt, t, T(leerHoras<T>(mt, t) + peso * leerHoras<T>(xj, t)));
+        });
     }
     return media;
 }
