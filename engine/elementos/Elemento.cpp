@@ -334,6 +334,15 @@ float Elemento1D::evaluarFuncion(int indice, int codigoZonaLlamante, int hora, f
     return entorno.global.evaluarFuncion(indice, valores.data());
 }
 
+// The bridges' flux per m2 at hour i (or four hours from i): B times the difference of the
+// faces' sol-air temperatures over the element's area.
+template <typename T>
+T Elemento1D::flujoPuentesEn(int i, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda) const {
+    const T diferencia =
+        temperaturaSolAire<T>(primera, i, absortividadCara0) - temperaturaSolAire<T>(segunda, i, absortividadCara1);
+    return T(coeficiente * diferencia / area[0]);
+}
+
 // The bridges' coefficient is the same every hour: it is summed once for the run. Four
 // hours are taken side by side, each with the operations of its hour alone.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
@@ -343,11 +352,7 @@ void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, con
         return;
     }
     porCuatroHoras(m, [&]<typename T>(int i) {
-        escribirHoras(flujoPuentes.data(), i,
-                      T(coeficiente *
-                        (temperaturaSolAire<T>(primera, i, absortividadCara0) -
-                         temperaturaSolAire<T>(segunda, i, absortividadCara1)) /
-                        area[0]));
+        escribirHoras(flujoPuentes.data(), i, flujoPuentesEn<T>(i, coeficiente, primera, segunda));
     });
 }
 
@@ -361,10 +366,7 @@ void Elemento1D::flujoPuentesHora(int hora, float coeficiente, const SeriesCara&
         flujoPuentes.at(size_t(hora)) = 0.0f;
         return;
     }
-    flujoPuentes.at(size_t(hora)) = coeficiente *
-                                    (temperaturaSolAire<float>(primera, hora, absortividadCara0) -
-                                     temperaturaSolAire<float>(segunda, hora, absortividadCara1)) /
-                                    area[0];
+    flujoPuentes.at(size_t(hora)) = flujoPuentesEn<float>(hora, coeficiente, primera, segunda);
 }
 
 void Elemento1D::corregirRespuestaPuentes(int m, const SeriesCara& primera, const SeriesCara& segunda,
@@ -376,10 +378,7 @@ void Elemento1D::corregirRespuestaPuentes(int m, const SeriesCara& primera, cons
     }
     const float b = dameCoeficientePuentes();
     for (int i = 0; i < m; ++i) {
-        const float r = b *
-                        (temperaturaSolAire<float>(primera, i, absortividadCara0) -
-                         temperaturaSolAire<float>(segunda, i, absortividadCara1)) /
-                        area[0];
+        const float r = flujoPuentesEn<float>(i, b, primera, segunda);
         s0[size_t(i)] -= r;
         s1[size_t(i)] += r;
     }

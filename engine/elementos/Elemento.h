@@ -348,6 +348,8 @@ protected:
 
 private:
     struct Excitaciones;
+    template <typename T>
+    T flujoPuentesEn(int i, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda) const;
     // Hour `hora` of the bridges' flux with their coefficient B given.
     void flujoPuentesHora(int hora, float coeficiente, const SeriesCara& primera, const SeriesCara& segunda);
     Excitaciones prepararExterior(int codigoZona);
