@@ -1095,8 +1095,6 @@ std::vector<Zona::ElementoDesglose> Zona::elementosDesglose() const {
     return elementos;
 }
 
-DesgloseCarga Zona::desglosarCarga(int hora) const { return desglosarCarga(hora, elementosDesglose()); }
-
 DesgloseCarga Zona::desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const {
     DesgloseCarga d;
     auto& c = d.c;

@@ -173,7 +173,6 @@ public:
     void dameTemperaturas(int n, std::vector<float>& destino) const;
 
     // Load breakdown and the zone hour file with the zone's result series.
-    DesgloseCarga desglosarCarga(int hora) const;
     DesgloseCarga ajustarDesglose(int hora) const;
     void escribirFicheroZona();
 
