@@ -14,12 +14,13 @@ namespace {
 
 // Beyond this the value times 10^6 no longer fits 64 bits.
 constexpr double limiteExacto = 1e12;
+// The bits of a double's significand below a float's last place.
+constexpr std::uint64_t bitsBajoFloat = (std::uint64_t(1) << 29) - 1;
 
 // |v| times 10^6 rounded to nearest with ties to even, when that product is exact in a
 // double: a significand of 24 bits or less (every float's) times 10^6 takes at most 38.
 bool millonesimasExactas(double v, std::uint64_t bits, std::uint64_t& q) {
-    constexpr std::uint64_t bitsBajos = (std::uint64_t(1) << 29) - 1;
-    if ((bits & bitsBajos) != 0) return false;
+    if ((bits & bitsBajoFloat) != 0) return false;
     const double x = std::fabs(v) * 1e6;
     constexpr double dos52 = 4503599627370496.0;   // from here on every double is whole
     q = std::uint64_t(x < dos52 ? (x + dos52) - dos52 : x);
@@ -81,8 +82,7 @@ char* escribir(char* p, double v, std::uint64_t& q, bool& exacto) {
 bool floatDeMillonesimas(std::uint64_t q, float& f) {
     if (q >= (std::uint64_t(1) << 53)) return false;
     const double d = double(q) / 1e6;
-    constexpr std::uint64_t bitsBajos = (std::uint64_t(1) << 29) - 1;   // below a float's last place
-    if ((std::bit_cast<std::uint64_t>(d) & bitsBajos) == (std::uint64_t(1) << 28)) return false;
+    if ((std::bit_cast<std::uint64_t>(d) & bitsBajoFloat) == (std::uint64_t(1) << 28)) return false;
     f = float(d);
     return true;
 }
