@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -501,8 +502,12 @@ std::string espesorAislante(float u, float r, const char* que) {
 
 namespace {
 
-// `"name" = TYPE` on a line of its own: answers the quoted name, or empty.
-std::string cabeceraDeRegistro(const std::string& linea) {
+// A record's header line, `"name" = TYPE`: its quoted name and its type word.
+struct Cabecera {
+    std::string nombre, tipo;   // both empty for any other line
+};
+
+Cabecera cabeceraDeRegistro(const std::string& linea) {
     const std::size_t abre = linea.find_first_not_of(" \t");
     if (abre == std::string::npos || linea[abre] != '"') return {};
     const std::size_t cierra = linea.find('"', abre + 1);
@@ -511,10 +516,37 @@ std::string cabeceraDeRegistro(const std::string& linea) {
     if (p == std::string::npos || linea[p] != '=') return {};
     p = linea.find_first_not_of(" \t", p + 1);
     if (p == std::string::npos || !std::isupper(static_cast<unsigned char>(linea[p]))) return {};
-    return linea.substr(abre, cierra - abre + 1);
+    const std::size_t fin = linea.find_first_of(" \t\r", p);
+    return {linea.substr(abre, cierra - abre + 1), linea.substr(p, fin == std::string::npos ? fin : fin - p)};
 }
 
 }  // namespace
+
+void EdificioReferencia::orientarHuecosComoAnfitriones(const std::string& descripcion) {
+    static const std::set<std::string> anfitriones = {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL",
+                                                      "TROMBE-WALL"};
+    std::map<std::string, std::size_t> filas;
+    for (std::size_t i = 0; i < elementos_.size(); ++i) filas.emplace(elementos_[i].Nombre, i);
+    const auto fila = [&](const std::string& nombre) {
+        const auto f = filas.find(nombre);
+        return f == filas.end() ? nullptr : &elementos_[f->second];
+    };
+    const ElementoTabla* anfitrion = nullptr;
+    std::istringstream in(descripcion);
+    for (std::string l; std::getline(in, l);) {
+        const Cabecera c = cabeceraDeRegistro(l);
+        if (anfitriones.count(c.tipo) != 0) {
+            anfitrion = fila(c.nombre);
+        } else if (c.tipo == "SPACE" || c.tipo == "FLOOR") {
+            anfitrion = nullptr;
+        } else if (c.tipo == "WINDOW" && anfitrion != nullptr) {
+            if (ElementoTabla* hueco = fila(c.nombre)) {
+                hueco->angNorte = anfitrion->angNorte;
+                hueco->tilt = anfitrion->tilt;
+            }
+        }
+    }
+}
 
 void EdificioReferencia::comprobarDescripcion(const std::string& entrada) const {
     std::set<std::string> registros;
@@ -526,7 +558,7 @@ void EdificioReferencia::comprobarDescripcion(const std::string& entrada) const 
         const std::size_t a = l.find_first_not_of(" \t\r");
         if (a == std::string::npos || l[a] == '$') continue;
         const std::string t = l.substr(a, l.find_last_not_of(" \t\r") - a + 1);
-        const std::string nombre = cabeceraDeRegistro(l);
+        const std::string nombre = cabeceraDeRegistro(l).nombre;
         if (!nombre.empty() || t.rfind("SET-DEFAULT FOR", 0) == 0) {
             abierto = nombre.empty() ? t : nombre;
             lineaAbierto = numero;

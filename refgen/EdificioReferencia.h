@@ -58,6 +58,12 @@ public:
     // exit code 1; a line of more than 2998 characters FinCalculo (exit 3).
     std::string escribirReferencia(const std::string& entrada, const std::function<void(int)>& progreso = {});
 
+    // Windows and doors take the tilt and azimuth of the wall or roof whose record they
+    // follow in the input description: computed from their own outline, they differ from
+    // it in the last float digits, and on a class threshold an opening would fall into
+    // another class than its wall (another share, another reference glazing).
+    void orientarHuecosComoAnfitriones(const std::string& entrada);
+
     // The input description must be whole and agree with the element table: one that ends
     // inside a record (cut short) or that lacks the record of an element or space of the
     // table throws FinCalculo (exit 3) naming it.

@@ -154,8 +154,9 @@ void generarReferencia(const Directorios& d, const ArgumentosGenerador& a, TPrin
         edificio.calcularSeveridadVerano(gdVer, claridad, horasSol);
         zona = edificio.dameZonaClimatica();
     }
-    edificio.calcularReferencia(zona, d.dameRutaLIB(a.ficheroLimites));
     const std::string descripcion = leerTexto(rutaEntrada);
+    edificio.orientarHuecosComoAnfitriones(descripcion);
+    edificio.calcularReferencia(zona, d.dameRutaLIB(a.ficheroLimites));
     const std::string referencia = edificio.escribirReferencia(descripcion, [&](int p) { forma.ponPosicion(p); });
     edificio.comprobarDescripcion(descripcion);
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 using holva::FinCalculo;
 
 namespace {
@@ -38,6 +41,79 @@ TEST(EdificioReferencia, ClaseOrientacion) {
     const int grupos[] = {0, 2, 1, 2, 3, 2, 1, 2};
     for (int o = 0; o < 8; ++o) EXPECT_EQ(EdificioReferencia::grupoOrientacion(o), grupos[o]);
     EXPECT_EQ(EdificioReferencia::grupoOrientacion(-1), 0);
+}
+
+namespace {
+
+// A box of four walls, each with a window of 40 % of its area, the first facing
+// `azimut`; the wall's and the window's azimuths are apart by `ruidoMuro` and `ruidoHueco`
+// as the engine's table has them when each is computed from its own outline.
+std::string tablaCaja(double azimut, double ruidoMuro, double ruidoHueco) {
+    std::string t = "Nombre\n A U p f fv angNorte tilt tipo codigo0 codigo1\n8 1\n";
+    char fila[200];
+    for (int k = 0; k < 4; ++k) {
+        const double a = std::fmod(azimut + 90.0 * k, 360.0);
+        std::snprintf(fila, sizeof fila, "\"M%d\"\n %f %f %f %f %f %f %f %d %d %d\n", k, 15.0, 0.5, 200.0, 0.0, 0.0,
+                      a + (k == 0 ? ruidoMuro : 0.0), 90.0, 0, -1, 0);
+        t += fila;
+        std::snprintf(fila, sizeof fila, "\"V%d\"\n %f %f %f %f %f %f %f %d %d %d\n", k, 10.0, 3.0, 0.0, 0.7, 0.6,
+                      a + (k == 0 ? ruidoHueco : 0.0), 90.0, 1, -1, 0);
+        t += fila;
+    }
+    return t + "\"S1\"\n 0 1 48 4\n";
+}
+
+// Its description: each window's record follows its wall's.
+std::string descripcionCaja() {
+    std::string d = "\"DATOS\" = BUILD-PARAMETERS\n  ..\n\"P01\" = FLOOR\n  ..\n\"S1\" = SPACE\n  HEIGHT = 3\n  ..\n";
+    for (int k = 0; k < 4; ++k) {
+        const std::string n = std::to_string(k);
+        d += "\"M" + n + "\" = EXTERIOR-WALL\n  CONSTRUCTION = \"Muro\"\n  ..\n";
+        d += "\"V" + n + "\" = WINDOW\n  GLASS-TYPE = \"Vidrio\"\n  WIDTH = 5\n  HEIGHT = 2\n  ..\n";
+    }
+    return d;
+}
+
+}  // namespace
+
+// The box turned so that its first facade lies on each class threshold, and 0.01 degrees
+// either side; at the threshold its wall and window fall 1.5e-5 degrees apart (the wall
+// below and the window above, and the other way round). Window and wall are always in
+// one class, and the reference made at the threshold is the one made on one of its sides:
+// no window of another class (cut to another share, with another glazing) appears there.
+TEST(EdificioReferencia, HuecoEnLaClaseDeSuMuro) {
+    const double umbrales[] = {60, 111, 162, 198, 249, 300};
+    const double ruidos[][2] = {{-1.1e-5, 4e-6}, {4e-6, -1.1e-5}};
+    const std::string descripcion = descripcionCaja();
+    for (const double umbral : umbrales)
+        for (const auto& ruido : ruidos) {
+            SCOPED_TRACE(testing::Message() << umbral << " muro " << ruido[0] << " hueco " << ruido[1]);
+            std::string referencias[3];
+            for (int i = 0; i < 3; ++i) {
+                const double azimut = umbral + 0.01 * (i - 1);
+                EdificioReferencia e(tablaCaja(azimut, ruido[0], ruido[1]), "D3", "caja.inp");
+                e.orientarHuecosComoAnfitriones(descripcion);
+                const ElementoTabla& muro = e.dameElementos()[0];
+                const ElementoTabla& hueco = e.dameElementos()[1];
+                EXPECT_EQ(EdificioReferencia::claseOrientacion(hueco.angNorte, hueco.tilt),
+                          EdificioReferencia::claseOrientacion(muro.angNorte, muro.tilt))
+                    << azimut;
+                e.calcularReferencia("D3", datos + "/Tablas.dat");
+                referencias[i] = e.escribirReferencia(descripcion) + e.damePrescriptivo();
+            }
+            EXPECT_NE(referencias[0], referencias[2]);   // the threshold changes the class
+            EXPECT_TRUE(referencias[1] == referencias[0] || referencias[1] == referencias[2]);
+        }
+}
+
+// An opening takes its host's orientation only: one whose record follows no wall of the
+// table (a space or floor came between) keeps its own.
+TEST(EdificioReferencia, HuecoSinAnfitrionConservaSuOrientacion) {
+    EdificioReferencia e(tablaCaja(100, 0, 0.5), "D3", "caja.inp");
+    e.orientarHuecosComoAnfitriones("\"M0\" = EXTERIOR-WALL\n  ..\n\"S1\" = SPACE\n  ..\n\"V0\" = WINDOW\n  ..\n"
+                                    "\"M1\" = EXTERIOR-WALL\n  ..\n\"V1\" = WINDOW\n  ..\n");
+    EXPECT_FLOAT_EQ(e.dameElementos()[1].angNorte, 100.5f);
+    EXPECT_FLOAT_EQ(e.dameElementos()[3].angNorte, e.dameElementos()[2].angNorte);
 }
 
 TEST(EdificioReferencia, ClaseContiguaYTotales) {
