@@ -355,16 +355,9 @@ FicheroClimaEmpaquetado GeneradorClima::codificar(const Serie& y, const std::str
             // The cap holds at the whole-degree temperature the file keeps.
             double wMax = std::floor(SolClima::humedadDesdePresion(0.97 * SolClima::presionSaturacion(tq), presionQ) / 1e-4);
             double wRaw = std::min(std::nearbyint(w / 1e-4), wMax);
-            double wq = wRaw * 1e-4;
             v[F::humedad] = float(wRaw) * 0.0001f;
-            double tw = SolClima::bulboHumedo(tq, wq, presionQ) * 1.8 + 32.0;
-            v[F::humedo] = float(std::min(std::nearbyint(tw), rf));
-            double entalpia = 0.240 * rf + wq * (1061.0 + 0.444 * rf);
-            v[F::entalpia] = float(std::nearbyint((entalpia + 30.0) / 0.5)) * 0.5f - 30.0f;
-            double densidad = presionQ / (287.055 * (tq + 273.15) * (1 + 1.6078 * wq)) * 0.0624279606;
-            v[F::densidad] = float(acotar(std::nearbyint((densidad - 0.02) / 0.001), 0.0, 127.0)) * 0.001f + 0.02f;
             v[F::nubes] = float(nubes);
-            v[F::tipoNubes] = float(nubes >= 8 ? 1 : nubes >= 3 ? 2 : 0);
+            completarHora(v);
             bool lluvia = nubes >= 9 && y.kt[d] < 0.2;
             v[F::lluvia] = lluvia ? 1.0f : 0.0f;
             v[F::nieve] = lluvia && tq < 1.0 ? 1.0f : 0.0f;
@@ -383,6 +376,22 @@ FicheroClimaEmpaquetado GeneradorClima::codificar(const Serie& y, const std::str
         }
     }
     return fichero;
+}
+
+void GeneradorClima::completarHora(FicheroClimaEmpaquetado::Hora& v) {
+    using F = FicheroClimaEmpaquetado;
+    const double rf = v[F::seco], tq = (rf - 32.0) / 1.8;
+    // The field's tenths of inHg, in the double the generator encodes them from.
+    const double presionQ = (15.0 + 0.1 * std::nearbyint((v[F::presion] - 15.0) / 0.1)) * 3386.38815789;
+    const double wq = std::nearbyint(v[F::humedad] / 1e-4) * 1e-4;
+    double tw = SolClima::bulboHumedo(tq, wq, presionQ) * 1.8 + 32.0;
+    v[F::humedo] = float(std::min(std::nearbyint(tw), rf));
+    double entalpia = 0.240 * rf + wq * (1061.0 + 0.444 * rf);
+    v[F::entalpia] = float(std::nearbyint((entalpia + 30.0) / 0.5)) * 0.5f - 30.0f;
+    double densidad = presionQ / (287.055 * (tq + 273.15) * (1 + 1.6078 * wq)) * 0.0624279606;
+    v[F::densidad] = float(acotar(std::nearbyint((densidad - 0.02) / 0.001), 0.0, 127.0)) * 0.001f + 0.02f;
+    const double nubes = v[F::nubes];
+    v[F::tipoNubes] = float(nubes >= 8 ? 1 : nubes >= 3 ? 2 : 0);
 }
 
 // Monthly header values: mean clearness and a ground temperature (degF) that follows

@@ -36,6 +36,10 @@ public:
 
     // Seed of a site: fixed, from its file name.
     static std::uint32_t semilla(const std::string& fichero);
+    // The values an hour derives from its dry bulb (whole degF), pressure (inHg), humidity
+    // ratio and cloud amount: wet bulb (whole degF, never above the dry bulb), enthalpy,
+    // density and cloud type.
+    static void completarHora(holva::FicheroClimaEmpaquetado::Hora& hora);
     // Diffuse fraction of an hourly clearness index (Erbs, Klein and Duffie 1982).
     static double fraccionDifusa(double kt);
 
