@@ -330,18 +330,19 @@ void ZonalZone::computeFilmCoefficients() {
     }
 }
 
-// Each element sees the others' zone faces weighted by area (a lone element sees itself).
+// Every face exchanges long-wave radiation with one mean radiant temperature, the
+// area-weighted mean of all the zone's faces, its own included, so that what the faces
+// give each other sums to nothing. Each face seeing the mean of the others only made a
+// large warm face (a sunlit floor) give away more than the rest took: part of the sun
+// that entered never reached the air.
 void ZonalZone::computeMeanRadiantTemperatures() {
     float suma = 0.0f, area = 0.0f;
     for (size_t j = 0; j < elements_.size(); ++j) {
         suma += elements_[j]->dameArea(0) * faceTemperature_[j][0];
         area += elements_[j]->dameArea(0);
     }
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        const float a = area - elements_[i]->dameArea(0);
-        meanRadiantTemperature_[i] =
-            a > 0.0f ? (suma - elements_[i]->dameArea(0) * faceTemperature_[i][0]) / a : faceTemperature_[i][0];
-    }
+    for (size_t i = 0; i < elements_.size(); ++i)
+        meanRadiantTemperature_[i] = area > 0.0f ? suma / area : faceTemperature_[i][0];
 }
 
 void ZonalZone::computeFarSideConditions(const IntercambioZonas& x) {
@@ -418,6 +419,9 @@ void ZonalZone::updateWindows() {
     }
 }
 
+// The radiant part of the gains and the sun the windows let in fall on the opaque faces,
+// evenly per square metre: spread over the windows too, most of it went straight back out
+// through the glass.
 void ZonalZone::computeRadiantLoads(const IntercambioZonas& x) {
     const CondicionesOperacionales& c = operatingConditions_;
     float q = floorArea_ * (atHour(people_) * (1.0f - c.fraccionConvectivaOcupantes) +
@@ -425,8 +429,10 @@ void ZonalZone::computeRadiantLoads(const IntercambioZonas& x) {
                             atHour(equipment_) * (1.0f - c.fraccionConvectivaEquipos));
     float area = 0.0f;
     for (size_t i = 0; i < elements_.size(); ++i) {
-        area += elements_[i]->dameArea(0);
-        if (elementKind_[i] != 1) continue;
+        if (elementKind_[i] != 1) {
+            area += elements_[i]->dameArea(0);
+            continue;
+        }
         float solar = 0.0f;
         elements_[i]->dameSolarTransmitido(solar);
         q += solar;
@@ -434,7 +440,7 @@ void ZonalZone::computeRadiantLoads(const IntercambioZonas& x) {
     radiantLoadPerArea_ = cociente(q, area);
     const auto yo = size_t(zoneIndex());
     for (size_t i = 0; i < elements_.size(); ++i) {
-        insideRadiantLoad_[i] = radiantLoadPerArea_;
+        insideRadiantLoad_[i] = elementKind_[i] == 1 ? 0.0f : radiantLoadPerArea_;
         farRadiantLoad_[i] = 0.0f;
         if (elementKind_[i] == 1) continue;
         if (const int s = exteriorCode(int(i)); s >= 0) {

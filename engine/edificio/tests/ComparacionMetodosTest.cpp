@@ -63,22 +63,26 @@ double porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
 }  // namespace
 
 // Both methods reach U A dT plus their outdoor air, and the same load within 2 %, with the
-// inside radiation or without it, with outdoor air or without it. The direct method heats
+// inside radiation or without it, with outdoor air or without it; with a window, whose
+// colder face the others radiate to, the same load within 2 %. The direct method heats
 // 3 m of air per m2 of floor at 1017 J/kgK, the weighting factors the net volume at the
 // run's rho cp. The defaults' linear bridges are set to 0: the direct method carries none.
 TEST(ComparacionMetodos, CajaEstacionaria) {
     const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
     const std::string ventilada = cambiar(caja, "AIR-CHANGES/HR = 0", "AIR-CHANGES/HR = 1");
+    const std::string conVentana = conVentanaSur(caja);
     struct Caso {
         const char* nombre;
         const std::string& texto;
         float hrInt;
         double renovaciones;   // 1/h
+        bool carasIguales;     // all faces alike: no radiation between them, U A dT holds
     };
     const Caso casos[] = {
-        {"hr instalado", caja, defectosInstalados().hrInt, 0.0},
-        {"sin radiacion interior", caja, 0.0f, 0.0},
-        {"hr instalado y 1 renovacion", ventilada, defectosInstalados().hrInt, 1.0},
+        {"hr instalado", caja, defectosInstalados().hrInt, 0.0, true},
+        {"sin radiacion interior", caja, 0.0f, 0.0, true},
+        {"hr instalado y 1 renovacion", ventilada, defectosInstalados().hrInt, 1.0, true},
+        {"hr instalado y una ventana", conVentana, defectosInstalados().hrInt, 0.0, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -89,8 +93,10 @@ TEST(ComparacionMetodos, CajaEstacionaria) {
         const double directa = porPasos(c.texto, defectos);
         const double aireDirecto = c.renovaciones * 1.2 / 3600.0 * 20.0 * 3.0 * 1017.0;   // W/K
         const double aireIndirecto = indirecta.caudal * indirecta.roCp;
-        EXPECT_NEAR(indirecta.carga, (indirecta.ua + aireIndirecto) * saltoTermico, 5e-3 * indirecta.carga);
-        EXPECT_NEAR(directa, (indirecta.ua + aireDirecto) * saltoTermico, 5e-3 * directa);
+        if (c.carasIguales) {
+            EXPECT_NEAR(indirecta.carga, (indirecta.ua + aireIndirecto) * saltoTermico, 5e-3 * indirecta.carga);
+            EXPECT_NEAR(directa, (indirecta.ua + aireDirecto) * saltoTermico, 5e-3 * directa);
+        }
         EXPECT_NEAR(directa, indirecta.carga, 0.02 * indirecta.carga);
     }
 }

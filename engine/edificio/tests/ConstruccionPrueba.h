@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <numbers>
 #include <sstream>
+#include <vector>
 
 // The folder of the installed data in the source tree.
 inline std::string carpetaDatos(const std::string& sub) {
@@ -39,6 +40,18 @@ inline std::string cambiar(std::string texto, const std::string& original, const
     EXPECT_NE(p, std::string::npos) << original;
     if (p != std::string::npos) texto.replace(p, original.size(), cambiado);
     return texto;
+}
+
+// caja.inp's box (or one made from it) with a 2.4 x 1.2 m double-glazed window without
+// frame in its south wall, 0.9 m above the floor.
+inline std::string conVentanaSur(const std::string& caja) {
+    const std::string vidrio = cambiar(caja, "\"P01\" = FLOOR\n",
+                                       "\"Doble\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.86\n"
+                                       "  GLASS-CONDUCTANCE = 2.8\n  ..\n\"P01\" = FLOOR\n");
+    return cambiar(vidrio, "      LOCATION = SPACE-V1\n      ..\n",
+                   "      LOCATION = SPACE-V1\n      ..\n      \"Ventana\" = WINDOW\n        X = 1\n        Y = 0.9\n"
+                   "        HEIGHT = 1.2\n        WIDTH = 2.4\n        GLASS-TYPE = \"Doble\"\n"
+                   "        FRAME-WIDTH = 0\n        ..\n");
 }
 
 // A run over a description as the driver prepares it (description joined with the
@@ -83,6 +96,24 @@ struct ConstruccionPrueba {
         edificio = std::make_unique<holva::Edificio>(*contexto, excitacion.get(), *horarios, polutantes.get());
     }
 };
+
+// One hour line of the direct method's result file of the first zone: the hour, the hour
+// of the day, the air temperature (C) and the sensible load given to the air (W).
+struct HoraDirecta {
+    float hora = 0, horaDia = 0, aire = 0, sensible = 0;
+};
+
+// The lines the direct-method run of a ConstruccionPrueba wrote for its first zone.
+inline std::vector<HoraDirecta> horasDirecto() {
+    std::ifstream in(std::string(ZENDA_TEST_TMP) + "/instalacion/res/E001.txt");
+    std::vector<HoraDirecta> horas;
+    for (std::string l; std::getline(in, l);) {
+        HoraDirecta h;
+        EXPECT_EQ(std::sscanf(l.c_str(), "%f %f %f %f", &h.hora, &h.horaDia, &h.aire, &h.sensible), 4) << l;
+        horas.push_back(h);
+    }
+    return horas;
+}
 
 // A text weather year named `nombre` in the test's folder, no sun, a light wind, the air and
 // the sky alike every day: amplitud x sin(2 pi h / 24) C at the line of hour h (1-24).

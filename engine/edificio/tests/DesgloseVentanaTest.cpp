@@ -11,14 +11,7 @@
 using namespace holva;
 
 TEST(DesgloseVentana, ColumnaDeVentanaEsUAporSalto) {
-    std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
-    caja = cambiar(caja, "\"P01\" = FLOOR\n",
-                   "\"Doble\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.86\n"
-                   "  GLASS-CONDUCTANCE = 2.8\n  ..\n\"P01\" = FLOOR\n");
-    caja = cambiar(caja, "      LOCATION = SPACE-V1\n      ..\n",
-                   "      LOCATION = SPACE-V1\n      ..\n      \"Ventana\" = WINDOW\n        X = 1\n        Y = 0.9\n"
-                   "        HEIGHT = 1.2\n        WIDTH = 2.4\n        GLASS-TYPE = \"Doble\"\n"
-                   "        FRAME-WIDTH = 0\n        ..\n");
+    std::string caja = conVentanaSur(leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp"));
     caja = cambiar(caja, "FLOOR-WEIGHT = 0", "FLOOR-WEIGHT = 300");
     ValoresPorDefecto defectos = defectosInstalados();
     std::fill(defectos.ttl.begin(), defectos.ttl.end(), 0.0f);

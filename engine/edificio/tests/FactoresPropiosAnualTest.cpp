@@ -58,15 +58,10 @@ Anual porPasos(const std::string& texto) {
     testing::internal::CaptureStdout();
     p.edificio->simular(nullptr, "");
     testing::internal::GetCapturedStdout();
-    std::ifstream in(std::string(ZENDA_TEST_TMP) + "/instalacion/res/E001.txt");
     Anual a;
-    int n = 0;
-    for (std::string l; std::getline(in, l); ++n) {
-        float hora = 0, horaDia = 0, aire = 0, sensible = 0;
-        EXPECT_EQ(std::sscanf(l.c_str(), "%f %f %f %f", &hora, &horaDia, &aire, &sensible), 4) << l;
-        sumar(a, sensible);
-    }
-    EXPECT_EQ(n, 8760);
+    const std::vector<HoraDirecta> horas = horasDirecto();
+    for (const HoraDirecta& h : horas) sumar(a, h.sensible);
+    EXPECT_EQ(horas.size(), 8760u);
     return a;
 }
 
@@ -107,7 +102,8 @@ void imprimir(const char* caso, const Anual& propios, const Anual& directo) {
 }  // namespace
 
 // Closed, the two methods agree on the year's heating and cooling within a few per cent;
-// with night ventilation on the heating. Every hour is finite.
+// with night ventilation on the heating; with a south window, whose transmitted sun both
+// must take into the room, on both. Every hour is finite.
 TEST(FactoresPropiosAnual, CajasPesadasContraMetodoDirecto) {
     const std::string caja = cajaPesada();
     struct Caso {
@@ -115,7 +111,9 @@ TEST(FactoresPropiosAnual, CajasPesadasContraMetodoDirecto) {
         std::string texto;
         double calefaccion, refrigeracion;   // relative tolerances
     };
-    const Caso casos[] = {{"cerrada", caja, 0.03, 0.05}, {"ventilada de noche", ventiladaDeNoche(caja), 0.05, -1}};
+    const Caso casos[] = {{"cerrada", caja, 0.03, 0.05},
+                          {"ventilada de noche", ventiladaDeNoche(caja), 0.05, -1},
+                          {"con ventana al sur", conVentanaSur(caja), 0.05, 0.08}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const Anual propios = porFactores(c.texto);
