@@ -103,8 +103,9 @@ protected:
         ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
     }
 
-    // Calculates each text as a project of its own and reads its object results.
-    std::vector<Punto> calcular(const std::vector<std::string>& textos) {
+    // Calculates each text as a project of its own and reads its object results ("O") or
+    // its reference's ("R").
+    std::vector<Punto> calcular(const std::vector<std::string>& textos, const std::string& edificio = "O") {
         std::vector<Punto> puntos;
         for (std::size_t i = 0; i < textos.size(); ++i) {
             const std::string nombre = "B" + std::to_string(i);
@@ -112,7 +113,7 @@ protected:
             guardarFicheroSeguro(proyecto, textos[i]);
             const Salida s = ejecutar(proyecto, arbol + "/calcular");
             EXPECT_EQ(s.codigo, 0) << s.salida << s.errores;
-            puntos.push_back(leerPunto(arbol + "/Resultados/" + nombre + "O.res"));
+            puntos.push_back(leerPunto(arbol + "/Resultados/" + nombre + edificio + ".res"));
         }
         return puntos;
     }
@@ -190,4 +191,42 @@ TEST_F(BarridosTest, AnchoDeLaVentana) {
     const std::vector<double> refrigeracion = campo(puntos, &Punto::refrigeracion);
     EXPECT_LT(desvioRelativo(refrigeracion), 0.01);
     EXPECT_GT(refrigeracion.back(), refrigeracion.front());
+}
+
+// The example turned so that the wall of its east window faces each orientation class
+// threshold of the reference (60, 111, 162, 198, 249 and 300 degrees), and 0.01 degrees
+// either side. Exactly on a threshold, wall and window fall into one class, so the
+// reference's demands there are those of one of its sides, within the half per cent that
+// a hundredth of a degree moves them: a window classed apart from its wall once took
+// another share and glazing (8.5 % less cooling at 330 degrees).
+TEST_F(BarridosTest, ReferenciaEnLosUmbralesDeOrientacion) {
+    const double umbrales[] = {60, 111, 162, 198, 249, 300};
+    std::vector<std::string> textos;
+    for (const double umbral : umbrales)
+        for (const double desvio : {-0.01, 0.0, 0.01}) {
+            char angulo[100], azimut[100];
+            const double a = std::fmod(umbral - 90 + desvio + 360, 360);
+            std::snprintf(angulo, sizeof angulo, "ANGLE              = %f", a);
+            std::snprintf(azimut, sizeof azimut, "AZIMUTH   = %f", a);
+            textos.push_back(variante(variante(ejemplo, "ANGLE              = 0.000000", angulo),
+                                      "AZIMUTH   = 0.000000", azimut));
+        }
+    const std::vector<Punto> referencia = calcular(textos, "R");
+    for (std::size_t k = 0; k < std::size(umbrales); ++k) {
+        SCOPED_TRACE(umbrales[k]);
+        const Punto& antes = referencia[3 * k];
+        const Punto& en = referencia[3 * k + 1];
+        const Punto& despues = referencia[3 * k + 2];
+        const auto cerca = [](const Punto& a, const Punto& b) {
+            return std::fabs(a.calefaccion - b.calefaccion) <= 5e-3 * b.calefaccion &&
+                   std::fabs(a.refrigeracion - b.refrigeracion) <= 5e-3 * b.refrigeracion;
+        };
+        std::printf("%g: calefacci\xF3n %.2f / %.2f / %.2f, refrigeraci\xF3n %.2f / %.2f / %.2f\n", umbrales[k],
+                    antes.calefaccion, en.calefaccion, despues.calefaccion, antes.refrigeracion, en.refrigeracion,
+                    despues.refrigeracion);
+        EXPECT_TRUE(cerca(en, antes) || cerca(en, despues))
+            << "calefacci\xF3n " << antes.calefaccion << " / " << en.calefaccion << " / " << despues.calefaccion
+            << ", refrigeraci\xF3n " << antes.refrigeracion << " / " << en.refrigeracion << " / "
+            << despues.refrigeracion;
+    }
 }
