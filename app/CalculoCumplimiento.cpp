@@ -15,6 +15,9 @@
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
 
+#include "platform/PuertoLista.h"
+
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -40,9 +43,14 @@ void borrar(const std::string& ruta) {
 }  // namespace
 
 void mostrarMalDefinidos() {
-    std::string texto = "Los siguientes elementos est\xE1n mal definidos";
-    for (const std::string& m : dameFicheroLog()->dameMensajes()) texto += "\n" + m;
-    dameError()->mostrarMensaje(texto, "Informaci\xF3n");
+    std::vector<std::string> elementos;
+    // One element a line: the log's messages end with their own line ends.
+    for (std::string m : dameFicheroLog()->dameMensajes()) {
+        while (!m.empty() && (m.back() == '\n' || m.back() == '\r')) m.pop_back();
+        if (!m.empty()) elementos.push_back(m);
+    }
+    std::sort(elementos.begin(), elementos.end());
+    mostrarLista("Los siguientes elementos est\xE1n mal definidos", elementos);
 }
 
 std::string rutaCerrojoCalculo(const Directorios& carpetas) { return carpetas.dameRutaTMP("Calculo.lck"); }

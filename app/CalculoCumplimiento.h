@@ -8,7 +8,8 @@
 class Directorios;
 class Proyecto;
 
-// The validation log's faults in one information message.
+// The validation log's faults, sorted, in the information list under "Los siguientes elementos
+// est\xE1n mal definidos" (nothing when there are none).
 void mostrarMalDefinidos();
 
 // The lock file over the tree's work folders (TMP folder). Whoever calculates, or loads

@@ -16,6 +16,7 @@
 #include "model/bdSombras.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
+#include "platform/PuertoLista.h"
 #include "platform/Rutas.h"
 
 #include <filesystem>
@@ -27,14 +28,6 @@ const char kReglaCorta[] = "$ -----------------------------------";
 const char kReglaContador[] = "$ ---------------------------------------------------------";
 
 const char kNoCompatibles[] = "No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT";
-
-// The information window: a heading and its lines; nothing when there are no lines.
-void mostrarInformacion(const char* cabecera, const ListaTextos& lineas) {
-    if (lineas.empty()) return;
-    std::string texto = cabecera;
-    for (const std::string& l : lineas) texto += "\n" + l;
-    dameError()->mostrarMensaje(texto, "Informaci\xF3n");
-}
 
 // Longest export name the sibling program takes.
 constexpr std::size_t kNombreMaximo = 98;
@@ -136,16 +129,19 @@ bool ExportacionVastron::comprobarCompatibilidad() const {
     revision_.comprobar(elementos, avisos);
     ListaTextos lineas = elementos;
     lineas.insert(lineas.end(), avisos.begin(), avisos.end());
-    mostrarInformacion(kNoCompatibles, lineas);
+    mostrarLista(kNoCompatibles, lineas);
     return elementos.empty();
 }
 
 void ExportacionVastron::mostrarErroresLog() const {
-    if (revision_.erroresLog) mostrarInformacion(kNoCompatibles, revision_.erroresLog());
+    if (revision_.erroresLog) mostrarLista(kNoCompatibles, revision_.erroresLog());
 }
 
 bool ExportacionVastron::exportarVastron(const std::string& carpeta) {
-    if (!comprobarCompatibilidad()) return false;
+    return comprobarCompatibilidad() && escribirExportacion(carpeta);
+}
+
+bool ExportacionVastron::escribirExportacion(const std::string& carpeta) {
     std::string nombre = carpeta;
     while (!nombre.empty() && (nombre.back() == '/' || nombre.back() == '\\')) nombre.pop_back();
     nombre = nombre.substr(nombre.find_last_of("/\\") + 1);

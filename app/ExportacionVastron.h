@@ -31,11 +31,17 @@ public:
     void ponRevision(Revision revision) { revision_ = std::move(revision); }
 
     // Writes both files into the folder `carpeta` (created when missing), named after its
-    // last component. The check comes first: its findings are shown, and elements the
-    // sibling program cannot take stop the export. False, with the user told, when the
-    // check stops it, a file cannot be written, the template is missing or the name is
-    // too long. After the export the validation log's errors are shown, when there are any.
+    // last component. The check comes first (comprobarCompatibilidad). False, with the
+    // user told, when the check stops it or escribirExportacion fails.
     bool exportarVastron(const std::string& carpeta);
+
+    // The check before the folder is chosen: its findings are shown in the information
+    // list; false when elements the sibling program cannot take stop the export.
+    bool comprobarCompatibilidad() const;
+    // The two files into `carpeta`; false, with the user told, when a file cannot be
+    // written, the template is missing or the name is too long. After the export the
+    // validation log's errors are shown, when there are any.
+    bool escribirExportacion(const std::string& carpeta);
 
     // The demand edition's export: the project written as a regulation-check project file,
     // <project name>ZENDA.cte beside the project file.
@@ -47,8 +53,6 @@ public:
     static void escribirContadores(std::FILE* f);
 
 private:
-    // Shows the check's findings; true when the export may go on.
-    bool comprobarCompatibilidad() const;
     void mostrarErroresLog() const;
 
     Proyecto& proyecto_;

@@ -171,6 +171,8 @@ public:
     void LlevarespaciodeTrabajoalacotaactual1Click();
     bool espacioTrabajoEnPlantaActual() const { return llevarEspacioTrabajo_; }
     const DibujoEspacioTrabajo& dameDibujoEspacioTrabajo() const { return espacioTrabajo_; }
+    // The work plane's colour (0 ... 255 per channel), drawn at once when the plane shows.
+    void ponColorEspacioTrabajo(int rojo, int verde, int azul) { espacioTrabajo_.ponColor(rojo, verde, azul); }
     using VentanaUnion = std::function<void()>;
     void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
 

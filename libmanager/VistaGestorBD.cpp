@@ -324,7 +324,7 @@ void VistaGestorBD::aceptarPropiedades(const std::string& nombre, const ListaTex
                           : codigo == 11 ? "El nombre del marco es incorrecto."
                           : codigo == 16 ? "El nombre del hueco es incorrecto."
                                          : "El nombre del puente t\xE9rmico es incorrecto.";
-    aceptarNombre(nombre, mensaje);
+    if (VistaPropiedades::puedeCambiar(*actual_)) aceptarNombre(nombre, mensaje);
     actual_->ponTexto("Grupo", nodo->damePadre()->dameTexto());
     VistaPropiedades::aceptar(*actual_, codigo, valores);
     if (codigo == 16) {

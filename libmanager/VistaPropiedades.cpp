@@ -2,13 +2,14 @@
 
 #include "VistaMaterial.h"
 #include "common/Contenedor.h"
+#include "common/Error.h"
 
 #include <algorithm>
 
 const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int codigo) {
     static const std::vector<Campo> vidrio = {
-        {"Transmitancia t\xE9rmica (U)  W/m\xB2K", "Conductancia", 0},
-        {"Factor Solar (g)", "Factor solar", 0},
+        {"Transmitancia t\xE9rmica (U)  W/m\xB2K", "Conductancia", 0, false, nullptr, true},
+        {"Factor Solar (g)", "Factor solar", 0, false, nullptr, false, "Introduzca el valor del factor solar"},
     };
     static const std::vector<Campo> marco = {
         {"Transmitancia t\xE9rmica (U)  W/m\xB2K", "frameConduct", 0},
@@ -68,12 +69,23 @@ std::vector<Estado> VistaPropiedades::estados(ObjetoBase& entrada, int codigo) {
 void VistaPropiedades::aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores) {
     const auto& campos = dameCampos(codigo);
     for (std::size_t i = 0; i < campos.size() && i < valores.size(); ++i) {
+        if (!editable(entrada, campos[i])) continue;
+        if (campos[i].siVacio && valores[i].empty()) {
+            dameError()->mostrarMensaje(campos[i].siVacio, "informaci\xF3n");
+            continue;
+        }
         if (campos[i].lista == casilla) entrada.ponBooleano(campos[i].propiedad, valores[i] == "1");
         else if (campos[i].lista == imagen) {
             // Only the file name is stored; without a picture shown the stored name stays.
             if (!valores[i].empty()) entrada.ponTexto(campos[i].propiedad, VistaMaterial::nombreFichero(valores[i]));
         } else if (!(campos[i].lista > 0 && valores[i].empty())) entrada.ponTexto(campos[i].propiedad, valores[i]);
     }
+}
+
+bool VistaPropiedades::puedeCambiar(ObjetoBase& entrada) {
+    unsigned char puede = 1;
+    entrada.dameBooleano("puedeCambiar", puede);
+    return puede != 0;
 }
 
 ListaTextos VistaPropiedades::opciones(Contenedor& familia, const Campo& campo, const std::string& grupo) {

@@ -25,6 +25,8 @@ public:
         int lista;
         bool grupos = false;            // a choice of the family's groups
         const char* grupoDe = nullptr;  // a choice of names: the property of its group box
+        bool fijo = false;              // read-only on an entry that may not be changed
+        const char* siVacio = nullptr;  // an empty box keeps the stored value and says this
     };
 
     // The boxes of a family's page (10, 11, 16, 60); empty for any other code.
@@ -35,8 +37,13 @@ public:
     // check box and the picture, which have none.
     static std::vector<Estado> estados(ObjetoBase& entrada, int codigo);
     // Stores the boxes' texts (the setters check ranges and report); an empty choice
-    // leaves its property as it was.
+    // leaves its property as it was, and so does an empty box that must be filled, after
+    // saying so. The boxes fixed on an entry that may not be changed are not stored.
     static void aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores);
+    // Whether the entry's name and fixed boxes may be changed: a glazing marked
+    // "CHANGE = NO" may not, in whichever library it is.
+    static bool puedeCambiar(ObjetoBase& entrada);
+    static bool editable(ObjetoBase& entrada, const Campo& campo) { return !campo.fijo || puedeCambiar(entrada); }
 
     // What a choice offers, sorted: the family's groups, or the names of its entries in
     // `grupo` (any group for a choice that follows no group box).

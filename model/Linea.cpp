@@ -6,6 +6,7 @@
 #include "Ventana.h"
 #include "bdLineas.h"
 #include "climate/Defectos.h"
+#include "common/Vectores.h"
 #include "common/LeerBDL.h"
 #include "common/Util.h"
 
@@ -216,8 +217,9 @@ void Linea::partirPorIntersecciones() {
         pieza->inicio_ = P;
         pieza->estadoInicio = 3;
         pieza->enConstruccion_ = false;
-        const double dFin = std::sqrt(std::pow(double(fin_.x) - P.x, 2) + std::pow(double(fin_.y) - P.y, 2) +
-                                      std::pow(double(fin_.z) - P.z, 2));
+        double dx, dy, dz;
+        Vectores::restarPuntos(P.x, P.y, P.z, fin_.x, fin_.y, fin_.z, dx, dy, dz);
+        const double dFin = Vectores::calcularModulo(dx, dy, dz);
         if (dFin < 0.001) {
             nombres.pop_back();
             lista->eliminarHijo(pieza);

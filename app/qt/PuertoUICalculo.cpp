@@ -32,3 +32,9 @@ PuertoUI::Respuesta PuertoUICalculo::preguntarConCancelar(const std::string& tex
     });
     return respuesta;
 }
+
+void PuertoUICalculo::mostrarLista(const std::string& cabecera, const std::vector<std::string>& lineas) {
+    enHiloPropio([&] {
+        if (!silencio_) ::mostrarLista(anterior_, cabecera, lineas);
+    });
+}

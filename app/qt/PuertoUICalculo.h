@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PuertoLista.h"
 #include "platform/PuertoUI.h"
 
 #include <QObject>
@@ -11,7 +12,7 @@
 // thread this object lives on, and waited for. After a cancel nothing more is shown:
 // what the stopped programs leave behind is the cancel's doing, not news for the user
 // (questions are answered "no").
-class PuertoUICalculo : public QObject, public PuertoUI {
+class PuertoUICalculo : public QObject, public PuertoUI, public PuertoLista {
 public:
     // `anterior` (not owned) is the port the messages go to.
     explicit PuertoUICalculo(PuertoUI& anterior, QObject* padre = nullptr) : QObject(padre), anterior_(anterior) {}
@@ -19,6 +20,7 @@ public:
     void mostrar(const std::string& texto, const std::string& titulo, Icono icono) override;
     bool preguntar(const std::string& texto, const std::string& titulo) override;
     Respuesta preguntarConCancelar(const std::string& texto, const std::string& titulo) override;
+    void mostrarLista(const std::string& cabecera, const std::vector<std::string>& lineas) override;
 
     void silenciar() { silencio_ = true; }
 

@@ -15,6 +15,9 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QPalette>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -235,6 +238,37 @@ QWidget* TforVentanaOpciones::crearPaginaEspacio() {
     };
     for (const auto& [control, etiqueta] : numeros) anadirNumero(*capas, control, etiqueta);
     anadirNumero(*capas, "edtBuildingAz", "Azimut:");
+    auto* color = new QHBoxLayout;
+    auto* cuadro = new QPushButton(this);
+    cuadro->setObjectName("CuadroColor");
+    cuadro->setFlat(true);
+    cuadro->setAutoFillBackground(true);
+    cuadro->setFixedSize(60, 22);
+    auto* puntos = new QPushButton("...", this);
+    puntos->setObjectName("SpeedButton1");
+    puntos->setFixedWidth(30);
+    connect(cuadro, &QPushButton::clicked, this, &TforVentanaOpciones::CuadroColorClick);
+    connect(puntos, &QPushButton::clicked, this, &TforVentanaOpciones::CuadroColorClick);
+    color->addWidget(cuadro);
+    color->addWidget(puntos);
+    color->addStretch();
+    capas->addRow("Color:", color);
+    pintarCuadroColor();
+    const std::pair<const char*, const char*> geometria[] = {{"rbAutomatico", "Autom\xE1tico"}, {"rbManual", "Manual"}};
+    const std::pair<const char*, const char*> proyeccion[] = {{"rbConica", "Proyecci\xF3n C\xF3nica"},
+                                                              {"rbParalela", "Proyecci\xF3n Paralela"}};
+    for (const auto* grupo : {geometria, proyeccion}) {
+        auto* caja = new QGroupBox(this);
+        auto* radios = new QHBoxLayout(caja);
+        for (int i = 0; i < 2; ++i) {
+            auto* r = new QRadioButton(aUnicode(grupo[i].second), caja);
+            r->setObjectName(grupo[i].first);
+            radios->addWidget(r);
+        }
+        capas->addRow(grupo == geometria ? aUnicode("Geometr\xED" "a:") : QString(), caja);
+    }
+    // The 3D view starts in perspective.
+    findChild<QRadioButton*>("rbConica")->setChecked(true);
     findChild<QLineEdit*>("edtInclinacion")->setReadOnly(true);
     auto* casillas = new QVBoxLayout;
     for (const Casilla& c : kCasillasEspacio) anadirCasilla(*casillas, c.control, c.caption);
@@ -363,6 +397,20 @@ void TforVentanaOpciones::actualizarBotonValores() {
     btnValoresPorDefecto_->setVisible(puentes);
 }
 
+void TforVentanaOpciones::pintarCuadroColor() {
+    auto* cuadro = findChild<QPushButton*>("CuadroColor");
+    QPalette paleta = cuadro->palette();
+    paleta.setColor(QPalette::Button, color_);
+    cuadro->setPalette(paleta);
+}
+
+void TforVentanaOpciones::CuadroColorClick() {
+    const QColor elegido = elegirColor_ ? elegirColor_(color_) : QColorDialog::getColor(color_, this);
+    if (elegido.isValid()) color_ = elegido;
+    pintarCuadroColor();
+    emit colorEspacioTrabajo(color_);
+}
+
 void TforVentanaOpciones::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     cargar();
@@ -379,6 +427,7 @@ void TforVentanaOpciones::cargar() {
     for (const Casilla& c : kCasillasInforme) findChild<QCheckBox*>(c.control)->setChecked(d.*c.campo != 0);
     findChild<QCheckBox*>("cbMarcarCub")->setChecked(d.MarcarCub != 0);
     findChild<QCheckBox*>("cbMarcar3D")->setChecked(d.Marcar3D != 0);
+    findChild<QRadioButton*>(d.nombresAutomaticos ? "rbAutomatico" : "rbManual")->setChecked(true);
     findChild<QCheckBox*>("cbDemanda")->setChecked(d.calDemanda != 0);
     findChild<QCheckBox*>("cbPunta")->setChecked(d.calPunta != 0);
     std::string parar;
@@ -436,6 +485,8 @@ void TforVentanaOpciones::guardar() {
     for (const Casilla& c : kCasillasInforme) d.*c.campo = findChild<QCheckBox*>(c.control)->isChecked();
     d.MarcarCub = findChild<QCheckBox*>("cbMarcarCub")->isChecked();
     d.Marcar3D = findChild<QCheckBox*>("cbMarcar3D")->isChecked();
+    d.nombresAutomaticos = findChild<QRadioButton*>("rbAutomatico")->isChecked();
+    emit proyeccionCambiada(findChild<QRadioButton*>("rbConica")->isChecked());
     d.calDemanda = findChild<QCheckBox*>("cbDemanda")->isChecked();
     d.calPunta = findChild<QCheckBox*>("cbPunta")->isChecked();
     edificio().ponTexto("Parar c\xE1lculos", findChild<QCheckBox*>("cbContinuarCalculos")->isChecked() ? "NO" : "YES");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,13 @@ public:
     // "Aceptar": every box through its range into the model, then cargar.
     void guardar();
 
+    // The colour dialog: the colour chosen, or an invalid colour when it was cancelled.
+    using ElegirColor = std::function<QColor(const QColor& actual)>;
+    void ponElegirColor(ElegirColor elegir) { elegirColor_ = std::move(elegir); }
+    // "..." and the colour box: the colour dialog, whose last colour paints the box and
+    // the work plane at once (a cancelled dialog applies the last colour again).
+    void CuadroColorClick();
+
     // A number box: its control name, the range it accepts and the value stored for a
     // text that is no number or lies outside, and where the value lives.
     struct CampoReal {
@@ -50,6 +58,10 @@ signals:
     void siguiente();
     // "Aceptar" stored a "Radio" that differs from the one before.
     void radioCambiado(double radio);
+    // The work plane's colour, chosen in the colour dialog.
+    void colorEspacioTrabajo(const QColor& color);
+    // "Aceptar": the 3D view's camera, perspective ("Proyecci\xF3n C\xF3nica") or parallel.
+    void proyeccionCambiada(bool conica);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -64,6 +76,7 @@ private:
     QLineEdit* anadirNumero(class QFormLayout& capas, const char* control, const char* etiqueta);
     QCheckBox* anadirCasilla(class QLayout& capas, const char* control, const char* caption);
     void cargarCombos();
+    void pintarCuadroColor();
     void actualizarBotonValores();
     void actualizarInformes();
     void actualizarPuntas();
@@ -75,5 +88,7 @@ private:
     class QPushButton* btnValoresPorDefecto_ = nullptr;
     std::vector<CampoReal> campos_;
     VistaPuentesTermicos* vistaPuentes_ = nullptr;
+    ElegirColor elegirColor_;
+    QColor color_{0, 128, 128};   // the work plane's, as the 3D view starts
     FormularioPagina paginaPuentes_{*this};   // the bridge controls as the view's form
 };

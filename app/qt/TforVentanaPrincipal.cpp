@@ -20,6 +20,7 @@
 #include "app/CalculoCargas.h"
 #include "app/Edicion.h"
 #include "app/EscritorProyecto.h"
+#include "app/ExportacionVastron.h"
 #include "app/FicheroControl.h"
 #include "app/ImportacionResultados.h"
 #include "app/LectorProyecto.h"
@@ -36,21 +37,35 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/VistaEdificio3D.h"
+#include "editor3d/nucleo/CamaraEscena.h"
 #include "hvac/CalculoCalificacion.h"
 #include "hvac/ListasClimatizacionProyecto.h"
+#include "hvac/qt/TFormPrueba.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/vistaGeneral.h"
 #include "model/Planta.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdPoligonos.h"
+#include "model/bdSombras.h"
+#include "library/Acristalamiento.h"
+#include "library/GestorBD.h"
+#include "library/Layers.h"
+#include "library/Material.h"
 #include "platform/Proceso.h"
 #include "platform/ErrorFichero.h"
 #include "platform/PuertoUI.h"
+#include "platform/qt/LanzadorFicheros.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/InformesProyecto.h"
+#include "reports/InspectorExportacion.h"
 #include "reports/graficos/GraficosInformeQt.h"
+#include "reports/graficos/InformeDemanda.h"
 #include "results/LineasResultados.h"
 #include "results/ResultadosZenda.h"
 #include "usage/qt/VentanasCondiciones.h"
+#include "climate/Defectos.h"
 #include "climate/Descripcion.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioChileZenda.h"
@@ -58,6 +73,7 @@
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentana.h"
+#include "results/qt/TforResVentanaZenda.h"
 #include "results/qt/TforResultadosZVR.h"
 #include "results/VistaRequerimientos.h"
 #include "results/qt/TforRequerimientos.h"
@@ -72,6 +88,9 @@
 #include "results/qt/VentanasResultados.h"
 
 #include <QApplication>
+
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -186,6 +205,12 @@ void TforVentanaPrincipal::crearFormularios() {
     ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);
     new TforGrafico(this);   // nothing fills or shows it
+    // Made at start-up with the other forms; no result fills the window results form and
+    // no command shows the developers' systems test window.
+    auto* ventanaZenda = new TforResVentanaZenda;
+    ventanaZenda->setObjectName("forResVentanaZenda");
+    anadirFormulario(ventanaZenda);
+    new TFormPrueba(carpetas_.dameRutaLIB("control.txt"), this);
 }
 
 void TforVentanaPrincipal::crearBarraHerramientas() {
@@ -290,9 +315,6 @@ void TforVentanaPrincipal::conectarComandos() {
     auto al = [this](const char* nombre, void (TforVentanaPrincipal::*comando)()) {
         connect(botones_[nombre], &QAction::triggered, this, comando);
     };
-    auto pendiente = [this](const char* nombre, const char* ventana) {
-        connect(botones_[nombre], &QAction::triggered, this, [this, ventana] { ventanaPendiente(ventana); });
-    };
     al("btnNuevo", &TforVentanaPrincipal::btnNuevoClick);
     al("btnAbrir", &TforVentanaPrincipal::btnAbrirClick);
     connect(botones_["btnGuardar"], &QAction::triggered, this, [this] {
@@ -326,7 +348,7 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnResultados", &TforVentanaPrincipal::btnResultadosClick);
     al("btnPDF", &TforVentanaPrincipal::btnPDFClick);
     al("btnGrabarDiscos", &TforVentanaPrincipal::btnGrabarDiscosClick);
-    pendiente("btnExportar", "de exportaci\xF3n");
+    al("btnExportar", &TforVentanaPrincipal::btnExportarClick);
     al("btnVastron", &TforVentanaPrincipal::btnVastronClick);
     al("btnAyuda", &TforVentanaPrincipal::btnAyudaClick);
     al("btnSalir", &TforVentanaPrincipal::btnSalirClick);
@@ -427,12 +449,6 @@ void TforVentanaPrincipal::ponerNombreProyecto() {
     const std::string& nombre = proyecto_.dameNombres().dameNombreProyecto();
     const bool sinProyecto = nombre.empty() || proyecto_.dameFichero() == "Defecto";
     setWindowTitle(aUnicode(sinProyecto ? titulo_ : titulo_ + " - " + nombre));
-}
-
-void TforVentanaPrincipal::ventanaPendiente(const std::string& ventana) {
-    soltarBotones();
-    damePuertoUI().mostrar("La ventana " + ventana + " todav\xED" "a no est\xE1 disponible.\n", "Informaci\xF3n",
-                           PuertoUI::Icono::informacion);
 }
 
 void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
@@ -952,10 +968,11 @@ void TforVentanaPrincipal::btnPDFClick() {
         informeCalificacion();
         return;
     }
-    if (edicion() != 0) {
-        ventanaPendiente("de informes de esta edici\xF3n");
+    if (edicion() == 1) {
+        informesDemanda();
         return;
     }
+    if (edicion() != 0) return;
     ResultadosZenda* resultados = dameResultadosZenda();
     if (!dameCambios().dameCambio("Calculado") || !resultados) {
         dameError()->mostrar(56, "");
@@ -969,6 +986,35 @@ void TforVentanaPrincipal::btnPDFClick() {
     if (!escrito) return;
     botones_["btnGrabarDiscos"]->setEnabled(true);
     abrirInforme(carpetas_.dameRutaDOC(proyecto_.dameNombres().dameNombreProyecto() + ".pdf"));
+}
+
+void TforVentanaPrincipal::informesDemanda() {
+    const Defectos& d = *Defectos::dameInstancia();
+    const char* const sinCalcular = "No se puede generar un informe sin haber calculado los resultados antes";
+    const std::pair<bool, bool> informes[] = {{d.calDemanda != 0, d.cbInformeDemanda != 0},
+                                              {d.calPunta != 0, d.cbInformePunta != 0}};
+    for (bool punta : {false, true}) {
+        const auto [calculado, pedido] = informes[punta];
+        if (!calculado || !resultadosDemanda_) damePuertoUI().mostrar(sinCalcular, "Error", PuertoUI::Icono::error);
+        else if (pedido) informeDemanda(punta);
+    }
+}
+
+void TforVentanaPrincipal::informeDemanda(bool punta) {
+    const std::string ruta = elegirDestino(punta ? "Generar Informe de Punta" : "Generar Informe de Demanda",
+                                           carpetas_.dameRutaDOC(""), "Ficheros PDF (*.pdf)");
+    if (ruta.empty()) return;
+    std::string nombre;
+    proyecto_.dameDescripcion().dameTexto("NombreProyecto", nombre);
+    GraficosInformeQt graficos;
+    InformesProyecto informes(proyecto_, carpetas_, graficos);
+    InformeDemanda informe(informes, *resultadosDemanda_, carpetas_,
+                           OpcionesInformeDemanda::desdeDefectos(*Defectos::dameInstancia(), listaImagenes_.get()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = punta ? informe.escribirCargasPunta(ruta, nombre, carpetas_.dameRutaTMP("Tempera.e"))
+                               : informe.escribir(ruta, nombre);
+    QApplication::restoreOverrideCursor();
+    if (escrito) abrirInforme(ruta);
 }
 
 void TforVentanaPrincipal::abrirInforme(const std::string& ruta) {
@@ -1084,6 +1130,45 @@ void TforVentanaPrincipal::btnBaseDatosClick() {
     if (traspaso_->empezar()) ponerOcupado(true);
 }
 
+void TforVentanaPrincipal::btnExportarClick() {
+    soltarBotones();
+    if (edicion() == 1) exportarProyectoZenda();
+    else if (edicion() == 0 || edicion() == 4) exportarVastron();
+}
+
+// The check first: what the sibling program cannot take stops the export before the folder
+// is asked for; after the export the validation log's errors are listed.
+void TforVentanaPrincipal::exportarVastron() {
+    proyecto_.marcarUtilizados();
+    GestorBD& libreria = proyecto_.dameLibreria();
+    const ProyectoExportacion exportado{libreria.dameMateriales(), libreria.dameCerramientos(),
+                                        libreria.dameAcristalamientos(), dameBdPoligonos(), dameBdSombras(),
+                                        dameBdBuildingShades(), Edificio::dameInstanciaExistente()};
+    ExportacionVastron exportacion(proyecto_, carpetas_);
+    exportacion.ponRevision({[&exportado](ListaTextos& elementos, ListaTextos& avisos) {
+                                 inspectorExportacion inspector;
+                                 inspector.comprobarExportacion(exportado);
+                                 elementos = inspector.dameElementos();
+                                 avisos = inspector.dameMensajes();
+                             },
+                             [this] { return inspectorExportacion::leerErroresLog(carpetas_.dameRutaTMP("ZudiVur.log"), false); }});
+    if (!exportacion.comprobarCompatibilidad()) return;
+    const std::string carpeta = elegirDestino("Guardar Fichero CTE", carpetas_.dameRutaVastron("Proyectos"), "Proyectos (*)");
+    if (carpeta.empty()) return;
+    exportacion.escribirExportacion(carpeta);
+}
+
+void TforVentanaPrincipal::exportarProyectoZenda() {
+    ExportacionVastron exportacion(proyecto_, carpetas_);
+    exportacion.exportarProyectoZenda();
+}
+
+std::string TforVentanaPrincipal::elegirDestino(const std::string& titulo, const std::string& carpeta,
+                                                const std::string& filtro) {
+    if (elegirDestino_) return elegirDestino_(titulo, carpeta, filtro);
+    return desdeUnicode(QFileDialog::getSaveFileName(this, aUnicode(titulo), aUnicode(carpeta), aUnicode(filtro)));
+}
+
 void TforVentanaPrincipal::btnVastronClick() {
     soltarBotones();
     const std::string programa = carpetas_.dameRutaVastron("VASTRON.exe");
@@ -1095,18 +1180,29 @@ void TforVentanaPrincipal::btnVastronClick() {
 }
 
 std::string ficheroAyuda(int edicion) {
-    return edicion == 0 ? "Zenda.chm" : edicion == 4 ? "VASTRON_RSM.chm" : "";
+    switch (edicion) {
+        case 0: return "Ayuda/Zenda.html";
+        case 1: return "Ayuda/Movrel.html";
+        case 4: return "Ayuda/VastronRSM.html";
+        default: return "";
+    }
 }
 
 bool hayAcercaDe(int edicion, int idioma) { return edicion == 1 || ((edicion == 0 || edicion == 4) && idioma != 2); }
 
+// The edition's user's guide with the desktop's program; when it is missing, or nothing
+// could open it, the user is told where it is.
 void TforVentanaPrincipal::btnAyudaClick() {
     soltarBotones();
     const std::string ayuda = ficheroAyuda(edicion());
     if (ayuda.empty()) return;
     const std::string ruta = carpetas_.dameRutaEXE(ayuda);
-    if (abrirDocumento_) abrirDocumento_(ruta);
-    else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+    const int abierto = ejecutarFichero(ruta, "", "", SW_SHOW);
+    if (abierto == 2)
+        damePuertoUI().mostrar("No se encuentra la ayuda del programa:\n" + ruta, "Error", PuertoUI::Icono::error);
+    else if (abierto <= 32)
+        damePuertoUI().mostrar("No hay ning\xFAn programa que abra la ayuda. La ayuda est\xE1 en:\n" + ruta,
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
 }
 
 void TforVentanaPrincipal::btnSalirClick() {
@@ -1127,6 +1223,17 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         connect(opciones_, &TforVentanaOpciones::radioCambiado, this,
                 [this](double radio) {
                     if (visualizacion3D_) visualizacion3D_->actualizarRadio(radio);
+                });
+        connect(opciones_, &TforVentanaOpciones::colorEspacioTrabajo, this, [this](const QColor& c) {
+            visualizacion3D_->ponColorEspacioTrabajo(c.red(), c.green(), c.blue());
+        });
+        connect(opciones_, &TforVentanaOpciones::proyeccionCambiada, this,
+                [this](bool conica) {
+                    // "Proyecci\xF3n C\xF3nica": perspective at the view's angle; else parallel.
+                    vtkCamera* camara = visualizacion3D_->dameVista().dameRenderer()->GetActiveCamera();
+                    camara->SetParallelProjection(!conica);
+                    if (conica) camara->SetViewAngle(kAnguloVista);
+                    visualizacion3D_->dameEscena().render();
                 });
         // After the options store a new building angle.
         connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,

@@ -66,6 +66,10 @@ public:
     using AbrirDocumento = std::function<void(const std::string& ruta)>;
     // Shows a modal dialog; true when it was accepted.
     using EjecutarDialogo = std::function<bool(QDialog& dialogo)>;
+    // A save dialog with its title, initial folder and filter: the path chosen, "" when
+    // cancelled (the export's folder, the demand edition's reports).
+    using ElegirDestino =
+        std::function<std::string(const std::string& titulo, const std::string& carpeta, const std::string& filtro)>;
 
     // `carpetas`: the folder table read at start-up (config.ini found).
     explicit TforVentanaPrincipal(Directorios& carpetas, QWidget* padre = nullptr);
@@ -106,6 +110,7 @@ public:
     void ponElegirFichero(ElegirFichero elegir) { elegirFichero_ = std::move(elegir); }
     void ponAbrirDocumento(AbrirDocumento abrir) { abrirDocumento_ = std::move(abrir); }
     void ponEjecutarDialogo(EjecutarDialogo ejecutar) { ejecutarDialogo_ = std::move(ejecutar); }
+    void ponElegirDestino(ElegirDestino elegir) { elegirDestino_ = std::move(elegir); }
     void ponVerificarMeteo(CalculoCumplimiento::VerificarMeteo verificar);
 
     // The engine stopped at the minimum requirements: the failing elements of the
@@ -185,7 +190,6 @@ private:
     void ponerNombreProyecto();
     void habilitar(std::initializer_list<const char*> nombres, bool habilitado);
     void ponerOcupado(bool ocupado);
-    void ventanaPendiente(const std::string& ventana);
     std::string elegirFichero(bool guardar);
     bool guardarEn(const std::string& ruta);
     // Whether the user lets unsaved changes go (saving them first when asked to).
@@ -212,6 +216,10 @@ private:
     void VisualizarImgenes1Click();
     void VerPlanta1Click();
     bool escribirInformeVerificacion(ResultadosZenda& resultados);
+    // The demand edition's reports: the demand report and the peak-load report, each when
+    // its runs were on and the options page asks for it, each into a file chosen for it.
+    void informesDemanda();
+    void informeDemanda(bool punta);
     void informeCalificacion();
     bool escribirInformeCalificacion();
     // A finished report, opened with the desktop's program.
@@ -237,6 +245,12 @@ private:
     void btnBaseDatosClick();
     void btnOpcionesClick();
     void btnGrabarDiscosClick();
+    // Editions 0 and 4 export for the sibling program after its compatibility check; the
+    // demand edition writes the project for the regulation-check edition.
+    void btnExportarClick();
+    void exportarVastron();
+    void exportarProyectoZenda();
+    std::string elegirDestino(const std::string& titulo, const std::string& carpeta, const std::string& filtro);
     void btnVastronClick();
     // Switches between the energy-rating edition and the regulation check, the project's
     // systems written beside it on leaving and read back on entering.
@@ -292,6 +306,7 @@ private:
     ElegirFichero elegirFichero_;
     AbrirDocumento abrirDocumento_;
     EjecutarDialogo ejecutarDialogo_;
+    ElegirDestino elegirDestino_;
 };
 
 // The help file of an edition in the program's folder; "" when the edition has none.

@@ -72,9 +72,11 @@ TEST_F(ExportacionTest, MarcoDelFichero) {
 // every template line after the first that ends with a line end.
 TEST_F(ExportacionTest, CarpetaDelEjemplo) {
     abrirEjemplo();
-    ExportacionVastron exportacion(*proyecto, *carpetas);
     const std::string carpeta = ruta("Datos", "Exportado");
     // The template is an installation file; a missing one stops the export.
+    const Directorios sinPlantilla = instalarPlantilla("");
+    fs::remove(ruta("Datos", "Lib") + "/PD2.PD2");
+    ExportacionVastron exportacion(*proyecto, sinPlantilla);
     EXPECT_FALSE(exportacion.exportarVastron(carpeta));
     EXPECT_EQ(guion.ultimoMensaje().texto, "No se encuentra el archivo de librer\xED" "a pd2.pd2");
     const Directorios conPlantilla = instalarPlantilla("Proj   \"Plantilla\"\nUNO\nDOS\nsin fin de linea");

@@ -9,6 +9,7 @@
 #include "platform/LocaleC.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/qt/PuertoUIQt.h"
+#include "reports/formularios/PuertoUIInformacion.h"
 
 #include <QApplication>
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();    // QApplication has set the locale; files use '.'
     PuertoUIQt puerto;
-    PuertoUIInstalado instalado(puerto);
+    PuertoUIInformacion informacion(puerto);   // lists of elements in the information form
+    PuertoUIInstalado instalado(informacion);
     const std::unique_ptr<TforVentanaPrincipal> ventana = crearVentanaPrincipal();
     if (!ventana) return 1;
     puerto.ponVentana(ventana.get());

@@ -660,8 +660,8 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
             oculta->hide();
             oculta->setEnabled(editable);
         }
-    for (QWidget* w : cajas) w->setEnabled(editable);
-    nombre->setEnabled(editable);
+    for (int i = 0; i < cajas.size(); ++i) cajas[i]->setEnabled(editable && VistaPropiedades::editable(entrada, campos[i]));
+    nombre->setEnabled(editable && VistaPropiedades::puedeCambiar(entrada));
     aceptar->setEnabled(editable);
     if (auto* imagen = otraFamilia_->findChild<QLineEdit*>("Imagen")) imagen->setEnabled(false);
     if (auto* elegir = otraFamilia_->findChild<QPushButton*>("btnDibujoPue")) elegir->setEnabled(editable);

@@ -6,6 +6,8 @@
 #include "library/FormatoLibreria.h"
 #include "platform/FicheroTexto.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<VistaGestorBD> nuevaVista(FormularioGuion& f) {
@@ -508,4 +510,94 @@ TEST_F(VistaGestorBDTest, NombreRepetidoOUsadoSeRechaza) {
     v->aceptarMaterial(d);
     EXPECT_EQ(ui.ultimoMensaje().texto, "No se puede cambiar el nombre. \nEst\xE1 siendo utilizado en el edificio.  \n");
     EXPECT_NE(v->dameGestor().buscar(13, "R"), nullptr);
+}
+
+// A glazing marked "CHANGE = NO" keeps its name and U whatever is typed, while its solar
+// factor is still taken; an empty solar factor is asked for and the stored one kept, for
+// any glazing.
+TEST_F(VistaGestorBDTest, ReglasDelVidrio) {
+    struct Caso {
+        const char* nombre;
+        bool puedeCambiar;
+        ListaTextos valores;   // U, solar factor
+        float u, factor;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"cambiable", true, {"2.1", "0.55"}, 2.1f, 0.55f, nullptr},
+        {"fijo", false, {"2.1", "0.55"}, 2.8f, 0.55f, nullptr},
+        {"cambiable sin factor", true, {"2.1", ""}, 2.1f, 0.6f, "Introduzca el valor del factor solar"},
+        {"fijo sin factor", false, {"2.1", ""}, 2.8f, 0.6f, "Introduzca el valor del factor solar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto v = nuevaVista(formulario);
+        v->abrir(escribirUsuario("u.bdc"));
+        // A glazing of its own, which no opening type uses, so that it may be renamed.
+        v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Vidrios", "Dobles"}));
+        v->crearElementoFamilia(10);
+        ObjetoBase* vidrio = v->dameActual();
+        ASSERT_NE(vidrio, nullptr);
+        const std::string original = vidrio->dameNombre();
+        vidrio->ponTexto("Conductancia", "2.8");
+        vidrio->ponTexto("Factor solar", "0.6");
+        vidrio->ponBooleano("puedeCambiar", c.puedeCambiar);
+        EXPECT_EQ(VistaPropiedades::puedeCambiar(*vidrio), c.puedeCambiar);
+        const auto& campos = VistaPropiedades::dameCampos(10);
+        EXPECT_EQ(VistaPropiedades::editable(*vidrio, campos[0]), c.puedeCambiar);   // U
+        EXPECT_TRUE(VistaPropiedades::editable(*vidrio, campos[1]));                // solar factor
+        v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Vidrios", "Dobles", original}));
+        ui.vaciar();
+        v->aceptarPropiedades("Nuevo", c.valores);
+        ObjetoBase* actual = v->dameActual();
+        EXPECT_EQ(actual->dameNombre(), c.puedeCambiar ? "Nuevo" : original);
+        float u = 0, factor = 0;
+        actual->dameReal("Conductancia", u);
+        actual->dameReal("Factor solar", factor);
+        EXPECT_FLOAT_EQ(u, c.u);
+        EXPECT_FLOAT_EQ(factor, c.factor);
+        if (c.mensaje) {
+            ASSERT_EQ(ui.numeroMensajes(), 1u);
+            EXPECT_EQ(ui.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(ui.ultimoMensaje().titulo, "informaci\xF3n");
+        } else {
+            EXPECT_EQ(ui.numeroMensajes(), 0u);
+        }
+    }
+}
+
+// "Cambiar grupo": every entry of the group moves to the new name and the tree node is
+// renamed; a name another group of the family has is refused, the same name changes
+// nothing, and the library is marked changed only when something changed.
+TEST_F(VistaGestorBDTest, CambiarGrupo) {
+    struct Caso {
+        const char* nuevo;
+        bool aceptado;
+        const char* grupoQueda;
+    };
+    const Caso casos[] = {{"Triples", true, "Triples"}, {"Dobles", true, "Dobles"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        auto v = nuevaVista(formulario);
+        v->abrir(escribirUsuario("u.bdc"));
+        ASSERT_FALSE(v->hayCambios());
+        NodoArbol* grupo = ruta(*v, {"Semitransparentes", "Vidrios", "Dobles"});
+        ASSERT_NE(grupo, nullptr);
+        v->seleccionarNodo(grupo);
+        const ListaTextos menu = v->prepararMenu(grupo);
+        EXPECT_NE(std::find(menu.begin(), menu.end(), "Cambiar grupo Vidrio"), menu.end());
+        EXPECT_EQ(v->cambiarGrupo(c.nuevo), c.aceptado);
+        EXPECT_NE(ruta(*v, {"Semitransparentes", "Vidrios", c.grupoQueda, "V"}), nullptr);
+        EXPECT_EQ(v->dameGestor().dameAcristalamientos()->buscarEntrada("V")->dameGrupo(), c.grupoQueda);
+        EXPECT_EQ(v->hayCambios(), std::string(c.nuevo) != "Dobles");
+    }
+    // Two groups of one family: renaming one as the other is refused and loses nothing.
+    auto v = nuevaVista(formulario);
+    v->abrir(escribirUsuario("u.bdc"));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Vidrios"}));
+    ASSERT_TRUE(v->crearGrupo("Simples"));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Vidrios", "Simples"}));
+    EXPECT_FALSE(v->cambiarGrupo("Dobles"));
+    EXPECT_NE(ruta(*v, {"Semitransparentes", "Vidrios", "Simples"}), nullptr);
+    EXPECT_NE(ruta(*v, {"Semitransparentes", "Vidrios", "Dobles", "V"}), nullptr);
 }

@@ -12,14 +12,14 @@ VistaInformacion::VistaInformacion() : formulario_(std::make_unique<TforInformac
 VistaInformacion::~VistaInformacion() = default;
 
 void VistaInformacion::titularExportacion() {
-    formulario_->setWindowTitle(aUnicode("Informaci\xF3n"));
-    formulario_->lbInformacion->setText(
-        aUnicode("No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT"));
+    titular("No se puede exportar. Los siguientes elementos no son compatibles con Vastron QZT");
 }
 
-void VistaInformacion::titularMalDefinidos() {
+void VistaInformacion::titularMalDefinidos() { titular("Los siguientes elementos est\xE1n mal definidos"); }
+
+void VistaInformacion::titular(const std::string& etiqueta) {
     formulario_->setWindowTitle(aUnicode("Informaci\xF3n"));
-    formulario_->lbInformacion->setText(aUnicode("Los siguientes elementos est\xE1n mal definidos"));
+    formulario_->lbInformacion->setText(aUnicode(etiqueta));
 }
 
 void VistaInformacion::mostrar(const ListaTextos& lineas) {

@@ -16,6 +16,8 @@ public:
 
     void titularExportacion();
     void titularMalDefinidos();
+    // Caption "Información" over the label `etiqueta`.
+    void titular(const std::string& etiqueta);
     // Nothing when both lists are empty; otherwise the elements, then the notices.
     void mostrarListas(const ListaTextos& elementos, const ListaTextos& mensajes);
     // The error lines of the validation log at `rutaLog`, in file order or sorted;

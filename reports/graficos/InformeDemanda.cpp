@@ -2,6 +2,7 @@
 
 #include "LienzoImagen.h"
 #include "ListaImagenes.h"
+#include "climate/Defectos.h"
 #include "common/Directorios.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -22,6 +23,22 @@ Espacio* espacioModelo(const std::string& planta, const std::string& espacio) {
 }
 
 }  // namespace
+
+OpcionesInformeDemanda OpcionesInformeDemanda::desdeDefectos(const Defectos& d, const ListaImagenes* imagenes) {
+    OpcionesInformeDemanda o;
+    o.datosGenerales = d.cbDatosGeneralesD;
+    o.caracteristicasConstructivas = d.cbCarConst;
+    o.resultadosPorEspacio = d.cbResEsp;
+    o.resultados.resPorEspacio = d.cbResPorEspD;
+    o.resultados.desgloseConceptos = d.cbDesgloseConcept;
+    o.resultados.desgloseComponentes = d.cbDesgloseCompo;
+    o.resultados.puntasVariable = {d.cbTPCal != 0,     d.cbEvoCalLoc != 0, d.cbEvoCalBat != 0,
+                                   d.cbTPRef != 0,     d.cbEvoRefLoc != 0, d.cbEvoRefBat != 0};
+    o.resultados.puntasConstante = {d.cbTPCalC != 0,   d.cbEvoCalLocC != 0, d.cbEvoCalBatC != 0,
+                                    d.cbTPRefC != 0,   d.cbEvoRefLocC != 0, d.cbEvoRefBatC != 0};
+    o.graficosAdicionales = d.cbGraficosAd ? imagenes : nullptr;
+    return o;
+}
 
 InformeDemanda::InformeDemanda(InformesProyecto& informes, Resultados& resultados,
                                const Directorios& carpetas, OpcionesInformeDemanda opciones)

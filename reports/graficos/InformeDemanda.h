@@ -4,6 +4,7 @@
 
 #include <string>
 
+class Defectos;
 class Directorios;
 class InformesProyecto;
 class ListaImagenes;
@@ -17,6 +18,10 @@ struct OpcionesInformeDemanda {
     OpcionesInformeResultados resultados;
     // The pictures put aside in the pictures window, printed last; none when null.
     const ListaImagenes* graficosAdicionales = nullptr;
+
+    // The report switches of the options dialog's page "Informe"; the pictures only when
+    // "Gr\xE1" "ficos Adicionales" is ticked.
+    static OpcionesInformeDemanda desdeDefectos(const Defectos& d, const ListaImagenes* imagenes);
 };
 
 // The demand report of the demand and peak-loads edition: cover, the description

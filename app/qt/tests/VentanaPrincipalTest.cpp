@@ -169,21 +169,6 @@ TEST_F(VentanaPrincipal, BarraDeHerramientasPorEdicionEIdioma) {
     }
 }
 
-// Buttons of windows that come later say so and do nothing else.
-TEST_F(VentanaPrincipal, LasVentanasPendientesLoDicen) {
-    auto v = nuevaVentana();
-    for (const char* b : {"btnExportar"}) {
-        SCOPED_TRACE(b);
-        guion.vaciar();
-        v->dameBoton(b)->setEnabled(true);
-        v->dameBoton(b)->trigger();
-        ASSERT_EQ(guion.numeroMensajes(), 1u);
-        EXPECT_NE(guion.ultimoMensaje().texto.find("todav\xED" "a no est\xE1 disponible"), std::string::npos);
-        EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
-        EXPECT_FALSE(v->dameBoton(b)->isChecked());
-    }
-}
-
 // The chart form is made with the window and stays hidden, also once the window shows.
 TEST_F(VentanaPrincipal, FormularioGraficoOculto) {
     auto v = nuevaVentana();
@@ -727,9 +712,10 @@ TEST(ComandosEdicion, AyudaYAcercaDe) {
         bool acerca;
     };
     const Caso casos[] = {
-        {0, 0, "Zenda.chm", true},       {0, 1, "Zenda.chm", true}, {0, 2, "Zenda.chm", false},
-        {1, 0, "", true},                {1, 2, "", true},          {4, 0, "VASTRON_RSM.chm", true},
-        {4, 2, "VASTRON_RSM.chm", false}, {7, 0, "", false},
+        {0, 0, "Ayuda/Zenda.html", true},       {0, 1, "Ayuda/Zenda.html", true},
+        {0, 2, "Ayuda/Zenda.html", false},      {1, 0, "Ayuda/Movrel.html", true},
+        {1, 2, "Ayuda/Movrel.html", true},      {4, 0, "Ayuda/VastronRSM.html", true},
+        {4, 2, "Ayuda/VastronRSM.html", false}, {7, 0, "", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.idioma));

@@ -478,3 +478,57 @@ TEST_F(VorkMainTest, ColoresYAvisoDelHueco) {
     EXPECT_EQ(porcentaje->palette().color(QPalette::Text), colorDeEstado(clRed));
     captura(principal, "hueco_rechazo.png");
 }
+
+// The glazing page of a user library: a glazing marked "CHANGE = NO" shows its name and U
+// read-only while its solar factor and "Aceptar" stay on; "Aceptar" with the solar factor
+// cleared asks for it and keeps the stored value.
+TEST_F(VorkMainTest, PaginaDelVidrioFijo) {
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ObjetoBase* vidrio = v->dameControlador().dameGestor().dameAcristalamientos()->buscarEntrada("V");
+    for (const bool puede : {true, false}) {
+        SCOPED_TRACE(puede);
+        vidrio->ponBooleano("puedeCambiar", puede);
+        ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles", "V"}));
+        QApplication::processEvents();
+        EXPECT_EQ(hijo<QLineEdit>(*v, "edNombreProp")->isEnabled(), puede);
+        EXPECT_EQ(hijo<QLineEdit>(*v, "Conductancia")->isEnabled(), puede);
+        EXPECT_TRUE(hijo<QLineEdit>(*v, "Factor solar")->isEnabled());
+        EXPECT_TRUE(hijo<QPushButton>(*v, "btnAceptarProp")->isEnabled());
+    }
+    captura(principal, "vidrio_fijo.png");
+    hijo<QLineEdit>(*v, "Factor solar")->clear();
+    ui.vaciar();
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QTest::qWait(10);
+    ASSERT_EQ(ui.dameMensajes().size(), 1u);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Introduzca el valor del factor solar");
+    float factor = 0;
+    vidrio->dameReal("Factor solar", factor);
+    EXPECT_FLOAT_EQ(factor, 0.75f);
+    EXPECT_EQ(hijo<QLineEdit>(*v, "Factor solar")->text(), "0.750");
+}
+
+// "Cambiar grupo" from the tree's menu: the name typed in the group dialog renames the
+// group node, and its entries follow.
+TEST_F(VorkMainTest, CambiarGrupoDesdeElMenu) {
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles"}));
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        auto* caja = d->findChild<QLineEdit*>();
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->text(), "Dobles");
+        caja->setText("Triples");
+        QTest::keyClick(caja, Qt::Key_Return);
+    });
+    v->ejecutarMenu("Cambiar grupo Vidrio");
+    EXPECT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Triples", "V"}));
+    EXPECT_EQ(v->dameControlador().dameGestor().dameAcristalamientos()->buscarEntrada("V")->dameGrupo(), "Triples");
+}
