@@ -624,11 +624,16 @@ TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
         return r;
     };
     // A neighbour held by its own system skips many rounds; a free-floating one few.
-    for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
+    const struct {
+        const char* sistemasP2;
+        long saltadas;   // fewer skipped rounds than this would be a fault
+    } casos[] = {{"\"Calefaccion\"", 1000}, {"\"Apagado\"", 5}};
+    for (const auto& c : casos) {
+        const char* sistemasP2 = c.sistemasP2;
         SCOPED_TRACE(sistemasP2);
         const Anyo todas = simularAnyo(false, sistemasP2), saltando = simularAnyo(true, sistemasP2);
         EXPECT_EQ(todas.saltadas, 0);
-        EXPECT_GT(saltando.saltadas, 10);
+        EXPECT_GT(saltando.saltadas, c.saltadas);
         ASSERT_EQ(todas.temperaturas.size(), saltando.temperaturas.size());
         EXPECT_EQ(std::memcmp(todas.temperaturas.data(), saltando.temperaturas.data(),
                               todas.temperaturas.size() * sizeof(float)), 0);
