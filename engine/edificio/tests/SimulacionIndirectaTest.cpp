@@ -419,7 +419,9 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
                 if (peso > 0.0f) {
                     EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
                 } else {
-                    EXPECT_LT(estacionaria, -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f);
+                    // Up to the float rounding of a load that may sit on this bound.
+                    const float soloConvectiva = -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f;
+                    EXPECT_LT(estacionaria, soloConvectiva + 1e-5f * std::fabs(soloConvectiva));
                     EXPECT_GT(estacionaria, esperada);
                 }
             }
