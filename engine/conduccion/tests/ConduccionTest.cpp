@@ -297,6 +297,30 @@ TEST(FuncTran, AjusteDeSeries) {
     }
 }
 
+// A room's response of three decays whose shares move a little from one case to the
+// next: the fit keeps one order all along, its slowest pole the slowest decay, and no
+// pole repeats the one before it. The search once refused its steadiest ratio when it lay
+// above the last pole, and ended there: the order hopped between neighbouring cases.
+TEST(FuncTran, OrdenDelAjusteEstableEntreVecinos) {
+    const double razones[] = {0.968, 0.898, 0.83};
+    std::set<int> ordenes;
+    for (int paso = 0; paso <= 20; ++paso) {
+        SCOPED_TRACE(paso);
+        const double compartida = 0.3 + 0.01 * paso;
+        const double pesos[] = {1.0, compartida, 0.8 - compartida};
+        std::vector<float> s(100);
+        for (size_t t = 0; t < s.size(); ++t)
+            for (int k = 0; k < 3; ++k) s[t] += float(pesos[k] * std::pow(razones[k], double(t)));
+        FuncTran f(10, 4, 12);
+        f.ajustarSerie(4, 6, 12, int(s.size()), s.data(), 0.0f);
+        ordenes.insert(f.dameNumPolos());
+        ASSERT_GE(f.dameNumPolos(), 1);
+        EXPECT_NEAR(f.damePolos()[0], razones[0], 0.002);
+        for (int p = 1; p < f.dameNumPolos(); ++p) EXPECT_LT(f.damePolos()[size_t(p)], f.damePolos()[size_t(p - 1)] - 0.005);
+    }
+    EXPECT_EQ(ordenes.size(), 1u);
+}
+
 TEST(FuncTran, FiltrarSerieUsaVeinticuatroTerminos) {
     const int m = 40;
     std::vector<float> num(30, 1.0f), den = {1.0f}, x(m, 0.0f), y(m, 0.0f);
