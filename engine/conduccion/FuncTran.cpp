@@ -81,6 +81,9 @@ void numeradorPrimerDia(int a, const float* v, const float* x, const float* hx, 
     }
 }
 constexpr int maxCorrecciones = 100;
+// Numerator terms cut off a fitted self series, and a cross series' share of its largest term.
+constexpr double corteAbsoluto = 1e-5;
+constexpr double corteRelativo = 1e-10;
 // Least gap between a fitted pole and the one before it.
 constexpr double separacionPolos = 0.01;
 
@@ -772,9 +775,14 @@ void FuncTran::ajustarGanancia2(int inicioAjuste, double objetivoTotal, bool inv
     signoInvertido = invertido;
     if (invertido)
         for (int k = 0; k < numNum; ++k) num[size_t(k)] = -num[size_t(k)];
+    // A cross series is cut below a share of its largest term: its terms all lie far below
+    // a fixed cut-off for ground build-ups and multi-leaf walls, which ended it early.
+    double mayor = 0.0;
+    for (int k = 0; k <= e; ++k) mayor = std::max(mayor, std::fabs(num[size_t(k)]));
+    const double corte = invertido ? corteAbsoluto : corteRelativo * mayor;
     for (int correcciones = 0;; ++correcciones) {
         for (int k = inicio; k <= e; ++k)
-            if (std::fabs(num[size_t(k)]) < 0.00001) {
+            if (std::fabs(num[size_t(k)]) < corte) {
                 e = truncarDesde(k, e);
                 break;
             }

@@ -419,9 +419,10 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
                 if (peso > 0.0f) {
                     EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
                 } else {
-                    // Up to the float rounding of a load that may sit on this bound.
+                    // A load that sits on this bound is held to it within the 0.1 % to which the
+                    // fit of the room's coefficients keeps their steady gain.
                     const float soloConvectiva = -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f;
-                    EXPECT_LT(estacionaria, soloConvectiva + 1e-5f * std::fabs(soloConvectiva));
+                    EXPECT_LT(estacionaria, soloConvectiva + 1e-3f * std::fabs(soloConvectiva));
                     EXPECT_GT(estacionaria, esperada);
                 }
             }
