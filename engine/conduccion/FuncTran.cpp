@@ -81,6 +81,11 @@ void numeradorPrimerDia(int a, const float* v, const float* x, const float* hx, 
     }
 }
 constexpr int maxCorrecciones = 100;
+// Numerator terms cut off a fitted self series, and a cross series' share of its largest term.
+constexpr double corteAbsoluto = 1e-5;
+constexpr double corteRelativo = 1e-10;
+// Least gap between a fitted pole and the one before it.
+constexpr double separacionPolos = 0.01;
 
 // One series being filtered. Several filters run side by side, hour by hour, so that each
 // one's chain of subtractions overlaps the others'.
@@ -623,9 +628,15 @@ bool FuncTran::esSerieNula(int inicioAjuste) {
 void FuncTran::extraerPolos() {
     std::vector<double>& s = serie;
     const int m = std::min(longitudSerie, 100);
-    int jCandidato = 0;
-    double rCandidato = 0.0;
     for (int p = 0; p < maxPolos; ++p) {
+        // Only a ratio the pole could take competes: a steadier one it would refuse (growing,
+        // above the last pole, at the series' end) once ended the search, so the order hopped
+        // from one input to the next.
+        const auto admisible = [&](int j, double q) {
+            return j > 1 && q < 1.0 && (p == 0 || (q < polos[size_t(p - 1)] - separacionPolos && j < m - 1));
+        };
+        int jCandidato = 0;
+        double rCandidato = 0.0;
         double mejor = 1e10;
         double anterior = 1.0;
         bool anteriorValido = true;
@@ -638,7 +649,7 @@ void FuncTran::extraerPolos() {
                     valido = true;
                     const double rel = std::fabs(q - anterior) / anterior;
                     anterior = q;
-                    if (rel < mejor && rel > 0.0 && anteriorValido) {
+                    if (rel < mejor && rel > 0.0 && anteriorValido && admisible(j, q)) {
                         mejor = rel;
                         jCandidato = j;
                         rCandidato = q;
@@ -647,10 +658,7 @@ void FuncTran::extraerPolos() {
             }
             anteriorValido = valido;
         }
-        // A ratio of exactly 1 has no time constant: it ends the search like a growing one.
-        const bool aceptado = jCandidato > 1 && rCandidato < 1.0 &&
-                              (p == 0 || (rCandidato <= polos[size_t(p - 1)] && jCandidato < m - 1));
-        if (!aceptado) break;
+        if (jCandidato == 0) break;
         polos[size_t(p)] = rCandidato;
         if (p == 0 && total == 0.0) {
             double suma = s[size_t(jCandidato)] / (1.0 - rCandidato);
@@ -767,9 +775,14 @@ void FuncTran::ajustarGanancia2(int inicioAjuste, double objetivoTotal, bool inv
     signoInvertido = invertido;
     if (invertido)
         for (int k = 0; k < numNum; ++k) num[size_t(k)] = -num[size_t(k)];
+    // A cross series is cut below a share of its largest term: its terms all lie far below
+    // a fixed cut-off for ground build-ups and multi-leaf walls, which ended it early.
+    double mayor = 0.0;
+    for (int k = 0; k <= e; ++k) mayor = std::max(mayor, std::fabs(num[size_t(k)]));
+    const double corte = invertido ? corteAbsoluto : corteRelativo * mayor;
     for (int correcciones = 0;; ++correcciones) {
         for (int k = inicio; k <= e; ++k)
-            if (std::fabs(num[size_t(k)]) < 0.00001) {
+            if (std::fabs(num[size_t(k)]) < corte) {
                 e = truncarDesde(k, e);
                 break;
             }

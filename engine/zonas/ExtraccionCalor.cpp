@@ -25,8 +25,7 @@ bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>
     const auto distintos = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b); };
     const size_t n = conductancias.size();
     if (acopleValido_ && n == conductanciasAcople_.size()) {
-        std::uint32_t diferencia = distintos(acople[0], acople_[0]) | distintos(acople[1], acople_[1]) |
-                                   distintos(acople[2], acople_[2]);
+        std::uint32_t diferencia = distintos(acople[0], acople_[0]) | distintos(acople[1], acople_[1]);
         for (size_t j = 0; j < n; ++j) diferencia |= distintos(conductancias[j], conductanciasAcople_[j]);
         if (diferencia == 0) return true;
     }
@@ -40,20 +39,26 @@ bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>
 void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
     Hora& h = horas_[size_t(t)];
     h.q = h.qc + roCp * caudal * (tPrima - tRef);
-    if (mismoAcople({0.0f, roCp, caudal}, sinConductancias_)) return;
-    gTrabajo_ = factores_.g;
-    nGTrabajo_ = factores_.nG;
-    const int n = std::min(factores_.nW, factores_.nG);
-    for (int k = 0; k < n; ++k) gTrabajo_[size_t(k)] += roCp * factores_.w[size_t(k)] * caudal;
+    h.aire = roCp * caudal;
+    // With the present hour's air on every past deviation, a flow that changes by the hour
+    // carries heat no air brings.
+    aireEstandar_.resize(size_t(std::max(factores_.nW, 1)));
+    for (int j = 0; j < int(aireEstandar_.size()); ++j)
+        aireEstandar_[size_t(j)] = j <= t ? horas_[size_t(t - j)].aire : anilloAire_[size_t(j - t)];
+    acoplar(0.0f, aireEstandar_, 0.0f);
 }
 
 void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k) {
     Hora& h = horas_[size_t(t)];
     h.q = h.qc + ganancias;
-    if (mismoAcople({1.0f, k, 0.0f}, conductancias)) return;
-    // G = g + W(z) C + K (1 - 1/z) W(z). For a first-order denominator this is g0 + C + K,
-    // g1 + w1 C' - K (1 - w1), g2 - K w1; keeping only those terms with a fitted
-    // higher-order denominator would make the air loop run away.
+    acoplar(1.0f, conductancias, k);
+}
+
+void ExtraccionCalor::acoplar(float tipo, const std::vector<float>& conductancias, float k) {
+    if (mismoAcople({tipo, k}, conductancias)) return;
+    // For a first-order denominator G is g0 + C + K, g1 + w1 C' - K (1 - w1), g2 - K w1;
+    // keeping only those terms with a fitted higher-order denominator would make the air
+    // loop run away.
     const auto& w = factores_.w;
     gTrabajo_ = factores_.g;   // in place: its room is kept from hour to hour
     const int n = std::min(factores_.nW + 1, int(gTrabajo_.size()));
@@ -150,8 +155,10 @@ void ExtraccionCalor::iniciarHistoria(float relajacion) {
     const float a = relajacion;
     for (int k = 0; k < std::min(factores_.nW, 24); ++k)
         anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * horas_[size_t(24 - k)].n;
-    for (int k = 0; k < std::min(nGTrabajo_, 24); ++k)
+    for (int k = 0; k < std::min(nGTrabajo_, 24); ++k) {
         anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * horas_[size_t(24 - k)].d;
+        anilloAire_[size_t(k)] = horas_[size_t(24 - k)].aire;
+    }
     cambiarSumas();
 }
 

@@ -37,7 +37,8 @@ public:
     void ponSumaUA(float sumaUA) { sumaUA_ = sumaUA; }
 
     // Outdoor air with standard factors: flow caudal (m3/s) at temperature tPrima,
-    // roCp the air's volumetric heat capacity at tPrima (J/m3K).
+    // roCp the air's volumetric heat capacity at tPrima (J/m3K). Each past deviation is
+    // coupled with its own hour's outdoor air.
     void acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal);
     // Room-air coefficients of own factors: conductancias[j] is the zone's conductance
     // to outside air and neighbours (W/K) j hours before t, k its furniture capacity (W/K);
@@ -72,6 +73,7 @@ private:
         float n = 0, e = 0;    // net heat into the air, system load
         float d = 0;           // deviation of the air from its reference temperature
         float flotante = 0;    // the air's temperature without the system
+        float aire = 0;        // outdoor-air conductance of the standard coupling (W/K)
         bool encendido = true;
     };
 
@@ -94,10 +96,13 @@ private:
         }
         return s;
     }
-    // What G is built from besides the factors: the coupling's kind (0 standard, 1 own)
-    // and its values. A coupling with the same ones, bit for bit, keeps G.
-    using Acople = std::array<float, 3>;
+    // What G is built from besides the factors and conductances: the coupling's kind
+    // (0 standard, 1 own) and its furniture capacity. A coupling with the same ones and the
+    // same conductances, bit for bit, keeps G.
+    using Acople = std::array<float, 2>;
     bool mismoAcople(const Acople& acople, const std::vector<float>& conductancias);
+    // G = g + W(z) C + K (1 - 1/z) W(z), conductancias[j] the C of j hours before.
+    void acoplar(float tipo, const std::vector<float>& conductancias, float k);
     void cambiarSumas() { ++version_; }
     // A step of another hour than the last one changes what the sums read.
     void entrarEnHora(int t);
@@ -115,7 +120,7 @@ private:
     bool acopleValido_ = false;
     Acople acople_{};
     std::vector<float> conductanciasAcople_;
-    const std::vector<float> sinConductancias_;
+    std::vector<float> aireEstandar_;   // the standard coupling's conductances, j hours back
     // Changes with G, the factors, the history before hour 0 and the hour stepped: the sums
     // below are kept while it holds.
     std::uint64_t version_ = 0;
@@ -132,7 +137,7 @@ private:
         float n = 0;
     };
     ExtraccionConsigna extraccionConsigna_;
-    Anillo anilloN_{}, anilloD_{};
+    Anillo anilloN_{}, anilloD_{}, anilloAire_{};
     int reposiciones_ = 0;
 };
 

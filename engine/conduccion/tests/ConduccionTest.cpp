@@ -15,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -252,6 +253,58 @@ TEST(SeriesConduccion, FuncionesDeTransferenciaComoDiferenciasFinitas) {
     }
 }
 
+// The cross response to a unit pulse on face 0, the fitted series' against the
+// finite-difference model's, over the hours fitted: the rms of the difference within
+// 0.1 % of the model's rms, for a ground build-up (a metre of soil under a slab) and a
+// three-leaf wall, whose cross coefficients all lie far below 1e-5. An absolute cut-off
+// ended their numerators early, and the cross response was 6 to 15 % off though its
+// steady gain was exact.
+TEST(SeriesConduccion, RespuestaCruzadaComoDiferenciasFinitas) {
+    Global2 g;
+    struct Caso {
+        const char* nombre;
+        CapasConstruccion capas;
+    };
+    const Caso casos[] = {
+        {"suelo sobre terreno",
+         {{1.0f, 0.15f, 0.04f, 0.05f}, {2.0f, 1.65f, 0.035f, 1.4f}, {2000.0f, 2300.0f, 30.0f, 2000.0f},
+          {1000.0f, 1000.0f, 1450.0f, 1000.0f}}},
+        {"muro de sotano",
+         {{1.0f, 0.3f, 0.05f}, {2.0f, 2.3f, 0.035f}, {2000.0f, 2400.0f, 30.0f}, {1000.0f, 1000.0f, 1450.0f}}},
+        {"muro de tres hojas",
+         {{0.115f, 0.05f, 0.115f, 0.05f, 0.115f},
+          {0.85f, 0.035f, 0.85f, 0.035f, 0.85f},
+          {1800.0f, 30.0f, 1800.0f, 30.0f, 1800.0f},
+          {840.0f, 1450.0f, 840.0f, 1450.0f, 840.0f}}},
+        {"muro de tres capas", muroTresCapas()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const AjusteConduccion ajuste = ajusteMuro();
+        const int n = ajuste.numPasos;
+        const auto s = derivarSeriesConduccion(g, c.capas, transmitancia(c.capas), ajuste);
+        auto m = modelo(g, c.capas);
+        std::vector<double> pulso(size_t(n), 0.0), cero(pulso), q0(pulso), q1(pulso);
+        pulso[0] = 1.0;
+        m.simular(q0.data(), q1.data(), pulso.data(), cero.data(), n);
+        std::vector<double> y(size_t(n), 0.0);
+        double error = 0.0, escala = 0.0;
+        for (int t = 0; t < n; ++t) {
+            double v = t < s.n ? s.y[size_t(t)] : 0.0;
+            for (int k = 1; k < s.n && k <= t; ++k) v -= s.d[size_t(k)] * y[size_t(t - k)];
+            y[size_t(t)] = v;
+            error += (v - q1[size_t(t)]) * (v - q1[size_t(t)]);
+            escala += q1[size_t(t)] * q1[size_t(t)];
+        }
+        const double u = transmitancia(c.capas);
+        const double ganancia = std::accumulate(s.y.begin(), s.y.end(), 0.0) / std::accumulate(s.d.begin(), s.d.end(), 0.0);
+        std::printf("%-20s %2d terminos, error cuadratico medio %.4f %%, ganancia %.5f de U %.5f\n", c.nombre, s.n,
+                    100.0 * std::sqrt(error / escala), ganancia, u);
+        EXPECT_NEAR(ganancia, u, 0.002 * u);
+        EXPECT_LT(std::sqrt(error / escala), 0.001);
+    }
+}
+
 TEST(SeriesConduccion, CatalogoDerivaUnaVezPorConstruccion) {
     Global2 g;
     CatalogoFuncionesTransferencia catalogo;
@@ -295,6 +348,30 @@ TEST(FuncTran, AjusteDeSeries) {
         EXPECT_EQ(nd, 1);
         EXPECT_NEAR(std::accumulate(num.begin(), num.end(), 0.0), f.dameTotal(), 0.001 * f.dameTotal());
     }
+}
+
+// A room's response of three decays whose shares move a little from one case to the
+// next: the fit keeps one order all along, its slowest pole the slowest decay, and no
+// pole repeats the one before it. The search once refused its steadiest ratio when it lay
+// above the last pole, and ended there: the order hopped between neighbouring cases.
+TEST(FuncTran, OrdenDelAjusteEstableEntreVecinos) {
+    const double razones[] = {0.968, 0.898, 0.83};
+    std::set<int> ordenes;
+    for (int paso = 0; paso <= 20; ++paso) {
+        SCOPED_TRACE(paso);
+        const double compartida = 0.3 + 0.01 * paso;
+        const double pesos[] = {1.0, compartida, 0.8 - compartida};
+        std::vector<float> s(100);
+        for (size_t t = 0; t < s.size(); ++t)
+            for (int k = 0; k < 3; ++k) s[t] += float(pesos[k] * std::pow(razones[k], double(t)));
+        FuncTran f(10, 4, 12);
+        f.ajustarSerie(4, 6, 12, int(s.size()), s.data(), 0.0f);
+        ordenes.insert(f.dameNumPolos());
+        ASSERT_GE(f.dameNumPolos(), 1);
+        EXPECT_NEAR(f.damePolos()[0], razones[0], 0.002);
+        for (int p = 1; p < f.dameNumPolos(); ++p) EXPECT_LT(f.damePolos()[size_t(p)], f.damePolos()[size_t(p - 1)] - 0.005);
+    }
+    EXPECT_EQ(ordenes.size(), 1u);
 }
 
 TEST(FuncTran, FiltrarSerieUsaVeinticuatroTerminos) {

@@ -2,7 +2,7 @@
 // the direct method on the same box, with and without night ventilation. The box of
 // caja.inp with block walls and concrete slabs behind their insulation, heated to 20 C and
 // cooled to 25 C all year in Madrid.
-#include "ConstruccionPrueba.h"
+#include "CajasAnuales.h"
 
 #include "engine/zonas/Zona.h"
 
@@ -15,43 +15,6 @@ using namespace holva;
 
 namespace {
 
-struct Anual {
-    double calefaccion = 0, refrigeracion = 0;   // kWh, both positive
-    double almacenado = 0;                       // kWh the room's balance leaves unexplained
-    std::vector<double> horas;                   // W given to the room, hour by hour
-    bool finito = true;
-};
-
-void sumar(Anual& a, double calor) {   // W given to the room
-    a.horas.push_back(calor);
-    if (!std::isfinite(calor)) a.finito = false;
-    (calor > 0 ? a.calefaccion : a.refrigeracion) += std::fabs(calor) / 1000.0;
-}
-
-
-// The installed defaults without linear bridges: the direct method carries none.
-const ValoresPorDefecto& sinPuentes() {
-    static const ValoresPorDefecto d = [] {
-        ValoresPorDefecto v = defectosInstalados();
-        std::fill(v.ttl.begin(), v.ttl.end(), 0.0f);
-        return v;
-    }();
-    return d;
-}
-
-// Annual heating and cooling by the zone's own weighting factors.
-Anual porFactores(const std::string& texto) {
-    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
-    p.edificio->simular(nullptr, "");
-    const Zona& z = *p.edificio->dameZona(0);
-    Anual a;
-    for (int h = 0; h < p.global->dameNumHoras(); ++h) {
-        sumar(a, -z.dameCargaSistema(h));
-        a.almacenado += z.ajustarDesglose(h).c[8] * z.dameArea() / 1000.0;
-    }
-    return a;
-}
-
 // The same by the direct method: the sensible loads of the zone's result lines.
 Anual porPasos(const std::string& texto) {
     ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
@@ -63,35 +26,6 @@ Anual porPasos(const std::string& texto) {
     for (const HoraDirecta& h : horas) sumar(a, h.sensible);
     EXPECT_EQ(horas.size(), 8760u);
     return a;
-}
-
-std::string cajaPesada() {
-    std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
-    caja = cambiar(caja, "  END-MONTH = 1\n  END-DAY = 31\n", "  END-MONTH = 12\n  END-DAY = 31\n");
-    caja = cambiar(caja, "\"D40\" = DAY-SCHEDULE-PD\n  VALUES = ( 40 )", "\"D40\" = DAY-SCHEDULE-PD\n  VALUES = ( 25 )");
-    caja = cambiar(caja, "\"Fachada\" = LAYERS\n  MATERIAL = ( \"Ladrillo\", \"Aislante\", \"Ladrillo\" )\n"
-                         "  THICKNESS = ( 0.115, 0.06, 0.115 )\n  ..\n",
-                   "\"Fachada\" = LAYERS\n  MATERIAL = ( \"Aislante\", \"Bloque\" )\n  THICKNESS = ( 0.06, 0.25 )\n  ..\n"
-                   "\"Bloque\" = MATERIAL\n  TYPE = PROPERTIES\n  THICKNESS = 0.25\n  CONDUCTIVITY = 1.1\n"
-                   "  DENSITY = 2000\n  SPECIFIC-HEAT = 1000\n  ..\n"
-                   "\"Hormigon\" = MATERIAL\n  TYPE = PROPERTIES\n  THICKNESS = 0.2\n  CONDUCTIVITY = 1.65\n"
-                   "  DENSITY = 2300\n  SPECIFIC-HEAT = 1000\n  ..\n"
-                   "\"Losa\" = LAYERS\n  MATERIAL = ( \"Aislante\", \"Hormigon\" )\n  THICKNESS = ( 0.12, 0.2 )\n  ..\n"
-                   "\"CLosa\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
-                   "\"Noche\" = DAY-SCHEDULE-PD\n  VALUES = ( 1, &D, &D, &D, &D, &D, &D, 0.05, &D, &D, &D, &D, &D, &D, "
-                   "&D, &D, &D, &D, &D, &D, &D, &D, 1, &D )\n  ..\n"
-                   "\"SNoche\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"Noche\" )\n  ..\n"
-                   "\"NOCHE\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"SNoche\" )\n  ..\n");
-    for (const char* superficie : {"\"Cubierta\" = ROOF", "\"Suelo\" = EXTERIOR-WALL"})
-        caja = cambiar(caja, std::string(superficie) + "\n      CONSTRUCTION = \"CFachada\"",
-                       std::string(superficie) + "\n      CONSTRUCTION = \"CLosa\"");
-    return caja;
-}
-
-// Four air changes an hour from 22 h to 7 h, a twentieth of that by day.
-std::string ventiladaDeNoche(const std::string& caja) {
-    return cambiar(cambiar(caja, "AIR-CHANGES/HR = 0", "AIR-CHANGES/HR = 4"), "INF-SCHEDULE = \"UNO\"",
-                   "INF-SCHEDULE = \"NOCHE\"");
 }
 
 void imprimir(const char* caso, const Anual& propios, const Anual& directo) {

@@ -419,7 +419,10 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
                 if (peso > 0.0f) {
                     EXPECT_NEAR(estacionaria, esperada, 0.002f * std::fabs(esperada));
                 } else {
-                    EXPECT_LT(estacionaria, -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f);
+                    // A load that sits on this bound is held to it within the 0.1 % to which the
+                    // fit of the room's coefficients keeps their steady gain.
+                    const float soloConvectiva = -(conductanciaCaja(e, e.defectos.hcInt) + aire) * 20.0f;
+                    EXPECT_LT(estacionaria, soloConvectiva + 1e-3f * std::fabs(soloConvectiva));
                     EXPECT_GT(estacionaria, esperada);
                 }
             }
@@ -624,11 +627,16 @@ TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
         return r;
     };
     // A neighbour held by its own system skips many rounds; a free-floating one few.
-    for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
+    const struct {
+        const char* sistemasP2;
+        long saltadas;   // fewer skipped rounds than this would be a fault
+    } casos[] = {{"\"Calefaccion\"", 1000}, {"\"Apagado\"", 5}};
+    for (const auto& c : casos) {
+        const char* sistemasP2 = c.sistemasP2;
         SCOPED_TRACE(sistemasP2);
         const Anyo todas = simularAnyo(false, sistemasP2), saltando = simularAnyo(true, sistemasP2);
         EXPECT_EQ(todas.saltadas, 0);
-        EXPECT_GT(saltando.saltadas, 10);
+        EXPECT_GT(saltando.saltadas, c.saltadas);
         ASSERT_EQ(todas.temperaturas.size(), saltando.temperaturas.size());
         EXPECT_EQ(std::memcmp(todas.temperaturas.data(), saltando.temperaturas.data(),
                               todas.temperaturas.size() * sizeof(float)), 0);
