@@ -142,10 +142,11 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     d->ForjadosExteriores = "Forjado sobre espacio exterior con EPS 6 cm";
     d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
     d->MedianerasConstruccion = "Medianera LP con MW 4 cm";
-    d->VTipo = "RPT 4-12 + Doble bajo emisivo 4-12-4";
+    d->VTipo = "Madera MB + Doble bajo emisivo 4-16-4";
     for (const std::string* c : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->ForjadosTerreno})
         EXPECT_NE(ventana->dameProyecto().dameLibreria().buscar(Layers::codigo, *c), nullptr) << *c;
 
+    ventana->resize(1600, 1000);
     abrir3D();
     editor->ponDialogoPlanta([](Planta& p) {
         p.ponTexto("AlturaEspacios", "2.7");
@@ -160,6 +161,13 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     editor->dameAccion("btnCrearPlanta")->trigger();
     contorno({{0, 0}, {10, 0}, {10, 8}});
     foto("casa_dibujando_planta.png");
+    // At 1600 px the pointer's X, Y and Z stay in sight.
+    for (const char* caja : {"stX", "stY", "stZ"}) {
+        auto* lectura = editor->findChild<QLineEdit*>(caja);
+        ASSERT_NE(lectura, nullptr);
+        EXPECT_FALSE(lectura->visibleRegion().isEmpty()) << caja;
+    }
+    editor->window()->grab().save(QString(ZENDA_TEST_TMP) + "/casa_editor_1600.png");
     teclear(0, 8);
     editor->dameAccion("btnCrearPlanta")->trigger();
     Planta* p01 = planta("P01");
