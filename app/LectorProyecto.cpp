@@ -13,8 +13,14 @@
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "common/Version.h"
-#include "library/PuenteTermico.h"
+#include "library/Acristalamiento.h"
+#include "library/CatalogoLibreria.h"
+#include "library/CopiaLibreria.h"
 #include "library/GestorBD.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/Marco.h"
+#include "library/PuenteTermico.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
@@ -64,6 +70,22 @@ void cargarPuentesEstandar(const Directorios& carpetas) {
         return;
     }
     estandar->leer(&l);
+}
+
+// Every closure, opening type, glazing and frame of the standard catalogue copied into
+// the project library (closures with their materials), as the library manager's ">>"
+// does family by family.
+void copiarCatalogo(const Directorios& carpetas, GestorBD& destino) {
+    const std::string nombre = CatalogoLibreria::dameNombreFichero();
+    if (nombre.empty()) return;
+    GestorBD catalogo("USUARIO", 2);
+    if (!catalogo.cargar(resolverRuta(carpetas.dameRutaLIB(""), nombre))) return;
+    for (int codigo : {Layers::codigo, Acristalamiento::codigo, Marco::codigo, Hueco::codigo}) {
+        bdLibreria* lista = catalogo.dameLista(codigo);
+        ListaTextos nombres;
+        for (int i = 0; lista && i < lista->dameNumeroHijos(); ++i) nombres.push_back(lista->dameHijo(i)->dameNombre());
+        copiarEntradas(nombres, codigo, catalogo, destino);
+    }
 }
 
 }  // namespace
@@ -245,11 +267,15 @@ bool LectorProyecto::leerPlantas(LeerBDL& l, Edificio* edificio) {
 
 // The zone's library values first; the project's own records then override them.
 void LectorProyecto::leerPuentesTermicos(LeerBDL& l, Edificio* edificio) {
+    asignarPuentesZona(edificio);
+    proyecto_.damePuentes().leer(&l);
+}
+
+void LectorProyecto::asignarPuentesZona(Edificio* edificio) {
     std::string zona;
     edificio->dameTexto("Zona", zona);
     cargarPuentesEstandar(carpetas_);
     proyecto_.damePuentes().asignarPorZona(zona);
-    proyecto_.damePuentes().leer(&l);
 }
 
 // Space groups and the descriptions of operating conditions; conditions and annual
@@ -334,7 +360,9 @@ bool LectorProyecto::nuevoProyecto() {
         return false;
     }
     proyecto_.ponFichero("Defecto");
-    Edificio::dameInstancia("Edificio");
+    // As an opened project: the standard constructions on offer and the bridges of the zone.
+    asignarPuentesZona(Edificio::dameInstancia("Edificio"));
+    copiarCatalogo(carpetas_, proyecto_.dameLibreria());
     if (!bdCondicionOperacion::dameInstancia(0)->estaCargada()) cargarCondicionesEstandar(carpetas_);
     if (dameVersion().dameCodigoVersion() == 1) {
         bdCondicionOperacion::dameInstancia(3)->copiarFaltantes(bdCondicionOperacion::dameInstancia(0));

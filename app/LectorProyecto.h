@@ -30,7 +30,8 @@ public:
     bool leerProyecto(const std::string& fichero);
 
     // "Nuevo": empties the model and starts a project "Defecto" from the defaults of the
-    // LIB folder's VDef.dat. False, with the user told and the project left empty, when
+    // LIB folder's VDef.dat, with the standard catalogue's closures, glazings, frames and
+    // opening types in its library and the thermal bridges of its climatic zone. False, with the user told and the project left empty, when
     // that file cannot be read or has no readable DEFECTOS record.
     bool nuevoProyecto();
 
@@ -67,6 +68,8 @@ private:
     Edificio* leerEdificio(LeerBDL& l, bool demanda);
     bool leerPlantas(LeerBDL& l, Edificio* edificio);
     void leerPuentesTermicos(LeerBDL& l, Edificio* edificio);
+    // The standard bridges read once, then the values of the building's zone.
+    void asignarPuentesZona(Edificio* edificio);
     bool leerCondicionesProyecto(LeerBDL& l);
 
     Proyecto& proyecto_;

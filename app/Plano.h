@@ -49,6 +49,10 @@ public:
     // Metres per pixel of a picture.
     void ponEscala(float unidad) { unidad_ = unidad; }
     void ponCota(float cota) { cota_ = cota; }
+    void ponOrigen(float x, float y) {
+        origenX_ = x;
+        origenY_ = y;
+    }
     void ponPrimerPunto(Punto p) { punto1_ = p; }
     void ponSegundoPunto(Punto p) { punto2_ = p; }
     void ponReferencia(bool referencia) { esReferencia_ = referencia; }

@@ -77,6 +77,8 @@ void Descripcion::ponTexto(const std::string& p, const std::string& valor) {
     else if (aceptarTecleado(valor)) localidadElegida = valor;
 }
 
+void Descripcion::ponLocalidadPostal(const std::string& valor) { propiedades().ponTexto(*this, "Localidad", valor); }
+
 void Descripcion::leer(LeerBDL* lector) { propiedades().leer(*this, lector); }
 
 void Descripcion::escribir(FILE* f) {

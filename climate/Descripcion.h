@@ -43,6 +43,8 @@ public:
     // community, telephone, and the building's own "Tipo edificio" text.
     void listarDatosInforme(ListaTextos& lista, const std::string& tipoEdificioDelEdificio) const;
 
+    // The typed postal locality (LOCALITY), refused as the other texts are.
+    void ponLocalidadPostal(const std::string& valor);
     // The locality chosen from the localities list, and whether there is one.
     const std::string& dameLocalidadElegida() const { return localidadElegida; }
     bool tieneLocalidad() const;

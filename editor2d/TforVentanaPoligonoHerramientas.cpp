@@ -111,7 +111,7 @@ void TforVentanaPoligono::cargarPlano() {
         fichero = elegirPlano_(dxf);
     } else {
         QString filtro;
-        const QString nombre = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir fichero KOLF"), QString(),
+        const QString nombre = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir plano"), QString(),
                                                             QStringLiteral("Bitmap (*.bmp);;AutoCad DXF (*.dxf)"),
                                                             &filtro);
         dxf = filtro.contains("dxf");

@@ -93,6 +93,7 @@ bool ActoresPlano::cargarImagen(const std::string& fichero, float cota) {
 bool ActoresPlano::cargarDXF(float cota, const DibujoDXF& dibujo, const std::array<float, 2>& extMin,
                              const std::array<float, 2>& extMax, std::vector<std::string> capas) {
     if (!plano_.cargarDXF(cota, extMin, extMax, std::move(capas))) return false;
+    dibujo_ = dibujo;
     construirRectangulo();
     vtkNew<vtkPolyDataMapper> mapeadorPlano;
     mapeadorPlano->SetInputData(rectangulo_);
@@ -165,6 +166,18 @@ void ActoresPlano::ponerCono(vtkSmartPointer<vtkActor>& actor, const std::option
     actor = vtkSmartPointer<vtkActor>::New();
     actor->SetMapper(mapeador);
     actor->GetProperty()->SetColor(color[0], color[1], color[2]);
+}
+
+std::vector<TrazoPlano> ActoresPlano::dameTrazos() const {
+    std::vector<TrazoPlano> trazos;
+    if (plano_.dameFormato() != Plano::Formato::dxf) return trazos;
+    const float x = plano_.dameOrigenX(), y = plano_.dameOrigenY();
+    for (const auto& [i, j] : dibujo_.segmentos) {
+        const auto& a = dibujo_.puntos[i];
+        const auto& b = dibujo_.puntos[j];
+        trazos.push_back({{a[0] + x, a[1] + y}, {b[0] + x, b[1] + y}});
+    }
+    return trazos;
 }
 
 void ActoresPlano::actualizar() {

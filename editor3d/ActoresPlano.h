@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor3d/nucleo/AjustePuntos.h"
+
 #include "app/Plano.h"
 #include "editor3d/nucleo/LeerDXF.h"
 
@@ -41,6 +43,10 @@ public:
     // Brings the actors to the plan's scale, level, offset, points and visibility.
     void actualizar();
 
+    // The drawing's lines in plan coordinates (m): its points moved by the plan's offset.
+    // None for a picture.
+    std::vector<TrazoPlano> dameTrazos() const;
+
     vtkActor* dameActorPlano() const { return actorPlano_; }
     vtkActor* dameActorLineas() const { return actorLineas_; }
     vtkActor* dameCono(int punto) const { return punto == 1 ? cono1_ : cono2_; }
@@ -56,6 +62,7 @@ private:
     vtkNew<vtkPolyData> rectangulo_;
     vtkSmartPointer<vtkTexture> textura_;
     vtkSmartPointer<vtkActor> actorPlano_, actorLineas_, cono1_, cono2_;
+    DibujoDXF dibujo_;
 };
 
 // Line geometry of the DXF reader as VTK poly data: points and two-point line cells.

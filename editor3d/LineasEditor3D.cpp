@@ -156,6 +156,14 @@ void LineasEditor3D::redibujar() {
     vista_.dameVentanaRender()->Render();
 }
 
+void LineasEditor3D::mostrar(bool visibles) {
+    for (const auto& [nombre, a] : actores_) {
+        if (visibles) a->mostrar();
+        else a->ocultar();
+    }
+    for (const auto& [nombre, actor] : poliLineas_) actor->SetVisibility(visibles);
+}
+
 void LineasEditor3D::actualizarRadio() {
     bool extremos = false;
     for (const auto& [nombre, a] : actores_) extremos = extremos || a->extremosVisibles();

@@ -37,6 +37,8 @@ public:
     bool cancelarLineaPendiente();
     // Every line of the model drawn, and none that left it.
     void redibujar();
+    // Every auxiliary line and dividing polyline shown or hidden.
+    void mostrar(bool visibles);
     // The options changed "Radio": the lines drawn again with it, their end spheres too.
     void actualizarRadio();
 

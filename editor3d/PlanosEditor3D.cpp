@@ -76,9 +76,11 @@ PlanosEditor3D::PlanosEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoE
     lista_ = std::make_unique<TforVentanaPlanos>(ventana_, *this);
 }
 
-PlanosEditor3D::~PlanosEditor3D() = default;
+PlanosEditor3D::~PlanosEditor3D() { ponerTrazosPlanos({}); }
 
+// Modal: the plans are managed before the view is used again.
 void PlanosEditor3D::btnCargarPlanoClick() {
+    lista_->setModal(true);
     lista_->show();
     lista_->raise();
 }
@@ -124,6 +126,8 @@ bool PlanosEditor3D::cargarDibujo(Plano& plano, const std::string& ruta) {
     const std::optional<DibujoDXF> dibujo = lector.leerFichero(ruta, unidad, dialogos_.elegirCapas);
     if (!dibujo) return false;
     plano.ponFormato(Plano::Formato::dxf);
+    // The drawing keeps its own coordinates: the plan starts where its extent does.
+    plano.ponOrigen(lector.extMin[0], lector.extMin[1]);
     auto actores = std::make_unique<ActoresPlano>(plano, vista_.dameRenderer());
     if (!actores->cargarDXF(estado_.cotaActual, *dibujo, lector.extMin, lector.extMax, lector.capas)) return false;
     plano.ponFichero(ruta);
@@ -203,7 +207,15 @@ void PlanosEditor3D::seguirEstado() {
     estado_.segundoPuntoPlano = estadoPlanos_.marcandoSegundoPunto();
 }
 
+// Picks snap to the lines of the drawings shown, where they are shown.
 void PlanosEditor3D::redibujar() {
+    std::vector<TrazoPlano> trazos;
+    for (const auto& [plano, actores] : actores_) {
+        if (!plano->esVisible()) continue;
+        const std::vector<TrazoPlano> t = actores->dameTrazos();
+        trazos.insert(trazos.end(), t.begin(), t.end());
+    }
+    ponerTrazosPlanos(std::move(trazos));
     vista_.dameRenderer()->ResetCameraClippingRange();
     vista_.dameVentanaRender()->Render();
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -62,12 +63,12 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
       espacioTrabajo_(proyecto.dameEspacioTrabajo()) {
     setObjectName("FormVisualizacion3D");
     setWindowTitle(aUnicode("Visualizaci\xF3n del Edificio"));
-    crearMenus();
-    crearBarraSuperior();
-    crearBarraHerramientas();
     BarraEstado_ = new QStatusBar(this);
     BarraEstado_->setObjectName("BarraEstado");
     BarraEstado_->setSizeGripEnabled(false);
+    crearMenus();
+    crearBarraSuperior();
+    crearBarraHerramientas();
     auto* filas = new QVBoxLayout(this);
     filas->setContentsMargins(0, 0, 0, 0);
     filas->setSpacing(0);
@@ -84,6 +85,13 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_, *lineas_,
                                                      [this](const std::string& nombre) { return dameAccion(nombre); });
     elementos_->conectarMenuDerecho(menus_["PopupDerecho"]);
+    // "Nuevo Elemento" also ends the floor or space being drawn and starts the next one.
+    for (QAction* a : menus_["PopupDerecho"]->actions())
+        if (a->text() == "Nuevo Elemento")
+            connect(a, &QAction::triggered, this, [this] {
+                if (estado_.modoCrearPlanta) btnCrearPlanta1Click(false);
+                else if (estado_.modoCrearEspacio) btnCrearEspacioClick(false);
+            });
     elementos_->conectarMenuForjados(menus_["PopupForjados"]);
     for (QAction* a : menus_["PopupForjados"]->actions())
         if (a->text() == aUnicode("Forjado Autom\xE1tico")) connect(a, &QAction::triggered, this, [this] { ToolButton5Click(); });
@@ -129,6 +137,10 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
     aplicarNavegacion();
     vista_->dameVistaVTK()->installEventFilter(this);
+    // Escape ends the tool in use, as "Fin" does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &TFormVisualizacion3D::fin);
 }
 
 TFormVisualizacion3D::~TFormVisualizacion3D() = default;
@@ -191,15 +203,24 @@ void TFormVisualizacion3D::crearBarraSuperior() {
         estado_.reglaSinPunto = true;
         BarraEstado_->showMessage(abajo ? aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia") : " ");
     });
-    anadirBoton(ToolBar1_, "btnCoordenadas", "Definir v\xE9rtices");
+    connect(anadirBoton(ToolBar1_, "btnCoordenadas", "Definir v\xE9rtices"), &QAction::toggled, this, [this](bool abajo) {
+        if (ventanaCoordenadas_) ventanaCoordenadas_(abajo);
+    });
+    // The pointer's coordinates stay in sight whatever the width: in the status bar, not at
+    // the end of a tool bar that folds.
     for (auto [caja, texto] : {std::pair{&stX_, " X:"}, {&stY_, " Y:"}, {&stZ_, " Z:"}}) {
-        ToolBar1_->addWidget(new QLabel(texto, ToolBar1_));
-        *caja = new QLineEdit(ToolBar1_);
+        BarraEstado_->addPermanentWidget(new QLabel(texto, BarraEstado_));
+        *caja = new QLineEdit(BarraEstado_);
         (*caja)->setObjectName(QString("st") + texto[1]);
         (*caja)->setReadOnly(true);
         (*caja)->setFixedWidth(64);
-        ToolBar1_->addWidget(*caja);
+        BarraEstado_->addPermanentWidget(*caja);
     }
+}
+
+void TFormVisualizacion3D::soltarCoordenadas() {
+    const QSignalBlocker bloqueo(acciones_["btnCoordenadas"]);
+    acciones_["btnCoordenadas"]->setChecked(false);
 }
 
 void TFormVisualizacion3D::crearBarraHerramientas() {

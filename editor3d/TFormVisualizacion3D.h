@@ -175,6 +175,12 @@ public:
     void ponColorEspacioTrabajo(int rojo, int verde, int azul) { espacioTrabajo_.ponColor(rojo, verde, azul); }
     using VentanaUnion = std::function<void()>;
     void ponVentanaUnion(VentanaUnion alternar) { alternarUnion_ = std::move(alternar); }
+    // "Definir vértices": shows (true) or hides the point-coordinates window, which the
+    // main window installs; its typed points enter as the mouse's (VentanaVisualizacionMouseDown
+    // without sender). The window closed raises the button again (soltarCoordenadas).
+    using VentanaCoordenadas = std::function<void(bool mostrar)>;
+    void ponVentanaCoordenadas(VentanaCoordenadas mostrar) { ventanaCoordenadas_ = std::move(mostrar); }
+    void soltarCoordenadas();
 
 signals:
     // The hidden ToolButton7: the operating-conditions window over this building.
@@ -254,4 +260,9 @@ private:
     bool llevarEspacioTrabajo_ = false;
     TforVentanaArbol* arbol_ = nullptr;
     VentanaUnion alternarUnion_;
+    VentanaCoordenadas ventanaCoordenadas_;
+    // "Ocultar Esferas" / "Ocultar Lineas Auxiliares" of "Elementos Visibles".
+    void mostrarEsferas(bool visibles);
+    bool esferasVisibles_ = true;
+    bool lineasVisibles_ = true;
 };

@@ -4,6 +4,7 @@
 
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
+#include "model/Edificio.h"
 #include "model/Muro.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "platform/PuertoUI.h"
@@ -15,6 +16,7 @@
 #include <QToolBar>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -139,7 +141,33 @@ QMenu* TFormVisualizacion3D::crearMenuVisibles() {
         dameEscena().mostrarTodo();
         dameEscena().render();
     });
+    QAction* esferas = anadirItem(m, "btnEsferas", "Ocultar Esferas");
+    acciones_["btnEsferas"] = esferas;
+    connect(esferas, &QAction::triggered, this, [this, esferas] {
+        esferasVisibles_ = !esferasVisibles_;
+        esferas->setText(esferasVisibles_ ? "Ocultar Esferas" : "Mostrar Esferas");
+        mostrarEsferas(esferasVisibles_);
+    });
+    QAction* lineas = anadirItem(m, "btnMostrarLineas", "Ocultar Lineas Auxiliares");
+    acciones_["btnMostrarLineas"] = lineas;
+    connect(lineas, &QAction::triggered, this, [this, lineas] {
+        lineasVisibles_ = !lineasVisibles_;
+        lineas->setText(lineasVisibles_ ? "Ocultar Lineas Auxiliares" : "Mostrar Lineas Auxiliares");
+        lineas_->mostrar(lineasVisibles_);
+        dameEscena().render();
+    });
     return m;
+}
+
+// The vertex spheres of every element of the building drawn in the scene.
+void TFormVisualizacion3D::mostrarEsferas(bool visibles) {
+    std::function<void(ObjetoBase&)> recorrer = [&](ObjetoBase& o) {
+        if (poligono* nodo = dameEscena().buscarPoligono(o.dameActor()))
+            for (int i = 0; i < nodo->dameNumeroEsferas(); ++i) nodo->dameEsfera(i)->SetVisibility(visibles);
+        for (int i = 0; i < o.dameNumeroHijos(); ++i) recorrer(*o.dameHijo(i));
+    };
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) recorrer(*edificio);
+    dameEscena().render();
 }
 
 // The navigation items the right-button menus share: a camera mode, back to points, the
@@ -166,6 +194,10 @@ void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
 void TFormVisualizacion3D::fin() {
     // A kept half-drawn line keeps its tool and every other.
     if (lineas_->cancelarLineaPendiente()) return;
+    // The floor or space being drawn is ended as its button ends it: kept, or gone with
+    // too few vertices.
+    if (estado_.modoCrearPlanta) terminarPlantaDibujada();
+    else if (estado_.modoCrearEspacio) btnCrearEspacioClick();
     elementos_->fin();
     estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
     estado_.modoCamara = false;

@@ -115,8 +115,9 @@ void TforVentanaPlanos::gdPlanosClick(int fila, int columna) {
     }
 }
 
+// The file dialog opens over this one; minimising it would hide the program where no
+// task bar shows it.
 void TforVentanaPlanos::btnCargarClick() {
-    showMinimized();
     editor_.cargarPlano();
     close();
 }

@@ -175,7 +175,22 @@ void vtkInteractorStyleXRV::Dolly() {
     if (!CurrentRenderer) return;
     const double* centro = CurrentRenderer->GetCenter();
     const int dy = Interactor->GetEventPosition()[1] - Interactor->GetLastEventPosition()[1];
-    const double z = factorAcercamiento(dy, centro[1], factorMovimiento);
+    acercar(factorAcercamiento(dy, centro[1], factorMovimiento));
+}
+
+// Each notch of the wheel brings the camera 10 % nearer (forward) or farther, in every mode.
+void vtkInteractorStyleXRV::OnMouseWheelForward() {
+    buscarRenderer();
+    acercar(1.1);
+}
+
+void vtkInteractorStyleXRV::OnMouseWheelBackward() {
+    buscarRenderer();
+    acercar(1 / 1.1);
+}
+
+void vtkInteractorStyleXRV::acercar(double z) {
+    if (!CurrentRenderer) return;
     vtkCamera* camara = CurrentRenderer->GetActiveCamera();
     if (camara->GetParallelProjection()) {
         camara->SetParallelScale(camara->GetParallelScale() / z);

@@ -17,7 +17,8 @@ struct ModosNavegacion {
 // The system's own interactor style. In free mode a drag rotates (left), pans (Shift or
 // middle), spins (Ctrl) or dollies (Shift+Ctrl or right) the camera, with the building's
 // faces drawn as points while a button is held. In tool mode the mode that is on moves the
-// camera with every pointer move, button or not, unless the right button is held.
+// camera with every pointer move, button or not, unless the right button is held. The
+// wheel zooms in both.
 class vtkInteractorStyleXRV : public vtkInteractorStyle {
 public:
     static vtkInteractorStyleXRV* New();
@@ -38,6 +39,8 @@ public:
     void Spin() override;
     void Pan() override;
     void Dolly() override;
+    void OnMouseWheelForward() override;
+    void OnMouseWheelBackward() override;
 
     float factorMovimiento = 10.0f;
     unsigned char botonDerechoPulsado = 0;
@@ -57,6 +60,8 @@ private:
     void moverEnModoHerramienta();
     void hacer(void (vtkInteractorStyleXRV::*operacion)());
     void lucesSiguenCamara();
+    // The camera brought nearer by `z` (> 1) or taken away (< 1).
+    void acercar(double z);
 
     Vedificio* escena_ = nullptr;
     const ModosNavegacion* modos_ = nullptr;

@@ -3,7 +3,7 @@
 namespace {
 
 const FamiliaLibreria familias[] = {
-    {13, "Materiales y productos", "Opacos", 9, "Mat", "Materiales y vistaproductos"},
+    {13, "Materiales y productos", "Opacos", 9, "Mat", "Materiales y productos"},
     {12, "Cerramientos y particiones interiores", "Opacos", 19, "Cerramiento",
      "Cerramientos y particiones interiores"},
     {11, "Marcos", "Semitransparentes", 13, "Marco", "Marcos"},

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "CopiaLibreria.h"
+#include "library/CopiaLibreria.h"
 #include "FamiliasLibreria.h"
 #include "FormularioGestorBD.h"
 #include "SeleccionLibreria.h"

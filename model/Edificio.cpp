@@ -401,6 +401,9 @@ void Edificio::vaciar() {
     estadoLocalidad_ = clGreen;
     zona_ = "-- Todas --";
     estadoZona_ = clGreen;
+    // A new project starts at sea level, not at the altitude of the one closed.
+    altitud_ = 0;
+    estadoAltitud_ = clGreen;
 }
 
 void Edificio::dameTextoDeHijo(const std::string& nombreHijo, const std::string& propiedad,

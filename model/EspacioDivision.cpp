@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "EnvolventeHorizontal.h"
 #include "MarcoEspacio.h"
 #include "Muro.h"
 #include "Planta.h"
@@ -126,24 +127,33 @@ void religarVecinos(Espacio& s, Espacio& nuevo) {
     }
 }
 
-void suelosYTechos(Espacio& s, Espacio& nuevo) {
+// Floors and ceilings of both pieces made again, and the floors of the spaces above
+// them; each keeps the constructions its kind had, and without a floor above the pieces
+// keep their roof.
+void suelosYTechos(Espacio& s, Espacio& nuevo, const EnvolventeHorizontal& antes) {
     Planta* planta = U::plantaDe(s);
     const std::string abajo = U::texto(planta, "PlantaAnterior");
     s.regenerarSuelos(abajo);
     nuevo.regenerarSuelos(abajo);
     Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
-    if (!arriba) return;
-    for (const std::string& ny : U::nombresHijos(arriba)) {
-        auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
-        if (!y) continue;
-        for (const std::string& nh : U::nombresHijos(y)) {
-            ObjetoBase* h = U::hijoDe(y, nh);
-            if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
+    if (arriba) {
+        for (const std::string& ny : U::nombresHijos(arriba)) {
+            auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
+            if (!y) continue;
+            EnvolventeHorizontal deY;
+            deY.anotar(*y);
+            for (const std::string& nh : U::nombresHijos(y)) {
+                ObjetoBase* h = U::hijoDe(y, nh);
+                if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
+            }
+            y->regenerarSuelos(planta->dameNombre());
+            deY.devolver(*y, false);
         }
-        y->regenerarSuelos(planta->dameNombre());
+        nuevo.regenerarTechos(arriba->dameNombre());
+        s.regenerarTechos(arriba->dameNombre());
     }
-    nuevo.regenerarTechos(arriba->dameNombre());
-    s.regenerarTechos(arriba->dameNombre());
+    antes.devolver(s, !arriba);
+    antes.devolver(nuevo, !arriba);
 }
 
 // Writes points given in the building's frame into a space's own outline.
@@ -172,6 +182,7 @@ struct Espacio::Corte {
     std::string nombreS, nombreN;
     Poligono* polN = nullptr;      // the new space's outline
     MarcoEspacio marcoN;
+    EnvolventeHorizontal horizontales;   // floors and ceilings before the cut
 
     bool mismoLado() const { return k1 == k2 && e1 && e2; }
 };
@@ -182,6 +193,7 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
         rechazar();
         return nullptr;
     }
+    c.horizontales.anotar(*this);
     // Neighbours receive the ends that fall inside an edge.
     if (c.e1) insertarVerticeEnVecinos(c.L[0].x, c.L[0].y);
     if (c.e2) insertarVerticeEnVecinos(c.L[c.n - 1].x, c.L[c.n - 1].y);
@@ -325,7 +337,7 @@ void Espacio::superficiesMismoLado(Corte& c, Espacio& nuevo, const ListaTextos& 
         ObjetoBase* g = U::hijoDe(this, ng);
         if (g && g->dameTipo() != 6 && U::texto(g, "Origen") == "SUELO") U::quitar(*this, g);
     }
-    suelosYTechos(*this, nuevo);
+    suelosYTechos(*this, nuevo, c.horizontales);
 }
 
 // Ends on different edges or vertices: the outline is cut in two along the line.
@@ -340,7 +352,7 @@ void Espacio::dividirGeneral(Corte& c, Espacio& nuevo) {
         particionesCorte(*this, c.nombreS, c.nombreN, c.n);
         calcularPosicion();
         nuevo.calcularPosicion();
-        suelosYTechos(*this, nuevo);
+        suelosYTechos(*this, nuevo, c.horizontales);
     }
     calcularPosicion();
     nuevo.calcularPosicion();

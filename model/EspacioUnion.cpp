@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "EnvolventeHorizontal.h"
 #include "MarcoEspacio.h"
 #include "Muro.h"
 #include "Planta.h"
@@ -71,12 +72,6 @@ bool enTramo(int j, int primero, int ultimo) {
 
 void rehacerEnBase(Espacio& base, ObjetoBase* s) { UnionEspacios::copiarEnBase(base, s); }
 
-bool esHorizontal(ObjetoBase* s) {
-    const std::string o = U::texto(s, "Origen");
-    Muro* m = U::comoMuro(s);
-    return o == "TECHO" || o == "SUELO" || (m && (m->estaEnSuelo() || m->estaEnTecho()));
-}
-
 // The shared run of both contours: from vertex eA back to fA of the base, from sB to lB
 // of the other; the other's walls follow the base's `o` edges in the merged contour.
 struct Tramo {
@@ -94,7 +89,7 @@ void superficiesBase(Espacio& base, const std::string& nombreB, const Tramo& t) 
         if (!s) continue;
         const std::string origen = U::texto(s, "Origen");
         const bool haciaB = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB;
-        if (esHorizontal(s)) {
+        if (EnvolventeHorizontal::esHorizontal(s)) {
             U::quitar(base, s);
         } else if (origen == "Ninguno") {
             if (!haciaB) rehacerEnBase(base, s);
@@ -122,7 +117,7 @@ void superficiesOtro(Espacio& base, Espacio& otro, const Tramo& t) {
         if (!s) continue;
         const std::string origen = U::texto(s, "Origen");
         const bool haciaA = s->dameTipo() == 5 && U::texto(s, "Vecino") == base.dameNombre();
-        if (esHorizontal(s) || haciaA) {
+        if (EnvolventeHorizontal::esHorizontal(s) || haciaA) {
             U::quitar(otro, s);
             continue;
         }
@@ -201,6 +196,9 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     Poligono* pol = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
     if (!pol || !marco.desdeEspacio(*this)) return preguntar(kPregunta);
 
+    EnvolventeHorizontal horizontales;
+    horizontales.anotar(*this);
+    horizontales.anotar(*otro);
     t.o = unirContornos(*otro, marco, *pol, t.eA, t.fA, t.sB, t.lB);
     const std::string nombreB = otro->dameNombre();
     superficiesBase(*this, nombreB, t);
@@ -213,6 +211,9 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     if (Poligono* pb = dameBdPoligonos()->buscarPoligono(polB))
         if (pb != pol) dameBdPoligonos()->eliminarHijo(pb);
     if (multiplicado_ == 0) rehacerSueloUnido(*planta);
+    Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
+    if (arriba) regenerarTechos(arriba->dameNombre());
+    horizontales.devolver(*this, !arriba);
     return ResultadoUnion::unidos;
 }
 

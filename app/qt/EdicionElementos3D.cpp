@@ -1,4 +1,5 @@
 #include "EdicionElementos3D.h"
+#include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "TforVentanaUnionEspacios.h"
 
@@ -77,6 +78,16 @@ TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidge
         ventana->cargarArbolGeometria();
         ventana->show();
     });
+    return ventana;
+}
+
+TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& editor, QWidget* padre) {
+    auto* ventana = new TforVentanaCoordenadasPuntos(padre, [&editor](int x, int y) {
+        editor.VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    });
+    ventana->hide();
+    QObject::connect(ventana, &TforVentanaCoordenadasPuntos::cerrada, &editor, [&editor] { editor.soltarCoordenadas(); });
+    editor.ponVentanaCoordenadas([ventana](bool mostrar) { ventana->setVisible(mostrar); });
     return ventana;
 }
 

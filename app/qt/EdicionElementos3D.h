@@ -9,6 +9,7 @@ class ObjetoBase;
 class Planta;
 class QWidget;
 class TFormVisualizacion3D;
+class TforVentanaCoordenadasPuntos;
 class TforVentanaUnionEspacios;
 
 // The property dialogs of the elements picked in the 3D editor (the editor2d dialogs),
@@ -21,5 +22,8 @@ VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, c
 // The join-spaces window, hidden, that the editor's "Unir Espacios" shows and hides; the
 // chosen space is highlighted in the editor's scene.
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre);
+// The point-coordinates window, hidden, that the editor's "Definir vértices" shows and
+// hides: each point typed there enters the editor as a pick of that plan point.
+TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& editor, QWidget* padre);
 // The editing lock follows the building's angle: locked while it is turned, open otherwise.
 void bloquearSegunAngulo(TFormVisualizacion3D& editor);

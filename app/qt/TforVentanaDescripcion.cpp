@@ -7,6 +7,7 @@
 #include "common/Version.h"
 #include "common/qt/ControlesEstado.h"
 #include "model/Edificio.h"
+#include "model/PuentesTermicos.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 #include "usage/bdCondicionOperacion.h"
@@ -354,6 +355,7 @@ void TforVentanaDescripcion::leerDescripcion() {
     Descripcion& d = proyecto_.dameDescripcion();
     for (const TextoDescripcion& t : kTextos)
         if (std::string(t.propiedad) != "Localidad") d.ponTexto(t.propiedad, desdeUnicode(findChild<QLineEdit*>(t.control)->text()));
+        else d.ponLocalidadPostal(desdeUnicode(findChild<QLineEdit*>(t.control)->text()));
     d.ponTexto("\xC1ngulo", desdeUnicode(edAngulo_->text()));
     d.ponTexto("Localidad", desdeUnicode(CBLocalidad_->currentText()));
 }
@@ -386,9 +388,14 @@ bool TforVentanaDescripcion::aceptar() {
         return false;
     }
     lbLocalidad_->setStyleSheet(QString());
+    std::string zonaAntes, zona;
+    edificio().dameTexto("Zona", zonaAntes);
     leerNiveles();
     leerDescripcion();
     mostrarDescripcion();
     guardarEdificio();
+    // A new climatic zone brings its thermal bridges, as a project read in that zone has.
+    edificio().dameTexto("Zona", zona);
+    if (zona != zonaAntes) proyecto_.damePuentes().asignarPorZona(zona);
     return true;
 }

@@ -203,6 +203,7 @@ void TforVentanaPrincipal::crearFormularios() {
     visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
     visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
     ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
+    crearVentanaCoordenadas(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);
     new TforGrafico(this);   // nothing fills or shows it
     // Made at start-up with the other forms; no result fills the window results form and

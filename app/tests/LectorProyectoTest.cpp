@@ -2,6 +2,9 @@
 #include "EntornoApp.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
+#include "library/GestorBD.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
 #include "model/PuentesTermicos.h"
 #include "platform/Texto1252.h"
 
@@ -153,6 +156,52 @@ TEST_F(LectorProyectoTest, NuevoProyecto) {
     EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 0);
     EXPECT_EQ(proyecto->dameFichero(), "Defecto");
     EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+// A new project can be calculated as an opened one: the catalogue's closures and opening
+// types are on offer in its library, and once its locality is chosen its thermal bridges
+// are those an opened project of that zone has. Nothing of the project closed (its
+// altitude) is inherited.
+TEST_F(LectorProyectoTest, NuevoProyectoComoUnoAbierto) {
+    const char* const tipos[] = {"For", "EsqSal", "EsqEnt", "CEsqSal", "CEsqEnt", "CPil", "CHue", "UniSol"};
+    auto valores = [&] {
+        std::vector<std::string> v;
+        for (const char* t : tipos)
+            for (const char* palabra : {" trans", " efe"}) {
+                std::string x;
+                proyecto->damePuentes().dameTexto(std::string(t) + palabra, x);
+                v.push_back(std::string(t) + palabra + "=" + x);
+            }
+        return v;
+    };
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.nuevoProyecto()) << textosMensajes();
+    GestorBD& libreria = proyecto->dameLibreria();
+    EXPECT_GT(libreria.dameCerramientos()->dameNumeroHijos(), 20);
+    EXPECT_GT(libreria.dameHuecos()->dameNumeroHijos(), 5);
+    // A closure brings its layers' materials.
+    ListaTextos capas;
+    libreria.dameCerramientos()->dameHijo(0)->dameLista("Materiales", capas);
+    ASSERT_FALSE(capas.empty());
+    for (const std::string& m : capas) EXPECT_NE(libreria.buscar(13, m), nullptr) << m;
+    EXPECT_FALSE(libreria.esEstandar());
+
+    // What the description's "Aceptar" does with the chosen locality.
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    edificio->ponTexto("Localidad", "Madrid");
+    std::string zona;
+    edificio->dameTexto("Zona", zona);
+    proyecto->damePuentes().asignarPorZona(zona);
+    const auto nuevo = valores();
+    for (const std::string& v : nuevo) EXPECT_EQ(v.find("efe=0.00"), std::string::npos) << v;
+    edificio->ponTexto("Altitud", "650");
+
+    abrirEjemplo();
+    EXPECT_EQ(nuevo, valores());
+    ASSERT_TRUE(lector.nuevoProyecto());
+    float altitud = -1;
+    Edificio::dameInstancia("Edificio")->dameReal("Altitud", altitud);
+    EXPECT_EQ(altitud, 0.0f);
 }
 
 // The library comes back from the library manager's file; a file that cannot be read

@@ -11,6 +11,7 @@
 #include "model/bdPoligonos.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -90,7 +91,44 @@ bool aVerticeDePoliLinea(PuntoPlano& p) {
     return false;
 }
 
+std::vector<TrazoPlano>& trazosPlanos() {
+    static std::vector<TrazoPlano> trazos;
+    return trazos;
+}
+
+// The nearest end of a plan's line within the selection radius.
+bool aExtremoDePlano(PuntoPlano& p) {
+    const float radio = Coordenadas::dameRadioSeleccion();
+    const PuntoPlano* mejor = nullptr;
+    for (const TrazoPlano& t : trazosPlanos())
+        for (const PuntoPlano* e : {&t.a, &t.b})
+            if (distanciaPlano(*e, p) <= radio && (!mejor || distanciaPlano(*e, p) < distanciaPlano(*mejor, p))) mejor = e;
+    if (mejor) p = *mejor;
+    return mejor != nullptr;
+}
+
+// The foot of the perpendicular on the nearest plan's line within the radius.
+bool aTrazoDePlano(PuntoPlano& p) {
+    float mejor = Coordenadas::dameRadioSeleccion();
+    std::optional<PuntoPlano> pie;
+    for (const TrazoPlano& t : trazosPlanos()) {
+        const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y, l2 = dx * dx + dy * dy;
+        if (l2 <= 0) continue;
+        const double u = ((p.x - t.a.x) * dx + (p.y - t.a.y) * dy) / l2;
+        if (u < 0 || u > 1) continue;
+        const PuntoPlano q{static_cast<float>(t.a.x + u * dx), static_cast<float>(t.a.y + u * dy)};
+        if (distanciaPlano(q, p) <= mejor) {
+            mejor = distanciaPlano(q, p);
+            pie = q;
+        }
+    }
+    if (pie) p = *pie;
+    return pie.has_value();
+}
+
 }  // namespace
+
+void ponerTrazosPlanos(std::vector<TrazoPlano> trazos) { trazosPlanos() = std::move(trazos); }
 
 int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono) {
     int arista = -1;
@@ -116,16 +154,21 @@ int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono) {
 
 int ajustarPunto(const std::string& plantaActual, bool creandoPlanta, PuntoPlano& p) {
     Planta* actual = planta(plantaActual);
-    if (!actual) return 0;
-    Poligono* contorno = poligonoDe(*actual);
-    Planta* inferior = plantaInferior(*actual);
+    Poligono* contorno = actual ? poligonoDe(*actual) : nullptr;
+    Planta* inferior = actual ? plantaInferior(*actual) : nullptr;
     Poligono* contornoInferior = inferior ? poligonoDe(*inferior) : nullptr;
-    if (aVertice(contorno, p) || aVerticeDeEspacios(actual, p)) return 1;
-    if (aExtremoDeLinea(p, true) || aVerticeDePoliLinea(p)) return 1;
-    if (aVertice(contornoInferior, p) || aVerticeDeEspacios(inferior, p)) return 1;
-    if (!creandoPlanta && contorno && ajustarPuntoALado(p, *contorno)) return 1;
-    if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 1;
-    return aLadoDeEspacios(inferior, p) ? 1 : 0;
+    if (actual) {
+        if (aVertice(contorno, p) || aVerticeDeEspacios(actual, p)) return 1;
+        if (aExtremoDeLinea(p, true) || aVerticeDePoliLinea(p)) return 1;
+        if (aVertice(contornoInferior, p) || aVerticeDeEspacios(inferior, p)) return 1;
+    }
+    if (aExtremoDePlano(p)) return 1;
+    if (actual) {
+        if (!creandoPlanta && contorno && ajustarPuntoALado(p, *contorno)) return 1;
+        if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 1;
+        if (aLadoDeEspacios(inferior, p)) return 1;
+    }
+    return aTrazoDePlano(p) ? 1 : 0;
 }
 
 namespace {

@@ -333,8 +333,8 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
     if (!forjado) return nullptr;
     const Defectos& d = *Defectos::dameInstancia();
+    // An exterior ceiling keeps the roof default its kind gives it.
     if (tipo == 1) forjado->ponTexto(kConstruccion, d.ForjadosTerreno);
-    if (tipo == 6) forjado->ponTexto(kConstruccion, d.ForjadosExteriores);
     if (!vecino.empty()) forjado->ponTexto("Vecino", vecino);
     if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
     forjado->calcularCoordenadas();

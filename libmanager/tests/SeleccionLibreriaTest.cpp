@@ -8,7 +8,7 @@ class SeleccionLibreriaTest : public EntornoGestor {};
 TEST_F(SeleccionLibreriaTest, MoverPorGrupo) {
     GestorBD g("nombre", 3);
     g.cargar(escribirUsuario("u.bdc"));
-    SeleccionLibreria s(g.dameMateriales(), "Materiales y vistaproductos");
+    SeleccionLibreria s(g.dameMateriales(), "Materiales y productos");
     EXPECT_EQ(s.dameGrupos(), (ListaTextos{"- Todos -", "Camaras", "Obra"}));
     struct Paso { std::function<void()> hacer; ListaTextos visibles, elegidos; };
     const Paso pasos[] = {

@@ -2,6 +2,7 @@
 
 #include "TextoQt.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -17,17 +18,24 @@ QMessageBox::Icon iconoQt(PuertoUI::Icono icono) {
     return QMessageBox::NoIcon;
 }
 
+// The box over the window in use (a tool window kept on top, such as the join window,
+// would hide a box owned by the main window), else over the main window.
+QWidget* padreDeCaja(QWidget* ventana) {
+    QWidget* activa = QApplication::activeWindow();
+    return activa ? activa : ventana;
+}
+
 }  // namespace
 
 void PuertoUIQt::mostrar(const std::string& texto, const std::string& titulo, Icono icono) {
-    QMessageBox caja(iconoQt(icono), aUnicode(titulo), aUnicode(texto), QMessageBox::Ok, ventana_);
+    QMessageBox caja(iconoQt(icono), aUnicode(titulo), aUnicode(texto), QMessageBox::Ok, padreDeCaja(ventana_));
     caja.setTextFormat(Qt::PlainText);
     caja.exec();
 }
 
 bool PuertoUIQt::preguntar(const std::string& texto, const std::string& titulo) {
     QMessageBox caja(QMessageBox::Question, aUnicode(titulo), aUnicode(texto),
-                     QMessageBox::Yes | QMessageBox::No, ventana_);
+                     QMessageBox::Yes | QMessageBox::No, padreDeCaja(ventana_));
     caja.setTextFormat(Qt::PlainText);
     caja.setDefaultButton(QMessageBox::Yes);
     caja.setEscapeButton(QMessageBox::No);
@@ -36,7 +44,7 @@ bool PuertoUIQt::preguntar(const std::string& texto, const std::string& titulo) 
 
 PuertoUI::Respuesta PuertoUIQt::preguntarConCancelar(const std::string& texto, const std::string& titulo) {
     QMessageBox caja(QMessageBox::Question, aUnicode(titulo), aUnicode(texto),
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, ventana_);
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, padreDeCaja(ventana_));
     caja.setTextFormat(Qt::PlainText);
     caja.setDefaultButton(QMessageBox::Yes);
     caja.setEscapeButton(QMessageBox::Cancel);

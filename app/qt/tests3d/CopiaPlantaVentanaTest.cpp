@@ -99,7 +99,8 @@ protected:
     // Each space of the floor gets a roof from the slab tool: "Techo" > "Exterior", equal to
     // the space, picked by a click inside it.
     void techarConLaHerramienta(Planta& planta) {
-        Defectos::dameInstancia()->ForjadosExteriores = "Cubierta plana";
+        Defectos::dameInstancia()->CUConstruccion = "Cubierta plana";
+        Defectos::dameInstancia()->ForjadosExteriores = "Forjado exterior";
         editor->dameAccion("PVPlanta")->trigger();
         editor->dameAccion("btnForjados")->trigger();
         ASSERT_TRUE(editor->dameEstado().modoForjado);

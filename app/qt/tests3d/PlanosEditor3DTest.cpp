@@ -66,10 +66,9 @@ protected:
     std::string situarX, situarY;
 };
 
-// A drawing is loaded from the plan list at the current floor's level with its lower-left
-// corner on the origin; its first reference point is clicked east of the building and
-// typed as the drawing's own coordinates there: the drawing then lies where it was drawn,
-// under the building. Saved and read again, it comes back.
+// A drawing is loaded from the plan list at the current floor's level where it was drawn;
+// its first reference point is clicked east of the building and typed as the drawing's
+// own coordinates there: the drawing stays where it was drawn, under the building. Saved and read again, it comes back.
 TEST_F(PlanosEnElEditor, DibujoBajoLaPlantaBaja) {
     abrir3D();
     fichero = carpetas->dameRutaPLA("solar.dxf");
@@ -86,18 +85,21 @@ TEST_F(PlanosEnElEditor, DibujoBajoLaPlantaBaja) {
     ASSERT_NE(editor->damePlanos().dameActores(*p), nullptr);
     EXPECT_FALSE(editor->dameEstado().calibrandoPlano);   // drawings need no scale
 
-    // The drawing starts with its lower-left corner on the origin.
+    // The drawing starts where it was drawn, its lower-left corner at (-4, -4).
+    double b[6];
+    editor->damePlanos().dameActores(*p)->dameActorLineas()->GetBounds(b);
+    EXPECT_NEAR(b[0], -4, 1e-3);
+    EXPECT_NEAR(b[2], -4, 1e-3);
     mirarEnPlanta(6, 4, 1.0);
     editor->dameAccion("btnCargarPlano")->trigger();
     lista.dameRejilla()->setCurrentCell(0, 0);
     lista.btnCalibrarClick();
     EXPECT_TRUE(editor->dameEstado().situandoPlano);
-    situarX = "9";   // world (13, 1) is the drawing's (9, -3) while its corner is on the origin
-    situarY = "-3";
+    situarX = "13";   // world (13, 1) is the drawing's own (13, 1)
+    situarY = "1";
     clic(13, 1);
     EXPECT_FALSE(editor->dameEstado().situandoPlano);
     EXPECT_FALSE(editor->dameEstado().segundoPuntoPlano);
-    double b[6];
     editor->damePlanos().dameActores(*p)->dameActorLineas()->GetBounds(b);
     EXPECT_NEAR(b[0], -4, 0.15);   // the click was within a few centimetres of the corner
     EXPECT_NEAR(b[2], -4, 0.15);

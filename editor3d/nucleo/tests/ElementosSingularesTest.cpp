@@ -338,7 +338,8 @@ TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
             EXPECT_EQ(txt(f, "Vecino"), c.vecino);
         }
         EXPECT_EQ(txt(f, "TipoParamento") == "ADIABATICO", c.tipo >= 7);
-        const std::map<int, std::string> construcciones = {{1, "C_SOLERA"}, {6, "C_FEXT"}};
+        // A roof takes the roof default, not the exterior floor's.
+        const std::map<int, std::string> construcciones = {{1, "C_SOLERA"}, {6, "C_CUBIERTA"}};
         if (construcciones.count(c.tipo)) {
             EXPECT_EQ(txt(f, "Construcci\xF3n"), construcciones.at(c.tipo));
         }

@@ -1,11 +1,11 @@
 #include "CopiaLibreria.h"
 
-#include "library/GestorBD.h"
-#include "library/Hueco.h"
-#include "library/Layers.h"
-#include "library/Marco.h"
-#include "library/Acristalamiento.h"
-#include "library/Material.h"
+#include "GestorBD.h"
+#include "Hueco.h"
+#include "Layers.h"
+#include "Marco.h"
+#include "Acristalamiento.h"
+#include "Material.h"
 
 namespace {
 

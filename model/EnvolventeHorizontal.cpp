@@ -1,0 +1,59 @@
+#include "EnvolventeHorizontal.h"
+
+#include "Espacio.h"
+#include "Muro.h"
+#include "UtilSuperficies.h"
+
+namespace {
+using U = UtilSuperficies;
+const std::string kConstruccion = "Construcci\xF3n";
+}  // namespace
+
+bool EnvolventeHorizontal::esTecho(ObjetoBase* s) {
+    Muro* m = U::comoMuro(s);
+    return U::texto(s, "Origen") == "TECHO" || (m && U::esVertical(s) && m->dameNumeroVertices() > 0 && m->estaEnTecho());
+}
+
+bool EnvolventeHorizontal::esHorizontal(ObjetoBase* s) {
+    Muro* m = U::comoMuro(s);
+    return !U::esVertical(s) || (m && (m->estaEnSuelo() || m->estaEnTecho()));
+}
+
+bool EnvolventeHorizontal::tieneTecho(Espacio& espacio) {
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
+        if (esTecho(espacio.dameHijo(i))) return true;
+    return false;
+}
+
+void EnvolventeHorizontal::anotar(Espacio& espacio) {
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        ObjetoBase* s = espacio.dameHijo(i);
+        if (!U::comoMuro(s) || U::esVertical(s)) continue;
+        const bool techo = esTecho(s);
+        if (!buscar(techo, s->dameTipo())) superficies_.push_back({techo, s->dameTipo(), U::texto(s, kConstruccion)});
+    }
+}
+
+const EnvolventeHorizontal::Superficie* EnvolventeHorizontal::buscar(bool techo, int tipo) const {
+    for (const Superficie& s : superficies_)
+        if (s.techo == techo && s.tipo == tipo) return &s;
+    return nullptr;
+}
+
+const EnvolventeHorizontal::Superficie* EnvolventeHorizontal::primerTecho() const {
+    for (const Superficie& s : superficies_)
+        if (s.techo) return &s;
+    return nullptr;
+}
+
+void EnvolventeHorizontal::devolver(Espacio& espacio, bool sinPlantaEncima) const {
+    const Superficie* techo = primerTecho();
+    if (sinPlantaEncima && techo && !tieneTecho(espacio)) U::calcular(espacio.crearSuperficie("Techo", techo->tipo));
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        ObjetoBase* s = espacio.dameHijo(i);
+        if (!U::comoMuro(s) || U::esVertical(s)) continue;
+        const Superficie* antes = buscar(esTecho(s), s->dameTipo());
+        if (antes && !antes->construccion.empty()) s->ponTexto(kConstruccion, antes->construccion);
+        U::calcular(s);
+    }
+}
