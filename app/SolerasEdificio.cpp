@@ -164,10 +164,12 @@ void calcularAreaPerimetroSoleras(ObjetoBase* edificio) {
     const std::vector<std::size_t> grupos = agrupar(losas);
     const bool consultaPropia = !hayBuscadorEspacioEnPunto();
     if (consultaPropia) {
-        auto suelos = std::make_shared<SuelosPorPlanta>(edificio);
-        ponBuscadorEspacioEnPunto([suelos](const std::string& planta, const std::string& excluido, float x, float y,
-                                           std::string& espacio) {
-            return suelos->buscar(planta, excluido, x, y, espacio);
+        // Made at the first probe: a building with few slabs needs no index of all its walls.
+        auto suelos = std::make_shared<std::unique_ptr<SuelosPorPlanta>>();
+        ponBuscadorEspacioEnPunto([suelos, edificio](const std::string& planta, const std::string& excluido, float x,
+                                                     float y, std::string& espacio) {
+            if (!*suelos) *suelos = std::make_unique<SuelosPorPlanta>(edificio);
+            return (*suelos)->buscar(planta, excluido, x, y, espacio);
         });
     }
     // Single precision, as the sums are kept, added in the slabs' order.
