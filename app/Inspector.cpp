@@ -65,7 +65,7 @@ std::string inspector::md5Fichero(const std::string& ruta) {
     return md5.final();
 }
 
-std::string inspector::md5Texto(const std::string& texto) {
+std::string inspector::md5Texto(std::string_view texto) {
     Md5 md5;
     md5.anadir(texto.data(), texto.size());
     return md5.final();
@@ -91,16 +91,19 @@ std::string inspector::codigoSeccionDatos(const std::string& ruta) {
     } catch (const ErrorFichero&) {
         return {};
     }
-    std::string limpio;
+    // Bytes 255 and the CR of CR LF dropped in place: the text of a large building is
+    // tens of megabytes.
+    std::size_t n = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const unsigned char c = texto[i];
         if (c == 255 || (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) continue;
-        limpio += static_cast<char>(c);
+        texto[n++] = static_cast<char>(c);
     }
-    const std::size_t inicio = limpio.find(kInicioSeccion);
-    const std::size_t fin = inicio == std::string::npos ? std::string::npos : limpio.find(kFinSeccion, inicio);
+    texto.resize(n);
+    const std::size_t inicio = texto.find(kInicioSeccion);
+    const std::size_t fin = inicio == std::string::npos ? std::string::npos : texto.find(kFinSeccion, inicio);
     if (fin == std::string::npos) return {};
-    return md5Texto(limpio.substr(inicio, fin - inicio));
+    return md5Texto(std::string_view(texto).substr(inicio, fin - inicio));
 }
 
 void inspectorCTE::calcularCodigo(const std::string& ruta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Verification codes of engine inputs and of the result files that come back: MD5
 // digests over a character table of our own, so that a file changed afterwards no
@@ -11,7 +12,7 @@ public:
 
     // MD5 of a whole file; empty when the file cannot be read.
     static std::string md5Fichero(const std::string& ruta);
-    static std::string md5Texto(const std::string& texto);
+    static std::string md5Texto(std::string_view texto);
     // Each byte as "%04d", the digits read in pairs through the character table, digested.
     std::string derivarCodigo(const std::string& texto) const;
     // MD5 of the text from "$          Datos Generales" up to "$      Fin del Fichero de

@@ -5,74 +5,154 @@
 #include "model/Muro.h"
 #include "model/ParedContactoTerreno.h"
 
-#include <strings.h>
-
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numeric>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 struct Losa {
     Muro* muro;
-    std::string construccion;
-    int grupo = -1;
+    std::string construccion;   // folded to lower case, as strcasecmp compares
 };
 
-std::vector<Losa> recogerLosas(ObjetoBase* edificio) {
-    std::vector<Losa> losas;
+std::string minusculas(std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+// Calls `visitar(planta, espacio, muro)` for every wall of every space of every floor.
+template <class F>
+void recorrerMuros(ObjetoBase* edificio, F visitar) {
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);
         for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
             ObjetoBase* espacio = planta->dameHijo(j);
-            for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
-                ObjetoBase* hijo = espacio->dameHijo(k);
-                auto* muro = dynamic_cast<Muro*>(hijo);
-                if (!muro || hijo->dameTipo() != ParedContactoTerreno::codigo || !muro->estaEnSuelo()) continue;
-                std::string construccion;
-                muro->dameTexto("Construcci\xF3n", construccion);
-                losas.push_back({muro, construccion});
-            }
+            for (int k = 0; k < espacio->dameNumeroHijos(); ++k)
+                if (auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(k))) visitar(planta, espacio, muro);
         }
     }
+}
+
+std::vector<Losa> recogerLosas(ObjetoBase* edificio) {
+    std::vector<Losa> losas;
+    recorrerMuros(edificio, [&](ObjetoBase*, ObjetoBase*, Muro* muro) {
+        if (muro->dameTipo() != ParedContactoTerreno::codigo || !muro->estaEnSuelo()) return;
+        std::string construccion;
+        muro->dameTexto("Construcci\xF3n", construccion);
+        losas.push_back({muro, minusculas(construccion)});
+    });
     return losas;
 }
 
-// The space of `planta` other than `excluido` whose bottom surface holds the plan point.
-bool espacioPorSuelos(ObjetoBase* edificio, const std::string& planta, const std::string& excluido, float x, float y,
-                      std::string& encontrado) {
-    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
-        ObjetoBase* p = edificio->dameHijo(i);
-        if (p->dameNombre() != planta) continue;
-        for (int j = 0; j < p->dameNumeroHijos(); ++j) {
-            ObjetoBase* espacio = p->dameHijo(j);
-            if (espacio->dameNombre() == excluido) continue;
-            for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
-                auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(k));
-                if (muro && muro->estaEnSuelo() && muro->dameCoordenadas().contienePunto(x, y)) {
-                    encontrado = espacio->dameNombre();
-                    return true;
-                }
+// The bottom surfaces of the building by floor name, each with its space and plan box:
+// "which space of this floor, other than the excluded one, holds the plan point" looks
+// at that floor's surfaces only.
+class SuelosPorPlanta {
+public:
+    explicit SuelosPorPlanta(ObjetoBase* edificio) {
+        recorrerMuros(edificio, [&](ObjetoBase* planta, ObjetoBase* espacio, Muro* muro) {
+            if (!muro->estaEnSuelo()) return;
+            Suelo s{espacio, muro, 0, 0, 0, 0};
+            const auto& puntos = muro->dameCoordenadas().damePuntos();
+            if (!puntos.empty()) {
+                const auto [x0, x1] = std::minmax_element(puntos.begin(), puntos.end(),
+                                                          [](const auto& a, const auto& b) { return a.x < b.x; });
+                const auto [y0, y1] = std::minmax_element(puntos.begin(), puntos.end(),
+                                                          [](const auto& a, const auto& b) { return a.y < b.y; });
+                s = {espacio, muro, x0->x - kMargen, y0->y - kMargen, x1->x + kMargen, y1->y + kMargen};
             }
-        }
+            plantas_[planta->dameNombre()].push_back(s);
+        });
     }
-    return false;
-}
 
-// Same construction and touching, as chains of neighbours: group numbers in the order
-// the groups' first slabs are met.
-int agrupar(std::vector<Losa>& losas) {
-    int grupos = 0;
-    for (size_t a = 0; a < losas.size(); ++a) {
-        if (losas[a].grupo < 0) losas[a].grupo = grupos++;
-        for (size_t b = 0; b < losas.size(); ++b) {
-            if (b == a || losas[b].grupo == losas[a].grupo) continue;
-            if (strcasecmp(losas[a].construccion.c_str(), losas[b].construccion.c_str()) != 0) continue;
-            if (!losas[a].muro->esAdyacente(losas[b].muro)) continue;
-            const int anterior = losas[b].grupo;
-            for (Losa& l : losas)
-                if (&l == &losas[b] || (anterior >= 0 && l.grupo == anterior)) l.grupo = losas[a].grupo;
+    bool buscar(const std::string& planta, const std::string& excluido, float x, float y,
+                std::string& encontrado) const {
+        const auto it = plantas_.find(planta);
+        if (it == plantas_.end()) return false;
+        for (const Suelo& s : it->second) {
+            if (x < s.x0 || x > s.x1 || y < s.y0 || y > s.y1) continue;
+            if (s.espacio->dameNombre() == excluido || !s.muro->dameCoordenadas().contienePunto(x, y)) continue;
+            encontrado = s.espacio->dameNombre();
+            return true;
         }
+        return false;
     }
+
+private:
+    static constexpr float kMargen = 0.01f;   // m, beyond rounding of the outline's points
+    struct Suelo {
+        ObjetoBase* espacio;
+        Muro* muro;
+        float x0, y0, x1, y1;
+    };
+    std::unordered_map<std::string, std::vector<Suelo>> plantas_;
+};
+
+// Disjoint sets of slab indexes.
+class Conjuntos {
+public:
+    explicit Conjuntos(std::size_t n) : padre_(n) { std::iota(padre_.begin(), padre_.end(), std::size_t{0}); }
+    std::size_t raiz(std::size_t a) {
+        while (padre_[a] != a) a = padre_[a] = padre_[padre_[a]];
+        return a;
+    }
+    void unir(std::size_t a, std::size_t b) { padre_[raiz(b)] = raiz(a); }
+
+private:
+    std::vector<std::size_t> padre_;
+};
+
+// Same construction and touching, as chains of neighbours. Slabs of one construction and
+// the very same plan outline always touch and touch the same others, so one of them
+// stands for all; the others are only compared with those whose vertices lie in the
+// same or a neighbouring cell of a grid of the selection radius.
+std::vector<std::size_t> agrupar(const std::vector<Losa>& losas) {
+    Conjuntos conjuntos(losas.size());
+    std::map<std::pair<std::string, std::vector<std::pair<float, float>>>, std::size_t> formas;
+    std::vector<std::size_t> representantes;
+    for (std::size_t i = 0; i < losas.size(); ++i) {
+        std::vector<std::pair<float, float>> planta;
+        for (const auto& p : losas[i].muro->dameCoordenadas().damePuntos()) planta.emplace_back(p.x, p.y);
+        const auto [it, nueva] = formas.try_emplace({losas[i].construccion, std::move(planta)}, i);
+        if (nueva) representantes.push_back(i);
+        else if (losas[i].muro->esAdyacente(losas[it->second].muro)) conjuntos.unir(it->second, i);
+    }
+    const double lado = std::max(double(Coordenadas::dameRadioSeleccion()), 1e-3);
+    auto celda = [lado](float x, float y) {
+        return std::pair<long long, long long>(std::llround(std::floor(x / lado)), std::llround(std::floor(y / lado)));
+    };
+    std::map<std::pair<long long, long long>, std::vector<std::size_t>> rejilla;
+    for (std::size_t r : representantes)
+        for (const auto& p : losas[r].muro->dameCoordenadas().damePuntos()) {
+            auto& lista = rejilla[celda(p.x, p.y)];
+            if (lista.empty() || lista.back() != r) lista.push_back(r);
+        }
+    std::vector<std::size_t> visto(losas.size(), losas.size());
+    for (std::size_t a : representantes)
+        for (const auto& p : losas[a].muro->dameCoordenadas().damePuntos()) {
+            const auto [cx, cy] = celda(p.x, p.y);
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy) {
+                    const auto it = rejilla.find({cx + dx, cy + dy});
+                    if (it == rejilla.end()) continue;
+                    for (std::size_t b : it->second) {
+                        if (b <= a || visto[b] == a) continue;
+                        visto[b] = a;
+                        if (losas[a].construccion == losas[b].construccion &&
+                            conjuntos.raiz(a) != conjuntos.raiz(b) && losas[a].muro->esAdyacente(losas[b].muro))
+                            conjuntos.unir(a, b);
+                    }
+                }
+        }
+    std::vector<std::size_t> grupos(losas.size());
+    for (std::size_t i = 0; i < losas.size(); ++i) grupos[i] = conjuntos.raiz(i);
     return grupos;
 }
 
@@ -80,26 +160,27 @@ int agrupar(std::vector<Losa>& losas) {
 
 void calcularAreaPerimetroSoleras(ObjetoBase* edificio) {
     if (!edificio) return;
-    std::vector<Losa> losas = recogerLosas(edificio);
-    const int grupos = agrupar(losas);
+    const std::vector<Losa> losas = recogerLosas(edificio);
+    const std::vector<std::size_t> grupos = agrupar(losas);
     const bool consultaPropia = !hayBuscadorEspacioEnPunto();
-    if (consultaPropia)
-        ponBuscadorEspacioEnPunto([edificio](const std::string& planta, const std::string& excluido, float x, float y,
-                                             std::string& espacio) {
-            return espacioPorSuelos(edificio, planta, excluido, x, y, espacio);
+    if (consultaPropia) {
+        // Made at the first probe: a building with few slabs needs no index of all its walls.
+        auto suelos = std::make_shared<std::unique_ptr<SuelosPorPlanta>>();
+        ponBuscadorEspacioEnPunto([suelos, edificio](const std::string& planta, const std::string& excluido, float x,
+                                                     float y, std::string& espacio) {
+            if (!*suelos) *suelos = std::make_unique<SuelosPorPlanta>(edificio);
+            return (*suelos)->buscar(planta, excluido, x, y, espacio);
         });
-    for (int g = 0; g < grupos; ++g) {
-        float area = 0, perimetro = 0;   // single precision, as the sums are kept
-        for (Losa& l : losas) {
-            if (l.grupo != g) continue;
-            area += static_cast<float>(l.muro->dameCoordenadas().calcularArea());
-            perimetro += l.muro->calcularPerimetroExpuesto();
-        }
-        for (Losa& l : losas) {
-            if (l.grupo != g) continue;
-            l.muro->ponArea(area);
-            l.muro->ponPerimetro(perimetro);
-        }
+    }
+    // Single precision, as the sums are kept, added in the slabs' order.
+    std::vector<float> area(losas.size(), 0.0f), perimetro(losas.size(), 0.0f);
+    for (std::size_t i = 0; i < losas.size(); ++i) {
+        area[grupos[i]] += static_cast<float>(losas[i].muro->dameCoordenadas().calcularArea());
+        perimetro[grupos[i]] += losas[i].muro->calcularPerimetroExpuesto();
+    }
+    for (std::size_t i = 0; i < losas.size(); ++i) {
+        losas[i].muro->ponArea(area[grupos[i]]);
+        losas[i].muro->ponPerimetro(perimetro[grupos[i]]);
     }
     if (consultaPropia) ponBuscadorEspacioEnPunto(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "Vedificio.h"
 
+#include "ActoresRenderer.h"
+
 #include "editor3d/nucleo/AparienciaEscena.h"
 
 #include <vtkCamera.h>
@@ -40,6 +42,7 @@ poligono& Vedificio::crearNodo(const std::vector<PuntoEscena>& contorno, int num
                                const std::string& elemento, ObjetoBase* propietario) {
     nodos_.push_back(std::make_unique<poligono>(tipo, numeroObjeto, indiceSiguiente_++, planta, espacio, elemento,
                                                 propietario));
+    porNumero_[numeroObjeto].push_back(std::prev(nodos_.end()));
     poligono& nodo = *nodos_.back();
     nodo.ponerPuntos(contorno);
     if (codigoEscena::esSombreador(tipo)) ++numeroSombreadores_;
@@ -61,7 +64,7 @@ void Vedificio::anadirPoligono(const std::vector<PuntoEscena>& contorno, int num
     if (contorno.empty()) return;   // appended and counted, but hidden
     if (cambia) dibujarEjes();
     mostrarNodo(nodo);
-    if (contorno.size() > 1) renderer_->AddActor(nodo.actorContorno);
+    if (contorno.size() > 1) anadirActor(renderer_, nodo.actorContorno);
     if (tipo == codigoEscena::ventana) colocarVentana(nodo);
 }
 
@@ -75,7 +78,7 @@ void Vedificio::anadirPoligonoAuxiliar(const std::vector<PuntoEscena>& contorno,
     if (contorno.empty()) return;
     if (cambia) dibujarEjes();
     mostrarNodo(nodo);
-    if (contorno.size() > 1) renderer_->AddActor(nodo.actorContorno);
+    if (contorno.size() > 1) anadirActor(renderer_, nodo.actorContorno);
     vtkCamera* camara = renderer_->GetActiveCamera();
     camara->SetViewAngle(kAnguloVista);
     camara->Zoom(1.3);
@@ -86,20 +89,13 @@ void Vedificio::actualizarPoligono(const std::vector<PuntoEscena>& contorno, int
                                    const std::string& elemento) {
     poligono* nodo = buscarPoligono(numeroObjeto, &elemento, planta, espacio);
     if (!nodo) return;
-    const bool visible = nodo->visible;
-    if (visible) {
-        renderer_->RemoveActor(nodo->actorCara);
-        if (tipo == codigoEscena::ventana) renderer_->RemoveActor(nodo->actorTrasero);
-    }
+    // The actors stay in the renderer: their mappers take the new points.
     const bool cambia = ampliarExtension(contorno);
     nodo->tipo = tipo;
     nodo->ponerPuntos(contorno);
-    renderer_->RemoveActor(nodo->actorContorno);
-    if (contorno.size() > 1) renderer_->AddActor(nodo->actorContorno);
-    if (visible) {
-        renderer_->AddActor(nodo->actorCara);
-        if (tipo == codigoEscena::ventana) renderer_->AddActor(nodo->actorTrasero);
-    }
+    if (contorno.size() > 1) anadirActor(renderer_, nodo->actorContorno);
+    else quitarActor(renderer_, nodo->actorContorno);
+    if (nodo->visible && tipo == codigoEscena::ventana) anadirActor(renderer_, nodo->actorTrasero);
     if (cambia) dibujarEjes();
     renombrar(*nodo, tipo, elemento);
 }
@@ -122,11 +118,13 @@ void Vedificio::renombrar(poligono& nodo, int tipo, const std::string& nombre) {
 }
 
 void Vedificio::eliminarPoligono(int numeroObjeto) {
-    const auto it = std::find_if(nodos_.begin(), nodos_.end(),
-                                 [&](const auto& n) { return n->numeroObjeto == numeroObjeto; });
-    if (it == nodos_.end()) return;
+    const auto indice = porNumero_.find(numeroObjeto);
+    if (indice == porNumero_.end()) return;
+    const Nodos::iterator it = indice->second.front();
+    indice->second.erase(indice->second.begin());
+    if (indice->second.empty()) porNumero_.erase(indice);
     poligono& nodo = **it;
-    renderer_->RemoveActor(nodo.actorContorno);
+    quitarActor(renderer_, nodo.actorContorno);
     if (nodo.visible || seleccionado_ == numeroObjeto) quitarActoresCara(nodo);
     if (seleccionado_ == numeroObjeto) seleccionado_ = -1;
     if (codigoEscena::esSombreador(nodo.tipo)) --numeroSombreadores_;
@@ -145,25 +143,26 @@ std::vector<PoligonoEscena> Vedificio::damePoligonos() const {
 
 poligono* Vedificio::buscarPoligono(int numeroObjeto, const std::string* elemento, const std::string& planta,
                                     const std::string& espacio) const {
-    for (const auto& n : nodos_) {
-        if (numeroObjeto != 0 && n->numeroObjeto == numeroObjeto) return n.get();
-        if (numeroObjeto == 0 && elemento && n->nombreElemento == *elemento && n->nombrePlanta == planta &&
-            n->nombreEspacio == espacio)
-            return n.get();
+    if (numeroObjeto != 0) {
+        const auto it = porNumero_.find(numeroObjeto);
+        return it == porNumero_.end() ? nullptr : it->second.front()->get();
     }
+    if (!elemento) return nullptr;
+    for (const auto& n : nodos_)
+        if (n->nombreElemento == *elemento && n->nombrePlanta == planta && n->nombreEspacio == espacio) return n.get();
     return nullptr;
 }
 
 void Vedificio::quitarActoresCara(poligono& nodo) {
-    renderer_->RemoveActor(nodo.actorCara);
-    if (nodo.tipo == codigoEscena::ventana) renderer_->RemoveActor(nodo.actorTrasero);
+    quitarActor(renderer_, nodo.actorCara);
+    if (nodo.tipo == codigoEscena::ventana) quitarActor(renderer_, nodo.actorTrasero);
 }
 
 void Vedificio::mostrarNodo(poligono& nodo, bool anadirActores) {
     nodo.visible = 1;
     if (!anadirActores) return;
-    renderer_->AddActor(nodo.actorCara);
-    if (nodo.tipo == codigoEscena::ventana) renderer_->AddActor(nodo.actorTrasero);
+    anadirActor(renderer_, nodo.actorCara);
+    if (nodo.tipo == codigoEscena::ventana) anadirActor(renderer_, nodo.actorTrasero);
 }
 
 void Vedificio::ocultarNodo(poligono& nodo) {
@@ -219,11 +218,11 @@ void Vedificio::ocultarPoligono(poligono& nodo) {
 }
 
 void Vedificio::mostrarContornos() {
-    for (auto& n : nodos_) renderer_->AddActor(n->actorContorno);
+    for (auto& n : nodos_) anadirActor(renderer_, n->actorContorno);
 }
 
 void Vedificio::ocultarContornos() {
-    for (auto& n : nodos_) renderer_->RemoveActor(n->actorContorno);
+    for (auto& n : nodos_) quitarActor(renderer_, n->actorContorno);
 }
 
 void Vedificio::mostrarEscenaEnPuntos() {

@@ -22,6 +22,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class vtkRenderer;
 
@@ -155,6 +157,7 @@ private:
 
     vtkRenderer* renderer_;   // not owned
     Nodos nodos_;
+    std::unordered_map<int, std::vector<Nodos::iterator>> porNumero_;   // nodes by number, in list order
     int indiceSiguiente_ = 0;
     int numeroSombreadores_ = 0;
     int seleccionado_ = -1;

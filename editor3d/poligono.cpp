@@ -1,5 +1,7 @@
 #include "poligono.h"
 
+#include "ActoresRenderer.h"
+
 #include "editor3d/nucleo/AparienciaEscena.h"
 #include "editor3d/nucleo/SombrasEdificio.h"
 
@@ -73,14 +75,14 @@ Vector3 poligono::calcularNormal() const { return ::calcularNormal(damePuntos())
 
 void poligono::crearEsferas(vtkRenderer* renderer, double radio, const std::string& espacioActual) {
     const int n = dameNumeroPuntos();
-    if (n != dameNumeroEsferas()) {
+    if (n != dameNumeroEsferas() || renderer != rendererEsferas_) {
         eliminarEsferas(rendererEsferas_);
         for (int i = 0; i < n; ++i) esferas_.emplace_back(Point3(), 0.5, 1, 1, 1, 6);
     }
     rendererEsferas_ = renderer;
+    // Markers already drawn stay in the renderer and move with their sources.
     for (int i = 0; i < n; ++i) {
         Esfera& e = esferas_[i];
-        if (renderer) renderer->RemoveActor(e.actor);
         e.fuente->SetCenter(puntos->GetPoint(i));
         e.ponRadio(0.5);
         vtkProperty* p = e.actor->GetProperty();
@@ -94,12 +96,11 @@ void poligono::crearEsferas(vtkRenderer* renderer, double radio, const std::stri
         } else if (tipo == codigoEscena::paredExterior) {
             p->SetColor(0, 0, 1);
         }
-        if (renderer) renderer->AddActor(e.actor);
+        anadirActor(renderer, e.actor);
     }
 }
 
 void poligono::eliminarEsferas(vtkRenderer* renderer) {
-    if (renderer)
-        for (Esfera& e : esferas_) renderer->RemoveActor(e.actor);
+    for (Esfera& e : esferas_) quitarActor(renderer, e.actor);
     esferas_.clear();
 }

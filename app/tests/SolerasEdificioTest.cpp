@@ -1,7 +1,9 @@
 // Ground slabs carry the area and exposed perimeter of their group into the engine input,
 // so the engine's ground formulas see the whole floor on the ground, not one space.
+#include "EdificioGenerado.h"
 #include "EntornoApp.h"
 #include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
 #include "app/SolerasEdificio.h"
 
 #include "model/Edificio.h"
@@ -59,6 +61,46 @@ TEST_F(SolerasEdificioTest, GrupoDeLosasDelEjemplo) {
             const auto [area, perimetro] = grupo(entrada, losa);
             EXPECT_NEAR(area, esperado.first, 1e-3);
             EXPECT_NEAR(perimetro, esperado.second, 1e-3);
+        }
+    }
+}
+
+// The generated building's ground floor: five 4 x 5 m spaces in a row, each on its own
+// slab. Slabs of one construction join through their neighbours (the row's ends do not
+// touch), and an edge against another space's slab is not exposed whatever that slab's
+// construction: one group of 100 m2 around the 50 m outline, or with the middle slab of
+// another construction two groups of two (40 m2, 4 + 5 + 4 and 4 + 4 exposed) and the
+// middle one alone (20 m2, 4 + 4).
+TEST_F(SolerasEdificioTest, FilaDeLosasEncadenadas) {
+    struct Caso {
+        const char* nombre;
+        const char* construccionCentral;   // null keeps the generated one
+        std::pair<float, float> esperado[5];
+    };
+    const Caso casos[] = {
+        {"una construccion", nullptr, {{100, 50}, {100, 50}, {100, 50}, {100, 50}, {100, 50}}},
+        {"la central distinta", "Muro de ladrillo", {{40, 21}, {40, 21}, {20, 8}, {40, 21}, {40, 21}}},
+    };
+    const std::string fichero = ruta("Datos", "Generado.CTE");
+    escribir(fichero, proyectoGenerado(leer(ZENDA_EJEMPLO), 2));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+        if (c.construccionCentral) {
+            ObjetoBase* espacio = Edificio::dameInstancia("Edificio")->buscarEspacio("P1E2");
+            ASSERT_NE(espacio, nullptr);
+            espacio->buscarPorNombre("P1E2_Solera")->ponTexto("Construcci\xF3n", c.construccionCentral);
+        }
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        const std::string entrada = leer(ruta("Datos", "NewBDL.inp"));
+        for (int e = 0; e < 5; ++e) {
+            const std::string losa = nombreGenerado(1, e) + "_Solera";
+            SCOPED_TRACE(losa);
+            const auto [area, perimetro] = grupo(entrada, losa);
+            EXPECT_NEAR(area, c.esperado[e].first, 1e-3);
+            EXPECT_NEAR(perimetro, c.esperado[e].second, 1e-3);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,11 @@ constexpr int horaReinicio = 25;
 // surfaces with factors of its own keeps a start transient for days.
 constexpr int maxReiniciosEstables = 200;
 constexpr float toleranciaPrimerDia = 1e-5f;
+// Single precision leaves the first day's change at a few 1e-5 of the largest load: a
+// change under `toleranciaEstancada` that has not fallen to a tenth below its least for
+// `pasesEstancados` passes has reached that floor, and the restarts stop.
+constexpr float toleranciaEstancada = 1e-3f;
+constexpr int pasesEstancados = 3;
 
 }  // namespace
 
@@ -154,6 +160,8 @@ void SimulacionIndirecta::bucleHorario() {
     const int n = numIteraciones();
     int calentamientosRestantes = calentamientos;
     int reinicios = 0;
+    float menorCambio = std::numeric_limits<float>::infinity();
+    int pasesSinBajar = 0;
     std::vector<float> primerDia, entrada, entradaUsada;
     // A Trombe wall's passes carry the last load of the run from one round to the next.
     bool repetible = true;
@@ -166,7 +174,15 @@ void SimulacionIndirecta::bucleHorario() {
     porHabitabilidad([&](Zona& z, size_t p) { orden.emplace_back(&z, p); });
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
-            const bool estable = cambioPrimerDia(primerDia) <= toleranciaPrimerDia;
+            const float cambio = cambioPrimerDia(primerDia);
+            if (cambio < 0.9f * menorCambio) {
+                menorCambio = cambio;
+                pasesSinBajar = 0;
+            } else {
+                ++pasesSinBajar;
+            }
+            const bool estable = cambio <= toleranciaPrimerDia ||
+                                 (cambio <= toleranciaEstancada && pasesSinBajar >= pasesEstancados);
             if (calentamientosRestantes > 0 || (!estable && reinicios < maxReiniciosEstables)) {
                 const float relajacion =
                     calentamientosRestantes > 0 ? float(calentamientosRestantes + 1) * 0.2f : 1.0f;

@@ -2,7 +2,9 @@
 // buildings of floors of five 4 x 5 m spaces, object and reference. Each size gets a copy
 // of the staged tree whose engine inputs calcular writes once, outside the timing. Every
 // run is a child process of its own: the time is its CPU time (user and system), and
-// maxRSS_MB is the peak memory of that run alone.
+// maxRSS_MB is the peak memory of that run alone. Preparacion is calcular's work before
+// the engine starts (the project read, the installation checked, both engine inputs
+// written, the weather checked), in a tree whose engine stops at once.
 #include "app/tests/EdificioGenerado.h"
 
 #include "platform/FicheroTexto.h"
@@ -95,10 +97,41 @@ void corrida(benchmark::State& estado, const char* entrada) {
     estado.SetComplexityN(espacios);
 }
 
+// A tree with the generated project of `espacios` spaces whose HOLVA ends at once with
+// exit 3, so calcular stops where the engine would start.
+std::string arbolPreparacion(int espacios) {
+    const std::string arbol = std::string(ZENDA_TEST_TMP) + "/preparacion" + std::to_string(espacios);
+    fs::remove_all(arbol);
+    fs::copy(ZENDA_STAGE, arbol, fs::copy_options::recursive);
+    guardarFicheroSeguro(arbol + "/Datos/Generado.CTE",
+                         prueba::proyectoGenerado(leerFicheroBytes(ZENDA_EJEMPLO), espacios / 5));
+    fs::remove(arbol + "/HOLVA");
+    guardarFicheroSeguro(arbol + "/HOLVA", std::string("#!/bin/sh\nexit 3\n"));
+    fs::permissions(arbol + "/HOLVA", fs::perms::owner_all);
+    return arbol;
+}
+
+void Preparacion(benchmark::State& estado) {
+    const int espacios = int(estado.range(0));
+    const std::string arbol = arbolPreparacion(espacios);
+    Proceso p;
+    for (auto _ : estado) {
+        fs::remove(arbol + "/Datos/NewBDL.inp2");
+        p = lanzar(arbol, "calcular", {"Datos/Generado.CTE"});
+        if (!fs::exists(arbol + "/Datos/NewBDL.inp2")) {
+            estado.SkipWithError("calcular no escribi\xF3 las entradas del motor");
+            return;
+        }
+        estado.SetIterationTime(p.cpu);
+    }
+    estado.counters["maxRSS_MB"] = p.maxRSS;
+}
+
 void Objeto(benchmark::State& estado) { corrida(estado, "newBDL.inp"); }
 void Referencia(benchmark::State& estado) { corrida(estado, "newBDL.ref"); }
 
 }  // namespace
 
+BENCHMARK(Preparacion)->Arg(300)->Arg(1'000)->Arg(4'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Objeto)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(Referencia)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
