@@ -54,6 +54,8 @@ std::vector<UsoSistema> UsoSistema::leer(LeerBDL& informe) {
         for (int s = 0; s < 3; ++s)
             if (servicio == claves[s]) u.servicio = Servicio(s);
         r.leerListaTextos("ZONAS", u.zonas);
+        for (std::string& z : u.zonas)
+            if (z.size() >= 2 && z.front() == '"' && z.back() == '"') z = z.substr(1, z.size() - 2);
         float v = 0;
         if (r.leerReal("SERVIDA", v) == 0) u.servida = v;
         if (r.leerReal("FINAL", v) == 0) u.final = v;

@@ -89,8 +89,10 @@ TEST(SimulacionSistemas, CalderaAlLimiteDePotencia) {
     EXPECT_EQ(s.dameUsos()[0].sistema, "S_1");
     EXPECT_EQ(s.dameUsos()[0].horasNoServidas, horas);
     EXPECT_NEAR(s.dameUsos()[0].noServida, 1.0 * horas, 1e-6);
-    EXPECT_TRUE(s.dameUsos()[1].defecto);
-    EXPECT_NEAR(s.dameUsos()[1].servida, 1.0 * horas, 1e-6);
+    const auto& defecto = s.dameUsos()[2];
+    EXPECT_TRUE(defecto.defecto);
+    EXPECT_EQ(defecto.servicio, SimulacionSistemas::Uso::calefaccion);
+    EXPECT_NEAR(defecto.servida, 1.0 * horas, 1e-6);
     EXPECT_EQ(s.dameAvisos(), (std::vector<std::string>{
                                   "Sistema 'S_1', calefacci\xF3n: 8760 horas por encima de su capacidad, 8760.0 kWh al "
                                   "sistema por defecto",
@@ -379,7 +381,7 @@ TEST(SimulacionSistemas, UnidadPequenaNuncaMejor) {
         p.simular(zonas({{"E1", c.carga}}));
         j.simular(zonas({{"E1", c.carga}}));
         EXPECT_GT(p.dameBalance(c.carga < 0 ? SimulacionSistemas::calefaccion : SimulacionSistemas::refrigeracion).noServida, 0);
-        EXPECT_GE(p.dameTotal().co2, j.dameTotal().co2 - 1e-9);
+        EXPECT_GE(p.dameTotal().co2, j.dameTotal().co2 * (1 - 1e-12));
     }
 }
 
