@@ -67,14 +67,14 @@ std::vector<UsoSistema> UsoSistema::leer(LeerBDL& informe) {
 }
 
 std::string UsoSistema::aviso() const {
-    if (defecto && servida > 0) {
-        std::string lista;
-        for (const std::string& z : zonas) lista += (lista.empty() ? "'" : ", '") + z + "'";
-        return std::string("Sistema por defecto de ") + nombres[servicio] + ": " + kWh(servida) +
-               (lista.empty() ? std::string() : ", sin sistema en " + lista);
-    }
+    if (servida <= 0 && noServida <= 0) return {};
+    std::string lista;
+    for (const std::string& z : zonas) lista += (lista.empty() ? "'" : ", '") + z + "'";
+    std::string texto = defecto ? std::string("Sistema por defecto de ") + nombres[servicio] + ": " + kWh(servida)
+                                : "Sistema '" + sistema + "', " + nombres[servicio] + ": " + kWh(servida);
+    if (!lista.empty()) texto += (defecto ? ", sin sistema en " : " en ") + lista;
     if (!defecto && noServida > 0)
-        return "Sistema '" + sistema + "', " + nombres[servicio] + ": " + std::to_string(horasNoServidas) +
-               " horas por encima de su capacidad, " + kWh(noServida) + " al sistema por defecto";
-    return {};
+        texto += "; " + std::to_string(horasNoServidas) + " horas por encima de su capacidad, " + kWh(noServida) +
+                 " al sistema por defecto";
+    return texto;
 }

@@ -24,7 +24,8 @@ struct UsoSistema {
     std::string registro(int numero) const;
     // Every such record of a report.
     static std::vector<UsoSistema> leer(LeerBDL& informe);
-    // The line the log, the rating's output and its report say of it: what a default
-    // system gave and where, or what was beyond a system's capacity; empty otherwise.
+    // The line the log, the rating's output and its report say of it: what the system
+    // (or a default system) gave and where, and what was beyond its capacity; empty when
+    // it gave nothing.
     std::string aviso() const;
 };
