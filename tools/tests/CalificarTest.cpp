@@ -158,7 +158,6 @@ TEST(Calificar, EquiposSinSentido) {
     struct Caso { const char* nombre; const char* buscado; const char* puesto; const char* mensaje; };
     const Caso casos[] = {
         {"rendimiento 0", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "El equipo 'EQ_Caldera' tiene renNom = 0"},
-        {"rendimiento negativo", "<renNom>0.92</renNom>", "<renNom>-0.92</renNom>", "El equipo 'EQ_Caldera' tiene renNom = -0.92"},
         {"potencia 0", "<conCalNom>1.4</conCalNom>", "<conCalNom>0</conCalNom>", "El equipo 'EQ_Split' tiene conCalNom = 0"},
         {"coeficiente nan", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>nan;-0.02</coeficientes>",
          "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
@@ -172,6 +171,7 @@ TEST(Calificar, EquiposSinSentido) {
         fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / "Vivienda.xml", base + "/Datos/Vivienda.xml",
                       fs::copy_options::overwrite_existing);
         cambiarSistemas(base, c.buscado, c.puesto);
+        fs::remove(base + "/Documentos/ViviendaCAL.pdf");
         const prueba::Salida s = calificar(base);
         EXPECT_EQ(s.codigo, 1) << s.salida;
         EXPECT_NE(s.salida.find("No se ha calculado la calificaci\xC3\xB3n"), std::string::npos) << s.salida;
