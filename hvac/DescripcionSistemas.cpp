@@ -4,6 +4,7 @@
 
 #include "common/DocumentoXML.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,9 +16,18 @@ std::string textoDe(pugi::xml_node e, const std::string& etiqueta) {
     return nodoXML::borrarComillas(t);
 }
 
+// A number of the input; a text that reads as no finite number (nan, inf) is refused, naming
+// the element that holds it.
+double numeroFinito(const std::string& t, const std::string& elemento, const std::string& clave, double defecto) {
+    if (t.empty()) return defecto;
+    const double v = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(v))
+        throw DescripcionSistemas::Error("Valor no v\xE1lido en '" + elemento + "': " + clave + " = " + t);
+    return v;
+}
+
 double numeroDe(pugi::xml_node e, const std::string& etiqueta, double defecto) {
-    const std::string t = textoDe(e, etiqueta);
-    return t.empty() ? defecto : std::strtod(t.c_str(), nullptr);
+    return numeroFinito(textoDe(e, etiqueta), nodoXML::dameAtributo(e, "nombre"), etiqueta, defecto);
 }
 
 pugi::xml_node contenedor(pugi::xml_node edificio, const char* nombre) {
@@ -75,11 +85,25 @@ DescripcionSistemas::Sistema leerSistema(pugi::xml_node e) {
     return s;
 }
 
+// A correction curve whose coefficients and exponents are all finite numbers.
+CurvaCorreccion curvaFinita(pugi::xml_node e) {
+    CurvaCorreccion c = CurvaCorreccion::leer(e);
+    bool finita = true;
+    for (double v : c.coeficientes) finita = finita && std::isfinite(v);
+    for (const auto& termino : c.exponentes)
+        for (double v : termino) finita = finita && std::isfinite(v);
+    if (!finita)
+        throw DescripcionSistemas::Error("Valor no v\xE1lido en el factor de correcci\xF3n '" +
+                                         nodoXML::dameAtributo(e, "nombre") + "': coeficientes " + textoDe(e, "coeficientes") +
+                                         ", exponentes " + textoDe(e, "exponentes"));
+    return c;
+}
+
 }  // namespace
 
 double DescripcionSistemas::Equipo::numero(const std::string& clave, double defecto) const {
     const auto i = datos.find(clave);
-    return i == datos.end() || i->second.empty() ? defecto : std::strtod(i->second.c_str(), nullptr);
+    return i == datos.end() ? defecto : numeroFinito(i->second, nombre, clave, defecto);
 }
 
 std::string DescripcionSistemas::Equipo::texto(const std::string& clave) const {
@@ -108,7 +132,7 @@ DescripcionSistemas DescripcionSistemas::leer(const std::string& fichero) {
         d.energias[nodoXML::dameAtributo(t, "nombre")] = {numeroDe(t, "conversionEnergiaPrimaria", 0),
                                                           numeroDe(t, "conversionEmisionesCO2", 0)};
     for (pugi::xml_node c : contenedor(edificio, "FactoresCorreccion").children("CurvaComportamiento"))
-        d.curvas.emplace(nodoXML::dameAtributo(c, "nombre"), CurvaCorreccion::leer(c));
+        d.curvas.emplace(nodoXML::dameAtributo(c, "nombre"), curvaFinita(c));
     for (pugi::xml_node s = contenedor(edificio, "Sistemas").first_child(); s; s = s.next_sibling())
         if (s.type() == pugi::node_element) d.sistemas.push_back(leerSistema(s));
     for (pugi::xml_node o : edificio.children("ordenVELTA")) d.ordenes.push_back(leerOrden(nodoXML::dameTextoNodo(o)));

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const lineaAbortado = "### Proceso de simulaci\xF3n abortado ###";
-
 std::string enCarpeta(const std::string& carpeta, const std::string& nombre) {
     if (carpeta.empty() || carpeta.back() == '/' || carpeta.back() == '\\') return carpeta + nombre;
     return carpeta + "/" + nombre;
@@ -45,8 +43,10 @@ std::string ProgramaVELTA::textoInforme(const SimulacionSistemas& s) {
     const double final[4] = {b[0].final, b[1].final, b[2].final, t.final};
     const double primaria[4] = {b[0].primaria, b[1].primaria, b[2].primaria, t.primaria};
     const double co2[4] = {b[0].co2, b[1].co2, b[2].co2, t.co2};
-    return registro("Global Demanda", demanda) + registro("Global Energ\xED" "a Final", final) +
-           registro("Global Energ\xED" "a Primaria", primaria) + registro("Global Emisiones CO2", co2);
+    std::string texto = registro("Global Demanda", demanda) + registro("Global Energ\xED" "a Final", final) +
+                        registro("Global Energ\xED" "a Primaria", primaria) + registro("Global Emisiones CO2", co2);
+    for (std::size_t i = 0; i < s.dameUsos().size(); ++i) texto += s.dameUsos()[i].registro(int(i) + 1);
+    return texto;
 }
 
 void ProgramaVELTA::ejecutarOrdenes(const std::string& entrada, std::string& log) {

@@ -17,11 +17,15 @@ public:
 
     ProgramaVELTA(std::string carpetaLog, LectorClima clima);
 
+    // The log line of a run that could not be completed; the reason follows it.
+    static constexpr const char* lineaAbortado = "### Proceso de simulaci\xF3n abortado ###";
+
     // Exit code: 0 done, 1 aborted (reason in the log), 2 wrong arguments.
     int ejecutar(const std::vector<std::string>& argumentos);
 
     // The report's records: "Global Demanda", "Global Energía Final", "Global Energía
-    // Primaria" and "Global Emisiones CO2", each with CAL, REF, ACS and TOT.
+    // Primaria" and "Global Emisiones CO2", each with CAL, REF, ACS and TOT; then one
+    // "USO-SISTEMA" record for each system and service (the default systems' last).
     static std::string textoInforme(const SimulacionSistemas& simulacion);
 
 private:

@@ -81,6 +81,8 @@ public:
                                       Edificio& edificio);
     // True when VELTA.log of the EXE folder was read and shows no failure marker.
     static bool comprobarLogSimulacion();
+    // The lines of VELTA.log that say why its run was aborted (those after the abort line).
+    static std::vector<std::string> erroresLogSimulacion();
 
     // A single-zone system with a constant-efficiency equipment in the lists of that kind
     // (names made unique by the list), the equipment's properties set in order, then the

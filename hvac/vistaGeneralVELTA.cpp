@@ -2,6 +2,7 @@
 // systems simulation on it and the check of its log.
 #include "vistaGeneral.h"
 
+#include "ProgramaVELTA.h"
 #include "bdSistemaBase.h"
 #include "bdTablas.h"
 #include "bddemandaACS.h"
@@ -9,6 +10,7 @@
 #include "climate/Ciudad.h"
 #include "common/Directorios.h"
 #include "common/DocumentoXML.h"
+#include "common/FicheroLog.h"
 #include "model/Edificio.h"
 #include "platform/ErrorProceso.h"
 #include "platform/Proceso.h"
@@ -64,11 +66,26 @@ bool ejecutarVELTA(const std::string& entrada, const std::string& informe) {
     int codigo = -1;
     try {
         codigo = ejecutarYEsperar(carpetas->dameRutaEXE("VELTA"), {entrada}, carpetas->dameRutaEXE(""));
-    } catch (const ErrorProceso&) {
+    } catch (const ErrorProceso& e) {
+        dameFicheroLog()->anadirErrorLog(-1, std::string("VELTA: ") + e.what());
         return false;
     }
-    return codigo == 0 && vistaGeneral::comprobarLogSimulacion() && std::filesystem::is_regular_file(informe, ec);
+    if (codigo == 0 && vistaGeneral::comprobarLogSimulacion() && std::filesystem::is_regular_file(informe, ec)) return true;
+    // Why it failed goes to the validation log, which the user is shown.
+    std::vector<std::string> errores = vistaGeneral::erroresLogSimulacion();
+    if (errores.empty()) errores.push_back("la simulaci\xF3n de sistemas ha terminado con el c\xF3" "digo " + std::to_string(codigo));
+    for (const std::string& e : errores) dameFicheroLog()->anadirErrorLog(-1, "VELTA: " + e);
+    return false;
 }
+
+std::string leerLog() {
+    std::ifstream f(dameDirectorios()->dameRutaEXE("VELTA.log"), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+const std::string lineaAbortado = ProgramaVELTA::lineaAbortado;
 
 bool escribirYEjecutar(const std::string& proyecto, bool referencia, DocumentoXML& documento, Edificio& edificio) {
     vistaGeneral::construirEntradaVELTA(proyecto, referencia, documento, edificio);
@@ -128,11 +145,18 @@ bool vistaGeneral::escribirXMLSistemasReferencia(const std::string& proyecto, Do
 }
 
 bool vistaGeneral::comprobarLogSimulacion() {
-    std::ifstream f(dameDirectorios()->dameRutaEXE("VELTA.log"), std::ios::binary);
-    if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    const std::string log = s.str();
-    return log.find("### Proceso de simulaci\xF3n abortado ###") == std::string::npos &&
-           log.find("java.") == std::string::npos;
+    if (!std::filesystem::exists(dameDirectorios()->dameRutaEXE("VELTA.log"))) return false;
+    const std::string log = leerLog();
+    return log.find(lineaAbortado) == std::string::npos && log.find("java.") == std::string::npos;
+}
+
+std::vector<std::string> vistaGeneral::erroresLogSimulacion() {
+    const std::string log = leerLog();
+    std::vector<std::string> lineas;
+    const std::size_t abortado = log.find(lineaAbortado);
+    if (abortado == std::string::npos) return lineas;
+    std::istringstream resto(log.substr(abortado + lineaAbortado.size()));
+    for (std::string l; std::getline(resto, l);)
+        if (!l.empty() && l != "\r") lineas.push_back(l);
+    return lineas;
 }

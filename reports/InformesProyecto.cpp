@@ -23,6 +23,8 @@
 #include "platform/FicheroTexto.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
+#include "results/UsoSistema.h"
+#include "common/LeerBDL.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/HorarioAnual.h"
 #include "usage/bdCondicionOperacion.h"
@@ -419,6 +421,20 @@ void InformesProyecto::escribirIluminacion(DocumentoPDFZenda& doc) {
     paraCadaEspacio([&](Espacio& e) { e.escribirIluminacionPDF(doc); });
 }
 
+// What the systems simulation of the object gave to default systems and what was beyond a
+// system's capacity, as its report says.
+void InformesProyecto::escribirUsosSistemas(DocumentoPDFZenda& doc) {
+    LeerBDL informe(carpetas_.dameRutaRES(proyecto_.dameNombres().dameNombreProyecto() + "Obj.res"));
+    if (!informe.tieneTexto()) return;
+    bool titulo = false;
+    for (const UsoSistema& u : UsoSistema::leer(informe)) {
+        if (u.aviso().empty()) continue;
+        if (!titulo) doc.escribirTitulo("Sistemas por defecto y carga no cubierta", 1);
+        titulo = true;
+        doc.escribirFilaSinBorde({u.aviso()}, {1.0});
+    }
+}
+
 bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
                                                    const std::string& etiqueta,
                                                    ListasClimatizacion* sistemas) {
@@ -444,6 +460,7 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
     doc.nuevaPagina();
     doc.escribirTitulo("Resultados", 0);
     doc.insertarImagen(etiqueta, 0.5f);
+    escribirUsosSistemas(doc);
     doc.terminarPagina();
     doc.cerrar();
     return true;

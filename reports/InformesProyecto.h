@@ -78,6 +78,7 @@ private:
     void escribirPuentesTermicos(DocumentoPDFZenda& doc);
     void escribirTablaHumedad(DocumentoPDFZenda& doc);
     void escribirIluminacion(DocumentoPDFZenda& doc);
+    void escribirUsosSistemas(DocumentoPDFZenda& doc);
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;

@@ -13,13 +13,9 @@ constexpr float kCalorEspecificoAgua = 4.182f;   // kJ/(kg K)
 
 float redondearDecima(float x) { return std::round(x * 10.0f) / 10.0f; }
 
-// The dwelling index of a figure against its reference value and dispersion
-// coefficient; -10 ("-") when the coefficient is exactly 1, 0 without a reference.
-float indice(float io, float ir, float r) {
-    if (r == 1.0f) return -10.0f;
-    if (ir == 0) return 0;
-    return ((io / ir) * r - 1) / (2 * (r - 1)) + 0.6f;
-}
+// Whether x has reached the limit. An index or ratio worked out for a figure exactly at a
+// limit lands within a few units of the float's last place of it, on either side.
+bool alcanza(float x, float limite) { return x >= limite - 1e-5f * std::fmax(1.0f, std::fabs(limite)); }
 
 float cociente(float a, float b) { return b != 0 ? a / b : 0.0f; }
 
@@ -92,19 +88,24 @@ std::vector<std::array<std::string, 3>> VistaResultadosZVR::dameTabla(Tabla tabl
 
 VistaResultadosZVR::VistaResultadosZVR(const Directorios& directorios) : directorios_(directorios) {}
 
+float VistaResultadosZVR::indiceVivienda(float io, float ir, float r) {
+    if (r == 1.0f) return -10.0f;
+    if (ir == 0) return 0;
+    return ((io / ir) * r - 1) / (2 * (r - 1)) + 0.6f;
+}
+
 std::string VistaResultadosZVR::letraVivienda(float x) {
+    static const float limites[4] = {0.15f, 0.5f, 1.0f, 1.75f};
     if (x == -10.0f) return "-";
-    if (x < 0.15f) return "A";
-    if (x < 0.5f) return "B";
-    if (x < 1.0f) return "C";
-    if (x < 1.75f) return "D";
+    for (int i = 0; i < 4; ++i)
+        if (!alcanza(x, limites[i])) return std::string(1, char('A' + i));
     return "E";
 }
 
 std::string VistaResultadosZVR::letraTerciario(float x) {
     static const float limites[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
     for (int i = 0; i < 6; ++i)
-        if (x < limites[i]) return std::string(1, char('A' + i));
+        if (!alcanza(x, limites[i])) return std::string(1, char('A' + i));
     return "G";
 }
 
@@ -112,6 +113,7 @@ bool VistaResultadosZVR::leerInforme(const std::string& proyecto, bool referenci
     LeerBDL lector(directorios_.dameRutaRES(proyecto + (referencia ? "Ref.res" : "Obj.res")));
     if (!lector.tieneTexto() || lector.contarRegistros("INFORME") == 0) return false;
     if (referencia) calcularACSReferenciaTerciario();
+    else usosSistemas_ = UsoSistema::leer(lector);
     lector.rebobinar();
     std::string nombre;
     while (lector.leerSiguienteNombre("INFORME", nombre)) {
@@ -203,7 +205,7 @@ bool VistaResultadosZVR::calcularVivienda() {
                                std::fabs(datos_.demandaCalReferencia), datos_.demandaRefReferencia};
     for (int i = 0; i < 4; ++i) {
         const bool cal = i % 2 == 0;
-        indicesDemanda_[i] = indice(demandas[i], cal ? irCalDem : irRefDem, cal ? c.calDemanda : c.refrigeracion);
+        indicesDemanda_[i] = indiceVivienda(demandas[i], cal ? irCalDem : irRefDem, cal ? c.calDemanda : c.refrigeracion);
         letrasDemanda_[i] = letraVivienda(indicesDemanda_[i]);
     }
     calcularReferenciaVivienda(demandas[2], demandas[3], pen);
@@ -246,12 +248,12 @@ void VistaResultadosZVR::calcularReferenciaVivienda(float calefaccion, float ref
 void VistaResultadosZVR::calificarEmisionesVivienda(const float (&ir)[3], const float (&r)[3], float irTotal,
                                                     float rTotal) {
     for (int i = 0; i < 6; ++i) {
-        indicesEmisiones_[i] = indice(emisiones_[i], ir[i % 3], r[i % 3]);
+        indicesEmisiones_[i] = indiceVivienda(emisiones_[i], ir[i % 3], r[i % 3]);
         letrasEmisiones_[i] = letraVivienda(indicesEmisiones_[i]);
     }
-    indiceTotal_ = indice(emisionesTotales_, irTotal, rTotal);
+    indiceTotal_ = indiceVivienda(emisionesTotales_, irTotal, rTotal);
     letraTotal_ = letraVivienda(indiceTotal_);
-    indiceTotalReferencia_ = indice(emisionesTotalesReferencia_, irTotal, rTotal);
+    indiceTotalReferencia_ = indiceVivienda(emisionesTotalesReferencia_, irTotal, rTotal);
     letraTotalReferencia_ = letraVivienda(indiceTotalReferencia_);
     const float cambios[4] = {0.15f, 0.5f, 1.0f, 1.75f};
     for (int i = 0; i < 4; ++i)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "UsoSistema.h"
+
 class Directorios;
 
 // A hot-water demand of the project and the hot-water (82) or mixed (83) system that
@@ -62,8 +64,13 @@ public:
     // The tertiary procedure; true when both reports were read.
     bool cargarTerciario(const std::string& proyecto);
 
+    // The letters of an index or ratio; a value at a limit takes the upper letter, also
+    // when float arithmetic leaves it a few units of the last place below the limit.
     static std::string letraVivienda(float indice);
     static std::string letraTerciario(float ratio);
+    // The dwelling index of emissions (or a demand) io against its reference value ir and
+    // dispersion coefficient r; -10 when r is exactly 1, 0 without a reference.
+    static float indiceVivienda(float io, float ir, float r);
 
     // The grids of the "Resultados" page: a heading row (corner caption, "Edificio
     // Objeto", "Edificio Referencia"), then one row a use and the "Total" row, figures
@@ -91,6 +98,8 @@ public:
     // Emissions at which the dwelling letter changes from A to B, B to C, C to D, D to E.
     const std::array<float, 4>& dameLimitesLeyenda() const { return limites_; }
     float dameDemandaACSReferencia() const { return demandaACS_; }
+    // What each system of the object did per service, as the systems simulation reported it.
+    const std::vector<UsoSistema>& dameUsosSistemas() const { return usosSistemas_; }
 
 private:
     bool leerInforme(const std::string& proyecto, bool referencia);
@@ -117,4 +126,5 @@ private:
     std::string letraIluminacion_;
     std::array<float, 4> limites_{};
     float demandaACS_ = 0;
+    std::vector<UsoSistema> usosSistemas_;
 };

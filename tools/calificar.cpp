@@ -1,7 +1,8 @@
 // calificar: runs the energy-rating calculation of a project as "C.Calif" does in the
 // energy-rating edition (the project's systems file beside it and the standard systems
 // library read first; the building's calculation, the systems simulation VELTA), then
-// prints the rating letters and the figures of the energy-rating report, writes that
+// prints the rating letters, the figures of the energy-rating report and what default
+// systems served or systems could not (a failure: why, from the validation log), writes that
 // report as DOC/<project>CAL.pdf with its rating label and prints its path last. Runs from
 // the staged tree (config.ini and the programs beside it); a second run on the same tree
 // waits for the first, as calcular does. Exit codes: 0 rated, 1 not
@@ -13,6 +14,7 @@
 #include "app/ImportacionResultados.h"
 #include "app/Proyecto.h"
 #include "common/Directorios.h"
+#include "common/FicheroLog.h"
 #include "common/Version.h"
 #include "hvac/CalculoCalificacion.h"
 #include "hvac/ListasClimatizacionProyecto.h"
@@ -54,6 +56,12 @@ void mostrarTablas(const VistaResultadosZVR& v) {
             std::printf("|%s|%s|%s|\n", utf8DesdeWin1252(fila[0]).c_str(), fila[1].c_str(), fila[2].c_str());
         std::printf("\n");
     }
+}
+
+// What the default systems served and what was beyond a system's capacity.
+void mostrarSistemas(const VistaResultadosZVR& v) {
+    for (const UsoSistema& u : v.dameUsosSistemas())
+        if (!u.aviso().empty()) std::printf("%s\n", utf8DesdeWin1252(u.aviso()).c_str());
 }
 
 // The project's systems file and the standard systems library into their lists.
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
     calculo.ponCalculoCalificacion([&calificacion] { return calificacion.calcularCalificacion(); });
     if (calculo.calcular() != CalculoCumplimiento::Final::calculado) {
         std::printf("No se ha calculado la calificaci\xC3\xB3n\n");
+        for (const std::string& m : dameFicheroLog()->dameMensajes()) std::printf("%s", utf8DesdeWin1252(m).c_str());
         return 1;
     }
     if (!importacion.importarCalificacion(CalculoCalificacion::datosCalificacion(carga.dameResultados()))) {
@@ -116,5 +125,6 @@ int main(int argc, char** argv) {
     }
     mostrarLetras(*importacion.dameCalificacion());
     mostrarTablas(*importacion.dameCalificacion());
+    mostrarSistemas(*importacion.dameCalificacion());
     return escribirInforme(proyecto, *carpetas, *importacion.dameCalificacion()) ? 0 : 3;
 }

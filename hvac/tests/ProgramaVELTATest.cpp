@@ -4,6 +4,7 @@
 #include "EntornoVista.h"
 
 #include "climate/Ciudad.h"
+#include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "hvac/EQ_Caldera.h"
 #include "hvac/EQ_ED_AireAire_BDC.h"
@@ -16,6 +17,9 @@
 #include "hvac/bdSistemaBase.h"
 #include "hvac/bddemandaACS.h"
 #include "hvac/vistaGeneral.h"
+#include "results/UsoSistema.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +104,34 @@ TEST_F(ProgramaVELTAProceso, InformeLeido) {
     EXPECT_NEAR(valor(informe, "Global Energ\xED" "a Primaria", "REF"), 4380 / 2.6 * 2.603, 0.05);
     const std::string log = prueba::leerBytes(raiz + "exe/VELTA.log");
     EXPECT_NE(log.find("Simulaci\xF3n terminada"), std::string::npos) << log;
+    // What each system served: the split's heating of E1, E2's cooling through its default system.
+    LeerBDL lector(raiz + "res/CasaObj.res");
+    const std::vector<UsoSistema> usos = UsoSistema::leer(lector);
+    ASSERT_GE(usos.size(), 2u);
+    EXPECT_EQ(usos[0].sistema, "S_Salon");
+    EXPECT_EQ(usos[0].zonas, std::vector<std::string>{"E1"});
+    EXPECT_NEAR(usos[0].servida, 8760, 0.01);
+    bool enfriadaE2 = false;
+    for (const UsoSistema& u : usos)
+        enfriadaE2 = enfriadaE2 || (u.servicio == UsoSistema::refrigeracion && u.zonas == std::vector<std::string>{"E2"} &&
+                                    std::abs(u.servida - 4380) < 0.01);
+    EXPECT_TRUE(enfriadaE2);
+}
+
+// A space heated by two systems: the run fails, and the validation log the user is shown
+// names the space and both systems.
+TEST_F(ProgramaVELTAProceso, DosSistemasCalientanElMismoEspacio) {
+    cargas();
+    bdSistemaBase* sistemas = bdSistemaBase::dameInstancia(3);
+    ObjetoBase* otro = sistemas->buscarEntrada(sistemas->crearHijo("Otro", SIS_EDUnizona::codigo, 0));
+    otro->ponTexto("equipo", "Split");
+    otro->ponTexto("Zona", "E1");
+    EXPECT_FALSE(ejecutar());
+    const auto& mensajes = dameFicheroLog()->dameMensajes();
+    const std::string esperado = "VELTA: El espacio 'E1' recibe calefacci\xF3n de dos sistemas: 'S_Salon' y 'S_Otro'\n";
+    EXPECT_NE(std::find(mensajes.begin(), mensajes.end(), esperado), mensajes.end())
+        << (mensajes.empty() ? std::string() : mensajes[0]);
+    EXPECT_FALSE(std::filesystem::exists(raiz + "res/CasaObj.res"));
 }
 
 // No zone loads: the program aborts, says so in its log, and the run fails.

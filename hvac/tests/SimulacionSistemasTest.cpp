@@ -27,6 +27,7 @@ DescripcionSistemas descripcion(const Equipo& equipo, const std::string& zona = 
     DescripcionSistemas d;
     d.energias["GasNatural"] = {1.195, 0.252};
     d.energias["Electricidad"] = {2.603, 0.649};
+    d.energias["Gasoleo"] = {1.081, 0.287};
     DescripcionSistemas::Sistema s;
     s.clase = "SIS_UNIZONA";
     s.nombre = "S_1";
@@ -72,7 +73,8 @@ TEST(SimulacionSistemas, CalderaConCargaConstante) {
     EXPECT_NEAR(s.dameTotal().final, b.final, 1e-9);
 }
 
-// A load beyond the capacity is served up to it; the rest is left unserved.
+// A load beyond the capacity is served up to it; the rest goes to the default system
+// (0.87 on heating oil), is charged to it and reported with its hours.
 TEST(SimulacionSistemas, CalderaAlLimiteDePotencia) {
     const DescripcionSistemas d = descripcion(caldera(5, 0.9));
     SimulacionSistemas s(d, {});
@@ -80,8 +82,21 @@ TEST(SimulacionSistemas, CalderaAlLimiteDePotencia) {
     const auto& b = s.dameBalance(SimulacionSistemas::calefaccion);
     EXPECT_NEAR(b.servida, 5.0 * horas, 1e-6);
     EXPECT_NEAR(b.noServida, 1.0 * horas, 1e-6);
-    EXPECT_NEAR(b.final, 5.0 * horas / 0.9, 1e-6);
+    EXPECT_NEAR(b.final, 5.0 * horas / 0.9 + 1.0 * horas / 0.87, 1e-6);
+    EXPECT_NEAR(b.co2, 5.0 * horas / 0.9 * 0.252 + 1.0 * horas / 0.87 * 0.287, 1e-6);
     comprobarConservacion(b);
+    ASSERT_EQ(s.dameUsos().size(), 3u);   // the boiler's heating, the default heating and cooling
+    EXPECT_EQ(s.dameUsos()[0].sistema, "S_1");
+    EXPECT_EQ(s.dameUsos()[0].horasNoServidas, horas);
+    EXPECT_NEAR(s.dameUsos()[0].noServida, 1.0 * horas, 1e-6);
+    const auto& defecto = s.dameUsos()[2];
+    EXPECT_TRUE(defecto.defecto);
+    EXPECT_EQ(defecto.servicio, SimulacionSistemas::Uso::calefaccion);
+    EXPECT_NEAR(defecto.servida, 1.0 * horas, 1e-6);
+    EXPECT_EQ(s.dameAvisos(), (std::vector<std::string>{
+                                  "Sistema 'S_1', calefacci\xF3n: 43800.0 kWh en 'e1'; 8760 horas por encima de su "
+                                  "capacidad, 8760.0 kWh al sistema por defecto",
+                                  "Sistema por defecto de calefacci\xF3n: 8760.0 kWh"}));
 }
 
 // Heat pump, heating power input corrected by 1.14 - 0.02·T: 1.0 at 7 ºC, 1.2 at -3 ºC.
@@ -106,9 +121,11 @@ TEST(SimulacionSistemas, BombaDeCalorConCurva) {
         SimulacionSistemas s(d, std::vector<float>(horas, c.temperatura));
         s.simular(z);
         const auto& b = s.dameBalance(c.carga < 0 ? SimulacionSistemas::calefaccion : SimulacionSistemas::refrigeracion);
-        EXPECT_NEAR(b.final, c.final, 1e-9);
+        // What is beyond the unit goes to the default system of its service.
+        const double defecto = c.noServida / (c.carga < 0 ? 0.87 : 2.6);
+        EXPECT_NEAR(b.final, c.final + defecto, 1e-9);
         EXPECT_NEAR(b.noServida, c.noServida, 1e-9);
-        EXPECT_NEAR(b.primaria, c.final * 2.603, 1e-9);
+        EXPECT_NEAR(b.primaria, c.final * 2.603 + defecto * 1.081, 1e-9);
         comprobarConservacion(b);
     }
 }
@@ -137,8 +154,8 @@ TEST(SimulacionSistemas, AguaCalienteConSolar) {
     comprobarConservacion(b);
 }
 
-// Constant-efficiency equipment (the default systems): each service by its own
-// efficiency and energy type; a service it does not give is left unserved.
+// Constant-efficiency equipment: each service by its own efficiency and energy type; a
+// service it does not give goes to the default system of that service, and is said.
 TEST(SimulacionSistemas, RendimientoConstante) {
     const Equipo e{"EQ_RendimientoCte", "EQ_R", {{"daCal", "False"}, {"daRef", "True"}, {"renRef", "2.60"},
                                                   {"tipoEnergiaRef", "Electricidad"}}};
@@ -149,8 +166,10 @@ TEST(SimulacionSistemas, RendimientoConstante) {
     s.simular(z);
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::refrigeracion).final, 8759.0, 1e-6);
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).noServida, 1.0, 1e-9);
-    ASSERT_EQ(s.dameAvisos().size(), 1u);
-    EXPECT_EQ(s.dameAvisos()[0], "Zona 'E1' sin equipo de calefacci\xF3n");
+    EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).final, 1.0 / 0.87, 1e-9);
+    ASSERT_EQ(s.dameAvisos().size(), 2u);
+    EXPECT_EQ(s.dameAvisos()[0], "Sistema 'S_1', refrigeraci\xF3n: 22773.4 kWh en 'E1'");
+    EXPECT_EQ(s.dameAvisos()[1], "Sistema por defecto de calefacci\xF3n: 1.0 kWh, sin sistema en 'E1'");
 }
 
 TEST(SimulacionSistemas, ZonaSinSistemaYTipoDeEnergiaDesconocido) {
@@ -158,8 +177,8 @@ TEST(SimulacionSistemas, ZonaSinSistemaYTipoDeEnergiaDesconocido) {
     SimulacionSistemas s(d, {});
     s.simular(zonaConstante("E1", -1000));
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).noServida, 8760, 1e-6);
-    EXPECT_EQ(s.dameBalance(SimulacionSistemas::calefaccion).final, 0);
-    EXPECT_EQ(s.dameAvisos().size(), 2u);
+    EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).final, 8760 / 0.87, 1e-6);
+    EXPECT_EQ(s.dameAvisos().size(), 1u);   // the default heating; the boiler serves nothing
 
     Equipo sinTipo = caldera(5, 0.9);
     sinTipo.datos["tipoEnergia"] = "Hidrogeno";
@@ -206,4 +225,196 @@ TEST(ZonasCarga, IdaYVueltaYFicherosRotos) {
     std::fclose(f);
     EXPECT_THROW(ZonasCarga::leer(ruta), std::runtime_error);
     EXPECT_THROW(ZonasCarga::leer(ruta + ".no"), std::runtime_error);
+}
+
+namespace {
+
+DescripcionSistemas::Sistema sistema(const std::string& nombre, std::vector<std::string> zonas, std::vector<Equipo> equipos) {
+    DescripcionSistemas::Sistema s;
+    s.clase = "SIS_UNIZONA";
+    s.nombre = nombre;
+    s.zonas = std::move(zonas);
+    s.equipos = std::move(equipos);
+    return s;
+}
+
+Equipo splitFrio(double capacidad, double potencia) {
+    return {"EQ_ED_AireAire_SF", "EQ_SF", {{"capTotRefNom", std::to_string(capacidad)}, {"conRefNom", std::to_string(potencia)}}};
+}
+
+Equipo calefactor(double capacidad) {
+    return {"EQ_CalefaccionElectrica", "EQ_E", {{"capNom", std::to_string(capacidad)}, {"conNom", std::to_string(capacidad)}}};
+}
+
+ZonasCarga zonas(std::initializer_list<std::pair<const char*, float>> cargas) {
+    ZonasCarga z;
+    for (const auto& [nombre, carga] : cargas) z.zonas.push_back(zonaConstante(nombre, carga).zonas[0]);
+    return z;
+}
+
+}  // namespace
+
+// One service of a space from two systems is a definition error naming the space and both
+// systems, whatever their order; heating from one and cooling from another is not.
+TEST(SimulacionSistemas, UnServicioDeDosSistemas) {
+    struct Caso { Equipo a, b; std::string error; };
+    const Caso casos[] = {
+        {caldera(5, 0.9), caldera(8, 0.8), "El espacio 'E1' recibe calefacci\xF3n de dos sistemas: 'A' y 'B'"},
+        {bombaDeCalor(), splitFrio(4, 1.6), "El espacio 'E1' recibe refrigeraci\xF3n de dos sistemas: 'A' y 'B'"},
+        {caldera(5, 0.9), splitFrio(4, 1.6), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.a.clase + " " + c.b.clase);
+        DescripcionSistemas d = descripcion(caldera(1, 1), "Otra");
+        d.sistemas = {sistema("A", {"E1"}, {c.a}), sistema("B", {"e1"}, {c.b})};
+        SimulacionSistemas s(d, {});
+        if (c.error.empty()) {
+            EXPECT_NO_THROW(s.simular(zonas({{"E1", -1000}})));
+            continue;
+        }
+        try {
+            s.simular(zonas({{"E1", -1000}}));
+            ADD_FAILURE() << "aceptado";
+        } catch (const DescripcionSistemas::Error& e) {
+            EXPECT_EQ(e.what(), c.error);
+        }
+    }
+}
+
+// A boiler's capacity is shared in every hour by the zones it heats and the hot water it
+// makes: 10 kW against 6 + 3 kW of heating and the hot-water profile. Hand figures hour
+// by hour: served = min(asked, 10), the rest to the default system, hours counted.
+TEST(SimulacionSistemas, CalderaCompartida) {
+    DescripcionSistemas d = descripcion(caldera(1, 1), "Otra");
+    DescripcionSistemas::Sistema mixto = sistema("Mixto", {"E1", "E2"}, {caldera(10, 0.9)});
+    mixto.clase = "SIS_MIXTO";
+    mixto.demandas = {{1000, 1, 60, 10}};   // 58.1 kWh a day
+    d.sistemas = {mixto};
+    SimulacionSistemas s(d, {});
+    s.simular(zonas({{"E1", -6000}, {"E2", -3000}}));
+    const double diaria = 1000 * 4.182 * 50 / 3600.0;
+    double suma = 0;
+    for (double f : d.perfilHorario) suma += f;
+    double servida = 0, noServida = 0;
+    int horasNoServidas = 0;
+    for (int h = 0; h < horas; ++h) {
+        const double pedida = 9 + diaria * d.perfilHorario[h % 24] / suma;
+        servida += std::min(pedida, 10.0);
+        noServida += std::max(pedida - 10, 0.0);
+        horasNoServidas += pedida > 10 + 1e-9;
+    }
+    const auto& cal = s.dameBalance(SimulacionSistemas::calefaccion);
+    const auto& agua = s.dameBalance(SimulacionSistemas::acs);
+    EXPECT_NEAR(cal.servida + agua.servida, servida, 1e-6);
+    EXPECT_LE(cal.servida + agua.servida, 10.0 * horas);
+    EXPECT_NEAR(cal.noServida + agua.noServida, noServida, 1e-6);
+    comprobarConservacion(cal);
+    comprobarConservacion(agua);
+    ASSERT_GT(horasNoServidas, 0);
+    int horasInformadas = 0;
+    double noServidaInformada = 0;
+    for (const auto& u : s.dameUsos())
+        if (u.sistema == "Mixto") {
+            horasInformadas = std::max(horasInformadas, u.horasNoServidas);
+            noServidaInformada += u.noServida;
+        }
+    EXPECT_EQ(horasInformadas, horasNoServidas);
+    EXPECT_NEAR(noServidaInformada, noServida, 1e-6);
+    // A boiler named by a heating system and a hot-water system is still one boiler.
+    DescripcionSistemas::Sistema calefaccion = sistema("Radiadores", {"E1", "E2"}, {caldera(10, 0.9)});
+    DescripcionSistemas::Sistema acs = sistema("ACS", {}, {caldera(10, 0.9)});
+    acs.demandas = mixto.demandas;
+    d.sistemas = {calefaccion, acs};
+    SimulacionSistemas dos(d, {});
+    dos.simular(zonas({{"E1", -6000}, {"E2", -3000}}));
+    EXPECT_NEAR(dos.dameBalance(SimulacionSistemas::calefaccion).servida + dos.dameBalance(SimulacionSistemas::acs).servida,
+                servida, 1e-6);
+}
+
+// A zone repeated three times: each copy's load against one copy of its unit, final energy
+// three times the single zone's; nothing beyond the 4.5 kW unit.
+TEST(SimulacionSistemas, MultiplicadorUnaVez) {
+    const DescripcionSistemas d = descripcion(bombaDeCalor());
+    ZonasCarga una = zonas({{"E1", -3000}}), tres = una;
+    tres.zonas[0].multiplicador = 3;
+    SimulacionSistemas s1(d, {}), s3(d, {});
+    s1.simular(una);
+    s3.simular(tres);
+    const auto &b1 = s1.dameBalance(SimulacionSistemas::calefaccion), &b3 = s3.dameBalance(SimulacionSistemas::calefaccion);
+    EXPECT_NEAR(b3.demanda, 3 * b1.demanda, 1e-6);
+    EXPECT_NEAR(b3.final, 3 * b1.final, 1e-6);
+    EXPECT_NEAR(b3.co2, 3 * b1.co2, 1e-6);
+    EXPECT_EQ(b3.noServida, 0);
+}
+
+// Monthly demands below 1.2 (heating) and 1.5 (cooling) kWh/m² are left out, as the
+// demand calculation leaves them out; the months above are served whole.
+TEST(SimulacionSistemas, LimitesMensualesDeDemanda) {
+    const DescripcionSistemas d = descripcion(bombaDeCalor());
+    ZonasCarga z = zonas({{"E1", 0}});
+    z.zonas[0].area = 100;
+    // January: 119 kWh of heat (1.19 kWh/m², left out); February: 121 kWh (served).
+    // July: 149 kWh of cooling (left out); August: 151 kWh (served).
+    const std::pair<int, double> meses[] = {{0, -119}, {744, -121}, {4344, 149}, {5088, 151}};
+    for (const auto& [inicio, kWh] : meses) z.zonas[0].carga[inicio] = float(kWh * 1000);
+    SimulacionSistemas s(d, {});
+    s.simular(z);
+    EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).demanda, 121, 1e-3);
+    EXPECT_NEAR(s.dameBalance(SimulacionSistemas::refrigeracion).demanda, 151, 1e-3);
+}
+
+// An undersized unit never rates better than a right-sized one of the same efficiency:
+// what is beyond it is charged at the default system or at the unit's own rate,
+// whichever emits more.
+TEST(SimulacionSistemas, UnidadPequenaNuncaMejor) {
+    struct Caso { const char* nombre; Equipo pequena, justa; float carga; };
+    const Caso casos[] = {
+        {"caldera", caldera(2, 0.9), caldera(10, 0.9), -4000},
+        {"calefactor electrico", calefactor(2), calefactor(10), -4000},
+        {"bomba de calor", bombaDeCalor(), [] { Equipo e = bombaDeCalor(); e.datos["capCalNom"] = "12"; e.datos["conCalNom"] = "3"; return e; }(), -6000},
+        {"split EER 2.5", splitFrio(2, 0.8), splitFrio(10, 4), 4000},
+        {"split EER 4", splitFrio(2, 0.5), splitFrio(10, 2.5), 4000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const DescripcionSistemas dp = descripcion(c.pequena), dj = descripcion(c.justa);
+        SimulacionSistemas p(dp, {}), j(dj, {});
+        p.simular(zonas({{"E1", c.carga}}));
+        j.simular(zonas({{"E1", c.carga}}));
+        EXPECT_GT(p.dameBalance(c.carga < 0 ? SimulacionSistemas::calefaccion : SimulacionSistemas::refrigeracion).noServida, 0);
+        EXPECT_GE(p.dameTotal().co2, j.dameTotal().co2 * (1 - 1e-12));
+    }
+}
+
+// Nonsense equipment ends the simulation with a message that names the equipment and the
+// value: nothing is served by it.
+TEST(SimulacionSistemas, EquiposSinSentido) {
+    pugi::xml_document x;
+    x.load_string("<CurvaComportamiento nombre=\"negativa\"><numeroVariablesIndependientes>1</numeroVariablesIndependientes>"
+                  "<nombreVI_1>Text</nombreVI_1><coeficientes>\"-0.5;0\"</coeficientes>"
+                  "<exponentes>\"1\"</exponentes></CurvaComportamiento>");
+    struct Caso { const char* nombre; Equipo equipo; float carga; std::string mensaje; };
+    auto con = [](Equipo e, const char* clave, const char* valor) { e.datos[clave] = valor; return e; };
+    const Caso casos[] = {
+        {"rendimiento 0", caldera(5, 0), -1000, "El equipo 'EQ_C' tiene renNom = 0: debe ser un n\xFAmero mayor que 0"},
+        {"rendimiento negativo", caldera(5, -0.9), -1000, "El equipo 'EQ_C' tiene renNom = -0.9: debe ser un n\xFAmero mayor que 0"},
+        {"potencia 0", con(bombaDeCalor(), "conCalNom", "0"), -1000, "El equipo 'EQ_S' tiene conCalNom = 0: debe ser un n\xFAmero mayor que 0"},
+        {"rendimiento nan", con(caldera(5, 0.9), "renNom", "nan"), -1000, "Valor no v\xE1lido en 'EQ_C': renNom = nan"},
+        {"curva negativa", con(caldera(5, 0.9), "ren_T", "negativa"), -1000,
+         "El equipo 'EQ_C': su factor de correcci\xF3n 'negativa' (ren_T) vale -0.5 a 15 \xBA" "C y fracci\xF3n de carga 0.2"},
+        {"rendimiento constante 0", Equipo{"EQ_RendimientoCte", "EQ_R", {{"daRef", "True"}, {"renRef", "0"}, {"tipoEnergiaRef", "Electricidad"}}},
+         1000, "El equipo 'EQ_R' tiene renRef = 0: debe ser un n\xFAmero mayor que 0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DescripcionSistemas d = descripcion(c.equipo);
+        d.curvas.emplace("negativa", CurvaCorreccion::leer(x.first_child()));
+        SimulacionSistemas s(d, {});
+        try {
+            s.simular(zonas({{"E1", c.carga}}));
+            ADD_FAILURE() << "aceptado";
+        } catch (const DescripcionSistemas::Error& e) {
+            EXPECT_EQ(e.what(), c.mensaje);
+        }
+    }
 }

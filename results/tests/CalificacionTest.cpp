@@ -245,3 +245,45 @@ TEST_F(CalificacionTest, TerciarioConVariosSistemasDeACS) {
     EXPECT_FALSE(sinReferencia.cargarTerciario("Casa"));
     EXPECT_FLOAT_EQ(sinReferencia.dameEnergiaFinal()[P::calObj], 10);
 }
+
+// Emissions exactly at a legend limit L = (Ir / R) (1 + 2 (C - 0.6) (R - 1)) take the upper
+// letter, for every climatic zone, both dwelling types, every use's coefficient (heating
+// and cooling by the zone, hot water 1.2, the total by the zone) and several references;
+// a thousandth below stays on the lower letter. Tertiary ratios at their limits likewise.
+TEST(LetrasEnLosLimites, TodasLasZonasViviendaYTerciario) {
+    struct Zona { const char* nombre; double invierno[2]; double verano[2]; double total; };
+    // Emission coefficients: winter (single-family, block), summer (single-family, block), total.
+    const Zona zonas[] = {
+        {"A3", {1.7, 1.7}, {1.4, 1.5}, 1.6}, {"A4", {1.7, 1.7}, {1.4, 1.5}, 1.6},   {"B3", {1.6, 1.6}, {1.4, 1.5}, 1.6},
+        {"B4", {1.6, 1.6}, {1.4, 1.5}, 1.55}, {"C1", {1.5, 1.6}, {1.0, 1.0}, 1.5},  {"C2", {1.5, 1.6}, {1.5, 1.6}, 1.5},
+        {"C3", {1.5, 1.6}, {1.4, 1.5}, 1.55}, {"C4", {1.5, 1.6}, {1.4, 1.5}, 1.55}, {"D1", {1.5, 1.6}, {1.0, 1.0}, 1.45},
+        {"D2", {1.5, 1.6}, {1.5, 1.6}, 1.5},  {"D3", {1.5, 1.6}, {1.4, 1.5}, 1.5},  {"E1", {1.4, 1.5}, {1.0, 1.0}, 1.45},
+    };
+    const double cambios[4] = {0.15, 0.5, 1.0, 1.75};
+    const double referencias[] = {3.7, 12.9, 20.0, 25.1, 41.3};
+    for (const Zona& z : zonas)
+        for (int tipo = 0; tipo < 2; ++tipo)
+            for (double r : {z.invierno[tipo], z.verano[tipo], 1.2, z.total}) {
+                if (r == 1.0) continue;   // no index: "-"
+                for (double ir : referencias)
+                    for (int i = 0; i < 4; ++i) {
+                        SCOPED_TRACE(std::string(z.nombre) + (tipo ? " bloque" : " unifamiliar") + " R " + std::to_string(r) +
+                                     " Ir " + std::to_string(ir) + " C " + std::to_string(cambios[i]));
+                        const float limite = float((ir / r) * (1 + 2 * (cambios[i] - 0.6) * (r - 1)));
+                        const std::string arriba(1, char('B' + i)), abajo(1, char('A' + i));
+                        EXPECT_EQ(VistaResultadosZVR::letraVivienda(VistaResultadosZVR::indiceVivienda(limite, float(ir), float(r))), arriba);
+                        EXPECT_EQ(VistaResultadosZVR::letraVivienda(
+                                      VistaResultadosZVR::indiceVivienda(limite - 0.001f * float(ir), float(ir), float(r))),
+                                  abajo);
+                    }
+            }
+    const double limites[6] = {0.4, 0.65, 1.0, 1.3, 1.6, 2.0};
+    for (double referencia : {0.3, 3.7, 12.9, 27.3, 41.3})
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::to_string(referencia) + " " + std::to_string(limites[i]));
+            const float objeto = float(limites[i] * referencia);
+            EXPECT_EQ(VistaResultadosZVR::letraTerciario(objeto / float(referencia)), std::string(1, char('B' + i)));
+            EXPECT_EQ(VistaResultadosZVR::letraTerciario((objeto - 0.001f * float(referencia)) / float(referencia)),
+                      std::string(1, char('A' + i)));
+        }
+}

@@ -126,3 +126,115 @@ TEST(Calificar, TerciarioConReferencia) {
     EXPECT_NE(s.salida.find("|Consumo Energia Final en Iluminaci\xC3\xB3n|"), std::string::npos) << s.salida;
     EXPECT_NE(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
 }
+
+namespace {
+
+// The example's systems file with `buscado` replaced by `puesto` (which must be there).
+void cambiarSistemas(const std::string& base, const std::string& buscado, const std::string& puesto) {
+    std::string sistemas = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    const std::size_t p = sistemas.find(buscado);
+    ASSERT_NE(p, std::string::npos) << buscado;
+    sistemas.replace(p, buscado.size(), puesto);
+    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
+}
+
+// The output's lines that begin with `inicio`.
+std::string lineas(const std::string& salida, const std::string& inicio) {
+    std::string r;
+    std::size_t p = 0;
+    while ((p = salida.find(inicio, p)) != std::string::npos) {
+        const std::size_t fin = salida.find('\n', p);
+        r += salida.substr(p, fin - p) + "\n";
+        p = fin;
+    }
+    return r;
+}
+
+}  // namespace
+
+// Nonsense equipment, or an energy type the input lacks, ends the rating: the reason, with
+// the equipment and the value, is printed; exit 1; nothing rated, no report.
+TEST(Calificar, EquiposSinSentido) {
+    struct Caso { const char* nombre; const char* buscado; const char* puesto; const char* mensaje; };
+    const Caso casos[] = {
+        {"rendimiento 0", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "El equipo 'EQ_Caldera' tiene renNom = 0"},
+        {"potencia 0", "<conCalNom>1.4</conCalNom>", "<conCalNom>0</conCalNom>", "El equipo 'EQ_Split' tiene conCalNom = 0"},
+        {"coeficiente nan", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>nan;-0.02</coeficientes>",
+         "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
+        {"coeficiente infinito", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>inf;-0.02</coeficientes>",
+         "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
+        {"energia desconocida", "\"GasNatural\"", "\"Hidrogeno\"", "VELTA: Tipo de energ\xC3\xAD" "a desconocido: 'Hidrogeno'"},
+    };
+    const std::string base = copiarArbol();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / "Vivienda.xml", base + "/Datos/Vivienda.xml",
+                      fs::copy_options::overwrite_existing);
+        cambiarSistemas(base, c.buscado, c.puesto);
+        fs::remove(base + "/Documentos/ViviendaCAL.pdf");
+        const prueba::Salida s = calificar(base);
+        EXPECT_EQ(s.codigo, 1) << s.salida;
+        EXPECT_NE(s.salida.find("No se ha calculado la calificaci\xC3\xB3n"), std::string::npos) << s.salida;
+        EXPECT_NE(s.salida.find(c.mensaje), std::string::npos) << s.salida;
+        EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
+        EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+        EXPECT_FALSE(fs::exists(base + "/Documentos/ViviendaCAL.pdf"));
+    }
+}
+
+// The example's only floor repeated three times, and its hot water with it: every figure
+// per m² and every letter as the example's.
+TEST(Calificar, PlantaMultiplicada) {
+    const std::string base = copiarArbol();
+    const prueba::Salida una = calificar(base);
+    ASSERT_EQ(una.codigo, 0) << una.salida << una.errores;
+    std::string proyecto = leerFicheroBytes(base + "/Datos/Vivienda.CTE");
+    const std::string planta = "      MULTIPLIER    = 1\n";
+    const std::size_t p = proyecto.find(planta);
+    ASSERT_NE(p, std::string::npos);
+    proyecto.replace(p, planta.size(), "      MULTIPLIER    = 3\n");
+    guardarFicheroSeguro(base + "/Datos/Vivienda.CTE", proyecto);
+    cambiarSistemas(base, "<multiplicador>4</multiplicador>", "<multiplicador>12</multiplicador>");
+    const prueba::Salida tres = calificar(base);
+    ASSERT_EQ(tres.codigo, 0) << tres.salida << tres.errores;
+    for (const char* inicio : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: ", "|"}) {
+        SCOPED_TRACE(inicio);
+        EXPECT_EQ(lineas(tres.salida, inicio), lineas(una.salida, inicio));
+    }
+}
+
+// The commonest dwelling: a gas boiler with radiators for both rooms and the hot water, no
+// air conditioning. The cooling goes to the default systems and is rated, and said.
+TEST(Calificar, CalderaYRadiadores) {
+    const std::string base = copiarArbol();
+    std::string sistemas = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    const std::size_t inicio = sistemas.find("   <SIS_UNIZONA"), fin = sistemas.find(" </Contenedor>\n </Edificio>");
+    ASSERT_NE(inicio, std::string::npos);
+    ASSERT_NE(fin, std::string::npos);
+    sistemas.replace(inicio, fin - inicio, R"(   <SIS_MIXTO nombre="Caldera">
+    <Equipos><Equipo>Caldera</Equipo></Equipos>
+    <EquipoAcumulador>ninguno</EquipoAcumulador>
+    <porcentajeES>60</porcentajeES>
+    <contribucionSolarMinima>60</contribucionSolarMinima>
+    <multiplicador>1</multiplicador>
+    <UnidadesTerminales><Terminal>Radiador1</Terminal><Terminal>Radiador2</Terminal></UnidadesTerminales>
+    <Zonas><Zona>P01_E01</Zona><Zona>P01_E02</Zona></Zonas>
+    <DemandasACS><DemandaACS>Vivienda</DemandaACS></DemandasACS>
+   </SIS_MIXTO>
+ )");
+    const std::string terminales = "<Contenedor nombre=\"UnidadesTerminales\" />";
+    const std::size_t t = sistemas.find(terminales);
+    ASSERT_NE(t, std::string::npos);
+    sistemas.replace(t, terminales.size(), R"(<Contenedor nombre="UnidadesTerminales">
+   <UT_AguaCaliente nombre="Radiador1"><zona>P01_E01</zona></UT_AguaCaliente>
+   <UT_AguaCaliente nombre="Radiador2"><zona>P01_E02</zona></UT_AguaCaliente>
+  </Contenedor>)");
+    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
+    const prueba::Salida s = calificar(base);
+    ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+    std::printf("%s", s.salida.c_str());
+    const double refrigeracion = numeroTras(s.salida, "|Emisiones de CO2 en Refrigeraci\xC3\xB3n| ");
+    EXPECT_GT(refrigeracion, 1.0) << s.salida;
+    EXPECT_EQ(s.salida.find("Refrigeraci\xC3\xB3n: A"), std::string::npos) << s.salida;
+    EXPECT_NE(s.salida.find("refrigeraci\xC3\xB3n"), std::string::npos) << s.salida;
+}
