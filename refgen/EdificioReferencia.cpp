@@ -1,5 +1,6 @@
 #include "EdificioReferencia.h"
 
+#include "common/ValorEnRango.h"
 #include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
@@ -517,6 +518,9 @@ std::string cabeceraDeRegistro(const std::string& linea) {
 }  // namespace
 
 void EdificioReferencia::comprobarDescripcion(const std::string& entrada) const {
+    // The reference copies the description's values: one that is no finite number never
+    // reaches it.
+    if (const std::string m = valorNoFinito(entrada); !m.empty()) throw FinCalculo(3, m);
     std::set<std::string> registros;
     std::string abierto;   // the record read last, until its ".."
     int lineaAbierto = 0, numero = 0;
