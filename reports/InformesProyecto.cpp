@@ -445,8 +445,7 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
     doc.escribirTitulo("Resultados", 0);
     doc.insertarImagen(etiqueta, 0.5f);
     doc.terminarPagina();
-    doc.cerrar();
-    return true;
+    return doc.cerrar();
 }
 
 void InformesProyecto::escribirDatosGenerales(DocumentoPDF& doc) {
