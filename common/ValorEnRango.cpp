@@ -176,9 +176,15 @@ std::string valorNoFinito(const std::string& texto) {
         const std::size_t a = linea.find_first_not_of(" \t\r");
         if (a == std::string::npos || linea[a] == '$') continue;
         if (linea[a] == '"') {
+            // A header `"name" = TYPE`: the record as "name" (TYPE).
             const std::size_t b = linea.find('"', a + 1);
-            const std::size_t igual = b == std::string::npos ? b : linea.find('=', b);
-            if (igual != std::string::npos) registro = linea.substr(a, b - a + 1);
+            const std::size_t igual = b == std::string::npos ? b : linea.find_first_not_of(" \t", b + 1);
+            if (igual != std::string::npos && linea[igual] == '=') {
+                const std::size_t t = linea.find_first_not_of(" \t", igual + 1);
+                const std::size_t f = t == std::string::npos ? t : linea.find_first_of(" \t\r", t);
+                registro = linea.substr(a, b - a + 1);
+                if (t != std::string::npos) registro += " (" + linea.substr(t, f == std::string::npos ? f : f - t) + ")";
+            }
         }
         const std::vector<std::string> w = palabrasSinComillas(linea);
         for (std::size_t i = 1; i + 1 < w.size(); ++i) {

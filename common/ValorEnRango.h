@@ -51,6 +51,6 @@ bool comprobarListaNecesaria(const LeerBDL& registro, int tipo, const std::strin
 
 // The first value of a keyword text written as a number that is none a reader can take
 // ("nan", "inf", "-Infinity", "1e39" beyond a float), after a key's '=' or in the list
-// that follows it, as "<record>: <KEY> = <value> no es un n\xFAmero finito (l\xEDnea n)";
+// that follows it, as "\"name\" (TYPE): <KEY> = <value> no es un n\xFAmero finito (l\xEDnea n)";
 // empty when there is none. Quoted names and comment lines are not looked at.
 std::string valorNoFinito(const std::string& texto);

@@ -218,7 +218,7 @@ TEST_F(PanoxW, ValoresNoFinitosTerminanCon3) {
         escribir("Resultados/NewBDLO.tbl", tabla);
         EXPECT_EQ(ejecutar(normales()), 3);
         const std::string log = leer("Temporal/Error.log");
-        EXPECT_NE(log.find("\"P01_E01_PE001_V\": HEIGHT = " + valor + " no es un n\xFAmero finito"), std::string::npos)
+        EXPECT_NE(log.find("\"P01_E01_PE001_V\" (WINDOW): HEIGHT = " + valor + " no es un n\xFAmero finito"), std::string::npos)
             << log;
         EXPECT_FALSE(existe("Datos/newBDL.REF"));
     }
