@@ -6,6 +6,7 @@
 #include "common/Directorios.h"
 #include "common/Error.h"
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Texto1252.h"
 
@@ -96,8 +97,8 @@ bool DiaExtremo::escribirDiaExtremo(const std::string& localidad, float nivel1, 
                                           std::pair{carpetas_.dameRutaMET("Extremo.ext"), &texto}}) {
         try {
             guardarFicheroSeguro(ruta, *contenido);
-        } catch (const ErrorFichero&) {
-            dameError()->mostrar(0, ruta);
+        } catch (const ErrorFichero& e) {
+            dameError()->mostrar(0, rutaConMotivo(e));
             return false;
         }
     }

@@ -22,6 +22,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
 #include "results/UnionResEspacio.h"
@@ -110,8 +111,8 @@ EscritorProyecto::EscritorProyecto(Proyecto& proyecto, const Directorios& carpet
 bool EscritorProyecto::guardar(const std::string& ruta, const std::function<void(std::FILE*)>& cuerpo) {
     try {
         guardarFicheroSeguro(ruta, cuerpo);
-    } catch (const ErrorFichero&) {
-        dameError()->mostrar(0, ruta);
+    } catch (const ErrorFichero& e) {
+        dameError()->mostrar(0, rutaConMotivo(e));
         return false;
     }
     return true;
@@ -352,8 +353,8 @@ bool EscritorProyecto::escribirLibreriaProyecto(const std::string& nombre) {
     else if (edicion == 1) cabecera += "$ Fichero de entrada de datos Movrel\nPROGRAM = CC\n";
     try {
         proyecto_.dameLibreria().guardarFicheroLibreria(ruta, cabecera);
-    } catch (const ErrorFichero&) {
-        dameError()->mostrar(0, ruta);
+    } catch (const ErrorFichero& e) {
+        dameError()->mostrar(0, rutaConMotivo(e));
         return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoLista.h"
 #include "platform/Rutas.h"
@@ -167,8 +168,8 @@ bool ExportacionVastron::escribirExportacion(const std::string& carpeta) {
         guardarFicheroSeguro(unirRuta(carpeta, nombre + ".PD2"), pd2);
         const unsigned char edicion = dameVersion().dameCodigoVersion();
         guardarFicheroSeguro(unirRuta(carpeta, nombre + ".INP"), [&](std::FILE* f) { escribirEntrada(f, edicion); });
-    } catch (const ErrorFichero&) {
-        dameError()->mostrarMensaje("No se puede crear el archivo a exportar", "Error");
+    } catch (const ErrorFichero& e) {
+        dameError()->mostrarMensaje("No se puede crear el archivo a exportar " + rutaConMotivo(e), "Error");
         return false;
     }
     mostrarErroresLog();

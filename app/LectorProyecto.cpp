@@ -12,6 +12,7 @@
 #include "common/Error.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
+#include "common/ValorEnRango.h"
 #include "common/Version.h"
 #include "library/Acristalamiento.h"
 #include "library/CatalogoLibreria.h"
@@ -23,6 +24,7 @@
 #include "library/PuenteTermico.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/ParedExterior.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/PuentesTermicos.h"
@@ -88,6 +90,20 @@ void copiarCatalogo(const Directorios& carpetas, GestorBD& destino) {
     }
 }
 
+// The numbers a calculation takes from a space's or an exterior wall's record, when given:
+// each one finite and within the range of its form (absent, the default holds: the floor's
+// space height, the building's air changes, a new wall's absorptance).
+bool comprobarValoresModelo(ObjetoBase& objeto, const LeerBDL& registro) {
+    constexpr unsigned char espacio = 2;
+    if (objeto.dameTipo() == espacio)
+        return comprobarValoresNecesarios(registro, espacio, objeto.dameNombre(),
+                                          {{"HEIGHT", {0, 100}, false}, {"AIR-CHANGES/HR", {0, 100}, false}});
+    if (objeto.dameTipo() == ParedExterior::codigo)
+        return comprobarValoresNecesarios(registro, ParedExterior::codigo, objeto.dameNombre(),
+                                          {{"ABSORPTANCE", {0, 1}, false}});
+    return true;
+}
+
 }  // namespace
 
 LectorProyecto::LectorProyecto(Proyecto& proyecto, const Directorios& carpetas)
@@ -118,6 +134,7 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
             return false;
         }
         hijo->leer(&registro);
+        bien = comprobarValoresModelo(*hijo, registro) && bien;
         // A child's failure is noted; its siblings are still read.
         bien = hijos(hijo, nombre) && bien;
         l.ponPosicion(siguiente);

@@ -10,12 +10,14 @@
 #include "SeleccionLibreria.h"
 #include "VistaPropiedades.h"
 #include "common/Error.h"
+#include "common/FicheroLog.h"
 #include "library/GestorBD.h"
 #include "library/Acristalamiento.h"
 #include "library/Layers.h"
 #include "library/Marco.h"
 #include "library/Material.h"
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Texto1252.h"
 
@@ -24,9 +26,24 @@ namespace {
 const char* const opacos = "Opacos";
 const char* const semitransparentes = "Semitransparentes";
 const char* const puentes = "Puentes t\xE9rmicos";
+const char* const finLibreria = "$ Final de la base de datos";
 
 std::string nombreSinCarpetaNiExtension(const std::string& fichero) {
     return std::filesystem::path(fichero).stem().string();
+}
+
+// A library file written whole ends with its closing line; one cut between two records
+// reads without a fault but lacks what followed. A file that does not exist is a new one.
+bool terminaEntero(const std::string& fichero) {
+    std::error_code e;
+    if (!std::filesystem::exists(fichero, e)) return true;
+    try {
+        if (leerFicheroBytes(fichero).find(finLibreria) != std::string::npos) return true;
+    } catch (const ErrorFichero&) {
+    }
+    dameFicheroLog()->anadirErrorLog(-1, "El fichero no termina con \"" + std::string(finLibreria) +
+                                              "\": puede estar cortado.");
+    return false;
 }
 
 }  // namespace
@@ -46,13 +63,26 @@ void VistaGestorBD::arbolCambiado() {
 
 void VistaGestorBD::abrir(const std::string& fichero) {
     fichero_ = fichero;
+    leidoEntero_ = true;
     nombre_ = nombreSinCarpetaNiExtension(fichero);
     const auto punto = fichero.find_last_of('.');
-    if (punto != std::string::npos && mayusculas1252(fichero.substr(punto + 1)) == "BDC")
-        gestor_->cargar(fichero);
+    if (punto != std::string::npos && mayusculas1252(fichero.substr(punto + 1)) == "BDC") {
+        dameFicheroLog()->inicializar();
+        const bool cargado = gestor_->cargar(fichero);
+        leidoEntero_ = cargado && gestor_->leidoEntero() && terminaEntero(fichero);
+        if (cargado && !leidoEntero_) avisarNoLeido(fichero);
+    }
     mostrar();
     if (formulario_) formulario_->ponerTitulo(nombre_);
     cambios_.limpiar();
+}
+
+// What the opening could not read, as the validation log lists it.
+void VistaGestorBD::avisarNoLeido(const std::string& fichero) const {
+    std::string texto = "No se ha podido leer todo el fichero " + fichero +
+                        "; no se guardar\xE1 sobre \xE9l para no perder lo que no se ha le\xED" "do:";
+    for (const std::string& m : dameFicheroLog()->dameMensajes()) texto += "\n" + m;
+    dameError()->mostrarMensaje(texto, "Error");
 }
 
 void VistaGestorBD::mostrar() {
@@ -367,6 +397,12 @@ void VistaGestorBD::aceptarCerramiento(const std::string& nombre) {
 }
 
 bool VistaGestorBD::guardar(const std::string& fichero) {
+    if (fichero == fichero_ && !leidoEntero_) {
+        dameError()->mostrarMensaje("El fichero " + fichero + " no se ha podido leer entero: guardar sobre \xE9l "
+                                    "perder\xED" "a lo que no se ha le\xED" "do. Gu\xE1rdelo con otro nombre.",
+                                    "Error");
+        return false;
+    }
     // Writing a closure marks its materials used, as a project's writing does; here that
     // would change the file's UTIL words and make the materials undeletable.
     bdLibreria* materiales = gestor_->dameMateriales();
@@ -381,9 +417,9 @@ bool VistaGestorBD::guardar(const std::string& fichero) {
             cambios_.escribir(f);
             gestor_->escribir(f);
         });
-    } catch (const ErrorFichero&) {
+    } catch (const ErrorFichero& e) {
         restaurar();
-        dameError()->mostrar(0, fichero);
+        dameError()->mostrar(0, rutaConMotivo(e));
         return false;
     }
     restaurar();
@@ -412,10 +448,10 @@ bool VistaGestorBD::cerrar() {
     return guardar(fichero_);
 }
 
-void VistaGestorBD::cargarOtraLibreria(const std::string& fichero) {
+bool VistaGestorBD::cargarOtraLibreria(const std::string& fichero) {
     otraLibreria_.reset();
     otraLibreria_ = std::make_unique<GestorBD>("USUARIO", 2);
-    otraLibreria_->cargar(fichero);
+    return otraLibreria_->cargar(fichero);
 }
 
 void VistaGestorBD::anadirNodoElemento(int codigo, const std::string& grupo, const std::string& nombre) {
@@ -454,13 +490,12 @@ void VistaGestorBD::importarDeLibreria(const std::string& fichero) {
 }
 
 void VistaGestorBD::guardarEnLibreria(const std::string& fichero) {
-    if (fichero.empty()) return;
-    cargarOtraLibreria(fichero);
+    if (fichero.empty() || !cargarOtraLibreria(fichero)) return;
     if (otraLibreria_->esEstandar()) {
         dameError()->mostrar(62, nombreSinCarpetaNiExtension(fichero));
         return;
     }
-    if (otraLibreria_->tieneOmitidos()) {
+    if (!otraLibreria_->leidoEntero()) {
         // Rewriting it would drop the records it could not read.
         dameError()->mostrar(1, fichero);
         return;
@@ -475,7 +510,7 @@ void VistaGestorBD::guardarEnLibreria(const std::string& fichero) {
     }
     try {
         guardarFicheroSeguro(fichero, [&](FILE* f) { otraLibreria_->escribir(f); });
-    } catch (const ErrorFichero&) {
-        dameError()->mostrar(0, fichero);
+    } catch (const ErrorFichero& e) {
+        dameError()->mostrar(0, rutaConMotivo(e));
     }
 }

@@ -33,10 +33,12 @@ public:
     bool comprobarFactorSolar() const;
 
     // Loads a ".bdc" file (any case; other extensions load nothing) and builds the tree.
+    // What it could not read is told (a file that is no library is refused).
     void abrir(const std::string& fichero);
     void mostrar();
     // The change lines and the library, saved safely; clears the change flag. Message 0
-    // and false when the file cannot be written.
+    // and false when the file cannot be written; refused, with a message, over the file
+    // opened when some of its records could not be read.
     bool guardar(const std::string& fichero);
     bool exportarXML(const std::string& fichero, DocumentoXML& documento);
     // The close question; true when the window may close.
@@ -90,7 +92,8 @@ private:
     // After an opening type is stored: its glazing, when fixed, may carry a solar factor
     // the user should check.
     void avisarFactorSolar() const;
-    void cargarOtraLibreria(const std::string& fichero);
+    bool cargarOtraLibreria(const std::string& fichero);
+    void avisarNoLeido(const std::string& fichero) const;
     void arbolCambiado();
 
     std::unique_ptr<GestorBD> gestor_;
@@ -98,6 +101,7 @@ private:
     FormularioGestorBD* formulario_;   // not owned
     ArbolLibreria arbol_;
     Cambios cambios_;
+    bool leidoEntero_ = true;   // the file opened was read whole (or is new): it may be saved over
     VistaCerramiento vistaCerramiento_;
     ObjetoBase* actual_ = nullptr;   // not owned
     std::string fichero_;

@@ -180,17 +180,41 @@ void GestorBD::escribirHuecosPDF(InformeLibreria& informe) {
         if (auto* h = dynamic_cast<Hueco*>(huecos->buscarEntrada(n))) h->escribirInforme(informe);
 }
 
+namespace {
+
+// Why the text is no library file; empty when it is one (a TEMPLARY line or a record of
+// a library family).
+std::string problemaLibreria(const LeerBDL& lector) {
+    const std::string& t = lector.dameTexto();
+    if (t.find_first_not_of(" \t\r\n") == std::string::npos) return " est\xE1 vac\xEDo";
+    if (t.find('\0') != std::string::npos)
+        return " tiene bytes nulos (un fichero binario o en UTF-16): no es un fichero de librer\xED" "a";
+    if (lector.buscarPalabra("TEMPLARY") != LeerBDL::npos) return {};
+    for (const char* tipo : {"MATERIAL", "LAYERS", "GLASS-TYPE", "NAME-FRAME", "GAP", "BRIDGE"})
+        if (lector.contarRegistros(tipo) > 0) return {};
+    return " no es un fichero de librer\xED" "a (no tiene TEMPLARY ni registros de librer\xED" "a)";
+}
+
+}  // namespace
+
 bool GestorBD::cargar(const std::string& fichero) {
     std::error_code e;
-    if (!std::filesystem::is_regular_file(fichero, e)) return true;
+    if (!std::filesystem::exists(fichero, e)) return true;
+    if (!std::filesystem::is_regular_file(fichero, e)) {
+        error_->mostrarMensaje(fichero + " no es un fichero: no se puede abrir como librer\xED" "a", "Error");
+        return false;
+    }
     LeerBDL lector(fichero);
-    if (!lector.tieneTexto()) {
-        error_->mostrar(0, fichero);
+    const std::string problema = problemaLibreria(lector);
+    if (!problema.empty()) {
+        error_->mostrarMensaje("El fichero " + fichero + problema, "Error");
         return false;
     }
     leer(&lector);
     return true;
 }
+
+bool GestorBD::leidoEntero() const { return !tieneOmitidos() && dameFallidos() == 0; }
 
 bool GestorBD::exportarXML(const std::string& fichero, DocumentoXML& documento) {
     try {

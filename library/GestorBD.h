@@ -40,9 +40,13 @@ public:
     bool leerFicheroLibreria(const std::string& ruta, bool& cambio);
 
     // Loads a library file, adding its entries to those already held (a name already
-    // taken gets a number). A missing file loads nothing and says nothing; one that
-    // cannot be read shows message 0 and answers false.
+    // taken gets a number). A missing file loads nothing and says nothing; a folder, an
+    // empty file or one that is no library file (no TEMPLARY line nor library record, or
+    // null bytes) is refused with a message naming it, and false answered.
     bool cargar(const std::string& fichero);
+    // False when a record of the last files read was skipped or held a value it could
+    // not use: saving over them would lose it.
+    bool leidoEntero() const;
     // The library as XML: DATABASE with BD (templary) and one element per family holding
     // its entries. False, with the old file intact, when it cannot be written.
     bool exportarXML(const std::string& fichero, DocumentoXML& documento);

@@ -1,5 +1,7 @@
 #include "bdLibreria.h"
 
+#include "ValoresLeidos.h"
+
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 
@@ -147,6 +149,7 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
         }
         prepararEntrada(entrada);
         entrada->leer(&registro);
+        const bool valores = comprobarValoresLeidos(*entrada, registro);
         std::string motivo;
         if (!aceptarEntrada(entrada, motivo)) {
             // Entries of lists that hand them back are deleted here.
@@ -155,6 +158,9 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
             anotarFallido();
             continue;
         }
+        // An entry with a value it cannot use stays (nothing of it is lost) but the list
+        // was not read whole.
+        if (!valores) anotarFallido();
         entrada->ponTexto("Nombre completo", nombreRegistro);
         terminarEntrada(entrada);
     }

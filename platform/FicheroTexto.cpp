@@ -1,6 +1,7 @@
 #include "FicheroTexto.h"
 
 #include "ErrorFichero.h"
+#include "MotivoFichero.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,12 +11,10 @@
 
 namespace {
 
-std::string motivo(int codigo) { return std::strerror(codigo); }
-
 [[noreturn]] void fallarLectura(const std::string& ruta, int codigo) {
     const std::string texto = (codigo == ENOENT || codigo == ENOTDIR)
         ? "No existe el fichero " + ruta
-        : "No se puede leer el fichero " + ruta + " (" + motivo(codigo) + ")";
+        : "No se puede leer el fichero " + ruta + " (" + motivoFichero(codigo) + ")";
     throw ErrorFichero(texto, ruta, codigo);
 }
 
@@ -25,7 +24,7 @@ std::string motivo(int codigo) { return std::strerror(codigo); }
 }
 
 [[noreturn]] void fallarGuardado(const std::string& ruta, int codigo) {
-    throw ErrorFichero("No se puede guardar el fichero " + ruta + " (" + motivo(codigo) + ")",
+    throw ErrorFichero("No se puede guardar el fichero " + ruta + " (" + motivoFichero(codigo) + ")",
                        ruta, codigo);
 }
 

@@ -1,5 +1,6 @@
 #include "EdificioReferencia.h"
 
+#include "common/ValorEnRango.h"
 #include "engine/nucleo/FinCalculo.h"
 
 #include <algorithm>
@@ -549,6 +550,9 @@ void EdificioReferencia::orientarHuecosComoAnfitriones(const std::string& descri
 }
 
 void EdificioReferencia::comprobarDescripcion(const std::string& entrada) const {
+    // The reference copies the description's values: one that is no finite number never
+    // reaches it.
+    if (const std::string m = valorNoFinito(entrada); !m.empty()) throw FinCalculo(3, m);
     std::set<std::string> registros;
     std::string abierto;   // the record read last, until its ".."
     int lineaAbierto = 0, numero = 0;

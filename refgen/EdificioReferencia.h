@@ -66,7 +66,8 @@ public:
 
     // The input description must be whole and agree with the element table: one that ends
     // inside a record (cut short) or that lacks the record of an element or space of the
-    // table throws FinCalculo (exit 3) naming it.
+    // table, or that holds a value that is no finite number, throws FinCalculo (exit 3)
+    // naming it.
     void comprobarDescripcion(const std::string& entrada) const;
 
     const std::string& damePrescriptivo() const { return prescriptivo_; }

@@ -462,8 +462,7 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
     doc.insertarImagen(etiqueta, 0.5f);
     escribirUsosSistemas(doc);
     doc.terminarPagina();
-    doc.cerrar();
-    return true;
+    return doc.cerrar();
 }
 
 void InformesProyecto::escribirDatosGenerales(DocumentoPDF& doc) {

@@ -40,7 +40,7 @@ std::string problemaFicheroProyecto(const std::string& ruta) {
         texto = leerFicheroTexto(ruta);
     } catch (const ErrorFichero& e) {
         if (e.noExiste()) return "No existe el fichero " + ruta;
-        return e.what();
+        return utf8DesdeWin1252(e.what());
     }
     if (esTextoUtf8(texto))
         return "El fichero " + ruta + " est\xC3\xA1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "

@@ -35,7 +35,7 @@ std::unique_ptr<Proyecto> abrirProyectoHerramienta(const std::string& argumento,
     try {
         carpetas = dameDirectorios();
     } catch (const ErrorConfiguracion& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", utf8DesdeWin1252(e.what()).c_str());
         return nullptr;
     }
     auto proyecto = std::make_unique<Proyecto>();
@@ -57,7 +57,7 @@ std::unique_ptr<CerrojoFichero> bloquearCarpetasTrabajo(const Directorios& carpe
                                  "se espera a que termine (%s)\n", ruta.c_str());
         });
     } catch (const ErrorFichero& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", utf8DesdeWin1252(e.what()).c_str());
         return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 // waits for the first, as calcular does. Exit codes: 0 rated, 1 not
 // calculated or no rating, 3 project that cannot be read or report that cannot be
 // created, 4 wrong arguments.
+#include "FicheroProyecto.h"
 #include "ProyectoHerramienta.h"
 
 #include "app/CalculoCumplimiento.h"
@@ -38,6 +39,14 @@
 #include <string>
 
 namespace {
+
+constexpr const char* kUso =
+    "Uso: calificar <proyecto.CTE>\n"
+    "Califica el proyecto (su c\xC3\xA1lculo y la simulaci\xC3\xB3n de sus sistemas con VELTA) con el\n"
+    "\xC3\xA1rbol instalado junto al programa, escribe sus letras y las cifras del informe de\n"
+    "calificaci\xC3\xB3n y escribe ese informe en DOC/<proyecto>CAL.pdf.\n"
+    "Salida: 0 calificado, 1 sin calcular o sin calificaci\xC3\xB3n, 3 proyecto que no se puede leer o\n"
+    "informe que no se puede escribir, 4 argumentos err\xC3\xB3neos.\n";
 
 void mostrarLetras(const VistaResultadosZVR& v) {
     const char* const usos[3] = {"Calefacci\xC3\xB3n", "Refrigeraci\xC3\xB3n", "ACS"};
@@ -91,8 +100,12 @@ bool escribirInforme(Proyecto& proyecto, const Directorios& carpetas, const Vist
 
 int main(int argc, char** argv) {
     ContextoProceso contexto;
+    if (pideAyuda(argc, argv)) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "Uso: calificar <proyecto.CTE>\n");
+        std::fputs(kUso, stderr);
         return 4;
     }
     prepararEntornoSinPantalla();

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     std::printf("Proyecto %s\n", fichero.c_str());
     l.rebobinar();
     for (const std::size_t linea : l.dameLineasRotas())
-        std::fprintf(stderr, "L\xEDnea %d: comillas sin cerrar.\n", l.numeroLinea(linea));
+        std::fprintf(stderr, "L\xC3\xADnea %d: comillas sin cerrar.\n", l.numeroLinea(linea));
     Recorrido recorrido(l);
     std::string edificio;
     if (l.leerSiguienteNombre("BUILD-PARAMETERS", edificio)) recorrido.linea(0, "BUILD-PARAMETERS", edificio);

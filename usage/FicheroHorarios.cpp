@@ -11,6 +11,7 @@
 #include "common/GuardadoLista.h"
 #include "common/Util.h"
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 
 namespace {
@@ -102,8 +103,8 @@ bool FicheroHorarios::guardar(Contenedor* lista, const std::string& ruta,
             for (int k = 0; k < lista->dameNumeroHijos(); ++k)
                 lista->dameHijo(k)->escribirFicheroTexto(f);
         });
-    } catch (const ErrorFichero&) {
-        dameError()->mostrar(0, nombreFichero);
+    } catch (const ErrorFichero& e) {
+        dameError()->mostrar(0, rutaConMotivo(e));
         return false;
     }
     return true;

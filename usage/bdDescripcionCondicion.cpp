@@ -10,6 +10,7 @@
 #include "common/LeerBDL.h"
 #include "platform/ContextoProceso.h"
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 
 namespace {
@@ -72,8 +73,8 @@ bool bdDescripcionCondicion::guardarFueInt() {
             std::fprintf(f, "$\n");
             escribir(f);
         });
-    } catch (const ErrorFichero&) {
-        dameError()->mostrar(0, fichero);
+    } catch (const ErrorFichero& e) {
+        dameError()->mostrar(0, rutaConMotivo(e));
         return false;
     }
     return true;

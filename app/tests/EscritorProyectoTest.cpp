@@ -132,7 +132,9 @@ TEST_F(EscritorProyectoTest, GuardarQueFalla) {
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
     EXPECT_EQ(proyecto->dameNombres().dameNombreProyecto(), "Ejemplo");
     ASSERT_GE(guion.numeroMensajes(), 1u);
-    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede abrir el fichero: " + imposible + ".\n");
+    // The message names the file and says why.
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "No se puede abrir el fichero: " + imposible + " (no existe la carpeta o el fichero).\n");
 
     // A save that works clears the flag and carries the kept results to the new names.
     escribir(ruta("Resultados", "EjemploO.res"), "objeto\n");

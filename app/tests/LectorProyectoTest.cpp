@@ -7,9 +7,8 @@
 #include "library/Layers.h"
 #include "model/PuentesTermicos.h"
 #include "platform/Texto1252.h"
+#include "common/prueba/DiscoLleno.h"
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace prueba;
 
@@ -103,17 +102,11 @@ TEST_F(LectorProyectoTest, CopiaDeSeguridadConDiscoLleno) {
     const std::string bak = ruta("Datos", "intercalado.BAK");
     fs::remove(bak);
     LectorProyecto lector(*proyecto, *carpetas);
-    struct sigaction ignorar {}, antes {};
-    ignorar.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignorar, &antes);
-    rlimit limite {}, original_ {};
-    getrlimit(RLIMIT_FSIZE, &original_);
-    limite = original_;
-    limite.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &limite);
-    const bool leido = lector.leerProyecto(fichero);
-    setrlimit(RLIMIT_FSIZE, &original_);
-    sigaction(SIGXFSZ, &antes, nullptr);
+    bool leido = false;
+    {
+        prueba::DiscoLleno lleno(512);
+        leido = lector.leerProyecto(fichero);
+    }
     EXPECT_TRUE(leido) << textosMensajes();
     EXPECT_FALSE(fs::exists(bak));
     ASSERT_EQ(guion.numeroMensajes(), 1u);
@@ -298,4 +291,43 @@ TEST_F(LectorProyectoTest, ProyectoDeCumplimientoEnLaEdicionDeDemanda) {
     EXPECT_NE(demanda.find("SYSTEM-CONDITIONS = \"Residencial\""), std::string::npos);
     EXPECT_NE(demanda.find("\"Residencial\" = SPACE-CONDITIONS"), std::string::npos);
     dameVersion().ponCodigoVersion(0);
+}
+
+// A space's HEIGHT and AIR-CHANGES/HR and an exterior wall's ABSORPTANCE: absent, each
+// keeps its default and the project reads; given, it must be one finite number within its
+// range, or the project is not read whole and the log names the record, key and value.
+TEST_F(LectorProyectoTest, ValoresDelModeloFueraDeRango) {
+    const std::string ejemplo = leer(ZENDA_EJEMPLO);
+    struct Clave { std::string linea, registro, prefijo; std::vector<std::string> fuera; };
+    const Clave claves[] = {
+        {"                   HEIGHT        =            2.7\n", "\"P01_E01\"", "ESPACIO: ", {"10000", "-1"}},
+        {"           AIR-CHANGES/HR        = 1.000000\n", "\"P01_E01\"", "ESPACIO: ", {"1e11", "-0.5"}},
+        {"                  ABSORPTANCE   =            0.6\n", "\"P01_E01_PE001\"", "MURO EXTERIOR: ", {"5", "-3"}},
+    };
+    for (const Clave& k : claves) {
+        const std::string clave = k.linea.substr(k.linea.find_first_not_of(' '),
+                                                 k.linea.find(' ', k.linea.find_first_not_of(' ')) -
+                                                     k.linea.find_first_not_of(' '));
+        std::vector<std::string> valores = {"", "abc", "nan", "inf", "-inf"};
+        valores.insert(valores.end(), k.fuera.begin(), k.fuera.end());
+        for (const std::string& v : valores) {
+            SCOPED_TRACE(clave + " = " + (v.empty() ? "(falta)" : v));
+            std::string texto = ejemplo;
+            const std::size_t p = texto.find(k.linea);
+            ASSERT_NE(p, std::string::npos);
+            texto.replace(p, k.linea.size(), v.empty() ? "" : k.linea.substr(0, k.linea.find('=') + 1) + " " + v + "\n");
+            const std::string copia = ruta("Datos", "Ejemplo.CTE");
+            escribir(copia, texto);
+            LectorProyecto lector(*proyecto, *carpetas);
+            const bool leido = lector.leerProyecto(copia);
+            EXPECT_EQ(leido, v.empty()) << textosMensajes();
+            if (v.empty()) continue;
+            const std::string mensaje = k.prefijo + k.registro + ": " + clave + " = " + v + " no es v\xE1lido";
+            const auto& log = dameFicheroLog()->dameMensajes();
+            EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                    [&](const std::string& m) { return m.find(mensaje) != std::string::npos; }),
+                      1)
+                << textosMensajes();
+        }
+    }
 }

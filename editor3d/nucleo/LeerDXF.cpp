@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <strings.h>
 
 namespace {
 
@@ -180,11 +179,25 @@ void LeerDXF::leerEntidades(LectorGruposDXF& g) {
     }
 }
 
-bool LeerDXF::capaVisible(const std::string& capa) const {
-    for (const std::string& c : capas)
-        if (strcasecmp(c.c_str(), capa.c_str()) == 0) return true;
-    return false;
+namespace {
+
+// Layer names match without regard to ASCII case, as the drawing programs do.
+std::string claveCapa(const std::string& capa) {
+    std::string k = capa;
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return k;
 }
+
+}  // namespace
+
+void LeerDXF::prepararCapasVisibles() {
+    capasVisibles_.clear();
+    for (const std::string& c : capas) capasVisibles_.insert(claveCapa(c));
+}
+
+// Looked up, not searched: a drawing of 200,000 layers and entities stays linear.
+bool LeerDXF::capaVisible(const std::string& capa) const { return capasVisibles_.count(claveCapa(capa)) != 0; }
 
 int LeerDXF::anadirPunto(float x, float y) {
     dibujo_.puntos.push_back({(x - ext_.minX) / escalaX_, (y - ext_.minY) / escalaY_, kAltura});
@@ -338,6 +351,7 @@ std::optional<DibujoDXF> LeerDXF::leer(const std::string& ruta, const std::strin
             else if (v == "ENTITIES") {
                 if (entrada == Entrada::editor && elegir) elegir(capas);
                 if (entrada == Entrada::plano) capas = capasElegidas;
+                prepararCapasVisibles();
                 leerEntidades(g);
                 break;
             }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class LectorGruposDXF;
@@ -81,6 +82,7 @@ private:
     void leerCirculo(LectorGruposDXF& g);
     void leerArco(LectorGruposDXF& g);
 
+    void prepararCapasVisibles();
     bool capaVisible(const std::string& capa) const;
     int anadirPunto(float x, float y);
     bool anadirSegmento(int desde, int hasta);
@@ -101,4 +103,5 @@ private:
     bool abortado_ = false;
     Extension ext_;
     DibujoDXF dibujo_;
+    std::unordered_set<std::string> capasVisibles_;   // the layer list's names, lower case
 };

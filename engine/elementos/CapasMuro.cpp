@@ -2,6 +2,7 @@
 
 #include "common/LeerBDL.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/LecturaEnRango.h"
 #include "engine/nucleo/LectorMotor.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr float maxFactorVapor = 1e6f;
 
+// What a layer's values may be: a value outside ends the run with its record and key
+// named (a thickness of 2^31 m would overflow the condensation model's grid).
+constexpr Rango rangoEspesor{0, 100};                 // m
+constexpr Rango rangoConductividad{1e-5, 1000};       // W/(m K)
+constexpr Rango rangoDensidad{0, 1e5};                // kg/m3
+constexpr Rango rangoCalorEspecifico{0, 1e5};         // J/(kg K)
+constexpr Rango rangoResistencia{0, 1000};            // m2 K/W
+
 CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const LeerBDL& lector,
                       const std::string& nombreMaterial, const std::string& mensajeSinMaterial) {
     const LeerBDL material(lector, "MATERIAL", nombreMaterial);
@@ -20,13 +29,16 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
                      mensajeSinMaterial.empty() ? "No se encuentra: " + nombreMaterial : mensajeSinMaterial);
     CapaMuro c;
     c.material = nombreMaterial;
+    const std::string registro = nombreMaterial + " (MATERIAL)";
+    RegistroCalculo& log = global.dameRegistro();
     std::string tipo;
     material.leerTexto("TYPE", tipo);
     if (tipo == "PROPERTIES") {
-        material.leerReal("CONDUCTIVITY", c.conductividad);
-        material.leerReal("THICKNESS", c.espesor);
-        const bool conDensidad = material.leerReal("DENSITY", c.densidad) == 0;
-        const bool conCalor = material.leerReal("SPECIFIC-HEAT", c.calorEspecifico) == 0;
+        leerEnRango(material, "CONDUCTIVITY", rangoConductividad, c.conductividad, log, registro);
+        leerEnRango(material, "THICKNESS", rangoEspesor, c.espesor, log, registro);
+        const bool conDensidad = leerEnRango(material, "DENSITY", rangoDensidad, c.densidad, log, registro);
+        const bool conCalor = leerEnRango(material, "SPECIFIC-HEAT", rangoCalorEspecifico, c.calorEspecifico, log,
+                                          registro);
         c.vapor = defectos.factorDifusividadVapor;
         material.leerReal("VAPOUR-DIFFUSIVITY-FACTOR", c.vapor);
         c.vapor = std::min(c.vapor, maxFactorVapor);
@@ -40,7 +52,7 @@ CapaMuro leerMaterial(Global2& global, const ValoresPorDefecto& defectos, const 
     } else if (tipo == "RESISTANCE") {
         c.vapor = defectos.factorDifusividadVapor;
         material.leerReal("VAPOUR-RESISTANCE", c.vapor);
-        material.leerReal("RESISTANCE", c.resistencia);
+        leerEnRango(material, "RESISTANCE", rangoResistencia, c.resistencia, log, registro);
     }
     return c;
 }
@@ -63,6 +75,7 @@ CapasMuro CapasMuro::leer(Global2& global, const ValoresPorDefecto& defectos, co
     for (int p = 0; p < n; ++p)
         resultado.capas[indice(p)] = leerMaterial(global, defectos, lector, materiales[size_t(p)],
                                                   malDefinidoSinMaterial ? mensajeMalDefinido : std::string());
+    comprobarListaEnRango(registro, "THICKNESS", rangoEspesor, global.dameRegistro(), nombreCapas + " (LAYERS)");
     std::vector<float> espesores;
     const int m = LectorMotor::leerListaRealesConDefecto(registro, "THICKNESS", espesores);
     for (int i = 0; i < std::min(m, n); ++i) {

@@ -4,11 +4,14 @@
 
 #include "common/ErrorLectura.h"
 #include "common/LeerBDL.h"
+#include "common/ValorEnRango.h"
 #include "common/Util.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace holva {
@@ -26,6 +29,8 @@ std::unique_ptr<LeerBDL> LectorMotor::leerDosFicheros(const std::string& ruta1, 
     std::string a, b;
     if (!leerFicheroTexto(ruta1, a)) throw FinCalculo(3, "El fichero " + ruta1 + " no existe");
     if (!leerFicheroTexto(ruta2, b)) throw FinCalculo(3, "El fichero " + ruta2 + " no existe");
+    for (const auto& [ruta, texto] : {std::pair{&ruta1, &a}, std::pair{&ruta2, &b}})
+        if (const std::string m = valorNoFinito(*texto); !m.empty()) throw FinCalculo(3, *ruta + ": " + m);
     return std::make_unique<LeerBDL>(LeerBDL::desdeTexto(a + b, true));
 }
 
@@ -36,11 +41,21 @@ std::string LectorMotor::clave(const std::string& claveMotor) {
 }
 
 int LectorMotor::leerHorario(const LeerBDL& lector, const std::string& clave, int n, std::vector<float>& valores) {
+    int leido = -1;
     try {
-        return lector.leerValoresHorario(LectorMotor::clave(clave), n, valores);
+        leido = lector.leerValoresHorario(LectorMotor::clave(clave), n, valores);
     } catch (const ErrorLectura&) {
         throw FinCalculo(3, "El schedule " + clave + " esta mal definido");
     }
+    // A value no schedule holds (1e11 people, degrees or watts) would give absurd totals.
+    for (int i = 0; leido == 0 && i < n; ++i) {
+        if (std::fabs(valores[size_t(i)]) <= kMaximoHorario) continue;
+        char valor[32];
+        std::snprintf(valor, sizeof valor, "%g", double(valores[size_t(i)]));
+        throw FinCalculo(3, textoValorNoValido("El schedule", LectorMotor::clave(clave), valor,
+                                               {-kMaximoHorario, kMaximoHorario}));
+    }
+    return leido;
 }
 
 namespace {

@@ -14,19 +14,23 @@ namespace holva {
 // list reader whose fault is a fatal check of the run.
 class LectorMotor {
 public:
+    static constexpr double kMaximoHorario = 1e6;
+
     // Reads a file as a text file of this system: CR LF becomes LF, a byte 0x1A ends
     // the text. False when it cannot be read.
     static bool leerFicheroTexto(const std::string& ruta, std::string& texto);
 
     // One reader over the first file's text followed directly by the second's. A file
-    // that cannot be read throws FinCalculo naming it.
+    // that cannot be read, or that holds a value written as a number that is not a finite
+    // one ("nan", "inf", "1e39"), throws FinCalculo naming it.
     static std::unique_ptr<LeerBDL> leerDosFicheros(const std::string& ruta1, const std::string& ruta2);
 
     // A key as the common reader matches it: a trailing "=" and blanks dropped.
     static std::string clave(const std::string& claveMotor);
 
     // Exactly n values of a schedule-like list; "&D" first is fatal: "El schedule <key>
-    // esta mal definido" and exit 3. Answers -1 when the key is missing.
+    // esta mal definido" and exit 3, as is a value beyond kMaximoHorario either way.
+    // Answers -1 when the key is missing.
     static int leerHorario(const LeerBDL& lector, const std::string& clave, int n, std::vector<float>& valores);
 
     // The parenthesised list after the key, counted by its commas, read word by word:

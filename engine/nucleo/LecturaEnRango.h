@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ValorEnRango.h"
+
 #include <string>
 
 class LeerBDL;
@@ -7,18 +9,6 @@ class LeerBDL;
 namespace holva {
 
 class RegistroCalculo;
-
-// What a number of the description may be: its bounds and whether it must be whole
-// (a count, a day, a month, a multiplier that becomes an integer).
-struct Rango {
-    double minimo;
-    double maximo;
-    bool entero = false;
-};
-
-// The whole word as one finite number within `rango` (whole when it asks so); false for
-// anything else ("nan", "1e39", "12x", an empty word).
-bool convertirEnRango(const std::string& palabra, Rango rango, double& valor);
 
 // Reads `clave` as one number within `rango`. Answers false, leaving `valor` as it was,
 // when the key is absent. A value that is not one finite number within the range (a word,
@@ -29,6 +19,13 @@ bool leerEnRango(const LeerBDL& lector, const std::string& clave, Rango rango, i
                  RegistroCalculo& log, const std::string& registro);
 bool leerEnRango(const LeerBDL& lector, const std::string& clave, Rango rango, float& valor,
                  RegistroCalculo& log, const std::string& registro);
+// The same where the run's log is not at hand: the run ends through FinCalculo alone.
+bool leerEnRango(const LeerBDL& lector, const std::string& clave, Rango rango, float& valor,
+                 const std::string& registro);
+// Every item of the list after `clave` but "&D" (take the default) must be one finite
+// number within `rango`; the run ends otherwise, as above.
+void comprobarListaEnRango(const LeerBDL& lector, const std::string& clave, Rango rango, RegistroCalculo& log,
+                           const std::string& registro);
 
 // The record holding the first `clave` of the text, as `"name" (TYPE)`; the description
 // itself when the key stands before every record header.

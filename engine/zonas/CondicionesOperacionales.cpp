@@ -1,6 +1,7 @@
 #include "engine/zonas/CondicionesOperacionales.h"
 
 #include "common/LeerBDL.h"
+#include "engine/nucleo/LecturaEnRango.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/zonas/ListaSchedule.h"
 
@@ -44,8 +45,10 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& registro, cons
     temperatura.assign(temperatura.size(), t);
     humedadRelativa = horarios.horarioDe(registro, "RH-SCHEDULE", &medio);
     horarioInfiltracion = horarios.horarioDe(registro, "INF-SCHEDULE", &cero);
-    if (registro.leerReal("INF-FLOW/AREA", infiltracion) == -1)
-        infiltracionPorRenovaciones = registro.leerReal("AIR-CHANGES/HR", infiltracion) != -1;
+    const std::string descripcion = nombreRegistro + " (SPACE-CONDITIONS)";
+    if (!leerEnRango(registro, "INF-FLOW/AREA", rangoCaudalArea, infiltracion, descripcion))
+        infiltracionPorRenovaciones =
+            leerEnRango(registro, "AIR-CHANGES/HR", rangoRenovaciones, infiltracion, descripcion);
 
     horarioOcupacion = horarios.horarioDe(registro, "PEOPLE-SCHEDULE", &cero);
     float areaPersona = 1.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ValorEnRango.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ class ListaSchedule;
 class CondicionesOperacionales {
 public:
     static constexpr const char* nombrePorDefecto = "SIN-FUENTES-INTERNAS-POR-DEFECTO";
+    // What infiltration may be, read from a space or its conditions: a value outside
+    // ends the run with the record and key named.
+    static constexpr Rango rangoRenovaciones{0, 100};     // air changes per hour
+    static constexpr Rango rangoCaudalArea{0, 1000};      // m3/h per m2
 
     // The built-in conditions of a space without internal gains.
     CondicionesOperacionales(int numHoras, const ValoresPorDefecto& defectos);

@@ -8,6 +8,7 @@
 #include "engine/elementos/Elemento.h"
 #include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/LecturaEnRango.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/zonas/CalorLatente.h"
 #include "engine/zonas/CondicionesOperacionales.h"
@@ -143,8 +144,11 @@ void Zona::quitarComillas(std::string& texto) { Util::quitarComillas(texto); }
 void Zona::leerEspacio() {
     registro_ = std::make_unique<LeerBDL>(tomarRegistro(entorno_.descripcion, "SPACE", nombre_, entorno_.global));
     const LeerBDL& r = *registro_;
-    if (r.leerReal("INF-FLOW/AREA", infiltracion_) == -1) {
-        if (r.leerReal("AIR-CHANGES/HR", infiltracion_) != -1) {
+    RegistroCalculo& log = entorno_.global.dameRegistro();
+    const std::string descripcion = nombre_ + " (SPACE)";
+    using C = CondicionesOperacionales;
+    if (!leerEnRango(r, "INF-FLOW/AREA", C::rangoCaudalArea, infiltracion_, log, descripcion)) {
+        if (leerEnRango(r, "AIR-CHANGES/HR", C::rangoRenovaciones, infiltracion_, log, descripcion)) {
             infiltracionRenovaciones_ = true;
         } else {
             infiltracion_ = condiciones_.infiltracion;

@@ -601,3 +601,53 @@ TEST_F(VistaGestorBDTest, CambiarGrupo) {
     EXPECT_NE(ruta(*v, {"Semitransparentes", "Vidrios", "Simples"}), nullptr);
     EXPECT_NE(ruta(*v, {"Semitransparentes", "Vidrios", "Dobles", "V"}), nullptr);
 }
+
+// Files that are no library, or that it cannot read whole, opened in the window: each is
+// told with its name; saving over it is refused and leaves its bytes as they were, so no
+// record it could not read is lost. The same library saved elsewhere is written.
+TEST_F(VistaGestorBDTest, FicheroRotoSeDiceYNoSePierdeAlGuardar) {
+    const std::string usuario = prueba::leerBytes(escribirUsuario("usuario.bdc"));
+    std::string utf16;
+    for (char c : usuario) utf16 += std::string{c, '\0'};
+    std::string azar;
+    for (int i = 0; i < 4096; ++i) azar += static_cast<char>((i * 131 + 7) & 0xFF);
+    const std::size_t material = usuario.find("\"A\" = MATERIAL");
+    ASSERT_NE(material, std::string::npos);
+    std::string comilla = usuario, largo = usuario, nan = usuario;
+    comilla.replace(material, 3, "\"A\"\"");
+    largo.replace(material, 3, "\"" + std::string(1 << 20, 'x') + "\"");
+    const std::size_t conductividad = nan.find("CONDUCTIVITY", material);
+    nan.replace(conductividad, nan.find('\n', conductividad) - conductividad, "CONDUCTIVITY = nan");
+    struct Caso { const char* nombre; std::string bytes; bool carpeta; const char* mensaje; };
+    const Caso casos[] = {
+        {"cortado.bdc", usuario.substr(0, usuario.size() / 2), false, "se ha podido leer todo"},
+        {"azar.bdc", azar, false, "no es un fichero de librer\xED" "a"},
+        {"vacio.bdc", "", false, "est\xE1 vac\xEDo"},
+        {"utf16.bdc", utf16, false, "bytes nulos"},
+        {"carpeta.bdc", "", true, "no es un fichero"},
+        {"comilla.bdc", comilla, false, "se ha podido leer todo"},
+        {"largo.bdc", largo, false, "se ha podido leer todo"},
+        {"nan.bdc", nan, false, "CONDUCTIVITY = nan no es v\xE1lido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string fichero = raiz + c.nombre;
+        if (c.carpeta) std::filesystem::create_directories(fichero);
+        else prueba::escribirBytes(fichero, c.bytes);
+        const std::size_t antes = ui.numeroMensajes();
+        auto v = nuevaVista(formulario);
+        v->abrir(fichero);
+        bool dicho = false;
+        for (std::size_t i = antes; i < ui.numeroMensajes(); ++i) {
+            const std::string m = ui.dameMensajes()[i].texto;
+            dicho = dicho || (m.find(fichero) != std::string::npos && m.find(c.mensaje) != std::string::npos);
+        }
+        EXPECT_TRUE(dicho) << ui.ultimoMensaje().texto;
+        EXPECT_FALSE(v->guardar(fichero));
+        EXPECT_NE(ui.ultimoMensaje().texto.find("no se ha podido leer entero"), std::string::npos);
+        if (!c.carpeta) {
+            EXPECT_EQ(prueba::leerBytes(fichero), c.bytes);
+        }
+        EXPECT_TRUE(v->guardar(raiz + "copia_" + c.nombre));
+    }
+}

@@ -1,5 +1,7 @@
 #include "platform/ErrorFichero.h"
+#include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
+#include "common/prueba/DiscoLleno.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +159,43 @@ TEST(GuardarFicheroSeguro, ErrorDeEscrituraNoSustituye) {
                  ErrorFichero);
     EXPECT_EQ(leerFicheroBytes(ruta), "original");
     EXPECT_EQ(entradas(carpeta), std::vector<std::string>{"horarios.lib"});
+}
+
+// A save that fails says why in Spanish, with the file: a folder on the way that is a
+// file, a target that is a folder, a missing folder, a full disk (a file size limit, as
+// a full disk answers a write, whoever runs the test).
+TEST(GuardarFicheroSeguro, ElFalloDiceElMotivo) {
+    const fs::path carpeta = carpetaLimpia("guardar_motivo");
+    escribirBytes(carpeta / "fichero", "x");
+    fs::create_directory(carpeta / "carpeta.CTE");
+    struct Caso { fs::path ruta; std::string motivo; };
+    const Caso casos[] = {
+        {carpeta / "fichero" / "p.CTE", "una parte de la ruta no es una carpeta"},
+        {carpeta / "carpeta.CTE", "es una carpeta"},
+        {carpeta / "falta" / "p.CTE", "no existe la carpeta o el fichero"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta.string());
+        try {
+            guardarFicheroSeguro(c.ruta.string(), std::string("datos"));
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorFichero& e) {
+            EXPECT_EQ(std::string(e.what()), "No se puede guardar el fichero " + c.ruta.string() + " (" + c.motivo + ")");
+            EXPECT_EQ(rutaConMotivo(e), c.ruta.string() + " (" + c.motivo + ")");
+        }
+    }
+    const std::string lleno = (carpeta / "lleno.CTE").string();
+    escribirBytes(lleno, "anterior");
+    try {
+        prueba::DiscoLleno disco(1024);
+        guardarFicheroSeguro(lleno, std::string(4096, 'x'));
+        ADD_FAILURE() << "no error";
+    } catch (const ErrorFichero& e) {
+        EXPECT_NE(std::string(e.what()).find("(el disco est\xE1 lleno"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(leerFicheroBytes(lleno), "anterior");
+    struct Codigo { int codigo; const char* motivo; };
+    const Codigo codigos[] = {{EACCES, "sin permiso"}, {EPERM, "sin permiso"}, {ENOSPC, "el disco est\xE1 lleno"},
+                              {EROFS, "s\xF3lo lectura"}, {ENOTDIR, "no es una carpeta"}};
+    for (const Codigo& c : codigos) EXPECT_NE(motivoFichero(c.codigo).find(c.motivo), std::string::npos) << c.codigo;
 }

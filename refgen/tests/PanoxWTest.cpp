@@ -201,6 +201,29 @@ TEST_F(PanoxW, EntradasTruncadasTerminanCon3) {
     }
 }
 
+// A value of the description written as a number that is no finite one never reaches the
+// reference: exit 3 with the record, the key and the value in Error.log, and no reference.
+TEST_F(PanoxW, ValoresNoFinitosTerminanCon3) {
+    const std::string descripcion = leerFicheroBytes(datos + "/edificio1.inp");
+    const std::string tabla = leerFicheroBytes(datos + "/edificio1.tbl");
+    const std::size_t p = descripcion.find("HEIGHT = 1.5");
+    ASSERT_NE(p, std::string::npos);
+    for (const std::string valor : {"nan", "-inf", "Infinity", "1e39", "-NaN"}) {
+        SCOPED_TRACE(valor);
+        TearDown();
+        SetUp();
+        std::string roto = descripcion;
+        roto.replace(p, 12, "HEIGHT = " + valor);
+        escribir("Datos/newBDL.inp2", roto);
+        escribir("Resultados/NewBDLO.tbl", tabla);
+        EXPECT_EQ(ejecutar(normales()), 3);
+        const std::string log = leer("Temporal/Error.log");
+        EXPECT_NE(log.find("\"P01_E01_PE001_V\" (WINDOW): HEIGHT = " + valor + " no es un n\xFAmero finito"), std::string::npos)
+            << log;
+        EXPECT_FALSE(existe("Datos/newBDL.REF"));
+    }
+}
+
 // The zone derived from a climate file of the localities.
 TEST_F(PanoxW, ZonaDesdeFicheroDeClima) {
     std::string s = "Clima de prueba\n40.0 -3.7\n";

@@ -90,8 +90,7 @@ bool InformeDemanda::escribirInforme(const std::string& ruta, const std::string&
     if (opciones_.graficosAdicionales)
         opciones_.graficosAdicionales->escribirPDF(doc, carpetas_.dameRutaTMP(""));
     doc.terminarPagina();
-    doc.cerrar();
-    return true;
+    return doc.cerrar();
 }
 
 void InformeDemanda::escribirEspacios(DocumentoPDF& doc, InformeResultados& secciones,

@@ -1,5 +1,6 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/PDFHaru.h"
+#include "common/prueba/DiscoLleno.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
@@ -8,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,18 +120,9 @@ TEST(PDFReal, DiscoLlenoConservaElInformeAnterior) {
     bool escrito = true;
     {
         PuertoUIInstalado instalado(guion);
-        struct sigaction ignorar {}, antes {};
-        ignorar.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignorar, &antes);
-        rlimit limite {}, original {};
-        getrlimit(RLIMIT_FSIZE, &original);
-        limite = original;
-        limite.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limite);
+        prueba::DiscoLleno lleno(1024);
         DocumentoPDF doc(tmp);
         if (doc.abrir(ruta) == 1) escrito = escribirInforme(doc);
-        setrlimit(RLIMIT_FSIZE, &original);
-        sigaction(SIGXFSZ, &antes, nullptr);
     }
     EXPECT_FALSE(escrito);
     ASSERT_EQ(guion.numeroMensajes(), 1u);

@@ -92,7 +92,7 @@ TEST(LeerProyecto, SinArgumento) {
 
 // Every tool answers --help with its usage on standard output and exit 0.
 TEST(Herramientas, Ayuda) {
-    for (const char* programa : {ZENDA_LEERPROYECTO, ZENDA_CALCULAR, ZENDA_INFORME}) {
+    for (const char* programa : {ZENDA_LEERPROYECTO, ZENDA_CALCULAR, ZENDA_INFORME, ZENDA_CALIFICAR}) {
         SCOPED_TRACE(programa);
         for (const char* ayuda : {"--help", "-h"}) {
             const Salida s = ejecutar(ayuda, programa);

@@ -184,6 +184,22 @@ TEST_F(LeerDXFTest, FiltroDeCapas) {
     }
 }
 
+// An entity's layer is found in the kept list whatever its case; a layer not kept, or one
+// only its prefix names, draws nothing.
+TEST_F(LeerDXFTest, CapaSinDistinguirMayusculas) {
+    struct Caso { const char* capaEntidad; std::size_t segmentos; };
+    const Caso casos[] = {{"MUROS", 1}, {"muros", 1}, {"MuRoS", 1}, {"MURO", 0}, {"MUROS2", 0}, {"OTRA", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.capaEntidad);
+        const std::string texto = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n") + c.capaEntidad +
+                                  "\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n";
+        LeerDXF lector;
+        const auto d = lector.leerFichero(dibujo("capas.dxf", texto), 1.0f, [](auto& capas) { capas = {"Muros"}; });
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->segmentos.size(), c.segmentos);
+    }
+}
+
 // 13,888 circles and 64 lines make exactly the capacity; one line more stops the
 // reading with the message and gives no drawing.
 TEST_F(LeerDXFTest, CapacidadDeUnMillon) {

@@ -353,9 +353,10 @@ TEST(HolvaEdificio, SinResultadosTrasUnFallo) {
     }
 }
 
-// Numbers of the description that become a step, a multiplier, a day or a month, out of
-// range or no number: every run ends with exit 3 and the record and key in Error.log,
-// before any result exists (none wraps, crashes or runs on a default).
+// Numbers of the description that become a step, a multiplier, a day or a month, a layer's
+// thickness or conductivity, air changes or a schedule's value, out of range, no number or
+// not finite: every run ends with exit 3 and the record and key in Error.log, before any
+// result exists (none wraps, crashes or runs on a default).
 TEST(HolvaEdificio, EntradasFueraDeRango) {
     struct Caso {
         const char* nombre;
@@ -383,6 +384,22 @@ TEST(HolvaEdificio, EntradasFueraDeRango) {
         {"dia_nan", enPeriodo("START-DAY = nan"), "\"Run Period 1\" (RUN-PERIOD-PD): START-DAY = nan"},
         {"dia_32", enPeriodo("START-DAY = 32"), "\"Run Period 1\" (RUN-PERIOD-PD): START-DAY = 32"},
         {"mes_1e39", cambiar(ejemplo, "END-MONTH = 12", "END-MONTH = 1e39"), "\"Run Period 1\" (RUN-PERIOD-PD): END-MONTH = 1e39"},
+        {"espesor_2^31", cambiar(ejemplo, "THICKNESS = ( 0.115000, 0.060000,", "THICKNESS = ( 0.115000, 2147483648,"),
+         "\"Muro de ladrillo\" (LAYERS): THICKNESS = 2147483648"},
+        {"espesor_material_-0.1", cambiar(ejemplo, "THICKNESS         =           0.06\n", "THICKNESS         =  -0.1\n"),
+         "\"Lana mineral\" (MATERIAL): THICKNESS = -0.1"},
+        {"conductividad_0", cambiar(ejemplo, "CONDUCTIVITY      =          0.038", "CONDUCTIVITY      =          0"),
+         "\"Lana mineral\" (MATERIAL): CONDUCTIVITY = 0"},
+        {"conductividad_nan", cambiar(ejemplo, "CONDUCTIVITY      =          0.038", "CONDUCTIVITY      =        nan"),
+         "\"Lana mineral\" (MATERIAL): CONDUCTIVITY = nan no es un n\xFAmero finito"},
+        {"conductividad_inf", cambiar(ejemplo, "CONDUCTIVITY      =          0.038", "CONDUCTIVITY      =       -inf"),
+         "\"Lana mineral\" (MATERIAL): CONDUCTIVITY = -inf no es un n\xFAmero finito"},
+        {"renovaciones_1e11", cambiar(ejemplo, "AIR-CHANGES/HR        = 1.000000", "AIR-CHANGES/HR        = 1e11"),
+         "\"P01_E01\" (SPACE): AIR-CHANGES/HR = 1e11"},
+        {"renovaciones_nan", cambiar(ejemplo, "AIR-CHANGES/HR        = 1.000000", "AIR-CHANGES/HR        = nan"),
+         "\"P01_E01\" (SPACE): AIR-CHANGES/HR = nan no es un n\xFAmero finito"},
+        {"horario_1e11", cambiar(ejemplo, "VALUES  = ( 1.00, 1.00,", "VALUES  = ( 1e11, 1.00,"),
+         "El schedule: VALUES = 1e+11 no es v\xE1lido"},
     };
     const char* resultados[] = {"RES/newBDL.res", "RES/newBDL.tbl", "RES/rr"};
     std::vector<InstalacionPrueba> instalaciones;

@@ -9,7 +9,10 @@
 #include "reports/graficos/InformeDemanda.h"
 #include "reports/graficos/InformeResultados.h"
 #include "reports/graficos/ListaImagenes.h"
+#include "reports/tests/ClimatizacionPrueba.h"
 #include "reports/tests/SalidaOrden.h"
+#include "common/prueba/DiscoLleno.h"
+#include "reports/DocumentoPDFZenda.h"
 #include "results/ResEdificio.h"
 #include "results/ResVentana.h"
 #include "results/Resultados.h"
@@ -17,6 +20,7 @@
 #include "results/tests/Entorno.h"
 
 #include <cstdio>
+#include <functional>
 
 using namespace prueba;
 
@@ -181,6 +185,49 @@ TEST_F(InformeDemandaDiez, CapitulosYCifras) {
                     "Calefacci\xF3n (kWh/m\xB2)", "-49.5", "5.2. Gr\xE1" "ficos Adicionales",
                     "5.2.1. Comparaci\xF3n Demanda Mensual", "Comparaci\xF3n Cargas Horarias"});
     EXPECT_EQ(renderizar(pdf), 0);
+}
+
+// A disk that fills while a report is written (a file size limit, as a full disk answers a
+// write): the demand report and the energy-rating report each answer false with a message
+// naming the file and why, and the report written before stays byte for byte.
+TEST_F(InformeDemandaDiez, DiscoLlenoConservaElInformeAnterior) {
+    Resultados resultados(*carpetas);
+    ASSERT_TRUE(resultados.cargarFicheroRes("Diez", "Diez"));
+    GraficosInformeQt graficos;
+    InformesProyecto informes(*proyecto, *carpetas, graficos);
+    OpcionesInformeDemanda opciones;
+    InformeDemanda demanda(informes, resultados, *carpetas, opciones);
+    ListasPrueba listas;
+    const std::string pdfDemanda = ruta("Datos", "Demanda.pdf");
+    const std::string pdfCalificacion = carpetas->dameRutaDOC(proyecto->dameNombres().dameNombreProyecto() + "CAL.pdf");
+    struct Caso { const char* nombre; std::string pdf; std::function<bool()> escribir; };
+    const Caso casos[] = {
+        {"demanda", pdfDemanda, [&] { return demanda.escribir(pdfDemanda, "Diez"); }},
+        {"calificacion", pdfCalificacion, [&] {
+             DocumentoPDFZenda doc({carpetas->dameRutaDOC(""), carpetas->dameRutaLIB(""), carpetas->dameRutaTMP("")}, 4,
+                                   false);
+             return informes.escribirInformeCalificacion(doc, ruta("Temporal", "graficoEdi.jpg"), &listas);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(c.escribir()) << textosMensajes();
+        const std::string anterior = leer(c.pdf);
+        ASSERT_GT(anterior.size(), 2048u);
+        guion.vaciar();
+        bool escrito = true;
+        {
+            prueba::DiscoLleno lleno(1024);
+            escrito = c.escribir();
+        }
+        EXPECT_FALSE(escrito);
+        bool dicho = false;
+        for (const auto& m : guion.dameMensajes())
+            dicho = dicho || (m.texto.find(c.pdf + " (el disco est\xE1 lleno") != std::string::npos &&
+                              m.texto.find("el documento anterior sigue como estaba") != std::string::npos);
+        EXPECT_TRUE(dicho) << textosMensajes();
+        EXPECT_EQ(leer(c.pdf), anterior);
+    }
 }
 
 // A window's design days: its heading, the summer and winter pages with their six

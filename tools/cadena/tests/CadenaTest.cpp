@@ -404,3 +404,60 @@ TEST_F(CadenaTest, InformeConDiscoLleno) {
     for (const auto& e : fs::directory_iterator(arbol + "/Datos"))
         EXPECT_EQ(e.path().filename().string().rfind("Lleno.pdf.", 0), std::string::npos) << e.path();
 }
+
+// The example with a value the calculation needs made unusable (missing, no number, not
+// finite, out of its physical range): no calculation, no verdict, no result; the message
+// names the record, the key and the value, and calcular exits 3.
+TEST_F(CadenaTest, ValorQueNoSirveNoDaVeredicto) {
+    const std::string ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::string lana = "    CONDUCTIVITY      =          0.038\n";
+    const std::string marco = "      FRAME-CONDUCT =            3.2\n";
+    const std::string muro = "    THICKNESS = ( 0.115000, 0.060000, 0.115000)\n";
+    const std::string vidrio = "     SHADING-COEF      =           0.86\n";
+    const std::string absortividad = "                  ABSORPTANCE   =            0.6\n";
+    const std::string altura = "                   HEIGHT        =            2.7\n";
+    const std::string cubierta = "    THICKNESS = ( 0.100000, 0.050000, 0.250000, 0.015000)\n";
+    const std::string renovaciones = "           AIR-CHANGES/HR        = 1.000000\n";
+    struct Caso { std::string de, a, mensaje; };
+    const auto valor = [](const std::string& linea, const std::string& v) {
+        return linea.substr(0, linea.find('=') + 1) + " " + v + "\n";
+    };
+    const auto espesor = [&](const std::string& v) { return reemplazar(muro, "0.060000", v); };
+    const Caso casos[] = {
+        {lana, "", "\"Lana mineral\": falta CONDUCTIVITY"},
+        {lana, valor(lana, "nan"), "\"Lana mineral\": CONDUCTIVITY = nan no es v\xC3\xA1lido"},
+        {lana, valor(lana, "abc"), "\"Lana mineral\": CONDUCTIVITY = abc no es v\xC3\xA1lido"},
+        {lana, valor(lana, "1e39"), "\"Lana mineral\": CONDUCTIVITY = 1e39 no es v\xC3\xA1lido"},
+        {lana, valor(lana, "0"), "\"Lana mineral\": CONDUCTIVITY = 0 no es v\xC3\xA1lido"},
+        {marco, "", "\"Aluminio con rotura\": falta FRAME-CONDUCT"},
+        {marco, valor(marco, "abc"), "\"Aluminio con rotura\": FRAME-CONDUCT = abc no es v\xC3\xA1lido"},
+        {muro, espesor("-0.1"), "\"Muro de ladrillo\": THICKNESS = -0.1 no es v\xC3\xA1lido"},
+        {muro, espesor("nan"), "\"Muro de ladrillo\": THICKNESS = nan no es v\xC3\xA1lido"},
+        {muro, espesor("-inf"), "\"Muro de ladrillo\": THICKNESS = -inf no es v\xC3\xA1lido"},
+        {vidrio, valor(vidrio, "abc"), "\"Doble 4-12-4\": SHADING-COEF = abc no es v\xC3\xA1lido"},
+        {vidrio, valor(vidrio, "5"), "\"Doble 4-12-4\": SHADING-COEF = 5 no es v\xC3\xA1lido"},
+        {absortividad, valor(absortividad, "5"), "\"P01_E01_PE001\": ABSORPTANCE = 5 no es v\xC3\xA1lido"},
+        {absortividad, valor(absortividad, "-3"), "\"P01_E01_PE001\": ABSORPTANCE = -3 no es v\xC3\xA1lido"},
+        {altura, valor(altura, "10000"), "\"P01_E01\": HEIGHT = 10000 no es v\xC3\xA1lido"},
+        {cubierta, "", "\"Cubierta plana\": faltan valores de THICKNESS"},
+        {renovaciones, valor(renovaciones, "nan"), "\"P01_E01\": AIR-CHANGES/HR = nan no es v\xC3\xA1lido"},
+        {renovaciones, valor(renovaciones, "1e11"), "\"P01_E01\": AIR-CHANGES/HR = 1e11 no es v\xC3\xA1lido"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        std::string texto = ejemplo;
+        const std::size_t p = texto.find(c.de);
+        ASSERT_NE(p, std::string::npos);
+        texto.replace(p, c.de.size(), c.a);
+        const std::string nombre = "Roto" + std::to_string(++n);
+        const std::string proyecto = arbol + "/Datos/" + nombre + ".CTE";
+        guardarFicheroSeguro(proyecto, texto);
+        const Salida s = correr(arbol + "/calcular", {proyecto}, "calcular_" + nombre);
+        EXPECT_EQ(s.codigo, 3) << s.salida << s.errores;
+        EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
+        EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << s.errores;
+        for (const auto& e : fs::directory_iterator(arbol + "/Resultados"))
+            EXPECT_EQ(e.path().filename().string().rfind(nombre, 0), std::string::npos) << e.path();
+    }
+}

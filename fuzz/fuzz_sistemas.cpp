@@ -1,0 +1,13 @@
+// A project's systems file (<project>.xml beside it): systems, equipment, terminal units
+// and factors into the project lists.
+#include "EntornoFuzz.h"
+#include "hvac/RegistroHVAC.h"
+#include "hvac/vistaGeneral.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
+    const fuzz::CasoFuzz caso;
+    registrarClasesHVAC();
+    vistaGeneral::cargarSistemasProyecto(fuzz::escribir("Proyecto.xml", datos, largo));
+    vistaGeneral::liberarListasProyecto();
+    return 0;
+}
