@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QMdiArea>
 #include <QPushButton>
