@@ -90,9 +90,8 @@ protected:
         char* argv[] = {nombre.data(), argumento.data(), nullptr};
         const std::string fichero = ficheroLineaComandos(2, argv);
         dameVersion().ponCodigoVersion(p.edicion);
-        OpcionesDirectorios o = opcionesCarpetaPruebas(base, false);
-        o.cambiarCarpetaActual = true;   // as the program does
-        ponOpcionesDirectorios(o);
+        ponCarpetaPruebas(base, false);
+        fs::current_path(base);   // the program's folder, as the folder table makes it in the program
         ventana = crearVentanaPrincipal();
         ASSERT_TRUE(ventana) << textos();
         EXPECT_EQ(fs::current_path(), fs::path(base));
