@@ -234,8 +234,6 @@ TEST_F(InicioYCierre, PreguntaDeGuardarSoloConCambios) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        auto caso = nuevoCaso();
-        registrarClasesHVAC();
         dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
         nuevaVentana();
         std::string proyectoCopiado;
