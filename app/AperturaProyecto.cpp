@@ -7,6 +7,7 @@
 #include "Proyecto.h"
 
 #include "common/Directorios.h"
+#include "common/FicheroLog.h"
 #include "common/Version.h"
 #include "editor3d/nucleo/RequisitosMinimos.h"
 #include "model/Edificio.h"
@@ -16,7 +17,8 @@ bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, con
     importacion.ponResultadosCargados(false);
     LectorProyecto lector(proyecto, carpetas);
     if (!lector.leerProyecto(fichero)) {
-        mostrarMalDefinidos();
+        // A file that could not be read at all was told of already; no empty list follows.
+        if (!dameFicheroLog()->dameMensajes().empty()) mostrarMalDefinidos();
         return false;
     }
     if (dameVersion().dameCodigoVersion() != 0) return true;

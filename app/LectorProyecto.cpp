@@ -213,6 +213,12 @@ bool LectorProyecto::leerProyecto(const std::string& fichero) {
                                     "Windows-1252.\n", "Error");
         return false;
     }
+    // Any other file would open as an empty project that the next save writes over it.
+    if (l.contarRegistros("BUILD-PARAMETERS") == 0) {
+        dameError()->mostrarMensaje("El fichero " + fichero + " no es un proyecto: no tiene los datos del edificio.\n",
+                                    "Error");
+        return false;
+    }
     hacerCopiaSeguridad(fichero);
     const bool demanda = dameVersion().dameCodigoVersion() == 1;
     bool bien = leerDatosGenerales(l);

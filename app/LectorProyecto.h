@@ -23,8 +23,8 @@ public:
     LectorProyecto(Proyecto& proyecto, const Directorios& carpetas);
 
     // Empties the model and reads the project file (the path as given) into it. False
-    // when the file cannot be read or was saved in UTF-8 (the user is told), or some record
-    // could not be loaded.
+    // when the file cannot be read, was saved in UTF-8 or holds no building (not a
+    // project: the user is told), or some record could not be loaded.
     // A backup copy with the extension's last three letters replaced by "BAK" is made
     // once and never overwritten; it is written whole or not at all (the user told).
     bool leerProyecto(const std::string& fichero);

@@ -252,9 +252,12 @@ void DocumentoPDFZenda::escribirCabeceraPagina(int numero) {
     rectangulo(margen + 10.3f * cm, base, 595 - margen - (margen + 10.3f * cm), 0.85f * cm);
     const char* logo = chile_ ? "logoChile.jpg" : edicion_ == 4 ? "logoVa.jpg" : "logo.jpg";
     std::string ruta;
+    // The logo at the left of its box, the edition's three lines beside it: drawn over
+    // them, the logo hid "Opción".
+    const float medio = base + 0.85f * cm;
     if (existeLogo(logo, ruta)) {
         const int imagen = pdf().abrirJPEG(ruta);
-        pdf().colocarImagen(imagen, margen + 1.4f * cm - 38, 842 - 2 * cm - 19, 0.09f);
+        pdf().colocarImagen(imagen, margen + 3, medio - 9, 0.05f);
         pdf().cerrarImagen(imagen);
     }
     const char* const* lineas = nullptr;
@@ -265,7 +268,7 @@ void DocumentoPDFZenda::escribirCabeceraPagina(int numero) {
     else if (edicion_ == 4)
         lineas = cal;
     for (int i = 0; lineas && i < 3; ++i)
-        pdf().escribirXY(lineas[i], margen + 1.4f * cm, 842 - 2 * cm - 12 * i);
+        pdf().escribirXY(lineas[i], margen + 1.7f * cm, medio + 9 - 11 * i);
     pdf().escribirXY("Proyecto", margen + 3.5f * cm, 842 - 1.8f * cm);
     pdf().escribirXY(proyecto_, margen + 5.2f * cm, 842 - 2.2f * cm);
     pdf().escribirXY(chile_ ? "Ciudad" : "Localidad", margen + 3.5f * cm, 842 - 2.7f * cm);

@@ -112,6 +112,7 @@ ResEdificioZenda::Grafico ResEdificioZenda::dameGrafico() const {
     g.calRojo = g.calObjeto >= g.calReferencia;
     g.refRojo = g.refObjeto >= g.refReferencia;
     g.maximoEje = 1.1f * std::max({g.calObjeto, g.calReferencia, g.refObjeto, g.refReferencia});
+    g.total = S;
     return g;
 }
 

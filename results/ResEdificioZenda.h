@@ -40,6 +40,7 @@ public:
         float calObjeto = 0, calReferencia = 0, refObjeto = 0, refReferencia = 0;
         bool calRojo = false, refRojo = false;
         float maximoEje = 0;
+        float total = 0;   // kWh/m² a year: the object's heating and cooling, the axis' 100 %
     };
     Grafico dameGrafico() const;
 

@@ -6,7 +6,7 @@ paquetes=(
   build-essential cmake ninja-build ccache pkg-config python3
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qtbase5-dev libqt5charts5-dev libvtk9-dev libvtk9-qt-dev
+  qtbase5-dev qttranslations5-l10n libqt5charts5-dev libvtk9-dev libvtk9-qt-dev
   libpugixml-dev libhpdf-dev libpolyclipping-dev libmuparser-dev libmeschach-dev
   libjpeg62-turbo-dev libssl-dev libcurl4-openssl-dev
   xvfb xauth poppler-utils

@@ -4,6 +4,7 @@
 #include <string>
 
 class TforVentanaPrincipal;
+class QCoreApplication;
 
 // The start-up of ZendaMain up to its main window: the classes of every library in the
 // factory, the folder table (config.ini missing: message 60 and no window, the program
@@ -18,6 +19,21 @@ class TSplash_Form;
 // cannot be loaded. The window deletes itself.
 TSplash_Form* mostrarLogoEdicion();
 
-// The program's command line as one project file name: the arguments after the
-// program's name joined by blanks ("" opens nothing).
-std::string lineaComandos(int argc, char** argv);
+// The program's command line as one project file name: the arguments after the program's
+// name joined by blanks, a relative name made absolute against the folder the user started
+// in ("" opens nothing). Read it before the folder table changes the working folder.
+std::string ficheroLineaComandos(int argc, char** argv);
+
+// Qt's own texts (standard buttons, file dialogs, its messages) in the interface
+// language: Spanish unless the language is English. False when the translation is not
+// installed; the texts stay in English then.
+bool cargarTraduccionesQt(QCoreApplication& aplicacion);
+
+// The main window shown for the first time: the splash over it while it is made ready,
+// gone before anything can ask or tell the user, then the command line's project opened.
+void mostrarVentanaInicial(TforVentanaPrincipal& ventana, const std::string& fichero);
+
+// The whole desktop program in edition `edicion` (0 regulation check, 1 demand and peak
+// loads, 4 energy rating): the edition byte is set before the window is made. Returns
+// the exit code.
+int ejecutarZendaMain(unsigned char edicion, int argc, char** argv);

@@ -53,8 +53,8 @@ void EjecutorHijosVentana::leerSalida(int descriptor) {
 
 void EjecutorHijosVentana::interpretar(const std::string& linea) {
     const LineaProgreso l = interpretarLineaProgreso(linea);
-    if (l.tipo == LineaProgreso::Tipo::posicion) emit posicionCambiada(l.posicion);
-    else if (l.tipo == LineaProgreso::Tipo::titulo) emit tituloCambiado(aUnicode(l.titulo));
+    if (l.tipo == LineaProgreso::Tipo::titulo) emit tituloCambiado(aUnicode(l.titulo));
+    if (l.tipo == LineaProgreso::Tipo::posicion || l.conPosicion) emit posicionCambiada(l.posicion);
 }
 
 int EjecutorHijosVentana::esperarFin(Proceso& proceso) {

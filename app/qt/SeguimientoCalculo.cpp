@@ -43,5 +43,12 @@ LineaProgreso interpretarLineaProgreso(const std::string& linea) {
     }
     l.tipo = LineaProgreso::Tipo::titulo;
     l.titulo = texto;
+    // The position a title carries would otherwise stand still beside a moving bar.
+    const std::size_t blanco = texto.find_last_of(' ', texto.size() >= 3 ? texto.size() - 3 : 0);
+    if (blanco != std::string::npos && blanco > 0 && leerPosicion(texto.substr(blanco + 1), l.posicion)) {
+        l.conPosicion = true;
+        l.titulo = sinBlancosFinales(texto.substr(0, blanco));
+        if (!l.titulo.empty() && l.titulo.back() == ':') l.titulo.pop_back();
+    }
     return l;
 }

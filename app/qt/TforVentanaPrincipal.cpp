@@ -84,6 +84,7 @@
 #include "results/qt/TforVentanaVisualizarFotos.h"
 #include "reports/graficos/ListaImagenes.h"
 #include "results/ResEdificio.h"
+#include "results/ResEdificioZenda.h"
 #include "results/Resultados.h"
 #include "results/qt/VentanasResultados.h"
 
@@ -112,11 +113,12 @@
 
 namespace {
 
-bool hayCambios() {
-    return dameCambios().dameCambio("Cambios") || dameCambios().dameCambio("Cambios Vastron");
-}
-
 unsigned char edicion() { return dameVersion().dameCodigoVersion(); }
+
+// Unsaved work: the systems count only where they are edited.
+bool hayCambios() {
+    return dameCambios().dameCambio("Cambios") || (edicion() == 4 && dameCambios().dameCambio("Cambios Vastron"));
+}
 
 // Every toolbar button in its designed order: name, caption, enabled and visible at start.
 struct Boton {
@@ -464,15 +466,15 @@ void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
 bool TforVentanaPrincipal::panelResultadosVisible() const { return Panel1_->isVisible(); }
 
 QMdiSubWindow* TforVentanaPrincipal::mostrarFormulario(QWidget* formulario) {
+    QMdiSubWindow* marco = nullptr;
     for (QMdiSubWindow* s : area_->subWindowList())
-        if (s->widget() == formulario) {
-            s->showMaximized();
-            area_->setActiveSubWindow(s);
-            return s;
-        }
-    QMdiSubWindow* s = anadirFormulario(formulario);
-    s->showMaximized();
-    return s;
+        if (s->widget() == formulario) marco = s;
+    if (!marco) marco = anadirFormulario(formulario);
+    // A sub-window closed with its own button hid the form inside it as well.
+    formulario->show();
+    marco->showMaximized();
+    area_->setActiveSubWindow(marco);
+    return marco;
 }
 
 // Forms are made once: closing their sub-window hides it.
@@ -524,6 +526,12 @@ void TforVentanaPrincipal::mostrarResultados() {
         return;
     }
     for (const std::string& l : lineasResultados(*resultados)) lineasResultados_ << QString::fromStdString(l);
+    // A failed verdict says why right under it, as the report does.
+    ListaTextos elementos, grupos;
+    InformesProyecto::leerCumplimientoLog(
+        carpetas_.dameRutaTMP(proyecto_.dameNombres().dameNombreProyecto() + ".log"), elementos, grupos);
+    for (const std::string& l : lineasMotivos(agruparMotivos(elementos, grupos), 6))
+        lineasResultados_ << QString::fromStdString(l);
     lbResultados_->setText(lineasResultados_.join('\n'));
     mostrarPanelResultados(1);
     habilitarResultados(true);
@@ -750,12 +758,18 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     if (plano_) plano_->reiniciar();
     espera.close();
     ponerOcupado(false);
+    if (!leido) {
+        proyectoNoLeido();
+        return false;
+    }
     ponerNombreProyecto();
-    if (!leido) return false;
     if (edicion() == 4) {
         vistaGeneral::entrarEdicionCalificacion(fichero);
         importarCalificacion();
     }
+    // What was just read is what the files hold: nothing to save yet.
+    dameCambios().ponBooleano("Cambios", 0);
+    dameCambios().ponBooleano("Cambios Vastron", 0);
     bloquearSegunAngulo(*visualizacion3D_);
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
@@ -764,6 +778,17 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     habilitarResultados(resultadosCargados());
     if (resultadosCargados()) mostrarResultados();
     return true;
+}
+
+// A file not read whole is no open project: it is neither named nor saved over, and
+// nothing works on the part read until a project is opened or made.
+void TforVentanaPrincipal::proyectoNoLeido() {
+    proyecto_.ponFichero("Defecto");
+    ponerNombreProyecto();
+    habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
+               "btnExportar", "btnCOF"},
+              false);
+    habilitarResultados(false);
 }
 
 bool TforVentanaPrincipal::guardar() {
@@ -781,7 +806,10 @@ bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;
     ponerNombreProyecto();
-    return edicion() != 4 || escribirSistemas(ruta);
+    if (edicion() != 4) return true;
+    if (!escribirSistemas(ruta)) return false;
+    dameCambios().ponBooleano("Cambios Vastron", 0);
+    return true;
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
@@ -1019,8 +1047,11 @@ void TforVentanaPrincipal::informeDemanda(bool punta) {
 }
 
 void TforVentanaPrincipal::abrirInforme(const std::string& ruta) {
-    if (abrirDocumento_) abrirDocumento_(ruta);
-    else QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+    const bool abierto = abrirDocumento_ ? abrirDocumento_(ruta) : QDesktopServices::openUrl(QUrl::fromLocalFile(aUnicode(ruta)));
+    // Without a program for PDF files the report would seem not to exist.
+    if (!abierto)
+        damePuertoUI().mostrar("El informe se ha guardado en\n" + ruta + "\nNo hay ning\xFAn programa que lo abra.\n",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
 }
 
 // The energy-rating report, written to the DOC folder as <project>CAL.pdf and opened.

@@ -62,8 +62,8 @@ class TforVentanaPrincipal : public QMainWindow {
 public:
     // A file dialog: `guardar` chooses a name to save under; "" when cancelled.
     using ElegirFichero = std::function<std::string(bool guardar)>;
-    // Opens a document (report, help) with the desktop's program.
-    using AbrirDocumento = std::function<void(const std::string& ruta)>;
+    // Opens a document (report, help) with the desktop's program; false when none opened it.
+    using AbrirDocumento = std::function<bool(const std::string& ruta)>;
     // Shows a modal dialog; true when it was accepted.
     using EjecutarDialogo = std::function<bool(QDialog& dialogo)>;
     // A save dialog with its title, initial folder and filter: the path chosen, "" when
@@ -195,6 +195,7 @@ private:
     // Whether the user lets unsaved changes go (saving them first when asked to).
     bool confirmarCierre();
     bool abrirYPreparar(const std::string& fichero);
+    void proyectoNoLeido();
     void nuevaCarga();
     // The thermal-bridge view takes the zone of the project just read or made.
     void tomarZonaPuentes();

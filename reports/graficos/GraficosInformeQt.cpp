@@ -1,5 +1,6 @@
 #include "GraficosInformeQt.h"
 
+#include "results/ResEdificio.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 
@@ -7,11 +8,15 @@ Grafico GraficosInformeQt::graficoEdificio(const ResEdificioZenda& edificio) {
     return graficoEdificio(edificio.dameGrafico());
 }
 
+std::string GraficosInformeQt::tituloEjeEdificio(float total) {
+    return "% de " + formatoFijo(total, 1) + " kWh/m\xB2\xB7" "a\xF1o, la demanda del edificio";
+}
+
 Grafico GraficosInformeQt::graficoEdificio(const ResEdificioZenda::Grafico& g) {
     Grafico grafico("", Grafico::Tipo::barras);
     grafico.ponCategorias({"Calefacci\xF3n", "Refrigeraci\xF3n"});
     grafico.ponTituloEjeX("Demanda anual");
-    grafico.ponTituloEjeY("% del total");
+    grafico.ponTituloEjeY(tituloEjeEdificio(g.total));
     // From 0 to 1.1 times the largest bar.
     if (g.maximoEje > 0)
         grafico.ponRangoY(0, g.maximoEje);

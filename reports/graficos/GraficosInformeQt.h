@@ -18,6 +18,8 @@ public:
     // largest bar.
     static Grafico graficoEdificio(const ResEdificioZenda& edificio);
     static Grafico graficoEdificio(const ResEdificioZenda::Grafico& g);
+    // The value axis' title: what its 100 % stands for (`total` kWh/m² a year).
+    static std::string tituloEjeEdificio(float total);
     bool guardarGraficoEdificio(const ResultadosZenda& resultados,
                                 const std::string& ruta) override;
 };

@@ -18,6 +18,9 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int altoFila = 25;
@@ -95,7 +98,7 @@ QWidget* TforResEdificioZenda::crearGlobal() {
 
 QWidget* TforResEdificioZenda::crearZonas() {
     auto* pagina = new QWidget(pcEdificio);
-    sgEspacios = new QTableWidget(filasCabecera, 7, pagina);
+    sgEspacios = new QTableWidget(filasCabecera, columnas, pagina);
     sgEspacios->horizontalHeader()->hide();
     sgEspacios->verticalHeader()->hide();
     prepararRejilla(*sgEspacios);
@@ -103,7 +106,7 @@ QWidget* TforResEdificioZenda::crearZonas() {
     sgEspacios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgEspacios->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int total = 0;
-    for (int c = 0; c < 7; ++c) {
+    for (int c = 0; c < columnas; ++c) {
         sgEspacios->setColumnWidth(c, c == 0 ? 122 : 80);
         total += sgEspacios->columnWidth(c);
     }
@@ -117,15 +120,26 @@ QWidget* TforResEdificioZenda::crearZonas() {
 void TforResEdificioZenda::ponListaImagenes(ListaImagenes* lista) { charGrafico2->ponListaImagenes(lista); }
 
 void TforResEdificioZenda::mostrarEnFormulario(ResEdificioZenda& edificio) {
-    resultado_ = &edificio;
+    mostrarResultados(edificio, {});
     setWindowTitle(aUnicode("Resultado Edificio - " + edificio.dameNombre()));
+}
+
+void TforResEdificioZenda::mostrarPlanta(ResEdificioZenda& edificio, const std::string& planta,
+                                         const std::vector<std::string>& espacios) {
+    mostrarResultados(edificio, espacios);
+    setWindowTitle(aUnicode("Resultado Planta - " + planta));
+    pcEdificio->setCurrentIndex(1);
+}
+
+void TforResEdificioZenda::mostrarResultados(ResEdificioZenda& edificio, const std::vector<std::string>& espacios) {
+    resultado_ = &edificio;
     const std::vector<std::string> p = edificio.damePorcentajes();
     edCalObj->setText(textoRegional(p[0]));
     edRefObj->setText(textoRegional(p[1]));
     edCalRef->setText(textoRegional(p[2]));
     edRefRef->setText(textoRegional(p[3]));
     charGrafico2->mostrar(GraficosInformeQt::graficoEdificio(edificio));
-    mostrarTabla(edificio);
+    mostrarTabla(edificio, espacios);
     mostrarAvisos(edificio);
     lbCumple->setText(edificio.calcularCumplimiento() ? "CUMPLE" : "NO CUMPLE");
 }
@@ -140,8 +154,20 @@ void TforResEdificioZenda::mostrarAvisos(const ResEdificioZenda& edificio) {
         mmCondensaciones->appendPlainText(aUnicode(l));
 }
 
-void TforResEdificioZenda::mostrarTabla(const ResEdificioZenda& edificio) {
-    const auto filas = edificio.dameTablaEspacios();
+void TforResEdificioZenda::mostrarTabla(const ResEdificioZenda& edificio, const std::vector<std::string>& espacios) {
+    const auto todas = edificio.dameTablaEspacios();
+    const BloqueEdificio& o = edificio.dameObjeto();
+    auto celda = [](float v) { return formatoFijo(std::fabs(v), 1) + "  "; };
+    // Each row with the space's own demands (kWh/m²) before its percentages.
+    std::vector<std::vector<std::string>> filas;
+    float area = 0;
+    for (std::size_t i = 0; i < todas.size(); ++i) {
+        const auto& t = todas[i];
+        if (!espacios.empty() && std::find(espacios.begin(), espacios.end(), t[0]) == espacios.end()) continue;
+        filas.push_back({t[0], t[1], t[2], celda(o.filas[i].calefaccion), t[3], t[4], celda(o.filas[i].refrigeracion),
+                         t[5], t[6]});
+        area += o.filas[i].area * static_cast<float>(o.filas[i].multiplicador);
+    }
     const int n = static_cast<int>(filas.size());
     sgEspacios->clearSpans();
     sgEspacios->clearContents();
@@ -151,20 +177,26 @@ void TforResEdificioZenda::mostrarTabla(const ResEdificioZenda& edificio) {
     if (n + 3 <= filasSinBarra)
         sgEspacios->setFixedHeight(altoFila * (n + 3) + 25 + 2 * sgEspacios->frameWidth());
     cabecera(*sgEspacios, 0, 0, "", 3);
-    cabecera(*sgEspacios, 0, 3, "Calefacci\xF3n", 2);
-    cabecera(*sgEspacios, 0, 5, "Refrigeraci\xF3n", 2);
-    const char* titulos[] = {"Espacios", "m\xB2", "n\xBA espacios iguales", "% de max", "% de ref",
-                             "% de max", "% de ref"};
-    for (int c = 0; c < 7; ++c)
+    cabecera(*sgEspacios, 0, 3, "Calefacci\xF3n", 3);
+    cabecera(*sgEspacios, 0, 6, "Refrigeraci\xF3n", 3);
+    const char* titulos[] = {"Espacios", "m\xB2", "n\xBA espacios iguales", "kWh/m\xB2", "% de max", "% de ref",
+                             "kWh/m\xB2", "% de max", "% de ref"};
+    for (int c = 0; c < columnas; ++c)
         cabecera(*sgEspacios, 1, c, titulos[c]);
     for (int i = 0; i < n; ++i) {
         const auto& fila = filas[static_cast<std::size_t>(i)];
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < columnas; ++c)
             ponerCelda(*sgEspacios, i + filasCabecera, c, fila[static_cast<std::size_t>(c)]);
         ajustarColumnaNombres(*sgEspacios, fila[0]);
     }
-    const BloqueEdificio& o = edificio.dameObjeto();
     ponerCelda(*sgEspacios, n + filasCabecera, 0, "Total");
-    ponerCelda(*sgEspacios, n + filasCabecera, 1, o.filas.empty() ? "" : formatoFijo(o.filas.back().area, 1) + "  ");
+    // The building's own row, or the floor's area.
+    if (espacios.empty() && !o.filas.empty()) {
+        ponerCelda(*sgEspacios, n + filasCabecera, 1, formatoFijo(o.filas.back().area, 1) + "  ");
+        ponerCelda(*sgEspacios, n + filasCabecera, 3, celda(o.anualCal));
+        ponerCelda(*sgEspacios, n + filasCabecera, 6, celda(o.anualRef));
+    } else if (!espacios.empty()) {
+        ponerCelda(*sgEspacios, n + filasCabecera, 1, formatoFijo(area, 1) + "  ");
+    }
     pintarBandas(*sgEspacios, filasCabecera);
 }

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -23,6 +26,9 @@ public:
     // Fills the form from the building result, which the form then holds; recomputes the
     // verdict.
     void mostrarEnFormulario(ResEdificioZenda& edificio);
+    // A floor of it: the same figures, the table by spaces with that floor's `espacios`
+    // alone (their area in the total row), shown first.
+    void mostrarPlanta(ResEdificioZenda& edificio, const std::string& planta, const std::vector<std::string>& espacios);
     ResEdificioZenda* dameResultado() const { return resultado_; }
     void olvidarResultados() { resultado_ = nullptr; }
     void ponListaImagenes(ListaImagenes* lista);
@@ -40,12 +46,16 @@ public:
     QTableWidget* sgEspacios;
 
     static constexpr int filasCabecera = 2;
+    // Name, m², equal spaces; heating kWh/m², % de max, % de ref; the same of cooling.
+    static constexpr int columnas = 9;
 
 private:
+    // `espacios` empty: every space.
+    void mostrarResultados(ResEdificioZenda& edificio, const std::vector<std::string>& espacios);
     QWidget* crearGlobal();
     QWidget* crearZonas();
     void mostrarAvisos(const ResEdificioZenda& edificio);
-    void mostrarTabla(const ResEdificioZenda& edificio);
+    void mostrarTabla(const ResEdificioZenda& edificio, const std::vector<std::string>& espacios);
 
     ResEdificioZenda* resultado_ = nullptr;
 };

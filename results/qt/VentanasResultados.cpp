@@ -76,8 +76,9 @@ QWidget* VentanasResultados::mostrarNodo(Resultados& resultados, const NodoResul
     return nullptr;
 }
 
-// The compliance tree: the building node shows its form; floor and space nodes carry the
-// blank window, behind which the space form is still filled.
+// The compliance tree: the building node shows its form, a floor node the building form
+// over that floor's spaces, a space node the space form (the Chile variant's floor and
+// space nodes the blank window, the space form filled behind it).
 QWidget* VentanasResultados::mostrarNodo(ResultadosZenda& resultados, const NodoResultados* nodo) {
     if (!nodo || !vigentes())
         return nullptr;
@@ -90,7 +91,17 @@ QWidget* VentanasResultados::mostrarNodo(ResultadosZenda& resultados, const Nodo
         edificioChile_->mostrarEnFormulario(*e);
         return edificioChile_.get();
     }
-    if (auto* e = dynamic_cast<ResEspacioZenda*>(objeto))
+    // The Chile variant's floors and spaces keep the blank window.
+    auto* edificio = dynamic_cast<ResEdificioZenda*>(resultados.dameResultadoEdificio());
+    if (auto* e = dynamic_cast<ResEspacioZenda*>(objeto)) {
         espacioZenda_->mostrarEnFormulario(*e);
+        return edificio ? espacioZenda_.get() : nullptr;
+    }
+    if (auto* planta = dynamic_cast<ResPlantaZenda*>(objeto); planta && edificio) {
+        std::vector<std::string> espacios;
+        for (int i = 0; i < planta->dameNumeroHijos(); ++i) espacios.push_back(planta->dameHijo(i)->dameNombre());
+        edificioZenda_->mostrarPlanta(*edificio, planta->dameNombre(), espacios);
+        return edificioZenda_.get();
+    }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "results/CaleRefri.h"
 #include "results/LecturaResultados.h"
+#include "results/LineasResultados.h"
 #include "results/ResEdificioChileZenda.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
@@ -92,6 +93,10 @@ TEST_F(CumplimientoTest, VeredictoYPorcentajes) {
     EXPECT_FLOAT_EQ(g.calReferencia, 100);
     EXPECT_FALSE(g.calRojo);
     EXPECT_FLOAT_EQ(g.maximoEje, 110);
+    // The axis' 100 % is the object's heating and cooling together; each bar its share.
+    EXPECT_FLOAT_EQ(g.total, 100);
+    EXPECT_FLOAT_EQ(g.calObjeto / 100 * g.total, 50);
+    EXPECT_FLOAT_EQ(g.refObjeto / 100 * g.total, 50);
 }
 
 TEST_F(CumplimientoTest, CargaDeObjetoYReferencia) {
@@ -276,4 +281,47 @@ TEST(Motivos, AgrupadosPorRequisito) {
     EXPECT_EQ(m[1].requisito, "CONDENSACIONES INTERSTICIALES");
     EXPECT_EQ(m[1].elementos, (ListaTextos{"M2"}));
     EXPECT_TRUE(agruparMotivos({}, {}).empty());
+}
+
+// A failure of the requirement log as the results panel words it, with its units.
+TEST(Motivos, EnPalabrasYUnidades) {
+    struct Caso {
+        std::string log, palabras;
+    };
+    const Caso casos[] = {
+        {"M1: U = 3.20W/m2K Ulimite = 0.57W/m2K", "M1: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"},
+        {"V1: Umarco = 5.88W/m2K Ulimite = 2.00W/m2K",
+         "V1: transmitancia del marco 5.88 W/m\xC2\xB2K, l\xC3\xADmite 2.00 W/m\xC2\xB2K"},
+        {"V1: Uvidrio = 3.00W/m2K Ulimite = 2.00W/m2K",
+         "V1: transmitancia del vidrio 3.00 W/m\xC2\xB2K, l\xC3\xADmite 2.00 W/m\xC2\xB2K"},
+        {"V1: Permeabilidad = 60.00 Permeabilidad_limite = 50.00",
+         "V1: permeabilidad al aire 60.00 m\xC2\xB3/h\xC2\xB7m\xC2\xB2, l\xC3\xADmite 50.00 m\xC2\xB3/h\xC2\xB7m\xC2\xB2"},
+        {"Sal\xF3n: fRsi = 0.52 fRsi_minimo = 0.61",
+         "Sal\xC3\xB3n: factor de temperatura superficial interior 0.52, m\xC3\xADnimo 0.61"},
+        {"Muro del sal\xF3n", "Muro del sal\xC3\xB3n"},
+        {"", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.log);
+        EXPECT_EQ(motivoEnPalabras(c.log), c.palabras);
+    }
+}
+
+// Under the verdict: the heading, requirements and their failures up to the limit, then
+// how many more there are.
+TEST(Motivos, LineasBajoElVeredicto) {
+    const std::vector<MotivosRequisito> motivos = {
+        {"REQUERIMIENTOS M\xCDNIMOS", {"M1: U = 3.20W/m2K Ulimite = 0.57W/m2K", "M2: U = 1.00W/m2K Ulimite = 0.57W/m2K"}},
+        {"CONDENSACIONES INTERSTICIALES", {"M3"}},
+    };
+    EXPECT_EQ(lineasMotivos(motivos, 6),
+              (std::vector<std::string>{"Motivos del incumplimiento:", "REQUERIMIENTOS M\xC3\x8DNIMOS",
+                                        "  M1: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K",
+                                        "  M2: transmitancia 1.00 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K",
+                                        "CONDENSACIONES INTERSTICIALES", "  M3"}));
+    EXPECT_EQ(lineasMotivos(motivos, 1),
+              (std::vector<std::string>{"Motivos del incumplimiento:", "REQUERIMIENTOS M\xC3\x8DNIMOS",
+                                        "  M1: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K",
+                                        "y 2 m\xC3\xA1s (v\xC3\xA9" "ase el informe)"}));
+    EXPECT_TRUE(lineasMotivos({}, 6).empty());
 }

@@ -11,6 +11,7 @@
 #include "common/Directorios.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "platform/CerrojoFichero.h"
+#include "platform/FicheroTexto.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
@@ -26,6 +27,7 @@
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioZenda.h"
 #include "results/qt/TforResEspacio.h"
+#include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/PaginaMaximos.h"
 #include "results/qt/VentanasResultados.h"
 #include "tools/tests/EjecucionPrueba.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -95,7 +98,10 @@ protected:
         ventana = crearVentanaPrincipal();
         ASSERT_TRUE(ventana) << textos();
         ventana->show();
-        ventana->ponAbrirDocumento([this](const std::string& ruta) { abiertos.push_back(ruta); });
+        ventana->ponAbrirDocumento([this](const std::string& ruta) {
+            abiertos.push_back(ruta);
+            return true;
+        });
         // The code library finds its folders beside the running program, which is not in
         // this tree; the tool's run in the same tree checks the weather codes for real.
         ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
@@ -164,6 +170,44 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     ASSERT_EQ(abiertos.size(), 1u) << textos();
     EXPECT_TRUE(fs::is_regular_file(abiertos[0])) << abiertos[0];
     EXPECT_GT(fs::file_size(abiertos[0]), 1000u);
+
+    // No program opens it: the user is told where it is.
+    ventana->ponAbrirDocumento([](const std::string&) { return false; });
+    guion.vaciar();
+    ventana->dameBoton("btnPDF")->trigger();
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textos();
+    EXPECT_NE(guion.ultimoMensaje().texto.find(abiertos[0]), std::string::npos) << textos();
+}
+
+// A failed verdict's first reasons stand under it in the results panel, in words and
+// units, the rest counted.
+TEST_F(CalculoVentana, MotivosBajoElVeredicto) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos();
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    std::string log;
+    for (int i = 1; i <= 8; ++i)
+        log += "M" + std::to_string(i) + ": U = 3.20W/m2K Ulimite = 0.57W/m2K, \"REQUERIMIENTOS M\xCDNIMOS\"\n";
+    log += "V1: Permeabilidad = 60.00 Permeabilidad_limite = 50.00, \"PERMEABILIDAD\"\nNO CUMPLE";
+    guardarFicheroSeguro(base + "/Temporal/Ejemplo.log", log);
+    ventana->dameBoton("btnResultados")->trigger();
+    const QStringList lineas = ventana->dameLineasResultados();
+    const int veredicto = lineas.indexOf(QRegularExpression("^Veredicto: .*"));
+    ASSERT_GE(veredicto, 0) << lineas.join('|').toStdString();
+    EXPECT_EQ(lineas.mid(veredicto + 1),
+              QStringList({"Motivos del incumplimiento:", QString::fromUtf8("REQUERIMIENTOS M\xC3\x8DNIMOS"),
+                           QString::fromUtf8("  M1: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"),
+                           QString::fromUtf8("  M2: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"),
+                           QString::fromUtf8("  M3: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"),
+                           QString::fromUtf8("  M4: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"),
+                           QString::fromUtf8("  M5: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"),
+                           QString::fromUtf8("  M6: transmitancia 3.20 W/m\xC2\xB2K, l\xC3\xADmite 0.57 W/m\xC2\xB2K"),
+                           QString::fromUtf8("y 3 m\xC3\xA1s (v\xC3\xA9" "ase el informe)")}))
+        << lineas.join('|').toStdString();
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_motivos.png");
 }
 
 TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
@@ -303,11 +347,21 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
     QTest::qWait(50);
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_nodo_edificio.png");
 
-    // A floor node has no form of its own: the blank form.
-    if (edificio->childCount() > 0) {
-        arbol.setCurrentItem(edificio->child(0));
-        EXPECT_EQ(formularioActivo(*ventana), &ventana->dameVentanaBlanca());
-    }
+    // A floor node shows the building form over that floor's spaces; a space node its
+    // space form with that space's balance.
+    ASSERT_GT(edificio->childCount(), 0);
+    QTreeWidgetItem* planta = edificio->child(0);
+    arbol.setCurrentItem(planta);
+    EXPECT_EQ(formularioActivo(*ventana), &formulario);
+    EXPECT_EQ(formulario.windowTitle(), "Resultado Planta - " + planta->text(0));
+    EXPECT_EQ(formulario.sgEspacios->rowCount(), planta->childCount() + 3);
+    ASSERT_GT(planta->childCount(), 0);
+    arbol.setCurrentItem(planta->child(0));
+    TforResEspacioZenda& espacio = ventana->dameVentanasResultados().dameEspacioZenda();
+    EXPECT_EQ(formularioActivo(*ventana), &espacio);
+    ASSERT_NE(espacio.dameResultado(), nullptr);
+    EXPECT_EQ(espacio.dameResultado()->dameNombre(), planta->child(0)->text(0).toStdString());
+    formulario.pcEdificio->setCurrentIndex(0);
 
     // "Resultados" reads them again: the form holds the new building result.
     ventana->dameBoton("btnResultados")->trigger();

@@ -103,7 +103,10 @@ protected:
         ventana = crearVentanaPrincipal();
         ASSERT_TRUE(ventana) << textos();
         ventana->show();
-        ventana->ponAbrirDocumento([this](const std::string& ruta) { abiertos.push_back(ruta); });
+        ventana->ponAbrirDocumento([this](const std::string& ruta) {
+            abiertos.push_back(ruta);
+            return true;
+        });
         ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
         ventana->ponEjecutarDialogo([this](QDialog& d) {
             if (auto* f = dynamic_cast<TforResultadosZVR*>(&d)) mostrados.push_back(f);

@@ -32,7 +32,7 @@ protected:
         registrarClasesHVAC();
         dameVersion().ponCodigoVersion(4);
         ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        ventana->ponAbrirDocumento([](const std::string&) {});
+        ventana->ponAbrirDocumento([](const std::string&) { return true; });
     }
     void TearDown() override { dameVersion().ponCodigoVersion(0); }
 

@@ -44,6 +44,10 @@ TEST(SeguimientoCalculo, LineasDeProgreso) {
         {"Generando el edificio de referencia", T::titulo, 0, "Generando el edificio de referencia"},
         {"57%", T::titulo, 0, "57%"},
         {"% 5", T::titulo, 0, "% 5"},
+        // A stage's title with its first position: the title alone, the bar moved.
+        {"Comprobacion de Requerimientos Minimos: 50 %", T::titulo, 50, "Comprobacion de Requerimientos Minimos"},
+        {"Calculando 7 %\r", T::titulo, 7, "Calculando"},
+        {"Paso 3 de 5", T::titulo, 0, "Paso 3 de 5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
@@ -51,5 +55,6 @@ TEST(SeguimientoCalculo, LineasDeProgreso) {
         EXPECT_EQ(l.tipo, c.tipo);
         EXPECT_EQ(l.posicion, c.posicion);
         EXPECT_EQ(l.titulo, c.titulo);
+        EXPECT_EQ(l.conPosicion, c.tipo == T::titulo && c.posicion > 0);
     }
 }

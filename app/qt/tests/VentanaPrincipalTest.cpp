@@ -78,7 +78,7 @@ protected:
 
     std::unique_ptr<TforVentanaPrincipal> nuevaVentana() {
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        v->ponAbrirDocumento([](const std::string&) {});
+        v->ponAbrirDocumento([](const std::string&) { return true; });
         return v;
     }
 

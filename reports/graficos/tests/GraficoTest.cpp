@@ -113,6 +113,7 @@ TEST(Grafico, CumplimientoConLeyendaDistinguible) {
         datos.calRojo = c.calRojo;
         datos.refRojo = c.refRojo;
         datos.maximoEje = 77;
+        datos.total = 52.24f;
         const Grafico g = GraficosInformeQt::graficoEdificio(datos);
         std::vector<std::string> nombres;
         std::vector<double> calefaccion(2, 0), refrigeracion(2, 0);
@@ -138,5 +139,7 @@ TEST(Grafico, CumplimientoConLeyendaDistinguible) {
         EXPECT_TRUE(eje->labelsVisible());
         EXPECT_DOUBLE_EQ(eje->max(), 77);
         EXPECT_DOUBLE_EQ(eje->min(), 0);
+        // The axis says what its 100 % is.
+        EXPECT_EQ(eje->titleText(), QString::fromUtf8("% de 52.2 kWh/m\xC2\xB2\xC2\xB7" "a\xC3\xB1o, la demanda del edificio"));
     }
 }

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -74,26 +76,63 @@ TEST_F(FormulariosCumplimiento, EdificioDeLosFicheros) {
     const auto tabla = edificioDe(r).dameTablaEspacios();
     ASSERT_EQ(f.sgEspacios->rowCount(), static_cast<int>(tabla.size()) + 3);
     EXPECT_EQ(dameCelda(*f.sgEspacios, 0, 3), QString::fromUtf8("Calefacción"));
-    EXPECT_EQ(f.sgEspacios->columnSpan(0, 3), 2);
+    EXPECT_EQ(f.sgEspacios->columnSpan(0, 3), 3);
+    EXPECT_EQ(dameCelda(*f.sgEspacios, 0, 6), QString::fromUtf8("Refrigeración"));
+    for (int c : {3, 6}) EXPECT_EQ(dameCelda(*f.sgEspacios, 1, c), QString::fromUtf8("kWh/m²"));
     EXPECT_EQ(dameCelda(*f.sgEspacios, 1, 2), QString::fromUtf8("nº espacios iguales"));
     EXPECT_EQ(f.sgEspacios->rowHeight(1), 40);
     // Three spaces, two headings and the total: 25 px a row plus 25.
     EXPECT_EQ(f.sgEspacios->height(), 25 * 6 + 25 + 2 * f.sgEspacios->frameWidth());
-    for (std::size_t i = 0; i < tabla.size(); ++i)
+    // The report's seven columns, each space's own demands (kWh/m²) before its percentages;
+    // a share of the largest is the demand over the largest one's.
+    const int columnaDe[7] = {0, 1, 2, 4, 5, 7, 8};
+    const BloqueEdificio& o = edificioDe(r).dameObjeto();
+    double mayor = 0;
+    for (const FilaEspacio& fila : o.filas) mayor = std::max(mayor, double(std::fabs(fila.calefaccion)));   // TOTAL too
+    ASSERT_GT(mayor, 0);
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+        const int fila = static_cast<int>(i) + 2;
         for (int c = 0; c < 7; ++c) {
             SCOPED_TRACE(i * 10 + c);
-            EXPECT_EQ(dameCelda(*f.sgEspacios, static_cast<int>(i) + 2, c).toStdString(), tabla[i][c]);
+            EXPECT_EQ(dameCelda(*f.sgEspacios, fila, columnaDe[c]).toStdString(), tabla[i][c]);
         }
+        EXPECT_NEAR(dameCelda(*f.sgEspacios, fila, 3).toDouble(), std::fabs(o.filas[i].calefaccion), 0.051);
+        EXPECT_NEAR(dameCelda(*f.sgEspacios, fila, 6).toDouble(), std::fabs(o.filas[i].refrigeracion), 0.051);
+        EXPECT_NEAR(dameCelda(*f.sgEspacios, fila, 4).toDouble(), 100 * std::fabs(o.filas[i].calefaccion) / mayor, 0.051);
+    }
     EXPECT_EQ(dameCelda(*f.sgEspacios, 2, 0), "PB_E01");
     EXPECT_EQ(dameCelda(*f.sgEspacios, 2, 1), "20.0  ");
     const int total = static_cast<int>(tabla.size()) + 2;
     EXPECT_EQ(dameCelda(*f.sgEspacios, total, 0), "Total");
     EXPECT_EQ(dameCelda(*f.sgEspacios, total, 1), "105.0  ");
-    EXPECT_EQ(dameCelda(*f.sgEspacios, total, 3), "");
+    EXPECT_NEAR(dameCelda(*f.sgEspacios, total, 3).toDouble(), std::fabs(o.anualCal), 0.051);
+    EXPECT_EQ(dameCelda(*f.sgEspacios, total, 4), "");
     EXPECT_EQ(f.sgEspacios->selectionBehavior(), QAbstractItemView::SelectRows);
     guardarCaptura(f, "resultados_cumplimiento");
     f.pcEdificio->setCurrentIndex(1);
     guardarCaptura(f, "resultados_cumplimiento_espacios");
+}
+
+// A floor of the building: the same figures, the table by spaces with that floor's spaces
+// alone and their area in the total row, the table shown first.
+TEST_F(FormulariosCumplimiento, PlantaConSusEspacios) {
+    copiar("demanda.res", "CasaO.res");
+    copiar("referencia.res", "CasaR.res");
+    ResultadosZenda r(*directorios, false);
+    ASSERT_TRUE(r.cargar("CasaO", "CasaR", "Casa"));
+    const auto tabla = edificioDe(r).dameTablaEspacios();
+    ASSERT_GE(tabla.size(), 2u);
+    TforResEdificioZenda f;
+    f.mostrarPlanta(edificioDe(r), "P01", {tabla[0][0]});
+    EXPECT_EQ(f.windowTitle(), "Resultado Planta - P01");
+    EXPECT_EQ(f.pcEdificio->currentIndex(), 1);
+    ASSERT_EQ(f.sgEspacios->rowCount(), 1 + 3);
+    EXPECT_EQ(dameCelda(*f.sgEspacios, 2, 0).toStdString(), tabla[0][0]);
+    EXPECT_EQ(dameCelda(*f.sgEspacios, 3, 0), "Total");
+    const FilaEspacio& fila = edificioDe(r).dameObjeto().filas[0];
+    EXPECT_NEAR(dameCelda(*f.sgEspacios, 3, 1).toDouble(), fila.area * fila.multiplicador, 0.051);
+    f.mostrarEnFormulario(edificioDe(r));
+    EXPECT_EQ(f.sgEspacios->rowCount(), static_cast<int>(tabla.size()) + 3);
 }
 
 // Messages of other limitations show grouped in the form and make the building fail, in
