@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<TforVentanaPrincipal> nuevaVentana(unsigned char edicion) {
         dameVersion().ponCodigoVersion(edicion);
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        v->ponAbrirDocumento([](const std::string&) {});
+        v->ponAbrirDocumento([](const std::string&) { return true; });
         return v;
     }
 

@@ -41,7 +41,7 @@ protected:
     std::unique_ptr<TforVentanaPrincipal> nuevaVentana(unsigned char edicion) {
         dameVersion().ponCodigoVersion(edicion);
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        v->ponAbrirDocumento([](const std::string&) {});
+        v->ponAbrirDocumento([](const std::string&) { return true; });
         v->ponElegirDestino([this](const std::string& titulo, const std::string&, const std::string&) {
             titulos.push_back(titulo);
             return destino;

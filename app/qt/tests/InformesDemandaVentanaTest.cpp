@@ -28,7 +28,10 @@ protected:
     std::unique_ptr<TforVentanaPrincipal> ventanaConResultados() {
         dameVersion().ponCodigoVersion(1);
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
-        v->ponAbrirDocumento([this](const std::string& ruta) { abiertos.push_back(ruta); });
+        v->ponAbrirDocumento([this](const std::string& ruta) {
+            abiertos.push_back(ruta);
+            return true;
+        });
         v->ponElegirDestino([this](const std::string& titulo, const std::string&, const std::string&) {
             titulos.push_back(titulo);
             return ruta("Datos", "Demanda" + std::to_string(titulos.size()) + ".pdf");
