@@ -4,6 +4,7 @@
 #include "app/qt/ArranqueZendaMain.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/TforVentanaPrincipal.h"
+#include "app/qt/tests/FormularioActivo.h"
 #include "app/qt/TforVentanaBlanca.h"
 #include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/VentanaProgreso.h"
@@ -82,11 +83,6 @@ QStringList lineasDelPanel(const std::string& salida) {
 std::pair<double, double> porcentajes(const QString& linea) {
     const QRegularExpressionMatch m = QRegularExpression("([0-9.]+) %.* ([0-9.]+) %").match(linea);
     return {m.captured(1).toDouble(), m.captured(2).toDouble()};
-}
-
-QWidget* formularioActivo(TforVentanaPrincipal& v) {
-    QMdiSubWindow* s = v.dameAreaMDI().activeSubWindow();
-    return s && s->isVisible() ? s->widget() : nullptr;
 }
 
 class CalculoVentana : public ::testing::Test {
