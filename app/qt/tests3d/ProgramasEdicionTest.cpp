@@ -8,6 +8,7 @@
 #include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
+#include "app/qt/tests/FormularioActivo.h"
 #include "common/Cambios.h"
 #include "common/Version.h"
 #include "common/prueba/ArbolEjecucion.h"
@@ -52,11 +53,6 @@ struct Programa {
     const char* carpetaEjemplo;   // of the project, below the user's folder
     std::vector<const char*> ficheros;
 };
-
-QWidget* formularioActivo(TforVentanaPrincipal& v) {
-    QMdiSubWindow* s = v.dameAreaMDI().activeSubWindow();
-    return s && s->isVisible() ? s->widget() : nullptr;
-}
 
 class ProgramasEdicion : public ::testing::Test {
 protected:
