@@ -1,6 +1,6 @@
 // A project opened as the desktop program opens it (the project's library, the building,
 // the floors, spaces and walls, the thermal bridges) and written back as a project and
-// as the engine's input, over the shipped libraries.
+// as the engine's input, over the shipped libraries and weather data.
 #include "EntornoFuzz.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
@@ -16,8 +16,8 @@
 namespace {
 
 std::string config() {
-    std::string ini = "LIB = \"" ZENDA_LIBRERIAS "/\"\n";
-    for (const char* clave : {"MET", "TMP", "DAT", "RES", "DOC", "IMG"})
+    std::string ini = "LIB = \"" ZENDA_LIBRERIAS "/\"\nMET = \"" ZENDA_METEO "/\"\n";
+    for (const char* clave : {"TMP", "DAT", "RES", "DOC", "IMG"})
         ini += std::string(clave) + " = \"" + fuzz::carpeta() + "\"\n";
     return ini;
 }
