@@ -11,7 +11,7 @@
 #include "hvac/vistaGeneral.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    const fuzz::CasoFuzz caso;
+    const fuzz::CasoFuzz caso(fuzz::configInstalada());
     registrarClasesHVAC();
     vistaGeneral::cargarBDTablasyEquipos(fuzz::escribir("BDTablasyEquipos.xml", datos, largo));
     bdLibreria* const estandar[] = {bdTablas::dameInstancia(0), bdEquipos::dameInstancia(0),

@@ -13,19 +13,8 @@
 
 #include <string>
 
-namespace {
-
-std::string config() {
-    std::string ini = "LIB = \"" ZENDA_LIBRERIAS "/\"\nMET = \"" ZENDA_METEO "/\"\n";
-    for (const char* clave : {"TMP", "DAT", "RES", "DOC", "IMG"})
-        ini += std::string(clave) + " = \"" + fuzz::carpeta() + "\"\n";
-    return ini;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    const fuzz::CasoFuzz caso(config());
+    const fuzz::CasoFuzz caso(fuzz::configInstalada());
     registrarClasesModelo();
     registrarLibreriaConstruccion();
     registrarClasesUso();
