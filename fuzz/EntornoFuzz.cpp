@@ -18,6 +18,12 @@ const std::string& carpeta() {
     return c;
 }
 
+std::string configInstalada() {
+    std::string ini = "LIB = \"" ZENDA_LIBRERIAS "/\"\nMET = \"" ZENDA_METEO "/\"\n";
+    for (const char* clave : {"TMP", "DAT", "RES", "DOC", "IMG"}) ini += std::string(clave) + " = \"" + carpeta() + "\"\n";
+    return ini;
+}
+
 CasoFuzz::CasoFuzz(const std::string& config) {
     std::string ini = config;
     if (ini.empty())

@@ -16,6 +16,10 @@ namespace fuzz {
 // The scratch tree of this process, made on first use; folder names end with '/'.
 const std::string& carpeta();
 
+// A config.ini with the shipped libraries (LIB) and weather data (MET), every other folder
+// on the scratch tree.
+std::string configInstalada();
+
 // What one input runs in: a fresh process context with the folder settings on the scratch
 // tree (config.ini rewritten when `config` is not empty, else the default one) and a quiet
 // UI port. Everything the input made ends with it.

@@ -1,12 +1,23 @@
 // The standard systems library (BDTablasyEquipos.xml): tables, equipment, systems and
-// energies into the standard lists.
+// energies into the standard lists, emptied after each input (the library is read only
+// while its tables list is empty).
 #include "EntornoFuzz.h"
 #include "hvac/RegistroHVAC.h"
+#include "hvac/bdEquipos.h"
+#include "hvac/bdSistemaBase.h"
+#include "hvac/bdTablas.h"
+#include "hvac/bdUnidadesTerminales.h"
+#include "hvac/bddemandaACS.h"
 #include "hvac/vistaGeneral.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    const fuzz::CasoFuzz caso;
+    const fuzz::CasoFuzz caso(fuzz::configInstalada());
     registrarClasesHVAC();
     vistaGeneral::cargarBDTablasyEquipos(fuzz::escribir("BDTablasyEquipos.xml", datos, largo));
+    bdLibreria* const estandar[] = {bdTablas::dameInstancia(0), bdEquipos::dameInstancia(0),
+                                    bdUnidadesTerminales::dameInstancia(0), bddemandaACS::dameInstancia(0),
+                                    bdTipoEnergia::dameInstancia(0), bdSistemaBase::dameInstancia(0)};
+    for (bdLibreria* lista : estandar)
+        if (lista) lista->liberar();
     return 0;
 }

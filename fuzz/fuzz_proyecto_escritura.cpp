@@ -1,6 +1,6 @@
 // A project opened as the desktop program opens it (the project's library, the building,
 // the floors, spaces and walls, the thermal bridges) and written back as a project and
-// as the engine's input, over the shipped libraries.
+// as the engine's input, over the shipped libraries and weather data.
 #include "EntornoFuzz.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
@@ -13,19 +13,8 @@
 
 #include <string>
 
-namespace {
-
-std::string config() {
-    std::string ini = "LIB = \"" ZENDA_LIBRERIAS "/\"\n";
-    for (const char* clave : {"MET", "TMP", "DAT", "RES", "DOC", "IMG"})
-        ini += std::string(clave) + " = \"" + fuzz::carpeta() + "\"\n";
-    return ini;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    const fuzz::CasoFuzz caso(config());
+    const fuzz::CasoFuzz caso(fuzz::configInstalada());
     registrarClasesModelo();
     registrarLibreriaConstruccion();
     registrarClasesUso();

@@ -5,7 +5,7 @@
 #include "hvac/vistaGeneral.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-    const fuzz::CasoFuzz caso;
+    const fuzz::CasoFuzz caso(fuzz::configInstalada());
     registrarClasesHVAC();
     vistaGeneral::cargarSistemasProyecto(fuzz::escribir("Proyecto.xml", datos, largo));
     vistaGeneral::liberarListasProyecto();
