@@ -4,7 +4,7 @@
 #include "app/qt/ArranqueZendaMain.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests/FormularioActivo.h"
+#include "app/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/qt/TforVentanaBlanca.h"
 #include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/VentanaProgreso.h"
@@ -92,7 +92,7 @@ protected:
         base = copiarArbol(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ponCarpetaPruebas(base, false);
         ventana = crearVentanaPrincipal();
-        ASSERT_TRUE(ventana) << textos();
+        ASSERT_TRUE(ventana) << textosMensajes(guion);
         ventana->show();
         ventana->ponAbrirDocumento([this](const std::string& ruta) {
             abiertos.push_back(ruta);
@@ -101,13 +101,7 @@ protected:
         // The code library finds its folders beside the running program, which is not in
         // this tree; the tool's run in the same tree checks the weather codes for real.
         ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
-        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
-    }
-
-    std::string textos() const {
-        std::string r;
-        for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + utf8DesdeWin1252(m.texto) + "\n";
-        return r;
+        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     }
 
     ContextoProceso contexto;
@@ -144,8 +138,8 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     EXPECT_FALSE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());   // commands off while it runs
     EXPECT_FALSE(ventana->dameAreaMDI().isEnabled());
     EXPECT_TRUE(progreso->isVisible());
-    ASSERT_TRUE(fin.wait(600000)) << textos();
-    EXPECT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    EXPECT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
     EXPECT_FALSE(progreso->isVisible());
     EXPECT_EQ(ejecuciones, QStringList({"Edificio objeto", "Generador de referencia", "Edificio de referencia"}));
     EXPECT_TRUE(titulos.contains("Generando el edificio de referencia")) << titulos.join('|').toStdString();
@@ -163,7 +157,7 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     EXPECT_EQ(ventana->dameLineasResultados(), esperadas);
 
     ventana->dameBoton("btnPDF")->trigger();
-    ASSERT_EQ(abiertos.size(), 1u) << textos();
+    ASSERT_EQ(abiertos.size(), 1u) << textosMensajes(guion);
     EXPECT_TRUE(fs::is_regular_file(abiertos[0])) << abiertos[0];
     EXPECT_GT(fs::file_size(abiertos[0]), 1000u);
 
@@ -171,8 +165,8 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     ventana->ponAbrirDocumento([](const std::string&) { return false; });
     guion.vaciar();
     ventana->dameBoton("btnPDF")->trigger();
-    ASSERT_EQ(guion.numeroMensajes(), 1u) << textos();
-    EXPECT_NE(guion.ultimoMensaje().texto.find(abiertos[0]), std::string::npos) << textos();
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes(guion);
+    EXPECT_NE(guion.ultimoMensaje().texto.find(abiertos[0]), std::string::npos) << textosMensajes(guion);
 }
 
 // A failed verdict's first reasons stand under it in the results panel, in words and
@@ -180,8 +174,8 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
 TEST_F(CalculoVentana, MotivosBajoElVeredicto) {
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     ASSERT_TRUE(ventana->calcular());
-    ASSERT_TRUE(fin.wait(600000)) << textos();
-    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
     std::string log;
     for (int i = 1; i <= 8; ++i)
         log += "M" + std::to_string(i) + ": U = 3.20W/m2K Ulimite = 0.57W/m2K, \"REQUERIMIENTOS M\xCDNIMOS\"\n";
@@ -232,7 +226,7 @@ TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
     EXPECT_EQ(::kill(pid, 0), -1);
     EXPECT_EQ(errno, ESRCH);
     // Nothing the stopped run left behind is shown to the user.
-    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
     EXPECT_TRUE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());
 }
 
@@ -255,7 +249,7 @@ TEST_F(CalculoVentana, EsperaAOtroCalculoDelArbol) {
     ASSERT_TRUE(fin.wait(10000));
     EXPECT_FALSE(fin.at(0).at(0).toBool());
     EXPECT_FALSE(ventana->resultadosCargados());
-    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
 }
 
 // Closing the window while the calculation runs stops it first: the child is killed and
@@ -279,14 +273,14 @@ TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
     ventana.reset();
     ventana = crearVentanaPrincipal();
     ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
-    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     ASSERT_TRUE(ventana->calcular());
     pid = -1;
     for (int i = 0; i < 3000 && pid <= 0; ++i) {
         QTest::qWait(10);
         pid = ventana->damePidEnCurso();
     }
-    ASSERT_GT(pid, 0) << textos();
+    ASSERT_GT(pid, 0) << textosMensajes(guion);
     ventana.reset();
     EXPECT_EQ(::kill(pid, 0), -1);
 }
@@ -296,8 +290,8 @@ TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
 TEST_F(CalculoVentana, InformeSinRegistroDeCumplimiento) {
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     ASSERT_TRUE(ventana->calcular());
-    ASSERT_TRUE(fin.wait(600000)) << textos();
-    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
     fs::remove(base + "/Temporal/Ejemplo.log");
     guion.vaciar();
     ventana->dameBoton("btnPDF")->trigger();
@@ -321,8 +315,8 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
 
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     ASSERT_TRUE(ventana->calcular());
-    ASSERT_TRUE(fin.wait(600000)) << textos();
-    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
 
     QTreeWidget& arbol = ventana->dameArbolResultadosZenda();
     ASSERT_GT(arbol.topLevelItemCount(), 0);
@@ -368,7 +362,7 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
     TforVentanaDescripcion& d = ventana->dameVentanaDescripcion();
     d.mostrarDatosEdificio();
     d.findChild<QLineEdit*>("edRenovaciones")->setText("2.5");
-    ASSERT_TRUE(d.aceptar()) << textos();
+    ASSERT_TRUE(d.aceptar()) << textosMensajes(guion);
     EXPECT_FALSE(dameCambios().dameCambio("Calculado"));
     edificio = arbol.topLevelItem(0);   // the tree was filled again by "Resultados"
     ASSERT_NE(edificio, nullptr);
@@ -397,19 +391,19 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
 // form's annual demand as a second reading of the file gives it, and a space's form.
 TEST_F(CalculoVentana, EdicionDeDemandaLlenaElArbol) {
     // The example written again, then read as a project of the demand edition.
-    ASSERT_TRUE(ventana->guardar()) << textos();
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes(guion);
     dameVersion().ponCodigoVersion(1);
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     Defectos::dameInstancia()->calDemanda = 1;
     Defectos::dameInstancia()->calPunta = 0;
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     ASSERT_TRUE(ventana->calcular());
-    ASSERT_TRUE(fin.wait(600000)) << textos();
-    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
     ASSERT_NE(ventana->dameResultadosDemanda(), nullptr);
     Resultados lectura(*dameDirectorios());
-    ASSERT_TRUE(lectura.cargarFicheroRes("Demanda", "")) << textos();
+    ASSERT_TRUE(lectura.cargarFicheroRes("Demanda", "")) << textosMensajes(guion);
 
     QTreeWidget& arbol = ventana->dameArbolResultados();
     EXPECT_TRUE(arbol.isVisible());
@@ -446,15 +440,15 @@ TEST_F(CalculoVentana, EdicionDeDemandaConCargasPunta) {
     // The bundled example as it is, read straight into the demand edition.
     dameVersion().ponCodigoVersion(1);
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textos();
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     Defectos::dameInstancia()->calDemanda = 1;
     Defectos::dameInstancia()->calPunta = 1;
     const size_t mensajes = guion.dameMensajes().size();
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     ASSERT_TRUE(ventana->calcular());
-    ASSERT_TRUE(fin.wait(600000)) << textos();
-    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textos();
-    EXPECT_EQ(guion.dameMensajes().size(), mensajes) << textos();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+    EXPECT_EQ(guion.dameMensajes().size(), mensajes) << textosMensajes(guion);
     for (const char* f : {"Cargas1.TV", "Cargas1.TC"})
         EXPECT_GT(fs::file_size(dameDirectorios()->dameRutaTMP(f)), 0u) << f;
     Resultados* r = ventana->dameResultadosDemanda();

@@ -5,6 +5,7 @@
 #include "app/qt/ArranqueZendaMain.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "app/qt/TforVentanaPrincipal.h"
+#include "app/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/qt/VentanaProgreso.h"
 #include "common/Version.h"
 #include "common/prueba/CarpetaPruebas.h"
@@ -101,7 +102,7 @@ protected:
     // recorded and left at once.
     void abrir() {
         ventana = crearVentanaPrincipal();
-        ASSERT_TRUE(ventana) << textos();
+        ASSERT_TRUE(ventana) << textosMensajes(guion);
         ventana->show();
         ventana->ponAbrirDocumento([this](const std::string& ruta) {
             abiertos.push_back(ruta);
@@ -116,7 +117,7 @@ protected:
                          [this](const QString& n) {
                              if (!n.isEmpty() && (ejecuciones.isEmpty() || ejecuciones.last() != n)) ejecuciones << n;
                          });
-        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Vivienda.CTE")) << textos();
+        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Vivienda.CTE")) << textosMensajes(guion);
     }
 
     // "Calcular" ("C.Calif" in this edition) pressed; true when it rated the project.
@@ -131,12 +132,6 @@ protected:
 
     bool botonesResultados() const {
         return ventana->dameBoton("btnResultados")->isEnabled() && ventana->dameBoton("btnPDF")->isEnabled();
-    }
-
-    std::string textos() const {
-        std::string r;
-        for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + utf8DesdeWin1252(m.texto) + "\n";
-        return r;
     }
 
     // The main window with the rating window over its middle, as the user sees them.
@@ -182,12 +177,12 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     abrir();
     EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
     EXPECT_FALSE(ventana->dameBoton("btnPDF")->isEnabled());
-    ASSERT_TRUE(calcularYEsperar()) << textos();
+    ASSERT_TRUE(calcularYEsperar()) << textosMensajes(guion);
     EXPECT_EQ(ejecuciones, QStringList({"Edificio objeto", "Generador de referencia", "Edificio de referencia",
                                         "Simulaci\xC3\xB3n de sistemas"}))
         << ejecuciones.join('|').toStdString();
     EXPECT_TRUE(botonesResultados());
-    ASSERT_EQ(mostrados.size(), 1u) << textos();
+    ASSERT_EQ(mostrados.size(), 1u) << textosMensajes(guion);
     TforResultadosZVR& f = *mostrados[0];
     EXPECT_EQ(filasVentana(f), esperadas);
 
@@ -223,12 +218,12 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     f.paginas->setCurrentIndex(0);
 
     ventana->dameBoton("btnResultados")->trigger();
-    ASSERT_EQ(mostrados.size(), 2u) << textos();
+    ASSERT_EQ(mostrados.size(), 2u) << textosMensajes(guion);
     EXPECT_EQ(filasVentana(*mostrados[1]), esperadas);
 
     // "PDF": the energy-rating report with the window's label.
     ventana->dameBoton("btnPDF")->trigger();
-    ASSERT_EQ(abiertos, std::vector<std::string>{base + "/Documentos/ViviendaCAL.pdf"}) << textos();
+    ASSERT_EQ(abiertos, std::vector<std::string>{base + "/Documentos/ViviendaCAL.pdf"}) << textosMensajes(guion);
     EXPECT_EQ(leerFicheroBytes(abiertos[0]).rfind("%PDF", 0), 0u);
     EXPECT_GT(fs::file_size(abiertos[0]), 10000u);
     EXPECT_EQ(QImage(QString::fromStdString(base + "/Temporal/graficoEdi.jpg")).size(), f.dameEtiqueta().size());
@@ -245,8 +240,8 @@ TEST_F(CalificacionVentana, ViviendaSinSistemaACS) {
 
     abrir();
     EXPECT_FALSE(calcularYEsperar());
-    EXPECT_NE(textos().find("El edificio debe contener al menos un sistema ACS o Mixto"), std::string::npos)
-        << textos();
+    EXPECT_NE(textosMensajes(guion).find("El edificio debe contener al menos un sistema ACS o Mixto"), std::string::npos)
+        << textosMensajes(guion);
     EXPECT_TRUE(ejecuciones.isEmpty()) << ejecuciones.join('|').toStdString();
     EXPECT_FALSE(fs::exists(base + "/Temporal/newBDL.log"));
     EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
@@ -267,17 +262,17 @@ TEST_F(CalificacionVentana, CancelarYVolverACalcular) {
         QTest::qWait(10);
         pid = ventana->damePidEnCurso();
     }
-    ASSERT_GT(pid, 0) << textos();
+    ASSERT_GT(pid, 0) << textosMensajes(guion);
     ventana->dameVentanaProgreso().dameBotonCancelar().click();
     ASSERT_TRUE(fin.wait(60000));
     EXPECT_FALSE(fin.at(0).at(0).toBool());
     EXPECT_TRUE(mostrados.empty());
-    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
     EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
     EXPECT_FALSE(ventana->dameBoton("btnPDF")->isEnabled());
 
     ejecuciones.clear();
-    ASSERT_TRUE(calcularYEsperar()) << textos();
+    ASSERT_TRUE(calcularYEsperar()) << textosMensajes(guion);
     EXPECT_EQ(ejecuciones.size(), 4) << ejecuciones.join('|').toStdString();
     EXPECT_EQ(mostrados.size(), 1u);
     EXPECT_TRUE(botonesResultados());

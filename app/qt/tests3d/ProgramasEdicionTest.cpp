@@ -8,7 +8,7 @@
 #include "app/qt/TforVentanaDescripcion.h"
 #include "app/qt/TforVentanaOpciones.h"
 #include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests/FormularioActivo.h"
+#include "app/qt/tests/VentanaPrincipalPrueba.h"
 #include "common/Cambios.h"
 #include "common/Version.h"
 #include "common/prueba/ArbolEjecucion.h"
@@ -89,7 +89,7 @@ protected:
         ponCarpetaPruebas(base, false);
         fs::current_path(base);   // the program's folder, as the folder table makes it in the program
         ventana = crearVentanaPrincipal();
-        ASSERT_TRUE(ventana) << textos();
+        ASSERT_TRUE(ventana) << textosMensajes(guion);
         EXPECT_EQ(fs::current_path(), fs::path(base));
         ventana->ponAbrirDocumento([](const std::string&) { return true; });
         ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
@@ -163,15 +163,9 @@ protected:
         guion.encolarRespuesta(true);
         EXPECT_TRUE(ventana->close());
         const auto mensajes = guion.dameMensajes();
-        ASSERT_EQ(mensajes.size(), 1u) << textos();
+        ASSERT_EQ(mensajes.size(), 1u) << textosMensajes(guion);
         EXPECT_EQ(mensajes[0].texto, "\xBF" "Desea salir de la Aplicaci\xF3n?");
         EXPECT_EQ(guion.preguntasSinRespuesta(), 0u);
-    }
-
-    std::string textos() const {
-        std::string r;
-        for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + utf8DesdeWin1252(m.texto) + "\n";
-        return r;
     }
 
     ContextoProceso contexto;
@@ -191,8 +185,8 @@ TEST_F(ProgramasEdicion, ZendaMainVerificaElEjemplo) {
     arrancar(p, prepararArbol(p));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ventana->windowTitle(), "ZENDA - Ejemplo");
-    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
-    ASSERT_TRUE(calcularYEsperar()) << textos();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    ASSERT_TRUE(calcularYEsperar()) << textosMensajes(guion);
     const QStringList lineas = ventana->dameLineasResultados();
     ASSERT_FALSE(lineas.isEmpty());
     const int veredicto = lineas.indexOf(QRegularExpression("^Veredicto: (CUMPLE|NO CUMPLE)$"));
@@ -219,8 +213,8 @@ TEST_F(ProgramasEdicion, MovrelCalculaLasDemandasDelEjemplo) {
     arrancar(p, prepararArbol(p));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ventana->windowTitle(), "Movrel - Ejemplo");
-    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
-    ASSERT_TRUE(calcularYEsperar()) << textos();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    ASSERT_TRUE(calcularYEsperar()) << textosMensajes(guion);
     QTreeWidget& arbol = ventana->dameArbolResultados();
     EXPECT_TRUE(arbol.isVisible());
     ASSERT_GT(arbol.topLevelItemCount(), 0);
@@ -241,9 +235,9 @@ TEST_F(ProgramasEdicion, VastronRSMCalificaElEjemplo) {
     arrancar(p, prepararArbol(p));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ventana->windowTitle(), "Vastron RSM - Vivienda");
-    EXPECT_EQ(guion.numeroMensajes(), 0u) << textos();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
     EXPECT_EQ(bdSistemaBase::dameInstancia(3)->dameNumeroHijos(), 2);
-    ASSERT_TRUE(calcularYEsperar()) << textos();
+    ASSERT_TRUE(calcularYEsperar()) << textosMensajes(guion);
     ASSERT_NE(calificacion, nullptr);
     const VistaResultadosZVR* vista = ventana->dameCalificacion();
     ASSERT_NE(vista, nullptr);
