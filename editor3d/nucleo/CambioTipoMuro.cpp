@@ -72,7 +72,6 @@ void buscarVecino(Muro& nuevo, Espacio& espacio) {
     for (ObjetoBase* otro : hijos(*planta)) {
         if (otro == &espacio) continue;
         Poligono* poligono = dameBdPoligonos()->buscarPoligono(otro->damePoligono());
-        fprintf(stderr, "DBG otro %s pol '%s' %p\n", otro->dameNombre().c_str(), otro->damePoligono().c_str(), (void*)poligono);
         if (!poligono || poligono->buscarLado(mx, my) < 0) continue;
         int multiplicado = 0;
         otro->dameEntero("Multiplicado", multiplicado);
