@@ -102,7 +102,7 @@ FicheroClimaEmpaquetado DatosClima::clima(const SitioClima& sitio) const {
 
 std::string DatosClima::comunidadAutonoma(const std::string& provincia) {
     static const std::map<std::string, std::vector<std::string>> comunidades = {
-        {"Andaluc\xEDa", {"Almeria", "Cadiz", "Cordoba", "Granada", "Huelva", "Jaen", "Malaga", "Sevilla"}},
+        {"Andaluc\xED" "a", {"Almeria", "Cadiz", "Cordoba", "Granada", "Huelva", "Jaen", "Malaga", "Sevilla"}},
         {"Arag\xF3n", {"Huesca", "Teruel", "Zaragoza"}},
         {"Canarias", {"Las Palmas", "Santa Cruz de Tenerife"}},
         {"Cantabria", {"Cantabria"}},
