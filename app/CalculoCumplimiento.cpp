@@ -3,6 +3,7 @@
 #include "EscritorProyecto.h"
 #include "Inspector.h"
 #include "Proyecto.h"
+#include "ResultadosApartados.h"
 
 #include "climate/Ciudad.h"
 #include "common/Cambios.h"
@@ -33,11 +34,6 @@ std::string nombreResultado(const std::string& entrada) {
     std::string r = entrada.substr(0, entrada.rfind('.'));
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return r + ".res";
-}
-
-void borrar(const std::string& ruta) {
-    std::error_code e;
-    std::filesystem::remove(ruta, e);
 }
 
 }  // namespace
@@ -73,12 +69,24 @@ std::string CalculoCumplimiento::tablaLimites() const {
 
 CalculoCumplimiento::Final CalculoCumplimiento::calcular() {
     const NombresProyecto& n = proyecto_.dameNombres();
-    // Nothing of an earlier calculation may pass for this one's results.
+    // Nothing of an earlier calculation may pass for this one's results, yet they are still
+    // valid until this one ends: set aside meanwhile, back when it fails or is cancelled.
+    std::vector<ResultadosApartados::Fichero> resultados;
     for (const std::string& r : {n.dameNombreObjeto(), n.dameNombreReferencia(), n.dameNombrePeor(),
-                                 n.dameNombreMejor(), std::string("newbdl")})
-        borrar(resolverRuta(carpetas_.dameRutaRES(""), r + ".res"));
-    borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".log"));
-    borrar(resolverRuta(carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + ".inp"));
+                                 n.dameNombreMejor(), std::string("newbdl"), n.dameNombreProyecto() + "Obj",
+                                 n.dameNombreProyecto() + "Ref"})
+        for (const char* extension : {".res", ".cl"}) resultados.push_back({carpetas_.dameRutaRES(""), r + extension});
+    for (const char* extension : {".log", ".inp"})
+        resultados.push_back({carpetas_.dameRutaTMP(""), n.dameNombreProyecto() + extension});
+    ResultadosApartados anteriores(carpetas_.dameRutaTMP("ResultadosAnteriores"), resultados);
+    anteriores.apartar();
+    const Final final = calcularSinAnteriores();
+    if (final == Final::fallo) anteriores.restaurar();
+    else anteriores.descartar();
+    return final;
+}
+
+CalculoCumplimiento::Final CalculoCumplimiento::calcularSinAnteriores() {
     proyecto_.marcarUtilizados();
     requisitos_ = false;
     const unsigned char edicion = dameVersion().dameCodigoVersion();

@@ -50,8 +50,8 @@ public:
     void ponVerificarInstalacion(VerificarInstalacion verificar) { verificarInstalacion_ = std::move(verificar); }
     void ponCalculoCalificacion(CalculoCalificacion calculo) { calculoCalificacion_ = std::move(calculo); }
 
-    // "Calcular" of editions 0 and 4 without the window: removes the kept results and
-    // log, sets the used marks and runs the edition's calculation. Edition 4 runs the
+    // "Calcular" of editions 0 and 4 without the window: sets the kept results aside (back
+    // in place when the calculation does not finish), removes the log, sets the used marks and runs the edition's calculation. Edition 4 runs the
     // energy-rating calculation (its results are then imported as a rating). Edition 0
     // calculates with the language codes 0, 1 (the Spanish path) and 2; the Spanish path
     // first checks the installed data files and stops when they differ.
@@ -70,6 +70,8 @@ public:
     const ClimaEdificio& dameClima() const { return clima_; }
 
 private:
+    // calcular() once the previous results are set aside.
+    Final calcularSinAnteriores();
     // Writes both inputs, checks the elements, the locality, the weather file and the
     // engine; false (the user told) when the calculation cannot start.
     bool prepararEntradas(bool objetoSolo);

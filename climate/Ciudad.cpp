@@ -24,7 +24,7 @@ std::unique_ptr<Ciudad>& instancia() { return ContextoProceso::actual().dame<Ciu
 
 const std::size_t kLongitudLinea = 299;   // characters of a line
 const std::size_t kLongitudCampo = 49;    // characters of a field
-const std::size_t kMaxCampos = 20;
+const std::size_t kMaxCampos = 21;
 
 std::string recortar(const std::string& s) {
     const auto ini = s.find_first_not_of(" \t");
@@ -62,8 +62,13 @@ bool aEntero(const std::string& campo, int& valor) {
 enum class Destino {
     nombre, fichero, extra, provincia, localidadCorta, localidadRef, latitud, longitud,
     altitud, longitudRef, mesesCal, mesesRef, sevInv, sevVer, region, zona, zonaClimatica,
-    temperatura, demCalUni, demRefUni, demCalBlo, demRefBlo, codRegion, codCiudad
+    temperatura, demCalUni, demRefUni, demCalBlo, demRefBlo, codRegion, codCiudad, comunidad
 };
+
+// The community closes a localities line and may be missing (files written without it).
+std::size_t obligatorios(const std::vector<Destino>& destinos) {
+    return !destinos.empty() && destinos.back() == Destino::comunidad ? destinos.size() - 1 : destinos.size();
+}
 
 std::vector<Destino> camposDe(Ciudad::Formato formato) {
     using D = Destino;
@@ -72,7 +77,7 @@ std::vector<Destino> camposDe(Ciudad::Formato formato) {
         return {D::nombre, D::fichero, D::latitud, D::longitud, D::altitud, D::longitudRef,
                 D::mesesCal, D::mesesRef, D::sevInv, D::sevVer, D::region, D::zona,
                 D::zonaClimatica, D::temperatura, D::demCalUni, D::demRefUni, D::demCalBlo,
-                D::demRefBlo, D::codRegion, D::codCiudad};
+                D::demRefBlo, D::codRegion, D::codCiudad, D::comunidad};
     case Ciudad::Formato::localChile:
         return {D::nombre, D::fichero, D::latitud, D::longitud, D::longitudRef, D::mesesCal,
                 D::mesesRef, D::zona};
@@ -93,9 +98,9 @@ std::vector<Destino> camposDe(Ciudad::Formato formato) {
 // Fills one locality from its fields; an empty result means success, else what is wrong.
 std::string llenar(ObjetoCiudad& c, const std::vector<std::string>& campos,
                    const std::vector<Destino>& destinos) {
-    if (campos.size() < destinos.size())
-        return std::to_string(campos.size()) + " campos de " + std::to_string(destinos.size());
-    for (std::size_t i = 0; i < destinos.size(); ++i) {
+    if (campos.size() < obligatorios(destinos))
+        return std::to_string(campos.size()) + " campos de " + std::to_string(obligatorios(destinos));
+    for (std::size_t i = 0; i < destinos.size() && i < campos.size(); ++i) {
         const std::string& t = campos[i];
         const std::string numero = "el campo " + std::to_string(i + 1) + " (\"" + t + "\")";
         float* real = nullptr;
@@ -106,6 +111,7 @@ std::string llenar(ObjetoCiudad& c, const std::vector<std::string>& campos,
         case Destino::fichero: c.fichero = t; break;
         case Destino::extra: c.textoExtra = t; break;
         case Destino::provincia: c.provincia = t; break;
+        case Destino::comunidad: c.comunidad = t; break;
         case Destino::localidadCorta: c.localidadCorta = t; break;
         case Destino::localidadRef: c.localidadRef = t; break;
         case Destino::region: c.marcaRegion = t; break;

@@ -25,6 +25,7 @@ const TablaPropiedades<ObjetoCiudad>& ObjetoCiudad::propiedades() {
             F("Ciudad", &O::localidad),
             F("Localidad", &O::localidad),
             F("Provincia", &O::provincia),
+            F("Comunidad", &O::comunidad),
             F("LocalidadRef", &O::localidadRef),
             F("Localidad Corta", &O::localidadCorta),
             F("Fichero", &O::fichero),

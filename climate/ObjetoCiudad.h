@@ -13,7 +13,7 @@ class ObjetoCiudad {
 public:
     ObjetoCiudad() = default;
 
-    // "Ciudad"/"Localidad" the name; "Provincia", "LocalidadRef", "Localidad Corta",
+    // "Ciudad"/"Localidad" the name; "Provincia", "Comunidad", "LocalidadRef", "Localidad Corta",
     // "Fichero", "Zona" the texts; "Latitud", "Altitud", "Sev inv", "Sev ver" with two
     // decimals; "Longitud", "LongitudRef" in the plain 15-digit form. Else empty.
     std::string dameTexto(const std::string& nombre) const;
@@ -32,6 +32,7 @@ public:
 
     // Fields in file terms; the reader fills those its file variant gives.
     std::string provincia;
+    std::string comunidad;         // autonomous community; empty when the file gives none
     std::string localidad;
     std::string localidadCorta;
     std::string textoExtra;        // extra column of some variants; never exposed

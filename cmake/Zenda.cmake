@@ -36,9 +36,10 @@ function(zenda_tests target)
     set(ARG_LABEL unit)
   endif()
   # The tests of one program share its scratch folder: they run one at a time, while
-  # different programs run in parallel.
+  # different programs run in parallel. Messages are written in the terminal's character
+  # set: the tests read them in UTF-8 whatever the machine's locale.
   gtest_discover_tests(${target} PROPERTIES LABELS ${ARG_LABEL} RESOURCE_LOCK ${target}
-                       DISCOVERY_TIMEOUT 60)
+                       ENVIRONMENT LC_ALL=C.UTF-8 DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # zenda_benchmark(<target> <source> LIBS ...): a Google Benchmark program, never run by CTest.

@@ -1,10 +1,10 @@
 #include "ObjetoBase.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
 
+#include "CampoNumero.h"
 #include "ConfiguracionRegional.h"
 #include "Contenedor.h"
 #include "FicheroLog.h"
@@ -14,31 +14,6 @@
 #include "platform/Texto1252.h"
 
 namespace {
-
-// Text to real for typed numbers: either decimal separator, blanks around the number
-// allowed, nothing else. Empty texts, words, hexadecimal, "inf" and "nan" are no number.
-bool convertirAReal(const std::string& texto, double& valor) {
-    std::string t = texto;
-    ConfiguracionRegional::normalizarSeparadorDecimal(t);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    size_t ini = t.find_first_not_of(" \t");
-    size_t fin = t.find_last_not_of(" \t");
-    if (ini == std::string::npos) return false;
-    t = t.substr(ini, fin - ini + 1);
-    for (char c : t)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false;
-    const char* p = t.data();
-    const char* e = p + t.size();
-    if (*p == '+') ++p;
-    if (p == e || *p == '+') return false;
-    double v = 0;
-    auto r = std::from_chars(p, e, v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != e) return false;
-    valor = v;
-    return true;
-}
 
 std::string formatear(const char* formato, double a, double b, double c) {
     char buf[512];
@@ -79,7 +54,7 @@ float ObjetoBase::leerRealConRango(const std::string& texto, float minimo, float
                                    float defecto) {
     double leido = 0;
     float valor;
-    if (convertirAReal(texto, leido)) {
+    if (CampoNumero::leerNumero(texto, leido)) {
         valor = static_cast<float>(leido);
     } else {
         error = 1;
@@ -106,7 +81,7 @@ int ObjetoBase::leerEnteroConRango(const std::string& texto, int minimo, int max
                                    int defecto) {
     double leido = 0;
     double truncado;
-    if (convertirAReal(texto, leido)) {
+    if (CampoNumero::leerNumero(texto, leido)) {
         truncado = std::trunc(leido);
     } else {
         error = 1;

@@ -11,8 +11,13 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,7 +176,32 @@ void TforVentanaArbol::quitarCorrupto(QTreeWidgetItem* nodo) {
 
 void TforVentanaArbol::showEvent(QShowEvent* evento) {
     rellenarArbol();
+    colocar();
     QWidget::showEvent(evento);
+}
+
+int TforVentanaArbol::anchoNombres() const {
+    const QFontMetrics letra(tvGeometria_->font());
+    int ancho = 0;
+    for (QTreeWidgetItemIterator i(tvGeometria_); *i; ++i) {
+        int nivel = 0;
+        for (const QTreeWidgetItem* p = (*i)->parent(); p; p = p->parent()) ++nivel;
+        ancho = std::max(ancho, (nivel + 1) * tvGeometria_->indentation() + tvGeometria_->iconSize().width() +
+                                    letra.horizontalAdvance((*i)->text(0)));
+    }
+    return ancho + 2 * tvGeometria_->frameWidth() + tvGeometria_->verticalScrollBar()->sizeHint().width() + 16;
+}
+
+// Below the main window's toolbars, at its left edge, wide enough for its longest name
+// (at most half the main window).
+void TforVentanaArbol::colocar() {
+    QWidget* principal = editor_.window();
+    const QPoint origen = principal->mapToGlobal(QPoint(0, 0));
+    int arriba = origen.y();
+    for (QToolBar* barra : principal->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (barra->isVisible()) arriba = std::max(arriba, barra->mapToGlobal(QPoint(0, barra->height())).y());
+    move(origen.x(), arriba);
+    resize(std::clamp(anchoNombres(), 260, std::max(260, principal->width() / 2)), height());
 }
 
 void TforVentanaArbol::closeEvent(QCloseEvent* evento) {

@@ -37,6 +37,8 @@ private:
     arbol::ContextoMenu contextoDe(ObjetoBase* elemento) const;
     void anadirItems(QMenu* menu, const std::vector<arbol::Item>& items, poligono& nodo);
     void quitarCorrupto(QTreeWidgetItem* nodo);
+    int anchoNombres() const;
+    void colocar();
 
     TFormVisualizacion3D& editor_;
     QTreeWidget* tvGeometria_ = nullptr;

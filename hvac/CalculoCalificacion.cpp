@@ -76,8 +76,10 @@ CalculoCalificacion::CalculoCalificacion(Proyecto& proyecto, const Directorios& 
 
 bool CalculoCalificacion::comprobar(bool residencial) {
     if (residencial && !vistaGeneral::comprobarSistemasACS()) return false;
-    // A system that names what does not exist never reaches the systems simulation.
-    return vistaGeneral::comprobarAmbitoSistemas() && bdSistemaBase::dameInstancia(3)->comprobarNombres();
+    // A system that names what does not exist, or equipment whose file numbers were refused,
+    // never reaches the systems simulation.
+    return vistaGeneral::comprobarAmbitoSistemas() && bdSistemaBase::dameInstancia(3)->comprobarNombres() &&
+           vistaGeneral::comprobarValoresSistemas();
 }
 
 bool CalculoCalificacion::calcularEdificio(bool residencial) {

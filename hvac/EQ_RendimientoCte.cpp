@@ -60,8 +60,7 @@ void EQ_RendimientoCte::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML,
 void EQ_RendimientoCte::leerXML(const std::string& nombreLeido, pugi::xml_node elemento) {
     Equipos::leerXML(nombreLeido, elemento);
     std::string texto;
-    for (const char* p : {"daCal", "daRef", "renCal", "renRef", "vVentilacion"})
-        if (nodoXML::leerTexto(elemento, p, texto)) ponTexto(p, texto);
+    for (const char* p : {"daCal", "daRef", "renCal", "renRef", "vVentilacion"}) leerHijo(elemento, p, p);
     for (const char* p : {"tipoEnergiaCal", "tipoEnergiaRef"})
         if (nodoXML::leerTexto(elemento, p, texto)) ponTexto(p, borrarComillas(texto));
     // The demand limits written are read back: 0 (none) or the one value each takes.

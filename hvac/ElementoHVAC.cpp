@@ -4,6 +4,7 @@
 
 #include "common/FormatoNumero.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 const std::vector<ElementoHVAC::PropiedadReal>& ElementoHVAC::propiedadesReales() const {
@@ -27,14 +28,29 @@ bool ElementoHVAC::dameTextoReal(const std::string& propiedad, std::string& valo
     return true;
 }
 
+float ElementoHVAC::dameMaximo(const PropiedadReal& p) { return p.baseMaximo ? *campoReal(p.baseMaximo) : p.maximo; }
+
 bool ElementoHVAC::ponTextoReal(const std::string& propiedad, const std::string& texto) {
     const PropiedadReal* p = buscarReal(propiedad);
     if (!p) return false;
     const float defecto = p->base ? static_cast<float>(*campoReal(p->base) * p->factor) : p->defecto;
-    const float maximo = p->baseMaximo ? *campoReal(p->baseMaximo) : p->maximo;
     Estado sinEstado = clGreen;
-    ponRealComprobado(*campoReal(propiedad), sinEstado, texto, p->minimo, maximo, defecto);
+    ponRealComprobado(*campoReal(propiedad), sinEstado, texto, p->minimo, dameMaximo(*p), defecto);
+    rechazados_.erase(propiedad);
     return true;
+}
+
+ListaTextos ElementoHVAC::dameValoresRechazados() {
+    ListaTextos mensajes;
+    for (const auto& [propiedad, texto] : rechazados_) {
+        const PropiedadReal* p = buscarReal(propiedad);
+        char rango[96];
+        std::snprintf(rango, sizeof rango, "%g y %g", static_cast<double>(p->minimo),
+                      static_cast<double>(dameMaximo(*p)));
+        mensajes.push_back(dameDescripcion() + " tiene " + propiedad + " = " + texto +
+                           " en el fichero de sistemas: debe ser un n\xFAmero entre " + rango);
+    }
+    return mensajes;
 }
 
 void ElementoHVAC::dameTextoCopia(const std::string& propiedad, std::string& valor) {
@@ -52,8 +68,12 @@ void ElementoHVAC::copiarPropiedades(ElementoHVAC& fuente, const ListaTextos& pr
 
 void ElementoHVAC::leerHijo(pugi::xml_node elemento, const char* etiqueta, const char* propiedad, bool sinComillas) {
     std::string texto;
-    if (nodoXML::leerTexto(elemento, etiqueta, texto))
-        ponTexto(propiedad, sinComillas ? nodoXML::borrarComillas(texto) : texto);
+    if (!nodoXML::leerTexto(elemento, etiqueta, texto)) return;
+    if (sinComillas) texto = nodoXML::borrarComillas(texto);
+    ponTexto(propiedad, texto);
+    // A number the range setter refused keeps the rating from running on its default.
+    const PropiedadReal* p = buscarReal(propiedad);
+    if (p && !textoEnRango(texto, p->minimo, dameMaximo(*p))) rechazados_[propiedad] = texto;
 }
 
 bool ElementoHVAC::textoEnRango(const std::string& texto, float minimo, float maximo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,14 @@ class ElementoHVAC : public Contenedor {
 public:
     using Contenedor::Contenedor;
 
+    // The numbers read from a systems file that were no number in their range (the range
+    // setter put its default in their place), one message each naming the element, the
+    // property and the text read; a value set since then is no longer rejected.
+    ListaTextos dameValoresRechazados();
+
 protected:
+    // How a message names this element ("El equipo 'Caldera'").
+    virtual std::string dameDescripcion() const { return "El elemento '" + nombre + "'"; }
     // A number property: its range, default and get pattern (decimals; -1 the full value).
     // A default given by another property is that property's current value times `factor`;
     // a maximum given by another property is that property's current value.
@@ -49,4 +57,9 @@ protected:
     // A number in a file: the pattern's text or the full value, always with a point.
     static std::string numeroXML(float valor, int decimales);
     static std::string numeroXMLCompleto(float valor);
+
+private:
+    float dameMaximo(const PropiedadReal& p);
+
+    std::map<std::string, std::string> rechazados_;   // property -> text read
 };

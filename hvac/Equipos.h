@@ -52,6 +52,7 @@ protected:
     };
 
     Equipos(const std::string& nombre, unsigned char codigoClase, const std::string& grupoClase, int ranuras);
+    std::string dameDescripcion() const override { return "El equipo '" + nombre + "'"; }
 
     // The class's curve properties.
     virtual const std::vector<PropiedadCurva>& propiedadesCurva() const;

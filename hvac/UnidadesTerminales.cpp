@@ -65,7 +65,7 @@ void UnidadesTerminales::leerXML(const std::string& nombreLeido, pugi::xml_node 
             Estado sinEstado = clGreen;
             ponEnteroComprobado(multiplicador, sinEstado, texto, 0, 100, 1);
         } else {
-            ponTexto(h, texto);
+            leerHijo(elemento, h.c_str(), h.c_str());
         }
     }
 }

@@ -36,6 +36,7 @@ public:
     std::string copiarAProyecto(ObjetoBase* origen, unsigned char nombreUnico) override;
 
 protected:
+    std::string dameDescripcion() const override { return "La unidad terminal '" + nombre + "'"; }
     // The class's element tag, children written and read, copy list and report rows.
     virtual const char* etiquetaXML() const = 0;
     virtual ListaTextos hijosEscritos() const = 0;

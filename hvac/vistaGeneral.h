@@ -62,6 +62,9 @@ public:
     // False, after telling the user, when a residential building has a system meant for
     // tertiary buildings ("Ambito" "RsmMT").
     static bool comprobarAmbitoSistemas();
+    // False, after telling the user each, when a project equipment or terminal unit holds a
+    // number of the systems file that was no number in its range.
+    static bool comprobarValoresSistemas();
     // A default single-zone system with a constant-efficiency equipment for each space a
     // project system does not fully serve (user lists).
     static void completarSistemasDefecto();

@@ -8,6 +8,7 @@
 #include "SistemaBase.h"
 #include "bdEquipos.h"
 #include "bdSistemaBase.h"
+#include "bdUnidadesTerminales.h"
 
 #include "common/FormatoNumero.h"
 #include "model/Edificio.h"
@@ -99,6 +100,19 @@ bool vistaGeneral::comprobarAmbitoSistemas() {
         return false;
     }
     return true;
+}
+
+bool vistaGeneral::comprobarValoresSistemas() {
+    bool validos = true;
+    for (Contenedor* lista : {static_cast<Contenedor*>(bdEquipos::dameInstancia(3)),
+                              static_cast<Contenedor*>(bdUnidadesTerminales::dameInstancia(3))})
+        for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+            if (auto* elemento = dynamic_cast<ElementoHVAC*>(lista->dameHijo(i)))
+                for (const std::string& m : elemento->dameValoresRechazados()) {
+                    damePuertoUI().mostrar(m, "Error", PuertoUI::Icono::error);
+                    validos = false;
+                }
+    return validos;
 }
 
 void vistaGeneral::completarSistemasDefecto() {

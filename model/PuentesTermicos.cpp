@@ -155,7 +155,8 @@ void PuentesTermicos::dameTexto(const std::string& p, std::string& v) {
         if (t.estadoTransmitancia == clGreen) t.transmitancia = t.transmitanciaDefecto;
         v = fijo(t.transmitancia);
     } else if (w == "longitud") {
-        v = fijo(t.longitud);
+        // No length is known before the engine measures the junctions: nothing to show.
+        v = t.longitud < 0 ? std::string() : fijo(t.longitud);
     } else if (w == "efe") {
         if (t.estadoFrsi == clGreen) t.frsi = t.frsiDefecto;
         v = fijo(t.frsi);

@@ -1,15 +1,13 @@
 #include "PuertoUIConsola.h"
 
-#include "Texto1252.h"
+#include "Consola.h"
 
 PuertoUIConsola::PuertoUIConsola(std::FILE* salida) : salida_(salida) {}
 
 void PuertoUIConsola::escribir(const std::string& linea) {
-    std::FILE* f = salida_ ? salida_ : stderr;
-    std::string texto = utf8DesdeWin1252(linea);
+    std::string texto = linea;
     if (texto.empty() || texto.back() != '\n') texto += '\n';
-    std::fwrite(texto.data(), 1, texto.size(), f);
-    std::fflush(f);
+    escribirConsola(salida_ ? salida_ : stderr, texto);
 }
 
 void PuertoUIConsola::mostrar(const std::string& texto, const std::string& titulo, Icono) {

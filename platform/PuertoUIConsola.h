@@ -6,7 +6,7 @@
 #include <cstdio>
 
 // The UI port of programs without windows: every message goes to standard error as
-// "caption: text" in UTF-8, and a question gets the default answer without waiting
+// "caption: text" in the terminal's character set, and a question gets the default answer without waiting
 // for anyone (nothing ever reads standard input).
 class PuertoUIConsola : public PuertoUI {
 public:

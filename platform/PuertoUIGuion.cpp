@@ -1,6 +1,6 @@
 #include "PuertoUIGuion.h"
 
-#include "Texto1252.h"
+#include "Consola.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -15,8 +15,7 @@ bool PuertoUIGuion::preguntar(const std::string& texto, const std::string& titul
     if (respuestas_.empty()) {
         ++sinRespuesta_;
         mensajes_.push_back({texto, titulo, Icono::pregunta, true, false, true, Respuesta::no});
-        std::fprintf(stderr, "PuertoUIGuion: pregunta sin respuesta en el guion: %s\n",
-                     utf8DesdeWin1252(texto).c_str());
+        escribirConsola(stderr, "PuertoUIGuion: pregunta sin respuesta en el guion: " + texto + "\n");
         return false;
     }
     const bool respuesta = respuestas_.front();
@@ -30,8 +29,7 @@ PuertoUI::Respuesta PuertoUIGuion::preguntarConCancelar(const std::string& texto
     if (respuestasTriples_.empty()) {
         ++sinRespuesta_;
         mensajes_.push_back({texto, titulo, Icono::pregunta, true, false, true, Respuesta::cancelar});
-        std::fprintf(stderr, "PuertoUIGuion: pregunta sin respuesta en el guion: %s\n",
-                     utf8DesdeWin1252(texto).c_str());
+        escribirConsola(stderr, "PuertoUIGuion: pregunta sin respuesta en el guion: " + texto + "\n");
         return Respuesta::cancelar;
     }
     const Respuesta respuesta = respuestasTriples_.front();

@@ -111,6 +111,17 @@ std::string MaquetaPDF::cortar(std::string texto, float disponible) {
     return texto;
 }
 
+std::pair<std::string, std::string> MaquetaPDF::partir(const std::string& texto, float disponible) {
+    const std::string cabe = cortar(texto, disponible);
+    std::size_t corte = cabe.size();
+    if (corte < texto.size() && texto[corte] != ' ') {
+        const std::size_t blanco = cabe.rfind(' ');
+        if (blanco != std::string::npos && blanco > 0) corte = blanco;
+    }
+    const std::size_t resto = texto.find_first_not_of(' ', corte);
+    return {texto.substr(0, corte), resto == std::string::npos ? std::string() : texto.substr(resto)};
+}
+
 void MaquetaPDF::escribirTextoAlineado(const std::string& texto, float x0, float x1, float y,
                                          const std::string& alineacion) {
     const float ancho = x1 - x0;
@@ -196,9 +207,15 @@ void MaquetaPDF::celdasTabla(const Tabla& tabla, float izquierda, float derecha,
     usarFuente("Helvetica", 8);
     for (std::size_t i = 0; i < tabla.columnas.size() && i < textos.size(); ++i) {
         const auto& c = tabla.columnas[i];
+        const float x0 = bordeTabla(izquierda, derecha, c.izquierda);
         const float x1 = bordeTabla(izquierda, derecha, c.recorte >= 0 ? c.recorte : c.derecha);
-        escribirTextoAlineado(textos[i], bordeTabla(izquierda, derecha, c.izquierda), x1,
-                              y + 0.3f * cm, alineacionTexto(c.alineacion));
+        if (c.dosLineas && c.alineacion == 'L' && anchoTexto(textos[i]) >= x1 - x0) {
+            const auto [primera, segunda] = partir(textos[i], x1 - x0 - 2);
+            escribirTextoAlineado(primera, x0, x1, y + 0.48f * cm, "Izquierda");
+            escribirTextoAlineado(segunda, x0, x1, y + 0.12f * cm, "Izquierda");
+            continue;
+        }
+        escribirTextoAlineado(textos[i], x0, x1, y + 0.3f * cm, alineacionTexto(c.alineacion));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the report documents share: the PDF writer they draw through (a discarded one
@@ -28,6 +29,7 @@ public:
         char alineacion;          // 'L', 'R' or 'C'
         float recorte = -1;       // texts and a centred caption end here (cm) when set
         bool etiqueta = false;
+        bool dosLineas = false;   // a left text too wide goes on two lines of its band (0.8 cm)
     };
     struct Tabla {
         std::vector<Columna> columnas;
@@ -76,7 +78,8 @@ protected:
                                const std::function<bool()>& saltar);
     // Ruled tables between `izquierda` and `derecha`: the header band (box, column rules,
     // bold 8 captions) with its lower edge at `y`, the column rules of a band, and the
-    // texts of a row on its band (regular 8, 0.3 cm above the band's lower edge).
+    // texts of a row on its band (regular 8, 0.3 cm above the band's lower edge; a
+    // two-line text 0.12 and 0.48 cm above it).
     void dibujarCabecera(const Tabla& tabla, float izquierda, float derecha, float y, float alto);
     void reglasTabla(const Tabla& tabla, float izquierda, float derecha, float y0, float y1);
     void celdasTabla(const Tabla& tabla, float izquierda, float derecha,
@@ -91,6 +94,9 @@ protected:
 
 private:
     std::string cortar(std::string texto, float disponible);
+    // The longest start of `texto` that fits `disponible`, broken after a blank when one
+    // fits, and the rest (blanks at the break dropped).
+    std::pair<std::string, std::string> partir(const std::string& texto, float disponible);
 
     std::unique_ptr<PDF> propio_;
     PDF* pdf_;

@@ -2,6 +2,7 @@
 
 #include "common/LeerBDL.h"
 #include "common/Util.h"
+#include "platform/Consola.h"
 #include "platform/ErrorFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
@@ -13,12 +14,12 @@ namespace {
 
 std::string problemaNombre(const std::string& ruta) {
     const std::size_t barra = ruta.rfind('/');
-    const std::string fichero = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    const std::string fichero = textoDesdeConsola(barra == std::string::npos ? ruta : ruta.substr(barra + 1));
     if (fichero.find('\\') != std::string::npos)
         return "El nombre del fichero " + fichero + " tiene una barra invertida (\\): no puede nombrar un proyecto";
     const std::string nombre = Util::dameNombreSinExtension(fichero);
     if (!esNombreDesnudo(nombre))
-        return "El nombre de proyecto \"" + nombre + "\" no puede nombrar sus ficheros de resultados (vac\xC3\xAD" "o o con \"..\")";
+        return "El nombre de proyecto \"" + nombre + "\" no puede nombrar sus ficheros de resultados (vac\xEDo o con \"..\")";
     if (nombre.size() > kLargoMaximoNombreProyecto)
         return "El nombre de proyecto tiene " + std::to_string(nombre.size()) +
                " caracteres y sus ficheros de resultados no caben en un nombre de fichero: no puede pasar de " +
@@ -32,6 +33,8 @@ bool pideAyuda(int argc, char** argv) {
     return argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
 }
 
+void escribirUso(std::FILE* f, const char* uso) { escribirConsola(f, win1252DesdeUtf8(uso)); }
+
 std::string problemaFicheroProyecto(const std::string& ruta) {
     std::string problema = problemaNombre(ruta);
     if (!problema.empty()) return problema;
@@ -39,14 +42,14 @@ std::string problemaFicheroProyecto(const std::string& ruta) {
     try {
         texto = leerFicheroTexto(ruta);
     } catch (const ErrorFichero& e) {
-        if (e.noExiste()) return "No existe el fichero " + ruta;
-        return utf8DesdeWin1252(e.what());
+        if (e.noExiste()) return "No existe el fichero " + textoDesdeConsola(ruta);
+        return e.what();
     }
     if (esTextoUtf8(texto))
-        return "El fichero " + ruta + " est\xC3\xA1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "
+        return "El fichero " + textoDesdeConsola(ruta) + " est\xE1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "
                "(iconv -f UTF-8 -t CP1252 lo convierte)";
     const LeerBDL l(ruta);
     if (!l.tieneTexto() || l.contarRegistros("BUILD-PARAMETERS") == 0)
-        return ruta + " no es un fichero de proyecto";
+        return textoDesdeConsola(ruta) + " no es un fichero de proyecto";
     return {};
 }

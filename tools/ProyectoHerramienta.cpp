@@ -13,6 +13,7 @@
 #include "model/RegistroModelo.h"
 #include "results/Resultados.h"
 #include "platform/CerrojoFichero.h"
+#include "platform/Consola.h"
 #include "platform/ErrorFichero.h"
 #include "platform/Texto1252.h"
 #include "usage/RegistroClasesUso.h"
@@ -24,7 +25,7 @@ std::unique_ptr<Proyecto> abrirProyectoHerramienta(const std::string& argumento,
     const std::string fichero = std::filesystem::absolute(argumento).string();
     const std::string problema = problemaFicheroProyecto(fichero);
     if (!problema.empty()) {
-        std::fprintf(stderr, "%s\n", problema.c_str());
+        escribirConsola(stderr, problema + "\n");
         return nullptr;
     }
     registrarClasesModelo();
@@ -35,15 +36,14 @@ std::unique_ptr<Proyecto> abrirProyectoHerramienta(const std::string& argumento,
     try {
         carpetas = dameDirectorios();
     } catch (const ErrorConfiguracion& e) {
-        std::fprintf(stderr, "%s\n", utf8DesdeWin1252(e.what()).c_str());
+        escribirConsola(stderr, std::string(e.what()) + "\n");
         return nullptr;
     }
     auto proyecto = std::make_unique<Proyecto>();
     LectorProyecto lector(*proyecto, *carpetas);
     if (!lector.leerProyecto(fichero)) {
-        std::fprintf(stderr, "El proyecto %s no se ha le\xC3\xAD" "do entero:\n", fichero.c_str());
-        for (const std::string& m : dameFicheroLog()->dameMensajes())
-            std::fprintf(stderr, "  %s\n", utf8DesdeWin1252(m).c_str());
+        escribirConsola(stderr, "El proyecto " + textoDesdeConsola(fichero) + " no se ha le\xEDdo entero:\n");
+        for (const std::string& m : dameFicheroLog()->dameMensajes()) escribirConsola(stderr, "  " + m + "\n");
         return nullptr;
     }
     return proyecto;
@@ -53,11 +53,11 @@ std::unique_ptr<CerrojoFichero> bloquearCarpetasTrabajo(const Directorios& carpe
     const std::string ruta = rutaCerrojoCalculo(carpetas);
     try {
         return std::make_unique<CerrojoFichero>(ruta, [&ruta] {
-            std::fprintf(stderr, "Otro c\xC3\xA1lculo usa las carpetas de trabajo de este \xC3\xA1rbol; "
-                                 "se espera a que termine (%s)\n", ruta.c_str());
+            escribirConsola(stderr, "Otro c\xE1lculo usa las carpetas de trabajo de este \xE1rbol; "
+                                    "se espera a que termine (" + ruta + ")\n");
         });
     } catch (const ErrorFichero& e) {
-        std::fprintf(stderr, "%s\n", utf8DesdeWin1252(e.what()).c_str());
+        escribirConsola(stderr, std::string(e.what()) + "\n");
         return nullptr;
     }
 }

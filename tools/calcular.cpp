@@ -143,11 +143,11 @@ int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (pideAyuda(argc, argv)) {
-        std::fputs(kUso, stdout);
+        escribirUso(stdout, kUso);
         return 0;
     }
     if (argc != 2) {
-        std::fputs(kUso, stderr);
+        escribirUso(stderr, kUso);
         return 4;
     }
     Directorios* carpetas = nullptr;

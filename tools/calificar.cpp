@@ -101,11 +101,11 @@ bool escribirInforme(Proyecto& proyecto, const Directorios& carpetas, const Vist
 int main(int argc, char** argv) {
     ContextoProceso contexto;
     if (pideAyuda(argc, argv)) {
-        std::fputs(kUso, stdout);
+        escribirUso(stdout, kUso);
         return 0;
     }
     if (argc != 2) {
-        std::fputs(kUso, stderr);
+        escribirUso(stderr, kUso);
         return 4;
     }
     prepararEntornoSinPantalla();

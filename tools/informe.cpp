@@ -19,6 +19,7 @@
 #include "common/Idioma.h"
 #include "common/Version.h"
 #include "platform/CerrojoFichero.h"
+#include "platform/Consola.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
@@ -90,16 +91,16 @@ int escribir(const Argumentos& a) {
         ResultadosZenda& resultados = *carga.dameResultados();
         // The requirement messages belong to the Spanish verdict.
         if (!chile && !informes.cargarAvisos(resultados)) {
-            std::fprintf(stderr, "El proyecto no est\xC3\xA1 verificado: no se puede leer %s\n",
-                         utf8DesdeWin1252(carpetas->dameRutaTMP(nombre + ".log")).c_str());
+            escribirConsola(stderr, "El proyecto no est\xE1 verificado: no se puede leer " +
+                                        carpetas->dameRutaTMP(nombre + ".log") + "\n");
             return 1;
         }
         escrito = informes.escribirInformeVerificacion(doc, resultados);
     } else if (!chile && requisitosVigentes(proyecto, *carpetas) && informes.escribirInformeRequisitos(doc)) {
         escrito = true;
     } else {
-        std::fprintf(stderr, "No hay resultados del proyecto tal como est\xC3\xA1 ahora: "
-                             "calc\xC3\xBAlelo antes (calcular).\n");
+        escribirConsola(stderr, "No hay resultados del proyecto tal como est\xE1 ahora: "
+                                "calc\xFAlelo antes (calcular).\n");
         return 1;
     }
     if (!escrito) return 3;
@@ -112,12 +113,12 @@ int escribir(const Argumentos& a) {
 int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns what the run makes for the whole process
     if (pideAyuda(argc, argv)) {
-        std::fputs(kUso, stdout);
+        escribirUso(stdout, kUso);
         return 0;
     }
     Argumentos argumentos;
     if (!leerArgumentos(argc, argv, argumentos)) {
-        std::fputs(kUso, stderr);
+        escribirUso(stderr, kUso);
         return 4;
     }
     prepararEntornoSinPantalla();

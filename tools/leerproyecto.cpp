@@ -5,6 +5,7 @@
 #include "FicheroProyecto.h"
 
 #include "common/LeerBDL.h"
+#include "platform/Consola.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/Texto1252.h"
@@ -94,24 +95,24 @@ int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (pideAyuda(argc, argv)) {
-        std::fputs(kUso, stdout);
+        escribirUso(stdout, kUso);
         return 0;
     }
     if (argc != 2) {
-        std::fputs(kUso, stderr);
+        escribirUso(stderr, kUso);
         return 2;
     }
     const std::string fichero = argv[1];
     const std::string problema = problemaFicheroProyecto(fichero);
     if (!problema.empty()) {
-        std::fprintf(stderr, "%s\n", problema.c_str());
+        escribirConsola(stderr, problema + "\n");
         return 3;
     }
     LeerBDL l(fichero);
     std::printf("Proyecto %s\n", fichero.c_str());
     l.rebobinar();
     for (const std::size_t linea : l.dameLineasRotas())
-        std::fprintf(stderr, "L\xC3\xADnea %d: comillas sin cerrar.\n", l.numeroLinea(linea));
+        escribirConsola(stderr, "L\xEDnea " + std::to_string(l.numeroLinea(linea)) + ": comillas sin cerrar.\n");
     Recorrido recorrido(l);
     std::string edificio;
     if (l.leerSiguienteNombre("BUILD-PARAMETERS", edificio)) recorrido.linea(0, "BUILD-PARAMETERS", edificio);

@@ -5,6 +5,7 @@
 #include "climate/Descripcion.h"
 #include "common/Cambios.h"
 #include "common/Version.h"
+#include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
 #include "model/Edificio.h"
 #include "model/PuentesTermicos.h"
@@ -70,8 +71,14 @@ TforVentanaDescripcion::TforVentanaDescripcion(Proyecto& proyecto, QWidget* padr
     zonas.push_back(kTodas);
     llenar(*cbZonas_, zonas);
     cbZonasChange();
-    connect(cbZonas_, QOverload<int>::of(&QComboBox::activated), this, [this] { cbZonasChange(); });
-    connect(CBLocalidad_, QOverload<int>::of(&QComboBox::activated), this, [this] { CBLocalidadChange(); });
+    connect(cbZonas_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        cbZonasChange();
+        ponerComunidad();
+    });
+    connect(CBLocalidad_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        CBLocalidadChange();
+        ponerComunidad();
+    });
     for (QRadioButton* r : {rbViviendaUnifamiliar_, rbViviendaBloque_, rbEdificioTPM_})
         connect(r, &QRadioButton::clicked, this, [this] {
             if (dameVersion().dameCodigoVersion() == 4) edRenovaciones_->setText(rbEdificioTPM_->isChecked() ? "0" : "1");
@@ -276,6 +283,14 @@ void TforVentanaDescripcion::CBLocalidadChange() {
     }
 }
 
+// A locality chosen by the user brings its autonomous community, when the localities file
+// gives one.
+void TforVentanaDescripcion::ponerComunidad() {
+    std::string comunidad;
+    if (Ciudad::dameInstancia()->hayLocalidad()) Ciudad::dameInstancia()->dameTexto("Comunidad", comunidad);
+    if (!comunidad.empty()) findChild<QLineEdit*>("edComunidad")->setText(aUnicode(comunidad));
+}
+
 // The use types of the edition: the conditioned conditions of the standard library by
 // their shown name for tertiary buildings (only "Residencial" for dwellings), or of the
 // project library by name in the demand edition. The building's use stays selected.
@@ -388,6 +403,10 @@ bool TforVentanaDescripcion::aceptar() {
         return false;
     }
     lbLocalidad_->setStyleSheet(QString());
+    // Nothing is stored while a number box holds what is no number of its field.
+    if (!comprobarCajasNumero({{edAngulo_, CampoNumero("\xC1ngulo", 0, 360)},
+                               {edRenovaciones_, CampoNumero("N\xFAmero de renovaciones hora", 0, 100)}}))
+        return false;
     std::string zonaAntes, zona;
     edificio().dameTexto("Zona", zonaAntes);
     leerNiveles();

@@ -34,6 +34,7 @@ private:
     QLineEdit* anadirEdicion(class QFormLayout& capas, const char* control, const char* etiqueta);
     void cbZonasChange();
     void CBLocalidadChange();
+    void ponerComunidad();
     void actualizarTiposUso();
     void mostrarDescripcion();
     void leerDescripcion();

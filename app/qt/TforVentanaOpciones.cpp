@@ -5,6 +5,7 @@
 #include "climate/Defectos.h"
 #include "common/Directorios.h"
 #include "common/Version.h"
+#include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "library/GestorBD.h"
@@ -216,6 +217,7 @@ TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& 
 QLineEdit* TforVentanaOpciones::anadirNumero(QFormLayout& capas, const char* control, const char* etiqueta) {
     auto* e = new QLineEdit(this);
     e->setObjectName(control);
+    e->setAccessibleName(aUnicode(etiqueta).remove(QLatin1Char(':')).trimmed());   // the field a message names
     capas.addRow(aUnicode(etiqueta), e);
     return e;
 }
@@ -373,6 +375,7 @@ QWidget* TforVentanaOpciones::crearPaginaPuentes() {
         for (int j = 0; j < 3; ++j) {
             auto* e = new QLineEdit(this);
             e->setObjectName(cajas[j]);
+            e->setReadOnly(cajas[j] == t.longitud);   // the length is shown, never typed
             rejilla->addWidget(e, i + 1, j + 2);
         }
         connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, i] {
@@ -468,6 +471,13 @@ void TforVentanaOpciones::cargarCombos() {
 }
 
 void TforVentanaOpciones::guardar() {
+    // Nothing is stored while a number box holds what is no number of its field.
+    std::vector<std::pair<QLineEdit*, CampoNumero>> cajas;
+    for (const CampoReal& c : campos_) {
+        auto* caja = findChild<QLineEdit*>(c.control);
+        if (c.poner) cajas.push_back({caja, CampoNumero(desdeUnicode(caja->accessibleName()), c.minimo, c.maximo)});
+    }
+    if (!comprobarCajasNumero(cajas)) return;
     Defectos& d = defectos();
     const float radioAntes = d.Radio;
     for (const CampoReal& c : campos_) {

@@ -893,7 +893,8 @@ void TforVentanaPrincipal::cancelarCalculo() {
     if (calculando()) calculo_->cancelar();
 }
 
-// After a cancel nothing of the stopped calculation is loaded.
+// After a cancel nothing of the stopped calculation is loaded: the previous results, kept
+// by the calculation, are shown again.
 void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, bool cancelado) {
     progreso_->hide();
     ponerOcupado(false);
@@ -906,7 +907,7 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         alTerminarCalificacion(calculado, cancelado);
         return;
     }
-    if (calculado) {
+    if (calculado || cancelado) {
         importacion_->importarResultados();
         mostrarResultados();
     } else if (!cancelado && final == CalculoCumplimiento::Final::fallo) {

@@ -6,6 +6,7 @@
 #include "app/EscritorProyecto.h"
 #include "app/ImportacionResultados.h"
 #include "app/LectorProyecto.h"
+#include "common/prueba/Ficheros.h"
 
 using namespace prueba;
 
@@ -223,7 +224,8 @@ TEST_F(CalculoTest, InglesCalculaComoEspana) {
 
 // What "Calcular" runs by edition and language: the energy-rating edition its own
 // calculation, the regulation check in Spanish (and English) only on intact installed
-// files, in Chile without that check; other editions nothing. Kept results go first.
+// files, in Chile without that check; other editions nothing. Kept results stay until a
+// calculation finishes.
 TEST_F(CalculoTest, EdicionesEIntegridad) {
     struct Caso {
         const char* nombre;
@@ -258,8 +260,11 @@ TEST_F(CalculoTest, EdicionesEIntegridad) {
         EXPECT_EQ(comprobada, c.comprobada);
         EXPECT_EQ(calificada, c.calificada);
         EXPECT_EQ(!llamadas().empty(), c.motor);
+        // Without the engine: a calculation that did not finish leaves the kept result as it
+        // was, one that finished leaves none of it.
         if (!c.motor) {
-            EXPECT_FALSE(fs::exists(ruta("Resultados", "EjemploO.res")));
+            if (c.final == F::fallo) EXPECT_EQ(prueba::leerBytes(ruta("Resultados", "EjemploO.res")), "antiguo\n");
+            else EXPECT_FALSE(fs::exists(ruta("Resultados", "EjemploO.res")));
         }
     }
 }

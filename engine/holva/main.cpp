@@ -2,6 +2,7 @@
 #include "engine/edificio/EtapaMotor.h"
 #include "engine/nucleo/CalculoEdificio.h"
 
+#include "platform/Consola.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 #include "platform/PaginasGrandes.h"
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     forzarLocaleNumericoC();
     holva::registrarEtapaMotor();
     std::vector<std::string> palabras(argv + 1, argv + argc);
-    return holva::ejecutarHolva(palabras, std::cout, std::cerr);
+    FlujoConsola errores(stderr);
+    return holva::ejecutarHolva(palabras, std::cout, errores);
 }

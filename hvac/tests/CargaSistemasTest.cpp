@@ -181,3 +181,39 @@ TEST_F(CargaSistemas, ProyectoRoto) {
     vistaGeneral::cargarSistemasProyecto(raiz + "NoEsta.xml");
     EXPECT_EQ(mensajes(), 1u);
 }
+
+// A number of the project file that is no number in its range is kept as rejected, with
+// the element, the property and the text read, until a value is set in its place; the
+// numbers of a valid file are taken as they are.
+TEST_F(CargaSistemas, ProyectoValoresRechazados) {
+    struct Caso { const char* nombre; const char* elemento; const char* propiedad; const char* mensaje; };
+    const Caso casos[] = {
+        {"valido", "<EQ_Caldera nombre=\"C\"><capNom>24</capNom><renNom>0.92</renNom></EQ_Caldera>", "", nullptr},
+        {"rendimiento 0", "<EQ_Caldera nombre=\"C\"><renNom>0</renNom></EQ_Caldera>", "", nullptr},
+        {"rendimiento negativo", "<EQ_Caldera nombre=\"C\"><renNom>-0.9</renNom></EQ_Caldera>", "renNom",
+         "El equipo 'C' tiene renNom = -0.9 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1"},
+        {"capacidad no numerica", "<EQ_Caldera nombre=\"C\"><capNom>abc</capNom></EQ_Caldera>", "capNom",
+         "El equipo 'C' tiene capNom = abc en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1e+16"},
+        {"rendimiento constante negativo", "<EQ_RendimientoCte nombre=\"C\"><daCal>True</daCal><renCal>-2</renCal></EQ_RendimientoCte>", "renCal",
+         "El equipo 'C' tiene renCal = -2 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 10"},
+        {"potencia negativa", "<EQ_CalefaccionElectrica nombre=\"C\"><conNom>-1</conNom></EQ_CalefaccionElectrica>", "conNom",
+         "El equipo 'C' tiene conNom = -1 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1e+16"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vistaGeneral::liberarListasProyecto();
+        const std::string fichero = raiz + "Rechazo.xml";
+        prueba::escribirBytes(fichero, std::string("<Definicion_Sistema><Edificio nombre=\"Rechazo\"><Contenedor nombre=\"Equipos\">") +
+                                           c.elemento + "</Contenedor></Edificio></Definicion_Sistema>");
+        vistaGeneral::cargarSistemasProyecto(fichero);
+        auto* equipo = dynamic_cast<ElementoHVAC*>(bdEquipos::dameInstancia(3)->buscarEntrada("C"));
+        ASSERT_NE(equipo, nullptr);
+        const V rechazados = equipo->dameValoresRechazados();
+        EXPECT_EQ(rechazados, c.mensaje ? V{c.mensaje} : V{});
+        EXPECT_EQ(vistaGeneral::comprobarValoresSistemas(), c.mensaje == nullptr);
+        if (!c.mensaje) continue;
+        // The user puts a number in its place: nothing is rejected any more.
+        equipo->ponTexto(c.propiedad, "0.5");
+        EXPECT_TRUE(equipo->dameValoresRechazados().empty());
+    }
+}

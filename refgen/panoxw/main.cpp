@@ -2,6 +2,7 @@
 // the prescriptive data file and an exit code out.
 #include "refgen/GeneradorReferencia.h"
 
+#include "platform/Consola.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     std::vector<std::string> palabras(argv + 1, argv + argc);
-    return ejecutarPanoxW(palabras, std::cout, std::cerr);
+    FlujoConsola errores(stderr);
+    return ejecutarPanoxW(palabras, std::cout, errores);
 }

@@ -425,3 +425,34 @@ TEST_F(Verificacion, MotivosPorRequisitoSeguidosEnOtraPagina) {
     EXPECT_EQ(vistos.back(), "V1");
     EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "PERMEABILIDAD"), 1);
 }
+
+// A material name wider than its column goes whole on two lines of its row, broken after a
+// blank; a name that fits stays on one line in the middle of the row.
+TEST_F(Verificacion, NombreDeMaterialEntero) {
+    struct Caso { std::string material; std::vector<std::string> lineas; };
+    const std::string largo = "Bloque de hormigon convencional de arido denso hueco 20 cm";
+    const Caso casos[] = {
+        {"Ladrillo perforado", {"Ladrillo perforado"}},
+        {largo, {"Bloque de hormigon convencional de arido", "denso hueco 20 cm"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.material);
+        DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+        doc.nuevaPagina();
+        doc.escribirSeccionComposicion();
+        pdf.vaciar();
+        doc.escribirFilasComposicion({"Fachada", "0.62"}, {c.material}, {"0.200"});
+        const float fila = doc.yFila;
+        std::vector<const Texto*> columna;
+        for (const auto& t : pdf.dameTextos())
+            if (t.x > XR - 7.75f * cm && t.x < XR - 1.5f * cm) columna.push_back(&t);
+        ASSERT_EQ(columna.size(), c.lineas.size());
+        for (std::size_t i = 0; i < columna.size(); ++i) {
+            EXPECT_EQ(columna[i]->texto, c.lineas[i]);
+            // Inside its row band, the first line above the second.
+            EXPECT_GT(columna[i]->y, fila);
+            EXPECT_LT(columna[i]->y + columna[i]->tamano, fila + L);
+            if (i > 0) EXPECT_LT(columna[i]->y, columna[i - 1]->y);
+        }
+    }
+}

@@ -91,11 +91,20 @@ QWidget* VentanasResultados::mostrarNodo(ResultadosZenda& resultados, const Nodo
         edificioChile_->mostrarEnFormulario(*e);
         return edificioChile_.get();
     }
-    // The Chile variant's floors and spaces keep the blank window.
     auto* edificio = dynamic_cast<ResEdificioZenda*>(resultados.dameResultadoEdificio());
+    auto* chile = dynamic_cast<ResEdificioChileZenda*>(resultados.dameResultadoEdificio());
     if (auto* e = dynamic_cast<ResEspacioZenda*>(objeto)) {
-        espacioZenda_->mostrarEnFormulario(*e);
-        return edificio ? espacioZenda_.get() : nullptr;
+        TforResEspacioZenda& forma = chile ? *espacioChile_ : *espacioZenda_;
+        forma.mostrarEnFormulario(*e);
+        return edificio || chile ? &forma : nullptr;
+    }
+    if (auto* planta = dynamic_cast<ResPlantaZenda*>(objeto); planta && chile) {
+        std::vector<ListaTextos> tabla;
+        const int plantas = chile->obtenerTablaPlantas(tabla);
+        for (int i = 0; i < plantas; ++i)
+            if (tabla[0][static_cast<std::size_t>(i)] == planta->dameNombre())
+                return plantaZenda_->mostrarPlanta(*chile, i) ? plantaZenda_.get() : nullptr;
+        return nullptr;
     }
     if (auto* planta = dynamic_cast<ResPlantaZenda*>(objeto); planta && edificio) {
         std::vector<std::string> espacios;

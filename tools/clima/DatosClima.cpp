@@ -100,8 +100,36 @@ FicheroClimaEmpaquetado DatosClima::clima(const SitioClima& sitio) const {
     return generador.generar(identificador(sitio.localidad));
 }
 
+std::string DatosClima::comunidadAutonoma(const std::string& provincia) {
+    static const std::map<std::string, std::vector<std::string>> comunidades = {
+        {"Andaluc\xED" "a", {"Almeria", "Cadiz", "Cordoba", "Granada", "Huelva", "Jaen", "Malaga", "Sevilla"}},
+        {"Arag\xF3n", {"Huesca", "Teruel", "Zaragoza"}},
+        {"Canarias", {"Las Palmas", "Santa Cruz de Tenerife"}},
+        {"Cantabria", {"Cantabria"}},
+        {"Castilla y Le\xF3n", {"Avila", "Burgos", "Leon", "Palencia", "Salamanca", "Segovia", "Soria", "Valladolid", "Zamora"}},
+        {"Castilla-La Mancha", {"Albacete", "Ciudad Real", "Cuenca", "Guadalajara", "Toledo"}},
+        {"Catalu\xF1" "a", {"Barcelona", "Girona", "Lleida", "Tarragona"}},
+        {"Ceuta", {"Ceuta"}},
+        {"Comunidad de Madrid", {"Madrid"}},
+        {"Comunidad Foral de Navarra", {"Navarra"}},
+        {"Comunitat Valenciana", {"Alicante", "Castellon", "Valencia"}},
+        {"Extremadura", {"Badajoz", "Caceres"}},
+        {"Galicia", {"A Coruna", "Lugo", "Ourense", "Pontevedra"}},
+        {"Illes Balears", {"Illes Balears"}},
+        {"La Rioja", {"La Rioja"}},
+        {"Melilla", {"Melilla"}},
+        {"Pa\xEDs Vasco", {"Araba/Alava", "Bizkaia", "Gipuzkoa"}},
+        {"Principado de Asturias", {"Asturias"}},
+        {"Regi\xF3n de Murcia", {"Murcia"}},
+    };
+    for (const auto& [comunidad, provincias] : comunidades)
+        for (const std::string& p : provincias)
+            if (p == provincia) return comunidad;
+    return {};
+}
+
 std::string DatosClima::lineaLocalidad(const std::string& nombre, const std::string& fichero,
-                                       const SitioClima& s) const {
+                                       const SitioClima& s, const std::string& comunidad) const {
     // Reference demands: our estimate from the degree days (see data/README.md).
     double gdc = gradosDiaCalefaccion(s), gdr = gradosDiaRefrigeracion(s);
     bool peninsular = s.provincia != "Illes Balears" && s.provincia != "Las Palmas" &&
@@ -114,7 +142,7 @@ std::string DatosClima::lineaLocalidad(const std::string& nombre, const std::str
                     "," + (peninsular ? "P" : "E") + "," + s.zona + "," + std::to_string(zonaSolar(s)) + "," +
                     formato("%.1f", s.tmediaAnual()) + "," + formato("%.1f", 0.030 * gdc) + "," +
                     formato("%.1f", 0.040 * gdr) + "," + formato("%.1f", 0.021 * gdc) + "," +
-                    formato("%.1f", 0.032 * gdr) + ",0,0\n";
+                    formato("%.1f", 0.032 * gdr) + ",0,0," + comunidad + "\n";
     return l;
 }
 
@@ -125,7 +153,7 @@ std::string DatosClima::localidades() const {
         int n = 0;
         for (const SitioClima& s : normales_.dameSitios()) {
             if (!s.esEspana() || s.zona != zona) continue;
-            lineas += lineaLocalidad(s.localidad, s.fichero + ".bin", s);
+            lineas += lineaLocalidad(s.localidad, s.fichero + ".bin", s, comunidadAutonoma(s.provincia));
             ++n;
         }
         texto += std::to_string(n) + "," + zona + "\n" + lineas;
@@ -136,7 +164,7 @@ std::string DatosClima::localidades() const {
     for (const auto& [zona, representativa] : NormalesClima::zonasRepresentativas()) {
         const SitioClima* s = normales_.buscar(representativa);
         if (!s) continue;
-        lineas += lineaLocalidad(zona + "_Localidad", "zona" + zona + ".bin", *s);
+        lineas += lineaLocalidad(zona + "_Localidad", "zona" + zona + ".bin", *s, "");
         ++n;
     }
     texto += std::to_string(n) + ",zonas\n" + lineas;

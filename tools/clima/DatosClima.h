@@ -28,7 +28,7 @@ public:
 
     // Pieces, for the checks.
     holva::FicheroClimaEmpaquetado clima(const SitioClima& sitio) const;
-    std::string localidades() const;      // "Localidades", 20 fields
+    std::string localidades() const;      // "Localidades", 20 fields and the community
     std::string localChile() const;       // "LocalChile", 8 fields
     std::string localidadesCC() const;    // "LocalidadesCC", 10 fields
     std::string localidadesKo() const;    // "LocalidadesKo", 6 fields
@@ -42,10 +42,15 @@ public:
     static double severidadVerano(const std::string& zona);
     static double gradosDiaCalefaccion(const SitioClima& s);     // base 20 degC, K day
     static double gradosDiaRefrigeracion(const SitioClima& s);   // base 20 degC, K day
+    // The autonomous community (or autonomous city) of a Spanish province, Windows-1252;
+    // empty for a name that is none.
+    static std::string comunidadAutonoma(const std::string& provincia);
 
     const NormalesClima& dameNormales() const { return normales_; }
 
 private:
-    std::string lineaLocalidad(const std::string& nombre, const std::string& fichero, const SitioClima& s) const;
+    // One line of "Localidades"; `comunidad` empty for the zone localities.
+    std::string lineaLocalidad(const std::string& nombre, const std::string& fichero, const SitioClima& s,
+                               const std::string& comunidad) const;
     NormalesClima normales_;
 };

@@ -152,8 +152,9 @@ std::string lineas(const std::string& salida, const std::string& inicio) {
 
 }  // namespace
 
-// Nonsense equipment, or an energy type the input lacks, ends the rating: the reason, with
-// the equipment and the value, is printed; exit 1; nothing rated, no report.
+// Nonsense equipment, in the project's systems file or in the systems simulation's input, or
+// an energy type the input lacks, ends the rating: the reason, with the equipment and the
+// value, is printed; exit 1; nothing rated, no report.
 TEST(Calificar, EquiposSinSentido) {
     struct Caso { const char* nombre; const char* buscado; const char* puesto; const char* mensaje; };
     const Caso casos[] = {
@@ -164,6 +165,13 @@ TEST(Calificar, EquiposSinSentido) {
         {"coeficiente infinito", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>inf;-0.02</coeficientes>",
          "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
         {"energia desconocida", "\"GasNatural\"", "\"Hidrogeno\"", "VELTA: Tipo de energ\xC3\xAD" "a desconocido: 'Hidrogeno'"},
+        // Refused when the project's systems file is read, before any program runs.
+        {"rendimiento negativo", "<renNom>0.92</renNom>", "<renNom>-0.92</renNom>",
+         "El equipo 'Caldera' tiene renNom = -0.92 en el fichero de sistemas"},
+        {"capacidad no numerica", "<capNom>24.00</capNom>", "<capNom>abc</capNom>",
+         "El equipo 'Caldera' tiene capNom = abc en el fichero de sistemas"},
+        {"potencia negativa", "<conCalNom>1.4</conCalNom>", "<conCalNom>-1.4</conCalNom>",
+         "El equipo 'Split' tiene conCalNom = -1.4 en el fichero de sistemas"},
     };
     const std::string base = copiarArbol();
     for (const auto& c : casos) {
@@ -175,7 +183,7 @@ TEST(Calificar, EquiposSinSentido) {
         const prueba::Salida s = calificar(base);
         EXPECT_EQ(s.codigo, 1) << s.salida;
         EXPECT_NE(s.salida.find("No se ha calculado la calificaci\xC3\xB3n"), std::string::npos) << s.salida;
-        EXPECT_NE(s.salida.find(c.mensaje), std::string::npos) << s.salida;
+        EXPECT_NE((s.salida + s.errores).find(c.mensaje), std::string::npos) << s.salida << s.errores;
         EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos);
         EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
         EXPECT_FALSE(fs::exists(base + "/Documentos/ViviendaCAL.pdf"));

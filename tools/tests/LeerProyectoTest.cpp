@@ -6,6 +6,7 @@
 #include "platform/Texto1252.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -240,4 +241,40 @@ TEST(Informe, SinProyectoOSinResultados) {
     }
     const std::string stage = std::string(ZENDA_INFORME).substr(0, std::string(ZENDA_INFORME).rfind('/'));
     EXPECT_FALSE(std::ifstream(stage + "/Documentos/SinCalcularInforme.pdf").good());
+}
+
+// Standard error in the terminal's character set: the program's own accented words and an
+// accented path typed on the command line, each shown once and readable (UTF-8 for a UTF-8
+// terminal, plain ASCII for the C locale).
+TEST(LeerProyecto, ErroresEnLaCodificacionDelTerminal) {
+    std::string texto = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::size_t p = texto.find("\"P01\" = FLOOR");
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, 13, "\"P\"01\" = FLOOR");
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/Ca\xC3\xB1" "ada.CTE";
+    guardarFicheroSeguro(ruta, texto);
+    const std::string ausente = std::string(ZENDA_TEST_TMP) + "/Ca\xC3\xB1" "ada ausente.CTE";
+    struct Caso { const char* locale; const char* linea; const char* nombre; };
+    const Caso casos[] = {
+        {"C.UTF-8", "L\xC3\xADnea ", "/Ca\xC3\xB1" "ada ausente.CTE"},
+        {"C", "Linea ", "/Ca??ada ausente.CTE"},
+    };
+    const char* antes = std::getenv("LC_ALL");
+    const std::string guardado = antes ? antes : "";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.locale);
+        setenv("LC_ALL", c.locale, 1);
+        const Salida roto = ejecutar(ruta);
+        const Salida falta = ejecutar(ausente);
+        for (const std::string& e : {roto.errores, falta.errores}) {
+            EXPECT_TRUE(esUtf8Valido(e)) << e;
+            if (std::string(c.locale) == "C")
+                EXPECT_TRUE(std::all_of(e.begin(), e.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) << e;
+        }
+        EXPECT_NE(roto.errores.find(std::string(c.linea) + "290: comillas sin cerrar"), std::string::npos) << roto.errores;
+        EXPECT_NE(falta.errores.find(std::string("No existe el fichero ") + ZENDA_TEST_TMP + c.nombre), std::string::npos)
+            << falta.errores;
+    }
+    if (antes) setenv("LC_ALL", guardado.c_str(), 1);
+    else unsetenv("LC_ALL");
 }

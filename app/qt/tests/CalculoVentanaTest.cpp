@@ -104,6 +104,16 @@ protected:
         ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     }
 
+    // The pid of the child the calculation runs, once it runs (-1 after 30 s).
+    pid_t esperarPrograma() {
+        pid_t pid = -1;
+        for (int i = 0; i < 3000 && pid <= 0; ++i) {
+            QTest::qWait(10);
+            pid = ventana->damePidEnCurso();
+        }
+        return pid;
+    }
+
     ContextoProceso contexto;
     PuertoUIGuion guion;
     PuertoUIInstalado instalado{guion};
@@ -204,11 +214,7 @@ TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
     QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
     ASSERT_TRUE(ventana->calcular());
     // The object run is going: its pid is known.
-    pid_t pid = -1;
-    for (int i = 0; i < 3000 && pid <= 0; ++i) {
-        QTest::qWait(10);
-        pid = ventana->damePidEnCurso();
-    }
+    const pid_t pid = esperarPrograma();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(::kill(pid, 0), 0);
     ventana->dameVentanaProgreso().dameBotonCancelar().click();
@@ -228,6 +234,34 @@ TEST_F(CalculoVentana, CancelarParaElProgramaYNoCargaNada) {
     // Nothing the stopped run left behind is shown to the user.
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
     EXPECT_TRUE(ventana->dameBoton("btnCalcular")->parentWidget()->isEnabled());
+}
+
+// A recalculation cancelled midway leaves the previous results as they were: the same
+// files, shown again with the same verdict.
+TEST_F(CalculoVentana, CancelarDevuelveLosResultadosAnteriores) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(120000));
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+    const QStringList lineas = ventana->dameLineasResultados();
+    const std::string objeto = leerFicheroBytes(base + "/Resultados/EjemploO.res");
+    const std::string referencia = leerFicheroBytes(base + "/Resultados/EjemploR.res");
+    ASSERT_FALSE(objeto.empty());
+    ASSERT_TRUE(ventana->calcular());
+    const pid_t pid = esperarPrograma();
+    ASSERT_GT(pid, 0);
+    // While it runs nothing of the previous run is in the results folder.
+    EXPECT_FALSE(fs::exists(base + "/Resultados/EjemploO.res"));
+    ventana->dameVentanaProgreso().dameBotonCancelar().click();
+    ASSERT_TRUE(fin.wait(60000));
+    EXPECT_FALSE(fin.at(1).at(0).toBool());
+    EXPECT_EQ(leerFicheroBytes(base + "/Resultados/EjemploO.res"), objeto);
+    EXPECT_EQ(leerFicheroBytes(base + "/Resultados/EjemploR.res"), referencia);
+    EXPECT_TRUE(ventana->resultadosCargados());
+    EXPECT_EQ(ventana->dameLineasResultados(), lineas);
+    EXPECT_TRUE(ventana->panelResultadosVisible());
+    EXPECT_TRUE(ventana->dameBoton("btnResultados")->isEnabled());
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_cancelado.png");
 }
 
 // Another program's calculation on the same tree holds its work folders: the window says
@@ -256,11 +290,7 @@ TEST_F(CalculoVentana, EsperaAOtroCalculoDelArbol) {
 // nothing is asked about the stopped run; destroying the window mid-run never hangs.
 TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
     ASSERT_TRUE(ventana->calcular());
-    pid_t pid = -1;
-    for (int i = 0; i < 3000 && pid <= 0; ++i) {
-        QTest::qWait(10);
-        pid = ventana->damePidEnCurso();
-    }
+    pid_t pid = esperarPrograma();
     ASSERT_GT(pid, 0);
     guion.vaciar();
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
@@ -275,11 +305,7 @@ TEST_F(CalculoVentana, CerrarDuranteElCalculo) {
     ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
     ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     ASSERT_TRUE(ventana->calcular());
-    pid = -1;
-    for (int i = 0; i < 3000 && pid <= 0; ++i) {
-        QTest::qWait(10);
-        pid = ventana->damePidEnCurso();
-    }
+    pid = esperarPrograma();
     ASSERT_GT(pid, 0) << textosMensajes(guion);
     ventana.reset();
     EXPECT_EQ(::kill(pid, 0), -1);

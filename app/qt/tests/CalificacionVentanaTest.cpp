@@ -251,6 +251,33 @@ TEST_F(CalificacionVentana, ViviendaSinSistemaACS) {
     EXPECT_TRUE(ventana->dameAreaMDI().isEnabled());
 }
 
+// A negative efficiency or a capacity that is no number in the project's systems file: the
+// user is told which equipment and value, no program runs and nothing is rated.
+TEST_F(CalificacionVentana, EquipoSinSentidoEnElFicheroDeSistemas) {
+    struct Caso { const char* buscado; const char* puesto; const char* mensaje; };
+    const Caso casos[] = {
+        {"<renNom>0.92</renNom>", "<renNom>-0.92</renNom>", "El equipo 'Caldera' tiene renNom = -0.92 en el fichero de sistemas"},
+        {"<capNom>24.00</capNom>", "<capNom>abc</capNom>", "El equipo 'Caldera' tiene capNom = abc en el fichero de sistemas"},
+    };
+    const std::string original = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.puesto);
+        std::string sistemas = original;
+        const std::size_t p = sistemas.find(c.buscado);
+        ASSERT_NE(p, std::string::npos);
+        sistemas.replace(p, std::string(c.buscado).size(), c.puesto);
+        guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
+        abrir();
+        guion.vaciar();
+        EXPECT_FALSE(calcularYEsperar());
+        EXPECT_NE(textosMensajes(guion).find(c.mensaje), std::string::npos) << textosMensajes(guion);
+        EXPECT_TRUE(ejecuciones.isEmpty()) << ejecuciones.join('|').toStdString();
+        EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+        EXPECT_TRUE(mostrados.empty());
+        ventana.reset();
+    }
+}
+
 // A cancel stops the rating's child and loads and shows nothing; the next "Calcular"
 // rates the project as if the stopped one had never run.
 TEST_F(CalificacionVentana, CancelarYVolverACalcular) {

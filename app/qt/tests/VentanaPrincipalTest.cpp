@@ -267,6 +267,8 @@ TEST_F(VentanaPrincipal, AbrirSobreCambiosCancelado) {
     EXPECT_EQ(v->dameProyecto().dameFichero(), copia);
 }
 
+// A number box of the options holding no number, or one outside its field's range, is
+// refused with one message that names the field: nothing of the dialog is stored.
 TEST_F(VentanaPrincipal, OpcionesRangos) {
     auto v = nuevaVentana();
     TforVentanaOpciones& o = v->dameVentanaOpciones();
@@ -274,39 +276,42 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
     struct Caso {
         const char* control;
         const char* tecleado;
-        float esperado;
-        bool mensaje;
+        const char* campo;   // the field the message names; nullptr when the number is taken
+        float esperado;      // stored when taken
         std::function<float()> guardado;
     };
     Defectos& d = *Defectos::dameInstancia();
     EspacioTrabajo& et = v->dameProyecto().dameEspacioTrabajo();
     const Caso casos[] = {
-        {"edtAncho", "abc", 40, false, [&] { return d.ETAncho; }},
-        {"edtAncho", "600", 40, true, [&] { return et.dameAncho(); }},
-        {"edtAncho", "120", 120, false, [&] { return et.dameAncho(); }},
-        {"edtAlto", "5", 40, true, [&] { return d.ETAlto; }},
-        {"edtCotaEsp", "-600", 0, true, [&] { return et.dameZ(); }},
-        {"edtReflec", "0.5", 0.5f, false, [&] { return et.dameReflectividad(); }},
-        {"edtTransmi", "1.5", 0.76f, true, [&] { return et.dameTransmisividad(); }},
-        {"edtRadio1", "0.05", 0.5f, true, [&] { return d.Radio; }},
-        {"edtRetranqueo", "3", 0.1f, true, [&] { return d.VRetranqueo; }},
-        {"edAngulo", "400", 90, true, [&] { return d.Vangulo; }},
-        {"edAnguloLama", "200", 45, true, [&] { return d.LAMAS_ANGLE; }},
-        {"edAnguloLama", "-181", 45, true, [&] { return d.LAMAS_ANGLE; }},
-        {"edAnguloLama", "-90", -90, false, [&] { return d.LAMAS_ANGLE; }},
-        {"edAnguloLama", "180", 180, false, [&] { return d.LAMAS_ANGLE; }},
-        {"edTransmisividadLama", "2", 0.1f, true, [&] { return d.LAMAS_TRANSMISIVITY; }},
+        {"edtAncho", "abc", "Ancho (m)", 0, [&] { return d.ETAncho; }},
+        {"edtAncho", "600", "Ancho (m)", 0, [&] { return et.dameAncho(); }},
+        {"edtAncho", "120", nullptr, 120, [&] { return et.dameAncho(); }},
+        {"edtAlto", "5", "Alto (m)", 0, [&] { return d.ETAlto; }},
+        {"edtCotaEsp", "-600", "Cota (m)", 0, [&] { return et.dameZ(); }},
+        {"edtReflec", "0.5", nullptr, 0.5f, [&] { return et.dameReflectividad(); }},
+        {"edtTransmi", "1.5", "Transmisividad", 0, [&] { return et.dameTransmisividad(); }},
+        {"edtRadio1", "0.05", "Radio de Esferas (m)", 0, [&] { return d.Radio; }},
+        {"edtRetranqueo", "3", "Retranqueo", 0, [&] { return d.VRetranqueo; }},
+        {"edAngulo", "400", "\xC1ngulo", 0, [&] { return d.Vangulo; }},
+        {"edAnguloLama", "200", "\xC1ngulo", 0, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "-181", "\xC1ngulo", 0, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "-90", nullptr, -90, [&] { return d.LAMAS_ANGLE; }},
+        {"edAnguloLama", "180", nullptr, 180, [&] { return d.LAMAS_ANGLE; }},
+        {"edTransmisividadLama", "2", "Transmisividad", 0, [&] { return d.LAMAS_TRANSMISIVITY; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.control) + " = " + c.tecleado);
         o.cargar();
         guion.vaciar();
+        const float antes = c.guardado();
         o.findChild<QLineEdit*>(c.control)->setText(c.tecleado);
         o.findChild<QPushButton*>("btnAceptar")->click();
-        EXPECT_FLOAT_EQ(c.guardado(), c.esperado);
+        EXPECT_FLOAT_EQ(c.guardado(), c.campo ? antes : c.esperado);
         const auto mensajes = guion.dameMensajes();
         const auto errores = std::count_if(mensajes.begin(), mensajes.end(), [](const auto& m) { return m.titulo == "Error"; });
-        EXPECT_EQ(errores, c.mensaje ? 1 : 0) << textosMensajes();
+        EXPECT_EQ(errores, c.campo ? 1 : 0) << textosMensajes();
+        if (c.campo && !mensajes.empty())
+            EXPECT_EQ(mensajes.back().texto.rfind(std::string(c.campo) + ": ", 0), 0u) << mensajes.back().texto;
     }
 }
 
@@ -378,6 +383,93 @@ TEST_F(VentanaPrincipal, DescripcionIdaYVuelta) {
     EXPECT_EQ(otra.findChild<QComboBox*>("cbZonas")->currentText(), "E1");
     EXPECT_TRUE(otra.findChild<QRadioButton*>("rbViviendaBloque")->isChecked());
     EXPECT_FALSE(otra.findChild<QLineEdit*>("edLatitud")->text().isEmpty());
+}
+
+// A locality chosen brings its autonomous community; a zone locality has none and leaves
+// what is there. What "Aceptar" stores is what the box shows.
+TEST_F(VentanaPrincipal, DescripcionComunidadDeLaLocalidad) {
+    auto v = nuevaVentana();
+    const std::string copia = copiarEjemplo();
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    auto* zonas = d.findChild<QComboBox*>("cbZonas");
+    auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+    auto* comunidad = d.findChild<QLineEdit*>("edComunidad");
+    struct Caso { const char* localidad; std::string comunidad; };
+    const Caso casos[] = {
+        {"Burgos", "Castilla y Le\xF3n"},
+        {"Sevilla", "Andaluc\xED" "a"},
+        {"Bilbao", "Pa\xEDs Vasco"},
+        {"Madrid", "Comunidad de Madrid"},
+        {"E1_Localidad", "Comunidad de Madrid"},
+        {"Las Palmas de Gran Canaria", "Canarias"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.localidad);
+        zonas->setCurrentIndex(zonas->findText("-- Todas --"));
+        QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+        const int i = localidades->findText(c.localidad);
+        ASSERT_GE(i, 0);
+        localidades->setCurrentIndex(i);
+        QMetaObject::invokeMethod(localidades, "activated", Q_ARG(int, i));
+        EXPECT_EQ(desdeUnicode(comunidad->text()), c.comunidad);
+        ASSERT_TRUE(d.aceptar()) << textosMensajes();
+        std::string guardada;
+        v->dameProyecto().dameDescripcion().dameTexto("Comunidad", guardada);
+        EXPECT_EQ(guardada, c.comunidad);
+    }
+}
+
+// A number box of the description or of the options holding what is no number of its
+// field is refused with a message that names the field: nothing is stored.
+TEST_F(VentanaPrincipal, NumerosRechazadosNombranSuCampo) {
+    auto v = nuevaVentana();
+    const std::string copia = copiarEjemplo();
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    o.cargar();
+    struct Caso { const char* caja; const char* texto; const char* mensaje; };
+    const Caso casos[] = {
+        {"edAngulo", "abc", "\xC1ngulo: \"abc\" no es un n\xFAmero"},
+        {"edAngulo", "400", "\xC1ngulo: 400 est\xE1 fuera del intervalo de 0 a 360"},
+        {"edAngulo", "", "\xC1ngulo: \"\" no es un n\xFAmero"},
+        {"edRenovaciones", "-1", "N\xFAmero de renovaciones hora: -1 est\xE1 fuera del intervalo de 0 a 100"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
+        std::string antes, despues;
+        Edificio::dameInstancia("Edificio")->dameTexto("\xC1ngulo", antes);
+        auto* caja = d.findChild<QLineEdit*>(c.caja);
+        const QString previo = caja->text();
+        caja->setText(c.texto);
+        guion.vaciar();
+        EXPECT_FALSE(d.aceptar());
+        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+        Edificio::dameInstancia("Edificio")->dameTexto("\xC1ngulo", despues);
+        EXPECT_EQ(despues, antes);
+        caja->setText(previo);
+    }
+    d.findChild<QLineEdit*>("edAngulo")->setText("45");
+    EXPECT_TRUE(d.aceptar()) << textosMensajes();
+    float angulo = 0;
+    Edificio::dameInstancia("Edificio")->dameReal("\xC1ngulo", angulo);
+    EXPECT_FLOAT_EQ(angulo, 45);
+
+    // The options dialog: the window angle's box.
+    const float antes = Defectos::dameInstancia()->Vangulo;
+    for (const char* texto : {"abc", "361"}) {
+        SCOPED_TRACE(texto);
+        o.findChild<QLineEdit*>("edAngulo")->setText(texto);
+        guion.vaciar();
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().texto.rfind("\xC1ngulo: ", 0), 0u) << guion.ultimoMensaje().texto;
+        EXPECT_FLOAT_EQ(Defectos::dameInstancia()->Vangulo, antes);
+    }
 }
 
 TEST_F(VentanaPrincipal, DescripcionSinLocalidadNoGuarda) {
@@ -559,6 +651,15 @@ TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
     // The project's own values are shown, not replaced by the zone's.
     EXPECT_EQ(o.findChild<QLineEdit*>("edTransFor")->text().toStdString(), antes);
+    // No length is known for any kind: every length box is empty, and none can be typed in.
+    for (const char* longitud : {"edLongitudFor", "edLongitudEsqSal", "edLongitudEsqEnt", "edLongitudCEsqSal", "edLongitudCEsqEnt",
+                                 "edLongitudCHueco", "edLongitudCPilar", "edLongitudUnionV", "edLongitudUnionS"}) {
+        SCOPED_TRACE(longitud);
+        auto* caja = o.findChild<QLineEdit*>(longitud);
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->text(), QString());
+        EXPECT_TRUE(caja->isReadOnly());
+    }
     VistaPuentesTermicos& vista = v->dameVistaPuentes();
     bdPuentesTermicos& estandar = *dameBdPuentesTermicos(0);
     for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {

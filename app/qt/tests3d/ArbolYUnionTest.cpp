@@ -29,7 +29,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
 #include <fstream>
@@ -133,6 +135,15 @@ TEST_F(ArbolYUnion, ArbolDelProyectoYSusMenus) {
     for (QTreeWidgetItemIterator i(&arbol); *i; ++i) ++items;
     EXPECT_EQ(items, static_cast<int>(nodos.size()));
     ventanaArbol.grab().save(QString(ZENDA_TEST_TMP) + "/arbol_proyecto.png");
+    // Below the main window's toolbars, every name shown whole.
+    for (QToolBar* barra : ventana->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (barra->isVisible())
+            EXPECT_GE(ventanaArbol.geometry().top(), barra->mapToGlobal(QPoint(0, barra->height())).y()) << barra->objectName().toStdString();
+    const QFontMetrics letra(arbol.font());
+    for (QTreeWidgetItemIterator i(&arbol); *i; ++i)
+        EXPECT_LE(arbol.visualItemRect(*i).left() + arbol.iconSize().width() + letra.horizontalAdvance((*i)->text(0)),
+                  arbol.viewport()->width())
+            << (*i)->text(0).toStdString();
 
     // An exterior wall's menu turns it into a party wall; the tree follows.
     QTreeWidgetItem* muro = buscar(arbol, "P01_E01_PE003");

@@ -151,8 +151,9 @@ TEST_F(FormulariosVarios, EdificioChile) {
 }
 
 // The Chile variant's space form: a space result fills it as it fills the space form, with
-// the export button on the concepts page and the rows without bands. The Chile tree's
-// space nodes never fill it, so its button does nothing.
+// the export button on the concepts page and the rows without bands. Nothing is exported
+// while it holds no space; the Chile tree's space node fills it, its floor node the floor
+// form.
 TEST_F(FormulariosVarios, EspacioChile) {
     for (const char* n : {"demanda.res", "peor.res", "mejor.res"})
         std::filesystem::copy_file(std::string(ZENDA_RESULTADOS_DATOS) + "/" + n, raiz + "res/" + n,
@@ -168,15 +169,20 @@ TEST_F(FormulariosVarios, EspacioChile) {
     std::vector<std::string> abiertos;
     f.ponSeleccionado([] { return true; });
     f.ponAbrirDocumento([&](const std::string& ruta) { abiertos.push_back(ruta); });
-    ventanas.ponNodoSeleccionado(nodoEspacio);
-    EXPECT_EQ(ventanas.mostrarNodo(r, nodoEspacio), nullptr);
     EXPECT_EQ(f.dameResultado(), nullptr);
     f.btnExportar->click();
     EXPECT_TRUE(abiertos.empty());
     EXPECT_EQ(f.btnExportar->parentWidget(), f.paginas->widget(0));
     EXPECT_EQ(f.windowTitle(), "Resultados de Espacios");
 
-    f.mostrarEnFormulario(*e);
+    ventanas.ponNodoSeleccionado(nodoEspacio);
+    EXPECT_EQ(ventanas.mostrarNodo(r, nodoEspacio), &f);
+    EXPECT_EQ(f.dameResultado(), e);
+    const NodoResultados* nodoPlanta = r.dameArbol().dameRaices()[0]->hijos[0].get();
+    auto* planta = r.buscarObjetoNodo(nodoPlanta);
+    ASSERT_NE(planta, nullptr);
+    EXPECT_EQ(ventanas.mostrarNodo(r, nodoPlanta), &ventanas.damePlantaZenda());
+    EXPECT_EQ(desdeUnicode(ventanas.damePlantaZenda().windowTitle()), "Resultados planta - " + planta->dameNombre());
     TforResEspacioZenda& espacio = ventanas.dameEspacioZenda();
     espacio.mostrarEnFormulario(*e);
     EXPECT_EQ(f.windowTitle(), espacio.windowTitle());

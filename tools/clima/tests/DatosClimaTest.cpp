@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "climate/Ciudad.h"
+#include "platform/Texto1252.h"
 #include "tools/clima/DatosClima.h"
 #include "climate/DiasExtremos.h"
 #include "common/Directorios.h"
@@ -445,5 +446,39 @@ TEST(GeneradorClima, FraccionDifusa) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.kt);
         EXPECT_NEAR(GeneradorClima::fraccionDifusa(c.kt), c.kd, 2e-3);
+    }
+}
+
+// The community of each capital's province, read back from the installed file as a reader
+// shows it (the expected texts are written in UTF-8 here, the file holds Windows-1252).
+TEST(DatosClima, ComunidadDeCadaCapital) {
+    Ciudad ciudad;
+    ASSERT_TRUE(ciudad.leerFichero(meteo("Localidades"), Ciudad::Formato::localidades));
+    struct Caso { const char* localidad; const char* comunidad; };
+    const Caso casos[] = {
+        {"Sevilla", "Andaluc\u00eda"},      {"Burgos", "Castilla y Le\u00f3n"},
+        {"Barcelona", "Catalu\u00f1a"},     {"Bilbao", "Pa\u00eds Vasco"},
+        {"Murcia", "Regi\u00f3n de Murcia"}, {"Zaragoza", "Arag\u00f3n"},
+        {"Madrid", "Comunidad de Madrid"}, {"Las Palmas de Gran Canaria", "Canarias"},
+        {"Ceuta", "Ceuta"},                {"E1_Localidad", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.localidad);
+        ciudad.ponTexto("Ciudad", c.localidad);
+        ASSERT_TRUE(ciudad.hayLocalidad());
+        std::string comunidad;
+        ciudad.dameTexto("Comunidad", comunidad);
+        EXPECT_EQ(utf8DesdeWin1252(comunidad), c.comunidad);
+    }
+    // Every capital has one.
+    std::vector<std::string> nombres;
+    ciudad.listarLocalidades(nombres);
+    for (const std::string& n : nombres) {
+        if (n.find("_Localidad") != std::string::npos) continue;
+        SCOPED_TRACE(n);
+        ciudad.ponTexto("Ciudad", n);
+        std::string comunidad;
+        ciudad.dameTexto("Comunidad", comunidad);
+        EXPECT_FALSE(comunidad.empty());
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// A number box of a dialog: its field's caption and range. What is typed is a number of
+// the range, or a message that names the field says why it is refused.
+class CampoNumero {
+public:
+    CampoNumero(std::string campo, double minimo, double maximo);
+
+    // True with the value when `texto` is a number of the range; else false with the
+    // message ("\xC1ngulo: \"abc\" no es un n\xFAmero"), Windows-1252.
+    bool comprobar(const std::string& texto, double& valor, std::string& mensaje) const;
+
+    // A typed number: either decimal separator, blanks around it allowed, nothing else.
+    // Empty texts, words, hexadecimal, "inf" and "nan" are no number.
+    static bool leerNumero(const std::string& texto, double& valor);
+
+private:
+    std::string campo_;
+    double minimo_, maximo_;
+};
