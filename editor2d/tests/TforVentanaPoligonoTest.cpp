@@ -122,6 +122,22 @@ protected:
         forma.show();
     }
 
+    // A new ground floor 10 x 8 m at (-20, -20) drawn with the mouse, with two rooms of
+    // 5 x 8 m side by side.
+    Planta* dibujarDosHabitaciones() {
+        forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
+        pulsarBoton(forma, "btnCrearPlanta");
+        pulsarBoton(forma, "btnRectangulo");
+        arrastrar(imagen, pixel(-20, -20), pixel(-10, -12));
+        for (auto [x0, x1] : {std::pair{-20.0, -15.0}, {-15.0, -10.0}}) {
+            pulsarBoton(forma, "btnCrearEspacio");
+            pulsarBoton(forma, "btnRectangulo");
+            arrastrar(imagen, pixel(x0, -20), pixel(x1, -12));
+            pulsarBoton(forma, "btnCrearEspacio");
+        }
+        return editor.damePlanta(editor.plantaActual);
+    }
+
     bool aplicacion_ = (asegurarAplicacionVTK(), true);
     EjemploDialogos ejemplo;
     TforVentanaPoligono forma;
@@ -506,18 +522,8 @@ TEST_F(FormaPoligono, RuedaDelRatonAmplia) {
 // never drawn; "Muros" leaves one partition between the rooms, removes the stray space
 // from the model and the list, and gives no floor to it.
 TEST_F(FormaPoligono, MurosEntreDosHabitaciones) {
-    forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
-    pulsarBoton(forma, "btnCrearPlanta");
-    Planta* planta = editor.damePlanta(editor.plantaActual);
+    Planta* planta = dibujarDosHabitaciones();
     ASSERT_NE(planta, nullptr);
-    pulsarBoton(forma, "btnRectangulo");
-    arrastrar(imagen, pixel(-20, -20), pixel(-10, -12));
-    for (auto [x0, x1] : {std::pair{-20.0, -15.0}, {-15.0, -10.0}}) {
-        pulsarBoton(forma, "btnCrearEspacio");
-        pulsarBoton(forma, "btnRectangulo");
-        arrastrar(imagen, pixel(x0, -20), pixel(x1, -12));
-        pulsarBoton(forma, "btnCrearEspacio");
-    }
     pulsarBoton(forma, "btnCrearEspacio");
     const std::string vacio = editor.espacioActual;
     auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
@@ -548,18 +554,8 @@ TEST_F(FormaPoligono, MurosEntreDosHabitaciones) {
 // The corner of a floor outline dragged with "Mover": the room standing on it follows, and
 // its walls stand on its new sides.
 TEST_F(FormaPoligono, VerticeDelContornoMovidoConElRaton) {
-    forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
-    pulsarBoton(forma, "btnCrearPlanta");
-    Planta* planta = editor.damePlanta(editor.plantaActual);
+    Planta* planta = dibujarDosHabitaciones();
     ASSERT_NE(planta, nullptr);
-    pulsarBoton(forma, "btnRectangulo");
-    arrastrar(imagen, pixel(-20, -20), pixel(-10, -12));
-    for (auto [x0, x1] : {std::pair{-20.0, -15.0}, {-15.0, -10.0}}) {
-        pulsarBoton(forma, "btnCrearEspacio");
-        pulsarBoton(forma, "btnRectangulo");
-        arrastrar(imagen, pixel(x0, -20), pixel(x1, -12));
-        pulsarBoton(forma, "btnCrearEspacio");
-    }
     pulsarBoton(forma, "btnCrearMuros");
     auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
     lista->setCurrentIndex(0);

@@ -16,10 +16,12 @@
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
+#include "model/tests/AreaEnPlanta.h"
 
 namespace {
 
 using prueba::EjemploDialogos;
+using prueba::areaEnPlanta;
 
 // Pixels of a plan point at the start (grid 1 m, zoom 1).
 int px(double x) { return static_cast<int>(std::lround(300 + 10 * x)); }
@@ -93,21 +95,6 @@ std::vector<std::pair<float, float>> base(Muro& m) {
         if (z < zMin + 1e-3f) b.emplace_back(x, y);
     }
     return b;
-}
-
-// Plan area of a slab (shoelace), 0 without one.
-double areaEnPlanta(ObjetoBase* losa) {
-    auto* m = dynamic_cast<Muro*>(losa);
-    if (!m) return 0;
-    double a = 0;
-    const int n = m->dameNumeroVertices();
-    for (int i = 0; i < n; ++i) {
-        float x0, y0, z0, x1, y1, z1;
-        m->dameVertice(i, x0, y0, z0);
-        m->dameVertice((i + 1) % n, x1, y1, z1);
-        a += double(x0) * y1 - double(x1) * y0;
-    }
-    return std::fabs(a) / 2;
 }
 
 bool mismoPunto(std::pair<float, float> a, std::pair<float, float> b) {
