@@ -324,9 +324,14 @@ bool EscritorProyecto::guardarProyecto(const std::string& ruta) {
     // The file records the state it leaves: saved, unchanged.
     cambios.ponBooleano("Cambios", 0);
     proyecto_.marcarUtilizados();
+    // The plans' files are named relative to the folder the project is saved in.
+    bdPlanos* planos = dameBdPlanos();
+    const std::string carpetaAntes = planos->dameCarpetaProyecto();
+    planos->ponCarpetaProyecto(carpetaDeProyecto(ruta));
     if (!escribirProyecto(ruta, dameVersion().dameCodigoVersion())) {
         cambios.ponBooleano("Cambios", cambiado);
         cambios.ponBooleano("Calculado", calculado);
+        planos->ponCarpetaProyecto(carpetaAntes);
         return false;
     }
     const NombresProyecto antes = proyecto_.dameNombres();

@@ -30,6 +30,24 @@ void escribirPunto(std::FILE* f, const std::optional<Plano::Punto>& p, const cha
 
 void mostrarError(const std::string& texto) { damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error); }
 
+// A relative name found in the project's folder becomes that file's full path; anything
+// else stays as written (a name in the plans folder, or an absolute path).
+std::string enCarpetaProyecto(const std::string& fichero) {
+    namespace fs = std::filesystem;
+    const std::string& carpeta = dameBdPlanos()->dameCarpetaProyecto();
+    if (fichero.empty() || carpeta.empty() || fs::path(fichero).is_absolute()) return fichero;
+    const fs::path ruta = (fs::path(carpeta) / fichero).lexically_normal();
+    std::error_code e;
+    return fs::is_regular_file(ruta, e) ? ruta.string() : fichero;
+}
+
+// A path from the project's folder `carpeta` to `fichero` (empty when there is none).
+std::string desdeCarpeta(const std::string& fichero, const std::string& carpeta) {
+    namespace fs = std::filesystem;
+    if (carpeta.empty() || !fs::path(fichero).is_absolute()) return {};
+    return fs::path(fichero).lexically_relative(carpeta).generic_string();
+}
+
 }  // namespace
 
 Plano::Plano(const std::string& nombre) : Contenedor(nombre) { tipo = codigo; }
@@ -38,7 +56,7 @@ void Plano::leer(LeerBDL* registro) {
     const LeerBDL& r = *registro;
     std::string palabra;
     formato_ = r.leerTexto("PLANE_TYPE", palabra) != 0 || palabra == "BMP" ? Formato::bitmap : Formato::dxf;
-    if (r.leerTexto("FILE", fichero_) == 0) Util::quitarComillas(fichero_);
+    if (r.leerTexto("FILE", fichero_) == 0) fichero_ = enCarpetaProyecto(Util::quitarComillas(fichero_));
     r.leerReal("UNIT", unidad_);
     r.leerReal("X", origenX_);
     r.leerReal("Y", origenY_);
@@ -58,24 +76,26 @@ void Plano::leer(LeerBDL* registro) {
     if (esReferencia_) dameBdPlanos()->ponPlanoReferencia(this);
 }
 
-std::string Plano::hacerRelativo(const std::string& carpeta) const {
-    namespace fs = std::filesystem;
-    if (!carpeta.empty() && fichero_.rfind(carpeta, 0) == 0) return fichero_.substr(carpeta.size());
-    const std::string nombre = fs::path(fichero_).filename().string();
-    std::error_code e;
-    if (nombre != fichero_) fs::copy_file(fichero_, fs::path(carpeta) / nombre, fs::copy_options::skip_existing, e);
-    return nombre;
+// A file within the project's folder is named from it, so a project moved together with
+// its plans finds them; else a file of the plans folder by its name there (which it keeps);
+// else any other from the project's folder when there is one, else by its full path.
+std::string Plano::nombreEnRegistro() {
+    const std::string relativo = desdeCarpeta(fichero_, dameBdPlanos()->dameCarpetaProyecto());
+    if (!relativo.empty() && relativo.rfind("..", 0) != 0) return relativo;
+    try {
+        const std::string carpeta = dameDirectorios()->dameRutaPLA("");
+        if (!carpeta.empty() && fichero_.rfind(carpeta, 0) == 0) return fichero_ = fichero_.substr(carpeta.size());
+    } catch (const ErrorConfiguracion&) {
+        // Without a folder table there is no plans folder.
+    }
+    return relativo.empty() ? fichero_ : relativo;
 }
 
 void Plano::escribir(FILE* f) {
-    try {
-        fichero_ = hacerRelativo(dameDirectorios()->dameRutaPLA(""));
-    } catch (const ErrorConfiguracion&) {
-        // Without a folder table the name stays as it is.
-    }
+    const std::string fichero = nombreEnRegistro();
     std::fprintf(f, "\"%s\" = PLANE \n", nombre.c_str());
     std::fprintf(f, "    PLANE_TYPE = %s\n", formato_ == Formato::bitmap ? "BMP" : "DXF");
-    std::fprintf(f, "    FILE = \"%s\"\n", fichero_.c_str());
+    std::fprintf(f, "    FILE = \"%s\"\n", fichero.c_str());
     std::fprintf(f, "    UNIT = %f\n", unidad_);
     std::fprintf(f, "    X    = %f\n", origenX_);
     std::fprintf(f, "    Y    = %f\n", origenY_);

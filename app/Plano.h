@@ -29,10 +29,12 @@ public:
 
     explicit Plano(const std::string& nombre);
 
-    // The PLANE record of a reader holding only it; FIRST makes it the reference plan.
+    // The PLANE record of a reader holding only it; FIRST makes it the reference plan. A
+    // relative FILE found in the project's folder becomes that file's full path; else it
+    // stays a name in the plans folder (or an older record's absolute path).
     void leer(LeerBDL* registro) override;
-    // The PLANE record; a file outside the plans folder is first copied into it (a file
-    // already there is kept) and the record keeps its name in that folder.
+    // The PLANE record: the file by its path from the project's folder, or by its name in
+    // the plans folder (see nombreEnRegistro); nothing is copied.
     void escribir(FILE* f) override;
 
     // A picture read by the scene: refused with a message when it is less than 8 bits deep
@@ -82,8 +84,7 @@ public:
     bool esReferencia() const { return esReferencia_; }
 
 private:
-    // The file's name relative to the plans folder `carpeta`.
-    std::string hacerRelativo(const std::string& carpeta) const;
+    std::string nombreEnRegistro();
 
     std::string fichero_;
     Formato formato_ = Formato::bitmap;

@@ -19,6 +19,7 @@
 #include "usage/bdHorariosSemanales.h"
 
 #include <algorithm>
+#include <filesystem>
 
 Proyecto::Proyecto(std::string tituloAplicacion)
     : tituloAplicacion_(std::move(tituloAplicacion)),
@@ -33,6 +34,13 @@ Proyecto::~Proyecto() = default;
 void Proyecto::ponFichero(const std::string& ruta) {
     ficheroProyecto_ = ruta;
     nombres_.ponerNombreProyecto(ruta, tituloAplicacion_);
+    dameBdPlanos()->ponCarpetaProyecto(carpetaDeProyecto(ruta));
+}
+
+std::string carpetaDeProyecto(const std::string& fichero) {
+    const std::filesystem::path p(fichero);
+    if (!p.has_parent_path()) return {};
+    return std::filesystem::absolute(p.parent_path()).lexically_normal().string();
 }
 
 void Proyecto::nuevaDescripcion() { descripcion_ = std::make_unique<Descripcion>("Defecto"); }

@@ -64,3 +64,6 @@ private:
     EspacioTrabajo espacioTrabajo_;
     std::vector<std::unique_ptr<UnionResEspacio>> grupos_;
 };
+
+// The absolute folder of a project file; empty for a name without folder ("Defecto").
+std::string carpetaDeProyecto(const std::string& fichero);

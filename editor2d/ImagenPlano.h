@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "editor2d/TforVentanaPoligono.h"
@@ -24,6 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { forma_.imagenPulsada(e); }
     void mouseMoveEvent(QMouseEvent* e) override { forma_.imagenMovida(e); }
     void mouseReleaseEvent(QMouseEvent* e) override { forma_.imagenSoltada(e); }
+    void wheelEvent(QWheelEvent* e) override { forma_.imagenRueda(e); }
 
 private:
     TforVentanaPoligono& forma_;

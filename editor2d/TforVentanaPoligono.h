@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor2d/nucleo/EditorPlano.h"
 #include "model/DatosGenerales.h"
@@ -18,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QScrollArea;
 class QTableWidget;
+class QWheelEvent;
 class QToolButton;
 class ImagenPlano;
 class TforVentanaVisualizacionCubiertas;
@@ -44,6 +46,11 @@ public:
     void ponDialogoAlturas(std::function<void(Planta&)> d) { dialogoAlturas_ = std::move(d); }
     // The underlay file and whether it is a DXF drawing; an empty name cancels.
     void ponElegirPlano(std::function<std::string(bool& dxf)> d) { elegirPlano_ = std::move(d); }
+    // A DXF drawing's unit (metres per drawing unit) and its layer chooser.
+    void ponDialogosDXF(std::function<float()> unidad, std::function<void(std::vector<std::string>&)> capas) {
+        pedirUnidadDXF_ = std::move(unidad);
+        elegirCapasDXF_ = std::move(capas);
+    }
     // The name dialog for new spaces and shades when the options do not name them.
     void ponDialogoNombre(std::function<void(std::string&)> d) { dialogoNombre_ = std::move(d); }
     // The exterior-wall dialog of the side menu's "Exterior".
@@ -73,6 +80,9 @@ public:
     void imagenPulsada(QMouseEvent* e);
     void imagenMovida(QMouseEvent* e);
     void imagenSoltada(QMouseEvent* e);
+    // The wheel magnifies (away from the user) or reduces the image by the zoom factor,
+    // keeping the point under the pointer in place.
+    void imagenRueda(QWheelEvent* e);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -150,6 +160,10 @@ private:
     EditorPlano::DialogoCalibrar dialogoCalibrar_;
     std::function<void(Planta&)> dialogoAlturas_;
     std::function<std::string(bool&)> elegirPlano_;
+    std::function<float()> pedirUnidadDXF_;
+    std::function<void(std::vector<std::string>&)> elegirCapasDXF_;
+    bool cargarImagen(const std::string& fichero);
+    bool cargarDibujoDXF(const std::string& fichero);
     std::function<void(ObjetoBase&)> editorPared_;
     std::function<void(ObjetoBase&)> editorSombra_;
     std::function<void(std::string&)> dialogoNombre_;

@@ -86,8 +86,13 @@ void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
     else if (nombre == "btnCrearEspacio") {
         if (!b->isChecked()) soltar({"btnPoliLinea"});
         else crearEspacio();
-    } else if (nombre == "btnCrearMuros") editor_.crearMuros();
-    else if (nombre == "btnCargarPlano") cargarPlano();
+    } else if (nombre == "btnCrearMuros") {
+        editor_.crearMuros();
+        // A stray space may have gone.
+        rellenarListas();
+        mostrarRejilla();
+        redibujar();
+    } else if (nombre == "btnCargarPlano") cargarPlano();
     else if (nombre == "btnDefCubierta") btnDefinirCubiertasClick();
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include "editor2d/dialogos/DialogosMedidas.h"
@@ -12,6 +14,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "climate/Defectos.h"
+#include "editor3d/DialogosPlano.h"
 #include "editor3d/nucleo/LeerDXF.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
@@ -119,28 +122,62 @@ void TforVentanaPoligono::cargarPlano() {
     }
     if (fichero.empty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (dxf) {
-        // The drawing's own bitmap is not shown: the underlay keeps the plan's size.
-        LeerDXF lector;
-        lector.dibujarEnBitmap(fichero);
-        fondo_ = QImage(dibujo_.size(), QImage::Format_RGB32);
-        fondo_.fill(Qt::white);
-    } else {
-        QImage imagen(aUnicode(fichero));
-        if (!imagen.isNull()) fondo_ = imagen.convertToFormat(QImage::Format_RGB32);
-    }
+    const bool cargado = dxf ? cargarDibujoDXF(fichero) : cargarImagen(fichero);
     QApplication::restoreOverrideCursor();
-    if (fondo_.isNull()) return;
+    if (!cargado) return;
     editor_.pantalla.zoom = 1.0;
     editor_.pantalla.hayPlano = true;
     redibujar();
     imagen_->ajustar();
     habilitarZoom();
     edit1_->setEnabled(true);
-    editor_.iniciarCalibracion();
+    // A drawing comes with its unit: its lines stand at their plan coordinates already.
+    if (dxf) edit1_->setText(QString::number(editor_.pantalla.tamanoCuadricula, 'f', 4));
+    else editor_.iniciarCalibracion();
+}
+
+// A picture is the bitmap under the plan, at its own size.
+bool TforVentanaPoligono::cargarImagen(const std::string& fichero) {
+    QImage imagen(aUnicode(fichero));
+    if (imagen.isNull()) return false;
+    fondo_ = imagen.convertToFormat(QImage::Format_RGB32);
+    editor_.ponerFondoDXF({});
+    return true;
+}
+
+// A drawing's lines at its own coordinates over a white sheet of the plan's size, the
+// view fitted to them.
+bool TforVentanaPoligono::cargarDibujoDXF(const std::string& fichero) {
+    const float unidad = pedirUnidadDXF_ ? pedirUnidadDXF_() : pedirUnidadDXF(this);
+    LeerDXF lector;
+    const std::optional<DibujoDXF> dibujo =
+        lector.leerFichero(fichero, unidad, elegirCapasDXF_ ? elegirCapasDXF_ : [this](std::vector<std::string>& capas) {
+            elegirCapasDXF(this, capas);
+        });
+    if (!dibujo || dibujo->segmentos.empty()) return false;
+    fondo_ = QImage(dibujo_.size(), QImage::Format_RGB32);
+    fondo_.fill(Qt::white);
+    editor_.ponerFondoDXF(trazosDeDibujo(*dibujo, {lector.extMin[0], lector.extMin[1]}));
+    return true;
 }
 
 void TforVentanaPoligono::habilitarZoom() { panelZoom_->setEnabled(true); }
+
+void TforVentanaPoligono::imagenRueda(QWheelEvent* e) {
+    const int giro = e->angleDelta().y();
+    e->accept();
+    if (giro == 0) return;
+    const double antes = editor_.pantalla.zoom;
+    if (giro > 0) editor_.pantalla.aumentar();
+    else editor_.pantalla.reducir();
+    cambiarZoom();
+    // The image pixel under the pointer stays under it.
+    const double f = editor_.pantalla.zoom / antes - 1;
+    const QPointF p = e->position();
+    QScrollBar* barras[2] = {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()};
+    barras[0]->setValue(barras[0]->value() + static_cast<int>(p.x() * f));
+    barras[1]->setValue(barras[1]->value() + static_cast<int>(p.y() * f));
+}
 
 // The image control follows the magnification; the bitmap is not redrawn.
 void TforVentanaPoligono::cambiarZoom() {

@@ -26,6 +26,7 @@
 
 #include "DialogosElementos.h"
 #include "PoligonoVTK.h"
+#include "editor3d/ActoresCubierta.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
@@ -38,15 +39,12 @@ namespace {
 
 using Punto = DefinicionCubiertas::Punto;
 
-const double kCara[3] = {0.8, 0.4, 0.4};
 const double kCaraResaltada[3] = {1, 1, 0};
 const double kCaraEditada[3] = {0, 1, 1};
 
-// A roof polygon; outlines are not picked.
-vtkActor* anadirPoligono(vtkRenderer* renderer, const std::vector<Punto>& puntos, bool cara, const double color[3]) {
-    vtkActor* actor = anadirPoligonoVTK(renderer, puntos, cara, color);
-    if (actor && !cara) actor->PickableOff();
-    return actor;
+// A space's outline, not picked.
+void anadirContorno(vtkRenderer* renderer, const std::vector<Punto>& puntos, const double color[3]) {
+    if (vtkActor* actor = anadirPoligonoVTK(renderer, puntos, false, color)) actor->PickableOff();
 }
 
 void colorear(vtkActor* actor, const double color[3]) { actor->GetProperty()->SetColor(color[0], color[1], color[2]); }
@@ -106,6 +104,7 @@ void TforVentanaVisualizacionCubiertas::mostrarPlanta(Planta& p) {
 }
 
 void TforVentanaVisualizacionCubiertas::dibujar() {
+    cubiertas.clear();
     renderer->RemoveAllViewProps();
     esferas.clear();
     caras.clear();
@@ -121,8 +120,8 @@ void TforVentanaVisualizacionCubiertas::dibujar() {
             abajo.push_back({x, y, z});
             arriba.push_back({x, y, z + altura});
         }
-        anadirPoligono(renderer, abajo, false, contorno);
-        anadirPoligono(renderer, arriba, false, contorno);
+        anadirContorno(renderer, abajo, contorno);
+        anadirContorno(renderer, arriba, contorno);
         for (const auto* nivel : {&abajo, &arriba})
             for (const Punto& q : *nivel) anadirEsfera(q, e->dameNombre());
     }
@@ -146,10 +145,16 @@ void TforVentanaVisualizacionCubiertas::anadirEsfera(const Punto& c, const std::
     colorearEsferas({});
 }
 
+// The element as the roof actors draw it: its triangulated face, picked, and its red outline.
 void TforVentanaVisualizacionCubiertas::anadirElemento(MuroCubierta& elemento) {
-    std::vector<Punto> puntos;
-    for (const auto& v : elemento.dameVertices3D()) puntos.push_back({v[0], v[1], v[2]});
-    if (vtkActor* cara = anadirPoligono(renderer, puntos, true, kCara)) caras[cara] = &elemento;
+    const std::vector<std::array<float, 3>>& vertices = elemento.dameVertices3D();
+    if (vertices.size() < 3) return;
+    auto actores = std::make_unique<ActoresCubierta>();
+    actores->crearActores(renderer, vertices);
+    actores->dameActorContorno()->PickableOff();
+    actores->dameActorContorno()->GetProperty()->SetLineWidth(2);
+    caras[actores->dameActorCara()] = &elemento;
+    cubiertas.push_back(std::move(actores));
 }
 
 // Picked spheres green; the others blue (a space's) or red (a roof line's).
@@ -207,7 +212,7 @@ void TforVentanaVisualizacionCubiertas::definirPunto(int x, int y) {
 }
 
 void TforVentanaVisualizacionCubiertas::navegar(int x, int y) {
-    for (auto& [actor, elemento] : caras) colorear(actor, kCara);
+    for (const auto& actores : cubiertas) colorear(actores->dameActorCara(), ActoresCubierta::colorCara);
     vtkNew<vtkCellPicker> picker;
     picker->SetTolerance(0.001);
     const int alto = renderer->GetRenderWindow()->GetSize()[1];

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <vtkNew.h>
 
 #include "editor2d/nucleo/DefinicionCubiertas.h"
 
+class ActoresCubierta;
 class MuroCubierta;
 class Planta;
 class QAction;
@@ -72,7 +74,8 @@ private:
     Planta* planta = nullptr;
     std::unique_ptr<DefinicionCubiertas> definicion;
     std::map<vtkActor*, Esfera> esferas;
-    std::map<vtkActor*, MuroCubierta*> caras;
+    std::map<vtkActor*, MuroCubierta*> caras;              // face actor of each element
+    std::vector<std::unique_ptr<ActoresCubierta>> cubiertas;
     float radio = 0.15f;   // m
     QPoint pulsado;        // where the last press was
     ElegirEspacio elegirEspacio;

@@ -25,7 +25,7 @@ void ActoresCubierta::crearActores(vtkRenderer* renderer, const std::vector<std:
     mapeadorContorno->SetInputData(datos);
     actorCara_ = vtkSmartPointer<vtkActor>::New();
     actorCara_->SetMapper(mapeadorCara);
-    actorCara_->GetProperty()->SetColor(0.8, 0.4, 0.4);
+    actorCara_->GetProperty()->SetColor(colorCara[0], colorCara[1], colorCara[2]);
     actorContorno_ = vtkSmartPointer<vtkActor>::New();
     actorContorno_->SetMapper(mapeadorContorno);
     actorContorno_->GetProperty()->SetColor(1, 0, 0);

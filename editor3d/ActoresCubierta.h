@@ -12,6 +12,8 @@ class vtkRenderer;
 // and its red wireframe outline.
 class ActoresCubierta {
 public:
+    static constexpr double colorCara[3] = {0.8, 0.4, 0.4};
+
     ~ActoresCubierta() { eliminarActores(); }
 
     // Both actors added to `renderer`, face first; the caller renders.

@@ -30,10 +30,6 @@ void sinSombreado(vtkActor* a) {
     a->GetProperty()->SetDiffuse(0);
 }
 
-bool esNombreSimple(const std::string& nombre) {
-    return !nombre.empty() && nombre != "." && nombre != ".." && nombre.find_first_of("/\\") == std::string::npos;
-}
-
 }  // namespace
 
 vtkSmartPointer<vtkPolyData> polyDataDeDibujo(const DibujoDXF& dibujo) {
@@ -119,13 +115,8 @@ bool ActoresPlano::cargarDesdeRegistro(const LeerDXF::BuscarFichero& buscar) {
         plano_.ponFichero(fichero);
         return dibujo && cargarDXF(plano_.dameCota(), *dibujo, lector.extMin, lector.extMax, plano_.dameCapas());
     }
-    // The record names a file of the plans folder; a path would reach outside it.
-    if (!esNombreSimple(fichero)) {
-        damePuertoUI().mostrar("El fichero del plano debe estar en la carpeta de planos: " + fichero, "Error",
-                               PuertoUI::Icono::error);
-        return false;
-    }
-    return cargarImagen(dameDirectorios()->dameRutaPLA(fichero), plano_.dameCota());
+    const std::optional<std::string> ruta = rutaFicheroPlano(fichero);
+    return ruta && cargarImagen(*ruta, plano_.dameCota());
 }
 
 // The rectangle of the plan's size with its corner at the plan's own origin; the picture
@@ -169,15 +160,8 @@ void ActoresPlano::ponerCono(vtkSmartPointer<vtkActor>& actor, const std::option
 }
 
 std::vector<TrazoPlano> ActoresPlano::dameTrazos() const {
-    std::vector<TrazoPlano> trazos;
-    if (plano_.dameFormato() != Plano::Formato::dxf) return trazos;
-    const float x = plano_.dameOrigenX(), y = plano_.dameOrigenY();
-    for (const auto& [i, j] : dibujo_.segmentos) {
-        const auto& a = dibujo_.puntos[i];
-        const auto& b = dibujo_.puntos[j];
-        trazos.push_back({{a[0] + x, a[1] + y}, {b[0] + x, b[1] + y}});
-    }
-    return trazos;
+    if (plano_.dameFormato() != Plano::Formato::dxf) return {};
+    return trazosDeDibujo(dibujo_, {plano_.dameOrigenX(), plano_.dameOrigenY()});
 }
 
 void ActoresPlano::actualizar() {

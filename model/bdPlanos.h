@@ -24,8 +24,14 @@ public:
     ObjetoBase* damePlanoReferencia() const { return planoReferencia_; }
     void ponPlanoReferencia(ObjetoBase* plano) { planoReferencia_ = plano; }
 
+    // The folder of the project file the plans are read from or written to (empty for a
+    // project never saved): the records name the plans' files relative to it.
+    const std::string& dameCarpetaProyecto() const { return carpetaProyecto_; }
+    void ponCarpetaProyecto(const std::string& carpeta) { carpetaProyecto_ = carpeta; }
+
 private:
     ObjetoBase* planoReferencia_ = nullptr;   // not owned
+    std::string carpetaProyecto_;
 };
 
 // The plan list ("Planos"), created on first call.

@@ -89,14 +89,16 @@ bool ResultadosZenda::cargarChile(const std::string& objeto, const std::string& 
 
 bool ResultadosZenda::cargarObjeto(const std::string& objeto, const std::string& raiz) {
     if (raiz.empty()) return false;
-    edificio_ = crearEdificio(objeto);
+    // The building's result takes the project's name: the result file's ("<project>O") is
+    // no name the user gave.
+    edificio_ = crearEdificio(raiz);
     FicheroResultados fichero;
     if (fichero.abrir(directorios_.dameRutaRES(objeto + ".res"))) {
         try {
             leerObjeto(fichero.dameFichero(), raiz);
             return true;
         } catch (const ErrorResultados&) {
-            edificio_ = crearEdificio(objeto);
+            edificio_ = crearEdificio(raiz);
             if (!arbol_.dameRaices().empty()) arbol_.eliminarUltimaRaiz();
         }
     }

@@ -907,11 +907,10 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         alTerminarCalificacion(calculado, cancelado);
         return;
     }
+    // A failed calculation has told its reason itself, the badly defined elements among them.
     if (calculado || cancelado) {
         importacion_->importarResultados();
         mostrarResultados();
-    } else if (!cancelado && final == CalculoCumplimiento::Final::fallo) {
-        mostrarMalDefinidos();
     } else if (!cancelado && final == CalculoCumplimiento::Final::requisitos) {
         mostrarRequerimientos();
     }

@@ -6,6 +6,8 @@
 #include "app/Plano.h"
 
 #include "common/LeerBDL.h"
+#include "common/prueba/DibujoDXF.h"
+#include "editor3d/nucleo/LeerDXF.h"
 #include "model/bdPlanos.h"
 #include "results/UnionResEspacio.h"
 
@@ -152,27 +154,41 @@ TEST_F(RegistrosProyectoTest, EspacioDeTrabajoIncompleto) {
     EXPECT_FLOAT_EQ(proyecto->dameEspacioTrabajo().dameAncho(), 33);
 }
 
-// A plan's file outside the plans folder is copied into it when written, and the record
-// keeps only its name; a file of that name already there is kept.
-TEST_F(RegistrosProyectoTest, PlanoFueraDeSuCarpeta) {
-    const std::string fuera = std::string(ZENDA_TEST_TMP) + "/fachada.bmp";
-    escribir(fuera, "nuevo");
-    const std::string enCarpeta = carpetas->dameRutaPLA("fachada.bmp");
-    struct Caso {
-        const char* nombre;
-        bool yaEstaba;
-        const char* contenido;
-    };
-    for (const Caso& c : {Caso{"sin copia previa", false, "nuevo"}, Caso{"con copia previa", true, "viejo"}}) {
-        SCOPED_TRACE(c.nombre);
-        const auto caso = nuevoCaso();
-        fs::remove(enCarpeta);
-        if (c.yaEstaba) escribir(enCarpeta, "viejo");
-        Plano* p = anadirPlano("Plano001", "    FILE = \"" + fuera + "\"\n");
-        std::FILE* f = std::tmpfile();
-        p->escribir(f);
-        std::fclose(f);
-        EXPECT_EQ(p->dameFichero(), "fachada.bmp");
-        EXPECT_EQ(leer(enCarpeta), c.contenido);
-    }
+// A plan's file outside the plans folder is named from the project's folder when saved,
+// and nothing is copied: a project moved together with its plan finds it again. An older
+// record's absolute path is read as it is.
+TEST_F(RegistrosProyectoTest, PlanoJuntoAlProyectoMovido) {
+    abrirEjemplo();
+    const fs::path obra = fs::path(base) / "obra";
+    fs::create_directories(obra / "planos");
+    const std::string dibujo = (obra / "planos" / "planta.dxf").string();
+    escribir(dibujo, dibujoDXF("MUROS", {{0, 0, 10000, 0}, {10000, 0, 10000, 8000}}, {10000, 8000}));
+    Plano* p = anadirPlano("Plano001", "    PLANE_TYPE = DXF\n    FILE = \"" + dibujo + "\"\n    UNIT = 0.001000\n"
+                                       "    ACADLAYER = (\"MUROS\")\n");
+    EXPECT_EQ(p->dameFichero(), dibujo);
+
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.guardarProyecto((obra / "casa.CTE").string())) << textosMensajes();
+    const std::string guardado = leer((obra / "casa.CTE").string());
+    EXPECT_NE(guardado.find("    FILE = \"planos/planta.dxf\"\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(carpetas->dameRutaPLA("planta.dxf")));
+    EXPECT_EQ(p->dameFichero(), dibujo);
+
+    const fs::path movida = fs::path(base) / "obra movida";
+    fs::rename(obra, movida);
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto((movida / "casa.CTE").string())) << textosMensajes();
+    ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1);
+    auto* leido = dynamic_cast<Plano*>(dameBdPlanos()->dameHijo(0));
+    ASSERT_NE(leido, nullptr);
+    EXPECT_EQ(leido->dameFichero(), (movida / "planos" / "planta.dxf").string());
+    std::string fichero = leido->dameFichero();
+    LeerDXF lector2;
+    const auto lineas = lector2.leerFicheroPlano(fichero, leido->dameUnidad(), leido->dameCapas(), false);
+    ASSERT_TRUE(lineas) << textosMensajes();
+    EXPECT_EQ(lineas->segmentos.size(), 2u);
+    EXPECT_EQ(fichero, leido->dameFichero());
+    // Written again from its new place, the record is the same.
+    escritor.guardarProyecto((movida / "casa.CTE").string());
+    EXPECT_NE(leer((movida / "casa.CTE").string()).find("    FILE = \"planos/planta.dxf\"\n"), std::string::npos);
 }

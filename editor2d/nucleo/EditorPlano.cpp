@@ -1,4 +1,5 @@
 #include "editor2d/nucleo/EditorPlano.h"
+#include "editor3d/nucleo/CreacionElementos.h"
 
 #include <cmath>
 #include <numbers>
@@ -323,8 +324,12 @@ void EditorPlano::crearMuros() {
     planta->dameReal("Z", z);
     // The walls follow the outlines as drawn: the floor and its spaces are placed first.
     planta->recalcularGeometria();
+    // Walls and the partitions between rooms as the 3D editor makes them; a space drawn
+    // with two vertices or fewer goes, and gets no floor.
+    const bool habiaEspacio = !espacioActual.empty();
+    ::crearMuros(*planta, espacioActual);
+    if (habiaEspacio && espacioActual.empty()) mostrarPoligonoDe(planta);
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
-        e->generarMuros();
         if (primera && z <= 0) e->crearSuelo();
         else if (primera) e->crearSueloExterior();
         else e->crearSueloInterior();

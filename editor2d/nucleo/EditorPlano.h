@@ -6,6 +6,7 @@
 
 #include "common/ObjetoBase.h"
 #include "common/Point3.h"
+#include "editor3d/nucleo/AjustePuntos.h"
 #include "editor2d/nucleo/PlanoPantalla.h"
 #include "editor2d/nucleo/RejillaVertices.h"
 
@@ -153,6 +154,11 @@ public:
     // "Mes" into the building.
     void copiarDatosGenerales(ObjetoBase& datos);
 
+    // A DXF underlay's lines in plan metres, drawn light blue under the plan; the view is
+    // fitted to them (grid cell and origin) so that the drawing fills the bitmap.
+    void ponerFondoDXF(std::vector<TrazoPlano> trazos);
+    const std::vector<TrazoPlano>& dameFondoDXF() const { return fondoDXF_; }
+
     // The whole plan: background, other floors in gray, the floor and its spaces, shades,
     // the polygon under edit in red.
     void redibujar(PuertoLienzo& lienzo) const;
@@ -165,6 +171,16 @@ private:
     Linea* lineaVentana_ = nullptr;
     Linea* lineaNueva_ = nullptr;   // the line between its press and its release
     double xPlano_ = 0, yPlano_ = 0;
+    std::vector<TrazoPlano> fondoDXF_;
+    void dibujarFondoDXF(PuertoLienzo& lienzo) const;
+    std::vector<PuntoPlano> verticesAntes_;   // the polygon under edit when a vertex move began
+    // The polygon under edit, its vertices where they lie on the plan.
+    std::vector<PuntoPlano> verticesEnPlano() const;
+    // After a finished edit of the polygon under edit (its vertices were `antes`): a moved
+    // vertex of the floor's outline takes the spaces' vertices standing on it along; the
+    // floor's contour, its spaces and their walls, floors and ceilings follow the polygons.
+    void propagarEdicion(const std::vector<PuntoPlano>& antes);
+    void seguirContorno(Espacio& espacio, const std::vector<PuntoPlano>& antes, const std::vector<PuntoPlano>& ahora);
     void mostrarPoligonoDe(ObjetoBase* elemento);
     ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);

@@ -1,4 +1,5 @@
 // The plan editor's mouse tools, its polygon checks and its drawing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr ColorLienzo kGranate = 0x000080;    // clMaroon
 constexpr ColorLienzo kAmarillo = 0x00FFFF;   // clYellow
+constexpr ColorLienzo kAzulPlano = 0xFC8C28;   // the 3D view's drawing lines (40, 140, 252)
 
 Poligono* poligonoDe(ObjetoBase& o) {
     std::string nombre;
@@ -71,6 +73,7 @@ void EditorPlano::poliLinea(int x, int y) {
 void EditorPlano::pulsarDesplaza(int x, int y) {
     double d2 = 0;
     verticeSeleccionado = rejilla.verticeMasCercano(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y), d2);
+    verticesAntes_ = verticesEnPlano();
 }
 
 void EditorPlano::arrastrarDesplaza(int x, int y) {
@@ -86,6 +89,7 @@ void EditorPlano::soltarDesplaza(int x, int y) {
         rejilla.mostrarVertices(poligonoActual);
         actualizarPoligono();
     }
+    propagarEdicion(verticesAntes_);
 }
 
 bool EditorPlano::borrarEnPunto(int x, int y) {
@@ -98,6 +102,7 @@ bool EditorPlano::borrarEnPunto(int x, int y) {
 }
 
 void EditorPlano::aceptarRejilla() {
+    const std::vector<PuntoPlano> antes = verticesEnPlano();
     actualizarPoligono();
     const auto [fila, columna] = rejilla.primeraCeldaMala();
     if (fila != 0) {
@@ -105,6 +110,51 @@ void EditorPlano::aceptarRejilla() {
         return;
     }
     comprobarPoligono();
+    propagarEdicion(antes);
+}
+
+std::vector<PuntoPlano> EditorPlano::verticesEnPlano() const {
+    std::vector<PuntoPlano> v;
+    if (!poligonoActual) return v;
+    for (int i = 0; i < poligonoActual->dameNumeroVertices(); ++i) {
+        double x = 0, y = 0;
+        rejilla.colocacion.aPlano(poligonoActual->dameX(i), poligonoActual->dameY(i), x, y);
+        v.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    return v;
+}
+
+void EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
+    Planta* planta = damePlanta(plantaActual);
+    if (!planta || !poligonoActual) return;
+    const std::vector<PuntoPlano> ahora = verticesEnPlano();
+    if (espacioActual.empty() && poligonoActual == poligonoDe(*planta) && antes.size() == ahora.size())
+        for (Espacio* e : hijosDe<Espacio>(*planta)) seguirContorno(*e, antes, ahora);
+    // The floor's contour, its spaces and their walls, floors and ceilings from the polygons.
+    planta->recalcularGeometria();
+}
+
+// The space's vertices that stood on a moved vertex of the floor's outline move with it.
+void EditorPlano::seguirContorno(Espacio& espacio, const std::vector<PuntoPlano>& antes,
+                                 const std::vector<PuntoPlano>& ahora) {
+    constexpr float kMismoPunto = 0.001f;   // m
+    Poligono* p = poligonoDe(espacio);
+    if (!p) return;
+    const ColocacionEspacio colocacion = ColocacionEspacio::de(espacio);
+    for (int v = 0; v < p->dameNumeroVertices(); ++v) {
+        double x = 0, y = 0;
+        colocacion.aPlano(p->dameX(v), p->dameY(v), x, y);
+        for (std::size_t i = 0; i < antes.size(); ++i) {
+            if (std::hypot(x - antes[i].x, y - antes[i].y) > kMismoPunto ||
+                (antes[i].x == ahora[i].x && antes[i].y == ahora[i].y))
+                continue;
+            double px = 0, py = 0;
+            colocacion.aPropio(ahora[i].x, ahora[i].y, px, py);
+            p->ponVertice("X", v, static_cast<float>(px));
+            p->ponVertice("Y", v, static_cast<float>(py));
+            break;
+        }
+    }
 }
 
 bool EditorPlano::crearSombra(int x0, int y0, int x1, int y1) {
@@ -168,8 +218,34 @@ void EditorPlano::dibujarOtrasPlantas(PuertoLienzo& lienzo) const {
     }
 }
 
+void EditorPlano::ponerFondoDXF(std::vector<TrazoPlano> trazos) {
+    fondoDXF_ = std::move(trazos);
+    if (fondoDXF_.empty()) return;
+    pantalla.hayPlano = true;
+    float x0 = fondoDXF_[0].a.x, x1 = x0, y0 = fondoDXF_[0].a.y, y1 = y0;
+    for (const TrazoPlano& t : fondoDXF_)
+        for (const PuntoPlano& p : {t.a, t.b}) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    // The drawing over 80 % of the bitmap's shorter side, its centre at the bitmap's.
+    const double lado = std::max(x1 - x0, y1 - y0);
+    if (lado > 0) pantalla.tamanoCuadricula = lado * 10.0 / (0.8 * std::min(pantalla.anchoImagen, pantalla.altoImagen));
+    const double t = pantalla.tamanoCuadricula;
+    pantalla.origenX = redondearDecena(static_cast<int>(pantalla.anchoImagen / 2 - (x0 + x1) / 2 * 10.0 / t));
+    pantalla.origenY = redondearDecena(static_cast<int>(pantalla.altoImagen / 2 + (y0 + y1) / 2 * 10.0 / t));
+}
+
+void EditorPlano::dibujarFondoDXF(PuertoLienzo& lienzo) const {
+    lienzo.ponColorLapiz(kAzulPlano);
+    lienzo.ponAnchoLapiz(1);
+    lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+    for (const TrazoPlano& t : fondoDXF_) trazo(lienzo, t.a.x, t.a.y, t.b.x, t.b.y);
+}
+
 void EditorPlano::redibujar(PuertoLienzo& lienzo) const {
     pantalla.dibujarFondo(lienzo);
+    dibujarFondoDXF(lienzo);
     const int ox = pantalla.origenX, oy = pantalla.origenY;
     const float t = static_cast<float>(pantalla.tamanoCuadricula);
     dibujarSombras(lienzo);

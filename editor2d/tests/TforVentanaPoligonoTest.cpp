@@ -1,6 +1,7 @@
 // The plan editor driven by mouse events on its drawing, offscreen.
 #include <gtest/gtest.h>
 #include "common/prueba/ArbolEjecucion.h"
+#include "common/prueba/DibujoDXF.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QTableWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <cmath>
@@ -31,6 +33,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Espacio.h"
+#include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "editor2d/TforVentanaSombra.h"
@@ -117,6 +120,22 @@ protected:
         ASSERT_TRUE(ejemplo.leido);
         forma.resize(1000, 700);
         forma.show();
+    }
+
+    // A new ground floor 10 x 8 m at (-20, -20) drawn with the mouse, with two rooms of
+    // 5 x 8 m side by side.
+    Planta* dibujarDosHabitaciones() {
+        forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
+        pulsarBoton(forma, "btnCrearPlanta");
+        pulsarBoton(forma, "btnRectangulo");
+        arrastrar(imagen, pixel(-20, -20), pixel(-10, -12));
+        for (auto [x0, x1] : {std::pair{-20.0, -15.0}, {-15.0, -10.0}}) {
+            pulsarBoton(forma, "btnCrearEspacio");
+            pulsarBoton(forma, "btnRectangulo");
+            arrastrar(imagen, pixel(x0, -20), pixel(x1, -12));
+            pulsarBoton(forma, "btnCrearEspacio");
+        }
+        return editor.damePlanta(editor.plantaActual);
     }
 
     bool aplicacion_ = (asegurarAplicacionVTK(), true);
@@ -409,6 +428,172 @@ TEST_F(FormaPoligono, ReglaLineasYPlanoDeFondo) {
     QTest::mouseClick(qobject_cast<QToolButton*>(forma.control("btnAjustar")), Qt::LeftButton);
     auto* scroll = forma.control("Scroll");
     EXPECT_TRUE(imagen->width() == scroll->width() || imagen->height() == scroll->height());
+}
+
+// A DXF underlay in millimetres: the example's ground floor outline and a line across it
+// at y = 1 m, 40 m away a line the view must still take in. Its lines are drawn light
+// blue at their own plan coordinates, under the plan, with the view fitted to them; no
+// calibration is asked for.
+TEST_F(FormaPoligono, DibujoDXFBajoElPlano) {
+    const std::string fichero = std::string(ZENDA_TEST_TMP) + "/planta_baja.dxf";
+    std::ofstream(fichero, std::ios::binary) << prueba::dibujoDXF(
+        "MUROS",
+        {{0, 0, 10000, 0}, {10000, 0, 10000, 5000}, {10000, 5000, 0, 5000}, {0, 5000, 0, 0},
+         {2000, 1000, 8000, 1000}, {40000, 0, 40000, 5000}},
+        {40000, 5000});
+    forma.ponElegirPlano([&](bool& dxf) {
+        dxf = true;
+        return fichero;
+    });
+    float unidadPedida = 0;
+    forma.ponDialogosDXF([&] { return unidadPedida = 0.001f; }, [](std::vector<std::string>& capas) {
+        EXPECT_EQ(capas, std::vector<std::string>{"MUROS"});
+    });
+    ejemplo.guion.vaciar();
+    pulsarBoton(forma, "btnCargarPlano");
+    EXPECT_EQ(unidadPedida, 0.001f);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+    EXPECT_FALSE(editor.calibrando);
+    EXPECT_TRUE(forma.control("PanelZoom")->isEnabled());
+    ASSERT_EQ(editor.dameFondoDXF().size(), 6u);
+    EXPECT_EQ(imagen->size(), QSize(600, 600));
+    const PlanoPantalla& p = editor.pantalla;
+    auto enPantalla = [&](double x, double y) { return QPoint(p.pasarAPantalla("X", x), p.pasarAPantalla("Y", y)); };
+    // The whole drawing is in sight.
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {40.0, 5.0}}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(QRect(0, 0, 600, 600).contains(enPantalla(x, y)));
+    }
+    // The line across the floor is light blue where no plan line covers it (within a
+    // pixel: the drawing's millimetres are single floats); the floor's outline, drawn over
+    // the drawing, is the plan's.
+    const QColor azul(40, 140, 252);
+    auto azulCerca = [&](QPoint c) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (forma.dameDibujo().pixelColor(c + QPoint(dx, dy)) == azul) return true;
+        return false;
+    };
+    for (double x : {3.0, 5.0, 7.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(azulCerca(enPantalla(x, 1)));
+    }
+    EXPECT_TRUE(azulCerca(enPantalla(40, 2.5)));
+    EXPECT_FALSE(azulCerca(enPantalla(5, 0)));
+    // A pointer on the drawing's line reads the drawing's coordinates, within a grid pixel.
+    const QPoint sobreLinea = enPantalla(40, 2.5);
+    EXPECT_NEAR(p.pasarAPlano("X", sobreLinea.x()), 40, p.tamanoCuadricula / 10);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(forma.control("Edit1"))->text(),
+              QString::number(p.tamanoCuadricula, 'f', 4));
+    prueba::guardarCaptura(forma, "plano_dxf_2d");
+    // The axes buttons move the drawing with the plan.
+    const QPoint antes = enPantalla(5, 1);
+    QTest::mouseClick(qobject_cast<QToolButton*>(forma.control("btnDerecha")), Qt::LeftButton);
+    EXPECT_EQ(enPantalla(5, 1), antes + QPoint(10, 0));
+    EXPECT_TRUE(azulCerca(enPantalla(5, 1)));
+}
+
+// The wheel over the plan magnifies away from the user and reduces towards the user, by
+// the zoom factor, also before any underlay.
+TEST_F(FormaPoligono, RuedaDelRatonAmplia) {
+    QApplication::processEvents();
+    auto rueda = [&](int giro) {
+        QWheelEvent e(QPointF(300, 300), imagen->mapToGlobal(QPoint(300, 300)), QPoint(), QPoint(0, giro),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(imagen, &e);
+    };
+    rueda(120);
+    EXPECT_DOUBLE_EQ(editor.pantalla.zoom, 1.1);
+    EXPECT_EQ(imagen->size(), QSize(660, 660));
+    rueda(120);
+    EXPECT_EQ(imagen->size(), QSize(726, 726));
+    rueda(-120);
+    rueda(-120);
+    EXPECT_NEAR(editor.pantalla.zoom, 1.0, 1e-12);
+    EXPECT_EQ(imagen->size(), QSize(600, 600));
+    // A pointer's plan point follows the magnification: (10, 5) m is still found there.
+    rueda(120);
+    const QPoint esquina(static_cast<int>(std::lround((300 + 100) * 1.1)), static_cast<int>(std::lround((300 - 50) * 1.1)));
+    EXPECT_NEAR(editor.pantalla.pasarAPlano("X", esquina.x()), 10, 0.1);
+    EXPECT_NEAR(editor.pantalla.pasarAPlano("Y", esquina.y()), 5, 0.1);
+}
+
+// A new ground floor with two rooms drawn with the mouse, and a third space started and
+// never drawn; "Muros" leaves one partition between the rooms, removes the stray space
+// from the model and the list, and gives no floor to it.
+TEST_F(FormaPoligono, MurosEntreDosHabitaciones) {
+    Planta* planta = dibujarDosHabitaciones();
+    ASSERT_NE(planta, nullptr);
+    pulsarBoton(forma, "btnCrearEspacio");
+    const std::string vacio = editor.espacioActual;
+    auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    ASSERT_NE(lista->findText(QString::fromStdString(vacio)), -1);
+    ASSERT_EQ(planta->dameNumeroHijos(), 3);
+    pulsarBoton(forma, "btnCrearEspacio");
+    ejemplo.guion.vaciar();
+    pulsarBoton(forma, "btnCrearMuros");
+    ASSERT_EQ(planta->dameNumeroHijos(), 2);
+    EXPECT_EQ(planta->buscarPorNombre(vacio), nullptr);
+    EXPECT_EQ(lista->findText(QString::fromStdString(vacio)), -1);
+    int particiones = 0, suelos = 0, exteriores = 0;
+    for (int i = 0; i < 2; ++i) {
+        ObjetoBase* e = planta->dameHijo(i);
+        for (int j = 0; j < e->dameNumeroHijos(); ++j) {
+            const int tipo = e->dameHijo(j)->dameTipo();
+            particiones += tipo == 5;
+            suelos += tipo == 6;
+            exteriores += tipo == 3;
+        }
+    }
+    EXPECT_EQ(particiones, 1);
+    EXPECT_EQ(suelos, 2);
+    EXPECT_EQ(exteriores, 6);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+}
+
+// The corner of a floor outline dragged with "Mover": the room standing on it follows, and
+// its walls stand on its new sides.
+TEST_F(FormaPoligono, VerticeDelContornoMovidoConElRaton) {
+    Planta* planta = dibujarDosHabitaciones();
+    ASSERT_NE(planta, nullptr);
+    pulsarBoton(forma, "btnCrearMuros");
+    auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    lista->setCurrentIndex(0);
+    ASSERT_TRUE(editor.espacioActual.empty());
+    ejemplo.guion.vaciar();
+    pulsarBoton(forma, "btnDesplaza");
+    arrastrar(imagen, pixel(-10, -12), pixel(-7, -12));
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+    auto* este = dynamic_cast<Espacio*>(planta->dameHijo(1));
+    ASSERT_NE(este, nullptr);
+    EXPECT_EQ(vertices(este), (Vertices{{-15, -20}, {-10, -20}, {-7, -12}, {-15, -12}}));
+    EXPECT_EQ(vertices(planta->dameHijo(0)), (Vertices{{-20, -20}, {-15, -20}, {-15, -12}, {-20, -12}}));
+    // An exterior wall stands on the moved side, from (-10, -20) to (-7, -12).
+    auto cerca = [](std::pair<float, float> a, std::pair<float, float> b) {
+        return std::hypot(a.first - b.first, a.second - b.second) < 1e-3;
+    };
+    bool muroNuevo = false;
+    for (int j = 0; j < este->dameNumeroHijos(); ++j) {
+        auto* m = dynamic_cast<Muro*>(este->dameHijo(j));
+        if (!m || m->dameTipo() != 3) continue;
+        float zMin = 1e9f;
+        for (int v = 0; v < m->dameNumeroVertices(); ++v) {
+            float x, y, z;
+            m->dameVertice(v, x, y, z);
+            zMin = std::min(zMin, z);
+        }
+        std::vector<std::pair<float, float>> base;
+        for (int v = 0; v < m->dameNumeroVertices(); ++v) {
+            float x, y, z;
+            m->dameVertice(v, x, y, z);
+            if (z < zMin + 1e-3f) base.emplace_back(x, y);
+        }
+        if (base.size() != 2) continue;
+        const std::pair<float, float> a{-10, -20}, b{-7, -12};
+        muroNuevo = muroNuevo || (cerca(base[0], a) && cerca(base[1], b)) || (cerca(base[0], b) && cerca(base[1], a));
+    }
+    EXPECT_TRUE(muroNuevo);
+    prueba::guardarCaptura(forma, "planta_contorno_editado");
 }
 
 // The space, floor and outer menus of a right click, and their items.

@@ -9,6 +9,9 @@
 
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
+#include <vtkDataSet.h>
+#include <vtkMapper.h>
+#include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -86,6 +89,19 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
     ASSERT_NE(elemento, nullptr);
     EXPECT_EQ(elemento->dameVertices3D().size(), 3u);
     guardarCaptura(v, "cubiertas_elemento");
+    // Drawn by the roof actors: its face, and over it its red outline, not picked.
+    int contornos = 0;
+    vtkActorCollection* actores = v.dameRenderer()->GetActors();
+    actores->InitTraversal();
+    while (vtkActor* a = actores->GetNextActor()) {
+        double c[3];
+        a->GetProperty()->GetColor(c);
+        if (a->GetProperty()->GetRepresentation() != VTK_WIREFRAME || c[0] != 1 || c[1] != 0 || c[2] != 0) continue;
+        ++contornos;
+        EXPECT_FALSE(a->GetPickable());
+        EXPECT_EQ(a->GetMapper()->GetInputAsDataSet()->GetNumberOfPoints(), 3);
+    }
+    EXPECT_EQ(contornos, 1);
 
     // Browsing: a click on the element's face offers it; "Editar" opens its dialog
     // ("Cancelar" leaves its record as it was), "Eliminar" removes it.

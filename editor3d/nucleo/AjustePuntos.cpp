@@ -208,3 +208,14 @@ int ajustarPuntoDivision(const std::string& plantaActual, PuntoPlano& p) {
     if (contornoInferior && ajustarPuntoALado(p, *contornoInferior)) return 2;
     return aLadoDeEspacios(inferior, p) ? 2 : 0;
 }
+
+std::vector<TrazoPlano> trazosDeDibujo(const DibujoDXF& dibujo, PuntoPlano origen) {
+    std::vector<TrazoPlano> trazos;
+    trazos.reserve(dibujo.segmentos.size());
+    for (const auto& [i, j] : dibujo.segmentos) {
+        const auto& a = dibujo.puntos[i];
+        const auto& b = dibujo.puntos[j];
+        trazos.push_back({{a[0] + origen.x, a[1] + origen.y}, {b[0] + origen.x, b[1] + origen.y}});
+    }
+    return trazos;
+}

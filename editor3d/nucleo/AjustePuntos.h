@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LeerDXF.h"
 #include "OperacionesEditor.h"
 
 #include <string>
@@ -18,6 +19,8 @@ int ajustarPuntoALado(PuntoPlano& p, const Poligono& poligono);
 struct TrazoPlano {
     PuntoPlano a, b;
 };
+// A drawing's lines in plan coordinates: its points moved by the plan's offset `origen`.
+std::vector<TrazoPlano> trazosDeDibujo(const DibujoDXF& dibujo, PuntoPlano origen);
 // The lines of the plan underlays shown; picks snap to them (replaces the previous set).
 void ponerTrazosPlanos(std::vector<TrazoPlano> trazos);
 

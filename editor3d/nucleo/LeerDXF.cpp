@@ -399,13 +399,10 @@ std::optional<DibujoDXF> LeerDXF::leerFichero(const std::string& nombreFichero, 
 std::optional<DibujoDXF> LeerDXF::leerFicheroPlano(std::string& nombreFichero, float unidad,
                                                    const std::vector<std::string>& capasElegidas, bool leerTablaCapas,
                                                    const BuscarFichero& buscar) {
-    // The record names a file of the plans folder; a path would reach outside it.
-    if (!esNombreSimple(nombreFichero)) {
-        error("El fichero del plano debe estar en la carpeta de planos: " + nombreFichero);
-        return std::nullopt;
-    }
+    const std::optional<std::string> completa = rutaFicheroPlano(nombreFichero);
+    if (!completa) return std::nullopt;
     if (!ponerUnidad(unidad)) return std::nullopt;
-    nombreFichero = dameDirectorios()->dameRutaPLA(nombreFichero);
+    nombreFichero = *completa;
     std::string ruta = nombreFichero;
     std::optional<std::string> texto = abrir(ruta);
     if (!texto) {
@@ -420,6 +417,16 @@ std::optional<DibujoDXF> LeerDXF::leerFicheroPlano(std::string& nombreFichero, f
         nombreFichero = e ? ruta : nombre;
     }
     return leer(ruta, *texto, Entrada::plano, {}, capasElegidas, leerTablaCapas);
+}
+
+std::optional<std::string> rutaFicheroPlano(const std::string& fichero) {
+    if (std::filesystem::path(fichero).is_absolute()) return fichero;
+    // Any other relative path would reach outside the plans folder.
+    if (!esNombreSimple(fichero)) {
+        error("El fichero del plano debe estar en la carpeta de planos: " + fichero);
+        return std::nullopt;
+    }
+    return dameDirectorios()->dameRutaPLA(fichero);
 }
 
 bool LeerDXF::dibujarEnBitmap(const std::string& nombreFichero, const BuscarFichero& buscar) {

@@ -38,9 +38,9 @@ public:
     // `unidad` is the metres per drawing unit.
     std::optional<DibujoDXF> leerFichero(const std::string& nombreFichero, float unidad, const ElegirCapas& elegir);
 
-    // The drawing of a PLANE record: `nombreFichero` is a bare name in the plans folder and
-    // becomes the full path; when it is missing the user may pick another file, which is
-    // copied into the plans folder and whose bare name `nombreFichero` takes.
+    // The drawing of a PLANE record: `nombreFichero` (see rutaFicheroPlano) becomes the full
+    // path; when it is missing the user may pick another file, which is copied into the
+    // plans folder and whose bare name `nombreFichero` takes.
     std::optional<DibujoDXF> leerFicheroPlano(std::string& nombreFichero, float unidad,
                                               const std::vector<std::string>& capasElegidas, bool leerTablaCapas,
                                               const BuscarFichero& buscar = {});
@@ -105,3 +105,7 @@ private:
     DibujoDXF dibujo_;
     std::unordered_set<std::string> capasVisibles_;   // the layer list's names, lower case
 };
+
+// The file a PLANE record names, as a path to open: a full path as it is, a bare name in
+// the plans folder; none, after telling the user, for any other relative path.
+std::optional<std::string> rutaFicheroPlano(const std::string& fichero);

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "AreaEnPlanta.h"
 #include "EntornoModelo.h"
 #include "model/Muro.h"
 #include "model/PoliLinea.h"
@@ -139,19 +140,7 @@ public:
         }
     }
     // Plan area of a surface's absolute vertices.
-    static double areaPlanta(ObjetoBase* s) {
-        auto* m = dynamic_cast<Muro*>(s);
-        if (!m) return 0;
-        double a = 0;
-        const int n = m->dameNumeroVertices();
-        for (int i = 0; i < n; ++i) {
-            float x0, y0, z0, x1, y1, z1;
-            m->dameVertice(i, x0, y0, z0);
-            m->dameVertice((i + 1) % n, x1, y1, z1);
-            a += double(x0) * y1 - double(x1) * y0;
-        }
-        return std::fabs(a) / 2;
-    }
+    static double areaPlanta(ObjetoBase* s) { return areaEnPlanta(s); }
     // A cutting line as the editor leaves it: both ends on an outline (kind 1).
     PoliLinea* linea(const Puntos& v, const std::string& planta = "P1") {
         const std::string n = dameBdPoliLineas()->crearHijoNombreUnico("PoliLinea", 37);

@@ -18,6 +18,7 @@
 #include "platform/PuertoUIInstalado.h"
 #include "platform/Texto1252.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
+#include "model/Edificio.h"
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "climate/Defectos.h"
@@ -262,6 +263,26 @@ TEST_F(CalculoVentana, CancelarDevuelveLosResultadosAnteriores) {
     EXPECT_TRUE(ventana->panelResultadosVisible());
     EXPECT_TRUE(ventana->dameBoton("btnResultados")->isEnabled());
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_cancelado.png");
+}
+
+// A wall without construction stops the calculation before any program runs: the list of
+// badly defined elements is shown once, naming the wall.
+TEST_F(CalculoVentana, MalDefinidosUnaSolaVez) {
+    ObjetoBase* muro = Edificio::dameInstanciaExistente()->dameHijo(0)->dameHijo(0)->dameHijo(0);
+    muro->ponTexto("Construcci\xF3n", "Ninguno");
+    guion.vaciar();
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(60000)) << textosMensajes(guion);
+    EXPECT_FALSE(fin.at(0).at(0).toBool());
+    int listas = 0;
+    for (const PuertoUIGuion::Mensaje& m : guion.dameMensajes())
+        if (m.texto.find("mal definidos") != std::string::npos) {
+            ++listas;
+            EXPECT_NE(m.texto.find(muro->dameNombre()), std::string::npos) << m.texto;
+        }
+    EXPECT_EQ(listas, 1) << textosMensajes(guion);
+    EXPECT_FALSE(fs::exists(base + "/Resultados/EjemploO.res"));
 }
 
 // Another program's calculation on the same tree holds its work folders: the window says

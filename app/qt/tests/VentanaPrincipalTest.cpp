@@ -762,6 +762,27 @@ TEST_F(VentanaPrincipal, AbrirDesdeDialogoMuestraLaDescripcion) {
     EXPECT_TRUE(v->close());
 }
 
+// A project just opened through "Abrir", its description shown, has nothing to save:
+// "Nuevo" asks nothing and the file is left as it was.
+TEST_F(VentanaPrincipal, AbrirNoMarcaCambios) {
+    auto v = nuevaVentana();
+    v->resize(1280, 800);
+    v->show();
+    const std::string copia = copiarEjemplo();
+    const std::string original = prueba::leer(copia);
+    v->ponElegirFichero([&](bool) { return copia; });
+    v->dameBoton("btnAbrir")->trigger();
+    QTest::qWait(100);
+    ASSERT_EQ(v->dameProyecto().dameFichero(), copia) << textosMensajes();
+    EXPECT_TRUE(v->dameVentanaDescripcion().isVisible());
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    guion.vaciar();
+    v->dameBoton("btnNuevo")->trigger();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    EXPECT_EQ(v->dameProyecto().dameFichero(), "Defecto");
+    EXPECT_EQ(prueba::leer(copia), original);
+}
+
 // "Nuevo" over unsaved changes: "no" to going on keeps the project; going on and saving
 // writes it first, then the empty project "Defecto" comes with its description.
 TEST_F(VentanaPrincipal, NuevoConCambios) {

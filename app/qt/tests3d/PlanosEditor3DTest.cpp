@@ -4,6 +4,7 @@
 // saved project loaded again when it is read.
 #include "app/qt/TforVentanaPrincipal.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
+#include "common/prueba/DibujoDXF.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
 #include "editor3d/DialogosPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"
@@ -28,20 +29,12 @@ namespace {
 
 using namespace prueba;
 
-std::string grupo(int codigo, const std::string& valor) { return std::to_string(codigo) + "\n" + valor + "\n"; }
-
 // A drawing of the ground around the example: a grid every 2 m from (-4, -4) to (16, 12).
 std::string dibujoDelSolar() {
-    std::string s = grupo(0, "SECTION") + grupo(2, "HEADER") + grupo(9, "$EXTMAX") + grupo(10, "16") + grupo(20, "12") +
-                    grupo(0, "ENDSEC") + grupo(0, "SECTION") + grupo(2, "TABLES") + grupo(0, "LAYER") + grupo(2, "SOLAR") +
-                    grupo(0, "ENDSEC") + grupo(0, "SECTION") + grupo(2, "ENTITIES");
-    auto linea = [&](int ax, int ay, int bx, int by) {
-        s += grupo(0, "LINE") + grupo(8, "SOLAR") + grupo(10, std::to_string(ax)) + grupo(20, std::to_string(ay)) +
-             grupo(11, std::to_string(bx)) + grupo(21, std::to_string(by));
-    };
-    for (int x = -4; x <= 16; x += 2) linea(x, -4, x, 12);
-    for (int y = -4; y <= 12; y += 2) linea(-4, y, 16, y);
-    return s + grupo(0, "ENDSEC") + grupo(0, "EOF");
+    std::vector<std::array<double, 4>> lineas;
+    for (int x = -4; x <= 16; x += 2) lineas.push_back({double(x), -4, double(x), 12});
+    for (int y = -4; y <= 12; y += 2) lineas.push_back({-4, double(y), 16, double(y)});
+    return dibujoDXF("SOLAR", lineas, {16, 12});
 }
 
 class PlanosEnElEditor : public VentanaConEditor {
@@ -211,7 +204,7 @@ TEST_F(PlanosEnElEditor, CalibracionConElDialogo) {
 TEST_F(PlanosEnElEditor, CargaFallidaYEliminacion) {
     abrir3D();
     fichero = base + "/roto.dxf";
-    escribir(fichero, grupo(0, "SECTION") + grupo(2, "ENTITIES"));
+    escribir(fichero, "0\nSECTION\n2\nENTITIES\n");
     editor->damePlanos().cargarPlano();
     EXPECT_EQ(dameBdPlanos()->dameNumeroHijos(), 0);
     EXPECT_EQ(editor->damePlanos().damePlanoActual(), "");

@@ -286,8 +286,9 @@ TEST_F(LeerDXFTest, FicheroQueNoExiste) {
     EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
 }
 
-// A PLANE record's drawing: a bare name of the plans folder, read with the record's layers
-// and without the file's layer table.
+// A PLANE record's drawing: a bare name of the plans folder or a full path (a file beside
+// the project), read with the record's layers and without the file's layer table; any
+// other relative path is refused.
 TEST_F(LeerDXFTest, DibujoDeUnPlano) {
     std::filesystem::copy_file(prueba::datos("plano.dxf"), raiz + "Planos/plano.dxf");
     std::string nombre = "plano.dxf";
@@ -299,7 +300,13 @@ TEST_F(LeerDXFTest, DibujoDeUnPlano) {
     EXPECT_EQ(d->segmentos.size(), 2u + 72u);
     EXPECT_NEAR(lector.extMax[1], 58, kTol);
 
-    for (const std::string malo : {"../plano.dxf", "/tmp/plano.dxf", "sub\\plano.dxf", ".."}) {
+    std::filesystem::create_directories(raiz + "proyecto");
+    std::filesystem::copy_file(prueba::datos("plano.dxf"), raiz + "proyecto/planta.dxf");
+    std::string completo = raiz + "proyecto/planta.dxf";
+    ASSERT_TRUE(LeerDXF().leerFicheroPlano(completo, 1.0f, {"puertas"}, false));
+    EXPECT_EQ(completo, raiz + "proyecto/planta.dxf");
+
+    for (const std::string malo : {"../plano.dxf", "sub/plano.dxf", "sub\\plano.dxf", ".."}) {
         SCOPED_TRACE(malo);
         ui.vaciar();
         std::string n = malo;

@@ -59,7 +59,7 @@ TEST_F(FormulariosCumplimiento, EdificioDeLosFicheros) {
     TforResEdificioZenda f;
     f.mostrarEnFormulario(edificioDe(r));
     EXPECT_EQ(f.dameResultado(), &edificioDe(r));
-    EXPECT_EQ(f.windowTitle(), "Resultado Edificio - CasaO");
+    EXPECT_EQ(f.windowTitle(), "Resultado Edificio - Casa");
     EXPECT_EQ(f.edCalObj->text().toStdString(), informe[0]);
     EXPECT_EQ(f.edRefObj->text().toStdString(), informe[1]);
     EXPECT_EQ(f.lbCumple->text(), cumple ? "CUMPLE" : "NO CUMPLE");

@@ -1,0 +1,246 @@
+// What an edit in the plan editor carries along: "Muros" makes the walls and partitions the
+// 3D editor's "Crear Muros" makes (and no floor for a space left without outline), and an
+// edited floor outline takes its spaces, their walls, floors and ceilings with it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "editor2d/nucleo/EditorPlano.h"
+#include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "editor3d/nucleo/CreacionElementos.h"
+#include "model/EnvolventeHorizontal.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
+#include "model/tests/AreaEnPlanta.h"
+
+namespace {
+
+using prueba::EjemploDialogos;
+using prueba::areaEnPlanta;
+
+// Pixels of a plan point at the start (grid 1 m, zoom 1).
+int px(double x) { return static_cast<int>(std::lround(300 + 10 * x)); }
+int py(double y) { return static_cast<int>(std::lround(300 - 10 * y)); }
+
+struct Rectangulo {
+    double x0, y0, x1, y1;
+};
+
+// A new ground floor 10 x 8 m drawn by rectangles, its rooms, and `vacios` spaces made
+// but never drawn.
+Planta* dibujarPlanta(EditorPlano& editor, const std::vector<Rectangulo>& habitaciones, int vacios) {
+    editor.activar();
+    const std::string nombre = editor.crearPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
+    editor.rectangulo(px(0), py(0), px(10), py(8));
+    for (const Rectangulo& r : habitaciones) {
+        editor.crearEspacio();
+        editor.rectangulo(px(r.x0), py(r.y0), px(r.x1), py(r.y1));
+    }
+    for (int i = 0; i < vacios; ++i) editor.crearEspacio();
+    return editor.damePlanta(nombre);
+}
+
+std::vector<Espacio*> espacios(Planta& planta) {
+    std::vector<Espacio*> v;
+    for (int i = 0; i < planta.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i))) v.push_back(e);
+    return v;
+}
+
+std::vector<Muro*> superficies(Espacio& e) {
+    std::vector<Muro*> v;
+    for (int i = 0; i < e.dameNumeroHijos(); ++i)
+        if (auto* m = dynamic_cast<Muro*>(e.dameHijo(i))) v.push_back(m);
+    return v;
+}
+
+// Each space's vertical elements by type and side ("Origen"), sorted.
+std::vector<std::tuple<std::string, int, std::string>> verticales(Planta& planta) {
+    std::vector<std::tuple<std::string, int, std::string>> v;
+    for (Espacio* e : espacios(planta))
+        for (Muro* m : superficies(*e)) {
+            if (EnvolventeHorizontal::esHorizontal(m)) continue;
+            std::string origen;
+            m->dameTexto("Origen", origen);
+            v.emplace_back(e->dameNombre(), m->dameTipo(), origen);
+        }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+int horizontales(Planta& planta) {
+    int n = 0;
+    for (Espacio* e : espacios(planta))
+        for (Muro* m : superficies(*e)) n += EnvolventeHorizontal::esHorizontal(m);
+    return n;
+}
+
+// The two ends of a vertical element's base (its lowest vertices).
+std::vector<std::pair<float, float>> base(Muro& m) {
+    float zMin = 1e9f;
+    for (int i = 0; i < m.dameNumeroVertices(); ++i) {
+        float x, y, z;
+        m.dameVertice(i, x, y, z);
+        zMin = std::min(zMin, z);
+    }
+    std::vector<std::pair<float, float>> b;
+    for (int i = 0; i < m.dameNumeroVertices(); ++i) {
+        float x, y, z;
+        m.dameVertice(i, x, y, z);
+        if (z < zMin + 1e-3f) b.emplace_back(x, y);
+    }
+    return b;
+}
+
+bool mismoPunto(std::pair<float, float> a, std::pair<float, float> b) {
+    return std::hypot(a.first - b.first, a.second - b.second) < 1e-3f;
+}
+
+// Every edge of every space of the floor has a vertical element standing on it (its own,
+// or its neighbour's partition).
+void cadaLadoConSuMuro(Planta& planta) {
+    std::vector<std::vector<std::pair<float, float>>> bases;
+    for (Espacio* e : espacios(planta))
+        for (Muro* m : superficies(*e))
+            if (!EnvolventeHorizontal::esHorizontal(m)) bases.push_back(base(*m));
+    for (Espacio* e : espacios(planta)) {
+        const int n = e->dameNumeroVertices();
+        for (int i = 0; i < n; ++i) {
+            float x0, y0, z0, x1, y1, z1;
+            e->dameVertice(i, x0, y0, z0);
+            e->dameVertice((i + 1) % n, x1, y1, z1);
+            SCOPED_TRACE(e->dameNombre() + " lado " + std::to_string(i + 1));
+            const std::pair<float, float> a{x0, y0}, b{x1, y1};
+            const bool cubierto = std::any_of(bases.begin(), bases.end(), [&](const auto& p) {
+                return p.size() == 2 && ((mismoPunto(p[0], a) && mismoPunto(p[1], b)) ||
+                                         (mismoPunto(p[0], b) && mismoPunto(p[1], a)));
+            });
+            EXPECT_TRUE(cubierto) << "(" << x0 << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+        }
+    }
+}
+
+}  // namespace
+
+// "Muros" of the plan editor against "Crear Muros" of the 3D editor on the same floor: the
+// same walls and partitions on the same sides; one floor slab a room, none for a space
+// made but never drawn, which is removed.
+TEST(EdicionPropagada, MurosComoLosDelEditor3D) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Rectangulo> habitaciones;
+        int vacios;
+        int particiones;   // vertical interior elements left after pairing
+    };
+    const Caso casos[] = {
+        {"una habitacion", {{0, 0, 10, 8}}, 0, 0},
+        {"dos habitaciones", {{0, 0, 5, 8}, {5, 0, 10, 8}}, 0, 1},
+        {"tres habitaciones en fila y un espacio vacio", {{0, 0, 3, 8}, {3, 0, 7, 8}, {7, 0, 10, 8}}, 1, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<std::tuple<std::string, int, std::string>> en3D;
+        {
+            EjemploDialogos ejemplo;
+            ASSERT_TRUE(ejemplo.leido);
+            EditorPlano editor;
+            Planta* planta = dibujarPlanta(editor, c.habitaciones, c.vacios);
+            ASSERT_NE(planta, nullptr);
+            // As the 3D editor leaves them, the floor and its spaces placed as drawn.
+            planta->recalcularGeometria();
+            std::string actual;
+            crearMuros(*planta, actual);
+            en3D = verticales(*planta);
+        }
+        EjemploDialogos ejemplo;
+        EditorPlano editor;
+        Planta* planta = dibujarPlanta(editor, c.habitaciones, c.vacios);
+        ASSERT_NE(planta, nullptr);
+        ASSERT_EQ(espacios(*planta).size(), c.habitaciones.size() + c.vacios);
+        editor.crearMuros();
+        EXPECT_EQ(verticales(*planta), en3D);
+        ASSERT_EQ(espacios(*planta).size(), c.habitaciones.size());
+        // The space left current was the empty one: the floor's outline is under edit again.
+        if (c.vacios > 0) {
+            EXPECT_TRUE(editor.espacioActual.empty());
+            std::string poligono;
+            planta->dameTexto("Poligono", poligono);
+            EXPECT_EQ(editor.poligonoActual, dameBdPoligonos()->buscarPoligono(poligono));
+        }
+        int interiores = 0;
+        for (const auto& [espacio, tipo, origen] : verticales(*planta)) interiores += tipo == 5;
+        EXPECT_EQ(interiores, c.particiones);
+        EXPECT_EQ(horizontales(*planta), static_cast<int>(c.habitaciones.size()));
+        cadaLadoConSuMuro(*planta);
+    }
+}
+
+// A vertex of the floor's outline moved, by the mouse or typed in the grid: the rooms'
+// vertices that stood on it follow, the others stay; every edge keeps a wall standing on
+// it where it now runs, and the floor slabs cover the new outline.
+TEST(EdicionPropagada, ContornoDeLaPlantaLlevaSusEspacios) {
+    enum class Forma { raton, rejilla };
+    struct Caso {
+        const char* nombre;
+        Forma forma;
+        double x, y;   // where the outline's corner (10, 8) goes
+    };
+    const Caso casos[] = {
+        {"arrastrado", Forma::raton, 12, 8},
+        {"tecleado", Forma::rejilla, 12, 9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        EditorPlano editor;
+        Planta* planta = dibujarPlanta(editor, {{0, 0, 5, 8}, {5, 0, 10, 8}}, 0);
+        ASSERT_NE(planta, nullptr);
+        editor.crearMuros();
+        editor.cambiarEspacio("");
+        ASSERT_TRUE(editor.espacioActual.empty());
+        const std::vector<Espacio*> e = espacios(*planta);
+        ASSERT_EQ(e.size(), 2u);
+        const double areaOeste = areaEnPlanta(e[0]->dameSuelo());
+        EXPECT_NEAR(areaOeste, 40, 1e-3);
+        if (c.forma == Forma::raton) {
+            editor.pulsarDesplaza(px(10), py(8));
+            editor.arrastrarDesplaza(px(11), py(8));
+            editor.soltarDesplaza(px(c.x), py(c.y));
+        } else {
+            editor.rejilla.ponCelda(3, 1, std::to_string(c.x));
+            editor.aceptarRejilla();
+            editor.rejilla.ponCelda(3, 2, std::to_string(c.y));
+            editor.aceptarRejilla();
+        }
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        // The floor's contour and the east room's corner are where the vertex went.
+        EXPECT_FLOAT_EQ(planta->dameContorno().dameX(2), static_cast<float>(c.x));
+        EXPECT_FLOAT_EQ(planta->dameContorno().dameY(2), static_cast<float>(c.y));
+        Poligono* este = dameBdPoligonos()->buscarPoligono([&] {
+            std::string n;
+            e[1]->dameTexto("Poligono", n);
+            return n;
+        }());
+        ASSERT_NE(este, nullptr);
+        EXPECT_FLOAT_EQ(este->dameX(2), static_cast<float>(c.x));
+        EXPECT_FLOAT_EQ(este->dameY(2), static_cast<float>(c.y));
+        EXPECT_FLOAT_EQ(este->dameX(3), 5.0f);
+        EXPECT_FLOAT_EQ(este->dameY(3), 8.0f);
+        cadaLadoConSuMuro(*planta);
+        // The east room's slab has the new outline's area (shoelace), the west one its own.
+        const float areaEste = [&] {
+            float a = 0;
+            este->calcularArea(a);
+            return std::fabs(a);
+        }();
+        EXPECT_NEAR(areaEnPlanta(e[1]->dameSuelo()), areaEste, 1e-3);
+        EXPECT_NEAR(areaEste, 40 + (c.x - 10) * 8 / 2 + (c.y - 8) * 5 / 2, 1e-3);
+        EXPECT_NEAR(areaEnPlanta(e[0]->dameSuelo()), areaOeste, 1e-3);
+    }
+}
