@@ -34,6 +34,12 @@ constexpr float toleranciaPrimerDia = 1e-5f;
 // `pasesEstancados` passes has reached that floor, and the restarts stop.
 constexpr float toleranciaEstancada = 1e-3f;
 constexpr int pasesEstancados = 3;
+// A coupling round that moved no zone's air temperature, nor the deviation its neighbours
+// coupled with, by more than `toleranciaTemperatura`, nor its load by more than
+// `toleranciaCarga` of it (or `toleranciaCargaMinima`), ends the hour's rounds.
+constexpr float toleranciaTemperatura = 1e-4f;   // K
+constexpr float toleranciaCarga = 1e-5f;
+constexpr float toleranciaCargaMinima = 1e-3f;   // W
 
 }  // namespace
 
@@ -135,7 +141,8 @@ void SimulacionIndirecta::simular() {
     });
     // Nothing after this point repeats the conduction calculations the memories keep.
     MemoriaCalculos::vaciarTodas();
-    paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
+    // The regulation check's post-processing reads the zones' hour lines from memory.
+    paraCadaZona([&](Zona& z, size_t) { z.escribirFicheroZona(!zenda); });
 }
 
 // Largest change of the zones' loads over the first day since the last pass, relative
@@ -162,7 +169,7 @@ void SimulacionIndirecta::bucleHorario() {
     int reinicios = 0;
     float menorCambio = std::numeric_limits<float>::infinity();
     int pasesSinBajar = 0;
-    std::vector<float> primerDia, entrada, entradaUsada;
+    std::vector<float> primerDia, entrada, entradaUsada, ultimaRonda;
     // A Trombe wall's passes carry the last load of the run from one round to the next.
     bool repetible = true;
     paraCadaZona([&](Zona& z, size_t) {
@@ -194,31 +201,62 @@ void SimulacionIndirecta::bucleHorario() {
         }
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
-            paraCadaZona([&](Zona& z, size_t p) {
-                const float d = z.dameTemperatura(hora) - z.dameTemperaturaReferencia()[size_t(hora)];
-                desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
-            });
+            paraCadaZona(
+                [&](Zona& z, size_t p) { desviaciones_[p] = w * desviacion(z, hora) + (1.0f - w) * desviaciones_[p]; });
             // A round whose inputs are bit for bit those of the last round run gives its results
             // again. The first two rounds always run: the first one's inputs are never compared.
+            bool repetida = false;
             if (saltar && i >= 1) {
                 entradaRonda(hora, entrada);
-                if (i >= 2 && mismosBits(entrada, entradaUsada)) {
-                    ++rondasSaltadas_;
-                    continue;
-                }
-                std::swap(entrada, entradaUsada);
+                repetida = i >= 2 && mismosBits(entrada, entradaUsada);
+                if (repetida) ++rondasSaltadas_;
+                else std::swap(entrada, entradaUsada);
             }
-            for (const auto& [z, p] : orden) {
-                // The hour's outdoor air flow depends on the hour alone: it is set in the first
-                // round. A Trombe wall's vents take from it in the first round only, and every
-                // round sets it again.
-                if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
-                z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+            if (!repetida) {
+                ++rondasCorridas_;
+                for (const auto& [z, p] : orden) {
+                    // The hour's outdoor air flow depends on the hour alone: it is set in the first
+                    // round. A Trombe wall's vents take from it in the first round only, and every
+                    // round sets it again.
+                    if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
+                    z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+                }
+            }
+            if (rondaConvergida(hora, i, ultimaRonda) && pararPorConvergencia_) {
+                // The deviations the last round would have coupled with.
+                paraCadaZona([&](Zona& z, size_t p) { desviaciones_[p] = desviacion(z, hora); });
+                break;
             }
         }
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
     }
+}
+
+float SimulacionIndirecta::desviacion(const Zona& zona, int hora) {
+    return zona.dameTemperatura(hora) - zona.dameTemperaturaReferencia()[size_t(hora)];
+}
+
+// Whether round `ronda` of the hour changed every zone's temperature and load by less than
+// the tolerances since the round before, and left each zone's deviation where its
+// neighbours coupled with it; `ultima` keeps this round's temperatures and loads.
+bool SimulacionIndirecta::rondaConvergida(int hora, int ronda, std::vector<float>& ultima) const {
+    ultima.resize(2 * zonas_.size());
+    bool convergida = ronda > 0;
+    for (size_t p = 0; p < zonas_.size(); ++p) {
+        const Zona* z = zonas_[p];
+        if (!z) continue;
+        const float t = z->dameTemperatura(hora), q = z->dameCargaSistema(hora);
+        float& tPrevia = ultima[2 * p];
+        float& qPrevia = ultima[2 * p + 1];
+        convergida = convergida && std::fabs(t - tPrevia) <= toleranciaTemperatura &&
+                     std::fabs(t - z->dameTemperaturaReferencia()[size_t(hora)] - desviaciones_[p]) <=
+                         toleranciaTemperatura &&
+                     std::fabs(q - qPrevia) <= std::max(toleranciaCarga * std::fabs(q), toleranciaCargaMinima);
+        tPrevia = t;
+        qPrevia = q;
+    }
+    return convergida;
 }
 
 // What a coupling round of the hour reads that the rounds change: the deviations it

@@ -48,6 +48,10 @@ public:
     // (the default); with false every round runs, to check that skipping changes nothing.
     void ponSaltarRondasRepetidas(bool saltar) { saltarRepetidas_ = saltar; }
     long dameRondasSaltadas() const { return rondasSaltadas_; }
+    // The rounds of an hour stop once they converge (the default); with false every round
+    // of the fixed count runs.
+    void ponPararPorConvergencia(bool parar) { pararPorConvergencia_ = parar; }
+    long dameRondasCorridas() const { return rondasCorridas_; }
     float dameInfiltracion() const { return infiltracion_; }
     const std::vector<CaudalesZona>& dameCaudales() const { return caudales_; }
     // Per position, the closing load times the zone multiplier (W); empty in "ZENDA" mode
@@ -66,6 +70,8 @@ private:
     void comprobarAcondicionadas() const;
     void bucleHorario();
     float cambioPrimerDia(std::vector<float>& anterior);
+    static float desviacion(const Zona& zona, int hora);
+    bool rondaConvergida(int hora, int ronda, std::vector<float>& ultima) const;
     void entradaRonda(int hora, std::vector<float>& entrada);
     static bool mismosBits(const std::vector<float>& a, const std::vector<float>& b);
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
@@ -83,6 +89,8 @@ private:
     float infiltracion_ = 0;
     bool saltarRepetidas_ = true;
     long rondasSaltadas_ = 0;
+    bool pararPorConvergencia_ = true;
+    long rondasCorridas_ = 0;
 };
 
 }  // namespace holva
