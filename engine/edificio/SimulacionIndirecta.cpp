@@ -175,7 +175,9 @@ void SimulacionIndirecta::bucleHorario() {
     paraCadaZona([&](Zona& z, size_t) {
         for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
     });
-    const bool saltar = saltarRepetidas_ && repetible;
+    // Rounds that stop at convergence end the hour before one could repeat the last one's
+    // inputs: then nothing is compared.
+    const bool saltar = saltarRepetidas_ && repetible && !pararPorConvergencia_;
     // Every round takes the zones in this order; it is made once.
     std::vector<std::pair<Zona*, size_t>> orden;
     porHabitabilidad([&](Zona& z, size_t p) { orden.emplace_back(&z, p); });

@@ -44,8 +44,9 @@ public:
                                  const std::vector<float>& tExterior, const std::string& rutaResumen) const;
 
     int numIteraciones() const;   // coupling iterations per hour
-    // A coupling round whose inputs are bit for bit those of the last round run is skipped
-    // (the default); with false every round runs, to check that skipping changes nothing.
+    // Under the fixed count, a coupling round whose inputs are bit for bit those of the last
+    // round run is skipped (the default); with false every round runs, to check that skipping
+    // changes nothing.
     void ponSaltarRondasRepetidas(bool saltar) { saltarRepetidas_ = saltar; }
     long dameRondasSaltadas() const { return rondasSaltadas_; }
     // The rounds of an hour stop once they converge (the default); with false every round
