@@ -169,7 +169,8 @@ void SimulacionIndirecta::bucleHorario() {
     int reinicios = 0;
     float menorCambio = std::numeric_limits<float>::infinity();
     int pasesSinBajar = 0;
-    std::vector<float> primerDia, entrada, entradaUsada, ultimaRonda;
+    std::vector<float> primerDia, entrada, entradaUsada;
+    std::vector<float> ultimaRonda(2 * zonas_.size());
     // A Trombe wall's passes carry the last load of the run from one round to the next.
     bool repetible = true;
     paraCadaZona([&](Zona& z, size_t) {
@@ -207,24 +208,26 @@ void SimulacionIndirecta::bucleHorario() {
                 [&](Zona& z, size_t p) { desviaciones_[p] = w * desviacion(z, hora) + (1.0f - w) * desviaciones_[p]; });
             // A round whose inputs are bit for bit those of the last round run gives its results
             // again. The first two rounds always run: the first one's inputs are never compared.
-            bool repetida = false;
             if (saltar && i >= 1) {
                 entradaRonda(hora, entrada);
-                repetida = i >= 2 && mismosBits(entrada, entradaUsada);
-                if (repetida) ++rondasSaltadas_;
-                else std::swap(entrada, entradaUsada);
-            }
-            if (!repetida) {
-                ++rondasCorridas_;
-                for (const auto& [z, p] : orden) {
-                    // The hour's outdoor air flow depends on the hour alone: it is set in the first
-                    // round. A Trombe wall's vents take from it in the first round only, and every
-                    // round sets it again.
-                    if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
-                    z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+                if (i >= 2 && mismosBits(entrada, entradaUsada)) {
+                    ++rondasSaltadas_;
+                    continue;
                 }
+                std::swap(entrada, entradaUsada);
             }
-            if (rondaConvergida(hora, i, ultimaRonda) && pararPorConvergencia_) {
+            ++rondasCorridas_;
+            bool convergida = i > 0;
+            for (const auto& [z, p] : orden) {
+                // The hour's outdoor air flow depends on the hour alone: it is set in the first
+                // round. A Trombe wall's vents take from it in the first round only, and every
+                // round sets it again.
+                if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
+                z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+                // Read while the zone's values of the hour are at hand.
+                convergida = zonaAsentada(*z, p, hora, ultimaRonda) && convergida;
+            }
+            if (convergida && pararPorConvergencia_) {
                 // The deviations the last round would have coupled with.
                 paraCadaZona([&](Zona& z, size_t p) { desviaciones_[p] = desviacion(z, hora); });
                 break;
@@ -239,26 +242,21 @@ float SimulacionIndirecta::desviacion(const Zona& zona, int hora) {
     return zona.dameTemperatura(hora) - zona.dameTemperaturaReferencia()[size_t(hora)];
 }
 
-// Whether round `ronda` of the hour changed every zone's temperature and load by less than
-// the tolerances since the round before, and left each zone's deviation where its
-// neighbours coupled with it; `ultima` keeps this round's temperatures and loads.
-bool SimulacionIndirecta::rondaConvergida(int hora, int ronda, std::vector<float>& ultima) const {
-    ultima.resize(2 * zonas_.size());
-    bool convergida = ronda > 0;
-    for (size_t p = 0; p < zonas_.size(); ++p) {
-        const Zona* z = zonas_[p];
-        if (!z) continue;
-        const float t = z->dameTemperatura(hora), q = z->dameCargaSistema(hora);
-        float& tPrevia = ultima[2 * p];
-        float& qPrevia = ultima[2 * p + 1];
-        convergida = convergida && std::fabs(t - tPrevia) <= toleranciaTemperatura &&
-                     std::fabs(t - z->dameTemperaturaReferencia()[size_t(hora)] - desviaciones_[p]) <=
-                         toleranciaTemperatura &&
-                     std::fabs(q - qPrevia) <= std::max(toleranciaCarga * std::fabs(q), toleranciaCargaMinima);
-        tPrevia = t;
-        qPrevia = q;
-    }
-    return convergida;
+// Whether the round just run changed the zone's temperature and load by less than the
+// tolerances since the round before, and left its deviation where its neighbours coupled
+// with it; `ultima` keeps this round's temperature and load of each position.
+bool SimulacionIndirecta::zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const {
+    const float t = zona.dameTemperatura(hora), q = zona.dameCargaSistema(hora);
+    float& tPrevia = ultima[2 * posicion];
+    float& qPrevia = ultima[2 * posicion + 1];
+    const bool asentada =
+        std::fabs(t - tPrevia) <= toleranciaTemperatura &&
+        std::fabs(t - zona.dameTemperaturaReferencia()[size_t(hora)] - desviaciones_[posicion]) <=
+            toleranciaTemperatura &&
+        std::fabs(q - qPrevia) <= std::max(toleranciaCarga * std::fabs(q), toleranciaCargaMinima);
+    tPrevia = t;
+    qPrevia = q;
+    return asentada;
 }
 
 // What a coupling round of the hour reads that the rounds change: the deviations it

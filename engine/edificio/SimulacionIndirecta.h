@@ -72,7 +72,7 @@ private:
     void bucleHorario();
     float cambioPrimerDia(std::vector<float>& anterior);
     static float desviacion(const Zona& zona, int hora);
-    bool rondaConvergida(int hora, int ronda, std::vector<float>& ultima) const;
+    bool zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const;
     void entradaRonda(int hora, std::vector<float>& entrada);
     static bool mismosBits(const std::vector<float>& a, const std::vector<float>& b);
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
