@@ -51,6 +51,7 @@ SimulacionIndirecta::SimulacionIndirecta(Global2& global, const ValoresPorDefect
     multiplicadores_.resize(zonas_.size(), 1.0f);
     caudales_.assign(zonas_.size(), CaudalesZona(global_.dameNumHoras()));
     desviaciones_.assign(zonas_.size(), 0.0f);
+    desviacionesRonda_.assign(zonas_.size(), 0.0f);
     cargasCierre_.resize(zonas_.size());
 }
 
@@ -204,8 +205,10 @@ void SimulacionIndirecta::bucleHorario() {
         }
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
-            paraCadaZona(
-                [&](Zona& z, size_t p) { desviaciones_[p] = w * desviacion(z, hora) + (1.0f - w) * desviaciones_[p]; });
+            // A round's deviations are those the last round left, kept as it ran.
+            if (i == 0) paraCadaZona([&](Zona& z, size_t p) { desviacionesRonda_[p] = desviacion(z, hora); });
+            for (size_t p = 0; p < zonas_.size(); ++p)
+                desviaciones_[p] = w * desviacionesRonda_[p] + (1.0f - w) * desviaciones_[p];
             // A round whose inputs are bit for bit those of the last round run gives its results
             // again. The first two rounds always run: the first one's inputs are never compared.
             if (saltar && i >= 1) {
@@ -226,10 +229,11 @@ void SimulacionIndirecta::bucleHorario() {
                 z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
                 // Read while the zone's values of the hour are at hand.
                 convergida = zonaAsentada(*z, p, hora, ultimaRonda) && convergida;
+                desviacionesRonda_[p] = desviacion(*z, hora);
             }
             if (convergida && pararPorConvergencia_) {
                 // The deviations the last round would have coupled with.
-                paraCadaZona([&](Zona& z, size_t p) { desviaciones_[p] = desviacion(z, hora); });
+                desviaciones_ = desviacionesRonda_;
                 break;
             }
         }

@@ -86,6 +86,7 @@ private:
     Progreso progreso_;
     std::vector<CaudalesZona> caudales_;
     std::vector<float> desviaciones_;
+    std::vector<float> desviacionesRonda_;   // each zone's deviation after the last round
     std::vector<std::vector<float>> cargasCierre_;
     float infiltracion_ = 0;
     bool saltarRepetidas_ = true;
