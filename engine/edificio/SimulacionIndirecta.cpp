@@ -34,6 +34,12 @@ constexpr float toleranciaPrimerDia = 1e-5f;
 // `pasesEstancados` passes has reached that floor, and the restarts stop.
 constexpr float toleranciaEstancada = 1e-3f;
 constexpr int pasesEstancados = 3;
+// A coupling round that moved no zone's air temperature, nor the deviation its neighbours
+// coupled with, by more than `toleranciaTemperatura`, nor its load by more than
+// `toleranciaCarga` of it (or `toleranciaCargaMinima`), ends the hour's rounds.
+constexpr float toleranciaTemperatura = 1e-4f;   // K
+constexpr float toleranciaCarga = 1e-5f;
+constexpr float toleranciaCargaMinima = 1e-3f;   // W
 
 }  // namespace
 
@@ -45,6 +51,7 @@ SimulacionIndirecta::SimulacionIndirecta(Global2& global, const ValoresPorDefect
     multiplicadores_.resize(zonas_.size(), 1.0f);
     caudales_.assign(zonas_.size(), CaudalesZona(global_.dameNumHoras()));
     desviaciones_.assign(zonas_.size(), 0.0f);
+    desviacionesRonda_.assign(zonas_.size(), 0.0f);
     cargasCierre_.resize(zonas_.size());
 }
 
@@ -135,7 +142,8 @@ void SimulacionIndirecta::simular() {
     });
     // Nothing after this point repeats the conduction calculations the memories keep.
     MemoriaCalculos::vaciarTodas();
-    paraCadaZona([](Zona& z, size_t) { z.escribirFicheroZona(); });
+    // The regulation check's post-processing reads the zones' hour lines from memory.
+    paraCadaZona([&](Zona& z, size_t) { z.escribirFicheroZona(!zenda); });
 }
 
 // Largest change of the zones' loads over the first day since the last pass, relative
@@ -163,12 +171,15 @@ void SimulacionIndirecta::bucleHorario() {
     float menorCambio = std::numeric_limits<float>::infinity();
     int pasesSinBajar = 0;
     std::vector<float> primerDia, entrada, entradaUsada;
+    std::vector<float> ultimaRonda(2 * zonas_.size());
     // A Trombe wall's passes carry the last load of the run from one round to the next.
     bool repetible = true;
     paraCadaZona([&](Zona& z, size_t) {
         for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
     });
-    const bool saltar = saltarRepetidas_ && repetible;
+    // Rounds that stop at convergence end the hour before one could repeat the last one's
+    // inputs: then nothing is compared.
+    const bool saltar = saltarRepetidas_ && repetible && !pararPorConvergencia_;
     // Every round takes the zones in this order; it is made once.
     std::vector<std::pair<Zona*, size_t>> orden;
     porHabitabilidad([&](Zona& z, size_t p) { orden.emplace_back(&z, p); });
@@ -194,10 +205,10 @@ void SimulacionIndirecta::bucleHorario() {
         }
         for (int i = 0; i < n; ++i) {
             const float w = float(i + 1) / float(n);
-            paraCadaZona([&](Zona& z, size_t p) {
-                const float d = z.dameTemperatura(hora) - z.dameTemperaturaReferencia()[size_t(hora)];
-                desviaciones_[p] = w * d + (1.0f - w) * desviaciones_[p];
-            });
+            // A round's deviations are those the last round left, kept as it ran.
+            if (i == 0) paraCadaZona([&](Zona& z, size_t p) { desviacionesRonda_[p] = desviacion(z, hora); });
+            for (size_t p = 0; p < zonas_.size(); ++p)
+                desviaciones_[p] = w * desviacionesRonda_[p] + (1.0f - w) * desviaciones_[p];
             // A round whose inputs are bit for bit those of the last round run gives its results
             // again. The first two rounds always run: the first one's inputs are never compared.
             if (saltar && i >= 1) {
@@ -208,17 +219,48 @@ void SimulacionIndirecta::bucleHorario() {
                 }
                 std::swap(entrada, entradaUsada);
             }
+            ++rondasCorridas_;
+            bool convergida = i > 0;
             for (const auto& [z, p] : orden) {
                 // The hour's outdoor air flow depends on the hour alone: it is set in the first
                 // round. A Trombe wall's vents take from it in the first round only, and every
                 // round sets it again.
                 if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
                 z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+                // Read while the zone's values of the hour are at hand.
+                convergida = zonaAsentada(*z, p, hora, ultimaRonda) && convergida;
+                desviacionesRonda_[p] = desviacion(*z, hora);
+            }
+            if (convergida && pararPorConvergencia_) {
+                // The deviations the last round would have coupled with.
+                desviaciones_ = desviacionesRonda_;
+                break;
             }
         }
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
     }
+}
+
+float SimulacionIndirecta::desviacion(const Zona& zona, int hora) {
+    return zona.dameTemperatura(hora) - zona.dameTemperaturaReferencia()[size_t(hora)];
+}
+
+// Whether the round just run changed the zone's temperature and load by less than the
+// tolerances since the round before, and left its deviation where its neighbours coupled
+// with it; `ultima` keeps this round's temperature and load of each position.
+bool SimulacionIndirecta::zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const {
+    const float t = zona.dameTemperatura(hora), q = zona.dameCargaSistema(hora);
+    float& tPrevia = ultima[2 * posicion];
+    float& qPrevia = ultima[2 * posicion + 1];
+    const bool asentada =
+        std::fabs(t - tPrevia) <= toleranciaTemperatura &&
+        std::fabs(t - zona.dameTemperaturaReferencia()[size_t(hora)] - desviaciones_[posicion]) <=
+            toleranciaTemperatura &&
+        std::fabs(q - qPrevia) <= std::max(toleranciaCarga * std::fabs(q), toleranciaCargaMinima);
+    tPrevia = t;
+    qPrevia = q;
+    return asentada;
 }
 
 // What a coupling round of the hour reads that the rounds change: the deviations it

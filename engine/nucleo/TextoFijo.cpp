@@ -87,6 +87,13 @@ bool floatDeMillonesimas(std::uint64_t q, float& f) {
     return true;
 }
 
+// The float of q millionths with v's sign, when the quotient decides it.
+bool leidoDeMillonesimas(float v, std::uint64_t q, float& leido) {
+    if (!floatDeMillonesimas(q, leido)) return false;
+    if (std::signbit(v)) leido = -leido;
+    return true;
+}
+
 }  // namespace
 
 char* escribirFijo(char* p, double v) {
@@ -99,13 +106,18 @@ char* escribirFijoLeido(char* p, float v, float& leido) {
     std::uint64_t q = 0;
     bool exacto = false;
     char* fin = escribir(p, v, q, exacto);
-    if (exacto && floatDeMillonesimas(q, leido)) {
-        if (std::signbit(v)) leido = -leido;
-        return fin;
-    }
+    if (exacto && leidoDeMillonesimas(v, q, leido)) return fin;
     // Every text of a float reads back, infinities and NaNs included.
     std::from_chars(p + 1, fin, leido);
     return fin;
+}
+
+float leidoFijo(float v) {
+    float leido = 0.0f;
+    if (std::fabs(v) < limiteExacto && leidoDeMillonesimas(v, millonesimas(v), leido)) return leido;
+    char texto[maxFijo];
+    escribirFijoLeido(texto, v, leido);
+    return leido;
 }
 
 }  // namespace holva

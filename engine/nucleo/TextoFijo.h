@@ -15,4 +15,7 @@ char* escribirFijo(char* p, double v);
 // The same for a float; `leido` gets the float the C library reads those bytes back as.
 char* escribirFijoLeido(char* p, float v, float& leido);
 
+// The float the C library reads " %f" of v back as, without writing the text.
+float leidoFijo(float v);
+
 }  // namespace holva

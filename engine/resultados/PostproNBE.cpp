@@ -3,6 +3,7 @@
 #include "engine/nucleo/Global2.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -103,9 +104,10 @@ void PostproNBE::cerrarFicheroZona() {
     entradaZona_.clear();
 }
 
+// A regulation-check run's zones keep their lines and write no file.
 void PostproNBE::borrarFicheroZona(int zona) {
     std::string ruta = rutaZona(zona);
-    if (std::remove(ruta.c_str()) != 0) std::printf("\n Error cerrando el fichero: %s", ruta.c_str());
+    if (std::remove(ruta.c_str()) != 0 && errno != ENOENT) std::printf("\n Error cerrando el fichero: %s", ruta.c_str());
 }
 
 void PostproNBE::procesar() {

@@ -23,4 +23,12 @@ HoraZona LineaHoraZona::componer(int hora, int ventilador, bool sistema, std::sp
     return leida;
 }
 
+HoraZona LineaHoraZona::leida(int hora, bool sistema, std::span<const float, 10> componentes) {
+    HoraZona h;
+    h.hora = hora;
+    h.sistema = sistema ? 1 : 0;
+    for (size_t k = 0; k < componentes.size(); ++k) h.flujos[k] = leidoFijo(componentes[k]);
+    return h;
+}
+
 }  // namespace holva

@@ -24,6 +24,8 @@ public:
     // Composes the line of an hour; answers what reading it back gives.
     HoraZona componer(int hora, int ventilador, bool sistema, std::span<const float, 10> componentes, float roCp,
                       float caudal, float fraccion);
+    // What reading back the line of an hour gives, without composing it.
+    static HoraZona leida(int hora, bool sistema, std::span<const float, 10> componentes);
     const char* texto() const { return texto_.data(); }
     std::size_t longitud() const { return longitud_; }
 

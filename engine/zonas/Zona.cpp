@@ -1161,15 +1161,18 @@ DesgloseCarga Zona::ajustarDesglose(int hora, const std::vector<ElementoDesglose
     return d;
 }
 
-void Zona::escribirFicheroZona() {
+void Zona::escribirFicheroZona(bool conFichero) {
     Global2& g = entorno_.global;
     const int n = g.dameNumHoras();
     char nombreFichero[32];
     std::snprintf(nombreFichero, sizeof nombreFichero, "E%03d.txt", damePosicion() + 1);
     const std::string ruta = entorno_.carpetaTmp.empty() ? nombreFichero : entorno_.carpetaTmp + "/" + nombreFichero;
-    FILE* f = std::fopen(ruta.c_str(), "w+");
-    g.comprobar(f != nullptr, "Error abriendo el fichero: " + ruta);
-    std::fprintf(f, "%s Area: %f m2", nombre_.c_str(), area_);
+    FILE* f = nullptr;
+    if (conFichero) {
+        f = std::fopen(ruta.c_str(), "w+");
+        g.comprobar(f != nullptr, "Error abriendo el fichero: " + ruta);
+        std::fprintf(f, "%s Area: %f m2", nombre_.c_str(), area_);
+    }
     const auto horas = size_t(n);
     cargaTotal_.assign(horas, 0.0f);
     cargaLatente_.assign(horas, 0.0f);
@@ -1202,13 +1205,19 @@ void Zona::escribirFicheroZona() {
                                  s1, l1, s2, l2};
             g.ponCargasTV(h, damePosicion(), v);
         }
-        horasFichero_[i] = linea.componer(h, int(sistemas_.ventilador[i]), encendido(h), std::span(c).first<10>(),
-                                          g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
-        lineas.append(linea.texto(), linea.longitud());
+        const auto componentes = std::span(c).first<10>();
+        if (conFichero) {
+            horasFichero_[i] = linea.componer(h, int(sistemas_.ventilador[i]), encendido(h), componentes,
+                                              g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
+            lineas.append(linea.texto(), linea.longitud());
+        } else {
+            horasFichero_[i] = LineaHoraZona::leida(h, encendido(h), componentes);
+        }
         cargaTotal_[i] = d.suma() * area_;
         cargaLatente_[i] = lp + le;
         caudalMasico_[i] = masa1 + masa2;
     }
+    if (!conFichero) return;
     std::fwrite(lineas.data(), 1, lineas.size(), f);
     g.comprobar(std::fclose(f) == 0, "Error escribiendo el fichero: " + ruta);
 }

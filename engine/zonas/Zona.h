@@ -172,9 +172,10 @@ public:
     }
     void dameTemperaturas(int n, std::vector<float>& destino) const;
 
-    // Load breakdown and the zone hour file with the zone's result series.
+    // Load breakdown and the zone hour file with the zone's result series; without
+    // `conFichero` the series and hour lines only, as reading the file back gives them.
     DesgloseCarga ajustarDesglose(int hora) const;
-    void escribirFicheroZona();
+    void escribirFicheroZona(bool conFichero);
 
     // Data.
     int dameCodigo() const { return codigo_; }

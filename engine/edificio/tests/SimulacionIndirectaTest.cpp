@@ -58,10 +58,14 @@ SimulacionIndirecta simulacion(EdificioPrueba& e) {
 }
 
 // The zone hour file's rows: hour, fan, system flag and the 13 values.
-std::vector<std::vector<float>> filasFicheroZona(int posicion) {
+std::string rutaFicheroZona(int posicion) {
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "/E%03d.txt", posicion + 1);
-    std::ifstream f(carpetaPrueba() + nombre);
+    return carpetaPrueba() + nombre;
+}
+
+std::vector<std::vector<float>> filasFicheroZona(int posicion) {
+    std::ifstream f(rutaFicheroZona(posicion));
     std::string linea;
     std::getline(f, linea);
     std::vector<std::vector<float>> filas;
@@ -549,6 +553,7 @@ TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
                           6.0f * std::sin(6.2831853f * float(h) / 24.0f);
             e.ponExterior(aire);
             Zona& z = caja(e, peso);
+            std::remove(rutaFicheroZona(z.damePosicion()).c_str());
             SimulacionIndirecta s = simulacion(e);
             s.simular();
             const float hi = peso > 0.0f ? e.defectos.hcInt + e.defectos.hrInt : e.defectos.hcInt;
@@ -563,10 +568,13 @@ TEST(SimulacionIndirecta, DesgloseATemperaturaDelAire) {
                 libres += ta > 20.01f && ta < 24.99f;
                 carga += std::fabs(z.dameCargaSistema(h));
             }
-            for (const auto& f : filasFicheroZona(z.damePosicion())) {
-                columna += f[6] * z.dameArea();
-                aireColumna += f[10] * z.dameArea();
-                almacen += f[11] * z.dameArea();
+            // The hour lines the post-processing reads; only the demand mode leaves a file.
+            ASSERT_EQ(int(z.dameHorasFichero().size()), e.n);
+            EXPECT_EQ(filasFicheroZona(z.damePosicion()).size(), std::string(modo) == "ZENDA" ? 0u : size_t(e.n));
+            for (const HoraZona& f : z.dameHorasFichero()) {
+                columna += f.flujos[3] * z.dameArea();
+                aireColumna += f.flujos[7] * z.dameArea();
+                almacen += f.flujos[8] * z.dameArea();
             }
             EXPECT_GT(libres, 1000);
             EXPECT_NEAR(columna, esperada, 0.01 * std::fabs(esperada));
@@ -600,32 +608,42 @@ TEST(SimulacionIndirecta, ColumnaEntreZonasSeCompensa) {
     EXPECT_NEAR(columnas[0], ua * salto, 0.03 * std::fabs(ua * salto));
 }
 
-// A coupling round whose inputs repeat the last round run is skipped: running every round
-// instead gives the same year bit for bit, for a zone of its own factors coupled through a
-// partition to one of standard factors.
-TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
-    struct Anyo {
-        std::vector<float> temperaturas, cargas;
-        std::vector<std::vector<std::vector<float>>> ficheros;
-        long saltadas = 0;
-    };
-    auto simularAnyo = [](bool saltar, const char* sistemasP2) {
-        EdificioPrueba e;
-        const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, 0.0f, sistemasP2);
-        SimulacionIndirecta s = simulacion(e);
-        s.ponSaltarRondasRepetidas(saltar);
-        s.simular();
-        Anyo r;
-        for (const Zona* z : {&p1, &p2}) {
-            for (int h = 0; h < e.n; ++h) {
-                r.temperaturas.push_back(z->dameTemperatura(h));
-                r.cargas.push_back(z->dameCargaSistema(h));
-            }
-            r.ficheros.push_back(filasFicheroZona(z->damePosicion()));
+namespace {
+
+// A year of two zones through a partition, one of its own factors and one of standard
+// factors with systems `sistemasP2`: their temperatures and loads, hour files and rounds.
+struct AnyoDosZonas {
+    std::vector<float> temperaturas, cargas;
+    std::vector<std::vector<std::vector<float>>> ficheros;
+    long saltadas = 0, corridas = 0;
+};
+
+AnyoDosZonas simularDosZonas(const char* sistemasP2, bool saltar, bool parar) {
+    EdificioPrueba e;
+    const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, 0.0f, sistemasP2);
+    SimulacionIndirecta s = simulacion(e);
+    s.ponSaltarRondasRepetidas(saltar);
+    s.ponPararPorConvergencia(parar);
+    s.simular();
+    AnyoDosZonas r;
+    for (const Zona* z : {&p1, &p2}) {
+        for (int h = 0; h < e.n; ++h) {
+            r.temperaturas.push_back(z->dameTemperatura(h));
+            r.cargas.push_back(z->dameCargaSistema(h));
         }
-        r.saltadas = s.dameRondasSaltadas();
-        return r;
-    };
+        r.ficheros.push_back(filasFicheroZona(z->damePosicion()));
+    }
+    r.saltadas = s.dameRondasSaltadas();
+    r.corridas = s.dameRondasCorridas();
+    return r;
+}
+
+}  // namespace
+
+// A coupling round whose inputs repeat the last round run is skipped: running every round
+// of the fixed count instead gives the same year bit for bit, for a zone of its own factors
+// coupled through a partition to one of standard factors.
+TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
     // A neighbour held by its own system skips many rounds; a free-floating one few.
     const struct {
         const char* sistemasP2;
@@ -634,7 +652,8 @@ TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
     for (const auto& c : casos) {
         const char* sistemasP2 = c.sistemasP2;
         SCOPED_TRACE(sistemasP2);
-        const Anyo todas = simularAnyo(false, sistemasP2), saltando = simularAnyo(true, sistemasP2);
+        const AnyoDosZonas todas = simularDosZonas(sistemasP2, false, false);
+        const AnyoDosZonas saltando = simularDosZonas(sistemasP2, true, false);
         EXPECT_EQ(todas.saltadas, 0);
         EXPECT_GT(saltando.saltadas, c.saltadas);
         ASSERT_EQ(todas.temperaturas.size(), saltando.temperaturas.size());
@@ -642,5 +661,35 @@ TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
                               todas.temperaturas.size() * sizeof(float)), 0);
         EXPECT_EQ(std::memcmp(todas.cargas.data(), saltando.cargas.data(), todas.cargas.size() * sizeof(float)), 0);
         EXPECT_EQ(todas.ficheros, saltando.ficheros);
+    }
+}
+
+// The coupling rounds of an hour stop once the zones' temperatures and loads settle: the
+// same two zones run fewer rounds than every round of the fixed count, and their year
+// stays that of the fixed count, hour by hour and in its heating.
+TEST(SimulacionIndirecta, RondasHastaConvergerComoLasFijas) {
+    // Heating and cooling of the year (Wh).
+    auto demandas = [](const AnyoDosZonas& r) {
+        std::pair<double, double> d{0, 0};
+        for (float q : r.cargas) (q < 0.0f ? d.first : d.second) += std::fabs(q);
+        return d;
+    };
+    for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
+        SCOPED_TRACE(sistemasP2);
+        const AnyoDosZonas fijas = simularDosZonas(sistemasP2, false, false);
+        const AnyoDosZonas convergidas = simularDosZonas(sistemasP2, true, true);
+        EXPECT_LT(convergidas.corridas, fijas.corridas);
+        const auto [calefaccion, refrigeracion] = demandas(fijas);
+        const auto [calefaccionConvergida, refrigeracionConvergida] = demandas(convergidas);
+        ASSERT_GT(calefaccion, 1e5);
+        EXPECT_NEAR(calefaccionConvergida, calefaccion, 2e-5 * calefaccion);
+        EXPECT_NEAR(refrigeracionConvergida, refrigeracion, 2e-5 * refrigeracion + 1.0);
+        ASSERT_EQ(convergidas.temperaturas.size(), fijas.temperaturas.size());
+        float mayor = 0.0f;
+        for (size_t i = 0; i < fijas.temperaturas.size(); ++i)
+            mayor = std::max(mayor, std::fabs(convergidas.temperaturas[i] - fijas.temperaturas[i]));
+        EXPECT_LT(mayor, 1e-3f);
+        std::printf("%s: %ld rondas de %ld, calefaccion %.6g / %.6g Wh, mayor diferencia %.2g K\n", sistemasP2,
+                    convergidas.corridas, fijas.corridas, calefaccionConvergida, calefaccion, double(mayor));
     }
 }

@@ -35,7 +35,8 @@ float releido(const std::string& texto) {
     return v;
 }
 
-// The same bytes as the double's text, and the float they read back as, bit for bit.
+// The same bytes as the double's text, and the float they read back as, bit for bit, with
+// or without the text.
 void comprobarLeido(float v) {
     char texto[maxFijo];
     float leido = 0.0f;
@@ -44,6 +45,7 @@ void comprobarLeido(float v) {
     EXPECT_EQ(escrito, fijo(double(v)));
     const float esperado = releido(escrito);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(leido), std::bit_cast<std::uint32_t>(esperado));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(leidoFijo(v)), std::bit_cast<std::uint32_t>(esperado));
 }
 
 }  // namespace
@@ -96,6 +98,8 @@ TEST(TextoFijo, FloatReleido) {
         escribirFijoLeido(texto, nan, leido);
         EXPECT_TRUE(std::isnan(leido));
         EXPECT_EQ(std::signbit(leido), std::signbit(nan));
+        EXPECT_TRUE(std::isnan(leidoFijo(nan)));
+        EXPECT_EQ(std::signbit(leidoFijo(nan)), std::signbit(nan));
     }
     std::mt19937 azar(7);
     std::uniform_int_distribution<std::uint32_t> bits;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -235,12 +236,15 @@ TEST(PostproNBE, BalanceConserva) {
     EXPECT_NEAR(vi[1], 0.0, 1e-9);
 }
 
-// Regulation-check runs delete every zone's hour file; other runs keep them.
+// Regulation-check runs delete every zone's hour file; other runs keep them. A zone that
+// wrote no file (Z3's is missing) is no error.
 TEST(PostproNBE, BorradoDeFicherosDeZona) {
     const std::string carpeta = std::string(ZENDA_TEST_TMP);
     procesar(edificioPrueba());
     EXPECT_FALSE(leerFicheroPrueba(carpeta + "/E002.txt").empty());
+    testing::internal::CaptureStdout();
     procesar(edificioPrueba(), "ZENDA");
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("Error"), std::string::npos);
     for (const char* f : {"/E001.txt", "/E002.txt", "/E004.txt"}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(std::fopen((carpeta + f).c_str(), "r"), nullptr);
@@ -276,6 +280,10 @@ TEST(PostproNBE, LineasGuardadasComoFichero) {
             for (int k = 0; k < 10; ++k) flujos[size_t(k)] = c.flujo(t, k);
             horas[size_t(t)] = linea.componer(t, 1, t % 3 != 0, flujos, 1200.0f, 0.001f, 0.5f);
             fichero.append(linea.texto(), linea.longitud());
+            // A zone that writes no file keeps the same lines, bit for bit.
+            const HoraZona sinTexto = LineaHoraZona::leida(t, t % 3 != 0, flujos);
+            ASSERT_EQ(std::memcmp(sinTexto.flujos.data(), horas[size_t(t)].flujos.data(), sizeof flujos), 0) << t;
+            ASSERT_EQ(sinTexto.sistema, horas[size_t(t)].sistema);
         }
         auto resultado = [&](bool guardadas) {
             EdificioResultados edificio = edificioPrueba();
