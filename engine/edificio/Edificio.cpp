@@ -669,7 +669,8 @@ void Edificio::crearZonasZonales() {
         const DatosEspacio& e = espacios_[m];
         if (e.multiplicado != 0) continue;
         zonasZonales_[m] = std::make_unique<ZonalZone>(
-            *entornoZonal_, codigoZona(int(m)), e.nombre, e.area, elementos_, dominios_[m].get(),
+            *entornoZonal_, codigoZona(int(m)), e.nombre, e.area, alturaNeta(e.alturaEfectiva, contexto_.defectos.alturaForjado),
+            elementos_, dominios_[m].get(),
             *operacionales_.at(size_t(e.condicionesOperacionales)), *sistemas_.at(size_t(e.condicionesSistemas)));
     }
 }

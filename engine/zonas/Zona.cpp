@@ -414,10 +414,9 @@ const std::vector<FilaElementoZona>& Zona::tabularElementos() {
 
 // ------------------------------------------------------------------ air flows
 
-float Zona::alturaNeta() const {
-    const float h = entorno_.defectos.alturaForjado;
-    return altura_ > h ? altura_ - h : altura_;
-}
+float alturaNeta(float altura, float alturaForjado) { return altura > alturaForjado ? altura - alturaForjado : altura; }
+
+float Zona::alturaNeta() const { return holva::alturaNeta(altura_, entorno_.defectos.alturaForjado); }
 
 float Zona::volumenNeto() const { return alturaNeta() * area_; }
 

@@ -103,6 +103,9 @@ struct FilaElementoZona {
 // list (the building's elements, not owned), its weighting factors, and hour by hour its
 // air temperature and the load of its system. Hourly arrays hold one value per hour of
 // the run.
+// A space's height less the slab, or its height when the slab is not below it (m).
+float alturaNeta(float altura, float alturaForjado);
+
 class Zona {
 public:
     // Reads the SPACE record of `nombre` (quoted). A missing record, a broken hygrometry

@@ -67,9 +67,10 @@ void IntercambioZonas::actualizar(int indice, const ZonalZone& zona) {
 // Set-up
 
 ZonalZone::ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombre, float areaSuelo,
-                     const std::vector<Elemento*>& elementos, Domain* dominio,
+                     float alturaAire, const std::vector<Elemento*>& elementos, Domain* dominio,
                      const CondicionesOperacionales& operacionales, const CondicionesSistemas& sistemas)
-    : entorno_(entorno), zoneCode_(codigo), name_(nombre), floorArea_(areaSuelo), domain_(dominio),
+    : entorno_(entorno), zoneCode_(codigo), name_(nombre), floorArea_(areaSuelo), airHeight_(alturaAire),
+      domain_(dominio),
       operatingConditions_(operacionales), systemConditions_(sistemas) {
     Global2& g = entorno_.global;
     pollutantCount_ = entorno_.polutantes ? entorno_.polutantes->dameNumPolutantes() : 0;

@@ -105,12 +105,13 @@ public:
     struct Entradas;
     struct Ventilacion;
 
-    // codigo: -(zone index + 1); elementos: all the building's elements (the zone takes
+    // codigo: -(zone index + 1); alturaAire: the height of the zone's air (m, the space's
+    // net height); elementos: all the building's elements (the zone takes
     // those with a face on it). A zone without elements, an element of unknown model,
     // more than 100 elements or 6 pollutants, a cooler or air-radiator method without
     // its device, a zonal-model zone without pollutant conditions and one whose room
     // could not be read whole are input errors naming the zone (exit 3).
-    ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombre, float areaSuelo,
+    ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombre, float areaSuelo, float alturaAire,
               const std::vector<Elemento*>& elementos, Domain* dominio, const CondicionesOperacionales& operacionales,
               const CondicionesSistemas& sistemas);
     ~ZonalZone();
@@ -220,6 +221,7 @@ private:
     int zoneCode_;
     std::string name_;
     float floorArea_;
+    float airHeight_;   // m
     Domain* domain_;
     const CondicionesOperacionales& operatingConditions_;
     const CondicionesSistemas& systemConditions_;

@@ -130,9 +130,13 @@ ZonalZone::Entradas ZonalZone::gatherBalanceInputs() const {
         e.sumaHAT += ha * faceTemperature_[i][0];
     }
     e.C = a * o.pesoMobiliario * 1500.0f;
-    e.M = a * 3.0f * densidad;
     e.dt = entorno_.pasoTiempo;
     e.to = interpolate(clima.tSeca);
+    // The zone's own air, each m3 of outdoor air carrying the run's rho cp at the site's
+    // altitude and the outdoor temperature, as in the weighting-factor method: a nominal 3 m
+    // of sea-level air took 37 % more infiltration in a 2.7 m room at 1650 m.
+    const float densidadAire = entorno_.global.dameRoCp(e.to) / cp;
+    e.M = a * airHeight_ * densidadAire;
     e.wo = interpolate(clima.humedadAbs);
     // Convective gains from the zone's own per-floor-area series.
     e.qc = a * (atHour(people_) * o.fraccionConvectivaOcupantes + atHour(lighting_) * o.fraccionConvectivaIluminacion +
@@ -140,7 +144,8 @@ ZonalZone::Entradas ZonalZone::gatherBalanceInputs() const {
     e.ql = a * atHour(latent_);
     e.mImpulsion = s.caudalImpulsionArea * a;
     e.mExterior = s.caudalAireExterior * a;
-    e.mInfiltracion = atHour(o.infiltracionHoraria) * densidad / 3600.0f * a * (o.infiltracionPorRenovaciones ? 3.0f : 1.0f);
+    e.mInfiltracion =
+        atHour(o.infiltracionHoraria) * densidadAire / 3600.0f * a * (o.infiltracionPorRenovaciones ? airHeight_ : 1.0f);
     e.qMaxRefrigeracion = atHour(s.capacidadRefrigeracion);
     e.qMaxCalefaccion = atHour(s.capacidadCalefaccion);
     e.tRecuperacion = s.temperaturaRecuperacion;

@@ -38,11 +38,10 @@ const std::vector<CasoEnvolvente>& casos();
 const CasoEnvolvente& caso(const std::string& nombre);
 
 // Infiltration of the suite at the site (0.414 air changes an hour) and the vent fan (1409
-// m3/h at the site, 10.87 air changes), with the site air's heat capacity (J/m3K), which
-// the run takes in place of the defaults' sea-level value.
+// m3/h at the site, 10.87 air changes). The engine takes the air's heat capacity at the
+// site from the installed sea-level value and the case's altitude.
 constexpr double renovaciones = 0.414;
 constexpr double renovacionesVentilador = 1409.0 / (8 * 6 * 2.7);
-constexpr double roCpSitio = 989.0;
 
 // The engine input of a case.
 std::string descripcion(const CasoEnvolvente& c);

@@ -24,13 +24,14 @@ struct Resultado {
     double maxima = -1e9, minima = 1e9, media = 0;          // C
 };
 
-// The engine defaults the cases ask for: no linear bridges, no slab in the room's height,
-// the site air; surfaces of emissivity 0.1 in the conduction case.
+// The engine defaults the cases ask for: no linear bridges, no slab in the room's height;
+// surfaces of emissivity 0.1 in the conduction case. The air keeps the installed sea-level
+// rho cp, which the run corrects for the site's altitude: the site's value given here once
+// took the altitude off twice (809 J/m3K in place of 989).
 ValoresPorDefecto defectosCaso(const CasoEnvolvente& c) {
     ValoresPorDefecto d = defectosInstalados();
     std::fill(d.ttl.begin(), d.ttl.end(), 0.0f);
     d.alturaForjado = 0.0f;
-    d.roCp = float(roCpSitio);
     if (c.conduccion) {
         d.hrInt *= 0.1f / 0.9f;
         d.hrIntHor *= 0.1f / 0.9f;

@@ -64,9 +64,10 @@ double porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
 
 // Both methods reach U A dT plus their outdoor air, and the same load within 2 %, with the
 // inside radiation or without it, with outdoor air or without it; with a window, whose
-// colder face the others radiate to, the same load within 2 %. The direct method heats
-// 3 m of air per m2 of floor at 1017 J/kgK, the weighting factors the net volume at the
-// run's rho cp. The defaults' linear bridges are set to 0: the direct method carries none.
+// colder face the others radiate to, the same load within 2 %. Both methods heat the net
+// volume of air (2.7 m per m2 of floor) at the run's rho cp: the direct method once heated
+// 3 m of sea-level air whatever the room and the site. The defaults' linear bridges are set
+// to 0: the direct method carries none.
 TEST(ComparacionMetodos, CajaEstacionaria) {
     const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
     const std::string ventilada = cambiar(caja, "AIR-CHANGES/HR = 0", "AIR-CHANGES/HR = 1");
@@ -91,11 +92,11 @@ TEST(ComparacionMetodos, CajaEstacionaria) {
         std::fill(defectos.ttl.begin(), defectos.ttl.end(), 0.0f);
         const Indirecta indirecta = porFactores(c.texto, defectos);
         const double directa = porPasos(c.texto, defectos);
-        const double aireDirecto = c.renovaciones * 1.2 / 3600.0 * 20.0 * 3.0 * 1017.0;   // W/K
-        const double aireIndirecto = indirecta.caudal * indirecta.roCp;
+        const double aire = indirecta.caudal * indirecta.roCp;   // W/K
+        EXPECT_NEAR(aire, c.renovaciones * 20.0 * 2.7 / 3600.0 * indirecta.roCp, 1e-3 * indirecta.roCp);
         if (c.carasIguales) {
-            EXPECT_NEAR(indirecta.carga, (indirecta.ua + aireIndirecto) * saltoTermico, 5e-3 * indirecta.carga);
-            EXPECT_NEAR(directa, (indirecta.ua + aireDirecto) * saltoTermico, 5e-3 * directa);
+            EXPECT_NEAR(indirecta.carga, (indirecta.ua + aire) * saltoTermico, 5e-3 * indirecta.carga);
+            EXPECT_NEAR(directa, (indirecta.ua + aire) * saltoTermico, 5e-3 * directa);
         }
         EXPECT_NEAR(directa, indirecta.carga, 0.02 * indirecta.carga);
     }

@@ -78,6 +78,7 @@ struct Directo {
           operacionales(n, defectos),
           sistemas(n),
           consigna(size_t(n), 20.0f) {
+        global->ponAltitud(0.0f);
         operacionales.pesoMobiliario = 0.0f;
         sistemas.metodoZona = metodoSistemaIdeal;
         sistemas.consignaCalefaccion = sistemas.consignaRefrigeracion = &consigna;
@@ -96,8 +97,8 @@ struct Directo {
         return r;
     }
     std::unique_ptr<ZonalZone> zona(const std::vector<Elemento*>& e, float area = 10.0f, int indice = 0,
-                                    const std::string& nombre = "Z1") {
-        return std::make_unique<ZonalZone>(entorno, codigoZona(indice), nombre, area, e, nullptr, operacionales,
+                                    const std::string& nombre = "Z1", float altura = 3.0f) {
+        return std::make_unique<ZonalZone>(entorno, codigoZona(indice), nombre, area, altura, e, nullptr, operacionales,
                                            sistemas);
     }
 

@@ -103,7 +103,8 @@ TEST(ZonalZoneDispositivos, EstanqueDeCubierta) {
 
 // The ventilated methods with the fan running (0.01 kg/s m2 supplied, 0.003 of it outdoor
 // air), pinned to their outcome after a day: the air's temperature and humidity, the
-// sensible load and the outdoor air the mix took.
+// sensible load and the outdoor air the mix took. The humidity moved when the zone's air
+// mass became its own volume at the outdoor air's density.
 TEST(ZonalZoneDispositivos, VentilacionConVentiladorEnMarcha) {
     struct Caso {
         const char* nombre;
@@ -115,7 +116,7 @@ TEST(ZonalZoneDispositivos, VentilacionConVentiladorEnMarcha) {
     };
     const Caso casos[] = {
         {"mezcla, invierno", metodoFullyMixed, 5.0f, 20.0f, 0.0f, false,
-         23.3316326f, 0.0150000006f, 1722.62427f, 0.0300000012f},
+         23.3316326f, 0.0144744283f, 1722.62427f, 0.0300000012f},
         {"mezcla, verano", metodoFullyMixed, 32.0f, 24.0f, 0.0f, false,
          18.6531506f, 0.0134879351f, -1670.16968f, 0.0300000012f},
         {"mezcla, verano con recuperador", metodoFullyMixed, 32.0f, 24.0f, 0.6f, false,
@@ -125,7 +126,7 @@ TEST(ZonalZoneDispositivos, VentilacionConVentiladorEnMarcha) {
         {"free cooling por entalpia", metodoFullyMixedFreeCooling, 15.0f, 24.0f, 0.0f, true,
          19.5051785f, 0.014241172f, -81.5182419f, 0.0300000012f},
         {"free cooling, templado", metodoFullyMixedFreeCooling, 22.0f, 21.0f, 0.0f, false,
-         26.4200439f, 0.0150000006f, 980.280945f, 0.0300000012f},
+         26.4200439f, 0.0153590776f, 980.280945f, 0.0300000012f},
         {"free cooling, calor", metodoFullyMixedFreeCooling, 32.0f, 24.0f, 0.0f, false,
          18.6531506f, 0.0134879351f, -1670.16968f, 0.0300000012f},
         {"torre", metodoFullyMixedPdec, 32.0f, 24.0f, 0.0f, false,

@@ -111,7 +111,7 @@ TEST(ZonalZone, ConservacionDeEnergiaDelPaso) {
         for (int s = 0; s < 24; ++s) {
             z->timeStep(s, x);
             const float t = z->airTemperature();
-            const float infiltracion = c.infiltracion * 1.2f / 3600.0f * c.area;
+            const float infiltracion = c.infiltracion * d.global->dameRoCp(c.to) / cpAire / 3600.0f * c.area;
             const float ganancias = (c.equiposDeZona ? 1.0f : c.area) * c.equipos * 0.4f;
             const float suma = cargaSensible(d) + z->surfaceConvection() + infiltracion * cpAire * (c.to - t) + ganancias;
             EXPECT_NEAR(suma, 0.0f, 0.05f) << "paso " << s;
@@ -168,7 +168,7 @@ TEST(ZonalZone, ContaminanteConservaMasa) {
         auto z = d.zona(d.caja(10.0f, 1.0f, c.emision));
         ASSERT_EQ(z->pollutantCount(), 1);
         simular(d, *z, 60);
-        const float m = c.infiltracion * 1.2f / 3600.0f * 10.0f;
+        const float m = c.infiltracion * d.global->dameRoCp(0.0f) / cpAire / 3600.0f * 10.0f;
         const float esperada = 60.0f * c.emision / m;
         EXPECT_NEAR(z->concentration(0), esperada, 1e-3f * esperada);
         EXPECT_NEAR(z->meanConcentration(0), esperada, 1e-3f * esperada);

@@ -5,6 +5,7 @@
 
 #include "platform/FicheroTexto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -229,4 +230,35 @@ TEST_F(BarridosTest, ReferenciaEnLosUmbralesDeOrientacion) {
             << ", refrigeraci\xF3n " << antes.refrigeracion << " / " << en.refrigeracion << " / "
             << despues.refrigeracion;
     }
+}
+
+namespace {
+
+// Each step of a sweep that moves against its trend (its last point against its first), as
+// a share of the point before it.
+std::vector<double> pasosContraLaTendencia(const std::vector<double>& v) {
+    const double tendencia = v.back() >= v.front() ? 1.0 : -1.0;
+    std::vector<double> pasos;
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if ((v[i] - v[i - 1]) * tendencia < 0) pasos.push_back(std::fabs(v[i] - v[i - 1]) / v[i - 1]);
+    return pasos;
+}
+
+}  // namespace
+
+// The wall's mineral wool from 1 to 20 cm, a centimetre at a time: heating never moves
+// against its trend by more than 0.05 % of itself.
+TEST_F(BarridosTest, AislamientoDelMuroCentimetroACentimetro) {
+    std::vector<std::string> textos;
+    for (int cm = 1; cm <= 20; ++cm) {
+        char linea[100];
+        std::snprintf(linea, sizeof linea, "THICKNESS = ( 0.115000, %.6f, 0.115000)", cm / 100.0);
+        textos.push_back(variante(ejemplo, "THICKNESS = ( 0.115000, 0.060000, 0.115000)", linea));
+    }
+    const std::vector<double> calefaccion = campo(calcular(textos), &Punto::calefaccion);
+    const std::vector<double> pasos = pasosContraLaTendencia(calefaccion);
+    const double mayor = pasos.empty() ? 0.0 : *std::max_element(pasos.begin(), pasos.end());
+    std::printf("calefacci\xF3n %.2f .. %.2f, %zu pasos contra la tendencia, el mayor %.3f %%\n", calefaccion.front(),
+                calefaccion.back(), pasos.size(), 100 * mayor);
+    EXPECT_LE(mayor, 5e-4);
 }
