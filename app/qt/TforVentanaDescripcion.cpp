@@ -331,6 +331,16 @@ void TforVentanaDescripcion::mostrarDatosEdificio() {
     mostrarDescripcion();
     e.dameTexto("Altitud", texto);
     if (edAltitud_->isEnabled()) edAltitud_->setText(aUnicode(texto));
+    firmaMostrada_ = firmaControles();
+}
+
+QString TforVentanaDescripcion::firmaControles() const {
+    QStringList partes;
+    for (const QLineEdit* caja : findChildren<QLineEdit*>()) partes << caja->text();
+    for (const QComboBox* lista : findChildren<QComboBox*>()) partes << lista->currentText();
+    for (const QAbstractButton* boton : findChildren<QAbstractButton*>())
+        if (boton->isCheckable()) partes << (boton->isChecked() ? "1" : "0");
+    return partes.join(QChar('\n'));
 }
 
 // The description's texts and chosen locality; the locality's latitude and zone follow it.
@@ -394,7 +404,6 @@ void TforVentanaDescripcion::guardarEdificio() {
 }
 
 bool TforVentanaDescripcion::aceptar() {
-    dameCambios().ponBooleano("Cambios", 1);
     const std::string localidad = desdeUnicode(CBLocalidad_->currentText());
     if (localidad.empty() || Ciudad::esNingunaLocalidad(localidad) || localidad == kSeleccionar) {
         damePuertoUI().mostrar("Debe seleccionar una Localidad para el Edificio\n", "Informaci\xF3n",
@@ -407,6 +416,7 @@ bool TforVentanaDescripcion::aceptar() {
     if (!comprobarCajasNumero({{edAngulo_, CampoNumero("\xC1ngulo", 0, 360)},
                                {edRenovaciones_, CampoNumero("N\xFAmero de renovaciones hora", 0, 100)}}))
         return false;
+    if (firmaControles() != firmaMostrada_) dameCambios().ponBooleano("Cambios", 1);
     std::string zonaAntes, zona;
     edificio().dameTexto("Zona", zonaAntes);
     leerNiveles();
@@ -416,5 +426,6 @@ bool TforVentanaDescripcion::aceptar() {
     // A new climatic zone brings its thermal bridges, as a project read in that zone has.
     edificio().dameTexto("Zona", zona);
     if (zona != zonaAntes) proyecto_.damePuentes().asignarPorZona(zona);
+    firmaMostrada_ = firmaControles();
     return true;
 }

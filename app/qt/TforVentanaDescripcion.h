@@ -19,7 +19,8 @@ public:
 
     // The building's and the description's data into the form.
     void mostrarDatosEdificio();
-    // "Aceptar": false, with the user told, while no locality is chosen.
+    // "Aceptar": false, with the user told, while no locality is chosen. The project is
+    // marked changed only when the boxes differ from what was shown.
     bool aceptar();
 
 signals:
@@ -45,8 +46,11 @@ private:
     void cbNivel3Click();
     void mostrarNiveles();
     void leerNiveles();
+    // What the form's boxes hold, to tell an "Aceptar" that changed nothing.
+    QString firmaControles() const;
 
     Proyecto& proyecto_;
+    QString firmaMostrada_;
     QComboBox* cbZonas_ = nullptr;
     QComboBox* CBLocalidad_ = nullptr;
     QLabel* lbLocalidad_ = nullptr;

@@ -421,6 +421,24 @@ TEST_F(VentanaPrincipal, DescripcionComunidadDeLaLocalidad) {
     }
 }
 
+// "Aceptar" on the description of a project just opened changes nothing to save; an
+// edited box does.
+TEST_F(VentanaPrincipal, DescripcionAceptadaSinEditarNoMarcaCambios) {
+    auto v = nuevaVentana();
+    const std::string copia = copiarEjemplo();
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    ASSERT_FALSE(dameCambios().dameCambio("Cambios"));
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    d.findChild<QLineEdit*>("edAngulo")->setText("17");
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+}
+
 // A number box of the description or of the options holding what is no number of its
 // field is refused with a message that names the field: nothing is stored.
 TEST_F(VentanaPrincipal, NumerosRechazadosNombranSuCampo) {
