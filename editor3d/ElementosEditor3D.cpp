@@ -397,11 +397,6 @@ void ElementosEditor3D::resaltarEspacios(const std::vector<std::string>& espacio
 }
 
 void ElementosEditor3D::conectarMenuDerecho(QMenu* menu) {
-    // "Nuevo Elemento" finishes the element and waits for the next one.
-    if (QAction* nuevo = itemPorCaption(menu, "Nuevo Elemento"))
-        QObject::connect(nuevo, &QAction::triggered, [this] {
-            if (estado_.modoCerramientoSingular) terminarElemento();
-        });
     QAction* tipo = itemPorCaption(menu, "Tipo de Elemento");
     if (!tipo) return;
     auto* clases = new QMenu(menu);

@@ -85,13 +85,6 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_, *lineas_,
                                                      [this](const std::string& nombre) { return dameAccion(nombre); });
     elementos_->conectarMenuDerecho(menus_["PopupDerecho"]);
-    // "Nuevo Elemento" also ends the floor or space being drawn and starts the next one.
-    for (QAction* a : menus_["PopupDerecho"]->actions())
-        if (a->text() == "Nuevo Elemento")
-            connect(a, &QAction::triggered, this, [this] {
-                if (estado_.modoCrearPlanta) btnCrearPlanta1Click(false);
-                else if (estado_.modoCrearEspacio) btnCrearEspacioClick(false);
-            });
     elementos_->conectarMenuForjados(menus_["PopupForjados"]);
     for (QAction* a : menus_["PopupForjados"]->actions())
         if (a->text() == aUnicode("Forjado Autom\xE1tico")) connect(a, &QAction::triggered, this, [this] { ToolButton5Click(); });
@@ -106,26 +99,16 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     QAction* condiciones = anadirBoton(ToolBar2_, "ToolButton7", "", false);
     condiciones->setCheckable(false);
     connect(condiciones, &QAction::triggered, this, &TFormVisualizacion3D::editarCondiciones);
-    const std::pair<const char*, bool EstadoEditor::*> herramientasLinea[] = {
-        {"btnLinea", &EstadoEditor::modoLinea2D}, {"btnLineaCumbre", &EstadoEditor::modoLinea3D}};
-    for (const auto& [nombre, modo] : herramientasLinea) {
-        // A line kept half drawn keeps the line tools as they were.
-        auto devolviendo = std::make_shared<bool>(false);
-        connect(acciones_[nombre], &QAction::toggled, this, [this, nombre = nombre, modo = modo, devolviendo](bool abajo) {
-            if (!*devolviendo && lineas_->cancelarLineaPendiente()) {
-                *devolviendo = true;
-                acciones_[nombre]->setChecked(!abajo);
-                *devolviendo = false;
-                return;
-            }
-            estado_.*modo = abajo;
-        });
-    }
-    // Windows and shades do not start over a half-drawn line that is kept.
-    for (const char* nombre : {"btnCrearVentana", "btnSombra"})
-        connect(acciones_[nombre], &QAction::triggered, this, [this, nombre](bool abajo) {
-            if (abajo && lineas_->cancelarLineaPendiente()) acciones_[nombre]->setChecked(false);
-        });
+    // The line tools' flags follow their buttons, also when another tool raises them.
+    connect(acciones_["btnLinea"], &QAction::toggled, this, [this](bool abajo) { estado_.modoLinea2D = abajo; });
+    connect(acciones_["btnLineaCumbre"], &QAction::toggled, this, [this](bool abajo) { estado_.modoLinea3D = abajo; });
+    const std::pair<const char*, void (TFormVisualizacion3D::*)()> comandos[] = {
+        {"btnLinea", &TFormVisualizacion3D::btnLineaClick},
+        {"btnLineaCumbre", &TFormVisualizacion3D::btnLineaCumbreClick},
+        {"btnCrearVentana", &TFormVisualizacion3D::btnCrearVentanaClick},
+        {"btnSombra", &TFormVisualizacion3D::btnSombraClick},
+    };
+    for (const auto& [nombre, comando] : comandos) connect(acciones_[nombre], &QAction::triggered, this, comando);
 
     // Every edition but 7 offers the space divider.
     acciones_["btnHacha"]->setVisible(dameVersion().dameCodigoVersion() != 7);

@@ -62,7 +62,7 @@ public:
     // The options changed "Radio": the spheres drawn from now on, the slab tool's
     // auxiliary spheres and the auxiliary lines take it.
     void actualizarRadio(double radio);
-    // "Fin": points again, every tool ended and its button raised.
+    // Escape: points again, every tool ended (the slab tool too) and its button raised.
     void fin();
 
     // A component by its name (btnCrearPlanta, cbListaPlantas, PVPlanta ...); null when unknown.
@@ -70,6 +70,26 @@ public:
     QComboBox& dameListaPlantas() { return *cbListaPlantas_; }
     QStatusBar& dameBarraEstado() { return *BarraEstado_; }
     QMenu* dameMenu(const std::string& nombre) const;
+
+    // The window tool ("Crear Ventanas") and its menu's "Definir Ventana", "Seleccionar
+    // espacio" (the button stays down, presses make no window) and "Fin".
+    void btnCrearVentanaClick();
+    void btnDefinirVentanaClick();
+    void btnSeleccionarEspacioClick();
+    void btnFin3Click();
+    // "Crear Sombras", "L\xEDnea Auxiliar 2D" and "L\xEDnea Auxiliar 3D": start or end the tool.
+    void btnSombraClick();
+    void btnLineaClick();
+    void btnLineaCumbreClick();
+    // The drawing tools' menu ("PopupDerecho") and the camera menu as they open.
+    void PopupDerechoPopup();
+    void PopUpZoomPopup();
+    // "Nuevo Elemento": the floor, space, singular element or dividing line being drawn is
+    // ended (a dividing line closed and applied) and the tool waits for the next one.
+    void btnNuevoElementoClick();
+    // "Fin" of that menu: fin() but for the slab tool. False when a kept half-drawn
+    // auxiliary line stopped it.
+    bool btnFinClick();
 
     // The creation commands. Without sender ("Nuevo Elemento") the floor or space being
     // drawn is ended and the next one started.
@@ -181,6 +201,9 @@ public:
     using VentanaCoordenadas = std::function<void(bool mostrar)>;
     void ponVentanaCoordenadas(VentanaCoordenadas mostrar) { ventanaCoordenadas_ = std::move(mostrar); }
     void soltarCoordenadas();
+    // Each point picked with the mouse (not a typed one) is echoed there, shown or not.
+    using EcoPunto = std::function<void(float x, float y)>;
+    void ponEcoPunto(EcoPunto eco) { ecoPunto_ = std::move(eco); }
 
 signals:
     // The hidden ToolButton7: the operating-conditions window over this building.
@@ -217,6 +240,15 @@ private:
     void iniciarPlanta();
     void terminarPlantaDibujada();
     void dibujarVerticeClick(PuntoPlano p);
+    bool sinPlantaNiEspacioEnCurso(const char* elemento);
+    bool antesDelClic(const char* boton, bool EstadoEditor::*modo);
+    void terminarHerramienta(const char* boton, bool EstadoEditor::*modo);
+    bool lineaPuedeEmpezar();
+    void cerrarCerramientosSingulares();
+    void soltarPlantaYEspacio();
+    void soltarZoomYDesplazar();
+    QAction* itemVentanas(const char* nombre) const;
+    bool cerrarDivisionClick();
     void elegirPlanta(const std::string& nombre);
 
     Proyecto& proyecto_;
@@ -261,6 +293,7 @@ private:
     TforVentanaArbol* arbol_ = nullptr;
     VentanaUnion alternarUnion_;
     VentanaCoordenadas ventanaCoordenadas_;
+    EcoPunto ecoPunto_;
     // "Ocultar Esferas" / "Ocultar Lineas Auxiliares" of "Elementos Visibles".
     void mostrarEsferas(bool visibles);
     bool esferasVisibles_ = true;

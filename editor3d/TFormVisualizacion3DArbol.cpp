@@ -171,28 +171,20 @@ void TFormVisualizacion3D::btnHachaClick() {
     if (estado_.modoCrearEspacio) return avisar("Termine de crear el Espacio antes de crear una nueva Planta");
     for (const char* n : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea"}) acciones_[n]->setChecked(false);
     estado_.modoBorrarVertices = estado_.modoInsertarVertice = estado_.modoDibujarVertices = false;
+    cerrarCerramientosSingulares();
     ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
-    ponerHerramienta("btnCrearCubiertas", &EstadoEditor::modoCerramientoSingular, false);
     ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
     ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
     ponerHerramienta("btnLineaCumbre", &EstadoEditor::modoLinea3D, false);
-    if (estaba) {
-        ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
-        BarraEstado_->showMessage(" ");
-        return;
-    }
+    if (estaba) return terminarHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios);
     dameCambios().ponBooleano("Cambios", 1);
     if (estado_.plantaActual.empty()) return avisar("Debe seleccionar una planta antes de crear L\xEDneas Auxiliares", "Error");
     BarraEstado_->showMessage(aUnicode("Dividiendo Espacios. Pulse el bot\xF3n izquierdo del rat\xF3n para a\xF1" "adir "
                                        "v\xE9rtices a la l\xEDnea de divisi\xF3n"));
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, true);
-    ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, false);
-    for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
-    acciones_["btnMover"]->setChecked(false);
-    estado_.btnMover = false;
-    estado_.modoZoom = estado_.modoDesplazar = false;
-    aplicarNavegacion();
+    soltarPlantaYEspacio();
+    soltarZoomYDesplazar();
 }
 
 void TFormVisualizacion3D::puntoDivisionClick(PuntoPlano p) {

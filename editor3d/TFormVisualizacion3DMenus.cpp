@@ -115,9 +115,42 @@ void TFormVisualizacion3D::crearMenus() {
                                                                    "-", "Fin"});
     for (const char* nombre : {"PopUpZoom", "PopupForjados", "PopupVentanas", "PopupDerecho"})
         conectarNavegacion(menus_[nombre]);
-    QAction* igualAlMuro = menus_["PopupVentanas"]->actions().at(3);
+    // Each menu's "Fin" ends what its tool is.
+    const std::pair<const char*, std::function<void()>> fines[] = {
+        {"PopUpZoom", [this] { soltarCamara(); BarraEstado_->showMessage(""); }},
+        {"PopupForjados", [this] { if (estado_.modoForjado) elementos_->btnForjadosClick(); }},
+        {"PopupVentanas", [this] { btnFin3Click(); }},
+        {"PopupDerecho", [this] { btnFinClick(); }},
+    };
+    for (const auto& [nombre, accion] : fines) connect(menus_[nombre]->actions().last(), &QAction::triggered, this, accion);
+    QMenu* ventanas = menus_["PopupVentanas"];
+    const std::pair<const char*, void (TFormVisualizacion3D::*)()> itemsVentanas[] = {
+        {"btnDefinirVentana", &TFormVisualizacion3D::btnDefinirVentanaClick},
+        {"btnSeleccionarEspacio", &TFormVisualizacion3D::btnSeleccionarEspacioClick},
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        QAction* a = ventanas->actions().at(static_cast<int>(i));
+        a->setObjectName(itemsVentanas[i].first);
+        a->setCheckable(true);
+        a->setChecked(i == 0);
+        connect(a, &QAction::triggered, this, itemsVentanas[i].second);
+    }
+    QAction* igualAlMuro = ventanas->actions().at(3);
     igualAlMuro->setObjectName("mnuigualmuro");
     igualAlMuro->setCheckable(true);
+    ventanas->actions().last()->setObjectName("btnFin3");
+    QMenu* derecho = menus_["PopupDerecho"];
+    derecho->actions().first()->setObjectName("btnNuevoElemento");
+    derecho->actions().last()->setObjectName("btnFin");
+    connect(derecho->actions().first(), &QAction::triggered, this, &TFormVisualizacion3D::btnNuevoElementoClick);
+    connect(derecho, &QMenu::aboutToShow, this, &TFormVisualizacion3D::PopupDerechoPopup);
+    connect(menus_["PopUpZoom"], &QMenu::aboutToShow, this, &TFormVisualizacion3D::PopUpZoomPopup);
+    for (QMenu* m : {derecho, menus_["PopUpZoom"]})
+        for (QAction* a : m->actions())
+            if (a->text() == "Zoom" || a->text() == "Desplazar" || a->text() == "TrackBall" || a->text() == "Definir Puntos")
+                a->setCheckable(true);
+    for (QAction* a : derecho->actions())
+        if (a->text() == "TrackBall") a->setVisible(false);
 }
 
 QMenu* TFormVisualizacion3D::crearMenuVisibles() {
@@ -170,8 +203,8 @@ void TFormVisualizacion3D::mostrarEsferas(bool visibles) {
     dameEscena().render();
 }
 
-// The navigation items the right-button menus share: a camera mode, back to points, the
-// plan view, and "Fin", which ends the tool as well.
+// The navigation items the right-button menus share: a camera mode, back to points and
+// the plan view.
 void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
     using N = EstadoEditor::Navegacion;
     const std::pair<const char*, N> modos[] = {
@@ -185,27 +218,14 @@ void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
                     aplicarNavegacion();
                 });
         if (a->text() == "Vista en Planta") connect(a, &QAction::triggered, acciones_["PVPlanta"], &QAction::trigger);
-        if (a->text() == "Fin") connect(a, &QAction::triggered, this, &TFormVisualizacion3D::fin);
         if (a->text() == "Mostrar Planta Seleccionada")
             connect(a, &QAction::triggered, this, &TFormVisualizacion3D::MostrarPlantaSeleccionada1Click);
     }
 }
 
 void TFormVisualizacion3D::fin() {
-    // A kept half-drawn line keeps its tool and every other.
-    if (lineas_->cancelarLineaPendiente()) return;
-    // The floor or space being drawn is ended as its button ends it: kept, or gone with
-    // too few vertices.
-    if (estado_.modoCrearPlanta) terminarPlantaDibujada();
-    else if (estado_.modoCrearEspacio) btnCrearEspacioClick();
+    if (!btnFinClick()) return;
     elementos_->fin();
-    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
-    estado_.modoCamara = false;
-    aplicarNavegacion();
-    for (QAction* a : ToolBar2_->actions()) a->setChecked(false);
-    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnRegla"}) acciones_[n]->setChecked(false);
-    estado_.quitarHerramientas();
-    BarraEstado_->showMessage(" ");
 }
 
 // One switch of "Elementos Visibles": its caption, and the scene's elements of its types

@@ -78,6 +78,7 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
     else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
     // A press off every surface and off the floor's plane enters nothing.
     if (!punto) return;
+    if (conEmisor && ecoPunto_) ecoPunto_(punto->x, punto->y);
     // Picked vertices snap onto what is drawn; typed ones stay as typed.
     if (conEmisor && pulsacion.accion == AccionPulsacion::dibujarVertice)
         ajustarPunto(estado_.plantaActual, estado_.modoCrearPlanta, *punto);

@@ -88,6 +88,7 @@ TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& edit
     ventana->hide();
     QObject::connect(ventana, &TforVentanaCoordenadasPuntos::cerrada, &editor, [&editor] { editor.soltarCoordenadas(); });
     editor.ponVentanaCoordenadas([ventana](bool mostrar) { ventana->setVisible(mostrar); });
+    editor.ponEcoPunto([ventana](float x, float y) { ventana->dameCoordenadas().ponerPuntoElegido(x, y); });
     return ventana;
 }
 

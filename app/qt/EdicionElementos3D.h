@@ -23,7 +23,8 @@ VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, c
 // chosen space is highlighted in the editor's scene.
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre);
 // The point-coordinates window, hidden, that the editor's "Definir vértices" shows and
-// hides: each point typed there enters the editor as a pick of that plan point.
+// hides: each point typed there enters the editor as a pick of that plan point, and each
+// point picked with the mouse is echoed in it.
 TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& editor, QWidget* padre);
 // The editing lock follows the building's angle: locked while it is turned, open otherwise.
 void bloquearSegunAngulo(TFormVisualizacion3D& editor);

@@ -64,6 +64,14 @@ class EntornoApp : public ::testing::Test {
 protected:
     void SetUp() override {
         base = std::string(ZENDA_TEST_TMP) + "/arbol";
+        crearArbol();
+        prepararContexto();
+        proyecto = std::make_unique<Proyecto>();
+    }
+
+    // The tree at `base`: its folders, settings and weather, the installed libraries read
+    // in place; a test that runs the real programs stages them there instead.
+    virtual void crearArbol() {
         fs::remove_all(base);
         for (const char* c : {"Datos", "Resultados", "Temporal", "Meteo", "Programas"}) fs::create_directories(base + "/" + c);
         const std::string datosInstalados = ZENDA_DATOS;
@@ -71,8 +79,6 @@ protected:
             fs::copy_file(datosInstalados + "/Meteo/" + f, base + "/Meteo/" + f);
         escribir(base + "/config.ini", "MET = Meteo/\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" + datosInstalados +
                                            "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n");
-        prepararContexto();
-        proyecto = std::make_unique<Proyecto>();
     }
 
     // What every process context of the test holds from its start: the folder settings on

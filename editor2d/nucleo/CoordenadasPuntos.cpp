@@ -59,7 +59,10 @@ void CoordenadasPuntos::anadir() {
 }
 
 void CoordenadasPuntos::ponerPuntoElegido(double x, double y) {
-    const bool relativas = formulario.estaMarcado("chkRelativas");
-    formulario.ponTexto(relativas ? "edtXR" : "edtX", dosDecimales(x));
-    formulario.ponTexto(relativas ? "edtYR" : "edtY", dosDecimales(y));
+    if (!formulario.estaMarcado("chkRelativas")) {
+        formulario.ponTexto("edtX", dosDecimales(x));
+        formulario.ponTexto("edtY", dosDecimales(y));
+    }
+    formulario.ponTexto("edtXR", dosDecimales(x));
+    formulario.ponTexto("edtYR", dosDecimales(y));
 }

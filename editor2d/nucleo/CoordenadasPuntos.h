@@ -16,7 +16,8 @@ public:
     void alMostrar();
     void cambiarRelativas();
     void anadir();
-    // A point picked in the 3D editor: the next absolute point or the base of offsets.
+    // A point picked in the 3D editor: always the base of offsets, and the next absolute
+    // point too unless "Relativas" is checked.
     void ponerPuntoElegido(double x, double y);
 
 private:

@@ -17,3 +17,8 @@ struct PulsacionDivision {
     Espacio* nuevo = nullptr;     // the second piece, when a space was split
 };
 PulsacionDivision anadirPuntoDivision(const std::string& plantaActual, float cota, PuntoPlano p);
+
+// "Nuevo Elemento" or "Fin" while dividing: the open dividing polyline, when there is one,
+// is closed where it stands and the space of the floor its first segment crosses is split
+// along it. A polyline already closed by its last press was applied then and is left.
+PulsacionDivision cerrarDivision(const std::string& plantaActual);

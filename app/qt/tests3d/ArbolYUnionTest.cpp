@@ -81,18 +81,6 @@ protected:
         EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
         return leerBytes(ruta);
     }
-    static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {
-        const QList<QTreeWidgetItem*> r = arbol.findItems(aUnicode(texto), Qt::MatchExactly | Qt::MatchRecursive);
-        return r.isEmpty() ? nullptr : r.front();
-    }
-    // A real double click on a node of the tree.
-    static void dobleClic(QTreeWidget& arbol, QTreeWidgetItem* nodo) {
-        const QPoint centro = arbol.visualItemRect(nodo).center();
-        QTest::mousePress(arbol.viewport(), Qt::LeftButton, {}, centro);
-        QTest::mouseRelease(arbol.viewport(), Qt::LeftButton, {}, centro);
-        QTest::mouseDClick(arbol.viewport(), Qt::LeftButton, {}, centro);
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
-    }
     static QAction* item(QMenu* menu, const std::string& caption) {
         for (QAction* a : menu->actions())
             if (a->text() == aUnicode(caption)) return a;

@@ -5,6 +5,8 @@
 // and two joined with the roof and the ground slab unchanged.
 #include "app/qt/EdicionElementos3D.h"
 #include "app/qt/TforVentanaDescripcion.h"
+#include "app/qt/TforVentanaOpciones.h"
+#include "app/qt/TforVentanaUnionEspacios.h"
 #include "app/qt/tests3d/VentanaConEditor.h"
 #include "climate/Defectos.h"
 #include "common/prueba/ArbolEjecucion.h"
@@ -16,18 +18,18 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
-#include "model/PoliLinea.h"
-#include "model/ResultadoUnion.h"
-#include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/Poligono.h"
 #include "editor3d/PlanosEditor3D.h"
 #include "app/Plano.h"
 #include "model/bdPlanos.h"
-#include "tools/tests/EjecucionPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +47,8 @@ using namespace prueba;
 
 class CasaNueva : public VentanaConEditor {
 protected:
+    // The staged programs and data, so that "Calcular" runs the real calculation.
+    void crearArbol() override { prueba::prepararArbolEjecucion(base, ZENDA_STAGE, {"HOLVA", "PanoxW"}); }
     TforVentanaCoordenadasPuntos* coordenadas() { return ventana->findChild<TforVentanaCoordenadasPuntos*>(); }
     // A vertex typed in the point-coordinates window and added.
     void teclear(double x, double y) {
@@ -70,6 +74,35 @@ protected:
         const double caja[6] = {-1, 11, -1, 9, 0, 6};
         editor->dameVista().dameRenderer()->ResetCamera(caja);
         render();
+    }
+    // The whole screen: the editor with the windows and menus open over it.
+    void pantalla(const char* fichero) {
+        render();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString(ZENDA_TEST_TMP) + "/" + fichero);
+    }
+    // The items a right press shows while the tool in use is on, separators left out; the
+    // menu is left open for a picture and closed by the next call.
+    std::string itemsDelMenuDerecho() {
+        QWidget* vista = editor->dameVista().dameVistaVTK();
+        QMenu* menu = editor->dameMenu("PopupDerecho");
+        menu->hide();
+        QCursor::setPos(vista->mapToGlobal(QPoint(vista->width() / 3, vista->height() / 3)));
+        QTest::mouseClick(vista, Qt::RightButton, Qt::NoModifier, QPoint(vista->width() / 3, vista->height() / 3));
+        QTest::qWait(50);
+        std::string items;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator()) items += (items.empty() ? "" : "|") + desdeUnicode(a->text());
+        return items;
+    }
+    // "Calcular" pressed, waited for; the lines of the results panel, also kept in `fichero`.
+    QStringList calcular(const char* fichero) {
+        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+        ventana->dameBoton("btnCalcular")->trigger();
+        EXPECT_TRUE(ventana->calculando());
+        EXPECT_TRUE(fin.wait(600000));
+        const QStringList lineas = ventana->dameLineasResultados();
+        std::ofstream(std::string(ZENDA_TEST_TMP) + "/" + fichero) << lineas.join('\n').toStdString() << "\n";
+        return lineas;
     }
     void clicEnPlanta(double x, double y, double z) {
         QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, z));
@@ -112,6 +145,7 @@ Horizontal horizontal() {
 }
 
 TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
+    ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
     // "Nuevo" over the example (its opening left it marked changed): close it unsaved.
     guion.encolarRespuesta(true);
     guion.encolarRespuesta(false);
@@ -132,19 +166,32 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     Edificio::dameInstanciaExistente()->dameTexto("Zona", zona);
     EXPECT_EQ(zona, "D3");
 
-    // The default constructions and glazing as the options dialog sets them, from the
+    // The default constructions and glazing chosen in the options dialog from the
     // catalogue's names.
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+    const std::pair<const char*, const char*> elegidas[] = {
+        {"cbCerramientoPE", "Fachada LP con MW 5 cm y LHD"},
+        {"cbConstruccionForjado", "Forjado entre plantas"},
+        {"cbComposicionCubiertas", "Cubierta plana transitable con XPS 6 cm"},
+        {"cbForjadosTerreno", "Forjado sanitario con XPS 5 cm"},
+        {"cbForjadosExteriores", "Forjado sobre espacio exterior con EPS 6 cm"},
+        {"cbParticiones", "Tabique LH sencillo enlucido"},
+        {"cbMedianeras", "Medianera LP con MW 4 cm"},
+        {"cbTipoVentana", "Madera MB + Doble bajo emisivo 4-16-4"},
+    };
+    for (auto [lista, nombre] : elegidas) {
+        auto* combo = opciones.findChild<QComboBox*>(lista);
+        ASSERT_NE(combo, nullptr) << lista;
+        const int i = combo->findText(aUnicode(nombre));
+        ASSERT_GE(i, 0) << nombre;
+        combo->setCurrentIndex(i);
+    }
+    QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
     Defectos* d = Defectos::dameInstancia();
-    d->PEConstruccionV = "Fachada LP con MW 5 cm y LHD";
-    d->PEConstruccionH = "Forjado entre plantas";
-    d->CUConstruccion = "Cubierta plana transitable con XPS 6 cm";
-    d->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
-    d->ForjadosExteriores = "Forjado sobre espacio exterior con EPS 6 cm";
-    d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
-    d->MedianerasConstruccion = "Medianera LP con MW 4 cm";
-    d->VTipo = "Madera MB + Doble bajo emisivo 4-16-4";
-    for (const std::string* c : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->ForjadosTerreno})
-        EXPECT_NE(ventana->dameProyecto().dameLibreria().buscar(Layers::codigo, *c), nullptr) << *c;
+    EXPECT_EQ(d->PEConstruccionV, "Fachada LP con MW 5 cm y LHD");
+    EXPECT_EQ(d->CUConstruccion, "Cubierta plana transitable con XPS 6 cm");
+    EXPECT_EQ(d->VTipo, "Madera MB + Doble bajo emisivo 4-16-4");
 
     ventana->resize(1600, 1000);
     abrir3D();
@@ -154,13 +201,24 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
         return true;
     });
     mirarEnPlanta(5, 4, 1.5);
-    // The floor typed in the point-coordinates window that "Definir vértices" opens.
+    // "Definir vértices" opens the point-coordinates window; a point picked in the scene
+    // shows there.
     editor->dameAccion("btnCoordenadas")->trigger();
     ASSERT_NE(coordenadas(), nullptr);
     ASSERT_TRUE(coordenadas()->isVisible());
+    clicEnPlanta(4, 3, 0);
+    EXPECT_NEAR(coordenadas()->findChild<QLineEdit*>("edtX")->text().toDouble(), 4, 0.05);
+    EXPECT_NEAR(coordenadas()->findChild<QLineEdit*>("edtY")->text().toDouble(), 3, 0.05);
+    pantalla("casa_punto_elegido.png");
+    // The floor typed there.
     editor->dameAccion("btnCrearPlanta")->trigger();
     contorno({{0, 0}, {10, 0}, {10, 8}});
     foto("casa_dibujando_planta.png");
+    // The right-button menu of the floor tool: "Nuevo Elemento", no element kinds.
+    EXPECT_EQ(itemsDelMenuDerecho(), "Nuevo Elemento|Definir Puntos|Zoom|Desplazar|Vista en Planta|"
+                                     "Mostrar Planta Seleccionada|Fin");
+    pantalla("casa_menu_planta.png");
+    editor->dameMenu("PopupDerecho")->hide();
     // At 1600 px the pointer's X, Y and Z stay in sight.
     for (const char* caja : {"stX", "stY", "stZ"}) {
         auto* lectura = editor->findChild<QLineEdit*>(caja);
@@ -178,11 +236,10 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     contornoP01->calcularArea(area);
     EXPECT_NEAR(area, 80, 1e-3);
 
-    // Two rooms, west and east.
+    // Two rooms, west and east: the second started by the menu's "Nuevo Elemento".
     editor->dameAccion("btnCrearEspacio")->trigger();
     contorno({{0, 0}, {5, 0}, {5, 8}, {0, 8}});
-    editor->dameAccion("btnCrearEspacio")->trigger();
-    editor->dameAccion("btnCrearEspacio")->trigger();
+    editor->dameMenu("PopupDerecho")->findChild<QAction*>("btnNuevoElemento")->trigger();
     contorno({{5, 0}, {10, 0}, {10, 8}, {5, 8}});
     editor->dameAccion("btnCrearEspacio")->trigger();
     ASSERT_EQ(p01->dameNumeroHijos(), 2) << textosMensajes();
@@ -190,19 +247,29 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     EXPECT_FALSE(coordenadas()->isVisible());
     editor->dameAccion("btnCrearMuros")->trigger();
     editor->dameAccion("ToolButton8")->trigger();
+    // The same menu of the singular-element tool: the element kinds too.
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    EXPECT_EQ(itemsDelMenuDerecho(), "Nuevo Elemento|Definir Puntos|Zoom|Desplazar|Vista en Planta|"
+                                     "Mostrar Planta Seleccionada|Tipo de Elemento|Fin");
+    pantalla("casa_menu_cerramientos.png");
+    editor->dameMenu("PopupDerecho")->hide();
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoCerramientoSingular);
 
     // Two windows on the south wall of the ground floor, dragged in plan (the copy above
-    // takes them too).
+    // takes them too); the window menu's "Fin" ends the tool.
     QWidget* vista = editor->dameVista().dameVistaVTK();
     ASSERT_EQ(editor->dameEstado().plantaActual, "P01");
     mirarEnPlanta(5, 0, 2);
-    editor->dameAccion("btnCrearVentana")->setChecked(true);
+    editor->dameAccion("btnCrearVentana")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoVentana) << textosMensajes();
     for (auto [x0, x1] : {std::pair{1.0, 3.5}, {6.0, 8.5}}) {
         QTest::mousePress(vista, Qt::LeftButton, {}, pixelDe(x0, 0, p01->dameZ()));
         QTest::mouseRelease(vista, Qt::LeftButton, {}, pixelDe(x1, 0, p01->dameZ()));
         QTest::qWait(20);
     }
-    editor->dameAccion("btnCrearVentana")->setChecked(false);
+    editor->dameMenu("PopupVentanas")->findChild<QAction*>("btnFin3")->trigger();
+    EXPECT_FALSE(editor->dameAccion("btnCrearVentana")->isChecked());
     int ventanas = 0;
     for (int i = 0; i < p01->dameNumeroHijos(); ++i)
         for (int j = 0; j < p01->dameHijo(i)->dameNumeroHijos(); ++j)
@@ -240,7 +307,8 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     editor->dameAccion("btnForjados")->trigger();
     editor->dameMenu("PopupForjados")->findChild<QAction*>("btnTechoExt")->trigger();
     for (double x : {2.5, 7.5}) clicEnPlanta(x, 4, p02->dameZ());
-    editor->fin();
+    editor->dameMenu("PopupForjados")->actions().last()->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoForjado);
     for (int i = 0; i < p02->dameNumeroHijos(); ++i) {
         auto* e = dynamic_cast<Espacio*>(p02->dameHijo(i));
         ASSERT_NE(e->dameTecho(), nullptr) << e->dameNombre() << textosMensajes();
@@ -249,7 +317,7 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     vistaOblicua();
     foto("casa_terminada.png");
 
-    // Saved, read back, calculated.
+    // Saved, read back, and "Calcular" to the verdict the window shows.
     const std::string guardado = base + "/Datos/CasaNueva.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
     ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
@@ -259,24 +327,34 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     EXPECT_NEAR(antes.cubierta, 80, 1e-2);
     EXPECT_NEAR(antes.solera, 80, 1e-2);
     EXPECT_NEAR(antes.forjados, 80, 1e-2);
-    const fs::path arbol = fs::path(ZENDA_TEST_TMP) / "calculo_casa_nueva";
-    const Salida calculo = ejecutar(arbolDeCalculo(arbol, ZENDA_STAGE, guardado), (arbol / "calcular").string());
-    std::ofstream(std::string(ZENDA_TEST_TMP) + "/casa_nueva_calculo.txt") << calculo.salida << calculo.errores;
-    ASSERT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
-    const std::vector<double> demandas = demandasCalculadas(calculo.salida);
-    ASSERT_EQ(demandas.size(), 4u) << calculo.salida;
-    EXPECT_NE(calculo.salida.find("Veredicto"), std::string::npos) << calculo.salida;
+    const QStringList calculada = calcular("casa_nueva_calculo.txt");
+    ASSERT_EQ(calculada.size(), 4) << calculada.join('\n').toStdString() << textosMensajes();
+    EXPECT_EQ(calculada[3], "Veredicto: CUMPLE") << calculada.join('\n').toStdString();
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/casa_veredicto.png");
 
-    // A room of the upper floor split, the two of the ground floor joined.
-    Espacio* alto = dynamic_cast<Espacio*>(planta("P02")->dameHijo(0));
-    const std::string n = dameBdPoliLineas()->crearHijoNombreUnico("PoliLinea", 37);
-    auto* linea = dynamic_cast<PoliLinea*>(dameBdPoliLineas()->buscarPorNombre(n));
-    linea->plantaPropietaria = "P02";
-    linea->anadirPunto(2.5f, 0, 0, 1);
-    linea->anadirPunto(2.5f, 8, 0, 1);
-    ASSERT_NE(alto->dividir(*linea), nullptr) << textosMensajes();
-    auto* bajo = dynamic_cast<Espacio*>(planta("P01")->dameHijo(0));
-    ASSERT_EQ(bajo->unir(dynamic_cast<Espacio*>(planta("P01")->dameHijo(1))), ResultadoUnion::unidos) << textosMensajes();
+    // A room of the upper floor split by "Dividir Espacios" along typed points, the two of
+    // the ground floor joined in the "Unir Espacios" window.
+    abrir3D();
+    editor->dameListaPlantas().setCurrentText("P02");
+    ASSERT_EQ(editor->dameEstado().plantaActual, "P02");
+    editor->dameAccion("btnCoordenadas")->trigger();
+    ASSERT_TRUE(coordenadas()->isVisible());
+    editor->dameAccion("btnHacha")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoDividirEspacios) << textosMensajes();
+    contorno({{2.5, 0}, {2.5, 8}});
+    editor->dameAccion("btnHacha")->trigger();
+    ASSERT_EQ(planta("P02")->dameNumeroHijos(), 3) << textosMensajes();
+    editor->dameAccion("btnCoordenadas")->trigger();
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    TforVentanaUnionEspacios& union_ = ventana->dameVentanaUnion();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&union_));
+    const std::string oeste = planta("P01")->dameHijo(0)->dameNombre(), este = planta("P01")->dameHijo(1)->dameNombre();
+    for (const std::string& n : {oeste, este}) dobleClic(union_.dameArbol(), buscar(union_.dameArbol(), n));
+    ASSERT_EQ(union_.dameLista().count(), 2);
+    guion.encolarRespuesta(true);   // "Está a punto de unir espacios..."
+    guion.encolarRespuesta(true);
+    QTest::mouseClick(union_.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    ASSERT_EQ(planta("P01")->dameNumeroHijos(), 1) << textosMensajes();
     const Horizontal despues = horizontal();
     EXPECT_NEAR(despues.cubierta, antes.cubierta, 1e-2);
     EXPECT_NEAR(despues.solera, antes.solera, 1e-2);
@@ -284,6 +362,10 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     EXPECT_EQ(despues.construcciones, antes.construcciones);
     vistaOblicua();
     foto("casa_dividida_y_unida.png");
+    // Calculated again: the same envelope, the same verdict.
+    const QStringList otra = calcular("casa_dividida_y_unida_calculo.txt");
+    ASSERT_EQ(otra.size(), 4) << otra.join('\n').toStdString() << textosMensajes();
+    EXPECT_EQ(otra[3], "Veredicto: CUMPLE") << otra.join('\n').toStdString();
 }
 
 // A plan drawing in millimetres, written here: the outline of a 10 x 8 m house whose

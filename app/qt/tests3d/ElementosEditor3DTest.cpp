@@ -248,8 +248,7 @@ TEST_F(ElementosEnElEditor, LineasYDivision) {
     ASSERT_NE(editor->dameLineas().dameActores(l->dameNombre()), nullptr);
     EXPECT_NE(editor->dameLineas().dameActores(l->dameNombre())->dameActorLinea(), nullptr);
 
-    editor->dameAccion("btnLineaCumbre")->trigger();   // the 2D tool's button stays as the user left it
-    editor->dameAccion("btnLinea")->trigger();
+    editor->dameAccion("btnLineaCumbre")->trigger();   // the 3D tool ends the 2D one
     ASSERT_TRUE(editor->dameEstado().modoLinea3D);
     ASSERT_FALSE(editor->dameEstado().modoLinea2D);
     editor->dameLineas().ponPedirCotas([](float& a, float& b) {

@@ -8,9 +8,13 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
+#include "platform/qt/TextoQt.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QPoint>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -73,6 +77,19 @@ protected:
         return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     QPoint pixelDe(const double* p) { return pixelDe(p[0], p[1], p[2]); }
+    // A tree's node by its text, anywhere in the tree.
+    static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {
+        const QList<QTreeWidgetItem*> r = arbol.findItems(aUnicode(texto), Qt::MatchExactly | Qt::MatchRecursive);
+        return r.isEmpty() ? nullptr : r.front();
+    }
+    // A real double click on a node of the tree.
+    static void dobleClic(QTreeWidget& arbol, QTreeWidgetItem* nodo) {
+        const QPoint centro = arbol.visualItemRect(nodo).center();
+        QTest::mousePress(arbol.viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseRelease(arbol.viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(arbol.viewport(), Qt::LeftButton, {}, centro);
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+    }
 
     std::unique_ptr<TforVentanaPrincipal> ventana;
     TFormVisualizacion3D* editor = nullptr;

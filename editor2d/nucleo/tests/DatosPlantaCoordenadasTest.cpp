@@ -155,3 +155,40 @@ TEST(CoordenadasPuntos, AbsolutasYRelativas) {
     }
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
 }
+
+// A point picked in the 3D editor is echoed: always as the base of the offsets, and in the
+// typed boxes too unless "Relativas" is checked; "Añadir" then enters it, or the typed
+// offset from it. Nothing is entered by the echo itself.
+TEST(CoordenadasPuntos, PuntoElegidoEnElEditor) {
+    struct Caso {
+        const char* nombre;
+        bool relativas;
+        const char* x;   // typed after the pick; null: the echoed text kept
+        std::pair<int, int> anadido;
+        const char* edtX;   // the typed box after the echo
+    };
+    const Caso casos[] = {
+        {"absoluta: el punto elegido se anade tal cual", false, nullptr, {2350, -1250}, "2.35"},
+        {"relativa: el punto elegido es la base", true, "1", {3350, -1250}, "0.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        FormularioMemoria f;
+        std::vector<std::pair<int, int>> puntos;
+        CoordenadasPuntos coordenadas(f, [&](int x, int y) { puntos.emplace_back(x, y); });
+        coordenadas.alMostrar();
+        f.marcar("chkRelativas", c.relativas);
+        coordenadas.cambiarRelativas();
+        coordenadas.ponerPuntoElegido(2.346, -1.25);
+        EXPECT_TRUE(puntos.empty());
+        EXPECT_EQ(f.dameTexto("edtX"), c.edtX);
+        EXPECT_EQ(f.dameTexto("edtXR"), "2.35");
+        EXPECT_EQ(f.dameTexto("edtYR"), "-1.25");
+        // The echo shows two decimals; the base keeps what it shows.
+        if (c.x) f.teclear("edtX", c.x);
+        coordenadas.anadir();
+        ASSERT_EQ(puntos.size(), 1u);
+        EXPECT_EQ(puntos[0], c.anadido);
+    }
+}
