@@ -187,11 +187,12 @@ void Vedificio::actualizarPoligono(const std::vector<PuntoEscena>& contorno, int
 // A floor's new name goes to every node of the floor, a space's to every node of the
 // space (on any floor); other codes rename only their own node.
 void Vedificio::renombrar(poligono& nodo, int tipo, const std::string& nombre) {
-    if (tipo == codigoEscena::planta) {
+    // Unchanged names (most updates) need no walk through every node.
+    if (tipo == codigoEscena::planta && nodo.nombrePlanta != nombre) {
         const std::string viejo = nodo.nombrePlanta;
         for (auto& n : nodos_)
             if (n->nombrePlanta == viejo) n->nombrePlanta = nombre;
-    } else if (tipo == codigoEscena::espacio) {
+    } else if (tipo == codigoEscena::espacio && nodo.nombreEspacio != nombre) {
         const std::string viejo = nodo.nombreEspacio;
         for (auto& n : nodos_)
             if (n->nombreEspacio == viejo) n->nombreEspacio = nombre;
