@@ -129,6 +129,7 @@ poligono& Vedificio::crearNodo(const std::vector<PuntoEscena>& contorno, int num
     nodos_.push_back(std::make_unique<poligono>(tipo, numeroObjeto, indiceSiguiente_++, planta, espacio, elemento,
                                                 propietario));
     porNumero_[numeroObjeto].push_back(std::prev(nodos_.end()));
+    if (tipo == codigoEscena::planta) plantasAlDia_ = false;
     poligono& nodo = *nodos_.back();
     nodo.ponerPuntos(contorno);
     if (codigoEscena::esSombreador(tipo)) ++numeroSombreadores_;
@@ -176,6 +177,7 @@ void Vedificio::actualizarPoligono(const std::vector<PuntoEscena>& contorno, int
     if (!nodo) return;
     const bool cambia = ampliarExtension(contorno);
     cambiado(*nodo);
+    if (nodo->tipo == codigoEscena::planta || tipo == codigoEscena::planta) plantasAlDia_ = false;
     nodo->tipo = tipo;
     nodo->ponerPuntos(contorno);
     nodo->contornoDibujado = contorno.size() > 1;
@@ -210,6 +212,7 @@ void Vedificio::eliminarPoligono(int numeroObjeto) {
     if (indice->second.empty()) porNumero_.erase(indice);
     poligono& nodo = **it;
     cambiado(nodo);
+    if (nodo.tipo == codigoEscena::planta) plantasAlDia_ = false;
     if (nodo.dameNumeroEsferas() > 0) fuenteEsferas_->Modified();
     if (seleccionado_ == numeroObjeto) seleccionado_ = -1;
     if (codigoEscena::esSombreador(nodo.tipo)) --numeroSombreadores_;

@@ -159,6 +159,8 @@ private:
                         const std::string& planta, const std::string& espacio, const std::string& elemento,
                         ObjetoBase* propietario);
     bool ampliarExtension(const std::vector<PuntoEscena>& contorno);
+    // The first floor node of a floor, through an index rebuilt after floor nodes change.
+    const poligono* primerNodoPlanta(const std::string& planta) const;
     void mostrarNodo(poligono& nodo, bool anadirActores = true);
     void ocultarNodo(poligono& nodo);
     void quitarActoresCara(poligono& nodo);
@@ -189,6 +191,8 @@ private:
     vtkSmartPointer<FuenteEscena> fuenteEsferas_;
     vtkSmartPointer<vtkActor> actorEsferas_;
     std::unordered_map<int, std::vector<Nodos::iterator>> porNumero_;   // nodes by number, in list order
+    mutable std::unordered_map<std::string, const poligono*> plantas_;
+    mutable bool plantasAlDia_ = false;
     int indiceSiguiente_ = 0;
     int numeroSombreadores_ = 0;
     int seleccionado_ = -1;

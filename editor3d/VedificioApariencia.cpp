@@ -11,15 +11,23 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+const poligono* Vedificio::primerNodoPlanta(const std::string& planta) const {
+    if (!plantasAlDia_) {
+        plantas_.clear();
+        for (const auto& n : nodos_)
+            if (n->tipo == codigoEscena::planta) plantas_.emplace(n->nombrePlanta, n.get());
+        plantasAlDia_ = true;
+    }
+    const auto it = plantas_.find(planta);
+    return it == plantas_.end() ? nullptr : it->second;
+}
+
 int Vedificio::situacionRespectoPlanta(const poligono& cerramiento) const {
-    for (const auto& n : nodos_)
-        if (n->tipo == codigoEscena::planta && n->nombrePlanta == cerramiento.nombrePlanta) {
-            if (n->dameNumeroPuntos() == 0) return -1;
-            std::vector<PuntoEscena> vertices;
-            for (const Point3& p : cerramiento.damePuntos()) vertices.push_back({p.x, p.y, p.z});
-            return ::situacionRespectoPlanta(n->damePuntos()[0].z, vertices);
-        }
-    return -1;
+    const poligono* n = primerNodoPlanta(cerramiento.nombrePlanta);
+    if (!n || n->dameNumeroPuntos() == 0) return -1;
+    std::vector<PuntoEscena> vertices;
+    for (const Point3& p : cerramiento.damePuntos()) vertices.push_back({p.x, p.y, p.z});
+    return ::situacionRespectoPlanta(n->damePuntos()[0].z, vertices);
 }
 
 void Vedificio::colorearNodoNuevo(poligono& nodo) {
