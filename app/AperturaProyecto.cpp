@@ -13,9 +13,10 @@
 #include "model/Edificio.h"
 
 bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,
-                            ImportacionResultados& importacion) {
+                            ImportacionResultados& importacion, std::function<void(int, int)> avance) {
     importacion.ponResultadosCargados(false);
     LectorProyecto lector(proyecto, carpetas);
+    lector.ponAvance(std::move(avance));
     if (!lector.leerProyecto(fichero)) {
         // A file that could not be read at all was told of already; no empty list follows.
         if (!dameFicheroLog()->dameMensajes().empty()) mostrarMalDefinidos();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Directorios;
@@ -11,5 +12,7 @@ class Proyecto;
 // engine input is written anew and the kept results are imported through `importacion`,
 // so results calculated for another model are refused. False, with the badly defined
 // elements listed, when the project cannot be read whole; nothing is imported then.
+// `avance` is told after each floor is read (floors read, floors in the file).
 bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,
-                            ImportacionResultados& importacion);
+                            ImportacionResultados& importacion,
+                            std::function<void(int hechas, int total)> avance = {});

@@ -281,11 +281,14 @@ Edificio* LectorProyecto::leerEdificio(LeerBDL& l, bool demanda) {
 
 bool LectorProyecto::leerPlantas(LeerBDL& l, Edificio* edificio) {
     l.rebobinar();
-    return leerRegistros(l, edificio, "FLOOR", 1, l.contarRegistros("FLOOR"),
-                         [&](ObjetoBase* planta, const std::string& nombre) {
-                             static_cast<Planta*>(planta)->calcularContorno();
-                             return leerPlanta(l, planta, nombre);
-                         });
+    const int total = l.contarRegistros("FLOOR");
+    int hechas = 0;
+    return leerRegistros(l, edificio, "FLOOR", 1, total, [&](ObjetoBase* planta, const std::string& nombre) {
+        static_cast<Planta*>(planta)->calcularContorno();
+        const bool bien = leerPlanta(l, planta, nombre);
+        if (avance_) avance_(++hechas, total);
+        return bien;
+    });
 }
 
 // The zone's library values first; the project's own records then override them.

@@ -40,6 +40,9 @@ public:
     // that cannot be read is told and leaves the library as it was.
     bool recargarLibreria(const std::string& nombre);
 
+    // Told after each floor is read, with the floors read and the floors in the file.
+    void ponAvance(std::function<void(int hechas, int total)> avance) { avance_ = std::move(avance); }
+
 private:
     // Reads up to `cuenta` records of a kind from the reader's position; false, with the
     // failure logged, when one cannot be loaded. `hijos` reads each one's children.
@@ -74,4 +77,5 @@ private:
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;
+    std::function<void(int, int)> avance_;
 };

@@ -308,8 +308,9 @@ void ElementosEditor3D::quitarEsferas() {
     pantallas_.clear();
     lineas_.mostrarExtremos3D(false);
     // The owner menu's candidates back in their floor's plane.
-    for (const auto& n : vista_.dameEscena().dameNodos())
-        if (n->tipo == 2 && n->actorCara) n->actorCara->SetPosition(0, 0, 0);
+    Vedificio& escena = vista_.dameEscena();
+    for (const auto& n : escena.dameNodos())
+        if (n->tipo == 2) escena.elevarCara(*n, 0);
 }
 
 // The spheres under the pixel: the 3D lines' ends first (red when not hit), then the
@@ -386,12 +387,13 @@ std::string ElementosEditor3D::elegirEnMenu(const std::vector<std::string>& espa
 
 void ElementosEditor3D::resaltarEspacios(const std::vector<std::string>& espacios, const std::string& resaltado) {
     Planta* planta = plantaActual();
-    for (const auto& n : vista_.dameEscena().dameNodos()) {
-        if (n->tipo != 2 || !n->actorCara || (planta && n->nombrePlanta != planta->dameNombre())) continue;
+    Vedificio& escena = vista_.dameEscena();
+    for (const auto& n : escena.dameNodos()) {
+        if (n->tipo != 2 || (planta && n->nombrePlanta != planta->dameNombre())) continue;
         const bool candidato = std::find(espacios.begin(), espacios.end(), n->nombreEspacio) != espacios.end();
-        if (n->nombreEspacio == resaltado) n->actorCara->GetProperty()->SetColor(0, 0, 1);
-        else if (candidato) n->actorCara->GetProperty()->SetColor(0, 0.6, 0);
-        if (candidato || n->nombreEspacio == resaltado) n->actorCara->SetPosition(0, 0, kCandidatoSobreElSuelo);
+        if (n->nombreEspacio == resaltado) escena.pintarCara(*n, {0, 0, 1});
+        else if (candidato) escena.pintarCara(*n, {0, 0.6, 0});
+        if (candidato || n->nombreEspacio == resaltado) escena.elevarCara(*n, kCandidatoSobreElSuelo);
     }
     vista_.dameVentanaRender()->Render();
 }

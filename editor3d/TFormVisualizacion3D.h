@@ -228,7 +228,8 @@ private:
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
     bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
     void medirClick(PuntoPlano p);
-    void mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, bool mostrar);
+    void mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, const std::vector<poligono*>& nodos,
+                              bool mostrar);
     // `linea`: an auxiliary line or a polyline.
     void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea);
     void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea, const std::string& caption = "");

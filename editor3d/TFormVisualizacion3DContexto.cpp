@@ -71,7 +71,7 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
         return;
     const int alto = vista_->dameVentanaRender()->GetSize()[1];
     const std::set<vtkProp3D*> tocados = propsBajo(vista_->dameRenderer(), X, alto - 1 - Y);
-    if (seleccion_) mostrarMenuElementos(tocados, mostrar);
+    if (seleccion_) mostrarMenuElementos(tocados, dameEscena().nodosBajo(X, alto - 1 - Y), mostrar);
     // With the sun's path shown, the press also probes a sun for the building's shadows.
     if (sol_->mallaMostrada()) {
         ponerCursorEspera(true);
@@ -80,22 +80,22 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
     }
 }
 
-// "PopupMenu2" for every element, line and polyline among the props hit; with none, the
-// floor menu.
-void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, bool mostrar) {
+// "PopupMenu2" for every element among the nodes hit and every line and polyline among
+// the props hit; with none, the floor menu.
+void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& tocados,
+                                                const std::vector<poligono*>& nodos, bool mostrar) {
     QMenu* menu = menus_["PopupMenu2"];
     if (!menu) menus_["PopupMenu2"] = menu = new QMenu(this);
     menu->setObjectName("PopupMenu2");
     menu->clear();
     const int edicion = dameVersion().dameCodigoVersion();
     const std::string tipoEdificio = texto(Edificio::dameInstanciaExistente(), "Tipo edificio");
-    for (const auto& nodo : dameEscena().dameNodos())
-        if (nodo->actorCara && tocados.count(nodo->actorCara)) {
-            ElementoMenu e = elementoDe(*nodo);
-            if (e.tipo == 2 && edicion == 1)
-                for (int t = 0; t < 3; ++t) e.condiciones[t] = condicionesDeTipo(kTiposEspacio[t]);
-            anadirItemMenu(menu, itemDeElemento(e, edicion, tipoEdificio), nodo.get(), nullptr);
-        }
+    for (poligono* nodo : nodos) {
+        ElementoMenu e = elementoDe(*nodo);
+        if (e.tipo == 2 && edicion == 1)
+            for (int t = 0; t < 3; ++t) e.condiciones[t] = condicionesDeTipo(kTiposEspacio[t]);
+        anadirItemMenu(menu, itemDeElemento(e, edicion, tipoEdificio), nodo, nullptr);
+    }
     bdLineas* lineas = dameBdLineas();
     for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
         auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));

@@ -195,8 +195,7 @@ QMenu* TFormVisualizacion3D::crearMenuVisibles() {
 // The vertex spheres of every element of the building drawn in the scene.
 void TFormVisualizacion3D::mostrarEsferas(bool visibles) {
     std::function<void(ObjetoBase&)> recorrer = [&](ObjetoBase& o) {
-        if (poligono* nodo = dameEscena().buscarPoligono(o.dameActor()))
-            for (int i = 0; i < nodo->dameNumeroEsferas(); ++i) nodo->dameEsfera(i)->SetVisibility(visibles);
+        if (poligono* nodo = dameEscena().buscarPoligono(o.dameActor())) dameEscena().mostrarEsferas(*nodo, visibles);
         for (int i = 0; i < o.dameNumeroHijos(); ++i) recorrer(*o.dameHijo(i));
     };
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) recorrer(*edificio);

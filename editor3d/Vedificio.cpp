@@ -1,19 +1,41 @@
 #include "Vedificio.h"
 
-#include "ActoresRenderer.h"
-
 #include "editor3d/nucleo/AparienciaEscena.h"
 
 #include <vtkCamera.h>
+#include <vtkDoubleArray.h>
+#include <vtkGlyph3DMapper.h>
+#include <vtkNew.h>
 #include <vtkObject.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkSphereSource.h>
+#include <vtkUnsignedCharArray.h>
 
 #include <algorithm>
+#include <cmath>
 
 Vedificio::Vedificio(vtkRenderer* renderer) : renderer_(renderer) {
     crearFlecha();
+    fuenteEsferas_ = vtkSmartPointer<FuenteEscena>::New();
+    fuenteEsferas_->ponNumeroSalidas(1);
+    fuenteEsferas_->construir = [this](const std::vector<vtkPolyData*>& salidas) { construirEsferas(salidas[0]); };
+    vtkNew<vtkSphereSource> esfera;
+    esfera->SetRadius(1.0);
+    esfera->SetThetaResolution(6);
+    esfera->SetPhiResolution(6);
+    vtkNew<vtkGlyph3DMapper> glifos;
+    glifos->SetInputConnection(fuenteEsferas_->GetOutputPort());
+    glifos->SetSourceConnection(esfera->GetOutputPort());
+    glifos->SetScaleArray("Radios");
+    glifos->SetScaleModeToScaleByMagnitude();
+    glifos->SetColorModeToDirectScalars();
+    actorEsferas_ = vtkSmartPointer<vtkActor>::New();
+    actorEsferas_->SetMapper(glifos);
+    if (renderer_) renderer_->AddActor(actorEsferas_);
     actorSombra_ = vtkSmartPointer<vtkActor>::New();
     actorSombra_->SetMapper(vtkSmartPointer<vtkPolyDataMapper>::New());
     vtkProperty* p = actorSombra_->GetProperty();
@@ -24,7 +46,71 @@ Vedificio::Vedificio(vtkRenderer* renderer) : renderer_(renderer) {
 }
 
 Vedificio::~Vedificio() {
-    for (auto& nodo : nodos_) nodo->eliminarEsferas(renderer_);
+    grupos_.clear();
+    if (renderer_) renderer_->RemoveActor(actorEsferas_);
+}
+
+GrupoEscena& Vedificio::grupoDe(const poligono& nodo) {
+    const std::pair<int, bool> clave(nodo.tipo, nodo.importado);
+    std::unique_ptr<GrupoEscena>& grupo = grupos_[clave];
+    if (!grupo) {
+        auto construir = [this, clave](MallaGrupo& malla) {
+            for (const auto& n : nodos_)
+                if (n->tipo == clave.first && n->importado == clave.second) malla.anadir(*n);
+        };
+        grupo = std::make_unique<GrupoEscena>(renderer_, construir, clave.second ? 0.01 : 0.0);
+        if (enPuntos_) grupo->dameActorCaras()->GetProperty()->SetRepresentationToPoints();
+    }
+    return *grupo;
+}
+
+void Vedificio::cambiadosTodos() {
+    for (auto& [clave, grupo] : grupos_) grupo->cambiado();
+}
+
+vtkPolyData* Vedificio::dameCarasGrupo(const poligono& nodo) { return grupoDe(nodo).dameCaras(); }
+
+vtkActor* Vedificio::dameActorCaras(const poligono& nodo) { return grupoDe(nodo).dameActorCaras(); }
+
+vtkActor* Vedificio::dameActorContornos(const poligono& nodo) { return grupoDe(nodo).dameActorContornos(); }
+
+void Vedificio::crearEsferas(poligono& nodo) {
+    nodo.crearEsferas(radioEsferas_, espacioActual_);
+    fuenteEsferas_->Modified();
+}
+
+void Vedificio::mostrarEsferas(poligono& nodo, bool visibles) {
+    nodo.esferasVisibles = visibles;
+    fuenteEsferas_->Modified();
+}
+
+// One point per visible marker, with its radius and colour.
+void Vedificio::construirEsferas(vtkPolyData* salida) const {
+    auto puntos = vtkSmartPointer<vtkPoints>::New();
+    auto radios = vtkSmartPointer<vtkDoubleArray>::New();
+    radios->SetName("Radios");
+    auto colores = vtkSmartPointer<vtkUnsignedCharArray>::New();
+    colores->SetName("Colores");
+    colores->SetNumberOfComponents(3);
+    for (const auto& n : nodos_) {
+        if (!n->esferasVisibles) continue;
+        for (const MarcaVertice& e : n->dameEsferas()) {
+            puntos->InsertNextPoint(e.centro.x, e.centro.y, e.centro.z);
+            radios->InsertNextValue(e.radio);
+            const unsigned char c[3] = {static_cast<unsigned char>(std::lround(e.color.r * 255)),
+                                        static_cast<unsigned char>(std::lround(e.color.g * 255)),
+                                        static_cast<unsigned char>(std::lround(e.color.b * 255))};
+            colores->InsertNextTypedTuple(c);
+        }
+    }
+    salida->SetPoints(puntos);
+    salida->GetPointData()->AddArray(radios);
+    salida->GetPointData()->SetScalars(colores);
+}
+
+int Vedificio::dameNumeroEsferasDibujadas() {
+    fuenteEsferas_->Update();
+    return static_cast<int>(fuenteEsferas_->GetOutput()->GetNumberOfPoints());
 }
 
 void Vedificio::render() {
@@ -43,12 +129,12 @@ poligono& Vedificio::crearNodo(const std::vector<PuntoEscena>& contorno, int num
     nodos_.push_back(std::make_unique<poligono>(tipo, numeroObjeto, indiceSiguiente_++, planta, espacio, elemento,
                                                 propietario));
     porNumero_[numeroObjeto].push_back(std::prev(nodos_.end()));
+    if (tipo == codigoEscena::planta) plantasAlDia_ = false;
     poligono& nodo = *nodos_.back();
     nodo.ponerPuntos(contorno);
     if (codigoEscena::esSombreador(tipo)) ++numeroSombreadores_;
-    const double opacidad = modoTransparente_ || tipo == codigoEscena::espacio ? 0.5 : 1.0;
-    nodo.actorCara->GetProperty()->SetOpacity(opacidad);
-    nodo.actorTrasero->GetProperty()->SetOpacity(opacidad);
+    nodo.opacidad = modoTransparente_ || tipo == codigoEscena::espacio ? 0.5 : 1.0;
+    cambiado(nodo);
     return nodo;
 }
 
@@ -60,11 +146,11 @@ void Vedificio::anadirPoligono(const std::vector<PuntoEscena>& contorno, int num
     vtkObject::GlobalWarningDisplayOff();
     colorearNodoNuevo(nodo);
     if (tipo == codigoEscena::planta || tipo == codigoEscena::espacio)
-        nodo.crearEsferas(renderer_, radioEsferas_, espacioActual_);
+        crearEsferas(nodo);
     if (contorno.empty()) return;   // appended and counted, but hidden
     if (cambia) dibujarEjes();
     mostrarNodo(nodo);
-    if (contorno.size() > 1) anadirActor(renderer_, nodo.actorContorno);
+    nodo.contornoDibujado = contorno.size() > 1;
     if (tipo == codigoEscena::ventana) colocarVentana(nodo);
 }
 
@@ -78,7 +164,7 @@ void Vedificio::anadirPoligonoAuxiliar(const std::vector<PuntoEscena>& contorno,
     if (contorno.empty()) return;
     if (cambia) dibujarEjes();
     mostrarNodo(nodo);
-    if (contorno.size() > 1) anadirActor(renderer_, nodo.actorContorno);
+    nodo.contornoDibujado = contorno.size() > 1;
     vtkCamera* camara = renderer_->GetActiveCamera();
     camara->SetViewAngle(kAnguloVista);
     camara->Zoom(1.3);
@@ -89,13 +175,13 @@ void Vedificio::actualizarPoligono(const std::vector<PuntoEscena>& contorno, int
                                    const std::string& elemento) {
     poligono* nodo = buscarPoligono(numeroObjeto, &elemento, planta, espacio);
     if (!nodo) return;
-    // The actors stay in the renderer: their mappers take the new points.
     const bool cambia = ampliarExtension(contorno);
+    cambiado(*nodo);
+    if (nodo->tipo == codigoEscena::planta || tipo == codigoEscena::planta) plantasAlDia_ = false;
     nodo->tipo = tipo;
     nodo->ponerPuntos(contorno);
-    if (contorno.size() > 1) anadirActor(renderer_, nodo->actorContorno);
-    else quitarActor(renderer_, nodo->actorContorno);
-    if (nodo->visible && tipo == codigoEscena::ventana) anadirActor(renderer_, nodo->actorTrasero);
+    nodo->contornoDibujado = contorno.size() > 1;
+    cambiado(*nodo);
     if (cambia) dibujarEjes();
     renombrar(*nodo, tipo, elemento);
 }
@@ -103,18 +189,19 @@ void Vedificio::actualizarPoligono(const std::vector<PuntoEscena>& contorno, int
 // A floor's new name goes to every node of the floor, a space's to every node of the
 // space (on any floor); other codes rename only their own node.
 void Vedificio::renombrar(poligono& nodo, int tipo, const std::string& nombre) {
-    if (tipo == codigoEscena::planta) {
+    // Unchanged names (most updates) need no walk through every node.
+    if (tipo == codigoEscena::planta && nodo.nombrePlanta != nombre) {
         const std::string viejo = nodo.nombrePlanta;
         for (auto& n : nodos_)
             if (n->nombrePlanta == viejo) n->nombrePlanta = nombre;
-    } else if (tipo == codigoEscena::espacio) {
+    } else if (tipo == codigoEscena::espacio && nodo.nombreEspacio != nombre) {
         const std::string viejo = nodo.nombreEspacio;
         for (auto& n : nodos_)
             if (n->nombreEspacio == viejo) n->nombreEspacio = nombre;
     }
     nodo.nombreElemento = nombre;
     if (tipo == codigoEscena::planta || tipo == codigoEscena::espacio)
-        nodo.crearEsferas(renderer_, radioEsferas_, espacioActual_);
+        crearEsferas(nodo);
 }
 
 void Vedificio::eliminarPoligono(int numeroObjeto) {
@@ -124,8 +211,9 @@ void Vedificio::eliminarPoligono(int numeroObjeto) {
     indice->second.erase(indice->second.begin());
     if (indice->second.empty()) porNumero_.erase(indice);
     poligono& nodo = **it;
-    quitarActor(renderer_, nodo.actorContorno);
-    if (nodo.visible || seleccionado_ == numeroObjeto) quitarActoresCara(nodo);
+    cambiado(nodo);
+    if (nodo.tipo == codigoEscena::planta) plantasAlDia_ = false;
+    if (nodo.dameNumeroEsferas() > 0) fuenteEsferas_->Modified();
     if (seleccionado_ == numeroObjeto) seleccionado_ = -1;
     if (codigoEscena::esSombreador(nodo.tipo)) --numeroSombreadores_;
     nodos_.erase(it);
@@ -154,15 +242,15 @@ poligono* Vedificio::buscarPoligono(int numeroObjeto, const std::string* element
 }
 
 void Vedificio::quitarActoresCara(poligono& nodo) {
-    quitarActor(renderer_, nodo.actorCara);
-    if (nodo.tipo == codigoEscena::ventana) quitarActor(renderer_, nodo.actorTrasero);
+    nodo.caraDibujada = false;
+    cambiado(nodo);
 }
 
 void Vedificio::mostrarNodo(poligono& nodo, bool anadirActores) {
     nodo.visible = 1;
     if (!anadirActores) return;
-    anadirActor(renderer_, nodo.actorCara);
-    if (nodo.tipo == codigoEscena::ventana) anadirActor(renderer_, nodo.actorTrasero);
+    nodo.caraDibujada = true;
+    cambiado(nodo);
 }
 
 void Vedificio::ocultarNodo(poligono& nodo) {
@@ -218,17 +306,21 @@ void Vedificio::ocultarPoligono(poligono& nodo) {
 }
 
 void Vedificio::mostrarContornos() {
-    for (auto& n : nodos_) anadirActor(renderer_, n->actorContorno);
+    for (auto& n : nodos_) n->contornoDibujado = true;
+    cambiadosTodos();
 }
 
 void Vedificio::ocultarContornos() {
-    for (auto& n : nodos_) quitarActor(renderer_, n->actorContorno);
+    for (auto& n : nodos_) n->contornoDibujado = false;
+    cambiadosTodos();
 }
 
 void Vedificio::mostrarEscenaEnPuntos() {
-    for (auto& n : nodos_) n->actorCara->GetProperty()->SetRepresentationToPoints();
+    enPuntos_ = true;
+    for (auto& [clave, grupo] : grupos_) grupo->dameActorCaras()->GetProperty()->SetRepresentationToPoints();
 }
 
 void Vedificio::mostrarEscenaEnSuperficie() {
-    for (auto& n : nodos_) n->actorCara->GetProperty()->SetRepresentationToSurface();
+    enPuntos_ = false;
+    for (auto& [clave, grupo] : grupos_) grupo->dameActorCaras()->GetProperty()->SetRepresentationToSurface();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrupoEscena.h"
+#include "FuenteEscena.h"
 #include "poligono.h"
 
 #include "editor3d/nucleo/CamaraEscena.h"
@@ -12,6 +14,7 @@
 #include <vtkActor.h>
 #include <vtkConeSource.h>
 #include <vtkFollower.h>
+#include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkSmartPointer.h>
 #include <vtkTransform.h>
@@ -20,6 +23,7 @@
 
 #include <array>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,7 +32,8 @@
 class vtkRenderer;
 
 // The 3D picture of the building: one node per polygon a model object draws, keyed by the
-// object's unique number, drawn in one renderer. It is the scene the model talks to
+// object's unique number, drawn in one renderer by merged actors, one group per scene
+// code (GrupoEscena) and one for every vertex marker. It is the scene the model talks to
 // through the scene port. It also draws the ground reference and keeps the camera presets
 // (VedificioCamara.cpp), paints, selects and marks nodes (VedificioApariencia.cpp) and draws
 // the building's shadows (VedificioSombras.cpp).
@@ -77,6 +82,7 @@ public:
     void ocultarPoligono(poligono& nodo);
     void mostrarContornos();
     void ocultarContornos();
+    void mostrarEsferas(poligono& nodo, bool visibles);
     // Faces as points while the camera is dragged, surfaces again afterwards.
     void mostrarEscenaEnPuntos();
     void mostrarEscenaEnSuperficie();
@@ -86,6 +92,9 @@ public:
     void ponerOpaco();
     void seleccionarPoligono(int numeroObjeto);   // -1: none
     void restaurarColores();
+    void pintarCara(poligono& nodo, const ColorRGB& color);
+    // The face alone moved to `z` above its polygon (its outline stays).
+    void elevarCara(poligono& nodo, double z);
     void dibujarNormal(const poligono& nodo);
     void borrarNormal();
     bool normalVisible() const { return normalVisible_; }
@@ -129,6 +138,19 @@ public:
     void ponEspacioActual(const std::string& espacio) { espacioActual_ = espacio; }
     void ponRadioEsferas(double radio) { radioEsferas_ = radio; }
 
+    // The nodes whose face's box the ray under the display point (x, y) meets, as a
+    // bounding-box picker of `tolerancia` (a fraction of the window's diagonal) finds them.
+    std::vector<poligono*> nodosBajo(double x, double y, double tolerancia = 0.025) const;
+
+    // The merged actors: one group per scene code (and one for imported partitions),
+    // and the vertex markers. `dameCarasGrupo` builds a group's faces if out of date.
+    int dameNumeroGrupos() const { return static_cast<int>(grupos_.size()); }
+    vtkPolyData* dameCarasGrupo(const poligono& nodo);
+    vtkActor* dameActorCaras(const poligono& nodo);
+    vtkActor* dameActorContornos(const poligono& nodo);
+    vtkActor* dameActorEsferas() const { return actorEsferas_; }
+    int dameNumeroEsferasDibujadas();
+
     vtkRenderer* dameRenderer() const { return renderer_; }
     void render();
 
@@ -137,15 +159,22 @@ private:
                         const std::string& planta, const std::string& espacio, const std::string& elemento,
                         ObjetoBase* propietario);
     bool ampliarExtension(const std::vector<PuntoEscena>& contorno);
+    // The first floor node of a floor, through an index rebuilt after floor nodes change.
+    const poligono* primerNodoPlanta(const std::string& planta) const;
     void mostrarNodo(poligono& nodo, bool anadirActores = true);
     void ocultarNodo(poligono& nodo);
     void quitarActoresCara(poligono& nodo);
     void renombrar(poligono& nodo, int tipo, const std::string& nombre);
 
-    void colorearNodoNuevo(poligono& nodo, bool importado = false);
+    GrupoEscena& grupoDe(const poligono& nodo);
+    void cambiado(const poligono& nodo) { grupoDe(nodo).cambiado(); }
+    void cambiadosTodos();
+    void crearEsferas(poligono& nodo);
+    void construirEsferas(vtkPolyData* salida) const;
+
+    void colorearNodoNuevo(poligono& nodo);
     void colocarVentana(poligono& nodo);
     void restaurarColoresNodo(poligono& nodo);
-    void pintarCara(poligono& nodo, double r, double g, double b);
     void ponerOpacidad(double opacidad);
     void marcar(int numeroObjeto, bool resaltar);
     void crearFlecha();
@@ -157,7 +186,13 @@ private:
 
     vtkRenderer* renderer_;   // not owned
     Nodos nodos_;
+    std::map<std::pair<int, bool>, std::unique_ptr<GrupoEscena>> grupos_;   // by code, imported
+    bool enPuntos_ = false;
+    vtkSmartPointer<FuenteEscena> fuenteEsferas_;
+    vtkSmartPointer<vtkActor> actorEsferas_;
     std::unordered_map<int, std::vector<Nodos::iterator>> porNumero_;   // nodes by number, in list order
+    mutable std::unordered_map<std::string, const poligono*> plantas_;
+    mutable bool plantasAlDia_ = false;
     int indiceSiguiente_ = 0;
     int numeroSombreadores_ = 0;
     int seleccionado_ = -1;

@@ -11,65 +11,78 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
-int Vedificio::situacionRespectoPlanta(const poligono& cerramiento) const {
-    for (const auto& n : nodos_)
-        if (n->tipo == codigoEscena::planta && n->nombrePlanta == cerramiento.nombrePlanta) {
-            if (n->dameNumeroPuntos() == 0) return -1;
-            std::vector<PuntoEscena> vertices;
-            for (const Point3& p : cerramiento.damePuntos()) vertices.push_back({p.x, p.y, p.z});
-            return ::situacionRespectoPlanta(n->damePuntos()[0].z, vertices);
-        }
-    return -1;
+const poligono* Vedificio::primerNodoPlanta(const std::string& planta) const {
+    if (!plantasAlDia_) {
+        plantas_.clear();
+        for (const auto& n : nodos_)
+            if (n->tipo == codigoEscena::planta) plantas_.emplace(n->nombrePlanta, n.get());
+        plantasAlDia_ = true;
+    }
+    const auto it = plantas_.find(planta);
+    return it == plantas_.end() ? nullptr : it->second;
 }
 
-void Vedificio::colorearNodoNuevo(poligono& nodo, bool importado) {
+int Vedificio::situacionRespectoPlanta(const poligono& cerramiento) const {
+    const poligono* n = primerNodoPlanta(cerramiento.nombrePlanta);
+    if (!n || n->dameNumeroPuntos() == 0) return -1;
+    std::vector<PuntoEscena> vertices;
+    for (const Point3& p : cerramiento.damePuntos()) vertices.push_back({p.x, p.y, p.z});
+    return ::situacionRespectoPlanta(n->damePuntos()[0].z, vertices);
+}
+
+void Vedificio::colorearNodoNuevo(poligono& nodo) {
     ColorRGB c;
-    if (colorCara(nodo.tipo, c)) {
-        nodo.actorCara->GetProperty()->SetColor(c.r, c.g, c.b);
-        nodo.actorTrasero->GetProperty()->SetColor(c.r, c.g, c.b);
-    }
-    const ColorRGB contorno = colorContornoInicial(nodo.tipo);
-    nodo.actorContorno->GetProperty()->SetColor(contorno.r, contorno.g, contorno.b);
+    if (colorCara(nodo.tipo, c)) nodo.colorCara = c;
+    nodo.colorContorno = colorContornoInicial(nodo.tipo);
     const int clase = codigoEscena::esCerramiento(nodo.tipo) ? situacionRespectoPlanta(nodo) : 0;
-    const double dz = desplazamientoZ(nodo.tipo, clase, importado);
-    nodo.actorCara->SetPosition(0, 0, dz);
-    nodo.actorContorno->SetPosition(0, 0, dz);
+    const double dz = desplazamientoZ(nodo.tipo, clase, nodo.importado);
+    nodo.desplazamiento = {0, 0, dz};
+    nodo.desplazamientoContorno = {0, 0, dz};
+    cambiado(nodo);
 }
 
 // A window's face and outline stand 3 mm in front of its wall, its back face 3 mm behind.
 void Vedificio::colocarVentana(poligono& nodo) {
     const Vector3 n = nodo.calcularNormal();
     const double k = kDesplazamientoVentana;
-    nodo.actorCara->SetPosition(k * n.x, k * n.y, k * n.z);
-    nodo.actorContorno->SetPosition(k * n.x, k * n.y, k * n.z);
-    nodo.actorTrasero->SetPosition(-k * n.x, -k * n.y, -k * n.z);
+    nodo.desplazamiento = {k * n.x, k * n.y, k * n.z};
+    nodo.desplazamientoContorno = nodo.desplazamiento;
+    nodo.desplazamientoTrasero = {-k * n.x, -k * n.y, -k * n.z};
+    cambiado(nodo);
 }
 
-void Vedificio::pintarCara(poligono& nodo, double r, double g, double b) {
-    nodo.actorCara->GetProperty()->SetColor(r, g, b);
-    if (nodo.tipo == codigoEscena::ventana) nodo.actorTrasero->GetProperty()->SetColor(r, g, b);
+void Vedificio::pintarCara(poligono& nodo, const ColorRGB& color) {
+    nodo.colorCara = color;
+    cambiado(nodo);
+}
+
+void Vedificio::elevarCara(poligono& nodo, double z) {
+    nodo.desplazamiento = {0, 0, z};
+    cambiado(nodo);
 }
 
 void Vedificio::restaurarColoresNodo(poligono& nodo) {
     ColorRGB c;
-    if (colorCara(nodo.tipo, c)) pintarCara(nodo, c.r, c.g, c.b);
-    if (colorContornoRestaurado(nodo.tipo, c)) nodo.actorContorno->GetProperty()->SetColor(c.r, c.g, c.b);
+    if (colorCara(nodo.tipo, c)) pintarCara(nodo, c);
+    if (colorContornoRestaurado(nodo.tipo, c)) nodo.colorContorno = c;
+    cambiado(nodo);
 }
 
 void Vedificio::restaurarColores() {
     for (auto& n : nodos_) {
         ColorRGB c;
-        if (restauraColorCara(n->tipo) && colorCara(n->tipo, c)) pintarCara(*n, c.r, c.g, c.b);
+        if (restauraColorCara(n->tipo) && colorCara(n->tipo, c)) n->colorCara = c;
         n->enSombra = 0;
     }
+    cambiadosTodos();
 }
 
 void Vedificio::ponerOpacidad(double opacidad) {
     for (auto& n : nodos_) {
-        n->actorCara->GetProperty()->SetOpacity(opacidad);
-        n->actorTrasero->GetProperty()->SetOpacity(opacidad);
-        n->actorContorno->GetProperty()->SetOpacity(opacidad);
+        n->opacidad = opacidad;
+        n->opacidadContorno = opacidad;
     }
+    cambiadosTodos();
     render();
 }
 
@@ -81,8 +94,8 @@ void Vedificio::seleccionarPoligono(int numeroObjeto) { marcar(numeroObjeto, fal
 
 void Vedificio::resaltarPoligono(int numeroObjeto) { marcar(numeroObjeto, true); }
 
-// Selecting shows a hidden node and marks it visible; highlighting only puts its actors
-// in the renderer, and takes them out again when the next one is highlighted.
+// Selecting shows a hidden node and marks it visible; highlighting only draws its face,
+// and hides it again when the next one is highlighted.
 void Vedificio::marcar(int numeroObjeto, bool resaltar) {
     if (seleccionado_ != -1)
         if (poligono* anterior = buscarPoligono(seleccionado_)) {
@@ -92,10 +105,9 @@ void Vedificio::marcar(int numeroObjeto, bool resaltar) {
     seleccionado_ = numeroObjeto;
     if (numeroObjeto == -1 && !resaltar) return;
     if (poligono* nodo = numeroObjeto == -1 ? nullptr : buscarPoligono(numeroObjeto)) {
-        pintarCara(*nodo, 1, 0, 0);
+        pintarCara(*nodo, {1, 0, 0});
         if (!nodo->visible) {
-            renderer_->AddActor(nodo->actorCara);
-            if (nodo->tipo == codigoEscena::ventana) renderer_->AddActor(nodo->actorTrasero);
+            nodo->caraDibujada = true;
             if (!resaltar) nodo->visible = 1;
         }
     }

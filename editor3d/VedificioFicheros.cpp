@@ -8,7 +8,6 @@
 #include "platform/FicheroTexto.h"
 
 #include <vtkCamera.h>
-#include <vtkProperty.h>
 #include <vtkRenderer.h>
 
 void Vedificio::leerTiposPuentes(const std::string& ruta) { tiposPuentes_ = leerFicheroTiposPuentes(ruta); }
@@ -20,9 +19,9 @@ int Vedificio::leerParticiones(const std::string& ruta) {
         ampliarExtension(r.puntos);
         poligono& nodo = crearNodo(r.puntos, r.numeroObjeto, codigoEscena::paredInterior, r.planta, r.espacio,
                                    r.elemento, nullptr);
-        colorearNodoNuevo(nodo, true);
-        nodo.actorCara->GetProperty()->SetSpecular(0.01);
-        nodo.actorCara->GetProperty()->SetOpacity(1.0);
+        nodo.importado = true;
+        nodo.opacidad = 1.0;
+        colorearNodoNuevo(nodo);
         if (!r.puntos.empty()) mostrarNodo(nodo);
     }
     renderer_->ResetCamera();

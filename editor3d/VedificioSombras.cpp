@@ -33,7 +33,7 @@ void Vedificio::dibujarSombras(const Rayo& rayo) {
         n->normal = n->calcularNormal();
         if (std::find(r.enSombra.begin(), r.enSombra.end(), n->numeroObjeto) == r.enSombra.end()) continue;
         n->enSombra = 1;
-        pintarCara(*n, 0.3, 0.3, 0.3);
+        pintarCara(*n, {0.3, 0.3, 0.3});
     }
     auto puntos = vtkSmartPointer<vtkPoints>::New();
     auto celdas = vtkSmartPointer<vtkCellArray>::New();

@@ -1,52 +1,43 @@
 #pragma once
 
-#include "Esfera.h"
-
 #include "common/PuertoEscena.h"
 #include "common/Point3.h"
 #include "common/Vector3.h"
+#include "editor3d/nucleo/AparienciaEscena.h"
 
-#include <vtkActor.h>
-#include <vtkCellArray.h>
-#include <vtkPoints.h>
-#include <vtkPolyData.h>
-#include <vtkPolyDataMapper.h>
-#include <vtkSmartPointer.h>
-#include <vtkTriangleFilter.h>
-#include <vtkTubeFilter.h>
-
+#include <array>
 #include <string>
 #include <vector>
 
 class ObjetoBase;
-class vtkRenderer;
+
+// A sphere marking one vertex of a floor or a space.
+struct MarcaVertice {
+    Point3 centro;
+    double radio = 0.5;   // m
+    ColorRGB color{1, 1, 1};
+};
 
 // One node of the building scene: the polygon a model object draws, its three names,
-// scene code and object number, and the VTK objects that draw it (face, back face for
-// windows, wireframe outline; a tube for thermal-bridge lines; sphere markers on the
-// vertices of floors and spaces).
+// scene code and object number, and how it is drawn (colours, offsets, opacity, whether
+// its face and outline are in the scene, the vertex markers of floors and spaces). The
+// scene draws its nodes in merged actors, one set per scene code (Vedificio).
 class poligono {
 public:
     poligono(int tipo, int numeroObjeto, int indice, const std::string& planta, const std::string& espacio,
              const std::string& elemento, ObjetoBase* propietario);
-    ~poligono();
-    poligono(const poligono&) = delete;
-    poligono& operator=(const poligono&) = delete;
 
-    // Takes the points and rebuilds cells, poly data and mapper inputs. Codes 42-53 draw
-    // the cell as a tube; a node of one point gets no polygon cell.
     void ponerPuntos(const std::vector<PuntoEscena>& puntos);
-    std::vector<Point3> damePuntos() const;
-    int dameNumeroPuntos() const { return static_cast<int>(puntos->GetNumberOfPoints()); }
+    const std::vector<Point3>& damePuntos() const { return puntos_; }
+    int dameNumeroPuntos() const { return static_cast<int>(puntos_.size()); }
     // Unit normal by the right-hand rule of the vertices; zero with fewer than three.
     Vector3 calcularNormal() const;
 
-    // Vertex markers in `renderer`: red floor spheres of `radio`, spaces 1.02 × `radio`,
-    // green for the current space and blue otherwise.
-    void crearEsferas(vtkRenderer* renderer, double radio, const std::string& espacioActual);
-    void eliminarEsferas(vtkRenderer* renderer);
+    // Vertex markers: red floor spheres of `radio`, spaces 1.02 × `radio`, green for the
+    // current space and blue otherwise.
+    void crearEsferas(double radio, const std::string& espacioActual);
+    const std::vector<MarcaVertice>& dameEsferas() const { return esferas_; }
     int dameNumeroEsferas() const { return static_cast<int>(esferas_.size()); }
-    vtkActor* dameEsfera(int i) const { return esferas_[i].actor; }
 
     std::string nombrePlanta, nombreEspacio, nombreElemento;
     int tipo = 0;
@@ -57,15 +48,16 @@ public:
     unsigned char enSombra = 0;
     ObjetoBase* propietario = nullptr;
 
-    vtkSmartPointer<vtkActor> actorCara, actorTrasero, actorContorno;
-    vtkSmartPointer<vtkPoints> puntos;
-    vtkSmartPointer<vtkPolyDataMapper> mapeadorContorno, mapeadorCara;
-    vtkSmartPointer<vtkTriangleFilter> filtroTriangulos;
-    vtkSmartPointer<vtkCellArray> celdas;
-    vtkSmartPointer<vtkPolyData> datos;
-    vtkSmartPointer<vtkTubeFilter> tubo;   // thermal-bridge codes only
+    // How it is drawn.
+    ColorRGB colorCara{1, 1, 1}, colorContorno{1, 0, 0};
+    double opacidad = 1.0, opacidadContorno = 1.0;
+    std::array<double, 3> desplazamiento{};          // face, m
+    std::array<double, 3> desplazamientoContorno{};  // outline, m
+    std::array<double, 3> desplazamientoTrasero{};   // a window's back face, m
+    bool caraDibujada = false, contornoDibujado = false, esferasVisibles = true;
+    bool importado = false;   // an engine partition read from its file
 
 private:
-    std::vector<Esfera> esferas_;
-    vtkRenderer* rendererEsferas_ = nullptr;   // where the markers are, not owned
+    std::vector<Point3> puntos_;
+    std::vector<MarcaVertice> esferas_;
 };

@@ -1,5 +1,6 @@
 #include "TCargando.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -11,8 +12,18 @@ TCargando::TCargando(QWidget* padre) : QDialog(padre) {
     setFixedSize(220, 66);
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(new QLabel("Por favor espere ...", this));
-    auto* barra = new QProgressBar(this);
-    barra->setRange(0, 0);   // endless
-    barra->setTextVisible(false);
-    capas->addWidget(barra);
+    barra_ = new QProgressBar(this);
+    barra_->setRange(0, 0);   // endless
+    barra_->setTextVisible(false);
+    capas->addWidget(barra_);
+    reloj_.start();
+}
+
+void TCargando::avanzar(int hechas, int total) {
+    barra_->setRange(0, total);
+    barra_->setValue(hechas);
+    if (reloj_.elapsed() < 100) return;
+    if (!isVisible()) show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    reloj_.restart();
 }

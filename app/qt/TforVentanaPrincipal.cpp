@@ -752,7 +752,8 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     TCargando espera(this);
     espera.show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_);
+    const bool leido = abrirYPrepararProyecto(proyecto_, carpetas_, fichero, *importacion_,
+                                              [&espera](int hechas, int total) { espera.avanzar(hechas, total); });
     VentanasCondiciones::limpiar(area_);
     tomarZonaPuentes();
     if (plano_) plano_->reiniciar();
@@ -1132,8 +1133,12 @@ void TforVentanaPrincipal::btn3DClick() {
         float angulo = 0;
         edificio->dameReal("Building", angulo);
         if (angulo != 0) visualizacion3D_->deshabilitarEdicion();
-        for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+        TCargando espera(this);
+        const int plantas = edificio->dameNumeroHijos();
+        for (int i = 0; i < plantas; ++i) {
             if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
+            espera.avanzar(i + 1, plantas);
+        }
     }
     mostrarFormulario(visualizacion3D_);
     visualizacion3D_->activar();

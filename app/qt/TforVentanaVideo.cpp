@@ -1,5 +1,6 @@
 #include "TforVentanaVideo.h"
 
+#include "editor3d/GrupoEscena.h"
 #include "editor3d/Vedificio.h"
 #include "editor3d/poligono.h"
 #include "platform/qt/TextoQt.h"
@@ -92,14 +93,14 @@ void TforVentanaVideo::cargarPlanta(QTreeWidgetItem* nodo) {
     PlantaVideo planta;
     if (!n || !cargarPlantaVideo(edificioModelo_, resultados_, *n, marco_, planta))
         return;
-    for (poligono* p : poligonosEspacios_)
-        renderer_->RemoveActor(p->actorCara);
     poligonosEspacios_.clear();
     resultadosEspacios_.clear();
     escena_.restaurarColores();
+    if (suelo_) renderer_->RemoveActor(suelo_);
+    suelo_ = nullptr;
     if (poligono* suelo = dibujoDe(escena_, planta.modelo)) {
-        renderer_->AddActor(suelo->actorCara);
-        suelo->actorCara->GetProperty()->SetColor(1, 1, 1);
+        suelo_ = crearActorCara(*suelo, {1, 1, 1});
+        renderer_->AddActor(suelo_);
         renderer_->ResetCamera();
     }
     for (const PlantaVideo::Espacio& e : planta.espacios)

@@ -7,7 +7,9 @@
 #include <array>
 #include <vector>
 
+#include <vtkActor.h>
 #include <vtkNew.h>
+#include <vtkSmartPointer.h>
 
 class GrupoRadio;
 class ObjetoBase;
@@ -66,6 +68,7 @@ private:
     vtkNew<vtkGenericOpenGLRenderWindow> ventanaRender_;
     vtkNew<vtkRenderer> renderer_;
     vtkNew<vtkTextActor> hora_;
+    vtkSmartPointer<vtkActor> suelo_;   // the floor's face, white
     std::vector<poligono*> poligonosEspacios_;
     std::vector<ObjetoBase*> resultadosEspacios_;
     MarcoVideo marco_;

@@ -1,4 +1,5 @@
 // The project reader's record walk: ownership by order, kinds grouped, broken records.
+#include "EdificioGenerado.h"
 #include "EntornoApp.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
@@ -62,6 +63,17 @@ TEST_F(LectorProyectoTest, RegistrosIntercalados) {
               "      4 E2_Techo_V\n");
     EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 3);
     EXPECT_EQ(proyecto->dameNombres().dameNombreProyecto(), "intercalado");
+}
+
+// The reader tells how far it is after every floor, counting up to the floors in the file.
+TEST_F(LectorProyectoTest, AvancePorPlantas) {
+    const std::string fichero = ruta("Datos", "Generado.CTE");
+    escribir(fichero, proyectoGenerado(leer(ZENDA_EJEMPLO), 3));
+    LectorProyecto lector(*proyecto, *carpetas);
+    std::vector<std::pair<int, int>> avances;
+    lector.ponAvance([&](int hechas, int total) { avances.emplace_back(hechas, total); });
+    ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+    EXPECT_EQ(avances, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 }
 
 // A record that cannot be loaded is logged with its name and stops the rest of its kind

@@ -3,7 +3,8 @@
 // floor by floor as "3D" does, and the first frame; then frames of the camera turning
 // about the building. The project is the bundled example's floor repeated (two spaces
 // per floor, with walls, windows, roofs and ground slabs); two spaces are the example.
-// Wall-clock times of an onscreen window: run it under xvfb-run.
+// The time to close the scene is kept too. Wall-clock times of an onscreen window: run it
+// under xvfb-run.
 #include "app/bench/ProyectoBench.h"
 
 #include "app/EscritorProyecto.h"
@@ -82,7 +83,9 @@ void BM_AbrirEscena(benchmark::State& estado) {
         estado.ResumeTiming();
         if (!escena->abrir(fichero, estado)) estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
         estado.PauseTiming();
+        const auto t = Reloj::now();
         escena.reset();
+        estado.counters["cierre_s"] = segundosDesde(t);
         estado.ResumeTiming();
     }
 }
@@ -104,5 +107,5 @@ void BM_GirarEscena(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_AbrirEscena)->Arg(2)->Arg(100)->Arg(300)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_GirarEscena)->Arg(2)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_AbrirEscena)->Arg(2)->Arg(100)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_GirarEscena)->Arg(2)->Arg(100)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -1,4 +1,4 @@
-// Colours, offsets, opacity, selection and the normal arrow as the scene's actors show them.
+// Colours, offsets, opacity, selection and the normal arrow as the scene draws them.
 #include "EntornoEscena.h"
 
 #include "editor3d/nucleo/AparienciaEscena.h"
@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-using prueba::colorDe;
 using prueba::EntornoEscena;
 
 TEST_F(EntornoEscena, ColorYDesplazamientoPorCodigo) {
@@ -32,47 +31,45 @@ TEST_F(EntornoEscena, ColorYDesplazamientoPorCodigo) {
         poligono& n = anadir(++numero, c.codigo, c.puntos, "P", "E", "X");
         ColorRGB esperado;
         ASSERT_TRUE(colorCara(c.codigo, esperado));
-        EXPECT_EQ(colorDe(n.actorCara), esperado);
-        EXPECT_EQ(colorDe(n.actorContorno), colorContornoInicial(c.codigo));
-        EXPECT_NEAR(n.actorCara->GetPosition()[2], c.dz, 1e-12);
-        EXPECT_NEAR(n.actorContorno->GetPosition()[2], c.dz, 1e-12);
-        EXPECT_DOUBLE_EQ(n.actorCara->GetProperty()->GetAmbient(), 0.7);
-        EXPECT_DOUBLE_EQ(n.actorCara->GetProperty()->GetDiffuse(), 0.3);
+        EXPECT_EQ(n.colorCara, esperado);
+        EXPECT_EQ(n.colorContorno, colorContornoInicial(c.codigo));
+        EXPECT_NEAR(n.desplazamiento[2], c.dz, 1e-12);
+        EXPECT_NEAR(n.desplazamientoContorno[2], c.dz, 1e-12);
+        EXPECT_DOUBLE_EQ(escena->dameActorCaras(n)->GetProperty()->GetAmbient(), 0.7);
+        EXPECT_DOUBLE_EQ(escena->dameActorCaras(n)->GetProperty()->GetDiffuse(), 0.3);
     }
-    EXPECT_NEAR(escena->buscarPoligono(1)->actorCara->GetPosition()[2], -0.004, 1e-12);
+    EXPECT_NEAR(escena->buscarPoligono(1)->desplazamiento[2], -0.004, 1e-12);
     // A closure of a floor without a node takes the mixed class.
-    EXPECT_NEAR(anadir(99, 5, forjado, "OTRA", "E", "X").actorCara->GetPosition()[2], 0.001, 1e-12);
+    EXPECT_NEAR(anadir(99, 5, forjado, "OTRA", "E", "X").desplazamiento[2], 0.001, 1e-12);
     // A thermal-bridge line is a tube.
     poligono& puente = anadir(98, 45, {{0, 0, 0}, {4, 0, 0}}, "P", "E", "PT");
-    ASSERT_TRUE(puente.tubo);
-    puente.mapeadorCara->Update();
-    EXPECT_GT(puente.mapeadorCara->GetInput()->GetNumberOfCells(), 6);
+    EXPECT_GT(celdasCara(puente), 6);
 }
 
 TEST_F(EntornoEscena, VentanaDelanteYDetrasDeSuMuro) {
     // Faces +y by its vertex order.
     poligono& v = anadir(1, 4, {{2, 0, 1}, {1, 0, 1}, {1, 0, 2}, {2, 0, 2}}, "P", "E", "V");
-    EXPECT_NEAR(v.actorCara->GetPosition()[1], 0.003, 1e-7);
-    EXPECT_NEAR(v.actorContorno->GetPosition()[1], 0.003, 1e-7);
-    EXPECT_NEAR(v.actorTrasero->GetPosition()[1], -0.003, 1e-7);
-    EXPECT_TRUE(enRenderer(v.actorTrasero));
+    EXPECT_NEAR(v.desplazamiento[1], 0.003, 1e-7);
+    EXPECT_NEAR(v.desplazamientoContorno[1], 0.003, 1e-7);
+    EXPECT_NEAR(v.desplazamientoTrasero[1], -0.003, 1e-7);
+    EXPECT_EQ(celdasCara(v), 2);   // the face and the back face
     ColorRGB c;
     colorCara(4, c);
-    EXPECT_EQ(colorDe(v.actorTrasero), c);
+    EXPECT_EQ(v.colorCara, c);
 }
 
 TEST_F(EntornoEscena, OpacidadDeEspaciosYModoTransparente) {
     poligono& e = anadir(1, 2, rectanguloHorizontal(0, 0, 4, 4, 0), "P", "E", "E");
     poligono& m = anadir(2, 3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, "P", "E", "M");
-    EXPECT_DOUBLE_EQ(e.actorCara->GetProperty()->GetOpacity(), 0.5);
-    EXPECT_DOUBLE_EQ(m.actorCara->GetProperty()->GetOpacity(), 1.0);
+    EXPECT_DOUBLE_EQ(e.opacidad, 0.5);
+    EXPECT_DOUBLE_EQ(m.opacidad, 1.0);
     escena->ponerOpaco();
-    EXPECT_DOUBLE_EQ(e.actorCara->GetProperty()->GetOpacity(), 1.0);
+    EXPECT_DOUBLE_EQ(e.opacidad, 1.0);
     escena->ponerTransparente();
-    EXPECT_DOUBLE_EQ(m.actorCara->GetProperty()->GetOpacity(), 0.5);
-    EXPECT_DOUBLE_EQ(m.actorContorno->GetProperty()->GetOpacity(), 0.5);
+    EXPECT_DOUBLE_EQ(m.opacidad, 0.5);
+    EXPECT_DOUBLE_EQ(m.opacidadContorno, 0.5);
     escena->ponModoTransparente(true);
-    EXPECT_DOUBLE_EQ(anadir(3, 3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, "P", "E", "M3").actorCara->GetProperty()->GetOpacity(),
+    EXPECT_DOUBLE_EQ(anadir(3, 3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, "P", "E", "M3").opacidad,
                      0.5);
 }
 
@@ -81,41 +78,41 @@ TEST_F(EntornoEscena, SeleccionarYResaltar) {
     poligono& m = anadir(2, 3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, "P", "E", "M");
     const ColorRGB rojo{1, 0, 0};
     escena->seleccionarPoligono(1);
-    EXPECT_EQ(colorDe(s.actorCara), rojo);
+    EXPECT_EQ(s.colorCara, rojo);
     escena->seleccionarPoligono(-1);
     EXPECT_EQ(escena->dameSeleccionado(), -1);
     ColorRGB c;
     colorCara(7, c);
-    EXPECT_EQ(colorDe(s.actorCara), c);
-    EXPECT_EQ(colorDe(s.actorContorno), (ColorRGB{0.042, 0.069, 0.043}));   // not its creation colour
+    EXPECT_EQ(s.colorCara, c);
+    EXPECT_EQ(s.colorContorno, (ColorRGB{0.042, 0.069, 0.043}));   // not its creation colour
 
     escena->ocultarPoligono(m);
     escena->resaltarPoligono(2);
-    EXPECT_TRUE(enRenderer(m.actorCara));
+    EXPECT_EQ(celdasCara(m), 1);
     EXPECT_EQ(m.visible, 0);
-    EXPECT_EQ(colorDe(m.actorCara), rojo);
+    EXPECT_EQ(m.colorCara, rojo);
     escena->resaltarPoligono(1);
-    EXPECT_FALSE(enRenderer(m.actorCara));
+    EXPECT_EQ(celdasCara(m), 0);
     EXPECT_EQ(m.visible, 0);
     colorCara(3, c);
-    EXPECT_EQ(colorDe(m.actorCara), c);
+    EXPECT_EQ(m.colorCara, c);
     escena->seleccionarPoligono(77);   // nobody: the previous one restored, nothing painted
     colorCara(7, c);
-    EXPECT_EQ(colorDe(s.actorCara), c);
+    EXPECT_EQ(s.colorCara, c);
 }
 
 TEST_F(EntornoEscena, RestaurarColoresDejaLosPuentesYLosCodigosSinTabla) {
     poligono& m = anadir(1, 3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, "P", "E", "M");
     poligono& p = anadir(2, 44, {{0, 0, 0}, {4, 0, 0}}, "P", "E", "PT");
     poligono& x = anadir(3, 30, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, "P", "E", "X");
-    for (poligono* n : {&m, &p, &x}) n->actorCara->GetProperty()->SetColor(0.2, 0.9, 0.2);
+    for (poligono* n : {&m, &p, &x}) escena->pintarCara(*n, {0.2, 0.9, 0.2});
     m.enSombra = 1;
     escena->restaurarColores();
     ColorRGB c;
     colorCara(3, c);
-    EXPECT_EQ(colorDe(m.actorCara), c);
-    EXPECT_EQ(colorDe(p.actorCara), (ColorRGB{0.2, 0.9, 0.2}));
-    EXPECT_EQ(colorDe(x.actorCara), (ColorRGB{0.2, 0.9, 0.2}));
+    EXPECT_EQ(m.colorCara, c);
+    EXPECT_EQ(p.colorCara, (ColorRGB{0.2, 0.9, 0.2}));
+    EXPECT_EQ(x.colorCara, (ColorRGB{0.2, 0.9, 0.2}));
     EXPECT_EQ(m.enSombra, 0);
 }
 

@@ -116,7 +116,7 @@ protected:
     double distancia() const { return renderer->GetActiveCamera()->GetDistance(); }
 
     bool caraEnPuntos() const {
-        return escena->buscarPoligono(1)->actorCara->GetProperty()->GetRepresentation() == VTK_POINTS;
+        return escena->dameActorCaras(*escena->buscarPoligono(1))->GetProperty()->GetRepresentation() == VTK_POINTS;
     }
 
     vtkNew<vtkRenderWindowInteractor> interactor;
@@ -223,6 +223,6 @@ TEST_F(EntornoEscena, UnNodoAuxiliarDevuelveElAnguloDeVista) {
     const poligono* n = escena->buscarPoligono(500);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->propietario, nullptr);
-    EXPECT_EQ(prueba::colorDe(n->actorCara), (ColorRGB{0.98, 0.699, 0.3}));
-    EXPECT_TRUE(enRenderer(n->actorCara));
+    EXPECT_EQ(n->colorCara, (ColorRGB{0.98, 0.699, 0.3}));
+    EXPECT_TRUE(caraPintada(*n, {0.98, 0.699, 0.3}));
 }

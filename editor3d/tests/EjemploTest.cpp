@@ -51,7 +51,7 @@ TEST_F(EntornoEscena, ElEjemploSeDibujaEntero) {
         ++porCodigo[n->tipo];
         EXPECT_EQ(n->visible, 1);
         EXPECT_GE(n->dameNumeroPuntos(), 3);
-        EXPECT_TRUE(enRenderer(n->actorCara));
+        EXPECT_GE(celdasCara(*n), 1);
         ASSERT_NE(n->propietario, nullptr);
         EXPECT_EQ(n->propietario->dameActor(), n->numeroObjeto);
     }

@@ -9,11 +9,15 @@
 #include "editor3d/nucleo/AparienciaEscena.h"
 
 #include <vtkActor.h>
+#include <vtkCellData.h>
+#include <vtkDataArray.h>
 #include <vtkNew.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -31,6 +35,39 @@ protected:
     }
 
     bool enRenderer(vtkProp* p) const { return renderer->HasViewProp(p) != 0; }
+
+    // The cells the node's face has in its group's merged mesh (a window's back face too).
+    int celdasCara(const poligono& n) const { return celdasDe(escena->dameCarasGrupo(n), n); }
+    // The cells of the node's outline in its group's merged outlines.
+    int celdasContorno(const poligono& n) const {
+        auto* mapeador = vtkPolyDataMapper::SafeDownCast(escena->dameActorContornos(n)->GetMapper());
+        mapeador->GetInputAlgorithm()->Update();
+        return celdasDe(mapeador->GetInput(), n);
+    }
+    static int celdasDe(vtkPolyData* malla, const poligono& n) {
+        vtkDataArray* nodos = malla->GetCellData()->GetArray("Nodos");
+        int celdas = 0;
+        for (vtkIdType i = 0; nodos && i < nodos->GetNumberOfTuples(); ++i) celdas += nodos->GetTuple1(i) == n.indice;
+        return celdas;
+    }
+
+    // Whether every cell of the node's face is drawn in `c` (to the byte the mesh keeps),
+    // and there is one.
+    bool caraPintada(const poligono& n, const ColorRGB& c) const {
+        vtkPolyData* caras = escena->dameCarasGrupo(n);
+        vtkDataArray* nodos = caras->GetCellData()->GetArray("Nodos");
+        vtkDataArray* colores = caras->GetCellData()->GetScalars();
+        int celdas = 0;
+        for (vtkIdType i = 0; nodos && i < nodos->GetNumberOfTuples(); ++i) {
+            if (nodos->GetTuple1(i) != n.indice) continue;
+            ++celdas;
+            const double* t = colores->GetTuple(i);
+            const double esperado[3] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(t[k] / 255 - esperado[k]) > 0.5 / 255) return false;
+        }
+        return celdas > 0;
+    }
 
     // Adds a node through the scene port as a model object would.
     poligono& anadir(int numero, int tipo, const std::vector<PuntoEscena>& puntos, const std::string& planta,

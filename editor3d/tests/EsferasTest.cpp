@@ -28,21 +28,28 @@ TEST_F(EntornoEscena, MarcadoresDeVertices) {
         SCOPED_TRACE(c.nodo->nombreElemento);
         ASSERT_EQ(c.nodo->dameNumeroEsferas(), c.esferas);
         for (int i = 0; i < c.esferas; ++i) {
-            EXPECT_TRUE(enRenderer(c.nodo->dameEsfera(i)));
-            EXPECT_EQ(colorDe(c.nodo->dameEsfera(i)), c.color);
-            double b[6];
-            c.nodo->dameEsfera(i)->GetBounds(b);
-            EXPECT_NEAR((b[1] - b[0]) / 2, c.radio, 0.02);
+            const MarcaVertice& e = c.nodo->dameEsferas()[i];
+            EXPECT_EQ(e.color, c.color);
+            EXPECT_NEAR(e.radio, c.radio, 1e-12);
+            EXPECT_FLOAT_EQ(e.centro.x, c.nodo->damePuntos()[i].x);
+            EXPECT_FLOAT_EQ(e.centro.y, c.nodo->damePuntos()[i].y);
         }
     }
+    // Every marker is one glyph of the markers' actor, a sphere of its radius.
+    EXPECT_TRUE(enRenderer(escena->dameActorEsferas()));
+    EXPECT_EQ(escena->dameNumeroEsferasDibujadas(), 11);
+    double b[6];
+    escena->dameActorEsferas()->GetBounds(b);
+    EXPECT_NEAR(b[0], -0.204, 0.02);
+    EXPECT_NEAR(b[5], 0.204, 0.02);
     // A space losing a vertex keeps as many markers as vertices; removal takes them away.
     escena->actualizarPoligono({{0, 0, 0}, {2, 0, 0}, {2, 4, 0}}, 2, 2, "P", "E01", "E01");
     EXPECT_EQ(e1.dameNumeroEsferas(), 3);
-    vtkActor* esfera = e1.dameEsfera(0);
-    esfera->Register(nullptr);
+    EXPECT_EQ(escena->dameNumeroEsferasDibujadas(), 10);
     escena->eliminarPoligono(2);
-    EXPECT_FALSE(enRenderer(esfera));
-    esfera->UnRegister(nullptr);
+    EXPECT_EQ(escena->dameNumeroEsferasDibujadas(), 7);
+    escena->mostrarEsferas(planta, false);
+    EXPECT_EQ(escena->dameNumeroEsferasDibujadas(), 3);
 }
 
 TEST_F(EntornoEscena, EsferasAuxiliaresPorNivel) {

@@ -5,7 +5,6 @@
 
 #include <fstream>
 
-using prueba::colorDe;
 using prueba::EntornoEscena;
 
 TEST_F(EntornoEscena, ParticionesDelMotor) {
@@ -25,10 +24,11 @@ TEST_F(EntornoEscena, ParticionesDelMotor) {
     EXPECT_EQ(p.nombreElemento, "P2");
     EXPECT_EQ(p.nombreEspacio, "E2");
     EXPECT_EQ(p.visible, 1);
-    EXPECT_TRUE(enRenderer(p.actorCara));
-    EXPECT_NEAR(p.actorCara->GetPosition()[2], 0.001, 1e-12);   // mixed class
-    EXPECT_DOUBLE_EQ(p.actorCara->GetProperty()->GetSpecular(), 0.01);
-    EXPECT_EQ(colorDe(p.actorCara), (ColorRGB{0.5, 0.5, 0}));
+    EXPECT_EQ(celdasCara(p), 1);
+    EXPECT_NEAR(p.desplazamiento[2], 0.001, 1e-12);   // mixed class
+    EXPECT_DOUBLE_EQ(escena->dameActorCaras(p)->GetProperty()->GetSpecular(), 0.01);
+    EXPECT_EQ(p.colorCara, (ColorRGB{0.5, 0.5, 0}));
+    EXPECT_TRUE(caraPintada(p, {0.5, 0.5, 0}));
     EXPECT_FLOAT_EQ(escena->dameExtension().xMax, 45);   // widened, the axes not redrawn
     EXPECT_EQ(escena->dameActorEjes(), ejes);
 

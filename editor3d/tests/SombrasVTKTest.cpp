@@ -28,9 +28,10 @@ TEST_F(EntornoEscena, SolQueIluminaYSombrea) {
         EXPECT_EQ(n.enSombra, c.enSombra ? 1 : 0);
         ColorRGB propio;
         colorCara(n.tipo, propio);
-        EXPECT_EQ(colorDe(n.actorCara), c.enSombra ? gris : propio);
+        EXPECT_EQ(n.colorCara, c.enSombra ? gris : propio);
+        EXPECT_TRUE(caraPintada(n, c.enSombra ? gris : propio));
     }
-    EXPECT_EQ(colorDe(escena->buscarPoligono(4)->actorTrasero), gris);
+    EXPECT_EQ(celdasCara(*escena->buscarPoligono(4)), 2);   // a window's back face greyed too
     EXPECT_NEAR(escena->buscarPoligono(2)->normal.y, -1, 1e-6);
 
     vtkActor* sombra = escena->dameActorSombra();
@@ -44,7 +45,7 @@ TEST_F(EntornoEscena, SolQueIluminaYSombrea) {
     // Drawn again: the shadows are replaced, not added to, and the actor is there once.
     const int props = renderer->GetViewProps()->GetNumberOfItems();
     escena->restaurarColores();
-    EXPECT_EQ(colorDe(escena->buscarPoligono(2)->actorCara), (ColorRGB{0.5, 0.5, 0.5}));
+    EXPECT_EQ(escena->buscarPoligono(2)->colorCara, (ColorRGB{0.5, 0.5, 0.5}));
     escena->dibujarSombras(sol);
     EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), props);
     EXPECT_EQ(vtkPolyDataMapper::SafeDownCast(sombra->GetMapper())->GetInput()->GetNumberOfCells(), triangulos);

@@ -26,8 +26,9 @@ TEST_F(EntornoEscena, AnadirActualizarEliminarYBuscar) {
         EXPECT_EQ(n->indice, indice++);
         const bool conPuntos = n->dameNumeroPuntos() > 0;
         EXPECT_EQ(n->visible, conPuntos ? 1 : 0);
-        EXPECT_EQ(enRenderer(n->actorCara), conPuntos);
-        EXPECT_EQ(enRenderer(n->actorContorno), n->dameNumeroPuntos() > 1);
+        EXPECT_EQ(n->caraDibujada, conPuntos);
+        EXPECT_EQ(celdasContorno(*n), n->dameNumeroPuntos() > 1 ? 1 : 0);
+        EXPECT_EQ(celdasCara(*n) > 0, n->dameNumeroPuntos() > 2);
     }
 
     const std::string m01 = "M01", nadie = "NADIE";
@@ -38,22 +39,21 @@ TEST_F(EntornoEscena, AnadirActualizarEliminarYBuscar) {
 
     // An update moves the points and keeps the node, its colour and offset.
     poligono& muro = *escena->buscarPoligono(13);
-    const double zAntes = muro.actorCara->GetPosition()[2];
+    const double zAntes = muro.desplazamiento[2];
     escena->actualizarPoligono({{0, 0, 0}, {5, 0, 0}, {5, 0, 3}, {0, 0, 3}}, 13, 3, "P01", "E01", "M01");
     EXPECT_FLOAT_EQ(muro.damePuntos()[1].x, 5);
-    EXPECT_DOUBLE_EQ(muro.actorCara->GetPosition()[2], zAntes);
-    EXPECT_TRUE(enRenderer(muro.actorCara));
+    EXPECT_DOUBLE_EQ(muro.desplazamiento[2], zAntes);
+    EXPECT_EQ(celdasCara(muro), 1);
     escena->actualizarPoligono(kMuro, 0, 3, "P01", "E01", "M01");   // by its names
     EXPECT_FLOAT_EQ(muro.damePuntos()[1].x, 4);
     escena->actualizarPoligono(kMuro, 98, 3, "P01", "E01", "M01");  // nobody: nothing
     EXPECT_EQ(escena->dameNumeroPoligonos(), 6);
 
-    // Removal: the actors leave the renderer, counts follow, the rest keep their indexes.
-    vtkActor* cara = muro.actorCara;
-    cara->Register(nullptr);
+    // Removal: the cells leave the merged mesh, counts follow, the rest keep their indexes.
+    const int indiceMuro = muro.indice;
     escena->eliminarPoligono(13);
-    EXPECT_FALSE(enRenderer(cara));
-    cara->UnRegister(nullptr);
+    poligono otro(3, 0, indiceMuro, "P01", "E01", "M01", nullptr);
+    EXPECT_EQ(celdasCara(otro), 0);
     EXPECT_EQ(escena->dameNumeroPoligonos(), 5);
     EXPECT_EQ(escena->buscarPoligono(13), nullptr);
     escena->eliminarPoligono(13);
@@ -132,7 +132,7 @@ TEST_F(EntornoEscena, VisibilidadPorPlantaEspacioYTipo) {
     anadir(4, 3, kMuro, "P02", "E02", "M02");
     escena->ocultarPlanta("P01");
     EXPECT_EQ(escena->buscarPoligono(1)->visible, 0);
-    EXPECT_FALSE(enRenderer(escena->buscarPoligono(2)->actorCara));
+    EXPECT_EQ(celdasCara(*escena->buscarPoligono(2)), 0);
     escena->seleccionarPoligono(1);   // shows it again
     EXPECT_EQ(escena->buscarPoligono(1)->visible, 1);
     escena->mostrarSoloPlanta("P01", true);
@@ -140,12 +140,12 @@ TEST_F(EntornoEscena, VisibilidadPorPlantaEspacioYTipo) {
     EXPECT_EQ(escena->buscarPoligono(3)->visible, 0);
     EXPECT_EQ(escena->buscarPoligono(4)->visible, 0);
     escena->mostrarTipo(3);
-    EXPECT_TRUE(enRenderer(escena->buscarPoligono(4)->actorCara));
+    EXPECT_EQ(celdasCara(*escena->buscarPoligono(4)), 1);
     EXPECT_EQ(escena->buscarPoligono(3)->visible, 0);
     escena->ocultarEspacio("P02", "E02");
     EXPECT_EQ(escena->buscarPoligono(4)->visible, 0);
     escena->mostrarTodo();
-    for (const auto& n : escena->dameNodos()) EXPECT_TRUE(enRenderer(n->actorCara));
+    for (const auto& n : escena->dameNodos()) EXPECT_EQ(celdasCara(*n), 1);
     escena->ocultarContornos();
-    for (const auto& n : escena->dameNodos()) EXPECT_FALSE(enRenderer(n->actorContorno));
+    for (const auto& n : escena->dameNodos()) EXPECT_EQ(celdasContorno(*n), 0);
 }

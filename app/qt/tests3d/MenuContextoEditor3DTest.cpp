@@ -196,8 +196,8 @@ TEST_F(MenuContextoEditor, EspaciosCandidatosResaltados) {
     auto color = [this](const char* nombre) {
         for (const auto& n : editor->dameEscena().dameNodos())
             if (n->tipo == 2 && n->nombreEspacio == nombre) {
-                const double* c = n->actorCara->GetProperty()->GetColor();
-                return std::array<double, 3>{c[0], c[1], c[2]};
+                const ColorRGB& c = n->colorCara;
+                return std::array<double, 3>{c.r, c.g, c.b};
             }
         return std::array<double, 3>{-1, -1, -1};
     };
@@ -268,7 +268,7 @@ TEST_F(MenuContextoEditor, CandidatoAzulBajoElMenuAbierto) {
     // The tool over: the spaces lie in their floor's plane again.
     for (const auto& nodo : editor->dameEscena().dameNodos())
         if (nodo->tipo == 2) {
-            EXPECT_DOUBLE_EQ(nodo->actorCara->GetPosition()[2], 0) << nodo->nombreEspacio;
+            EXPECT_DOUBLE_EQ(nodo->desplazamiento[2], 0) << nodo->nombreEspacio;
         }
 }
 

@@ -27,6 +27,10 @@
 #include <QVTKOpenGLNativeWidget.h>
 
 #include <vtkActorCollection.h>
+#include <vtkCellData.h>
+#include <vtkDataArray.h>
+#include <vtkMapper.h>
+#include <vtkPolyData.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -106,8 +110,11 @@ TEST_F(VentanaVideo, PlantaEnBlancoYSusEspacios) {
         if (!suelo && n->propietario == planta) suelo = n.get();
     ASSERT_NE(suelo, nullptr);
     double color[3];
-    suelo->actorCara->GetProperty()->GetColor(color);
-    EXPECT_EQ(std::vector<double>(color, color + 3), (std::vector<double>{1, 1, 1}));
+    video.dameRenderer()->GetActors()->GetLastActor()->GetMapper()->Update();
+    auto* caras = video.dameRenderer()->GetActors()->GetLastActor()->GetMapper()->GetInput();
+    ASSERT_GT(caras->GetNumberOfCells(), 0);
+    caras->GetCellData()->GetScalars()->GetTuple(0, color);
+    EXPECT_EQ(std::vector<double>(color, color + 3), (std::vector<double>{255, 255, 255}));
     ASSERT_EQ(video.damePoligonosEspacios().size(), static_cast<std::size_t>(nodoPlanta->childCount()));
     for (int i = 0; i < nodoPlanta->childCount(); ++i) {
         SCOPED_TRACE(i);
@@ -134,8 +141,7 @@ TEST_F(VentanaVideo, PlantaEnBlancoYSusEspacios) {
     EXPECT_EQ(video.damePoligonosEspacios().size(), static_cast<std::size_t>(nodoPlanta->childCount()));
 
     video.reject();
-    suelo->actorCara->GetProperty()->GetColor(color);
-    EXPECT_NE(std::vector<double>(color, color + 3), (std::vector<double>{1, 1, 1}));
+    EXPECT_NE(suelo->colorCara, (ColorRGB{1, 1, 1}));
     }
     // The scene's own view still draws the building whose floor it lent to the closed window.
     abrir3D();
