@@ -154,6 +154,7 @@ private:
     void prepararComillas() const;
     bool dentroDeComillas(std::size_t posicion) const;
     std::size_t inicioLinea(std::size_t posicion) const;
+    bool esPalabraEntera(std::size_t p, const std::string& palabra) const;   // `palabra` at p, whole
     std::size_t buscarPalabraEntera(const std::string& palabra, std::size_t desde = 0) const;
     bool esCabecera(std::size_t t) const;
     std::size_t inicioNombre(std::size_t t) const;   // opening quote of a header's name
