@@ -45,7 +45,7 @@ std::string problemaFicheroProyecto(const std::string& ruta) {
     if (esTextoUtf8(texto))
         return "El fichero " + ruta + " est\xC3\xA1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "
                "(iconv -f UTF-8 -t CP1252 lo convierte)";
-    const LeerBDL l(ruta);
+    const LeerBDL l = LeerBDL::desdeTexto(texto);
     if (!l.tieneTexto() || l.contarRegistros("BUILD-PARAMETERS") == 0)
         return ruta + " no es un fichero de proyecto";
     return {};
