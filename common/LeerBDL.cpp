@@ -139,10 +139,16 @@ LeerBDL LeerBDL::desdeTexto(const std::string& texto, bool normalizarlo) {
     return r;
 }
 
+LeerBDL LeerBDL::desdeBytes(const std::string& bytes) {
+    LeerBDL r;
+    r.texto_ = normalizarTexto(bytes, true);
+    r.tieneTexto_ = true;
+    return r;
+}
+
 LeerBDL::LeerBDL(const std::string& fichero) {
     try {
-        texto_ = normalizarTexto(leerFicheroBytes(fichero), true);
-        tieneTexto_ = true;
+        *this = desdeBytes(leerFicheroBytes(fichero));
     } catch (const ErrorFichero&) {
         tieneTexto_ = false;
     }

@@ -50,6 +50,8 @@ public:
 
     // A reader over a text already in memory, normalised as a file is, or taken as it is.
     static LeerBDL desdeTexto(const std::string& texto, bool normalizar = true);
+    // A reader over a file's bytes already in memory, as the file constructor reads them.
+    static LeerBDL desdeBytes(const std::string& bytes);
 
     // Blank normalisation of a whole text, as the file constructor applies it.
     static std::string normalizar(const std::string& crudo);
