@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -93,8 +94,13 @@ std::string inspector::codigoSeccionDatos(const std::string& ruta) {
     }
     // Bytes 255 and the CR of CR LF dropped in place: the text of a large building is
     // tens of megabytes.
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char* const datos = texto.data();
+    const auto* cr = static_cast<const char*>(std::memchr(datos, '\r', texto.size()));
+    const auto* ff = static_cast<const char*>(std::memchr(datos, '\xFF', texto.size()));
+    // Bytes before the first of either stay where they are.
+    const char* const primero = !cr ? ff : !ff ? cr : std::min(cr, ff);
+    std::size_t n = primero ? static_cast<std::size_t>(primero - datos) : texto.size();
+    for (std::size_t i = n; i < texto.size(); ++i) {
         const unsigned char c = texto[i];
         if (c == 255 || (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) continue;
         texto[n++] = static_cast<char>(c);

@@ -90,16 +90,17 @@ void quitarDelIndice(std::unordered_multimap<std::string, ObjetoBase*>& indice, 
 }  // namespace
 
 void Contenedor::indexar(ObjetoBase* objeto, bool anadir) {
-    std::vector<ObjetoBase*> debajo{objeto};
-    if (auto* c = dynamic_cast<Contenedor*>(objeto))
-        for (const auto& [n, o] : c->indice_) debajo.push_back(o);
+    const auto* debajo = dynamic_cast<Contenedor*>(objeto);
     for (ObjetoBase* arriba = this; arriba != nullptr; arriba = arriba->padre) {
         auto* c = dynamic_cast<Contenedor*>(arriba);
         if (!c) continue;
-        for (ObjetoBase* o : debajo) {
+        auto poner = [&](ObjetoBase* o) {
             if (anadir) c->indice_.emplace(o->nombre, o);
             else quitarDelIndice(c->indice_, o->nombre, o);
-        }
+        };
+        poner(objeto);
+        if (debajo)
+            for (const auto& [n, o] : debajo->indice_) poner(o);
     }
 }
 

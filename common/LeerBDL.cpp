@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -90,22 +91,46 @@ std::string sinComillas(const std::string& nombre, bool& conComillas) {
 
 // ---------------------------------------------------------------- construction
 
-std::string LeerBDL::normalizar(const std::string& crudo) {
+namespace {
+
+// Blank normalisation in one pass over the text; with `modoTexto` the bytes are taken as
+// text mode hands them out first: the text ends at a Ctrl-Z and CR LF becomes LF. Written
+// through a small buffer, so that only the pages the text needs are touched.
+std::string normalizarTexto(const std::string& crudo, bool modoTexto) {
+    const char* c = crudo.data();
+    const std::size_t n = crudo.size();
     std::string t;
-    t.reserve(crudo.size() + crudo.size() / 2);
-    for (const char c : crudo) {
-        if (c == '\n' || c == '\r') {
-            t += ' ';
-            t += c;
-            t += ' ';
-        } else if (c == ' ' && !t.empty() && t.back() == ' ') {
-            continue;
-        } else {
-            t += c;
+    t.reserve(n + n / 2);
+    char bloque[65536];
+    std::size_t usados = 0;
+    bool blanco = false;   // the last character written was a blank
+    for (std::size_t i = 0; i < n; ++i) {
+        const char ch = c[i];
+        if (modoTexto) {
+            if (ch == '\x1A') break;
+            if (ch == '\r' && i + 1 < n && c[i + 1] == '\n') continue;
+        }
+        if (usados + 3 > sizeof bloque) {
+            t.append(bloque, usados);
+            usados = 0;
+        }
+        if (ch == '\n' || ch == '\r') {
+            bloque[usados++] = ' ';
+            bloque[usados++] = ch;
+            bloque[usados++] = ' ';
+            blanco = true;
+        } else if (ch != ' ' || !blanco) {
+            bloque[usados++] = ch;
+            blanco = ch == ' ';
         }
     }
+    t.append(bloque, usados);
     return t;
 }
+
+}  // namespace
+
+std::string LeerBDL::normalizar(const std::string& crudo) { return normalizarTexto(crudo, false); }
 
 LeerBDL LeerBDL::desdeTexto(const std::string& texto, bool normalizarlo) {
     LeerBDL r;
@@ -114,10 +139,16 @@ LeerBDL LeerBDL::desdeTexto(const std::string& texto, bool normalizarlo) {
     return r;
 }
 
+LeerBDL LeerBDL::desdeBytes(const std::string& bytes) {
+    LeerBDL r;
+    r.texto_ = normalizarTexto(bytes, true);
+    r.tieneTexto_ = true;
+    return r;
+}
+
 LeerBDL::LeerBDL(const std::string& fichero) {
     try {
-        texto_ = normalizar(leerFicheroTexto(fichero));
-        tieneTexto_ = true;
+        *this = desdeBytes(leerFicheroBytes(fichero));
     } catch (const ErrorFichero&) {
         tieneTexto_ = false;
     }
@@ -289,17 +320,19 @@ int LeerBDL::numeroLinea(std::size_t posicion) const {
     return 1 + static_cast<int>(std::count(texto_.begin(), texto_.begin() + f, '\n'));
 }
 
+bool LeerBDL::esPalabraEntera(std::size_t p, const std::string& palabra) const {
+    if (esDeLaPalabra(static_cast<unsigned char>(palabra.front())) && p > 0 &&
+        esDeLaPalabra(static_cast<unsigned char>(texto_[p - 1])))
+        return false;
+    const std::size_t f = p + palabra.size();
+    return !(esDeLaPalabra(static_cast<unsigned char>(palabra.back())) && f < texto_.size() &&
+             esDeLaPalabra(static_cast<unsigned char>(texto_[f])));
+}
+
 std::size_t LeerBDL::buscarPalabraEntera(const std::string& palabra, std::size_t desde) const {
     if (palabra.empty()) return npos;
-    const bool bordeIni = esDeLaPalabra(static_cast<unsigned char>(palabra.front()));
-    const bool bordeFin = esDeLaPalabra(static_cast<unsigned char>(palabra.back()));
-    for (std::size_t p = buscar(palabra, desde); p != npos; p = buscar(palabra, p + 1)) {
-        if (bordeIni && p > 0 && esDeLaPalabra(static_cast<unsigned char>(texto_[p - 1]))) continue;
-        const std::size_t f = p + palabra.size();
-        if (bordeFin && f < texto_.size() && esDeLaPalabra(static_cast<unsigned char>(texto_[f])))
-            continue;
-        return p;
-    }
+    for (std::size_t p = buscar(palabra, desde); p != npos; p = buscar(palabra, p + 1))
+        if (esPalabraEntera(p, palabra)) return p;
     return npos;
 }
 
@@ -369,7 +402,12 @@ const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
     auto it = indices_.find(tipo);
     if (it != indices_.end()) return it->second;
     Indice ind;
-    for (std::size_t t = buscarPalabraEntera(tipo); t != npos; t = buscarPalabraEntera(tipo, t + 1)) {
+    // One pass over the whole text, skipping ahead by the type word's bytes.
+    const std::boyer_moore_horspool_searcher buscador(tipo.begin(), tipo.end());
+    const auto fin = tipo.empty() ? texto_.begin() : texto_.end();
+    for (auto m = std::search(texto_.begin(), fin, buscador); m != fin; m = std::search(m + 1, fin, buscador)) {
+        const std::size_t t = static_cast<std::size_t>(m - texto_.begin());
+        if (!esPalabraEntera(t, tipo)) continue;
         if (!dentroDeComillas(t)) {
             ind.apariciones.push_back(t);
             if (esCabecera(t)) ind.cabeceras.push_back(t);

@@ -50,6 +50,8 @@ public:
 
     // A reader over a text already in memory, normalised as a file is, or taken as it is.
     static LeerBDL desdeTexto(const std::string& texto, bool normalizar = true);
+    // A reader over a file's bytes already in memory, as the file constructor reads them.
+    static LeerBDL desdeBytes(const std::string& bytes);
 
     // Blank normalisation of a whole text, as the file constructor applies it.
     static std::string normalizar(const std::string& crudo);
@@ -154,6 +156,7 @@ private:
     void prepararComillas() const;
     bool dentroDeComillas(std::size_t posicion) const;
     std::size_t inicioLinea(std::size_t posicion) const;
+    bool esPalabraEntera(std::size_t p, const std::string& palabra) const;   // `palabra` at p, whole
     std::size_t buscarPalabraEntera(const std::string& palabra, std::size_t desde = 0) const;
     bool esCabecera(std::size_t t) const;
     std::size_t inicioNombre(std::size_t t) const;   // opening quote of a header's name

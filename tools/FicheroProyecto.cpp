@@ -38,17 +38,18 @@ void escribirUso(std::FILE* f, const char* uso) { escribirConsola(f, win1252Desd
 std::string problemaFicheroProyecto(const std::string& ruta) {
     std::string problema = problemaNombre(ruta);
     if (!problema.empty()) return problema;
-    std::string texto;
+    std::string bytes;
     try {
-        texto = leerFicheroTexto(ruta);
+        bytes = leerFicheroBytes(ruta);
     } catch (const ErrorFichero& e) {
         if (e.noExiste()) return "No existe el fichero " + textoDesdeConsola(ruta);
         return e.what();
     }
-    if (esTextoUtf8(texto))
+    // Normalising touches only blanks and line ends, so an accent stays valid or broken.
+    const LeerBDL l = LeerBDL::desdeBytes(bytes);
+    if (esTextoUtf8(l.dameTexto()))
         return "El fichero " + textoDesdeConsola(ruta) + " est\xE1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "
                "(iconv -f UTF-8 -t CP1252 lo convierte)";
-    const LeerBDL l(ruta);
     if (!l.tieneTexto() || l.contarRegistros("BUILD-PARAMETERS") == 0)
         return textoDesdeConsola(ruta) + " no es un fichero de proyecto";
     return {};

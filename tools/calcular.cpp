@@ -25,6 +25,8 @@
 #include "results/ResultadosZenda.h"
 #include "writer/writer.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
@@ -140,6 +142,11 @@ int calcular(Proyecto& proyecto, Directorios& carpetas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The project and the engine inputs are read whole several times, tens of megabytes
+    // each: freed texts stay in the heap for the next one instead of going back to the
+    // system, whose fresh pages cost a fault each.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (pideAyuda(argc, argv)) {

@@ -55,3 +55,28 @@ TEST_F(EdificioGeneradoTest, DiezEspacios) {
     ImportacionResultados importacion(*proyecto, *carpetas, nullptr);
     EXPECT_TRUE(importacion.importarResultados());
 }
+
+// Three hundred spaces (sixty floors) read and written twice: the project file and the
+// engine input come out byte for byte the same from the generated file and from the
+// project written out of it.
+TEST_F(EdificioGeneradoTest, TrescientosEspaciosIdaYVuelta) {
+    const std::string fichero = ruta("Datos", "Generado.CTE");
+    escribir(fichero, proyectoGenerado(leer(ZENDA_EJEMPLO), 60));
+    const std::string a = ruta("Datos", "A.CTE"), b = ruta("Datos", "B.CTE");
+    const std::string motor = carpetas->dameRutaDAT("NewBDL.inp");
+    std::string entradas[2];
+    const std::string* origenes[2] = {&fichero, &a};
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(*origenes[vuelta]);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(*origenes[vuelta])) << textosMensajes();
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(motor, 0));
+        EXPECT_TRUE(dameFicheroLog()->esCorrecto()) << textosMensajes();
+        entradas[vuelta] = leer(motor);
+        ASSERT_TRUE(escritor.escribirProyecto(vuelta == 0 ? a : b, 0));
+    }
+    EXPECT_EQ(cuenta(entradas[0], "\" = SPACE\n"), 300);
+    EXPECT_TRUE(entradas[0] == entradas[1]) << "la entrada del motor cambia al leer el proyecto escrito";
+    EXPECT_TRUE(leer(a) == leer(b)) << "el proyecto cambia al leerlo y escribirlo otra vez";
+}

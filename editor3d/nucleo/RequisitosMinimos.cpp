@@ -40,6 +40,8 @@ bool comprobarMedianera(ObjetoBase* edificio, ObjetoBase* planta, ParedInterior&
 // The neighbour by name: on the same floor first, then on the floors in order.
 ObjetoBase* buscarVecino(ObjetoBase* edificio, ObjetoBase* planta, const std::string& nombre) {
     if (ObjetoBase* e = planta->buscarPorNombre(nombre)) return e;
+    // The building's own search walks its floors in order, from its index at once.
+    if (!edificio->tieneNombre(nombre)) return edificio->buscarPorNombre(nombre);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
         if (ObjetoBase* e = edificio->dameHijo(i)->buscarPorNombre(nombre)) return e;
     return nullptr;
