@@ -2,8 +2,8 @@
 // product icon or logo panel, its web-access buttons opened through the desktop (the
 // address shown when nothing opens it), and the edition's user's guide opened from the
 // program's folder (where it is told when it cannot be opened).
-#include "app/qt/TforAcercaDe.h"
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforAcercaDe.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Idioma.h"
 #include "common/Version.h"

@@ -1,9 +1,9 @@
 // The update check of the main window at start-up against the tests' own server on
 // 127.0.0.1: the support button, the history window when the server's update is later,
 // and start-up going on when the server is silent, down or absent.
-#include "app/qt/TFormularioConexion.h"
-#include "app/qt/TforAcercaDe.h"
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TFormularioConexion.h"
+#include "zendamain/qt/TforAcercaDe.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "platform/tests/ServidorHttpPrueba.h"

@@ -1,13 +1,13 @@
 // "Calcular" through the real window with the real child programs, in a copy of the
 // staged tree of its own: what the window shows equals what the calculation tool prints,
 // and a cancel stops the running child and loads nothing.
-#include "app/qt/ArranqueZendaMain.h"
+#include "zendamain/qt/ArranqueZendaMain.h"
 #include "common/prueba/ArbolEjecucion.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests/VentanaPrincipalPrueba.h"
-#include "app/qt/TforVentanaBlanca.h"
-#include "app/qt/TforVentanaDescripcion.h"
-#include "app/qt/VentanaProgreso.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
+#include "zendamain/qt/TforVentanaBlanca.h"
+#include "zendamain/qt/TforVentanaDescripcion.h"
+#include "zendamain/qt/VentanaProgreso.h"
 #include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/prueba/CarpetaPruebas.h"

@@ -2,11 +2,11 @@
 // programs, in a copy of the staged tree of its own: the rating window shows what the
 // rating tool prints for the same project, a dwelling without hot water is refused
 // before any program runs, and a cancelled rating leaves nothing behind.
-#include "app/qt/ArranqueZendaMain.h"
+#include "zendamain/qt/ArranqueZendaMain.h"
 #include "common/prueba/ArbolEjecucion.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests/VentanaPrincipalPrueba.h"
-#include "app/qt/VentanaProgreso.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
+#include "zendamain/qt/VentanaProgreso.h"
 #include "common/Version.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "platform/ContextoProceso.h"

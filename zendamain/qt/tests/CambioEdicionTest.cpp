@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Cambios.h"
 #include "common/Version.h"

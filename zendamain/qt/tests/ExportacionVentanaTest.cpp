@@ -1,7 +1,7 @@
 // "Exportar" driven in the main window: the compatibility check's findings and the badly
 // defined elements of a failed read in the information form, the export's two files with
 // their meters, and the demand edition's hand-over as a regulation-check project.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Version.h"
 #include "hvac/RegistroHVAC.h"

@@ -1,7 +1,7 @@
 // The forms the main window makes at start-up that no command shows: the compliance
 // window results form waits hidden in the MDI area, the developers' systems test window
 // hidden beside it, and both stay hidden once the window shows.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "hvac/qt/TFormPrueba.h"
 #include "platform/qt/tests/AplicacionPruebas.h"

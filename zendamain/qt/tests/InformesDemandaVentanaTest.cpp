@@ -1,7 +1,7 @@
 // "PDF" of the demand edition driven in the main window: the demand report written into
 // the file chosen for it with the sections the options page's report switches ask for,
 // and the peak-load report refused while the peak loads were not calculated.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
 #include "common/Version.h"

@@ -3,11 +3,11 @@
 // under the splash, Qt's own texts in Spanish, a file that is not a project refused,
 // forms closed with their own button brought back whole, and the question about unsaved
 // work asked only when there is some.
-#include "app/qt/ArranqueZendaMain.h"
-#include "app/qt/TforVentanaDescripcion.h"
-#include "app/qt/TforVentanaInicio.h"
-#include "app/qt/TforVentanaOpciones.h"
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/ArranqueZendaMain.h"
+#include "zendamain/qt/TforVentanaDescripcion.h"
+#include "zendamain/qt/TforVentanaInicio.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "hvac/RegistroHVAC.h"
 #include "platform/qt/tests/AplicacionPruebas.h"

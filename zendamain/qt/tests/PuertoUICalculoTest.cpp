@@ -1,6 +1,6 @@
 // The calculation thread's messages reach the window's port on the window's thread, and
 // none after a cancel.
-#include "app/qt/PuertoUICalculo.h"
+#include "zendamain/qt/PuertoUICalculo.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 

@@ -1,5 +1,5 @@
 // Which run a child program is, and what a line it prints means to the progress window.
-#include "app/qt/SeguimientoCalculo.h"
+#include "zendamain/qt/SeguimientoCalculo.h"
 
 #include <gtest/gtest.h>
 

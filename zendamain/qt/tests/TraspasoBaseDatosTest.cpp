@@ -1,10 +1,10 @@
 // "BD": the project's library handed to the library manager and read back when it ends,
 // with a stand-in manager (VorkMain's window would wait for a user) that does what its
 // user does through the library window's own controller.
-#include "app/qt/TforVentanaBlanca.h"
-#include "app/qt/TforVentanaOpciones.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/TraspasoBaseDatos.h"
+#include "zendamain/qt/TforVentanaBlanca.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TraspasoBaseDatos.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Cambios.h"
 #include "library/GestorBD.h"

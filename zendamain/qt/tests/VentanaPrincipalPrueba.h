@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's tests read of it: the form shown in its active sub-window, and
 // the messages the scripted port took, in UTF-8 for a failure's text.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/Texto1252.h"
 

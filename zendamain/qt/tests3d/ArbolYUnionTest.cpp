@@ -1,9 +1,9 @@
 // The project tree and the join-spaces window beside the 3D editor, in the main window on
 // a real display (Xvfb), with the example open; dividing a space and the editing lock.
-#include "app/qt/TforVentanaOpciones.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/TforVentanaUnionEspacios.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaUnionEspacios.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/prueba/Ficheros.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"

@@ -3,9 +3,9 @@
 // walls, the floor copied up, a roof, two south windows of a chosen glazing, saved, read
 // back and calculated to a verdict with the bridges the project brought; then a room split
 // and two joined with the roof and the ground slab unchanged.
-#include "app/qt/EdicionElementos3D.h"
-#include "app/qt/TforVentanaDescripcion.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/EdicionElementos3D.h"
+#include "zendamain/qt/TforVentanaDescripcion.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "climate/Defectos.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"

@@ -1,11 +1,11 @@
 // The road of a copied floor in the main window on a real display (Xvfb): "Crear Planta"
 // with the floor dialog asking for a floor equal to P01 with its spaces, a wall's kind
 // changed, saved, calculated by `calcular`, and read back.
-#include "app/qt/EdicionElementos3D.h"
+#include "zendamain/qt/EdicionElementos3D.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor2d/TforVentanaPlanta.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/prueba/Ficheros.h"
 #include "climate/Defectos.h"
 #include "editor3d/TFormVisualizacion3D.h"

@@ -1,9 +1,9 @@
 // A building drawn whole in the 3D editor of the main window on a real display (Xvfb):
 // floor, space, walls, floor slab, a roof picked on the space's top vertices, a window and
 // a shade dragged, saved and calculated by the tool to a verdict.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "common/prueba/ArbolEjecucion.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"

@@ -1,10 +1,10 @@
 // The singular-element and slab tools of the 3D editor in the main window on a real
 // display (Xvfb), driven by real clicks on the vertex spheres and the spaces of the
 // example.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "editor2d/TforVentanaSombra.h"
 #include "editor3d/TforVentanaArbol.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"

@@ -1,8 +1,8 @@
 // The 3D editor's question before a half-drawn auxiliary line goes, the sun probe of a
 // right press over the sun's path, and the spheres resized by a new "Radio" of the
 // options, in the main window on a real display (Xvfb) with the example.
-#include "app/qt/TforVentanaOpciones.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "climate/Defectos.h"
 #include "editor3d/EsferasAuxiliares.h"
 #include "editor3d/nucleo/CreacionElementos.h"

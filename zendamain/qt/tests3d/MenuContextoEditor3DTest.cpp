@@ -1,8 +1,8 @@
 // The element context menu's space types, floor surfaces and line marking, the floor menu
 // of an empty press, and the camera left by the drawing tools, in the main window on a
 // real display (Xvfb) with the example.
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/poligono.h"

@@ -4,7 +4,7 @@
 // whether new elements get generated names.
 #include "VentanaConEditor.h"
 
-#include "app/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
 #include "climate/Defectos.h"
 #include "editor3d/DibujoEspacioTrabajo.h"
 

@@ -2,9 +2,9 @@
 // its "Siguiente" opens the editor on the example; a shade dragged by mouse, edited
 // through its menu's "Editar" in the obstacle dialog, saved by the main window and read
 // back.
-#include "app/qt/TforVentanaOpciones.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaSombra.h"

@@ -2,8 +2,8 @@
 // loaded from the plan list under the example's ground floor and placed by a real click
 // and typed coordinates, a picture calibrated by two real clicks, and the plans of a
 // saved project loaded again when it is read.
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
 #include "editor3d/DialogosPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"

@@ -4,11 +4,11 @@
 // folder), calculated, its verdict, demands or rating read, every result node opened,
 // every form closed with its own button and brought back with its content, saved and
 // closed with no question about unsaved work.
-#include "app/qt/ArranqueZendaMain.h"
-#include "app/qt/TforVentanaDescripcion.h"
-#include "app/qt/TforVentanaOpciones.h"
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/tests/VentanaPrincipalPrueba.h"
+#include "zendamain/qt/ArranqueZendaMain.h"
+#include "zendamain/qt/TforVentanaDescripcion.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "common/Cambios.h"
 #include "common/Version.h"
 #include "common/prueba/ArbolEjecucion.h"

@@ -3,7 +3,7 @@
 // The main window on a real display (Xvfb) with a copy of the example open in it and its
 // 3D editor at hand; what the window tests of this folder start from.
 
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"

@@ -2,9 +2,9 @@
 // 3D scene and its real demand results: a floor node draws the floor white on black in
 // the window's own render window and collects the floor's spaces with their results;
 // other nodes change nothing; closing gives the scene its colours back.
-#include "app/qt/TforVentanaPrincipal.h"
-#include "app/qt/TforVentanaVideo.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaVideo.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/Vedificio.h"

@@ -1,7 +1,7 @@
 // The solar view of a window opened in the running program: the example with a neighbour's
 // wall in front of its south window, the window edited from the 3D editor and its
 // "Animación" pressed; the wall must be in the chart.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/ObstaculosVentana.h"
 #include "climate/qt/TforDialogo.h"

@@ -1,9 +1,9 @@
 // The 3D editor in the main window on a real display (Xvfb): the example drawn in it by
 // "3D", its menus and switches acting on the scene, and the mouse handlers driven by real
 // events on the render widget.
-#include "app/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
 #include "common/prueba/ArbolEjecucion.h"
-#include "app/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "common/PuertoEscena.h"
