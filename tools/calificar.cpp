@@ -17,7 +17,7 @@
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
 #include "common/Version.h"
-#include "hvac/CalculoCalificacion.h"
+#include "app/calificacion/CalculoCalificacion.h"
 #include "hvac/ListasClimatizacionProyecto.h"
 #include "hvac/RegistroHVAC.h"
 #include "hvac/vistaGeneral.h"

@@ -1,8 +1,8 @@
 #include "CalculoCalificacion.h"
 
-#include "bdSistemaBase.h"
-#include "bddemandaACS.h"
-#include "vistaGeneral.h"
+#include "hvac/bdSistemaBase.h"
+#include "hvac/bddemandaACS.h"
+#include "hvac/vistaGeneral.h"
 
 #include "app/CalculoCumplimiento.h"
 #include "app/ImportacionResultados.h"

@@ -5,7 +5,7 @@
 #include "app/CalculoCargas.h"
 #include "app/ImportacionResultados.h"
 #include "common/Directorios.h"
-#include "hvac/CalculoCalificacion.h"
+#include "app/calificacion/CalculoCalificacion.h"
 #include "platform/ErrorFichero.h"
 #include "reports/InspectorLibreria.h"
 #include "writer/writer.h"
