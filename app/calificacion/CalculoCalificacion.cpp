@@ -1,8 +1,8 @@
 #include "CalculoCalificacion.h"
 
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 #include "app/CalculoCumplimiento.h"
 #include "app/ImportacionResultados.h"

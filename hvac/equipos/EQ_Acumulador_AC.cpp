@@ -1,9 +1,9 @@
 #include "EQ_Acumulador_AC.h"
 
 #include "FilasInforme.h"
-#include "NodoXML.h"
-#include "SistemaBase.h"
-#include "bdSistemaBase.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/sistemas/SistemaBase.h"
+#include "hvac/ficheros/bdSistemaBase.h"
 
 #include "common/FormatoNumero.h"
 #include "reports/DocumentoPDFZenda.h"

@@ -1,7 +1,7 @@
 #include "EQ_Caldera.h"
 
 #include "FilasInforme.h"
-#include "NodoXML.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FormatoNumero.h"
 #include "reports/DocumentoPDFZenda.h"

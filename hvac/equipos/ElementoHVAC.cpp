@@ -1,6 +1,6 @@
 #include "ElementoHVAC.h"
 
-#include "NodoXML.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FormatoNumero.h"
 

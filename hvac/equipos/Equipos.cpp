@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "FilasInforme.h"
-#include "NodoXML.h"
-#include "SistemaBase.h"
-#include "bdEquipos.h"
-#include "bdSistemaBase.h"
-#include "bdTablas.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/sistemas/SistemaBase.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
 
 #include "common/FormatoNumero.h"
 #include "platform/PuertoUI.h"

@@ -1,6 +1,6 @@
 #include "TipoEnergia.h"
 
-#include "NodoXML.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FormatoNumero.h"
 

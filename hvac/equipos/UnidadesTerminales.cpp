@@ -1,10 +1,10 @@
 #include "UnidadesTerminales.h"
 
 #include "FilasInforme.h"
-#include "NodoXML.h"
-#include "SistemaBase.h"
-#include "bdSistemaBase.h"
-#include "bdUnidadesTerminales.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/sistemas/SistemaBase.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
 
 #include "reports/DocumentoPDFZenda.h"
 

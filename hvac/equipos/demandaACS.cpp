@@ -1,7 +1,7 @@
 #include "demandaACS.h"
 
 #include "EntornoACS.h"
-#include "NodoXML.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FormatoNumero.h"
 

@@ -1,9 +1,9 @@
-#include "hvac/EdicionFactores.h"
+#include "hvac/factores/EdicionFactores.h"
 
-#include "hvac/Curva.h"
-#include "hvac/TablaComportamiento.h"
-#include "hvac/bdTablas.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/factores/TablaComportamiento.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hvac/RejillasFactor.h"
+#include "hvac/factores/RejillasFactor.h"
 
 class TablaComportamiento;
 

@@ -1,7 +1,7 @@
 #include "FactCorreccion.h"
 
-#include "Equipos.h"
-#include "bdEquipos.h"
+#include "hvac/equipos/Equipos.h"
+#include "hvac/ficheros/bdEquipos.h"
 
 FactCorreccion::FactCorreccion(const std::string& nombre) : Contenedor(nombre) {}
 

@@ -1,11 +1,11 @@
-#include "hvac/RejillasFactor.h"
+#include "hvac/factores/RejillasFactor.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "hvac/Curva.h"
-#include "hvac/TablaComportamiento.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/factores/TablaComportamiento.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "TablaComportamiento.h"
 
-#include "FilasInforme.h"
-#include "NodoXML.h"
-#include "bdTablas.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/ficheros/bdTablas.h"
 
 #include "common/FormatoNumero.h"
 #include "library/bdLibreria.h"

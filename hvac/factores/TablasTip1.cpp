@@ -1,6 +1,6 @@
 #include "TablasTip1.h"
 
-#include "FilasInforme.h"
+#include "hvac/equipos/FilasInforme.h"
 
 const TablaComportamiento::Forma TablasTip1::forma = {64, 1, 0, 1000, 0, 1000, "Tabla1"};
 

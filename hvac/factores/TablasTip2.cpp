@@ -1,6 +1,6 @@
 #include "TablasTip2.h"
 
-#include "FilasInforme.h"
+#include "hvac/equipos/FilasInforme.h"
 
 const TablaComportamiento::Forma TablasTip2::forma = {65, 2, -1000, 1000, 0, 1000, "Tablatip2"};
 

@@ -1,6 +1,6 @@
 #include "TablasTip3.h"
 
-#include "FilasInforme.h"
+#include "hvac/equipos/FilasInforme.h"
 #include "reports/DocumentoPDFZenda.h"
 
 const TablaComportamiento::Forma TablasTip3::forma = {66, 3, -1000, 1000, -1000, 1000, "Tabla3"};

@@ -1,8 +1,8 @@
 #include "bdEquipos.h"
 
-#include "EQ_RendimientoCte.h"
-#include "Equipos.h"
-#include "NodoXML.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/equipos/Equipos.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FabricaObjetos.h"
 #include "reports/DocumentoPDFZenda.h"

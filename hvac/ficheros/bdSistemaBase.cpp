@@ -1,8 +1,8 @@
 #include "bdSistemaBase.h"
 
-#include "FilasInforme.h"
-#include "NodoXML.h"
-#include "SistemaBase.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/sistemas/SistemaBase.h"
 
 #include "platform/PuertoUI.h"
 #include "reports/DocumentoPDFZenda.h"

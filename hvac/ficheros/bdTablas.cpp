@@ -1,11 +1,11 @@
 #include "bdTablas.h"
 
-#include "Curva.h"
-#include "NodoXML.h"
-#include "TablaComportamiento.h"
-#include "TablasTip1.h"
-#include "TablasTip2.h"
-#include "TablasTip3.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/factores/TablaComportamiento.h"
+#include "hvac/factores/TablasTip1.h"
+#include "hvac/factores/TablasTip2.h"
+#include "hvac/factores/TablasTip3.h"
 
 #include "reports/DocumentoPDFZenda.h"
 

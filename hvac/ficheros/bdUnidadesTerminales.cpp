@@ -1,7 +1,7 @@
 #include "bdUnidadesTerminales.h"
 
-#include "NodoXML.h"
-#include "UnidadesTerminales.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/equipos/UnidadesTerminales.h"
 
 #include "reports/DocumentoPDFZenda.h"
 

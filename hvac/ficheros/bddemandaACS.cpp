@@ -1,8 +1,8 @@
 #include "bddemandaACS.h"
 
-#include "NodoXML.h"
-#include "TipoEnergia.h"
-#include "demandaACS.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/equipos/TipoEnergia.h"
+#include "hvac/equipos/demandaACS.h"
 
 #include "reports/DocumentoPDFZenda.h"
 

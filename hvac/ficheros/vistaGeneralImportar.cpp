@@ -1,8 +1,8 @@
 // Importing elements of the standard systems library into the project lists.
-#include "hvac/bdEquipos.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 
 namespace {

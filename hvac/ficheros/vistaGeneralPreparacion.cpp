@@ -2,10 +2,10 @@
 // systems, and the clearing afterwards.
 #include "vistaGeneral.h"
 
-#include "EQ_RendimientoCte.h"
-#include "MarcadoZonas.h"
-#include "SIS_EDUnizona.h"
-#include "SistemaBase.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/sistemas/MarcadoZonas.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/sistemas/SistemaBase.h"
 #include "bdEquipos.h"
 #include "bdSistemaBase.h"
 

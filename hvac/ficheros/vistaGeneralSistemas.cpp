@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_Mixto.h"
-#include "hvac/SistemaConUnidades.h"
-#include "hvac/UnidadesTerminales.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_Mixto.h"
+#include "hvac/sistemas/SistemaConUnidades.h"
+#include "hvac/equipos/UnidadesTerminales.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // another, the guarded deletions, and the form lists filled from the project.
 #include <functional>
 
-#include "hvac/Equipos.h"
-#include "hvac/SistemaBase.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/equipos/Equipos.h"
+#include "hvac/sistemas/SistemaBase.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "platform/PuertoUI.h"

@@ -2,7 +2,7 @@
 // systems simulation on it and the check of its log.
 #include "vistaGeneral.h"
 
-#include "ProgramaVELTA.h"
+#include "hvac/velta/ProgramaVELTA.h"
 #include "bdSistemaBase.h"
 #include "bdTablas.h"
 #include "bddemandaACS.h"

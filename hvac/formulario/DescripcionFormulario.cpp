@@ -1,4 +1,4 @@
-#include "hvac/DescripcionFormulario.h"
+#include "hvac/formulario/DescripcionFormulario.h"
 
 #include <cstdio>
 #include <cstdlib>

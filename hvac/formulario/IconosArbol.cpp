@@ -1,14 +1,14 @@
-#include "hvac/IconosArbol.h"
+#include "hvac/formulario/IconosArbol.h"
 
 #include <map>
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_Acumulador_AC.h"
-#include "hvac/Equipos.h"
-#include "hvac/RejillasFactor.h"
-#include "hvac/UnidadesTerminales.h"
-#include "hvac/demandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Acumulador_AC.h"
+#include "hvac/equipos/Equipos.h"
+#include "hvac/factores/RejillasFactor.h"
+#include "hvac/equipos/UnidadesTerminales.h"
+#include "hvac/equipos/demandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 int IconosArbol::grupoEquipo(const std::string& textoTipo) {
     static const std::map<std::string, int> porClase = {

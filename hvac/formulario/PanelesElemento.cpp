@@ -1,16 +1,16 @@
-#include "hvac/PanelesElemento.h"
+#include "hvac/formulario/PanelesElemento.h"
 
 #include <set>
 
-#include "hvac/Curva.h"
-#include "hvac/Equipos.h"
-#include "hvac/UT_ED_UnidadInterior.h"
-#include "hvac/UnidadesTerminales.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/Equipos.h"
+#include "hvac/equipos/UT_ED_UnidadInterior.h"
+#include "hvac/equipos/UnidadesTerminales.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 
 namespace {

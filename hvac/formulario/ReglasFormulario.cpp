@@ -1,10 +1,10 @@
-#include "hvac/ReglasFormulario.h"
+#include "hvac/formulario/ReglasFormulario.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
-#include "hvac/Polaco.h"
+#include "hvac/formulario/Polaco.h"
 #include "platform/PuertoUI.h"
 
 ReglasFormulario::ReglasFormulario(const std::vector<DescripcionControl>& controles, FormularioSistema& formulario)

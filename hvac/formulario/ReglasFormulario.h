@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "hvac/DescripcionFormulario.h"
+#include "hvac/formulario/DescripcionFormulario.h"
 
 // What the form rules ask of a system's form built from its description: controls are
 // named by their index in the description.

@@ -1,10 +1,10 @@
 #include "ContribucionSolarMinima.h"
 
-#include "EQ_Caldera.h"
-#include "EntornoACS.h"
-#include "bdEquipos.h"
-#include "bddemandaACS.h"
-#include "demandaACS.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EntornoACS.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/equipos/demandaACS.h"
 
 #include "platform/PuertoUI.h"
 

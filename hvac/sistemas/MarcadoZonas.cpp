@@ -1,7 +1,7 @@
 #include "MarcadoZonas.h"
 
 #include "SistemaBase.h"
-#include "bdSistemaBase.h"
+#include "hvac/ficheros/bdSistemaBase.h"
 
 #include "model/Edificio.h"
 #include "model/Espacio.h"

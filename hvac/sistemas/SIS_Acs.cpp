@@ -1,10 +1,10 @@
 #include "SIS_Acs.h"
 
 #include "ContribucionSolarMinima.h"
-#include "FilasInforme.h"
-#include "NodoXML.h"
-#include "bdEquipos.h"
-#include "bddemandaACS.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bddemandaACS.h"
 
 #include "common/FormatoNumero.h"
 #include "reports/DocumentoPDFZenda.h"

@@ -1,12 +1,12 @@
 #include "SIS_EDUnizona.h"
 
-#include "EQ_CalefaccionElectrica.h"
-#include "EQ_ED_AireAire_BDC.h"
-#include "EQ_ED_AireAire_SF.h"
-#include "EQ_RendimientoCte.h"
-#include "FilasInforme.h"
+#include "hvac/equipos/EQ_CalefaccionElectrica.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/equipos/EQ_ED_AireAire_SF.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/equipos/FilasInforme.h"
 #include "MarcadoZonas.h"
-#include "NodoXML.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FormatoNumero.h"
 #include "reports/DocumentoPDFZenda.h"

@@ -1,9 +1,9 @@
 #include "SIS_Mixto.h"
 
 #include "ContribucionSolarMinima.h"
-#include "FilasInforme.h"
-#include "NodoXML.h"
-#include "bddemandaACS.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/ficheros/bddemandaACS.h"
 
 #include "common/FormatoNumero.h"
 #include "reports/DocumentoPDFZenda.h"

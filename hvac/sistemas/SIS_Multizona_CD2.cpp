@@ -1,7 +1,7 @@
 #include "SIS_Multizona_CD2.h"
 
-#include "FilasInforme.h"
-#include "NodoXML.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
 
 #include "common/FormatoNumero.h"
 #include "reports/DocumentoPDFZenda.h"

@@ -1,8 +1,8 @@
 #include "SIS_Multizona_ED.h"
 
-#include "FilasInforme.h"
-#include "NodoXML.h"
-#include "UnidadesTerminales.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/equipos/UnidadesTerminales.h"
 
 #include "platform/Texto1252.h"
 #include "reports/DocumentoPDFZenda.h"

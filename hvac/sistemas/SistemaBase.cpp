@@ -1,10 +1,10 @@
 #include "SistemaBase.h"
 
-#include "FilasInforme.h"
-#include "NodoXML.h"
-#include "UnidadesTerminales.h"
-#include "bdEquipos.h"
-#include "bdUnidadesTerminales.h"
+#include "hvac/equipos/FilasInforme.h"
+#include "hvac/velta/NodoXML.h"
+#include "hvac/equipos/UnidadesTerminales.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
 
 #include "reports/DocumentoPDFZenda.h"
 

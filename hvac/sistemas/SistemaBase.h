@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "ElementoHVAC.h"
+#include "hvac/equipos/ElementoHVAC.h"
 
 class UnidadesTerminales;
 

@@ -1,6 +1,6 @@
 #include "SistemaConUnidades.h"
 
-#include "UnidadesTerminales.h"
+#include "hvac/equipos/UnidadesTerminales.h"
 
 void SistemaConUnidades::escribirUnidadesVELTA(DocumentoXML& documento, pugi::xml_node sistema) {
     for (const std::string& u : unidadesTerminales)

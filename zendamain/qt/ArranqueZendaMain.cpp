@@ -10,7 +10,7 @@
 #include "common/Idioma.h"
 #include "common/Version.h"
 #include "editor3d/VistaEdificio3D.h"
-#include "hvac/RegistroHVAC.h"
+#include "hvac/ficheros/RegistroHVAC.h"
 #include "library/RegistroLibreria.h"
 #include "model/RegistroModelo.h"
 #include "platform/ContextoProceso.h"

@@ -1,21 +1,21 @@
 // Equipment: properties by name, project and systems-simulation elements read back,
 // copies into the project carrying full values, the import of their factors, use by
 // project systems and report blocks.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_Acumulador_AC.h"
-#include "hvac/EQ_CalefaccionElectrica.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EQ_ED_AireAgua_BDC.h"
-#include "hvac/EQ_ED_AireAire_BDC.h"
-#include "hvac/EQ_ED_AireAire_SF.h"
-#include "hvac/EQ_ED_UnidadExterior.h"
-#include "hvac/EQ_RendimientoCte.h"
-#include "hvac/SIS_Cal_Multizona_Agua.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdTablas.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Acumulador_AC.h"
+#include "hvac/equipos/EQ_CalefaccionElectrica.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAgua_BDC.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/equipos/EQ_ED_AireAire_SF.h"
+#include "hvac/equipos/EQ_ED_UnidadExterior.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/sistemas/SIS_Cal_Multizona_Agua.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
 
 
 namespace {

@@ -1,19 +1,19 @@
 // The HVAC sections of a project drawn into a real PDF file (libharu), for a person to
 // look at: systems, equipment, terminal units, modified factors and solar contribution.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_Acumulador_AC.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_Multizona_CD.h"
-#include "hvac/UT_ImpulsionAire.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/demandaACS.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Acumulador_AC.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_Multizona_CD.h"
+#include "hvac/equipos/UT_ImpulsionAire.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/equipos/demandaACS.h"
 #include "reports/PDFHaru.h"
 
 #include <filesystem>

@@ -1,13 +1,13 @@
 // Terminal units: properties and ranges, the systems-file elements read back, copies
 // with full values, use by project systems and the list's report.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/SIS_Multizona_CD.h"
-#include "hvac/UT_AguaCaliente.h"
-#include "hvac/UT_ED_UnidadInterior.h"
-#include "hvac/UT_ImpulsionAire.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdUnidadesTerminales.h"
+#include "hvac/sistemas/SIS_Multizona_CD.h"
+#include "hvac/equipos/UT_AguaCaliente.h"
+#include "hvac/equipos/UT_ED_UnidadInterior.h"
+#include "hvac/equipos/UT_ImpulsionAire.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
 
 
 namespace {

@@ -1,11 +1,11 @@
 // Performance curves: numbers stored as "%g" texts, the project and systems-simulation
 // elements, the loader, copies into the project and reference lists, use and report.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdTablas.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdTablas.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Correction factors edited in the systems window, headless: the roles of each equipment
 // kind, and a curve and one- and two-variable tables accepted new and edited, with the
 // naming rules that keep the names an equipment uses.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EdicionFactores.h"
-#include "hvac/TablaComportamiento.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdTablas.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/factores/EdicionFactores.h"
+#include "hvac/factores/TablaComportamiento.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdTablas.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The grids a correction factor is shown in, their sizes, a curve's formula text and the
 // names of the equipment kinds.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/Curva.h"
-#include "hvac/RejillasFactor.h"
-#include "hvac/TablasTip1.h"
-#include "hvac/TablasTip2.h"
-#include "hvac/TablasTip3.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/factores/RejillasFactor.h"
+#include "hvac/factores/TablasTip1.h"
+#include "hvac/factores/TablasTip2.h"
+#include "hvac/factores/TablasTip3.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Behaviour tables of one, two and three variables: ranges of the values, the project
 // and systems-simulation elements, the loader, copies and the report grids.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/TablasTip1.h"
-#include "hvac/TablasTip2.h"
-#include "hvac/TablasTip3.h"
-#include "hvac/bdTablas.h"
+#include "hvac/factores/TablasTip1.h"
+#include "hvac/factores/TablasTip2.h"
+#include "hvac/factores/TablasTip3.h"
+#include "hvac/ficheros/bdTablas.h"
 
 #include <memory>
 

@@ -1,18 +1,18 @@
 // Reading the standard systems library and the project systems file into their lists.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_RendimientoCte.h"
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_EDUnizona.h"
-#include "hvac/TablasTip1.h"
-#include "hvac/TablasTip2.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/factores/TablasTip1.h"
+#include "hvac/factores/TablasTip2.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The installed standard systems library and system forms description, as staged.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
-#include "hvac/bdEquipos.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,8 +1,8 @@
 // The systems-simulation run: success needs an exit code of 0, a log without failure
 // markers and the report, all of this run; the input path is one argument.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 #include <sys/stat.h>
 

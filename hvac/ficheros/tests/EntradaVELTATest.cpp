@@ -1,17 +1,17 @@
 // The systems-simulation input of the object and of the reference building, pinned by
 // golden files, and the run's verdict from the exit code, the log and the report.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
 #include "climate/Ciudad.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EQ_ED_AireAire_BDC.h"
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_EDUnizona.h"
-#include "hvac/TipoEnergia.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/equipos/TipoEnergia.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 namespace {
 

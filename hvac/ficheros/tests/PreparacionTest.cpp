@@ -1,16 +1,16 @@
 // Preparing the systems for a rating run: the default and reference systems by the
 // spaces' marks, the checks, the clearing afterwards.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_EDUnizona.h"
-#include "hvac/SIS_Mixto.h"
-#include "hvac/SIS_Multizona_ED.h"
-#include "hvac/UT_ED_UnidadInterior.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/sistemas/SIS_Mixto.h"
+#include "hvac/sistemas/SIS_Multizona_ED.h"
+#include "hvac/equipos/UT_ED_UnidadInterior.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The systems simulation as a process: the input written by the rating run, the zones'
 // loads in the TMP folder, the weather year in MET; the report read as the energy-rating
 // view reads it, and a failed run told by its log.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
 #include "climate/Ciudad.h"
 #include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EQ_ED_AireAire_BDC.h"
-#include "hvac/ProgramaVELTA.h"
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_EDUnizona.h"
-#include "hvac/TipoEnergia.h"
-#include "hvac/ZonasCarga.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/velta/ProgramaVELTA.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/equipos/TipoEnergia.h"
+#include "hvac/velta/ZonasCarga.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "results/UsoSistema.h"
 
 #include <algorithm>

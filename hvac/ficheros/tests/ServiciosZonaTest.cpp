@@ -2,22 +2,22 @@
 // project systems marked on the spaces, the default systems of a dwelling, the
 // systems-simulation input written and read back, the simulation. Every service's final
 // energy against its hand value, for a dwelling and for a tertiary building.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
-#include "hvac/DescripcionSistemas.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EQ_ED_AireAire_BDC.h"
-#include "hvac/EQ_ED_AireAire_SF.h"
-#include "hvac/SIS_EDUnizona.h"
-#include "hvac/SIS_Mixto.h"
-#include "hvac/SimulacionSistemas.h"
-#include "hvac/TipoEnergia.h"
-#include "hvac/UT_AguaCaliente.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/velta/DescripcionSistemas.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/equipos/EQ_ED_AireAire_SF.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/sistemas/SIS_Mixto.h"
+#include "hvac/velta/SimulacionSistemas.h"
+#include "hvac/equipos/TipoEnergia.h"
+#include "hvac/equipos/UT_AguaCaliente.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 namespace {
 

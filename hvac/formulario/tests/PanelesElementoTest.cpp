@@ -1,25 +1,25 @@
 // Element panels of the systems window, headless: what an element shows, the factors a
 // panel offers, the accept's creation, writing and naming rules, and importing from the
 // standard library.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
 #include <algorithm>
 
-#include "hvac/Curva.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EQ_ED_AireAire_BDC.h"
-#include "hvac/EQ_RendimientoCte.h"
-#include "hvac/PanelesElemento.h"
-#include "hvac/SIS_Cal_Multizona_Agua.h"
-#include "hvac/TablasTip1.h"
-#include "hvac/UT_AguaCaliente.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/demandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/formulario/PanelesElemento.h"
+#include "hvac/sistemas/SIS_Cal_Multizona_Agua.h"
+#include "hvac/factores/TablasTip1.h"
+#include "hvac/equipos/UT_AguaCaliente.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/equipos/demandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hvac/Polaco.h"
+#include "hvac/formulario/Polaco.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Hot-water demands, the minimum solar contribution, the hot-water and combined systems'
 // solar share, energy types and the lists' kinds.
-#include "EntornoHVAC.h"
+#include "hvac/tests/EntornoHVAC.h"
 
-#include "hvac/ContribucionSolarMinima.h"
-#include "hvac/EQ_Caldera.h"
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_Mixto.h"
-#include "hvac/TipoEnergia.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdTablas.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/demandaACS.h"
+#include "hvac/sistemas/ContribucionSolarMinima.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_Mixto.h"
+#include "hvac/equipos/TipoEnergia.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/equipos/demandaACS.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // Systems edited in the window, headless: the offers of free elements, the footer's checks
 // and the form written into a new or existing project system.
-#include "EntornoVista.h"
+#include "hvac/tests/EntornoVista.h"
 
-#include "hvac/EQ_Caldera.h"
-#include "hvac/EQ_ED_AireAgua_BDC.h"
-#include "hvac/SIS_Acs.h"
-#include "hvac/SIS_Cal_Multizona_Agua.h"
-#include "hvac/SIS_Mixto.h"
-#include "hvac/SIS_Multizona_CD.h"
-#include "hvac/UT_AguaCaliente.h"
-#include "hvac/UT_ImpulsionAire.h"
-#include "hvac/UnidadesTerminales.h"
-#include "hvac/bdEquipos.h"
-#include "hvac/bdSistemaBase.h"
-#include "hvac/bdUnidadesTerminales.h"
-#include "hvac/bddemandaACS.h"
-#include "hvac/demandaACS.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAgua_BDC.h"
+#include "hvac/sistemas/SIS_Acs.h"
+#include "hvac/sistemas/SIS_Cal_Multizona_Agua.h"
+#include "hvac/sistemas/SIS_Mixto.h"
+#include "hvac/sistemas/SIS_Multizona_CD.h"
+#include "hvac/equipos/UT_AguaCaliente.h"
+#include "hvac/equipos/UT_ImpulsionAire.h"
+#include "hvac/equipos/UnidadesTerminales.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/equipos/demandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 namespace {
 

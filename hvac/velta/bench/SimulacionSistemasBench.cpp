@@ -2,7 +2,7 @@
 // curve, hot water through a boiler.
 #include <benchmark/benchmark.h>
 
-#include "hvac/SimulacionSistemas.h"
+#include "hvac/velta/SimulacionSistemas.h"
 
 #include <cmath>
 

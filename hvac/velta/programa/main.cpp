@@ -1,7 +1,7 @@
 // VELTA, the systems simulation: the input file's name in, VELTA.log beside the
 // program (as started) and the report the input names out.
 #include "engine/exterior/Meteo.h"
-#include "hvac/ProgramaVELTA.h"
+#include "hvac/velta/ProgramaVELTA.h"
 
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/prueba/DatosPrueba.h"
-#include "hvac/DescripcionSistemas.h"
+#include "hvac/velta/DescripcionSistemas.h"
 
 namespace {
 

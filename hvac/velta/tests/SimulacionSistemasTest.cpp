@@ -2,7 +2,7 @@
 // with a correction curve, hot water with a solar share; energy conserved.
 #include <gtest/gtest.h>
 
-#include "hvac/SimulacionSistemas.h"
+#include "hvac/velta/SimulacionSistemas.h"
 
 #include <pugixml.hpp>
 

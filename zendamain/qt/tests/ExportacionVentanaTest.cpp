@@ -4,7 +4,7 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Version.h"
-#include "hvac/RegistroHVAC.h"
+#include "hvac/ficheros/RegistroHVAC.h"
 #include "model/Edificio.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/qt/tests/AplicacionPruebas.h"

@@ -9,7 +9,7 @@
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
-#include "hvac/RegistroHVAC.h"
+#include "hvac/ficheros/RegistroHVAC.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>

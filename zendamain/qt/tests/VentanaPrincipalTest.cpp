@@ -11,7 +11,7 @@
 #include "zendamain/qt/TforVentanaInicio.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
-#include "hvac/RegistroHVAC.h"
+#include "hvac/ficheros/RegistroHVAC.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "usage/qt/TforVentanaAsignarPropiedades.h"
 #include "usage/qt/TforVentanaHorarios.h"

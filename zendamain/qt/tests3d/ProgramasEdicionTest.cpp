@@ -15,7 +15,7 @@
 #include "common/prueba/CarpetaPruebas.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/tests/AplicacionVTK.h"
-#include "hvac/bdSistemaBase.h"
+#include "hvac/ficheros/bdSistemaBase.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
