@@ -9,7 +9,7 @@
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
 #include "common/Version.h"
-#include "editor3d/nucleo/RequisitosMinimos.h"
+#include "model/RequisitosMinimos.h"
 #include "model/Edificio.h"
 
 bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,

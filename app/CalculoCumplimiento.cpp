@@ -12,7 +12,7 @@
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
-#include "editor3d/nucleo/RequisitosMinimos.h"
+#include "model/RequisitosMinimos.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
 

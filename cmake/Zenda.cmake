@@ -1,9 +1,24 @@
 # Helpers shared by every folder: one library per folder, its tests in tests/.
 
-# zenda_library(<target> [LIBS ...]): a library from the .cpp files of this folder.
+# The files matching <patron> in each of <carpetas> (subfolders of this folder; "." is
+# the folder itself).
+function(zenda_fuentes salida patron)
+  set(fuentes)
+  foreach(carpeta ${ARGN})
+    file(GLOB encontradas CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}/${patron})
+    list(APPEND fuentes ${encontradas})
+  endforeach()
+  set(${salida} ${fuentes} PARENT_SCOPE)
+endfunction()
+
+# zenda_library(<target> [CARPETAS ...] [LIBS ...]): a library from the .cpp files of this
+# folder, or of the subfolders CARPETAS when the library is grouped in them.
 function(zenda_library target)
-  cmake_parse_arguments(ARG "" "" "LIBS;PUBLIC_LIBS" ${ARGN})
-  file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "CARPETAS;LIBS;PUBLIC_LIBS" ${ARGN})
+  if(NOT ARG_CARPETAS)
+    set(ARG_CARPETAS .)
+  endif()
+  zenda_fuentes(fuentes "*.cpp" ${ARG_CARPETAS})
   if(NOT fuentes)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -15,12 +30,16 @@ function(zenda_library target)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# zenda_tests(<target> LABEL <label> LIBS ...): one GoogleTest program from tests/*.cpp.
+# zenda_tests(<target> LABEL <label> [CARPETAS ...] LIBS ...): one GoogleTest program from
+# tests/*.cpp (of each subfolder in CARPETAS when the library is grouped in them).
 # Tests find their fixtures through ZENDA_TEST_DATA (the folder tests/data) and
 # may use ZENDA_TEST_TMP, a scratch folder of the test program in the build tree.
 function(zenda_tests target)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
-  file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  cmake_parse_arguments(ARG "" "LABEL" "CARPETAS;LIBS" ${ARGN})
+  if(NOT ARG_CARPETAS)
+    set(ARG_CARPETAS .)
+  endif()
+  zenda_fuentes(fuentes "tests/*.cpp" ${ARG_CARPETAS})
   if(NOT fuentes)
     return()
   endif()

@@ -3,9 +3,9 @@
 // The seeds (the writer's test fixtures with the energies they use) show their folder as
 // "<raiz>/": it is replaced by the scratch tree, where the zone loads of E1, E2 and N1 wait.
 #include "EntornoFuzz.h"
-#include "hvac/ProgramaVELTA.h"
-#include "hvac/RegistroHVAC.h"
-#include "hvac/ZonasCarga.h"
+#include "hvac/velta/ProgramaVELTA.h"
+#include "hvac/ficheros/RegistroHVAC.h"
+#include "hvac/velta/ZonasCarga.h"
 
 #include <filesystem>
 #include <fstream>

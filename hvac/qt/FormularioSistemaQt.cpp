@@ -10,7 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "platform/qt/TextoQt.h"
 
 namespace {

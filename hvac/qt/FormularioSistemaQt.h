@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "hvac/DescripcionFormulario.h"
-#include "hvac/ReglasFormulario.h"
+#include "hvac/formulario/DescripcionFormulario.h"
+#include "hvac/formulario/ReglasFormulario.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
-#include "hvac/IconosArbol.h"
+#include "hvac/formulario/IconosArbol.h"
 
 namespace {
 

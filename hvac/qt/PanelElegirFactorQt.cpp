@@ -9,9 +9,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "hvac/EdicionFactores.h"
+#include "hvac/factores/EdicionFactores.h"
 #include "hvac/qt/PanelElementoQt.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 

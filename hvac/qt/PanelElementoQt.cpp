@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "hvac/bddemandaACS.h"
+#include "hvac/ficheros/bddemandaACS.h"
 #include "model/Edificio.h"
 #include "platform/qt/TextoQt.h"
 

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "hvac/PanelesElemento.h"
+#include "hvac/formulario/PanelesElemento.h"
 
 class QLineEdit;
 class QPushButton;

@@ -13,10 +13,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "hvac/Curva.h"
-#include "hvac/EdicionFactores.h"
-#include "hvac/RejillasFactor.h"
-#include "hvac/TablaComportamiento.h"
+#include "hvac/factores/Curva.h"
+#include "hvac/factores/EdicionFactores.h"
+#include "hvac/factores/RejillasFactor.h"
+#include "hvac/factores/TablaComportamiento.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "platform/qt/TextoQt.h"
 

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "hvac/vistaGeneral.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 class QComboBox;
 class QListWidget;

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "hvac/DescripcionFormulario.h"
-#include "hvac/vistaGeneral.h"
+#include "hvac/formulario/DescripcionFormulario.h"
+#include "hvac/ficheros/vistaGeneral.h"
 
 class FormularioSistemaQt;
 class PanelElementoQt;

@@ -13,7 +13,7 @@
 
 #include "common/ConfiguracionRegional.h"
 #include "common/DocumentoXML.h"
-#include "hvac/RegistroHVAC.h"
+#include "hvac/ficheros/RegistroHVAC.h"
 #include "platform/ContextoProceso.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
@@ -81,7 +81,7 @@ inline bool terminaEn(const std::vector<std::string>& textos, const std::string&
     return false;
 }
 
-#include "hvac/EntornoACS.h"
+#include "hvac/equipos/EntornoACS.h"
 
 // The building and locality the hot-water elements see, set by the test.
 class EntornoACSPrueba : public EntornoACS {

@@ -1,8 +1,0 @@
-#include "SistemaConUnidades.h"
-
-#include "UnidadesTerminales.h"
-
-void SistemaConUnidades::escribirUnidadesVELTA(DocumentoXML& documento, pugi::xml_node sistema) {
-    for (const std::string& u : unidadesTerminales)
-        if (UnidadesTerminales* unidad = buscarUnidad(u)) unidad->escribirXMLDatos(documento, sistema, 1);
-}

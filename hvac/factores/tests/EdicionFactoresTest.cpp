@@ -1,0 +1,176 @@
+// Correction factors edited in the systems window, headless: the roles of each equipment
+// kind, and a curve and one- and two-variable tables accepted new and edited, with the
+// naming rules that keep the names an equipment uses.
+#include "hvac/tests/EntornoHVAC.h"
+
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/factores/EdicionFactores.h"
+#include "hvac/factores/TablaComportamiento.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdTablas.h"
+
+namespace {
+
+class EdicionFactoresPrueba : public EntornoHVAC {
+protected:
+    static ObjetoBase* factor(const std::string& n) { return bdTablas::dameInstancia(3)->buscarPorNombre(n); }
+    static std::string texto(ObjetoBase* o, const char* p) {
+        std::string v;
+        o->dameTexto(p, v);
+        return v;
+    }
+    static void equipoQueUsa(const std::string& f) {
+        bdEquipos* l = bdEquipos::dameInstancia(3);
+        dynamic_cast<EQ_Caldera*>(l->buscarPorNombre(l->crearHijo("Cal", EQ_Caldera::codigo, 0)))->ponTabla(0, f);
+    }
+    // A curve of two terms in one variable: 1.14 − 0.02·T, T from −15 to 25.
+    static DatosFactor curva(const std::string& nombre) {
+        DatosFactor d;
+        d.nombre = nombre;
+        d.tipoEquipo = "Caldera el\xE9" "ctrica o de combustible";
+        d.tipoPropiedad = "ren_T";
+        d.valores = RejillaTextos(3, 3);
+        d.valores.ponCelda(1, 1, "1.14");
+        d.valores.ponCelda(2, 1, "0");
+        d.valores.ponCelda(1, 2, "-0.02");
+        d.valores.ponCelda(2, 2, "1");
+        d.variables = RejillaTextos(2, 4);
+        d.variables.ponCelda(1, 1, "Text");
+        d.variables.ponCelda(1, 2, "25");
+        d.variables.ponCelda(1, 3, "-15");
+        return d;
+    }
+    std::string ultimo() const { return mensajes() ? ui.ultimoMensaje().texto : ""; }
+};
+
+TEST_F(EdicionFactoresPrueba, RolesPorTipoDeEquipo) {
+    EXPECT_EQ(EdicionFactores::numeroTipos(), 6);
+    struct Caso {
+        int posicion;
+        const char* propiedad;
+        int variables;
+    };
+    for (const Caso& c : {Caso{1, "capSenRef_T", 3}, Caso{4, "con_T", 2}, Caso{4, "con_FCP", 1},
+                          Caso{5, "capSenRef_T", 3}, Caso{3, "ren_FCP_Tiempo", 0}}) {
+        SCOPED_TRACE(c.propiedad);
+        int encontrados = 0;
+        for (const RolFactor& r : EdicionFactores::roles(c.posicion))
+            if (std::string(r.propiedad) == c.propiedad) encontrados += r.variables == c.variables ? 1 : 100;
+        EXPECT_EQ(encontrados, 1);
+    }
+    EXPECT_TRUE(EdicionFactores::roles(6).empty());
+    EXPECT_EQ(EdicionFactores::dameClaseTablaEquipo(EdicionFactores::textoTablaTipo(3)), "EQ_Caldera");
+}
+
+TEST_F(EdicionFactoresPrueba, CurvaNuevaYEditada) {
+    DatosFactor sinTipo = curva("C");
+    sinTipo.tipoPropiedad.clear();
+    EXPECT_FALSE(EdicionFactores::aceptarCurva(true, "", true, sinTipo));
+    EXPECT_EQ(ultimo(), "Debe Completar todos los campos");
+    EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), 0);
+
+    ASSERT_TRUE(EdicionFactores::aceptarCurva(true, "", true, curva("RenCaldera")));
+    auto* c = dynamic_cast<Curva*>(factor("RenCaldera"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(texto(c, "tipoObjeto"), "EQ_Caldera");
+    EXPECT_EQ(c->dameGrupo(), "EQ_Caldera");
+    EXPECT_EQ(c->dameNumeroVariables(), 1);
+    EXPECT_EQ(std::stof(c->dameCoeficiente(1)), -0.02f);
+    EXPECT_EQ(std::stof(c->dameExponente(1)), 1.f);
+    EXPECT_EQ(c->dameNombreVariable(0), "Text");
+    EXPECT_EQ(std::stof(c->dameMinimoVariable(0)), -15.f);
+    unsigned char modificado = 0;
+    c->dameBooleano("Modificado", modificado);
+    EXPECT_TRUE(modificado);
+
+    // An equipment uses it: edited, the values change but not the name.
+    equipoQueUsa("RenCaldera");
+    DatosFactor otra = curva("Otro");
+    otra.valores.ponCelda(1, 1, "1.2");
+    ui.vaciar();
+    ASSERT_TRUE(EdicionFactores::aceptarCurva(false, "RenCaldera", false, otra));
+    EXPECT_NE(factor("RenCaldera"), nullptr);
+    EXPECT_EQ(factor("Otro"), nullptr);
+    EXPECT_EQ(std::stof(c->dameCoeficiente(0)), 1.2f);
+    EXPECT_EQ(ultimo(), "El factor de correcci\xF3n 'RenCaldera' . Esta siendo usado por un equipo");
+}
+
+TEST_F(EdicionFactoresPrueba, TablasDeUnaYDosVariables) {
+    DatosFactor una;
+    una.nombre = "T1";
+    una.tipoEquipo = EdicionFactores::textoTablaTipo(3);
+    una.tipoPropiedad = "cap_T";
+    una.nombresVariables = {"Text"};
+    una.maximos = {"40"};
+    una.minimos = {"0"};
+    una.valores = RejillaTextos(2, 2);
+    una.valores.ponCelda(0, 0, "5");
+    una.valores.ponCelda(1, 0, "0.9");
+    una.valores.ponCelda(0, 1, "20");
+    una.valores.ponCelda(1, 1, "1");
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip1(true, "", false, una));
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip1(true, "", false, una));  // the name taken: numbered
+    EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), 2);
+    EXPECT_EQ(mensajes(), 0u);
+    auto* t1 = dynamic_cast<TablaComportamiento*>(factor("T1"));
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(texto(t1, "TipoTabla"), "EQ_Caldera");
+    EXPECT_EQ(std::stof(t1->dameValorVD(1)), 1.f);
+    EXPECT_EQ(texto(t1, "nomVariable1"), "Text");
+
+    DatosFactor dos = una;
+    dos.nombre = "T1";  // taken: the generated name stays, told
+    dos.nombresVariables = {"Text", "Timp"};
+    dos.valores = RejillaTextos(4, 3);  // two values of variable 1, one of variable 2
+    dos.valores.ponCelda(2, 1, "7");
+    dos.valores.ponCelda(3, 1, "15");
+    dos.valores.ponCelda(1, 2, "35");
+    dos.valores.ponCelda(2, 2, "0.8");
+    dos.valores.ponCelda(3, 2, "0.95");
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip2(true, "", false, dos));
+    const std::string aviso = ultimo();
+    ASSERT_EQ(aviso.rfind("Ya existe un factor de correcci\xF3n con ese nombre se renombrara a: tabla", 0), 0u) << aviso;
+    const std::string generado = aviso.substr(aviso.find(": ") + 2);
+    auto* t2 = dynamic_cast<TablaComportamiento*>(factor(generado));
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->dameNumeroValoresVI(1), 2);
+    EXPECT_EQ(t2->dameNumeroValoresVI(2), 1);
+    EXPECT_EQ(std::stof(t2->dameValorVD(1)), 0.95f);
+
+    // Edited while an equipment uses it: nothing changes.
+    equipoQueUsa(generado);
+    DatosFactor cambiada = dos;
+    cambiada.valores.ponCelda(2, 2, "0.5");
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip2(false, generado, false, cambiada));
+    EXPECT_EQ(std::stof(t2->dameValorVD(0)), 0.8f);
+}
+
+TEST_F(EdicionFactoresPrueba, TablaDeTresVariables) {
+    DatosFactor d;
+    d.nombre = "T3";
+    d.tipoEquipo = EdicionFactores::textoTablaTipo(5);
+    d.tipoPropiedad = "capSenRef_T";
+    d.nombresVariables = {"Text", "Tint", "Thum"};
+    d.maximos = {"50", "50", "50"};
+    d.minimos = {"0", "0", "0"};
+    d.valoresVI1 = {"20", "30"};
+    d.valores = RejillaTextos(4, 3);  // two values of variable 2, one of variable 3
+    d.valores.ponCelda(2, 1, "24");
+    d.valores.ponCelda(3, 1, "27");
+    d.valores.ponCelda(1, 2, "17");
+    d.valoresTabla = {"0.9", "1", "1.1", "1.2"};
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip3(true, "", false, d));
+    EXPECT_EQ(mensajes(), 0u);
+    auto* t = dynamic_cast<TablaComportamiento*>(factor("T3"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->dameTipo(), 66);
+    EXPECT_EQ(texto(t, "TipoTabla"), "EQ_ED_UnidadExterior");
+    EXPECT_EQ(t->dameNumeroValoresVI(1), 2);
+    EXPECT_EQ(t->dameNumeroValoresVI(2), 2);
+    EXPECT_EQ(t->dameNumeroValoresVI(3), 1);
+    EXPECT_EQ(std::stof(t->dameValorVD(3)), 1.2f);
+    EXPECT_EQ(texto(t, "nomVariable3"), "Thum");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Element panels of the systems window, headless: what an element shows, the factors a
+// panel offers, the accept's creation, writing and naming rules, and importing from the
+// standard library.
+#include "hvac/tests/EntornoVista.h"
+
+#include <algorithm>
+
+#include "hvac/factores/Curva.h"
+#include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/EQ_ED_AireAire_BDC.h"
+#include "hvac/equipos/EQ_RendimientoCte.h"
+#include "hvac/formulario/PanelesElemento.h"
+#include "hvac/sistemas/SIS_Cal_Multizona_Agua.h"
+#include "hvac/factores/TablasTip1.h"
+#include "hvac/equipos/UT_AguaCaliente.h"
+#include "hvac/ficheros/bdEquipos.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bdTablas.h"
+#include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/equipos/demandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
+
+namespace {
+
+using Textos = std::map<std::string, std::string>;
+
+class PanelesElementoPrueba : public EntornoVista {
+protected:
+    PanelesElementoPrueba() { edificio(); }
+    static const PanelElemento& panel(int tipo) { return *PanelesElemento::deTipo(tipo); }
+    static ObjetoBase* equipo(const std::string& n) { return bdEquipos::dameInstancia(3)->buscarPorNombre(n); }
+    static std::string texto(ObjetoBase* o, const char* propiedad) {
+        std::string v;
+        o->dameTexto(propiedad, v);
+        return v;
+    }
+    // A boiler's panel with every factor box chosen.
+    static Textos caldera(const std::string& nombre, const std::string& capacidad) {
+        return {{"Cal_Nombre", nombre}, {"Cal_capNom", capacidad}, {"Cal_renNom", "0.9"},
+                {"TipoEnergia_Cal", "GasNatural"}, {"Cal_ren_T", "F"}, {"Cal_cap_T", "F"},
+                {"Cal_ren_FCP_Potencia", "F"}, {"Cal_ren_FCP_Tiempo", "F"}, {"Cal_Multiplicador", "1"}};
+    }
+    static void sistemaCon(const char* equipoUsado) {
+        bdSistemaBase* l = bdSistemaBase::dameInstancia(3);
+        auto* s = dynamic_cast<SistemaBase*>(l->buscarPorNombre(l->crearHijoNombreUnico("S", SIS_Cal_Multizona_Agua::codigo)));
+        s->anadirEquipo(equipoUsado);
+    }
+    std::string ultimo() const { return mensajes() ? ui.ultimoMensaje().texto : ""; }
+};
+
+TEST_F(PanelesElementoPrueba, CadaPanelSuClaseYSuGrupo) {
+    EXPECT_EQ(PanelesElemento::todos().size(), 12u);
+    for (const auto& p : PanelesElemento::todos()) {
+        SCOPED_TRACE(p.panel);
+        bdLibreria* lista = bddemandaACS::dameInstancia(3);
+        if (p.familia == PanelElemento::Familia::equipo) lista = bdEquipos::dameInstancia(3);
+        if (p.familia == PanelElemento::Familia::unidad) lista = bdUnidadesTerminales::dameInstancia(3);
+        ObjetoBase* e = lista->buscarPorNombre(lista->crearHijo(p.nombreDefecto, static_cast<unsigned char>(p.tipo), 0));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(PanelesElemento::deElemento(*e), &p);  // units by their group, the rest by type code
+    }
+}
+
+TEST_F(PanelesElementoPrueba, FactoresQueEncajanEnCadaCaja) {
+    bdTablas* f = bdTablas::dameInstancia(3);
+    auto tabla = [&](const char* nombre, const char* clase, const char* subtipo) {
+        ObjetoBase* t = f->buscarPorNombre(f->crearHijo(nombre, 64, 0));
+        t->ponTexto("TipoTabla", clase);
+        t->ponTexto("SubTipo", subtipo);
+    };
+    tabla("T_renT", "EQ_Caldera", "ren_T");
+    tabla("T_otra", "EQ_ED_AireAire_BDC", "ren_T");
+    tabla("T_nada", "EQ_Caldera", "conCal_T");
+    ObjetoBase* c = f->buscarPorNombre(f->crearHijo("C_cap", Curva::codigo, 0));
+    c->ponTexto("tipoObjeto", "EQ_Caldera");
+    c->ponTexto("tipoPropiedad", "cap_T");
+    auto ofertas = PanelesElemento::factoresEquipo(panel(EQ_Caldera::codigo));
+    EXPECT_EQ(ofertas["Cal_ren_T"], ListaTextos{"T_renT"});
+    EXPECT_EQ(ofertas["Cal_cap_T"], ListaTextos{"C_cap"});
+    EXPECT_TRUE(ofertas["Cal_ren_FCP_Tiempo"].empty());
+    EXPECT_EQ(ofertas.size(), 4u);
+}
+
+TEST_F(PanelesElementoPrueba, NuevosYEditados) {
+    const PanelElemento& cal = panel(EQ_Caldera::codigo);
+    ASSERT_TRUE(PanelesElemento::aceptar(cal, true, "", caldera("", "30")));
+    ASSERT_TRUE(PanelesElemento::aceptar(cal, true, "", caldera("", "20")));
+    EXPECT_EQ(std::stof(texto(equipo("EQ_Caldera"), "capNom")), 30.f);
+    ASSERT_NE(equipo("EQ_Caldera1"), nullptr);  // numbered silently
+    EXPECT_EQ(mensajes(), 0u);
+
+    Textos sinFactor = caldera("Otra", "10");
+    sinFactor["Cal_ren_FCP_Tiempo"] = "";
+    EXPECT_FALSE(PanelesElemento::aceptar(cal, true, "", sinFactor));
+    EXPECT_EQ(ultimo(), "Debe asignar todas las tablas");
+    EXPECT_EQ(equipo("Otra"), nullptr);
+
+    sistemaCon("EQ_Caldera");
+    struct Caso {
+        const char* nombre;
+        const char* anterior;
+        const char* nuevo;
+        bool aceptado;
+        const char* mensaje;
+        const char* queda;  // the name the element ends with
+    };
+    const Caso casos[] = {
+        {"en uso, mismo nombre", "EQ_Caldera", "EQ_Caldera", true, "", "EQ_Caldera"},
+        {"en uso, otro nombre", "EQ_Caldera", "Nueva", false, "no puede modificar el nombre. Pertenece a un sistema",
+         "EQ_Caldera"},
+        {"nombre tomado", "EQ_Caldera1", "EQ_Caldera", false, "Ya existe un equipo con ese nombre", "EQ_Caldera1"},
+        {"libre", "EQ_Caldera1", "Libre", true, "", "Libre"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ui.vaciar();
+        EXPECT_EQ(PanelesElemento::aceptar(cal, false, c.anterior, caldera(c.nuevo, "12")), c.aceptado);
+        EXPECT_EQ(ultimo(), c.mensaje);
+        ASSERT_NE(equipo(c.queda), nullptr);
+        EXPECT_EQ(std::stof(texto(equipo(c.queda), "capNom")), 12.f);  // values written even when the name is refused
+        EXPECT_EQ(dynamic_cast<Equipos*>(equipo(c.queda))->dameNombreEquipo(), c.queda);
+    }
+}
+
+TEST_F(PanelesElementoPrueba, UnidadesYDemandasEnUso) {
+    const PanelElemento& ut = panel(UT_AguaCaliente::codigo);
+    ASSERT_TRUE(PanelesElemento::aceptar(ut, true, "", {{"NombreAguaCaliente", "R"}, {"capNom", "2"}}));
+    bdSistemaBase* l = bdSistemaBase::dameInstancia(3);
+    auto* s = dynamic_cast<SIS_Cal_Multizona_Agua*>(l->buscarPorNombre(l->crearHijoNombreUnico("S", SIS_Cal_Multizona_Agua::codigo)));
+    s->anadirUnidadTerminal("R");
+    ui.vaciar();
+    EXPECT_FALSE(PanelesElemento::aceptar(ut, false, "R", {{"NombreAguaCaliente", "R2"}, {"capNom", "3"}}));
+    const auto m = ui.dameMensajes();
+    ASSERT_EQ(m.size(), 2u);  // the unit's own message, then the refusal
+    EXPECT_EQ(m[0].texto, "La unidad terminal R esta siendo usado por un sistema");
+    EXPECT_EQ(m[1].texto, "no puede modificar el nombre. Pertenece a un sistema");
+
+    const PanelElemento& dem = panel(demandaACS::codigo);
+    const Textos demanda = {{"demACS_Nombre", "D1"}, {"demACS_conACSDiario", "22"}, {"demACS_multiplicador", "3"},
+                            {"demACS_TUso", "55"}, {"demACS_Tred", "11"}};
+    ASSERT_TRUE(PanelesElemento::aceptar(dem, true, "", demanda));
+    ASSERT_TRUE(PanelesElemento::aceptar(dem, true, "", {{"demACS_Nombre", "D2"}}));
+    ObjetoBase* d1 = bddemandaACS::dameInstancia(3)->buscarPorNombre("D1");
+    EXPECT_EQ(PanelesElemento::textos(dem, *d1).at("demACS_Tred"), texto(d1, "Tred"));
+    EXPECT_EQ(std::stof(texto(d1, "Tred")), 11.f);  // typed mains temperature kept
+    ui.vaciar();
+    Textos otroNombre = demanda;
+    otroNombre["demACS_Nombre"] = "D2";
+    EXPECT_FALSE(PanelesElemento::aceptar(dem, false, "D1", otroNombre));
+    EXPECT_EQ(mensajes(), 0u);  // refused without a message
+}
+
+TEST_F(PanelesElementoPrueba, RendimientoConstanteSiNo) {
+    const PanelElemento& ren = panel(EQ_RendimientoCte::codigo);
+    ASSERT_TRUE(PanelesElemento::aceptar(ren, true, "", {{"Ren_Nombre", "R"}, {"Ren_sumCal", "Si"}, {"Ren_sumRef", "No"}}));
+    auto* r = dynamic_cast<EQ_RendimientoCte*>(equipo("R"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->daCalefaccion());
+    EXPECT_FALSE(r->daRefrigeracion());
+    const Textos t = PanelesElemento::textos(ren, *r);
+    EXPECT_EQ(t.at("Ren_sumCal"), "Si");
+    EXPECT_EQ(t.at("Ren_sumRef"), "No");
+    EXPECT_EQ(t.at("Ren_Nombre"), "R");
+}
+
+TEST_F(PanelesElementoPrueba, AireAireSieteDeOchoCurvas) {
+    const PanelElemento& bdc = panel(EQ_ED_AireAire_BDC::codigo);
+    Textos t{{"AA_BDC_Nombre", ""}};
+    for (const auto& c : bdc.campos)
+        if (c.tipo == TipoCampo::factor) t[c.control] = "F";
+    t["AA_BDC_conCal_FCP"] = "";
+    EXPECT_FALSE(PanelesElemento::aceptar(bdc, true, "", t));
+    EXPECT_EQ(bdEquipos::dameInstancia(3)->dameNumeroHijos(), 0);
+    t["AA_BDC_conCal_FCP"] = "F";
+    t["AA_BDC_dtTermostato"] = "2";
+    ASSERT_TRUE(PanelesElemento::aceptar(bdc, true, "", t));
+    EXPECT_EQ(std::stof(texto(equipo("EQ_AireAire_BDC"), "dtTermostato")), 2.f);
+}
+
+class Importar : public PanelesElementoPrueba {
+protected:
+    Importar() { vistaGeneral::cargarBDTablasyEquipos(ZENDA_STAGE "/Librerias/BDTablasyEquipos.xml"); }
+};
+
+TEST_F(Importar, EquipoConSusFactoresYUnidadNumerada) {
+    EXPECT_EQ(vistaGeneral::importarEquipoMenu("Caldera &estandar 24 kW"), "Caldera estandar 24 kW");
+    EXPECT_EQ(ui.dameMensajes().at(0).texto,
+              "El equipo: Caldera estandar 24 kW tiene tablas asociadas se importaran estas tablas");
+    EXPECT_NE(bdTablas::dameInstancia(3)->buscarPorNombre("Caldera_ren_FCP"), nullptr);
+    const int factores = bdTablas::dameInstancia(3)->dameNumeroHijos();
+    const std::string otra = vistaGeneral::importarEquipoMenu("Caldera estandar 24 kW");
+    EXPECT_EQ(otra.rfind("Caldera estandar 24 kW", 0), 0u);  // a numbered copy
+    EXPECT_NE(otra, "Caldera estandar 24 kW");
+    EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), factores);  // not copied again
+    ui.vaciar();
+    const std::string unidad = "Radiador de agua 1 kW";
+    EXPECT_EQ(vistaGeneral::importarUnidadTerminalMenu(unidad), unidad);
+    EXPECT_EQ(mensajes(), 0u);
+    const std::string copia = vistaGeneral::importarUnidadTerminalMenu(unidad);
+    EXPECT_NE(copia, unidad);
+    EXPECT_EQ(copia.rfind(unidad, 0), 0u);
+    EXPECT_EQ(ultimo(), "La unidad terminal '" + unidad + "' que esta intentando importar ya se encuentra en el proyecto.\n" +
+                            " se renombrara a '" + copia + "'");
+    EXPECT_EQ(vistaGeneral::importarUnidadTerminalMenu("No existe"), "");
+    EXPECT_EQ(ultimo(), "unidad terminal no encontrada");
+}
+
+// What sits on "Propiedades avanzadas", and the indoor unit's tab seen only in a tertiary
+// building.
+TEST_F(PanelesElementoPrueba, PestanaAvanzada) {
+    struct Caso {
+        int tipo;
+        const char* control;
+        bool avanzado;
+    };
+    const Caso campos[] = {{68, "Cal_cap_T", true},          {68, "Cal_capNom", false},
+                           {86, "UT_UI_vVentilacion", true}, {86, "UT_UI_capCalNom", false},
+                           {74, "Acu_tConsignaBaja", true},  {74, "Acu_tConsignaAlta", true},
+                           {74, "Acu_volumen", false}};
+    for (const Caso& c : campos) {
+        SCOPED_TRACE(c.control);
+        const auto& cs = panel(c.tipo).campos;
+        const auto campo =
+            std::find_if(cs.begin(), cs.end(), [&](const CampoPanel& x) { return std::string(x.control) == c.control; });
+        ASSERT_NE(campo, cs.end());
+        EXPECT_EQ(PanelesElemento::esAvanzado(*campo), c.avanzado);
+    }
+    struct PorEdificio {
+        int tipo;
+        const char* tipoEdificio;
+        bool muestra;
+    };
+    const PorEdificio edificios[] = {{86, "Terciario", true}, {86, "Unifamiliar", false}, {86, "Bloque", false},
+                                  {86, "", false},         {68, "Unifamiliar", true},  {84, "Unifamiliar", true}};
+    for (const PorEdificio& e : edificios) {
+        SCOPED_TRACE(std::to_string(e.tipo) + " " + e.tipoEdificio);
+        EXPECT_EQ(PanelesElemento::muestraAvanzadas(panel(e.tipo), e.tipoEdificio), e.muestra);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "ArranqueZendaMain.h"
+
+#include "TforVentanaInicio.h"
+#include "TforVentanaPrincipal.h"
+
+#include "app/FechaVisto.h"
+#include "app/Plano.h"
+#include "common/Directorios.h"
+#include "common/ErrorLectura.h"
+#include "common/Idioma.h"
+#include "common/Version.h"
+#include "editor3d/VistaEdificio3D.h"
+#include "hvac/ficheros/RegistroHVAC.h"
+#include "library/RegistroLibreria.h"
+#include "model/RegistroModelo.h"
+#include "platform/ContextoProceso.h"
+#include "platform/LocaleC.h"
+#include "platform/PuertoUIInstalado.h"
+#include "platform/qt/PuertoUIQt.h"
+#include "reports/InspectorLibreria.h"
+#include "reports/formularios/PuertoUIInformacion.h"
+#include "results/Resultados.h"
+#include "platform/Rutas.h"
+#include "platform/qt/TextoQt.h"
+#include "usage/RegistroClasesUso.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QTranslator>
+
+#include <filesystem>
+
+std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal() {
+    registrarClasesModelo();
+    registrarLibreriaConstruccion();
+    registrarClasesUso();
+    registrarClasesProyecto();
+    registrarClasesResultados();
+    registrarClasesHVAC();
+    Directorios* carpetas = nullptr;
+    try {
+        carpetas = dameDirectorios();   // tells the user (message 60) when config.ini is missing
+    } catch (const ErrorConfiguracion&) {
+        return nullptr;
+    }
+    if (dameVersion().dameCodigoVersion() == 0 && dameIdioma()->dameCodigoIdioma() == 0) {
+        inspectorLibreria inspector(carpetas->dameRutaLIB(""), carpetas->dameRutaMET(""));
+        inspector.cargarTablaFicheros();
+        if (!inspector.comprobarFicheros()) return nullptr;   // the check told which file
+    }
+    return std::make_unique<TforVentanaPrincipal>(*carpetas);
+}
+
+std::string ficheroLineaComandos(int argc, char** argv) {
+    std::string texto;
+    for (int i = 1; i < argc; ++i) texto += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (texto.empty()) return texto;
+    std::error_code e;
+    const std::filesystem::path absoluta = std::filesystem::absolute(texto, e);
+    return e ? texto : absoluta.lexically_normal().string();
+}
+
+bool cargarTraduccionesQt(QCoreApplication& aplicacion) {
+    if (dameIdioma()->dameCodigoIdioma() == 1) return true;
+    auto* traductor = new QTranslator(&aplicacion);
+    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        delete traductor;
+        return false;
+    }
+    aplicacion.installTranslator(traductor);
+    return true;
+}
+
+TSplash_Form* mostrarLogoEdicion() {
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    const int pais = dameIdioma()->dameCodigoIdioma();
+    const char* logo = edicion == 4 ? "logoV.bmp" : edicion != 0 ? nullptr : pais == 0 ? "VLogo.BMP" : pais == 2 ? "VChile.BMP" : "";
+    if (!logo) return nullptr;   // other editions show no logo
+    const QPixmap dibujo(aUnicode(resolverRuta(dameDirectorios()->dameRutaLIB(""), logo)));
+    if (dibujo.isNull()) {
+        QApplication::beep();
+        return nullptr;
+    }
+    auto* ventana = new TSplash_Form(720, edicion == 4 ? 586 : 453, dibujo);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->show();
+    QTimer::singleShot(3000, ventana, &QWidget::close);
+    return ventana;
+}
+
+void mostrarVentanaInicial(TforVentanaPrincipal& ventana, const std::string& fichero) {
+    const QPointer<TSplash_Form> logo = mostrarLogoEdicion();
+    {
+        TforVentanaInicio inicio;
+        inicio.show();
+        QApplication::processEvents();
+        ventana.showMaximized();
+        QApplication::processEvents();
+    }
+    // A message raised while the project opens would sit under the logo.
+    if (logo) logo->close();
+    ventana.abrirDesdeLineaComandos(fichero);
+}
+
+int ejecutarZendaMain(unsigned char edicion, int argc, char** argv) {
+    // The folder table makes the program's folder the working one: a relative name is
+    // resolved before that.
+    const std::string fichero = ficheroLineaComandos(argc, argv);
+    ContextoProceso contexto;   // owns the process-wide objects for the whole run
+    dameVersion().ponCodigoVersion(edicion);
+    prepararFormatoVTK();       // the 3D view's surface format, before the application
+    QApplication aplicacion(argc, argv);
+    forzarLocaleNumericoC();    // QApplication has set the locale; files use '.'
+    cargarTraduccionesQt(aplicacion);
+    PuertoUIQt puerto;
+    PuertoUIInformacion informacion(puerto);   // lists of elements in the information form
+    PuertoUIInstalado instalado(informacion);
+    const std::unique_ptr<TforVentanaPrincipal> ventana = crearVentanaPrincipal();
+    if (!ventana) return 1;
+    puerto.ponVentana(ventana.get());
+    ventana->comprobarActualizaciones(fechaDeHoy());
+    mostrarVentanaInicial(*ventana, fichero);
+    return aplicacion.exec();
+}

@@ -1,0 +1,156 @@
+// The main window's commands that show a form or a dialog: the description, options, 3D and
+// plan editors, the report copy and the library manager.
+#include "TforVentanaPrincipal.h"
+
+#include "EdicionElementos3D.h"
+#include "TCargando.h"
+#include "TforVentanaBlanca.h"
+#include "TforVentanaCopiar.h"
+#include "TforVentanaDescripcion.h"
+#include "TforVentanaFichero.h"
+#include "TforVentanaOpciones.h"
+#include "TraspasoBaseDatos.h"
+
+#include "climate/Descripcion.h"
+#include "common/Directorios.h"
+#include "editor2d/TforVentanaPoligono.h"
+#include "editor2d/nucleo/VistaPuentesTermicos.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/CamaraEscena.h"
+#include "model/Edificio.h"
+#include "model/Planta.h"
+#include "platform/PuertoUI.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <vtkCamera.h>
+
+void TforVentanaPrincipal::btnCompararClick() {
+    soltarBotones();
+    mostrarPanelResultados(0);
+    botones_["btnComparar"]->setChecked(true);
+    TforVentanaDescripcion& d = dameVentanaDescripcion();
+    d.mostrarDatosEdificio();
+    mostrarFormulario(&d);
+}
+
+bool TforVentanaPrincipal::salirDelEditor3D() {
+    if (visualizacion3D_->dameAccion("btnCrearCubiertas")->isChecked()) {
+        damePuertoUI().mostrar("Debe terminar la creaci\xF3n de Elementos Singulares,\n antes de salir de la visualizaci\xF3n 3D",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        botones_["btnOpciones"]->setChecked(false);
+        return false;
+    }
+    if (QAction* arbol = visualizacion3D_->dameAccion("btnArbol"); arbol->isChecked()) arbol->trigger();
+    return true;
+}
+
+// The 3D editor over the building, its geometry computed again floor by floor.
+void TforVentanaPrincipal::btn3DClick() {
+    mostrarPanelResultados(0);
+    soltarBotones();
+    botones_["btn3D"]->setChecked(true);
+    visualizacion3D_->dameEscena().dibujarEjes();
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) {
+        float angulo = 0;
+        edificio->dameReal("Building", angulo);
+        if (angulo != 0) visualizacion3D_->deshabilitarEdicion();
+        TCargando espera(this);
+        const int plantas = edificio->dameNumeroHijos();
+        for (int i = 0; i < plantas; ++i) {
+            if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
+            espera.avanzar(i + 1, plantas);
+        }
+    }
+    mostrarFormulario(visualizacion3D_);
+    visualizacion3D_->activar();
+}
+
+void TforVentanaPrincipal::btnOpcionesClick() {
+    soltarBotones();
+    mostrarPanelResultados(0);
+    botones_["btnOpciones"]->setChecked(true);
+    TforVentanaOpciones& o = dameVentanaOpciones();
+    o.ponVistaPuentes(vistaPuentes_.get());
+    mostrarFormulario(&o);
+    o.cargar();
+}
+
+void TforVentanaPrincipal::btnGrabarDiscosClick() {
+    soltarBotones();
+    TforVentanaCopiar copiar(carpetas_, proyecto_.dameNombres().dameNombreProyecto(), this);
+    copiar.exec();
+}
+
+// The library manager works on the project's library while the window waits, its
+// commands and forms off; the library is read back when the manager ends.
+void TforVentanaPrincipal::btnBaseDatosClick() {
+    soltarBotones();
+    if (traspaso_->empezar()) ponerOcupado(true);
+}
+
+TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
+    if (!opciones_) {
+        opciones_ = new TforVentanaOpciones(proyecto_, carpetas_);
+        opciones_->ponVistaPuentes(vistaPuentes_.get());
+        anadirFormulario(opciones_);
+        connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
+        connect(opciones_, &TforVentanaOpciones::radioCambiado, this,
+                [this](double radio) {
+                    if (visualizacion3D_) visualizacion3D_->actualizarRadio(radio);
+                });
+        connect(opciones_, &TforVentanaOpciones::colorEspacioTrabajo, this, [this](const QColor& c) {
+            visualizacion3D_->ponColorEspacioTrabajo(c.red(), c.green(), c.blue());
+        });
+        connect(opciones_, &TforVentanaOpciones::proyeccionCambiada, this,
+                [this](bool conica) {
+                    // "Proyecci\xF3n C\xF3nica": perspective at the view's angle; else parallel.
+                    vtkCamera* camara = visualizacion3D_->dameVista().dameRenderer()->GetActiveCamera();
+                    camara->SetParallelProjection(!conica);
+                    if (conica) camara->SetViewAngle(kAnguloVista);
+                    visualizacion3D_->dameEscena().render();
+                });
+        // After the options store a new building angle.
+        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,
+                [this] { bloquearSegunAngulo(*visualizacion3D_); });
+    }
+    return *opciones_;
+}
+
+// The 2D plan editor, made the first time it is asked for; it reads the floors, placed
+// afresh, each time it is shown. Nothing opens without a building.
+void TforVentanaPrincipal::mostrarEditorPlano() {
+    mostrarPanelResultados(0);
+    soltarBotones();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return;
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+        if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
+    if (!plano_) plano_ = crearVentanaPoligono();
+    mostrarFormulario(plano_);
+    plano_->activar();
+}
+
+TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {
+    if (!descripcion_) {
+        descripcion_ = new TforVentanaDescripcion(proyecto_);
+        anadirFormulario(descripcion_);
+        connect(descripcion_, &TforVentanaDescripcion::anterior, this, [this] { mostrarFormulario(&dameVentanaFichero()); });
+    }
+    return *descripcion_;
+}
+
+TforVentanaFichero& TforVentanaPrincipal::dameVentanaFichero() {
+    if (!fichero_) {
+        fichero_ = new TforVentanaFichero;
+        anadirFormulario(fichero_);
+        connect(fichero_, &TforVentanaFichero::nuevoProyecto, this, &TforVentanaPrincipal::btnNuevoClick);
+        connect(fichero_, &TforVentanaFichero::abrirProyecto, this, [this] { abrirProyecto("0"); });
+        connect(fichero_, &TforVentanaFichero::elegido, this, [this] {
+            fichero_->parentWidget()->hide();
+            habilitar({"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones"}, true);
+        });
+    }
+    return *fichero_;
+}

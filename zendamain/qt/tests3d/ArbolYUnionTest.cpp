@@ -1,0 +1,418 @@
+// The project tree and the join-spaces window beside the 3D editor, in the main window on
+// a real display (Xvfb), with the example open; dividing a space and the editing lock.
+#include "zendamain/qt/TforVentanaOpciones.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaUnionEspacios.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "common/prueba/Ficheros.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/TforVentanaArbol.h"
+#include "editor3d/nucleo/CreacionElementos.h"
+#include "editor3d/poligono.h"
+#include "editor3d/tests/AplicacionVTK.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "model/ResultadoUnion.h"
+#include "model/UnionEspacios.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <vtkRenderWindow.h>
+
+namespace {
+
+using namespace prueba;
+
+// A number of a space's record in a saved project (NaN when absent).
+double valorDelEspacio(const std::string& texto, const std::string& espacio, const std::string& clave) {
+    const std::size_t inicio = texto.find("\"" + espacio + "\" = SPACE");
+    if (inicio == std::string::npos) return std::nan("");
+    const std::string cuerpo = texto.substr(inicio, texto.find("..", inicio) - inicio);
+    std::istringstream lineas(cuerpo);
+    for (std::string l; std::getline(lineas, l);) {
+        std::istringstream campos(l);
+        std::string nombre, igual;
+        double valor = 0;
+        if (campos >> nombre >> igual >> valor && nombre == clave && igual == "=") return valor;
+    }
+    return std::nan("");
+}
+
+class ArbolYUnion : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
+    }
+
+    // Opened again without saving what the test changed.
+    void abrir() {
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        guion.vaciar();
+    }
+    // The project saved under `nombre` in the data folder; its text.
+    std::string guardarComo(const std::string& nombre) {
+        const std::string ruta = base + "/Datos/" + nombre;
+        ventana->ponElegirFichero([ruta](bool) { return ruta; });
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
+        return leerBytes(ruta);
+    }
+    static QAction* item(QMenu* menu, const std::string& caption) {
+        for (QAction* a : menu->actions())
+            if (a->text() == aUnicode(caption)) return a;
+        return nullptr;
+    }
+    // A second floor over the example, 6 x 5 m over P01_E01 shifted 3 m east, with its walls.
+    void plantaEncima() {
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        Planta* p = crearPlanta(*edificio);
+        p->ponTexto("Z", "3");
+        p->ponTexto("PlantaAnterior", "P01");
+        p->ponTexto("AlturaEspacios", "3");
+        crearPoligonoDe(*p);
+        for (auto [x, y] : {std::pair{3.0f, 0.0f}, {9.0f, 0.0f}, {9.0f, 5.0f}, {3.0f, 5.0f}})
+            ASSERT_TRUE(anadirVerticeElemento(*p, {x, y}));
+        ASSERT_TRUE(terminarPlanta(*p, true));
+        std::string actual;
+        crearMuros(*p, actual);
+    }
+};
+
+}  // namespace
+
+TEST_F(ArbolYUnion, ArbolDelProyectoYSusMenus) {
+    dameBdSombras();
+    editor->dameAccion("btnArbol")->trigger();
+    TforVentanaArbol& ventanaArbol = editor->dameVentanaArbol();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventanaArbol));
+    QTreeWidget& arbol = ventanaArbol.dameArbol();
+    ASSERT_EQ(arbol.topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol.topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "Proyecto");
+    ASSERT_EQ(raiz->childCount(), 2);
+    EXPECT_EQ(raiz->child(0)->text(0), "Edificio");
+    EXPECT_EQ(raiz->child(1)->text(0), aUnicode("Obst\xE1" "culos Remotos"));
+    EXPECT_EQ(raiz->child(0)->child(0)->text(0), "P01");
+    // Every element of the model, as the tree's data has it.
+    const auto nodos = arbol::nodosArbol(Edificio::dameInstanciaExistente(), dameBdBuildingShades(), dameBdSombras());
+    int items = 0;
+    for (QTreeWidgetItemIterator i(&arbol); *i; ++i) ++items;
+    EXPECT_EQ(items, static_cast<int>(nodos.size()));
+    ventanaArbol.grab().save(QString(ZENDA_TEST_TMP) + "/arbol_proyecto.png");
+    // Below the main window's toolbars, every name shown whole.
+    for (QToolBar* barra : ventana->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (barra->isVisible())
+            EXPECT_GE(ventanaArbol.geometry().top(), barra->mapToGlobal(QPoint(0, barra->height())).y()) << barra->objectName().toStdString();
+    const QFontMetrics letra(arbol.font());
+    for (QTreeWidgetItemIterator i(&arbol); *i; ++i)
+        EXPECT_LE(arbol.visualItemRect(*i).left() + arbol.iconSize().width() + letra.horizontalAdvance((*i)->text(0)),
+                  arbol.viewport()->width())
+            << (*i)->text(0).toStdString();
+
+    // An exterior wall's menu turns it into a party wall; the tree follows.
+    QTreeWidgetItem* muro = buscar(arbol, "P01_E01_PE003");
+    ASSERT_NE(muro, nullptr);
+    EXPECT_EQ(TforVentanaArbol::imagenDe(muro), 3);
+    QMenu* menu = ventanaArbol.PopupMenu2Popup(muro);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QMenu* cabecera = menu->actions()[0]->menu();
+    ASSERT_NE(cabecera, nullptr);
+    EXPECT_EQ(cabecera->title(), "P01_E01_PE003");
+    QAction* cambiar = item(cabecera, "Cambiar a...");
+    ASSERT_NE(cambiar, nullptr);
+    QAction* medianera = item(cambiar->menu(), "Medianera");
+    ASSERT_NE(medianera, nullptr);
+    EXPECT_FALSE(item(cabecera, "Triangular"));
+    medianera->trigger();
+    EXPECT_EQ(buscar(ventanaArbol.dameArbol(), "P01_E01_PE003"), nullptr);
+    ObjetoBase* espacio = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01");
+    int medianeras = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+        std::string vecino;
+        espacio->dameHijo(i)->dameTexto("Vecino", vecino);
+        medianeras += espacio->dameHijo(i)->dameTipo() == 5 && vecino == "Ninguno";
+    }
+    EXPECT_EQ(medianeras, 1);
+
+    // A space's type from its menu; the partition between the two spaces is checked against
+    // the minimum requirements once their types differ (marked when saving).
+    auto comprobar = [&](const std::string& guardado) {
+        const std::size_t i = guardado.find("\"P01_E01_PE002\" = INTERIOR-WALL");
+        const std::size_t c = guardado.find("COMPROBAR-REQUISITOS-MINIMOS", i);
+        return i == std::string::npos || c == std::string::npos ? std::string() : guardado.substr(c, guardado.find('\n', c) - c);
+    };
+    EXPECT_EQ(comprobar(guardarComo("antes.CTE")), "COMPROBAR-REQUISITOS-MINIMOS = NO");
+    QMenu* menuEspacio = ventanaArbol.PopupMenu2Popup(buscar(ventanaArbol.dameArbol(), "P01_E02"));
+    QMenu* tipos = item(menuEspacio->actions()[0]->menu(), "Tipo de Espacio")->menu();
+    item(tipos, "No habitable")->trigger();
+    std::string tipo;
+    Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02")->dameTexto("TipoEspacio", tipo);
+    EXPECT_EQ(tipo, "No habitable");
+    EXPECT_EQ(comprobar(guardarComo("despues.CTE")), "COMPROBAR-REQUISITOS-MINIMOS = YES");
+    QTreeWidgetItem* edificio = buscar(ventanaArbol.dameArbol(), "Edificio");
+    EXPECT_TRUE(ventanaArbol.PopupMenu2Popup(edificio)->isEmpty());
+    ventanaArbol.tvGeometriaClick(edificio);
+    // Closing the window raises the editor's button.
+    ventanaArbol.close();
+    EXPECT_FALSE(editor->dameAccion("btnArbol")->isChecked());
+}
+
+// The same joins from the window and from the model's operations give the same project.
+TEST_F(ArbolYUnion, UnionRealYVirtualComoLasOperaciones) {
+    struct Caso {
+        const char* nombre;
+        bool segundaPlanta;
+        const char* base;
+        const char* otro;
+    };
+    const Caso casos[] = {
+        {"real", false, "P01_E01", "P01_E02"},
+        {"virtual", true, "P01_E01", "P02_E01"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abrir();
+        if (c.segundaPlanta) plantaEncima();
+        const double area = [&] {
+            double s = 0;
+            for (const char* n : {c.base, c.otro}) s += Edificio::dameInstanciaExistente()->buscarEspacio(n)->dameArea();
+            return s;
+        }();
+        guion.encolarRespuesta(true);
+        ASSERT_TRUE(UnionEspacios::unir(c.base, {c.base, c.otro}) == ResultadoUnion::unidos) << textosMensajes();
+        const std::string esperado = guardarComo(std::string("operacion_") + c.nombre + ".CTE");
+
+        abrir();
+        if (c.segundaPlanta) plantaEncima();
+        editor->dameAccion("btnUnirEspacios")->trigger();
+        TforVentanaUnionEspacios& ventanaUnion = ventana->dameVentanaUnion();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventanaUnion));
+        QTreeWidget& arbol = ventanaUnion.dameArbol();
+        dobleClic(arbol, buscar(arbol, c.base));
+        dobleClic(arbol, buscar(arbol, c.otro));
+        ASSERT_EQ(ventanaUnion.dameLista().count(), 2);
+        EXPECT_EQ(desdeUnicode(ventanaUnion.dameBase().text()), c.base);
+        ventanaUnion.grab().save(QString(ZENDA_TEST_TMP) + "/union_" + c.nombre + ".png");
+        guion.encolarRespuesta(true);   // "Está a punto de unir espacios..."
+        guion.encolarRespuesta(true);
+        QTest::mouseClick(ventanaUnion.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        EXPECT_FALSE(ventanaUnion.isVisible());
+        EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(c.otro), nullptr);
+        ObjetoBase* base = Edificio::dameInstanciaExistente()->buscarEspacio(c.base);
+        ASSERT_NE(base, nullptr);
+        if (!c.segundaPlanta) {
+            EXPECT_NEAR(base->dameArea(), area, 1e-3);
+        }
+        const std::string guardado = guardarComo(std::string("ventana_") + c.nombre + ".CTE");
+        EXPECT_EQ(guardado, esperado);
+        // Virtually joined, the base carries the union of both plans (their 3 x 5 m overlap
+        // counted once).
+        if (c.segundaPlanta) {
+            EXPECT_NEAR(valorDelEspacio(guardado, c.base, "AREA"), area - 15, 1e-3);
+        }
+    }
+}
+
+TEST_F(ArbolYUnion, ListaDeLaVentanaDeUnion) {
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    TforVentanaUnionEspacios& u = ventana->dameVentanaUnion();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
+    plantaEncima();
+    u.cargarArbolGeometria();
+    QTreeWidget& arbol = u.dameArbol();
+    // The root and a floor are not spaces.
+    dobleClic(arbol, buscar(arbol, "Edificio"));
+    dobleClic(arbol, buscar(arbol, "P01"));
+    EXPECT_EQ(u.dameLista().count(), 0);
+    for (const char* n : {"P01_E01", "P01_E02"}) dobleClic(arbol, buscar(arbol, n));
+    ASSERT_EQ(u.dameLista().count(), 2);
+    dobleClic(arbol, buscar(arbol, "P01_E01"));
+    ASSERT_EQ(u.dameLista().count(), 1);
+    EXPECT_EQ(u.dameBase().text(), "P01_E02");
+    dobleClic(arbol, buscar(arbol, "P01_E01"));
+    guion.vaciar();
+    dobleClic(arbol, buscar(arbol, "P02_E01"));
+    EXPECT_EQ(u.dameLista().count(), 2);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se pueden unir m\xE1s de dos espacios en la misma operaci\xF3n");
+    // The chosen space drawn on its floor's plan: some red on the cream picture.
+    int rojos = 0;
+    const QImage& foto = u.dameFoto();
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x) {
+            const QColor p = foto.pixelColor(x, y);
+            rojos += p.red() > 200 && p.green() < 80 && p.blue() < 80;
+        }
+    EXPECT_GT(rojos, 100);
+    // "Aceptar" answered No changes nothing; "Cancelar" hides the window; the button shows it again.
+    guion.encolarRespuesta(false);
+    QTest::mouseClick(u.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(u.isVisible());
+    EXPECT_NE(Edificio::dameInstanciaExistente()->buscarEspacio("P02_E01"), nullptr);
+    QTest::mouseClick(u.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+    EXPECT_FALSE(u.isVisible());
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    EXPECT_TRUE(u.isVisible());
+    EXPECT_EQ(u.dameLista().count(), 0);
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    EXPECT_FALSE(u.isVisible());
+}
+
+// "Dividir Espacios" and two typed points across P01_E01 split it in two.
+TEST_F(ArbolYUnion, DividirUnEspacioDesdeElEditor) {
+    Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01"));
+    const int espacios = p01->dameNumeroHijos();
+    const double area = p01->dameHijo(0)->dameArea() + p01->dameHijo(1)->dameArea();
+    editor->dameAccion("btnHacha")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoDividirEspacios) << textosMensajes();
+    for (auto [x, y] : {std::pair{3000, 200}, {3000, 4800}})
+        editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    ASSERT_EQ(p01->dameNumeroHijos(), espacios + 1) << textosMensajes();
+    double total = 0;
+    for (int i = 0; i < p01->dameNumeroHijos(); ++i) total += p01->dameHijo(i)->dameArea();
+    EXPECT_NEAR(total, area, 1e-3);
+    // A second click ends the tool.
+    editor->dameAccion("btnHacha")->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoDividirEspacios);
+    EXPECT_EQ(editor->dameBarraEstado().currentMessage(), " ");
+}
+
+TEST_F(ArbolYUnion, BloqueoDeEdicion) {
+    editor->dameAccion("btnForjados")->setChecked(true);
+    editor->dameEstado().modoForjado = true;
+    editor->deshabilitarEdicion();
+    for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnForjados", "ToolButton8",
+                          "btnUnirEspacios", "btnLinea", "btnLineaCumbre", "btnCrearCubiertas", "btnCrearVentana"})
+        EXPECT_FALSE(editor->dameAccion(n)->isEnabled()) << n;
+    EXPECT_FALSE(editor->dameAccion("btnForjados")->isChecked());
+    EXPECT_FALSE(editor->dameEstado().modoForjado);
+    // The lock leaves the shade tool and the divider alone.
+    EXPECT_TRUE(editor->dameAccion("btnSombra")->isEnabled());
+    EXPECT_TRUE(editor->dameAccion("btnHacha")->isEnabled());
+    editor->habilitarEdicion();
+    for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnForjados", "btnUnirEspacios"})
+        EXPECT_TRUE(editor->dameAccion(n)->isEnabled()) << n;
+    for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) EXPECT_FALSE(editor->dameAccion(n)->isEnabled()) << n;
+}
+
+// "Editar" from a window's node of the tree opens the opening dialog on that window;
+// "Cancelar" leaves it as it was.
+TEST_F(ArbolYUnion, EditarUnHuecoDesdeElArbol) {
+    editor->dameAccion("btnArbol")->trigger();
+    TforVentanaArbol& ventanaArbol = editor->dameVentanaArbol();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventanaArbol));
+    QTreeWidgetItem* hueco = nullptr;
+    for (QTreeWidgetItemIterator i(&ventanaArbol.dameArbol()); *i; ++i)
+        if (TforVentanaArbol::imagenDe(*i) == arbol::imagenVentana) hueco = *i;
+    ASSERT_NE(hueco, nullptr);
+    ObjetoBase* ventanaModelo = TforVentanaArbol::elementoDe(hueco);
+    std::string antes;
+    ventanaModelo->dameTexto("Anchura", antes);
+    QMenu* menu = ventanaArbol.PopupMenu2Popup(hueco);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* editar = item(menu->actions()[0]->menu(), "Editar");
+    ASSERT_NE(editar, nullptr);
+    std::string visto;
+    std::function<void()> cerrar = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(50, cerrar);
+            return;
+        }
+        visto = modal->metaObject()->className();
+        modal->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_hueco.png");
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    };
+    QTimer::singleShot(50, cerrar);
+    editar->trigger();
+    EXPECT_EQ(visto, "TforVentanaVentana");
+    std::string despues;
+    ventanaModelo->dameTexto("Anchura", despues);
+    EXPECT_EQ(despues, antes);
+}
+
+// The floor list: Delete deletes the current floor after asking, refused while a floor
+// stands on it; while a space is drawn the list keeps the current floor.
+TEST_F(ArbolYUnion, ListaDePlantasYTeclaSuprimir) {
+    plantaEncima();
+    editor->activar();
+    QComboBox& lista = editor->dameListaPlantas();
+    ASSERT_EQ(lista.count(), 2);
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto suprimir = [&] { QTest::keyClick(&lista, Qt::Key_Delete); };
+
+    // Drawing a space: the choice and the key only bring the current floor back.
+    editor->dameEstado().modoCrearEspacio = true;
+    lista.setCurrentIndex(1);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "P01");
+    EXPECT_EQ(lista.currentText(), "P01");
+    suprimir();
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+    editor->dameEstado().modoCrearEspacio = false;
+
+    // P02 stands on P01: refused, naming both; then "No" keeps P02.
+    guion.encolarRespuesta(true);
+    suprimir();
+    EXPECT_NE(edificio->buscarPorNombre("P01"), nullptr);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "P01 es la planta anterior de P02. Para eliminar esta planta debe eliminar antes P02");
+    lista.setCurrentIndex(1);
+    ASSERT_EQ(editor->dameEstado().plantaActual, "P02");
+    guion.encolarRespuesta(false);
+    suprimir();
+    EXPECT_NE(edificio->buscarPorNombre("P02"), nullptr);
+    // Both deleted, the top one first: the list and the current floor end empty.
+    for (const char* planta : {"P02", "P01"}) {
+        SCOPED_TRACE(planta);
+        lista.setCurrentIndex(lista.findText(planta));
+        guion.encolarRespuesta(true);
+        suprimir();
+        EXPECT_EQ(edificio->buscarPorNombre(planta), nullptr);
+    }
+    EXPECT_EQ(lista.count(), 0);
+    EXPECT_EQ(editor->dameEstado().plantaActual, "");
+    guion.vaciar();
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No hay seleccionada una planta");
+}
+
+// The building's angle set in the options locks the editor; set back to 0 it opens it.
+TEST_F(ArbolYUnion, AnguloDeLasOpcionesBloqueaLaEdicion) {
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opciones));
+    struct Caso {
+        const char* angulo;
+        bool habilitado;
+    };
+    for (const Caso& c : {Caso{"30", false}, Caso{"0", true}}) {
+        SCOPED_TRACE(c.angulo);
+        opciones.findChild<QLineEdit*>("edtBuildingAz")->setText(c.angulo);
+        QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnUnirEspacios"})
+            EXPECT_EQ(editor->dameAccion(n)->isEnabled(), c.habilitado) << n;
+    }
+}

@@ -1,0 +1,248 @@
+// The road of a copied floor in the main window on a real display (Xvfb): "Crear Planta"
+// with the floor dialog asking for a floor equal to P01 with its spaces, a wall's kind
+// changed, saved, calculated by `calcular`, and read back.
+#include "zendamain/qt/EdicionElementos3D.h"
+#include "common/prueba/ArbolEjecucion.h"
+#include "editor2d/TforVentanaPlanta.h"
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "common/prueba/Ficheros.h"
+#include "climate/Defectos.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/VentanasEditor.h"
+#include "editor3d/poligono.h"
+#include "editor3d/tests/AplicacionVTK.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "platform/qt/TextoQt.h"
+#include "tools/tests/EjecucionPrueba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using namespace prueba;
+
+// The records of a saved project, each from its `"name" = KEYWORD` line (comment lines
+// apart), sorted: the same
+// model whatever order a space keeps its surfaces in (the file's check code left out).
+std::vector<std::string> registros(const std::string& texto) {
+    static const std::regex cabecera(R"(^\s*"[^"]*" = +[A-Z-]+\s*$)");
+    std::vector<std::string> r(1);
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.rfind("$CODE", 0) == 0) continue;
+        // Section comments stand alone.
+        if (std::regex_match(l, cabecera) || l.rfind("$", 0) == 0) r.emplace_back();
+        r.back() += l + "\n";
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A calculation tree of its own with the staged programs, libraries and weather.
+std::string arbolDeCalculo(const std::string& proyecto) {
+    return prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_copia", ZENDA_STAGE, proyecto);
+}
+
+
+class CopiaPlantaVentana : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
+    }
+    std::string guardarComo(const std::string& nombre) {
+        const std::string ruta = base + "/Datos/" + nombre;
+        ventana->ponElegirFichero([ruta](bool) { return ruta; });
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
+        return ruta;
+    }
+
+    void fotoOblicua(const char* fichero) {
+        editor->dameEscena().vistaAlzadoMenosY();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        c->Azimuth(-30);
+        c->Elevation(35);
+        c->OrthogonalizeViewUp();
+        const double edificio[6] = {-1, 11, -1, 6, 0, 6};
+        editor->dameVista().dameRenderer()->ResetCamera(edificio);
+        editor->dameVista().dameVentanaRender()->Render();
+        editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
+    }
+    // A real click in plan on the point (x, y) at level z.
+    void clicEnPlanta(double x, double y, double z) {
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, z));
+        QTest::qWait(20);
+    }
+    // Each space of the floor gets a roof from the slab tool: "Techo" > "Exterior", equal to
+    // the space, picked by a click inside it.
+    void techarConLaHerramienta(Planta& planta) {
+        Defectos::dameInstancia()->CUConstruccion = "Cubierta plana";
+        Defectos::dameInstancia()->ForjadosExteriores = "Forjado exterior";
+        editor->dameAccion("PVPlanta")->trigger();
+        editor->dameAccion("btnForjados")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoForjado);
+        // The floor below offers its spaces' top vertices as auxiliary spheres.
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 8);
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVerticesSuperior(), 0);
+        auto* exterior = editor->dameMenu("PopupForjados")->findChild<QAction*>("btnTechoExt");
+        ASSERT_NE(exterior, nullptr);
+        exterior->trigger();
+        ASSERT_EQ(editor->dameEstado().tipoForjado, 6);
+        for (const double x : {3.0, 8.0}) clicEnPlanta(x, 2.5, planta.dameZ());
+        for (int i = 0; i < planta.dameNumeroHijos(); ++i) {
+            auto* espacio = dynamic_cast<Espacio*>(planta.dameHijo(i));
+            SCOPED_TRACE(espacio->dameNombre());
+            ObjetoBase* techo = espacio->dameTecho();
+            ASSERT_NE(techo, nullptr) << textosMensajes();
+            std::string construccion;
+            techo->dameTexto("Construcci\xF3n", construccion);
+            EXPECT_EQ(construccion, "Cubierta plana");
+        }
+        fotoOblicua("copia_techada.png");
+        editor->fin();
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
+    // The default constructions and glazing, as the options dialog sets them.
+    Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
+    Defectos::dameInstancia()->VTipo = "Ventana doble";
+    Defectos::dameInstancia()->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
+    Defectos::dameInstancia()->MedianerasConstruccion = "Muro de ladrillo";
+    Defectos::dameInstancia()->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    Planta* p01 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P01"));
+    ASSERT_NE(p01, nullptr);
+
+    // The real floor dialog: over P01, equal to P01, with its spaces.
+    bool dialogoVisto = false;
+    QTimer::singleShot(200, [&] {
+        auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
+        if (!d) return;
+        dialogoVisto = true;
+        for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
+            auto* c = d->findChild<QComboBox*>(lista);
+            c->setCurrentIndex(c->findText("P01"));
+        }
+        EXPECT_EQ(d->findChild<QLineEdit*>("edtCota")->text(), "2.70");
+        QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+        EXPECT_FALSE(d->findChild<QCheckBox*>("cbEspIgualPlanta")->isChecked());
+        d->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_planta.png");
+        QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    });
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_TRUE(dialogoVisto);
+    auto* p02 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    ASSERT_NE(p02, nullptr) << textosMensajes();
+    // The floor is complete at once, at the top of P01.
+    EXPECT_FALSE(editor->dameAccion("btnCrearPlanta")->isChecked());
+    float alturaP01 = 0;
+    p01->dameReal("AlturaEspacios", alturaP01);
+    EXPECT_NEAR(p02->dameZ(), p01->dameZ() + alturaP01, 1e-3);
+    ASSERT_EQ(p02->dameNumeroHijos(), p01->dameNumeroHijos());
+    for (int i = 0; i < p02->dameNumeroHijos(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(p02->dameHijo(i)->dameArea(), p01->dameHijo(i)->dameArea(), 1e-3);
+        // Its floor over the space below, walls and windows as below.
+        EXPECT_NE(dynamic_cast<Espacio*>(p02->dameHijo(i))->dameSuelo(), nullptr);
+    }
+    // The copy's east wall turned into a party wall from its scene node.
+    Muro* este = muroDeVentana("P02", {10, 2.5f});
+    ASSERT_NE(este, nullptr);
+    poligono* nodo = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == este) nodo = n.get();
+    ASSERT_NE(nodo, nullptr);
+    ASSERT_TRUE(editor->CambiarTipoMuro(*nodo, TipoCambio::medianera));
+    techarConLaHerramienta(*p02);
+
+    const std::string guardado = guardarComo("Copiado.CTE");
+    const prueba::Salida calculo =
+        prueba::ejecutar(arbolDeCalculo(guardado), fs::path(ZENDA_TEST_TMP) / "calculo_copia" / "calcular");
+    ASSERT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
+    const std::vector<double> d = prueba::demandasCalculadas(calculo.salida);
+    ASSERT_EQ(d.size(), 4u) << calculo.salida;
+    for (double v : d) EXPECT_TRUE(std::isfinite(v)) << calculo.salida;
+    EXPECT_NE(calculo.salida.find("Veredicto"), std::string::npos) << calculo.salida;
+
+    // Read back and saved again: the same records (the reader puts a space's interior
+    // elements after its other surfaces, the roofs added last come before them), and from
+    // then on the same file.
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+    const std::string releido = guardarComo("Releido.CTE");
+    EXPECT_EQ(registros(leerBytes(releido)), registros(leerBytes(guardado)));
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(releido)) << textosMensajes();
+    EXPECT_EQ(leerBytes(guardarComo("Releido2.CTE")), leerBytes(releido));
+}
+
+// The floor dialog alone: two decimals while typing, the level of the chosen previous
+// floor, the spaces asked for without a floor to copy refused with the dialog open.
+TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
+    Planta planta("P09");
+    TforVentanaPlanta d(nullptr, planta, listasPlantaNueva({"P01"}, {"2.7", "0.000"}));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto* altura = d.findChild<QLineEdit*>("edtAltura");
+    altura->setFocus();
+    altura->setText("12.34");
+    altura->end(false);
+    QTest::keyClick(altura, Qt::Key_5);
+    EXPECT_EQ(altura->text(), "12.34");
+    QTest::keyClick(altura, Qt::Key_Backspace);
+    EXPECT_EQ(altura->text(), "12.3");
+    altura->selectAll();
+    QTest::keyClick(altura, Qt::Key_5);
+    EXPECT_EQ(altura->text(), "5");
+    auto* anterior = d.findChild<QComboBox*>("cbPlantaAnterior");
+    EXPECT_EQ(d.findChild<QLineEdit*>("edtCota")->text(), "0.00");
+    anterior->setCurrentIndex(0);
+    EXPECT_EQ(d.findChild<QLineEdit*>("edtCota")->text(), "2.70");
+    anterior->setCurrentIndex(1);
+    // "Aceptar Espacios Anteriores" without "Igual a Planta": refused, still open.
+    QTest::mouseClick(d.findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+    guion.vaciar();
+    QTest::mouseClick(d.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Debe seleccionar la planta a la que es igual la que vamos a crear");
+    // A space equal to the floor, drawn: choice 4; the level and height written.
+    QTest::mouseClick(d.findChild<QCheckBox*>("cbEspIgualPlanta"), Qt::LeftButton);
+    EXPECT_FALSE(d.findChild<QCheckBox*>("cbEspacio")->isChecked());
+    QTest::mouseClick(d.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.dameVista().cancelado);
+    int cosas = -1;
+    planta.dameEntero("AceptarCosas", cosas);
+    EXPECT_EQ(cosas, 4);
+    float alturaEspacios = 0;
+    planta.dameReal("AlturaEspacios", alturaEspacios);
+    EXPECT_FLOAT_EQ(alturaEspacios, 5);
+}

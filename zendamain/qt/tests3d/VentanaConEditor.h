@@ -1,0 +1,99 @@
+#pragma once
+
+// The main window on a real display (Xvfb) with a copy of the example open in it and its
+// 3D editor at hand; what the window tests of this folder start from.
+
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "app/tests/EntornoApp.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/tests/AplicacionVTK.h"
+
+#include "platform/qt/TextoQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPoint>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace prueba {
+
+class VentanaConEditor : public EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacionVTK();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->resize(1280, 800);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        copia = base + "/Datos/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        editor = &ventana->dameVisualizacion3D();
+    }
+    void TearDown() override { ventana.reset(); }
+
+    // "3D" pressed: the editor shown and drawn.
+    void abrir3D() {
+        ventana->dameBoton("btn3D")->trigger();
+        QTest::qWait(100);
+        render();
+    }
+    void render() {
+        editor->dameVista().dameVentanaRender()->Render();
+        QTest::qWait(50);
+    }
+    // The plan view ("PVPlanta") moved over (x, y) and zoomed by `zoom`, drawn.
+    void mirarEnPlanta(double x, double y, double zoom) {
+        editor->dameAccion("PVPlanta")->trigger();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        double f[3], p[3];
+        c->GetFocalPoint(f);
+        c->GetPosition(p);
+        c->SetFocalPoint(x, y, f[2]);
+        c->SetPosition(x + p[0] - f[0], y + p[1] - f[1], p[2]);
+        c->Zoom(zoom);
+        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
+        render();
+    }
+    // The widget pixel (origin top left) where a world point is drawn.
+    QPoint pixelDe(double x, double y, double z) {
+        vtkRenderer* r = editor->dameVista().dameRenderer();
+        r->SetWorldPoint(x, y, z, 1);
+        r->WorldToDisplay();
+        double d[3];
+        r->GetDisplayPoint(d);
+        const int alto = editor->dameVista().dameVentanaRender()->GetSize()[1];
+        return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
+    }
+    QPoint pixelDe(const double* p) { return pixelDe(p[0], p[1], p[2]); }
+    // A tree's node by its text, anywhere in the tree.
+    static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {
+        const QList<QTreeWidgetItem*> r = arbol.findItems(aUnicode(texto), Qt::MatchExactly | Qt::MatchRecursive);
+        return r.isEmpty() ? nullptr : r.front();
+    }
+    // A real double click on a node of the tree.
+    static void dobleClic(QTreeWidget& arbol, QTreeWidgetItem* nodo) {
+        const QPoint centro = arbol.visualItemRect(nodo).center();
+        QTest::mousePress(arbol.viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseRelease(arbol.viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(arbol.viewport(), Qt::LeftButton, {}, centro);
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+    }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    TFormVisualizacion3D* editor = nullptr;
+    std::string copia;
+};
+
+}  // namespace prueba
