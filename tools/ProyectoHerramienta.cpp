@@ -42,7 +42,7 @@ std::unique_ptr<Proyecto> abrirProyectoHerramienta(const std::string& argumento,
     auto proyecto = std::make_unique<Proyecto>();
     LectorProyecto lector(*proyecto, *carpetas);
     if (!lector.leerProyecto(fichero)) {
-        escribirConsola(stderr, "El proyecto " + textoDesdeConsola(fichero) + " no se ha le\xEDdo entero:\n");
+        escribirConsola(stderr, "El proyecto " + textoDesdeConsola(fichero) + " no se ha le\xED" "do entero:\n");
         for (const std::string& m : dameFicheroLog()->dameMensajes()) escribirConsola(stderr, "  " + m + "\n");
         return nullptr;
     }

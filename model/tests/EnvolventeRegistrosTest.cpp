@@ -479,7 +479,7 @@ TEST_F(EnvolventeRegistros, PuentesTermicos) {
     p.dameTexto("For trans", t);
     EXPECT_EQ(t, "0.00");
     p.dameTexto("For longitud", t);
-    EXPECT_EQ(t, "-1.00");
+    EXPECT_EQ(t, "");   // no length before the engine measures the junctions
     p.ponReal("CEsqSal trans", 0.6f);
     p.dameTexto("CEsqSal trans", t);
     EXPECT_EQ(t, "0.60");

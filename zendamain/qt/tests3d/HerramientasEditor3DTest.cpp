@@ -258,7 +258,8 @@ TEST_F(HerramientasEditor3D, RadioNuevoDeLasOpciones) {
         const char* texto;
         double vertices;   // the blue spheres' radius afterwards
     };
-    const Caso casos[] = {{"0.50", 0.5}, {"0.50004", 0.5}, {"0.3", 0.3}, {"9", 0.5}};
+    // "9" is out of range: refused, the radius stays as it was.
+    const Caso casos[] = {{"0.50", 0.5}, {"0.50004", 0.5}, {"0.3", 0.3}, {"9", 0.3}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         opciones.findChild<QLineEdit*>("edtRadio1")->setText(c.texto);
