@@ -103,6 +103,18 @@ protected:
         return copia;
     }
 
+    // The example copied, opened in `v` and shown in the description dialog; null, with the
+    // failure noted, when it does not open.
+    TforVentanaDescripcion* descripcionDelEjemplo(TforVentanaPrincipal& v) {
+        if (!v.abrirProyecto(copiarEjemplo())) {
+            ADD_FAILURE() << textosMensajes();
+            return nullptr;
+        }
+        TforVentanaDescripcion& d = v.dameVentanaDescripcion();
+        d.mostrarDatosEdificio();
+        return &d;
+    }
+
     // The example copied into `carpeta` of the tree, opened in the window and changed
     // through the description dialog.
     std::string abrirYCambiar(TforVentanaPrincipal& v, const std::string& carpeta) {
@@ -354,10 +366,9 @@ TEST_F(VentanaPrincipal, OpcionesCasillasYEdificio) {
 // building, and shows them back.
 TEST_F(VentanaPrincipal, DescripcionIdaYVuelta) {
     auto v = nuevaVentana();
-    const std::string copia = copiarEjemplo();
-    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
-    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
-    d.mostrarDatosEdificio();
+    TforVentanaDescripcion* descripcion = descripcionDelEjemplo(*v);
+    ASSERT_NE(descripcion, nullptr);
+    TforVentanaDescripcion& d = *descripcion;
     auto* zonas = d.findChild<QComboBox*>("cbZonas");
     auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
     zonas->setCurrentIndex(zonas->findText("-- Todas --"));
@@ -389,10 +400,9 @@ TEST_F(VentanaPrincipal, DescripcionIdaYVuelta) {
 // what is there. What "Aceptar" stores is what the box shows.
 TEST_F(VentanaPrincipal, DescripcionComunidadDeLaLocalidad) {
     auto v = nuevaVentana();
-    const std::string copia = copiarEjemplo();
-    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
-    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
-    d.mostrarDatosEdificio();
+    TforVentanaDescripcion* descripcion = descripcionDelEjemplo(*v);
+    ASSERT_NE(descripcion, nullptr);
+    TforVentanaDescripcion& d = *descripcion;
     auto* zonas = d.findChild<QComboBox*>("cbZonas");
     auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
     auto* comunidad = d.findChild<QLineEdit*>("edComunidad");
@@ -425,10 +435,9 @@ TEST_F(VentanaPrincipal, DescripcionComunidadDeLaLocalidad) {
 // edited box does.
 TEST_F(VentanaPrincipal, DescripcionAceptadaSinEditarNoMarcaCambios) {
     auto v = nuevaVentana();
-    const std::string copia = copiarEjemplo();
-    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
-    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
-    d.mostrarDatosEdificio();
+    TforVentanaDescripcion* descripcion = descripcionDelEjemplo(*v);
+    ASSERT_NE(descripcion, nullptr);
+    TforVentanaDescripcion& d = *descripcion;
     ASSERT_FALSE(dameCambios().dameCambio("Cambios"));
     ASSERT_TRUE(d.aceptar()) << textosMensajes();
     EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
@@ -443,10 +452,9 @@ TEST_F(VentanaPrincipal, DescripcionAceptadaSinEditarNoMarcaCambios) {
 // field is refused with a message that names the field: nothing is stored.
 TEST_F(VentanaPrincipal, NumerosRechazadosNombranSuCampo) {
     auto v = nuevaVentana();
-    const std::string copia = copiarEjemplo();
-    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
-    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
-    d.mostrarDatosEdificio();
+    TforVentanaDescripcion* descripcion = descripcionDelEjemplo(*v);
+    ASSERT_NE(descripcion, nullptr);
+    TforVentanaDescripcion& d = *descripcion;
     TforVentanaOpciones& o = v->dameVentanaOpciones();
     o.cargar();
     struct Caso { const char* caja; const char* texto; const char* mensaje; };

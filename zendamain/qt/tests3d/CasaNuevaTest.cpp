@@ -17,6 +17,7 @@
 #include "model/EnvolventeHorizontal.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/tests/AreaEnPlanta.h"
 #include "model/Planta.h"
 #include "model/bdPoligonos.h"
 #include "model/Poligono.h"
@@ -124,15 +125,7 @@ Horizontal horizontal() {
             for (int k = 0; k < e->dameNumeroHijos(); ++k) {
                 auto* s = dynamic_cast<Muro*>(e->dameHijo(k));
                 if (!s || !EnvolventeHorizontal::esHorizontal(s)) continue;
-                double a = 0;
-                const int n = s->dameNumeroVertices();
-                for (int v = 0; v < n; ++v) {
-                    float x0, y0, z0, x1, y1, z1;
-                    s->dameVertice(v, x0, y0, z0);
-                    s->dameVertice((v + 1) % n, x1, y1, z1);
-                    a += double(x0) * y1 - double(x1) * y0;
-                }
-                a = std::fabs(a) / 2;
+                const double a = prueba::areaEnPlanta(s);
                 (EnvolventeHorizontal::esTecho(s) && s->dameTipo() != 5 ? h.cubierta
                  : s->dameTipo() == 6                                   ? h.solera
                                                                         : h.forjados) += a;
