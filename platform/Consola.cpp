@@ -92,9 +92,19 @@ std::string textoDesdeConsola(const std::string& texto, const std::string& codif
     return r;
 }
 
-std::string textoConsola(const std::string& texto) { return textoConsola(texto, dameCodificacionConsola()); }
+namespace {
 
-std::string textoDesdeConsola(const std::string& texto) { return textoDesdeConsola(texto, dameCodificacionConsola()); }
+// The terminal's set, read from the environment once: it does not change while a program runs.
+const std::string& codificacionDelProceso() {
+    static const std::string codificacion = dameCodificacionConsola();
+    return codificacion;
+}
+
+}  // namespace
+
+std::string textoConsola(const std::string& texto) { return textoConsola(texto, codificacionDelProceso()); }
+
+std::string textoDesdeConsola(const std::string& texto) { return textoDesdeConsola(texto, codificacionDelProceso()); }
 
 void escribirConsola(std::FILE* f, const std::string& texto) {
     const std::string convertido = textoConsola(texto);

@@ -20,7 +20,7 @@ std::string textoConsola(const std::string& texto, const std::string& codificaci
 // A text typed in the character set `codificacion` (an argument) in Windows-1252.
 std::string textoDesdeConsola(const std::string& texto, const std::string& codificacion);
 
-// The same in the terminal's character set.
+// The same in the terminal's character set, as the environment named it when first asked.
 std::string textoConsola(const std::string& texto);
 std::string textoDesdeConsola(const std::string& texto);
 
