@@ -37,7 +37,9 @@ std::string material(const char* nombre, double espesor, double conductividad, d
     return b;
 }
 
-// Layers from outside to inside, and its construction "C<nombre>".
+// Layers in the order the engine reads them: from outside to inside for walls and roofs,
+// from the room down for a floor (an element at the bottom of its space); and its
+// construction "C<nombre>".
 std::string capas(const std::string& nombre, const std::vector<std::pair<const char*, double>>& capas) {
     std::string m, e;
     for (const auto& [material, espesor] : capas) {
@@ -63,9 +65,9 @@ std::string construcciones(bool pesado) {
     std::string c = capas("Cubierta", {{"Tablero", 0.019}, {"FibraVidrio", 0.1118}, {"Yeso", 0.010}});
     if (pesado)
         return c + capas("Muro", {{"Tablero", 0.009}, {"Espuma", 0.0615}, {"Bloque", 0.1}}) +
-               capas("Suelo", {{"AislanteSuelo", 1.007}, {"Losa", 0.08}});
+               capas("Suelo", {{"Losa", 0.08}, {"AislanteSuelo", 1.007}});
     return c + capas("Muro", {{"Tablero", 0.009}, {"FibraVidrio", 0.066}, {"Yeso", 0.012}}) +
-           capas("Suelo", {{"AislanteSuelo", 1.003}, {"Madera", 0.025}});
+           capas("Suelo", {{"Madera", 0.025}, {"AislanteSuelo", 1.003}});
 }
 
 // A 3 x 2 m window 0.2 m above the floor, `x` from the wall's left edge, without frame;
