@@ -29,11 +29,15 @@ struct Factores {
 
 // The room's storage returns over the year (its air starts and ends it at the heating set
 // point), so what the balance leaves unexplained stays within 0.1 % of the year's load, at
-// 4 and at 20 air changes an hour. The standard factors' air loop once coupled every past
+// 4 and at 20 air changes an hour, closed or with a south window whose sun passes the
+// room's solar response. The standard factors' air loop once coupled every past
 // hour at the present hour's outdoor air: a flow that changes by the hour then brought heat
 // no air carries (5 to 13 % of the year's load).
 TEST(BalanceAnual, CierraConFactoresAireYMasa) {
-    const Caja cajas[] = {{"ligera", cajaLigera}, {"pesada", cajaPesada}};
+    const Caja cajas[] = {{"ligera", cajaLigera},
+                          {"pesada", cajaPesada},
+                          {"ligera con ventana", [] { return conVentanaSur(cajaLigera()); }},
+                          {"pesada con ventana", [] { return conVentanaSur(cajaPesada()); }}};
     const Aire aires[] = {{"constante", ventiladaSiempre, 4},
                           {"de noche", ventiladaDeNoche, 4},
                           {"constante fuerte", ventiladaSiempre, 20},

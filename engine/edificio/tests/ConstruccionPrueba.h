@@ -57,6 +57,8 @@ inline std::string conVentanaSur(const std::string& caja) {
 // A run over a description as the driver prepares it (description joined with the
 // catalogue, LIB the installed libraries, TMP the test's folder), then its building.
 struct ConstruccionPrueba {
+    // The run keeps the defaults by reference: its own copy outlives a temporary given here.
+    ValoresPorDefecto defectos;
     std::ostringstream salida;
     holva::TPrincipal forma{salida};
     std::unique_ptr<Directorios> directorios;
@@ -71,8 +73,8 @@ struct ConstruccionPrueba {
     // With `clima` (a weather file) the building gets an outside excitation.
     explicit ConstruccionPrueba(const std::string& descripcion, const std::string& metodo = "INDIRECTO",
                                 const std::string& clima = "",
-                                const ValoresPorDefecto& defectos = defectosInstalados())
-        : lector(LeerBDL::desdeTexto(descripcion + "\n" +
+                                const ValoresPorDefecto& defectosCalculo = defectosInstalados())
+        : defectos(defectosCalculo), lector(LeerBDL::desdeTexto(descripcion + "\n" +
                                      leerFicheroTexto(carpetaDatos("Librerias/BDCATALOGO.BDC")))) {
         const std::string base = std::string(ZENDA_TEST_TMP) + "/instalacion";
         for (const char* carpeta : {"/tmp", "/res"}) {
