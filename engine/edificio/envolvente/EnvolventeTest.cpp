@@ -7,6 +7,7 @@
 #include "engine/zonas/Zona.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@ struct Resultado {
     double calefaccion = 0, refrigeracion = 0;              // MWh, both positive
     double puntaCalefaccion = 0, puntaRefrigeracion = 0;    // kW
     double maxima = -1e9, minima = 1e9, media = 0;          // C
+    double sinExplicar = 0;   // MWh the zone's yearly balance leaves to storage
 };
 
 // The engine defaults the cases ask for: no linear bridges, no slab in the room's height;
@@ -55,6 +57,7 @@ Resultado calcular(const CasoEnvolvente& c, const std::string& metodo = "INDIREC
         r.maxima = std::max(r.maxima, t);
         r.minima = std::min(r.minima, t);
         r.media += t / n;
+        r.sinExplicar += z.ajustarDesglose(h).c[8] * z.dameArea() / 1e6;
     }
     return r;
 }
@@ -126,6 +129,8 @@ TEST(Envolvente, CasosDentroDeLosRangosPublicados) {
         comprobar(c.nombre, "refrigeracion", c.refrigeracion, r.refrigeracion);
         comprobar(c.nombre, "punta de calefaccion", c.puntaCalefaccion, r.puntaCalefaccion);
         comprobar(c.nombre, "punta de refrigeracion", c.puntaRefrigeracion, r.puntaRefrigeracion);
+        // The room's storage returns over the year: the balance closes within 0.1 % of the load.
+        EXPECT_LT(std::fabs(r.sinExplicar), 0.001 * (r.calefaccion + r.refrigeracion));
     }
 }
 
