@@ -217,7 +217,10 @@ std::string descripcion(const CasoEnvolvente& c) {
     d += horario("UNO", std::vector<double>(24, 1)) + horario("CALOR", calor) + horario("FRIO", frio) +
          horario("HAYCALOR", hayCalor) + horario("HAYFRIO", hayFrio) + horario("AIRE", aire);
     d += materiales() + construcciones(c.pesado);
-    d += "\"Doble\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.917\n  GLASS-CONDUCTANCE = 3.0\n  ..\n";
+    // The suite's double clear glass (solar heat gain 0.769 at normal incidence, as shading
+    // coefficient 0.769 / 0.86; a glazing of 0.198 m2K/W between its faces) between the
+    // engine's own films.
+    d += "\"Doble\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.894\n  GLASS-CONDUCTANCE = 2.705\n  ..\n";
     d += "\"Caja\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 8, 0 )\n  V3 = ( 8, 6 )\n  V4 = ( 0, 6 )\n  ..\n";
     d += "\"Ano\" = RUN-PERIOD-PD\n  END-MONTH = 12\n  END-DAY = 31\n  ..\n";
     d += "\"Caja\" = BUILD-PARAMETERS\n  LATITUDE = 39.83\n  ALTITUDE = 1650\n  AZIMUTH = 0\n"

@@ -37,11 +37,13 @@ struct CasoEnvolvente {
 const std::vector<CasoEnvolvente>& casos();
 const CasoEnvolvente& caso(const std::string& nombre);
 
-// Infiltration of the suite at the site (0.414 air changes an hour) and the vent fan (1409
-// m3/h at the site, 10.87 air changes). The engine takes the air's heat capacity at the
-// site from the installed sea-level value and the case's altitude.
-constexpr double renovaciones = 0.414;
-constexpr double renovacionesVentilador = 1409.0 / (8 * 6 * 2.7);
+// Infiltration of the suite at the site (0.5 air changes an hour) and the vent fan (1700 m3/h
+// at the site, 13.12 air changes). The engine takes the air's heat capacity at the site from
+// the installed sea-level value and the case's altitude; the suite's 0.414 air changes and
+// 1409 m3/h are the same air for a program that keeps sea-level air, and given to the engine
+// they took the altitude off twice.
+constexpr double renovaciones = 0.5;
+constexpr double renovacionesVentilador = 1700.0 / (8 * 6 * 2.7);
 
 // The engine input of a case.
 std::string descripcion(const CasoEnvolvente& c);

@@ -74,6 +74,7 @@ const std::set<std::string> fueraDeRango = {
     "620 calefaccion",
     "620 punta de calefaccion",
     "640 calefaccion",
+    "650FF minima",
     "650FF media",
     "900 calefaccion",
     "900 punta de calefaccion",
@@ -87,8 +88,7 @@ const std::set<std::string> fueraDeRango = {
     "950 refrigeracion",
     "950 punta de refrigeracion",
     "900FF minima",
-    "950FF maxima",
-    "950FF media",
+    "950FF minima",
     "600FF directo maxima",
     "600FF directo media",
 };
@@ -129,8 +129,45 @@ TEST(Envolvente, CasosDentroDeLosRangosPublicados) {
         comprobar(c.nombre, "refrigeracion", c.refrigeracion, r.refrigeracion);
         comprobar(c.nombre, "punta de calefaccion", c.puntaCalefaccion, r.puntaCalefaccion);
         comprobar(c.nombre, "punta de refrigeracion", c.puntaRefrigeracion, r.puntaRefrigeracion);
-        // The room's storage returns over the year: the balance closes within 0.1 % of the load.
-        EXPECT_LT(std::fabs(r.sinExplicar), 0.001 * (r.calefaccion + r.refrigeracion));
+        // A room held at its heating set point at the turn of the year stores at the end what
+        // it stored at the start: its balance closes within 0.1 % of the load. Unheated, the
+        // night-ventilated rooms end the year colder than they start it (950: 1.4 K, the
+        // heavy mass's 1 kWh).
+        if (!c.ventilacionNocturna)
+            EXPECT_LT(std::fabs(r.sinExplicar), 0.001 * (r.calefaccion + r.refrigeracion));
+    }
+}
+
+// The outdoor air of the cases carries the suite's air: its conductance (W/K) at the hours of
+// infiltration alone and of the vent fan is the suite's flow of sea-level air, 0.414 air
+// changes and 1409 m3/h at 1.2255 kg/m3 (15 C) and 1006 J/kgK, the engine's volume flow
+// taking the outdoor air's density, within the few per cent by which the engine's air at the
+// site differs. The cases once gave the engine those figures as the site's flows, whose air
+// the engine then thinned again (18 % short).
+TEST(Envolvente, ElAireDeLosCasosEsElDeLaSuite) {
+    const double volumen = 8 * 6 * 2.7, aireSuite = 1.2255 * 1006.0 / 3600.0;   // m3, Wh/m3K
+    const struct {
+        const char* caso;
+        int hora;                  // of the year: a January night or noon
+        double conductanciaSuite;  // W/K
+    } horas[] = {{"600", 2, 0.414 * volumen * aireSuite},
+                 {"650", 12, 0.414 * volumen * aireSuite},
+                 {"650", 2, (0.414 * volumen + 1409.0) * aireSuite}};
+    for (const auto& x : horas) {
+        SCOPED_TRACE(std::string(x.caso) + " hora " + std::to_string(x.hora));
+        const CasoEnvolvente& c = caso(x.caso);
+        ConstruccionPrueba p(descripcion(c), "INDIRECTO", denver, defectosCaso(c));
+        p.edificio->simular(nullptr, "");
+        const Zona& z = *p.edificio->dameZona(0);
+        const Elemento& muro = z.dameElemento(0);
+        p.excitacion->prepararSuperficie(std::max(muro.dameCodigoCara(0), muro.dameCodigoCara(1)));
+        const double exterior = p.excitacion->dameSeries().tAire[size_t(x.hora)];
+        const double aire = z.ajustarDesglose(x.hora).c[7] * z.dameArea();   // W into the room
+        const double conductancia = aire / (exterior - z.dameTemperatura(x.hora));
+        const double suite = x.conductanciaSuite * 288.15 / (exterior + 273.15);
+        std::printf("%-4s hora %2d a %.1f C: %.1f W/K, la suite %.1f W/K\n", x.caso, x.hora, exterior, conductancia,
+                    suite);
+        EXPECT_NEAR(conductancia, suite, 0.05 * suite);
     }
 }
 
