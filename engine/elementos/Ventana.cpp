@@ -400,7 +400,8 @@ void Ventana::mezclarFlujoZona(int n, float fc, float fs, float k) {
     mezclarSerie(n, fc, flujoConduccion, flujoZona);
     mezclarSerie(n, fc, solarAbsorbido, solarAbsorbidoZona);
     mezclarSerie(n, fs, solarDirectoTransmitido, solarDirectoZona, k);
-    mezclarSerie(n, fc, solarDifusoTransmitido, solarDifusoZona, k);
+    // The sun let in is radiation the faces absorb: none of it reaches the air at once.
+    mezclarSerie(n, 0.0f, solarDifusoTransmitido, solarDifusoZona, k);
     mezclarSerie(n, fc, flujoPuentes, flujoPuentesZona);
     if (!(pasadaFinal && entorno.global.dameModoPrograma() == "queranta" && salida_)) return;
     for (size_t i = 0; i < size_t(n); ++i)

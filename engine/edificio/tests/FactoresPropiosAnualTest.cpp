@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 using namespace holva;
@@ -125,3 +126,44 @@ TEST(FactoresPropiosAnual, BalanceAnualDeEnergia) {
     }
 }
 
+
+// The sun a window lets in is short-wave radiation the room's faces absorb: none of it warms
+// the air at once, and no more of it reaches the air over the year than of any radiant gain
+// the faces take in the same shares, the rest leaking out through them. The year's load of
+// the transmitted diffuse sun over the sun itself is at most the steady gain of the response
+// to gains spread by area, that of the beam at most the solar response's. The diffuse sun
+// once sent a convective share straight to the air, as a wall's own flux does (light box:
+// 0.878 of it reached the air against the faces' 0.833).
+TEST(FactoresPropiosAnual, ElSolTransmitidoLlegaAlAirePorLasCaras) {
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } cajas[] = {{"ligera", conVentanaSur(cajaLigera())}, {"pesada", conVentanaSur(cajaPesada())}};
+    for (const auto& c : cajas) {
+        SCOPED_TRACE(c.nombre);
+        ConstruccionPrueba p(c.texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
+        p.edificio->simular(nullptr, "");
+        const Zona& z = *p.edificio->dameZona(0);
+        const FactoresPonderacion& f = z.dameFactores();
+        const double w = std::accumulate(f.w.begin(), f.w.begin() + f.nW, 0.0);
+        const double area = std::accumulate(f.numConduccionPropio.begin(), f.numConduccionPropio.end(), 0.0) / w;
+        const double solar = std::accumulate(f.numSolarPropio.begin(), f.numSolarPropio.end(), 0.0) / w;
+        double difusa = 0, difusaAire = 0, directa = 0, directaAire = 0;
+        for (const Elemento* e : z.dameElementos()) {
+            if (!e->esVentana()) continue;
+            for (int h = 0; h < p.global->dameNumHoras(); ++h) {
+                difusa += e->solarDifusoTransmitido[size_t(h)];
+                difusaAire += e->solarDifusoZona[size_t(h)];
+                directa += e->solarDirectoTransmitido[size_t(h)];
+                directaAire += e->solarDirectoZona[size_t(h)];
+            }
+        }
+        ASSERT_GT(difusa, 0.0);
+        ASSERT_GT(directa, 0.0);
+        std::printf("%-7s difusa %.4f (caras %.4f), directa %.4f (respuesta solar %.4f)\n", c.nombre,
+                    difusaAire / difusa, area, directaAire / directa, solar);
+        EXPECT_LT(area, 1.0);
+        EXPECT_LE(difusaAire / difusa, area * 1.0001);
+        EXPECT_LE(directaAire / directa, solar * 1.0001);
+    }
+}
