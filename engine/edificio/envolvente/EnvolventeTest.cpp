@@ -216,8 +216,9 @@ TEST(Envolvente, LasCarasGuardanElCalorDeSuCapaInterior) {
 }
 
 // The light windowed box floating free by the direct method: its peak and mean air
-// temperatures within the example programs' range, as by the weighting factors. The
-// transmitted sun once missed the direct method's room (a peak of 55 C, a mean of 21.9 C).
+// temperatures against the example programs' range. The transmitted sun once missed the
+// direct method's room (a peak of 55 C, a mean of 21.9 C); spread evenly over the faces
+// rather than 64 % on the floor, it now leaves both a little under the range (known).
 TEST(Envolvente, LibreLigeraPorElMetodoDirecto) {
     const CasoEnvolvente& c = caso("600FF");
     ConstruccionPrueba p(descripcion(c), "DIRECTO", denver, defectosCaso(c));
