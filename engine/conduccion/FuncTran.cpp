@@ -563,7 +563,7 @@ void FuncTran::resolverBalance(bool periodico) {
     bool conMatriz = false;
     // Hour j from the hours behind it; without the surroundings' temperatures, the part of
     // its results that the hours behind it make.
-    auto resolverHora = [&](int j, bool conExcitacion) {
+    auto resolverHora = [&](int j, bool conExcitacion) __attribute__((always_inline)) {
         const auto jj = size_t(j);
         const double h0 = double(hc0[jj]) + hr0[jj];
         const double h1 = double(hc1[jj]) + hr1[jj];
