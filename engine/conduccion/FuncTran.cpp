@@ -3,6 +3,7 @@
 #include "engine/conduccion/CuatroHoras.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/AlgebraDensa.h"
+#include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -617,18 +618,22 @@ void FuncTran::resolverBalance(bool periodico) {
 // The hours 0 to 23 of ts0, ts1, q0 and q1 that a pass of the first day gives back unchanged.
 // A pass is affine in the day it starts from, x -> A x + b: b is the pass from a day of
 // zeros, column i of A the pass without the surroundings from unit day i, and the day is
-// the solution of (I - A) x = b.
+// the solution of (I - A) x = b. A day that no pass leaves (I - A singular, a mode that never
+// dies out) is left as it was, and the passes go on.
 void FuncTran::resolverDiaPeriodico(const std::function<void(bool)>& pasarDia) {
-    constexpr auto horas = size_t(periodoDia);
+    constexpr auto horas = std::ptrdiff_t(periodoDia);
     const std::array<std::vector<double>*, 4> series = {&ts0, &ts1, &q0, &q1};
-    const size_t n = series.size() * horas;
+    const size_t n = series.size() * size_t(horas);
     auto ponerDia = [&](const std::vector<double>& x) {
-        for (size_t s = 0; s < series.size(); ++s) std::copy_n(x.begin() + std::ptrdiff_t(s * horas), horas, series[s]->begin());
+        for (size_t s = 0; s < series.size(); ++s)
+            std::copy_n(x.begin() + std::ptrdiff_t(s) * horas, horas, series[s]->begin());
     };
     auto tomarDia = [&](std::vector<double>& x) {
-        for (size_t s = 0; s < series.size(); ++s) std::copy_n(series[s]->begin(), horas, x.begin() + std::ptrdiff_t(s * horas));
+        for (size_t s = 0; s < series.size(); ++s)
+            std::copy_n(series[s]->begin(), horas, x.begin() + std::ptrdiff_t(s) * horas);
     };
-    std::vector<double> dia(n, 0.0), b(n);
+    std::vector<double> anterior(n), dia(n, 0.0), b(n);
+    tomarDia(anterior);
     ponerDia(dia);
     pasarDia(true);
     tomarDia(b);
@@ -641,9 +646,15 @@ void FuncTran::resolverDiaPeriodico(const std::function<void(bool)>& pasarDia) {
         tomarDia(dia);
         for (size_t k = 0; k < n; ++k) sistema[k][i] = (k == i ? 1.0 : 0.0) - dia[k];
     }
-    AlgebraDensa::invertirMatrizDoble(sistema);
+    try {
+        AlgebraDensa::invertirMatrizDoble(sistema);
+    } catch (const FinCalculo&) {
+        ponerDia(anterior);
+        return;
+    }
     for (size_t k = 0; k < n; ++k) dia[k] = std::inner_product(sistema[k].begin(), sistema[k].end(), b.begin(), 0.0);
-    ponerDia(dia);
+    const bool finito = std::all_of(dia.begin(), dia.end(), [](double x) { return std::isfinite(x); });
+    ponerDia(finito ? dia : anterior);
 }
 
 namespace {
