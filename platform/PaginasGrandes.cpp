@@ -1,34 +1,36 @@
 #include "platform/PaginasGrandes.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* ajustePaginasGrandes = "glibc.malloc.hugetlb";
+constexpr int margenMonton = 64 << 20;   // the heap grows by at least this much at a time
+constexpr int mayorUmbralMapeo = 32 << 20;   // the allocator's largest mapping threshold
+constexpr int mapeosPorDefecto = 65536;
 
 }  // namespace
 
-std::optional<std::string> tunablesConPaginasGrandes(const char* actual) {
-    const std::string ajuste = std::string(ajustePaginasGrandes) + "=1";
-    if (actual == nullptr || *actual == '\0') return ajuste;
-    if (std::strstr(actual, ajustePaginasGrandes) != nullptr) return std::nullopt;
-    return std::string(actual) + ":" + ajuste;
-}
-
-void reiniciarConPaginasGrandes(char** argv) {
-    const char* anterior = std::getenv("GLIBC_TUNABLES");
-    const std::optional<std::string> tunables = tunablesConPaginasGrandes(anterior);
-    if (!tunables) return;
-    // By its own path, not /proc/self/exe: the process keeps its name.
-    char programa[4096];
-    const ssize_t n = readlink("/proc/self/exe", programa, sizeof programa - 1);
-    if (n <= 0) return;
-    programa[n] = '\0';
-    const std::string guardado = anterior ? anterior : "";
-    setenv("GLIBC_TUNABLES", tunables->c_str(), 1);
-    execv(programa, argv);
-    if (anterior) setenv("GLIBC_TUNABLES", guardado.c_str(), 1);
-    else unsetenv("GLIBC_TUNABLES");
+bool reservarMontonConPaginasGrandes(std::size_t reserva) {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables != nullptr && std::strstr(tunables, "glibc.malloc.hugetlb") != nullptr) return false;
+    mallopt(M_MMAP_THRESHOLD, mayorUmbralMapeo);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_TOP_PAD, margenMonton);
+    // The block is taken from the heap, never mapped apart, and given back at once: it stays
+    // the heap's free top, from which later arrays are cut.
+    mallopt(M_MMAP_MAX, 0);
+    void* bloque = std::malloc(reserva);
+    mallopt(M_MMAP_MAX, mapeosPorDefecto);
+    if (bloque == nullptr) return false;
+    const auto pagina = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto inicio = reinterpret_cast<std::uintptr_t>(bloque) & ~(pagina - 1);
+    const auto fin = (reinterpret_cast<std::uintptr_t>(bloque) + reserva) & ~(pagina - 1);
+    std::free(bloque);
+    return fin > inicio && madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_HUGEPAGE) == 0;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/conduccion/CuatroHoras.h"
 #include "engine/conduccion/MemoriaCalculos.h"
+#include "engine/nucleo/AlgebraDensa.h"
+#include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -17,18 +19,24 @@ namespace holva {
 
 namespace {
 
-// The periodic first day is repeated until its hours stop changing (relative to the
-// day's largest value), at most this many times: a heavy element forgets its start from
-// rest only after weeks, far more than a few passes.
+// The periodic first day is repeated until its fluxes stop changing (relative to the
+// day's largest flux of either face), at most this many times: a heavy element forgets its
+// start from rest only after weeks, far more than a few passes.
 constexpr int maxPasadasCalentamiento = 5000;
 constexpr double toleranciaPeriodica = 1e-7;
+// A surface balance whose first day has not settled after this many passes has a mode that
+// dies out only over months (a ground slab): its periodic day is solved for directly.
+constexpr int pasadasAntesDeResolverDia = 50;
 
-// Largest change of `dia` since `anterior` relative to its largest value; `anterior`
-// takes `dia`.
+// Largest change of `dia` since `anterior` and its largest value; `anterior` takes `dia`.
 // A maximum does not depend on the order its values are taken in (an undefined one is never
 // taken): four are kept side by side and joined.
+struct CambioDia {
+    double cambio = 0.0, escala = 0.0;
+};
+
 template <typename T>
-double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
+CambioDia cambioDia(const T* dia, int n, std::vector<double>& anterior) {
     constexpr int carriles = 4;
     double cambio[carriles] = {}, escala[carriles] = {};
     for (int i = 0; i < n; ++i) {
@@ -37,9 +45,16 @@ double cambioRelativo(const T* dia, int n, std::vector<double>& anterior) {
         escala[c] = std::max(escala[c], std::fabs(double(dia[i])));
         anterior[size_t(i)] = double(dia[i]);
     }
-    const double cambioTotal = std::max(std::max(cambio[0], cambio[1]), std::max(cambio[2], cambio[3]));
-    const double escalaTotal = std::max(std::max(escala[0], escala[1]), std::max(escala[2], escala[3]));
-    return escalaTotal > 0.0 ? cambioTotal / escalaTotal : cambioTotal;
+    return {std::max(std::max(cambio[0], cambio[1]), std::max(cambio[2], cambio[3])),
+            std::max(std::max(escala[0], escala[1]), std::max(escala[2], escala[3]))};
+}
+
+// The larger change of two faces' days relative to the larger flux of both: a face that
+// carries no flux (a ground face of deviations) holds rounding noise, whose own relative
+// change never falls.
+double cambioRelativo(CambioDia a, CambioDia b) {
+    const double cambio = std::max(a.cambio, b.cambio), escala = std::max(a.escala, b.escala);
+    return escala > 0.0 ? cambio / escala : cambio;
 }
 
 constexpr int maxTerminosFiltro = 24;
@@ -547,17 +562,9 @@ void FuncTran::resolverBalance(bool periodico) {
     // The films of the matrix last made: hours of the same films, bit for bit, share it.
     std::uint64_t pelicula0 = 0, pelicula1 = 0;
     bool conMatriz = false;
-    for (int j = 0; j < numHoras; ++j) {
-        if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
-            const double cambio = std::max(cambioRelativo(q0.data(), periodoDia + 1, dia0),
-                                           cambioRelativo(q1.data(), periodoDia + 1, dia1));
-            if (reinicios == 0 || cambio > toleranciaPeriodica) {
-                rellenarHistorias();
-                anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
-                ++reinicios;
-                j = 0;
-            }
-        }
+    // Hour j from the hours behind it; without the surroundings' temperatures, the part of
+    // its results that the hours behind it make.
+    auto resolverHora = [&](int j, bool conExcitacion) __attribute__((always_inline)) {
         const auto jj = size_t(j);
         const double h0 = double(hc0[jj]) + hr0[jj];
         const double h1 = double(hc1[jj]) + hr1[jj];
@@ -577,15 +584,77 @@ void FuncTran::resolverBalance(bool periodico) {
         HoraCaras* hora = anteriores.hora();
         const Caras sumas = historia.sumar(hora);
         const double suma0 = sumas[0], suma1 = sumas[1];
-        const double b0 = suma0 + h0 * tEquivalente0[jj];
-        const double b1 = suma1 + h1 * tEquivalente1[jj];
+        const double b0 = conExcitacion ? suma0 + h0 * tEquivalente0[jj] : suma0;
+        const double b1 = conExcitacion ? suma1 + h1 * tEquivalente1[jj] : suma1;
         ts0[jj] = m00 * b0 + m01 * b1;
         ts1[jj] = m10 * b0 + m11 * b1;
         q0[jj] = coefX[0] * ts0[jj] + coefY[0] * ts1[jj] + suma0;
         q1[jj] = coefY[0] * ts0[jj] + coefZ[0] * ts1[jj] + suma1;
         *hora = HoraCaras(Caras{ts0[jj], ts1[jj]}, Caras{q0[jj], q1[jj]});
         anteriores.avanzar();
+    };
+    // Hours 0 to 23 again, from the histories of the day as it stands.
+    auto pasarDia = [&](bool conExcitacion) {
+        rellenarHistorias();
+        anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
+        for (int j = 0; j < periodoDia; ++j) resolverHora(j, conExcitacion);
+    };
+    for (int j = 0; j < numHoras; ++j) {
+        if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
+            const double cambio =
+                cambioRelativo(cambioDia(q0.data(), periodoDia + 1, dia0), cambioDia(q1.data(), periodoDia + 1, dia1));
+            if (reinicios == 0 || cambio > toleranciaPeriodica) {
+                if (reinicios == pasadasAntesDeResolverDia) resolverDiaPeriodico(pasarDia);
+                rellenarHistorias();
+                anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
+                ++reinicios;
+                j = 0;
+            }
+        }
+        resolverHora(j, true);
     }
+}
+
+// The hours 0 to 23 of ts0, ts1, q0 and q1 that a pass of the first day gives back unchanged.
+// A pass is affine in the day it starts from, x -> A x + b: b is the pass from a day of
+// zeros, column i of A the pass without the surroundings from unit day i, and the day is
+// the solution of (I - A) x = b. A day that no pass leaves (I - A singular, a mode that never
+// dies out) is left as it was, and the passes go on.
+void FuncTran::resolverDiaPeriodico(const std::function<void(bool)>& pasarDia) {
+    constexpr auto horas = std::ptrdiff_t(periodoDia);
+    const std::array<std::vector<double>*, 4> series = {&ts0, &ts1, &q0, &q1};
+    const size_t n = series.size() * size_t(horas);
+    auto ponerDia = [&](const std::vector<double>& x) {
+        for (size_t s = 0; s < series.size(); ++s)
+            std::copy_n(x.begin() + std::ptrdiff_t(s) * horas, horas, series[s]->begin());
+    };
+    auto tomarDia = [&](std::vector<double>& x) {
+        for (size_t s = 0; s < series.size(); ++s)
+            std::copy_n(series[s]->begin(), horas, x.begin() + std::ptrdiff_t(s) * horas);
+    };
+    std::vector<double> anterior(n), dia(n, 0.0), b(n);
+    tomarDia(anterior);
+    ponerDia(dia);
+    pasarDia(true);
+    tomarDia(b);
+    AlgebraDensa::MatrizD sistema(n, std::vector<double>(n));
+    for (size_t i = 0; i < n; ++i) {
+        std::fill(dia.begin(), dia.end(), 0.0);
+        dia[i] = 1.0;
+        ponerDia(dia);
+        pasarDia(false);
+        tomarDia(dia);
+        for (size_t k = 0; k < n; ++k) sistema[k][i] = (k == i ? 1.0 : 0.0) - dia[k];
+    }
+    try {
+        AlgebraDensa::invertirMatrizDoble(sistema);
+    } catch (const FinCalculo&) {
+        ponerDia(anterior);
+        return;
+    }
+    for (size_t k = 0; k < n; ++k) dia[k] = std::inner_product(sistema[k].begin(), sistema[k].end(), b.begin(), 0.0);
+    const bool finito = std::all_of(dia.begin(), dia.end(), [](double x) { return std::isfinite(x); });
+    ponerDia(finito ? dia : anterior);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ public:
 
 private:
     void resolverBalance(bool periodico);
+    void resolverDiaPeriodico(const std::function<void(bool)>& pasarDia);
     template <typename T>
     void reservarAjuste(int m, const T* serie);
     bool esSerieNula(int inicioAjuste);

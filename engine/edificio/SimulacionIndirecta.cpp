@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -103,11 +104,12 @@ void SimulacionIndirecta::calcularCaudales() {
 
 // The elements' whole-run temporaries are freed at the top of the heap; trimming the heap
 // at each free and growing it again at the next allocation made the run several times
-// slower than its arithmetic. The heap keeps a working margin instead.
+// slower than its arithmetic. The heap keeps a working margin instead, and is not given back
+// during the run (a range of it marked for huge pages stays marked).
 void SimulacionIndirecta::reservarMargenMemoria() {
     constexpr int margen = 64 << 20;
     mallopt(M_TOP_PAD, margen);
-    mallopt(M_TRIM_THRESHOLD, 2 * margen);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
 }
 
 void SimulacionIndirecta::simular() {

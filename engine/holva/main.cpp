@@ -7,12 +7,17 @@
 #include "platform/LocaleC.h"
 #include "platform/PaginasGrandes.h"
 
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <vector>
 
+// Address space of the heap marked for huge pages (none of it touched until used): a run of
+// 300 spaces stays within it.
+constexpr std::size_t reservaMonton = std::size_t(1) << 30;
+
 int main(int argc, char** argv) {
-    reiniciarConPaginasGrandes(argv);
+    reservarMontonConPaginasGrandes(reservaMonton);
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     holva::registrarEtapaMotor();

@@ -483,8 +483,8 @@ namespace {
 // A surface balance as its definition reads, one hour at a time: term k of hour j reads hour
 // j - k, or before hour 0 entry k - j of the history. A periodic run takes its first day
 // again (the history: hours 23, 22, ... 0, 23, ... of the last pass) while the fluxes of its
-// 25 hours change by more than 1e-7 of their largest (hour 24 counting as found), at most
-// 5000 times; the first pass always starts over.
+// 25 hours change by more than 1e-7 of the largest flux of either face (hour 24 counting as
+// found); the first pass always starts over.
 std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
     const SeriesConduccion& s = e.s;
     const int m = int(e.hc0.size()), n = s.n;
@@ -524,18 +524,15 @@ std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
     for (int pasadas = 0; e.periodico; ++pasadas) {
         for (int j = 0; j < 24; ++j) hora(j);
         if (pasadas == 5000) break;
-        double cambio = 0.0;
-        for (const std::vector<double>* q : {&q0, &q1}) {
-            double dq = 0.0, escala = 0.0;
+        double dq = 0.0, escala = 0.0;
+        for (const std::vector<double>* q : {&q0, &q1})
             for (int j = 0; j <= 24; ++j) {
                 double& a = anterior[size_t(j + (q == &q0 ? 0 : 25))];
                 dq = std::max(dq, std::fabs((*q)[size_t(j)] - a));
                 escala = std::max(escala, std::fabs((*q)[size_t(j)]));
                 a = (*q)[size_t(j)];
             }
-            cambio = std::max(cambio, escala > 0.0 ? dq / escala : dq);
-        }
-        if (pasadas > 0 && cambio <= 1e-7) break;
+        if (pasadas > 0 && (escala > 0.0 ? dq / escala : dq) <= 1e-7) break;
         for (int k = 1; k < n; ++k) {
             const auto h = size_t(23 - (k - 1) % 24);
             antes[0][size_t(k)] = ts0[h], antes[1][size_t(k)] = ts1[h], antes[2][size_t(k)] = q0[h],
@@ -582,6 +579,52 @@ TEST(FuncTran, BalanceComoSuDefinicion) {
         const std::vector<float> q = e.flujos(), esperado = balanceDeReferencia(e);
         ASSERT_EQ(q.size(), esperado.size());
         EXPECT_EQ(std::memcmp(q.data(), esperado.data(), sizeof(float) * q.size()), 0);
+    }
+}
+
+// A periodic run of an element that forgets its start only over months (one flux-history pole
+// of 0.995 an hour), with face 0 adiabatic (no films, so its flux is rounding noise) and face
+// 1 under a daily cycle: every day repeats the first one, and as nothing leaves through face 0
+// and a periodic element stores nothing over a day, face 1 takes in as much as it gives.
+// Passes cut short leave the element still charging from rest: its days differ and the
+// day's heat is not zero.
+TEST(FuncTran, PeriodoLentoConCaraAdiabatica) {
+    struct Caso {
+        std::string nombre;
+        double polo, u;   // flux-history pole an hour; W/m2K
+    };
+    const Caso casos[] = {
+        {"rapido", 0.8, 1.0},
+        {"lento", 0.995, 0.5},
+        {"muy lento", 0.9995, 0.2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradasBalance e;
+        // Steady gains: Y0 + Y1 = -(X0 - X1) = -(Z0 - Z1) = U (D0 + D1); terms after the
+        // first of X, Z and D are taken away.
+        const double suma = c.u * (1.0 - c.polo);
+        e.s.n = 2;
+        e.s.d = {1.0, -c.polo};
+        e.s.x = {-4.0, -(4.0 - suma)};
+        e.s.y = {0.1, suma - 0.1};
+        e.s.z = {-3.5, -(3.5 - suma)};
+        std::fill(e.hc0.begin(), e.hc0.end(), 0.0f);
+        std::fill(e.hr0.begin(), e.hr0.end(), 0.0f);
+        for (size_t h = 0; h < e.aire1.size(); ++h) e.aire1[h] = 14.0f + e.aire0[h];   // 19 +- 6 C
+        const std::vector<float> q = e.flujos();
+        const size_t n = e.hc0.size();
+        const float* q0 = q.data();
+        const float* q1 = q.data() + n;
+        double escala = 0.0, calorDia = 0.0;
+        for (size_t h = 0; h < n; ++h) escala = std::max(escala, std::fabs(double(q1[h])));
+        ASSERT_GT(escala, 1.0);
+        for (size_t h = 0; h < 24; ++h) calorDia += q1[h];
+        EXPECT_LT(std::fabs(calorDia), 1e-5 * 24 * escala);
+        for (size_t h = 24; h < n; ++h) {
+            EXPECT_NEAR(q1[h], q1[h % 24], 1e-6 * escala) << "hora " << h;
+            EXPECT_NEAR(q0[h], 0.0, 1e-9 * escala) << "hora " << h;
+        }
     }
 }
 
