@@ -354,3 +354,37 @@ TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
                 }
     }
 }
+
+// The surfaces kept for a beam of rays from a box are those its rays may hit: every ray
+// from a point of a surface's grid meets what it meets among all the surfaces facing it.
+TEST(IndiceRecinto, AlAlcanceSoloLoQueCruzaElHaz) {
+    Poligonos p;
+    prueba::anadirBarrio(p, 10, 12, 7);
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    for (int s : {0, 1, 4, 52, 53}) {
+        SCOPED_TRACE(s);
+        const PoliArea& sup = *p.todas()[size_t(s)];
+        std::vector<Point3> origenes;
+        for (int a = 0; a < 4; ++a)
+            for (int c = 0; c < 4; ++c) origenes.push_back(*sup.damePuntoMalla(c, 4, a, 4));
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
+        const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
+        int bloqueados = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 11; ++j) {
+                SCOPED_TRACE(testing::Message() << i << " " << j);
+                const Vector3 d = m.direccion(i, j, s);
+                const IndiceRecinto encaradas = alcanzables.deCara(d);
+                const IndiceRecinto haz = encaradas.alAlcance(caja, d);
+                for (const Point3& o : origenes) {
+                    const Rayo rayo{o, d};
+                    const bool b = encaradas.algunImpactoLineal(rayo);
+                    ASSERT_EQ(haz.algunImpacto(rayo), b);
+                    bloqueados += b;
+                }
+            }
+        EXPECT_GT(bloqueados, 0);
+    }
+}
