@@ -321,6 +321,18 @@ TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
     EXPECT_GT(bloqueados, 0);
 }
 
+namespace {
+
+// The n x n grid points of a surface.
+std::vector<Point3> mallaDe(const PoliArea& s, int n) {
+    std::vector<Point3> puntos;
+    for (int a = 0; a < n; ++a)
+        for (int c = 0; c < n; ++c) puntos.push_back(*s.damePuntoMalla(c, n, a, n));
+    return puntos;
+}
+
+}  // namespace
+
 // The index kept for a direction's facing orientations holds the surfaces deCara picks for
 // that direction, in its order: on a plot of boxes (few orientations) and of shades turned
 // every way (one orientation each), for every direction of a table and for directions of
@@ -339,9 +351,7 @@ TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
     for (int s : {0, 1, 4, 52, 53}) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *p.todas()[size_t(s)];
-        std::vector<Point3> origenes;
-        for (int a = 0; a < 4; ++a)
-            for (int c = 0; c < 4; ++c) origenes.push_back(*sup.damePuntoMalla(c, 4, a, 4));
+        const std::vector<Point3> origenes = mallaDe(sup, 4);
         const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
         IndicesDeCara indices(alcanzables);
         for (int i = 0; i < 7; ++i)
@@ -366,9 +376,7 @@ TEST(IndiceRecinto, AlAlcanceSoloLoQueCruzaElHaz) {
     for (int s : {0, 1, 4, 52, 53}) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *p.todas()[size_t(s)];
-        std::vector<Point3> origenes;
-        for (int a = 0; a < 4; ++a)
-            for (int c = 0; c < 4; ++c) origenes.push_back(*sup.damePuntoMalla(c, 4, a, 4));
+        const std::vector<Point3> origenes = mallaDe(sup, 4);
         const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
         const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
         int bloqueados = 0;
