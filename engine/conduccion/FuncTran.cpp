@@ -367,6 +367,14 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
 
 FuncTran::FuncTran(int n, const ValoresPorDefecto& d) : FuncTran(n, d.maxDen, d.maxNum) {}
 
+// The matrix and the flags go back to a fresh one's: the calculation memory keys on them.
+// The results are cleared by ponExcitaciones when a calculation wrote them.
+void FuncTran::nuevoBalance() {
+    m00 = m01 = m10 = m11 = 0.0;
+    coeficientesPuestos = excitacionesPuestas = matrizFija = peliculasPuestas = false;
+    numHoras = int(ts0.size());
+}
+
 // ---------------------------------------------------------------------------------
 // Surface balance
 

@@ -29,6 +29,12 @@ public:
 
     FuncTran(int numHoras, int maxDen, int maxNum);
     FuncTran(int numHoras, const ValoresPorDefecto& defectos);
+    // A balance of the same hours and orders again, in the room of the last one: what a
+    // fresh one computes from the same inputs, bit for bit, once every input is set anew.
+    void nuevoBalance();
+    bool mismasDimensiones(int n, int maxDenominador, int maxNumerador) const {
+        return int(ts0.size()) == n && maxDen == maxDenominador && maxNum == maxNumerador;
+    }
 
     // Surface balance.
     void ponCoeficientes(int n, const double* x, const double* y, const double* z, const double* phi);

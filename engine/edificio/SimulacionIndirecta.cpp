@@ -15,7 +15,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,9 +34,10 @@ constexpr float toleranciaPrimerDia = 1e-5f;
 // `pasesEstancados` passes has reached that floor, and the restarts stop.
 constexpr float toleranciaEstancada = 1e-3f;
 constexpr int pasesEstancados = 3;
-// A coupling round that moved no zone's air temperature, nor the deviation its neighbours
-// coupled with, by more than `toleranciaTemperatura`, nor its load by more than
-// `toleranciaCarga` of it (or `toleranciaCargaMinima`), ends the hour's rounds.
+// A coupling round that moved no zone's air temperature by more than
+// `toleranciaTemperatura`, nor its load by more than `toleranciaCarga` of it (or
+// `toleranciaCargaMinima`), ends the hour's rounds. Each zone couples with the deviations
+// its neighbours left in this round or the last one, so those moved no more either.
 constexpr float toleranciaTemperatura = 1e-4f;   // K
 constexpr float toleranciaCarga = 1e-5f;
 constexpr float toleranciaCargaMinima = 1e-3f;   // W
@@ -52,7 +52,6 @@ SimulacionIndirecta::SimulacionIndirecta(Global2& global, const ValoresPorDefect
     multiplicadores_.resize(zonas_.size(), 1.0f);
     caudales_.assign(zonas_.size(), CaudalesZona(global_.dameNumHoras()));
     desviaciones_.assign(zonas_.size(), 0.0f);
-    desviacionesRonda_.assign(zonas_.size(), 0.0f);
     cargasCierre_.resize(zonas_.size());
 }
 
@@ -172,19 +171,17 @@ void SimulacionIndirecta::bucleHorario() {
     int reinicios = 0;
     float menorCambio = std::numeric_limits<float>::infinity();
     int pasesSinBajar = 0;
-    std::vector<float> primerDia, entrada, entradaUsada;
+    std::vector<float> primerDia;
     std::vector<float> ultimaRonda(2 * zonas_.size());
-    // A Trombe wall's passes carry the last load of the run from one round to the next.
-    bool repetible = true;
-    paraCadaZona([&](Zona& z, size_t) {
-        for (const Elemento* e : z.dameElementos()) repetible = repetible && !e->esTrombe;
-    });
-    // Rounds that stop at convergence end the hour before one could repeat the last one's
-    // inputs: then nothing is compared.
-    const bool saltar = saltarRepetidas_ && repetible && !pararPorConvergencia_;
     // Every round takes the zones in this order; it is made once.
     std::vector<std::pair<Zona*, size_t>> orden;
     porHabitabilidad([&](Zona& z, size_t p) { orden.emplace_back(&z, p); });
+    // Whether a zone's later rounds can change its hour: it reads the deviations the rounds
+    // move, or a Trombe wall's passes carry the last load from round to round. Only the
+    // zones whose factors the first round replaced join them.
+    std::vector<char> repetir(zonas_.size(), 0);
+    std::vector<char> acoplada(zonas_.size(), 0);
+    for (const auto& [z, p] : orden) acoplada[p] = z->tieneTrombe() || z->leeDesviaciones(caudales_[p]);
     for (int hora = 0; hora < nHoras; ++hora) {
         if (nHoras >= 24 && hora == horaReinicio) {
             const float cambio = cambioPrimerDia(primerDia);
@@ -206,38 +203,24 @@ void SimulacionIndirecta::bucleHorario() {
             }
         }
         for (int i = 0; i < n; ++i) {
-            const float w = float(i + 1) / float(n);
-            // A round's deviations are those the last round left, kept as it ran.
-            if (i == 0) paraCadaZona([&](Zona& z, size_t p) { desviacionesRonda_[p] = desviacion(z, hora); });
-            for (size_t p = 0; p < zonas_.size(); ++p)
-                desviaciones_[p] = w * desviacionesRonda_[p] + (1.0f - w) * desviaciones_[p];
-            // A round whose inputs are bit for bit those of the last round run gives its results
-            // again. The first two rounds always run: the first one's inputs are never compared.
-            if (saltar && i >= 1) {
-                entradaRonda(hora, entrada);
-                if (i >= 2 && mismosBits(entrada, entradaUsada)) {
-                    ++rondasSaltadas_;
-                    continue;
-                }
-                std::swap(entrada, entradaUsada);
-            }
-            ++rondasCorridas_;
-            bool convergida = i > 0;
+            bool convergida = i > 0, corrida = false;
             for (const auto& [z, p] : orden) {
+                if (i > 0 && !repetir[p] && pararPorConvergencia_) continue;
                 // The hour's outdoor air flow depends on the hour alone: it is set in the first
                 // round. A Trombe wall's vents take from it in the first round only, and every
                 // round sets it again.
                 if (i == 0 || z->tieneTrombe()) z->calcularRenovacionHora(hora, caudales_[p]);
+                const int reposiciones = z->dameReposicionesFactores();
                 z->simularHora(i == 0, hora, caudales_[p], desviaciones_);
+                if (i == 0) repetir[p] = acoplada[p] || z->dameReposicionesFactores() != reposiciones;
                 // Read while the zone's values of the hour are at hand.
                 convergida = zonaAsentada(*z, p, hora, ultimaRonda) && convergida;
-                desviacionesRonda_[p] = desviacion(*z, hora);
+                // The zones after it in the round couple with its new deviation.
+                desviaciones_[p] = desviacion(*z, hora);
+                corrida = true;
             }
-            if (convergida && pararPorConvergencia_) {
-                // The deviations the last round would have coupled with.
-                desviaciones_ = desviacionesRonda_;
-                break;
-            }
+            if (corrida) ++rondasCorridas_;
+            if (convergida && pararPorConvergencia_) break;
         }
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
@@ -249,38 +232,18 @@ float SimulacionIndirecta::desviacion(const Zona& zona, int hora) {
 }
 
 // Whether the round just run changed the zone's temperature and load by less than the
-// tolerances since the round before, and left its deviation where its neighbours coupled
-// with it; `ultima` keeps this round's temperature and load of each position.
+// tolerances since the round before; `ultima` keeps this round's temperature and load of
+// each position.
 bool SimulacionIndirecta::zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const {
     const float t = zona.dameTemperatura(hora), q = zona.dameCargaSistema(hora);
     float& tPrevia = ultima[2 * posicion];
     float& qPrevia = ultima[2 * posicion + 1];
     const bool asentada =
         std::fabs(t - tPrevia) <= toleranciaTemperatura &&
-        std::fabs(t - zona.dameTemperaturaReferencia()[size_t(hora)] - desviaciones_[posicion]) <=
-            toleranciaTemperatura &&
         std::fabs(q - qPrevia) <= std::max(toleranciaCarga * std::fabs(q), toleranciaCargaMinima);
     tPrevia = t;
     qPrevia = q;
     return asentada;
-}
-
-// What a coupling round of the hour reads that the rounds change: the deviations it
-// couples the zones with, each zone's temperature and load of the hour, and how often its
-// weighting factors were replaced (a zone whose air coupling vanishes falls back to light
-// standard ones).
-void SimulacionIndirecta::entradaRonda(int hora, std::vector<float>& entrada) {
-    entrada.resize(desviaciones_.size() + 3 * zonas_.size());
-    float* v = std::copy(desviaciones_.begin(), desviaciones_.end(), entrada.data());
-    for (const Zona* z : zonas_) {
-        *v++ = z ? z->dameTemperatura(hora) : 0.0f;
-        *v++ = z ? z->dameCargaSistema(hora) : 0.0f;
-        *v++ = z ? float(z->dameReposicionesFactores()) : 0.0f;
-    }
-}
-
-bool SimulacionIndirecta::mismosBits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
 // A zone whose recursion ran away leaves no result: its infinite or undefined values

@@ -44,13 +44,9 @@ public:
                                  const std::vector<float>& tExterior, const std::string& rutaResumen) const;
 
     int numIteraciones() const;   // coupling iterations per hour
-    // Under the fixed count, a coupling round whose inputs are bit for bit those of the last
-    // round run is skipped (the default); with false every round runs, to check that skipping
-    // changes nothing.
-    void ponSaltarRondasRepetidas(bool saltar) { saltarRepetidas_ = saltar; }
-    long dameRondasSaltadas() const { return rondasSaltadas_; }
-    // The rounds of an hour stop once they converge (the default); with false every round
-    // of the fixed count runs.
+    // The rounds of an hour stop once they converge, and a zone whose later rounds cannot
+    // change its hour runs only the first (the default); with false every zone runs every
+    // round of the fixed count.
     void ponPararPorConvergencia(bool parar) { pararPorConvergencia_ = parar; }
     long dameRondasCorridas() const { return rondasCorridas_; }
     float dameInfiltracion() const { return infiltracion_; }
@@ -73,8 +69,6 @@ private:
     float cambioPrimerDia(std::vector<float>& anterior);
     static float desviacion(const Zona& zona, int hora);
     bool zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const;
-    void entradaRonda(int hora, std::vector<float>& entrada);
-    static bool mismosBits(const std::vector<float>& a, const std::vector<float>& b);
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
     void avanzar() const;
 
@@ -85,12 +79,9 @@ private:
     std::string tipoEdificio_;
     Progreso progreso_;
     std::vector<CaudalesZona> caudales_;
-    std::vector<float> desviaciones_;
-    std::vector<float> desviacionesRonda_;   // each zone's deviation after the last round
+    std::vector<float> desviaciones_;   // each zone's deviation as the rounds last left it
     std::vector<std::vector<float>> cargasCierre_;
     float infiltracion_ = 0;
-    bool saltarRepetidas_ = true;
-    long rondasSaltadas_ = 0;
     bool pararPorConvergencia_ = true;
     long rondasCorridas_ = 0;
 };

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace holva {
 
@@ -184,8 +186,16 @@ void Muro1D::ponerSeries(const SeriesConduccion& s) {
 void Muro1D::resolverBalance(int n, const std::vector<float>& absortancia0, float absortancia1,
                              const SeriesCara& c0, const SeriesCara& c1, bool periodico, std::span<float> q0,
                              std::span<float> q1, std::span<float> t0, std::span<float> t1) {
+    // Each wall's balance of the year used to fill half a megabyte afresh: the room is kept,
+    // one balance per length and orders.
+    thread_local std::vector<std::unique_ptr<FuncTran>> balances;
+    const ValoresPorDefecto& d = entorno.defectos;
+    auto it = std::find_if(balances.begin(), balances.end(),
+                           [&](const auto& b) { return b->mismasDimensiones(n, d.maxDen, d.maxNum); });
+    if (it == balances.end()) it = balances.insert(balances.end(), std::make_unique<FuncTran>(n, d));
+    else (*it)->nuevoBalance();
     try {
-        FuncTran f(n, entorno.defectos);
+        FuncTran& f = **it;
         f.ponCoeficientes(series.n, series.x.data(), series.y.data(), series.z.data(), series.d.data());
         f.ponAbsortanciasHorarias(absortancia0.data(), absortancia1);
         f.ponCoeficientesPelicula(c0.hc, c0.hr, c1.hc, c1.hr);

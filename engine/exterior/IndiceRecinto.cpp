@@ -147,28 +147,54 @@ bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
     return !huellas_[size_t(i)].descarta(punto) && s.contienePunto(punto);
 }
 
-bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
+template <class Entra, class Hoja> bool IndiceRecinto::recorrer(Entra&& entra, Hoja&& hoja) const {
     if (nodos_.empty()) return false;
-    const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
-    const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
-    double inv[3];
-    for (int e = 0; e < 3; ++e)
-        inv[e] = std::fabs(d[e]) < 1e-12 ? std::numeric_limits<double>::infinity() : 1.0 / d[e];
     int pila[128];
     int cima = 0;
     pila[cima++] = 0;
     while (cima > 0) {
         const Nodo& n = nodos_[size_t(pila[--cima])];
-        if (!cruzaCaja(n.caja, o, inv)) continue;
+        if (!entra(n.caja)) continue;
         if (n.cuenta > 0) {
             for (int k = n.primero; k < n.primero + n.cuenta; ++k)
-                if (impactaSuperficie(orden_[size_t(k)], rayo)) return true;
+                if (hoja(orden_[size_t(k)])) return true;
         } else {
-            pila[cima++] = n.izquierdo;
             pila[cima++] = n.derecho;
+            pila[cima++] = n.izquierdo;
         }
     }
     return false;
+}
+
+bool IndiceRecinto::hazCruzaCaja(const Caja& c, const Caja& origenes, const Vector3& direccion) {
+    const double d[3] = {direccion.x, direccion.y, direccion.z};
+    double t0 = 0.0, t1 = std::numeric_limits<double>::max();
+    for (int e = 0; e < 3; ++e) {
+        if (std::fabs(d[e]) < 1e-12) {
+            if (origenes.max[e] < c.min[e] || origenes.min[e] > c.max[e]) return false;
+            continue;
+        }
+        // The stretch of some origin's ray inside the slab of axis e.
+        double a = (double(c.min[e]) - origenes.max[e]) / d[e];
+        double b = (double(c.max[e]) - origenes.min[e]) / d[e];
+        if (a > b) std::swap(a, b);
+        // Far above the rounding of cruzaCaja's own products.
+        const double holgura = 1e-9 * (std::fabs(a) + std::fabs(b) + 1.0);
+        t0 = std::max(t0, a - holgura);
+        t1 = std::min(t1, b + holgura);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
+    const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
+    const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+    double inv[3];
+    for (int e = 0; e < 3; ++e)
+        inv[e] = std::fabs(d[e]) < 1e-12 ? std::numeric_limits<double>::infinity() : 1.0 / d[e];
+    return recorrer([&](const Caja& c) { return cruzaCaja(c, o, inv); },
+                    [&](int i) { return impactaSuperficie(i, rayo); });
 }
 
 bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
@@ -214,15 +240,19 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     const Vector3d n(normal);
     double alturaMinima = std::numeric_limits<double>::max();
     for (const Point3& p : origenes) alturaMinima = std::min(alturaMinima, Vector3d(p).punto(n));
-    for (int i : orden_) {
-        // A box wholly behind the origins (the hit points lie in the boxes, and a ray rises
-        // off the origins' plane as it goes, so it rounds the hit point far less than this).
-        const Caja& c = cajas_[size_t(i)];
+    // A box wholly behind the origins (the hit points lie in the boxes, and a ray rises off
+    // the origins' plane as it goes, so it rounds the hit point far less than this): a
+    // node's box holds its surfaces' boxes.
+    auto delante = [&](const Caja& c) {
         const double x = std::max(c.min[0] * n.x, c.max[0] * n.x), y = std::max(c.min[1] * n.y, c.max[1] * n.y),
                      z = std::max(c.min[2] * n.z, c.max[2] * n.z);
-        if (x + y + z < alturaMinima - 1e-3) continue;
-        if (delanteDeAlguno(i, origenes, cajaOrigenes)) r.superficies_[size_t(i)] = superficies_[size_t(i)];
-    }
+        return x + y + z >= alturaMinima - 1e-3;
+    };
+    recorrer(delante, [&](int i) {
+        if (delante(cajas_[size_t(i)]) && delanteDeAlguno(i, origenes, cajaOrigenes))
+            r.superficies_[size_t(i)] = superficies_[size_t(i)];
+        return false;
+    });
     r.construirArbol();
     return r;
 }
@@ -253,12 +283,16 @@ IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
 
 IndiceRecinto IndiceRecinto::alAlcance(const Caja& origenes, const Vector3& direccion) const {
     IndiceRecinto r;
-    for (int i : orden_) {
-        if (huellas_[size_t(i)].descartaHaz(origenes.min, origenes.max, direccion)) continue;
-        r.superficies_.push_back(superficies_[size_t(i)]);
-        r.cajas_.push_back(cajas_[size_t(i)]);
-        r.huellas_.push_back(huellas_[size_t(i)]);
-    }
+    // No ray from the box enters a node whose box the beam misses, nor any surface below it.
+    recorrer([&](const Caja& c) { return hazCruzaCaja(c, origenes, direccion); },
+             [&](int i) {
+                 if (!huellas_[size_t(i)].descartaHaz(origenes.min, origenes.max, direccion)) {
+                     r.superficies_.push_back(superficies_[size_t(i)]);
+                     r.cajas_.push_back(cajas_[size_t(i)]);
+                     r.huellas_.push_back(huellas_[size_t(i)]);
+                 }
+                 return false;
+             });
     r.construirArbol();
     return r;
 }

@@ -68,6 +68,13 @@ private:
     int construir(int desde, int hasta);
     bool delanteDeAlguno(int i, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const;
     static bool cruzaCaja(const Caja& c, const double origen[3], const double inversa[3]);
+    // Whether a ray of that direction from some point of the box `origenes` may cross box c
+    // as cruzaCaja judges it.
+    static bool hazCruzaCaja(const Caja& c, const Caja& origenes, const Vector3& direccion);
+    // Depth first over the tree, in the order of orden_: the nodes whose box `entra` accepts
+    // are entered, and `hoja` is asked for each surface of their leaves until it answers true
+    // (then so does recorrer).
+    template <class Entra, class Hoja> bool recorrer(Entra&& entra, Hoja&& hoja) const;
     bool impactaSuperficie(int i, const Rayo& rayo) const;
 
     std::vector<const PoliArea*> superficies_;

@@ -160,6 +160,12 @@ public:
     // The hour's step of the building's coupling loop. `desviaciones` has one entry per
     // zone position (air temperature seen by neighbours minus reference).
     void simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones);
+    // Whether the hour's step reads the deviations the rounds change: own factors coupled
+    // to neighbours through partitions or air from other zones. A zone of standard factors
+    // gives every round of an hour the same result.
+    bool leeDesviaciones(const CaudalesZona& caudales) const {
+        return pesoSuelo_ == 0.0f && (!acoplesInteriores_.empty() || !caudales.origenes().empty());
+    }
     void iniciarHistoria(float relajacion);
 
     // Own weighting factors (floor weight 0) and the interior radiation shares.

@@ -394,6 +394,7 @@ struct EntradasBalance {
         aire1, radiante1;
     float absortancia1 = 0.3f;
     bool periodico = true;
+    bool peliculas = true;   // without, the films of a fresh balance (zero)
 
     EntradasBalance() {
         Global2 g;
@@ -418,11 +419,16 @@ struct EntradasBalance {
     }
 
     std::vector<float> flujos() const {
+        FuncTran f(int(hc0.size()), 4, 12);
+        return flujos(f);
+    }
+
+    // The same in a balance of 72 hours given.
+    std::vector<float> flujos(FuncTran& f) const {
         const int n = int(hc0.size());
-        FuncTran f(n, 4, 12);
         f.ponCoeficientes(s.n, s.x.data(), s.y.data(), s.z.data(), s.d.data());
         f.ponAbsortanciasHorarias(absortancia.data(), absortancia1);
-        f.ponCoeficientesPelicula(hc0.data(), hr0.data(), hc1.data(), hr1.data());
+        if (peliculas) f.ponCoeficientesPelicula(hc0.data(), hr0.data(), hc1.data(), hr1.data());
         f.ponExcitaciones(n, directa0.data(), difusa0.data(), aire0.data(), radiante0.data(), directa1.data(),
                           difusa1.data(), aire1.data(), radiante1.data());
         f.calcular(periodico);
@@ -476,6 +482,37 @@ TEST(FuncTran, BalanceRepetidoYBalanceDistinto) {
         EXPECT_EQ(otra.flujos(), q);
         EXPECT_EQ(base.flujos(), primero);
     }
+}
+
+// A balance started anew in the room of another, every input set again, gives what a fresh
+// one gives, bit for bit, whatever the last one was: of other inputs, or without films (its
+// matrix then stays).
+TEST(FuncTran, NuevoBalanceComoUnoNuevo) {
+    struct Caso {
+        std::string nombre;
+        std::function<void(EntradasBalance&)> cambio;
+    };
+    const Caso casos[] = {
+        {"la misma", [](EntradasBalance&) {}},
+        {"otra conveccion", [](EntradasBalance& e) { e.hc0[40] += 1.0f; }},
+        {"otro coeficiente", [](EntradasBalance& e) { e.s.x[1] *= 1.01; }},
+        {"desde el reposo", [](EntradasBalance& e) { e.periodico = false; }},
+        {"sin peliculas", [](EntradasBalance& e) { e.peliculas = false; }},
+    };
+    // The new balance sets every input: any case but the last.
+    for (const Caso& anterior : casos)
+        for (size_t k = 0; k + 1 < std::size(casos); ++k) {
+            const Caso& c = casos[k];
+            SCOPED_TRACE(anterior.nombre + " y luego " + c.nombre);
+            EntradasBalance primera, segunda;
+            anterior.cambio(primera);
+            c.cambio(segunda);
+            FuncTran f(72, 4, 12);
+            primera.flujos(f);
+            ASSERT_TRUE(f.mismasDimensiones(72, 4, 12));
+            f.nuevoBalance();
+            EXPECT_EQ(segunda.flujos(f), segunda.flujos());
+        }
 }
 
 namespace {

@@ -610,19 +610,19 @@ TEST(SimulacionIndirecta, ColumnaEntreZonasSeCompensa) {
 
 namespace {
 
-// A year of two zones through a partition, one of its own factors and one of standard
-// factors with systems `sistemasP2`: their temperatures and loads, hour files and rounds.
+// A year of two zones through a partition, P1 of floor weight `pesoSueloP1` (0: its own
+// factors; none: standard ones) and P2 of standard factors with systems `sistemasP2`: their
+// temperatures and loads, hour files and rounds.
 struct AnyoDosZonas {
     std::vector<float> temperaturas, cargas;
     std::vector<std::vector<std::vector<float>>> ficheros;
-    long saltadas = 0, corridas = 0;
+    long corridas = 0;
 };
 
-AnyoDosZonas simularDosZonas(const char* sistemasP2, bool saltar, bool parar) {
+AnyoDosZonas simularDosZonas(std::optional<float> pesoSueloP1, const char* sistemasP2, bool parar) {
     EdificioPrueba e;
-    const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, 0.0f, sistemasP2);
+    const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, pesoSueloP1, sistemasP2);
     SimulacionIndirecta s = simulacion(e);
-    s.ponSaltarRondasRepetidas(saltar);
     s.ponPararPorConvergencia(parar);
     s.simular();
     AnyoDosZonas r;
@@ -633,34 +633,26 @@ AnyoDosZonas simularDosZonas(const char* sistemasP2, bool saltar, bool parar) {
         }
         r.ficheros.push_back(filasFicheroZona(z->damePosicion()));
     }
-    r.saltadas = s.dameRondasSaltadas();
     r.corridas = s.dameRondasCorridas();
     return r;
 }
 
 }  // namespace
 
-// A coupling round whose inputs repeat the last round run is skipped: running every round
-// of the fixed count instead gives the same year bit for bit, for a zone of its own factors
-// coupled through a partition to one of standard factors.
-TEST(SimulacionIndirecta, RondasRepetidasSaltadasNoCambianNada) {
-    // A neighbour held by its own system skips many rounds; a free-floating one few.
-    const struct {
-        const char* sistemasP2;
-        long saltadas;   // fewer skipped rounds than this would be a fault
-    } casos[] = {{"\"Calefaccion\"", 1000}, {"\"Apagado\"", 5}};
-    for (const auto& c : casos) {
-        const char* sistemasP2 = c.sistemasP2;
+// Zones of standard factors read no deviation of their neighbours within the hour: the first
+// round sets their hour, and it is the year every round of the fixed count gives, bit for bit.
+TEST(SimulacionIndirecta, ZonasSinAcopleCorrenUnaRonda) {
+    for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
         SCOPED_TRACE(sistemasP2);
-        const AnyoDosZonas todas = simularDosZonas(sistemasP2, false, false);
-        const AnyoDosZonas saltando = simularDosZonas(sistemasP2, true, false);
-        EXPECT_EQ(todas.saltadas, 0);
-        EXPECT_GT(saltando.saltadas, c.saltadas);
-        ASSERT_EQ(todas.temperaturas.size(), saltando.temperaturas.size());
-        EXPECT_EQ(std::memcmp(todas.temperaturas.data(), saltando.temperaturas.data(),
+        const AnyoDosZonas todas = simularDosZonas(std::nullopt, sistemasP2, false);
+        const AnyoDosZonas una = simularDosZonas(std::nullopt, sistemasP2, true);
+        // The fixed count runs ten rounds an hour.
+        EXPECT_LE(10 * una.corridas, todas.corridas);
+        ASSERT_EQ(todas.temperaturas.size(), una.temperaturas.size());
+        EXPECT_EQ(std::memcmp(todas.temperaturas.data(), una.temperaturas.data(),
                               todas.temperaturas.size() * sizeof(float)), 0);
-        EXPECT_EQ(std::memcmp(todas.cargas.data(), saltando.cargas.data(), todas.cargas.size() * sizeof(float)), 0);
-        EXPECT_EQ(todas.ficheros, saltando.ficheros);
+        EXPECT_EQ(std::memcmp(todas.cargas.data(), una.cargas.data(), todas.cargas.size() * sizeof(float)), 0);
+        EXPECT_EQ(todas.ficheros, una.ficheros);
     }
 }
 
@@ -676,8 +668,8 @@ TEST(SimulacionIndirecta, RondasHastaConvergerComoLasFijas) {
     };
     for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
         SCOPED_TRACE(sistemasP2);
-        const AnyoDosZonas fijas = simularDosZonas(sistemasP2, false, false);
-        const AnyoDosZonas convergidas = simularDosZonas(sistemasP2, true, true);
+        const AnyoDosZonas fijas = simularDosZonas(0.0f, sistemasP2, false);
+        const AnyoDosZonas convergidas = simularDosZonas(0.0f, sistemasP2, true);
         EXPECT_LT(convergidas.corridas, fijas.corridas);
         const auto [calefaccion, refrigeracion] = demandas(fijas);
         const auto [calefaccionConvergida, refrigeracionConvergida] = demandas(convergidas);

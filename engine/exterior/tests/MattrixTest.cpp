@@ -321,6 +321,18 @@ TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
     EXPECT_GT(bloqueados, 0);
 }
 
+namespace {
+
+// The n x n grid points of a surface.
+std::vector<Point3> mallaDe(const PoliArea& s, int n) {
+    std::vector<Point3> puntos;
+    for (int a = 0; a < n; ++a)
+        for (int c = 0; c < n; ++c) puntos.push_back(*s.damePuntoMalla(c, n, a, n));
+    return puntos;
+}
+
+}  // namespace
+
 // The index kept for a direction's facing orientations holds the surfaces deCara picks for
 // that direction, in its order: on a plot of boxes (few orientations) and of shades turned
 // every way (one orientation each), for every direction of a table and for directions of
@@ -339,9 +351,7 @@ TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
     for (int s : {0, 1, 4, 52, 53}) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *p.todas()[size_t(s)];
-        std::vector<Point3> origenes;
-        for (int a = 0; a < 4; ++a)
-            for (int c = 0; c < 4; ++c) origenes.push_back(*sup.damePuntoMalla(c, 4, a, 4));
+        const std::vector<Point3> origenes = mallaDe(sup, 4);
         const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
         IndicesDeCara indices(alcanzables);
         for (int i = 0; i < 7; ++i)
@@ -352,5 +362,37 @@ TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
                     const Vector3 direccion(d.x * escala, d.y * escala, d.z * escala);
                     ASSERT_EQ(superficies(indices.para(direccion)), superficies(alcanzables.deCara(direccion)));
                 }
+    }
+}
+
+// The surfaces kept for a beam of rays from a box are those its rays may hit: every ray
+// from a point of a surface's grid meets what it meets among all the surfaces facing it.
+TEST(IndiceRecinto, AlAlcanceSoloLoQueCruzaElHaz) {
+    Poligonos p;
+    prueba::anadirBarrio(p, 10, 12, 7);
+    const IndiceRecinto recinto(p.todasConstantes());
+    Mattrix m;
+    m.ponRecinto(recinto);
+    for (int s : {0, 1, 4, 52, 53}) {
+        SCOPED_TRACE(s);
+        const PoliArea& sup = *p.todas()[size_t(s)];
+        const std::vector<Point3> origenes = mallaDe(sup, 4);
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
+        const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
+        int bloqueados = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 11; ++j) {
+                SCOPED_TRACE(testing::Message() << i << " " << j);
+                const Vector3 d = m.direccion(i, j, s);
+                const IndiceRecinto encaradas = alcanzables.deCara(d);
+                const IndiceRecinto haz = encaradas.alAlcance(caja, d);
+                for (const Point3& o : origenes) {
+                    const Rayo rayo{o, d};
+                    const bool b = encaradas.algunImpactoLineal(rayo);
+                    ASSERT_EQ(haz.algunImpacto(rayo), b);
+                    bloqueados += b;
+                }
+            }
+        EXPECT_GT(bloqueados, 0);
     }
 }
