@@ -60,9 +60,11 @@ std::string inspector::md5Fichero(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) return {};
     Md5 md5;
-    std::string bloque(2097152, '\0');
-    while (f.read(bloque.data(), static_cast<std::streamsize>(bloque.size())) || f.gcount() > 0)
-        md5.anadir(bloque.data(), static_cast<std::size_t>(f.gcount()));
+    // Left uninitialised: clearing it cost as much as the digest of a small file.
+    constexpr std::streamsize kBloque = 2097152;
+    const std::unique_ptr<char[]> bloque(new char[kBloque]);
+    while (f.read(bloque.get(), kBloque) || f.gcount() > 0)
+        md5.anadir(bloque.get(), static_cast<std::size_t>(f.gcount()));
     return md5.final();
 }
 
