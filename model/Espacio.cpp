@@ -19,6 +19,7 @@
 #include "common/PuertoEscena.h"
 #include "common/TablaPropiedades.h"
 #include "common/Version.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -417,13 +418,13 @@ void Espacio::aplicarRenovacionesEdificio() {
 
 void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
-    if (estadoX_ != clGreen) std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
-    if (estadoZ_ != clGreen) std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
-    if (estadoY_ != clGreen) std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
+    if (estadoX_ != clGreen) std::fprintf(f, "            X                 = %s\n", NumeroC::g(x_).c_str());
+    if (estadoZ_ != clGreen) std::fprintf(f, "            Z                 = %s\n", NumeroC::g(z_).c_str());
+    if (estadoY_ != clGreen) std::fprintf(f, "            Y                 = %s\n", NumeroC::g(y_).c_str());
     if (estadoAzimut_ != clGreen)
-        std::fprintf(f, "            AZIMUTH           = %14.7g\n", static_cast<double>(azimut_));
+        std::fprintf(f, "            AZIMUTH           = %s\n", NumeroC::g(azimut_).c_str());
     if (estadoAltura_ != clGreen)
-        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+        std::fprintf(f, "                   HEIGHT        = %s\n", NumeroC::g(altura_).c_str());
     std::fprintf(f, "            SHAPE             = POLYGON \n");
     if (estadoPoligono_ != clGreen)
         std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
@@ -434,15 +435,15 @@ void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     std::fprintf(f, "            TYPE              = %s\n", tipoEscrito);
     escribirLocalizacion(f);
     escribirLineasCondicion(f, edicion, condicionCTE);
-    std::fprintf(f, "            FLOOR-WEIGHT      = %14.7g\n", static_cast<double>(plantaPesada_));
+    std::fprintf(f, "            FLOOR-WEIGHT      = %s\n", NumeroC::g(plantaPesada_).c_str());
     std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
     std::fprintf(f, "            MULTIPLIED        = %d\n", multiplicado_);
     std::fprintf(f, "            PILLARS-NUMBERS   = %d\n", pilares_);
     if (pdec_ != "Ninguno") std::fprintf(f, "            PDEC              = \"%s\"\n", pdec_.c_str());
     if (estadoArea_ != clGreen)
-        std::fprintf(f, "            AREA        = %14.7g\n", static_cast<double>(area_));
+        std::fprintf(f, "            AREA        = %s\n", NumeroC::g(area_).c_str());
     if (estadoVolumen_ != clGreen)
-        std::fprintf(f, "            VOLUME        = %14.7g\n", static_cast<double>(volumen_));
+        std::fprintf(f, "            VOLUME        = %s\n", NumeroC::g(volumen_).c_str());
     anotarAreaCondicion();
     std::fprintf(f, "           INTERIOR-RADIATION  = %s\n", radiacionInterior_.c_str());
     if (humedadHeredada()) {
@@ -450,8 +451,8 @@ void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     } else if (usaClase_) {
         std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
     } else if (usaRitmo_) {
-        std::fprintf(f, "           HIGROMETRIA-G  = %f\n", static_cast<double>(ritmoHigrometria_));
-        std::fprintf(f, "           HIGROMETRIA-n  = %f\n", static_cast<double>(tasaHigrometria_));
+        std::fprintf(f, "           HIGROMETRIA-G  = %s\n", NumeroC::f(ritmoHigrometria_).c_str());
+        std::fprintf(f, "           HIGROMETRIA-n  = %s\n", NumeroC::f(tasaHigrometria_).c_str());
     } else if (usaHumedad_) {
         std::fprintf(f, "           HIGROMETRIA-HR  = %d\n", humedadRelativa_);
     }
@@ -459,12 +460,12 @@ void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
         std::string tipoEdificio;
         if (Edificio* e = edificioDeEspacio(padre)) e->dameTexto("Tipo edificio", tipoEdificio);
         if (tipoEdificio != "Terciario") std::fprintf(f, "           POWER     = 4.4\n");
-        else std::fprintf(f, "           POWER     = %f\n", static_cast<double>(potenciaIluminacion_));
-        std::fprintf(f, "           VEEI-OBJ  = %f\n", static_cast<double>(veeiObjeto_));
-        std::fprintf(f, "           VEEI-REF  = %f\n", static_cast<double>(veeiReferencia_));
+        else std::fprintf(f, "           POWER     = %s\n", NumeroC::f(potenciaIluminacion_).c_str());
+        std::fprintf(f, "           VEEI-OBJ  = %s\n", NumeroC::f(veeiObjeto_).c_str());
+        std::fprintf(f, "           VEEI-REF  = %s\n", NumeroC::f(veeiReferencia_).c_str());
         aplicarRenovacionesEdificio();
         if (tipoEspacio_ != "No habitable")
-            std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));
+            std::fprintf(f, "           AIR-CHANGES/HR        = %s\n", NumeroC::f(renovaciones_).c_str());
         actualizarCaudalCondicion();
     }
     std::fprintf(f, "            ..\n");
@@ -479,24 +480,24 @@ void Espacio::escribirVastronEdificio(FILE* f) {
     if (multiplicado_ != 0) return;
     validar();
     std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
-    std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
-    std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
-    std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
-    std::fprintf(f, "            AZIMUTH           = %14.7g\n", 0.0);
+    std::fprintf(f, "            X                 = %s\n", NumeroC::g(x_).c_str());
+    std::fprintf(f, "            Z                 = %s\n", NumeroC::g(z_).c_str());
+    std::fprintf(f, "            Y                 = %s\n", NumeroC::g(y_).c_str());
+    std::fprintf(f, "            AZIMUTH           = %s\n", NumeroC::g(0.0).c_str());
     if (estadoAltura_ != clGreen)
-        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+        std::fprintf(f, "                   HEIGHT        = %s\n", NumeroC::g(altura_).c_str());
     if (estadoPoligono_ != clGreen)
         std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
     escribirLocalizacion(f);
     std::fprintf(f, "            ZONE-TYPE         = %s\n",
                  tipoEspacio_ == "Acondicionado" ? "CONDITIONED" : "UNCONDITIONED");
     std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
-    std::fprintf(f, "            LIGHTING-W/AREA   = (%14.7g)\n", static_cast<double>(potenciaIluminacion_));
-    std::fprintf(f, "            C-C-REND-LUM      = %14.7g\n", static_cast<double>(veeiObjeto_));
-    std::fprintf(f, "            C-AREA            = %14.7g\n", static_cast<double>(veeiReferencia_));
+    std::fprintf(f, "            LIGHTING-W/AREA   = (%s)\n", NumeroC::g(potenciaIluminacion_).c_str());
+    std::fprintf(f, "            C-C-REND-LUM      = %s\n", NumeroC::g(veeiObjeto_).c_str());
+    std::fprintf(f, "            C-AREA            = %s\n", NumeroC::g(veeiReferencia_).c_str());
     aplicarRenovacionesEdificio();
     if (tipoEspacio_ != "No habitable")
-        std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));
+        std::fprintf(f, "           AIR-CHANGES/HR        = %s\n", NumeroC::f(renovaciones_).c_str());
     std::fprintf(f, "            ..\n");
 }
 

@@ -19,6 +19,7 @@
 #include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "library/Layers.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -209,28 +210,30 @@ void Muro::leer(LeerBDL* lector) {
 
 void Muro::escribirCuerpo(FILE* f) {
     std::fprintf(f, "                  CONSTRUCTION  = \"%s\"  \n", construccion.c_str());
-    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
-    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
-    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
-    if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+    if (estadoX != clGreen) std::fprintf(f, "                  X             = %s\n", NumeroC::g(x).c_str());
+    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %s\n", NumeroC::g(y).c_str());
+    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %s\n", NumeroC::g(z).c_str());
+    if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %s\n", NumeroC::g(azimut).c_str());
     if (estadoInclinacion != clGreen)
-        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+        std::fprintf(f, "                  TILT          = %s\n", NumeroC::g(inclinacion).c_str());
     if (origen != "Ninguno" && !origen.empty())
         std::fprintf(f, "                  LOCATION      = %s  \n", origenEscrito().c_str());
     const bool conPoligono = poligonoPropio != "Ninguno" && estadoPoligono != clGreen;
     if (conPoligono) {
         std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
     } else {
-        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
-        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+        if (estadoAltura != clGreen)
+            std::fprintf(f, "                   HEIGHT        = %s\n", NumeroC::g(altura).c_str());
+        if (estadoAnchura != clGreen)
+            std::fprintf(f, "                   WIDTH         =  %s\n", NumeroC::g(anchura).c_str());
     }
     if (roofPond != "Ninguno" && !roofPond.empty())
         std::fprintf(f, "                  ROOFPOND      = \"%s\"\n", roofPond.c_str());
     if (pdec != "Ninguno") std::fprintf(f, "                  PDEC              = \"%s\"\n", pdec.c_str());
     else if (airRadiator != "Ninguno")
         std::fprintf(f, "                  AIRRADIATOR       = \"%s\"\n", airRadiator.c_str());
-    if (area > 0) std::fprintf(f, "                   AREA          =  %14.7g\n", area);
-    if (perimetro > 0) std::fprintf(f, "                   PERIMETRO     =  %14.7g\n", perimetro);
+    if (area > 0) std::fprintf(f, "                   AREA          =  %s\n", NumeroC::g(area).c_str());
+    if (perimetro > 0) std::fprintf(f, "                   PERIMETRO     =  %s\n", NumeroC::g(perimetro).c_str());
     std::fprintf(f, "                      ..\n");
     std::fprintf(f, "                  \"%s\" =  CONSTRUCTION\n", construccion.c_str());
     std::fprintf(f, "                        TYPE   = LAYERS  \n");
@@ -240,25 +243,27 @@ void Muro::escribirCuerpo(FILE* f) {
 
 void Muro::escribirCuerpoVastron(FILE* f) {
     std::fprintf(f, "                  CONSTRUCTION  = \"%s-C\"  \n", construccion.c_str());
-    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
-    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
-    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
+    if (estadoX != clGreen) std::fprintf(f, "                  X             = %s\n", NumeroC::g(x).c_str());
+    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %s\n", NumeroC::g(y).c_str());
+    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %s\n", NumeroC::g(z).c_str());
     if (estadoInclinacion != clGreen)
-        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+        std::fprintf(f, "                  TILT          = %s\n", NumeroC::g(inclinacion).c_str());
     const std::string escrito = origenEscrito();
     const bool escribeOrigen = origen != "Ninguno" && !origen.empty();
     if ((escrito == "BOTTOM" || escrito == "TOP") && poligonoPropio != "Ninguno" &&
         (estadoX == clGreen || estadoY == clGreen)) {
         Poligono* p = dameBdPoligonos()->buscarPoligono(leerTextoDe(dameEspacio(), "Poligono"));
         if (p && p->dameNumeroVertices() > 0) {
-            if (estadoX == clGreen) std::fprintf(f, "                  X             = %14.7g\n", p->dameX(0));
-            if (estadoY == clGreen) std::fprintf(f, "                  Y             = %14.7g\n", p->dameY(0));
+            if (estadoX == clGreen)
+                std::fprintf(f, "                  X             = %s\n", NumeroC::g(p->dameX(0)).c_str());
+            if (estadoY == clGreen)
+                std::fprintf(f, "                  Y             = %s\n", NumeroC::g(p->dameY(0)).c_str());
         }
     }
     if (poligonoPropio != "Ninguno" && estadoPoligono != clGreen) {
         if (escrito == "BOTTOM") {
             if (estadoAzimut != clGreen)
-                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut - 90);
+                std::fprintf(f, "                  AZIMUTH       = %s\n", NumeroC::g(azimut - 90).c_str());
             if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
             std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoInvertido.c_str());
         } else {
@@ -266,16 +271,19 @@ void Muro::escribirCuerpoVastron(FILE* f) {
                 float a = azimut;
                 if (a > 360) a -= 360;
                 if (a < -360) a += 360;
-                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", a);
+                std::fprintf(f, "                  AZIMUTH       = %s\n", NumeroC::g(a).c_str());
             }
             if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
             std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
         }
     } else {
-        if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+        if (estadoAzimut != clGreen)
+            std::fprintf(f, "                  AZIMUTH       = %s\n", NumeroC::g(azimut).c_str());
         if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
-        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
-        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+        if (estadoAltura != clGreen)
+            std::fprintf(f, "                   HEIGHT        = %s\n", NumeroC::g(altura).c_str());
+        if (estadoAnchura != clGreen)
+            std::fprintf(f, "                   WIDTH         =  %s\n", NumeroC::g(anchura).c_str());
     }
     std::fprintf(f, "                      ..\n");
 }

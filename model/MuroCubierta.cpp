@@ -11,6 +11,7 @@
 #include "common/PoliArea.h"
 #include "common/Triangulacion.h"
 #include "common/Version.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -48,7 +49,7 @@ void MuroCubierta::escribirComoCubierta(FILE* f) {
 
 void MuroCubierta::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", 0.6);
+    std::fprintf(f, "                  ABSORPTANCE   = %s\n", NumeroC::g(0.6).c_str());
     Muro::escribir(f);
 }
 

@@ -4,6 +4,7 @@
 #include "Ventana.h"
 #include "common/FabricaObjetos.h"
 #include "common/LeerBDL.h"
+#include "platform/NumeroC.h"
 
 ParedExterior::ParedExterior(const std::string& nombre) : MuroConPropiedades(nombre) { tipo = codigo; }
 
@@ -33,7 +34,7 @@ void ParedExterior::leer(LeerBDL* lector) {
 
 void ParedExterior::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", absortividad);
+    std::fprintf(f, "                  ABSORPTANCE   = %s\n", NumeroC::g(absortividad).c_str());
     std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
     Muro::escribir(f);
 }

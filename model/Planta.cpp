@@ -16,6 +16,7 @@
 #include "common/PuertoEscena.h"
 #include "common/PuertoLienzo.h"
 #include "common/TablaPropiedades.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -186,14 +187,14 @@ void Planta::leer(LeerBDL* lector) {
 void Planta::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
     comprobarPlanta();
-    if (estadoX_ != clGreen) std::fprintf(f, "      X             = %14.7g\n", static_cast<double>(x_));
-    if (estadoY_ != clGreen) std::fprintf(f, "      Y             = %14.7g\n", static_cast<double>(y_));
-    if (estadoZ_ != clGreen) std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
+    if (estadoX_ != clGreen) std::fprintf(f, "      X             = %s\n", NumeroC::g(x_).c_str());
+    if (estadoY_ != clGreen) std::fprintf(f, "      Y             = %s\n", NumeroC::g(y_).c_str());
+    if (estadoZ_ != clGreen) std::fprintf(f, "      Z             =  %s\n", NumeroC::g(z_).c_str());
     if (estadoAzimut_ != clGreen)
-        std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(azimut_));
+        std::fprintf(f, "      AZIMUTH       = %s\n", NumeroC::g(azimut_).c_str());
     std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
-    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n", static_cast<double>(alturaPlanta_));
-    std::fprintf(f, "      SPACE-HEIGHT  = %14.7g\n", static_cast<double>(alturaEspacios_));
+    std::fprintf(f, "      FLOOR-HEIGHT  = %s\n", NumeroC::g(alturaPlanta_).c_str());
+    std::fprintf(f, "      SPACE-HEIGHT  = %s\n", NumeroC::g(alturaEspacios_).c_str());
     if (estadoMultiplicador_ != clGreen) std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
     std::fprintf(f, "      SHAPE         =  %s\n", forma_.c_str());
     std::fprintf(f, "      PREVIOUS      =  \"%s\"\n", plantaAnterior_.c_str());
@@ -205,11 +206,11 @@ void Planta::escribirVastronEdificio(FILE* f) {
     if (padre) padre->dameReal("\xC1ngulo", angulo);
     std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
     comprobarPlanta();
-    std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
-    std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(angulo));
+    std::fprintf(f, "      Z             =  %s\n", NumeroC::g(z_).c_str());
+    std::fprintf(f, "      AZIMUTH       = %s\n", NumeroC::g(angulo).c_str());
     std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
-    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n",
-                 static_cast<double>(alturaPlanta_ != 0 ? alturaPlanta_ : alturaEspacios_));
+    std::fprintf(f, "      FLOOR-HEIGHT  = %s\n",
+                 NumeroC::g(alturaPlanta_ != 0 ? alturaPlanta_ : alturaEspacios_).c_str());
     std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
     std::fprintf(f, "      ..\n");
 }

@@ -12,6 +12,7 @@
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -273,8 +274,8 @@ void Poligono::escribir(FILE* f) {
     if (n < 3) return;
     std::fprintf(f, "\"%s\" = POLYGON\n", nombre.c_str());
     for (int i = 0; i < n; ++i)
-        std::fprintf(f, "    V%-2d  =( %.7g, %.7g )\n", i + 1, static_cast<double>(vertices_[i].x),
-                     static_cast<double>(vertices_[i].y));
+        std::fprintf(f, "    V%-2d  =( %s, %s )\n", i + 1, NumeroC::g(vertices_[i].x, 0).c_str(),
+                     NumeroC::g(vertices_[i].y, 0).c_str());
     std::fprintf(f, "    ..\n");
 }
 

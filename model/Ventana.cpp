@@ -21,6 +21,7 @@
 #include "library/Hueco.h"
 #include "library/Marco.h"
 #include "platform/ContextoProceso.h"
+#include "platform/NumeroC.h"
 
 namespace {
 
@@ -222,16 +223,17 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
     comprobarDefinicion();
     const char* s = "                        ";
     std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
-    std::fprintf(f, "%sX              = %14.7g\n", s, x);
-    std::fprintf(f, "%sY              = %14.7g\n", s, y);
+    std::fprintf(f, "%sX              = %s\n", s, NumeroC::g(x).c_str());
+    std::fprintf(f, "%sY              = %s\n", s, NumeroC::g(y).c_str());
     // The engine takes no setback with louvres; the project file keeps it.
     const float setback = (tipoLama == "Ninguno" || proyecto) ? retranqueo : 0.0f;
-    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, setback);
-    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura);
-    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura);
+    std::fprintf(f, "%sSETBACK        = %s\n", s, NumeroC::g(setback).c_str());
+    std::fprintf(f, "%sHEIGHT         = %s\n", s, NumeroC::g(altura).c_str());
+    std::fprintf(f, "%sWIDTH          = %s\n", s, NumeroC::g(anchura).c_str());
     std::fprintf(f, "%sGAP            = \"%s\"\n", s, hueco.c_str());
-    std::fprintf(f, "%sCOEFF = ( %f, %f, %f, %f)\n", s, transmisividadInvierno, transmisividadVerano,
-                 conductanciaInvierno, conductanciaVerano);
+    std::fprintf(f, "%sCOEFF = ( %s, %s, %s, %s)\n", s, NumeroC::f(transmisividadInvierno).c_str(),
+                 NumeroC::f(transmisividadVerano).c_str(), NumeroC::f(conductanciaInvierno).c_str(),
+                 NumeroC::f(conductanciaVerano).c_str());
     if (ObjetoBase* h = dameHueco()) {
         std::string vidrio;
         h->dameTexto("Acristalamiento", vidrio);
@@ -239,7 +241,8 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
         std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
         float porcentaje = 0;
         h->dameReal("Porcentaje", porcentaje);
-        std::fprintf(f, "%sFRAME-WIDTH   = %14.7g\n", s, calcularAnchoMarco(altura, anchura, porcentaje));
+        std::fprintf(f, "%sFRAME-WIDTH   = %s\n", s,
+                     NumeroC::g(calcularAnchoMarco(altura, anchura, porcentaje)).c_str());
         std::string nombreMarco;
         h->dameTexto("Marco", nombreMarco);
         bdMarcos* marcos = dameBdMarcos(3);
@@ -247,21 +250,21 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
             float conduct = 0, abs = 0;
             m->dameReal("frameConduct", conduct);
             m->dameReal("frameAbs", abs);
-            std::fprintf(f, "%sFRAME-CONDUCT = %14.7g\n", s, conduct);
-            std::fprintf(f, "%sFRAME-ABS     = %14.7g\n", s, abs);
+            std::fprintf(f, "%sFRAME-CONDUCT = %s\n", s, NumeroC::g(conduct).c_str());
+            std::fprintf(f, "%sFRAME-ABS     = %s\n", s, NumeroC::g(abs).c_str());
         }
         float permeabilidad = 0;
         h->dameReal("Permeabilidad", permeabilidad);
-        std::fprintf(f, "%sINF-COEF       = %14.7g\n", s, permeabilidad);
+        std::fprintf(f, "%sINF-COEF       = %s\n", s, NumeroC::g(permeabilidad).c_str());
     }
     escribirSalientes(f, s);
     if (tipoLama != "Ninguno") {
         std::fprintf(f, "%sPOSITION-LAMAS      = %s\n", s, tipoLama.c_str());
-        std::fprintf(f, "%sLAMAS-WIDTH         = %14.7g\n", s, anchoLama);
-        std::fprintf(f, "%sLAMAS-DISTANCE      = %14.7g\n", s, distanciaLama);
-        std::fprintf(f, "%sLAMAS-ANGLE         = %14.7g\n", s, anguloLama);
-        std::fprintf(f, "%sLAMAS-TRANSMISIVITY = %14.7g\n", s, transmisividadLama);
-        std::fprintf(f, "%sLAMAS-REFLECTIVITY  = %14.7g\n", s, reflectividadLama);
+        std::fprintf(f, "%sLAMAS-WIDTH         = %s\n", s, NumeroC::g(anchoLama).c_str());
+        std::fprintf(f, "%sLAMAS-DISTANCE      = %s\n", s, NumeroC::g(distanciaLama).c_str());
+        std::fprintf(f, "%sLAMAS-ANGLE         = %s\n", s, NumeroC::g(anguloLama).c_str());
+        std::fprintf(f, "%sLAMAS-TRANSMISIVITY = %s\n", s, NumeroC::g(transmisividadLama).c_str());
+        std::fprintf(f, "%sLAMAS-REFLECTIVITY  = %s\n", s, NumeroC::g(reflectividadLama).c_str());
     }
     if (lineaAuxiliar) std::fprintf(f, "%sLINEW = %s\n", s, lineaAuxiliar->dameNombre().c_str());
     std::fprintf(f, "%s..\n", s);
@@ -275,7 +278,7 @@ void Ventana::escribirSalientes(FILE* f, const char* s) const {
         {"RIGHT-FIN-A   ", longRA}, {"RIGHT-FIN-B   ", longRB}, {"RIGHT-FIN-H   ", longRH},
         {"RIGHT-FIN-D   ", longRD},
     };
-    for (const auto& [clave, valor] : lineas) std::fprintf(f, "%s%s = %14.7g\n", s, clave, valor);
+    for (const auto& [clave, valor] : lineas) std::fprintf(f, "%s%s = %s\n", s, clave, NumeroC::g(valor).c_str());
 }
 
 void Ventana::escribir(FILE* f) { escribirRegistro(f, false); }
@@ -290,11 +293,11 @@ void Ventana::escribirVastronEdificio(FILE* f) {
     const float w = calcularAnchoMarco(altura, anchura, porcentaje);
     const char* s = "                        ";
     std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
-    std::fprintf(f, "%sX              = %14.7g\n", s, x + w);
-    std::fprintf(f, "%sY              = %14.7g\n", s, y + w);
-    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, retranqueo);
-    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura - 2 * w);
-    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura - 2 * w);
+    std::fprintf(f, "%sX              = %s\n", s, NumeroC::g(x + w).c_str());
+    std::fprintf(f, "%sY              = %s\n", s, NumeroC::g(y + w).c_str());
+    std::fprintf(f, "%sSETBACK        = %s\n", s, NumeroC::g(retranqueo).c_str());
+    std::fprintf(f, "%sHEIGHT         = %s\n", s, NumeroC::g(altura - 2 * w).c_str());
+    std::fprintf(f, "%sWIDTH          = %s\n", s, NumeroC::g(anchura - 2 * w).c_str());
     if (h) {
         std::string vidrio, nombreMarco;
         h->dameTexto("Acristalamiento", vidrio);
