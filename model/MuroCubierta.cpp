@@ -11,6 +11,7 @@
 #include "common/PoliArea.h"
 #include "common/Triangulacion.h"
 #include "common/Version.h"
+#include "platform/FicheroTexto.h"
 #include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
@@ -43,18 +44,18 @@ void MuroCubierta::leer(LeerBDL* lector) {
 }
 
 void MuroCubierta::escribirComoCubierta(FILE* f) {
-    std::fprintf(f, "            \"%s\" = ROOF\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = ROOF"});
     Muro::escribir(f);
 }
 
 void MuroCubierta::escribir(FILE* f) {
-    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %s\n", NumeroC::g(0.6).c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = EXTERIOR-WALL"});
+    escribirLinea(f, {"                  ABSORPTANCE   = ", NumeroC::g(0.6).vista()});
     Muro::escribir(f);
 }
 
 void MuroCubierta::escribirVastronEdificio(FILE* f) {
-    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = EXTERIOR-WALL"});
     escribirCuerpoVastron(f);
 }
 

@@ -11,6 +11,7 @@ NumeroC NumeroC::g(double valor, int ancho, int cifras) {
     NumeroC n;
     if (!std::isfinite(valor)) {
         std::snprintf(n.texto_, sizeof n.texto_, "%*.*g", ancho, cifras, valor);
+        n.largo_ = std::strlen(n.texto_);
         return n;
     }
     char b[64];
@@ -23,10 +24,12 @@ NumeroC NumeroC::f(double valor) {
     NumeroC n;
     if (!std::isfinite(valor)) {
         std::snprintf(n.texto_, sizeof n.texto_, "%f", valor);
+        n.largo_ = std::strlen(n.texto_);
         return n;
     }
     const auto r = std::to_chars(n.texto_, n.texto_ + sizeof n.texto_ - 1, valor, std::chars_format::fixed, 6);
     *r.ptr = '\0';
+    n.largo_ = static_cast<std::size_t>(r.ptr - n.texto_);
     return n;
 }
 
@@ -36,5 +39,6 @@ void NumeroC::alinear(const char* inicio, const char* fin, int ancho) {
     const int relleno = ancho > largo ? (ancho < cabe ? ancho : cabe) - largo : 0;
     std::memset(texto_, ' ', static_cast<std::size_t>(relleno));
     std::memcpy(texto_ + relleno, inicio, static_cast<std::size_t>(largo));
-    texto_[relleno + largo] = '\0';
+    largo_ = static_cast<std::size_t>(relleno + largo);
+    texto_[largo_] = '\0';
 }

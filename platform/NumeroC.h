@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 // The C printf text of one number, byte for byte as "%<ancho>.<cifras>g" or "%f" write
 // it, at a quarter of printf's cost: the engine inputs carry hundreds of thousands of
 // numbers. Used as an argument of "%s".
@@ -9,10 +12,12 @@ public:
     static NumeroC f(double valor);   // "%f": six decimals
 
     const char* c_str() const { return texto_; }
+    std::string_view vista() const { return {texto_, largo_}; }
 
 private:
     NumeroC() = default;
     void alinear(const char* inicio, const char* fin, int ancho);
 
     char texto_[352];   // "%f" of the largest double: 309 digits and 7 more
+    std::size_t largo_ = 0;
 };

@@ -43,8 +43,11 @@ TEST(NumeroC, ComoPrintf) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(printfG(c.valor, 0, 17) + " ancho " + std::to_string(c.ancho) + " cifras " +
                      std::to_string(c.cifras));
-        EXPECT_EQ(NumeroC::g(c.valor, c.ancho, c.cifras).c_str(), printfG(c.valor, c.ancho, c.cifras));
-        EXPECT_EQ(NumeroC::f(c.valor).c_str(), printfF(c.valor));
+        const NumeroC g = NumeroC::g(c.valor, c.ancho, c.cifras), f = NumeroC::f(c.valor);
+        EXPECT_EQ(g.c_str(), printfG(c.valor, c.ancho, c.cifras));
+        EXPECT_EQ(f.c_str(), printfF(c.valor));
+        EXPECT_EQ(g.vista(), g.c_str());
+        EXPECT_EQ(f.vista(), f.c_str());
     }
 }
 
