@@ -168,7 +168,7 @@ std::string inspector::codigoSeccionDatos(const std::string& ruta) {
     if (!f) return {};
     DigestoSeccion digesto;
     // A block at a time: read whole, each page of a large building's input would fault.
-    constexpr std::streamsize kBloque = 1 << 20;
+    constexpr std::streamsize kBloque = 1 << 18;
     const std::unique_ptr<char[]> bloque(new char[kBloque]);
     while (f.read(bloque.get(), kBloque) || f.gcount() > 0)
         digesto.anadir(bloque.get(), static_cast<std::size_t>(f.gcount()));

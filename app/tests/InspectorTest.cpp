@@ -75,7 +75,7 @@ TEST(Inspector, CodigoDerivado) {
 
 // The section's digest is that of the text with its CR of CR LF and bytes 255 dropped,
 // from the first start line to the first end line after it, wherever the file's read
-// blocks (a megabyte) cut it.
+// blocks cut it (they divide a megabyte).
 TEST(Inspector, SeccionDeDatosNormalizada) {
     const std::string inicio = "$          Datos Generales", fin = "$      Fin del Fichero de Datos";
     // The text the digest must cover, built as the definition says.
