@@ -19,7 +19,7 @@
 #include "common/PuertoEscena.h"
 #include "common/TablaPropiedades.h"
 #include "common/Version.h"
-#include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
@@ -433,13 +433,13 @@ void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     const char* tipoEscrito = tipoEspacio_ == "Acondicionado"      ? "CONDITIONED"
                               : tipoEspacio_ == "No acondicionado" ? "UNCONDITIONED"
                                                                    : "UNHABITED";
-    std::fprintf(f, "            TYPE              = %s\n", tipoEscrito);
+    escribirLinea(f, {"            TYPE              = ", tipoEscrito});
     escribirLocalizacion(f);
     escribirLineasCondicion(f, edicion, condicionCTE);
     escribirLinea(f, {"            FLOOR-WEIGHT      = ", NumeroC::g(plantaPesada_).vista()});
-    std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
-    std::fprintf(f, "            MULTIPLIED        = %d\n", multiplicado_);
-    std::fprintf(f, "            PILLARS-NUMBERS   = %d\n", pilares_);
+    escribirLinea(f, {"            MULTIPLIER        = ", NumeroC::d(repetidor_).vista()});
+    escribirLinea(f, {"            MULTIPLIED        = ", NumeroC::d(multiplicado_).vista()});
+    escribirLinea(f, {"            PILLARS-NUMBERS   = ", NumeroC::d(pilares_).vista()});
     if (pdec_ != "Ninguno") escribirLinea(f, {"            PDEC              = \"", pdec_.c_str(), "\""});
     if (estadoArea_ != clGreen)
         escribirLinea(f, {"            AREA        = ", NumeroC::g(area_).vista()});
@@ -450,12 +450,12 @@ void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     if (humedadHeredada()) {
         heredarClase();
     } else if (usaClase_) {
-        std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
+        escribirLinea(f, {"           CLASE-HIGROMETRIA  = ", NumeroC::d(claseHigrometria_).vista()});
     } else if (usaRitmo_) {
         escribirLinea(f, {"           HIGROMETRIA-G  = ", NumeroC::f(ritmoHigrometria_).vista()});
         escribirLinea(f, {"           HIGROMETRIA-n  = ", NumeroC::f(tasaHigrometria_).vista()});
     } else if (usaHumedad_) {
-        std::fprintf(f, "           HIGROMETRIA-HR  = %d\n", humedadRelativa_);
+        escribirLinea(f, {"           HIGROMETRIA-HR  = ", NumeroC::d(humedadRelativa_).vista()});
     }
     if (edicion == 0 || edicion == 4) {
         std::string tipoEdificio;
@@ -492,7 +492,7 @@ void Espacio::escribirVastronEdificio(FILE* f) {
     escribirLocalizacion(f);
     std::fprintf(f, "            ZONE-TYPE         = %s\n",
                  tipoEspacio_ == "Acondicionado" ? "CONDITIONED" : "UNCONDITIONED");
-    std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
+    escribirLinea(f, {"            MULTIPLIER        = ", NumeroC::d(repetidor_).vista()});
     escribirLinea(f, {"            LIGHTING-W/AREA   = (", NumeroC::g(potenciaIluminacion_).vista(), ")"});
     escribirLinea(f, {"            C-C-REND-LUM      = ", NumeroC::g(veeiObjeto_).vista()});
     escribirLinea(f, {"            C-AREA            = ", NumeroC::g(veeiReferencia_).vista()});

@@ -19,7 +19,7 @@
 #include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "library/Layers.h"
-#include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 

@@ -11,7 +11,7 @@
 #include "common/PoliArea.h"
 #include "common/Triangulacion.h"
 #include "common/Version.h"
-#include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 

@@ -4,7 +4,7 @@
 #include "Ventana.h"
 #include "common/FabricaObjetos.h"
 #include "common/LeerBDL.h"
-#include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 
 ParedExterior::ParedExterior(const std::string& nombre) : MuroConPropiedades(nombre) { tipo = codigo; }

@@ -16,7 +16,7 @@
 #include "common/PuertoEscena.h"
 #include "common/PuertoLienzo.h"
 #include "common/TablaPropiedades.h"
-#include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 

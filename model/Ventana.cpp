@@ -21,7 +21,7 @@
 #include "library/Hueco.h"
 #include "library/Marco.h"
 #include "platform/ContextoProceso.h"
-#include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 
 namespace {

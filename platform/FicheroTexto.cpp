@@ -142,21 +142,3 @@ void guardarFicheroSeguro(const std::string& ruta, const std::string& contenido)
         std::fwrite(contenido.data(), 1, contenido.size(), f);
     });
 }
-
-void escribirLinea(std::FILE* f, std::initializer_list<std::string_view> partes) {
-    char linea[256];
-    std::size_t n = 0;
-    for (std::string_view parte : partes) {
-        if (parte.empty()) continue;
-        if (n + parte.size() >= sizeof linea) {
-            std::fwrite(linea, 1, n, f);
-            std::fwrite(parte.data(), 1, parte.size(), f);
-            n = 0;
-            continue;
-        }
-        std::memcpy(linea + n, parte.data(), parte.size());
-        n += parte.size();
-    }
-    linea[n++] = '\n';
-    std::fwrite(linea, 1, n, f);
-}

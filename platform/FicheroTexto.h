@@ -2,9 +2,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 // Reading files as the original text mode did, and saving without risking the old file.
 
@@ -29,7 +27,3 @@ std::string leerFicheroBytes(const std::string& ruta);
 // pass through). A new file gets the usual permissions; a replaced one keeps its own.
 void guardarFicheroSeguro(const std::string& ruta, const std::function<void(std::FILE*)>& escribir);
 void guardarFicheroSeguro(const std::string& ruta, const std::string& contenido);
-
-// The parts one after another and a line end, in one write: the records of a large
-// building's files are hundreds of thousands of lines, each a fraction of fprintf's cost.
-void escribirLinea(std::FILE* f, std::initializer_list<std::string_view> partes);

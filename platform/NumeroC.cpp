@@ -33,6 +33,14 @@ NumeroC NumeroC::f(double valor) {
     return n;
 }
 
+NumeroC NumeroC::d(long long valor) {
+    NumeroC n;
+    const auto r = std::to_chars(n.texto_, n.texto_ + sizeof n.texto_ - 1, valor);
+    *r.ptr = '\0';
+    n.largo_ = static_cast<std::size_t>(r.ptr - n.texto_);
+    return n;
+}
+
 void NumeroC::alinear(const char* inicio, const char* fin, int ancho) {
     const int largo = static_cast<int>(fin - inicio);
     const int cabe = static_cast<int>(sizeof texto_) - 1;

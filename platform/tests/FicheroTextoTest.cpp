@@ -1,6 +1,7 @@
 #include "platform/ErrorFichero.h"
 #include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "common/prueba/DiscoLleno.h"
 
 #include <gtest/gtest.h>

@@ -70,4 +70,18 @@ TEST(NumeroC, FloatsComoPrintf) {
     }
 }
 
+// Whole numbers, the sign and the extremes included.
+TEST(NumeroC, EnterosComoPrintf) {
+    const long long casos[] = {0, 7, -7, 12, 100, -2147483648LL, std::numeric_limits<long long>::max(),
+                               std::numeric_limits<long long>::min()};
+    for (long long c : casos) {
+        SCOPED_TRACE(c);
+        char t[32];
+        std::snprintf(t, sizeof t, "%lld", c);
+        const NumeroC d = NumeroC::d(c);
+        EXPECT_STREQ(d.c_str(), t);
+        EXPECT_EQ(d.vista(), t);
+    }
+}
+
 }  // namespace
