@@ -58,12 +58,12 @@ const char kFinSeccion[] = "$      Fin del Fichero de Datos";
 class DigestoSeccion {
 public:
     void anadir(const char* datos, std::size_t n) {
-        limpio_.clear();
+        if (terminado_) return;
         const char* const fin = datos + n;
         const char* p = datos;
         if (crPendiente_ && p < fin) {
             crPendiente_ = false;
-            if (*p != '\n') limpio_ += '\r';
+            if (*p != '\n') pendiente_ += '\r';
         }
         auto siguiente = [fin](const char* desde, char c) {
             const void* r = std::memchr(desde, c, static_cast<std::size_t>(fin - desde));
@@ -73,7 +73,7 @@ public:
         const char* ff = siguiente(p, '\xFF');
         while (p < fin) {
             const char* s = std::min(cr, ff);
-            limpio_.append(p, s);
+            pendiente_.append(p, s);
             if (s == fin) break;
             p = s + 1;
             if (s == ff) {
@@ -82,21 +82,23 @@ public:
             }
             cr = siguiente(p, '\r');
             if (p == fin) crPendiente_ = true;   // the next block says whether LF follows
-            else if (*p != '\n') limpio_ += '\r';
+            else if (*p != '\n') pendiente_ += '\r';
         }
-        seguir(limpio_);
+        seguir();
     }
 
     // Empty when either line is missing.
     std::string terminar() {
-        if (crPendiente_) seguir("\r");
+        if (crPendiente_ && !terminado_) {
+            pendiente_ += '\r';
+            seguir();
+        }
         return terminado_ ? md5_.final() : std::string();
     }
 
 private:
-    void seguir(std::string_view texto) {
-        if (terminado_) return;
-        pendiente_.append(texto);
+    // The bytes normalised so far (pendiente_) searched and digested.
+    void seguir() {
         if (!dentro_) {
             const std::size_t inicio = pendiente_.find(kInicioSeccion);
             if (inicio == std::string::npos) {
@@ -124,7 +126,7 @@ private:
     }
 
     Md5 md5_;
-    std::string limpio_, pendiente_;
+    std::string pendiente_;
     bool crPendiente_ = false, dentro_ = false, terminado_ = false;
 };
 
