@@ -52,6 +52,84 @@ private:
 const char kInicioSeccion[] = "$          Datos Generales";
 const char kFinSeccion[] = "$      Fin del Fichero de Datos";
 
+// The digest of a data section from its file's bytes in order: bytes 255 and the CR of
+// CR LF dropped, then the text from the first start line up to the first end line after
+// it.
+class DigestoSeccion {
+public:
+    void anadir(const char* datos, std::size_t n) {
+        if (terminado_) return;
+        const char* const fin = datos + n;
+        const char* p = datos;
+        if (crPendiente_ && p < fin) {
+            crPendiente_ = false;
+            if (*p != '\n') pendiente_ += '\r';
+        }
+        auto siguiente = [fin](const char* desde, char c) {
+            const void* r = std::memchr(desde, c, static_cast<std::size_t>(fin - desde));
+            return r ? static_cast<const char*>(r) : fin;
+        };
+        const char* cr = siguiente(p, '\r');
+        const char* ff = siguiente(p, '\xFF');
+        while (p < fin) {
+            const char* s = std::min(cr, ff);
+            pendiente_.append(p, s);
+            if (s == fin) break;
+            p = s + 1;
+            if (s == ff) {
+                ff = siguiente(p, '\xFF');
+                continue;
+            }
+            cr = siguiente(p, '\r');
+            if (p == fin) crPendiente_ = true;   // the next block says whether LF follows
+            else if (*p != '\n') pendiente_ += '\r';
+        }
+        seguir();
+    }
+
+    // Empty when either line is missing.
+    std::string terminar() {
+        if (crPendiente_ && !terminado_) {
+            pendiente_ += '\r';
+            seguir();
+        }
+        return terminado_ ? md5_.final() : std::string();
+    }
+
+private:
+    // The bytes normalised so far (pendiente_) searched and digested.
+    void seguir() {
+        if (!dentro_) {
+            const std::size_t inicio = pendiente_.find(kInicioSeccion);
+            if (inicio == std::string::npos) {
+                guardarCola(sizeof kInicioSeccion - 2);
+                return;
+            }
+            pendiente_.erase(0, inicio);
+            dentro_ = true;
+        }
+        const std::size_t fin = pendiente_.find(kFinSeccion);
+        if (fin != std::string::npos) {
+            md5_.anadir(pendiente_.data(), fin);
+            pendiente_.clear();
+            terminado_ = true;
+            return;
+        }
+        // An end line may begin in the last bytes: they wait for the next block.
+        const std::size_t cola = sizeof kFinSeccion - 2;
+        if (pendiente_.size() > cola) md5_.anadir(pendiente_.data(), pendiente_.size() - cola);
+        guardarCola(cola);
+    }
+
+    void guardarCola(std::size_t cola) {
+        if (pendiente_.size() > cola) pendiente_.erase(0, pendiente_.size() - cola);
+    }
+
+    Md5 md5_;
+    std::string pendiente_;
+    bool crPendiente_ = false, dentro_ = false, terminado_ = false;
+};
+
 }  // namespace
 
 inspector::inspector() { std::memcpy(tabla_, kTabla, sizeof tabla_); }
@@ -60,9 +138,11 @@ std::string inspector::md5Fichero(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) return {};
     Md5 md5;
-    std::string bloque(2097152, '\0');
-    while (f.read(bloque.data(), static_cast<std::streamsize>(bloque.size())) || f.gcount() > 0)
-        md5.anadir(bloque.data(), static_cast<std::size_t>(f.gcount()));
+    // Left uninitialised: clearing it cost as much as the digest of a small file.
+    constexpr std::streamsize kBloque = 2097152;
+    const std::unique_ptr<char[]> bloque(new char[kBloque]);
+    while (f.read(bloque.get(), kBloque) || f.gcount() > 0)
+        md5.anadir(bloque.get(), static_cast<std::size_t>(f.gcount()));
     return md5.final();
 }
 
@@ -86,30 +166,16 @@ std::string inspector::derivarCodigo(const std::string& texto) const {
 }
 
 std::string inspector::codigoSeccionDatos(const std::string& ruta) {
-    std::string texto;
-    try {
-        texto = leerFicheroBytes(ruta);
-    } catch (const ErrorFichero&) {
-        return {};
-    }
-    // Bytes 255 and the CR of CR LF dropped in place: the text of a large building is
-    // tens of megabytes.
-    const char* const datos = texto.data();
-    const auto* cr = static_cast<const char*>(std::memchr(datos, '\r', texto.size()));
-    const auto* ff = static_cast<const char*>(std::memchr(datos, '\xFF', texto.size()));
-    // Bytes before the first of either stay where they are.
-    const char* const primero = !cr ? ff : !ff ? cr : std::min(cr, ff);
-    std::size_t n = primero ? static_cast<std::size_t>(primero - datos) : texto.size();
-    for (std::size_t i = n; i < texto.size(); ++i) {
-        const unsigned char c = texto[i];
-        if (c == 255 || (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) continue;
-        texto[n++] = static_cast<char>(c);
-    }
-    texto.resize(n);
-    const std::size_t inicio = texto.find(kInicioSeccion);
-    const std::size_t fin = inicio == std::string::npos ? std::string::npos : texto.find(kFinSeccion, inicio);
-    if (fin == std::string::npos) return {};
-    return md5Texto(std::string_view(texto).substr(inicio, fin - inicio));
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return {};
+    DigestoSeccion digesto;
+    // A block at a time: read whole, each page of a large building's input would fault.
+    constexpr std::streamsize kBloque = 1 << 18;
+    const std::unique_ptr<char[]> bloque(new char[kBloque]);
+    while (f.read(bloque.get(), kBloque) || f.gcount() > 0)
+        digesto.anadir(bloque.get(), static_cast<std::size_t>(f.gcount()));
+    if (f.bad()) return {};
+    return digesto.terminar();
 }
 
 void inspectorCTE::calcularCodigo(const std::string& ruta) {

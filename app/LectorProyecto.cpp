@@ -197,12 +197,13 @@ void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
     }
 }
 
-bool LectorProyecto::leerProyecto(const std::string& fichero) {
+bool LectorProyecto::leerProyecto(const std::string& fichero) { return leerProyecto(fichero, LeerBDL(fichero)); }
+
+bool LectorProyecto::leerProyecto(const std::string& fichero, LeerBDL l) {
     proyecto_.cerrar();
     dameFicheroLog()->inicializar();
     FicheroLog::Operacion registroUnaVez;
     empezarDescripcion(fichero);
-    LeerBDL l(fichero);
     if (!l.tieneTexto()) {
         dameError()->mostrar(0, fichero);
         return false;

@@ -28,6 +28,8 @@ public:
     // A backup copy with the extension's last three letters replaced by "BAK" is made
     // once and never overwritten; it is written whole or not at all (the user told).
     bool leerProyecto(const std::string& fichero);
+    // The same over the file's reader already made (`leido`), so the file is read once.
+    bool leerProyecto(const std::string& fichero, LeerBDL leido);
 
     // "Nuevo": empties the model and starts a project "Defecto" from the defaults of the
     // LIB folder's VDef.dat, with the standard catalogue's closures, glazings, frames and

@@ -19,6 +19,8 @@
 #include "common/PuertoEscena.h"
 #include "common/TablaPropiedades.h"
 #include "common/Version.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -367,14 +369,14 @@ void Espacio::leer(LeerBDL* lector) {
 
 void Espacio::escribirLocalizacion(FILE* f) {
     if (origen_.empty() || origen_ == "Ninguno") return;
-    std::fprintf(f, "            LOCATION          = %s  \n", localizacionEscrita(origen_).c_str());
+    escribirLinea(f, {"            LOCATION          = ", localizacionEscrita(origen_).c_str(), "  "});
 }
 
 void Espacio::escribirLineasCondicion(FILE* f, int edicion, bool condicionCTE) {
     if (edicion == 1) {
-        std::fprintf(f, "            SPACE-TYPE        = \"%s\"\n", condicion_.c_str());
-        std::fprintf(f, "            SYSTEM-CONDITIONS = \"%s\"\n", condicionSistema_.c_str());
-        std::fprintf(f, "            SPACE-CONDITIONS  = \"%s\"\n", condicionEspacio_.c_str());
+        escribirLinea(f, {"            SPACE-TYPE        = \"", condicion_.c_str(), "\""});
+        escribirLinea(f, {"            SYSTEM-CONDITIONS = \"", condicionSistema_.c_str(), "\""});
+        escribirLinea(f, {"            SPACE-CONDITIONS  = \"", condicionEspacio_.c_str(), "\""});
         return;
     }
     if (edicion != 0 && edicion != 4) return;
@@ -385,15 +387,15 @@ void Espacio::escribirLineasCondicion(FILE* f, int edicion, bool condicionCTE) {
     std::string escrita = condicion_;
     if (condicionCTE && dameVersion().dameCodigoVersion() == 1)
         escrita = textoDe(hijoLlamado(condicionesDe(3), condicion_), "Condici\xF3n CTE");
-    std::fprintf(f, "            SPACE-TYPE        = \"%s\"\n", escrita.c_str());
+    escribirLinea(f, {"            SPACE-TYPE        = \"", escrita.c_str(), "\""});
     Contenedor* estandar = condicionesDe(0);
     if (!estandar) return;
     for (int i = 0; i < estandar->dameNumeroHijos(); ++i) {
         ObjetoBase* c = estandar->dameHijo(i);
         if (textoDe(c, "NombreV") != escrita || textoDe(c, "Tipo espacio") != tipoEspacio_) continue;
         const std::string n = c->dameNombre();
-        std::fprintf(f, "            SYSTEM-CONDITIONS = \"%s\"\n", n.c_str());
-        std::fprintf(f, "            SPACE-CONDITIONS  = \"%s\"\n", n.c_str());
+        escribirLinea(f, {"            SYSTEM-CONDITIONS = \"", n.c_str(), "\""});
+        escribirLinea(f, {"            SPACE-CONDITIONS  = \"", n.c_str(), "\""});
         dameListasCondiciones()->anotarUsada(n);
         condicionSistema_ = n;
         condicionEspacio_ = n;
@@ -416,58 +418,58 @@ void Espacio::aplicarRenovacionesEdificio() {
 }
 
 void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
-    std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
-    if (estadoX_ != clGreen) std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
-    if (estadoZ_ != clGreen) std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
-    if (estadoY_ != clGreen) std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
+    escribirLinea(f, {"    \"", nombre.c_str(), "\" = SPACE"});
+    if (estadoX_ != clGreen) escribirLinea(f, {"            X                 = ", NumeroC::g(x_).vista()});
+    if (estadoZ_ != clGreen) escribirLinea(f, {"            Z                 = ", NumeroC::g(z_).vista()});
+    if (estadoY_ != clGreen) escribirLinea(f, {"            Y                 = ", NumeroC::g(y_).vista()});
     if (estadoAzimut_ != clGreen)
-        std::fprintf(f, "            AZIMUTH           = %14.7g\n", static_cast<double>(azimut_));
+        escribirLinea(f, {"            AZIMUTH           = ", NumeroC::g(azimut_).vista()});
     if (estadoAltura_ != clGreen)
-        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
-    std::fprintf(f, "            SHAPE             = POLYGON \n");
+        escribirLinea(f, {"                   HEIGHT        = ", NumeroC::g(altura_).vista()});
+    escribirLinea(f, {"            SHAPE             = POLYGON "});
     if (estadoPoligono_ != clGreen)
-        std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
+        escribirLinea(f, {"            POLYGON           = \"", nombrePoligono_.c_str(), "\""});
     escribirLocalizacion(f);
     const char* tipoEscrito = tipoEspacio_ == "Acondicionado"      ? "CONDITIONED"
                               : tipoEspacio_ == "No acondicionado" ? "UNCONDITIONED"
                                                                    : "UNHABITED";
-    std::fprintf(f, "            TYPE              = %s\n", tipoEscrito);
+    escribirLinea(f, {"            TYPE              = ", tipoEscrito});
     escribirLocalizacion(f);
     escribirLineasCondicion(f, edicion, condicionCTE);
-    std::fprintf(f, "            FLOOR-WEIGHT      = %14.7g\n", static_cast<double>(plantaPesada_));
-    std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
-    std::fprintf(f, "            MULTIPLIED        = %d\n", multiplicado_);
-    std::fprintf(f, "            PILLARS-NUMBERS   = %d\n", pilares_);
-    if (pdec_ != "Ninguno") std::fprintf(f, "            PDEC              = \"%s\"\n", pdec_.c_str());
+    escribirLinea(f, {"            FLOOR-WEIGHT      = ", NumeroC::g(plantaPesada_).vista()});
+    escribirLinea(f, {"            MULTIPLIER        = ", NumeroC::d(repetidor_).vista()});
+    escribirLinea(f, {"            MULTIPLIED        = ", NumeroC::d(multiplicado_).vista()});
+    escribirLinea(f, {"            PILLARS-NUMBERS   = ", NumeroC::d(pilares_).vista()});
+    if (pdec_ != "Ninguno") escribirLinea(f, {"            PDEC              = \"", pdec_.c_str(), "\""});
     if (estadoArea_ != clGreen)
-        std::fprintf(f, "            AREA        = %14.7g\n", static_cast<double>(area_));
+        escribirLinea(f, {"            AREA        = ", NumeroC::g(area_).vista()});
     if (estadoVolumen_ != clGreen)
-        std::fprintf(f, "            VOLUME        = %14.7g\n", static_cast<double>(volumen_));
+        escribirLinea(f, {"            VOLUME        = ", NumeroC::g(volumen_).vista()});
     anotarAreaCondicion();
-    std::fprintf(f, "           INTERIOR-RADIATION  = %s\n", radiacionInterior_.c_str());
+    escribirLinea(f, {"           INTERIOR-RADIATION  = ", radiacionInterior_.c_str()});
     if (humedadHeredada()) {
         heredarClase();
     } else if (usaClase_) {
-        std::fprintf(f, "           CLASE-HIGROMETRIA  = %d\n", claseHigrometria_);
+        escribirLinea(f, {"           CLASE-HIGROMETRIA  = ", NumeroC::d(claseHigrometria_).vista()});
     } else if (usaRitmo_) {
-        std::fprintf(f, "           HIGROMETRIA-G  = %f\n", static_cast<double>(ritmoHigrometria_));
-        std::fprintf(f, "           HIGROMETRIA-n  = %f\n", static_cast<double>(tasaHigrometria_));
+        escribirLinea(f, {"           HIGROMETRIA-G  = ", NumeroC::f(ritmoHigrometria_).vista()});
+        escribirLinea(f, {"           HIGROMETRIA-n  = ", NumeroC::f(tasaHigrometria_).vista()});
     } else if (usaHumedad_) {
-        std::fprintf(f, "           HIGROMETRIA-HR  = %d\n", humedadRelativa_);
+        escribirLinea(f, {"           HIGROMETRIA-HR  = ", NumeroC::d(humedadRelativa_).vista()});
     }
     if (edicion == 0 || edicion == 4) {
         std::string tipoEdificio;
         if (Edificio* e = edificioDeEspacio(padre)) e->dameTexto("Tipo edificio", tipoEdificio);
-        if (tipoEdificio != "Terciario") std::fprintf(f, "           POWER     = 4.4\n");
-        else std::fprintf(f, "           POWER     = %f\n", static_cast<double>(potenciaIluminacion_));
-        std::fprintf(f, "           VEEI-OBJ  = %f\n", static_cast<double>(veeiObjeto_));
-        std::fprintf(f, "           VEEI-REF  = %f\n", static_cast<double>(veeiReferencia_));
+        if (tipoEdificio != "Terciario") escribirLinea(f, {"           POWER     = 4.4"});
+        else escribirLinea(f, {"           POWER     = ", NumeroC::f(potenciaIluminacion_).vista()});
+        escribirLinea(f, {"           VEEI-OBJ  = ", NumeroC::f(veeiObjeto_).vista()});
+        escribirLinea(f, {"           VEEI-REF  = ", NumeroC::f(veeiReferencia_).vista()});
         aplicarRenovacionesEdificio();
         if (tipoEspacio_ != "No habitable")
-            std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));
+            escribirLinea(f, {"           AIR-CHANGES/HR        = ", NumeroC::f(renovaciones_).vista()});
         actualizarCaudalCondicion();
     }
-    std::fprintf(f, "            ..\n");
+    escribirLinea(f, {"            .."});
     if (repetidor_ == 1) validar();
 }
 
@@ -478,26 +480,26 @@ void Espacio::escribirCondicionCTE(FILE* f, unsigned char edicion) { escribirPro
 void Espacio::escribirVastronEdificio(FILE* f) {
     if (multiplicado_ != 0) return;
     validar();
-    std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
-    std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
-    std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
-    std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
-    std::fprintf(f, "            AZIMUTH           = %14.7g\n", 0.0);
+    escribirLinea(f, {"    \"", nombre.c_str(), "\" = SPACE"});
+    escribirLinea(f, {"            X                 = ", NumeroC::g(x_).vista()});
+    escribirLinea(f, {"            Z                 = ", NumeroC::g(z_).vista()});
+    escribirLinea(f, {"            Y                 = ", NumeroC::g(y_).vista()});
+    escribirLinea(f, {"            AZIMUTH           = ", NumeroC::g(0.0).vista()});
     if (estadoAltura_ != clGreen)
-        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+        escribirLinea(f, {"                   HEIGHT        = ", NumeroC::g(altura_).vista()});
     if (estadoPoligono_ != clGreen)
-        std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
+        escribirLinea(f, {"            POLYGON           = \"", nombrePoligono_.c_str(), "\""});
     escribirLocalizacion(f);
     std::fprintf(f, "            ZONE-TYPE         = %s\n",
                  tipoEspacio_ == "Acondicionado" ? "CONDITIONED" : "UNCONDITIONED");
-    std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
-    std::fprintf(f, "            LIGHTING-W/AREA   = (%14.7g)\n", static_cast<double>(potenciaIluminacion_));
-    std::fprintf(f, "            C-C-REND-LUM      = %14.7g\n", static_cast<double>(veeiObjeto_));
-    std::fprintf(f, "            C-AREA            = %14.7g\n", static_cast<double>(veeiReferencia_));
+    escribirLinea(f, {"            MULTIPLIER        = ", NumeroC::d(repetidor_).vista()});
+    escribirLinea(f, {"            LIGHTING-W/AREA   = (", NumeroC::g(potenciaIluminacion_).vista(), ")"});
+    escribirLinea(f, {"            C-C-REND-LUM      = ", NumeroC::g(veeiObjeto_).vista()});
+    escribirLinea(f, {"            C-AREA            = ", NumeroC::g(veeiReferencia_).vista()});
     aplicarRenovacionesEdificio();
     if (tipoEspacio_ != "No habitable")
-        std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));
-    std::fprintf(f, "            ..\n");
+        escribirLinea(f, {"           AIR-CHANGES/HR        = ", NumeroC::f(renovaciones_).vista()});
+    escribirLinea(f, {"            .."});
 }
 
 void Espacio::validar() {
@@ -568,26 +570,26 @@ void Espacio::actualizarCaudalCondicion() {
 }
 
 void Espacio::escribirZona(FILE* f) {
-    std::fprintf(f, "    \"Z_%s\" = ZONE\n", nombre.c_str());
+    escribirLinea(f, {"    \"Z_", nombre.c_str(), "\" = ZONE"});
     std::fprintf(f, esAcondicionado(tipoEspacio_) ? "            TYPE  = CONDITIONED\n"
                                                   : "            TYPE  = UNCONDITIONED\n");
-    std::fprintf(f, "            SPACE = \"%s\"\n", nombre.c_str());
-    std::fprintf(f, "   C-C-ASSIG-FLOW = 10\n");
-    std::fprintf(f, "..\n");
+    escribirLinea(f, {"            SPACE = \"", nombre.c_str(), "\""});
+    escribirLinea(f, {"   C-C-ASSIG-FLOW = 10"});
+    escribirLinea(f, {".."});
 }
 
 bool Espacio::escribirSistemaBorrar(FILE* f) {
     if (!esAcondicionado(tipoEspacio_)) return false;
-    std::fprintf(f, " \"Borrar\" = SYSTEM\n");
-    std::fprintf(f, "   TYPE             = PSZ\n");
-    std::fprintf(f, "   CONTROL-ZONE     = \"Z_%s\"\n", nombre.c_str());
-    std::fprintf(f, "   C-C-SUPPLY-KW    = 1\n");
-    std::fprintf(f, "   C-C-COOL-CAP     = 100\n");
-    std::fprintf(f, "   C-C-COOL-SH-CAP  = 100\n");
-    std::fprintf(f, "   C-C-HEAT-CAP     = 100\n");
-    std::fprintf(f, "   C-C-HEAT-SOURCE  = 1\n");
-    std::fprintf(f, "   C-C-SUPPLY-FLOW  = 1000\n");
-    std::fprintf(f, "   ..\n");
+    escribirLinea(f, {" \"Borrar\" = SYSTEM"});
+    escribirLinea(f, {"   TYPE             = PSZ"});
+    escribirLinea(f, {"   CONTROL-ZONE     = \"Z_", nombre.c_str(), "\""});
+    escribirLinea(f, {"   C-C-SUPPLY-KW    = 1"});
+    escribirLinea(f, {"   C-C-COOL-CAP     = 100"});
+    escribirLinea(f, {"   C-C-COOL-SH-CAP  = 100"});
+    escribirLinea(f, {"   C-C-HEAT-CAP     = 100"});
+    escribirLinea(f, {"   C-C-HEAT-SOURCE  = 1"});
+    escribirLinea(f, {"   C-C-SUPPLY-FLOW  = 1000"});
+    escribirLinea(f, {"   .."});
     return true;
 }
 

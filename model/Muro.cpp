@@ -19,6 +19,8 @@
 #include "common/TablaPropiedades.h"
 #include "common/Util.h"
 #include "library/Layers.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -208,76 +210,83 @@ void Muro::leer(LeerBDL* lector) {
 }
 
 void Muro::escribirCuerpo(FILE* f) {
-    std::fprintf(f, "                  CONSTRUCTION  = \"%s\"  \n", construccion.c_str());
-    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
-    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
-    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
-    if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+    escribirLinea(f, {"                  CONSTRUCTION  = \"", construccion.c_str(), "\"  "});
+    if (estadoX != clGreen) escribirLinea(f, {"                  X             = ", NumeroC::g(x).vista()});
+    if (estadoY != clGreen) escribirLinea(f, {"                  Y             = ", NumeroC::g(y).vista()});
+    if (estadoZ != clGreen) escribirLinea(f, {"                  Z             = ", NumeroC::g(z).vista()});
+    if (estadoAzimut != clGreen) escribirLinea(f, {"                  AZIMUTH       = ", NumeroC::g(azimut).vista()});
     if (estadoInclinacion != clGreen)
-        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+        escribirLinea(f, {"                  TILT          = ", NumeroC::g(inclinacion).vista()});
     if (origen != "Ninguno" && !origen.empty())
-        std::fprintf(f, "                  LOCATION      = %s  \n", origenEscrito().c_str());
+        escribirLinea(f, {"                  LOCATION      = ", origenEscrito().c_str(), "  "});
     const bool conPoligono = poligonoPropio != "Ninguno" && estadoPoligono != clGreen;
     if (conPoligono) {
-        std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
+        escribirLinea(f, {"                  POLYGON       = \"", poligonoPropio.c_str(), "\""});
     } else {
-        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
-        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+        if (estadoAltura != clGreen)
+            escribirLinea(f, {"                   HEIGHT        = ", NumeroC::g(altura).vista()});
+        if (estadoAnchura != clGreen)
+            escribirLinea(f, {"                   WIDTH         =  ", NumeroC::g(anchura).vista()});
     }
     if (roofPond != "Ninguno" && !roofPond.empty())
-        std::fprintf(f, "                  ROOFPOND      = \"%s\"\n", roofPond.c_str());
-    if (pdec != "Ninguno") std::fprintf(f, "                  PDEC              = \"%s\"\n", pdec.c_str());
+        escribirLinea(f, {"                  ROOFPOND      = \"", roofPond.c_str(), "\""});
+    if (pdec != "Ninguno") escribirLinea(f, {"                  PDEC              = \"", pdec.c_str(), "\""});
     else if (airRadiator != "Ninguno")
-        std::fprintf(f, "                  AIRRADIATOR       = \"%s\"\n", airRadiator.c_str());
-    if (area > 0) std::fprintf(f, "                   AREA          =  %14.7g\n", area);
-    if (perimetro > 0) std::fprintf(f, "                   PERIMETRO     =  %14.7g\n", perimetro);
-    std::fprintf(f, "                      ..\n");
-    std::fprintf(f, "                  \"%s\" =  CONSTRUCTION\n", construccion.c_str());
-    std::fprintf(f, "                        TYPE   = LAYERS  \n");
-    std::fprintf(f, "                        LAYERS = \"%s\" \n", construccion.c_str());
-    std::fprintf(f, "                        ..\n");
+        escribirLinea(f, {"                  AIRRADIATOR       = \"", airRadiator.c_str(), "\""});
+    if (area > 0) escribirLinea(f, {"                   AREA          =  ", NumeroC::g(area).vista()});
+    if (perimetro > 0) escribirLinea(f, {"                   PERIMETRO     =  ", NumeroC::g(perimetro).vista()});
+    escribirLinea(f, {"                      .."});
+    escribirLinea(f, {"                  \"", construccion.c_str(), "\" =  CONSTRUCTION"});
+    escribirLinea(f, {"                        TYPE   = LAYERS  "});
+    escribirLinea(f, {"                        LAYERS = \"", construccion.c_str(), "\" "});
+    escribirLinea(f, {"                        .."});
 }
 
 void Muro::escribirCuerpoVastron(FILE* f) {
-    std::fprintf(f, "                  CONSTRUCTION  = \"%s-C\"  \n", construccion.c_str());
-    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
-    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
-    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
+    escribirLinea(f, {"                  CONSTRUCTION  = \"", construccion.c_str(), "-C\"  "});
+    if (estadoX != clGreen) escribirLinea(f, {"                  X             = ", NumeroC::g(x).vista()});
+    if (estadoY != clGreen) escribirLinea(f, {"                  Y             = ", NumeroC::g(y).vista()});
+    if (estadoZ != clGreen) escribirLinea(f, {"                  Z             = ", NumeroC::g(z).vista()});
     if (estadoInclinacion != clGreen)
-        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+        escribirLinea(f, {"                  TILT          = ", NumeroC::g(inclinacion).vista()});
     const std::string escrito = origenEscrito();
     const bool escribeOrigen = origen != "Ninguno" && !origen.empty();
     if ((escrito == "BOTTOM" || escrito == "TOP") && poligonoPropio != "Ninguno" &&
         (estadoX == clGreen || estadoY == clGreen)) {
         Poligono* p = dameBdPoligonos()->buscarPoligono(leerTextoDe(dameEspacio(), "Poligono"));
         if (p && p->dameNumeroVertices() > 0) {
-            if (estadoX == clGreen) std::fprintf(f, "                  X             = %14.7g\n", p->dameX(0));
-            if (estadoY == clGreen) std::fprintf(f, "                  Y             = %14.7g\n", p->dameY(0));
+            if (estadoX == clGreen)
+                escribirLinea(f, {"                  X             = ", NumeroC::g(p->dameX(0)).vista()});
+            if (estadoY == clGreen)
+                escribirLinea(f, {"                  Y             = ", NumeroC::g(p->dameY(0)).vista()});
         }
     }
     if (poligonoPropio != "Ninguno" && estadoPoligono != clGreen) {
         if (escrito == "BOTTOM") {
             if (estadoAzimut != clGreen)
-                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut - 90);
-            if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
-            std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoInvertido.c_str());
+                escribirLinea(f, {"                  AZIMUTH       = ", NumeroC::g(azimut - 90).vista()});
+            if (escribeOrigen) escribirLinea(f, {"                  LOCATION      = ", escrito.c_str(), "  "});
+            escribirLinea(f, {"                  POLYGON       = \"", poligonoInvertido.c_str(), "\""});
         } else {
             if (estadoAzimut != clGreen) {
                 float a = azimut;
                 if (a > 360) a -= 360;
                 if (a < -360) a += 360;
-                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", a);
+                escribirLinea(f, {"                  AZIMUTH       = ", NumeroC::g(a).vista()});
             }
-            if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
-            std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
+            if (escribeOrigen) escribirLinea(f, {"                  LOCATION      = ", escrito.c_str(), "  "});
+            escribirLinea(f, {"                  POLYGON       = \"", poligonoPropio.c_str(), "\""});
         }
     } else {
-        if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
-        if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
-        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
-        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+        if (estadoAzimut != clGreen)
+            escribirLinea(f, {"                  AZIMUTH       = ", NumeroC::g(azimut).vista()});
+        if (escribeOrigen) escribirLinea(f, {"                  LOCATION      = ", escrito.c_str(), "  "});
+        if (estadoAltura != clGreen)
+            escribirLinea(f, {"                   HEIGHT        = ", NumeroC::g(altura).vista()});
+        if (estadoAnchura != clGreen)
+            escribirLinea(f, {"                   WIDTH         =  ", NumeroC::g(anchura).vista()});
     }
-    std::fprintf(f, "                      ..\n");
+    escribirLinea(f, {"                      .."});
 }
 
 void Muro::escribir(FILE* f) {

@@ -11,6 +11,8 @@
 #include "common/PoliArea.h"
 #include "common/Triangulacion.h"
 #include "common/Version.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -42,18 +44,18 @@ void MuroCubierta::leer(LeerBDL* lector) {
 }
 
 void MuroCubierta::escribirComoCubierta(FILE* f) {
-    std::fprintf(f, "            \"%s\" = ROOF\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = ROOF"});
     Muro::escribir(f);
 }
 
 void MuroCubierta::escribir(FILE* f) {
-    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", 0.6);
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = EXTERIOR-WALL"});
+    escribirLinea(f, {"                  ABSORPTANCE   = ", NumeroC::g(0.6).vista()});
     Muro::escribir(f);
 }
 
 void MuroCubierta::escribirVastronEdificio(FILE* f) {
-    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = EXTERIOR-WALL"});
     escribirCuerpoVastron(f);
 }
 

@@ -4,6 +4,8 @@
 #include "Ventana.h"
 #include "common/FabricaObjetos.h"
 #include "common/LeerBDL.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 
 ParedExterior::ParedExterior(const std::string& nombre) : MuroConPropiedades(nombre) { tipo = codigo; }
 
@@ -32,14 +34,14 @@ void ParedExterior::leer(LeerBDL* lector) {
 }
 
 void ParedExterior::escribir(FILE* f) {
-    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", absortividad);
-    std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = EXTERIOR-WALL"});
+    escribirLinea(f, {"                  ABSORPTANCE   = ", NumeroC::g(absortividad).vista()});
+    escribirLinea(f, {"   COMPROBAR-REQUISITOS-MINIMOS = YES"});
     Muro::escribir(f);
 }
 
 void ParedExterior::escribirVastronEdificio(FILE* f) {
-    std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = EXTERIOR-WALL"});
     escribirCuerpoVastron(f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "TextoNumero.h"
 #include "common/LeerBDL.h"
+#include "platform/LineaTexto.h"
 
 ParedInterior::ParedInterior(const std::string& nombre) : MuroConPropiedades(nombre) {
     tipo = codigo;
@@ -36,30 +37,30 @@ void ParedInterior::leer(LeerBDL* lector) {
 }
 
 void ParedInterior::escribir(FILE* f) {
-    std::fprintf(f, "            \"%s\" = INTERIOR-WALL\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = INTERIOR-WALL"});
     if (tipoParamento == "ADIABATICO") {
-        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "ADIABATIC");
-        if (vecino != "Ninguno") std::fprintf(f, "                  NEXT-TO       = \"%s\"  \n", vecino.c_str());
+        escribirLinea(f, {"                  INT-WALL-TYPE = ADIABATIC  "});
+        if (vecino != "Ninguno") escribirLinea(f, {"                  NEXT-TO       = \"", vecino.c_str(), "\"  "});
     } else if (tipoParamento == "MEDIANERA") {
-        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "PARTY_WALL");
+        escribirLinea(f, {"                  INT-WALL-TYPE = PARTY_WALL  "});
     } else {
-        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "STANDARD");
+        escribirLinea(f, {"                  INT-WALL-TYPE = STANDARD  "});
         if (estadoVecino != clGreen)
-            std::fprintf(f, "                  NEXT-TO       = \"%s\"  \n", vecino.c_str());
+            escribirLinea(f, {"                  NEXT-TO       = \"", vecino.c_str(), "\"  "});
     }
-    std::fprintf(f, comprobarRequisitos ? "   COMPROBAR-REQUISITOS-MINIMOS = YES\n"
-                                        : "   COMPROBAR-REQUISITOS-MINIMOS = NO\n");
+    escribirLinea(f, {comprobarRequisitos ? "   COMPROBAR-REQUISITOS-MINIMOS = YES"
+                                          : "   COMPROBAR-REQUISITOS-MINIMOS = NO"});
     Muro::escribir(f);
 }
 
 void ParedInterior::escribirVastronEdificio(FILE* f) {
-    std::fprintf(f, "            \"%s\" = INTERIOR-WALL\n", nombre.c_str());
+    escribirLinea(f, {"            \"", nombre.c_str(), "\" = INTERIOR-WALL"});
     if (tipoParamento == "ADIABATICO" || tipoParamento == "MEDIANERA") {
-        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "ADIABATIC");
+        escribirLinea(f, {"                  INT-WALL-TYPE = ADIABATIC  "});
     } else {
-        std::fprintf(f, "                  INT-WALL-TYPE = %s  \n", "STANDARD");
+        escribirLinea(f, {"                  INT-WALL-TYPE = STANDARD  "});
         if (estadoVecino != clGreen)
-            std::fprintf(f, "                  NEXT-TO       = \"%s\"  \n", vecino.c_str());
+            escribirLinea(f, {"                  NEXT-TO       = \"", vecino.c_str(), "\"  "});
     }
     escribirCuerpoVastron(f);
 }

@@ -16,6 +16,8 @@
 #include "common/PuertoEscena.h"
 #include "common/PuertoLienzo.h"
 #include "common/TablaPropiedades.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -184,34 +186,34 @@ void Planta::leer(LeerBDL* lector) {
 }
 
 void Planta::escribir(FILE* f) {
-    std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
+    escribirLinea(f, {"\"", nombre.c_str(), "\" = FLOOR"});
     comprobarPlanta();
-    if (estadoX_ != clGreen) std::fprintf(f, "      X             = %14.7g\n", static_cast<double>(x_));
-    if (estadoY_ != clGreen) std::fprintf(f, "      Y             = %14.7g\n", static_cast<double>(y_));
-    if (estadoZ_ != clGreen) std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
+    if (estadoX_ != clGreen) escribirLinea(f, {"      X             = ", NumeroC::g(x_).vista()});
+    if (estadoY_ != clGreen) escribirLinea(f, {"      Y             = ", NumeroC::g(y_).vista()});
+    if (estadoZ_ != clGreen) escribirLinea(f, {"      Z             =  ", NumeroC::g(z_).vista()});
     if (estadoAzimut_ != clGreen)
-        std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(azimut_));
-    std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
-    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n", static_cast<double>(alturaPlanta_));
-    std::fprintf(f, "      SPACE-HEIGHT  = %14.7g\n", static_cast<double>(alturaEspacios_));
+        escribirLinea(f, {"      AZIMUTH       = ", NumeroC::g(azimut_).vista()});
+    escribirLinea(f, {"      POLYGON       =  \"", nombrePoligono_.c_str(), "\""});
+    escribirLinea(f, {"      FLOOR-HEIGHT  = ", NumeroC::g(alturaPlanta_).vista()});
+    escribirLinea(f, {"      SPACE-HEIGHT  = ", NumeroC::g(alturaEspacios_).vista()});
     if (estadoMultiplicador_ != clGreen) std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
-    std::fprintf(f, "      SHAPE         =  %s\n", forma_.c_str());
-    std::fprintf(f, "      PREVIOUS      =  \"%s\"\n", plantaAnterior_.c_str());
-    std::fprintf(f, "      ..\n");
+    escribirLinea(f, {"      SHAPE         =  ", forma_.c_str()});
+    escribirLinea(f, {"      PREVIOUS      =  \"", plantaAnterior_.c_str(), "\""});
+    escribirLinea(f, {"      .."});
 }
 
 void Planta::escribirVastronEdificio(FILE* f) {
     float angulo = 0;
     if (padre) padre->dameReal("\xC1ngulo", angulo);
-    std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
+    escribirLinea(f, {"\"", nombre.c_str(), "\" = FLOOR"});
     comprobarPlanta();
-    std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
-    std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(angulo));
-    std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
-    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n",
-                 static_cast<double>(alturaPlanta_ != 0 ? alturaPlanta_ : alturaEspacios_));
+    escribirLinea(f, {"      Z             =  ", NumeroC::g(z_).vista()});
+    escribirLinea(f, {"      AZIMUTH       = ", NumeroC::g(angulo).vista()});
+    escribirLinea(f, {"      POLYGON       =  \"", nombrePoligono_.c_str(), "\""});
+    escribirLinea(f, {"      FLOOR-HEIGHT  = ",
+                      NumeroC::g(alturaPlanta_ != 0 ? alturaPlanta_ : alturaEspacios_).vista()});
     std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
-    std::fprintf(f, "      ..\n");
+    escribirLinea(f, {"      .."});
 }
 
 void Planta::comprobarPlanta() {
@@ -336,7 +338,7 @@ void Planta::escribirZonasVastron(FILE* f) {
     for (auto& h : hijos)
         if (auto* e = dynamic_cast<Espacio*>(h.get())) {
             e->escribirZona(f);
-            std::fprintf(f, "\n");
+            escribirLinea(f, {});
         }
 }
 

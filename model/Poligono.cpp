@@ -12,6 +12,8 @@
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
 #include "common/PoliArea.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -271,11 +273,14 @@ void Poligono::leer(LeerBDL* lector) {
 void Poligono::escribir(FILE* f) {
     const int n = dameNumeroVertices();
     if (n < 3) return;
-    std::fprintf(f, "\"%s\" = POLYGON\n", nombre.c_str());
-    for (int i = 0; i < n; ++i)
-        std::fprintf(f, "    V%-2d  =( %.7g, %.7g )\n", i + 1, static_cast<double>(vertices_[i].x),
-                     static_cast<double>(vertices_[i].y));
-    std::fprintf(f, "    ..\n");
+    escribirLinea(f, {"\"", nombre.c_str(), "\" = POLYGON"});
+    for (int i = 0; i < n; ++i) {
+        // The vertex number left-aligned in two columns ("%-2d").
+        const NumeroC numero = NumeroC::d(i + 1);
+        escribirLinea(f, {"    V", numero.vista(), numero.vista().size() < 2 ? " " : "", "  =( ",
+                          NumeroC::g(vertices_[i].x, 0).vista(), ", ", NumeroC::g(vertices_[i].y, 0).vista(), " )"});
+    }
+    escribirLinea(f, {"    .."});
 }
 
 void Poligono::copiar(ObjetoBase* origen) {

@@ -21,6 +21,8 @@
 #include "library/Hueco.h"
 #include "library/Marco.h"
 #include "platform/ContextoProceso.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 
 namespace {
 
@@ -221,25 +223,26 @@ float Ventana::calcularAnchoMarco(float H, float W, float P) {
 void Ventana::escribirRegistro(FILE* f, bool proyecto) {
     comprobarDefinicion();
     const char* s = "                        ";
-    std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
-    std::fprintf(f, "%sX              = %14.7g\n", s, x);
-    std::fprintf(f, "%sY              = %14.7g\n", s, y);
+    escribirLinea(f, {"                  \"", nombre.c_str(), "\" = WINDOW"});
+    escribirLinea(f, {s, "X              = ", NumeroC::g(x).vista()});
+    escribirLinea(f, {s, "Y              = ", NumeroC::g(y).vista()});
     // The engine takes no setback with louvres; the project file keeps it.
     const float setback = (tipoLama == "Ninguno" || proyecto) ? retranqueo : 0.0f;
-    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, setback);
-    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura);
-    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura);
-    std::fprintf(f, "%sGAP            = \"%s\"\n", s, hueco.c_str());
-    std::fprintf(f, "%sCOEFF = ( %f, %f, %f, %f)\n", s, transmisividadInvierno, transmisividadVerano,
-                 conductanciaInvierno, conductanciaVerano);
+    escribirLinea(f, {s, "SETBACK        = ", NumeroC::g(setback).vista()});
+    escribirLinea(f, {s, "HEIGHT         = ", NumeroC::g(altura).vista()});
+    escribirLinea(f, {s, "WIDTH          = ", NumeroC::g(anchura).vista()});
+    escribirLinea(f, {s, "GAP            = \"", hueco.c_str(), "\""});
+    escribirLinea(f, {s, "COEFF = ( ", NumeroC::f(transmisividadInvierno).vista(), ", ",
+                      NumeroC::f(transmisividadVerano).vista(), ", ", NumeroC::f(conductanciaInvierno).vista(), ", ",
+                      NumeroC::f(conductanciaVerano).vista(), ")"});
     if (ObjetoBase* h = dameHueco()) {
         std::string vidrio;
         h->dameTexto("Acristalamiento", vidrio);
         if (vidrio == "Otro") vidrio = "Otro_" + hueco;
-        std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
+        escribirLinea(f, {s, "GLASS-TYPE     = \"", vidrio.c_str(), "\""});
         float porcentaje = 0;
         h->dameReal("Porcentaje", porcentaje);
-        std::fprintf(f, "%sFRAME-WIDTH   = %14.7g\n", s, calcularAnchoMarco(altura, anchura, porcentaje));
+        escribirLinea(f, {s, "FRAME-WIDTH   = ", NumeroC::g(calcularAnchoMarco(altura, anchura, porcentaje)).vista()});
         std::string nombreMarco;
         h->dameTexto("Marco", nombreMarco);
         bdMarcos* marcos = dameBdMarcos(3);
@@ -247,24 +250,24 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
             float conduct = 0, abs = 0;
             m->dameReal("frameConduct", conduct);
             m->dameReal("frameAbs", abs);
-            std::fprintf(f, "%sFRAME-CONDUCT = %14.7g\n", s, conduct);
-            std::fprintf(f, "%sFRAME-ABS     = %14.7g\n", s, abs);
+            escribirLinea(f, {s, "FRAME-CONDUCT = ", NumeroC::g(conduct).vista()});
+            escribirLinea(f, {s, "FRAME-ABS     = ", NumeroC::g(abs).vista()});
         }
         float permeabilidad = 0;
         h->dameReal("Permeabilidad", permeabilidad);
-        std::fprintf(f, "%sINF-COEF       = %14.7g\n", s, permeabilidad);
+        escribirLinea(f, {s, "INF-COEF       = ", NumeroC::g(permeabilidad).vista()});
     }
     escribirSalientes(f, s);
     if (tipoLama != "Ninguno") {
-        std::fprintf(f, "%sPOSITION-LAMAS      = %s\n", s, tipoLama.c_str());
-        std::fprintf(f, "%sLAMAS-WIDTH         = %14.7g\n", s, anchoLama);
-        std::fprintf(f, "%sLAMAS-DISTANCE      = %14.7g\n", s, distanciaLama);
-        std::fprintf(f, "%sLAMAS-ANGLE         = %14.7g\n", s, anguloLama);
-        std::fprintf(f, "%sLAMAS-TRANSMISIVITY = %14.7g\n", s, transmisividadLama);
-        std::fprintf(f, "%sLAMAS-REFLECTIVITY  = %14.7g\n", s, reflectividadLama);
+        escribirLinea(f, {s, "POSITION-LAMAS      = ", tipoLama.c_str()});
+        escribirLinea(f, {s, "LAMAS-WIDTH         = ", NumeroC::g(anchoLama).vista()});
+        escribirLinea(f, {s, "LAMAS-DISTANCE      = ", NumeroC::g(distanciaLama).vista()});
+        escribirLinea(f, {s, "LAMAS-ANGLE         = ", NumeroC::g(anguloLama).vista()});
+        escribirLinea(f, {s, "LAMAS-TRANSMISIVITY = ", NumeroC::g(transmisividadLama).vista()});
+        escribirLinea(f, {s, "LAMAS-REFLECTIVITY  = ", NumeroC::g(reflectividadLama).vista()});
     }
-    if (lineaAuxiliar) std::fprintf(f, "%sLINEW = %s\n", s, lineaAuxiliar->dameNombre().c_str());
-    std::fprintf(f, "%s..\n", s);
+    if (lineaAuxiliar) escribirLinea(f, {s, "LINEW = ", lineaAuxiliar->dameNombre().c_str()});
+    escribirLinea(f, {s, ".."});
 }
 
 void Ventana::escribirSalientes(FILE* f, const char* s) const {
@@ -275,7 +278,7 @@ void Ventana::escribirSalientes(FILE* f, const char* s) const {
         {"RIGHT-FIN-A   ", longRA}, {"RIGHT-FIN-B   ", longRB}, {"RIGHT-FIN-H   ", longRH},
         {"RIGHT-FIN-D   ", longRD},
     };
-    for (const auto& [clave, valor] : lineas) std::fprintf(f, "%s%s = %14.7g\n", s, clave, valor);
+    for (const auto& [clave, valor] : lineas) escribirLinea(f, {s, clave, " = ", NumeroC::g(valor).vista()});
 }
 
 void Ventana::escribir(FILE* f) { escribirRegistro(f, false); }
@@ -289,17 +292,17 @@ void Ventana::escribirVastronEdificio(FILE* f) {
     if (h) h->dameReal("Porcentaje", porcentaje);
     const float w = calcularAnchoMarco(altura, anchura, porcentaje);
     const char* s = "                        ";
-    std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
-    std::fprintf(f, "%sX              = %14.7g\n", s, x + w);
-    std::fprintf(f, "%sY              = %14.7g\n", s, y + w);
-    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, retranqueo);
-    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura - 2 * w);
-    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura - 2 * w);
+    escribirLinea(f, {"                  \"", nombre.c_str(), "\" = WINDOW"});
+    escribirLinea(f, {s, "X              = ", NumeroC::g(x + w).vista()});
+    escribirLinea(f, {s, "Y              = ", NumeroC::g(y + w).vista()});
+    escribirLinea(f, {s, "SETBACK        = ", NumeroC::g(retranqueo).vista()});
+    escribirLinea(f, {s, "HEIGHT         = ", NumeroC::g(altura - 2 * w).vista()});
+    escribirLinea(f, {s, "WIDTH          = ", NumeroC::g(anchura - 2 * w).vista()});
     if (h) {
         std::string vidrio, nombreMarco;
         h->dameTexto("Acristalamiento", vidrio);
         if (vidrio == "Otro") vidrio = "Otro_" + hueco;
-        std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
+        escribirLinea(f, {s, "GLASS-TYPE     = \"", vidrio.c_str(), "\""});
         h->dameTexto("Marco", nombreMarco);
         bdMarcos* marcos = dameBdMarcos(3);
         if (ObjetoBase* m = marcos ? marcos->buscarEntrada(nombreMarco) : nullptr) {
@@ -321,7 +324,7 @@ void Ventana::escribirVastronEdificio(FILE* f) {
         }
     }
     escribirSalientes(f, s);
-    std::fprintf(f, "%s..\n", s);
+    escribirLinea(f, {s, ".."});
 }
 
 // ---------------------------------------------------------------- checks and reports

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,6 +112,11 @@ void guardarFicheroSeguro(const std::string& ruta, const std::function<void(std:
         ::unlink(temporal.c_str());
         fallarGuardado(ruta, codigo);
     }
+    // Engine inputs run to tens of megabytes: a write call per 4 KB page cost more system
+    // time than the text took to make. The buffer outlives the stream, closed below.
+    constexpr std::size_t kBuffer = 1 << 16;
+    const std::unique_ptr<char[]> buffer(new char[kBuffer]);
+    std::setvbuf(f, buffer.get(), _IOFBF, kBuffer);
     errno = 0;
     try {
         escribir(f);

@@ -9,6 +9,7 @@
 #include "platform/Texto1252.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -35,7 +36,7 @@ bool pideAyuda(int argc, char** argv) {
 
 void escribirUso(std::FILE* f, const char* uso) { escribirConsola(f, win1252DesdeUtf8(uso)); }
 
-std::string problemaFicheroProyecto(const std::string& ruta) {
+std::string problemaFicheroProyecto(const std::string& ruta, std::optional<LeerBDL>& leido) {
     std::string problema = problemaNombre(ruta);
     if (!problema.empty()) return problema;
     std::string bytes;
@@ -46,11 +47,12 @@ std::string problemaFicheroProyecto(const std::string& ruta) {
         return e.what();
     }
     // Normalising touches only blanks and line ends, so an accent stays valid or broken.
-    const LeerBDL l = LeerBDL::desdeBytes(bytes);
+    LeerBDL l = LeerBDL::desdeBytes(bytes);
     if (esTextoUtf8(l.dameTexto()))
         return "El fichero " + textoDesdeConsola(ruta) + " est\xE1 guardado en UTF-8; un proyecto se guarda en Windows-1252 "
                "(iconv -f UTF-8 -t CP1252 lo convierte)";
     if (!l.tieneTexto() || l.contarRegistros("BUILD-PARAMETERS") == 0)
         return textoDesdeConsola(ruta) + " no es un fichero de proyecto";
+    leido.emplace(std::move(l));
     return {};
 }

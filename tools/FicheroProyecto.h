@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/LeerBDL.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // The checks the tools make on the project file they are given before reading it, and
@@ -22,4 +25,5 @@ void escribirUso(std::FILE* f, const char* uso);
 // the project name (the file name without extension) cannot name its result files (empty,
 // "..", too long), the file was saved in UTF-8 instead of Windows-1252, or it is no project
 // file (it has no BUILD-PARAMETERS record). The message is Windows-1252, the path read in the terminal's set.
-std::string problemaFicheroProyecto(const std::string& ruta);
+// Without a problem `leido` keeps the file's reader, so the project is read once.
+std::string problemaFicheroProyecto(const std::string& ruta, std::optional<LeerBDL>& leido);

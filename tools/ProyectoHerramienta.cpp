@@ -20,10 +20,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 std::unique_ptr<Proyecto> abrirProyectoHerramienta(const std::string& argumento, Directorios*& carpetas) {
     const std::string fichero = std::filesystem::absolute(argumento).string();
-    const std::string problema = problemaFicheroProyecto(fichero);
+    std::optional<LeerBDL> leido;
+    const std::string problema = problemaFicheroProyecto(fichero, leido);
     if (!problema.empty()) {
         escribirConsola(stderr, problema + "\n");
         return nullptr;
@@ -41,7 +44,7 @@ std::unique_ptr<Proyecto> abrirProyectoHerramienta(const std::string& argumento,
     }
     auto proyecto = std::make_unique<Proyecto>();
     LectorProyecto lector(*proyecto, *carpetas);
-    if (!lector.leerProyecto(fichero)) {
+    if (!lector.leerProyecto(fichero, std::move(*leido))) {
         escribirConsola(stderr, "El proyecto " + textoDesdeConsola(fichero) + " no se ha le\xED" "do entero:\n");
         for (const std::string& m : dameFicheroLog()->dameMensajes()) escribirConsola(stderr, "  " + m + "\n");
         return nullptr;

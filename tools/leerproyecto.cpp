@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -103,12 +104,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string fichero = argv[1];
-    const std::string problema = problemaFicheroProyecto(fichero);
+    std::optional<LeerBDL> leido;
+    const std::string problema = problemaFicheroProyecto(fichero, leido);
     if (!problema.empty()) {
         escribirConsola(stderr, problema + "\n");
         return 3;
     }
-    LeerBDL l(fichero);
+    LeerBDL& l = *leido;
     std::printf("Proyecto %s\n", fichero.c_str());
     l.rebobinar();
     for (const std::size_t linea : l.dameLineasRotas())

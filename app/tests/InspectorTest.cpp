@@ -72,3 +72,48 @@ TEST(Inspector, CodigoDerivado) {
     EXPECT_EQ(i.derivarCodigo("AB"), i.derivarCodigo("AB"));
     EXPECT_NE(i.derivarCodigo("A"), inspector::md5Texto("A"));
 }
+
+// The section's digest is that of the text with its CR of CR LF and bytes 255 dropped,
+// from the first start line to the first end line after it, wherever the file's read
+// blocks cut it (they divide a megabyte).
+TEST(Inspector, SeccionDeDatosNormalizada) {
+    const std::string inicio = "$          Datos Generales", fin = "$      Fin del Fichero de Datos";
+    // The text the digest must cover, built as the definition says.
+    auto esperado = [&](const std::string& bytes) {
+        std::string t;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const unsigned char c = bytes[i];
+            if (c == 255 || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) continue;
+            t += static_cast<char>(c);
+        }
+        const std::size_t a = t.find(inicio);
+        const std::size_t b = a == std::string::npos ? a : t.find(fin, a);
+        return b == std::string::npos ? std::string() : inspector::md5Texto(t.substr(a, b - a));
+    };
+    const std::size_t bloque = 1 << 20;
+    const std::string relleno(bloque, 'x');
+    struct Caso { std::string nombre, bytes; };
+    const Caso casos[] = {
+        {"LF", "a\n" + inicio + "\nA = 1\n" + fin + "\n"},
+        {"CR LF", "a\r\n" + inicio + "\r\nA = 1\r\n" + fin + "\r\n"},
+        {"CR suelto, CR CR LF, CR 255 LF", inicio + "\rA\r\r\nB\r\xFF\nC\n" + fin},
+        {"255 dentro de la linea de inicio", "\xFF$      \xFF    Datos Generales\nA\n" + fin},
+        {"sin linea de fin", inicio + "\nA\n"},
+        {"fin antes del inicio", fin + "\n" + inicio + "\nA\n"},
+        {"dos inicios", inicio + "\nA\n" + inicio + "\nB\n" + fin + "\nC\n" + fin},
+        {"inicio partido entre bloques", relleno.substr(0, bloque - 10) + inicio + "\nA\n" + fin},
+        {"fin partido entre bloques", inicio + relleno.substr(0, bloque - inicio.size() - 5) + fin + "\nB"},
+        {"CR LF partido entre bloques", inicio + relleno.substr(0, bloque - inicio.size() - 1) + "\r\nA\n" + fin},
+        {"CR al final de un bloque sin LF", inicio + relleno.substr(0, bloque - inicio.size() - 1) + "\rA\n" + fin},
+        {"CR al final del fichero", inicio + "\n" + fin + "\r"},
+        {"seccion de varios bloques", "c\r\n" + inicio + relleno + "\r\n" + relleno + "\xFF" + relleno + fin},
+    };
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/seccion.inp";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(ruta, c.bytes);
+        EXPECT_EQ(inspector::codigoSeccionDatos(ruta), esperado(c.bytes));
+    }
+    EXPECT_EQ(esperado(casos[0].bytes), esperado(casos[1].bytes));
+    EXPECT_EQ(inspector::codigoSeccionDatos(std::string(ZENDA_TEST_TMP) + "/no_existe.inp"), "");
+}

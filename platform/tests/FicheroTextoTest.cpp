@@ -1,6 +1,7 @@
 #include "platform/ErrorFichero.h"
 #include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
+#include "platform/LineaTexto.h"
 #include "common/prueba/DiscoLleno.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +199,36 @@ TEST(GuardarFicheroSeguro, ElFalloDiceElMotivo) {
     const Codigo codigos[] = {{EACCES, "sin permiso"}, {EPERM, "sin permiso"}, {ENOSPC, "el disco est\xE1 lleno"},
                               {EROFS, "s\xF3lo lectura"}, {ENOTDIR, "no es una carpeta"}};
     for (const Codigo& c : codigos) EXPECT_NE(motivoFichero(c.codigo).find(c.motivo), std::string::npos) << c.codigo;
+}
+
+// A line of parts is their bytes in order and one LF, however long the parts are
+// (longer than the line's own buffer included) and whatever bytes they hold.
+TEST(FicheroTexto, EscribirLinea) {
+    const std::string largo(300, 'x'), casiLleno(250, 'y');
+    struct Caso { const char* nombre; std::vector<std::string> partes; };
+    const std::vector<Caso> casos = {
+        {"sin partes", {}},
+        {"partes vacias", {"", "a", ""}},
+        {"registro", {"                  X             = ", "           0.5"}},
+        {"bytes 0 y 255", {std::string("a\0b", 3), "\xFF"}},
+        {"parte mas larga que el buffer", {"ab", largo, "cd"}},
+        {"el buffer se llena justo", {casiLleno, std::string(5, 'z'), "q"}},
+        {"varias largas", {largo, largo, casiLleno, largo}},
+    };
+    const std::string ruta = (carpetaLimpia("linea") / "linea.txt").string();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string esperado;
+        for (const std::string& p : c.partes) esperado += p;
+        esperado += '\n';
+        guardarFicheroSeguro(ruta, [&](std::FILE* f) {
+            switch (c.partes.size()) {
+                case 0: escribirLinea(f, {}); break;
+                case 2: escribirLinea(f, {c.partes[0], c.partes[1]}); break;
+                case 3: escribirLinea(f, {c.partes[0], c.partes[1], c.partes[2]}); break;
+                default: escribirLinea(f, {c.partes[0], c.partes[1], c.partes[2], c.partes[3]}); break;
+            }
+        });
+        EXPECT_EQ(leerFicheroBytes(ruta), esperado);
+    }
 }
