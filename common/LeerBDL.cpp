@@ -97,53 +97,90 @@ std::string sinComillas(const std::string& nombre, bool& conComillas) {
 
 namespace {
 
-// Blank normalisation in one pass over the text; with `modoTexto` the bytes are taken as
-// text mode hands them out first: the text ends at a Ctrl-Z and CR LF becomes LF. Written
-// through a small buffer, so that only the pages the text needs are touched; the input is
-// taken in slices whose output (at most three bytes per byte) always fits in it.
-std::string normalizarTexto(const std::string& crudo, bool modoTexto) {
-    static constexpr auto especial = [] {
-        std::array<bool, 256> e{};
-        for (unsigned char c : {' ', '\n', '\r', '\x1A'}) e[c] = true;
-        return e;
-    }();
-    constexpr std::size_t kTrozo = 16384;
-    constexpr std::uint64_t kOchoBlancos = 0x2020202020202020;
-    const char* c = crudo.data();
-    const std::size_t n = crudo.size();
-    std::string t;
-    t.reserve(n + n / 2);
-    char bloque[3 * kTrozo];
-    bool blanco = false;   // the last character written was a blank
-    for (std::size_t i = 0; i < n;) {
-        const std::size_t tope = std::min(n, i + kTrozo);
-        char* o = bloque;
+// Blank normalisation in one pass over a text handed over in pieces (a file read block by
+// block); with `modoTexto` the bytes are taken as text mode hands them out first: the text
+// ends at a Ctrl-Z and CR LF becomes LF. Each piece goes through a small buffer, in slices
+// whose output (at most three bytes per byte) always fits in it, so that only the pages the
+// text needs are touched.
+class Normalizador {
+public:
+    Normalizador(bool modoTexto, std::size_t previsto) : modoTexto_(modoTexto) { texto_.reserve(previsto + previsto / 2); }
+
+    void anadir(std::string_view pieza) {
+        const char* c = pieza.data();
+        const std::size_t n = pieza.size();
+        if (terminado_ || n == 0) return;
+        if (crPendiente_) {
+            crPendiente_ = false;
+            if (c[0] != '\n') texto_.append(" \r ");
+            blanco_ = blanco_ || c[0] != '\n';
+        }
+        char bloque[3 * kTrozo];
+        for (std::size_t i = 0; i < n;) {
+            const std::size_t tope = std::min(n, i + kTrozo);
+            char* o = bloque;
+            i = normalizarTrozo(c, i, tope, n, o);
+            texto_.append(bloque, static_cast<std::size_t>(o - bloque));
+            if (terminado_) return;
+        }
+    }
+
+    std::string terminar() {
+        if (crPendiente_) texto_.append(" \r ");
+        return std::move(texto_);
+    }
+
+private:
+    static constexpr std::size_t kTrozo = 16384;
+
+    // Bytes [i, tope) of a piece of n bytes into `o`; answers where it stopped.
+    std::size_t normalizarTrozo(const char* c, std::size_t i, std::size_t tope, std::size_t n, char*& o) {
+        static constexpr auto especial = [] {
+            std::array<bool, 256> e{};
+            for (unsigned char ch : {' ', '\n', '\r', '\x1A'}) e[ch] = true;
+            return e;
+        }();
+        constexpr std::uint64_t kOchoBlancos = 0x2020202020202020;
         for (; i < tope; ++i) {
             const char ch = c[i];
             if (!especial[static_cast<unsigned char>(ch)]) {
                 *o++ = ch;
-                blanco = false;
+                blanco_ = false;
             } else if (ch == ' ') {
-                if (!blanco) *o++ = ' ';
-                blanco = true;
+                if (!blanco_) *o++ = ' ';
+                blanco_ = true;
                 // The rest of a run of blanks, eight at a time.
                 std::uint64_t ocho;
                 while (i + 9 <= tope && (std::memcpy(&ocho, c + i + 1, 8), ocho == kOchoBlancos)) i += 8;
+            } else if (ch == '\x1A' && modoTexto_) {
+                terminado_ = true;
+                return i;
             } else if (ch == '\x1A') {
-                if (modoTexto) break;
                 *o++ = ch;
-                blanco = false;
-            } else if (!(modoTexto && ch == '\r' && i + 1 < n && c[i + 1] == '\n')) {
+                blanco_ = false;
+            } else if (modoTexto_ && ch == '\r' && i + 1 == n) {
+                crPendiente_ = true;   // whether a LF follows is told by the next piece
+            } else if (!(modoTexto_ && ch == '\r' && c[i + 1] == '\n')) {
                 *o++ = ' ';
                 *o++ = ch;
                 *o++ = ' ';
-                blanco = true;
+                blanco_ = true;
             }
         }
-        t.append(bloque, static_cast<std::size_t>(o - bloque));
-        if (i < tope) break;   // the end-of-text byte
+        return i;
     }
-    return t;
+
+    std::string texto_;
+    bool modoTexto_;
+    bool blanco_ = false;        // the last character written was a blank
+    bool crPendiente_ = false;   // a piece ended in CR (text mode)
+    bool terminado_ = false;     // the end-of-text byte was met (text mode)
+};
+
+std::string normalizarTexto(const std::string& crudo, bool modoTexto) {
+    Normalizador n(modoTexto, crudo.size());
+    n.anadir(crudo);
+    return n.terminar();
 }
 
 }  // namespace
@@ -165,9 +202,15 @@ LeerBDL LeerBDL::desdeBytes(const std::string& bytes) {
 }
 
 LeerBDL::LeerBDL(const std::string& fichero) {
+    // Normalised as it is read: the file's own bytes are never held whole.
     try {
-        *this = desdeBytes(leerFicheroBytes(fichero));
+        LecturaPorBloques lectura(fichero);
+        Normalizador n(true, lectura.dameTamano());
+        for (std::string_view b = lectura.siguiente(); !b.empty(); b = lectura.siguiente()) n.anadir(b);
+        texto_ = n.terminar();
+        tieneTexto_ = true;
     } catch (const ErrorFichero&) {
+        texto_.clear();
         tieneTexto_ = false;
     }
 }

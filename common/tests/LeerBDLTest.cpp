@@ -115,6 +115,33 @@ TEST(LeerBDL, FicheroEnModoTexto) {
     EXPECT_EQ(lv.dameTexto(), "");
 }
 
+// A file is normalised as it is read, block by block: a CR LF, a lone CR, a run of blanks
+// or the end-of-text byte on the edge of two blocks reads as it does from memory.
+TEST(LeerBDL, FicheroLeidoPorBloques) {
+    constexpr std::size_t kBloque = 65536;
+    struct Caso { const char* nombre; std::string borde; };
+    const Caso casos[] = {
+        {"CR LF partido", "\r\n"},
+        {"CR suelto", "\rX"},
+        {"CR y fin de texto", "\r\x1A"},
+        {"blancos", "    "},
+        {"fin de texto", "A\x1A"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string bytes;
+        while (bytes.size() < kBloque - 1) bytes += "K   = 1\r\n";
+        bytes.resize(kBloque - 1);
+        bytes += c.borde + "B   = 2\r\nC = 3\r";
+        const std::string ruta = std::string(ZENDA_TEST_TMP) + "/bloques.inp";
+        { std::ofstream(ruta, std::ios::binary) << bytes; }
+        const LeerBDL l(ruta);
+        ASSERT_TRUE(l.tieneTexto());
+        EXPECT_EQ(l.dameTexto(), LeerBDL::desdeBytes(bytes).dameTexto());
+        EXPECT_EQ(l.dameTexto().find('\x1A'), npos);
+    }
+}
+
 TEST(LeerBDL, ValorDeClave) {
     struct Caso { std::string texto, clave; int resultado; float esperado; };
     const Caso casos[] = {
