@@ -417,13 +417,13 @@ void Espacio::aplicarRenovacionesEdificio() {
 
 void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
-    if (estadoX_ != clGreen) std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
-    if (estadoZ_ != clGreen) std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
-    if (estadoY_ != clGreen) std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
+    if (estadoX_ != clGreen) escribirLineaReal(f, "            X                 = ", static_cast<double>(x_));
+    if (estadoZ_ != clGreen) escribirLineaReal(f, "            Z                 = ", static_cast<double>(z_));
+    if (estadoY_ != clGreen) escribirLineaReal(f, "            Y                 = ", static_cast<double>(y_));
     if (estadoAzimut_ != clGreen)
-        std::fprintf(f, "            AZIMUTH           = %14.7g\n", static_cast<double>(azimut_));
+        escribirLineaReal(f, "            AZIMUTH           = ", static_cast<double>(azimut_));
     if (estadoAltura_ != clGreen)
-        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+        escribirLineaReal(f, "                   HEIGHT        = ", static_cast<double>(altura_));
     std::fprintf(f, "            SHAPE             = POLYGON \n");
     if (estadoPoligono_ != clGreen)
         std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
@@ -434,15 +434,15 @@ void Espacio::escribirProyecto(FILE* f, int edicion, bool condicionCTE) {
     std::fprintf(f, "            TYPE              = %s\n", tipoEscrito);
     escribirLocalizacion(f);
     escribirLineasCondicion(f, edicion, condicionCTE);
-    std::fprintf(f, "            FLOOR-WEIGHT      = %14.7g\n", static_cast<double>(plantaPesada_));
+    escribirLineaReal(f, "            FLOOR-WEIGHT      = ", static_cast<double>(plantaPesada_));
     std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
     std::fprintf(f, "            MULTIPLIED        = %d\n", multiplicado_);
     std::fprintf(f, "            PILLARS-NUMBERS   = %d\n", pilares_);
     if (pdec_ != "Ninguno") std::fprintf(f, "            PDEC              = \"%s\"\n", pdec_.c_str());
     if (estadoArea_ != clGreen)
-        std::fprintf(f, "            AREA        = %14.7g\n", static_cast<double>(area_));
+        escribirLineaReal(f, "            AREA        = ", static_cast<double>(area_));
     if (estadoVolumen_ != clGreen)
-        std::fprintf(f, "            VOLUME        = %14.7g\n", static_cast<double>(volumen_));
+        escribirLineaReal(f, "            VOLUME        = ", static_cast<double>(volumen_));
     anotarAreaCondicion();
     std::fprintf(f, "           INTERIOR-RADIATION  = %s\n", radiacionInterior_.c_str());
     if (humedadHeredada()) {
@@ -479,12 +479,12 @@ void Espacio::escribirVastronEdificio(FILE* f) {
     if (multiplicado_ != 0) return;
     validar();
     std::fprintf(f, "    \"%s\" = SPACE\n", nombre.c_str());
-    std::fprintf(f, "            X                 = %14.7g\n", static_cast<double>(x_));
-    std::fprintf(f, "            Z                 = %14.7g\n", static_cast<double>(z_));
-    std::fprintf(f, "            Y                 = %14.7g\n", static_cast<double>(y_));
-    std::fprintf(f, "            AZIMUTH           = %14.7g\n", 0.0);
+    escribirLineaReal(f, "            X                 = ", static_cast<double>(x_));
+    escribirLineaReal(f, "            Z                 = ", static_cast<double>(z_));
+    escribirLineaReal(f, "            Y                 = ", static_cast<double>(y_));
+    escribirLineaReal(f, "            AZIMUTH           = ", 0.0);
     if (estadoAltura_ != clGreen)
-        std::fprintf(f, "                   HEIGHT        = %14.7g\n", static_cast<double>(altura_));
+        escribirLineaReal(f, "                   HEIGHT        = ", static_cast<double>(altura_));
     if (estadoPoligono_ != clGreen)
         std::fprintf(f, "            POLYGON           = \"%s\"\n", nombrePoligono_.c_str());
     escribirLocalizacion(f);
@@ -492,8 +492,8 @@ void Espacio::escribirVastronEdificio(FILE* f) {
                  tipoEspacio_ == "Acondicionado" ? "CONDITIONED" : "UNCONDITIONED");
     std::fprintf(f, "            MULTIPLIER        = %d\n", repetidor_);
     std::fprintf(f, "            LIGHTING-W/AREA   = (%14.7g)\n", static_cast<double>(potenciaIluminacion_));
-    std::fprintf(f, "            C-C-REND-LUM      = %14.7g\n", static_cast<double>(veeiObjeto_));
-    std::fprintf(f, "            C-AREA            = %14.7g\n", static_cast<double>(veeiReferencia_));
+    escribirLineaReal(f, "            C-C-REND-LUM      = ", static_cast<double>(veeiObjeto_));
+    escribirLineaReal(f, "            C-AREA            = ", static_cast<double>(veeiReferencia_));
     aplicarRenovacionesEdificio();
     if (tipoEspacio_ != "No habitable")
         std::fprintf(f, "           AIR-CHANGES/HR        = %f\n", static_cast<double>(renovaciones_));

@@ -209,28 +209,28 @@ void Muro::leer(LeerBDL* lector) {
 
 void Muro::escribirCuerpo(FILE* f) {
     std::fprintf(f, "                  CONSTRUCTION  = \"%s\"  \n", construccion.c_str());
-    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
-    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
-    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
-    if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+    if (estadoX != clGreen) escribirLineaReal(f, "                  X             = ", x);
+    if (estadoY != clGreen) escribirLineaReal(f, "                  Y             = ", y);
+    if (estadoZ != clGreen) escribirLineaReal(f, "                  Z             = ", z);
+    if (estadoAzimut != clGreen) escribirLineaReal(f, "                  AZIMUTH       = ", azimut);
     if (estadoInclinacion != clGreen)
-        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+        escribirLineaReal(f, "                  TILT          = ", inclinacion);
     if (origen != "Ninguno" && !origen.empty())
         std::fprintf(f, "                  LOCATION      = %s  \n", origenEscrito().c_str());
     const bool conPoligono = poligonoPropio != "Ninguno" && estadoPoligono != clGreen;
     if (conPoligono) {
         std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
     } else {
-        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
-        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+        if (estadoAltura != clGreen) escribirLineaReal(f, "                   HEIGHT        = ", altura);
+        if (estadoAnchura != clGreen) escribirLineaReal(f, "                   WIDTH         =  ", anchura);
     }
     if (roofPond != "Ninguno" && !roofPond.empty())
         std::fprintf(f, "                  ROOFPOND      = \"%s\"\n", roofPond.c_str());
     if (pdec != "Ninguno") std::fprintf(f, "                  PDEC              = \"%s\"\n", pdec.c_str());
     else if (airRadiator != "Ninguno")
         std::fprintf(f, "                  AIRRADIATOR       = \"%s\"\n", airRadiator.c_str());
-    if (area > 0) std::fprintf(f, "                   AREA          =  %14.7g\n", area);
-    if (perimetro > 0) std::fprintf(f, "                   PERIMETRO     =  %14.7g\n", perimetro);
+    if (area > 0) escribirLineaReal(f, "                   AREA          =  ", area);
+    if (perimetro > 0) escribirLineaReal(f, "                   PERIMETRO     =  ", perimetro);
     std::fprintf(f, "                      ..\n");
     std::fprintf(f, "                  \"%s\" =  CONSTRUCTION\n", construccion.c_str());
     std::fprintf(f, "                        TYPE   = LAYERS  \n");
@@ -240,25 +240,25 @@ void Muro::escribirCuerpo(FILE* f) {
 
 void Muro::escribirCuerpoVastron(FILE* f) {
     std::fprintf(f, "                  CONSTRUCTION  = \"%s-C\"  \n", construccion.c_str());
-    if (estadoX != clGreen) std::fprintf(f, "                  X             = %14.7g\n", x);
-    if (estadoY != clGreen) std::fprintf(f, "                  Y             = %14.7g\n", y);
-    if (estadoZ != clGreen) std::fprintf(f, "                  Z             = %14.7g\n", z);
+    if (estadoX != clGreen) escribirLineaReal(f, "                  X             = ", x);
+    if (estadoY != clGreen) escribirLineaReal(f, "                  Y             = ", y);
+    if (estadoZ != clGreen) escribirLineaReal(f, "                  Z             = ", z);
     if (estadoInclinacion != clGreen)
-        std::fprintf(f, "                  TILT          = %14.7g\n", inclinacion);
+        escribirLineaReal(f, "                  TILT          = ", inclinacion);
     const std::string escrito = origenEscrito();
     const bool escribeOrigen = origen != "Ninguno" && !origen.empty();
     if ((escrito == "BOTTOM" || escrito == "TOP") && poligonoPropio != "Ninguno" &&
         (estadoX == clGreen || estadoY == clGreen)) {
         Poligono* p = dameBdPoligonos()->buscarPoligono(leerTextoDe(dameEspacio(), "Poligono"));
         if (p && p->dameNumeroVertices() > 0) {
-            if (estadoX == clGreen) std::fprintf(f, "                  X             = %14.7g\n", p->dameX(0));
-            if (estadoY == clGreen) std::fprintf(f, "                  Y             = %14.7g\n", p->dameY(0));
+            if (estadoX == clGreen) escribirLineaReal(f, "                  X             = ", p->dameX(0));
+            if (estadoY == clGreen) escribirLineaReal(f, "                  Y             = ", p->dameY(0));
         }
     }
     if (poligonoPropio != "Ninguno" && estadoPoligono != clGreen) {
         if (escrito == "BOTTOM") {
             if (estadoAzimut != clGreen)
-                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut - 90);
+                escribirLineaReal(f, "                  AZIMUTH       = ", azimut - 90);
             if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
             std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoInvertido.c_str());
         } else {
@@ -266,16 +266,16 @@ void Muro::escribirCuerpoVastron(FILE* f) {
                 float a = azimut;
                 if (a > 360) a -= 360;
                 if (a < -360) a += 360;
-                std::fprintf(f, "                  AZIMUTH       = %14.7g\n", a);
+                escribirLineaReal(f, "                  AZIMUTH       = ", a);
             }
             if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
             std::fprintf(f, "                  POLYGON       = \"%s\"\n", poligonoPropio.c_str());
         }
     } else {
-        if (estadoAzimut != clGreen) std::fprintf(f, "                  AZIMUTH       = %14.7g\n", azimut);
+        if (estadoAzimut != clGreen) escribirLineaReal(f, "                  AZIMUTH       = ", azimut);
         if (escribeOrigen) std::fprintf(f, "                  LOCATION      = %s  \n", escrito.c_str());
-        if (estadoAltura != clGreen) std::fprintf(f, "                   HEIGHT        = %14.7g\n", altura);
-        if (estadoAnchura != clGreen) std::fprintf(f, "                   WIDTH         =  %14.7g\n", anchura);
+        if (estadoAltura != clGreen) escribirLineaReal(f, "                   HEIGHT        = ", altura);
+        if (estadoAnchura != clGreen) escribirLineaReal(f, "                   WIDTH         =  ", anchura);
     }
     std::fprintf(f, "                      ..\n");
 }

@@ -1,5 +1,7 @@
 #include "MuroCubierta.h"
 
+#include "TextoNumero.h"
+
 #include <cmath>
 
 #include "EdificioEnvolvente.h"
@@ -48,7 +50,7 @@ void MuroCubierta::escribirComoCubierta(FILE* f) {
 
 void MuroCubierta::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", 0.6);
+    escribirLineaReal(f, "                  ABSORPTANCE   = ", 0.6);
     Muro::escribir(f);
 }
 

@@ -37,7 +37,7 @@ void ParedContactoTerreno::leer(LeerBDL* lector) {
 
 void ParedContactoTerreno::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = UNDERGROUND-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  Z-GROUND      = %14.7g\n", profundidad);
+    escribirLineaReal(f, "                  Z-GROUND      = ", profundidad);
     std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
     Muro::escribir(f);
 }

@@ -33,7 +33,7 @@ void ParedExterior::leer(LeerBDL* lector) {
 
 void ParedExterior::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = EXTERIOR-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", absortividad);
+    escribirLineaReal(f, "                  ABSORPTANCE   = ", absortividad);
     std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
     Muro::escribir(f);
 }

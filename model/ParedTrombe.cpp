@@ -56,8 +56,8 @@ void ParedTrombe::leer(LeerBDL* lector) {
 
 void ParedTrombe::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = TROMBE-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", absortividad);
-    std::fprintf(f, "                  AIR-FLOW-RATE = %14.7g\n", caudalAire);
+    escribirLineaReal(f, "                  ABSORPTANCE   = ", absortividad);
+    escribirLineaReal(f, "                  AIR-FLOW-RATE = ", caudalAire);
     std::fprintf(f, "                  GLASS-TYPE    = \"%s\"\n", acristalamiento.c_str());
     for (const Disposicion& d : kDisposiciones)
         if (tipoTrombe == d.espanol) std::fprintf(f, "                  TYPE-TROMBE   = %s\n", d.escrito);

@@ -186,14 +186,14 @@ void Planta::leer(LeerBDL* lector) {
 void Planta::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
     comprobarPlanta();
-    if (estadoX_ != clGreen) std::fprintf(f, "      X             = %14.7g\n", static_cast<double>(x_));
-    if (estadoY_ != clGreen) std::fprintf(f, "      Y             = %14.7g\n", static_cast<double>(y_));
-    if (estadoZ_ != clGreen) std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
+    if (estadoX_ != clGreen) escribirLineaReal(f, "      X             = ", static_cast<double>(x_));
+    if (estadoY_ != clGreen) escribirLineaReal(f, "      Y             = ", static_cast<double>(y_));
+    if (estadoZ_ != clGreen) escribirLineaReal(f, "      Z             =  ", static_cast<double>(z_));
     if (estadoAzimut_ != clGreen)
-        std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(azimut_));
+        escribirLineaReal(f, "      AZIMUTH       = ", static_cast<double>(azimut_));
     std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
-    std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n", static_cast<double>(alturaPlanta_));
-    std::fprintf(f, "      SPACE-HEIGHT  = %14.7g\n", static_cast<double>(alturaEspacios_));
+    escribirLineaReal(f, "      FLOOR-HEIGHT  = ", static_cast<double>(alturaPlanta_));
+    escribirLineaReal(f, "      SPACE-HEIGHT  = ", static_cast<double>(alturaEspacios_));
     if (estadoMultiplicador_ != clGreen) std::fprintf(f, "      MULTIPLIER    = %d\n", multiplicador_);
     std::fprintf(f, "      SHAPE         =  %s\n", forma_.c_str());
     std::fprintf(f, "      PREVIOUS      =  \"%s\"\n", plantaAnterior_.c_str());
@@ -205,8 +205,8 @@ void Planta::escribirVastronEdificio(FILE* f) {
     if (padre) padre->dameReal("\xC1ngulo", angulo);
     std::fprintf(f, "\"%s\" = FLOOR\n", nombre.c_str());
     comprobarPlanta();
-    std::fprintf(f, "      Z             =  %14.7g\n", static_cast<double>(z_));
-    std::fprintf(f, "      AZIMUTH       = %14.7g\n", static_cast<double>(angulo));
+    escribirLineaReal(f, "      Z             =  ", static_cast<double>(z_));
+    escribirLineaReal(f, "      AZIMUTH       = ", static_cast<double>(angulo));
     std::fprintf(f, "      POLYGON       =  \"%s\"\n", nombrePoligono_.c_str());
     std::fprintf(f, "      FLOOR-HEIGHT  = %14.7g\n",
                  static_cast<double>(alturaPlanta_ != 0 ? alturaPlanta_ : alturaEspacios_));

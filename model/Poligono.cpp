@@ -1,5 +1,7 @@
 #include "Poligono.h"
 
+#include "TextoNumero.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -272,9 +274,18 @@ void Poligono::escribir(FILE* f) {
     const int n = dameNumeroVertices();
     if (n < 3) return;
     std::fprintf(f, "\"%s\" = POLYGON\n", nombre.c_str());
-    for (int i = 0; i < n; ++i)
-        std::fprintf(f, "    V%-2d  =( %.7g, %.7g )\n", i + 1, static_cast<double>(vertices_[i].x),
-                     static_cast<double>(vertices_[i].y));
+    // "    V%-2d  =( %.7g, %.7g )\n", built in place.
+    for (int i = 0; i < n; ++i) {
+        char linea[128] = "    V";
+        char* o = std::to_chars(linea + 5, linea + 16, i + 1).ptr;
+        while (o < linea + 7) *o++ = ' ';
+        o = std::copy_n("  =( ", 5, o);
+        o = textoCifrasEn(o, static_cast<double>(vertices_[i].x), 0, 7);
+        o = std::copy_n(", ", 2, o);
+        o = textoCifrasEn(o, static_cast<double>(vertices_[i].y), 0, 7);
+        o = std::copy_n(" )\n", 3, o);
+        std::fwrite(linea, 1, static_cast<std::size_t>(o - linea), f);
+    }
     std::fprintf(f, "    ..\n");
 }
 

@@ -222,13 +222,13 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
     comprobarDefinicion();
     const char* s = "                        ";
     std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
-    std::fprintf(f, "%sX              = %14.7g\n", s, x);
-    std::fprintf(f, "%sY              = %14.7g\n", s, y);
+    escribirLineaReal(f, s, "X              = ", x);
+    escribirLineaReal(f, s, "Y              = ", y);
     // The engine takes no setback with louvres; the project file keeps it.
     const float setback = (tipoLama == "Ninguno" || proyecto) ? retranqueo : 0.0f;
-    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, setback);
-    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura);
-    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura);
+    escribirLineaReal(f, s, "SETBACK        = ", setback);
+    escribirLineaReal(f, s, "HEIGHT         = ", altura);
+    escribirLineaReal(f, s, "WIDTH          = ", anchura);
     std::fprintf(f, "%sGAP            = \"%s\"\n", s, hueco.c_str());
     std::fprintf(f, "%sCOEFF = ( %f, %f, %f, %f)\n", s, transmisividadInvierno, transmisividadVerano,
                  conductanciaInvierno, conductanciaVerano);
@@ -239,7 +239,7 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
         std::fprintf(f, "%sGLASS-TYPE     = \"%s\"\n", s, vidrio.c_str());
         float porcentaje = 0;
         h->dameReal("Porcentaje", porcentaje);
-        std::fprintf(f, "%sFRAME-WIDTH   = %14.7g\n", s, calcularAnchoMarco(altura, anchura, porcentaje));
+        escribirLineaReal(f, s, "FRAME-WIDTH   = ", calcularAnchoMarco(altura, anchura, porcentaje));
         std::string nombreMarco;
         h->dameTexto("Marco", nombreMarco);
         bdMarcos* marcos = dameBdMarcos(3);
@@ -247,21 +247,21 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
             float conduct = 0, abs = 0;
             m->dameReal("frameConduct", conduct);
             m->dameReal("frameAbs", abs);
-            std::fprintf(f, "%sFRAME-CONDUCT = %14.7g\n", s, conduct);
-            std::fprintf(f, "%sFRAME-ABS     = %14.7g\n", s, abs);
+            escribirLineaReal(f, s, "FRAME-CONDUCT = ", conduct);
+            escribirLineaReal(f, s, "FRAME-ABS     = ", abs);
         }
         float permeabilidad = 0;
         h->dameReal("Permeabilidad", permeabilidad);
-        std::fprintf(f, "%sINF-COEF       = %14.7g\n", s, permeabilidad);
+        escribirLineaReal(f, s, "INF-COEF       = ", permeabilidad);
     }
     escribirSalientes(f, s);
     if (tipoLama != "Ninguno") {
         std::fprintf(f, "%sPOSITION-LAMAS      = %s\n", s, tipoLama.c_str());
-        std::fprintf(f, "%sLAMAS-WIDTH         = %14.7g\n", s, anchoLama);
-        std::fprintf(f, "%sLAMAS-DISTANCE      = %14.7g\n", s, distanciaLama);
-        std::fprintf(f, "%sLAMAS-ANGLE         = %14.7g\n", s, anguloLama);
-        std::fprintf(f, "%sLAMAS-TRANSMISIVITY = %14.7g\n", s, transmisividadLama);
-        std::fprintf(f, "%sLAMAS-REFLECTIVITY  = %14.7g\n", s, reflectividadLama);
+        escribirLineaReal(f, s, "LAMAS-WIDTH         = ", anchoLama);
+        escribirLineaReal(f, s, "LAMAS-DISTANCE      = ", distanciaLama);
+        escribirLineaReal(f, s, "LAMAS-ANGLE         = ", anguloLama);
+        escribirLineaReal(f, s, "LAMAS-TRANSMISIVITY = ", transmisividadLama);
+        escribirLineaReal(f, s, "LAMAS-REFLECTIVITY  = ", reflectividadLama);
     }
     if (lineaAuxiliar) std::fprintf(f, "%sLINEW = %s\n", s, lineaAuxiliar->dameNombre().c_str());
     std::fprintf(f, "%s..\n", s);
@@ -269,13 +269,13 @@ void Ventana::escribirRegistro(FILE* f, bool proyecto) {
 
 void Ventana::escribirSalientes(FILE* f, const char* s) const {
     const std::pair<const char*, float> lineas[] = {
-        {"OVERHANG-A    ", longOA}, {"OVERHANG-B    ", longOB}, {"OVERHANG-W    ", longOW},
-        {"OVERHANG-D    ", longOD}, {"OVERHANG-ANGLE", angulo}, {"LEFT-FIN-A    ", longLA},
-        {"LEFT-FIN-B    ", longLB}, {"LEFT-FIN-H    ", longLH}, {"LEFT-FIN-D    ", longLD},
-        {"RIGHT-FIN-A   ", longRA}, {"RIGHT-FIN-B   ", longRB}, {"RIGHT-FIN-H   ", longRH},
-        {"RIGHT-FIN-D   ", longRD},
+        {"OVERHANG-A     = ", longOA}, {"OVERHANG-B     = ", longOB}, {"OVERHANG-W     = ", longOW},
+        {"OVERHANG-D     = ", longOD}, {"OVERHANG-ANGLE = ", angulo}, {"LEFT-FIN-A     = ", longLA},
+        {"LEFT-FIN-B     = ", longLB}, {"LEFT-FIN-H     = ", longLH}, {"LEFT-FIN-D     = ", longLD},
+        {"RIGHT-FIN-A    = ", longRA}, {"RIGHT-FIN-B    = ", longRB}, {"RIGHT-FIN-H    = ", longRH},
+        {"RIGHT-FIN-D    = ", longRD},
     };
-    for (const auto& [clave, valor] : lineas) std::fprintf(f, "%s%s = %14.7g\n", s, clave, valor);
+    for (const auto& [clave, valor] : lineas) escribirLineaReal(f, s, clave, valor);
 }
 
 void Ventana::escribir(FILE* f) { escribirRegistro(f, false); }
@@ -290,11 +290,11 @@ void Ventana::escribirVastronEdificio(FILE* f) {
     const float w = calcularAnchoMarco(altura, anchura, porcentaje);
     const char* s = "                        ";
     std::fprintf(f, "                  \"%s\" = WINDOW\n", nombre.c_str());
-    std::fprintf(f, "%sX              = %14.7g\n", s, x + w);
-    std::fprintf(f, "%sY              = %14.7g\n", s, y + w);
-    std::fprintf(f, "%sSETBACK        = %14.7g\n", s, retranqueo);
-    std::fprintf(f, "%sHEIGHT         = %14.7g\n", s, altura - 2 * w);
-    std::fprintf(f, "%sWIDTH          = %14.7g\n", s, anchura - 2 * w);
+    escribirLineaReal(f, s, "X              = ", x + w);
+    escribirLineaReal(f, s, "Y              = ", y + w);
+    escribirLineaReal(f, s, "SETBACK        = ", retranqueo);
+    escribirLineaReal(f, s, "HEIGHT         = ", altura - 2 * w);
+    escribirLineaReal(f, s, "WIDTH          = ", anchura - 2 * w);
     if (h) {
         std::string vidrio, nombreMarco;
         h->dameTexto("Acristalamiento", vidrio);
