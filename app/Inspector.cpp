@@ -85,31 +85,98 @@ std::string inspector::derivarCodigo(const std::string& texto) const {
     return md5Texto(r);
 }
 
+namespace {
+
+// The MD5 of a file's data section as its bytes come, block by block: bytes 255 and the
+// CR of CR LF are dropped first; the section runs from its opening line up to, not
+// including, its closing line. Only a tail that may hold the start of a marker is kept
+// between blocks, so a large building's text is never held whole.
+class SeccionDatos {
+public:
+    void anadir(std::string_view bloque) {
+        limpiar(bloque);
+        if (estado_ == Estado::buscandoInicio) {
+            const std::size_t p = pendiente_.find(kInicioSeccion);
+            if (p == std::string::npos) {
+                recortar(sizeof kInicioSeccion - 2);
+                return;
+            }
+            pendiente_.erase(0, p);
+            estado_ = Estado::dentro;
+        }
+        if (estado_ != Estado::dentro) return;
+        const std::size_t f = pendiente_.find(kFinSeccion);
+        if (f != std::string::npos) {
+            md5_.anadir(pendiente_.data(), f);
+            estado_ = Estado::hecho;
+            pendiente_.clear();
+            return;
+        }
+        const std::size_t guardar = std::min(pendiente_.size(), sizeof kFinSeccion - 2);
+        md5_.anadir(pendiente_.data(), pendiente_.size() - guardar);
+        pendiente_.erase(0, pendiente_.size() - guardar);
+    }
+
+    // Empty when the section or its closing line is missing.
+    std::string terminar() {
+        anadirCrPendiente();
+        if (estado_ != Estado::hecho) anadir({});
+        return estado_ == Estado::hecho ? md5_.final() : std::string();
+    }
+
+private:
+    enum class Estado { buscandoInicio, dentro, hecho };
+
+    void limpiar(std::string_view b) {
+        if (crPendiente_ && !b.empty()) {
+            crPendiente_ = false;
+            if (b[0] != '\n') pendiente_ += '\r';
+        }
+        for (std::size_t i = 0; i < b.size();) {
+            const std::size_t j = siguienteQuitable(b, i);
+            pendiente_.append(b.data() + i, j - i);
+            if (j == b.size()) break;
+            if (b[j] == '\r') {
+                if (j + 1 == b.size()) crPendiente_ = true;
+                else if (b[j + 1] != '\n') pendiente_ += '\r';
+            }
+            i = j + 1;
+        }
+    }
+    // The first CR or byte 255 at or after i (the end when none).
+    static std::size_t siguienteQuitable(std::string_view b, std::size_t i) {
+        const char* ini = b.data() + i;
+        const std::size_t n = b.size() - i;
+        const auto* cr = static_cast<const char*>(std::memchr(ini, '\r', n));
+        const auto* ff = static_cast<const char*>(std::memchr(ini, '\xFF', cr ? static_cast<std::size_t>(cr - ini) : n));
+        const char* primero = ff ? ff : cr;
+        return primero ? static_cast<std::size_t>(primero - b.data()) : b.size();
+    }
+    void anadirCrPendiente() {
+        if (crPendiente_) pendiente_ += '\r';
+        crPendiente_ = false;
+    }
+    void recortar(std::size_t guardar) {
+        if (pendiente_.size() > guardar) pendiente_.erase(0, pendiente_.size() - guardar);
+    }
+
+    Md5 md5_;
+    std::string pendiente_;
+    bool crPendiente_ = false;   // a block ended in CR: the next one tells whether LF follows
+    Estado estado_ = Estado::buscandoInicio;
+};
+
+}  // namespace
+
 std::string inspector::codigoSeccionDatos(const std::string& ruta) {
-    std::string texto;
+    SeccionDatos seccion;
     try {
-        texto = leerFicheroBytes(ruta);
+        LecturaPorBloques lectura(ruta);
+        for (std::string_view b = lectura.siguiente(); !b.empty(); b = lectura.siguiente()) seccion.anadir(b);
     } catch (const ErrorFichero&) {
         return {};
     }
-    // Bytes 255 and the CR of CR LF dropped in place: the text of a large building is
-    // tens of megabytes.
-    const char* const datos = texto.data();
-    const auto* cr = static_cast<const char*>(std::memchr(datos, '\r', texto.size()));
-    const auto* ff = static_cast<const char*>(std::memchr(datos, '\xFF', texto.size()));
-    // Bytes before the first of either stay where they are.
-    const char* const primero = !cr ? ff : !ff ? cr : std::min(cr, ff);
-    std::size_t n = primero ? static_cast<std::size_t>(primero - datos) : texto.size();
-    for (std::size_t i = n; i < texto.size(); ++i) {
-        const unsigned char c = texto[i];
-        if (c == 255 || (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) continue;
-        texto[n++] = static_cast<char>(c);
-    }
-    texto.resize(n);
-    const std::size_t inicio = texto.find(kInicioSeccion);
-    const std::size_t fin = inicio == std::string::npos ? std::string::npos : texto.find(kFinSeccion, inicio);
-    if (fin == std::string::npos) return {};
-    return md5Texto(std::string_view(texto).substr(inicio, fin - inicio));
+    return seccion.terminar();
 }
 
 void inspectorCTE::calcularCodigo(const std::string& ruta) {
