@@ -7,7 +7,10 @@
 #include "platform/PuertoUI.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,6 +22,7 @@ const char* const kEntrada = "$LIBRARY-ENTRY";
 constexpr std::size_t kLargoEntrada = 14;
 constexpr std::size_t kMaxEntrada = 4000;   // characters of one library entry
 constexpr std::size_t kLargoLinea = 254;    // longer library lines read as several
+const std::string kDefectos = "SET-DEFAULT FOR ";
 
 bool esDeLaPalabra(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -93,39 +97,90 @@ std::string sinComillas(const std::string& nombre, bool& conComillas) {
 
 namespace {
 
-// Blank normalisation in one pass over the text; with `modoTexto` the bytes are taken as
-// text mode hands them out first: the text ends at a Ctrl-Z and CR LF becomes LF. Written
-// through a small buffer, so that only the pages the text needs are touched.
-std::string normalizarTexto(const std::string& crudo, bool modoTexto) {
-    const char* c = crudo.data();
-    const std::size_t n = crudo.size();
-    std::string t;
-    t.reserve(n + n / 2);
-    char bloque[65536];
-    std::size_t usados = 0;
-    bool blanco = false;   // the last character written was a blank
-    for (std::size_t i = 0; i < n; ++i) {
-        const char ch = c[i];
-        if (modoTexto) {
-            if (ch == '\x1A') break;
-            if (ch == '\r' && i + 1 < n && c[i + 1] == '\n') continue;
+// Blank normalisation in one pass over a text handed over in pieces (a file read block by
+// block); with `modoTexto` the bytes are taken as text mode hands them out first: the text
+// ends at a Ctrl-Z and CR LF becomes LF. Each piece goes through a small buffer, in slices
+// whose output (at most three bytes per byte) always fits in it, so that only the pages the
+// text needs are touched.
+class Normalizador {
+public:
+    Normalizador(bool modoTexto, std::size_t previsto) : modoTexto_(modoTexto) { texto_.reserve(previsto + previsto / 2); }
+
+    void anadir(std::string_view pieza) {
+        const char* c = pieza.data();
+        const std::size_t n = pieza.size();
+        if (terminado_ || n == 0) return;
+        if (crPendiente_) {
+            crPendiente_ = false;
+            if (c[0] != '\n') texto_.append(" \r ");
+            blanco_ = blanco_ || c[0] != '\n';
         }
-        if (usados + 3 > sizeof bloque) {
-            t.append(bloque, usados);
-            usados = 0;
-        }
-        if (ch == '\n' || ch == '\r') {
-            bloque[usados++] = ' ';
-            bloque[usados++] = ch;
-            bloque[usados++] = ' ';
-            blanco = true;
-        } else if (ch != ' ' || !blanco) {
-            bloque[usados++] = ch;
-            blanco = ch == ' ';
+        char bloque[3 * kTrozo];
+        for (std::size_t i = 0; i < n;) {
+            const std::size_t tope = std::min(n, i + kTrozo);
+            char* o = bloque;
+            i = normalizarTrozo(c, i, tope, n, o);
+            texto_.append(bloque, static_cast<std::size_t>(o - bloque));
+            if (terminado_) return;
         }
     }
-    t.append(bloque, usados);
-    return t;
+
+    std::string terminar() {
+        if (crPendiente_) texto_.append(" \r ");
+        return std::move(texto_);
+    }
+
+private:
+    static constexpr std::size_t kTrozo = 16384;
+
+    // Bytes [i, tope) of a piece of n bytes into `o`; answers where it stopped.
+    std::size_t normalizarTrozo(const char* c, std::size_t i, std::size_t tope, std::size_t n, char*& o) {
+        static constexpr auto especial = [] {
+            std::array<bool, 256> e{};
+            for (unsigned char ch : {' ', '\n', '\r', '\x1A'}) e[ch] = true;
+            return e;
+        }();
+        constexpr std::uint64_t kOchoBlancos = 0x2020202020202020;
+        for (; i < tope; ++i) {
+            const char ch = c[i];
+            if (!especial[static_cast<unsigned char>(ch)]) {
+                *o++ = ch;
+                blanco_ = false;
+            } else if (ch == ' ') {
+                if (!blanco_) *o++ = ' ';
+                blanco_ = true;
+                // The rest of a run of blanks, eight at a time.
+                std::uint64_t ocho;
+                while (i + 9 <= tope && (std::memcpy(&ocho, c + i + 1, 8), ocho == kOchoBlancos)) i += 8;
+            } else if (ch == '\x1A' && modoTexto_) {
+                terminado_ = true;
+                return i;
+            } else if (ch == '\x1A') {
+                *o++ = ch;
+                blanco_ = false;
+            } else if (modoTexto_ && ch == '\r' && i + 1 == n) {
+                crPendiente_ = true;   // whether a LF follows is told by the next piece
+            } else if (!(modoTexto_ && ch == '\r' && c[i + 1] == '\n')) {
+                *o++ = ' ';
+                *o++ = ch;
+                *o++ = ' ';
+                blanco_ = true;
+            }
+        }
+        return i;
+    }
+
+    std::string texto_;
+    bool modoTexto_;
+    bool blanco_ = false;        // the last character written was a blank
+    bool crPendiente_ = false;   // a piece ended in CR (text mode)
+    bool terminado_ = false;     // the end-of-text byte was met (text mode)
+};
+
+std::string normalizarTexto(const std::string& crudo, bool modoTexto) {
+    Normalizador n(modoTexto, crudo.size());
+    n.anadir(crudo);
+    return n.terminar();
 }
 
 }  // namespace
@@ -147,9 +202,15 @@ LeerBDL LeerBDL::desdeBytes(const std::string& bytes) {
 }
 
 LeerBDL::LeerBDL(const std::string& fichero) {
+    // Normalised as it is read: the file's own bytes are never held whole.
     try {
-        *this = desdeBytes(leerFicheroBytes(fichero));
+        LecturaPorBloques lectura(fichero);
+        Normalizador n(true, lectura.dameTamano());
+        for (std::string_view b = lectura.siguiente(); !b.empty(); b = lectura.siguiente()) n.anadir(b);
+        texto_ = n.terminar();
+        tieneTexto_ = true;
     } catch (const ErrorFichero&) {
+        texto_.clear();
         tieneTexto_ = false;
     }
 }
@@ -257,24 +318,25 @@ void LeerBDL::prepararComillas() const {
     comillasListas_ = true;
     // A quoted name never spans a line end: an unbalanced quote closes at its line's end,
     // so one stray quote cannot hide the records after it.
-    std::size_t abierta = npos, inicioLinea = 0;
-    for (std::size_t i = 0; i < texto_.size(); ++i) {
-        const char c = texto_[i];
-        if (c == '"') {
-            comillas_.push_back(i);
-            abierta = (abierta == npos) ? i : npos;
-        } else if (c == '\n') {
-            if (abierta != npos) {
-                comillas_.push_back(i);
-                lineasRotas_.push_back(inicioLinea);
-                abierta = npos;
-            }
-            inicioLinea = i + 1;
+    const char* c = texto_.data();
+    const std::size_t n = texto_.size();
+    auto buscarEn = [c](char ch, std::size_t desde, std::size_t hasta) {
+        const void* p = desde < hasta ? std::memchr(c + desde, ch, hasta - desde) : nullptr;
+        return p ? static_cast<std::size_t>(static_cast<const char*>(p) - c) : npos;
+    };
+    for (std::size_t abre = buscarEn('"', 0, n); abre != npos;) {
+        comillas_.push_back(abre);
+        std::size_t cierra = buscarEn('"', abre + 1, n);
+        const std::size_t finLinea = buscarEn('\n', abre + 1, cierra == npos ? n : cierra);
+        if (finLinea == npos && cierra != npos) {
+            comillas_.push_back(cierra);
+            abre = buscarEn('"', cierra + 1, n);
+            continue;
         }
-    }
-    if (abierta != npos) {
-        comillas_.push_back(texto_.size());
-        lineasRotas_.push_back(inicioLinea);
+        cierra = finLinea == npos ? n : finLinea;
+        comillas_.push_back(cierra);
+        lineasRotas_.push_back(inicioLinea(abre));
+        abre = buscarEn('"', cierra + 1, n);
     }
 }
 
@@ -306,6 +368,7 @@ std::size_t LeerBDL::inicioLinea(std::size_t posicion) const {
 
 bool LeerBDL::hayLineaRota(std::size_t inicio, std::size_t fin) const {
     prepararComillas();
+    if (lineasRotas_.empty()) return false;
     const auto it = std::lower_bound(lineasRotas_.begin(), lineasRotas_.end(), inicioLinea(inicio));
     return it != lineasRotas_.end() && *it < fin;
 }
@@ -370,12 +433,20 @@ std::size_t LeerBDL::buscarFinRegistro(std::size_t desde) const {
 const std::string& LeerBDL::bloqueDefectos(const std::string& tipo) const {
     auto it = bloques_.find(tipo);
     if (it != bloques_.end()) return it->second;
+    // Every "SET-DEFAULT FOR " of the text is listed once; each type then looks among them.
+    if (!defectosListos_) {
+        for (std::size_t p = buscar(kDefectos); p != npos; p = buscar(kDefectos, p + 1)) inicioDefectos_.push_back(p);
+        defectosListos_ = true;
+    }
+    const std::string palabra = kDefectos + tipo;
     std::string bloque;
-    const std::size_t d = buscarPalabra("SET-DEFAULT FOR " + tipo);
-    if (d != npos) {
+    for (const std::size_t d : inicioDefectos_) {
+        if (texto_.compare(d, palabra.size(), palabra) != 0 || !esPalabraEntera(d, palabra) || dentroDeComillas(d))
+            continue;
         // A block without its closing ".." runs to the end of the text.
         const std::size_t f = buscarFinRegistro(d);
         bloque = texto_.substr(d, f == npos ? npos : f - d);
+        break;
     }
     return bloques_.emplace(tipo, std::move(bloque)).first->second;
 }
@@ -398,22 +469,26 @@ std::size_t LeerBDL::inicioNombre(std::size_t t) const {
     return texto_.rfind('"', t - 5);
 }
 
+const std::vector<std::size_t>& LeerBDL::candidatosCabecera() const {
+    // Every `"` `=` ` ` with one character between the quote and the '=': where a header's
+    // type word may start.
+    if (!candidatosListos_) {
+        for (std::size_t q = buscar("="); q != npos; q = buscar("=", q + 1))
+            if (q >= 3 && q + 2 < texto_.size() && texto_[q + 1] == ' ' && texto_[q - 2] == '"')
+                candidatos_.push_back(q + 2);
+        candidatosListos_ = true;
+    }
+    return candidatos_;
+}
+
 const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
     auto it = indices_.find(tipo);
     if (it != indices_.end()) return it->second;
     Indice ind;
-    // One pass over the whole text, skipping ahead by the type word's bytes.
-    const std::boyer_moore_horspool_searcher buscador(tipo.begin(), tipo.end());
-    const auto fin = tipo.empty() ? texto_.begin() : texto_.end();
-    for (auto m = std::search(texto_.begin(), fin, buscador); m != fin; m = std::search(m + 1, fin, buscador)) {
-        const std::size_t t = static_cast<std::size_t>(m - texto_.begin());
-        if (!esPalabraEntera(t, tipo)) continue;
-        if (!dentroDeComillas(t)) {
-            ind.apariciones.push_back(t);
-            if (esCabecera(t)) ind.cabeceras.push_back(t);
-        } else if (hayLineaRota(t, t + 1) && esCabecera(t)) {
-            ind.cabeceras.push_back(t);   // a header whose name has a stray quote
-        }
+    for (const std::size_t t : candidatosCabecera()) {
+        if (tipo.empty() || texto_[t] != tipo[0] || texto_.compare(t, tipo.size(), tipo) != 0 || !esPalabraEntera(t, tipo) || !esCabecera(t)) continue;
+        // Inside quotes only a header whose name has a stray quote.
+        if (!dentroDeComillas(t) || hayLineaRota(t, t + 1)) ind.cabeceras.push_back(t);
     }
     ind.primera.reserve(ind.cabeceras.size());
     for (const std::size_t t : ind.cabeceras) {
@@ -421,6 +496,20 @@ const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
         ind.primera.emplace(texto_.substr(o + 1, t - 4 - (o + 1)), t);
     }
     return indices_.emplace(tipo, std::move(ind)).first->second;
+}
+
+const std::vector<std::size_t>& LeerBDL::apariciones(const std::string& tipo) const {
+    auto it = apariciones_.find(tipo);
+    if (it != apariciones_.end()) return it->second;
+    std::vector<std::size_t> a;
+    // One pass over the whole text, skipping ahead by the type word's bytes.
+    const std::boyer_moore_horspool_searcher buscador(tipo.begin(), tipo.end());
+    for (auto m = std::search(texto_.begin(), texto_.end(), buscador); m != texto_.end();
+         m = std::search(m + 1, texto_.end(), buscador)) {
+        const std::size_t t = static_cast<std::size_t>(m - texto_.begin());
+        if (esPalabraEntera(t, tipo) && !dentroDeComillas(t)) a.push_back(t);
+    }
+    return apariciones_.emplace(tipo, std::move(a)).first->second;
 }
 
 bool LeerBDL::buscarCabecera(const std::string& tipo, const std::string& nombre,
@@ -472,7 +561,7 @@ bool LeerBDL::delimitarMuro(const std::string& tipo, const std::string& nombre,
         return false;
     }
     auto primeraDesde = [&](const std::string& clase, std::size_t desde) {
-        const auto& a = indice(clase).apariciones;
+        const auto& a = apariciones(clase);
         const auto it = std::lower_bound(a.begin(), a.end(), desde);
         return it == a.end() ? npos : *it;
     };
@@ -523,10 +612,17 @@ std::size_t LeerBDL::siguienteCabecera(const std::string& tipo, std::size_t desd
 
 int LeerBDL::buscarValor(const std::string& clave, std::size_t& e) const {
     if (!tieneTexto_) return -1;
-    const std::size_t k = buscarClave(clave);
-    if (k == npos) return -1;
-    const std::size_t igual = buscar("=", k + 1);
-    e = (igual == npos) ? npos : igual + 1;
+    // A record's readers ask for the same key several times in a row (is it there, does it
+    // convert, its value): the last answer is kept.
+    if (!valorListo_ || clave != ultimaClave_) {
+        const std::size_t k = buscarClave(clave);
+        ultimaClave_ = clave;
+        ultimoValor_ = k == npos ? npos : buscar("=", k + 1);
+        ultimaEncontrada_ = k != npos;
+        valorListo_ = true;
+    }
+    if (!ultimaEncontrada_) return -1;
+    e = (ultimoValor_ == npos) ? npos : ultimoValor_ + 1;
     return 0;
 }
 

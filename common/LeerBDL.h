@@ -145,14 +145,16 @@ private:
     LeerBDL() = default;
 
     struct Indice {
-        std::vector<std::size_t> apariciones;   // the type word, whole and outside quotes
-        std::vector<std::size_t> cabeceras;     // those that pass the header test
+        std::vector<std::size_t> cabeceras;     // the type word where it passes the header test
         std::unordered_map<std::string, std::size_t> primera;   // bare name -> first header's type word
     };
 
     void cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
                 bool& encontrado);
     const Indice& indice(const std::string& tipo) const;
+    const std::vector<std::size_t>& candidatosCabecera() const;
+    // The type word, whole and outside quotes, wherever it stands.
+    const std::vector<std::size_t>& apariciones(const std::string& tipo) const;
     void prepararComillas() const;
     bool dentroDeComillas(std::size_t posicion) const;
     std::size_t inicioLinea(std::size_t posicion) const;
@@ -195,6 +197,15 @@ private:
     mutable std::size_t ultimoIndice_ = 0;
     mutable std::vector<std::size_t> finesRegistro_;   // ".." outside quotes, in order
     mutable bool finesListos_ = false;
+    mutable std::vector<std::size_t> candidatos_;   // where a header's type word may start
+    mutable bool candidatosListos_ = false;
     mutable std::map<std::string, Indice> indices_;
+    mutable std::map<std::string, std::vector<std::size_t>> apariciones_;
+    mutable std::vector<std::size_t> inicioDefectos_;   // every "SET-DEFAULT FOR "
+    mutable bool defectosListos_ = false;
     mutable std::map<std::string, std::string> bloques_;   // SET-DEFAULT block per type
+    mutable std::string ultimaClave_;   // the last key asked for and where its '=' stands
+    mutable std::size_t ultimoValor_ = npos;
+    mutable bool ultimaEncontrada_ = false;
+    mutable bool valorListo_ = false;
 };

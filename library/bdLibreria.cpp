@@ -116,9 +116,11 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
     for (int i = 0; i < n; ++i) {
         std::string nombreRegistro;
         if (!lector->leerSiguienteNombre(clave, nombreRegistro)) break;
-        const std::string linea = " (l\xEDnea " + std::to_string(lector->numeroLinea(lector->damePosicion())) + ")";
+        // The header's line, counted only for a record that is reported.
+        const std::size_t posicion = lector->damePosicion();
+        const auto linea = [&] { return " (l\xEDnea " + std::to_string(lector->numeroLinea(posicion)) + ")"; };
         if (nombreRegistro.size() > maxNombre) {
-            log->anadirErrorLog(codigo, nombreRegistro.substr(0, maxNombre) + "..." + linea +
+            log->anadirErrorLog(codigo, nombreRegistro.substr(0, maxNombre) + "..." + linea() +
                                             ": el nombre pasa de 97 caracteres; no se ha cargado.");
             anotarOmitido();
             anotarFallido();
@@ -133,7 +135,7 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
         bool encontrado = true;
         LeerBDL registro(*lector, clave, "\"" + nombreRegistro + "\"", encontrado);
         if (!encontrado || !registro.tieneTexto()) {
-            log->anadirErrorLog(codigo, nombreRegistro + linea + " no se ha cargado correctamente.");
+            log->anadirErrorLog(codigo, nombreRegistro + linea() + " no se ha cargado correctamente.");
             anotarOmitido();
             anotarFallido();
             continue;
@@ -142,7 +144,7 @@ void bdLibreria::cargarRegistros(LeerBDL* lector, const std::string& clave, unsi
         ObjetoBase* entrada = buscarEntrada(creado);
         if (!entrada || creado != nombreRegistro) {
             if (entrada) eliminarHijo(entrada);
-            log->anadirErrorLog(codigo, nombreRegistro + linea + " no se ha cargado correctamente.");
+            log->anadirErrorLog(codigo, nombreRegistro + linea() + " no se ha cargado correctamente.");
             anotarOmitido();
             anotarFallido();
             continue;

@@ -1,6 +1,8 @@
 #include "ParedContactoTerreno.h"
 
 #include "TextoNumero.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include <algorithm>
 
 #include "common/LeerBDL.h"
@@ -37,7 +39,7 @@ void ParedContactoTerreno::leer(LeerBDL* lector) {
 
 void ParedContactoTerreno::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = UNDERGROUND-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  Z-GROUND      = %14.7g\n", profundidad);
+    escribirLinea(f, {"                  Z-GROUND      = ", NumeroC::g(profundidad).vista()});
     std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
     Muro::escribir(f);
 }

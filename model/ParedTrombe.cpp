@@ -1,6 +1,8 @@
 #include "ParedTrombe.h"
 
 #include "TextoNumero.h"
+#include "platform/LineaTexto.h"
+#include "platform/NumeroC.h"
 #include "common/Error.h"
 #include "common/LeerBDL.h"
 #include "library/Acristalamiento.h"
@@ -56,8 +58,8 @@ void ParedTrombe::leer(LeerBDL* lector) {
 
 void ParedTrombe::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = TROMBE-WALL\n", nombre.c_str());
-    std::fprintf(f, "                  ABSORPTANCE   = %14.7g\n", absortividad);
-    std::fprintf(f, "                  AIR-FLOW-RATE = %14.7g\n", caudalAire);
+    escribirLinea(f, {"                  ABSORPTANCE   = ", NumeroC::g(absortividad).vista()});
+    escribirLinea(f, {"                  AIR-FLOW-RATE = ", NumeroC::g(caudalAire).vista()});
     std::fprintf(f, "                  GLASS-TYPE    = \"%s\"\n", acristalamiento.c_str());
     for (const Disposicion& d : kDisposiciones)
         if (tipoTrombe == d.espanol) std::fprintf(f, "                  TYPE-TROMBE   = %s\n", d.escrito);

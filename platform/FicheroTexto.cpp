@@ -50,45 +50,54 @@ std::string aModoTexto(const std::string& bytes) {
     return texto;
 }
 
-std::string leerFicheroBytes(const std::string& ruta) {
+namespace {
+
+constexpr std::size_t kBloque = 65536;
+
+}  // namespace
+
+LecturaPorBloques::LecturaPorBloques(const std::string& ruta) : ruta_(ruta) {
     // Without O_NONBLOCK a FIFO with no writer would block the open.
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) fallarLectura(ruta, errno);
+    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) fallarLectura(ruta, errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd_, &info) != 0) {
         const int codigo = errno;
-        ::close(fd);
+        ::close(fd_);
         fallarLectura(ruta, codigo);
     }
     if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
+        ::close(fd_);
         if (S_ISDIR(info.st_mode)) fallarLectura(ruta, EISDIR);
         // Devices, pipes and sockets may never end (/dev/zero) or wait for a writer.
         throw ErrorFichero("El fichero " + ruta + " no es un fichero normal", ruta, EINVAL);
     }
     if (static_cast<unsigned long long>(info.st_size) > kTamanoMaximoFichero) {
-        ::close(fd);
+        ::close(fd_);
         fallarTamano(ruta);
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char bloque[65536];
+    tamano_ = static_cast<std::size_t>(info.st_size);
+    bloque_.reset(new char[kBloque]);   // not zeroed: read() fills what is used
+}
+
+LecturaPorBloques::~LecturaPorBloques() { ::close(fd_); }
+
+std::string_view LecturaPorBloques::siguiente() {
     for (;;) {
-        const ssize_t leidos = ::read(fd, bloque, sizeof bloque);
-        if (leidos == 0) break;
-        if (leidos < 0) {
-            if (errno == EINTR) continue;
-            const int codigo = errno;
-            ::close(fd);
-            fallarLectura(ruta, codigo);
-        }
-        bytes.append(bloque, static_cast<std::size_t>(leidos));
-        if (bytes.size() > kTamanoMaximoFichero) {
-            ::close(fd);
-            fallarTamano(ruta);
-        }
+        const ssize_t n = ::read(fd_, bloque_.get(), kBloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fallarLectura(ruta_, errno);
+        leidos_ += static_cast<std::size_t>(n);
+        if (leidos_ > kTamanoMaximoFichero) fallarTamano(ruta_);
+        return {bloque_.get(), static_cast<std::size_t>(n)};
     }
-    ::close(fd);
+}
+
+std::string leerFicheroBytes(const std::string& ruta) {
+    LecturaPorBloques lectura(ruta);
+    std::string bytes;
+    bytes.reserve(lectura.dameTamano());
+    for (std::string_view b = lectura.siguiente(); !b.empty(); b = lectura.siguiente()) bytes.append(b);
     return bytes;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // Reading files as the original text mode did, and saving without risking the old file.
 
@@ -19,6 +21,30 @@ std::string leerFicheroTexto(const std::string& ruta);
 
 // The whole file, byte for byte. Throws ErrorFichero when it is missing or unreadable.
 std::string leerFicheroBytes(const std::string& ruta);
+
+// A file read block by block through one buffer of its own, so that a large file never
+// stands whole in memory when its reader needs it only once. The same checks as
+// leerFicheroBytes: construction throws ErrorFichero for a file that is missing, unreadable,
+// no regular file or too large, and siguiente() for a read that fails or goes past the limit.
+class LecturaPorBloques {
+public:
+    explicit LecturaPorBloques(const std::string& ruta);
+    ~LecturaPorBloques();
+    LecturaPorBloques(const LecturaPorBloques&) = delete;
+    LecturaPorBloques& operator=(const LecturaPorBloques&) = delete;
+
+    // The size the file had when it was opened (to reserve room; the blocks may differ).
+    std::size_t dameTamano() const { return tamano_; }
+    // The next bytes, valid until the next call; empty at the end of the file.
+    std::string_view siguiente();
+
+private:
+    std::string ruta_;
+    int fd_ = -1;
+    std::size_t tamano_ = 0;
+    std::size_t leidos_ = 0;
+    std::unique_ptr<char[]> bloque_;
+};
 
 // Saves a file through a temporary file in the same folder that is renamed over the old
 // one once `escribir` has returned and every byte reached the disk. On any failure (an

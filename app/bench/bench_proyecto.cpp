@@ -1,8 +1,9 @@
 // Cost of opening a project as the programs do (LectorProyecto: library, polygons, floors,
 // spaces, walls, windows and ground slabs with their groups' areas and perimeters) and
-// writing it back, for 1,000 and 4,000 spaces: the bundled example's floor (two spaces,
+// writing it back, for 300, 1,000 and 4,000 spaces: the bundled example's floor (two spaces,
 // eleven walls, two windows) repeated as floors stacked one on another. The cost per
-// space should stay the same as the project grows.
+// space should stay the same as the project grows. Each iteration also reports the page
+// faults of its reading and writing.
 #include "ProyectoBench.h"
 
 #include "app/EscritorProyecto.h"
@@ -11,7 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
+
+// Page faults of the process so far.
+long fallosPagina() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_minflt + uso.ru_majflt;
+}
 
 void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
     const int espacios = static_cast<int>(estado.range(0));
@@ -20,12 +30,14 @@ void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         auto iteracion = std::make_unique<bench::Iteracion>();
+        const long fallosAntes = fallosPagina();
         estado.ResumeTiming();
         LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
         if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
         EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
         benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
         estado.PauseTiming();
+        estado.counters["fallosPagina"] = static_cast<double>(fallosPagina() - fallosAntes);
         estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
         iteracion.reset();
         estado.ResumeTiming();
@@ -34,4 +46,4 @@ void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -46,6 +46,40 @@ TEST(Inspector, CodigoDeEntrada) {
     EXPECT_FALSE(b.comprobarCodigo());   // no code line
 }
 
+// The section's digest is that of its text with bytes 255 and the CR of CR LF taken out,
+// wherever they stand: on the edge of the blocks a large file is read in, or inside a
+// marker line; a lone CR stays.
+TEST(Inspector, SeccionDeDatosLimpia) {
+    const std::string inicio = "$          Datos Generales\n", fin = "$      Fin del Fichero de Datos\n";
+    std::string cuerpo;
+    while (cuerpo.size() < 200000) cuerpo += "   X = 1\n";
+    struct Caso { const char* nombre; std::string fichero, seccion; };
+    const std::size_t borde = 65536;
+    auto relleno = [](std::size_t n) { return std::string(n, 'c') + "\n"; };
+    const Caso casos[] = {
+        {"limpio", "$ cabeza\n" + inicio + cuerpo + fin, inicio + cuerpo},
+        {"CR LF", "$ cabeza\r\n" + inicio + "A = 1\r\nB\r2\r\n" + fin, inicio + "A = 1\nB\r2\n"},
+        {"byte 255", "\xFF$ cabeza\n$          Datos\xFF Generales\nA\xFF = 1\n" + fin, inicio + "A = 1\n"},
+        {"CR LF en el borde", relleno(borde - 2) + "\r\n" + inicio + cuerpo + fin, inicio + cuerpo},
+        {"CR suelto en el borde", inicio + relleno(borde - inicio.size() - 2) + "\rX\n" + fin,
+         inicio + relleno(borde - inicio.size() - 2) + "\rX\n"},
+        {"inicio en el borde", relleno(borde - 12) + inicio + cuerpo + fin, inicio + cuerpo},
+        {"fin en el borde", inicio + relleno(borde - inicio.size() - 8) + fin,
+         inicio + relleno(borde - inicio.size() - 8)},
+        {"CR al final", inicio + "A = 1\n" + fin + "\r", inicio + "A = 1\n"},
+    };
+    const std::string ruta = std::string(ZENDA_TEST_TMP) + "/seccion.inp";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(ruta, c.fichero);
+        EXPECT_EQ(inspector::codigoSeccionDatos(ruta), inspector::md5Texto(c.seccion));
+    }
+    for (const std::string sinFin : {inicio + cuerpo, "$ cabeza\n" + cuerpo + fin, std::string()}) {
+        escribir(ruta, sinFin);
+        EXPECT_EQ(inspector::codigoSeccionDatos(ruta), "");
+    }
+}
+
 // A file without its data section never passes, whatever code line it carries, and a
 // missing input is not created by writing its code.
 TEST(Inspector, SinSeccionDeDatosNoSeVerifica) {

@@ -74,6 +74,21 @@ TEST(LeerBDL, NormalizaBlancosYFinesDeLinea) {
     }
 }
 
+// Runs of blanks of every length, line ends and an end-of-text byte over a text longer
+// than the normaliser's slices: each run leaves one blank wherever it falls.
+TEST(LeerBDL, NormalizaTextosLargos) {
+    std::string crudo, esperado;
+    for (int i = 0; i < 6000; ++i) {
+        const int blancos = i % 23;
+        crudo += "K" + std::string(blancos, ' ') + "=" + std::string(blancos, ' ') + "1\n";
+        esperado += blancos == 0 ? "K=1 \n " : "K = 1 \n ";
+    }
+    ASSERT_GT(crudo.size(), 3u * 16384);
+    EXPECT_EQ(LeerBDL::normalizar(crudo), esperado);
+    EXPECT_EQ(LeerBDL::desdeBytes(crudo + "\x1A" + "M = 2\n").dameTexto(), esperado);
+    EXPECT_EQ(LeerBDL::desdeBytes(crudo + "\x1A").dameTexto(), esperado);
+}
+
 TEST(LeerBDL, FicheroEnModoTexto) {
     const std::string ruta = std::string(ZENDA_TEST_TMP) + "/crlf.inp";
     {
@@ -98,6 +113,33 @@ TEST(LeerBDL, FicheroEnModoTexto) {
     LeerBDL lv(vacio);
     EXPECT_TRUE(lv.tieneTexto());
     EXPECT_EQ(lv.dameTexto(), "");
+}
+
+// A file is normalised as it is read, block by block: a CR LF, a lone CR, a run of blanks
+// or the end-of-text byte on the edge of two blocks reads as it does from memory.
+TEST(LeerBDL, FicheroLeidoPorBloques) {
+    constexpr std::size_t kBloque = 65536;
+    struct Caso { const char* nombre; std::string borde; };
+    const Caso casos[] = {
+        {"CR LF partido", "\r\n"},
+        {"CR suelto", "\rX"},
+        {"CR y fin de texto", "\r\x1A"},
+        {"blancos", "    "},
+        {"fin de texto", "A\x1A"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string bytes;
+        while (bytes.size() < kBloque - 1) bytes += "K   = 1\r\n";
+        bytes.resize(kBloque - 1);
+        bytes += c.borde + "B   = 2\r\nC = 3\r";
+        const std::string ruta = std::string(ZENDA_TEST_TMP) + "/bloques.inp";
+        { std::ofstream(ruta, std::ios::binary) << bytes; }
+        const LeerBDL l(ruta);
+        ASSERT_TRUE(l.tieneTexto());
+        EXPECT_EQ(l.dameTexto(), LeerBDL::desdeBytes(bytes).dameTexto());
+        EXPECT_EQ(l.dameTexto().find('\x1A'), npos);
+    }
 }
 
 TEST(LeerBDL, ValorDeClave) {
@@ -328,6 +370,18 @@ TEST(LeerBDL, ComillaSueltaNoOcultaLoQueSigue) {
     }
 }
 
+// A stray quote on the last line, with no line end after it, closes at the end of the text.
+TEST(LeerBDL, ComillaSueltaAlFinal) {
+    LeerBDL l = lector("\"P1\" = FLOOR\n Z = 0\n ..\n\"P2\" = FLOOR\n NAME = \"sin cierre");
+    ASSERT_EQ(l.dameLineasRotas().size(), 1u);
+    EXPECT_EQ(l.numeroLinea(l.dameLineasRotas()[0]), 5);
+    EXPECT_EQ(l.contarRegistros("FLOOR"), 2);
+    EXPECT_TRUE(LeerBDL(l, "FLOOR", "P1").tieneTexto());
+    bool encontrado = true;
+    const LeerBDL p2(l, "FLOOR", "\"P2\"", encontrado);
+    EXPECT_FALSE(encontrado);
+}
+
 TEST(LeerBDL, DuplicadosDanElPrimero) {
     const LeerBDL l = lector("\"A\" = SPACE\nN = 1\n..\n\"A\" = SPACE\nN = 2\n..\n");
     const LeerBDL a(l, "SPACE", "\"A\"");
@@ -358,6 +412,54 @@ TEST(LeerBDL, BloqueDeValoresPorDefecto) {
     // A type without a block gets nothing appended.
     const LeerBDL w(l, "WINDOW", "\"Ventana 1\"");
     EXPECT_EQ(w.dameTexto(), "\"Ventana 1\" = WINDOW \n HEIGHT = 1.2 \n ");
+}
+
+// The block of a type is found whole, outside quoted names, the first of several.
+TEST(LeerBDL, BloqueDeSuTipoYNoOtro) {
+    struct Caso { const char* nombre; std::string bloques; float altura; };
+    const std::string registro = "\"E\" = SPACE\n   AREA = 10\n   ..\n";
+    const Caso casos[] = {
+        {"tipo que lo empieza", "SET-DEFAULT FOR SPACE-X\n HEIGHT = 9\n ..\nSET-DEFAULT FOR SPACE\n HEIGHT = 2.5\n ..\n", 2.5f},
+        {"dentro de un nombre", "\"N\" = X\n NAME = \"SET-DEFAULT FOR SPACE\"\n HEIGHT = 9\n ..\n", 7.0f},
+        {"dos bloques", "SET-DEFAULT FOR SPACE\n HEIGHT = 2.5\n ..\nSET-DEFAULT FOR SPACE\n HEIGHT = 9\n ..\n", 2.5f},
+        {"sin bloque", "SET-DEFAULT FOR FLOOR\n HEIGHT = 9\n ..\n", 7.0f},
+        {"parte de otra palabra", "XSET-DEFAULT FOR SPACE\n HEIGHT = 9\n ..\n", 7.0f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const LeerBDL l = lector(registro + c.bloques);
+        const LeerBDL e(l, "SPACE", "\"E\"");
+        ASSERT_TRUE(e.tieneTexto());
+        float h = 7, a = 0;
+        e.leerReal("HEIGHT", h);
+        EXPECT_FLOAT_EQ(h, c.altura);
+        // The block also answers a second type asked after the first.
+        EXPECT_EQ(e.leerReal("AREA", a), 0);
+        EXPECT_FLOAT_EQ(a, 10.0f);
+    }
+}
+
+// One reader asked for keys in any order, again and again, answers each from the text.
+TEST(LeerBDL, ConsultasRepetidasYAlternas) {
+    const LeerBDL l = lector("A = 1\nB = 2\nTYPE = C\nC = 3\n");
+    struct Caso { const char* clave; int resultado; float valor; };
+    const Caso casos[] = {
+        {"A", 0, 1}, {"A", 0, 1}, {"B", 0, 2}, {"A", 0, 1}, {"Z", -1, 9}, {"Z", -1, 9},
+        {"C", 0, 3}, {"B", 0, 2}, {"C", 0, 3}, {"Z", -1, 9}, {"A", 0, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clave);
+        float v = 9;
+        EXPECT_EQ(l.leerReal(c.clave, v), c.resultado);
+        EXPECT_FLOAT_EQ(v, c.valor);
+        std::string crudo;
+        EXPECT_EQ(l.valorConvertible(c.clave, false, crudo), c.resultado == 0);
+    }
+    // A copy answers as the reader it was taken from.
+    const LeerBDL copia = l;
+    float v = 0;
+    EXPECT_EQ(copia.leerReal("B", v), 0);
+    EXPECT_FLOAT_EQ(v, 2.0f);
 }
 
 TEST(LeerBDL, CuentaEIteraCabeceras) {
