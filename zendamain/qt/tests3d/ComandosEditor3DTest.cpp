@@ -8,10 +8,13 @@
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/Edificio.h"
+#include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/PoliLinea.h"
+#include "model/Poligono.h"
 #include "model/bdPoliLineas.h"
+#include "model/bdPoligonos.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QCheckBox>
@@ -20,6 +23,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -325,6 +330,71 @@ TEST_F(ComandosEditor3D, NuevoElementoYFinCierranLaLineaDeDivision) {
     EXPECT_EQ(p01->dameNumeroHijos(), espacios + 1);
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
     EXPECT_FALSE(e.modoDividirEspacios);
+}
+
+// A dividing line whose last point is typed off the outline but lands on the end of an
+// auxiliary line standing on it (a point of another reference) stays open; "Nuevo Elemento"
+// or "Fin" closes it and splits the room along it: two pieces whose floor areas add up to
+// the room's, the line's end on the outline, the project marked changed, no message.
+TEST_F(ComandosEditor3D, NuevoElementoYFinDividenPorLaLineaAbierta) {
+    editor->dameAccion("btnHacha")->setVisible(true);
+    const EstadoEditor& e = editor->dameEstado();
+    Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01"));
+    ASSERT_NE(p01, nullptr);
+    bdPoliLineas* lineas = dameBdPoliLineas();
+    auto ultima = [&] { return dynamic_cast<PoliLinea*>(lineas->dameHijo(lineas->dameNumeroHijos() - 1)); };
+    auto area = [&](const std::string& espacio) {
+        auto* s = dynamic_cast<Espacio*>(p01->buscarPorNombre(espacio));
+        Poligono* poligono = s ? dameBdPoligonos()->buscarPoligono(s->damePoligono()) : nullptr;
+        float a = -1;
+        if (poligono) poligono->calcularArea(a);
+        return std::fabs(a);
+    };
+    struct Caso {
+        const char* nombre;
+        const char* item;
+        const char* espacio;   // the room the line crosses, at x
+        float x;
+        bool herramienta;      // still on afterwards
+    };
+    // Near the ends of the top edge, 0.4 m off it is off the outline.
+    const Caso casos[] = {
+        {"Nuevo Elemento", "btnNuevoElemento", "P01_E01", 1, true},
+        {"Fin", "btnFin", "P01_E02", 9, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // An auxiliary line from the top edge (x, 5) outwards.
+        editor->fin();
+        editor->cbListaPlantasChange("P01");
+        editor->dameAccion("btnLinea")->trigger();
+        teclear(c.x, 5);
+        teclear(c.x, 7);
+        editor->fin();
+        const int espacios = p01->dameNumeroHijos();
+        const double antes = area(c.espacio);
+        editor->dameAccion("btnHacha")->trigger();
+        ASSERT_TRUE(e.modoDividirEspacios);
+        teclear(c.x, 0.1f);   // onto the bottom edge
+        teclear(c.x, 4.6f);   // onto the auxiliary line's end
+        PoliLinea* linea = ultima();
+        ASSERT_EQ(linea->dameNumeroPuntos(), 2);
+        EXPECT_TRUE(linea->estaEnConstruccion());
+        EXPECT_EQ(p01->dameNumeroHijos(), espacios);
+        guion.vaciar();
+        dameCambios().ponBooleano("Cambios", 0);
+        item("PopupDerecho", c.item)->trigger();
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_FALSE(linea->estaEnConstruccion());
+        ASSERT_EQ(p01->dameNumeroHijos(), espacios + 1);
+        EXPECT_NE(dameCambios().dameCambio("Cambios"), 0);
+        EXPECT_FLOAT_EQ(linea->damePunto(1)[1], 5.0f);
+        const std::string nuevo = p01->dameHijo(p01->dameNumeroHijos() - 1)->dameNombre();
+        EXPECT_NEAR(area(c.espacio) + area(nuevo), antes, 1e-3);
+        EXPECT_NEAR(std::min(area(c.espacio), area(nuevo)), 5.0, 1e-3);
+        EXPECT_EQ(e.modoDividirEspacios, c.herramienta);
+        EXPECT_EQ(editor->dameAccion("btnHacha")->isChecked(), c.herramienta);
+    }
 }
 
 }  // namespace
