@@ -1,5 +1,6 @@
 #include "editor2d/nucleo/SeguimientoContorno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -24,43 +25,31 @@ constexpr double kMismoPunto = 0.001;   // m
 double distancia(PuntoPlano a, PuntoPlano b) { return std::hypot(a.x - b.x, a.y - b.y); }
 bool mismo(PuntoPlano a, PuntoPlano b) { return distancia(a, b) <= kMismoPunto; }
 
-// An open path on the plan, measured by the fraction of its length.
+// An open path on the plan from P to N, measured by the parameter of the straight edge
+// from P to N: each of its points stands at the parameter of its foot on that edge, so a
+// vertex on the straight edge right below a new corner goes to the corner.
 struct Camino {
     Vertices puntos;
+    std::vector<double> cortes;   // the parameter of each point
 
-    double longitud() const {
-        double l = 0;
-        for (std::size_t i = 1; i < puntos.size(); ++i) l += distancia(puntos[i - 1], puntos[i]);
-        return l;
-    }
     // Where the point lies on the path; nothing when it lies off it.
     std::optional<double> fraccion(PuntoPlano p) const {
-        const double total = longitud();
-        double recorrido = 0;
-        for (std::size_t i = 1; i < puntos.size() && total > 0; ++i) {
+        for (std::size_t i = 1; i < puntos.size(); ++i) {
             const PuntoPlano a = puntos[i - 1], b = puntos[i];
-            const double l = distancia(a, b);
-            const double t = l > 0 ? ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (l * l) : 0;
-            if (t >= 0 && t <= 1) {
-                const PuntoPlano pie{static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y))};
-                if (mismo(pie, p)) return (recorrido + t * l) / total;
-            }
-            recorrido += l;
+            const double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+            const double t = l2 > 0 ? ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l2 : 0;
+            if (t < 0 || t > 1) continue;
+            const PuntoPlano pie{static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y))};
+            if (mismo(pie, p)) return cortes[i - 1] + t * (cortes[i] - cortes[i - 1]);
         }
         return std::nullopt;
     }
     PuntoPlano punto(double f) const {
-        double resto = f * longitud();
-        for (std::size_t i = 1; i < puntos.size(); ++i) {
-            const PuntoPlano a = puntos[i - 1], b = puntos[i];
-            const double l = distancia(a, b);
-            if (resto <= l || i + 1 == puntos.size()) {
-                const double t = l > 0 ? resto / l : 0;
-                return {static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y))};
-            }
-            resto -= l;
-        }
-        return puntos.front();
+        std::size_t i = 1;
+        while (i + 1 < puntos.size() && f > cortes[i]) ++i;
+        const PuntoPlano a = puntos[i - 1], b = puntos[i];
+        const double t = (f - cortes[i - 1]) / (cortes[i] - cortes[i - 1]);
+        return {static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y))};
     }
 };
 
@@ -81,7 +70,11 @@ std::optional<Tramo> tramoEditado(const Vertices& antes, const Vertices& ahora) 
         if (!mismo(largo[i + 1], corto[i])) return std::nullopt;
     const std::size_t n = largo.size();
     const PuntoPlano p = largo[(k + n - 1) % n], x = largo[k], q = largo[(k + 1) % n];
-    const Camino conVertice{{p, x, q}}, sinVertice{{p, q}};
+    const double l2 = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+    if (l2 <= 0) return std::nullopt;
+    // The corner's foot on the straight edge, kept inside it.
+    const double pie = ((x.x - p.x) * (q.x - p.x) + (x.y - p.y) * (q.y - p.y)) / l2;
+    const Camino conVertice{{p, x, q}, {0, std::clamp(pie, 0.001, 0.999), 1}}, sinVertice{{p, q}, {0, 1}};
     if (antes.size() > ahora.size()) return Tramo{conVertice, sinVertice};
     return Tramo{sinVertice, conVertice};
 }
@@ -153,7 +146,7 @@ void seguirTramo(Espacio& espacio, Vertices& v, const Tramo& tramo) {
     // A vertex the outline gained falls inside the edges of the space that run past it.
     if (tramo.ahora.puntos.size() == 3) {
         const PuntoPlano nuevo = tramo.ahora.puntos[1];
-        const double fn = *tramo.ahora.fraccion(nuevo);
+        const double fn = tramo.ahora.cortes[1];
         for (std::size_t i = v.size(); i-- > 0;) {
             const std::size_t j = (i + 1) % v.size();
             if (f[i] && f[j] && std::min(*f[i], *f[j]) < fn && fn < std::max(*f[i], *f[j]) && !mismo(v[i], nuevo) &&
