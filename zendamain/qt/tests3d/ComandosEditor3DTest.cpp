@@ -397,4 +397,60 @@ TEST_F(ComandosEditor3D, NuevoElementoYFinDividenPorLaLineaAbierta) {
     }
 }
 
+// "Insertar V\xE9rtice" and "Borrar V\xE9rtices" on the outline of a floor being drawn (a
+// 10 x 8 m rectangle typed vertex by vertex): a press on a vertex and a second press put
+// a point after it, a press off every vertex waits for one, a point 0.1 m from a vertex is
+// refused with its message, a confirmed press on a vertex removes it; each change is
+// recomputed into the floor's contour and marks the project changed.
+TEST_F(ComandosEditor3D, InsertarYBorrarVerticesDelContorno) {
+    const char* const refusado = "El v\xE9rtice definido no se insertar\xE1. Distancia menor de 0,2m a uno ya existente";
+    struct Caso {
+        const char* nombre;
+        const char* boton;
+        std::vector<std::pair<float, float>> pulsaciones;
+        bool confirmar;
+        std::vector<std::pair<float, float>> contorno;   // the floor's contour afterwards
+        const char* mensaje;                              // null: none but the question
+    };
+    const Caso casos[] = {
+        {"insertado tras la esquina noreste", "btnInsertarVertice", {{10, 8}, {5, 9}}, false,
+         {{0, 0}, {10, 0}, {10, 8}, {5, 9}, {0, 8}}, nullptr},
+        {"la primera pulsaci\xF3n lejos de un v\xE9rtice", "btnInsertarVertice", {{7, 7}, {5, 9}}, false,
+         {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, nullptr},
+        {"a 0,1 m de un v\xE9rtice", "btnInsertarVertice", {{10, 8}, {9.9f, 8}}, false,
+         {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, refusado},
+        {"esquina noreste borrada", "btnBorrar", {{10, 8}}, true, {{0, 0}, {10, 0}, {0, 8}}, nullptr},
+        {"borrado no confirmado", "btnBorrar", {{10, 8}}, false, {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        editor->fin();
+        editor->cbListaPlantasChange("P01");
+        editor->dameAccion("btnCrearPlanta")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoCrearPlanta) << textosMensajes();
+        for (auto [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {10, 0}, {10, 8}, {0, 8}}) teclear(x, y);
+        Planta* planta =
+            dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(editor->dameEstado().plantaActual));
+        ASSERT_NE(planta, nullptr);
+        ASSERT_EQ(planta->dameContorno().dameNumeroPuntos(), 4);
+        editor->dameAccion(c.boton)->trigger();
+        guion.vaciar();
+        if (c.confirmar) guion.encolarRespuesta(true);
+        dameCambios().ponBooleano("Cambios", 0);
+        for (auto [x, y] : c.pulsaciones) teclear(x, y);
+        const std::size_t preguntas = std::string(c.boton) == "btnBorrar" ? 1 : 0;
+        ASSERT_EQ(guion.numeroMensajes(), preguntas + (c.mensaje ? 1 : 0)) << textosMensajes();
+        if (c.mensaje) {
+            EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+        }
+        Coordenadas& contorno = planta->dameContorno();
+        ASSERT_EQ(static_cast<std::size_t>(contorno.dameNumeroPuntos()), c.contorno.size());
+        for (std::size_t i = 0; i < c.contorno.size(); ++i) {
+            EXPECT_NEAR(contorno.dameX(static_cast<int>(i)), c.contorno[i].first, 1e-4) << i;
+            EXPECT_NEAR(contorno.dameY(static_cast<int>(i)), c.contorno[i].second, 1e-4) << i;
+        }
+        EXPECT_EQ(dameCambios().dameCambio("Cambios") != 0, c.contorno.size() != 4);
+    }
+}
+
 }  // namespace
