@@ -1,8 +1,8 @@
 // The 3D editor's commands as a user meets them in the main window on a real display
 // (Xvfb) with the example: a picked point shown in the point-coordinates window, the
 // window, shade and auxiliary-line tools' guards and prompts, the window tool's sub-modes
-// and free rotation, the drawing tools' menu by state, and "Nuevo Elemento" and "Fin" on a
-// dividing line.
+// and free rotation, the drawing tools' menu by state, "Nuevo Elemento" and "Fin" on a
+// dividing line, and the vertex tools on a floor being drawn.
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
