@@ -233,6 +233,8 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     connect(acciones_["ToolButton8"], &QAction::triggered, this, [this] { ToolButton5Click(); });
     connect(acciones_["btnHacha"], &QAction::triggered, this, [this] { btnHachaClick(); });
     connect(acciones_["btnUnirEspacios"], &QAction::triggered, this, [this] { btnUnirEspaciosClick(); });
+    for (const char* n : {"btnPoliLinea", "btnBorrar", "btnInsertarVertice"})
+        connect(acciones_[n], &QAction::triggered, this, [this, n] { herramientaVerticeClick(n); });
 }
 
 // The current floor: picks on the work plane go to its level.

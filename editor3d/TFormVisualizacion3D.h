@@ -241,6 +241,15 @@ private:
     void iniciarPlanta();
     void terminarPlantaDibujada();
     void dibujarVerticeClick(PuntoPlano p);
+    // The vertex tools on the contour being drawn: "Insertar V\xE9rtice" (a vertex, then the
+    // point after it) and "Borrar V\xE9rtices"; a floor's spaces follow its outline.
+    void herramientaVerticeClick(const char* boton);
+    void insertarVerticeClick(PuntoPlano p);
+    void borrarVerticeClick(PuntoPlano p);
+    // The floor or the space being drawn (null when none).
+    ObjetoBase* elementoDibujado();
+    // After an edit of the contour being drawn (a floor's outline was `antes`).
+    void contornoEditado(ObjetoBase& elemento, const std::vector<PuntoPlano>& antes);
     bool sinPlantaNiEspacioEnCurso(const char* elemento);
     bool antesDelClic(const char* boton, bool EstadoEditor::*modo);
     void terminarHerramienta(const char* boton, bool EstadoEditor::*modo);

@@ -5,11 +5,15 @@
 
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
+#include "common/Coordenadas.h"
 #include "common/Version.h"
+#include "editor2d/nucleo/SeguimientoContorno.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
@@ -231,13 +235,66 @@ void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
     dameEscena().render();
 }
 
-// A pick of "Dibujar Vértices": a vertex of the floor or the space being drawn.
+// A pick of "Dibujar V\xE9rtices": a vertex of the floor or the space being drawn.
 void TFormVisualizacion3D::dibujarVerticeClick(PuntoPlano p) {
+    ObjetoBase* elemento = elementoDibujado();
+    if (elemento && anadirVerticeElemento(*elemento, p)) dameEscena().render();
+}
+
+// "Dibujar V\xE9rtices", "Borrar V\xE9rtices" and "Insertar V\xE9rtice" exclude each other; a click
+// toggles its own.
+void TFormVisualizacion3D::herramientaVerticeClick(const char* boton) {
+    const std::pair<const char*, bool EstadoEditor::*> herramientas[] = {
+        {"btnPoliLinea", &EstadoEditor::modoDibujarVertices},
+        {"btnBorrar", &EstadoEditor::modoBorrarVertices},
+        {"btnInsertarVertice", &EstadoEditor::modoInsertarVertice},
+    };
+    for (const auto& [nombre, modo] : herramientas) {
+        estado_.*modo = std::string(nombre) == boton && !(estado_.*modo);
+        acciones_[nombre]->setChecked(estado_.*modo);
+    }
+    estado_.seleccionandoArista = true;
+}
+
+ObjetoBase* TFormVisualizacion3D::elementoDibujado() {
     Planta* planta = plantaDe(estado_.plantaActual);
-    if (!planta) return;
-    ObjetoBase* elemento = nullptr;
-    if (estado_.modoCrearPlanta) elemento = planta;
-    else if (estado_.modoCrearEspacio) elemento = planta->buscarPorNombre(estado_.espacioActual);
-    if (!elemento) return;
-    if (anadirVerticeElemento(*elemento, p)) dameEscena().render();
+    if (!planta) return nullptr;
+    if (estado_.modoCrearPlanta) return planta;
+    return estado_.modoCrearEspacio ? planta->buscarPorNombre(estado_.espacioActual) : nullptr;
+}
+
+void TFormVisualizacion3D::insertarVerticeClick(PuntoPlano p) {
+    ObjetoBase* elemento = elementoDibujado();
+    Poligono* contorno = elemento ? dameBdPoligonos()->buscarPoligono(elemento->damePoligono()) : nullptr;
+    if (!contorno) return;
+    if (estado_.seleccionandoArista) {
+        estado_.aristaInsercion = contorno->buscarVertice(p.x, p.y);
+        estado_.seleccionandoArista = estado_.aristaInsercion < 0;
+        return;
+    }
+    estado_.seleccionandoArista = true;
+    auto* planta = dynamic_cast<Planta*>(elemento);
+    const std::vector<PuntoPlano> antes = planta ? verticesPlanta(*planta) : std::vector<PuntoPlano>();
+    if (insertarVerticeContorno(*contorno, estado_.aristaInsercion, p)) contornoEditado(*elemento, antes);
+}
+
+void TFormVisualizacion3D::borrarVerticeClick(PuntoPlano p) {
+    ObjetoBase* elemento = elementoDibujado();
+    Poligono* contorno = elemento ? dameBdPoligonos()->buscarPoligono(elemento->damePoligono()) : nullptr;
+    if (!contorno) return;
+    const int vertices = contorno->dameNumeroVertices();
+    const float radio = Coordenadas::dameRadioSeleccion();
+    auto* planta = dynamic_cast<Planta*>(elemento);
+    const std::vector<PuntoPlano> antes = planta ? verticesPlanta(*planta) : std::vector<PuntoPlano>();
+    if (planta) planta->eliminarVerticePoligono(p.x, p.y, radio);
+    else if (auto* espacio = dynamic_cast<Espacio*>(elemento)) espacio->eliminarVertice(p.x, p.y, radio);
+    if (contorno->dameNumeroVertices() < vertices) contornoEditado(*elemento, antes);
+}
+
+void TFormVisualizacion3D::contornoEditado(ObjetoBase& elemento, const std::vector<PuntoPlano>& antes) {
+    Planta* planta = plantaDe(estado_.plantaActual);
+    if (&elemento == planta) seguirContornoPlanta(*planta, antes);
+    else if (planta) planta->recalcularGeometria();
+    dameCambios().ponBooleano("Cambios", 1);
+    dameEscena().render();
 }

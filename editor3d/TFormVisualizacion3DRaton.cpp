@@ -79,8 +79,11 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
     // A press off every surface and off the floor's plane enters nothing.
     if (!punto) return;
     if (conEmisor && ecoPunto_) ecoPunto_(punto->x, punto->y);
-    // Picked vertices snap onto what is drawn; typed ones stay as typed.
-    if (conEmisor && pulsacion.accion == AccionPulsacion::dibujarVertice)
+    // Picked vertices snap onto what is drawn, as does the vertex an insertion starts
+    // from; typed ones stay as typed.
+    const bool ajustable = pulsacion.accion == AccionPulsacion::dibujarVertice ||
+                           (pulsacion.accion == AccionPulsacion::insertarVertice && estado_.seleccionandoArista);
+    if (conEmisor && ajustable)
         ajustarPunto(estado_.plantaActual, estado_.modoCrearPlanta, *punto);
     ejecutarPulsacion(pulsacion.accion, *punto);
 }
@@ -103,6 +106,8 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::segundoPuntoPlano: planos_->picar(p); break;
         case AccionPulsacion::medirDistancia: medirClick(p); break;
         case AccionPulsacion::dibujarVertice: dibujarVerticeClick(p); break;
+        case AccionPulsacion::insertarVertice: insertarVerticeClick(p); break;
+        case AccionPulsacion::borrarVertice: borrarVerticeClick(p); break;
         case AccionPulsacion::puntoDivision: puntoDivisionClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
         case AccionPulsacion::iniciarVentana:

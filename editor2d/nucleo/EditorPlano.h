@@ -176,11 +176,10 @@ private:
     std::vector<PuntoPlano> verticesAntes_;   // the polygon under edit when a vertex move began
     // The polygon under edit, its vertices where they lie on the plan.
     std::vector<PuntoPlano> verticesEnPlano() const;
-    // After a finished edit of the polygon under edit (its vertices were `antes`): a moved
-    // vertex of the floor's outline takes the spaces' vertices standing on it along; the
-    // floor's contour, its spaces and their walls, floors and ceilings follow the polygons.
+    // After a finished edit of the polygon under edit (its vertices were `antes`): the
+    // spaces follow an edit of the floor's outline (seguirContornoPlanta); the floor's
+    // contour, its spaces and their walls, floors and ceilings follow the polygons.
     void propagarEdicion(const std::vector<PuntoPlano>& antes);
-    void seguirContorno(Espacio& espacio, const std::vector<PuntoPlano>& antes, const std::vector<PuntoPlano>& ahora);
     void mostrarPoligonoDe(ObjetoBase* elemento);
     ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);

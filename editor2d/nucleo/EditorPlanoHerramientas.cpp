@@ -7,6 +7,7 @@
 #include "common/Error.h"
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/EditorPlano.h"
+#include "editor2d/nucleo/SeguimientoContorno.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -96,8 +97,10 @@ bool EditorPlano::borrarEnPunto(int x, int y) {
     double d2 = 0;
     verticeSeleccionado = rejilla.verticeMasCercano(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y), d2);
     if (verticeSeleccionado == 0 || d2 > 2.0) return false;
+    const std::vector<PuntoPlano> antes = verticesEnPlano();
     rejilla.borrarVertice(verticeSeleccionado);
     actualizarPoligono();
+    propagarEdicion(antes);
     return true;
 }
 
@@ -127,34 +130,9 @@ std::vector<PuntoPlano> EditorPlano::verticesEnPlano() const {
 void EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
     Planta* planta = damePlanta(plantaActual);
     if (!planta || !poligonoActual) return;
-    const std::vector<PuntoPlano> ahora = verticesEnPlano();
-    if (espacioActual.empty() && poligonoActual == poligonoDe(*planta) && antes.size() == ahora.size())
-        for (Espacio* e : hijosDe<Espacio>(*planta)) seguirContorno(*e, antes, ahora);
+    if (espacioActual.empty() && poligonoActual == poligonoDe(*planta)) return seguirContornoPlanta(*planta, antes);
     // The floor's contour, its spaces and their walls, floors and ceilings from the polygons.
     planta->recalcularGeometria();
-}
-
-// The space's vertices that stood on a moved vertex of the floor's outline move with it.
-void EditorPlano::seguirContorno(Espacio& espacio, const std::vector<PuntoPlano>& antes,
-                                 const std::vector<PuntoPlano>& ahora) {
-    constexpr float kMismoPunto = 0.001f;   // m
-    Poligono* p = poligonoDe(espacio);
-    if (!p) return;
-    const ColocacionEspacio colocacion = ColocacionEspacio::de(espacio);
-    for (int v = 0; v < p->dameNumeroVertices(); ++v) {
-        double x = 0, y = 0;
-        colocacion.aPlano(p->dameX(v), p->dameY(v), x, y);
-        for (std::size_t i = 0; i < antes.size(); ++i) {
-            if (std::hypot(x - antes[i].x, y - antes[i].y) > kMismoPunto ||
-                (antes[i].x == ahora[i].x && antes[i].y == ahora[i].y))
-                continue;
-            double px = 0, py = 0;
-            colocacion.aPropio(ahora[i].x, ahora[i].y, px, py);
-            p->ponVertice("X", v, static_cast<float>(px));
-            p->ponVertice("Y", v, static_cast<float>(py));
-            break;
-        }
-    }
 }
 
 bool EditorPlano::crearSombra(int x0, int y0, int x1, int y1) {

@@ -26,17 +26,31 @@ void informar(const std::string& texto) {
 
 float distanciaPlano(PuntoPlano a, PuntoPlano b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p) {
+namespace {
+
+// The 30-vertex warnings, then the vertex put in by `poner`, then the 0.2 m refusal.
+template <class Poner>
+bool ponerVerticeContorno(Poligono& contorno, Poner poner) {
     const int antes = contorno.dameNumeroVertices();
     if (antes == 29)
         informar("Ha definido un elemento con 30 v\xE9rtices. Si a\xF1" "ade un nuevo v\xE9rtice a \xE9ste elemento "
                  "el fichero generado no ser\xE1 compatible con VASTRON");
     else if (antes > 29)
         informar("Ha definido un elemento con m\xE1s de 30 v\xE9rtices. El fichero generado no es compatible con VASTRON");
-    contorno.anadirVertice(p.x, p.y);
+    poner();
     if (contorno.dameNumeroVertices() > antes) return true;
     informar("El v\xE9rtice definido no se insertar\xE1. Distancia menor de 0,2m a uno ya existente");
     return false;
+}
+
+}  // namespace
+
+bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p) {
+    return ponerVerticeContorno(contorno, [&] { contorno.anadirVertice(p.x, p.y); });
+}
+
+bool insertarVerticeContorno(Poligono& contorno, int despues, PuntoPlano p) {
+    return ponerVerticeContorno(contorno, [&] { contorno.insertarVertice(p.x, p.y, despues); });
 }
 
 ColocacionVentana colocarVentana(PuntoPlano a, PuntoPlano b, PuntoPlano inicio, PuntoPlano fin,

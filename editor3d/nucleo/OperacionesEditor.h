@@ -23,6 +23,8 @@ float distanciaPlano(PuntoPlano a, PuntoPlano b);
 // exported file's limit; the vertex still goes in), then the 0.2 m refusal. True when the
 // contour grew.
 bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p);
+// The same for a vertex inserted after vertex `despues` ("Insertar V\xE9rtice").
+bool insertarVerticeContorno(Poligono& contorno, int despues, PuntoPlano p);
 
 // Where a window dragged from `inicio` to `fin` sits on the wall from A to B: its "X" from A
 // to the nearer end of the drag, its width the drag (under 0.1 m: the default width), or

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "editor2d/nucleo/EditorPlano.h"
+#include "editor2d/nucleo/SeguimientoContorno.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/EnvolventeHorizontal.h"
@@ -43,6 +44,22 @@ Planta* dibujarPlanta(EditorPlano& editor, const std::vector<Rectangulo>& habita
     }
     for (int i = 0; i < vacios; ++i) editor.crearEspacio();
     return editor.damePlanta(nombre);
+}
+
+// The ground floor of two rooms side by side with their walls; the floor's outline under
+// edit again.
+Planta* dosHabitacionesConMuros(EditorPlano& editor) {
+    Planta* planta = dibujarPlanta(editor, {{0, 0, 5, 8}, {5, 0, 10, 8}}, 0);
+    if (!planta) return nullptr;
+    editor.crearMuros();
+    editor.cambiarEspacio("");
+    return planta;
+}
+
+Poligono* poligonoDe(ObjetoBase& o) {
+    std::string nombre;
+    o.dameTexto("Poligono", nombre);
+    return dameBdPoligonos()->buscarPoligono(nombre);
 }
 
 std::vector<Espacio*> espacios(Planta& planta) {
@@ -199,10 +216,8 @@ TEST(EdicionPropagada, ContornoDeLaPlantaLlevaSusEspacios) {
         EjemploDialogos ejemplo;
         ASSERT_TRUE(ejemplo.leido);
         EditorPlano editor;
-        Planta* planta = dibujarPlanta(editor, {{0, 0, 5, 8}, {5, 0, 10, 8}}, 0);
+        Planta* planta = dosHabitacionesConMuros(editor);
         ASSERT_NE(planta, nullptr);
-        editor.crearMuros();
-        editor.cambiarEspacio("");
         ASSERT_TRUE(editor.espacioActual.empty());
         const std::vector<Espacio*> e = espacios(*planta);
         ASSERT_EQ(e.size(), 2u);
@@ -222,11 +237,7 @@ TEST(EdicionPropagada, ContornoDeLaPlantaLlevaSusEspacios) {
         // The floor's contour and the east room's corner are where the vertex went.
         EXPECT_FLOAT_EQ(planta->dameContorno().dameX(2), static_cast<float>(c.x));
         EXPECT_FLOAT_EQ(planta->dameContorno().dameY(2), static_cast<float>(c.y));
-        Poligono* este = dameBdPoligonos()->buscarPoligono([&] {
-            std::string n;
-            e[1]->dameTexto("Poligono", n);
-            return n;
-        }());
+        Poligono* este = poligonoDe(*e[1]);
         ASSERT_NE(este, nullptr);
         EXPECT_FLOAT_EQ(este->dameX(2), static_cast<float>(c.x));
         EXPECT_FLOAT_EQ(este->dameY(2), static_cast<float>(c.y));
@@ -242,5 +253,75 @@ TEST(EdicionPropagada, ContornoDeLaPlantaLlevaSusEspacios) {
         EXPECT_NEAR(areaEnPlanta(e[1]->dameSuelo()), areaEste, 1e-3);
         EXPECT_NEAR(areaEste, 40 + (c.x - 10) * 8 / 2 + (c.y - 8) * 5 / 2, 1e-3);
         EXPECT_NEAR(areaEnPlanta(e[0]->dameSuelo()), areaOeste, 1e-3);
+    }
+}
+
+namespace {
+
+double areaPoligono(ObjetoBase& o) {
+    Poligono* p = poligonoDe(o);
+    float a = 0;
+    if (p) p->calcularArea(a);
+    return std::fabs(a);
+}
+
+// The rooms tile the floor: their areas add up to the floor's and each room's slab covers it.
+void espaciosCubrenLaPlanta(Planta& planta) {
+    double suma = 0;
+    for (Espacio* e : espacios(planta)) {
+        SCOPED_TRACE(e->dameNombre());
+        suma += areaPoligono(*e);
+        EXPECT_NEAR(areaEnPlanta(e->dameSuelo()), areaPoligono(*e), 1e-3);
+    }
+    EXPECT_NEAR(suma, areaPoligono(planta), 1e-3);
+}
+
+}  // namespace
+
+// A vertex inserted into the floor's outline or removed from it: the rooms' vertices on
+// the edges it touches are laid on the new edges, a room whose edge runs past a new vertex
+// gains it and the new edge its wall (a partition right below a new corner ends at it), a
+// room's corner left on a straight edge goes; the rooms still tile the floor, every edge
+// keeps its wall, the slabs follow. Removals go through the plan editor's "Borrar",
+// insertions through the code both editors share.
+TEST(EdicionPropagada, VerticeInsertadoOQuitadoDelContorno) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<float, float>> insertar;   // after the outline's vertex 2, in order
+        std::pair<float, float> quitar;                   // in the plan editor ({-1, -1}: none)
+        std::pair<float, float> particion;                // where the rooms' common corner on the north side ends
+        std::size_t verticesOeste;
+    };
+    const Caso casos[] = {
+        {"un pico en medio del lado norte", {{5, 9}}, {-1, -1}, {5, 9}, 4},
+        {"un pico hacia el oeste", {{3, 9}}, {-1, -1}, {5, 8.7143f}, 5},
+        {"el pico quitado otra vez", {{5, 9}}, {5, 9}, {5, 8}, 4},
+        {"la esquina noreste quitada", {}, {10, 8}, {3.0488f, 5.5610f}, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        EditorPlano editor;
+        Planta* planta = dosHabitacionesConMuros(editor);
+        ASSERT_NE(planta, nullptr);
+        const std::vector<Espacio*> e = espacios(*planta);
+        ASSERT_EQ(e.size(), 2u);
+        Poligono* contorno = poligonoDe(*planta);
+        for (const auto& [x, y] : c.insertar) {
+            const std::vector<PuntoPlano> antes = verticesPlanta(*planta);
+            contorno->insertarVertice(x, y, 2);
+            seguirContornoPlanta(*planta, antes);
+            editor.rejilla.mostrarVertices(editor.poligonoActual);
+        }
+        if (c.quitar.first >= 0) ASSERT_TRUE(editor.borrarEnPunto(px(c.quitar.first), py(c.quitar.second)));
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        cadaLadoConSuMuro(*planta);
+        espaciosCubrenLaPlanta(*planta);
+        Poligono* oeste = poligonoDe(*e[0]);
+        ASSERT_NE(oeste, nullptr);
+        EXPECT_EQ(static_cast<std::size_t>(oeste->dameNumeroVertices()), c.verticesOeste);
+        EXPECT_NEAR(oeste->dameX(2), c.particion.first, 1e-3);
+        EXPECT_NEAR(oeste->dameY(2), c.particion.second, 1e-3);
     }
 }

@@ -1,17 +1,20 @@
 // The 3D editor's commands as a user meets them in the main window on a real display
 // (Xvfb) with the example: a picked point shown in the point-coordinates window, the
 // window, shade and auxiliary-line tools' guards and prompts, the window tool's sub-modes
-// and free rotation, the drawing tools' menu by state, and "Nuevo Elemento" and "Fin" on a
-// dividing line.
+// and free rotation, the drawing tools' menu by state, "Nuevo Elemento" and "Fin" on a
+// dividing line, and the vertex tools on a floor being drawn.
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/Edificio.h"
+#include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/PoliLinea.h"
+#include "model/Poligono.h"
 #include "model/bdPoliLineas.h"
+#include "model/bdPoligonos.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QCheckBox>
@@ -20,6 +23,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -325,6 +330,127 @@ TEST_F(ComandosEditor3D, NuevoElementoYFinCierranLaLineaDeDivision) {
     EXPECT_EQ(p01->dameNumeroHijos(), espacios + 1);
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
     EXPECT_FALSE(e.modoDividirEspacios);
+}
+
+// A dividing line whose last point is typed off the outline but lands on the end of an
+// auxiliary line standing on it (a point of another reference) stays open; "Nuevo Elemento"
+// or "Fin" closes it and splits the room along it: two pieces whose floor areas add up to
+// the room's, the line's end on the outline, the project marked changed, no message.
+TEST_F(ComandosEditor3D, NuevoElementoYFinDividenPorLaLineaAbierta) {
+    editor->dameAccion("btnHacha")->setVisible(true);
+    const EstadoEditor& e = editor->dameEstado();
+    Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01"));
+    ASSERT_NE(p01, nullptr);
+    bdPoliLineas* lineas = dameBdPoliLineas();
+    auto ultima = [&] { return dynamic_cast<PoliLinea*>(lineas->dameHijo(lineas->dameNumeroHijos() - 1)); };
+    auto area = [&](const std::string& espacio) {
+        auto* s = dynamic_cast<Espacio*>(p01->buscarPorNombre(espacio));
+        Poligono* poligono = s ? dameBdPoligonos()->buscarPoligono(s->damePoligono()) : nullptr;
+        float a = -1;
+        if (poligono) poligono->calcularArea(a);
+        return std::fabs(a);
+    };
+    struct Caso {
+        const char* nombre;
+        const char* item;
+        const char* espacio;   // the room the line crosses, at x
+        float x;
+        bool herramienta;      // still on afterwards
+    };
+    // Near the ends of the top edge, 0.4 m off it is off the outline.
+    const Caso casos[] = {
+        {"Nuevo Elemento", "btnNuevoElemento", "P01_E01", 1, true},
+        {"Fin", "btnFin", "P01_E02", 9, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // An auxiliary line from the top edge (x, 5) outwards.
+        editor->fin();
+        editor->cbListaPlantasChange("P01");
+        editor->dameAccion("btnLinea")->trigger();
+        teclear(c.x, 5);
+        teclear(c.x, 7);
+        editor->fin();
+        const int espacios = p01->dameNumeroHijos();
+        const double antes = area(c.espacio);
+        editor->dameAccion("btnHacha")->trigger();
+        ASSERT_TRUE(e.modoDividirEspacios);
+        teclear(c.x, 0.1f);   // onto the bottom edge
+        teclear(c.x, 4.6f);   // onto the auxiliary line's end
+        PoliLinea* linea = ultima();
+        ASSERT_EQ(linea->dameNumeroPuntos(), 2);
+        EXPECT_TRUE(linea->estaEnConstruccion());
+        EXPECT_EQ(p01->dameNumeroHijos(), espacios);
+        guion.vaciar();
+        dameCambios().ponBooleano("Cambios", 0);
+        item("PopupDerecho", c.item)->trigger();
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_FALSE(linea->estaEnConstruccion());
+        ASSERT_EQ(p01->dameNumeroHijos(), espacios + 1);
+        EXPECT_NE(dameCambios().dameCambio("Cambios"), 0);
+        EXPECT_FLOAT_EQ(linea->damePunto(1)[1], 5.0f);
+        const std::string nuevo = p01->dameHijo(p01->dameNumeroHijos() - 1)->dameNombre();
+        EXPECT_NEAR(area(c.espacio) + area(nuevo), antes, 1e-3);
+        EXPECT_NEAR(std::min(area(c.espacio), area(nuevo)), 5.0, 1e-3);
+        EXPECT_EQ(e.modoDividirEspacios, c.herramienta);
+        EXPECT_EQ(editor->dameAccion("btnHacha")->isChecked(), c.herramienta);
+    }
+}
+
+// "Insertar V\xE9rtice" and "Borrar V\xE9rtices" on the outline of a floor being drawn (a
+// 10 x 8 m rectangle typed vertex by vertex): a press on a vertex and a second press put
+// a point after it, a press off every vertex waits for one, a point 0.1 m from a vertex is
+// refused with its message, a confirmed press on a vertex removes it; each change is
+// recomputed into the floor's contour and marks the project changed.
+TEST_F(ComandosEditor3D, InsertarYBorrarVerticesDelContorno) {
+    const char* const refusado = "El v\xE9rtice definido no se insertar\xE1. Distancia menor de 0,2m a uno ya existente";
+    struct Caso {
+        const char* nombre;
+        const char* boton;
+        std::vector<std::pair<float, float>> pulsaciones;
+        bool confirmar;
+        std::vector<std::pair<float, float>> contorno;   // the floor's contour afterwards
+        const char* mensaje;                              // null: none but the question
+    };
+    const Caso casos[] = {
+        {"insertado tras la esquina noreste", "btnInsertarVertice", {{10, 8}, {5, 9}}, false,
+         {{0, 0}, {10, 0}, {10, 8}, {5, 9}, {0, 8}}, nullptr},
+        {"la primera pulsaci\xF3n lejos de un v\xE9rtice", "btnInsertarVertice", {{7, 7}, {5, 9}}, false,
+         {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, nullptr},
+        {"a 0,1 m de un v\xE9rtice", "btnInsertarVertice", {{10, 8}, {9.9f, 8}}, false,
+         {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, refusado},
+        {"esquina noreste borrada", "btnBorrar", {{10, 8}}, true, {{0, 0}, {10, 0}, {0, 8}}, nullptr},
+        {"borrado no confirmado", "btnBorrar", {{10, 8}}, false, {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        editor->fin();
+        editor->cbListaPlantasChange("P01");
+        editor->dameAccion("btnCrearPlanta")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoCrearPlanta) << textosMensajes();
+        for (auto [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {10, 0}, {10, 8}, {0, 8}}) teclear(x, y);
+        Planta* planta =
+            dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(editor->dameEstado().plantaActual));
+        ASSERT_NE(planta, nullptr);
+        ASSERT_EQ(planta->dameContorno().dameNumeroPuntos(), 4);
+        editor->dameAccion(c.boton)->trigger();
+        guion.vaciar();
+        if (c.confirmar) guion.encolarRespuesta(true);
+        dameCambios().ponBooleano("Cambios", 0);
+        for (auto [x, y] : c.pulsaciones) teclear(x, y);
+        const std::size_t preguntas = std::string(c.boton) == "btnBorrar" ? 1 : 0;
+        ASSERT_EQ(guion.numeroMensajes(), preguntas + (c.mensaje ? 1 : 0)) << textosMensajes();
+        if (c.mensaje) {
+            EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+        }
+        Coordenadas& contorno = planta->dameContorno();
+        ASSERT_EQ(static_cast<std::size_t>(contorno.dameNumeroPuntos()), c.contorno.size());
+        for (std::size_t i = 0; i < c.contorno.size(); ++i) {
+            EXPECT_NEAR(contorno.dameX(static_cast<int>(i)), c.contorno[i].first, 1e-4) << i;
+            EXPECT_NEAR(contorno.dameY(static_cast<int>(i)), c.contorno[i].second, 1e-4) << i;
+        }
+        EXPECT_EQ(dameCambios().dameCambio("Cambios") != 0, c.contorno.size() != 4);
+    }
 }
 
 }  // namespace
