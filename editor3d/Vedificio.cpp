@@ -140,8 +140,9 @@ poligono& Vedificio::crearNodo(const std::vector<PuntoEscena>& contorno, int num
     nodos_.push_back(std::make_unique<poligono>(tipo, numeroObjeto, indiceSiguiente_++, planta, espacio, elemento,
                                                 propietario));
     porNumero_[numeroObjeto].push_back(std::prev(nodos_.end()));
-    if (tipo == codigoEscena::planta) plantasAlDia_ = false;
     poligono& nodo = *nodos_.back();
+    // A floor's first node stays the first: a new one joins the index only if its floor has none.
+    if (tipo == codigoEscena::planta && plantasAlDia_) plantas_.emplace(planta, &nodo);
     nodo.ponerPuntos(contorno);
     if (codigoEscena::esSombreador(tipo)) ++numeroSombreadores_;
     nodo.opacidad = modoTransparente_ || tipo == codigoEscena::espacio ? 0.5 : 1.0;
