@@ -124,6 +124,17 @@ int Vedificio::dameNumeroEsferasDibujadas() {
     return static_cast<int>(fuenteEsferas_->GetOutput()->GetNumberOfPoints());
 }
 
+void Vedificio::prepararDibujo(const std::function<void(int, int)>& avance) {
+    const int total = dameNumeroGrupos() + 1;
+    int hechos = 0;
+    for (auto& [clave, grupo] : grupos_) {
+        grupo->preparar();
+        avance(++hechos, total);
+    }
+    actorEsferas_->GetMapper()->Update();
+    avance(++hechos, total);
+}
+
 void Vedificio::render() {
     if (renderer_ && renderer_->GetRenderWindow()) renderer_->GetRenderWindow()->Render();
 }

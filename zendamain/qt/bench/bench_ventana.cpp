@@ -5,8 +5,8 @@
 // import of the results on the window's thread). The counters are the longest stretch of
 // each step, in seconds. With the second argument 0 the calculation is cancelled once
 // the engine has run two seconds (a 4,000-space run would need gigabytes), so only the
-// preparation and the first child's wait are measured. Run it under xvfb-run, with the
-// staged programs built.
+// preparation and the first child's wait are measured. Closing the window (its project
+// emptied) is timed too. Run it under xvfb-run, with the staged programs built.
 #include "zendamain/qt/ArranqueZendaMain.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 
@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <vtkCallbackCommand.h>
+#include <vtkNew.h>
 #include <vtkRenderWindow.h>
 
 #include <algorithm>
@@ -120,11 +122,19 @@ void BM_VentanaSinCongelar(benchmark::State& estado) {
         }
         Vigilante::esperar(50);
         const double t1 = vigilante.segundos();
+        vtkRenderWindow* render = ventana->dameVisualizacion3D().dameVista().dameVentanaRender();
+        int cuadros = 0;
+        vtkNew<vtkCallbackCommand> contar;
+        contar->SetClientData(&cuadros);
+        contar->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+        const unsigned long observador = render->AddObserver(vtkCommand::StartEvent, contar);
         ventana->dameBoton("btn3D")->trigger();
         Vigilante::esperar(50);
-        ventana->dameVisualizacion3D().dameVista().dameVentanaRender()->Render();
+        render->Render();
         Vigilante::esperar(50);
         const double t2 = vigilante.segundos();
+        render->RemoveObserver(observador);
+        estado.counters["cuadros_3D"] = cuadros;
 
         bool terminado = false, calculado = false;
         double tFin = 0;
@@ -156,7 +166,9 @@ void BM_VentanaSinCongelar(benchmark::State& estado) {
         estado.counters["calculo_hueco_s"] = vigilante.maximo(t2, tFin);
         estado.counters["importacion_hueco_s"] = vigilante.alrededorDe(tFin);
         estado.counters["calculado"] = calculado;
+        const double t4 = vigilante.segundos();
         ventana.reset();
+        estado.counters["cierre_s"] = vigilante.segundos() - t4;
     }
 }
 
