@@ -216,6 +216,11 @@ GrupoEscena::~GrupoEscena() {
 
 void GrupoEscena::cambiado() { fuente_->Modified(); }
 
+void GrupoEscena::preparar() {
+    caras_->GetMapper()->Update();
+    contornos_->GetMapper()->Update();
+}
+
 vtkPolyData* GrupoEscena::dameCaras() {
     fuente_->Update(0);
     return fuente_->GetOutput(0);

@@ -51,6 +51,8 @@ public:
     GrupoEscena& operator=(const GrupoEscena&) = delete;
 
     void cambiado();
+    // The faces and outlines built and the faces triangulated, if out of date.
+    void preparar();
     vtkActor* dameActorCaras() const { return caras_; }
     vtkActor* dameActorContornos() const { return contornos_; }
     // The faces as drawn (before triangulation), built if they are out of date.

@@ -4,10 +4,11 @@
 
 #include <vtkCamera.h>
 #include <vtkDoubleArray.h>
-#include <vtkGlyph3DMapper.h>
+#include <vtkGlyph3D.h>
 #include <vtkNew.h>
 #include <vtkObject.h>
 #include <vtkPointData.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkPoints.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
@@ -27,14 +28,24 @@ Vedificio::Vedificio(vtkRenderer* renderer) : renderer_(renderer) {
     esfera->SetRadius(1.0);
     esfera->SetThetaResolution(6);
     esfera->SetPhiResolution(6);
-    vtkNew<vtkGlyph3DMapper> glifos;
+    // The spheres are one mesh, built when the markers change, instead of glyphs placed
+    // again every frame; closed, they show only their front faces.
+    vtkNew<vtkGlyph3D> glifos;
     glifos->SetInputConnection(fuenteEsferas_->GetOutputPort());
     glifos->SetSourceConnection(esfera->GetOutputPort());
-    glifos->SetScaleArray("Radios");
-    glifos->SetScaleModeToScaleByMagnitude();
-    glifos->SetColorModeToDirectScalars();
+    glifos->SetInputArrayToProcess(0, 0, 0, vtkDataObject::FIELD_ASSOCIATION_POINTS, "Radios");
+    glifos->SetInputArrayToProcess(3, 0, 0, vtkDataObject::FIELD_ASSOCIATION_POINTS, "Colores");
+    glifos->SetScaleModeToScaleByScalar();
+    glifos->SetScaleFactor(1.0);
+    glifos->ClampingOff();
+    glifos->SetColorModeToColorByScalar();
+    glifos->OrientOff();
+    vtkNew<vtkPolyDataMapper> mapeador;
+    mapeador->SetInputConnection(glifos->GetOutputPort());
+    mapeador->SetColorModeToDirectScalars();
     actorEsferas_ = vtkSmartPointer<vtkActor>::New();
-    actorEsferas_->SetMapper(glifos);
+    actorEsferas_->SetMapper(mapeador);
+    actorEsferas_->GetProperty()->BackfaceCullingOn();
     if (renderer_) renderer_->AddActor(actorEsferas_);
     actorSombra_ = vtkSmartPointer<vtkActor>::New();
     actorSombra_->SetMapper(vtkSmartPointer<vtkPolyDataMapper>::New());
@@ -113,6 +124,17 @@ int Vedificio::dameNumeroEsferasDibujadas() {
     return static_cast<int>(fuenteEsferas_->GetOutput()->GetNumberOfPoints());
 }
 
+void Vedificio::prepararDibujo(const std::function<void(int, int)>& avance) {
+    const int total = dameNumeroGrupos() + 1;
+    int hechos = 0;
+    for (auto& [clave, grupo] : grupos_) {
+        grupo->preparar();
+        avance(++hechos, total);
+    }
+    actorEsferas_->GetMapper()->Update();
+    avance(++hechos, total);
+}
+
 void Vedificio::render() {
     if (renderer_ && renderer_->GetRenderWindow()) renderer_->GetRenderWindow()->Render();
 }
@@ -129,8 +151,9 @@ poligono& Vedificio::crearNodo(const std::vector<PuntoEscena>& contorno, int num
     nodos_.push_back(std::make_unique<poligono>(tipo, numeroObjeto, indiceSiguiente_++, planta, espacio, elemento,
                                                 propietario));
     porNumero_[numeroObjeto].push_back(std::prev(nodos_.end()));
-    if (tipo == codigoEscena::planta) plantasAlDia_ = false;
     poligono& nodo = *nodos_.back();
+    // A floor's first node stays the first: a new one joins the index only if its floor has none.
+    if (tipo == codigoEscena::planta && plantasAlDia_) plantas_.emplace(planta, &nodo);
     nodo.ponerPuntos(contorno);
     if (codigoEscena::esSombreador(tipo)) ++numeroSombreadores_;
     nodo.opacidad = modoTransparente_ || tipo == codigoEscena::espacio ? 0.5 : 1.0;

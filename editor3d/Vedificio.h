@@ -22,6 +22,7 @@
 #include <vtkVectorText.h>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -153,6 +154,9 @@ public:
 
     vtkRenderer* dameRenderer() const { return renderer_; }
     void render();
+    // Builds every out-of-date mesh now (faces triangulated), telling `avance` after each
+    // group, so the next frame only draws: a caller can serve its window between groups.
+    void prepararDibujo(const std::function<void(int hechos, int total)>& avance);
 
 private:
     poligono& crearNodo(const std::vector<PuntoEscena>& contorno, int numeroObjeto, int tipo,

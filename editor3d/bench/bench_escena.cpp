@@ -15,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vtkActorCollection.h>
 #include <vtkCamera.h>
+#include <vtkProperty.h>
 #include <vtkNew.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -105,7 +107,34 @@ void BM_GirarEscena(benchmark::State& estado) {
     estado.counters["cuadros_por_s"] = benchmark::Counter(double(estado.iterations()), benchmark::Counter::kIsRate);
 }
 
+// What a frame costs by kind of actor: frames of the camera turning with one kind hidden
+// (0 none, 1 the outlines, 2 the vertex markers, 3 the faces). Run it with LP_NUM_THREADS=0
+// so Mesa's software rasterizer draws on this thread and the CPU time holds a frame's work.
+void BM_GirarEscenaSin(benchmark::State& estado) {
+    const std::string fichero = bench::escribirProyectoGenerado(int(estado.range(0)));
+    Escena escena;
+    if (!escena.abrir(fichero, estado)) {
+        estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
+        return;
+    }
+    const int oculto = int(estado.range(1));
+    vtkActorCollection* actores = escena.renderer->GetActors();
+    actores->InitTraversal();
+    while (vtkActor* a = actores->GetNextActor()) {
+        const bool contorno = a->GetProperty()->GetRepresentation() == VTK_WIREFRAME;
+        const bool marcas = a == escena.escena->dameActorEsferas();
+        if ((oculto == 1 && contorno) || (oculto == 2 && marcas) || (oculto == 3 && !contorno && !marcas))
+            a->VisibilityOff();
+    }
+    for (auto _ : estado) {
+        escena.renderer->GetActiveCamera()->Azimuth(2.0);
+        escena.ventana->Render();
+    }
+    estado.counters["cuadros_por_s"] = benchmark::Counter(double(estado.iterations()), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK(BM_GirarEscenaSin)->ArgsProduct({{2, 300}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_AbrirEscena)->Arg(2)->Arg(100)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_GirarEscena)->Arg(2)->Arg(100)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

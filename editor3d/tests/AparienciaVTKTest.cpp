@@ -155,3 +155,25 @@ TEST_F(EntornoEscena, FlechaNormal) {
     EXPECT_FALSE(escena->normalVisible());
     EXPECT_FALSE(enRenderer(escena->dameActorCabezaNormal()));
 }
+
+// Floors read after closures were already placed: each closure is placed against its own
+// floor's first node, whichever came first.
+TEST_F(EntornoEscena, CerramientosRespectoASuPlanta) {
+    anadir(1, 1, rectanguloHorizontal(0, 0, 10, 10, 0), "P1", "P1", "P1");
+    anadir(2, 5, rectanguloHorizontal(0, 0, 4, 4, 0), "P1", "E", "S1");
+    anadir(3, 1, rectanguloHorizontal(0, 0, 10, 10, 3), "P2", "P2", "P2");
+    anadir(4, 1, rectanguloHorizontal(0, 0, 10, 10, 9), "P2", "P2", "P2b");
+    struct Caso {
+        const char* planta;
+        double z;
+        double dz;
+    };
+    const Caso casos[] = {{"P1", 0, 0.006}, {"P2", 3, 0.006}, {"P2", 6, -0.006}, {"P3", 3, 0.001}};
+    int numero = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.planta) + " z " + std::to_string(c.z));
+        const int codigo = c.dz < 0 ? 6 : 5;
+        poligono& n = anadir(++numero, codigo, rectanguloHorizontal(0, 0, 4, 4, c.z), c.planta, "E", "X");
+        EXPECT_NEAR(n.desplazamiento[2], c.dz, 1e-12);
+    }
+}

@@ -62,6 +62,7 @@ void TforVentanaPrincipal::btn3DClick() {
             if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
             espera.avanzar(i + 1, plantas);
         }
+        visualizacion3D_->dameEscena().prepararDibujo([&espera](int h, int t) { espera.avanzar(h, t); });
     }
     mostrarFormulario(visualizacion3D_);
     visualizacion3D_->activar();
