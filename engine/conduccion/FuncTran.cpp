@@ -10,8 +10,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -99,8 +101,10 @@ constexpr int maxCorrecciones = 100;
 // Numerator terms cut off a fitted self series, and a cross series' share of its largest term.
 constexpr double corteAbsoluto = 1e-5;
 constexpr double corteRelativo = 1e-10;
-// Least gap between a fitted pole and the one before it.
-constexpr double separacionPolos = 0.01;
+// Largest stray of a fitted step response, as a share of its total, that a lower order may
+// keep; and the largest imaginary part of a pole taken as real.
+constexpr double toleranciaAjuste = 1e-3;
+constexpr double toleranciaRaizReal = 1e-9;
 
 // One series being filtered. Several filters run side by side, hour by hour, so that each
 // one's chain of subtractions overlaps the others'.
@@ -686,7 +690,6 @@ void FuncTran::reservarAjuste(int m, const T* s) {
     longitudSerie = m;
     polos.assign(size_t(std::max(maxPolos, 0)), 0.0);
     respuesta.assign(s, s + m);
-    serie = respuesta;
     den.assign(size_t(std::max(maxDen, 1)), 0.0);
     num.assign(size_t(std::max(maxNum, 1)), 0.0);
     numPolos = 0;
@@ -694,7 +697,7 @@ void FuncTran::reservarAjuste(int m, const T* s) {
 
 // An all-zero series fits as denominator (1) and inicioAjuste zero numerator terms.
 bool FuncTran::esSerieNula(int inicioAjuste) {
-    if (std::any_of(serie.begin(), serie.end(), [](double v) { return v != 0.0; })) return false;
+    if (std::any_of(respuesta.begin(), respuesta.end(), [](double v) { return v != 0.0; })) return false;
     numDen = 1;
     den[0] = 1.0;
     numNum = inicioAjuste;
@@ -702,49 +705,107 @@ bool FuncTran::esSerieNula(int inicioAjuste) {
     return true;
 }
 
-void FuncTran::extraerPolos() {
-    std::vector<double>& s = serie;
-    const int m = std::min(longitudSerie, 100);
-    for (int p = 0; p < maxPolos; ++p) {
-        // Only a ratio the pole could take competes: a steadier one it would refuse (growing,
-        // above the last pole, at the series' end) once ended the search, so the order hopped
-        // from one input to the next.
-        const auto admisible = [&](int j, double q) {
-            return j > 1 && q < 1.0 && (p == 0 || (q < polos[size_t(p - 1)] - separacionPolos && j < m - 1));
+namespace {
+
+// Least-squares solution of the n x p system whose columns are `a` and right-hand side `b`,
+// by Householder reflections (the columns of a slow decay are nearly parallel).
+std::vector<double> minimosCuadrados(std::vector<std::vector<double>> a, std::vector<double> b) {
+    const size_t p = a.size(), n = b.size();
+    for (size_t k = 0; k < p; ++k) {
+        double norma = 0.0;
+        for (size_t i = k; i < n; ++i) norma += a[k][i] * a[k][i];
+        norma = std::sqrt(norma);
+        if (norma == 0.0) continue;
+        const double alfa = a[k][k] > 0.0 ? -norma : norma;
+        std::vector<double> v(a[k].begin() + long(k), a[k].end());
+        v[0] -= alfa;
+        double vv = 0.0;
+        for (double x : v) vv += x * x;
+        const auto reflejar = [&](std::vector<double>& c) {
+            double vc = 0.0;
+            for (size_t i = k; i < n; ++i) vc += v[i - k] * c[i];
+            for (size_t i = k; i < n; ++i) c[i] -= 2.0 * vc / vv * v[i - k];
         };
-        int jCandidato = 0;
-        double rCandidato = 0.0;
-        double mejor = 1e10;
-        double anterior = 1.0;
-        bool anteriorValido = true;
-        for (int j = 1; j < m; ++j) {
-            bool valido = false;
-            const auto jj = size_t(j);
-            if (s[jj - 1] != 0.0) {
-                const double q = s[jj] / s[jj - 1];
-                if (q > 0.0) {
-                    valido = true;
-                    const double rel = std::fabs(q - anterior) / anterior;
-                    anterior = q;
-                    if (rel < mejor && rel > 0.0 && anteriorValido && admisible(j, q)) {
-                        mejor = rel;
-                        jCandidato = j;
-                        rCandidato = q;
-                    }
-                }
-            }
-            anteriorValido = valido;
-        }
-        if (jCandidato == 0) break;
-        polos[size_t(p)] = rCandidato;
-        if (p == 0 && total == 0.0) {
-            double suma = s[size_t(jCandidato)] / (1.0 - rCandidato);
-            for (int k = 0; k < jCandidato; ++k) suma += s[size_t(k)];
-            total = std::fabs(suma);
-        }
-        ++numPolos;
-        for (int k = jCandidato; k >= 1; --k) s[size_t(k)] -= rCandidato * s[size_t(k - 1)];
+        for (size_t j = k; j < p; ++j) reflejar(a[j]);
+        reflejar(b);
     }
+    std::vector<double> x(p, 0.0);
+    for (size_t k = p; k-- > 0;) {
+        double v = b[k];
+        for (size_t j = k + 1; j < p; ++j) v -= a[j][k] * x[j];
+        if (a[k][k] == 0.0) return {};
+        x[k] = v / a[k][k];
+    }
+    return x;
+}
+
+// The roots of z^p + d[1] z^(p-1) + ... + d[p] by simultaneous Newton steps, from largest
+// to smallest, when all are real and in (0, 1); none otherwise.
+std::vector<double> raicesEnIntervaloUnidad(const std::vector<double>& d) {
+    const size_t p = d.size() - 1;
+    std::vector<std::complex<double>> z(p);
+    for (size_t i = 0; i < p; ++i) z[i] = std::pow(std::complex<double>(0.4, 0.9), double(i));
+    const auto valor = [&](std::complex<double> x) {
+        std::complex<double> v = 1.0;
+        for (size_t k = 1; k <= p; ++k) v = v * x + d[k];
+        return v;
+    };
+    for (int iteracion = 0; iteracion < 500; ++iteracion) {
+        double cambio = 0.0;
+        for (size_t i = 0; i < p; ++i) {
+            std::complex<double> producto = 1.0;
+            for (size_t j = 0; j < p; ++j)
+                if (j != i) producto *= z[i] - z[j];
+            if (producto == 0.0) producto = 1e-12;
+            const std::complex<double> paso = valor(z[i]) / producto;
+            z[i] -= paso;
+            cambio = std::max(cambio, std::abs(paso));
+        }
+        if (cambio < 1e-15) break;
+    }
+    std::vector<double> r;
+    for (const auto& x : z) {
+        if (std::fabs(x.imag()) > toleranciaRaizReal || !(x.real() > 0.0 && x.real() < 1.0)) return {};
+        r.push_back(x.real());
+    }
+    std::sort(r.rbegin(), r.rend());
+    return r;
+}
+
+}  // namespace
+
+// The poles of order p whose recursion best carries the series from hour `desde` on, when
+// all are real and in (0, 1) as a room's decays are.
+std::vector<double> FuncTran::polosPorMinimosCuadrados(int p, int inicio) const {
+    const int m = longitudSerie, desde = std::max(inicio, p);
+    if (p == 0 || m - desde < 2 * p) return {};
+    auto columnas = std::vector<std::vector<double>>(size_t(p));
+    std::vector<double> b;
+    for (int t = desde; t < m; ++t) {
+        for (int k = 1; k <= p; ++k) columnas[size_t(k - 1)].push_back(respuesta[size_t(t - k)]);
+        b.push_back(-respuesta[size_t(t)]);
+    }
+    const std::vector<double> coef = minimosCuadrados(std::move(columnas), std::move(b));
+    if (coef.empty()) return {};
+    std::vector<double> d = {1.0};
+    d.insert(d.end(), coef.begin(), coef.end());
+    return raicesEnIntervaloUnidad(d);
+}
+
+// The largest gap between the running sums of the fitted response and of the series, over
+// the series' total: how far the fit's step response strays.
+double FuncTran::errorDelAjuste() const {
+    std::vector<double> h(size_t(longitudSerie), 0.0);
+    double suma = 0.0, sumaSerie = 0.0, peor = 0.0;
+    for (int t = 0; t < longitudSerie; ++t) {
+        double v = t < numNum ? num[size_t(t)] : 0.0;
+        for (int k = 1; k < numDen && k <= t; ++k) v -= den[size_t(k)] * h[size_t(t - k)];
+        h[size_t(t)] = v;
+        suma += v;
+        sumaSerie += respuesta[size_t(t)];
+        peor = std::max(peor, std::fabs(suma - sumaSerie));
+    }
+    return total != 0.0 ? peor / std::fabs(total) : peor;
 }
 
 void FuncTran::calcularDenominador(int ordenDen) {
@@ -891,14 +952,40 @@ void FuncTran::ajustarGanancia2(int inicioAjuste, double objetivoTotal, bool inv
     if (signoInvertido) num[0] = -num[0];
 }
 
+// Each order from none up is fitted by least squares; the first whose step response keeps
+// within tolerance is taken, or else the closest. Neighbouring series thus keep their order
+// unless their error demands another, and no order rests on a ratio of two single hours.
 void FuncTran::ajustarSerie(int ordenDen, int inicioAjuste, int ordenNum, int m, const float* s, float totalDado) {
     reservarAjuste(m, s);
     total = std::accumulate(respuesta.begin(), respuesta.end(), 0.0);
     if (esSerieNula(inicioAjuste)) return;
-    extraerPolos();
-    calcularDenominador(ordenDen);
-    calcularNumerador(ordenNum);
     if (totalDado > 0.0f) total = totalDado;
+    const int maxOrden = std::min({ordenDen != 0 ? ordenDen - 1 : maxPolos, maxPolos, maxDen - 1});
+    const int desde = std::min(ordenNum != 0 ? ordenNum : m, m);
+    struct Ajuste {
+        std::vector<double> polos, den, num;
+        int numPolos, numDen, numNum;
+        double error;
+    };
+    Ajuste mejor{{}, {}, {}, 0, 0, 0, std::numeric_limits<double>::infinity()};
+    for (int p = 0; p <= maxOrden; ++p) {
+        const std::vector<double> candidatos = polosPorMinimosCuadrados(p, desde);
+        if (int(candidatos.size()) != p) continue;
+        std::fill(polos.begin(), polos.end(), 0.0);
+        std::copy(candidatos.begin(), candidatos.end(), polos.begin());
+        numPolos = p;
+        calcularDenominador(p + 1);
+        calcularNumerador(ordenNum);
+        const double error = errorDelAjuste();
+        if (mejor.den.empty() || error < mejor.error) mejor = {polos, den, num, numPolos, numDen, numNum, error};
+        if (error <= toleranciaAjuste) break;
+    }
+    polos = mejor.polos;
+    den = mejor.den;
+    num = mejor.num;
+    numPolos = mejor.numPolos;
+    numDen = mejor.numDen;
+    numNum = mejor.numNum;
     ajustarGanancia(inicioAjuste, total);
 }
 

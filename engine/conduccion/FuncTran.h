@@ -92,7 +92,8 @@ private:
     template <typename T>
     void reservarAjuste(int m, const T* serie);
     bool esSerieNula(int inicioAjuste);
-    void extraerPolos();
+    std::vector<double> polosPorMinimosCuadrados(int p, int desde) const;
+    double errorDelAjuste() const;
     void calcularDenominador(int ordenDen);
     void calcularNumerador(int ordenNum);
     double sumaDenominador() const;
@@ -117,7 +118,7 @@ private:
     int numPolos = 0;
     int maxPolos;
     std::vector<double> polos;
-    std::vector<double> respuesta, serie;   // the response being fitted; serie: with its poles peeled off
+    std::vector<double> respuesta;   // the response being fitted
     int numDen = 0;
     int maxDen;
     std::vector<double> den;

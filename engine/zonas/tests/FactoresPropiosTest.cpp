@@ -5,11 +5,16 @@
 #include "engine/conduccion/FuncTran.h"
 #include "engine/nucleo/RegistroCalculo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -230,5 +235,100 @@ TEST(FactoresPropios, IntercambioComoSumaCorrida) {
                               std::bit_cast<std::uint32_t>(esperado[size_t(i * c.nT + t)]))
                         << n << " " << i << " " << t;
         }
+    }
+}
+
+namespace {
+
+// A unit response of a few geometric decays, given as (share, ratio) pairs.
+std::vector<float> decaimientos(int n, float a, std::initializer_list<std::pair<float, float>> modos) {
+    std::vector<float> r(static_cast<size_t>(n));
+    for (int t = 0; t < n; ++t)
+        for (const auto& [peso, rho] : modos) r[size_t(t)] += a * peso * std::pow(rho, float(t));
+    return r;
+}
+
+// The largest gap between the running sums of the transfer function's response to a pulse
+// and of the series, over the series' total.
+double desvioEscalon(const std::vector<float>& numerador, int nDen, const std::vector<float>& den,
+                     const std::vector<double>& serie) {
+    const int n = int(serie.size());
+    std::vector<float> impulso(static_cast<size_t>(n)), salida(impulso);
+    impulso[0] = 1.0f;
+    FuncTran::filtrarSerie(int(numerador.size()), numerador.data(), nDen, den.data(), n, impulso.data(),
+                           salida.data(), false);
+    double suma = 0.0, sumaSerie = 0.0, peor = 0.0;
+    for (int t = 0; t < n; ++t) {
+        suma += salida[size_t(t)];
+        sumaSerie += serie[size_t(t)];
+        peor = std::max(peor, std::fabs(suma - sumaSerie));
+    }
+    return peor / std::fabs(sumaSerie);
+}
+
+}  // namespace
+
+// Rooms of light and heavy surfaces whose window-like surface grows a per cent at a time:
+// the fitted conduction and solar transfer functions follow the unfitted convective series
+// (their step responses within 3 % of its total), and neighbouring rooms keep one order. The
+// poles were once read off ratios of single hours: the order hopped from one area to the
+// next, and some steps strayed by the whole total.
+TEST(FactoresPropios, AjusteDeLaSalaSigueSuSerieConUnOrden) {
+    constexpr int n = 200;
+    const auto ligera = [](float area) {
+        return FactoresPropios::Superficie{area, false, std::vector<float>(n),
+                                           decaimientos(n, 0.05f, {{0.7f, 0.4f}, {0.3f, 0.8f}})};
+    };
+    const auto pesada = [](float area) {
+        return FactoresPropios::Superficie{
+            area, false, std::vector<float>(n),
+            decaimientos(n, 0.025f, {{0.5f, 0.45f}, {0.3f, 0.85f}, {0.15f, 0.93f}, {0.05f, 0.97f}})};
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<std::vector<FactoresPropios::Superficie>(float)> sala;
+    };
+    const Caso casos[] = {
+        {"ligera", [&](float v) { return std::vector{ligera(v), ligera(30.0f), ligera(20.0f), ligera(20.0f)}; }},
+        {"pesada", [&](float v) { return std::vector{ligera(v), pesada(30.0f), pesada(20.0f), pesada(20.0f)}; }},
+        {"suelo pesado", [&](float v) { return std::vector{ligera(v), ligera(30.0f), pesada(20.0f), ligera(20.0f)}; }},
+    };
+    // The installed defaults' orders: three poles, twelve numerator terms.
+    holva::ValoresPorDefecto d = defectosMotor();
+    d.maxDen = 4;
+    d.maxNum = 12;
+    for (const Caso& c : casos) {
+        std::set<int> ordenes;
+        for (int paso = 0; paso <= 10; ++paso) {
+            SCOPED_TRACE(std::string(c.nombre) + ", paso " + std::to_string(paso));
+            const auto superficies = c.sala(5.0f * (1.0f + 0.01f * float(paso)));
+            const int nE = int(superficies.size());
+            std::vector<float> area(static_cast<size_t>(nE)), solar(area);
+            float total = 0.0f;
+            for (const auto& s : superficies) total += s.area;
+            for (int k = 0; k < nE; ++k) area[size_t(k)] = superficies[size_t(k)].area / total;
+            solar[2] = 1.0f;
+            FactoresPropios f(superficies, n, d);
+            FactoresPonderacion factores(d.maxDen, d.maxNum);
+            RegistroCalculo registro;
+            f.calcular(factores, area, solar, [] { return 1.0f; }, "Z", registro);
+            // The convective series one hour on, as the fit sees it.
+            const auto serie = [&](const std::vector<float>& reparto) {
+                std::vector<double> s(size_t(n - 1));
+                for (int t = 0; t + 1 < n; ++t)
+                    for (int i = 0; i < nE; ++i)
+                        for (int e = 0; e < nE; ++e)
+                            s[size_t(t)] += double(reparto[size_t(i)]) * d.hcInt * f.dameRespuesta(i, e, t + 1);
+                return s;
+            };
+            const double conduccion = desvioEscalon(factores.numConduccionPropio, factores.nW, factores.w, serie(area));
+            const double sol = desvioEscalon(factores.numSolarPropio, factores.nW, factores.w, serie(solar));
+            std::printf("%-12s paso %2d: %d polos, desvio conduccion %.4f %%, solar %.4f %%\n", c.nombre, paso,
+                        factores.nW - 1, 100 * conduccion, 100 * sol);
+            EXPECT_LT(conduccion, 0.03);
+            EXPECT_LT(sol, 0.03);
+            ordenes.insert(factores.nW);
+        }
+        EXPECT_EQ(ordenes.size(), 1u) << c.nombre;
     }
 }

@@ -62,6 +62,14 @@ std::string variante(const std::string& texto, const std::string& linea, const s
     return texto.substr(0, p) + nueva + texto.substr(p + linea.size());
 }
 
+// The example with the living room's window cm centimetres wide.
+std::string conAnchoDeVentana(const std::string& texto, int cm) {
+    char linea[100];
+    std::snprintf(linea, sizeof linea, "WIDTH          =            %.2f\n", cm / 100.0);
+    return variante(texto, "HEIGHT         =            1.2\nWIDTH          =            2.4\n",
+                    std::string("HEIGHT         =            1.2\n") + linea);
+}
+
 // Thermal transmittance of a build-up: surface resistances of an exterior element plus
 // each layer's thickness over its conductivity.
 double transmitancia(double resistenciasSuperficiales, std::initializer_list<std::pair<double, double>> capas) {
@@ -181,12 +189,7 @@ TEST_F(BarridosTest, AislamientoDeLaCubierta) {
 // the widest than at the narrowest.
 TEST_F(BarridosTest, AnchoDeLaVentana) {
     std::vector<std::string> textos;
-    for (int cm = 236; cm <= 244; ++cm) {
-        char linea[100];
-        std::snprintf(linea, sizeof linea, "WIDTH          =            %.2f\n", cm / 100.0);
-        textos.push_back(variante(ejemplo, "HEIGHT         =            1.2\nWIDTH          =            2.4\n",
-                                  std::string("HEIGHT         =            1.2\n") + linea));
-    }
+    for (int cm = 236; cm <= 244; ++cm) textos.push_back(conAnchoDeVentana(ejemplo, cm));
     const std::vector<Punto> puntos = calcular(textos);
     EXPECT_LT(desvioRelativo(campo(puntos, &Punto::calefaccion)), 0.01);
     const std::vector<double> refrigeracion = campo(puntos, &Punto::refrigeracion);
@@ -244,6 +247,15 @@ std::vector<double> pasosContraLaTendencia(const std::vector<double>& v) {
     return pasos;
 }
 
+// The largest step of a heating sweep against its trend, shown with the sweep's ends.
+double mayorPasoContraLaTendencia(const std::vector<double>& calefaccion) {
+    const std::vector<double> pasos = pasosContraLaTendencia(calefaccion);
+    const double mayor = pasos.empty() ? 0.0 : *std::max_element(pasos.begin(), pasos.end());
+    std::printf("calefacci\xF3n %.2f .. %.2f, %zu pasos contra la tendencia, el mayor %.3f %%\n", calefaccion.front(),
+                calefaccion.back(), pasos.size(), 100 * mayor);
+    return mayor;
+}
+
 }  // namespace
 
 // The wall's mineral wool from 1 to 20 cm, a centimetre at a time: heating never moves
@@ -256,9 +268,17 @@ TEST_F(BarridosTest, AislamientoDelMuroCentimetroACentimetro) {
         textos.push_back(variante(ejemplo, "THICKNESS = ( 0.115000, 0.060000, 0.115000)", linea));
     }
     const std::vector<double> calefaccion = campo(calcular(textos), &Punto::calefaccion);
-    const std::vector<double> pasos = pasosContraLaTendencia(calefaccion);
-    const double mayor = pasos.empty() ? 0.0 : *std::max_element(pasos.begin(), pasos.end());
-    std::printf("calefacci\xF3n %.2f .. %.2f, %zu pasos contra la tendencia, el mayor %.3f %%\n", calefaccion.front(),
-                calefaccion.back(), pasos.size(), 100 * mayor);
-    EXPECT_LE(mayor, 5e-4);
+    EXPECT_LE(mayorPasoContraLaTendencia(calefaccion), 5e-4);
+}
+
+// The living room's window from 2.25 to 2.45 m wide, a centimetre at a time: heating falls,
+// the wider window's sun outweighing its larger loss, and never moves against that trend by
+// more than 0.05 % of itself. The room's fit once changed its number of poles from one width to the next, and
+// heating rose by up to 0.1 % where it should fall.
+TEST_F(BarridosTest, AnchoDeLaVentanaCentimetroACentimetro) {
+    std::vector<std::string> textos;
+    for (int cm = 225; cm <= 245; ++cm) textos.push_back(conAnchoDeVentana(ejemplo, cm));
+    const std::vector<double> calefaccion = campo(calcular(textos), &Punto::calefaccion);
+    EXPECT_LT(calefaccion.back(), calefaccion.front());
+    EXPECT_LE(mayorPasoContraLaTendencia(calefaccion), 5e-4);
 }
