@@ -1,6 +1,7 @@
 #include "Edificio.h"
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "Espacio.h"
 #include "LecturaRegistro.h"
@@ -366,10 +367,17 @@ void Edificio::ponCondicionHijos(const std::string& condicion) {
 }
 
 void Edificio::vaciar() {
+    // Every polygon's users counted once; each removal below takes its own use off.
+    std::unordered_map<std::string, int> usos;
+    recorrerPoligonos([&](const std::string& n) { ++usos[n]; });
+    auto usosDe = [&](const std::string& n) {
+        const auto u = usos.find(n);
+        return u == usos.end() ? 0 : u->second;
+    };
     bdPoligonos* poligonos = dameBdPoligonos();
     auto borrarPoligonoSiLibre = [&](const std::string& nombrePoligono) {
-        if (contarUsosPoligono(nombrePoligono) <= 1)
-            if (Poligono* p = poligonos->buscarPoligono(nombrePoligono)) poligonos->eliminarHijo(p);
+        poligonos->eliminarSiLibre(nombrePoligono, usosDe(nombrePoligono));
+        --usos[nombrePoligono];
     };
     while (!hijos.empty()) {
         auto* planta = dynamic_cast<Planta*>(hijos.front().get());
@@ -385,7 +393,9 @@ void Edificio::vaciar() {
                             hueco->borrarActor3D();
                             superficie->eliminarHijo(hueco);
                         }
-                        espacio->eliminarHijo(superficie);
+                        const std::string usado = Espacio::poligonoDeCerramiento(superficie);
+                        espacio->eliminarHijo(superficie, usosDe);
+                        --usos[usado];
                     }
                     borrarPoligonoSiLibre(espacio->damePoligono());
                     espacio->borrarActor3D();
@@ -413,9 +423,13 @@ void Edificio::dameTextoDeHijo(const std::string& nombreHijo, const std::string&
 
 int Edificio::contarUsosPoligono(const std::string& nombrePoligono) {
     int usos = 0;
-    for (auto& h : hijos)
-        if (auto* p = dynamic_cast<Planta*>(h.get())) usos += p->contarUsosPoligono(nombrePoligono);
+    recorrerPoligonos([&](const std::string& n) { usos += n == nombrePoligono; });
     return usos;
+}
+
+void Edificio::recorrerPoligonos(const std::function<void(const std::string&)>& anotar) {
+    for (auto& h : hijos)
+        if (auto* p = dynamic_cast<Planta*>(h.get())) p->recorrerPoligonos(anotar);
 }
 
 ObjetoBase* Edificio::buscarEspacio(const std::string& nombreEspacio) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "NivelEdificio.h"
@@ -49,6 +50,8 @@ public:
                          std::string& valor);
     float dameAzimutEdificio() const { return rotacion_; }
     int contarUsosPoligono(const std::string& nombrePoligono);
+    // Calls `anotar` once for each polygon use by a floor, space or enclosure.
+    void recorrerPoligonos(const std::function<void(const std::string&)>& anotar);
     void escribirZonasVastron(FILE* f);
     ObjetoBase* buscarEspacio(const std::string& nombreEspacio);
 

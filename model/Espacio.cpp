@@ -647,13 +647,20 @@ void Espacio::escribirIluminacionPDF(InformeLibreria& informe) {
 }
 
 int Espacio::contarUsosPoligono(const std::string& nombrePoligono) {
-    int usos = nombrePoligono_ == nombrePoligono ? 1 : 0;
-    for (auto& h : hijos) {
-        // Walls keep their outline as a property, not as the object's own polygon.
-        const auto* m = dynamic_cast<const Muro*>(h.get());
-        if (m ? m->usaPoligono(nombrePoligono) : h->damePoligono() == nombrePoligono) ++usos;
-    }
+    int usos = 0;
+    recorrerPoligonos([&](const std::string& n) { usos += n == nombrePoligono; });
     return usos;
+}
+
+void Espacio::recorrerPoligonos(const std::function<void(const std::string&)>& anotar) {
+    anotar(nombrePoligono_);
+    for (auto& h : hijos) anotar(poligonoDeCerramiento(h.get()));
+}
+
+std::string Espacio::poligonoDeCerramiento(ObjetoBase* cerramiento) {
+    // Walls keep their outline as a property, not as the object's own polygon.
+    const auto* m = dynamic_cast<const Muro*>(cerramiento);
+    return m ? m->damePoligonoPropio() : cerramiento->damePoligono();
 }
 
 void Espacio::sumarCaudalVentilacion(float caudal) {
@@ -668,15 +675,18 @@ void Espacio::sumarCaudalVentilacion(float caudal) {
 // ---------------------------------------------------------------- children, copies, reports
 
 std::unique_ptr<ObjetoBase> Espacio::eliminarHijo(ObjetoBase* hijo) {
+    Edificio* e = edificioDeEspacio(padre);
+    return eliminarHijo(hijo, [&](const std::string& poligono) {
+        return e ? e->contarUsosPoligono(poligono) : contarUsosPoligono(poligono);
+    });
+}
+
+std::unique_ptr<ObjetoBase> Espacio::eliminarHijo(ObjetoBase* hijo,
+                                                  const std::function<int(const std::string&)>& usosPoligono) {
     if (!hijo) return nullptr;
     std::string poligono;
     hijo->dameTexto("Poligono", poligono);
-    if (!sinCondicion(poligono)) {
-        Edificio* e = edificioDeEspacio(padre);
-        const int usos = e ? e->contarUsosPoligono(poligono) : contarUsosPoligono(poligono);
-        if (usos <= 1)
-            if (Poligono* p = dameBdPoligonos()->buscarPoligono(poligono)) dameBdPoligonos()->eliminarHijo(p);
-    }
+    if (!sinCondicion(poligono)) dameBdPoligonos()->eliminarSiLibre(poligono, usosPoligono(poligono));
     return Contenedor::eliminarHijo(hijo);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "common/Contenedor.h"
@@ -49,6 +50,9 @@ public:
     void borrarActor3D() override;
     std::string damePoligono() override { return nombrePoligono_; }
     std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
+    // eliminarHijo with the polygon's users counted by `usosPoligono`.
+    std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo,
+                                             const std::function<int(const std::string&)>& usosPoligono);
     void copiar(ObjetoBase* origen) override;
     bool esDelEdificio() override { return true; }
     void dameFilasInforme(ListaTextos& filas) override;
@@ -77,6 +81,10 @@ public:
     void escribirZona(FILE* f);
     bool escribirSistemaBorrar(FILE* f);
     int contarUsosPoligono(const std::string& nombrePoligono);
+    // The polygon an enclosure uses (a wall's is its "Poligono" property).
+    static std::string poligonoDeCerramiento(ObjetoBase* cerramiento);
+    // Calls `anotar` once for each polygon use: the space's outline, then each enclosure's.
+    void recorrerPoligonos(const std::function<void(const std::string&)>& anotar);
     void validar();
     // The space's row of the report's lighting table: name, power, VEEI-OBJ, VEEI-REF.
     void escribirIluminacionPDF(InformeLibreria& informe);

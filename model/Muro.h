@@ -69,7 +69,7 @@ public:
     Coordenadas& dameCoordenadas() { return coordenadas; }
     int dameNumeroVertices() const { return coordenadas.dameNumeroPuntos(); }
     void dameVertice(int i, float& x, float& y, float& z) const { coordenadas.damePunto(i, x, y, z); }
-    bool usaPoligono(const std::string& nombrePoligono) const { return poligonoPropio == nombrePoligono; }
+    const std::string& damePoligonoPropio() const { return poligonoPropio; }
     bool estaEnSuelo();
     bool estaEnTecho();
     bool esAdyacente(Muro* otro);

@@ -320,11 +320,10 @@ void Planta::eliminarVerticePoligono(float x, float y, float tolerancia) {
         p->eliminarVertice(x, y, tolerancia);
 }
 
-int Planta::contarUsosPoligono(const std::string& nombrePoligono) {
-    int usos = (nombrePoligono_ == nombrePoligono) ? 1 : 0;
+void Planta::recorrerPoligonos(const std::function<void(const std::string&)>& anotar) {
+    anotar(nombrePoligono_);
     for (auto& h : hijos)
-        if (auto* e = dynamic_cast<Espacio*>(h.get())) usos += e->contarUsosPoligono(nombrePoligono);
-    return usos;
+        if (auto* e = dynamic_cast<Espacio*>(h.get())) e->recorrerPoligonos(anotar);
 }
 
 bool Planta::escribirSistemaVastron(FILE* f) {

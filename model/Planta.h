@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "NivelEdificio.h"
@@ -55,7 +56,8 @@ public:
     Espacio* crearEspacioUnico();
     void eliminarCerramientosEspacios();
     void eliminarVerticePoligono(float x, float y, float tolerancia);
-    int contarUsosPoligono(const std::string& nombrePoligono);
+    // Calls `anotar` once for each polygon use: the floor's outline, then each space's.
+    void recorrerPoligonos(const std::function<void(const std::string&)>& anotar);
     // The plan thumbnail on a bitmap (10 pixels a metre, at most 100 pixels high): the
     // floor contour, then every space's. Gives the drawing origin (pixels) and scale the
     // spaces were drawn with; answers the number of spaces.

@@ -56,6 +56,11 @@ Poligono* bdPoligonos::buscarPoligono(const std::string& nombrePoligono) {
     return nullptr;
 }
 
+void bdPoligonos::eliminarSiLibre(const std::string& nombrePoligono, int usos) {
+    if (usos <= 1)
+        if (Poligono* p = buscarPoligono(nombrePoligono)) eliminarHijo(p);
+}
+
 bdPoligonos* dameBdPoligonos() { return dameBdPoligonosDeTipo(2); }
 
 bdPoligonos* dameBdPoligonosDeTipo(unsigned char tipo) {

@@ -25,6 +25,9 @@ public:
 
     // The polygon of that name, or null.
     Poligono* buscarPoligono(const std::string& nombrePoligono);
+    // Deletes the polygon of that name, if any, when `usos` (its users, the one leaving
+    // included) is at most one.
+    void eliminarSiLibre(const std::string& nombrePoligono, int usos);
 };
 
 // The project's list (kind 2), created on first call.

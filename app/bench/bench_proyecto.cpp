@@ -3,7 +3,8 @@
 // writing it back, for 300, 1,000 and 4,000 spaces: the bundled example's floor (two spaces,
 // eleven walls, two windows) repeated as floors stacked one on another. The cost per
 // space should stay the same as the project grows. Each iteration also reports the page
-// faults of its reading and writing.
+// faults of its reading and writing. Closing the project (emptying the building and every
+// list) should cost in proportion to what it holds as well.
 #include "ProyectoBench.h"
 
 #include "app/EscritorProyecto.h"
@@ -44,6 +45,23 @@ void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
     }
 }
 
+void BM_CerrarProyecto(benchmark::State& estado) {
+    const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto iteracion = std::make_unique<bench::Iteracion>();
+        LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
+        if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
+        estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
+        estado.ResumeTiming();
+        iteracion->proyecto->cerrar();
+        estado.PauseTiming();
+        iteracion.reset();
+        estado.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CerrarProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 // The building: BUILD-PARAMETERS in its forms and editions, locality and zone, the
 // sibling export, building-wide figures, emptying the model.
 #include "EntornoModelo.h"
+#include "model/ParedExterior.h"
 
 using prueba::EntornoModelo;
 using prueba::escrito;
@@ -146,6 +147,43 @@ TEST_F(EdificioTest, DiaFueraDeRangoYVaciar) {
     std::string t;
     edificio->dameTexto("Zona", t);
     EXPECT_EQ(t, "-- Todas --");
+}
+
+// Emptying the building takes every outline a floor, space or wall used, however many
+// shared it, and leaves those nothing in the building used.
+TEST_F(EdificioTest, VaciarBorraLosPoligonosUsadosYDejaLosLibres) {
+    for (const char* n : {"PolP", "PolE1", "PolE2", "PolE3", "PW", "PWSolo", "Libre"})
+        poligono(n, {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    Planta* p01 = planta("P01", "PolP");
+    Planta* p02 = planta("P02", "PolP");   // two floors on one outline
+    Espacio* e1 = espacio(p01, "E1", "PolE1");
+    Espacio* e2 = espacio(p01, "E2", "PolE2");
+    Espacio* e3 = espacio(p02, "E3", "PolE3");
+    auto muro = [](Espacio* e, const char* nombre, const char* poligono) {
+        auto m = std::make_unique<ParedExterior>(nombre);
+        m->ponTexto("Poligono", poligono);
+        e->anadirHijo(std::move(m));
+    };
+    muro(e1, "E1_PE1", "PW");   // one wall outline in three spaces, once twice in a space
+    muro(e1, "E1_PE2", "PW");
+    muro(e2, "E2_PE1", "PW");
+    muro(e3, "E3_PE1", "PW");
+    muro(e3, "E3_PE2", "PolE1");   // a wall on another floor's space outline
+    muro(e2, "E2_PE2", "PWSolo");
+    ASSERT_EQ(edificio->contarUsosPoligono("PW"), 4);
+
+    edificio->vaciar();
+
+    EXPECT_EQ(edificio->dameNumeroHijos(), 0);
+    const struct {
+        const char* poligono;
+        bool queda;
+    } casos[] = {{"PolP", false}, {"PolE1", false}, {"PolE2", false}, {"PolE3", false},
+                 {"PW", false},   {"PWSolo", false}, {"Libre", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.poligono);
+        EXPECT_EQ(dameBdPoligonos()->buscarPoligono(c.poligono) != nullptr, c.queda);
+    }
 }
 
 // Typed values by name: what each property shows afterwards and how its state word reads
