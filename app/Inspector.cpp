@@ -166,15 +166,15 @@ std::string inspector::derivarCodigo(const std::string& texto) const {
 }
 
 std::string inspector::codigoSeccionDatos(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return {};
     DigestoSeccion digesto;
     // A block at a time: read whole, each page of a large building's input would fault.
-    constexpr std::streamsize kBloque = 1 << 18;
-    const std::unique_ptr<char[]> bloque(new char[kBloque]);
-    while (f.read(bloque.get(), kBloque) || f.gcount() > 0)
-        digesto.anadir(bloque.get(), static_cast<std::size_t>(f.gcount()));
-    if (f.bad()) return {};
+    try {
+        LecturaPorBloques lectura(ruta);
+        for (std::string_view b = lectura.siguiente(); !b.empty(); b = lectura.siguiente())
+            digesto.anadir(b.data(), b.size());
+    } catch (const ErrorFichero&) {
+        return {};
+    }
     return digesto.terminar();
 }
 
