@@ -228,9 +228,21 @@ void Elemento1D::reservarCaras(int caras) {
     if (esTrombe) {
         aperturaHora.assign(n, 0.0f);
         temperaturaCamara.assign(n, 0.0f);
+        prepararEntradas();
     }
-    flujoConduccion.assign(n, 0.0f);
     flujoZona.assign(n, 0.0f);
+}
+
+void Elemento1D::prepararEntradas() {
+    const auto n = size_t(entorno.numHoras);
+    for (std::vector<float>* serie : {&flujoConduccion, &flujoPuentes})
+        if (serie->size() < n) serie->assign(n, 0.0f);
+}
+
+void Elemento1D::liberarEntradas() {
+    if (esTrombe) return;
+    std::vector<float>().swap(flujoConduccion);
+    std::vector<float>().swap(flujoPuentes);
 }
 
 void Elemento1D::reservarCoeficientesInteriores() {
@@ -250,7 +262,6 @@ void Elemento1D::iniciarPuentesTermicos() {
         psiPuente[i] = i < d.ttl.size() ? d.ttl[i] : 0.0f;
         fRsiPuente[i] = i < d.frsi.size() ? d.frsi[i] : 1.0f;
     }
-    flujoPuentes.assign(size_t(entorno.numHoras), 0.0f);
     flujoPuentesZona.assign(size_t(entorno.numHoras), 0.0f);
 }
 
@@ -270,6 +281,7 @@ void Elemento1D::calcularRespuestaImpulso(int, int, std::span<float>, std::span<
 void Elemento1D::calcularConduccion(int, int, const SeriesCara&, const SeriesCara&, bool) {}
 
 void Elemento1D::limpiarFlujos(int m) {
+    prepararEntradas();
     const auto fin = size_t(std::min<int>(m, int(flujoConduccion.size())));
     std::fill_n(flujoConduccion.begin(), fin, 0.0f);
     std::fill_n(flujoZona.begin(), std::min(fin, flujoZona.size()), 0.0f);
@@ -346,6 +358,7 @@ T Elemento1D::flujoPuentesEn(int i, float coeficiente, const SeriesCara& primera
 // The bridges' coefficient is the same every hour: it is summed once for the run. Four
 // hours are taken side by side, each with the operations of its hour alone.
 void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, const SeriesCara& segunda) {
+    prepararEntradas();
     const float coeficiente = dameCoeficientePuentes();
     if (area.empty() || area[0] <= 0.0f || m > int(flujoPuentes.size())) {
         for (int i = 0; i < m; ++i) flujoPuentesHora(i, coeficiente, primera, segunda);
@@ -357,6 +370,7 @@ void Elemento1D::calcularFlujoPuentes(int m, int, const SeriesCara& primera, con
 }
 
 void Elemento1D::calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda) {
+    prepararEntradas();
     flujoPuentesHora(hora, dameCoeficientePuentes(), primera, segunda);
 }
 

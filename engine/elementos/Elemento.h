@@ -164,6 +164,9 @@ public:
                                    std::vector<FuncTran::Filtrado>& filtros);
     virtual void mezclarFlujoZona(int n, float fc, float fs, float k);
     virtual void dameFlujo(int codigoZona, std::span<float> salida, int n) const;
+    // Lets go of the series a pass fills for the zone's weighting once the zone has blended
+    // them; the weighted ones stay.
+    virtual void liberarEntradas() {}
 
     // Minimum-requirement checks (reported through Global2::anadirIncumplimiento).
     virtual void comprobarCondensacionSuperficial(float fRsiMinimo, float hExterior, float hInterior);
@@ -307,6 +310,12 @@ public:
     void calcularRespuestaExterior(int codigoZona, std::span<const float> temperaturaZona) override;
     void calcularRespuestaInterior(int codigoZona, int m) override;
     void calcularFlujoFinal(int codigoZona) override;
+    void liberarEntradas() override;
+    // The series the zone's weighting reads (conduction and bridges; a window's absorbed
+    // solar too), N hours each, made as zeros when missing. They live from a pass to the
+    // zone's blend only, so a large building holds those of one zone at a time, not of
+    // every element (a Trombe wall keeps its own: its hours fill them one by one).
+    virtual void prepararEntradas();
 
     // Unit absorbed short-wave pulse at hour 1 on the zone face(s): heat at face 0, at
     // face 1, surface temperature of face 0, of face 1 (m hours each).

@@ -212,6 +212,7 @@ void Muro1D::resolverBalance(int n, const std::vector<float>& absortancia0, floa
 }
 
 void Muro1D::calcularConduccion(int n, int z, const SeriesCara& c0, const SeriesCara& c1, bool periodico) {
+    prepararEntradas();
     std::vector<float> absortancia(size_t(n), absortividadCara0);
     if (funcionAbsortividad >= 0)
         for (int h = 0; h < n; ++h)
@@ -253,6 +254,7 @@ void Muro1D::calcularRespuestaImpulso(int z, int m, std::span<float> q0, std::sp
 }
 
 std::array<std::pair<const std::vector<float>*, std::vector<float>*>, 2> Muro1D::seriesFiltradas() {
+    prepararEntradas();
     return {{{&flujoConduccion, &flujoZona}, {&flujoPuentes, &flujoPuentesZona}}};
 }
 

@@ -278,6 +278,7 @@ void Underground::comprobarCondensacionIntersticial(float, float, float, const s
 }
 
 void Underground::calcularConduccion(int n, int z, const SeriesCara& c0, const SeriesCara& c1, bool periodico) {
+    prepararEntradas();
     const bool terrenoEnCara0 = caraTerreno() == 0;
     const SeriesCara& terreno = terrenoEnCara0 ? c0 : c1;
     const SeriesCara& zona = terrenoEnCara0 ? c1 : c0;

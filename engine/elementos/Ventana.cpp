@@ -47,7 +47,7 @@ Ventana::Ventana(const EntornoElementos& e, ServiciosVentana& servicios, const L
     reservarCoeficientesInteriores();
     const auto n = size_t(e.numHoras);
     for (auto* serie : {&solarDirectoTransmitido, &solarDifusoTransmitido, &solarDirectoZona, &solarDifusoZona,
-                        &solarAbsorbido, &solarAbsorbidoZona})
+                        &solarAbsorbidoZona})
         serie->assign(n, 0.0f);
     nombre = nombreVentana;
 
@@ -303,6 +303,7 @@ void Ventana::escribirHora(int i, float directa, float difusa, float tb, float t
 }
 
 void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0, const SeriesCara& cara1, bool) {
+    prepararEntradas();
     Global2& g = entorno.global;
     const bool modoSalida = esModoSalida(g.dameModoPrograma());
     const bool escribir = pasadaFinal && modoSalida;
@@ -383,8 +384,19 @@ void Ventana::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::spa
     q1[1] += puentes;
 }
 
+void Ventana::prepararEntradas() {
+    Elemento1D::prepararEntradas();
+    if (solarAbsorbido.size() < size_t(entorno.numHoras)) solarAbsorbido.assign(size_t(entorno.numHoras), 0.0f);
+}
+
+void Ventana::liberarEntradas() {
+    Elemento1D::liberarEntradas();
+    std::vector<float>().swap(solarAbsorbido);
+}
+
 void Ventana::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& solar,
                                 std::vector<FuncTran::Filtrado>& filtros) {
+    prepararEntradas();
     auto filtrado = [](const SerieZona& zona, const std::vector<float>& x, std::vector<float>& y) {
         return FuncTran::Filtrado{int(zona.num.size()), zona.num.data(), int(zona.den.size()), zona.den.data(),
                                   x.data(), y.data()};
@@ -397,6 +409,7 @@ void Ventana::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& so
 }
 
 void Ventana::mezclarFlujoZona(int n, float fc, float fs, float k) {
+    prepararEntradas();
     mezclarSerie(n, fc, flujoConduccion, flujoZona);
     mezclarSerie(n, fc, solarAbsorbido, solarAbsorbidoZona);
     mezclarSerie(n, fs, solarDirectoTransmitido, solarDirectoZona, k);

@@ -80,6 +80,8 @@ public:
     void anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& solar,
                            std::vector<FuncTran::Filtrado>& filtros) override;
     void mezclarFlujoZona(int n, float fc, float fs, float k) override;
+    void prepararEntradas() override;
+    void liberarEntradas() override;
     void dameFlujo(int codigoZona, std::span<float> salida, int n) const override;
     void comprobarTransmitanciaHueco(float uLimite, float valor2, float valor3, float permeabilidadLimite) override;
     void calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) override;

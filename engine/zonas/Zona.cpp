@@ -592,6 +592,7 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
         }
         const float factor = float(multiplicidadElemento(i)) * e.dameArea(0);
         for (int h = 0; h < nHoras; ++h) carga_[size_t(h)] += factor * flujo[size_t(h)];
+        e.liberarEntradas();
     }
 }
 

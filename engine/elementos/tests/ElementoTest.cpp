@@ -267,6 +267,7 @@ TEST(Elemento, TrombeNoSeCalculaPorCaras) {
     auto& exterior = e.exterior;
     Muro1D muro(p.entorno, p.lector, "M2", {10.0f, 10.0f}, {3, codigoZona(0)}, false);
     muro.esTrombe = true;
+    muro.prepararEntradas();
     std::fill(muro.flujoConduccion.begin(), muro.flujoConduccion.end(), 7.0f);
     std::vector<float> t(static_cast<size_t>(n), 20.0f);
     muro.calcularRespuestaExterior(codigoZona(0), t);
@@ -288,6 +289,7 @@ TEST(Elemento, MezclaDeSeriesPonderadas) {
     for (int horas : {8, 11, 3}) {
         SCOPED_TRACE(horas);
         auto m = particion(p.entorno);
+        m->prepararEntradas();
         for (size_t i = 0; i < size_t(n); ++i) {
             m->flujoConduccion[i] = 3.0f * std::sin(0.7f * float(i));
             m->flujoZona[i] = 1.0f + std::cos(0.3f * float(i));

@@ -158,6 +158,7 @@ TEST(Muro1D, FlujoDeZona) {
     const int n = 48;
     Entorno p(n);
     auto m = muro(p, "M1");
+    m->prepararEntradas();
     for (int i = 0; i < n; ++i) {
         m->flujoConduccion[size_t(i)] = std::sin(i * 0.4f);
         m->flujoPuentes[size_t(i)] = 0.1f * i;
@@ -189,11 +190,13 @@ TEST(Muro1D, FlujosDeZonaJuntosComoUnoAUno) {
     auto preparar = [&] {
         std::vector<std::unique_ptr<Muro1D>> muros;
         for (const char* nombre : {"M1", "M3", "M1"}) muros.push_back(muro(p, nombre));
-        for (size_t j = 0; j < muros.size(); ++j)
+        for (size_t j = 0; j < muros.size(); ++j) {
+            muros[j]->prepararEntradas();
             for (int i = 0; i < n; ++i) {
                 muros[j]->flujoConduccion[size_t(i)] = std::sin(float(i) * 0.26f + float(j % 2)) * float(j % 2 + 1);
                 muros[j]->flujoPuentes[size_t(i)] = j == 1 ? 0.0f : 0.1f * float(i % 24);
             }
+        }
         return muros;
     };
     auto solos = preparar(), juntos = preparar();

@@ -401,6 +401,7 @@ TEST(Ventana, FlujosDeZonaJuntosComoUnoAUno) {
         for (int j = 0; j < 2; ++j) {
             ventanas.push_back(m.crear(ventana(basica), j + 1));
             Ventana& v = *ventanas.back();
+            v.prepararEntradas();
             for (size_t i = 0; i < horas; ++i) {
                 const float x = float(i + 1) * float(j + 1);
                 v.flujoConduccion[i] = x;
