@@ -38,14 +38,16 @@ IndiceRecinto::Caja IndiceRecinto::cajaDe(const std::vector<Point3>& puntos) {
 
 IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
     : superficies_(std::move(superficies)) {
-    cajas_.reserve(superficies_.size());
-    for (const PoliArea* s : superficies_) {
+    entradas_.reserve(superficies_.size());
+    for (size_t posicion = 0; posicion < superficies_.size(); ++posicion) {
+        const PoliArea* s = superficies_[posicion];
+        if (!s) continue;
         Caja c{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                 std::numeric_limits<float>::max()},
                {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                 -std::numeric_limits<float>::max()}};
         float arista = 0.0f;
-        for (int k = 0; s && k < s->dameNumeroContornos(); ++k) {
+        for (int k = 0; k < s->dameNumeroContornos(); ++k) {
             const PLinea* contorno = s->dameContorno(k);
             if (!contorno) continue;
             const int n = contorno->dameNumeroPuntos();
@@ -66,15 +68,16 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
             c.min[e] -= margen + 1e-5f * std::fabs(c.min[e]);
             c.max[e] += margen + 1e-5f * std::fabs(c.max[e]);
         }
-        cajas_.push_back(c);
-        huellas_.push_back(s ? HuellaSuperficie(*s) : HuellaSuperficie());
+        Vector3 normal;
+        s->copiarNormal(normal);
+        entradas_.push_back({s, int(posicion), c, HuellaSuperficie(*s), Vector3d(normal), Vector3d(s->dameOrigen())});
     }
     construirArbol();
 }
 
 void IndiceRecinto::construirArbol() {
-    for (size_t i = 0; i < superficies_.size(); ++i)
-        if (superficies_[i]) orden_.push_back(int(i));
+    orden_.resize(entradas_.size());
+    for (size_t i = 0; i < entradas_.size(); ++i) orden_[i] = int(i);
     if (!orden_.empty()) {
         nodos_.reserve(2 * orden_.size());
         construir(0, int(orden_.size()));
@@ -85,9 +88,9 @@ void IndiceRecinto::construirArbol() {
 int IndiceRecinto::construir(int desde, int hasta) {
     const int yo = int(nodos_.size());
     nodos_.emplace_back();
-    Caja caja = cajas_[size_t(orden_[size_t(desde)])];
+    Caja caja = entradas_[size_t(orden_[size_t(desde)])].caja;
     for (int k = desde + 1; k < hasta; ++k) {
-        const Caja& c = cajas_[size_t(orden_[size_t(k)])];
+        const Caja& c = entradas_[size_t(orden_[size_t(k)])].caja;
         for (int e = 0; e < 3; ++e) {
             caja.min[e] = std::min(caja.min[e], c.min[e]);
             caja.max[e] = std::max(caja.max[e], c.max[e]);
@@ -106,8 +109,8 @@ int IndiceRecinto::construir(int desde, int hasta) {
     const int medio = (desde + hasta) / 2;
     std::nth_element(orden_.begin() + desde, orden_.begin() + medio, orden_.begin() + hasta,
                      [&](int a, int b) {
-                         const Caja& ca = cajas_[size_t(a)];
-                         const Caja& cb = cajas_[size_t(b)];
+                         const Caja& ca = entradas_[size_t(a)].caja;
+                         const Caja& cb = entradas_[size_t(b)].caja;
                          return ca.min[eje] + ca.max[eje] < cb.min[eje] + cb.max[eje];
                      });
     const int izquierdo = construir(desde, medio);
@@ -135,16 +138,17 @@ bool IndiceRecinto::cruzaCaja(const Caja& c, const double o[3], const double inv
 }
 
 bool IndiceRecinto::impactaSuperficie(int i, const Rayo& rayo) const {
-    const PoliArea& s = *superficies_[size_t(i)];
+    const Entrada& e = entradas_[size_t(i)];
+    const PoliArea& s = *e.superficie;
     Point3 punto;
     double distancia = 0.0;
     if (!s.cortarPlano(rayo, punto, distancia)) return false;
     // The box holds every point the polygon counts as its own: outside it, no need to ask.
-    const Caja& c = cajas_[size_t(i)];
+    const Caja& c = e.caja;
     const float p[3] = {punto.x, punto.y, punto.z};
-    for (int e = 0; e < 3; ++e)
-        if (p[e] < c.min[e] || p[e] > c.max[e]) return false;
-    return !huellas_[size_t(i)].descarta(punto) && s.contienePunto(punto);
+    for (int k = 0; k < 3; ++k)
+        if (p[k] < c.min[k] || p[k] > c.max[k]) return false;
+    return !e.huella.descarta(punto) && s.contienePunto(punto);
 }
 
 template <class Entra, class Hoja> bool IndiceRecinto::recorrer(Entra&& entra, Hoja&& hoja) const {
@@ -205,13 +209,13 @@ bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
     return false;
 }
 
-// True when some origin passes the first test of a ray against surface i: lying in front
-// of its plane. The box of the origins decides for most surfaces; the rest ask each origin.
-bool IndiceRecinto::delanteDeAlguno(int i, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const {
-    const PoliArea& s = *superficies_[size_t(i)];
-    Vector3 normal;
-    s.copiarNormal(normal);
-    const Vector3d N(normal), o(s.dameOrigen());
+// True when some origin passes the first test of a ray against the entry's surface: lying
+// in front of its plane. The box of the origins decides for most surfaces; the rest ask
+// each origin.
+bool IndiceRecinto::delanteDeAlguno(const Entrada& e, const std::vector<Point3>& origenes,
+                                    const Caja& cajaOrigenes) const {
+    const Vector3d& N = e.normal;
+    const Vector3d& o = e.origen;
     auto altura = [&](double x, double y, double z) { return (Vector3d(x, y, z) - o).punto(N); };
     double menor = std::numeric_limits<double>::max(), mayor = -menor;
     for (int k = 0; k < 8; ++k) {
@@ -233,8 +237,6 @@ bool IndiceRecinto::delanteDeAlguno(int i, const std::vector<Point3>& origenes, 
 IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, const Vector3& normal) const {
     IndiceRecinto r;
     r.superficies_.assign(superficies_.size(), nullptr);
-    r.cajas_ = cajas_;
-    r.huellas_ = huellas_;
     if (origenes.empty()) return r;
     const Caja cajaOrigenes = cajaDe(origenes);
     const Vector3d n(normal);
@@ -248,13 +250,28 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
                      z = std::max(c.min[2] * n.z, c.max[2] * n.z);
         return x + y + z >= alturaMinima - 1e-3;
     };
+    std::vector<int> tomadas;
     recorrer(delante, [&](int i) {
-        if (delante(cajas_[size_t(i)]) && delanteDeAlguno(i, origenes, cajaOrigenes))
-            r.superficies_[size_t(i)] = superficies_[size_t(i)];
+        const Entrada& e = entradas_[size_t(i)];
+        if (delante(e.caja) && delanteDeAlguno(e, origenes, cajaOrigenes)) tomadas.push_back(i);
         return false;
     });
+    // In position order, as the index they come from holds them.
+    std::sort(tomadas.begin(), tomadas.end());
+    r.entradas_.reserve(tomadas.size());
+    for (int i : tomadas) {
+        const Entrada& e = entradas_[size_t(i)];
+        r.superficies_[size_t(e.posicion)] = e.superficie;
+        r.entradas_.push_back(e);
+    }
     r.construirArbol();
     return r;
+}
+
+void IndiceRecinto::anadir(const Entrada& e) {
+    entradas_.push_back(e);
+    entradas_.back().posicion = int(superficies_.size());
+    superficies_.push_back(e.superficie);
 }
 
 bool IndiceRecinto::encara(const PoliArea& s, const Vector3& direccion) {
@@ -271,11 +288,9 @@ bool IndiceRecinto::encara(const PoliArea& s, const Vector3& direccion) {
 IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
     IndiceRecinto r;
     for (int i : orden_) {
-        const PoliArea& s = *superficies_[size_t(i)];
-        if (!encara(s, direccion)) continue;
-        r.superficies_.push_back(&s);
-        r.cajas_.push_back(cajas_[size_t(i)]);
-        r.huellas_.push_back(huellas_[size_t(i)]);
+        const Entrada& e = entradas_[size_t(i)];
+        if (!encara(*e.superficie, direccion)) continue;
+        r.anadir(e);
     }
     r.construirArbol();
     return r;
@@ -286,10 +301,9 @@ IndiceRecinto IndiceRecinto::alAlcance(const Caja& origenes, const Vector3& dire
     // No ray from the box enters a node whose box the beam misses, nor any surface below it.
     recorrer([&](const Caja& c) { return hazCruzaCaja(c, origenes, direccion); },
              [&](int i) {
-                 if (!huellas_[size_t(i)].descartaHaz(origenes.min, origenes.max, direccion)) {
-                     r.superficies_.push_back(superficies_[size_t(i)]);
-                     r.cajas_.push_back(cajas_[size_t(i)]);
-                     r.huellas_.push_back(huellas_[size_t(i)]);
+                 const Entrada& e = entradas_[size_t(i)];
+                 if (!e.huella.descartaHaz(origenes.min, origenes.max, direccion)) {
+                     r.anadir(e);
                  }
                  return false;
              });

@@ -4,6 +4,7 @@
 
 #include "common/PoliArea.h"
 #include "common/Rayo.h"
+#include "common/Vector3d.h"
 
 #include <cstdint>
 #include <map>
@@ -64,23 +65,36 @@ private:
         int derecho = 0;
     };
 
+    // What the index keeps of a surface it holds: its position, its box, its footprint and
+    // its plane (normal and origin, as the tests of a ray take them).
+    struct Entrada {
+        const PoliArea* superficie;
+        int posicion;
+        Caja caja;
+        HuellaSuperficie huella;
+        Vector3d normal, origen;
+    };
+
+    // Appends the entry's surface at the next position of this index.
+    void anadir(const Entrada& e);
     void construirArbol();
     int construir(int desde, int hasta);
-    bool delanteDeAlguno(int i, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const;
+    bool delanteDeAlguno(const Entrada& e, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const;
     static bool cruzaCaja(const Caja& c, const double origen[3], const double inversa[3]);
     // Whether a ray of that direction from some point of the box `origenes` may cross box c
     // as cruzaCaja judges it.
     static bool hazCruzaCaja(const Caja& c, const Caja& origenes, const Vector3& direccion);
     // Depth first over the tree, in the order of orden_: the nodes whose box `entra` accepts
-    // are entered, and `hoja` is asked for each surface of their leaves until it answers true
+    // are entered, and `hoja` is asked for each entry of their leaves until it answers true
     // (then so does recorrer).
     template <class Entra, class Hoja> bool recorrer(Entra&& entra, Hoja&& hoja) const;
     bool impactaSuperficie(int i, const Rayo& rayo) const;
 
-    std::vector<const PoliArea*> superficies_;
-    std::vector<Caja> cajas_;
-    std::vector<HuellaSuperficie> huellas_;
-    std::vector<int> orden_;
+    std::vector<const PoliArea*> superficies_;   // by position
+    // The surfaces held, in position order: an index of a few surfaces out of many copies
+    // those few, not a box and a footprint for every position.
+    std::vector<Entrada> entradas_;
+    std::vector<int> orden_;   // entries, in the tree's order
     std::vector<Nodo> nodos_;
 };
 

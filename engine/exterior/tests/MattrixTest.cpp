@@ -396,3 +396,48 @@ TEST(IndiceRecinto, AlAlcanceSoloLoQueCruzaElHaz) {
         EXPECT_GT(bloqueados, 0);
     }
 }
+
+// The surfaces a surface's rays could reach, taken out of an enclosure with empty
+// positions: the same surfaces as out of an enclosure of the filled ones alone, each at its
+// own position, and every ray from the surface's grid meets in them by the tree what a
+// plain pass over them meets.
+TEST(IndiceRecinto, AlcanzablesEnSusPosiciones) {
+    Poligonos p;
+    prueba::anadirBarrio(p, 10, 12, 7);
+    std::vector<const PoliArea*> conHuecos = p.todasConstantes(), llenas;
+    for (size_t i = 2; i < conHuecos.size(); i += 3) conHuecos[i] = nullptr;
+    for (const PoliArea* s : conHuecos)
+        if (s) llenas.push_back(s);
+    const IndiceRecinto recinto(conHuecos), compacto(llenas);
+    Mattrix m;
+    m.ponRecinto(recinto);
+    auto tomadas = [](const IndiceRecinto& r) {
+        std::vector<const PoliArea*> v;
+        for (int i = 0; i < r.dameNumeroSuperficies(); ++i)
+            if (r.dameSuperficie(i)) v.push_back(r.dameSuperficie(i));
+        return v;
+    };
+    for (int s : {0, 1, 4, 51, 52}) {
+        SCOPED_TRACE(s);
+        const PoliArea& sup = *conHuecos[size_t(s)];
+        const std::vector<Point3> origenes = mallaDe(sup, 4);
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
+        ASSERT_EQ(alcanzables.dameNumeroSuperficies(), recinto.dameNumeroSuperficies());
+        for (int i = 0; i < recinto.dameNumeroSuperficies(); ++i)
+            if (const PoliArea* a = alcanzables.dameSuperficie(i)) EXPECT_EQ(a, recinto.dameSuperficie(i)) << i;
+        const std::vector<const PoliArea*> elegidas = tomadas(alcanzables);
+        EXPECT_EQ(elegidas, tomadas(compacto.alcanzables(origenes, *sup.dameNormal())));
+        EXPECT_GT(elegidas.size(), 0u);
+        EXPECT_LT(elegidas.size(), llenas.size() / 2);
+        int bloqueados = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 11; ++j)
+                for (const Point3& o : origenes) {
+                    const Rayo rayo{o, m.direccion(i, j, s)};
+                    const bool b = alcanzables.algunImpactoLineal(rayo);
+                    ASSERT_EQ(alcanzables.algunImpacto(rayo), b) << i << " " << j;
+                    bloqueados += b;
+                }
+        EXPECT_GT(bloqueados, 0);
+    }
+}
