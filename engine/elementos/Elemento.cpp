@@ -281,11 +281,15 @@ void Elemento1D::calcularRespuestaImpulso(int, int, std::span<float>, std::span<
 void Elemento1D::calcularConduccion(int, int, const SeriesCara&, const SeriesCara&, bool) {}
 
 void Elemento1D::limpiarFlujos(int m) {
+    // Inputs made now are zeros already (they are made and let go together).
+    const bool nuevas = flujoConduccion.empty();
     prepararEntradas();
     const auto fin = size_t(std::min<int>(m, int(flujoConduccion.size())));
-    std::fill_n(flujoConduccion.begin(), fin, 0.0f);
+    if (!nuevas) {
+        std::fill_n(flujoConduccion.begin(), fin, 0.0f);
+        std::fill_n(flujoPuentes.begin(), std::min(fin, flujoPuentes.size()), 0.0f);
+    }
     std::fill_n(flujoZona.begin(), std::min(fin, flujoZona.size()), 0.0f);
-    std::fill_n(flujoPuentes.begin(), std::min(fin, flujoPuentes.size()), 0.0f);
     std::fill_n(flujoPuentesZona.begin(), std::min(fin, flujoPuentesZona.size()), 0.0f);
 }
 

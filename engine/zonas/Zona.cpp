@@ -580,6 +580,9 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
     const float fc = estandar ? 0.0f : fraccionConvectiva_;
     const float fs = estandar ? 0.0f : fraccionSuelo_;
     filtrarElementos(nHoras, conduccion, fc, solar, fs, primera);
+    // The elements' inputs are let go after a whole run only: the short passes of the own
+    // factors' responses come one after another, each filling the same series again.
+    const bool liberar = nHoras == entorno_.global.dameNumHoras();
     std::vector<float> flujo(static_cast<size_t>(nHoras));
     for (int i = 0; i < dameNumElementos(); ++i) {
         Elemento& e = *elementos_[size_t(i)];
@@ -592,7 +595,7 @@ void Zona::calcularCargasElementos(bool primera, int nHoras) {
         }
         const float factor = float(multiplicidadElemento(i)) * e.dameArea(0);
         for (int h = 0; h < nHoras; ++h) carga_[size_t(h)] += factor * flujo[size_t(h)];
-        e.liberarEntradas();
+        if (liberar) e.liberarEntradas();
     }
 }
 
