@@ -181,6 +181,39 @@ TEST(Elemento, Particion) {
     EXPECT_NEAR(m->flujoConduccion.back(), uSup * (10.0f - 20.0f), 1e-3f);
 }
 
+// A partition lets its inputs go once a zone has blended them and makes them again for the
+// other zone's pass: each zone gets, bit for bit, what it gets from a twin that kept them,
+// and the steady flow U' (T_otra - T_zona) of its own face.
+TEST(Elemento, EntradasSoltadasEntreZonas) {
+    const int n = 60;
+    Entorno p(n);
+    ExcitacionConstante exterior(n, 0.0f, 0.0f, 0.0f, 20.0f, 4.0f);
+    ZonasConstantes zonas(n, {20.0f, 10.0f});
+    p.entorno.excitacion = &exterior;
+    p.entorno.zonas = &zonas;
+    const float hi = p.defectos.hcInt + p.defectos.hrInt;
+    const float uSup = 1.0f / (2.0f / hi + 1.0f / p.defectos.uParticion);
+    const SerieZona zona{{1.0f, -0.6f}, {0.3f, 0.1f}};
+    auto soltada = particion(p.entorno), guardada = particion(p.entorno);
+    struct Caso { int zona; float flujo; };
+    for (const Caso c : {Caso{1, uSup * (20.0f - 10.0f)}, Caso{0, uSup * (10.0f - 20.0f)}}) {
+        SCOPED_TRACE(c.zona);
+        for (Muro1D* m : {soltada.get(), guardada.get()}) {
+            m->calcularFlujoFinal(codigoZona(c.zona));
+            EXPECT_NEAR(m->flujoConduccion.back(), c.flujo, 1e-3f);
+            m->calcularFlujoZona(n, zona, 0.4f, zona, 0.0f, 1.0f, true);
+        }
+        soltada->liberarEntradas();
+        EXPECT_TRUE(soltada->flujoConduccion.empty() && soltada->flujoPuentes.empty());
+        ASSERT_EQ(soltada->flujoZona.size(), guardada->flujoZona.size());
+        EXPECT_EQ(std::memcmp(soltada->flujoZona.data(), guardada->flujoZona.data(), sizeof(float) * size_t(n)), 0);
+        EXPECT_EQ(std::memcmp(soltada->flujoPuentesZona.data(), guardada->flujoPuentesZona.data(),
+                              sizeof(float) * size_t(n)),
+                  0);
+        EXPECT_NEAR(soltada->flujoZona.back(), c.flujo, 1e-3f);
+    }
+}
+
 // Every zone face holds the defaults' inside film coefficients for each hour of its run.
 // Elements of runs of other lengths or defaults on the same thread keep their own; those
 // of one run share one series.
