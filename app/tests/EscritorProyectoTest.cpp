@@ -12,6 +12,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
 #include "common/FabricaObjetos.h"
+#include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 
 #include <algorithm>
@@ -153,6 +154,27 @@ TEST_F(EscritorProyectoTest, EntradaReferenciaQueNoSePuedeGuardar) {
     EXPECT_TRUE(std::filesystem::is_directory(inp2 + "/dentro"));
     for (const auto& e : std::filesystem::directory_iterator(carpetas->dameRutaDAT("")))
         EXPECT_EQ(e.path().filename().string().find("NewBDL.inp2."), std::string::npos) << e.path();
+}
+
+// Writing the engine input checks each wall's construction: one missing or not in the
+// library is named in the validation log, which then is not correct; one that is passes.
+TEST_F(EscritorProyectoTest, MuroSinConstruccionEnElRegistro) {
+    struct Caso { const char* construccion; bool correcto; };
+    const Caso casos[] = {{"Ninguno", false}, {"", false}, {"No existe", false}, {nullptr, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.construccion ? c.construccion : "la suya");
+        abrirEjemplo();
+        ObjetoBase* muro = Edificio::dameInstancia("Edificio")->buscarPorNombre("P01_E02_PE001");
+        ASSERT_NE(muro, nullptr);
+        if (c.construccion) muro->ponTexto("Construcci\xF3n", c.construccion);
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        EXPECT_EQ(dameFicheroLog()->esCorrecto(), c.correcto);
+        bool nombrado = false;
+        for (const std::string& m : dameFicheroLog()->dameMensajes())
+            nombrado |= m.find("P01_E02_PE001 Seleccione una composici\xF3n de cerramiento") != std::string::npos;
+        EXPECT_EQ(nombrado, !c.correcto);
+    }
 }
 
 // The peak-load input of the demand edition ends its fixed schedule on 17 June.
