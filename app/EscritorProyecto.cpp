@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -91,6 +93,50 @@ void bloqueHorariosFijo(std::FILE* f, bool punta) {
                    f);
 }
 
+// Byte ranges of a file copied in increasing order, read block by block. A file that ends
+// before a range does, or can no longer be read, throws OrigenCambiado.
+class CopiaTramos {
+public:
+    struct OrigenCambiado {};
+
+    explicit CopiaTramos(const std::string& ruta) : lectura_(abrir(ruta)) {}
+
+    void copiar(long desde, long hasta, std::FILE* f) {
+        while (posicion_ < hasta) {
+            if (bloque_.empty()) bloque_ = siguiente();
+            const long salto = std::min<long>(std::max(desde - posicion_, 0L), long(bloque_.size()));
+            const long n = std::min<long>(hasta - posicion_ - salto, long(bloque_.size()) - salto);
+            if (n > 0) std::fwrite(bloque_.data() + salto, 1, std::size_t(n), f);
+            bloque_.remove_prefix(std::size_t(salto + n));
+            posicion_ += salto + n;
+        }
+    }
+
+private:
+    static std::unique_ptr<LecturaPorBloques> abrir(const std::string& ruta) {
+        try {
+            return std::make_unique<LecturaPorBloques>(ruta);
+        } catch (const ErrorFichero&) {
+            throw OrigenCambiado{};
+        }
+    }
+
+    std::string_view siguiente() {
+        std::string_view b;
+        try {
+            b = lectura_->siguiente();
+        } catch (const ErrorFichero&) {
+            throw OrigenCambiado{};
+        }
+        if (b.empty()) throw OrigenCambiado{};
+        return b;
+    }
+
+    std::unique_ptr<LecturaPorBloques> lectura_;
+    std::string_view bloque_;
+    long posicion_ = 0;
+};
+
 int entero(ObjetoBase* o, const char* propiedad) {
     int v = 0;
     o->dameEntero(propiedad, v);
@@ -130,21 +176,59 @@ bool EscritorProyecto::escribirProyecto(const std::string& ruta, unsigned char e
 
 bool EscritorProyecto::escribirEntradaReferencia(const std::string& ruta, unsigned char edicion) {
     // Its program lines follow the edition in force, the rest the edition given.
-    return escribirEntrada(ruta, Forma::referencia, ruta == carpetas_.dameRutaDAT("NewBDL.inp2"),
-                           dameVersion().dameCodigoVersion(), edicion);
+    const unsigned char programa = dameVersion().dameCodigoVersion();
+    const bool motor = ruta == carpetas_.dameRutaDAT("NewBDL.inp2");
+    if (motor && entradaMotorVigente(edicion)) return escribirEntradaGemela(ruta, programa);
+    return escribirEntrada(ruta, Forma::referencia, motor, programa, edicion);
 }
 
 bool EscritorProyecto::escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
                                        unsigned char edicion) {
+    entradaMotor_.reset();
     calcularAreaPerimetroSoleras(Edificio::dameInstancia("Edificio"));
     dameFicheroLog()->inicializar();
     FicheroLog::Operacion registroUnaVez;
+    Tramos tramos;
     if (!guardar(ruta, [&](std::FILE* f) {
             linea(f, kReglaLarga);
             lineasPrograma(f, edicionPrograma);
-            escribirCuerpo(f, forma, motor, edicion);
+            escribirCuerpo(f, forma, motor, edicion, tramos);
         }))
         return false;
+    if (!anadirCodigo(ruta)) return false;
+    EntradaMotor escrita{ruta, edicion, tramos, {}};
+    if (motor && forma == Forma::proyecto && tramos.datos >= 0 && tramos.listas >= tramos.datos &&
+        tramos.poligonos >= tramos.listas && tramos.fin >= tramos.poligonos && ::stat(ruta.c_str(), &escrita.fichero) == 0)
+        entradaMotor_ = std::move(escrita);
+    return true;
+}
+
+bool EscritorProyecto::entradaMotorVigente(unsigned char edicion) const {
+    if (!entradaMotor_ || entradaMotor_->edicion != edicion) return false;
+    struct stat ahora {};
+    const struct stat& antes = entradaMotor_->fichero;
+    return ::stat(entradaMotor_->ruta.c_str(), &ahora) == 0 && ahora.st_dev == antes.st_dev &&
+           ahora.st_ino == antes.st_ino && ahora.st_size == antes.st_size &&
+           ahora.st_mtim.tv_sec == antes.st_mtim.tv_sec && ahora.st_mtim.tv_nsec == antes.st_mtim.tv_nsec;
+}
+
+bool EscritorProyecto::escribirEntradaGemela(const std::string& ruta, unsigned char edicionPrograma) {
+    const EntradaMotor origen = *entradaMotor_;
+    try {
+        if (!guardar(ruta, [&](std::FILE* f) {
+                linea(f, kReglaLarga);
+                lineasPrograma(f, edicionPrograma);
+                CopiaTramos copia(origen.ruta);
+                copia.copiar(origen.tramos.datos, origen.tramos.listas, f);
+                escribirListasReferencia(f);
+                copia.copiar(origen.tramos.poligonos, origen.tramos.fin, f);
+            }))
+            return false;
+    } catch (const CopiaTramos::OrigenCambiado&) {
+        // Changed or gone since it was written: the reference input is made in full.
+        entradaMotor_.reset();
+        return escribirEntradaReferencia(ruta, origen.edicion);
+    }
     return anadirCodigo(ruta);
 }
 
@@ -158,7 +242,9 @@ bool EscritorProyecto::anadirCodigo(const std::string& ruta) {
     return false;
 }
 
-void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion) {
+void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion,
+                                      Tramos& tramos) {
+    tramos.datos = std::ftell(f);
     dameCambios().escribir(f);
     linea(f, kReglaLarga);
     linea(f, "$");
@@ -169,15 +255,17 @@ void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, uns
     seccion(f, "$         Espacio de Trabajo");
     proyecto_.dameEspacioTrabajo().escribir(f);
     textosBaseDatos(f);
+    tramos.listas = std::ftell(f);
     if (forma == Forma::proyecto) {
         dameBdSombras()->escribir(f);
         dameBdBuildingShades()->escribir(f);
         dameBdLineas()->escribir(f);
         dameBdPlanos()->escribir(f);
-        dameBdPoligonos()->escribir(f);
     } else {
         escribirListasReferencia(f);
     }
+    tramos.poligonos = std::ftell(f);
+    dameBdPoligonos()->escribir(f);
     proyecto_.dameLibreria().escribir(f);
 
     Edificio* edificio = Edificio::dameInstancia("Edificio");
@@ -201,6 +289,7 @@ void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, uns
 
     escribirFinal(f);
     std::fprintf(f, "%s\n", marcaFinCodigo);
+    tramos.fin = std::ftell(f);
 }
 
 void EscritorProyecto::escribirFinal(std::FILE* f) {
@@ -227,7 +316,6 @@ void EscritorProyecto::escribirListasReferencia(std::FILE* f) {
     dameBdLineas()->escribir(f);
     dameBdPlanos()->escribir(f);
     textosPoligonos(f);
-    dameBdPoligonos()->escribir(f);
 }
 
 void EscritorProyecto::escribirGeometria(std::FILE* f, Forma forma, bool motor, unsigned char edicion) {

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 class Directorios;
 class ObjetoBase;
@@ -23,6 +26,10 @@ public:
     // "NewBDL.inp"; `edicion` is the edition byte the file is written for.
     bool escribirProyecto(const std::string& ruta, unsigned char edicion);
     // The reference generator's input (engine mode for the DAT path of "NewBDL.inp2").
+    // After this writer's engine input of the same edition, and while that file is as it
+    // was left, the engine mode copies its bytes but for the program lines and the lists
+    // before the polygons, instead of formatting the building again: the model must not
+    // change in between.
     bool escribirEntradaReferencia(const std::string& ruta, unsigned char edicion);
     // Demanda.inp (horas -1) or Punta.inp (any other number of hours) in the DAT folder.
     bool escribirEntradaCargas(int horas);
@@ -36,10 +43,26 @@ public:
 
 private:
     enum class Forma { proyecto, referencia };
+    // Byte offsets of a written input: its data section's start, the lists before the
+    // polygons, the polygons, and the end before the code line.
+    struct Tramos {
+        long datos = -1, listas = -1, poligonos = -1, fin = -1;
+    };
+    // The last engine input this writer wrote, and the file as it was left.
+    struct EntradaMotor {
+        std::string ruta;
+        unsigned char edicion = 0;
+        Tramos tramos;
+        struct stat fichero {};
+    };
     bool escribirEntrada(const std::string& ruta, Forma forma, bool motor, unsigned char edicionPrograma,
                          unsigned char edicion);
-    void escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion);
+    // The reference input of the engine from the engine input's bytes.
+    bool escribirEntradaGemela(const std::string& ruta, unsigned char edicionPrograma);
+    bool entradaMotorVigente(unsigned char edicion) const;
+    void escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion, Tramos& tramos);
     void escribirCuerpoCargas(std::FILE* f, int horas);
+    // The reference input's lists before the polygons.
     void escribirListasReferencia(std::FILE* f);
     // Floors, spaces, walls and windows; fills the list of condition names.
     void escribirGeometria(std::FILE* f, Forma forma, bool motor, unsigned char edicion);
@@ -54,4 +77,5 @@ private:
     Proyecto& proyecto_;
     const Directorios& carpetas_;
     std::vector<std::string> condiciones_;
+    std::optional<EntradaMotor> entradaMotor_;
 };

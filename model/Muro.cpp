@@ -298,19 +298,15 @@ void Muro::escribirVastronEdificio(FILE* f) { escribirCuerpoVastron(f); }
 
 void Muro::comprobarConstruccion() {
     FicheroLog* log = dameFicheroLog();
-    const std::string mensaje = nombre + " Seleccione una composici\xF3n de cerramiento";
-    if (construccion == "Ninguno" || construccion.empty()) {
-        log->ponEstado(tipo, "mal");
-        log->anadirErrorLog(tipo, mensaje);
-        return;
-    }
-    bdCerramientos* cerramientos = dameBdCerramientos(3);
-    if (cerramientos && cerramientos->buscarEntrada(construccion)) {
-        log->ponEstado(tipo, "bien");
-        return;
+    if (construccion != "Ninguno" && !construccion.empty()) {
+        bdCerramientos* cerramientos = dameBdCerramientos(3);
+        if (cerramientos && cerramientos->buscarEntrada(construccion)) {
+            log->ponEstado(tipo, "bien");
+            return;
+        }
     }
     log->ponEstado(tipo, "mal");
-    log->anadirErrorLog(tipo, mensaje);
+    log->anadirErrorLog(tipo, nombre + " Seleccione una composici\xF3n de cerramiento");
 }
 
 void Muro::marcarUtilizados() {

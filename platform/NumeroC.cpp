@@ -5,6 +5,107 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// 10^0 ... 10^18, exact in long double (and 10^k for k <= 22 in double).
+constexpr long double kPotencia[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
+// The whole number nearest to magnitud x 10^k, when the product in long double tells it
+// for sure. Rounding to the nearest long double keeps the product on the same side of
+// every multiple of one half (all of them exact below 2^62), so unless it lands on one its
+// nearest whole number is the exact product's; near a tie the caller falls back on the
+// exact conversion.
+bool redondearEscalado(double magnitud, int k, unsigned long long& entero) {
+    const long double producto = static_cast<long double>(magnitud) * kPotencia[k];
+    const long double base = std::floor(producto);
+    const long double resto = producto - base;
+    if (std::fabs(resto - 0.5L) < 1e-6L) return false;
+    entero = static_cast<unsigned long long>(base) + (resto > 0.5L ? 1 : 0);
+    return true;
+}
+
+// `n` as exactly `cifras` digits (zeros in front); returns the end.
+char* digitos(char* p, unsigned long long n, int cifras) {
+    for (int i = cifras - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return p + cifras;
+}
+
+// "%.<cifras>g" of a value written without exponent, with up to nine digits: its digits
+// by the scaled product, the decimal point placed and the trailing zeros dropped. False
+// for what it does not cover (exponent style, more digits, a rounding too near a tie),
+// which to_chars then writes.
+bool generalRapido(double valor, int cifras, char*& p) {
+    const double magnitud = std::fabs(valor);
+    if (cifras > 9) return false;
+    if (magnitud == 0.0) {
+        if (std::signbit(valor)) *p++ = '-';
+        *p++ = '0';
+        return true;
+    }
+    if (!(magnitud >= 1e-4 && magnitud < 1e9)) return false;
+    // x: the decimal exponent, first of the value, then of the value rounded.
+    static constexpr double kUmbral[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    int x = -4;
+    while (x < 8 && magnitud >= kUmbral[x + 4]) ++x;
+    const long double menor = kPotencia[cifras - 1];
+    bool encuadrado = false;
+    for (int intento = 0; intento < 2 && !encuadrado; ++intento) {
+        const int k = cifras - 1 - x;
+        if (k < 0) return false;
+        const long double producto = static_cast<long double>(magnitud) * kPotencia[k];
+        if (producto < menor) --x;
+        else if (producto >= menor * 10) ++x;
+        else encuadrado = true;
+    }
+    unsigned long long n = 0;
+    if (!encuadrado || !redondearEscalado(magnitud, cifras - 1 - x, n)) return false;
+    if (n == static_cast<unsigned long long>(menor * 10)) {
+        n /= 10;
+        ++x;
+    }
+    if (x < -4 || x >= cifras) return false;
+    char d[12];
+    digitos(d, n, cifras);
+    int usadas = cifras;
+    while (usadas > x + 1 && d[usadas - 1] == '0') --usadas;
+    if (std::signbit(valor)) *p++ = '-';
+    if (x >= 0) {
+        std::memcpy(p, d, std::size_t(x + 1));
+        p += x + 1;
+        if (usadas > x + 1) {
+            *p++ = '.';
+            std::memcpy(p, d + x + 1, std::size_t(usadas - x - 1));
+            p += usadas - x - 1;
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -x - 1; ++i) *p++ = '0';
+        std::memcpy(p, d, std::size_t(usadas));
+        p += usadas;
+    }
+    return true;
+}
+
+// "%f" of a value under 10^7 by the scaled product; false where it does not cover.
+bool fijoRapido(double valor, char*& p) {
+    const double magnitud = std::fabs(valor);
+    unsigned long long n = 0;
+    if (!(magnitud < 1e7) || !redondearEscalado(magnitud, 6, n)) return false;
+    if (std::signbit(valor)) *p++ = '-';
+    const auto r = std::to_chars(p, p + 16, n / 1000000);
+    p = r.ptr;
+    *p++ = '.';
+    p = digitos(p, n % 1000000, 6);
+    return true;
+}
+
+}  // namespace
+
 // Rounding of to_chars with a precision is the exact decimal rounding of printf; only
 // the texts of infinities and NaN are left to printf itself.
 NumeroC NumeroC::g(double valor, int ancho, int cifras) {
@@ -15,8 +116,11 @@ NumeroC NumeroC::g(double valor, int ancho, int cifras) {
         return n;
     }
     char b[64];
-    const auto r = std::to_chars(b, b + sizeof b, valor, std::chars_format::general, cifras == 0 ? 1 : cifras);
-    n.alinear(b, r.ptr, ancho);
+    char* fin = b;
+    if (cifras == 0) cifras = 1;
+    if (!generalRapido(valor, cifras, fin))
+        fin = std::to_chars(b, b + sizeof b, valor, std::chars_format::general, cifras).ptr;
+    n.alinear(b, fin, ancho);
     return n;
 }
 
@@ -27,9 +131,11 @@ NumeroC NumeroC::f(double valor) {
         n.largo_ = std::strlen(n.texto_);
         return n;
     }
-    const auto r = std::to_chars(n.texto_, n.texto_ + sizeof n.texto_ - 1, valor, std::chars_format::fixed, 6);
-    *r.ptr = '\0';
-    n.largo_ = static_cast<std::size_t>(r.ptr - n.texto_);
+    char* fin = n.texto_;
+    if (!fijoRapido(valor, fin))
+        fin = std::to_chars(n.texto_, n.texto_ + sizeof n.texto_ - 1, valor, std::chars_format::fixed, 6).ptr;
+    *fin = '\0';
+    n.largo_ = static_cast<std::size_t>(fin - n.texto_);
     return n;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/CerrojoFichero.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
+#include "platform/PaginasGrandes.h"
 #include "platform/Texto1252.h"
 #include "reports/InformesProyecto.h"
 #include "reports/InspectorLibreria.h"
@@ -25,12 +26,14 @@
 #include "results/ResultadosZenda.h"
 #include "writer/writer.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <string>
 
 namespace {
+
+// Address space of the heap marked for huge pages, none of it touched until used: a
+// project of 4,000 spaces stays well within it.
+constexpr std::size_t kReservaMonton = std::size_t(512) << 20;
 
 constexpr const char* kUso =
     "Uso: calcular <proyecto.CTE>\n"
@@ -142,11 +145,10 @@ int calcular(Proyecto& proyecto, Directorios& carpetas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The project and the engine inputs are read whole several times, tens of megabytes
-    // each: freed texts stay in the heap for the next one instead of going back to the
-    // system, whose fresh pages cost a fault each.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // A large project's model and texts are tens of megabytes of small blocks: taken 4 KB
+    // at a time, the page faults cost as much as reading it. The heap is marked for huge
+    // pages and freed texts stay in it for the next one.
+    reservarMontonConPaginasGrandes(kReservaMonton);
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (pideAyuda(argc, argv)) {

@@ -1,11 +1,22 @@
 // The project file, the engine inputs and the library file of the bundled example, byte
 // for byte; write, read and write again; spaces left out of the engine inputs.
+#include "EdificioGenerado.h"
 #include "EntornoApp.h"
 #include "app/EscritorProyecto.h"
 #include "app/Inspector.h"
 #include "app/LectorProyecto.h"
 
+#include "model/BuildingShade.h"
 #include "model/Espacio.h"
+#include "model/Sombra.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+#include "common/FabricaObjetos.h"
+#include "common/FicheroLog.h"
+#include "common/LeerBDL.h"
+
+#include <algorithm>
+#include <filesystem>
 
 using namespace prueba;
 
@@ -44,6 +55,126 @@ TEST_F(EscritorProyectoTest, FicherosDelEjemplo) {
     inspectorCTE codigo;
     codigo.calcularCodigo(ruta("Datos", "NewBDL.inp"));
     EXPECT_TRUE(codigo.comprobarCodigo());
+}
+
+// The reference input a writer makes from its engine input's bytes is the one formatted
+// in full: in the example with an exterior shade and a polygonal and a rectangular
+// building shade (the polygonal one is left out of the reference input), and in a
+// generated building of fifty spaces. An engine input changed or removed since it was
+// written is not copied: the reference input is formatted in full.
+TEST_F(EscritorProyectoTest, EntradaReferenciaDesdeLaDelMotor) {
+    const std::string inp = carpetas->dameRutaDAT("NewBDL.inp"), inp2 = carpetas->dameRutaDAT("NewBDL.inp2");
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        std::vector<std::string> ambas, soloMotor;   // records in both inputs, in the engine input only
+    };
+    const Caso casos[] = {
+        {"ejemplo con sombras",
+         [&] {
+             abrirEjemplo();
+             auto sombra = dameFabricaObjetos().crear(Sombra::codigo, "OBST_X");
+             sombra->ponReal("Y", 10);
+             sombra->ponReal("Anchura", 5);
+             sombra->ponReal("Altura", 3);
+             dameBdSombras()->anadirHijo(std::move(sombra));
+             auto poligonal = std::make_unique<BuildingShade>("SOMBRA_P");
+             poligonal->ponerVertices({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}});
+             dameBdBuildingShades()->anadirHijo(std::move(poligonal));
+             auto rectangular = std::make_unique<BuildingShade>("SOMBRA_R");
+             LeerBDL todo = LeerBDL::desdeTexto(
+                 "\"SOMBRA_R\" = BUILDING-SHADE\n X = 1\n Y = 2\n Z = 0\n HEIGHT = 3\n WIDTH = 4\n ..\n");
+             LeerBDL registro(todo, "BUILDING-SHADE", "\"SOMBRA_R\"");
+             rectangular->leer(&registro);
+             dameBdBuildingShades()->anadirHijo(std::move(rectangular));
+         },
+         {"\"OBST_X\" = BUILDING-SHADE", "\"SOMBRA_R\" = BUILDING-SHADE"},
+         {"\"SOMBRA_P\" = BUILDING-SHADE"}},
+        {"edificio generado",
+         [&] {
+             const std::string fichero = ruta("Datos", "Generado.CTE");
+             escribir(fichero, proyectoGenerado(leer(ZENDA_EJEMPLO), 10));
+             LectorProyecto lector(*proyecto, *carpetas);
+             ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+         },
+         {"\"P10E4\" = SPACE"},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirEntradaReferencia(inp2, 0));
+        const std::string entera = leer(inp2);
+        std::filesystem::remove(inp2);
+
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(inp, 0));
+        ASSERT_TRUE(escritor.escribirEntradaReferencia(inp2, 0));
+        EXPECT_TRUE(leer(inp2) == entera);
+        for (const std::string& r : c.ambas) {
+            EXPECT_NE(leer(inp).find(r), std::string::npos) << r;
+            EXPECT_NE(entera.find(r), std::string::npos) << r;
+        }
+        for (const std::string& r : c.soloMotor) {
+            EXPECT_NE(leer(inp).find(r), std::string::npos) << r;
+            EXPECT_EQ(entera.find(r), std::string::npos) << r;
+        }
+        inspectorCTE codigo;
+        codigo.calcularCodigo(inp2);
+        EXPECT_TRUE(codigo.comprobarCodigo());
+
+        // Changed to the same length, cut short, removed.
+        const std::string motor = leer(inp);
+        std::string mismoTamano = motor;
+        std::replace(mismoTamano.begin() + long(motor.size() / 2), mismoTamano.end(), ' ', '_');
+        for (const std::string& cambiada : {mismoTamano, motor.substr(0, motor.size() / 2), std::string()}) {
+            ASSERT_TRUE(escritor.escribirProyecto(inp, 0));
+            if (cambiada.empty()) std::filesystem::remove(inp);
+            else escribir(inp, cambiada);
+            std::filesystem::remove(inp2);
+            ASSERT_TRUE(escritor.escribirEntradaReferencia(inp2, 0));
+            EXPECT_TRUE(leer(inp2) == entera) << cambiada.size();
+        }
+    }
+}
+
+// A reference input made from the engine input's bytes that cannot be saved is reported
+// and answers false; what stood under its name stays.
+TEST_F(EscritorProyectoTest, EntradaReferenciaQueNoSePuedeGuardar) {
+    abrirEjemplo();
+    const std::string inp2 = carpetas->dameRutaDAT("NewBDL.inp2");
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+    std::filesystem::remove(inp2);
+    std::filesystem::create_directories(inp2 + "/dentro");
+    guion.vaciar();
+    EXPECT_FALSE(escritor.escribirEntradaReferencia(inp2, 0));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find(inp2), std::string::npos) << guion.ultimoMensaje().texto;
+    EXPECT_TRUE(std::filesystem::is_directory(inp2 + "/dentro"));
+    for (const auto& e : std::filesystem::directory_iterator(carpetas->dameRutaDAT("")))
+        EXPECT_EQ(e.path().filename().string().find("NewBDL.inp2."), std::string::npos) << e.path();
+}
+
+// Writing the engine input checks each wall's construction: one missing or not in the
+// library is named in the validation log, which then is not correct; one that is passes.
+TEST_F(EscritorProyectoTest, MuroSinConstruccionEnElRegistro) {
+    struct Caso { const char* construccion; bool correcto; };
+    const Caso casos[] = {{"Ninguno", false}, {"", false}, {"No existe", false}, {nullptr, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.construccion ? c.construccion : "la suya");
+        abrirEjemplo();
+        ObjetoBase* muro = Edificio::dameInstancia("Edificio")->buscarPorNombre("P01_E02_PE001");
+        ASSERT_NE(muro, nullptr);
+        if (c.construccion) muro->ponTexto("Construcci\xF3n", c.construccion);
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        EXPECT_EQ(dameFicheroLog()->esCorrecto(), c.correcto);
+        bool nombrado = false;
+        for (const std::string& m : dameFicheroLog()->dameMensajes())
+            nombrado |= m.find("P01_E02_PE001 Seleccione una composici\xF3n de cerramiento") != std::string::npos;
+        EXPECT_EQ(nombrado, !c.correcto);
+    }
 }
 
 // The peak-load input of the demand edition ends its fixed schedule on 17 June.

@@ -231,4 +231,33 @@ TEST(FicheroTexto, EscribirLinea) {
         });
         EXPECT_EQ(leerFicheroBytes(ruta), esperado);
     }
+    // Lines after the first go straight into the stream's buffer: written one after
+    // another across many of its fills, and into a stream in memory.
+    auto escribirTodas = [&](std::FILE* f) {
+        for (int vuelta = 0; vuelta < 300; ++vuelta)
+            for (const Caso& c : casos) {
+                const std::vector<std::string>& p = c.partes;
+                if (p.size() == 3) escribirLinea(f, {p[0], p[1], p[2]});
+                else if (p.size() == 4) escribirLinea(f, {p[0], p[1], p[2], p[3]});
+                else if (p.size() == 2) escribirLinea(f, {p[0], p[1]});
+                else escribirLinea(f, {});
+            }
+    };
+    std::string esperadas;
+    for (int vuelta = 0; vuelta < 300; ++vuelta)
+        for (const Caso& c : casos) {
+            for (const std::string& parte : c.partes) esperadas += parte;
+            esperadas += '\n';
+        }
+    guardarFicheroSeguro(ruta, escribirTodas);
+    EXPECT_GT(esperadas.size(), std::size_t(4) << 16);
+    EXPECT_TRUE(leerFicheroBytes(ruta) == esperadas);
+    char* memoria = nullptr;
+    std::size_t tamano = 0;
+    std::FILE* f = open_memstream(&memoria, &tamano);
+    ASSERT_NE(f, nullptr);
+    escribirTodas(f);
+    std::fclose(f);
+    EXPECT_TRUE(std::string(memoria, tamano) == esperadas);
+    std::free(memoria);
 }

@@ -70,6 +70,53 @@ TEST(NumeroC, FloatsComoPrintf) {
     }
 }
 
+// Values of the kinds the files carry, in the range the fast texts cover and around it:
+// random doubles and floats from 1e-7 to 1e10, short decimals (k / 10^j), values a hair
+// from a tie of the last digit (of "%f"'s sixth decimal too, up to 1e12), and exact ties;
+// every precision from 1 to 10.
+TEST(NumeroC, DecimalesComoPrintf) {
+    std::uint64_t estado = 0x243F6A8885A308D3ull;
+    auto aleatorio = [&estado] {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        return estado >> 11;
+    };
+    const double potencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    int fallos = 0;
+    for (int i = 0; i < 350000 && fallos < 20; ++i) {
+        const double u = double(aleatorio()) / double(1ull << 53);
+        const double entero = double(aleatorio() % 2000000000ull);
+        const double escala = potencias[aleatorio() % 13];
+        double v = 0;
+        switch (i % 7) {
+            case 0: v = std::pow(10.0, -7 + 17 * u); break;
+            case 1: v = static_cast<float>(std::pow(10.0, -7 + 17 * u)); break;
+            case 2: v = entero / escala; break;
+            case 3: v = static_cast<float>(entero / escala); break;
+            case 4: v = (entero + 0.5) / escala; break;
+            case 5: v = (double(aleatorio() % 1000000000000000000ull) + 0.5) / 1e6; break;
+            default: v = std::nextafter((entero + 0.5) / escala, i % 12 < 6 ? 0.0 : 1e300); break;
+        }
+        if (i % 5 == 0) v = -v;
+        const int cifras = 1 + int(aleatorio() % 10), ancho = i % 2 ? 14 : 0;
+        const std::string g = NumeroC::g(v, ancho, cifras).c_str(), f = NumeroC::f(v).c_str();
+        if (g != printfG(v, ancho, cifras) || f != printfF(v)) {
+            ADD_FAILURE() << printfG(v, 0, 17) << " cifras " << cifras << ": " << g << " / " << printfG(v, ancho, cifras)
+                          << ", " << f << " / " << printfF(v);
+            ++fallos;
+        }
+    }
+    // Exact ties of the last digit, which the rounding to even decides.
+    const double empates[] = {0.5, 1.5, 2.5, 1234567.5, 2345678.5, 0.0001220703125, 1.25, 0.375, 8.125, 4095.5,
+                              9999999.5, 999999.5, 0.000030517578125, 1e-4 + 0.5e-10, 9999995.0, 0.00012345675};
+    for (double v : empates)
+        for (int cifras = 1; cifras <= 10; ++cifras) {
+            SCOPED_TRACE(printfG(v, 0, 17) + " cifras " + std::to_string(cifras));
+            EXPECT_EQ(NumeroC::g(v, 14, cifras).c_str(), printfG(v, 14, cifras));
+            EXPECT_EQ(NumeroC::g(-v, 0, cifras).c_str(), printfG(-v, 0, cifras));
+            EXPECT_EQ(NumeroC::f(v).c_str(), printfF(v));
+        }
+}
+
 // Whole numbers, the sign and the extremes included.
 TEST(NumeroC, EnterosComoPrintf) {
     const long long casos[] = {0, 7, -7, 12, 100, -2147483648LL, std::numeric_limits<long long>::max(),

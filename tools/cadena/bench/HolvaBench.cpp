@@ -4,7 +4,8 @@
 // run is a child process of its own: the time is its CPU time (user and system), and
 // maxRSS_MB is the peak memory of that run alone. Preparacion is calcular's work before
 // the engine starts (the project read, the installation checked, both engine inputs
-// written, the weather checked), in a tree whose engine stops at once.
+// written, the weather checked), in a tree whose engine stops at once, with the page
+// faults of the process.
 #include "app/tests/EdificioGenerado.h"
 
 #include "platform/FicheroTexto.h"
@@ -31,6 +32,7 @@ struct Proceso {
     int codigo = -1;
     double cpu = 0.0;   // s
     double maxRSS = 0.0;   // MB
+    long fallosPagina = 0;
 };
 
 // `programa` of `arbol` with its arguments, from that folder, its output discarded.
@@ -55,6 +57,7 @@ Proceso lanzar(const std::string& arbol, const std::string& programa, const std:
         p.cpu = double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
                 1e-6 * double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec);
         p.maxRSS = double(uso.ru_maxrss) / 1024.0;
+        p.fallosPagina = uso.ru_minflt + uso.ru_majflt;
     }
     posix_spawn_file_actions_destroy(&acciones);
     return p;
@@ -125,6 +128,7 @@ void Preparacion(benchmark::State& estado) {
         estado.SetIterationTime(p.cpu);
     }
     estado.counters["maxRSS_MB"] = p.maxRSS;
+    estado.counters["fallosPagina"] = double(p.fallosPagina);
 }
 
 void Objeto(benchmark::State& estado) { corrida(estado, "newBDL.inp"); }
