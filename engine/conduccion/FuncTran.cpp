@@ -659,14 +659,13 @@ void FuncTran::resolverDiaPeriodico(const std::function<void(bool)>& pasarDia) {
         for (size_t k = 0; k < n; ++k) sistema[k][i] = (k == i ? 1.0 : 0.0) - dia[k];
     }
     try {
-        AlgebraDensa::invertirMatrizDoble(sistema);
+        AlgebraDensa::resolverSistemaDoble(sistema, b);
     } catch (const FinCalculo&) {
         ponerDia(anterior);
         return;
     }
-    for (size_t k = 0; k < n; ++k) dia[k] = std::inner_product(sistema[k].begin(), sistema[k].end(), b.begin(), 0.0);
-    const bool finito = std::all_of(dia.begin(), dia.end(), [](double x) { return std::isfinite(x); });
-    ponerDia(finito ? dia : anterior);
+    const bool finito = std::all_of(b.begin(), b.end(), [](double x) { return std::isfinite(x); });
+    ponerDia(finito ? b : anterior);
 }
 
 namespace {
