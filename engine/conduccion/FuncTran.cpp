@@ -232,7 +232,7 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
 FuncTran::FuncTran(int n, const ValoresPorDefecto& d) : FuncTran(n, d.maxDen, d.maxNum) {}
 
 // The matrix and the flags go back to a fresh one's: the calculation memory keys on them.
-// The results are cleared by ponExcitaciones when a calculation wrote them.
+// The hour of the results a periodic run reads as found is cleared by ponExcitaciones.
 void FuncTran::nuevoBalance() {
     m00 = m01 = m10 = m11 = 0.0;
     coeficientesPuestos = excitacionesPuestas = matrizFija = peliculasPuestas = false;
@@ -288,9 +288,10 @@ T equivalente(T hc, T hr, T aire, T radiante, T solar, A absortancia) {
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
-    if (!resultadosEnCero)
-        for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    resultadosEnCero = true;
+    // A periodic run reads hour 24 of the results as found, a fresh balance's zero; every other
+    // hour it reads it has written first.
+    if (ts0.size() > size_t(periodoDia))
+        for (auto* s : {&ts0, &ts1, &q0, &q1}) (*s)[periodoDia] = 0.0;
     porCuatroHoras(numHoras, [&]<typename T>(int i) {
         escribirHoras(tEquivalente0.data(), i,
                       equivalente(leerHoras<T>(hc0.data(), i), leerHoras<T>(hr0.data(), i), leerHoras<T>(a0, i),
@@ -336,7 +337,6 @@ void FuncTran::calcular(bool periodico) {
                            M::bytes(matriz, 4)};
     thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
     const size_t huella = M::huella(entradas);
-    resultadosEnCero = false;
     if (memoria.recordar(huella, entradas,
                          {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
                           M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),

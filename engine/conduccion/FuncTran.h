@@ -134,7 +134,6 @@ private:
     std::vector<float> tEquivalente0, tEquivalente1;
     std::vector<double> ts0, ts1, q0, q1;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
-    bool resultadosEnCero = true;   // ts0, ts1, q0 and q1 hold the zeros they start with
 };
 
 }  // namespace holva
