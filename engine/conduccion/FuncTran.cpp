@@ -67,24 +67,22 @@ constexpr std::size_t capacidadMemoriaBalance = 24;
 constexpr int horasConHistoria = FuncTran::periodoDia + 1;
 static_assert(horasConHistoria >= maxTerminosFiltro);
 
-// The numerator's share of hours desde..m-1 of a filter (desde >= a - 1), each hour's terms
-// added in ascending order as the filter adds them; eight hours are summed side by side.
-std::vector<float> parteNumerador(int a, const float* v, int desde, int m, const float* x) {
+// The numerator's share of hours desde..m-1 of a filter (desde >= a - 1) into u, each hour's
+// terms added in ascending order as the filter adds them; eight hours are summed side by side.
+void parteNumerador(int a, const float* v, int desde, int m, const float* x, float* u) {
     constexpr int bloque = 8;
-    std::vector<float> u(size_t(std::max(m, 0)));
     int i0 = desde;
     for (; i0 + bloque <= m; i0 += bloque) {
         float suma[bloque] = {};
         for (int k = 0; k < a; ++k)
             for (int j = 0; j < bloque; ++j) suma[j] += v[k] * x[i0 + j - k];
-        std::copy_n(suma, bloque, u.begin() + i0);
+        std::copy_n(suma, bloque, u + i0);
     }
     for (; i0 < m; ++i0) {
         float suma = 0.0f;
         for (int k = 0; k < a; ++k) suma += v[k] * x[i0 - k];
-        u[size_t(i0)] = suma;
+        u[i0] = suma;
     }
-    return u;
 }
 
 // The numerator's share of the first n hours of a filter, the input before hour 0 read
@@ -160,11 +158,13 @@ public:
         ++i_;
     }
 
-    void prepararResto() { numerador_ = parteNumerador(a_, v_, primerDia_, m_, x_); }
+    // The hours after the first day hold the numerator's share until each is filtered (the
+    // output lies apart from every input).
+    void prepararResto() { parteNumerador(a_, v_, primerDia_, m_, x_, y_); }
 
     // Hour i after the first day.
     void hora(int i) {
-        float v0 = numerador_[size_t(i)];
+        float v0 = y_[i];
         for (int k = 1; k < b_; ++k) v0 -= w_[k] * y_[i - k];
         y_[i] = v0;
     }
@@ -196,7 +196,7 @@ private:
     const float *v_, *w_, *x_;
     float* y_;
     std::vector<float> hx_;
-    std::vector<float> numeradorDia_, salida_, numerador_;
+    std::vector<float> numeradorDia_, salida_;
     int i_ = 0;
 };
 
