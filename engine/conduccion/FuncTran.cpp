@@ -15,7 +15,6 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
-#include <span>
 
 namespace holva {
 
@@ -68,24 +67,22 @@ constexpr std::size_t capacidadMemoriaBalance = 24;
 constexpr int horasConHistoria = FuncTran::periodoDia + 1;
 static_assert(horasConHistoria >= maxTerminosFiltro);
 
-// The numerator's share of hours desde..m-1 of a filter (desde >= a - 1), each hour's terms
-// added in ascending order as the filter adds them; eight hours are summed side by side.
-std::vector<float> parteNumerador(int a, const float* v, int desde, int m, const float* x) {
+// The numerator's share of hours desde..m-1 of a filter (desde >= a - 1) into u, each hour's
+// terms added in ascending order as the filter adds them; eight hours are summed side by side.
+void parteNumerador(int a, const float* v, int desde, int m, const float* x, float* u) {
     constexpr int bloque = 8;
-    std::vector<float> u(size_t(std::max(m, 0)));
     int i0 = desde;
     for (; i0 + bloque <= m; i0 += bloque) {
         float suma[bloque] = {};
         for (int k = 0; k < a; ++k)
             for (int j = 0; j < bloque; ++j) suma[j] += v[k] * x[i0 + j - k];
-        std::copy_n(suma, bloque, u.begin() + i0);
+        std::copy_n(suma, bloque, u + i0);
     }
     for (; i0 < m; ++i0) {
         float suma = 0.0f;
         for (int k = 0; k < a; ++k) suma += v[k] * x[i0 - k];
-        u[size_t(i0)] = suma;
+        u[i0] = suma;
     }
-    return u;
 }
 
 // The numerator's share of the first n hours of a filter, the input before hour 0 read
@@ -119,24 +116,34 @@ public:
 
     bool enPrimerDia() const { return i_ < primerDia_; }
     int primerDia() const { return primerDia_; }
-    // A periodic first day is repeated until it settles before the run goes on.
-    bool porCalentar() const { return periodico_ && i_ == 0 && primerDia_ > FuncTran::periodoDia; }
-    int terminosDenominador() const { return b_; }
-    const float* denominador() const { return w_; }
-    const float* numeradorDia() const { return numeradorDia_.data(); }
-    float horaFinalDia() const { return y_[FuncTran::periodoDia]; }
 
-    // From the first restart on, the input before hour 0 is the end of the first day: the
-    // same at every restart.
-    void tomarHistoriaEntrada() {
+    // A periodic first day is the one the recursion repeats for ever: it starts from the
+    // hours it ends with, and its input before hour 0 is the end of the day. A pass is
+    // affine in the b - 1 hours it starts from, s -> M s + c, and those of the periodic day
+    // solve (I - M) s = c, in double; its hours are then rounded once. A recursion without
+    // a periodic day (a pole on the day's cycle) starts from rest.
+    void asentarDiaPeriodico() {
+        if (!periodico_ || primerDia_ <= FuncTran::periodoDia) return;
         for (int k = 0; k < a_; ++k) hx_[size_t(k)] = x_[FuncTran::periodoDia - k];
         numeradorPrimerDia(a_, v_, x_, hx_.data(), primerDia_, numeradorDia_.data());
-    }
-
-    // Hours 0 to 23 of the settled first day, hour h at dia[h * paso].
-    void tomarDiaAsentado(const float* dia, int paso) {
+        const auto r = size_t(b_ - 1);
+        std::vector<double> inicio(r, 0.0), c = finalDia(pasadaDoble(inicio, true));
+        AlgebraDensa::MatrizD sistema(r, std::vector<double>(r));
+        for (size_t j = 0; j < r; ++j) {
+            std::fill(inicio.begin(), inicio.end(), 0.0);
+            inicio[j] = 1.0;
+            const std::vector<double> columna = finalDia(pasadaDoble(inicio, false));
+            for (size_t i = 0; i < r; ++i) sistema[i][j] = (i == j ? 1.0 : 0.0) - columna[i];
+        }
+        std::fill(inicio.begin(), inicio.end(), 0.0);
+        try {
+            AlgebraDensa::resolverSistemaDoble(sistema, c);
+            if (std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); })) inicio = c;
+        } catch (const FinCalculo&) {
+        }
+        const std::vector<double> dia = pasadaDoble(inicio, true);
         float* dia0 = salida_.data() + maxTerminosFiltro;
-        for (int h = 0; h < FuncTran::periodoDia; ++h) dia0[h] = y_[h] = dia[h * paso];
+        for (int h = 0; h < FuncTran::periodoDia; ++h) dia0[h] = y_[h] = float(dia[r + size_t(h)]);
         i_ = FuncTran::periodoDia;
     }
 
@@ -151,197 +158,50 @@ public:
         ++i_;
     }
 
-    void prepararResto() { numerador_ = parteNumerador(a_, v_, primerDia_, m_, x_); }
+    // The hours after the first day hold the numerator's share until each is filtered (the
+    // output lies apart from every input).
+    void prepararResto() { parteNumerador(a_, v_, primerDia_, m_, x_, y_); }
 
     // Hour i after the first day.
     void hora(int i) {
-        float v0 = numerador_[size_t(i)];
+        float v0 = y_[i];
         for (int k = 1; k < b_; ++k) v0 -= w_[k] * y_[i - k];
         y_[i] = v0;
     }
 
 private:
+    // Hours 0 to 23 in double from the hours before them (inicio[k - 1] is hour -k), with the
+    // numerator or without: entry b - 1 + h is hour h, entry b - 1 - k hour -k.
+    std::vector<double> pasadaDoble(const std::vector<double>& inicio, bool conEntrada) const {
+        const auto r = size_t(b_ - 1);
+        std::vector<double> y(r + FuncTran::periodoDia);
+        for (size_t k = 1; k <= r; ++k) y[r - k] = inicio[k - 1];
+        for (size_t h = 0; h < size_t(FuncTran::periodoDia); ++h) {
+            double v = conEntrada ? double(numeradorDia_[h]) : 0.0;
+            for (size_t k = 1; k <= r; ++k) v -= double(w_[k]) * y[r + h - k];
+            y[r + h] = v;
+        }
+        return y;
+    }
+    // The hours a pass ends with, in the order it starts from them: entry k - 1 is hour 24 - k.
+    std::vector<double> finalDia(const std::vector<double>& y) const {
+        const auto r = size_t(b_ - 1);
+        std::vector<double> s(r);
+        for (size_t k = 1; k <= r; ++k) s[k - 1] = y[r + size_t(FuncTran::periodoDia) - k];
+        return s;
+    }
+
     int a_, b_, m_, primerDia_;
     bool periodico_;
     const float *v_, *w_, *x_;
     float* y_;
     std::vector<float> hx_;
-    std::vector<float> numeradorDia_, salida_, numerador_;
+    std::vector<float> numeradorDia_, salida_;
     int i_ = 0;
 };
 
-// The periodic warm-up of up to eight filters of one denominator length side by side. Lane
-// c runs filter c's first day from rest, then again and again from the end of its last pass
-// until its hours change by no more than 1e-6 of their largest (hour 24 as found counts in
-// that largest), at most maxPasadasCalentamiento times. Each lane's operations are those of
-// its filter alone, in its own order.
-// From its second pass on, a lane's day depends only on the hours it starts from, the last
-// ones of the pass before. When those repeat bit for bit the lane runs in a cycle: every
-// later pass, and its change, repeats one already made, so a lane still unsettled after a
-// whole turn never settles, and its last pass is found without the turns in between.
-class CalentamientoConjunto {
-public:
-    static constexpr int carriles = 8;
-
-    explicit CalentamientoConjunto(std::span<FiltroEnCurso* const> filtros)
-        : filtros_(filtros), n_(int(std::min<size_t>(filtros.size(), carriles))),
-          b_(filtros.front()->terminosDenominador()) {
-        for (int c = 0; c < n_; ++c) {
-            const FiltroEnCurso& f = *filtros_[size_t(c)];
-            for (int k = 1; k < b_; ++k) w_[k][c] = f.denominador()[k];
-            hora24_[c] = f.horaFinalDia();
-            tomarNumerador(c);
-        }
-    }
-
-    void calentar() {
-        std::array<int, carriles> reinicios{};
-        std::array<bool, carriles> asentado{};
-        std::array<double, carriles> cambio{};
-        for (int activos = n_; activos > 0;) {
-            pasada();
-            cambiosRelativos(cambio);
-            for (int c = 0; c < n_; ++c) {
-                int& r = reinicios[size_t(c)];
-                if (asentado[size_t(c)]) continue;
-                if (r < maxPasadasCalentamiento && (cambio[size_t(c)] > 1e-6 || r == 0)) {
-                    seguirCiclo(c, r);
-                    reiniciar(c, r == 0);
-                    ++r;
-                    continue;
-                }
-                filtros_[size_t(c)]->tomarDiaAsentado(&dia_[maxTerminosFiltro][c], carriles);
-                asentado[size_t(c)] = true;
-                --activos;
-            }
-        }
-    }
-
-private:
-    // The eight lanes are two registers of four; their changes are taken two at a time in doubles.
-    using Dos = double __attribute__((vector_size(2 * sizeof(double))));
-    static constexpr int dia = FuncTran::periodoDia;
-
-    // A lane's search for a cycle: the hours a pass ends with are marked after passes 1, 2,
-    // 4, 8, ... and compared bit for bit with those of every later pass.
-    struct Ciclo {
-        int pasadaMarca = 0;   // 0: nothing marked yet
-        int vuelta = 0;        // passes of a turn; 0 while none is known
-        std::array<std::uint32_t, maxTerminosFiltro> marca{};
-    };
-
-    bool igualAMarca(int c) const {
-        const Ciclo& ciclo = ciclos_[size_t(c)];
-        for (int k = 1; k < b_; ++k)
-            if (std::bit_cast<std::uint32_t>(dia_[maxTerminosFiltro + dia - k][c]) != ciclo.marca[size_t(k)])
-                return false;
-        return true;
-    }
-
-    // After pass r + 1 of lane c, which is not settled. Once a turn is known, the pass after
-    // it has shown the change of every pass of the turn: the remaining whole turns are skipped
-    // by counting them as made.
-    void seguirCiclo(int c, int& r) {
-        Ciclo& ciclo = ciclos_[size_t(c)];
-        const int pasada = r + 1;
-        if (ciclo.vuelta > 0) {
-            const int quedan = (maxPasadasCalentamiento - r) % ciclo.vuelta;
-            r = maxPasadasCalentamiento - (quedan == 0 ? ciclo.vuelta : quedan);
-            return;
-        }
-        if (ciclo.pasadaMarca > 0 && igualAMarca(c)) {
-            ciclo.vuelta = pasada - ciclo.pasadaMarca;
-            return;
-        }
-        if (pasada != 2 * ciclo.pasadaMarca && ciclo.pasadaMarca > 0) return;
-        ciclo.pasadaMarca = pasada;
-        for (int k = 1; k < b_; ++k)
-            ciclo.marca[size_t(k)] = std::bit_cast<std::uint32_t>(dia_[maxTerminosFiltro + dia - k][c]);
-    }
-
-    void tomarNumerador(int c) {
-        for (int h = 0; h < dia; ++h) numerador_[h][c] = filtros_[size_t(c)]->numeradorDia()[h];
-    }
-
-    // Lane c runs its day again from the end of this pass.
-    void reiniciar(int c, bool primero) {
-        for (int k = 1; k < b_; ++k) dia_[maxTerminosFiltro - k][c] = dia_[maxTerminosFiltro + dia - k][c];
-        if (!primero) return;
-        filtros_[size_t(c)]->tomarHistoriaEntrada();
-        tomarNumerador(c);
-    }
-
-    // Hours 0 to 23 of every lane.
-    void pasada() {
-        static_assert(carriles == 8);
-        for (int h = maxTerminosFiltro; h < maxTerminosFiltro + dia; ++h) {
-            const float* numerador = numerador_[h - maxTerminosFiltro];
-            Cuatro v0 = leerHoras<Cuatro>(numerador, 0), v1 = leerHoras<Cuatro>(numerador, 4);
-            for (int k = 1; k < b_; ++k) {
-                v0 -= leerHoras<Cuatro>(w_[k], 0) * leerHoras<Cuatro>(dia_[h - k], 0);
-                v1 -= leerHoras<Cuatro>(w_[k], 4) * leerHoras<Cuatro>(dia_[h - k], 4);
-            }
-            std::memcpy(dia_[h], &v0, sizeof v0);
-            std::memcpy(dia_[h] + 4, &v1, sizeof v1);
-        }
-    }
-
-    // Each lane's largest change of its day's hours since the last pass, relative to their
-    // largest value; the pass becomes the last.
-    void cambiosRelativos(std::array<double, carriles>& salida) {
-        // A maximum as std::max takes it: an undefined value is never taken. maximo(v, -v) is
-        // |v| but for the sign of a zero, which no maximum here tells apart.
-        auto maximo = [](Dos a, Dos b) { return a < b ? b : a; };
-        Dos cambio[carriles / 2] = {}, escala[carriles / 2] = {};
-        for (int h = 0; h <= dia; ++h) {
-            const float* fila = h < dia ? dia_[maxTerminosFiltro + h] : hora24_;
-            for (int p = 0; p < carriles / 2; ++p) {
-                const Dos y = {double(fila[2 * p]), double(fila[2 * p + 1])};
-                Dos anterior;
-                std::memcpy(&anterior, &anterior_[h][2 * p], sizeof anterior);
-                const Dos d = y - anterior;
-                cambio[p] = maximo(cambio[p], maximo(d, -d));
-                escala[p] = maximo(escala[p], maximo(y, -y));
-                std::memcpy(&anterior_[h][2 * p], &y, sizeof y);
-            }
-        }
-        for (int c = 0; c < carriles; ++c) {
-            const double e = escala[c / 2][c % 2], m = cambio[c / 2][c % 2];
-            salida[size_t(c)] = e > 0.0 ? m / e : m;
-        }
-    }
-
-    std::span<FiltroEnCurso* const> filtros_;
-    int n_, b_;
-    float w_[maxTerminosFiltro][carriles] = {};
-    float numerador_[dia][carriles] = {};
-    // Each lane's output history (hours before 0) followed by its first day.
-    float dia_[maxTerminosFiltro + dia][carriles] = {};
-    double anterior_[dia + 1][carriles] = {};
-    float hora24_[carriles] = {};
-    std::array<Ciclo, carriles> ciclos_{};
-};
-
-// The warm-ups of filters of the same denominator length run in lanes, eight at a time.
-void calentarJuntos(std::vector<FiltroEnCurso>& filtros) {
-    std::vector<FiltroEnCurso*> pendientes;
-    for (FiltroEnCurso& f : filtros)
-        if (f.porCalentar()) pendientes.push_back(&f);
-    std::stable_sort(pendientes.begin(), pendientes.end(), [](const FiltroEnCurso* a, const FiltroEnCurso* b) {
-        return a->terminosDenominador() < b->terminosDenominador();
-    });
-    for (size_t i = 0; i < pendientes.size();) {
-        size_t fin = i + 1;
-        while (fin < pendientes.size() && fin - i < CalentamientoConjunto::carriles &&
-               pendientes[fin]->terminosDenominador() == pendientes[i]->terminosDenominador())
-            ++fin;
-        CalentamientoConjunto(std::span(pendientes).subspan(i, fin - i)).calentar();
-        i = fin;
-    }
-}
-
 void filtrarJuntos(std::vector<FiltroEnCurso>& filtros, int m) {
-    calentarJuntos(filtros);
+    for (FiltroEnCurso& f : filtros) f.asentarDiaPeriodico();
     for (bool quedan = true; quedan;) {
         quedan = false;
         for (FiltroEnCurso& f : filtros)
@@ -372,7 +232,7 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
 FuncTran::FuncTran(int n, const ValoresPorDefecto& d) : FuncTran(n, d.maxDen, d.maxNum) {}
 
 // The matrix and the flags go back to a fresh one's: the calculation memory keys on them.
-// The results are cleared by ponExcitaciones when a calculation wrote them.
+// The hour of the results a periodic run reads as found is cleared by ponExcitaciones.
 void FuncTran::nuevoBalance() {
     m00 = m01 = m10 = m11 = 0.0;
     coeficientesPuestos = excitacionesPuestas = matrizFija = peliculasPuestas = false;
@@ -428,9 +288,10 @@ T equivalente(T hc, T hr, T aire, T radiante, T solar, A absortancia) {
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
-    if (!resultadosEnCero)
-        for (auto* s : {&ts0, &ts1, &q0, &q1}) std::fill(s->begin(), s->end(), 0.0);
-    resultadosEnCero = true;
+    // A periodic run reads hour 24 of the results as found, a fresh balance's zero; every other
+    // hour it reads it has written first.
+    if (ts0.size() > size_t(periodoDia))
+        for (auto* s : {&ts0, &ts1, &q0, &q1}) (*s)[periodoDia] = 0.0;
     porCuatroHoras(numHoras, [&]<typename T>(int i) {
         escribirHoras(tEquivalente0.data(), i,
                       equivalente(leerHoras<T>(hc0.data(), i), leerHoras<T>(hr0.data(), i), leerHoras<T>(a0, i),
@@ -476,7 +337,6 @@ void FuncTran::calcular(bool periodico) {
                            M::bytes(matriz, 4)};
     thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
     const size_t huella = M::huella(entradas);
-    resultadosEnCero = false;
     if (memoria.recordar(huella, entradas,
                          {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
                           M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),
@@ -659,14 +519,13 @@ void FuncTran::resolverDiaPeriodico(const std::function<void(bool)>& pasarDia) {
         for (size_t k = 0; k < n; ++k) sistema[k][i] = (k == i ? 1.0 : 0.0) - dia[k];
     }
     try {
-        AlgebraDensa::invertirMatrizDoble(sistema);
+        AlgebraDensa::resolverSistemaDoble(sistema, b);
     } catch (const FinCalculo&) {
         ponerDia(anterior);
         return;
     }
-    for (size_t k = 0; k < n; ++k) dia[k] = std::inner_product(sistema[k].begin(), sistema[k].end(), b.begin(), 0.0);
-    const bool finito = std::all_of(dia.begin(), dia.end(), [](double x) { return std::isfinite(x); });
-    ponerDia(finito ? dia : anterior);
+    const bool finito = std::all_of(b.begin(), b.end(), [](double x) { return std::isfinite(x); });
+    ponerDia(finito ? b : anterior);
 }
 
 namespace {
@@ -1042,14 +901,11 @@ void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool p
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
     using M = MemoriaCalculos;
     const auto n = size_t(std::max(m, 0));
-    // The warm-up's test of settling reads the output's hour 24 as found.
-    std::vector<float> horas24;
-    for (const Filtrado& f : filtros) horas24.push_back(periodico ? f.y[periodoDia] : 0.0f);
     auto conEntradas = [&](size_t j, auto&& usar) {
         const Filtrado& f = filtros[j];
         const auto entradas = {M::bytes(f.num, size_t(std::min(f.numNum, maxTerminosFiltro))),
                                M::bytes(f.den, size_t(std::min(f.numDen, maxTerminosFiltro))), M::bytes(f.x, n),
-                               M::bytes(&periodico, 1), M::bytes(&horas24[j], 1)};
+                               M::bytes(&periodico, 1)};
         return usar(entradas);
     };
     std::vector<size_t> huellas(filtros.size());

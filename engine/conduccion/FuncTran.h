@@ -68,7 +68,7 @@ public:
     double dameTotal() const { return total; }
 
     // Filtering y = (num/den) x (at most 24 coefficients of each are used); a periodic
-    // run repeats its first day until it no longer changes.
+    // run's first day is the one the recursion repeats for ever under that day's input.
     static void filtrarSerie(int numNum, const float* num, int numDen, const float* den, int m, const float* x,
                              float* y, bool periodico);
     // Several series of m hours at once, each with its own coefficients, input and output
@@ -134,7 +134,6 @@ private:
     std::vector<float> tEquivalente0, tEquivalente1;
     std::vector<double> ts0, ts1, q0, q1;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
-    bool resultadosEnCero = true;   // ts0, ts1, q0 and q1 hold the zeros they start with
 };
 
 }  // namespace holva

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace holva {
 
@@ -10,6 +12,48 @@ namespace {
 
 // The memories of each thread, for vaciarTodas.
 thread_local std::vector<MemoriaCalculos*> memoriasDelHilo;
+
+// Parts shorter than this are copied for each calculation that keeps them.
+constexpr std::size_t parteCompartible = 1024;
+
+// The long parts the memories of a thread keep, by fingerprint. A part lives while a kept
+// calculation holds it; the entries of parts gone are swept as they pile up.
+class AlmacenPartes {
+public:
+    using Parte = std::shared_ptr<const std::string>;
+
+    Parte dame(std::string_view bytes, std::size_t huella) {
+        std::vector<std::weak_ptr<const std::string>>& iguales = partes_[huella];
+        for (const auto& w : iguales)
+            if (Parte p = w.lock(); p && *p == bytes) return p;
+        // Not made by make_shared: the bytes of a part go with its last holder, not its last entry here.
+        Parte p(new std::string(bytes));
+        iguales.push_back(p);
+        if (++entradas_ > 2 * vivasAlBarrer_ + 64) barrer();
+        return p;
+    }
+
+    void vaciar() {
+        partes_.clear();
+        entradas_ = vivasAlBarrer_ = 0;
+    }
+
+private:
+    void barrer() {
+        entradas_ = 0;
+        for (auto it = partes_.begin(); it != partes_.end();) {
+            std::erase_if(it->second, [](const auto& w) { return w.expired(); });
+            entradas_ += it->second.size();
+            it = it->second.empty() ? partes_.erase(it) : std::next(it);
+        }
+        vivasAlBarrer_ = entradas_;
+    }
+
+    std::unordered_map<std::size_t, std::vector<std::weak_ptr<const std::string>>> partes_;
+    std::size_t entradas_ = 0, vivasAlBarrer_ = 0;
+};
+
+thread_local AlmacenPartes almacenDelHilo;
 
 }  // namespace
 
@@ -19,20 +63,16 @@ MemoriaCalculos::~MemoriaCalculos() { std::erase(memoriasDelHilo, this); }
 
 void MemoriaCalculos::vaciarTodas() {
     for (MemoriaCalculos* m : memoriasDelHilo) std::vector<Guardada>().swap(m->guardadas_);
+    almacenDelHilo.vaciar();
 }
 
-// The parts into `junto`, in the room it has when that is enough and not twice their size (a
-// forgotten result's room serves the next), else in a new string of exactly their size
-// (growing one would keep up to twice that).
-void MemoriaCalculos::juntar(std::initializer_list<Bytes> partes, std::string& junto) {
-    std::size_t total = 0;
-    for (Bytes b : partes) total += b.size();
-    if (junto.capacity() < total || junto.capacity() / 2 > total) {
-        std::string().swap(junto);
-        junto.reserve(total);
-    }
-    junto.clear();
-    for (Bytes b : partes) junto.append(b);
+std::vector<MemoriaCalculos::Parte> MemoriaCalculos::partes(std::initializer_list<Bytes> bytes) {
+    std::vector<Parte> p;
+    p.reserve(bytes.size());
+    for (Bytes b : bytes)
+        p.push_back(b.size() < parteCompartible ? std::make_shared<const std::string>(b)
+                                                : almacenDelHilo.dame(b, huellaDe(b) ^ b.size()));
+    return p;
 }
 
 // A long input is fingerprinted by words spread over it, not whole: the inputs are mostly
@@ -56,27 +96,21 @@ std::size_t MemoriaCalculos::huella(std::initializer_list<Bytes> entradas) {
 }
 
 bool MemoriaCalculos::coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas) {
-    if (g.huella != h || g.tamanos.size() != entradas.size()) return false;
-    std::size_t desde = 0, i = 0;
-    for (Bytes b : entradas) {
-        if (g.tamanos[i++] != b.size() || Bytes(g.entradas).substr(desde, b.size()) != b) return false;
-        desde += b.size();
-    }
-    return true;
+    if (g.huella != h || g.entradas.size() != entradas.size()) return false;
+    return std::equal(entradas.begin(), entradas.end(), g.entradas.begin(),
+                      [](Bytes b, const Parte& p) { return Bytes(*p) == b; });
 }
 
 bool MemoriaCalculos::recordar(std::size_t h, std::initializer_list<Bytes> entradas,
                                std::initializer_list<std::span<char>> salidas) {
-    std::size_t total = 0;
-    for (std::span<char> s : salidas) total += s.size();
+    auto mismoTamano = [](std::span<char> s, const Parte& p) { return s.size() == p->size(); };
     for (Guardada& g : guardadas_) {
-        if (!coincide(g, h, entradas) || g.salidas.size() != total) continue;
+        if (!coincide(g, h, entradas) ||
+            !std::equal(salidas.begin(), salidas.end(), g.salidas.begin(), g.salidas.end(), mismoTamano))
+            continue;
         g.uso = ++reloj_;
-        std::size_t desde = 0;
-        for (std::span<char> s : salidas) {
-            std::copy_n(g.salidas.data() + desde, s.size(), s.data());
-            desde += s.size();
-        }
+        auto p = g.salidas.begin();
+        for (std::span<char> s : salidas) std::copy_n((*p++)->data(), s.size(), s.data());
         return true;
     }
     return false;
@@ -90,10 +124,8 @@ void MemoriaCalculos::guardar(std::size_t h, std::initializer_list<Bytes> entrad
                                     [](const Guardada& a, const Guardada& b) { return a.uso < b.uso; });
     g.huella = h;
     g.uso = ++reloj_;
-    g.tamanos.clear();
-    for (Bytes b : entradas) g.tamanos.push_back(b.size());
-    juntar(entradas, g.entradas);
-    juntar(salidas, g.salidas);
+    g.entradas = partes(entradas);
+    g.salidas = partes(salidas);
 }
 
 }  // namespace holva

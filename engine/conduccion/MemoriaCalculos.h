@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,14 +46,17 @@ public:
     void guardar(std::size_t huella, std::initializer_list<Bytes> entradas, std::initializer_list<Bytes> salidas);
 
 private:
+    // One input or result of a kept calculation. Long parts that repeat bit for bit across
+    // the calculations kept by a thread's memories (the weather of every surface, the films
+    // of a zone's walls) are held once.
+    using Parte = std::shared_ptr<const std::string>;
     struct Guardada {
         std::size_t huella = 0;
         std::uint64_t uso = 0;
-        std::vector<std::size_t> tamanos;   // of each input
-        std::string entradas, salidas;      // concatenated
+        std::vector<Parte> entradas, salidas;
     };
 
-    static void juntar(std::initializer_list<Bytes> partes, std::string& junto);
+    static std::vector<Parte> partes(std::initializer_list<Bytes> bytes);
     static std::size_t huellaDe(Bytes b);
     static bool coincide(const Guardada& g, std::size_t h, std::initializer_list<Bytes> entradas);
 

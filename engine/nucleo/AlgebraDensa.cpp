@@ -11,22 +11,34 @@ namespace holva {
 namespace {
 
 template <class M>
+void comprobarCuadrada(const M& a, const char* nombre) {
+    for (const auto& fila : a)
+        if (fila.size() != a.size()) throw std::invalid_argument(std::string(nombre) + ": matriz no cuadrada");
+}
+
+// Row i takes the row from i on with the largest entry in column i; that entry is returned.
+template <class M, class... Filas>
+typename M::value_type::value_type pivotar(M& a, size_t i, const char* nombre, Filas&... otras) {
+    size_t pivote = i;
+    for (size_t k = i + 1; k < a.size(); ++k)
+        if (std::fabs(a[k][i]) > std::fabs(a[pivote][i])) pivote = k;
+    std::swap(a[i], a[pivote]);
+    (std::swap(otras[i], otras[pivote]), ...);
+    const auto p = a[i][i];
+    // A singular matrix would fill everything after it with non-finite numbers.
+    if (!(p != 0 && std::isfinite(p))) throw FinCalculo(3, std::string("Matriz singular en ") + nombre);
+    return p;
+}
+
+template <class M>
 void invertir(M& a, const char* nombre) {
     using T = typename M::value_type::value_type;
     size_t n = a.size();
-    for (const auto& fila : a)
-        if (fila.size() != n) throw std::invalid_argument(std::string(nombre) + ": matriz no cuadrada");
+    comprobarCuadrada(a, nombre);
     M inv(n, typename M::value_type(n, T(0)));
     for (size_t i = 0; i < n; ++i) inv[i][i] = T(1);
     for (size_t i = 0; i < n; ++i) {
-        size_t pivote = i;
-        for (size_t k = i + 1; k < n; ++k)
-            if (std::fabs(a[k][i]) > std::fabs(a[pivote][i])) pivote = k;
-        std::swap(a[i], a[pivote]);
-        std::swap(inv[i], inv[pivote]);
-        T p = a[i][i];
-        // A singular matrix would fill everything after it with non-finite numbers.
-        if (!(p != T(0) && std::isfinite(p))) throw FinCalculo(3, std::string("Matriz singular en ") + nombre);
+        const T p = pivotar(a, i, nombre, inv);
         for (size_t j = 0; j < n; ++j) {
             a[i][j] /= p;
             inv[i][j] /= p;
@@ -48,6 +60,26 @@ void invertir(M& a, const char* nombre) {
             }
         }
     a = std::move(inv);
+}
+
+void eliminar(AlgebraDensa::MatrizD& a, std::vector<double>& b, const char* nombre) {
+    const size_t n = a.size();
+    comprobarCuadrada(a, nombre);
+    if (b.size() != n) throw std::invalid_argument(std::string(nombre) + ": vector de otro orden");
+    for (size_t i = 0; i < n; ++i) {
+        const double p = pivotar(a, i, nombre, b);
+        for (size_t k = i + 1; k < n; ++k) {
+            const double f = a[k][i] / p;
+            if (f == 0.0) continue;
+            for (size_t j = i + 1; j < n; ++j) a[k][j] -= f * a[i][j];
+            b[k] -= f * b[i];
+        }
+    }
+    for (size_t i = n; i-- > 0;) {
+        double v = b[i];
+        for (size_t j = i + 1; j < n; ++j) v -= a[i][j] * b[j];
+        b[i] = v / a[i][i];
+    }
 }
 
 }  // namespace
@@ -86,6 +118,10 @@ void AlgebraDensa::multiplicarMatrices(const MatrizF& a, const MatrizF& b, Matri
 
 void AlgebraDensa::invertirMatriz(MatrizF& a) { invertir(a, "invertirMatriz"); }
 void AlgebraDensa::invertirMatrizDoble(MatrizD& a) { invertir(a, "invertirMatrizDoble"); }
+
+void AlgebraDensa::resolverSistemaDoble(MatrizD& a, std::vector<double>& b) {
+    eliminar(a, b, "resolverSistemaDoble");
+}
 
 void AlgebraDensa::resolverSistema(MatrizF& a, std::vector<float>& b) {
     invertir(a, "resolverSistema");

@@ -20,6 +20,9 @@ public:
     static void invertirMatrizDoble(MatrizD& a);
     // a becomes its inverse and b the solution of a x = b.
     static void resolverSistema(MatrizF& a, std::vector<float>& b);
+    // b becomes the solution of a x = b, by Gaussian elimination with partial pivoting; a is
+    // used up.
+    static void resolverSistemaDoble(MatrizD& a, std::vector<double>& b);
 };
 
 }  // namespace holva

@@ -1,7 +1,7 @@
 // A zone's element series filtered through its weighting factors side by side, from a
 // periodic first day, over the 200 hours of its unit responses (where the warm-up weighs
-// most): denominators that settle in a few passes, and slow ones whose warm-up rounding
-// keeps going round a cycle of passes.
+// most): fast denominators, and a slow triple pole whose day repeated in single precision
+// went round a cycle of passes and never settled.
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 

@@ -781,56 +781,75 @@ TEST(FuncTran, FiltrosJuntosComoUnoAUno) {
 
 namespace {
 
-// How a periodic warm-up ended: settled, or run the 5000 passes with the last hours of some
-// pass repeating bit for bit those of an earlier one, or without.
-enum class FinCalentamiento { asentado, enCiclo, sinCiclo };
+// The numerator's share of hour i of a filter as its definition reads: its terms in single
+// precision, added in ascending order; the input before hour 0 from xAntes (entry k: hour -k).
+float numeradorDeReferencia(const std::vector<float>& num, const std::vector<float>& x,
+                            const std::vector<float>& xAntes, int i) {
+    const int a = std::min<int>(int(num.size()), 24);
+    float v = 0.0f;
+    for (int k = 0; k < a; ++k) v += num[size_t(k)] * (i - k >= 0 ? x[size_t(i - k)] : xAntes[size_t(k - i)]);
+    return v;
+}
 
-// A filter's run as its definition reads, one hour at a time. A periodic run computes the
-// first day from rest, then again from the end of each pass (the input and output before
-// hour 0 are the day's last hours) while its 25 hours change by more than 1e-6 of their
-// largest (hour 24 counting as found in y), at most 5000 times; then hour 24 on.
+// The day a filter repeats for ever under its first day's input, found the long way: the
+// day run again and again in long double from the end of the pass before, its input before
+// hour 0 the end of the day, until its hours no longer change in the last bit of a double.
+// Only for recursions whose every pole lies inside the unit circle.
+std::vector<long double> diaPeriodicoDeReferencia(const std::vector<float>& num, const std::vector<float>& den,
+                                                  const std::vector<float>& x) {
+    const int b = std::min<int>(int(den.size()), 24);
+    std::vector<float> xAntes(25, 0.0f);
+    for (int k = 1; k <= 24; ++k) xAntes[size_t(k)] = x[size_t(24 - k)];
+    std::vector<long double> u(24), y(24, 0.0L), yAntes(25, 0.0L);
+    for (int i = 0; i < 24; ++i) u[size_t(i)] = numeradorDeReferencia(num, x, xAntes, i);
+    for (int pasada = 0; pasada < 1'000'000; ++pasada) {
+        long double cambio = 0.0L, escala = 0.0L;
+        for (int i = 0; i < 24; ++i) {
+            long double v = u[size_t(i)];
+            for (int k = 1; k < b; ++k) v -= den[size_t(k)] * (i - k >= 0 ? y[size_t(i - k)] : yAntes[size_t(k - i)]);
+            cambio = std::max(cambio, std::fabs(v - y[size_t(i)]));
+            escala = std::max(escala, std::fabs(v));
+            y[size_t(i)] = v;
+        }
+        if (pasada > 0 && cambio <= 1e-17L * escala) break;
+        for (int k = 1; k <= 24; ++k) yAntes[size_t(k)] = y[size_t(24 - k)];
+    }
+    return y;
+}
+
+// A filter's run as its definition reads, one hour at a time in single precision, from rest;
+// a periodic run takes for its first day the day it repeats for ever (rounded once) and
+// computes hour 24 on from it.
 std::vector<float> filtroDeReferencia(const std::vector<float>& num, const std::vector<float>& den,
-                                      const std::vector<float>& x, std::vector<float> y, bool periodico,
-                                      FinCalentamiento* fin = nullptr) {
-    const int a = std::min<int>(int(num.size()), 24), b = std::min<int>(int(den.size()), 24), m = int(x.size());
-    std::vector<float> xAntes(25, 0.0f), yAntes(25, 0.0f);   // entry k: hour -k
-    std::set<std::vector<std::uint32_t>> finales;   // the last b - 1 hours of each pass
-    bool repetido = false;
+                                      const std::vector<float>& x, bool periodico) {
+    const int b = std::min<int>(int(den.size()), 24), m = int(x.size());
+    const std::vector<float> xAntes(25, 0.0f);
+    std::vector<float> y(size_t(m), 0.0f);
     auto hora = [&](int i) {
-        float v = 0.0f;
-        for (int k = 0; k < a; ++k) v += num[size_t(k)] * (i - k >= 0 ? x[size_t(i - k)] : xAntes[size_t(k - i)]);
-        for (int k = 1; k < b; ++k) v -= den[size_t(k)] * (i - k >= 0 ? y[size_t(i - k)] : yAntes[size_t(k - i)]);
+        float v = numeradorDeReferencia(num, x, xAntes, i);
+        for (int k = 1; k < b && k <= i; ++k) v -= den[size_t(k)] * y[size_t(i - k)];
         y[size_t(i)] = v;
     };
-    std::vector<double> anterior(25, 0.0);
-    if (fin) *fin = FinCalentamiento::asentado;
-    for (int pasadas = 0; periodico; ++pasadas) {
-        for (int i = 0; i < 24; ++i) hora(i);
-        std::vector<std::uint32_t> final;
-        for (int k = 1; k < b; ++k) final.push_back(std::bit_cast<std::uint32_t>(y[size_t(24 - k)]));
-        repetido = !finales.insert(final).second || repetido;
-        if (pasadas == 5000) {
-            if (fin) *fin = repetido ? FinCalentamiento::enCiclo : FinCalentamiento::sinCiclo;
-            break;
-        }
-        double cambio = 0.0, escala = 0.0;
-        for (int i = 0; i <= 24; ++i) {
-            cambio = std::max(cambio, std::fabs(double(y[size_t(i)]) - anterior[size_t(i)]));
-            escala = std::max(escala, std::fabs(double(y[size_t(i)])));
-            anterior[size_t(i)] = double(y[size_t(i)]);
-        }
-        if (pasadas > 0 && (escala > 0.0 ? cambio / escala : cambio) <= 1e-6) break;
-        for (int k = 1; k <= 24; ++k) xAntes[size_t(k)] = x[size_t(24 - k)], yAntes[size_t(k)] = y[size_t(24 - k)];
+    if (periodico) {
+        const std::vector<long double> dia = diaPeriodicoDeReferencia(num, den, x);
+        for (int i = 0; i < 24; ++i) y[size_t(i)] = float(dia[size_t(i)]);
     }
     for (int i = periodico ? 24 : 0; i < m; ++i) hora(i);
     return y;
 }
 
+double mayorValor(const std::vector<float>& v) {
+    double mayor = 0.0;
+    for (float x : v) mayor = std::max(mayor, std::fabs(double(x)));
+    return mayor;
+}
+
 }  // namespace
 
-// Filters of one call, whatever their number, denominator lengths and warm-ups (settled
-// at once, slowly, or never within the passes allowed), give their definition's outputs
-// bit for bit; so do repeated ones.
+// Filters of one call, whatever their number, denominator lengths and warm-ups (fast or
+// slow poles), give their definition's outputs: from rest bit for bit, periodic within the
+// single-precision rounding of the first day's hours; the output's hour 24 as found does
+// not count.
 TEST(FuncTran, FiltrosJuntosComoSuDefinicion) {
     const int m = 24 * 12;
     struct Caso {
@@ -849,7 +868,7 @@ TEST(FuncTran, FiltrosJuntosComoSuDefinicion) {
     casos[3].den[0] = 1.0f;
     casos[3].den[1] = -0.7f;
     casos[3].den[29] = 0.1f;
-    for (int j = 0; j < 9; ++j)   // more of one denominator length than run side by side
+    for (int j = 0; j < 9; ++j)   // more of one denominator length than once ran side by side
         casos.push_back({{0.01f * float(j + 1), 0.02f}, {1.0f, -1.5f + 0.01f * float(j), 0.56f, -0.01f}, 0.0f});
     std::vector<std::vector<float>> x(casos.size());
     for (size_t c = 0; c < casos.size(); ++c)
@@ -859,7 +878,6 @@ TEST(FuncTran, FiltrosJuntosComoSuDefinicion) {
         SCOPED_TRACE(periodico);
         std::vector<std::vector<float>> y(casos.size(), std::vector<float>(size_t(m), 0.0f));
         for (size_t c = 0; c < casos.size(); ++c) y[c][24] = casos[c].hora24;
-        const auto encontradas = y;
         std::thread([&] {
             std::vector<FuncTran::Filtrado> filtros;
             for (size_t c = 0; c < casos.size(); ++c)
@@ -869,54 +887,72 @@ TEST(FuncTran, FiltrosJuntosComoSuDefinicion) {
         }).join();
         for (size_t c = 0; c < casos.size(); ++c) {
             SCOPED_TRACE(c);
-            const auto esperada = filtroDeReferencia(casos[c].num, casos[c].den, x[c], encontradas[c], periodico);
-            EXPECT_EQ(std::memcmp(y[c].data(), esperada.data(), sizeof(float) * size_t(m)), 0);
+            const auto esperada = filtroDeReferencia(casos[c].num, casos[c].den, x[c], periodico);
+            if (!periodico) {
+                EXPECT_EQ(std::memcmp(y[c].data(), esperada.data(), sizeof(float) * size_t(m)), 0);
+                continue;
+            }
+            const double tolerancia = 1e-6 * mayorValor(esperada);
+            for (int i = 0; i < m; ++i) ASSERT_NEAR(y[c][size_t(i)], esperada[size_t(i)], tolerancia) << i;
         }
     }
 }
 
-// Warm-ups that rounding sends round a cycle of passes, never settling, give their
-// definition's outputs bit for bit, whatever the cycle's length and wherever in it the
-// 5000 passes end; so do, side by side with them, one that settles on a day it repeats
-// and one that neither settles nor repeats.
-TEST(FuncTran, CalentamientoEnCicloComoSuDefinicion) {
-    const int m = 48;
+// Slow recursions, whose day run again and again in single precision never settled (its
+// rounding sends it round a cycle of passes, or wanders, some parts in 100000 a pass), reach
+// their periodic day: the first day is the day they repeat for ever under its input (a
+// single pole's in closed form, triple poles' the long way) to the rounding of its hours,
+// and under an input that repeats day after day the next day repeats it within what a day
+// of single-precision recursion adds (a part in a million for a single pole, up to one in
+// 10000 for the slow triple poles, whose rounding that day's recursion amplifies).
+TEST(FuncTran, CalentamientoAlcanzaElDiaPeriodico) {
     struct Caso {
-        float d1, d2, d3;   // denominator 1, d1, d2, d3: a slow triple pole
+        const char* nombre;
+        std::vector<float> den;
         int fase;
-        FinCalentamiento fin;
+        double repeticion;   // of the next day, as a share of the day's largest hour
     };
     const Caso casos[] = {
-        {-0x1.651eb8p+1f, 0x1.4c1f22p+1f, -0x1.9bd4aep-1f, 3, FinCalentamiento::enCiclo},   // 15 passes
-        {-0x1.68p+1f, 0x1.518p+1f, -0x1.a5ep-1f, 1, FinCalentamiento::enCiclo},             // 10
-        {-0x1.6645a2p+1f, 0x1.4e448ep+1f, -0x1.9fd444p-1f, 2, FinCalentamiento::enCiclo},   // 261
-        {-0x1.65b22ep+1f, 0x1.4d31ap+1f, -0x1.9dd3a6p-1f, 0, FinCalentamiento::enCiclo},    // 486
-        {-0x1.689374p+1f, 0x1.5294b4p+1f, -0x1.a7e73cp-1f, 0, FinCalentamiento::enCiclo},   // 84
-        {-0x1.6d2f1cp+1f, 0x1.5b4a3ep+1f, -0x1.b85d1ep-1f, 3, FinCalentamiento::enCiclo},   // 2
-        {-0x1.71cacp+1f, 0x1.641c14p+1f, -0x1.c93eaep-1f, 0, FinCalentamiento::asentado},
-        {-0x1.75d2f2p+1f, 0x1.6beaecp+1f, -0x1.d85d7ap-1f, 0, FinCalentamiento::sinCiclo},
+        {"polo simple lento", {1.0f, -0.9995f}, 0, 1e-6},
+        {"polo simple muy lento", {1.0f, -0.99995f}, 2, 1e-6},
+        {"polo simple rapido", {1.0f, -0.5f}, 1, 1e-6},
+        {"sin denominador", {1.0f}, 0, 1e-6},
+        {"polo triple, ciclo de 15", {1.0f, -0x1.651eb8p+1f, 0x1.4c1f22p+1f, -0x1.9bd4aep-1f}, 3, 1e-4},
+        {"polo triple, ciclo de 261", {1.0f, -0x1.6645a2p+1f, 0x1.4e448ep+1f, -0x1.9fd444p-1f}, 2, 1e-4},
+        {"polo triple, ciclo de 486", {1.0f, -0x1.65b22ep+1f, 0x1.4d31ap+1f, -0x1.9dd3a6p-1f}, 0, 1e-4},
+        {"polo triple, sin ciclo", {1.0f, -0x1.75d2f2p+1f, 0x1.6beaecp+1f, -0x1.d85d7ap-1f}, 0, 1e-4},
     };
     const std::vector<float> num = {0.02f, -0.03f, 0.011f};
-    std::vector<std::vector<float>> den, x, y;
+    const int m = 24 * 3;
     for (const Caso& c : casos) {
-        den.push_back({1.0f, c.d1, c.d2, c.d3});
-        x.emplace_back();
+        SCOPED_TRACE(c.nombre);
+        std::vector<float> x;
         for (int i = 0; i < m; ++i)
-            x.back().push_back(float(std::sin(2 * pi * i / 24 + double(c.fase))) * float(c.fase + 1) +
-                               0.1f * float(i % 7));
-        y.emplace_back(size_t(m), 0.0f);
-    }
-    std::thread([&] {
-        std::vector<FuncTran::Filtrado> filtros;
-        for (size_t c = 0; c < y.size(); ++c)
-            filtros.push_back({int(num.size()), num.data(), 4, den[c].data(), x[c].data(), y[c].data()});
-        FuncTran::filtrarSeries(filtros, m, true);
-    }).join();
-    for (size_t c = 0; c < y.size(); ++c) {
-        SCOPED_TRACE(c);
-        FinCalentamiento fin{};
-        const auto esperada = filtroDeReferencia(num, den[c], x[c], std::vector<float>(size_t(m), 0.0f), true, &fin);
-        EXPECT_EQ(fin, casos[c].fin);
-        EXPECT_EQ(std::memcmp(y[c].data(), esperada.data(), sizeof(float) * size_t(m)), 0);
+            x.push_back(float(std::sin(2 * pi * (i % 24) / 24 + double(c.fase))) * float(c.fase + 1) +
+                        0.1f * float(i % 24 % 7) + 0.5f);
+        std::vector<float> y(size_t(m), 0.0f);
+        FuncTran::filtrarSerie(int(num.size()), num.data(), int(c.den.size()), c.den.data(), m, x.data(), y.data(),
+                               true);
+        std::vector<long double> dia(24);
+        if (c.den.size() == 2) {
+            // y_h = g_h + p y_(h-1) with g the day's numerator, repeating every 24 hours:
+            // y_h = (sum over j of p^j g_(h-j)) / (1 - p^24), indices taken round the day.
+            const long double p = -c.den[1];
+            std::vector<float> xAntes(25, 0.0f);
+            for (int k = 1; k <= 24; ++k) xAntes[size_t(k)] = x[size_t(24 - k)];
+            for (int h = 0; h < 24; ++h) {
+                long double suma = 0.0L;
+                for (int j = 0; j < 24; ++j)
+                    suma += std::pow(p, (long double)j) * numeradorDeReferencia(num, x, xAntes, (h - j + 24) % 24);
+                dia[size_t(h)] = suma / (1.0L - std::pow(p, 24.0L));
+            }
+        } else {
+            dia = diaPeriodicoDeReferencia(num, c.den, x);
+        }
+        long double escala = 0.0L;
+        for (long double v : dia) escala = std::max(escala, std::fabs(v));
+        for (int h = 0; h < 24; ++h) EXPECT_NEAR(y[size_t(h)], double(dia[size_t(h)]), 1e-6 * double(escala)) << h;
+        for (int i = 24; i < 48; ++i)
+            EXPECT_NEAR(y[size_t(i)], y[size_t(i - 24)], c.repeticion * double(escala)) << i;
     }
 }

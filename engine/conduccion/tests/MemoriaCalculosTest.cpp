@@ -201,3 +201,48 @@ TEST(MemoriaCalculos, VaciarTodasSoloElHiloPropio) {
         EXPECT_TRUE(recuerda(*m, repetido));
     }
 }
+
+// Calculations that keep the same year-long input, or one's result as another's input, each
+// give back their own results, in one memory or two; when one is forgotten the other still
+// gives back its own whole.
+TEST(MemoriaCalculos, PartesRepetidasEntreCalculos) {
+    constexpr size_t horas = 8760;
+    struct Caso {
+        const char* nombre;
+        bool dosMemorias;
+        bool resultadoComoEntrada;   // b's input is a's result
+    };
+    const Caso casos[] = {
+        {"misma entrada, una memoria", false, false},
+        {"misma entrada, dos memorias", true, false},
+        {"resultado de una, entrada de otra, una memoria", false, true},
+        {"resultado de una, entrada de otra, dos memorias", true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // a is the least used of the memory that keeps it when c comes.
+        M primera(caso.dosMemorias ? 1 : 2), segunda(1);
+        M& deB = caso.dosMemorias ? segunda : primera;
+        Calculo a(1.0f), b(2.0f), c(3.0f);
+        a.x.assign(horas, 0.5f);
+        a.y.assign(horas, 1.5f);
+        b.x = caso.resultadoComoEntrada ? a.y : a.x;
+        b.y.assign(horas, 2.5f);
+        b.num[0] = 0.9f;
+        c.x.assign(horas, -4.0f);
+        c.y.assign(horas, 3.5f);
+        auto recordado = [](M& memoria, const Calculo& guardado) {
+            Calculo consulta = guardado;
+            consulta.y.assign(horas, 0.0f);
+            return recuerda(memoria, consulta) && consulta.y == guardado.y;
+        };
+        guardar(primera, a);
+        guardar(deB, b);
+        EXPECT_TRUE(recordado(primera, a));
+        EXPECT_TRUE(recordado(deB, b));
+        guardar(primera, c);
+        EXPECT_FALSE(recordado(primera, a));
+        EXPECT_TRUE(recordado(deB, b));
+        EXPECT_TRUE(recordado(primera, c));
+    }
+}

@@ -1,3 +1,4 @@
+#include "engine/nucleo/AlgebraDensa.h"
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 #include "PruebasMotor.h"
@@ -336,6 +337,52 @@ TEST(Global2, MatrizSingular) {
     }
     Global2::MatrizD d = {{1, 1}, {1, 1}};
     EXPECT_THROW(g.invertirMatrizDoble(d), FinCalculo);
+}
+
+// A system solved by elimination gives back its right-hand side through the original matrix
+// (a leading zero needs a row swap, a graded matrix a pivot on each step), and matches the
+// inverse's solution; a singular system is a fatal check, a ragged one bad input.
+TEST(AlgebraDensa, SistemaDoblePorEliminacion) {
+    struct Caso {
+        const char* nombre;
+        AlgebraDensa::MatrizD a;
+        std::vector<double> b;
+    };
+    AlgebraDensa::MatrizD hilbert(6, std::vector<double>(6));
+    for (size_t i = 0; i < 6; ++i)
+        for (size_t j = 0; j < 6; ++j) hilbert[i][j] = 1.0 / double(i + j + 1);
+    const Caso casos[] = {
+        {"diagonal", {{2, 0}, {0, 4}}, {3, -8}},
+        {"cero en cabeza", {{0, 1, 2}, {1, 0, 3}, {4, -3, 8}}, {1, 2, 3}},
+        {"general", {{4, 7, 2}, {3, 6, 1}, {2, 5, 3}}, {1, -1, 2}},
+        {"hilbert", hilbert, {1, 0, -1, 2, 0.5, -3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AlgebraDensa::MatrizD a = c.a, inversa = c.a;
+        std::vector<double> x = c.b;
+        AlgebraDensa::resolverSistemaDoble(a, x);
+        AlgebraDensa::invertirMatrizDoble(inversa);
+        double escala = 0.0;
+        for (double v : c.b) escala = std::max(escala, std::fabs(v));
+        for (size_t i = 0; i < c.b.size(); ++i) {
+            double ax = 0.0, inversaB = 0.0;
+            for (size_t j = 0; j < c.b.size(); ++j) {
+                ax += c.a[i][j] * x[j];
+                inversaB += inversa[i][j] * c.b[j];
+            }
+            EXPECT_NEAR(ax, c.b[i], 1e-9 * escala) << i;
+            EXPECT_NEAR(x[i], inversaB, 1e-6 * (1.0 + std::fabs(inversaB))) << i;
+        }
+    }
+    AlgebraDensa::MatrizD singular = {{1, 2}, {2, 4}}, cero = {{0, 0}, {0, 0}}, desigual = {{1, 2}, {3}};
+    std::vector<double> b = {1, 1};
+    EXPECT_THROW(AlgebraDensa::resolverSistemaDoble(singular, b), FinCalculo);
+    EXPECT_THROW(AlgebraDensa::resolverSistemaDoble(cero, b), FinCalculo);
+    EXPECT_THROW(AlgebraDensa::resolverSistemaDoble(desigual, b), std::invalid_argument);
+    AlgebraDensa::MatrizD dos = {{1, 0}, {0, 1}};
+    std::vector<double> tres = {1, 2, 3};
+    EXPECT_THROW(AlgebraDensa::resolverSistemaDoble(dos, tres), std::invalid_argument);
 }
 
 // A number that becomes a step, a count, a day or a month is taken only as one finite
