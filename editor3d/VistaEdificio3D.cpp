@@ -1,6 +1,7 @@
 #include "VistaEdificio3D.h"
 
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -24,6 +25,21 @@ VistaEdificio3D::VistaEdificio3D(QWidget* padre) : QWidget(padre), vista_(new QV
 VistaEdificio3D::~VistaEdificio3D() {
     if (&damePuertoEscena() == escena_.get()) desenlazarEscena();
     estilo_->ponEscena(nullptr);   // the interactor may outlive the scene
+}
+
+// Each step in a turn of its own: first the widget shown with nothing drawn (the GL
+// context and VTK's framebuffers made), then the first frame (the shaders compiled and
+// the meshes handed over).
+void VistaEdificio3D::aplazarDibujo() {
+    vista_->hide();
+    renderer_->DrawOff();
+    QTimer::singleShot(0, vista_, [this] {
+        vista_->show();
+        QTimer::singleShot(0, vista_, [this] {
+            renderer_->DrawOn();
+            ventana_->Render();
+        });
+    });
 }
 
 void prepararFormatoVTK() { QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat()); }
