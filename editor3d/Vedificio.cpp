@@ -1,10 +1,11 @@
 #include "Vedificio.h"
 
+#include "MapeadorEsferas.h"
+
 #include "editor3d/nucleo/AparienciaEscena.h"
 
 #include <vtkCamera.h>
-#include <vtkDoubleArray.h>
-#include <vtkGlyph3D.h>
+#include <vtkFloatArray.h>
 #include <vtkNew.h>
 #include <vtkObject.h>
 #include <vtkPointData.h>
@@ -13,7 +14,6 @@
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
-#include <vtkSphereSource.h>
 #include <vtkUnsignedCharArray.h>
 
 #include <algorithm>
@@ -24,28 +24,11 @@ Vedificio::Vedificio(vtkRenderer* renderer) : renderer_(renderer) {
     fuenteEsferas_ = vtkSmartPointer<FuenteEscena>::New();
     fuenteEsferas_->ponNumeroSalidas(1);
     fuenteEsferas_->construir = [this](const std::vector<vtkPolyData*>& salidas) { construirEsferas(salidas[0]); };
-    vtkNew<vtkSphereSource> esfera;
-    esfera->SetRadius(1.0);
-    esfera->SetThetaResolution(6);
-    esfera->SetPhiResolution(6);
-    // The spheres are one mesh, built when the markers change, instead of glyphs placed
-    // again every frame; closed, they show only their front faces.
-    vtkNew<vtkGlyph3D> glifos;
-    glifos->SetInputConnection(fuenteEsferas_->GetOutputPort());
-    glifos->SetSourceConnection(esfera->GetOutputPort());
-    glifos->SetInputArrayToProcess(0, 0, 0, vtkDataObject::FIELD_ASSOCIATION_POINTS, "Radios");
-    glifos->SetInputArrayToProcess(3, 0, 0, vtkDataObject::FIELD_ASSOCIATION_POINTS, "Colores");
-    glifos->SetScaleModeToScaleByScalar();
-    glifos->SetScaleFactor(1.0);
-    glifos->ClampingOff();
-    glifos->SetColorModeToColorByScalar();
-    glifos->OrientOff();
-    vtkNew<vtkPolyDataMapper> mapeador;
-    mapeador->SetInputConnection(glifos->GetOutputPort());
-    mapeador->SetColorModeToDirectScalars();
+    // Each marker is a sphere drawn by the shader from its centre, radius and colour.
+    vtkNew<MapeadorEsferas> mapeador;
+    mapeador->SetInputConnection(fuenteEsferas_->GetOutputPort());
     actorEsferas_ = vtkSmartPointer<vtkActor>::New();
     actorEsferas_->SetMapper(mapeador);
-    actorEsferas_->GetProperty()->BackfaceCullingOn();
     if (renderer_) renderer_->AddActor(actorEsferas_);
     actorSombra_ = vtkSmartPointer<vtkActor>::New();
     actorSombra_->SetMapper(vtkSmartPointer<vtkPolyDataMapper>::New());
@@ -98,7 +81,7 @@ void Vedificio::mostrarEsferas(poligono& nodo, bool visibles) {
 // One point per visible marker, with its radius and colour.
 void Vedificio::construirEsferas(vtkPolyData* salida) const {
     auto puntos = vtkSmartPointer<vtkPoints>::New();
-    auto radios = vtkSmartPointer<vtkDoubleArray>::New();
+    auto radios = vtkSmartPointer<vtkFloatArray>::New();
     radios->SetName("Radios");
     auto colores = vtkSmartPointer<vtkUnsignedCharArray>::New();
     colores->SetName("Colores");
@@ -107,7 +90,7 @@ void Vedificio::construirEsferas(vtkPolyData* salida) const {
         if (!n->esferasVisibles) continue;
         for (const MarcaVertice& e : n->dameEsferas()) {
             puntos->InsertNextPoint(e.centro.x, e.centro.y, e.centro.z);
-            radios->InsertNextValue(e.radio);
+            radios->InsertNextValue(static_cast<float>(e.radio));
             const unsigned char c[3] = {static_cast<unsigned char>(std::lround(e.color.r * 255)),
                                         static_cast<unsigned char>(std::lround(e.color.g * 255)),
                                         static_cast<unsigned char>(std::lround(e.color.b * 255))};

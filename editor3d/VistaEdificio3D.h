@@ -27,6 +27,11 @@ public:
     vtkRenderer* dameRenderer() { return renderer_; }
     ModosNavegacion& dameModos() { return modos_; }
     QVTKOpenGLNativeWidget* dameVistaVTK() { return vista_; }
+    // The VTK widget hides until the next turn of the event loop, so the form around it
+    // is shown and laid out first and the view draws once, at its final size, instead of
+    // once per resize (each one making VTK's framebuffers again); the scene's first frame
+    // comes a turn later still, so the window is served between the two.
+    void aplazarDibujo();
 
 private:
     QVTKOpenGLNativeWidget* vista_;

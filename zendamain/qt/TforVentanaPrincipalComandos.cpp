@@ -64,6 +64,7 @@ void TforVentanaPrincipal::btn3DClick() {
         }
         visualizacion3D_->dameEscena().prepararDibujo([&espera](int h, int t) { espera.avanzar(h, t); });
     }
+    visualizacion3D_->dameVista().aplazarDibujo();
     mostrarFormulario(visualizacion3D_);
     visualizacion3D_->activar();
 }

@@ -25,6 +25,7 @@
 #include <vtkCallbackCommand.h>
 #include <vtkNew.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 
 #include <algorithm>
 #include <vector>
@@ -128,7 +129,18 @@ void BM_VentanaSinCongelar(benchmark::State& estado) {
         contar->SetClientData(&cuadros);
         contar->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
         const unsigned long observador = render->AddObserver(vtkCommand::StartEvent, contar);
+        // "3D" shows the view and draws the scene's first frame in later turns of the loop.
+        int dibujados = 0;
+        vtkRenderer* renderer = ventana->dameVisualizacion3D().dameVista().dameRenderer();
+        vtkNew<vtkCallbackCommand> dibujado;
+        dibujado->SetClientData(&dibujados);
+        dibujado->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+        const unsigned long observadorEscena = renderer->AddObserver(vtkCommand::EndEvent, dibujado);
         ventana->dameBoton("btn3D")->trigger();
+        QElapsedTimer espera;
+        espera.start();
+        while (dibujados == 0 && espera.elapsed() < 60'000) Vigilante::esperar(10);
+        renderer->RemoveObserver(observadorEscena);
         Vigilante::esperar(50);
         render->Render();
         Vigilante::esperar(50);
