@@ -9,9 +9,7 @@ LecturaRegistro::LecturaRegistro(LeerBDL* lector, ObjetoBase& objeto)
     : lector_(lector), objeto_(objeto) {}
 
 bool LecturaRegistro::existe(const std::string& clave) const {
-    if (!lector_ || !lector_->tieneTexto()) return false;
-    std::string t;
-    return lector_->leerTexto(clave, t) == 0;
+    return lector_ && lector_->tieneTexto() && lector_->hayClave(clave);
 }
 
 // True when the keyword's value is a number its field can hold.
