@@ -624,9 +624,14 @@ const std::vector<std::size_t>& LeerBDL::candidatosCabecera() const {
     // Every `"` `=` ` ` with one character between the quote and the '=': where a header's
     // type word may start.
     if (!candidatosListos_) {
-        for (std::size_t q = buscar("="); q != npos; q = buscar("=", q + 1))
+        const char* c = texto_.data();
+        const char* fin = c + texto_.size();
+        for (auto* p = static_cast<const char*>(std::memchr(c, '=', texto_.size())); p;
+             p = static_cast<const char*>(std::memchr(p + 1, '=', static_cast<std::size_t>(fin - p - 1)))) {
+            const std::size_t q = static_cast<std::size_t>(p - c);
             if (q >= 3 && q + 2 < texto_.size() && texto_[q + 1] == ' ' && texto_[q - 2] == '"')
                 candidatos_.push_back(q + 2);
+        }
         candidatosListos_ = true;
     }
     return candidatos_;
@@ -640,16 +645,21 @@ bool LeerBDL::cabeceraValida(std::size_t t) const {
 void LeerBDL::listarCabeceras() const {
     if (cabecerasListas_) return;
     cabecerasListas_ = true;
-    // Each candidate under the whole word at its start: one pass serves every type.
+    // Each candidate under the whole word at its start: one pass serves every type. Headers
+    // of one type mostly follow one another, so the last type is tried first.
+    std::size_t ultimo = 0;
     for (const std::size_t t : candidatosCabecera()) {
         std::size_t f = t;
         while (f < texto_.size() && esDeLaPalabra(static_cast<unsigned char>(texto_[f]))) ++f;
         if (f == t || !cabeceraValida(t)) continue;
         const std::string_view palabra(texto_.data() + t, f - t);
-        auto it = std::find_if(cabecerasPorTipo_.begin(), cabecerasPorTipo_.end(),
-                               [&](const auto& c) { return c.first == palabra; });
-        if (it == cabecerasPorTipo_.end()) it = cabecerasPorTipo_.insert(it, {std::string(palabra), {}});
-        it->second.push_back(t);
+        if (ultimo >= cabecerasPorTipo_.size() || cabecerasPorTipo_[ultimo].first != palabra) {
+            const auto it = std::find_if(cabecerasPorTipo_.begin(), cabecerasPorTipo_.end(),
+                                         [&](const auto& c) { return c.first == palabra; });
+            ultimo = static_cast<std::size_t>(it - cabecerasPorTipo_.begin());
+            if (it == cabecerasPorTipo_.end()) cabecerasPorTipo_.emplace_back(std::string(palabra), std::vector<std::size_t>{});
+        }
+        cabecerasPorTipo_[ultimo].second.push_back(t);
     }
 }
 
@@ -827,6 +837,24 @@ bool LeerBDL::valorConvertible(const std::string& clave, bool entero, std::strin
     float r = 0;
     int i = 0;
     return entero ? convertirEntero(texto_, e, i) : convertirReal(texto_, e, r);
+}
+
+template <typename T>
+int LeerBDL::leerNumeroDe(const std::string& clave, T& valor, std::string& crudo) const {
+    std::size_t e = npos;
+    crudo.clear();
+    if (buscarValor(clave, e) < 0) return -1;
+    if (e != npos && convertirNumero(texto_, e, valor)) return 0;
+    if (e != npos) crudo = siguientePalabra(texto_, e);
+    return 1;
+}
+
+int LeerBDL::leerNumero(const std::string& clave, float& valor, std::string& crudo) const {
+    return leerNumeroDe(clave, valor, crudo);
+}
+
+int LeerBDL::leerNumero(const std::string& clave, int& valor, std::string& crudo) const {
+    return leerNumeroDe(clave, valor, crudo);
 }
 
 bool LeerBDL::hayClave(const std::string& clave) const {

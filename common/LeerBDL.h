@@ -68,6 +68,11 @@ public:
     // Whether the keyword is there with a value leerEntero / leerReal take: a number within
     // int's or float's range, finite. `crudo` gets the value's word (line ends skipped).
     bool valorConvertible(const std::string& clave, bool entero, std::string& crudo) const;
+    // A number keyword in one lookup: -1 when missing, 0 when its value converts as
+    // leerReal / leerEntero take it (stored in `valor`), 1 when it is there without such a
+    // value (`valor` untouched, `crudo` gets the value's word as valorConvertible gives it).
+    int leerNumero(const std::string& clave, float& valor, std::string& crudo) const;
+    int leerNumero(const std::string& clave, int& valor, std::string& crudo) const;
     // The word or the quoted text after the '=' (quotes kept; see Util::quitarComillas).
     int leerTexto(const std::string& clave, std::string& valor) const;
     // Whether the keyword is there: leerTexto would answer 0.
@@ -180,6 +185,8 @@ private:
     std::size_t inicioNombre(std::size_t t) const;   // opening quote of a header's name
     bool buscarCabecera(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
                         std::size_t& tipoPos) const;
+    template <typename T>
+    int leerNumeroDe(const std::string& clave, T& valor, std::string& crudo) const;
     // -1 when the key is missing; otherwise 0 with `e` one past the key's '=' (npos: none).
     int buscarValor(const std::string& clave, std::size_t& e) const;
     std::size_t buscarClave(const std::string& clave) const;   // the key's own keyword line
