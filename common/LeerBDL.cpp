@@ -16,8 +16,6 @@
 #include <limits>
 #include <type_traits>
 
-#include <sys/mman.h>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -173,19 +171,6 @@ std::size_t finBlancos(const char* c, std::size_t i, std::size_t tope) {
     return i;
 }
 
-// A large text asks for huge pages where the system gives them on request: every first
-// touch of a page costs a fault, and one 2 MB page takes the place of 512 of them.
-void pedirPaginasGrandes(std::string& texto) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kPagina = std::uintptr_t{2} << 20;
-    if (texto.capacity() < 4 * kPagina) return;
-    const auto inicio = reinterpret_cast<std::uintptr_t>(texto.data());
-    const std::uintptr_t desde = (inicio + kPagina - 1) & ~(kPagina - 1);
-    const std::uintptr_t hasta = (inicio + texto.capacity()) & ~(kPagina - 1);
-    if (hasta > desde) madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
-#endif
-}
-
 // Blank normalisation in one pass over a text handed over in pieces (a file read block by
 // block); with `modoTexto` the bytes are taken as text mode hands them out first: the text
 // ends at a Ctrl-Z and CR LF becomes LF. Each piece goes through a small buffer, in slices
@@ -193,10 +178,7 @@ void pedirPaginasGrandes(std::string& texto) {
 // text needs are touched.
 class Normalizador {
 public:
-    Normalizador(bool modoTexto, std::size_t previsto) : modoTexto_(modoTexto) {
-        texto_.reserve(previsto + previsto / 2);
-        pedirPaginasGrandes(texto_);
-    }
+    Normalizador(bool modoTexto, std::size_t previsto) : modoTexto_(modoTexto) { texto_.reserve(previsto + previsto / 2); }
 
     void anadir(std::string_view pieza) {
         const char* c = pieza.data();
