@@ -16,6 +16,10 @@
 #include <limits>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const char* const kEntrada = "$LIBRARY-ENTRY";
@@ -24,9 +28,38 @@ constexpr std::size_t kMaxEntrada = 4000;   // characters of one library entry
 constexpr std::size_t kLargoLinea = 254;    // longer library lines read as several
 const std::string kDefectos = "SET-DEFAULT FOR ";
 
-bool esDeLaPalabra(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           c == '_' || c == '-' || c >= 0x80;
+constexpr std::array<bool, 256> kDeLaPalabra = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+               c == '-' || c >= 0x80;
+    return t;
+}();
+
+bool esDeLaPalabra(unsigned char c) { return kDeLaPalabra[c]; }
+
+bool esCifra(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::size_t kMaxTablaPalabras = 64 * 1024;   // bytes of a text whose words are listed
+
+// A hash of a word from its first and last eight bytes and its length.
+std::uint32_t resumir(const char* p, std::size_t n) {
+    std::uint64_t a = 0, b = n;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::uint64_t u;
+        std::memcpy(&u, p + n - 8, 8);
+        b ^= u;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) a = (a << 8) | static_cast<unsigned char>(p[i]);
+    }
+    const std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b * 0xC2B2AE3D27D4EB4Full + (b >> 29));
+    return static_cast<std::uint32_t>(h >> 32) ^ static_cast<std::uint32_t>(h);
+}
+
+// A text of word characters only: found whole, it is a whole run of them.
+bool esPalabraSola(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return esDeLaPalabra(static_cast<unsigned char>(c)); });
 }
 
 bool esBlanco(char c) {
@@ -97,6 +130,47 @@ std::string sinComillas(const std::string& nombre, bool& conComillas) {
 
 namespace {
 
+// Where the normaliser has work: a blank, a line end, a carriage return or Ctrl-Z.
+bool esEspecial(char ch) { return ch == ' ' || ch == '\n' || ch == '\r' || ch == '\x1A'; }
+
+// Copies the bytes of [i, tope) up to the first one esEspecial takes to `o`; answers its
+// offset (tope when none). Sixteen bytes at a time where the processor has SSE2: each step
+// stores all sixteen, and `o` has room for them.
+std::size_t copiarHastaEspecial(const char* c, std::size_t i, std::size_t tope, char*& o) {
+#ifdef __SSE2__
+    const __m128i blanco = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
+                  fin = _mm_set1_epi8('\x1A');
+    for (; i + 16 <= tope; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+        const __m128i e = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blanco), _mm_cmpeq_epi8(v, lf)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, fin)));
+        if (const int m = _mm_movemask_epi8(e)) {
+            const int k = __builtin_ctz(static_cast<unsigned>(m));
+            o += k;
+            return i + k;
+        }
+        o += 16;
+    }
+#endif
+    for (; i < tope && !esEspecial(c[i]); ++i) *o++ = c[i];
+    return i;
+}
+
+// The first byte of [i, tope) that is no blank (tope when none).
+std::size_t finBlancos(const char* c, std::size_t i, std::size_t tope) {
+#ifdef __SSE2__
+    const __m128i blanco = _mm_set1_epi8(' ');
+    for (; i + 16 <= tope; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const unsigned m = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanco))) & 0xFFFFu;
+        if (m) return i + __builtin_ctz(m);
+    }
+#endif
+    while (i < tope && c[i] == ' ') ++i;
+    return i;
+}
+
 // Blank normalisation in one pass over a text handed over in pieces (a file read block by
 // block); with `modoTexto` the bytes are taken as text mode hands them out first: the text
 // ends at a Ctrl-Z and CR LF becomes LF. Each piece goes through a small buffer, in slices
@@ -115,7 +189,7 @@ public:
             if (c[0] != '\n') texto_.append(" \r ");
             blanco_ = blanco_ || c[0] != '\n';
         }
-        char bloque[3 * kTrozo];
+        char bloque[3 * kTrozo + 16];
         for (std::size_t i = 0; i < n;) {
             const std::size_t tope = std::min(n, i + kTrozo);
             char* o = bloque;
@@ -135,23 +209,16 @@ private:
 
     // Bytes [i, tope) of a piece of n bytes into `o`; answers where it stopped.
     std::size_t normalizarTrozo(const char* c, std::size_t i, std::size_t tope, std::size_t n, char*& o) {
-        static constexpr auto especial = [] {
-            std::array<bool, 256> e{};
-            for (unsigned char ch : {' ', '\n', '\r', '\x1A'}) e[ch] = true;
-            return e;
-        }();
-        constexpr std::uint64_t kOchoBlancos = 0x2020202020202020;
         for (; i < tope; ++i) {
+            const std::size_t antes = i;
+            i = copiarHastaEspecial(c, i, tope, o);
+            if (i > antes) blanco_ = false;
+            if (i == tope) break;
             const char ch = c[i];
-            if (!especial[static_cast<unsigned char>(ch)]) {
-                *o++ = ch;
-                blanco_ = false;
-            } else if (ch == ' ') {
+            if (ch == ' ') {
                 if (!blanco_) *o++ = ' ';
                 blanco_ = true;
-                // The rest of a run of blanks, eight at a time.
-                std::uint64_t ocho;
-                while (i + 9 <= tope && (std::memcpy(&ocho, c + i + 1, 8), ocho == kOchoBlancos)) i += 8;
+                i = finBlancos(c, i + 1, tope) - 1;
             } else if (ch == '\x1A' && modoTexto_) {
                 terminado_ = true;
                 return i;
@@ -399,13 +466,97 @@ std::size_t LeerBDL::buscarPalabraEntera(const std::string& palabra, std::size_t
     return npos;
 }
 
+bool LeerBDL::porTabla(const std::string& palabra) const {
+    // Numbers are values, never keys: words that start with a digit are not listed.
+    return texto_.size() <= kMaxTablaPalabras && !palabra.empty() && !esCifra(palabra[0]) && esPalabraSola(palabra);
+}
+
+void LeerBDL::anotarPalabra(std::size_t p, std::size_t largo, bool conIgual) const {
+    const char* c = texto_.data();
+    const std::uint32_t r = resumir(c + p, largo);
+    std::size_t mascara = palabras_.size() - 1;
+    std::size_t i = r & mascara;
+    for (; palabras_[i].primera != kVacia; i = (i + 1) & mascara) {
+        Palabra& e = palabras_[i];
+        if (e.resumen == r && e.largo == largo && std::memcmp(c + e.primera, c + p, largo) == 0) {
+            if (conIgual && e.conIgual == kVacia) e.conIgual = static_cast<std::uint32_t>(p);
+            return;
+        }
+    }
+    palabras_[i] = {static_cast<std::uint32_t>(p), conIgual ? static_cast<std::uint32_t>(p) : kVacia, r,
+                    static_cast<std::uint32_t>(largo)};
+    // Kept at most half full: twice as large, every word placed again.
+    if (++numeroPalabras_ * 2 <= palabras_.size()) return;
+    std::vector<Palabra> antes(palabras_.size() * 2);
+    antes.swap(palabras_);
+    mascara = palabras_.size() - 1;
+    for (const Palabra& e : antes) {
+        if (e.primera == kVacia) continue;
+        std::size_t k = e.resumen & mascara;
+        while (palabras_[k].primera != kVacia) k = (k + 1) & mascara;
+        palabras_[k] = e;
+    }
+}
+
+void LeerBDL::prepararPalabras() const {
+    if (palabrasListas_) return;
+    palabrasListas_ = true;
+    prepararComillas();
+    palabras_.assign(64, Palabra{});
+    const char* c = texto_.data();
+    const std::size_t n = texto_.size();
+    // The runs of word characters of [desde, hasta), a stretch outside quotes.
+    auto listar = [&](std::size_t i, std::size_t hasta) {
+        while (i < hasta) {
+            if (!esDeLaPalabra(static_cast<unsigned char>(c[i]))) {
+                ++i;
+                continue;
+            }
+            const std::size_t inicio = i;
+            while (++i < hasta && esDeLaPalabra(static_cast<unsigned char>(c[i]))) {}
+            if (esCifra(c[inicio])) continue;
+            std::size_t q = i;
+            while (q < n && c[q] == ' ') ++q;
+            anotarPalabra(inicio, i - inicio, q < n && c[q] == '=');
+        }
+    };
+    // Quotes come in pairs: the opening one and where it closes.
+    std::size_t desde = 0;
+    for (std::size_t k = 0; k + 1 < comillas_.size(); k += 2) {
+        listar(desde, comillas_[k]);
+        desde = comillas_[k + 1] + 1;
+    }
+    if (desde < n) listar(desde, n);
+}
+
+const LeerBDL::Palabra* LeerBDL::buscarEnTabla(const std::string& palabra) const {
+    prepararPalabras();
+    const std::uint32_t r = resumir(palabra.data(), palabra.size());
+    const std::size_t mascara = palabras_.size() - 1;
+    for (std::size_t i = r & mascara; palabras_[i].primera != kVacia; i = (i + 1) & mascara) {
+        const Palabra& e = palabras_[i];
+        if (e.resumen == r && e.largo == palabra.size() &&
+            std::memcmp(texto_.data() + e.primera, palabra.data(), e.largo) == 0)
+            return &e;
+    }
+    return nullptr;
+}
+
 std::size_t LeerBDL::buscarPalabra(const std::string& palabra, std::size_t desde) const {
+    if (desde == 0 && porTabla(palabra)) {
+        const Palabra* e = buscarEnTabla(palabra);
+        return e ? e->primera : npos;
+    }
     std::size_t p = buscarPalabraEntera(palabra, desde);
     while (p != npos && dentroDeComillas(p)) p = buscarPalabraEntera(palabra, p + 1);
     return p;
 }
 
 std::size_t LeerBDL::buscarClave(const std::string& clave) const {
+    if (porTabla(clave)) {
+        const Palabra* e = buscarEnTabla(clave);
+        return !e ? npos : e->conIgual != kVacia ? e->conIgual : e->primera;
+    }
     const std::size_t primera = buscarPalabra(clave);
     if (primera == npos || clave.back() == '=') return primera;
     // A keyword also written as a value ("TYPE = RESISTANCE" before "RESISTANCE = 2")
@@ -473,22 +624,59 @@ const std::vector<std::size_t>& LeerBDL::candidatosCabecera() const {
     // Every `"` `=` ` ` with one character between the quote and the '=': where a header's
     // type word may start.
     if (!candidatosListos_) {
-        for (std::size_t q = buscar("="); q != npos; q = buscar("=", q + 1))
+        const char* c = texto_.data();
+        const char* fin = c + texto_.size();
+        for (auto* p = static_cast<const char*>(std::memchr(c, '=', texto_.size())); p;
+             p = static_cast<const char*>(std::memchr(p + 1, '=', static_cast<std::size_t>(fin - p - 1)))) {
+            const std::size_t q = static_cast<std::size_t>(p - c);
             if (q >= 3 && q + 2 < texto_.size() && texto_[q + 1] == ' ' && texto_[q - 2] == '"')
                 candidatos_.push_back(q + 2);
+        }
         candidatosListos_ = true;
     }
     return candidatos_;
+}
+
+bool LeerBDL::cabeceraValida(std::size_t t) const {
+    // Inside quotes only a header whose name has a stray quote.
+    return esCabecera(t) && (!dentroDeComillas(t) || hayLineaRota(t, t + 1));
+}
+
+void LeerBDL::listarCabeceras() const {
+    if (cabecerasListas_) return;
+    cabecerasListas_ = true;
+    // Each candidate under the whole word at its start: one pass serves every type. Headers
+    // of one type mostly follow one another, so the last type is tried first.
+    std::size_t ultimo = 0;
+    for (const std::size_t t : candidatosCabecera()) {
+        std::size_t f = t;
+        while (f < texto_.size() && esDeLaPalabra(static_cast<unsigned char>(texto_[f]))) ++f;
+        if (f == t || !cabeceraValida(t)) continue;
+        const std::string_view palabra(texto_.data() + t, f - t);
+        if (ultimo >= cabecerasPorTipo_.size() || cabecerasPorTipo_[ultimo].first != palabra) {
+            const auto it = std::find_if(cabecerasPorTipo_.begin(), cabecerasPorTipo_.end(),
+                                         [&](const auto& c) { return c.first == palabra; });
+            ultimo = static_cast<std::size_t>(it - cabecerasPorTipo_.begin());
+            if (it == cabecerasPorTipo_.end()) cabecerasPorTipo_.emplace_back(std::string(palabra), std::vector<std::size_t>{});
+        }
+        cabecerasPorTipo_[ultimo].second.push_back(t);
+    }
 }
 
 const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
     auto it = indices_.find(tipo);
     if (it != indices_.end()) return it->second;
     Indice ind;
-    for (const std::size_t t : candidatosCabecera()) {
-        if (tipo.empty() || texto_[t] != tipo[0] || texto_.compare(t, tipo.size(), tipo) != 0 || !esPalabraEntera(t, tipo) || !esCabecera(t)) continue;
-        // Inside quotes only a header whose name has a stray quote.
-        if (!dentroDeComillas(t) || hayLineaRota(t, t + 1)) ind.cabeceras.push_back(t);
+    if (esPalabraSola(tipo)) {
+        listarCabeceras();
+        const auto c = std::find_if(cabecerasPorTipo_.begin(), cabecerasPorTipo_.end(),
+                                    [&](const auto& c) { return c.first == tipo; });
+        if (c != cabecerasPorTipo_.end()) ind.cabeceras = std::move(c->second);
+    } else {
+        for (const std::size_t t : candidatosCabecera())
+            if (!tipo.empty() && texto_.compare(t, tipo.size(), tipo) == 0 && esPalabraEntera(t, tipo) &&
+                cabeceraValida(t))
+                ind.cabeceras.push_back(t);
     }
     ind.primera.reserve(ind.cabeceras.size());
     for (const std::size_t t : ind.cabeceras) {
@@ -649,6 +837,29 @@ bool LeerBDL::valorConvertible(const std::string& clave, bool entero, std::strin
     float r = 0;
     int i = 0;
     return entero ? convertirEntero(texto_, e, i) : convertirReal(texto_, e, r);
+}
+
+template <typename T>
+int LeerBDL::leerNumeroDe(const std::string& clave, T& valor, std::string& crudo) const {
+    std::size_t e = npos;
+    crudo.clear();
+    if (buscarValor(clave, e) < 0) return -1;
+    if (e != npos && convertirNumero(texto_, e, valor)) return 0;
+    if (e != npos) crudo = siguientePalabra(texto_, e);
+    return 1;
+}
+
+int LeerBDL::leerNumero(const std::string& clave, float& valor, std::string& crudo) const {
+    return leerNumeroDe(clave, valor, crudo);
+}
+
+int LeerBDL::leerNumero(const std::string& clave, int& valor, std::string& crudo) const {
+    return leerNumeroDe(clave, valor, crudo);
+}
+
+bool LeerBDL::hayClave(const std::string& clave) const {
+    std::size_t e = npos;
+    return buscarValor(clave, e) == 0;
 }
 
 int LeerBDL::leerTexto(const std::string& clave, std::string& valor) const {

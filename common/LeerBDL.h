@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Reader of the keyword text format: the project file, the libraries, the defaults files,
@@ -66,8 +68,15 @@ public:
     // Whether the keyword is there with a value leerEntero / leerReal take: a number within
     // int's or float's range, finite. `crudo` gets the value's word (line ends skipped).
     bool valorConvertible(const std::string& clave, bool entero, std::string& crudo) const;
+    // A number keyword in one lookup: -1 when missing, 0 when its value converts as
+    // leerReal / leerEntero take it (stored in `valor`), 1 when it is there without such a
+    // value (`valor` untouched, `crudo` gets the value's word as valorConvertible gives it).
+    int leerNumero(const std::string& clave, float& valor, std::string& crudo) const;
+    int leerNumero(const std::string& clave, int& valor, std::string& crudo) const;
     // The word or the quoted text after the '=' (quotes kept; see Util::quitarComillas).
     int leerTexto(const std::string& clave, std::string& valor) const;
+    // Whether the keyword is there: leerTexto would answer 0.
+    bool hayClave(const std::string& clave) const;
 
     // Exactly n values of a list `( v, &D, v ... )` ("&D" repeats the previous one). A list
     // shorter than n is filled with its last item. Answers 0, or -1 when the keyword is
@@ -149,9 +158,21 @@ private:
         std::unordered_map<std::string, std::size_t> primera;   // bare name -> first header's type word
     };
 
+    // A word of the text outside quotes: where it first stands, and where it first stands
+    // with its own '=' after it (blanks between), kVacia when never.
+    static constexpr std::uint32_t kVacia = 0xFFFFFFFF;
+    struct Palabra {
+        std::uint32_t primera = kVacia;
+        std::uint32_t conIgual = kVacia;
+        std::uint32_t resumen = 0;
+        std::uint32_t largo = 0;
+    };
+
     void cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
                 bool& encontrado);
     const Indice& indice(const std::string& tipo) const;
+    void listarCabeceras() const;
+    bool cabeceraValida(std::size_t t) const;   // a candidate that is a header's type word
     const std::vector<std::size_t>& candidatosCabecera() const;
     // The type word, whole and outside quotes, wherever it stands.
     const std::vector<std::size_t>& apariciones(const std::string& tipo) const;
@@ -164,6 +185,8 @@ private:
     std::size_t inicioNombre(std::size_t t) const;   // opening quote of a header's name
     bool buscarCabecera(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
                         std::size_t& tipoPos) const;
+    template <typename T>
+    int leerNumeroDe(const std::string& clave, T& valor, std::string& crudo) const;
     // -1 when the key is missing; otherwise 0 with `e` one past the key's '=' (npos: none).
     int buscarValor(const std::string& clave, std::size_t& e) const;
     std::size_t buscarClave(const std::string& clave) const;   // the key's own keyword line
@@ -184,6 +207,12 @@ private:
     template <std::size_t N>
     int leerVertices(int n, std::vector<std::array<float, N>>& puntos) const;
     const std::string& bloqueDefectos(const std::string& tipo) const;
+    // Lookups of a whole word (word characters only) in a text of a record's size are
+    // answered by a table of the text's words, listed on the first one.
+    bool porTabla(const std::string& palabra) const;
+    const Palabra* buscarEnTabla(const std::string& palabra) const;
+    void prepararPalabras() const;
+    void anotarPalabra(std::size_t p, std::size_t largo, bool conIgual) const;
 
     std::string texto_;
     bool tieneTexto_ = false;
@@ -200,6 +229,12 @@ private:
     mutable std::vector<std::size_t> candidatos_;   // where a header's type word may start
     mutable bool candidatosListos_ = false;
     mutable std::map<std::string, Indice> indices_;
+    // Header type words of every kind, listed in one pass over the candidates.
+    mutable std::vector<std::pair<std::string, std::vector<std::size_t>>> cabecerasPorTipo_;
+    mutable bool cabecerasListas_ = false;
+    mutable std::vector<Palabra> palabras_;   // open addressing by resumen; empty until listed
+    mutable std::size_t numeroPalabras_ = 0;
+    mutable bool palabrasListas_ = false;
     mutable std::map<std::string, std::vector<std::size_t>> apariciones_;
     mutable std::vector<std::size_t> inicioDefectos_;   // every "SET-DEFAULT FOR "
     mutable bool defectosListos_ = false;

@@ -139,27 +139,39 @@ void ObjetoBase::ponTextoEstado(std::string& valor, Estado& estado, const std::s
     if (texto == textoDefecto) estado = clGreen;
 }
 
-bool ObjetoBase::numeroLeible(LeerBDL* lector, const std::string& clave, bool entero) {
+namespace {
+
+// A number keyword in one lookup (LeerBDL::leerNumero); a value that is there but is no
+// number the field holds is noted, and the field keeps what it had.
+template <typename T>
+bool leerNumeroAnotado(LeerBDL* lector, const std::string& clave, T& valor, unsigned char tipo,
+                       const std::string& nombre) {
     if (!lector) return false;
     std::string crudo;
-    if (lector->valorConvertible(clave, entero, crudo)) return true;
-    // A value that is there but is no number the field holds is noted; the field keeps
-    // what it had.
-    std::string t;
-    if (lector->leerTexto(clave, t) == 0)
-        dameFicheroLog()->anadirErrorLog(dameTipo(), nombre + ": el valor de " + clave +
-                                                         " no es un n\xFAmero v\xE1lido (" + crudo + ").");
-    return false;
+    const int leido = lector->leerNumero(clave, valor, crudo);
+    if (leido > 0)
+        dameFicheroLog()->anadirErrorLog(tipo, nombre + ": el valor de " + clave + " no es un n\xFAmero v\xE1lido (" +
+                                                   crudo + ").");
+    return leido == 0;
+}
+
+}  // namespace
+
+bool ObjetoBase::numeroLeible(LeerBDL* lector, const std::string& clave, bool entero) {
+    float real = 0;
+    int numero = 0;
+    return entero ? leerNumeroAnotado(lector, clave, numero, dameTipo(), nombre)
+                  : leerNumeroAnotado(lector, clave, real, dameTipo(), nombre);
 }
 
 void ObjetoBase::leerReal(LeerBDL* lector, const std::string& clave, float& valor,
                           Estado& estado) {
-    if (numeroLeible(lector, clave, false) && lector->leerReal(clave, valor) == 0) estado = clBlue;
+    if (leerNumeroAnotado(lector, clave, valor, dameTipo(), nombre)) estado = clBlue;
 }
 
 void ObjetoBase::leerEntero(LeerBDL* lector, const std::string& clave, int& valor,
                             Estado& estado) {
-    if (numeroLeible(lector, clave, true) && lector->leerEntero(clave, valor) == 0) estado = clBlue;
+    if (leerNumeroAnotado(lector, clave, valor, dameTipo(), nombre)) estado = clBlue;
 }
 
 void ObjetoBase::leerTexto(LeerBDL* lector, const std::string& clave, std::string& valor,

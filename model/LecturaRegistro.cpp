@@ -9,14 +9,17 @@ LecturaRegistro::LecturaRegistro(LeerBDL* lector, ObjetoBase& objeto)
     : lector_(lector), objeto_(objeto) {}
 
 bool LecturaRegistro::existe(const std::string& clave) const {
-    if (!lector_ || !lector_->tieneTexto()) return false;
-    std::string t;
-    return lector_->leerTexto(clave, t) == 0;
+    return lector_ && lector_->tieneTexto() && lector_->hayClave(clave);
 }
 
-// True when the keyword's value is a number its field can hold.
-bool LecturaRegistro::valorNumerico(const std::string& clave, bool entero, std::string& crudo) const {
-    return lector_->valorConvertible(clave, entero, crudo);
+template <typename T>
+bool LecturaRegistro::numero(const std::string& clave, T& valor, const char* clase) {
+    if (!lector_ || !lector_->tieneTexto()) return false;
+    std::string crudo;
+    const int leido = lector_->leerNumero(clave, valor, crudo);
+    if (leido > 0)
+        informar("el valor de " + clave + " no es un n\xFAmero " + clase + "v\xE1lido (" + crudo + ").");
+    return leido == 0;
 }
 
 void LecturaRegistro::informar(const std::string& mensaje) {
@@ -34,14 +37,7 @@ bool LecturaRegistro::real(const std::string& clave, float& valor, Estado& estad
 }
 
 bool LecturaRegistro::real(const std::string& clave, float& valor) {
-    if (!existe(clave)) return false;
-    std::string crudo;
-    if (!valorNumerico(clave, false, crudo)) {
-        informar("el valor de " + clave + " no es un n\xFAmero v\xE1lido (" + crudo + ").");
-        return false;
-    }
-    lector_->leerReal(clave, valor);
-    return true;
+    return numero(clave, valor, "");
 }
 
 bool LecturaRegistro::entero(const std::string& clave, int& valor, Estado& estado) {
@@ -51,14 +47,7 @@ bool LecturaRegistro::entero(const std::string& clave, int& valor, Estado& estad
 }
 
 bool LecturaRegistro::entero(const std::string& clave, int& valor) {
-    if (!existe(clave)) return false;
-    std::string crudo;
-    if (!valorNumerico(clave, true, crudo)) {
-        informar("el valor de " + clave + " no es un n\xFAmero entero v\xE1lido (" + crudo + ").");
-        return false;
-    }
-    lector_->leerEntero(clave, valor);
-    return true;
+    return numero(clave, valor, "entero ");
 }
 
 bool LecturaRegistro::texto(const std::string& clave, std::string& valor, Estado& estado) {

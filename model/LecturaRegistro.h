@@ -30,7 +30,10 @@ public:
     int numeroFallos() const { return fallos_; }
 
 private:
-    bool valorNumerico(const std::string& clave, bool entero, std::string& crudo) const;
+    // A number keyword in one lookup; a value that is no number of its `clase` ("" or
+    // "entero ") is reported with its word.
+    template <typename T>
+    bool numero(const std::string& clave, T& valor, const char* clase);
 
     LeerBDL* lector_;
     ObjetoBase& objeto_;

@@ -3,8 +3,8 @@
 // writing it back, for 300, 1,000 and 4,000 spaces: the bundled example's floor (two spaces,
 // eleven walls, two windows) repeated as floors stacked one on another. The cost per
 // space should stay the same as the project grows. Each iteration also reports the page
-// faults of its reading and writing. Closing the project (emptying the building and every
-// list) should cost in proportion to what it holds as well.
+// faults of its reading and writing; the reading is also timed alone. Closing the project
+// (emptying the building and every list) should cost in proportion to what it holds as well.
 #include "ProyectoBench.h"
 
 #include "app/EscritorProyecto.h"
@@ -24,7 +24,9 @@ long fallosPagina() {
     return uso.ru_minflt + uso.ru_majflt;
 }
 
-void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
+// Each iteration opens the project in a context of its own and, with `escribir`, writes it
+// back; the page faults of that work are reported beside the time.
+void abrirProyecto(benchmark::State& estado, bool escribir) {
     const int espacios = static_cast<int>(estado.range(0));
     const std::string fichero = bench::escribirProyectoGenerado(espacios);
     const std::string salida = (bench::carpetaBench() / "Datos" / "NewBDL.inp").string();
@@ -35,8 +37,10 @@ void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
         estado.ResumeTiming();
         LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
         if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
-        EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
-        benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
+        if (escribir) {
+            EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
+            benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
+        }
         estado.PauseTiming();
         estado.counters["fallosPagina"] = static_cast<double>(fallosPagina() - fallosAntes);
         estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
@@ -44,6 +48,11 @@ void BM_AbrirYEscribirProyecto(benchmark::State& estado) {
         estado.ResumeTiming();
     }
 }
+
+void BM_AbrirYEscribirProyecto(benchmark::State& estado) { abrirProyecto(estado, true); }
+
+// The reading alone, as the programs open a project.
+void BM_AbrirProyecto(benchmark::State& estado) { abrirProyecto(estado, false); }
 
 void BM_CerrarProyecto(benchmark::State& estado) {
     const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
@@ -65,3 +74,4 @@ void BM_CerrarProyecto(benchmark::State& estado) {
 
 BENCHMARK(BM_CerrarProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AbrirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -462,6 +462,49 @@ TEST(LeerBDL, ConsultasRepetidasYAlternas) {
     EXPECT_FLOAT_EQ(v, 2.0f);
 }
 
+// A record-sized text answers its keys from a list of its words; a text past that size is
+// searched. Both give the same answer: each case is asked in its own text and again with
+// more than 64 KB of other records after it.
+TEST(LeerBDL, ClavesDeUnRegistroYDeUnTextoGrande) {
+    struct Caso { std::string texto, clave; int resultado; float esperado; };
+    std::string muchas;
+    for (int i = 0; i < 100; ++i) muchas += "K" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    const Caso casos[] = {
+        {"X = 1\nX = 2\n", "X", 0, 1},                                    // repeated: the first
+        {"TYPE = HEIGHT\nZ = 4\nHEIGHT = 2\n", "HEIGHT", 0, 2},          // a value before its key
+        {"TYPE = HEIGHT\nZ = 4\n", "HEIGHT", 0, 4},                       // only a value: the next '='
+        {"NAME = \"HEIGHT = 9\"\nHEIGHT = 3\n", "HEIGHT", 0, 3},          // not inside quotes
+        {"NAME = \"HEIGHT = 9\"\n", "HEIGHT", -1, 8},
+        {"NAME = \"HEIGHT = 9\nHEIGHT = 5\n", "HEIGHT", 0, 5},            // a stray quote ends at its line
+        {"HEIGHT\n= 6\n", "HEIGHT", 0, 6},                                 // its '=' on the next line
+        {"HEIGHT =\n 7\n", "HEIGHT", 0, 7},                                // its value on the next line
+        {"HEIGHT =\n", "HEIGHT", 0, 8},                                     // no value: unchanged
+        {"HEIGHT-MAX = 1\nMAX-HEIGHT = 2\nHEIGHT = 3\n", "HEIGHT", 0, 3},  // whole words only
+        {"2 = 5\nA = 2\n", "A", 0, 2},                                     // numbers are no keys
+        {"2 = 5\nA = 2\n", "2", 0, 5},
+        {"\xCDNDICE = 4\n", "\xCDNDICE", 0, 4},
+        {"OVERHANG-A = 1\nOVERHANG-B = 2\nOVERHANG-ANGLE = 3\n", "OVERHANG-B", 0, 2},
+        {"OVERHANG-A = 1\nOVERHANG-B = 2\nOVERHANG-ANGLE = 3\n", "OVERHANG-ANGLE", 0, 3},
+        {"OVERHANG-A = 1\nOVERHANG-B = 2\n", "OVERHANG-W", -1, 8},
+        {muchas, "K73", 0, 73},                                              // more words than the first list holds
+        {muchas, "K100", -1, 8},
+        {"AIR-CHANGES/HR = 1.5\n", "AIR-CHANGES/HR", 0, 1.5f},               // no whole word: searched
+        {"HEIGHT = 2\nHEIGHT = 3\n", "HEIGHT =", 0, 2},
+    };
+    std::string relleno;
+    while (relleno.size() <= 70 * 1024) relleno += "\"R\" = SPACE\n   AREA = 1\n   ..\n";
+    for (const auto& c : casos) {
+        for (const std::string& texto : {c.texto, c.texto + relleno}) {
+            SCOPED_TRACE(c.clave + " / " + std::to_string(texto.size()) + " / " + c.texto.substr(0, 60));
+            const LeerBDL l = lector(texto);
+            float v = 8;
+            EXPECT_EQ(l.leerReal(c.clave, v), c.resultado);
+            EXPECT_FLOAT_EQ(v, c.esperado);
+            EXPECT_EQ(l.hayClave(c.clave), c.resultado == 0);
+        }
+    }
+}
+
 TEST(LeerBDL, CuentaEIteraCabeceras) {
     LeerBDL l = lector(kProyecto);
     EXPECT_EQ(l.contarRegistros("FLOOR"), 2);
