@@ -157,13 +157,6 @@ bool leerNumeroAnotado(LeerBDL* lector, const std::string& clave, T& valor, unsi
 
 }  // namespace
 
-bool ObjetoBase::numeroLeible(LeerBDL* lector, const std::string& clave, bool entero) {
-    float real = 0;
-    int numero = 0;
-    return entero ? leerNumeroAnotado(lector, clave, numero, dameTipo(), nombre)
-                  : leerNumeroAnotado(lector, clave, real, dameTipo(), nombre);
-}
-
 void ObjetoBase::leerReal(LeerBDL* lector, const std::string& clave, float& valor,
                           Estado& estado) {
     if (leerNumeroAnotado(lector, clave, valor, dameTipo(), nombre)) estado = clBlue;

@@ -88,7 +88,6 @@ public:
     // finite) is noted in the validation log and leaves the field as it was.
     void leerReal(LeerBDL* lector, const std::string& clave, float& valor, Estado& estado);
     void leerEntero(LeerBDL* lector, const std::string& clave, int& valor, Estado& estado);
-    bool numeroLeible(LeerBDL* lector, const std::string& clave, bool entero);
     void leerTexto(LeerBDL* lector, const std::string& clave, std::string& valor, Estado& estado);
     void leerListaTextos(LeerBDL* lector, const std::string& clave, ListaTextos& lista,
                          Estado& estado);
