@@ -138,8 +138,9 @@ TEST(Envolvente, CasosDentroDeLosRangosPublicados) {
         // it stored at the start: its balance closes within 0.1 % of the load. Unheated, the
         // night-ventilated rooms end the year colder than they start it (950: 1.4 K, the
         // heavy mass's 1 kWh).
-        if (!c.ventilacionNocturna)
+        if (!c.ventilacionNocturna) {
             EXPECT_LT(std::fabs(r.sinExplicar), 0.001 * (r.calefaccion + r.refrigeracion));
+        }
     }
 }
 
