@@ -43,7 +43,7 @@ ValoresPorDefecto defectosCaso(const CasoEnvolvente& c) {
     if (c.conduccion) {
         d.hrInt *= 0.1f / 0.9f;
         d.hrIntHor *= 0.1f / 0.9f;
-        d.hrExt *= 0.1f / 0.9f;
+        d.emisividad = 0.1f;
     }
     return d;
 }
@@ -238,14 +238,14 @@ const SeriesSuperficie& seriesExteriores(ConstruccionPrueba& p, const Elemento& 
 // The long-wave loss of an outside face at the air's temperature to its surroundings (the
 // sky and, for a wall, the ground at the air's temperature) over the Denver year: the
 // engine's linear exchange against Stefan-Boltzmann's, εσ(Ta^4 - Tr^4), within 15 % at
-// every hour the surroundings are 5 K or more below the air. The cases once took the
-// installed constant 4.63 W/m2K, which overstates a -20 C clear night's loss to the sky by
-// 55 % (88 W/m2 against 57 on the roof).
+// every hour the surroundings are 5 K or more below the air, ε the published 0.9 (0.1 in the
+// conduction case). The cases once took the installed constant 4.63 W/m2K, which
+// overstates a -20 C clear night's loss to the sky by 55 % (88 W/m2 against 57 on the roof).
 TEST(Envolvente, LaRadiacionLargaExteriorEsLaDeStefanBoltzmann) {
     const struct {
         const char* caso;
         const char* elemento;
-    } caras[] = {{"600", "Cubierta"}, {"600", "Norte"}, {"900", "Cubierta"}, {"600", "Sur1"}};
+    } caras[] = {{"600", "Cubierta"}, {"600", "Norte"}, {"900", "Cubierta"}, {"600", "Sur1"}, {"195", "Cubierta"}};
     for (const auto& f : caras) {
         SCOPED_TRACE(std::string(f.caso) + " " + f.elemento);
         const CasoEnvolvente& c = caso(f.caso);
@@ -258,7 +258,8 @@ TEST(Envolvente, LaRadiacionLargaExteriorEsLaDeStefanBoltzmann) {
             const double ta = s.tAire[h] + 273.15, tr = s.tRadiante[h] + 273.15;
             if (ta - tr < 5) continue;
             const double lineal = s.hRadExt[h] * (ta - tr);
-            const double exacta = defectos.emisividad * 5.670374e-8 * (std::pow(ta, 4) - std::pow(tr, 4));
+            const double emisividad = c.conduccion ? 0.1 : 0.9;
+            const double exacta = emisividad * 5.670374e-8 * (std::pow(ta, 4) - std::pow(tr, 4));
             peor = std::max(peor, std::fabs(lineal / exacta - 1));
             ++horas;
         }
