@@ -98,6 +98,28 @@ const std::set<std::string> fueraDeRango = {
     "600FF directo media",
 };
 
+// A case's element by name.
+const Elemento& elemento(const Zona& z, const std::string& nombre) {
+    for (const Elemento* e : z.dameElementos())
+        if (e->dameNombre() == "\"" + nombre + "\"") return *e;
+    throw std::invalid_argument("sin elemento " + nombre);
+}
+
+// The series of the outside face of an element.
+const SeriesSuperficie& seriesExteriores(ConstruccionPrueba& p, const Elemento& e) {
+    p.excitacion->prepararSuperficie(std::max(e.dameCodigoCara(0), e.dameCodigoCara(1)));
+    return p.excitacion->dameSeries();
+}
+
+// Layers' resistance (m2K/W) of a case's element between its faces, from the published
+// constructions; the windows' glazing 0.198 m2K/W.
+double resistenciaCapas(const CasoEnvolvente& c, const std::string& nombre) {
+    if (nombre.find('1') != std::string::npos || nombre.find('2') != std::string::npos) return 0.198;
+    if (nombre == "Cubierta") return 0.019 / 0.14 + 0.1118 / 0.04 + 0.010 / 0.16;
+    if (nombre == "Suelo") return c.pesado ? 0.08 / 1.13 + 1.007 / 0.04 : 0.025 / 0.14 + 1.003 / 0.04;
+    return c.pesado ? 0.009 / 0.14 + 0.0615 / 0.04 + 0.1 / 0.51 : 0.009 / 0.14 + 0.066 / 0.04 + 0.012 / 0.16;
+}
+
 void comprobar(const std::string& caso, const char* que, const Rango& rango, double valor) {
     if (rango.vacio()) return;
     if (fueraDeRango.count(caso + " " + que) != 0) {
@@ -165,9 +187,7 @@ TEST(Envolvente, ElAireDeLosCasosEsElDeLaSuite) {
         ConstruccionPrueba p(descripcion(c), "INDIRECTO", denver, defectosCaso(c));
         p.edificio->simular(nullptr, "");
         const Zona& z = *p.edificio->dameZona(0);
-        const Elemento& muro = z.dameElemento(0);
-        p.excitacion->prepararSuperficie(std::max(muro.dameCodigoCara(0), muro.dameCodigoCara(1)));
-        const double exterior = p.excitacion->dameSeries().tAire[size_t(x.hora)];
+        const double exterior = seriesExteriores(p, z.dameElemento(0)).tAire[size_t(x.hora)];
         const double aire = z.ajustarDesglose(x.hora).c[7] * z.dameArea();   // W into the room
         const double conductancia = aire / (exterior - z.dameTemperatura(x.hora));
         const double suite = x.conductanciaSuite * 288.15 / (exterior + 273.15);
@@ -222,19 +242,6 @@ TEST(Envolvente, LasCarasGuardanElCalorDeSuCapaInterior) {
     }
 }
 
-// A case's element by name.
-const Elemento& elemento(const Zona& z, const std::string& nombre) {
-    for (const Elemento* e : z.dameElementos())
-        if (e->dameNombre() == "\"" + nombre + "\"") return *e;
-    throw std::invalid_argument("sin elemento " + nombre);
-}
-
-// The series of the outside face of an element.
-const SeriesSuperficie& seriesExteriores(ConstruccionPrueba& p, const Elemento& e) {
-    p.excitacion->prepararSuperficie(std::max(e.dameCodigoCara(0), e.dameCodigoCara(1)));
-    return p.excitacion->dameSeries();
-}
-
 // The long-wave loss of an outside face at the air's temperature to its surroundings (the
 // sky and, for a wall, the ground at the air's temperature) over the Denver year: the
 // engine's linear exchange against Stefan-Boltzmann's, εσ(Ta^4 - Tr^4), within 15 % at
@@ -267,15 +274,6 @@ TEST(Envolvente, LaRadiacionLargaExteriorEsLaDeStefanBoltzmann) {
         EXPECT_GT(horas, 1000);
         EXPECT_LT(peor, 0.15);
     }
-}
-
-// Layers' resistance (m2K/W) of a case's element between its faces, from the published
-// constructions; the windows' glazing 0.198 m2K/W.
-double resistenciaCapas(const CasoEnvolvente& c, const std::string& nombre) {
-    if (nombre.find('1') != std::string::npos || nombre.find('2') != std::string::npos) return 0.198;
-    if (nombre == "Cubierta") return 0.019 / 0.14 + 0.1118 / 0.04 + 0.010 / 0.16;
-    if (nombre == "Suelo") return c.pesado ? 0.08 / 1.13 + 1.007 / 0.04 : 0.025 / 0.14 + 1.003 / 0.04;
-    return c.pesado ? 0.009 / 0.14 + 0.0615 / 0.04 + 0.1 / 0.51 : 0.009 / 0.14 + 0.066 / 0.04 + 0.012 / 0.16;
 }
 
 // The cases held at 20 C with the outside at 0 C (air and sky), no sun and no gains: the
