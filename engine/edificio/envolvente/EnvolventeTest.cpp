@@ -280,10 +280,10 @@ TEST(Envolvente, LaRadiacionLargaExteriorEsLaDeStefanBoltzmann) {
 // heat the faces take from the room air equals what the network of the faces gives by hand
 // within 2 %. Each face conducts from its inner surface through its published layers and
 // its outside films to the outside; its inner surface meets the air through HCINT and the
-// area-weighted mean of all the faces through HRINT. The night peaks sit 4-6 % above the
-// programs': the steady conductances are not where that comes from (the faces lose 9 %
-// less than their U A dT with combined inside films, the cold faces being nearer the air
-// by convection alone).
+// area-weighted mean of all the faces through HRINT. The night peaks sit above the
+// programs': the steady conductances are not where that comes from (the faces lose 12 %
+// less than their U A dT with combined inside films: faces all colder than the air trade
+// little radiation, so the air reaches them mostly by convection).
 TEST(Envolvente, EstacionarioComoLaRedDeSuperficies) {
     for (const char* nombre : {"600", "900", "620"}) {
         SCOPED_TRACE(nombre);
