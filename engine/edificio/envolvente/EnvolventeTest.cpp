@@ -4,11 +4,13 @@
 #include "CasosEnvolvente.h"
 
 #include "engine/edificio/tests/ConstruccionPrueba.h"
+#include "engine/exterior/SeriesSuperficie.h"
 #include "engine/zonas/Zona.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 
@@ -34,10 +36,14 @@ ValoresPorDefecto defectosCaso(const CasoEnvolvente& c) {
     ValoresPorDefecto d = defectosInstalados();
     std::fill(d.ttl.begin(), d.ttl.end(), 0.0f);
     d.alturaForjado = 0.0f;
+    // The outside faces exchange long-wave radiation at their surroundings' temperature, as
+    // the suite's programs do: the installed constant HREXT, linearised for a mild climate,
+    // overstates a Denver winter night's loss to the sky by half.
+    d.hrExtLeido = 'N';
     if (c.conduccion) {
         d.hrInt *= 0.1f / 0.9f;
         d.hrIntHor *= 0.1f / 0.9f;
-        d.hrExt *= 0.1f / 0.9f;
+        d.emisividad = 0.1f;
     }
     return d;
 }
@@ -73,8 +79,8 @@ const std::set<std::string> fueraDeRango = {
     "620 calefaccion",
     "620 punta de calefaccion",
     "640 calefaccion",
-    "600FF media",
     "650FF minima",
+    "650FF media",
     "900 calefaccion",
     "900 punta de calefaccion",
     "910 calefaccion",
@@ -91,6 +97,28 @@ const std::set<std::string> fueraDeRango = {
     "600FF directo maxima",
     "600FF directo media",
 };
+
+// A case's element by name.
+const Elemento& elemento(const Zona& z, const std::string& nombre) {
+    for (const Elemento* e : z.dameElementos())
+        if (e->dameNombre() == "\"" + nombre + "\"") return *e;
+    throw std::invalid_argument("sin elemento " + nombre);
+}
+
+// The series of the outside face of an element.
+const SeriesSuperficie& seriesExteriores(ConstruccionPrueba& p, const Elemento& e) {
+    p.excitacion->prepararSuperficie(std::max(e.dameCodigoCara(0), e.dameCodigoCara(1)));
+    return p.excitacion->dameSeries();
+}
+
+// Layers' resistance (m2K/W) of a case's element between its faces, from the published
+// constructions; the windows' glazing 0.198 m2K/W.
+double resistenciaCapas(const CasoEnvolvente& c, const std::string& nombre) {
+    if (nombre.find('1') != std::string::npos || nombre.find('2') != std::string::npos) return 0.198;
+    if (nombre == "Cubierta") return 0.019 / 0.14 + 0.1118 / 0.04 + 0.010 / 0.16;
+    if (nombre == "Suelo") return c.pesado ? 0.08 / 1.13 + 1.007 / 0.04 : 0.025 / 0.14 + 1.003 / 0.04;
+    return c.pesado ? 0.009 / 0.14 + 0.0615 / 0.04 + 0.1 / 0.51 : 0.009 / 0.14 + 0.066 / 0.04 + 0.012 / 0.16;
+}
 
 void comprobar(const std::string& caso, const char* que, const Rango& rango, double valor) {
     if (rango.vacio()) return;
@@ -132,8 +160,9 @@ TEST(Envolvente, CasosDentroDeLosRangosPublicados) {
         // it stored at the start: its balance closes within 0.1 % of the load. Unheated, the
         // night-ventilated rooms end the year colder than they start it (950: 1.4 K, the
         // heavy mass's 1 kWh).
-        if (!c.ventilacionNocturna)
+        if (!c.ventilacionNocturna) {
             EXPECT_LT(std::fabs(r.sinExplicar), 0.001 * (r.calefaccion + r.refrigeracion));
+        }
     }
 }
 
@@ -158,9 +187,7 @@ TEST(Envolvente, ElAireDeLosCasosEsElDeLaSuite) {
         ConstruccionPrueba p(descripcion(c), "INDIRECTO", denver, defectosCaso(c));
         p.edificio->simular(nullptr, "");
         const Zona& z = *p.edificio->dameZona(0);
-        const Elemento& muro = z.dameElemento(0);
-        p.excitacion->prepararSuperficie(std::max(muro.dameCodigoCara(0), muro.dameCodigoCara(1)));
-        const double exterior = p.excitacion->dameSeries().tAire[size_t(x.hora)];
+        const double exterior = seriesExteriores(p, z.dameElemento(0)).tAire[size_t(x.hora)];
         const double aire = z.ajustarDesglose(x.hora).c[7] * z.dameArea();   // W into the room
         const double conductancia = aire / (exterior - z.dameTemperatura(x.hora));
         const double suite = x.conductanciaSuite * 288.15 / (exterior + 273.15);
@@ -212,6 +239,93 @@ TEST(Envolvente, LasCarasGuardanElCalorDeSuCapaInterior) {
         std::printf("%-4s %-9s retraso %.2f h, residencia %.2f h\n", f.caso, f.elemento, retraso, residencia);
         EXPECT_LE(retraso, 1.05 * residencia);
         EXPECT_GE(retraso, 0.4 * residencia);
+    }
+}
+
+// The long-wave loss of an outside face at the air's temperature to its surroundings (the
+// sky and, for a wall, the ground at the air's temperature) over the Denver year: the
+// engine's linear exchange against Stefan-Boltzmann's, εσ(Ta^4 - Tr^4), within 15 % at
+// every hour the surroundings are 5 K or more below the air, ε the published 0.9 (0.1 in the
+// conduction case). The cases once took the installed constant 4.63 W/m2K, which
+// overstates a -20 C clear night's loss to the sky by 55 % (88 W/m2 against 57 on the roof).
+TEST(Envolvente, LaRadiacionLargaExteriorEsLaDeStefanBoltzmann) {
+    const struct {
+        const char* caso;
+        const char* elemento;
+    } caras[] = {{"600", "Cubierta"}, {"600", "Norte"}, {"900", "Cubierta"}, {"600", "Sur1"}, {"195", "Cubierta"}};
+    for (const auto& f : caras) {
+        SCOPED_TRACE(std::string(f.caso) + " " + f.elemento);
+        const CasoEnvolvente& c = caso(f.caso);
+        const ValoresPorDefecto defectos = defectosCaso(c);
+        ConstruccionPrueba p(descripcion(c), "INDIRECTO", denver, defectos);
+        const SeriesSuperficie& s = seriesExteriores(p, elemento(*p.edificio->dameZona(0), f.elemento));
+        double peor = 0;
+        int horas = 0;
+        for (size_t h = 0; h < s.tAire.size(); ++h) {
+            const double ta = s.tAire[h] + 273.15, tr = s.tRadiante[h] + 273.15;
+            if (ta - tr < 5) continue;
+            const double lineal = s.hRadExt[h] * (ta - tr);
+            const double emisividad = c.conduccion ? 0.1 : 0.9;
+            const double exacta = emisividad * 5.670374e-8 * (std::pow(ta, 4) - std::pow(tr, 4));
+            peor = std::max(peor, std::fabs(lineal / exacta - 1));
+            ++horas;
+        }
+        std::printf("%-4s %-9s %4d horas, desvio mayor %.1f %%\n", f.caso, f.elemento, horas, 100 * peor);
+        EXPECT_GT(horas, 1000);
+        EXPECT_LT(peor, 0.15);
+    }
+}
+
+// The cases held at 20 C with the outside at 0 C (air and sky), no sun and no gains: the
+// heat the faces take from the room air equals what the network of the faces gives by hand
+// within 2 %. Each face conducts from its inner surface through its published layers and
+// its outside films to the outside; its inner surface meets the air through HCINT and the
+// area-weighted mean of all the faces through HRINT. The night peaks sit above the
+// programs': the steady conductances are not where that comes from (the faces lose 12 %
+// less than their U A dT with combined inside films: faces all colder than the air trade
+// little radiation, so the air reaches them mostly by convection).
+TEST(Envolvente, EstacionarioComoLaRedDeSuperficies) {
+    for (const char* nombre : {"600", "900", "620"}) {
+        SCOPED_TRACE(nombre);
+        const CasoEnvolvente& c = caso(nombre);
+        const ValoresPorDefecto defectos = defectosCaso(c);
+        const std::string texto = cambiar(descripcion(c), "EQUIPMENT-W/AREA = 4.16667", "EQUIPMENT-W/AREA = 0");
+        ConstruccionPrueba p(texto, "INDIRECTO", climaDiario("constante", 0.0), defectos);
+        p.edificio->simular(nullptr, "");
+        const Zona& z = *p.edificio->dameZona(0);
+        const int ultima = p.global->dameNumHoras() - 1;
+        ASSERT_NEAR(z.dameTemperatura(ultima), 20.0, 1e-3);
+        const double aire = z.ajustarDesglose(ultima).c[7] * z.dameArea();
+        const double caras = -z.dameCargaSistema(ultima) + aire;   // W the faces take
+        struct Cara {
+            double area, conductancia;   // m2, W/m2K from the inner surface to the outside air
+        };
+        std::vector<Cara> red;
+        double areaTotal = 0;
+        for (const Elemento* e : z.dameElementos()) {
+            const std::string n = e->dameNombre().substr(1, e->dameNombre().size() - 2);
+            const SeriesSuperficie& s = seriesExteriores(p, *e);
+            const double he = s.hConvExt[size_t(ultima)] + s.hRadExt[size_t(ultima)];
+            red.push_back({e->dameArea(0), 1.0 / (resistenciaCapas(c, n) + 1.0 / he)});
+            areaTotal += e->dameArea(0);
+        }
+        // Surface temperatures for a mean radiant temperature tm, and the tm they give back:
+        // linear in tm, so two evaluations solve it.
+        const double hc = defectos.hcInt, hr = defectos.hrInt, ta = 20.0, te = 0.0;
+        auto media = [&](double tm) {
+            double suma = 0;
+            for (const Cara& f : red) suma += f.area * (f.conductancia * te + hc * ta + hr * tm) / (f.conductancia + hc + hr);
+            return suma / areaTotal;
+        };
+        const double g0 = media(0.0), g1 = media(1.0) - g0;
+        const double tm = g0 / (1.0 - g1);
+        double mano = 0;
+        for (const Cara& f : red) {
+            const double ts = (f.conductancia * te + hc * ta + hr * tm) / (f.conductancia + hc + hr);
+            mano += f.area * hc * (ta - ts);
+        }
+        std::printf("%-4s las caras toman %.1f W, la red a mano %.1f W\n", nombre, caras, mano);
+        EXPECT_NEAR(caras, mano, 0.02 * mano);
     }
 }
 
