@@ -23,6 +23,8 @@ namespace holva {
 namespace {
 
 constexpr float presionAtmosferica = 101325.0f;   // Pa
+constexpr int maxPasadas = 200;                   // faces and air solved in turn, per step
+constexpr float toleranciaPasadas = 1e-4f;        // K of air between the last two passes
 
 int claseElemento(const std::string& modelo) {
     if (modelo == "onedimensional_wall" || modelo == "underground_wall") return 0;
@@ -319,13 +321,28 @@ void ZonalZone::timeStep(int paso, const IntercambioZonas& intercambio) {
     advanceElements(paso, intercambio);
     updateWindows();
     computeRadiantLoads(intercambio);
+    // The faces and the air in turn: the step's passes at least, then, for the ideal
+    // system, on until the air settles, every pass from the air's state at the start of
+    // the step (the other methods keep their passes, each of which moves the air on). Four passes left the faces and the air apart by what the
+    // sun of a sunny hour brings (a free-floating light room peaked 5 K short), and each
+    // pass stepping the air on took the furniture's heat capacity a step at a time.
     const int pasadas = entorno_.pasoTiempo >= 3600.0f ? 4 : 2;
-    for (int p = 0; p < pasadas; ++p) {
+    const bool hastaAsentar = method() == metodoSistemaIdeal;
+    const float t0 = previousAirTemperature_, w0 = previousHumidityRatio_;
+    float anterior = airTemperature_;
+    for (int p = 0; p < maxPasadas; ++p) {
+        if (hastaAsentar) {
+            previousAirTemperature_ = t0;
+            previousHumidityRatio_ = w0;
+        }
         solveSurfaceTemperatures(paso, intercambio);
         updateWindows();
         acceptSurfaceValues();
         computeMeanRadiantTemperatures();
         airBalance(concentraciones);
+        const bool asentado = std::fabs(airTemperature_ - anterior) < toleranciaPasadas;
+        anterior = airTemperature_;
+        if (p + 1 >= pasadas && (asentado || !hastaAsentar)) break;
     }
     writeStepResults(concentraciones);
     if (surfaceTemperatureFile_) {
@@ -447,6 +464,7 @@ void ZonalZone::updateWindows() {
     for (size_t i = 0; i < elements_.size(); ++i) {
         if (elementKind_[i] != 1) continue;
         Elemento& e = *elements_[i];
+        e.ponValorZona(adjacentAirTemperature_[i]);
         e.avanzarHistoria(farRadiantTemperature_[i], meanRadiantTemperature_[i]);
         e.calcularPasoDirecto(farFaceTemperature_[i][1], faceTemperature_[i][1], insideRadiantLoad_[i]);
     }
