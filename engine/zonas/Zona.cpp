@@ -838,7 +838,8 @@ std::vector<float> Zona::repartoAproximado() const {
     std::vector<RepartoRadiacion::Superficie> superficies;
     for (int i = 0; i < dameNumElementos(); ++i) {
         const Elemento& e = *elementos_[size_t(i)];
-        superficies.push_back({e.dameArea(0), multiplicidadElemento(i), RepartoRadiacion::esSuelo(e.dameNombre(), suelos_)});
+        const bool suelo = RepartoRadiacion::esSuelo(e.dameNombre(), suelos_);
+        superficies.push_back({e.dameArea(0), multiplicidadElemento(i), suelo});
     }
     return RepartoRadiacion::repartoAproximado(superficies, condiciones_.fraccionSolarSuelo,
                                                condiciones_.fraccionMobiliario, habitable_, nombre_,
