@@ -671,7 +671,8 @@ void Edificio::crearZonasZonales() {
         zonasZonales_[m] = std::make_unique<ZonalZone>(
             *entornoZonal_, codigoZona(int(m)), e.nombre, e.area, alturaNeta(e.alturaEfectiva, contexto_.defectos.alturaForjado),
             elementos_, dominios_[m].get(),
-            *operacionales_.at(size_t(e.condicionesOperacionales)), *sistemas_.at(size_t(e.condicionesSistemas)));
+            *operacionales_.at(size_t(e.condicionesOperacionales)), *sistemas_.at(size_t(e.condicionesSistemas)),
+            inferiores_[m]);
     }
 }
 

@@ -120,7 +120,7 @@ void Elemento::liberarHistoria() {}
 void Elemento::dameCoeficientesPaso(float&, float&, float&, float&, float&) {}
 void Elemento::calcularPasoDirecto(float&, float&, float) {}
 void Elemento::avanzarHistoria(float, float) {}
-void Elemento::dameSolarTransmitido(float&) const {}
+void Elemento::dameSolarTransmitido(float& directa, float& difusa) const { directa = difusa = 0.0f; }
 float Elemento::dameCoeficienteNodos(int, int) const { return 0.0f; }
 float Elemento::dameTerminoIndependiente(int) const { return 0.0f; }
 void Elemento::avanzarPasoNodos(int, float, float) {}

@@ -183,7 +183,8 @@ public:
     virtual void dameCoeficientesPaso(float& y0, float& x0, float& z0, float& s1, float& s0);
     virtual void calcularPasoDirecto(float& t0, float& t1, float cargaRadiante);
     virtual void avanzarHistoria(float t0, float t1);
-    virtual void dameSolarTransmitido(float& salida) const;
+    // The sun let in at the current time, beam and diffuse apart (W).
+    virtual void dameSolarTransmitido(float& directa, float& difusa) const;
 
     // Node model (cooling panels).
     virtual float dameCoeficienteNodos(int i, int j) const;

@@ -462,12 +462,12 @@ void Ventana::calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) {
 
 void Ventana::avanzarHistoria(float, float temperaturaRadiante) { temperaturaRadianteInterior_ = temperaturaRadiante; }
 
-void Ventana::dameSolarTransmitido(float& salida) const {
+void Ventana::dameSolarTransmitido(float& directa, float& difusa) const {
     const SeriesCara sup = servicios_.dameSuperficie(codigoCara[0]);
     const auto k = size_t(int(tiempoActual));
-    salida = (vidrio_->dameTransmitanciaDirecta() * sup.directa[k] +
-              vidrio_->dameTransmitanciaDifusa() * sup.difusa[k]) *
-             vidrio_->dameCoeficienteSombra() * areaVidrio_;
+    const float factor = vidrio_->dameCoeficienteSombra() * areaVidrio_;
+    directa = vidrio_->dameTransmitanciaDirecta() * sup.directa[k] * factor;
+    difusa = vidrio_->dameTransmitanciaDifusa() * sup.difusa[k] * factor;
 }
 
 }  // namespace holva

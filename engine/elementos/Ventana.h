@@ -86,7 +86,7 @@ public:
     void comprobarTransmitanciaHueco(float uLimite, float valor2, float valor3, float permeabilidadLimite) override;
     void calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) override;
     void avanzarHistoria(float t0, float t1) override;
-    void dameSolarTransmitido(float& salida) const override;
+    void dameSolarTransmitido(float& directa, float& difusa) const override;
     void calcularRespuestaImpulso(int codigoZona, int m, std::span<float> q0, std::span<float> q1,
                                   std::span<float> t0, std::span<float> t1, std::span<const float> hc0,
                                   std::span<const float> hr0, std::span<const float> hc1,

@@ -1,5 +1,6 @@
 #include "engine/zonas/RepartoRadiacion.h"
 
+#include "engine/elementos/RegistroNombrado.h"
 #include "engine/nucleo/RegistroCalculo.h"
 
 #include <algorithm>
@@ -34,6 +35,11 @@ std::vector<int> RepartoRadiacion::orientacionesVentanas(const std::vector<float
     }
     std::sort(orientaciones.begin(), orientaciones.end());
     return orientaciones;
+}
+
+bool RepartoRadiacion::esSuelo(const std::string& elemento, const std::vector<std::string>& suelos) {
+    const std::string nombre = sinComillas(elemento);
+    return std::any_of(suelos.begin(), suelos.end(), [&](const std::string& s) { return sinComillas(s) == nombre; });
 }
 
 std::vector<float> RepartoRadiacion::repartoAproximado(const std::vector<Superficie>& superficies, float fs, float ff,

@@ -23,6 +23,9 @@ public:
     // Distinct cardinal orientations of the windows' azimuths, at most four, increasing.
     static std::vector<int> orientacionesVentanas(const std::vector<float>& azimutsVentanas);
 
+    // Whether an element's name is one of a zone's floors (quoted or not).
+    static bool esSuelo(const std::string& elemento, const std::vector<std::string>& suelos);
+
     // fs: share of the entering sun reaching the floor; ff: share absorbed by furniture.
     static std::vector<float> repartoAproximado(const std::vector<Superficie>& superficies, float fs, float ff,
                                                 bool habitable, const std::string& zona, RegistroCalculo& registro);

@@ -841,10 +841,9 @@ RadiacionInteriorZona::Grupos Zona::agruparSuperficies(const std::vector<int>& o
 std::vector<float> Zona::repartoAproximado() const {
     std::vector<RepartoRadiacion::Superficie> superficies;
     for (int i = 0; i < dameNumElementos(); ++i) {
-        const std::string nombre = sinComillas(elementos_[size_t(i)]->dameNombre());
-        const bool suelo = std::any_of(suelos_.begin(), suelos_.end(),
-                                       [&](const std::string& s) { return sinComillas(s) == nombre; });
-        superficies.push_back({elementos_[size_t(i)]->dameArea(0), multiplicidadElemento(i), suelo});
+        const Elemento& e = *elementos_[size_t(i)];
+        const bool suelo = RepartoRadiacion::esSuelo(e.dameNombre(), suelos_);
+        superficies.push_back({e.dameArea(0), multiplicidadElemento(i), suelo});
     }
     return RepartoRadiacion::repartoAproximado(superficies, condiciones_.fraccionSolarSuelo,
                                                condiciones_.fraccionMobiliario, habitable_, nombre_,

@@ -12,6 +12,7 @@
 #include "engine/zonas/CondicionesOperacionales.h"
 #include "engine/zonas/CondicionesPolutantes.h"
 #include "engine/zonas/CondicionesSistemas.h"
+#include "engine/zonas/RepartoRadiacion.h"
 #include "engine/zonas/WaterPondSurface.h"
 #include "engine/zonas/WaterRadiator.h"
 
@@ -22,6 +23,8 @@ namespace holva {
 namespace {
 
 constexpr float presionAtmosferica = 101325.0f;   // Pa
+constexpr int maxPasadas = 200;                   // faces and air solved in turn, per step
+constexpr float toleranciaPasadas = 1e-4f;        // K of air between the last two passes
 
 int claseElemento(const std::string& modelo) {
     if (modelo == "onedimensional_wall" || modelo == "underground_wall") return 0;
@@ -68,7 +71,8 @@ void IntercambioZonas::actualizar(int indice, const ZonalZone& zona) {
 
 ZonalZone::ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombre, float areaSuelo,
                      float alturaAire, const std::vector<Elemento*>& elementos, Domain* dominio,
-                     const CondicionesOperacionales& operacionales, const CondicionesSistemas& sistemas)
+                     const CondicionesOperacionales& operacionales, const CondicionesSistemas& sistemas,
+                     const std::vector<std::string>& suelos)
     : entorno_(entorno), zoneCode_(codigo), name_(nombre), floorArea_(areaSuelo), airHeight_(alturaAire),
       domain_(dominio),
       operatingConditions_(operacionales), systemConditions_(sistemas) {
@@ -98,6 +102,7 @@ ZonalZone::ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombr
 
     classifyElements();
     computeAreaFractions();
+    computeRadiantShares(suelos);
     buildDomainEnclosures();
     wholeZoneGains();
     devices_ = buscarDispositivosZona(g, name_, method(), elements_);
@@ -150,6 +155,35 @@ void ZonalZone::computeAreaFractions() {
     float total = 0.0f;
     for (const Elemento* e : elements_) total += e->dameArea(0);
     for (const Elemento* e : elements_) areaFraction_.push_back(cociente(e->dameArea(0), total));
+}
+
+// The radiation entering the zone falls on the faces other than the windows (the glass
+// would pass what reaches it from the room straight back out): the beam sun as the zone's
+// interior solar split gives it, the floors their share and the other faces the rest by
+// area (by area only when the zone has no floor), the diffuse sun and the radiant gains by
+// area, as the weighting-factor zones take them.
+void ZonalZone::computeRadiantShares(const std::vector<std::string>& suelos) {
+    std::vector<RepartoRadiacion::Superficie> caras;
+    bool haySuelo = false;
+    float area = 0.0f;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        if (elementKind_[i] == 1) continue;
+        const bool suelo = RepartoRadiacion::esSuelo(elements_[i]->dameNombre(), suelos);
+        caras.push_back({elements_[i]->dameArea(0), 1, suelo});
+        haySuelo = haySuelo || suelo;
+        area += elements_[i]->dameArea(0);
+    }
+    const CondicionesOperacionales& c = operatingConditions_;
+    const std::vector<float> directa = RepartoRadiacion::repartoAproximado(
+        caras, haySuelo ? c.fraccionSolarSuelo : 0.0f, c.fraccionMobiliario, false, name_,
+        entorno_.global.dameRegistro());
+    beamShare_.assign(elements_.size(), 0.0f);
+    diffuseShare_.assign(elements_.size(), 0.0f);
+    for (size_t i = 0, k = 0; i < elements_.size(); ++i)
+        if (elementKind_[i] != 1) {
+            beamShare_[i] = directa[k++];
+            diffuseShare_[i] = cociente(elements_[i]->dameArea(0), area);
+        }
 }
 
 // Two surfaces per element (its outward and zone faces), windows and doors in one
@@ -287,13 +321,29 @@ void ZonalZone::timeStep(int paso, const IntercambioZonas& intercambio) {
     advanceElements(paso, intercambio);
     updateWindows();
     computeRadiantLoads(intercambio);
+    // The faces and the air in turn: the step's passes at least, then, for the ideal
+    // system, on until the air settles, every pass from the air's state at the start of
+    // the step (the other methods keep their passes, each of which moves the air on).
+    // Four passes left the faces and the air apart by what the sun of a sunny hour brings
+    // (a free-floating light room peaked 5 K short), and each pass stepping the air on took
+    // the furniture's heat capacity a step at a time.
     const int pasadas = entorno_.pasoTiempo >= 3600.0f ? 4 : 2;
-    for (int p = 0; p < pasadas; ++p) {
+    const bool hastaAsentar = method() == metodoSistemaIdeal;
+    const float t0 = previousAirTemperature_, w0 = previousHumidityRatio_;
+    float anterior = airTemperature_;
+    for (int p = 0; p < maxPasadas; ++p) {
+        if (hastaAsentar) {
+            previousAirTemperature_ = t0;
+            previousHumidityRatio_ = w0;
+        }
         solveSurfaceTemperatures(paso, intercambio);
         updateWindows();
         acceptSurfaceValues();
         computeMeanRadiantTemperatures();
         airBalance(concentraciones);
+        const bool asentado = std::fabs(airTemperature_ - anterior) < toleranciaPasadas;
+        anterior = airTemperature_;
+        if (p + 1 >= pasadas && (asentado || !hastaAsentar)) break;
     }
     writeStepResults(concentraciones);
     if (surfaceTemperatureFile_) {
@@ -415,33 +465,35 @@ void ZonalZone::updateWindows() {
     for (size_t i = 0; i < elements_.size(); ++i) {
         if (elementKind_[i] != 1) continue;
         Elemento& e = *elements_[i];
+        e.ponValorZona(adjacentAirTemperature_[i]);
         e.avanzarHistoria(farRadiantTemperature_[i], meanRadiantTemperature_[i]);
         e.calcularPasoDirecto(farFaceTemperature_[i][1], faceTemperature_[i][1], insideRadiantLoad_[i]);
     }
 }
 
-// The radiant part of the gains and the sun the windows let in fall on the opaque faces,
-// evenly per square metre: spread over the windows too, most of it went straight back out
-// through the glass.
+// The radiant part of the gains and the sun the windows let in, on the faces in their
+// shares.
 void ZonalZone::computeRadiantLoads(const IntercambioZonas& x) {
     const CondicionesOperacionales& c = operatingConditions_;
-    float q = floorArea_ * (atHour(people_) * (1.0f - c.fraccionConvectivaOcupantes) +
-                            atHour(lighting_) * (1.0f - c.fraccionConvectivaIluminacion) +
-                            atHour(equipment_) * (1.0f - c.fraccionConvectivaEquipos));
-    float area = 0.0f;
+    float porArea = floorArea_ * (atHour(people_) * (1.0f - c.fraccionConvectivaOcupantes) +
+                                  atHour(lighting_) * (1.0f - c.fraccionConvectivaIluminacion) +
+                                  atHour(equipment_) * (1.0f - c.fraccionConvectivaEquipos));
+    float directa = 0.0f, area = 0.0f;
     for (size_t i = 0; i < elements_.size(); ++i) {
         if (elementKind_[i] != 1) {
             area += elements_[i]->dameArea(0);
             continue;
         }
-        float solar = 0.0f;
-        elements_[i]->dameSolarTransmitido(solar);
-        q += solar;
+        float d = 0.0f, f = 0.0f;
+        elements_[i]->dameSolarTransmitido(d, f);
+        directa += d;
+        porArea += f;
     }
-    radiantLoadPerArea_ = cociente(q, area);
+    radiantLoadPerArea_ = cociente(directa + porArea, area);
     const auto yo = size_t(zoneIndex());
     for (size_t i = 0; i < elements_.size(); ++i) {
-        insideRadiantLoad_[i] = elementKind_[i] == 1 ? 0.0f : radiantLoadPerArea_;
+        insideRadiantLoad_[i] =
+            cociente(directa * beamShare_[i] + porArea * diffuseShare_[i], elements_[i]->dameArea(0));
         farRadiantLoad_[i] = 0.0f;
         if (elementKind_[i] == 1) continue;
         if (const int s = exteriorCode(int(i)); s >= 0) {
@@ -453,7 +505,6 @@ void ZonalZone::computeRadiantLoads(const IntercambioZonas& x) {
         } else if (const auto otra = size_t(otherZone(int(i))); otra == yo) {
             farRadiantLoad_[i] = insideRadiantLoad_[i];
         } else {
-            insideRadiantLoad_[i] = x.cargaRadiante[yo];
             farRadiantLoad_[i] = x.cargaRadiante[otra];
         }
     }

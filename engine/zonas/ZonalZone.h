@@ -110,10 +110,11 @@ public:
     // those with a face on it). A zone without elements, an element of unknown model,
     // more than 100 elements or 6 pollutants, a cooler or air-radiator method without
     // its device, a zonal-model zone without pollutant conditions and one whose room
-    // could not be read whole are input errors naming the zone (exit 3).
+    // could not be read whole are input errors naming the zone (exit 3). suelos: the names
+    // of the zone's floors, which take the floor's share of the beam sun let in.
     ZonalZone(EntornoZonal& entorno, int codigo, const std::string& nombre, float areaSuelo, float alturaAire,
               const std::vector<Elemento*>& elementos, Domain* dominio, const CondicionesOperacionales& operacionales,
-              const CondicionesSistemas& sistemas);
+              const CondicionesSistemas& sistemas, const std::vector<std::string>& suelos = {});
     ~ZonalZone();
     ZonalZone(const ZonalZone&) = delete;
     ZonalZone& operator=(const ZonalZone&) = delete;
@@ -153,6 +154,8 @@ public:
     float farFaceTemperature(int i) const { return farFaceTemperature_[size_t(i)][0]; }
     float adjacentAirTemperature(int i) const { return adjacentAirTemperature_[size_t(i)]; }
     float meanRadiantTemperature(int i) const { return meanRadiantTemperature_[size_t(i)]; }
+    // Short-wave and radiant gains the element's zone face takes in the step, W/m2.
+    float insideRadiantLoad(int i) const { return insideRadiantLoad_[size_t(i)]; }
     float concentration(int k) const { return concentration_[size_t(k)]; }
     float meanConcentration(int k) const { return meanConcentration_[size_t(k)]; }
     float surfaceConcentration(int k, int i) const { return surfaceConcentration_[size_t(k)][size_t(i)][0]; }
@@ -175,6 +178,7 @@ private:
     void selectElements(const std::vector<Elemento*>& todos);
     void classifyElements();
     void computeAreaFractions();
+    void computeRadiantShares(const std::vector<std::string>& suelos);
     void buildDomainEnclosures();
     void wholeZoneGains();
     void setHabitable();
@@ -232,6 +236,8 @@ private:
     std::vector<std::unique_ptr<Elemento>> copies_;
     std::vector<int> elementKind_;
     std::vector<float> areaFraction_;
+    // Per element, the share of the beam sun let in and of the diffuse sun and radiant gains.
+    std::vector<float> beamShare_, diffuseShare_;
     std::unique_ptr<Recinto> windowEnclosure_, otherEnclosure_;
 
     int pollutantCount_ = 0;

@@ -94,7 +94,6 @@ const std::set<std::string> fueraDeRango = {
     "900FF minima",
     "900FF media",
     "950FF minima",
-    "600FF directo maxima",
     "600FF directo media",
 };
 
@@ -331,8 +330,9 @@ TEST(Envolvente, EstacionarioComoLaRedDeSuperficies) {
 
 // The light windowed box floating free by the direct method: its peak and mean air
 // temperatures against the example programs' range. The transmitted sun once missed the
-// direct method's room (a peak of 55 C, a mean of 21.9 C); spread evenly over the faces
-// rather than 64 % on the floor, it now leaves both a little under the range (known).
+// direct method's room (a peak of 55 C, a mean of 21.9 C); the step's four passes of faces
+// and air then left the sunny hours' heat short of the air (peak 58.1 C). The mean stays a
+// little under the range (known).
 TEST(Envolvente, LibreLigeraPorElMetodoDirecto) {
     const CasoEnvolvente& c = caso("600FF");
     ConstruccionPrueba p(descripcion(c), "DIRECTO", denver, defectosCaso(c));

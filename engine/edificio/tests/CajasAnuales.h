@@ -66,7 +66,8 @@ inline std::string cajaDelAno(const std::string& capas) {
                        "\"NOCHE\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"SNoche\" )\n  ..\n");
 }
 
-// Block walls and concrete slabs behind their insulation.
+// Block walls and concrete slabs behind their insulation: the roof's layers from outside
+// in, the floor's from the room down (the order the engine reads a floor in).
 inline std::string cajaPesada() {
     std::string caja = cajaDelAno(
         "\"Fachada\" = LAYERS\n  MATERIAL = ( \"Aislante\", \"Bloque\" )\n  THICKNESS = ( 0.06, 0.25 )\n  ..\n"
@@ -75,10 +76,15 @@ inline std::string cajaPesada() {
         "\"Hormigon\" = MATERIAL\n  TYPE = PROPERTIES\n  THICKNESS = 0.2\n  CONDUCTIVITY = 1.65\n"
         "  DENSITY = 2300\n  SPECIFIC-HEAT = 1000\n  ..\n"
         "\"Losa\" = LAYERS\n  MATERIAL = ( \"Aislante\", \"Hormigon\" )\n  THICKNESS = ( 0.12, 0.2 )\n  ..\n"
-        "\"CLosa\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n");
-    for (const char* superficie : {"\"Cubierta\" = ROOF", "\"Suelo\" = EXTERIOR-WALL"})
-        caja = cambiar(caja, std::string(superficie) + "\n      CONSTRUCTION = \"CFachada\"",
-                       std::string(superficie) + "\n      CONSTRUCTION = \"CLosa\"");
+        "\"CLosa\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
+        "\"LosaSuelo\" = LAYERS\n  MATERIAL = ( \"Hormigon\", \"Aislante\" )\n  THICKNESS = ( 0.2, 0.12 )\n  ..\n"
+        "\"CLosaSuelo\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"LosaSuelo\"\n  ..\n");
+    const struct {
+        const char *superficie, *construccion;
+    } losas[] = {{"\"Cubierta\" = ROOF", "\"CLosa\""}, {"\"Suelo\" = EXTERIOR-WALL", "\"CLosaSuelo\""}};
+    for (const auto& l : losas)
+        caja = cambiar(caja, std::string(l.superficie) + "\n      CONSTRUCTION = \"CFachada\"",
+                       std::string(l.superficie) + "\n      CONSTRUCTION = " + l.construccion);
     return caja;
 }
 

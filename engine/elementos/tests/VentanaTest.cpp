@@ -497,7 +497,8 @@ TEST(Ventana, PasoDelMetodoDirecto) {
     m.servicios.superficie.directa[1] = 500;
     m.servicios.superficie.difusa[1] = 100;
     v->calcularPasoDirecto(t0, t1, 0.0f);
-    float solar;
-    v->dameSolarTransmitido(solar);
-    EXPECT_NEAR(solar, (500 * 0.7998f + 100 * 0.6990252f) * 0.9f * 1.8f, 1e-2);
+    float directa, difusa;
+    v->dameSolarTransmitido(directa, difusa);
+    EXPECT_NEAR(directa, 500 * 0.7998f * 0.9f * 1.8f, 1e-2);
+    EXPECT_NEAR(difusa, 100 * 0.6990252f * 0.9f * 1.8f, 1e-2);
 }

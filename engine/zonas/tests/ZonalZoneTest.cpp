@@ -151,6 +151,39 @@ TEST(ZonalZone, ZonaAdiabaticaConservaSuTemperatura) {
         }
 }
 
+// A free-floating box of massless walls whose air holds furniture cools towards the
+// outside as one capacity C through its walls' UA, step by step as the implicit step
+// gives it: T(n) = To + (T0 - To) / (1 + UA dt / C)^n (the air's own mass is not in the
+// temperature's balance). Four passes once each stepped the air on, so the hour took the
+// furniture four steps down.
+TEST(ZonalZone, MueblesEnfrianComoUnaCapacidad) {
+    const struct {
+        float u, peso;   // W/m2K, kg/m2
+    } casos[] = {{0.5f, 20.0f}, {3.0f, 5.0f}, {0.2f, 60.0f}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << "U " << k.u << " muebles " << k.peso);
+        const float u = k.u, peso = k.peso, area = 10.0f, to = 0.0f;   // m2, C
+        Directo d(24, "", to);
+        d.sistemas.ventilador.assign(24, 0.0f);
+        d.sistemas.capacidadCalefaccion.assign(24, 0.0f);
+        d.sistemas.capacidadRefrigeracion.assign(24, 0.0f);
+        d.operacionales.pesoMobiliario = peso;
+        auto z = d.zona(d.caja(10.0f, u), area);
+        const float inicial = d.defectos.tIniDiferenciasFinitas;
+        const double r = 1.0 / (20.0 + 5.0) + 1.0 / u + 1.0 / d.defectos.hcInt;
+        const double ua = 60.0 / r, c = area * peso * 1500.0, factor = 1.0 / (1.0 + ua * 3600.0 / c);
+        z->setInitialSurfaceTemperatures(inicial);
+        IntercambioZonas x(1, inicial);
+        double esperada = inicial;
+        for (int s = 0; s < 8; ++s) {
+            z->timeStep(s, x);
+            x.actualizar(z->zoneIndex(), *z);
+            esperada = to + (esperada - to) * factor;
+            EXPECT_NEAR(z->airTemperature(), esperada, 0.01) << "paso " << s;
+        }
+    }
+}
+
 // A pollutant emitted by the walls and carried out by the infiltration settles where
 // what is emitted equals what leaves: c = sum(A E) / m.
 TEST(ZonalZone, ContaminanteConservaMasa) {
