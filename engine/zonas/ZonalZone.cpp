@@ -323,10 +323,8 @@ void ZonalZone::timeStep(int paso, const IntercambioZonas& intercambio) {
     computeRadiantLoads(intercambio);
     // The faces and the air in turn: the step's passes at least, then, for the ideal
     // system, on until the air settles, every pass from the air's state at the start of
-    // the step (the other methods keep their passes, each of which moves the air on).
-    // Four passes left the faces and the air apart by what the sun of a sunny hour brings
-    // (a free-floating light room peaked 5 K short), and each pass stepping the air on took
-    // the furniture's heat capacity a step at a time.
+    // the step, so that the furniture's capacity is taken once a step (the other methods
+    // keep their passes, each of which moves the air on).
     const int pasadas = entorno_.pasoTiempo >= 3600.0f ? 4 : 2;
     const bool hastaAsentar = method() == metodoSistemaIdeal;
     const float t0 = previousAirTemperature_, w0 = previousHumidityRatio_;
