@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace holva;
 using namespace holva::pruebas;
@@ -24,9 +26,11 @@ std::unique_ptr<Muro1D> particion(const EntornoElementos& e, float area = 10.0f)
                                     std::array<int, 2>{codigoZona(0), codigoZona(1)});
 }
 
-// Outside at -5 C (hc 20, hr 4) and both zones at 20 C.
+// Outside at tExterior (hc 20, hr 4), by default -5 C, and the zones at their temperatures,
+// by default both at 20 C.
 struct EntornoExterior {
-    explicit EntornoExterior(int n) : p(n), exterior(n, -5.0f, -5.0f, 0.0f, 20.0f, 4.0f), zonas(n, {20.0f, 20.0f}) {
+    explicit EntornoExterior(int n, float tExterior = -5.0f, std::vector<float> tZonas = {20.0f, 20.0f})
+        : p(n), exterior(n, tExterior, tExterior, 0.0f, 20.0f, 4.0f), zonas(n, std::move(tZonas)) {
         p.entorno.excitacion = &exterior;
         p.entorno.zonas = &zonas;
     }
@@ -163,11 +167,8 @@ TEST(Elemento, FuncionesDeUsuario) {
 // U' (T_otra - T_zona): what one zone gains the other loses.
 TEST(Elemento, Particion) {
     const int n = 60;
-    Entorno p(n);
-    ExcitacionConstante exterior(n, 0.0f, 0.0f, 0.0f, 20.0f, 4.0f);
-    ZonasConstantes zonas(n, {20.0f, 10.0f});
-    p.entorno.excitacion = &exterior;
-    p.entorno.zonas = &zonas;
+    EntornoExterior e(n, 0.0f, {20.0f, 10.0f});
+    auto& p = e.p;
     auto m = particion(p.entorno);
     std::vector<float> t(static_cast<size_t>(n), 20.0f);
     m->calcularRespuestaExterior(codigoZona(0), t);
@@ -186,11 +187,8 @@ TEST(Elemento, Particion) {
 // and the steady flow U' (T_otra - T_zona) of its own face.
 TEST(Elemento, EntradasSoltadasEntreZonas) {
     const int n = 60;
-    Entorno p(n);
-    ExcitacionConstante exterior(n, 0.0f, 0.0f, 0.0f, 20.0f, 4.0f);
-    ZonasConstantes zonas(n, {20.0f, 10.0f});
-    p.entorno.excitacion = &exterior;
-    p.entorno.zonas = &zonas;
+    EntornoExterior e(n, 0.0f, {20.0f, 10.0f});
+    auto& p = e.p;
     const float hi = p.defectos.hcInt + p.defectos.hrInt;
     const float uSup = 1.0f / (2.0f / hi + 1.0f / p.defectos.uParticion);
     const SerieZona zona{{1.0f, -0.6f}, {0.3f, 0.1f}};
