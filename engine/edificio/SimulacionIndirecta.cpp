@@ -133,6 +133,7 @@ void SimulacionIndirecta::simular() {
     std::printf("\n");
     if (modo == "PUNTA") paraCadaZona([](Zona& z, size_t) { z.leerTipoCargaPunta(); });
     bucleHorario();
+    paraCadaZona([](Zona& z, size_t) { z.cerrarHoras(); });
     // In every mode: the breakdown books each element's flow at the room's final air
     // temperature, not at its reference one.
     porHabitabilidad([&](Zona& z, size_t p) {

@@ -162,4 +162,19 @@ void ExtraccionCalor::iniciarHistoria(float relajacion) {
     cambiarSumas();
 }
 
+void ExtraccionCalor::cerrarHoras(bool conFlotante) {
+    if (horas_.empty()) return;
+    HorasCerradas c;
+    c.e.reserve(horas_.size());
+    c.encendido.reserve(horas_.size());
+    if (conFlotante) c.flotante.reserve(horas_.size());
+    for (const Hora& h : horas_) {
+        c.e.push_back(h.e);
+        c.encendido.push_back(h.encendido ? 1 : 0);
+        if (conFlotante) c.flotante.push_back(h.flotante);
+    }
+    cerradas_ = std::move(c);
+    std::vector<Hora>().swap(horas_);
+}
+
 }  // namespace holva

@@ -52,14 +52,28 @@ public:
     void temperaturaDesdeExtraccion(int t);
     void extraccionDesdeTemperatura(int t);
     void iniciarHistoria(float relajacion);
+    // Once the hours have run: keeps of each hour only what the results read (the system
+    // load, whether the system ran and, with `conFlotante`, the air's temperature without
+    // it) and lets the working records go; a large building holds every zone's at once.
+    // The hours cannot be stepped again.
+    void cerrarHoras(bool conFlotante);
 
+    // Before cerrarHoras only.
     float dameCarga(int t) const { return horas_[std::size_t(t)].q; }
-    float dameCargaSistema(int t) const { return horas_[std::size_t(t)].e; }
+    float dameDesviacion(int t) const { return horas_[std::size_t(t)].d; }
+
+    float dameCargaSistema(int t) const {
+        return horas_.empty() ? cerradas_.e[std::size_t(t)] : horas_[std::size_t(t)].e;
+    }
     float dameTemperatura(int t) const { return temperatura_[std::size_t(t)]; }
     const std::vector<float>& dameTemperaturas() const { return temperatura_; }
-    float dameDesviacion(int t) const { return horas_[std::size_t(t)].d; }
-    float dameFlotante(int t) const { return horas_[std::size_t(t)].flotante; }
-    bool encendido(int t) const { return horas_[std::size_t(t)].encendido; }
+    // After cerrarHoras, only when it kept them.
+    float dameFlotante(int t) const {
+        return horas_.empty() ? cerradas_.flotante[std::size_t(t)] : horas_[std::size_t(t)].flotante;
+    }
+    bool encendido(int t) const {
+        return horas_.empty() ? cerradas_.encendido[std::size_t(t)] != 0 : horas_[std::size_t(t)].encendido;
+    }
     // Times G0 came out 0 and the light standard set replaced the factors.
     int dameReposiciones() const { return reposiciones_; }
 
@@ -113,7 +127,12 @@ private:
 
     FactoresPonderacion& factores_;
     float area_, sumaUA_;
-    std::vector<Hora> horas_;
+    std::vector<Hora> horas_;   // empty once the hours are closed
+    struct HorasCerradas {
+        std::vector<float> e, flotante;
+        std::vector<std::uint8_t> encendido;
+    };
+    HorasCerradas cerradas_;
     std::vector<float> temperatura_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
     int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator

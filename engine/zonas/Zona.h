@@ -167,6 +167,9 @@ public:
         return pesoSuelo_ == 0.0f && (!acoplesInteriores_.empty() || !caudales.origenes().empty());
     }
     void iniciarHistoria(float relajacion);
+    // After the hour loop: the hours keep what the results read of them (see
+    // ExtraccionCalor::cerrarHoras) and cannot be stepped again.
+    void cerrarHoras() { extraccion_->cerrarHoras(!temperaturaPunta_.empty()); }
 
     // Own weighting factors (floor weight 0) and the interior radiation shares.
     void calcularFactoresPropios();

@@ -260,3 +260,38 @@ TEST(ExtraccionCalor, RondasQueRepitenElAcopleDanLosMismosBits) {
         }
     }
 }
+
+// Closing the hours keeps what the results read of each one: the system load, whether the
+// system ran and, when asked, the free-floating temperature; the air temperatures stay.
+TEST(ExtraccionCalor, CerrarLasHorasConservaLoQueLeenLosResultados) {
+    const int horas = 72;
+    for (bool conFlotante : {false, true}) {
+        SCOPED_TRACE(conFlotante);
+        // A day at 5 C outside with the system on, then days whose gains about make up for
+        // the outdoor air: the air floats between the set points.
+        Caja caja(300.0f, 5.0f, 22.0f, horas);
+        std::vector<float> carga(static_cast<size_t>(horas), sumaUA * (5.0f - 22.0f));
+        for (int t = 24; t < horas; ++t) carga[size_t(t)] = roCp * caudal * (22.0f - 5.0f) + 50.0f;
+        caja.extraccion->ponCarga(carga);
+        std::vector<float> e, flotante, t;
+        std::vector<bool> encendido;
+        for (int h = 0; h < horas; ++h) {
+            caja.hora(h, amplio);
+            e.push_back(caja.extraccion->dameCargaSistema(h));
+            flotante.push_back(caja.extraccion->dameFlotante(h));
+            t.push_back(caja.extraccion->dameTemperatura(h));
+            encendido.push_back(caja.extraccion->encendido(h));
+        }
+        ASSERT_TRUE(encendido.front());
+        ASSERT_FALSE(encendido.back());
+        caja.extraccion->cerrarHoras(conFlotante);
+        for (int h = 0; h < horas; ++h) {
+            SCOPED_TRACE(h);
+            const auto i = size_t(h);
+            EXPECT_EQ(caja.extraccion->dameCargaSistema(h), e[i]);
+            EXPECT_EQ(caja.extraccion->encendido(h), encendido[i]);
+            EXPECT_EQ(caja.extraccion->dameTemperatura(h), t[i]);
+            if (conFlotante) EXPECT_EQ(caja.extraccion->dameFlotante(h), flotante[i]);
+        }
+    }
+}
