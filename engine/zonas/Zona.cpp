@@ -894,10 +894,14 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
         const size_t n = size_t(std::max(factores_.nW, 1));
-        // A round changes the air flows of its own hour only.
-        const bool guardadas = hora == horaAireExterior_ && &caudales == caudalesAireExterior_ &&
-                               aireExterior_.size() == n;
-        if (!guardadas) {
+        // A round changes the air flows of its own hour only; the next hour finds the ones
+        // of the hours before it a place further back, as its last round left them.
+        const bool mismas = &caudales == caudalesAireExterior_ && aireExterior_.size() == n;
+        const bool guardadas = mismas && hora == horaAireExterior_;
+        const bool siguiente = mismas && hora == horaAireExterior_ + 1;
+        if (siguiente) {
+            std::copy_backward(aireExterior_.begin(), aireExterior_.end() - 1, aireExterior_.end());
+        } else if (!guardadas) {
             conductancias_.resize(n);
             aireExterior_.resize(n);
         }
@@ -909,7 +913,7 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
             }
             // The hour's own is conductanciaAireExterior's, from the heat capacity found above.
             if (j == 0) aireExterior_[0] = roCp * caudales.total(hora);
-            else if (!guardadas) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
+            else if (!guardadas && !siguiente) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
             conductancias_[j] = u + aireExterior_[j];
         }
         horaAireExterior_ = hora;
