@@ -37,10 +37,11 @@ constexpr int pasesEstancados = 3;
 // A coupling round that moved no zone's air temperature by more than
 // `toleranciaTemperatura`, nor its load by more than `toleranciaCarga` of it (or
 // `toleranciaCargaMinima`), ends the hour's rounds. Each zone couples with the deviations
-// its neighbours left in this round or the last one, so those moved no more either.
-constexpr float toleranciaTemperatura = 1e-4f;   // K
-constexpr float toleranciaCarga = 1e-5f;
-constexpr float toleranciaCargaMinima = 1e-3f;   // W
+// its neighbours left in this round or the last one, so those moved no more either. The
+// rounds still to come would move the year's demands by a few millionths of them.
+constexpr float toleranciaTemperatura = 1e-3f;   // K
+constexpr float toleranciaCarga = 1e-4f;
+constexpr float toleranciaCargaMinima = 1e-2f;   // W
 
 }  // namespace
 
