@@ -53,7 +53,6 @@ SimulacionIndirecta::SimulacionIndirecta(Global2& global, const ValoresPorDefect
     multiplicadores_.resize(zonas_.size(), 1.0f);
     caudales_.assign(zonas_.size(), CaudalesZona(global_.dameNumHoras()));
     desviaciones_.assign(zonas_.size(), 0.0f);
-    cargasCierre_.resize(zonas_.size());
 }
 
 template <class F> void SimulacionIndirecta::paraCadaZona(F&& f) {
@@ -139,8 +138,9 @@ void SimulacionIndirecta::simular() {
     // temperature, not at its reference one.
     porHabitabilidad([&](Zona& z, size_t p) {
         z.recalcularConTemperaturasFinales();
-        z.escalarCargas(multiplicadores_[p], cargasCierre_[p]);
-        for (int h = 0; h < nHoras; ++h) comprobarFinita(z, h, z.dameTemperatura(h), cargasCierre_[p][size_t(h)]);
+        const std::vector<float>& cierre = z.dameCargaReferencia();
+        for (int h = 0; h < nHoras; ++h)
+            comprobarFinita(z, h, z.dameTemperatura(h), cierre[size_t(h)] * multiplicadores_[p]);
         if (!zenda) avanzar();
     });
     // Nothing after this point repeats the conduction calculations the memories keep.
@@ -255,6 +255,13 @@ void SimulacionIndirecta::comprobarFinita(const Zona& zona, int hora, float temp
     if (std::isfinite(temperatura) && std::isfinite(carga)) return;
     global_.comprobar(false, "C\xE1lculo divergente: temperatura o carga no finita en el espacio " + zona.dameNombre() +
                                  ", hora " + std::to_string(hora));
+}
+
+std::vector<std::vector<float>> SimulacionIndirecta::dameCargasCierre() const {
+    std::vector<std::vector<float>> cargas(zonas_.size());
+    for (size_t p = 0; p < zonas_.size(); ++p)
+        if (zonas_[p]) zonas_[p]->escalarCargas(multiplicadores_[p], cargas[p]);
+    return cargas;
 }
 
 BloqueResumenZona SimulacionIndirecta::bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas) {

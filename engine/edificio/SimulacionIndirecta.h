@@ -51,9 +51,9 @@ public:
     long dameRondasCorridas() const { return rondasCorridas_; }
     float dameInfiltracion() const { return infiltracion_; }
     const std::vector<CaudalesZona>& dameCaudales() const { return caudales_; }
-    // Per position, the closing load times the zone multiplier (W); empty in "ZENDA" mode
-    // and for a MULTIPLIED space.
-    const std::vector<std::vector<float>>& dameCargasCierre() const { return cargasCierre_; }
+    // Per position, the closing load times the zone multiplier (W), made when asked (nothing
+    // of the run reads it); empty for a MULTIPLIED space.
+    std::vector<std::vector<float>> dameCargasCierre() const;
     // The zone result block of every position (empty for a MULTIPLIED space).
     BloquesResumen bloquesResumen() const;
     static BloqueResumenZona bloqueResumen(const Zona& zona, const std::vector<Zona*>& zonas);
@@ -80,7 +80,6 @@ private:
     Progreso progreso_;
     std::vector<CaudalesZona> caudales_;
     std::vector<float> desviaciones_;   // each zone's deviation as the rounds last left it
-    std::vector<std::vector<float>> cargasCierre_;
     float infiltracion_ = 0;
     bool pararPorConvergencia_ = true;
     long rondasCorridas_ = 0;
