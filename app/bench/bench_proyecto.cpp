@@ -44,6 +44,7 @@ void abrirProyecto(benchmark::State& estado, bool escribir) {
         estado.PauseTiming();
         estado.counters["fallosPagina"] = static_cast<double>(fallosPagina() - fallosAntes);
         estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
+        estado.counters["mensajes"] = static_cast<double>(iteracion->mensajes());
         iteracion.reset();
         estado.ResumeTiming();
     }
