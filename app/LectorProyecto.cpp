@@ -347,12 +347,14 @@ bool LectorProyecto::leerEspacio(LeerBDL& l, ObjetoBase* espacio, const LeerBDL:
     std::size_t inicio, fin;
     if (!l.delimitarRegistro("SPACE", cabecera, inicio, fin)) return true;
     bool bien = true;
+    // Every wall of the space is placed in the same frame.
+    const Muro::MarcoColocacion marco = Muro::leerMarcoColocacion(espacio);
     for (const TipoMuro& m : kMuros) {
         const int cuenta = l.contarRegistrosHasta(inicio, fin, m.tipo);
         l.ponPosicion(inicio);
         bien = leerRegistros(l, espacio, m.tipo, m.codigo, cuenta,
                              [&](ObjetoBase* muro, const LeerBDL::Cabecera& cabeceraMuro) {
-                                 static_cast<Muro*>(muro)->calcularCoordenadas();
+                                 static_cast<Muro*>(muro)->calcularCoordenadas(marco);
                                  return !m.ventanas || leerVentanas(l, cabeceraMuro, muro, m.tipo, fin);
                              }) &&
                bien;
