@@ -740,51 +740,47 @@ int LeerBDL::contarRegistrosHasta(std::size_t inicio, std::size_t fin, const std
 
 bool LeerBDL::delimitarRegistro(const std::string& tipo, const std::string& nombre,
                                 std::size_t& inicio, std::size_t& fin) const {
-    std::size_t t = npos;
-    if (!buscarCabecera(tipo, nombre, inicio, t)) {
-        inicio = fin = npos;
-        return false;
-    }
-    fin = finRegistro(tipo, t);
-    return true;
+    return delimitarEn(tipo, cabeceraPorNombre(tipo, nombre, inicio), false, inicio, fin);
 }
 
 bool LeerBDL::delimitarRegistro(const std::string& tipo, const Cabecera& cabecera, std::size_t& inicio,
                                 std::size_t& fin) const {
-    if (cabecera.tipo == npos) {
-        inicio = fin = npos;
-        return false;
-    }
-    inicio = inicioNombre(cabecera.tipo) + 1;
-    fin = finRegistro(tipo, cabecera.tipo);
-    return true;
-}
-
-std::size_t LeerBDL::finRegistro(const std::string& tipo, std::size_t t) const {
-    const auto& c = indice(tipo).cabeceras;
-    const auto sig = std::upper_bound(c.begin(), c.end(), t);
-    return (sig == c.end()) ? npos : *sig;
+    return delimitarEn(tipo, cabeceraDada(cabecera, inicio), false, inicio, fin);
 }
 
 bool LeerBDL::delimitarMuro(const std::string& tipo, const std::string& nombre,
                             std::size_t& inicio, std::size_t& fin) const {
-    std::size_t t = npos;
-    if (!buscarCabecera(tipo, nombre, inicio, t)) {
-        inicio = fin = npos;
-        return false;
-    }
-    fin = finMuro(tipo, inicio, t);
-    return true;
+    return delimitarEn(tipo, cabeceraPorNombre(tipo, nombre, inicio), true, inicio, fin);
 }
 
 bool LeerBDL::delimitarMuro(const std::string& tipo, const Cabecera& cabecera, std::size_t& inicio,
                             std::size_t& fin) const {
-    if (cabecera.tipo == npos) {
+    return delimitarEn(tipo, cabeceraDada(cabecera, inicio), true, inicio, fin);
+}
+
+std::size_t LeerBDL::cabeceraPorNombre(const std::string& tipo, const std::string& nombre, std::size_t& inicio) const {
+    std::size_t t = npos;
+    return buscarCabecera(tipo, nombre, inicio, t) ? t : npos;
+}
+
+std::size_t LeerBDL::cabeceraDada(const Cabecera& cabecera, std::size_t& inicio) const {
+    if (cabecera.tipo != npos) inicio = inicioNombre(cabecera.tipo) + 1;
+    return cabecera.tipo;
+}
+
+bool LeerBDL::delimitarEn(const std::string& tipo, std::size_t t, bool muro, std::size_t& inicio,
+                          std::size_t& fin) const {
+    if (t == npos) {
         inicio = fin = npos;
         return false;
     }
-    inicio = inicioNombre(cabecera.tipo) + 1;
-    fin = finMuro(tipo, inicio, cabecera.tipo);
+    if (muro) {
+        fin = finMuro(tipo, inicio, t);
+        return true;
+    }
+    const auto& c = indice(tipo).cabeceras;
+    const auto sig = std::upper_bound(c.begin(), c.end(), t);
+    fin = (sig == c.end()) ? npos : *sig;
     return true;
 }
 

@@ -191,9 +191,13 @@ private:
                 bool& encontrado);
     // The record of the header whose type word stands at `t` of `origen` (npos: none).
     void cortarEn(const LeerBDL& origen, const std::string& tipo, std::size_t t, bool& encontrado);
-    // Where the children of the record of the header at `t` end (delimitarRegistro,
-    // delimitarMuro), their first one at `inicio`.
-    std::size_t finRegistro(const std::string& tipo, std::size_t t) const;
+    // The type word of the header delimitarRegistro and delimitarMuro start from (npos:
+    // none), `inicio` at its name as each form gives it.
+    std::size_t cabeceraPorNombre(const std::string& tipo, const std::string& nombre, std::size_t& inicio) const;
+    std::size_t cabeceraDada(const Cabecera& cabecera, std::size_t& inicio) const;
+    // The extent of the record of the header at `t` (npos: none, both npos) whose children
+    // start at `inicio`: up to the next header of its type, or of a wall that closes it.
+    bool delimitarEn(const std::string& tipo, std::size_t t, bool muro, std::size_t& inicio, std::size_t& fin) const;
     std::size_t finMuro(const std::string& tipo, std::size_t inicio, std::size_t t) const;
     const Indice& indice(const std::string& tipo) const;
     void listarCabeceras() const;
