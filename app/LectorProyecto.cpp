@@ -114,8 +114,9 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
                                    int cuenta, F hijos) {
     bool bien = true;
     for (int i = 0; i < cuenta; ++i) {
-        std::string nombre;
-        const bool hay = l.leerSiguienteNombre(tipo, nombre);
+        LeerBDL::Cabecera cabecera;
+        const std::string& nombre = cabecera.nombre;
+        const bool hay = l.leerSiguienteCabecera(tipo, cabecera);
         const std::size_t siguiente = l.damePosicion();
         auto* contenedor = dynamic_cast<Contenedor*>(padre);
         ObjetoBase* hijo = nullptr;
@@ -125,7 +126,7 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
             if (!dado.empty()) hijo = contenedor->buscarPorNombre(dado);
         }
         bool encontrado = true;
-        LeerBDL registro(l, tipo, "\"" + nombre + "\"", encontrado);
+        LeerBDL registro(l, tipo, cabecera, encontrado);
         if (!hijo || !encontrado) {
             if (hijo) contenedor->eliminarHijo(hijo);
             // The line of its header, so the user finds it in the file.
@@ -136,7 +137,7 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
         hijo->leer(&registro);
         bien = comprobarValoresModelo(*hijo, registro) && bien;
         // A child's failure is noted; its siblings are still read.
-        bien = hijos(hijo, nombre) && bien;
+        bien = hijos(hijo, cabecera) && bien;
         l.ponPosicion(siguiente);
     }
     return bien;
@@ -145,7 +146,7 @@ bool LectorProyecto::leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::str
 bool LectorProyecto::leerTodos(LeerBDL& l, ObjetoBase* lista, const std::string& tipo, unsigned char codigo) {
     l.rebobinar();
     return leerRegistros(l, lista, tipo, codigo, l.contarRegistros(tipo),
-                         [](ObjetoBase*, const std::string&) { return true; });
+                         [](ObjetoBase*, const LeerBDL::Cabecera&) { return true; });
 }
 
 bool LectorProyecto::leerPrimero(LeerBDL& l, ObjetoBase* objeto, const std::string& tipo) {
@@ -284,9 +285,9 @@ bool LectorProyecto::leerPlantas(LeerBDL& l, Edificio* edificio) {
     l.rebobinar();
     const int total = l.contarRegistros("FLOOR");
     int hechas = 0;
-    return leerRegistros(l, edificio, "FLOOR", 1, total, [&](ObjetoBase* planta, const std::string& nombre) {
+    return leerRegistros(l, edificio, "FLOOR", 1, total, [&](ObjetoBase* planta, const LeerBDL::Cabecera& cabecera) {
         static_cast<Planta*>(planta)->calcularContorno();
-        const bool bien = leerPlanta(l, planta, nombre);
+        const bool bien = leerPlanta(l, planta, cabecera);
         if (avance_) avance_(++hechas, total);
         return bien;
     });
@@ -316,12 +317,12 @@ bool LectorProyecto::leerCondicionesProyecto(LeerBDL& l) {
     return grupos;
 }
 
-bool LectorProyecto::leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::string& nombre) {
+bool LectorProyecto::leerPlanta(LeerBDL& l, ObjetoBase* planta, const LeerBDL::Cabecera& cabecera) {
     std::size_t inicio, fin;
-    if (!l.delimitarRegistro("FLOOR", nombre, inicio, fin)) return true;
+    if (!l.delimitarRegistro("FLOOR", cabecera, inicio, fin)) return true;
     const int cuenta = l.contarRegistrosHasta(inicio, fin, "SPACE");
     l.ponPosicion(inicio);
-    return leerRegistros(l, planta, "SPACE", 2, cuenta, [&](ObjetoBase* espacio, const std::string& nombreEspacio) {
+    return leerRegistros(l, planta, "SPACE", 2, cuenta, [&](ObjetoBase* espacio, const LeerBDL::Cabecera& cabeceraEspacio) {
         static_cast<Espacio*>(espacio)->calcularPosicion();
         if (dameVersion().dameCodigoVersion() == 1) {
             std::string condicion;
@@ -338,36 +339,38 @@ bool LectorProyecto::leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::strin
             }
             espacio->ponTexto("Condicion", condicion);
         }
-        return leerEspacio(l, espacio, nombreEspacio);
+        return leerEspacio(l, espacio, cabeceraEspacio);
     });
 }
 
-bool LectorProyecto::leerEspacio(LeerBDL& l, ObjetoBase* espacio, const std::string& nombre) {
+bool LectorProyecto::leerEspacio(LeerBDL& l, ObjetoBase* espacio, const LeerBDL::Cabecera& cabecera) {
     std::size_t inicio, fin;
-    if (!l.delimitarRegistro("SPACE", nombre, inicio, fin)) return true;
+    if (!l.delimitarRegistro("SPACE", cabecera, inicio, fin)) return true;
     bool bien = true;
+    // Every wall of the space is placed in the same frame.
+    const Muro::MarcoColocacion marco = Muro::leerMarcoColocacion(espacio);
     for (const TipoMuro& m : kMuros) {
         const int cuenta = l.contarRegistrosHasta(inicio, fin, m.tipo);
         l.ponPosicion(inicio);
         bien = leerRegistros(l, espacio, m.tipo, m.codigo, cuenta,
-                             [&](ObjetoBase* muro, const std::string& nombreMuro) {
-                                 static_cast<Muro*>(muro)->calcularCoordenadas();
-                                 return !m.ventanas || leerVentanas(l, nombreMuro, muro, m.tipo, fin);
+                             [&](ObjetoBase* muro, const LeerBDL::Cabecera& cabeceraMuro) {
+                                 static_cast<Muro*>(muro)->calcularCoordenadas(marco);
+                                 return !m.ventanas || leerVentanas(l, cabeceraMuro, muro, m.tipo, fin);
                              }) &&
                bien;
     }
     return bien;
 }
 
-bool LectorProyecto::leerVentanas(LeerBDL& l, const std::string& nombre, ObjetoBase* muro, const std::string& tipo,
-                                  std::size_t finEspacio) {
+bool LectorProyecto::leerVentanas(LeerBDL& l, const LeerBDL::Cabecera& cabecera, ObjetoBase* muro,
+                                  const std::string& tipo, std::size_t finEspacio) {
     std::size_t inicio, fin;
-    if (!l.delimitarMuro(tipo, nombre, inicio, fin)) return true;
+    if (!l.delimitarMuro(tipo, cabecera, inicio, fin)) return true;
     // A missing end is the end of the text; of the two ends the nearer one counts.
     const std::size_t hasta = std::min(fin, finEspacio);
     const int cuenta = l.contarRegistrosHasta(inicio, hasta, "WINDOW");
     l.ponPosicion(inicio);
-    return leerRegistros(l, muro, "WINDOW", 4, cuenta, [](ObjetoBase* ventana, const std::string&) {
+    return leerRegistros(l, muro, "WINDOW", 4, cuenta, [](ObjetoBase* ventana, const LeerBDL::Cabecera&) {
         static_cast<Ventana*>(ventana)->calcularCoordenadas();
         return true;
     });

@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "common/LeerBDL.h"
+
 class Contenedor;
 class Directorios;
 class Edificio;
-class LeerBDL;
 class ObjetoBase;
 class Proyecto;
 
@@ -52,10 +53,10 @@ private:
     bool leerRegistros(LeerBDL& l, ObjetoBase* padre, const std::string& tipo, unsigned char codigo, int cuenta,
                        F hijos);
     bool leerTodos(LeerBDL& l, ObjetoBase* lista, const std::string& tipo, unsigned char codigo);
-    // Children of a record, delimited by its name as the file spells it.
-    bool leerPlanta(LeerBDL& l, ObjetoBase* planta, const std::string& nombre);
-    bool leerEspacio(LeerBDL& l, ObjetoBase* espacio, const std::string& nombre);
-    bool leerVentanas(LeerBDL& l, const std::string& nombre, ObjetoBase* muro, const std::string& tipo,
+    // Children of a record, delimited from its header.
+    bool leerPlanta(LeerBDL& l, ObjetoBase* planta, const LeerBDL::Cabecera& cabecera);
+    bool leerEspacio(LeerBDL& l, ObjetoBase* espacio, const LeerBDL::Cabecera& cabecera);
+    bool leerVentanas(LeerBDL& l, const LeerBDL::Cabecera& cabecera, ObjetoBase* muro, const std::string& tipo,
                       std::size_t finEspacio);
     bool leerPrimero(LeerBDL& l, ObjetoBase* objeto, const std::string& tipo);
     // The next record of a kind from the reader's position, cut out and handed to `leer`

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 #include "FabricaObjetos.h"
@@ -89,28 +90,47 @@ void quitarDelIndice(std::unordered_multimap<std::string, ObjetoBase*>& indice, 
 
 }  // namespace
 
-void Contenedor::indexar(ObjetoBase* objeto, bool anadir) {
-    const auto* debajo = dynamic_cast<Contenedor*>(objeto);
-    for (ObjetoBase* arriba = this; arriba != nullptr; arriba = arriba->padre) {
-        auto* c = dynamic_cast<Contenedor*>(arriba);
-        if (!c) continue;
-        auto poner = [&](ObjetoBase* o) {
-            if (anadir) c->indice_.emplace(o->nombre, o);
-            else quitarDelIndice(c->indice_, o->nombre, o);
-        };
-        poner(objeto);
-        if (debajo)
-            for (const auto& [n, o] : debajo->indice_) poner(o);
+Contenedor* Contenedor::raiz() {
+    Contenedor* c = this;
+    // Only anadirHijo links a parent, always a container.
+    while (c->padre) c = static_cast<Contenedor*>(c->padre);
+    return c;
+}
+
+void Contenedor::recorrerDebajo(const std::function<void(ObjetoBase*)>& visitar) const {
+    for (const auto& h : hijos) {
+        visitar(h.get());
+        if (const auto* c = dynamic_cast<const Contenedor*>(h.get())) c->recorrerDebajo(visitar);
     }
 }
 
-void Contenedor::renombrarEnIndices(ObjetoBase* objeto, const std::string& antes, const std::string& despues) {
-    for (ObjetoBase* arriba = objeto->padre; arriba != nullptr; arriba = arriba->padre) {
-        auto* c = dynamic_cast<Contenedor*>(arriba);
-        if (!c) continue;
-        quitarDelIndice(c->indice_, antes, objeto);
-        c->indice_.emplace(despues, objeto);
+void Contenedor::indexar(ObjetoBase* objeto, bool anadir) {
+    auto* debajo = dynamic_cast<Contenedor*>(objeto);
+    auto& indice = raiz()->indice_;
+    if (anadir) {
+        indice.emplace(objeto->nombre, objeto);
+        // A tree that stood on its own brings its index and stops being a root.
+        if (debajo) {
+            for (const auto& [n, o] : debajo->indice_) indice.emplace(o->nombre, o);
+            debajo->indice_.clear();
+        }
+        return;
     }
+    quitarDelIndice(indice, objeto->nombre, objeto);
+    if (!debajo) return;
+    // The tree taken out stands on its own: it keeps its own index.
+    debajo->indice_.clear();
+    debajo->recorrerDebajo([&](ObjetoBase* o) {
+        quitarDelIndice(indice, o->nombre, o);
+        debajo->indice_.emplace(o->nombre, o);
+    });
+}
+
+void Contenedor::renombrarEnIndices(ObjetoBase* objeto, const std::string& antes, const std::string& despues) {
+    if (!objeto->padre) return;
+    auto& indice = static_cast<Contenedor*>(objeto->padre)->raiz()->indice_;
+    quitarDelIndice(indice, antes, objeto);
+    indice.emplace(despues, objeto);
 }
 
 void Contenedor::anadirHijo(std::unique_ptr<ObjetoBase> hijo) {
@@ -134,7 +154,13 @@ std::unique_ptr<ObjetoBase> Contenedor::eliminarHijo(ObjetoBase* hijo) {
 }
 
 void Contenedor::vaciarHijos() {
-    for (const auto& h : hijos) indexar(h.get(), false);
+    if (!padre) {
+        indice_.clear();
+    } else {
+        // The children go with their trees: nothing of them may stay in the root's index.
+        auto& indice = raiz()->indice_;
+        recorrerDebajo([&](ObjetoBase* o) { quitarDelIndice(indice, o->nombre, o); });
+    }
     hijos.clear();
 }
 
@@ -148,9 +174,22 @@ ObjetoBase* Contenedor::dameHijo(int indice) const {
 
 ObjetoBase* Contenedor::buscarPorNombre(const std::string& texto) {
     if (texto == nombre) return this;
-    const auto [desde, hasta] = indice_.equal_range(texto);
-    if (desde == hasta) return nullptr;
-    if (std::next(desde) == hasta && desde->second->tieneNombre(texto)) return desde->second;
+    const auto [desde, hasta] = raiz()->indice_.equal_range(texto);
+    // Of the root's index, what stands below this container.
+    auto debajo = [this](const ObjetoBase* o) {
+        for (const ObjetoBase* p = o->padre; p; p = p->padre)
+            if (p == this) return true;
+        return false;
+    };
+    ObjetoBase* unico = nullptr;
+    int cuenta = 0;
+    for (auto it = desde; it != hasta && cuenta < 2; ++it)
+        if (!padre || debajo(it->second)) {
+            unico = it->second;
+            ++cuenta;
+        }
+    if (cuenta == 0) return nullptr;
+    if (cuenta == 1 && unico->tieneNombre(texto)) return unico;
     // Several objects below share the name: the first in tree order answers.
     for (auto& h : hijos)
         if (ObjetoBase* o = h->buscarPorNombre(texto)) return o;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,8 @@ public:
     int dameNumeroHijos() const override;
     // An index outside the children throws std::out_of_range.
     ObjetoBase* dameHijo(int indice) const override;
-    // Depth-first: this container, then each child's own search, in order. The tree below
-    // is indexed by name, so a search costs the same whatever its size.
+    // Depth-first: this container, then each child's own search, in order. The whole tree
+    // is indexed by name at its root, so a search costs the same whatever its size.
     ObjetoBase* buscarPorNombre(const std::string& texto) override;
     ObjetoBase* buscarPorNombreCompleto(const std::string& texto) override;
     // Containers accept any name that can stand in a record.
@@ -96,8 +97,8 @@ public:
     static void ponEstiloNombres(EstiloNombres estilo);
     static EstiloNombres dameEstiloNombres();
 
-    // `objeto` changes its name from `antes` to `despues`: the indexes of the containers
-    // above it follow (ObjetoBase::cambiarNombre).
+    // `objeto` changes its name from `antes` to `despues`: the index of its tree's root
+    // follows (ObjetoBase::cambiarNombre).
     static void renombrarEnIndices(ObjetoBase* objeto, const std::string& antes, const std::string& despues);
 
 protected:
@@ -110,11 +111,14 @@ protected:
 
 private:
     int omitidos_ = 0;
-    // Every object below this one (children, their children ...) by name.
+    // At the root of a tree (a container without parent): every object below it
+    // (children, their children ...) by name. Empty in every other container.
     std::unordered_multimap<std::string, ObjetoBase*> indice_;
 
-    // `objeto` and everything below it, into (or out of) the index of this container and of
-    // every container above it.
+    Contenedor* raiz();
+    // Every object below this one, depth first.
+    void recorrerDebajo(const std::function<void(ObjetoBase*)>& visitar) const;
+    // `objeto` and everything below it, into (or out of) the index of the root.
     void indexar(ObjetoBase* objeto, bool anadir);
     ObjetoBase* construir(unsigned char codigo, const std::string& nombreHijo);
 };

@@ -301,16 +301,25 @@ LeerBDL::LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::stri
     cortar(origen, tipo, nombre, encontrado);
 }
 
+LeerBDL::LeerBDL(const LeerBDL& origen, const std::string& tipo, const Cabecera& cabecera, bool& encontrado) {
+    cortarEn(origen, tipo, cabecera.tipo, encontrado);
+}
+
 void LeerBDL::cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
                      bool& encontrado) {
     std::size_t p = npos, t = npos;
-    if (!origen.buscarCabecera(tipo, nombre, p, t)) {
+    if (!origen.buscarCabecera(tipo, nombre, p, t)) t = npos;
+    cortarEn(origen, tipo, t, encontrado);
+}
+
+void LeerBDL::cortarEn(const LeerBDL& origen, const std::string& tipo, std::size_t t, bool& encontrado) {
+    if (t == npos) {
         encontrado = false;
         return;
     }
     // The cut starts at the opening quote for a bare name too: a record that began
     // inside its own name would read every later value as quoted.
-    p = origen.inicioNombre(t);
+    const std::size_t p = origen.inicioNombre(t);
     const std::size_t fin = origen.buscarFinRegistro(p + 1);
     if (fin == npos || origen.hayLineaRota(p, fin)) {
         encontrado = false;
@@ -679,9 +688,10 @@ const LeerBDL::Indice& LeerBDL::indice(const std::string& tipo) const {
                 ind.cabeceras.push_back(t);
     }
     ind.primera.reserve(ind.cabeceras.size());
+    ind.primeraDe.reserve(ind.cabeceras.size());
     for (const std::size_t t : ind.cabeceras) {
         const std::size_t o = inicioNombre(t);
-        ind.primera.emplace(texto_.substr(o + 1, t - 4 - (o + 1)), t);
+        ind.primeraDe.push_back(ind.primera.emplace(texto_.substr(o + 1, t - 4 - (o + 1)), t).first->second);
     }
     return indices_.emplace(tipo, std::move(ind)).first->second;
 }
@@ -730,10 +740,43 @@ int LeerBDL::contarRegistrosHasta(std::size_t inicio, std::size_t fin, const std
 
 bool LeerBDL::delimitarRegistro(const std::string& tipo, const std::string& nombre,
                                 std::size_t& inicio, std::size_t& fin) const {
+    return delimitarEn(tipo, cabeceraPorNombre(tipo, nombre, inicio), false, inicio, fin);
+}
+
+bool LeerBDL::delimitarRegistro(const std::string& tipo, const Cabecera& cabecera, std::size_t& inicio,
+                                std::size_t& fin) const {
+    return delimitarEn(tipo, cabeceraDada(cabecera, inicio), false, inicio, fin);
+}
+
+bool LeerBDL::delimitarMuro(const std::string& tipo, const std::string& nombre,
+                            std::size_t& inicio, std::size_t& fin) const {
+    return delimitarEn(tipo, cabeceraPorNombre(tipo, nombre, inicio), true, inicio, fin);
+}
+
+bool LeerBDL::delimitarMuro(const std::string& tipo, const Cabecera& cabecera, std::size_t& inicio,
+                            std::size_t& fin) const {
+    return delimitarEn(tipo, cabeceraDada(cabecera, inicio), true, inicio, fin);
+}
+
+std::size_t LeerBDL::cabeceraPorNombre(const std::string& tipo, const std::string& nombre, std::size_t& inicio) const {
     std::size_t t = npos;
-    if (!buscarCabecera(tipo, nombre, inicio, t)) {
+    return buscarCabecera(tipo, nombre, inicio, t) ? t : npos;
+}
+
+std::size_t LeerBDL::cabeceraDada(const Cabecera& cabecera, std::size_t& inicio) const {
+    if (cabecera.tipo != npos) inicio = inicioNombre(cabecera.tipo) + 1;
+    return cabecera.tipo;
+}
+
+bool LeerBDL::delimitarEn(const std::string& tipo, std::size_t t, bool muro, std::size_t& inicio,
+                          std::size_t& fin) const {
+    if (t == npos) {
         inicio = fin = npos;
         return false;
+    }
+    if (muro) {
+        fin = finMuro(tipo, inicio, t);
+        return true;
     }
     const auto& c = indice(tipo).cabeceras;
     const auto sig = std::upper_bound(c.begin(), c.end(), t);
@@ -741,13 +784,7 @@ bool LeerBDL::delimitarRegistro(const std::string& tipo, const std::string& nomb
     return true;
 }
 
-bool LeerBDL::delimitarMuro(const std::string& tipo, const std::string& nombre,
-                            std::size_t& inicio, std::size_t& fin) const {
-    std::size_t t = npos;
-    if (!buscarCabecera(tipo, nombre, inicio, t)) {
-        inicio = fin = npos;
-        return false;
-    }
+std::size_t LeerBDL::finMuro(const std::string& tipo, std::size_t inicio, std::size_t t) const {
     auto primeraDesde = [&](const std::string& clase, std::size_t desde) {
         const auto& a = apariciones(clase);
         const auto it = std::lower_bound(a.begin(), a.end(), desde);
@@ -756,10 +793,10 @@ bool LeerBDL::delimitarMuro(const std::string& tipo, const std::string& nombre,
     const std::size_t c1 = primeraDesde(tipo == "ROOF" ? "EXTERIOR-WALL" : "ROOF", inicio);
     const std::size_t c2 = primeraDesde(tipo == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL", inicio);
     const std::size_t c3 = primeraDesde(tipo, t + 1);   // after the record's own header word
-    fin = std::min({c1, c2, c3});
+    std::size_t fin = std::min({c1, c2, c3});
     // A nearest word that is no header hands over to the next one of the record's own type.
     while (fin != npos && !esCabecera(fin)) fin = primeraDesde(tipo, fin + 1);
-    return true;
+    return fin;
 }
 
 std::string LeerBDL::dameSiguienteNombre(const std::string& tipo) {
@@ -770,6 +807,25 @@ std::string LeerBDL::dameSiguienteNombre(const std::string& tipo) {
 
 bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre) {
     return leerSiguienteNombre(tipo, nombre, posicion_);
+}
+
+bool LeerBDL::leerSiguienteCabecera(const std::string& tipo, Cabecera& cabecera) {
+    if (!tieneTexto_ || tipo.empty() || posicion_ == npos) {
+        posicion_ = npos;
+        return false;
+    }
+    const Indice& ind = indice(tipo);
+    const auto it = std::lower_bound(ind.cabeceras.begin(), ind.cabeceras.end(), posicion_);
+    if (it == ind.cabeceras.end()) {
+        posicion_ = npos;
+        return false;
+    }
+    const std::size_t o = inicioNombre(*it);
+    cabecera.nombre.assign(texto_, o + 1, *it - 4 - (o + 1));
+    // A name with a quote is found by no search (buscarCabecera).
+    cabecera.tipo = cabecera.nombre.find('"') == npos ? ind.primeraDe[it - ind.cabeceras.begin()] : npos;
+    posicion_ = *it + 1;
+    return true;
 }
 
 bool LeerBDL::leerSiguienteNombre(const std::string& tipo, std::string& nombre, std::size_t& posicion) const {

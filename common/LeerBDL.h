@@ -22,6 +22,14 @@ class LeerBDL {
 public:
     static constexpr std::size_t npos = std::string::npos;
 
+    // A header met by leerSiguienteCabecera: its name without quotes and the type word of
+    // the header a search by that name finds (the first of the name; npos when no search
+    // finds one: a name with a stray quote).
+    struct Cabecera {
+        std::string nombre;
+        std::size_t tipo = npos;
+    };
+
     // Whole file in text mode, blanks normalised: runs of blanks collapse to one and each
     // line end becomes blank, line end, blank. A file that cannot be read gives a reader
     // without text (tieneTexto() false); an empty file gives an empty text.
@@ -37,6 +45,8 @@ public:
     LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::string& nombre);
     LeerBDL(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
             bool& encontrado);
+    // The same from a header of `origen`, without a search by its name.
+    LeerBDL(const LeerBDL& origen, const std::string& tipo, const Cabecera& cabecera, bool& encontrado);
 
     // One whole entry (header line and body, lines joined without separators) of the
     // library file `libreria` of the LIB folder: the first `$LIBRARY-ENTRY` header whose
@@ -110,6 +120,11 @@ public:
     // The same for a wall record, ended by the next header of the wall kinds that close it.
     bool delimitarMuro(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
                        std::size_t& fin) const;
+    // The same for a header of this reader, as its bare name would be searched.
+    bool delimitarRegistro(const std::string& tipo, const Cabecera& cabecera, std::size_t& inicio,
+                           std::size_t& fin) const;
+    bool delimitarMuro(const std::string& tipo, const Cabecera& cabecera, std::size_t& inicio,
+                       std::size_t& fin) const;
 
     // Iteration over the headers of a type from the position (npos: nothing left).
     void rebobinar() { posicion_ = 0; }
@@ -120,6 +135,9 @@ public:
     // empty text, leerSiguienteNombre false with `nombre` untouched.
     std::string dameSiguienteNombre(const std::string& tipo);
     bool leerSiguienteNombre(const std::string& tipo, std::string& nombre);
+    // The same with the header, so that its record is cut out and delimited without a
+    // search by its name.
+    bool leerSiguienteCabecera(const std::string& tipo, Cabecera& cabecera);
     // The same with a cursor of the caller's instead of the reader's position, so that a
     // shared reader is walked without a copy.
     bool leerSiguienteNombre(const std::string& tipo, std::string& nombre, std::size_t& posicion) const;
@@ -156,6 +174,7 @@ private:
     struct Indice {
         std::vector<std::size_t> cabeceras;     // the type word where it passes the header test
         std::unordered_map<std::string, std::size_t> primera;   // bare name -> first header's type word
+        std::vector<std::size_t> primeraDe;   // by header: the first header of its name
     };
 
     // A word of the text outside quotes: where it first stands, and where it first stands
@@ -170,6 +189,16 @@ private:
 
     void cortar(const LeerBDL& origen, const std::string& tipo, const std::string& nombre,
                 bool& encontrado);
+    // The record of the header whose type word stands at `t` of `origen` (npos: none).
+    void cortarEn(const LeerBDL& origen, const std::string& tipo, std::size_t t, bool& encontrado);
+    // The type word of the header delimitarRegistro and delimitarMuro start from (npos:
+    // none), `inicio` at its name as each form gives it.
+    std::size_t cabeceraPorNombre(const std::string& tipo, const std::string& nombre, std::size_t& inicio) const;
+    std::size_t cabeceraDada(const Cabecera& cabecera, std::size_t& inicio) const;
+    // The extent of the record of the header at `t` (npos: none, both npos) whose children
+    // start at `inicio`: up to the next header of its type, or of a wall that closes it.
+    bool delimitarEn(const std::string& tipo, std::size_t t, bool muro, std::size_t& inicio, std::size_t& fin) const;
+    std::size_t finMuro(const std::string& tipo, std::size_t inicio, std::size_t t) const;
     const Indice& indice(const std::string& tipo) const;
     void listarCabeceras() const;
     bool cabeceraValida(std::size_t t) const;   // a candidate that is a header's type word

@@ -441,16 +441,12 @@ bool Muro::transformar(std::vector<Plano2D>& puntos, const std::string& nombrePo
     return true;
 }
 
-bool Muro::cadenaComun(std::vector<Plano2D>& puntos) {
-    ObjetoBase* espacio = dameEspacio();
-    ObjetoBase* planta = damePlanta();
-    ObjetoBase* edificio = dameEdificio();
+bool Muro::cadenaComun(std::vector<Plano2D>& puntos, const MarcoColocacion& marco) {
     // Space in its floor. Only a space referred to a floor vertex moves with the floor's
     // origin and rotation; any other is drawn in building coordinates, as its contour is.
     const int vertice = Espacio::verticeDeOrigen(origenEspacio);
     if (!transformar(puntos, poligonoPlanta, vertice < 0 ? "V0" : "V" + std::to_string(vertice),
-                     leerRealDe(espacio, "Azimuth", kNoDado), leerRealDe(espacio, "X", kNoDado),
-                     leerRealDe(espacio, "Y", kNoDado)))
+                     marco.azimutEspacio, marco.xEspacio, marco.yEspacio))
         return false;
     // Floor in the building, then the building's plan rotation.
     auto girar = [&](double grados, float tx, float ty) {
@@ -461,34 +457,54 @@ bool Muro::cadenaComun(std::vector<Plano2D>& puntos) {
             q.y = static_cast<float>(yn + ty);
         }
     };
-    if (vertice >= 0)
-        girar(leerRealDe(planta, "Azimuth"), leerRealDe(planta, "X"), leerRealDe(planta, "Y"));
-    girar(leerRealDe(edificio, "Building"), 0, 0);
+    if (vertice >= 0) girar(marco.azimutPlanta, marco.xPlanta, marco.yPlanta);
+    girar(marco.giroEdificio, 0, 0);
     return true;
 }
 
-void Muro::calcularCoordenadas() {
-    Colocacion c = leerColocacion();
-    const bool hecho = origen == "TECHO" || origen == "SUELO" || c.propio ? coordenadasPoligono(c)
-                                                                          : coordenadasRectangulo(c);
+Muro::MarcoColocacion Muro::leerMarcoColocacion(ObjetoBase* espacio) {
+    ObjetoBase* planta = espacio ? espacio->damePadre() : nullptr;
+    ObjetoBase* edificio = planta && planta->damePadre() ? planta->damePadre() : dameEdificioEnvolvente();
+    MarcoColocacion m;
+    m.origenEspacio = leerTextoDe(espacio, "Origen");
+    if (m.origenEspacio.empty() || m.origenEspacio == "Ninguno") m.origenEspacio = "V0";
+    m.poligonoPlanta = leerTextoDe(planta, "Poligono");
+    m.poligonoEspacio = leerTextoDe(espacio, "Poligono");
+    m.zPlanta = leerRealDe(planta, "Z");
+    m.zEspacio = leerRealDe(espacio, "Z");
+    m.alturaEspacio = leerRealDe(espacio, "Altura");
+    m.azimutEspacio = leerRealDe(espacio, "Azimuth", kNoDado);
+    m.xEspacio = leerRealDe(espacio, "X", kNoDado);
+    m.yEspacio = leerRealDe(espacio, "Y", kNoDado);
+    m.azimutPlanta = leerRealDe(planta, "Azimuth");
+    m.xPlanta = leerRealDe(planta, "X");
+    m.yPlanta = leerRealDe(planta, "Y");
+    m.giroEdificio = leerRealDe(edificio, "Building");
+    m.xRef = leerRealDe(edificio, "XRef");
+    m.yRef = leerRealDe(edificio, "YRef");
+    return m;
+}
+
+void Muro::calcularCoordenadas() { calcularCoordenadas(leerMarcoColocacion(dameEspacio())); }
+
+void Muro::calcularCoordenadas(const MarcoColocacion& marco) {
+    Colocacion c = leerColocacion(marco);
+    const bool hecho = origen == "TECHO" || origen == "SUELO" || c.propio ? coordenadasPoligono(c, marco)
+                                                                          : coordenadasRectangulo(c, marco);
     if (hecho) registrarEnEscena();
 }
 
 // The placement of the surface: its own values where given, else the space's; the
 // reference edge and the tilt of a ceiling or floor.
-Muro::Colocacion Muro::leerColocacion() {
-    ObjetoBase* espacio = dameEspacio();
-    ObjetoBase* planta = damePlanta();
-    ObjetoBase* edificio = dameEdificio();
+Muro::Colocacion Muro::leerColocacion(const MarcoColocacion& marco) {
     ladoReferencia = "V1";
-    origenEspacio = leerTextoDe(espacio, "Origen");
-    if (origenEspacio.empty() || origenEspacio == "Ninguno") origenEspacio = "V0";
-    poligonoPlanta = leerTextoDe(planta, "Poligono");
-    poligonoEspacio = leerTextoDe(espacio, "Poligono");
-    cotaBase = leerRealDe(planta, "Z") + leerRealDe(espacio, "Z") + (estadoZ != clGreen ? z : 0.0f);
+    origenEspacio = marco.origenEspacio;
+    poligonoPlanta = marco.poligonoPlanta;
+    poligonoEspacio = marco.poligonoEspacio;
+    cotaBase = marco.zPlanta + marco.zEspacio + (estadoZ != clGreen ? z : 0.0f);
 
     Colocacion c;
-    c.h = estadoAltura != clGreen ? altura : leerRealDe(espacio, "Altura");
+    c.h = estadoAltura != clGreen ? altura : marco.alturaEspacio;
     c.B = estadoInclinacion != clGreen ? inclinacion : 90.0;
     // A tilted surface's slant height; no correction where the sine vanishes (TILT 180, 360).
     if (estadoInclinacion != clGreen && inclinacion != 0) {
@@ -515,14 +531,14 @@ Muro::Colocacion Muro::leerColocacion() {
     if (origen == "TECHO" && estadoInclinacion == clGreen) c.B = 0;
     if (origen == "SUELO" && estadoInclinacion == clGreen) c.B = 180;
     c.B *= kGrado;
-    c.xRef = leerRealDe(edificio, "XRef");
-    c.yRef = leerRealDe(edificio, "YRef");
+    c.xRef = marco.xRef;
+    c.yRef = marco.yRef;
     return c;
 }
 
 // A ceiling, a floor or a surface of its own polygon: the polygon's vertices tilted,
 // placed and checked.
-bool Muro::coordenadasPoligono(const Colocacion& c) {
+bool Muro::coordenadasPoligono(const Colocacion& c, const MarcoColocacion& marco) {
     const std::string nombreFuente = c.propio ? poligonoPropio : poligonoEspacio;
     Poligono* p = dameBdPoligonos()->buscarPoligono(nombreFuente);
     if (!p) {
@@ -547,7 +563,7 @@ bool Muro::coordenadasPoligono(const Colocacion& c) {
         cotas.push_back(zz);
     }
     if (c.propio && !transformar(puntos, poligonoEspacio, ladoReferencia, c.D + 180, c.X, c.Y)) return false;
-    if (!cadenaComun(puntos)) return false;
+    if (!cadenaComun(puntos, marco)) return false;
     if (fueraDeRango(puntos, cotas)) {
         damePuertoUI().mostrar("Coordenadas err\xF3neas", "Error", PuertoUI::Icono::informacion);
         return false;
@@ -571,7 +587,7 @@ bool Muro::fueraDeRango(const std::vector<Plano2D>& puntos, const std::vector<fl
 
 // A wall on an edge or freely placed: a rectangle from its base point along its azimuth,
 // as wide as the edge unless given, raised by its height and tilt.
-bool Muro::coordenadasRectangulo(Colocacion& c) {
+bool Muro::coordenadasRectangulo(Colocacion& c, const MarcoColocacion& marco) {
     baseX = 0;
     baseY = 0;
     if (c.porArista && !seguirArista(c)) return false;
@@ -591,7 +607,7 @@ bool Muro::coordenadasRectangulo(Colocacion& c) {
     const float zb = cotaBase, zt = static_cast<float>(cotaBase + c.h * std::sin(c.B));
     std::vector<Plano2D> puntos = {{baseX, baseY}, {x1, y1}, {x1 + ox, y1 + oy}, {baseX + ox, baseY + oy}};
     const std::vector<float> cotas = {zb, zb, zt, zt};
-    if (!cadenaComun(puntos)) return false;
+    if (!cadenaComun(puntos, marco)) return false;
     coordenadas.redimensionar(4);
     for (int i = 0; i < 4; ++i) coordenadas.ponPunto(i, puntos[i].x + c.xRef, puntos[i].y + c.yRef, cotas[i]);
     return true;

@@ -53,8 +53,23 @@ public:
     // "colorAzimuth", "colorPolígono").
     virtual void ponEstado(const std::string& propiedad, Estado estado);
 
+    // What the placement of a surface takes from its space, floor and building: the same
+    // for every surface of a space, so a reader takes it once per space.
+    struct MarcoColocacion {
+        std::string origenEspacio;   // the space's "Origen", "V0" when it has none
+        std::string poligonoPlanta, poligonoEspacio;
+        float zPlanta = 0, zEspacio = 0, alturaEspacio = 0;
+        float azimutEspacio = kNoDado, xEspacio = kNoDado, yEspacio = kNoDado;
+        float azimutPlanta = 0, xPlanta = 0, yPlanta = 0;
+        float giroEdificio = 0, xRef = 0, yRef = 0;   // the building's plan rotation and reference
+    };
+    // The frame of the surfaces of `espacio` (a space of a floor, or of no floor).
+    static MarcoColocacion leerMarcoColocacion(ObjetoBase* espacio);
+
     // Placement.
     void calcularCoordenadas();
+    // The same with the frame of this surface's space already read.
+    void calcularCoordenadas(const MarcoColocacion& marco);
     void actualizarGeometria();
     // Free vertices (at most 100; more are refused with std::invalid_argument).
     void ponVertices3D(const Coordenadas& puntos);
@@ -170,7 +185,7 @@ private:
     bool transformar(std::vector<Plano2D>& puntos, const std::string& nombrePoligono,
                      const std::string& referencia, float angulo, float bx, float by);
     // Space, floor and building steps.
-    bool cadenaComun(std::vector<Plano2D>& puntos);
+    bool cadenaComun(std::vector<Plano2D>& puntos, const MarcoColocacion& marco);
     // Where a surface stands, as calcularCoordenadas reads it.
     struct Colocacion {
         float h = 0, W = 0, D = 0, X = 0, Y = 0;   // height, width, azimuth, base point
@@ -178,9 +193,9 @@ private:
         bool zDado = false, porArista = false, propio = false;
         float xRef = 0, yRef = 0;                  // the building's reference point
     };
-    Colocacion leerColocacion();
-    bool coordenadasPoligono(const Colocacion& colocacion);
-    bool coordenadasRectangulo(Colocacion& colocacion);
+    Colocacion leerColocacion(const MarcoColocacion& marco);
+    bool coordenadasPoligono(const Colocacion& colocacion, const MarcoColocacion& marco);
+    bool coordenadasRectangulo(Colocacion& colocacion, const MarcoColocacion& marco);
     bool seguirArista(Colocacion& colocacion);
     static bool fueraDeRango(const std::vector<Plano2D>& puntos, const std::vector<float>& cotas);
     void registrarEnEscena();

@@ -10,3 +10,7 @@
 // Does nothing when GLIBC_TUNABLES already says how the allocator uses huge pages
 // ("glibc.malloc.hugetlb"), or when the range cannot be had. Returns whether it was marked.
 bool reservarMontonConPaginasGrandes(std::size_t reserva);
+
+// Address space a program that opens projects marks: a project of 4,000 spaces with its
+// texts, model and written files stays well within it.
+inline constexpr std::size_t kReservaMontonProyecto = std::size_t(512) << 20;

@@ -41,22 +41,39 @@ inline std::string tramo(const std::string& texto, const std::string& desde, con
     return texto.substr(ini, fin - ini);
 }
 
+// The x of every vertex `=( x, y )` of `texto` moved by `dx` (whole metres).
+inline std::string desplazarVertices(std::string texto, int dx) {
+    if (dx == 0) return texto;
+    for (std::size_t p = texto.find("=( "); p != std::string::npos; p = texto.find("=( ", p + 1)) {
+        const std::size_t coma = texto.find(',', p);
+        const int x = std::stoi(texto.substr(p + 3, coma - (p + 3))) + dx;
+        texto.replace(p + 3, coma - (p + 3), std::to_string(x));
+    }
+    return texto;
+}
+
+// Floors of one tower: its roof stays under 1,500 m, as every coordinate of a building
+// must stay under 2,000 m.
+inline constexpr int kPlantasPorTorre = 500;
+
 // The example with its floor (and the floor's outlines) repeated until `espacios` spaces:
-// floor k is "Pk" at 3(k - 1) m over floor k - 1.
+// floor k is "Pk" at 3 m over floor k - 1, in towers of kPlantasPorTorre floors that
+// stand in a row 20 m apart, each on the ground.
 inline std::string generarProyecto(int espacios) {
     const std::string ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
     const std::string poligonos = tramo(ejemplo, "\"P01_E01\" = POLYGON", "TEMPLARY");
     const std::string planta = tramo(ejemplo, "\"P01\" = FLOOR", "$ Final del fichero");
     std::string todosPoligonos, todasPlantas;
     for (int k = 1; 2 * (k - 1) < espacios; ++k) {
+        const int torre = (k - 1) / kPlantasPorTorre, piso = (k - 1) % kPlantasPorTorre;
         char nombre[16], anterior[16], z[48];
         std::snprintf(nombre, sizeof nombre, "P%04d", k);
         std::snprintf(anterior, sizeof anterior, "P%04d", k - 1);
-        std::snprintf(z, sizeof z, "      Z             = %15d\n", 3 * (k - 1));
-        todosPoligonos += reemplazar(poligonos, "P01", nombre);
+        std::snprintf(z, sizeof z, "      Z             = %15d\n", 3 * piso);
+        todosPoligonos += desplazarVertices(reemplazar(poligonos, "P01", nombre), 20 * torre);
         std::string p = reemplazar(planta, "P01", nombre);
         p = reemplazar(p, "      Z             =               0\n", z);
-        if (k > 1) p = reemplazar(p, "PREVIOUS      =  \"\"", std::string("PREVIOUS      =  \"") + anterior + "\"");
+        if (piso > 0) p = reemplazar(p, "PREVIOUS      =  \"\"", std::string("PREVIOUS      =  \"") + anterior + "\"");
         todasPlantas += p;
     }
     std::string t = ejemplo;
@@ -102,6 +119,8 @@ public:
     ~Iteracion() { proyecto.reset(); }
 
     std::unique_ptr<Proyecto> proyecto;
+    // Messages shown to the user so far: a generated project reads without any.
+    std::size_t mensajes() const { return puerto_.numeroMensajes(); }
 
 private:
     PuertoUIGuion puerto_;

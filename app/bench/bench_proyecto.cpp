@@ -1,15 +1,17 @@
 // Cost of opening a project as the programs do (LectorProyecto: library, polygons, floors,
 // spaces, walls, windows and ground slabs with their groups' areas and perimeters) and
 // writing it back, for 300, 1,000 and 4,000 spaces: the bundled example's floor (two spaces,
-// eleven walls, two windows) repeated as floors stacked one on another. The cost per
-// space should stay the same as the project grows. Each iteration also reports the page
-// faults of its reading and writing; the reading is also timed alone. Closing the project
+// eleven walls, two windows) repeated as floors stacked in towers. The cost per space
+// should stay the same as the project grows. Each iteration also reports the page faults
+// of its reading and writing (the heap is marked for huge pages, as in the programs that
+// open projects); the reading is also timed alone. Closing the project
 // (emptying the building and every list) should cost in proportion to what it holds as well.
 #include "ProyectoBench.h"
 
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
 #include "model/Edificio.h"
+#include "platform/PaginasGrandes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,7 @@ void abrirProyecto(benchmark::State& estado, bool escribir) {
         estado.PauseTiming();
         estado.counters["fallosPagina"] = static_cast<double>(fallosPagina() - fallosAntes);
         estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
+        estado.counters["mensajes"] = static_cast<double>(iteracion->mensajes());
         iteracion.reset();
         estado.ResumeTiming();
     }
@@ -75,3 +78,13 @@ void BM_CerrarProyecto(benchmark::State& estado) {
 BENCHMARK(BM_CerrarProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The heap marked for huge pages first, as the programs that open projects do.
+int main(int argc, char** argv) {
+    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,8 @@
 #include "library/GestorBD.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
+#include "model/Edificio.h"
+#include "model/Muro.h"
 #include "model/PuentesTermicos.h"
 #include "platform/Texto1252.h"
 #include "common/prueba/DiscoLleno.h"
@@ -74,6 +76,41 @@ TEST_F(LectorProyectoTest, AvancePorPlantas) {
     lector.ponAvance([&](int hechas, int total) { avances.emplace_back(hechas, total); });
     ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
     EXPECT_EQ(avances, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+}
+
+// Every wall stands where it stands when placed again on its own after the reading: the
+// frame the reader takes once per space is that space's, whatever floor it is on.
+TEST_F(LectorProyectoTest, MurosColocadosComoUnoSolo) {
+    const std::string fichero = ruta("Datos", "Generado.CTE");
+    escribir(fichero, proyectoGenerado(leer(ZENDA_EJEMPLO), 3));
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+    auto vertices = [](Muro* m) {
+        std::vector<float> v;
+        for (int k = 0; k < m->dameNumeroVertices(); ++k) {
+            float x, y, z;
+            m->dameVertice(k, x, y, z);
+            v.insert(v.end(), {x, y, z});
+        }
+        return v;
+    };
+    int muros = 0;
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    for (int p = 0; p < edificio->dameNumeroHijos(); ++p)
+        for (int e = 0; e < edificio->dameHijo(p)->dameNumeroHijos(); ++e) {
+            ObjetoBase* espacio = edificio->dameHijo(p)->dameHijo(e);
+            for (int h = 0; h < espacio->dameNumeroHijos(); ++h) {
+                auto* m = dynamic_cast<Muro*>(espacio->dameHijo(h));
+                ASSERT_NE(m, nullptr);
+                SCOPED_TRACE(m->dameNombre());
+                const std::vector<float> leidos = vertices(m);
+                EXPECT_FALSE(leidos.empty());
+                m->calcularCoordenadas();
+                EXPECT_EQ(vertices(m), leidos);
+                ++muros;
+            }
+        }
+    EXPECT_GE(muros, 3 * 11);
 }
 
 // A record that cannot be loaded is logged with its name and stops the rest of its kind

@@ -341,8 +341,9 @@ public:
 }  // namespace
 
 // The search through the name index answers what a walk of the tree answers after every
-// change: children added with their own subtrees, renamed deep down, taken out, renamed
-// while out, put back elsewhere, emptied, and names shared (the first in tree order wins).
+// change, from every container of the tree and of a tree taken out of it: children added
+// with their own subtrees, renamed deep down, taken out, renamed while out, put back
+// elsewhere, emptied, and names shared (the first in tree order wins).
 TEST(ContenedorHijos, BusquedaIndexadaIgualAlRecorrido) {
     Contenedor raiz("Raiz");
     auto planta = std::make_unique<Contenedor>("P1");
@@ -350,6 +351,7 @@ TEST(ContenedorHijos, BusquedaIndexadaIgualAlRecorrido) {
     espacio->anadirHijo(std::make_unique<ObjetoBase>("M1"));
     espacio->anadirHijo(std::make_unique<ObjetoBase>("Comun"));
     Contenedor* e1 = espacio.get();
+    Contenedor* p1 = planta.get();
     planta->anadirHijo(std::move(espacio));
     auto lista = std::make_unique<Lista>("L");
     Lista* l = lista.get();
@@ -359,9 +361,12 @@ TEST(ContenedorHijos, BusquedaIndexadaIgualAlRecorrido) {
     l->anadirHijo(std::make_unique<ObjetoBase>("X"));
     const std::string nombres[] = {"Raiz", "P1", "E1", "M1", "M2", "Comun", "X", "Y", "L", ""};
 
+    std::vector<Contenedor*> contenedores = {&raiz, p1, e1, l};
     const auto comprobar = [&](const char* paso) {
         SCOPED_TRACE(paso);
-        for (const std::string& n : nombres) EXPECT_EQ(raiz.buscarPorNombre(n), buscarRecorriendo(&raiz, n)) << n;
+        for (Contenedor* c : contenedores)
+            for (const std::string& n : nombres)
+                EXPECT_EQ(c->buscarPorNombre(n), buscarRecorriendo(c, n)) << c->dameNombre() << " " << n;
     };
     comprobar("construido");
     EXPECT_EQ(raiz.buscarPorNombre("Comun")->damePadre(), e1);
@@ -377,6 +382,7 @@ TEST(ContenedorHijos, BusquedaIndexadaIgualAlRecorrido) {
     EXPECT_EQ(raiz.buscarPorNombre("Y"), e1);
     EXPECT_EQ(raiz.buscarPorNombre("Comun")->damePadre(), l);
     l->vaciar();
+    contenedores = {&raiz, l};
     comprobar("lista vaciada");
     EXPECT_EQ(raiz.buscarPorNombre("X"), nullptr);
 }

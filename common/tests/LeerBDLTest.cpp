@@ -390,6 +390,39 @@ TEST(LeerBDL, DuplicadosDanElPrimero) {
     EXPECT_EQ(n, 1);
 }
 
+// A record taken from the header the iteration met is the one a search by its name finds:
+// the same cut, the same extent of its children, the first of a repeated name, none for a
+// name with a stray quote.
+TEST(LeerBDL, CabeceraComoSuNombre) {
+    struct Caso { const char* nombre; std::string texto; };
+    const Caso casos[] = {
+        {"proyecto", kProyecto},
+        {"repetidos", "\"A\" = SPACE\nN = 1\n..\n\"M\" = EXTERIOR-WALL\n..\n\"A\" = SPACE\nN = 2\n..\n"
+                      "\"M\" = EXTERIOR-WALL\n..\n\"V\" = WINDOW\n..\n"},
+        {"comilla suelta", "\"P\"1\" = FLOOR\n Z = 0\n ..\n\"P2\" = FLOOR\n Z = 3\n ..\n"},
+        {"vac\xEDo", "\"\" = FLOOR\n Z = 0\n ..\n\"S\" = SPACE\n..\n"},
+    };
+    for (const auto& c : casos) {
+        for (const std::string tipo : {"FLOOR", "SPACE", "EXTERIOR-WALL", "ROOF", "WINDOW"}) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + tipo);
+            LeerBDL l = lector(c.texto);
+            for (LeerBDL::Cabecera cab; l.leerSiguienteCabecera(tipo, cab);) {
+                SCOPED_TRACE(cab.nombre);
+                bool porCabecera = true, porNombre = true;
+                const LeerBDL a(l, tipo, cab, porCabecera);
+                const LeerBDL b(l, tipo, "\"" + cab.nombre + "\"", porNombre);
+                EXPECT_EQ(porCabecera, porNombre);
+                EXPECT_EQ(a.dameTexto(), b.dameTexto());
+                std::size_t ia = 0, fa = 0, ib = 0, fb = 0;
+                EXPECT_EQ(l.delimitarRegistro(tipo, cab, ia, fa), l.delimitarRegistro(tipo, cab.nombre, ib, fb));
+                EXPECT_EQ(std::make_pair(ia, fa), std::make_pair(ib, fb));
+                EXPECT_EQ(l.delimitarMuro(tipo, cab, ia, fa), l.delimitarMuro(tipo, cab.nombre, ib, fb));
+                EXPECT_EQ(std::make_pair(ia, fa), std::make_pair(ib, fb));
+            }
+        }
+    }
+}
+
 TEST(LeerBDL, BloqueDeValoresPorDefecto) {
     const LeerBDL l = lector(kProyecto);
     struct Caso { std::string nombre; float altura; int multiplicador; };

@@ -15,6 +15,7 @@
 #include "model/RegistroModelo.h"
 #include "platform/ContextoProceso.h"
 #include "platform/LocaleC.h"
+#include "platform/PaginasGrandes.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/qt/PuertoUIQt.h"
 #include "reports/InspectorLibreria.h"
@@ -108,6 +109,9 @@ void mostrarVentanaInicial(TforVentanaPrincipal& ventana, const std::string& fic
 }
 
 int ejecutarZendaMain(unsigned char edicion, int argc, char** argv) {
+    // A large project's texts and model are tens of megabytes of small blocks: taken 4 KB
+    // at a time, the page faults cost as much as reading it.
+    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
     // The folder table makes the program's folder the working one: a relative name is
     // resolved before that.
     const std::string fichero = ficheroLineaComandos(argc, argv);
