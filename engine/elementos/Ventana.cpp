@@ -445,8 +445,8 @@ void Ventana::calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) {
     const float to = interpolar(sup.aire), tro = interpolar(sup.radiante);
     const float ti = valorZona, tri = temperaturaRadianteInterior_;
     float tg0, tg1;
-    vidrio_->calcularTemperaturas(sup.angulo[k], sup.directa[k], sup.difusa[k], to, tro, cargaRadiante, ti, tri, tg0,
-                                  tg1);
+    vidrio_->calcularTemperaturasVentana(sup.angulo[k], sup.directa[k], sup.difusa[k], to, tro, cargaRadiante, ti,
+                                         tri, tg0, tg1);
     const float rf = marco_.conductancia > 0 ? marco_.ancho / marco_.conductancia : 0.0f;
     const float s0 = marco_.absortancia * (sup.directa[k] + sup.difusa[k]);
     const float s1 = marco_.absortancia * cargaRadiante;

@@ -56,6 +56,14 @@ public:
                                       float /*tRadianteInterior*/, float& t0, float& t1) {
         t0 = t1 = 0.0f;
     }
+    // The same for a window of the direct method; a glazing that places its absorbed sun
+    // pane by pane needs nothing else.
+    virtual void calcularTemperaturasVentana(float angulo, float directa, float difusa, float tExterior,
+                                             float tRadianteExterior, float cara1, float tInterior,
+                                             float tRadianteInterior, float& t0, float& t1) {
+        calcularTemperaturas(angulo, directa, difusa, tExterior, tRadianteExterior, cara1, tInterior,
+                             tRadianteInterior, t0, t1);
+    }
     // Whether the glazing gives hourly optics to the whole-run solution of a window.
     virtual bool tieneOpticaHoraria() const { return false; }
 

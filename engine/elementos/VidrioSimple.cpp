@@ -157,17 +157,36 @@ Vidrio::HoraConTemperaturas VidrioSimple::calcularHoraConTemperaturas(int hora, 
     return r;
 }
 
-void VidrioSimple::calcularTemperaturas(float angulo, float directa, float difusa, float tExterior,
-                                        float tRadianteExterior, float cara1, float tInterior,
-                                        float tRadianteInterior, float& t0, float& t1) {
+float VidrioSimple::absorbido(float angulo, float directa, float difusa) {
     float ab, tb;
     ponOptica(std::cos(angulo * gradosARadianes), ab, tb);
-    const float s1 = ab * directa + absortanciaDifusa_[0] * difusa;
-    const float s2 = absortanciaCara1_ * cara1;
-    resolverDosNodos(resistencia_, hoc_, hor_, hic_, hir_, s1, s2, tExterior, tRadianteExterior, tInterior,
+    return ab * directa + absortanciaDifusa_[0] * difusa;
+}
+
+void VidrioSimple::resolverCaras(float s0, float s1, float tExterior, float tRadianteExterior, float tInterior,
+                                 float tRadianteInterior, float& t0, float& t1) {
+    resolverDosNodos(resistencia_, hoc_, hor_, hic_, hir_, s0, s1, tExterior, tRadianteExterior, tInterior,
                      tRadianteInterior, t0, t1);
     temperaturaExterior_ = t0;
     temperaturaInterior_ = t1;
+}
+
+void VidrioSimple::calcularTemperaturas(float angulo, float directa, float difusa, float tExterior,
+                                        float tRadianteExterior, float cara1, float tInterior,
+                                        float tRadianteInterior, float& t0, float& t1) {
+    resolverCaras(absorbido(angulo, directa, difusa), absortanciaCara1_ * cara1, tExterior, tRadianteExterior,
+                  tInterior, tRadianteInterior, t0, t1);
+}
+
+// A lone pane between films ho and hi sends hi / (ho + hi) of what it absorbs in: that share
+// on the inner face gives the same inward share through any resistance between the faces.
+void VidrioSimple::calcularTemperaturasVentana(float angulo, float directa, float difusa, float tExterior,
+                                               float tRadianteExterior, float cara1, float tInterior,
+                                               float tRadianteInterior, float& t0, float& t1) {
+    const float s = coeficienteSombraVigente_ * absorbido(angulo, directa, difusa);
+    const float hi = hic_ + hir_, haciaDentro = hi / (hoc_ + hor_ + hi);
+    resolverCaras((1 - haciaDentro) * s, haciaDentro * s + absortanciaCara1_ * cara1, tExterior, tRadianteExterior,
+                  tInterior, tRadianteInterior, t0, t1);
 }
 
 }  // namespace holva

@@ -36,6 +36,13 @@ public:
     void calcularTemperaturas(float angulo, float directa, float difusa, float tExterior, float tRadianteExterior,
                               float cara1, float tInterior, float tRadianteInterior, float& t0,
                               float& t1) override;
+    // A window's glazing takes its absorbed sun as the reference pane whose gain the
+    // shading coefficient scales: scaled by it, and split between the two faces as a lone
+    // pane between the same films sends it out and in, so that whatever resistance lies
+    // between the faces the glazing gains the shading coefficient times the reference pane.
+    void calcularTemperaturasVentana(float angulo, float directa, float difusa, float tExterior,
+                                     float tRadianteExterior, float cara1, float tInterior, float tRadianteInterior,
+                                     float& t0, float& t1) override;
     bool tieneOpticaHoraria() const override { return true; }
 
     // From a GLASS-TYPE record: SHADING-COEF and GLASS-CONDUCTANCE are required,
@@ -54,6 +61,11 @@ private:
     };
     Multiplicadores multiplicadoresHora(int hora);
     void ponOptica(float coseno, float& ab, float& tb);
+    // The sun the glass absorbs at incidence angulo (degrees), W/m2; sets the transmittances in force.
+    float absorbido(float angulo, float directa, float difusa);
+    // The two faces with s0 absorbed on the outer and s1 on the inner, kept as the glass's.
+    void resolverCaras(float s0, float s1, float tExterior, float tRadianteExterior, float tInterior,
+                       float tRadianteInterior, float& t0, float& t1);
 
     Global2& global_;
     const ValoresPorDefecto& defectos_;

@@ -94,7 +94,9 @@ const std::set<std::string> fueraDeRango = {
     "900FF minima",
     "900FF media",
     "950FF minima",
-    "600FF directo media",
+    "900FF directo minima",
+    "650FF directo media",
+    "950FF directo minima",
 };
 
 // A case's element by name.
@@ -328,25 +330,62 @@ TEST(Envolvente, EstacionarioComoLaRedDeSuperficies) {
     }
 }
 
-// The light windowed box floating free by the direct method: its peak and mean air
-// temperatures against the example programs' range. The transmitted sun once missed the
-// direct method's room (a peak of 55 C, a mean of 21.9 C); the step's four passes of faces
-// and air then left the sunny hours' heat short of the air (peak 58.1 C). The mean stays a
-// little under the range (known).
-TEST(Envolvente, LibreLigeraPorElMetodoDirecto) {
-    const CasoEnvolvente& c = caso("600FF");
+// A case by the direct method, from the zone's result lines: the sensible load is the heat
+// given to the air.
+Resultado calcularDirecto(const CasoEnvolvente& c) {
     ConstruccionPrueba p(descripcion(c), "DIRECTO", denver, defectosCaso(c));
     testing::internal::CaptureStdout();
     p.edificio->simular(nullptr, "");
     testing::internal::GetCapturedStdout();
     const std::vector<HoraDirecta> horas = horasDirecto();
-    ASSERT_EQ(horas.size(), 8760u);
-    double maxima = -1e9, media = 0;
+    EXPECT_EQ(horas.size(), 8760u);
+    Resultado r;
     for (const HoraDirecta& h : horas) {
-        maxima = std::max(maxima, double(h.aire));
-        media += h.aire / 8760.0;
+        (h.sensible > 0 ? r.calefaccion : r.refrigeracion) += std::fabs(h.sensible) / 1e6;
+        (h.sensible > 0 ? r.puntaCalefaccion : r.puntaRefrigeracion) =
+            std::max(h.sensible > 0 ? r.puntaCalefaccion : r.puntaRefrigeracion, std::fabs(h.sensible) / 1e3);
+        r.maxima = std::max(r.maxima, double(h.aire));
+        r.minima = std::min(r.minima, double(h.aire));
+        r.media += h.aire / double(horas.size());
     }
-    std::printf("600FF directo: maxima %.1f C, media %.1f C\n", maxima, media);
-    comprobar(c.nombre + " directo", "maxima", c.maxima, maxima);
-    comprobar(c.nombre + " directo", "media", c.media, media);
+    return r;
+}
+
+// The free-floating boxes by the direct method: their air temperatures against the example
+// programs' ranges, and their year's mean against the weighting factors'. Over a year
+// neither method stores heat, so the mean is what the gains and the conductances make,
+// however the room's response is computed; the two agree within 0.1 K. The transmitted sun
+// once missed the direct method's room (600FF peaked at 55 C with a mean of 21.9 C); the
+// step's four passes of faces and air then left the sunny hours' heat short of the air (a
+// peak of 58.1 C); the glazing's absorbed sun then sat wholly on its outer face, so the
+// windows let in 3 % less than their shading coefficient declares (every mean 0.12 to
+// 0.36 K under the weighting factors', 600FF's under its range).
+TEST(Envolvente, LibresPorElMetodoDirecto) {
+    for (const char* nombre : {"600FF", "900FF", "650FF", "950FF"}) {
+        SCOPED_TRACE(nombre);
+        const CasoEnvolvente& c = caso(nombre);
+        const Resultado directo = calcularDirecto(c), propios = calcular(c);
+        std::printf("%-6s directo %6.1f [%5.1f %5.1f] %6.1f [%5.1f %5.1f] %5.2f [%4.1f %4.1f], factores %5.2f\n",
+                    nombre, directo.maxima, c.maxima.minimo, c.maxima.maximo, directo.minima, c.minima.minimo,
+                    c.minima.maximo, directo.media, c.media.minimo, c.media.maximo, propios.media);
+        comprobar(c.nombre + " directo", "maxima", c.maxima, directo.maxima);
+        comprobar(c.nombre + " directo", "minima", c.minima, directo.minima);
+        comprobar(c.nombre + " directo", "media", c.media, directo.media);
+        EXPECT_NEAR(directo.media, propios.media, 0.1);
+    }
+}
+
+// The windowed boxes held between their set points: the direct method's year of heating and
+// of cooling within 3 % of the weighting factors'. The windows' absorbed sun on the glazing's
+// outer face once took 5.8 % (600) and 7.0 % (900) off the direct method's cooling.
+TEST(Envolvente, CargasDeAmbosMetodos) {
+    for (const char* nombre : {"600", "900"}) {
+        SCOPED_TRACE(nombre);
+        const CasoEnvolvente& c = caso(nombre);
+        const Resultado directo = calcularDirecto(c), propios = calcular(c);
+        std::printf("%-4s directo %5.3f / %5.3f MWh, factores %5.3f / %5.3f MWh\n", nombre, directo.calefaccion,
+                    directo.refrigeracion, propios.calefaccion, propios.refrigeracion);
+        EXPECT_NEAR(directo.calefaccion, propios.calefaccion, 0.03 * propios.calefaccion);
+        EXPECT_NEAR(directo.refrigeracion, propios.refrigeracion, 0.03 * propios.refrigeracion);
+    }
 }

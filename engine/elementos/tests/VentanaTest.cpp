@@ -502,3 +502,52 @@ TEST(Ventana, PasoDelMetodoDirecto) {
     EXPECT_NEAR(directa, 500 * 0.7998f * 0.9f * 1.8f, 1e-2);
     EXPECT_NEAR(difusa, 100 * 0.6990252f * 0.9f * 1.8f, 1e-2);
 }
+
+// Direct method: a window gains what its shading coefficient declares, the coefficient times
+// the reference pane's gain. With the room and outside at one temperature that gain is the
+// heat the inner face gives the room plus the sun let in; a lone pane between films ho and hi
+// sends hi / (ho + hi) of the sun it absorbs into the room, and the glazing's resistance
+// between its faces changes how warm they run, not that share: glazings of any conductance
+// with one coefficient gain alike. The absorbed sun once sat wholly on the outer face,
+// behind the resistance: a double glazing let in 3 % less than its coefficient declared, and
+// the light windowed box floated 0.36 K cooler by the direct method than by the weighting
+// factors.
+TEST(Ventana, ElMetodoDirectoGanaLoQueDeclaraElCoeficienteDeSombra) {
+    struct Referencia {
+        float transmitancia, transmitanciaDifusa, absortancia, absortanciaDifusa;   // at normal incidence
+    };
+    const Referencia vidrioA{0.8342f, 0.7457748f, 0.0946f, 0.0845724f};
+    const Referencia vidrioB{0.7998f, 0.6990252f, 0.2238905f, 0.1956803f};
+    const struct {
+        float coeficiente, u;
+        const Referencia& referencia;
+    } casos[] = {{0.9f, 5.0f, vidrioB}, {0.9f, 2.7f, vidrioB}, {0.9f, 1.4f, vidrioB},
+                 {0.6f, 2.7f, vidrioB}, {1.0f, 5.0f, vidrioA}, {1.0f, 1.4f, vidrioA}};
+    const float directa = 500, difusa = 100, aire = 20, area = 1.8f;
+    for (const auto& c : casos) {
+        SCOPED_TRACE("SC " + std::to_string(c.coeficiente) + " U " + std::to_string(c.u));
+        Montaje m;
+        m.entorno.metodoDirecto = true;
+        m.servicios.superficie.aire.assign(horas, aire);
+        m.servicios.superficie.radiante.assign(horas, aire);
+        m.servicios.superficie.directa[1] = directa;
+        m.servicios.superficie.difusa[1] = difusa;
+        char vidrio[160];
+        std::snprintf(vidrio, sizeof vidrio,
+                      "\"G2\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = %g\n  GLASS-CONDUCTANCE = %g\n  ..\n",
+                      double(c.coeficiente), double(c.u));
+        auto v = m.crear(ventana("  GLASS-TYPE = \"G2\"\n  WIDTH = 1.2\n  HEIGHT = 1.5\n  FRAME-WIDTH = 0\n") + vidrio);
+        v->ponTiempoActual(1.0f);
+        v->ponValorZona(aire);
+        v->avanzarHistoria(0.0f, aire);
+        float t0, t1, tb, td;
+        v->calcularPasoDirecto(t0, t1, 0.0f);
+        v->dameSolarTransmitido(tb, td);
+        const double hi = m.defectos.hcInt + m.defectos.hrInt, ho = 20.0 + 5.0;
+        const double ganancia = hi * (t1 - aire) + (tb + td) / area;   // W/m2
+        const Referencia& r = c.referencia;
+        const double absorbido = r.absortancia * directa + r.absortanciaDifusa * difusa;
+        const double panel = r.transmitancia * directa + r.transmitanciaDifusa * difusa + absorbido * hi / (hi + ho);
+        EXPECT_NEAR(ganancia, c.coeficiente * panel, 1e-3 * c.coeficiente * panel);
+    }
+}
