@@ -12,7 +12,9 @@ Meteorologia::Meteorologia(float latitud, float longitud, float termino)
       latitud_(latitud),
       menosLongitud_(-longitud),
       series_(10 * 8760, 0.0f),
-      horasVerano_(1.0f) {}
+      horasVerano_(1.0f) {
+    tabularCorrecciones();
+}
 
 Meteorologia::Meteorologia(float latitud, float longitud, float longitudRef, float horas)
     : contenido_("Contenido vacio"),
@@ -20,9 +22,20 @@ Meteorologia::Meteorologia(float latitud, float longitud, float longitudRef, flo
       latitud_(latitud),
       menosLongitud_(-longitud),
       series_(10 * 8760, 0.0f),
-      horasVerano_(horas) {}
+      horasVerano_(horas) {
+    tabularCorrecciones();
+}
+
+void Meteorologia::tabularCorrecciones() {
+    correcciones_.resize(365);
+    for (int n = 1; n <= 365; ++n) correcciones_[size_t(n - 1)] = calcularCorreccion(n);
+}
 
 long double Meteorologia::correccion(int n) const {
+    return n >= 1 && n <= 365 ? correcciones_[size_t(n - 1)] : calcularCorreccion(n);
+}
+
+long double Meteorologia::calcularCorreccion(int n) const {
     const float bGrados = static_cast<float>((n - 1) * 360.0L / 365.0L);
     const long double b = bGrados * 3.141592654L / 180.0L;
     // Equation of time, minutes.

@@ -33,9 +33,12 @@ private:
     std::vector<float> series_;      // 10 x 8760 hourly values, all zero
     float horasVerano_ = 1.0f;       // hours subtracted from solar time on days 91..304
     std::function<bool(int)> esHoraInactiva_;
+    std::vector<long double> correcciones_;   // correccion of days 1..365, worked out once
 
     // Longitude correction plus equation of time of day n of the year, hours.
     long double correccion(int n) const;
+    long double calcularCorreccion(int n) const;
+    void tabularCorrecciones();
     bool esVerano(int n, float hora) const;
 };
 

@@ -29,7 +29,8 @@ HoraClima ConversionesClima::convertir(const AnoClimatico& a, int i, float cenit
     CorrienteAire aire;
     aire.pont_th(h.seco, h.humedo, h.presion);
     h.humedadRelativa = aire.dame("hr");
-    h.rocio = aire.dame("tr");
+    // The dew point lies just below the wet bulb: the search starts there.
+    h.rocio = CorrienteAire::tsat(aire.dame("pv"), h.humedo);
     h.humedad = aire.dame("w");
     radiacionHorizontal(irradiancia(a.directa[k]), irradiancia(a.total[k]), cenit, h.directaHorizontal,
                         h.difusaHorizontal);

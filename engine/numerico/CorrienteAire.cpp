@@ -144,10 +144,10 @@ float CorrienteAire::dame(const std::string& codigo) const {
     throw FinCalculo(3, "** cod no valido: float CorrienteAire::dame(char* cod)");
 }
 
-float CorrienteAire::tsat(float pv) {
+float CorrienteAire::tsat(float pv, float inicio) {
     EstadoRaiz estado;
     bool convergido = false;
-    float x = 100.0f;
+    float x = inicio;
     for (int i = 0; i < 50 && !convergido; ++i) x = resolverRaiz(estado, x, pv - psat(x), i, convergido);
     return x;
 }

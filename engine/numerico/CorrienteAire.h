@@ -37,8 +37,8 @@ public:
 
     // Saturation pressure (Pa) over ice below 0 degC, over liquid water above.
     static float psat(float t);
-    // The temperature whose saturation pressure is pv.
-    static float tsat(float pv);
+    // The temperature whose saturation pressure is pv, searched from `inicio` (degC).
+    static float tsat(float pv, float inicio = 100.0f);
     // Dew point of humidity ratio w at this stream's pressure.
     float trocio(float w) const;
     static float thumeda(float t, float w, float p);

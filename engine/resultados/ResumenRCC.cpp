@@ -3,6 +3,7 @@
 #include "engine/nucleo/Global2.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -30,11 +31,17 @@ void ponTexto(std::vector<unsigned char>& r, size_t offset, const std::string& t
 
 template <typename T>
 void ponSerie(std::vector<unsigned char>& r, int k, const std::vector<T>& serie) {
+    static_assert(sizeof(T) == 4);
     const size_t inicio = BloqueResumenZona::inicioSeries + size_t(k) * 4 * BloqueResumenZona::numHorasSerie;
     const size_t n = std::min(serie.size(), size_t(BloqueResumenZona::numHorasSerie));
-    for (size_t h = 0; h < n; ++h) {
-        if constexpr (std::is_same_v<T, float>) ponReal(r, inicio + 4 * h, serie[h]);
-        else ponEntero(r, inicio + 4 * h, serie[h]);
+    // A little-endian machine holds the series as the record does: one copy.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n > 0) std::memcpy(&r[inicio], serie.data(), 4 * n);
+    } else {
+        for (size_t h = 0; h < n; ++h) {
+            if constexpr (std::is_same_v<T, float>) ponReal(r, inicio + 4 * h, serie[h]);
+            else ponEntero(r, inicio + 4 * h, serie[h]);
+        }
     }
 }
 

@@ -41,11 +41,17 @@ const CorrienteAire& CalorLatente::zona(float t, float hr) {
     return zona_.aire;
 }
 
-float CalorLatente::calcular(float tExterior, float wExterior, float tZona, float hrZona, float caudal, float& masa) {
+float CalorLatente::caudalMasico(float tExterior, float wExterior, float caudal) {
     CorrienteAire entrada = exterior(tExterior, wExterior);
     entrada.ponm(caudal, "m3/s");
-    masa = entrada.m;
+    return entrada.m;
+}
+
+float CalorLatente::calcular(float tExterior, float wExterior, float tZona, float hrZona, float caudal, float& masa) {
+    masa = caudalMasico(tExterior, wExterior, caudal);
     if (masa <= 0.0f) return 0.0f;
+    CorrienteAire entrada = exterior(tExterior, wExterior);
+    entrada.m = masa;
     CorrienteAire aire = zona(tZona, hrZona);
     aire.ponm(masa, "kg/s");
     return dameQLat(entrada, aire);

@@ -16,6 +16,8 @@ public:
     // Outdoor air (degC, humidity ratio kg/kg) at a volume flow (m3/s) into zone air (degC,
     // relative humidity as a fraction); masa gets its mass flow (kg/s).
     float calcular(float tExterior, float wExterior, float tZona, float hrZona, float caudal, float& masa);
+    // The mass flow (kg/s) alone, as calcular gives it.
+    float caudalMasico(float tExterior, float wExterior, float caudal);
 
 private:
     // A state and the bits of the two inputs it was made from.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace holva {
@@ -51,35 +52,46 @@ void convolucionarBloque(const float* m, const float* r4, const float* r3, int t
     }
 }
 
+// Eight terms side by side: one register where the processor has AVX, two elsewhere.
+using Ocho = float __attribute__((vector_size(8 * sizeof(float))));
+
 // The same sums with the excitation read as zero at and before t = 0: every sum of the block
 // runs on to k = t0 + ancho - 1, the terms past its own t adding a finite response times zero.
 // A running sum that starts at +0 is never -0, and adding a zero of either sign leaves any
 // other sum as it is, so the block needs no uneven tail and keeps its sums in registers.
 template <bool conR3>
-void convolucionarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho, float* x) {
+[[gnu::always_inline]] inline void sumarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho,
+                                                 float* x) {
     static_assert(bloque == 16);
-    Cuatro s0{}, s1{}, s2{}, s3{};
+    Ocho s0{}, s1{};
     for (int k = 1; k < t0 + ancho; ++k) {
         const float* mk = m + t0 - k + 1;
-        const Cuatro m0 = leerHoras<Cuatro>(mk, 0), m1 = leerHoras<Cuatro>(mk, 4), m2 = leerHoras<Cuatro>(mk, 8),
-                     m3 = leerHoras<Cuatro>(mk, 12);
+        Ocho m0, m1;
+        std::memcpy(&m0, mk, sizeof m0);
+        std::memcpy(&m1, mk + 8, sizeof m1);
         s0 += r4[k] * m0;
         s1 += r4[k] * m1;
-        s2 += r4[k] * m2;
-        s3 += r4[k] * m3;
         if constexpr (conR3) {
             s0 += r3[k] * m0;
             s1 += r3[k] * m1;
-            s2 += r3[k] * m2;
-            s3 += r3[k] * m3;
         }
     }
     float suma[bloque];
-    escribirHoras(suma, 0, s0);
-    escribirHoras(suma, 4, s1);
-    escribirHoras(suma, 8, s2);
-    escribirHoras(suma, 12, s3);
+    std::memcpy(suma, &s0, sizeof s0);
+    std::memcpy(suma + 8, &s1, sizeof s1);
     std::copy_n(suma, ancho, x);
+}
+
+// Built for AVX as well, taken where the processor has it: each lane does the same
+// single-precision operations either way, so the sums are the same bit for bit.
+[[gnu::target_clones("avx", "default")]] void convolucionarConCerosR3(const float* m, const float* r4, const float* r3,
+                                                                      int t0, int ancho, float* x) {
+    sumarConCeros<true>(m, r4, r3, t0, ancho, x);
+}
+
+[[gnu::target_clones("avx", "default")]] void convolucionarConCerosR4(const float* m, const float* r4, int t0,
+                                                                      int ancho, float* x) {
+    sumarConCeros<false>(m, r4, nullptr, t0, ancho, x);
 }
 
 bool finitas(const std::vector<float>& v) {
@@ -132,8 +144,8 @@ void FactoresPropios::convolucionar(int i, int t0, int ancho, float* x) const {
     const float *r4 = s.r4.data(), *r3 = s.r3.data();
     // An infinite or NaN response times zero is no zero: those surfaces keep the uneven tail.
     if (respuestasFinitas_[size_t(i)]) {
-        if (s.entreZonas) convolucionarConCeros<true>(m, r4, r3, t0, ancho, x);
-        else convolucionarConCeros<false>(m, r4, r3, t0, ancho, x);
+        if (s.entreZonas) convolucionarConCerosR3(m, r4, r3, t0, ancho, x);
+        else convolucionarConCerosR4(m, r4, t0, ancho, x);
     } else if (s.entreZonas) {
         convolucionarBloque<true>(m, r4, r3, t0, ancho, x);
     } else {

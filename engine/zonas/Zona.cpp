@@ -1197,14 +1197,17 @@ void Zona::escribirFicheroZona(bool conFichero) {
         const float tExterior = (*entorno_.tSeca)[i], wExterior = (*entorno_.humedadExterior)[i];
         const float hr = (*condiciones_.humedadRelativa)[i];
         const float v0 = caudales_ ? caudales_->exterior()[i] : 0.0f;
-        float masa1 = 0.0f, masa2 = 0.0f;
-        const float l1 = latente.calcular(tExterior, wExterior, ta, hr, d.f * v0, masa1);
         const float tSegunda = temperaturaAireExterior(h, tExterior, ta, (1.0f - d.f) * v0);
-        const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa2);
-        const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
+        const float masa1 = latente.caudalMasico(tExterior, wExterior, d.f * v0);
+        const float masa2 = latente.caudalMasico(tSegunda, wExterior, (1.0f - d.f) * v0);
         float lp = 0, le = 0;
         latentes(h, lp, le);
+        // Only the peak-load tables take the outdoor air's latent heat.
         if (punta) {
+            float masa = 0.0f;
+            const float l1 = latente.calcular(tExterior, wExterior, ta, hr, d.f * v0, masa);
+            const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa);
+            const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
             const float A = area_;
             const float v[16] = {c[0] * A, c[1] * A, c[2] * A, c[3] * A, c[4] * A, c[5] * A, c[9] * A,
                                  cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A, le,

@@ -1,5 +1,6 @@
 // Latent heat of outdoor air into a zone: the kept states give the numbers of streams
-// made afresh, bit for bit, whatever the order of the inputs.
+// made afresh, bit for bit, whatever the order of the inputs, and so does the mass flow
+// asked alone.
 #include "engine/zonas/CalorLatente.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,13 @@ TEST(CalorLatente, IgualQueCorrientesNuevas) {
         SCOPED_TRACE(testing::Message() << c.tExterior << " " << c.wExterior << " " << c.tZona << " " << c.hrZona
                                         << " " << c.caudal);
         float masa = -1.0f, masaEsperada = -1.0f;
+        // The mass flow alone first, as the hour results take it, then with the heat.
+        const float soloMasa = latente.caudalMasico(c.tExterior, c.wExterior, c.caudal);
         const float q = latente.calcular(c.tExterior, c.wExterior, c.tZona, c.hrZona, c.caudal, masa);
         const float esperado = sinMemoria(c, masaEsperada);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(q), std::bit_cast<std::uint32_t>(esperado));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(masa), std::bit_cast<std::uint32_t>(masaEsperada));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(soloMasa), std::bit_cast<std::uint32_t>(masaEsperada));
     }
 }
 
