@@ -54,6 +54,27 @@ void BM_AbrirYEscribirProyecto(benchmark::State& estado) { abrirProyecto(estado,
 // The reading alone, as the programs open a project.
 void BM_AbrirProyecto(benchmark::State& estado) { abrirProyecto(estado, false); }
 
+// The writing alone: the engine input of a project opened beforehand.
+void BM_EscribirProyecto(benchmark::State& estado) {
+    const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
+    const std::string salida = (bench::carpetaBench() / "Datos" / "NewBDL.inp").string();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto iteracion = std::make_unique<bench::Iteracion>();
+        LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
+        if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
+        const long fallosAntes = fallosPagina();
+        estado.ResumeTiming();
+        EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
+        benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
+        estado.PauseTiming();
+        estado.counters["fallosPagina"] = static_cast<double>(fallosPagina() - fallosAntes);
+        estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
+        iteracion.reset();
+        estado.ResumeTiming();
+    }
+}
+
 void BM_CerrarProyecto(benchmark::State& estado) {
     const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
     for (auto _ : estado) {
@@ -72,6 +93,7 @@ void BM_CerrarProyecto(benchmark::State& estado) {
 
 }  // namespace
 
+BENCHMARK(BM_EscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CerrarProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
