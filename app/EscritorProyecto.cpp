@@ -1,7 +1,7 @@
 #include "EscritorProyecto.h"
 
-#include "Inspector.h"
 #include "Proyecto.h"
+#include "SalidaConCodigo.h"
 #include "SolerasEdificio.h"
 
 #include "climate/Defectos.h"
@@ -189,13 +189,12 @@ bool EscritorProyecto::escribirEntrada(const std::string& ruta, Forma forma, boo
     dameFicheroLog()->inicializar();
     FicheroLog::Operacion registroUnaVez;
     Tramos tramos;
-    if (!guardar(ruta, [&](std::FILE* f) {
+    if (!guardarEntrada(ruta, [&](std::FILE* f) {
             linea(f, kReglaLarga);
             lineasPrograma(f, edicionPrograma);
             escribirCuerpo(f, forma, motor, edicion, tramos);
         }))
         return false;
-    if (!anadirCodigo(ruta)) return false;
     EntradaMotor escrita{ruta, edicion, tramos, {}};
     if (motor && forma == Forma::proyecto && tramos.datos >= 0 && tramos.listas >= tramos.datos &&
         tramos.poligonos >= tramos.listas && tramos.fin >= tramos.poligonos && ::stat(ruta.c_str(), &escrita.fichero) == 0)
@@ -215,31 +214,29 @@ bool EscritorProyecto::entradaMotorVigente(unsigned char edicion) const {
 bool EscritorProyecto::escribirEntradaGemela(const std::string& ruta, unsigned char edicionPrograma) {
     const EntradaMotor origen = *entradaMotor_;
     try {
-        if (!guardar(ruta, [&](std::FILE* f) {
-                linea(f, kReglaLarga);
-                lineasPrograma(f, edicionPrograma);
-                CopiaTramos copia(origen.ruta);
-                copia.copiar(origen.tramos.datos, origen.tramos.listas, f);
-                escribirListasReferencia(f);
-                copia.copiar(origen.tramos.poligonos, origen.tramos.fin, f);
-            }))
-            return false;
+        return guardarEntrada(ruta, [&](std::FILE* f) {
+            linea(f, kReglaLarga);
+            lineasPrograma(f, edicionPrograma);
+            CopiaTramos copia(origen.ruta);
+            copia.copiar(origen.tramos.datos, origen.tramos.listas, f);
+            escribirListasReferencia(f);
+            copia.copiar(origen.tramos.poligonos, origen.tramos.fin, f);
+        });
     } catch (const CopiaTramos::OrigenCambiado&) {
         // Changed or gone since it was written: the reference input is made in full.
         entradaMotor_.reset();
         return escribirEntradaReferencia(ruta, origen.edicion);
     }
-    return anadirCodigo(ruta);
 }
 
-bool EscritorProyecto::anadirCodigo(const std::string& ruta) {
+bool EscritorProyecto::guardarEntrada(const std::string& ruta, const std::function<void(std::FILE*)>& cuerpo) {
     const unsigned char actual = dameVersion().dameCodigoVersion();
-    if (actual != 0 && actual != 4) return true;
-    inspectorCTE codigo;
-    codigo.calcularCodigo(ruta);
-    if (codigo.escribirCodigo()) return true;
-    dameError()->mostrar(0, ruta);
-    return false;
+    if (actual != 0 && actual != 4) return guardar(ruta, cuerpo);
+    return guardar(ruta, [&](std::FILE* f) {
+        SalidaConCodigo salida(f);
+        cuerpo(salida.flujo());
+        salida.cerrar();
+    });
 }
 
 void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, unsigned char edicion,

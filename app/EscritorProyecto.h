@@ -70,8 +70,9 @@ private:
     // Gain descriptions, thermal bridges and the closing lines.
     void escribirFinal(std::FILE* f);
     bool guardar(const std::string& ruta, const std::function<void(std::FILE*)>& cuerpo);
-    // Editions 0 and 4 close the file with the code line of its data section.
-    bool anadirCodigo(const std::string& ruta);
+    // An engine input: editions 0 and 4 close the file with the code line of its data
+    // section, written before the file takes its name.
+    bool guardarEntrada(const std::string& ruta, const std::function<void(std::FILE*)>& cuerpo);
     void anotarCondicion(const std::string& nombre, bool filtrar);
 
     Proyecto& proyecto_;

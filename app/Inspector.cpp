@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -52,10 +53,12 @@ private:
 const char kInicioSeccion[] = "$          Datos Generales";
 const char kFinSeccion[] = "$      Fin del Fichero de Datos";
 
+}  // namespace
+
 // The digest of a data section from its file's bytes in order: bytes 255 and the CR of
 // CR LF dropped, then the text from the first start line up to the first end line after
 // it.
-class DigestoSeccion {
+class DigestoSeccionDatos::Estado {
 public:
     void anadir(const char* datos, std::size_t n) {
         if (terminado_) return;
@@ -63,7 +66,7 @@ public:
         const char* p = datos;
         if (crPendiente_ && p < fin) {
             crPendiente_ = false;
-            if (*p != '\n') pendiente_ += '\r';
+            if (*p != '\n') tomar({"\r", 1});
         }
         auto siguiente = [fin](const char* desde, char c) {
             const void* r = std::memchr(desde, c, static_cast<std::size_t>(fin - desde));
@@ -71,9 +74,9 @@ public:
         };
         const char* cr = siguiente(p, '\r');
         const char* ff = siguiente(p, '\xFF');
-        while (p < fin) {
+        while (p < fin && !terminado_) {
             const char* s = std::min(cr, ff);
-            pendiente_.append(p, s);
+            tomar({p, static_cast<std::size_t>(s - p)});
             if (s == fin) break;
             p = s + 1;
             if (s == ff) {
@@ -82,55 +85,103 @@ public:
             }
             cr = siguiente(p, '\r');
             if (p == fin) crPendiente_ = true;   // the next block says whether LF follows
-            else if (*p != '\n') pendiente_ += '\r';
+            else if (*p != '\n') tomar({"\r", 1});
         }
-        seguir();
     }
 
     // Empty when either line is missing.
     std::string terminar() {
-        if (crPendiente_ && !terminado_) {
-            pendiente_ += '\r';
-            seguir();
-        }
+        if (crPendiente_ && !terminado_) tomar({"\r", 1});
         return terminado_ ? md5_.final() : std::string();
     }
 
 private:
-    // The bytes normalised so far (pendiente_) searched and digested.
-    void seguir() {
+    static constexpr std::string_view kInicio{kInicioSeccion}, kFin{kFinSeccion};
+    // The waiting bytes are fewer than the longer marker.
+    static constexpr std::size_t kMarcaMaxima = std::max(kInicio.size(), kFin.size());
+
+    // The next normalised bytes, searched and digested where they lie; only the few last
+    // ones, where a marker line may begin, wait in `cola_` for the next.
+    void tomar(std::string_view texto) {
+        if (terminado_ || texto.empty()) return;
         if (!dentro_) {
-            const std::size_t inicio = pendiente_.find(kInicioSeccion);
-            if (inicio == std::string::npos) {
-                guardarCola(sizeof kInicioSeccion - 2);
+            const std::size_t inicio = buscar(kInicio, texto);
+            if (inicio == std::string_view::npos) {
+                guardarCola(texto, kInicio.size() - 1);
                 return;
             }
-            pendiente_.erase(0, inicio);
             dentro_ = true;
+            if (inicio < cola_.size()) {
+                cola_.erase(0, inicio);
+            } else {
+                texto.remove_prefix(inicio - cola_.size());
+                cola_.clear();
+            }
         }
-        const std::size_t fin = pendiente_.find(kFinSeccion);
-        if (fin != std::string::npos) {
-            md5_.anadir(pendiente_.data(), fin);
-            pendiente_.clear();
+        const std::size_t fin = buscar(kFin, texto);
+        if (fin != std::string_view::npos) {
+            if (fin <= cola_.size()) {
+                md5_.anadir(cola_.data(), fin);
+            } else {
+                md5_.anadir(cola_.data(), cola_.size());
+                md5_.anadir(texto.data(), fin - cola_.size());
+            }
+            cola_.clear();
             terminado_ = true;
             return;
         }
-        // An end line may begin in the last bytes: they wait for the next block.
-        const std::size_t cola = sizeof kFinSeccion - 2;
-        if (pendiente_.size() > cola) md5_.anadir(pendiente_.data(), pendiente_.size() - cola);
-        guardarCola(cola);
+        // An end line may begin in the last bytes: they wait for the next.
+        const std::size_t espera = kFin.size() - 1;
+        if (texto.size() >= espera) {
+            md5_.anadir(cola_.data(), cola_.size());
+            md5_.anadir(texto.data(), texto.size() - espera);
+            cola_.assign(texto.substr(texto.size() - espera));
+        } else {
+            cola_.append(texto);
+            if (cola_.size() > espera) {
+                md5_.anadir(cola_.data(), cola_.size() - espera);
+                cola_.erase(0, cola_.size() - espera);
+            }
+        }
     }
 
-    void guardarCola(std::size_t cola) {
-        if (pendiente_.size() > cola) pendiente_.erase(0, pendiente_.size() - cola);
+    // Where `marca` first begins in cola_ followed by `texto`: one that begins in the
+    // waiting bytes ends within the first bytes of `texto`.
+    std::size_t buscar(std::string_view marca, std::string_view texto) const {
+        if (!cola_.empty()) {
+            char junta[2 * kMarcaMaxima];
+            const std::string_view principio = texto.substr(0, marca.size() - 1);
+            std::memcpy(junta, cola_.data(), cola_.size());
+            std::memcpy(junta + cola_.size(), principio.data(), principio.size());
+            const std::size_t p = std::string_view(junta, cola_.size() + principio.size()).find(marca);
+            if (p != std::string_view::npos) return p;
+        }
+        const std::size_t p = texto.find(marca);
+        return p == std::string_view::npos ? p : cola_.size() + p;
+    }
+
+    // The last `n` bytes of cola_ followed by `texto` are kept; nothing is digested.
+    void guardarCola(std::string_view texto, std::size_t n) {
+        if (texto.size() >= n) {
+            cola_.assign(texto.substr(texto.size() - n));
+        } else {
+            cola_.append(texto);
+            if (cola_.size() > n) cola_.erase(0, cola_.size() - n);
+        }
     }
 
     Md5 md5_;
-    std::string pendiente_;
+    std::string cola_;
     bool crPendiente_ = false, dentro_ = false, terminado_ = false;
 };
 
-}  // namespace
+DigestoSeccionDatos::DigestoSeccionDatos() : estado_(std::make_unique<Estado>()) {}
+
+DigestoSeccionDatos::~DigestoSeccionDatos() = default;
+
+void DigestoSeccionDatos::anadir(const char* datos, std::size_t n) { estado_->anadir(datos, n); }
+
+std::string DigestoSeccionDatos::terminar() { return estado_->terminar(); }
 
 inspector::inspector() { std::memcpy(tabla_, kTabla, sizeof tabla_); }
 
@@ -166,7 +217,7 @@ std::string inspector::derivarCodigo(const std::string& texto) const {
 }
 
 std::string inspector::codigoSeccionDatos(const std::string& ruta) {
-    DigestoSeccion digesto;
+    DigestoSeccionDatos digesto;
     // A block at a time: read whole, each page of a large building's input would fault.
     try {
         LecturaPorBloques lectura(ruta);
@@ -180,16 +231,22 @@ std::string inspector::codigoSeccionDatos(const std::string& ruta) {
 
 void inspectorCTE::calcularCodigo(const std::string& ruta) {
     ruta_ = ruta;
-    seccion_ = codigoSeccionDatos(ruta);
+    calcularCodigoSeccion(codigoSeccionDatos(ruta));
+}
+
+void inspectorCTE::calcularCodigoSeccion(const std::string& seccion) {
+    seccion_ = seccion;
     codigo_ = derivarCodigo(seccion_);
 }
+
+void inspectorCTE::escribirCodigo(std::FILE* f) const { std::fprintf(f, "\n$CODE = %s", codigo_.c_str()); }
 
 bool inspectorCTE::escribirCodigo() {
     // Only an existing input gets its code line: a missing file is not created.
     std::FILE* f = std::fopen(ruta_.c_str(), "r+");
     if (!f) return false;
     std::fseek(f, 0, SEEK_END);
-    std::fprintf(f, "\n$CODE = %s", codigo_.c_str());
+    escribirCodigo(f);
     return std::fclose(f) == 0;
 }
 

@@ -1,7 +1,29 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+
+// The digest of an engine input's data section (see inspector::codigoSeccionDatos) fed
+// with the file's bytes in order, in blocks cut anywhere: a file read back, or a text
+// on its way to its file.
+class DigestoSeccionDatos {
+public:
+    DigestoSeccionDatos();
+    ~DigestoSeccionDatos();
+    DigestoSeccionDatos(const DigestoSeccionDatos&) = delete;
+    DigestoSeccionDatos& operator=(const DigestoSeccionDatos&) = delete;
+
+    void anadir(const char* datos, std::size_t n);
+    // Empty when either line is missing or out of order.
+    std::string terminar();
+
+private:
+    class Estado;
+    std::unique_ptr<Estado> estado_;
+};
 
 // Verification codes of engine inputs and of the result files that come back: MD5
 // digests over a character table of our own, so that a file changed afterwards no
@@ -28,7 +50,11 @@ protected:
 class inspectorCTE : public inspector {
 public:
     void calcularCodigo(const std::string& ruta);
+    // The code of a data section whose digest is `seccion`, as codigoSeccionDatos gives it.
+    void calcularCodigoSeccion(const std::string& seccion);
     bool escribirCodigo();
+    // The code line at the stream's position.
+    void escribirCodigo(std::FILE* f) const;
     bool leerCodigo();
     bool comprobarCodigo();
     const std::string& dameCodigo() const { return codigo_; }

@@ -25,6 +25,21 @@ bool redondearEscalado(double magnitud, int k, unsigned long long& entero) {
     return true;
 }
 
+// 10^0 ... 10^22, exact in double.
+constexpr double kPotenciaDoble[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// As redondearEscalado for a product under 10^9 in double, which is exact to 1.2e-7 there:
+// well within the distance from a tie below which the caller falls back.
+bool redondearEscaladoCorto(double magnitud, int k, unsigned long long& entero) {
+    const double producto = magnitud * kPotenciaDoble[k];
+    const auto base = static_cast<unsigned long long>(producto);
+    const double resto = producto - static_cast<double>(base);
+    if (std::fabs(resto - 0.5) < 1e-6) return false;
+    entero = base + (resto > 0.5 ? 1 : 0);
+    return true;
+}
+
 // `n` as exactly `cifras` digits (zeros in front); returns the end.
 char* digitos(char* p, unsigned long long n, int cifras) {
     for (int i = cifras - 1; i >= 0; --i) {
@@ -47,22 +62,29 @@ bool generalRapido(double valor, int cifras, char*& p) {
         return true;
     }
     if (!(magnitud >= 1e-4 && magnitud < 1e9)) return false;
+    // A whole number of no more digits than asked for is written as it is.
+    if (const auto entero = static_cast<unsigned long long>(magnitud);
+        static_cast<double>(entero) == magnitud && magnitud < kPotenciaDoble[cifras]) {
+        if (std::signbit(valor)) *p++ = '-';
+        p = std::to_chars(p, p + 16, entero).ptr;
+        return true;
+    }
     // x: the decimal exponent, first of the value, then of the value rounded.
     static constexpr double kUmbral[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     int x = -4;
     while (x < 8 && magnitud >= kUmbral[x + 4]) ++x;
-    const long double menor = kPotencia[cifras - 1];
+    const double menor = kPotenciaDoble[cifras - 1];
     bool encuadrado = false;
     for (int intento = 0; intento < 2 && !encuadrado; ++intento) {
         const int k = cifras - 1 - x;
         if (k < 0) return false;
-        const long double producto = static_cast<long double>(magnitud) * kPotencia[k];
+        const double producto = magnitud * kPotenciaDoble[k];
         if (producto < menor) --x;
         else if (producto >= menor * 10) ++x;
         else encuadrado = true;
     }
     unsigned long long n = 0;
-    if (!encuadrado || !redondearEscalado(magnitud, cifras - 1 - x, n)) return false;
+    if (!encuadrado || !redondearEscaladoCorto(magnitud, cifras - 1 - x, n)) return false;
     if (n == static_cast<unsigned long long>(menor * 10)) {
         n /= 10;
         ++x;

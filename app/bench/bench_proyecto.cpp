@@ -26,20 +26,28 @@ long fallosPagina() {
     return uso.ru_minflt + uso.ru_majflt;
 }
 
-// Each iteration opens the project in a context of its own and, with `escribir`, writes it
-// back; the page faults of that work are reported beside the time.
-void abrirProyecto(benchmark::State& estado, bool escribir) {
+// What an iteration times: the opening, the opening and the writing, or the writing of a
+// project opened beforehand.
+enum class Tramo { abrir, abrirYEscribir, escribir };
+
+// Each iteration opens the project in a context of its own and, but for `Tramo::abrir`,
+// writes it back; the page faults of the timed work are reported beside the time.
+void abrirProyecto(benchmark::State& estado, Tramo tramo) {
     const int espacios = static_cast<int>(estado.range(0));
     const std::string fichero = bench::escribirProyectoGenerado(espacios);
     const std::string salida = (bench::carpetaBench() / "Datos" / "NewBDL.inp").string();
     for (auto _ : estado) {
         estado.PauseTiming();
         auto iteracion = std::make_unique<bench::Iteracion>();
-        const long fallosAntes = fallosPagina();
-        estado.ResumeTiming();
+        long fallosAntes = fallosPagina();
+        if (tramo != Tramo::escribir) estado.ResumeTiming();
         LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
         if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do entero");
-        if (escribir) {
+        if (tramo == Tramo::escribir) {
+            fallosAntes = fallosPagina();
+            estado.ResumeTiming();
+        }
+        if (tramo != Tramo::abrir) {
             EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
             benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
         }
@@ -52,10 +60,13 @@ void abrirProyecto(benchmark::State& estado, bool escribir) {
     }
 }
 
-void BM_AbrirYEscribirProyecto(benchmark::State& estado) { abrirProyecto(estado, true); }
+void BM_AbrirYEscribirProyecto(benchmark::State& estado) { abrirProyecto(estado, Tramo::abrirYEscribir); }
 
 // The reading alone, as the programs open a project.
-void BM_AbrirProyecto(benchmark::State& estado) { abrirProyecto(estado, false); }
+void BM_AbrirProyecto(benchmark::State& estado) { abrirProyecto(estado, Tramo::abrir); }
+
+// The writing alone: the engine input of a project opened beforehand.
+void BM_EscribirProyecto(benchmark::State& estado) { abrirProyecto(estado, Tramo::escribir); }
 
 void BM_CerrarProyecto(benchmark::State& estado) {
     const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
@@ -75,6 +86,7 @@ void BM_CerrarProyecto(benchmark::State& estado) {
 
 }  // namespace
 
+BENCHMARK(BM_EscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CerrarProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);

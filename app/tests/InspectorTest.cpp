@@ -147,6 +147,16 @@ TEST(Inspector, SeccionDeDatosNormalizada) {
         SCOPED_TRACE(c.nombre);
         escribir(ruta, c.bytes);
         EXPECT_EQ(inspector::codigoSeccionDatos(ruta), esperado(c.bytes));
+        // Fed as a writer sends its text: in blocks cut anywhere, markers and CR LF split.
+        for (const std::size_t corte : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{25},
+                                        std::size_t{26}, std::size_t{31}, std::size_t{65536}}) {
+            if (corte < 1000 && c.bytes.size() > 100000) continue;
+            SCOPED_TRACE(corte);
+            DigestoSeccionDatos digesto;
+            for (std::size_t i = 0; i < c.bytes.size(); i += corte)
+                digesto.anadir(c.bytes.data() + i, std::min(corte, c.bytes.size() - i));
+            EXPECT_EQ(digesto.terminar(), esperado(c.bytes));
+        }
     }
     EXPECT_EQ(esperado(casos[0].bytes), esperado(casos[1].bytes));
     EXPECT_EQ(inspector::codigoSeccionDatos(std::string(ZENDA_TEST_TMP) + "/no_existe.inp"), "");
