@@ -224,7 +224,6 @@ public:
     // Hourly series.
     const std::vector<float>& dameTemperaturasAire() const;
     const std::vector<float>& dameTemperaturaReferencia() const;
-    float dameCarga(int hora) const { return extraccion_->dameCarga(hora); }
     const std::vector<float>& dameCargaReferencia() const { return carga_; }
     float dameCargaSistema(int hora) const { return extraccion_->dameCargaSistema(hora); }
     bool encendido(int hora) const { return extraccion_->encendido(hora); }

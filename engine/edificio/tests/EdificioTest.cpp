@@ -379,7 +379,7 @@ TEST(Edificio, EnEneroLaCalefaccionCompensaLasPerdidas) {
             const Zona& z = *e.dameZona(k);
             double calefaccion = 0, maximo = 0;
             for (int h = 0; h < p.global->dameNumHoras(); ++h) {
-                const float carga = z.dameCarga(h);
+                const float carga = z.dameCargaSistema(h);
                 ASSERT_TRUE(std::isfinite(carga));
                 if (carga < 0) calefaccion -= carga;
                 maximo = std::max(maximo, double(-carga));
