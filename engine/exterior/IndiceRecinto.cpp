@@ -216,14 +216,14 @@ bool IndiceRecinto::delanteDeAlguno(const Entrada& e, const std::vector<Point3>&
                                     const Caja& cajaOrigenes) const {
     const Vector3d& N = e.normal;
     const Vector3d& o = e.origen;
-    auto altura = [&](double x, double y, double z) { return (Vector3d(x, y, z) - o).punto(N); };
-    double menor = std::numeric_limits<double>::max(), mayor = -menor;
-    for (int k = 0; k < 8; ++k) {
-        const double h = altura(cajaOrigenes.min[0] * !(k & 1) + cajaOrigenes.max[0] * !!(k & 1),
-                                cajaOrigenes.min[1] * !(k & 2) + cajaOrigenes.max[1] * !!(k & 2),
-                                cajaOrigenes.min[2] * !(k & 4) + cajaOrigenes.max[2] * !!(k & 4));
-        menor = std::min(menor, h);
-        mayor = std::max(mayor, h);
+    // The heights of the box's corners span [menor, mayor]: each axis adds the range of its
+    // own term, as a corner's height sums them.
+    const double n[3] = {N.x, N.y, N.z}, centro[3] = {o.x, o.y, o.z};
+    double menor = 0.0, mayor = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const double a = (cajaOrigenes.min[k] - centro[k]) * n[k], b = (cajaOrigenes.max[k] - centro[k]) * n[k];
+        menor += std::min(a, b);
+        mayor += std::max(a, b);
     }
     // Far above the rounding of the sums (m).
     constexpr double kHolgura = 1e-6;
@@ -320,10 +320,10 @@ IndicesDeCara::IndicesDeCara(const IndiceRecinto& recinto) : recinto_(recinto) {
                            std::bit_cast<std::uint32_t>(n.z),
                            std::bit_cast<std::uint64_t>(s.dameCriterio().toleranciaRayo));
     };
+    // The entries, not the positions: an index of a few surfaces out of many holds few.
     std::map<Orientacion, const PoliArea*> vistas;
-    for (int i = 0; i < recinto.dameNumeroSuperficies(); ++i)
-        if (const PoliArea* s = recinto.dameSuperficie(i); s && vistas.emplace(clave(*s), s).second)
-            orientaciones_.push_back(s);
+    for (const IndiceRecinto::Entrada& e : recinto.entradas_)
+        if (vistas.emplace(clave(*e.superficie), e.superficie).second) orientaciones_.push_back(e.superficie);
 }
 
 const IndiceRecinto& IndicesDeCara::para(const Vector3& direccion) {

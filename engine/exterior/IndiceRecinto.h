@@ -55,6 +55,8 @@ public:
     static bool encara(const PoliArea& s, const Vector3& direccion);
 
 private:
+    friend class IndicesDeCara;
+
     IndiceRecinto() = default;
 
     struct Nodo {

@@ -333,6 +333,28 @@ std::vector<Point3> mallaDe(const PoliArea& s, int n) {
 
 }  // namespace
 
+// Surfaces whose planes cut the box of a slanting wall's grid points: the one some point
+// lies in front of is reachable, the one only a corner of the box (where no point lies) is
+// in front of is not. (The wall's own points lie off its plane by their rounding.)
+TEST(IndiceRecinto, AlcanzablesConPlanosQueCortanLosOrigenes) {
+    Poligonos p;
+    p.anadir({{0, 4, 0}, {4, 0, 0}, {4, 0, 3}, {0, 4, 3}});           // 0: wall x + y = 4, facing south-west
+    p.anadir({{2, 0, 0}, {2, 2, 0}, {2, 2, 3}, {2, 0, 3}});           // 1: fin x = 2, facing east
+    p.anadir({{0, 1.5f, 0}, {1.5f, 0, 0}, {1.5f, 0, 3}, {0, 1.5f, 3}});   // 2: x + y = 1.5, facing south-west
+    const IndiceRecinto recinto(p.todasConstantes());
+    const PoliArea& muro = *p.todas()[0];
+    const std::vector<Point3> origenes = mallaDe(muro, 4);
+    const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
+    ASSERT_LT(caja.min[0], 2.0f);
+    ASSERT_GT(caja.max[0], 2.0f);
+    ASSERT_LT(caja.min[0] + caja.min[1], 1.5f);
+    for (const Point3& o : origenes) ASSERT_GT(o.x + o.y, 1.5f);
+    const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *muro.dameNormal());
+    ASSERT_EQ(alcanzables.dameNumeroSuperficies(), 3);
+    EXPECT_NE(alcanzables.dameSuperficie(1), nullptr);
+    EXPECT_EQ(alcanzables.dameSuperficie(2), nullptr);
+}
+
 // The index kept for a direction's facing orientations holds the surfaces deCara picks for
 // that direction, in its order: on a plot of boxes (few orientations) and of shades turned
 // every way (one orientation each), for every direction of a table and for directions of
