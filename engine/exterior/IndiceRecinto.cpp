@@ -212,8 +212,8 @@ bool IndiceRecinto::algunImpactoLineal(const Rayo& rayo) const {
 // True when some origin passes the first test of a ray against the entry's surface: lying
 // in front of its plane. The box of the origins decides for most surfaces; the rest ask
 // each origin.
-bool IndiceRecinto::delanteDeAlguno(const Entrada& e, const std::vector<Point3>& origenes,
-                                    const Caja& cajaOrigenes) const {
+bool IndiceRecinto::delanteDeAlguno(const Entrada& e, const std::vector<Vector3d>& origenes,
+                                    const Caja& cajaOrigenes) {
     const Vector3d& N = e.normal;
     const Vector3d& o = e.origen;
     // The heights of the box's corners span [menor, mayor]: each axis adds the range of its
@@ -229,8 +229,8 @@ bool IndiceRecinto::delanteDeAlguno(const Entrada& e, const std::vector<Point3>&
     constexpr double kHolgura = 1e-6;
     if (mayor + kHolgura < 1e-10) return false;
     if (menor - kHolgura >= 1e-10) return true;
-    for (const Point3& p : origenes)
-        if ((Vector3d(p) - o).punto(N) >= 1e-10) return true;
+    for (const Vector3d& p : origenes)
+        if ((p - o).punto(N) >= 1e-10) return true;
     return false;
 }
 
@@ -239,9 +239,10 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     r.superficies_.assign(superficies_.size(), nullptr);
     if (origenes.empty()) return r;
     const Caja cajaOrigenes = cajaDe(origenes);
+    const std::vector<Vector3d> puntos(origenes.begin(), origenes.end());   // widened once, asked often
     const Vector3d n(normal);
     double alturaMinima = std::numeric_limits<double>::max();
-    for (const Point3& p : origenes) alturaMinima = std::min(alturaMinima, Vector3d(p).punto(n));
+    for (const Vector3d& p : puntos) alturaMinima = std::min(alturaMinima, p.punto(n));
     // A box wholly behind the origins (the hit points lie in the boxes, and a ray rises off
     // the origins' plane as it goes, so it rounds the hit point far less than this): a
     // node's box holds its surfaces' boxes.
@@ -253,7 +254,7 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
     std::vector<int> tomadas;
     recorrer(delante, [&](int i) {
         const Entrada& e = entradas_[size_t(i)];
-        if (delante(e.caja) && delanteDeAlguno(e, origenes, cajaOrigenes)) tomadas.push_back(i);
+        if (delante(e.caja) && delanteDeAlguno(e, puntos, cajaOrigenes)) tomadas.push_back(i);
         return false;
     });
     // In position order, as the index they come from holds them.

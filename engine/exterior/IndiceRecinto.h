@@ -81,7 +81,7 @@ private:
     void anadir(const Entrada& e);
     void construirArbol();
     int construir(int desde, int hasta);
-    bool delanteDeAlguno(const Entrada& e, const std::vector<Point3>& origenes, const Caja& cajaOrigenes) const;
+    static bool delanteDeAlguno(const Entrada& e, const std::vector<Vector3d>& origenes, const Caja& cajaOrigenes);
     static bool cruzaCaja(const Caja& c, const double origen[3], const double inversa[3]);
     // Whether a ray of that direction from some point of the box `origenes` may cross box c
     // as cruzaCaja judges it.
