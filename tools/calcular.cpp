@@ -31,10 +31,6 @@
 
 namespace {
 
-// Address space of the heap marked for huge pages, none of it touched until used: a
-// project of 4,000 spaces stays well within it.
-constexpr std::size_t kReservaMonton = std::size_t(512) << 20;
-
 constexpr const char* kUso =
     "Uso: calcular <proyecto.CTE>\n"
     "Calcula el proyecto (el edificio, el generador de la referencia y la referencia) con el\n"
@@ -148,7 +144,7 @@ int main(int argc, char** argv) {
     // A large project's model and texts are tens of megabytes of small blocks: taken 4 KB
     // at a time, the page faults cost as much as reading it. The heap is marked for huge
     // pages and freed texts stay in it for the next one.
-    reservarMontonConPaginasGrandes(kReservaMonton);
+    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
     ContextoProceso contexto;   // owns what the run makes for the whole process
     forzarLocaleNumericoC();
     if (pideAyuda(argc, argv)) {
