@@ -107,7 +107,7 @@ private:
         if (!dentro_) {
             const std::size_t inicio = buscar(kInicio, texto);
             if (inicio == std::string_view::npos) {
-                guardarCola(texto, kInicio.size() - 1);
+                guardarCola(texto, kInicio.size() - 1, false);
                 return;
             }
             dentro_ = true;
@@ -131,18 +131,7 @@ private:
             return;
         }
         // An end line may begin in the last bytes: they wait for the next.
-        const std::size_t espera = kFin.size() - 1;
-        if (texto.size() >= espera) {
-            md5_.anadir(cola_.data(), cola_.size());
-            md5_.anadir(texto.data(), texto.size() - espera);
-            cola_.assign(texto.substr(texto.size() - espera));
-        } else {
-            cola_.append(texto);
-            if (cola_.size() > espera) {
-                md5_.anadir(cola_.data(), cola_.size() - espera);
-                cola_.erase(0, cola_.size() - espera);
-            }
-        }
+        guardarCola(texto, kFin.size() - 1, true);
     }
 
     // Where `marca` first begins in cola_ followed by `texto`: one that begins in the
@@ -160,14 +149,21 @@ private:
         return p == std::string_view::npos ? p : cola_.size() + p;
     }
 
-    // The last `n` bytes of cola_ followed by `texto` are kept; nothing is digested.
-    void guardarCola(std::string_view texto, std::size_t n) {
+    // The last `n` bytes of cola_ followed by `texto` are kept; those before them are
+    // digested with `digerir`, dropped without.
+    void guardarCola(std::string_view texto, std::size_t n, bool digerir) {
         if (texto.size() >= n) {
+            if (digerir) {
+                md5_.anadir(cola_.data(), cola_.size());
+                md5_.anadir(texto.data(), texto.size() - n);
+            }
             cola_.assign(texto.substr(texto.size() - n));
-        } else {
-            cola_.append(texto);
-            if (cola_.size() > n) cola_.erase(0, cola_.size() - n);
+            return;
         }
+        cola_.append(texto);
+        if (cola_.size() <= n) return;
+        if (digerir) md5_.anadir(cola_.data(), cola_.size() - n);
+        cola_.erase(0, cola_.size() - n);
     }
 
     Md5 md5_;
