@@ -7,36 +7,26 @@
 
 namespace {
 
-// 10^0 ... 10^18, exact in long double (and 10^k for k <= 22 in double).
-constexpr long double kPotencia[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
-                                     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
-
-// The whole number nearest to magnitud x 10^k, when the product in long double tells it
-// for sure. Rounding to the nearest long double keeps the product on the same side of
-// every multiple of one half (all of them exact below 2^62), so unless it lands on one its
-// nearest whole number is the exact product's; near a tie the caller falls back on the
-// exact conversion.
-bool redondearEscalado(double magnitud, int k, unsigned long long& entero) {
-    const long double producto = static_cast<long double>(magnitud) * kPotencia[k];
-    const long double base = std::floor(producto);
-    const long double resto = producto - base;
-    if (std::fabs(resto - 0.5L) < 1e-6L) return false;
-    entero = static_cast<unsigned long long>(base) + (resto > 0.5L ? 1 : 0);
-    return true;
-}
-
-// 10^0 ... 10^22, exact in double.
+// 10^0 ... 10^22, exact in double (and in long double).
 constexpr double kPotenciaDoble[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// As redondearEscalado for a product under 10^9 in double, which is exact to 1.2e-7 there:
-// well within the distance from a tie below which the caller falls back.
-bool redondearEscaladoCorto(double magnitud, int k, unsigned long long& entero) {
-    const double producto = magnitud * kPotenciaDoble[k];
-    const auto base = static_cast<unsigned long long>(producto);
-    const double resto = producto - static_cast<double>(base);
-    if (std::fabs(resto - 0.5) < 1e-6) return false;
-    entero = base + (resto > 0.5 ? 1 : 0);
+// Nearer a tie than this, the caller falls back on the exact conversion.
+constexpr long double kCercaDelEmpate = 1e-6L;
+static_assert(static_cast<double>(kCercaDelEmpate) == 1e-6);
+
+// The whole number nearest to magnitud x 10^k, computed in F, when the product tells it
+// for sure; false near a tie. In long double, rounding to the nearest long double keeps the
+// product on the same side of every multiple of one half (all of them exact below 2^62),
+// so unless it lands on one its nearest whole number is the exact product's. In double a
+// product under 10^9 is exact to 1.2e-7: well within the distance from a tie.
+template <typename F>
+bool redondearEscalado(double magnitud, int k, unsigned long long& entero) {
+    const F producto = static_cast<F>(magnitud) * static_cast<F>(kPotenciaDoble[k]);
+    const F base = std::floor(producto);
+    const F resto = producto - base;
+    if (std::fabs(resto - F(0.5)) < static_cast<F>(kCercaDelEmpate)) return false;
+    entero = static_cast<unsigned long long>(base) + (resto > F(0.5) ? 1 : 0);
     return true;
 }
 
@@ -84,7 +74,7 @@ bool generalRapido(double valor, int cifras, char*& p) {
         else encuadrado = true;
     }
     unsigned long long n = 0;
-    if (!encuadrado || !redondearEscaladoCorto(magnitud, cifras - 1 - x, n)) return false;
+    if (!encuadrado || !redondearEscalado<double>(magnitud, cifras - 1 - x, n)) return false;
     if (n == static_cast<unsigned long long>(menor * 10)) {
         n /= 10;
         ++x;
@@ -117,7 +107,7 @@ bool generalRapido(double valor, int cifras, char*& p) {
 bool fijoRapido(double valor, char*& p) {
     const double magnitud = std::fabs(valor);
     unsigned long long n = 0;
-    if (!(magnitud < 1e7) || !redondearEscalado(magnitud, 6, n)) return false;
+    if (!(magnitud < 1e7) || !redondearEscalado<long double>(magnitud, 6, n)) return false;
     if (std::signbit(valor)) *p++ = '-';
     const auto r = std::to_chars(p, p + 16, n / 1000000);
     p = r.ptr;
