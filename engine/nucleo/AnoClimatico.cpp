@@ -3,18 +3,49 @@
 #include "engine/nucleo/FicheroClimaEmpaquetado.h"
 #include "engine/nucleo/FinCalculo.h"
 
+#include "platform/ContextoProceso.h"
+
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace holva {
 
+namespace {
+
+// The year last decoded in the process context, with the file bytes it came from.
+struct UltimoAnoLeido {
+    std::mutex cerrojo;
+    std::string bytes;
+    std::unique_ptr<const AnoClimatico> ano;
+};
+
+}  // namespace
+
 AnoClimatico AnoClimatico::leer(const std::string& ruta) {
     using F = FicheroClimaEmpaquetado;
-    F clima;
+    std::string bytes;
     try {
-        clima = F::leer(ruta);
+        bytes = F::leerBytes(ruta);
     } catch (const ErrorFicheroClima& e) {
         throw FinCalculo(3, e.what());
     }
+    UltimoAnoLeido& ultimo = ContextoProceso::actual().dame<UltimoAnoLeido>();
+    std::lock_guard<std::mutex> cierre(ultimo.cerrojo);
+    if (ultimo.ano && ultimo.bytes == bytes) return *ultimo.ano;
+    F clima;
+    try {
+        clima = F::desdeBytes(bytes, ruta);
+    } catch (const ErrorFicheroClima& e) {
+        throw FinCalculo(3, e.what());
+    }
+    ultimo.ano = std::make_unique<const AnoClimatico>(desdeFichero(clima));
+    ultimo.bytes = std::move(bytes);
+    return *ultimo.ano;
+}
+
+AnoClimatico AnoClimatico::desdeFichero(const FicheroClimaEmpaquetado& clima) {
+    using F = FicheroClimaEmpaquetado;
     AnoClimatico a;
     for (auto* v : {&a.dia, &a.hora, &a.seco, &a.humedo, &a.directa, &a.total, &a.humedad, &a.nubes, &a.presion,
                     &a.viento, &a.direccion})

@@ -129,14 +129,10 @@ std::unique_ptr<ValoresPorDefecto> leerDefectos(const std::string& ruta, Global2
     return defectos;
 }
 
-// The packed weather year must be whole before anything is built on it.
+// The packed weather year must be whole before anything is built on it; the year read
+// here is the one the run's later readings are given.
 void comprobarClimaEmpaquetado(const std::string& rutaClima, Global2& global) {
-    if (!FicheroClimaEmpaquetado::esNombreEmpaquetado(rutaClima)) return;
-    try {
-        FicheroClimaEmpaquetado::leer(rutaClima);
-    } catch (const ErrorFicheroClima& e) {
-        global.comprobar(false, e.what());
-    }
+    if (FicheroClimaEmpaquetado::esNombreEmpaquetado(rutaClima)) global.leerFicheroClima(rutaClima);
 }
 
 // 12. Calculation method and program mode.

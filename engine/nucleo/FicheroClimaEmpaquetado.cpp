@@ -133,13 +133,15 @@ bool FicheroClimaEmpaquetado::esNombreEmpaquetado(const std::string& nombre) {
 }
 
 FicheroClimaEmpaquetado FicheroClimaEmpaquetado::leer(const std::string& ruta) {
-    std::string bytes;
+    return desdeBytes(leerBytes(ruta), ruta);
+}
+
+std::string FicheroClimaEmpaquetado::leerBytes(const std::string& ruta) {
     try {
-        bytes = leerFicheroBytes(ruta);   // a device or a pipe is refused, never read forever
+        return leerFicheroBytes(ruta);   // a device or a pipe is refused, never read forever
     } catch (const ErrorFichero& e) {
         throw ErrorFicheroClima(e.noExiste() ? "El fichero " + ruta + " no existe" : std::string(e.what()));
     }
-    return desdeBytes(bytes, ruta);
 }
 
 FicheroClimaEmpaquetado FicheroClimaEmpaquetado::desdeBytes(const std::string& bytes,

@@ -62,6 +62,8 @@ public:
     // Reads a whole file; throws ErrorFicheroClima when it is missing, shorter than
     // 24 records, or its headers or hourly words are not those of a weather file.
     static FicheroClimaEmpaquetado leer(const std::string& ruta);
+    // The bytes of a file, undecoded; throws ErrorFicheroClima when it cannot be read.
+    static std::string leerBytes(const std::string& ruta);
     static FicheroClimaEmpaquetado desdeBytes(const std::string& bytes, const std::string& nombre);
 
     // Writes the 24 records; throws ErrorFicheroClima when the file cannot be written

@@ -2,6 +2,8 @@
 #include "engine/nucleo/FinCalculo.h"
 #include "engine/nucleo/Global2.h"
 
+#include "platform/ContextoProceso.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -241,6 +243,63 @@ TEST(FicheroClimaEmpaquetado, LecturaDelContextoDeCalculo) {
     escribirBytes(rutaTmp("global_corto.bin"), std::string(1000, '\0'));
     EXPECT_THROW(g.leerFicheroClima(rutaTmp("global_corto.bin")), FinCalculo);
     EXPECT_THROW(AnoClimatico::leer(rutaTmp("no_existe.bin")), FinCalculo);
+}
+
+}  // namespace holva
+
+namespace holva {
+
+namespace {
+
+void esperarIguales(const AnoClimatico& a, const AnoClimatico& b) {
+    EXPECT_EQ(a.mes, b.mes);
+    for (auto campo : {&AnoClimatico::dia, &AnoClimatico::hora, &AnoClimatico::seco, &AnoClimatico::humedo,
+                       &AnoClimatico::directa, &AnoClimatico::total, &AnoClimatico::humedad, &AnoClimatico::nubes,
+                       &AnoClimatico::presion, &AnoClimatico::viento, &AnoClimatico::direccion}) {
+        const std::vector<float>& x = a.*campo;
+        const std::vector<float>& y = b.*campo;
+        ASSERT_EQ(x.size(), y.size());
+        EXPECT_EQ(std::memcmp(x.data(), y.data(), x.size() * sizeof(float)), 0);
+    }
+    EXPECT_EQ(a.latitud, b.latitud);
+    EXPECT_EQ(a.longitud, b.longitud);
+    EXPECT_EQ(a.husoHorario, b.husoHorario);
+    EXPECT_EQ(a.mensual, b.mensual);
+}
+
+}  // namespace
+
+// A year read again is the one decoded the first time, bit for bit; a file rewritten at
+// the same path is read anew, and a broken one still fails.
+TEST(AnoClimatico, LecturaRepetidaSigueAlFichero) {
+    ContextoProceso contexto;
+    const std::string ruta = rutaTmp("repetido.bin");
+    F otro = anoDePrueba();
+    otro.estacion.latitud = 28.0f;
+    for (F::Hora& h : otro.horas) h[F::seco] = 20.0f;
+    escribirBytes(rutaTmp("repetido_original.bin"), anoDePrueba().aBytes());
+    escribirBytes(rutaTmp("repetido_otro.bin"), otro.aBytes());
+    const AnoClimatico original = AnoClimatico::leer(rutaTmp("repetido_original.bin"));
+    const AnoClimatico cambiado = AnoClimatico::leer(rutaTmp("repetido_otro.bin"));
+    ASSERT_NE(original.seco, cambiado.seco);
+
+    struct Caso { const char* paso; std::string bytes; const AnoClimatico* esperado; };
+    const Caso casos[] = {
+        {"primera", anoDePrueba().aBytes(), &original},
+        {"otra vez", anoDePrueba().aBytes(), &original},
+        {"reescrito", otro.aBytes(), &cambiado},
+        {"roto", std::string(1000, '\0'), nullptr},
+        {"de nuevo el primero", anoDePrueba().aBytes(), &original},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        escribirBytes(ruta, c.bytes);
+        if (!c.esperado) {
+            EXPECT_THROW(AnoClimatico::leer(ruta), FinCalculo);
+            continue;
+        }
+        esperarIguales(AnoClimatico::leer(ruta), *c.esperado);
+    }
 }
 
 }  // namespace holva
