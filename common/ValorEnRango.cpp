@@ -3,11 +3,14 @@
 #include "FicheroLog.h"
 #include "LeerBDL.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -40,34 +43,51 @@ std::string textoRango(Rango rango) {
 
 std::string nombreRegistro(const std::string& nombre) { return "\"" + nombre + "\""; }
 
-// A word a number reader would take for one, with no finite float value.
-bool esNoFinito(std::string w) {
-    while (!w.empty() && (w.back() == ',' || w.back() == ')')) w.pop_back();
-    while (!w.empty() && w.front() == '(') w.erase(0, 1);
-    std::size_t p = (!w.empty() && (w[0] == '+' || w[0] == '-')) ? 1 : 0;
-    std::string m;
-    for (std::size_t i = p; i < w.size(); ++i) m += static_cast<char>(std::tolower(static_cast<unsigned char>(w[i])));
-    if (m == "nan" || m.rfind("nan(", 0) == 0 || m == "inf" || m == "infinity") return true;
-    double v = 0;
-    const auto r = std::from_chars(w.data() + p, w.data() + w.size(), v);
-    if (r.ec == std::errc::result_out_of_range) return true;
-    return r.ec == std::errc() && r.ptr == w.data() + w.size() && (!std::isfinite(v) || std::fabs(v) > FLT_MAX);
+// A word without the brackets and commas of a list around it.
+std::string_view sinParentesis(std::string_view w) {
+    while (!w.empty() && (w.back() == ',' || w.back() == ')')) w.remove_suffix(1);
+    while (!w.empty() && w.front() == '(') w.remove_prefix(1);
+    return w;
 }
 
-// The words of the text outside quoted names.
-std::vector<std::string> palabrasSinComillas(const std::string& linea) {
-    std::vector<std::string> palabras;
-    std::string w;
+bool igualesSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    return true;
+}
+
+// A word a number reader would take for one, with no finite float value.
+bool esNoFinito(std::string_view palabra) {
+    const std::string_view w = sinParentesis(palabra);
+    const std::size_t p = (!w.empty() && (w[0] == '+' || w[0] == '-')) ? 1 : 0;
+    const std::string_view m = w.substr(p);
+    if (igualesSinMayusculas(m, "nan") || igualesSinMayusculas(m.substr(0, 4), "nan(") ||
+        igualesSinMayusculas(m, "inf") || igualesSinMayusculas(m, "infinity"))
+        return true;
+    double v = 0;
+    const auto r = std::from_chars(m.data(), m.data() + m.size(), v);
+    if (r.ec == std::errc::result_out_of_range) return true;
+    return r.ec == std::errc() && r.ptr == m.data() + m.size() && (!std::isfinite(v) || std::fabs(v) > FLT_MAX);
+}
+
+// The words of a line outside quoted names, each a piece of the line; '=' is a word of
+// its own.
+void palabrasSinComillas(std::string_view linea, std::vector<std::string_view>& palabras) {
+    palabras.clear();
+    std::size_t inicio = 0;
     bool comillas = false;
-    for (char c : linea) {
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        const char c = linea[i];
         if (c == '"') comillas = !comillas;
         const bool corte = comillas || c == '"' || c == ' ' || c == '\t' || c == '\r' || c == '=';
-        if (!corte) w += c;
-        if (corte && !w.empty()) palabras.push_back(std::move(w)), w.clear();
+        if (corte) {
+            if (i > inicio) palabras.push_back(linea.substr(inicio, i - inicio));
+            inicio = i + 1;
+        }
         if (c == '=' && !comillas) palabras.push_back("=");
     }
-    if (!w.empty()) palabras.push_back(w);
-    return palabras;
+    if (linea.size() > inicio) palabras.push_back(linea.substr(inicio));
 }
 
 }  // namespace
@@ -168,10 +188,14 @@ bool comprobarListaNecesaria(const LeerBDL& registro, int tipo, const std::strin
 }
 
 std::string valorNoFinito(const std::string& texto) {
-    std::istringstream in(texto);
+    const std::string_view todo = texto;
     std::string registro = "descripci\xF3n";
+    std::vector<std::string_view> w;
     int numero = 0;
-    for (std::string linea; std::getline(in, linea);) {
+    for (std::size_t inicio = 0; inicio < todo.size();) {
+        const std::size_t salto = std::min(todo.find('\n', inicio), todo.size());
+        const std::string_view linea = todo.substr(inicio, salto - inicio);
+        inicio = salto + 1;
         ++numero;
         const std::size_t a = linea.find_first_not_of(" \t\r");
         if (a == std::string::npos || linea[a] == '$') continue;
@@ -183,19 +207,17 @@ std::string valorNoFinito(const std::string& texto) {
                 const std::size_t t = linea.find_first_not_of(" \t", igual + 1);
                 const std::size_t f = t == std::string::npos ? t : linea.find_first_of(" \t\r", t);
                 registro = linea.substr(a, b - a + 1);
-                if (t != std::string::npos) registro += " (" + linea.substr(t, f == std::string::npos ? f : f - t) + ")";
+                if (t != std::string::npos)
+                    registro += " (" + std::string(linea.substr(t, f == std::string::npos ? f : f - t)) + ")";
             }
         }
-        const std::vector<std::string> w = palabrasSinComillas(linea);
+        palabrasSinComillas(linea, w);
         for (std::size_t i = 1; i + 1 < w.size(); ++i) {
             if (w[i] != "=") continue;
             for (std::size_t j = i + 1; j < w.size() && w[j] != "="; ++j) {
                 if (!esNoFinito(w[j])) continue;
-                std::string v = w[j];
-                while (!v.empty() && (v.back() == ',' || v.back() == ')')) v.pop_back();
-                while (!v.empty() && v.front() == '(') v.erase(0, 1);
-                return registro + ": " + w[i - 1] + " = " + textoPalabra(v) + " no es un n\xFAmero finito (l\xEDnea " +
-                       std::to_string(numero) + ")";
+                return registro + ": " + std::string(w[i - 1]) + " = " + textoPalabra(std::string(sinParentesis(w[j]))) +
+                       " no es un n\xFAmero finito (l\xEDnea " + std::to_string(numero) + ")";
             }
         }
     }
