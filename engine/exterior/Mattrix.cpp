@@ -56,14 +56,17 @@ void Mattrix::rellenar(int s, int n, float sinPuntos) {
             if (auto p = sup.damePuntoMalla(c, n, a, n)) puntos.push_back(*p);
     tabla_.assign(size_t(nAlt_) * size_t(nAz_), sinPuntos);
     if (puntos.empty()) return;
+    std::vector<Vector3> direcciones;
+    for (int i = 0; i < nAlt_; ++i)
+        for (int j = 0; j < nAz_; ++j) direcciones.push_back(direccion(i, j, s));
     // Every ray leaves the surface forward: only the surfaces it could reach, of those the
     // ones facing it, and of those the ones a ray of its direction could hit, are asked.
-    const IndiceRecinto alcanzables = recinto_->alcanzables(puntos, *sup.dameNormal());
+    const IndiceRecinto alcanzables = recinto_->alcanzables(puntos, *sup.dameNormal(), direcciones);
     IndicesDeCara indices(alcanzables);
     const IndiceRecinto::Caja cajaPuntos = IndiceRecinto::cajaDe(puntos);
     for (int i = 0; i < nAlt_; ++i) {
         for (int j = 0; j < nAz_; ++j) {
-            Rayo rayo{Point3(), direccion(i, j, s)};
+            Rayo rayo{Point3(), direcciones[size_t(i * nAz_ + j)]};
             const IndiceRecinto deCara = indices.para(rayo.direccion).alAlcance(cajaPuntos, rayo.direccion);
             int libres = 0;
             if (conIndice_ && deCara.dameNumeroSuperficies() == 0) {
