@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 namespace holva {
 
@@ -324,7 +325,7 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
         r.superficies_[size_t(e.posicion)] = e.superficie;
         r.entradas_.push_back(e);
     }
-    r.construirArbol();
+    r.construirArbol(true);
     return r;
 }
 
@@ -360,34 +361,23 @@ IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
 IndiceRecinto IndiceRecinto::alAlcance(const Caja& origenes, const Vector3& direccion) const {
     IndiceRecinto r;
     r.orientaciones_ = orientaciones_;
+    // deCara's test, once per orientation: a node of one the ray does not face is left whole.
+    std::vector<char> encarada(orientaciones_.size());
+    for (size_t g = 0; g < orientaciones_.size(); ++g) encarada[g] = encara(*orientaciones_[g], direccion);
     // No ray from the box enters a node whose box the beam misses, nor any surface below it.
-    recorrer([&](const Nodo& n) { return hazCruzaCaja(n.caja, origenes, direccion); },
-             [&](int i) {
-                 const Entrada& e = entradas_[size_t(i)];
-                 if (!e.huella.descartaHaz(origenes.min, origenes.max, direccion)) {
-                     r.anadir(e);
-                 }
-                 return false;
-             });
+    recorrer(
+        [&](const Nodo& n) {
+            return (n.orientacion < 0 || encarada[size_t(n.orientacion)]) && hazCruzaCaja(n.caja, origenes, direccion);
+        },
+        [&](int i) {
+            const Entrada& e = entradas_[size_t(i)];
+            if (encarada[size_t(e.orientacion)] && hazCruzaCaja(e.caja, origenes, direccion) &&
+                !e.huella.descartaHaz(origenes.min, origenes.max, direccion))
+                r.anadir(e);
+            return false;
+        });
     r.construirArbol();
     return r;
-}
-
-IndicesDeCara::IndicesDeCara(const IndiceRecinto& recinto) : recinto_(recinto) {
-    // The entries, not the positions: an index of a few surfaces out of many holds few.
-    std::map<Orientacion, const PoliArea*> vistas;
-    for (const IndiceRecinto::Entrada& e : recinto.entradas_)
-        if (vistas.emplace(IndiceRecinto::orientacionDe(*e.superficie), e.superficie).second)
-            orientaciones_.push_back(e.superficie);
-}
-
-const IndiceRecinto& IndicesDeCara::para(const Vector3& direccion) {
-    std::vector<bool> encaradas;
-    encaradas.reserve(orientaciones_.size());
-    for (const PoliArea* s : orientaciones_) encaradas.push_back(IndiceRecinto::encara(*s, direccion));
-    auto it = indices_.find(encaradas);
-    if (it == indices_.end()) it = indices_.emplace(std::move(encaradas), recinto_.deCara(direccion)).first;
-    return it->second;
 }
 
 }  // namespace holva

@@ -7,7 +7,6 @@
 #include "common/Vector3d.h"
 
 #include <cstdint>
-#include <map>
 #include <tuple>
 #include <vector>
 
@@ -49,16 +48,15 @@ public:
     // The surfaces of this index that face a ray of that direction (the only ones it can
     // hit), in an index of their own: its positions are not this one's.
     IndiceRecinto deCara(const Vector3& direccion) const;
-    // The surfaces of this index that a ray of that direction from a point of the box
-    // `origenes` could hit (HuellaSuperficie::descartaHaz), in an index of their own.
+    // The surfaces of this index that face a ray of that direction (as deCara keeps them)
+    // and that such a ray from a point of the box `origenes` could hit (its box crossed,
+    // HuellaSuperficie::descartaHaz), in an index of their own.
     IndiceRecinto alAlcance(const Caja& origenes, const Vector3& direccion) const;
     // True when a ray of that direction may hit surface s: it faces the ray, or the
     // direction is not of unit length (the surface judges it then).
     static bool encara(const PoliArea& s, const Vector3& direccion);
 
 private:
-    friend class IndicesDeCara;
-
     IndiceRecinto() = default;
 
     using Orientacion = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint64_t>;
@@ -111,26 +109,9 @@ private:
     std::vector<Entrada> entradas_;
     std::vector<int> orden_;   // entries, in the tree's order
     std::vector<Nodo> nodos_;
-    // One surface of each orientation of the entries, by orientation number (in the index
-    // built from surfaces; the indexes made out of it keep its numbers and leave this empty).
+    // One surface of each orientation of the entries, by orientation number: numbered in the
+    // index built from surfaces, kept by the indexes made out of it.
     std::vector<const PoliArea*> orientaciones_;
-};
-
-// The indexes deCara gives, kept across the directions of a table: surfaces of one normal
-// and one ray tolerance face a direction alike, so the directions faced by the same of
-// those orientations share one index.
-class IndicesDeCara {
-public:
-    explicit IndicesDeCara(const IndiceRecinto& recinto);
-
-    const IndiceRecinto& para(const Vector3& direccion);
-
-private:
-    using Orientacion = IndiceRecinto::Orientacion;
-
-    const IndiceRecinto& recinto_;
-    std::vector<const PoliArea*> orientaciones_;   // one surface of each orientation
-    std::map<std::vector<bool>, IndiceRecinto> indices_;
 };
 
 }  // namespace holva

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace holva;
@@ -419,11 +420,12 @@ TEST(IndiceRecinto, AlcanzablesSinLasDeSuPlano) {
     }
 }
 
-// The index kept for a direction's facing orientations holds the surfaces deCara picks for
-// that direction, in its order: on a plot of boxes (few orientations) and of shades turned
-// every way (one orientation each), for every direction of a table and for directions of
-// no unit length, which keep every surface.
-TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
+// The surfaces kept for a beam face its direction as deCara judges it, and are some of those
+// the beam reaches out of deCara's: every ray of the beam meets in them what it meets in all
+// the surfaces facing it. On a plot of boxes (few orientations) and of shades turned every
+// way (one orientation each), for every direction of a table and for directions of no unit
+// length, which face every surface (and hit none).
+TEST(IndiceRecinto, AlAlcanceSoloLoQueEncaraElHaz) {
     Poligonos p;
     prueba::anadirBarrio(p, 10, 12, 7);
     const IndiceRecinto recinto(p.todasConstantes());
@@ -431,22 +433,37 @@ TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
     auto superficies = [](const IndiceRecinto& r) {
         std::vector<const PoliArea*> v;
         for (int i = 0; i < r.dameNumeroSuperficies(); ++i) v.push_back(r.dameSuperficie(i));
+        std::sort(v.begin(), v.end());
         return v;
     };
     for (int s : {0, 1, 4, 52, 53}) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *p.todas()[size_t(s)];
         const std::vector<Point3> origenes = mallaDe(sup, 4);
+        const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
         const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal(), direccionesDe(m, s));
-        IndicesDeCara indices(alcanzables);
+        size_t tomadas = 0, encaradas = 0, bloqueados = 0;
+        for (int i = 0; i < alcanzables.dameNumeroSuperficies(); ++i) tomadas += alcanzables.dameSuperficie(i) != nullptr;
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < 11; ++j)
                 for (float escala : {1.0f, 2.0f}) {
                     SCOPED_TRACE(testing::Message() << i << " " << j << " " << escala);
                     const Vector3 d = m.direccion(i, j, s);
                     const Vector3 direccion(d.x * escala, d.y * escala, d.z * escala);
-                    ASSERT_EQ(superficies(indices.para(direccion)), superficies(alcanzables.deCara(direccion)));
+                    const IndiceRecinto deCara = alcanzables.deCara(direccion);
+                    const IndiceRecinto haz = alcanzables.alAlcance(caja, direccion);
+                    const std::vector<const PoliArea*> enHaz = superficies(haz), deCaraEnHaz = superficies(deCara.alAlcance(caja, direccion));
+                    ASSERT_TRUE(std::includes(deCaraEnHaz.begin(), deCaraEnHaz.end(), enHaz.begin(), enHaz.end()));
+                    for (const Point3& o : origenes) {
+                        const Rayo rayo{o, direccion};
+                        const bool b = deCara.algunImpactoLineal(rayo);
+                        ASSERT_EQ(haz.algunImpacto(rayo), b);
+                        bloqueados += b;
+                    }
+                    encaradas += size_t(deCara.dameNumeroSuperficies());
                 }
+        EXPECT_LT(encaradas, 2 * 77 * tomadas);   // some face away from some directions
+        EXPECT_GT(bloqueados, 0u);
     }
 }
 
