@@ -103,8 +103,10 @@ int AristasEdificio::generarAristas() {
     for (size_t i = 0; i < elementos_.size(); ++i) {
         if (esExterior(*elementos_[i])) continue;
         for (const ElementContour& propia : aristasDe(puntosCara(elementos_[i]->damePoligonoEdificio())))
-            for (ElementContour& a : aristas)
+            for (int k : aristas_.cercanas(propia)) {
+                ElementContour& a = aristas[size_t(k)];
                 if (!propia.estaLejos(a) && (propia.coincide(a) || propia.solapa(a))) a.anadirElemento(int(i));
+            }
     }
     for (ElementContour& a : aristas) {
         asignarPuenteTermico(a);

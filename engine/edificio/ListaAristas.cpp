@@ -31,14 +31,16 @@ void ListaAristas::anadirContorno(const std::vector<Point3>& contorno, int eleme
 void ListaAristas::guardar(ElementContour arista, const std::vector<int>& elementos) {
     for (int e : elementos) arista.anadirElemento(e);
     aristas_.push_back(arista);
+    malla_.anadir(int(aristas_.size()) - 1, aristas_.back());
     global_.comprobar(int(aristas_.size()) < maximo_,
                       "Error Grave de Definici\xF3n Geom\xE9trica. Provoca que: El numero maximo de puentes termicos se "
                       "ha sobrepasado");
 }
 
 void ListaAristas::anadirArista(const ElementContour& arista, int elemento) {
-    for (size_t i = 0; i < aristas_.size(); ++i) {
-        if (arista.estaLejos(aristas_[i])) continue;   // most of them: no pieces to make
+    for (int k : malla_.cercanas(arista)) {
+        const size_t i = size_t(k);
+        if (arista.estaLejos(aristas_[i])) continue;   // no pieces to make
         if (arista.coincide(aristas_[i])) {
             aristas_[i].anadirElemento(elemento);
             return;
@@ -54,6 +56,7 @@ void ListaAristas::anadirArista(const ElementContour& arista, int elemento) {
         for (int e : previos) comun.anadirElemento(e);
         comun.anadirElemento(elemento);
         aristas_[i] = comun;
+        malla_.anadir(k, comun);
         // What is left of the stored edge stays with its elements; what is left of the
         // new one is added for the new element.
         for (const ElementContour& trozo : {antes, despues}) {

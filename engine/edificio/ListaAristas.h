@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/edificio/MallaAristas.h"
 #include "engine/elementos/ElementContour.h"
 
 #include <vector>
@@ -23,8 +24,11 @@ public:
     void anadirArista(const ElementContour& arista, int elemento);
 
     const std::vector<ElementContour>& dameAristas() const { return aristas_; }
-    // The stored edges, to give them their bridges and zones.
+    // The stored edges, to give them their elements, bridges and zones (not to move them).
     std::vector<ElementContour>& modificarAristas() { return aristas_; }
+    // Positions, ascending, of the stored edges that may lie near `arista`: every one that
+    // is not ElementContour::estaLejos from it, and a few that are.
+    std::vector<int> cercanas(const ElementContour& arista) const { return malla_.cercanas(arista); }
 
 private:
     void guardar(ElementContour arista, const std::vector<int>& elementos);
@@ -32,6 +36,7 @@ private:
     int maximo_;
     Global2& global_;
     std::vector<ElementContour> aristas_;
+    MallaAristas malla_;   // over aristas_
 };
 
 }  // namespace holva

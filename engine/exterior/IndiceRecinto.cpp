@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 namespace holva {
 
@@ -39,6 +40,7 @@ IndiceRecinto::Caja IndiceRecinto::cajaDe(const std::vector<Point3>& puntos) {
 IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
     : superficies_(std::move(superficies)) {
     entradas_.reserve(superficies_.size());
+    std::map<Orientacion, int> orientaciones;
     for (size_t posicion = 0; posicion < superficies_.size(); ++posicion) {
         const PoliArea* s = superficies_[posicion];
         if (!s) continue;
@@ -70,51 +72,86 @@ IndiceRecinto::IndiceRecinto(std::vector<const PoliArea*> superficies)
         }
         Vector3 normal;
         s->copiarNormal(normal);
-        entradas_.push_back({s, int(posicion), c, HuellaSuperficie(*s), Vector3d(normal), Vector3d(s->dameOrigen())});
+        const Vector3d n(normal), origen(s->dameOrigen());
+        const auto [it, nueva] = orientaciones.emplace(orientacionDe(*s), int(orientaciones_.size()));
+        if (nueva) orientaciones_.push_back(s);
+        entradas_.push_back({s, int(posicion), c, HuellaSuperficie(*s), n, origen, origen.punto(n), it->second});
     }
-    construirArbol();
+    construirArbol(true);
 }
 
-void IndiceRecinto::construirArbol() {
+IndiceRecinto::Orientacion IndiceRecinto::orientacionDe(const PoliArea& s) {
+    Vector3 n;
+    s.copiarNormal(n);
+    return Orientacion(std::bit_cast<std::uint32_t>(n.x), std::bit_cast<std::uint32_t>(n.y),
+                       std::bit_cast<std::uint32_t>(n.z), std::bit_cast<std::uint64_t>(s.dameCriterio().toleranciaRayo));
+}
+
+void IndiceRecinto::construirArbol(bool porOrientaciones) {
     orden_.resize(entradas_.size());
     for (size_t i = 0; i < entradas_.size(); ++i) orden_[i] = int(i);
+    if (porOrientaciones)
+        std::stable_sort(orden_.begin(), orden_.end(), [&](int a, int b) {
+            return entradas_[size_t(a)].orientacion < entradas_[size_t(b)].orientacion;
+        });
     if (!orden_.empty()) {
         nodos_.reserve(2 * orden_.size());
-        construir(0, int(orden_.size()));
+        construir(0, int(orden_.size()), porOrientaciones);
     }
 }
 
-// A node over the surfaces orden_[desde, hasta); answers its position in nodos_.
-int IndiceRecinto::construir(int desde, int hasta) {
+// A node over the surfaces orden_[desde, hasta); answers its position in nodos_. By
+// orientations, a range of several (orden_ holds them in runs) is split between runs.
+int IndiceRecinto::construir(int desde, int hasta, bool porOrientaciones) {
     const int yo = int(nodos_.size());
     nodos_.emplace_back();
-    Caja caja = entradas_[size_t(orden_[size_t(desde)])].caja;
+    const Entrada& primera = entradas_[size_t(orden_[size_t(desde)])];
+    Caja caja = primera.caja;
+    int orientacion = primera.orientacion;
+    double alturaMinima = primera.altura;
+    int corte = -1;   // the start of a run of another orientation nearest the middle
+    const int medio = (desde + hasta) / 2;
     for (int k = desde + 1; k < hasta; ++k) {
-        const Caja& c = entradas_[size_t(orden_[size_t(k)])].caja;
+        const Entrada& entrada = entradas_[size_t(orden_[size_t(k)])];
+        const Caja& c = entrada.caja;
         for (int e = 0; e < 3; ++e) {
             caja.min[e] = std::min(caja.min[e], c.min[e]);
             caja.max[e] = std::max(caja.max[e], c.max[e]);
         }
+        alturaMinima = std::min(alturaMinima, entrada.altura);
+        if (entrada.orientacion != entradas_[size_t(orden_[size_t(k - 1)])].orientacion &&
+            (corte < 0 || std::abs(k - medio) < std::abs(corte - medio)))
+            corte = k;
+        if (entrada.orientacion != orientacion) orientacion = -1;
     }
-    nodos_[size_t(yo)].caja = caja;
+    Nodo& nodo = nodos_[size_t(yo)];
+    nodo.caja = caja;
+    nodo.orientacion = orientacion;
+    nodo.alturaMinima = alturaMinima;
+    if (porOrientaciones && corte >= 0) {
+        const int izquierdo = construir(desde, corte, true);
+        const int derecho = construir(corte, hasta, true);
+        nodos_[size_t(yo)].izquierdo = izquierdo;
+        nodos_[size_t(yo)].derecho = derecho;
+        return yo;
+    }
     if (hasta - desde <= kHojaMaxima) {
-        nodos_[size_t(yo)].primero = desde;
-        nodos_[size_t(yo)].cuenta = hasta - desde;
+        nodo.primero = desde;
+        nodo.cuenta = hasta - desde;
         return yo;
     }
     // Split at the median of the box centres along the widest axis.
     int eje = 0;
     for (int e = 1; e < 3; ++e)
         if (caja.max[e] - caja.min[e] > caja.max[eje] - caja.min[eje]) eje = e;
-    const int medio = (desde + hasta) / 2;
     std::nth_element(orden_.begin() + desde, orden_.begin() + medio, orden_.begin() + hasta,
                      [&](int a, int b) {
                          const Caja& ca = entradas_[size_t(a)].caja;
                          const Caja& cb = entradas_[size_t(b)].caja;
                          return ca.min[eje] + ca.max[eje] < cb.min[eje] + cb.max[eje];
                      });
-    const int izquierdo = construir(desde, medio);
-    const int derecho = construir(medio, hasta);
+    const int izquierdo = construir(desde, medio, porOrientaciones);
+    const int derecho = construir(medio, hasta, porOrientaciones);
     nodos_[size_t(yo)].izquierdo = izquierdo;
     nodos_[size_t(yo)].derecho = derecho;
     return yo;
@@ -158,7 +195,7 @@ template <class Entra, class Hoja> bool IndiceRecinto::recorrer(Entra&& entra, H
     pila[cima++] = 0;
     while (cima > 0) {
         const Nodo& n = nodos_[size_t(pila[--cima])];
-        if (!entra(n.caja)) continue;
+        if (!entra(n)) continue;
         if (n.cuenta > 0) {
             for (int k = n.primero; k < n.primero + n.cuenta; ++k)
                 if (hoja(orden_[size_t(k)])) return true;
@@ -197,7 +234,7 @@ bool IndiceRecinto::algunImpacto(const Rayo& rayo) const {
     double inv[3];
     for (int e = 0; e < 3; ++e)
         inv[e] = std::fabs(d[e]) < 1e-12 ? std::numeric_limits<double>::infinity() : 1.0 / d[e];
-    return recorrer([&](const Caja& c) { return cruzaCaja(c, o, inv); },
+    return recorrer([&](const Nodo& n) { return cruzaCaja(n.caja, o, inv); },
                     [&](int i) { return impactaSuperficie(i, rayo); });
 }
 
@@ -234,9 +271,11 @@ bool IndiceRecinto::delanteDeAlguno(const Entrada& e, const std::vector<Vector3d
     return false;
 }
 
-IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, const Vector3& normal) const {
+IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, const Vector3& normal,
+                                        const std::vector<Vector3>& direcciones) const {
     IndiceRecinto r;
     r.superficies_.assign(superficies_.size(), nullptr);
+    r.orientaciones_ = orientaciones_;
     if (origenes.empty()) return r;
     const Caja cajaOrigenes = cajaDe(origenes);
     const std::vector<Vector3d> puntos(origenes.begin(), origenes.end());   // widened once, asked often
@@ -251,10 +290,31 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
                      z = std::max(c.min[2] * n.z, c.max[2] * n.z);
         return x + y + z >= alturaMinima - 1e-3;
     };
+    // Per orientation: whether some direction faces it, and the origins' greatest height
+    // along its normal. A node of one orientation is left whole when no direction faces it
+    // or no origin lies in front of any of its planes (delanteDeAlguno, rounding included).
+    std::vector<char> encarada(orientaciones_.size(), 0);
+    std::vector<double> alturaOrigenes(orientaciones_.size(), -std::numeric_limits<double>::max());
+    for (size_t g = 0; g < orientaciones_.size(); ++g) {
+        const PoliArea& s = *orientaciones_[g];
+        encarada[g] = std::any_of(direcciones.begin(), direcciones.end(),
+                                  [&](const Vector3& d) { return encara(s, d); });
+        Vector3 normalGrupo;
+        s.copiarNormal(normalGrupo);
+        for (const Vector3d& p : puntos)
+            alturaOrigenes[g] = std::max(alturaOrigenes[g], p.punto(Vector3d(normalGrupo)));
+    }
+    constexpr double kHolgura = 1e-6;   // m, far above the rounding of the heights
+    auto entra = [&](const Nodo& nodo) {
+        if (!delante(nodo.caja)) return false;
+        const int g = nodo.orientacion;
+        return g < 0 || (encarada[size_t(g)] && alturaOrigenes[size_t(g)] - nodo.alturaMinima + kHolgura >= 1e-10);
+    };
     std::vector<int> tomadas;
-    recorrer(delante, [&](int i) {
+    recorrer(entra, [&](int i) {
         const Entrada& e = entradas_[size_t(i)];
-        if (delante(e.caja) && delanteDeAlguno(e, puntos, cajaOrigenes)) tomadas.push_back(i);
+        if (delante(e.caja) && encarada[size_t(e.orientacion)] && delanteDeAlguno(e, puntos, cajaOrigenes))
+            tomadas.push_back(i);
         return false;
     });
     // In position order, as the index they come from holds them.
@@ -265,7 +325,7 @@ IndiceRecinto IndiceRecinto::alcanzables(const std::vector<Point3>& origenes, co
         r.superficies_[size_t(e.posicion)] = e.superficie;
         r.entradas_.push_back(e);
     }
-    r.construirArbol();
+    r.construirArbol(true);
     return r;
 }
 
@@ -288,6 +348,7 @@ bool IndiceRecinto::encara(const PoliArea& s, const Vector3& direccion) {
 
 IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
     IndiceRecinto r;
+    r.orientaciones_ = orientaciones_;
     for (int i : orden_) {
         const Entrada& e = entradas_[size_t(i)];
         if (!encara(*e.superficie, direccion)) continue;
@@ -299,41 +360,24 @@ IndiceRecinto IndiceRecinto::deCara(const Vector3& direccion) const {
 
 IndiceRecinto IndiceRecinto::alAlcance(const Caja& origenes, const Vector3& direccion) const {
     IndiceRecinto r;
+    r.orientaciones_ = orientaciones_;
+    // deCara's test, once per orientation: a node of one the ray does not face is left whole.
+    std::vector<char> encarada(orientaciones_.size());
+    for (size_t g = 0; g < orientaciones_.size(); ++g) encarada[g] = encara(*orientaciones_[g], direccion);
     // No ray from the box enters a node whose box the beam misses, nor any surface below it.
-    recorrer([&](const Caja& c) { return hazCruzaCaja(c, origenes, direccion); },
-             [&](int i) {
-                 const Entrada& e = entradas_[size_t(i)];
-                 if (!e.huella.descartaHaz(origenes.min, origenes.max, direccion)) {
-                     r.anadir(e);
-                 }
-                 return false;
-             });
+    recorrer(
+        [&](const Nodo& n) {
+            return (n.orientacion < 0 || encarada[size_t(n.orientacion)]) && hazCruzaCaja(n.caja, origenes, direccion);
+        },
+        [&](int i) {
+            const Entrada& e = entradas_[size_t(i)];
+            if (encarada[size_t(e.orientacion)] && hazCruzaCaja(e.caja, origenes, direccion) &&
+                !e.huella.descartaHaz(origenes.min, origenes.max, direccion))
+                r.anadir(e);
+            return false;
+        });
     r.construirArbol();
     return r;
-}
-
-IndicesDeCara::IndicesDeCara(const IndiceRecinto& recinto) : recinto_(recinto) {
-    // Keyed by the bits of the normal and the tolerance, all the test reads.
-    auto clave = [](const PoliArea& s) {
-        Vector3 n;
-        s.copiarNormal(n);
-        return Orientacion(std::bit_cast<std::uint32_t>(n.x), std::bit_cast<std::uint32_t>(n.y),
-                           std::bit_cast<std::uint32_t>(n.z),
-                           std::bit_cast<std::uint64_t>(s.dameCriterio().toleranciaRayo));
-    };
-    // The entries, not the positions: an index of a few surfaces out of many holds few.
-    std::map<Orientacion, const PoliArea*> vistas;
-    for (const IndiceRecinto::Entrada& e : recinto.entradas_)
-        if (vistas.emplace(clave(*e.superficie), e.superficie).second) orientaciones_.push_back(e.superficie);
-}
-
-const IndiceRecinto& IndicesDeCara::para(const Vector3& direccion) {
-    std::vector<bool> encaradas;
-    encaradas.reserve(orientaciones_.size());
-    for (const PoliArea* s : orientaciones_) encaradas.push_back(IndiceRecinto::encara(*s, direccion));
-    auto it = indices_.find(encaradas);
-    if (it == indices_.end()) it = indices_.emplace(std::move(encaradas), recinto_.deCara(direccion)).first;
-    return it->second;
 }
 
 }  // namespace holva

@@ -56,22 +56,24 @@ void Mattrix::rellenar(int s, int n, float sinPuntos) {
             if (auto p = sup.damePuntoMalla(c, n, a, n)) puntos.push_back(*p);
     tabla_.assign(size_t(nAlt_) * size_t(nAz_), sinPuntos);
     if (puntos.empty()) return;
-    // Every ray leaves the surface forward: only the surfaces it could reach, of those the
-    // ones facing it, and of those the ones a ray of its direction could hit, are asked.
-    const IndiceRecinto alcanzables = recinto_->alcanzables(puntos, *sup.dameNormal());
-    IndicesDeCara indices(alcanzables);
+    std::vector<Vector3> direcciones;
+    for (int i = 0; i < nAlt_; ++i)
+        for (int j = 0; j < nAz_; ++j) direcciones.push_back(direccion(i, j, s));
+    // Every ray leaves the surface forward: only the surfaces it could reach, and of those
+    // the ones facing it that a ray of its direction could hit, are asked.
+    const IndiceRecinto alcanzables = recinto_->alcanzables(puntos, *sup.dameNormal(), direcciones);
     const IndiceRecinto::Caja cajaPuntos = IndiceRecinto::cajaDe(puntos);
     for (int i = 0; i < nAlt_; ++i) {
         for (int j = 0; j < nAz_; ++j) {
-            Rayo rayo{Point3(), direccion(i, j, s)};
-            const IndiceRecinto deCara = indices.para(rayo.direccion).alAlcance(cajaPuntos, rayo.direccion);
+            Rayo rayo{Point3(), direcciones[size_t(i * nAz_ + j)]};
+            const IndiceRecinto haz = alcanzables.alAlcance(cajaPuntos, rayo.direccion);
             int libres = 0;
-            if (conIndice_ && deCara.dameNumeroSuperficies() == 0) {
+            if (conIndice_ && haz.dameNumeroSuperficies() == 0) {
                 libres = int(puntos.size());   // nothing left to ask: every ray is free
             } else {
                 for (const Point3& p : puntos) {
                     rayo.origen = p;
-                    if (!bloqueado(rayo, deCara)) ++libres;
+                    if (!bloqueado(rayo, haz)) ++libres;
                 }
             }
             tabla_[size_t(i * nAz_ + j)] = float(libres) / float(puntos.size());

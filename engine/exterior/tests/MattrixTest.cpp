@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace holva;
@@ -28,6 +29,22 @@ void pantalla(Poligonos& p, double angulo, double distancia) {
               {float(cx - tx), float(cy - ty), 1000.0f},
               {float(cx + tx), float(cy + ty), 1000.0f},
               {float(cx + tx), float(cy + ty), -10.0f}});
+}
+
+// The enclosure's tables of 7 altitudes by 11 azimuths, to cast rays of their directions.
+Mattrix tablasDe(const IndiceRecinto& recinto) {
+    Mattrix m;
+    m.ponRecinto(recinto);
+    m.calcular(7, 11, 0);
+    return m;
+}
+
+// The directions of surface s's table.
+std::vector<Vector3> direccionesDe(const Mattrix& m, int s) {
+    std::vector<Vector3> d;
+    for (int i = 0; i < m.dameNumeroAlturas(); ++i)
+        for (int j = 0; j < m.dameNumeroAzimuts(); ++j) d.push_back(m.direccion(i, j, s));
+    return d;
 }
 
 }  // namespace
@@ -291,15 +308,14 @@ TEST(IndiceRecinto, AlcanzablesDesdeUnaSuperficie) {
     std::vector<Point3> origenes;
     for (int a = 0; a < 8; ++a)
         for (int c = 0; c < 8; ++c) origenes.push_back(*sur.damePuntoMalla(c, 8, a, 8));
-    const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sur.dameNormal());
+    const Mattrix m = tablasDe(recinto);
+    const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sur.dameNormal(), direccionesDe(m, 0));
     ASSERT_EQ(alcanzables.dameNumeroSuperficies(), recinto.dameNumeroSuperficies());
     const bool esperadas[] = {false, false, false, false, false, true, false, false, true};
     for (int s = 0; s < recinto.dameNumeroSuperficies(); ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(alcanzables.dameSuperficie(s) != nullptr, esperadas[s]);
     }
-    Mattrix m;
-    m.ponRecinto(recinto);
     int bloqueados = 0;
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 11; ++j)
@@ -349,41 +365,105 @@ TEST(IndiceRecinto, AlcanzablesConPlanosQueCortanLosOrigenes) {
     ASSERT_GT(caja.max[0], 2.0f);
     ASSERT_LT(caja.min[0] + caja.min[1], 1.5f);
     for (const Point3& o : origenes) ASSERT_GT(o.x + o.y, 1.5f);
-    const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *muro.dameNormal());
+    const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *muro.dameNormal(), direccionesDe(tablasDe(recinto), 0));
     ASSERT_EQ(alcanzables.dameNumeroSuperficies(), 3);
     EXPECT_NE(alcanzables.dameSuperficie(1), nullptr);
     EXPECT_EQ(alcanzables.dameSuperficie(2), nullptr);
 }
 
-// The index kept for a direction's facing orientations holds the surfaces deCara picks for
-// that direction, in its order: on a plot of boxes (few orientations) and of shades turned
-// every way (one orientation each), for every direction of a table and for directions of
-// no unit length, which keep every surface.
-TEST(IndiceRecinto, IndicesDeCaraComoDeCara) {
+// A tower's facade of panels in one plane, turned alike, with a panel a hair behind the
+// plane and one tilted off it by a hair: a panel's rays all leave the plane forward, so none
+// faces them and they are left out, however tall the tower; no ray from the panel meets
+// them, and the fin standing out of the facade is all that is kept. A direction into the
+// facade would face them: then the panel behind the plane, which the panel's points lie in
+// front of, is kept.
+TEST(IndiceRecinto, AlcanzablesSinLasDeSuPlano) {
+    for (int plantas : {3, 12}) {
+        SCOPED_TRACE(plantas);
+        Poligonos p;
+        for (int k = 0; k < plantas; ++k)
+            for (int c = 0; c < 2; ++c) {
+                const float x0 = 4.0f * float(c), z0 = 3.0f * float(k);
+                p.anadir({{x0, 0, z0}, {x0 + 4, 0, z0}, {x0 + 4, 0, z0 + 3}, {x0, 0, z0 + 3}});   // facing south
+            }
+        const int receptora = 2;   // first floor, west panel
+        const int detras = int(p.todas().size());
+        p.anadir({{8, 0.004f, 3}, {12, 0.004f, 3}, {12, 0.004f, 6}, {8, 0.004f, 6}});
+        p.anadir({{-4, 0, 3}, {0, 0.001f, 3}, {0, 0.001f, 6}, {-4, 0, 6}});   // tilted
+        const int aleta = int(p.todas().size());
+        p.anadir({{8, 0, 0}, {8, -1, 0}, {8, -1, 3.0f * float(plantas)}, {8, 0, 3.0f * float(plantas)}});
+        const IndiceRecinto recinto(p.todasConstantes());
+        const Mattrix m = tablasDe(recinto);
+        const PoliArea& sup = *p.todas()[receptora];
+        const std::vector<Point3> origenes = mallaDe(sup, 4);
+        const std::vector<Vector3> direcciones = direccionesDe(m, receptora);
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal(), direcciones);
+        std::vector<const PoliArea*> tomadas, dejadas;
+        for (int i = 0; i < recinto.dameNumeroSuperficies(); ++i)
+            (alcanzables.dameSuperficie(i) ? tomadas : dejadas).push_back(recinto.dameSuperficie(i));
+        EXPECT_EQ(tomadas, std::vector<const PoliArea*>{p.todas()[aleta]});
+        const IndiceRecinto soloDejadas(dejadas);
+        int bloqueados = 0;
+        for (const Vector3& d : direcciones)
+            for (const Point3& o : origenes) {
+                const Rayo rayo{o, d};
+                ASSERT_FALSE(soloDejadas.algunImpactoLineal(rayo));
+                const bool b = recinto.algunImpactoLineal(rayo);
+                ASSERT_EQ(alcanzables.algunImpacto(rayo), b);
+                bloqueados += b;
+            }
+        EXPECT_GT(bloqueados, 0);   // the fin does shade the panel
+
+        const Vector3 n = *sup.dameNormal();
+        const IndiceRecinto haciaDentro = recinto.alcanzables(origenes, n, {Vector3(-n.x, -n.y, -n.z)});
+        EXPECT_NE(haciaDentro.dameSuperficie(detras), nullptr);
+    }
+}
+
+// The surfaces kept for a beam face its direction as deCara judges it, and are some of those
+// the beam reaches out of deCara's: every ray of the beam meets in them what it meets in all
+// the surfaces facing it. On a plot of boxes (few orientations) and of shades turned every
+// way (one orientation each), for every direction of a table and for directions of no unit
+// length, which face every surface (and hit none).
+TEST(IndiceRecinto, AlAlcanceSoloLoQueEncaraElHaz) {
     Poligonos p;
     prueba::anadirBarrio(p, 10, 12, 7);
     const IndiceRecinto recinto(p.todasConstantes());
-    Mattrix m;
-    m.ponRecinto(recinto);
+    const Mattrix m = tablasDe(recinto);
     auto superficies = [](const IndiceRecinto& r) {
         std::vector<const PoliArea*> v;
         for (int i = 0; i < r.dameNumeroSuperficies(); ++i) v.push_back(r.dameSuperficie(i));
+        std::sort(v.begin(), v.end());
         return v;
     };
     for (int s : {0, 1, 4, 52, 53}) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *p.todas()[size_t(s)];
         const std::vector<Point3> origenes = mallaDe(sup, 4);
-        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
-        IndicesDeCara indices(alcanzables);
+        const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal(), direccionesDe(m, s));
+        size_t tomadas = 0, encaradas = 0, bloqueados = 0;
+        for (int i = 0; i < alcanzables.dameNumeroSuperficies(); ++i) tomadas += alcanzables.dameSuperficie(i) != nullptr;
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < 11; ++j)
                 for (float escala : {1.0f, 2.0f}) {
                     SCOPED_TRACE(testing::Message() << i << " " << j << " " << escala);
                     const Vector3 d = m.direccion(i, j, s);
                     const Vector3 direccion(d.x * escala, d.y * escala, d.z * escala);
-                    ASSERT_EQ(superficies(indices.para(direccion)), superficies(alcanzables.deCara(direccion)));
+                    const IndiceRecinto deCara = alcanzables.deCara(direccion);
+                    const IndiceRecinto haz = alcanzables.alAlcance(caja, direccion);
+                    const std::vector<const PoliArea*> enHaz = superficies(haz), deCaraEnHaz = superficies(deCara.alAlcance(caja, direccion));
+                    ASSERT_TRUE(std::includes(deCaraEnHaz.begin(), deCaraEnHaz.end(), enHaz.begin(), enHaz.end()));
+                    for (const Point3& o : origenes) {
+                        const Rayo rayo{o, direccion};
+                        const bool b = deCara.algunImpactoLineal(rayo);
+                        ASSERT_EQ(haz.algunImpacto(rayo), b);
+                        bloqueados += b;
+                    }
+                    encaradas += size_t(deCara.dameNumeroSuperficies());
                 }
+        EXPECT_LT(encaradas, 2 * 77 * tomadas);   // some face away from some directions
+        EXPECT_GT(bloqueados, 0u);
     }
 }
 
@@ -393,13 +473,12 @@ TEST(IndiceRecinto, AlAlcanceSoloLoQueCruzaElHaz) {
     Poligonos p;
     prueba::anadirBarrio(p, 10, 12, 7);
     const IndiceRecinto recinto(p.todasConstantes());
-    Mattrix m;
-    m.ponRecinto(recinto);
+    const Mattrix m = tablasDe(recinto);
     for (int s : {0, 1, 4, 52, 53}) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *p.todas()[size_t(s)];
         const std::vector<Point3> origenes = mallaDe(sup, 4);
-        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal(), direccionesDe(m, s));
         const IndiceRecinto::Caja caja = IndiceRecinto::cajaDe(origenes);
         int bloqueados = 0;
         for (int i = 0; i < 7; ++i)
@@ -431,8 +510,7 @@ TEST(IndiceRecinto, AlcanzablesEnSusPosiciones) {
     for (const PoliArea* s : conHuecos)
         if (s) llenas.push_back(s);
     const IndiceRecinto recinto(conHuecos), compacto(llenas);
-    Mattrix m;
-    m.ponRecinto(recinto);
+    const Mattrix m = tablasDe(recinto);
     auto tomadas = [](const IndiceRecinto& r) {
         std::vector<const PoliArea*> v;
         for (int i = 0; i < r.dameNumeroSuperficies(); ++i)
@@ -443,12 +521,13 @@ TEST(IndiceRecinto, AlcanzablesEnSusPosiciones) {
         SCOPED_TRACE(s);
         const PoliArea& sup = *conHuecos[size_t(s)];
         const std::vector<Point3> origenes = mallaDe(sup, 4);
-        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal());
+        const std::vector<Vector3> direcciones = direccionesDe(m, s);
+        const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal(), direcciones);
         ASSERT_EQ(alcanzables.dameNumeroSuperficies(), recinto.dameNumeroSuperficies());
         for (int i = 0; i < recinto.dameNumeroSuperficies(); ++i)
             if (const PoliArea* a = alcanzables.dameSuperficie(i)) EXPECT_EQ(a, recinto.dameSuperficie(i)) << i;
         const std::vector<const PoliArea*> elegidas = tomadas(alcanzables);
-        EXPECT_EQ(elegidas, tomadas(compacto.alcanzables(origenes, *sup.dameNormal())));
+        EXPECT_EQ(elegidas, tomadas(compacto.alcanzables(origenes, *sup.dameNormal(), direcciones)));
         EXPECT_GT(elegidas.size(), 0u);
         EXPECT_LT(elegidas.size(), llenas.size() / 2);
         int bloqueados = 0;
