@@ -130,15 +130,27 @@ private:
     float desviacionesPasadas(int t);
     void reponerFactoresLigeros();
 
-    FactoresPonderacion& factores_;
-    float area_, sumaUA_;
-    std::vector<Hora> horas_;   // empty once the hours are closed
-    std::vector<Respuesta> respuestas_;   // the same hours; empty once they are closed
     struct HorasCerradas {
         std::vector<float> e, flotante;
         std::vector<std::uint8_t> encendido;
     };
-    HorasCerradas cerradas_;
+    struct Pasadas {
+        std::uint64_t version = 0;
+        float suma = 0;
+    };
+    // N of the hour held at a set point: from D of the hour (its bits) and the hours before.
+    struct ExtraccionConsigna {
+        std::uint64_t version = 0;
+        std::uint32_t d = 0;
+        float n = 0;
+    };
+
+    // What every hour reads comes first, side by side: the rounds of a large building reach
+    // each zone's once an hour, and a few cache lines are back sooner than many.
+    FactoresPonderacion& factores_;
+    float area_, sumaUA_;
+    std::vector<Hora> horas_;   // empty once the hours are closed
+    std::vector<Respuesta> respuestas_;   // the same hours; empty once they are closed
     std::vector<float> temperatura_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
     int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
@@ -150,20 +162,12 @@ private:
     // below are kept while it holds.
     std::uint64_t version_ = 0;
     int horaSumas_ = -1;
-    struct Pasadas {
-        std::uint64_t version = 0;
-        float suma = 0;
-    };
-    Pasadas pasadas_;   // desviacionesPasadas
-    // N of the hour held at a set point: from D of the hour (its bits) and the hours before.
-    struct ExtraccionConsigna {
-        std::uint64_t version = 0;
-        std::uint32_t d = 0;
-        float n = 0;
-    };
-    ExtraccionConsigna extraccionConsigna_;
-    Anillo anilloN_{}, anilloD_{}, anilloAire_{};
     int reposiciones_ = 0;
+    Pasadas pasadas_;   // desviacionesPasadas
+    ExtraccionConsigna extraccionConsigna_;
+    // Read in the first day of the year and once the hours are closed only.
+    Anillo anilloN_{}, anilloD_{}, anilloAire_{};
+    HorasCerradas cerradas_;
 };
 
 }  // namespace holva

@@ -331,7 +331,9 @@ TEST(ExtraccionCalor, ZonasJuntasLeenSusPropiasHoras) {
             ASSERT_EQ(bits(a.dameCargaSistema(t)), bits(b.dameCargaSistema(t)));
             ASSERT_EQ(a.encendido(t), b.encendido(t));
             ASSERT_EQ(a.dameTemperatura(t), juntas[z]->tRef + a.dameDesviacion(t));
-            if (!a.encendido(t)) ASSERT_EQ(a.dameFlotante(t), a.dameTemperatura(t));
+            if (!a.encendido(t)) {
+                ASSERT_EQ(a.dameFlotante(t), a.dameTemperatura(t));
+            }
         }
     }
     // The zones differ: one reading another's hours would not match its twin above.
