@@ -235,7 +235,7 @@ void Elemento1D::reservarCaras(int caras) {
 
 void Elemento1D::prepararEntradas() {
     const auto n = size_t(entorno.numHoras);
-    for (std::vector<float>* serie : {&flujoConduccion, &flujoPuentes})
+    for (std::vector<float>* serie : {&flujoConduccion, &flujoPuentes, &flujoPuentesZona})
         if (serie->size() < n) serie->assign(n, 0.0f);
 }
 
@@ -243,6 +243,11 @@ void Elemento1D::liberarEntradas() {
     if (esTrombe) return;
     std::vector<float>().swap(flujoConduccion);
     std::vector<float>().swap(flujoPuentes);
+    // Most faces have no bridges: their weighted series is +0 every hour, which an empty
+    // series reads as too, bit for bit in every sum.
+    const bool ceros = std::all_of(flujoPuentesZona.begin(), flujoPuentesZona.end(),
+                                   [](float v) { return std::bit_cast<std::uint32_t>(v) == 0; });
+    if (ceros) std::vector<float>().swap(flujoPuentesZona);
 }
 
 void Elemento1D::reservarCoeficientesInteriores() {
@@ -262,7 +267,6 @@ void Elemento1D::iniciarPuentesTermicos() {
         psiPuente[i] = i < d.ttl.size() ? d.ttl[i] : 0.0f;
         fRsiPuente[i] = i < d.frsi.size() ? d.frsi[i] : 1.0f;
     }
-    flujoPuentesZona.assign(size_t(entorno.numHoras), 0.0f);
 }
 
 void Elemento1D::liberarCaras() {

@@ -247,7 +247,8 @@ public:
     std::vector<float> temperaturaCamara, aperturaHora;
 
     // Hourly result series (N hours): conduction, windows' transmitted solar, the same
-    // after the zone's weighting, thermal bridges.
+    // after the zone's weighting, thermal bridges. flujoPuentesZona is made with the
+    // inputs and kept after them unless it is all zeros: empty reads as 0 every hour.
     std::vector<float> flujoConduccion, solarDirectoTransmitido, solarDifusoTransmitido;
     std::vector<float> flujoZona, solarDirectoZona, solarDifusoZona;
     std::vector<float> flujoPuentes, flujoPuentesZona;
@@ -313,7 +314,7 @@ public:
     void calcularFlujoFinal(int codigoZona) override;
     void liberarEntradas() override;
     // The series the zone's weighting reads (conduction and bridges; a window's absorbed
-    // solar too), N hours each, made as zeros when missing. They live from a pass to the
+    // solar too) and the bridges' weighted one, N hours each, made as zeros when missing. They live from a pass to the
     // zone's blend only, so a large building holds those of one zone at a time, not of
     // every element (a Trombe wall keeps its own: its hours fill them one by one).
     virtual void prepararEntradas();

@@ -7,7 +7,8 @@
 namespace holva {
 
 ExtraccionCalor::ExtraccionCalor(FactoresPonderacion& factores, int nHoras, float area, float sumaUA)
-    : factores_(factores), area_(area), sumaUA_(sumaUA), horas_(size_t(nHoras)), temperatura_(size_t(nHoras)),
+    : factores_(factores), area_(area), sumaUA_(sumaUA), horas_(size_t(nHoras)), respuestas_(size_t(nHoras)),
+      temperatura_(size_t(nHoras)),
       gTrabajo_(factores.g), nGTrabajo_(factores.nG) {}
 
 void ExtraccionCalor::ponCarga(const std::vector<float>& carga) {
@@ -39,12 +40,12 @@ bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>
 void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
     Hora& h = horas_[size_t(t)];
     h.q = h.qc + roCp * caudal * (tPrima - tRef);
-    h.aire = roCp * caudal;
+    respuestas_[size_t(t)].aire = roCp * caudal;
     // With the present hour's air on every past deviation, a flow that changes by the hour
     // carries heat no air brings.
     aireEstandar_.resize(size_t(std::max(factores_.nW, 1)));
     for (int j = 0; j < int(aireEstandar_.size()); ++j)
-        aireEstandar_[size_t(j)] = j <= t ? horas_[size_t(t - j)].aire : anilloAire_[size_t(j - t)];
+        aireEstandar_[size_t(j)] = j <= t ? respuestas_[size_t(t - j)].aire : anilloAire_[size_t(j - t)];
     acoplar(0.0f, aireEstandar_, 0.0f);
 }
 
@@ -93,7 +94,7 @@ float ExtraccionCalor::desviacionesPasadas(int t) {
     entrarEnHora(t);
     Pasadas& p = pasadas_;
     if (p.version != version_)
-        p = {version_, acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 1, terminos(nGTrabajo_))};
+        p = {version_, acumular<false, &Respuesta::d>(0.0f, gTrabajo_, anilloD_, t, 1, terminos(nGTrabajo_))};
     return p.suma;
 }
 
@@ -102,28 +103,29 @@ void ExtraccionCalor::temperaturaDesdeExtraccion(int t) {
         reponerFactoresLigeros();
         return;
     }
-    const float a = acumular<false, &Hora::n>(0.0f, factores_.w, anilloN_, t, 0, terminos(factores_.nW));
-    horas_[size_t(t)].d = (a - desviacionesPasadas(t)) / gTrabajo_[0];
+    const float a = acumular<false, &Respuesta::n>(0.0f, factores_.w, anilloN_, t, 0, terminos(factores_.nW));
+    respuestas_[size_t(t)].d = (a - desviacionesPasadas(t)) / gTrabajo_[0];
 }
 
 void ExtraccionCalor::extraccionDesdeTemperatura(int t) {
     entrarEnHora(t);
-    Hora& h = horas_[size_t(t)];
+    Respuesta& r = respuestas_[size_t(t)];
     ExtraccionConsigna& e = extraccionConsigna_;
-    const auto d = std::bit_cast<std::uint32_t>(h.d);
+    const auto d = std::bit_cast<std::uint32_t>(r.d);
     if (e.version != version_ || e.d != d) {
-        const float x = acumular<false, &Hora::d>(0.0f, gTrabajo_, anilloD_, t, 0, terminos(nGTrabajo_));
-        e = {version_, d, acumular<true, &Hora::n>(x, factores_.w, anilloN_, t, 1, terminos(factores_.nW))};
+        const float x = acumular<false, &Respuesta::d>(0.0f, gTrabajo_, anilloD_, t, 0, terminos(nGTrabajo_));
+        e = {version_, d, acumular<true, &Respuesta::n>(x, factores_.w, anilloN_, t, 1, terminos(factores_.nW))};
     }
-    h.n = e.n;
+    r.n = e.n;
 }
 
 void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad, float tRef) {
     Hora& h = horas_[size_t(t)];
-    h.d = consigna - tRef;
+    Respuesta& r = respuestas_[size_t(t)];
+    r.d = consigna - tRef;
     extraccionDesdeTemperatura(t);
-    if (std::fabs(h.n - h.q) > std::fabs(capacidad)) {
-        h.n = capacidad + h.q;
+    if (std::fabs(r.n - h.q) > std::fabs(capacidad)) {
+        r.n = capacidad + h.q;
         temperaturaDesdeExtraccion(t);
         if (capacidad == 0.0f) h.encendido = false;
     }
@@ -131,9 +133,10 @@ void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad,
 
 void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& termostato) {
     Hora& h = horas_[size_t(t)];
-    h.n = h.q;
+    Respuesta& r = respuestas_[size_t(t)];
+    r.n = h.q;
     temperaturaDesdeExtraccion(t);
-    const float x = tRef + h.d;
+    const float x = tRef + r.d;
     h.flotante = x;
     h.encendido = false;
     if (!termostato.ventilador || (x >= termostato.th && x <= termostato.tc)) return;
@@ -147,17 +150,18 @@ void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& ter
 void ExtraccionCalor::calcularHora(int t, float tRef, const Termostato& termostato) {
     aplicarTermostato(t, tRef, termostato);
     Hora& h = horas_[size_t(t)];
-    temperatura_[size_t(t)] = tRef + h.d;
-    h.e = h.q - h.n;
+    const Respuesta& r = respuestas_[size_t(t)];
+    temperatura_[size_t(t)] = tRef + r.d;
+    h.e = h.q - r.n;
 }
 
 void ExtraccionCalor::iniciarHistoria(float relajacion) {
     const float a = relajacion;
     for (int k = 0; k < std::min(factores_.nW, 24); ++k)
-        anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * horas_[size_t(24 - k)].n;
+        anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * respuestas_[size_t(24 - k)].n;
     for (int k = 0; k < std::min(nGTrabajo_, 24); ++k) {
-        anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * horas_[size_t(24 - k)].d;
-        anilloAire_[size_t(k)] = horas_[size_t(24 - k)].aire;
+        anilloD_[size_t(k)] = (1.0f - a) * anilloD_[size_t(k)] + a * respuestas_[size_t(24 - k)].d;
+        anilloAire_[size_t(k)] = respuestas_[size_t(24 - k)].aire;
     }
     cambiarSumas();
 }
@@ -175,6 +179,7 @@ void ExtraccionCalor::cerrarHoras(bool conFlotante) {
     }
     cerradas_ = std::move(c);
     std::vector<Hora>().swap(horas_);
+    std::vector<Respuesta>().swap(respuestas_);
 }
 
 }  // namespace holva

@@ -60,7 +60,7 @@ public:
 
     // Before cerrarHoras only.
     float dameCarga(int t) const { return horas_[std::size_t(t)].q; }
-    float dameDesviacion(int t) const { return horas_[std::size_t(t)].d; }
+    float dameDesviacion(int t) const { return respuestas_[std::size_t(t)].d; }
 
     float dameCargaSistema(int t) const {
         return horas_.empty() ? cerradas_.e[std::size_t(t)] : horas_[std::size_t(t)].e;
@@ -84,11 +84,16 @@ private:
     // one place of each zone, not one of each series.
     struct Hora {
         float q = 0, qc = 0;   // load at the reference temperature, and as first set
-        float n = 0, e = 0;    // net heat into the air, system load
-        float d = 0;           // deviation of the air from its reference temperature
+        float e = 0;           // system load
         float flotante = 0;    // the air's temperature without the system
-        float aire = 0;        // outdoor-air conductance of the standard coupling (W/K)
         bool encendido = true;
+    };
+    // What the sums of the hours after it read back of an hour, apart from the rest: the day
+    // they reach of every zone stays small enough to be held between hours.
+    struct Respuesta {
+        float n = 0;      // net heat into the air
+        float d = 0;      // deviation of the air from its reference temperature
+        float aire = 0;   // outdoor-air conductance of the standard coupling (W/K)
     };
 
     using Anillo = std::array<float, nHistoria>;
@@ -96,12 +101,12 @@ private:
     int terminos(int n) const { return n >= nHistoria ? 24 : n; }
     // s plus (or minus) c[k] times term k back from hour t of a series, for k from desde to
     // hasta - 1 in turn; term k is the hour's own, or before hour 0 the history's.
-    template <bool restar, float Hora::*serie>
+    template <bool restar, float Respuesta::*serie>
     float acumular(float s, const std::vector<float>& c, const Anillo& anillo, int t, int desde, int hasta) const {
         const int propios = std::min(hasta, t + 1);
         int k = desde;
         for (; k < propios; ++k) {
-            const float v = c[std::size_t(k)] * horas_[std::size_t(t - k)].*serie;
+            const float v = c[std::size_t(k)] * respuestas_[std::size_t(t - k)].*serie;
             s = restar ? s - v : s + v;
         }
         for (; k < hasta; ++k) {
@@ -125,14 +130,27 @@ private:
     float desviacionesPasadas(int t);
     void reponerFactoresLigeros();
 
-    FactoresPonderacion& factores_;
-    float area_, sumaUA_;
-    std::vector<Hora> horas_;   // empty once the hours are closed
     struct HorasCerradas {
         std::vector<float> e, flotante;
         std::vector<std::uint8_t> encendido;
     };
-    HorasCerradas cerradas_;
+    struct Pasadas {
+        std::uint64_t version = 0;
+        float suma = 0;
+    };
+    // N of the hour held at a set point: from D of the hour (its bits) and the hours before.
+    struct ExtraccionConsigna {
+        std::uint64_t version = 0;
+        std::uint32_t d = 0;
+        float n = 0;
+    };
+
+    // What every hour reads comes first, side by side: the rounds of a large building reach
+    // each zone's once an hour, and a few cache lines are back sooner than many.
+    FactoresPonderacion& factores_;
+    float area_, sumaUA_;
+    std::vector<Hora> horas_;   // empty once the hours are closed
+    std::vector<Respuesta> respuestas_;   // the same hours; empty once they are closed
     std::vector<float> temperatura_;
     std::vector<float> gTrabajo_;   // G: g as coupled with the air of the hour
     int nGTrabajo_;                 // its terms: own coupling reaches one past the denominator
@@ -144,20 +162,12 @@ private:
     // below are kept while it holds.
     std::uint64_t version_ = 0;
     int horaSumas_ = -1;
-    struct Pasadas {
-        std::uint64_t version = 0;
-        float suma = 0;
-    };
-    Pasadas pasadas_;   // desviacionesPasadas
-    // N of the hour held at a set point: from D of the hour (its bits) and the hours before.
-    struct ExtraccionConsigna {
-        std::uint64_t version = 0;
-        std::uint32_t d = 0;
-        float n = 0;
-    };
-    ExtraccionConsigna extraccionConsigna_;
-    Anillo anilloN_{}, anilloD_{}, anilloAire_{};
     int reposiciones_ = 0;
+    Pasadas pasadas_;   // desviacionesPasadas
+    ExtraccionConsigna extraccionConsigna_;
+    // Read in the first day of the year and once the hours are closed only.
+    Anillo anilloN_{}, anilloD_{}, anilloAire_{};
+    HorasCerradas cerradas_;
 };
 
 }  // namespace holva

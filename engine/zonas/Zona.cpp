@@ -123,9 +123,9 @@ float DesgloseCarga::suma() const {
 Zona::Zona(EntornoZona& entorno, int codigo, const std::string& nombre, float pesoSuelo, float area,
            const std::string& techo, const std::vector<std::string>& suelos, const CondicionesOperacionales& condiciones,
            const CondicionesSistemas& sistemas, int pilares, float altura)
-    : entorno_(entorno), codigo_(codigo), nombre_(nombre), techo_(techo), suelos_(suelos), pesoSuelo_(pesoSuelo),
-      area_(area), altura_(altura), pilares_(pilares), condiciones_(condiciones), sistemas_(sistemas),
-      factores_(entorno.defectos.maxDen, entorno.defectos.maxNum) {
+    : entorno_(entorno), codigo_(codigo), pesoSuelo_(pesoSuelo), area_(area), altura_(altura),
+      condiciones_(condiciones), sistemas_(sistemas), nombre_(nombre), techo_(techo), suelos_(suelos),
+      pilares_(pilares), factores_(entorno.defectos.maxDen, entorno.defectos.maxNum) {
     Global2& g = entorno_.global;
     const auto n = size_t(g.dameNumHoras());
     // A negative weight would pick the medium set but the zone's own (never fitted) numerators.

@@ -298,28 +298,19 @@ private:
     float caudalDesde(int posicion, int hora) const;
     float temperaturaZona(int posicion, int hora) const;
 
+    // What the hour loop reads of the zone comes first, side by side: the rounds of a large
+    // building reach every zone once an hour, and a few cache lines are back sooner than many.
     EntornoZona& entorno_;
-    std::unique_ptr<LeerBDL> registro_;   // the SPACE record, read once
     int codigo_;
-    std::string nombre_, techo_;
-    std::vector<std::string> suelos_;
+    bool hayTrombe_ = false;
     float pesoSuelo_, area_, altura_;
-    int pilares_;
-    const CondicionesOperacionales& condiciones_;
-    const CondicionesSistemas& sistemas_;
-    bool habitable_ = true, acondicionada_ = true;
-    int multiplicador_ = 1;
-    float multiplicadorTotal_ = 1;
     bool infiltracionRenovaciones_ = false;
     float infiltracion_ = 0;
-    float potenciaIluminacion_ = -99;
-    HigrometriaEdificio higrometria_;
-    float rangoConfort_ = 2.5f;
     float renovacionInvierno_ = 0, renovacionVerano_ = 0;
-    float fraccionExterior_ = 1, sumaUA_ = 0;
-    float fraccionConvectiva_ = 0, fraccionSuelo_ = 0, fraccionSolar_ = 1;
-    std::vector<Elemento*> elementos_;
-    bool hayTrombe_ = false;
+    const CondicionesOperacionales& condiciones_;
+    const CondicionesSistemas& sistemas_;
+    std::unique_ptr<ExtraccionCalor> extraccion_;
+    const CaudalesZona* caudales_ = nullptr;
     // The elements to another zone, with that zone's position, for the hourly air coupling;
     // a fixed UA is taken once.
     struct AcopleInterior {
@@ -329,17 +320,6 @@ private:
         float ua;
     };
     std::vector<AcopleInterior> acoplesInteriores_;
-    std::vector<FilaElementoZona> tabla_;
-    mutable std::vector<int> categorias_;
-    // This zone's weighted flux (W/m2) of each element it shares with another zone: the
-    // element's own series holds the face of whichever zone computed it last.
-    std::vector<std::vector<float>> flujoCompartido_;
-    bool tablaHecha_ = false;
-    std::vector<float> fraccionesArea_;
-    FactoresPonderacion factores_;
-    std::vector<float> carga_;   // Q at the reference temperature (W)
-    std::vector<float> cargaOcupantes_, cargaEquipos_, cargaIluminacion_;   // W/m2
-    std::unique_ptr<ExtraccionCalor> extraccion_;
     std::vector<float> conductancias_;   // the air coupling's outdoor-air conductances, kept between hours
     // The outdoor air's conductances of hour horaAireExterior_ and the hours before it; a
     // round changes only the first, the hour's own.
@@ -353,7 +333,30 @@ private:
         float t = 0.0f;
     };
     AireRecuperado aireRecuperado_;
-    const CaudalesZona* caudales_ = nullptr;
+
+    std::unique_ptr<LeerBDL> registro_;   // the SPACE record, read once
+    std::string nombre_, techo_;
+    std::vector<std::string> suelos_;
+    int pilares_;
+    bool habitable_ = true, acondicionada_ = true;
+    int multiplicador_ = 1;
+    float multiplicadorTotal_ = 1;
+    float potenciaIluminacion_ = -99;
+    HigrometriaEdificio higrometria_;
+    float rangoConfort_ = 2.5f;
+    float fraccionExterior_ = 1, sumaUA_ = 0;
+    float fraccionConvectiva_ = 0, fraccionSuelo_ = 0, fraccionSolar_ = 1;
+    std::vector<Elemento*> elementos_;
+    std::vector<FilaElementoZona> tabla_;
+    mutable std::vector<int> categorias_;
+    // This zone's weighted flux (W/m2) of each element it shares with another zone: the
+    // element's own series holds the face of whichever zone computed it last.
+    std::vector<std::vector<float>> flujoCompartido_;
+    bool tablaHecha_ = false;
+    std::vector<float> fraccionesArea_;
+    FactoresPonderacion factores_;
+    std::vector<float> carga_;   // Q at the reference temperature (W)
+    std::vector<float> cargaOcupantes_, cargaEquipos_, cargaIluminacion_;   // W/m2
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;
     std::vector<float> cargaTotal_, cargaLatente_, caudalMasico_;

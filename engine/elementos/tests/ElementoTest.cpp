@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -184,7 +186,8 @@ TEST(Elemento, Particion) {
 
 // A partition lets its inputs go once a zone has blended them and makes them again for the
 // other zone's pass: each zone gets, bit for bit, what it gets from a twin that kept them,
-// and the steady flow U' (T_otra - T_zona) of its own face.
+// and the steady flow U' (T_otra - T_zona) of its own face. The bridges' weighted series
+// goes too when it is all zeros (no bridges), and reads as the twin's every hour.
 TEST(Elemento, EntradasSoltadasEntreZonas) {
     const int n = 60;
     EntornoExterior e(n, 0.0f, {20.0f, 10.0f});
@@ -192,23 +195,34 @@ TEST(Elemento, EntradasSoltadasEntreZonas) {
     const float hi = p.defectos.hcInt + p.defectos.hrInt;
     const float uSup = 1.0f / (2.0f / hi + 1.0f / p.defectos.uParticion);
     const SerieZona zona{{1.0f, -0.6f}, {0.3f, 0.1f}};
-    auto soltada = particion(p.entorno), guardada = particion(p.entorno);
-    struct Caso { int zona; float flujo; };
-    for (const Caso c : {Caso{1, uSup * (20.0f - 10.0f)}, Caso{0, uSup * (10.0f - 20.0f)}}) {
-        SCOPED_TRACE(c.zona);
-        for (Muro1D* m : {soltada.get(), guardada.get()}) {
-            m->calcularFlujoFinal(codigoZona(c.zona));
-            EXPECT_NEAR(m->flujoConduccion.back(), c.flujo, 1e-3f);
-            m->calcularFlujoZona(n, zona, 0.4f, zona, 0.0f, 1.0f, true);
+    auto leida = [](const std::vector<float>& s, size_t h) { return h < s.size() ? s[h] : 0.0f; };
+    for (const float longitudPuente : {0.0f, 2.0f}) {
+        SCOPED_TRACE(longitudPuente);
+        auto soltada = particion(p.entorno), guardada = particion(p.entorno);
+        for (Muro1D* m : {soltada.get(), guardada.get()})
+            if (longitudPuente > 0.0f) m->anadirPuenteTermico(0, 0.5f, 0.7f, longitudPuente, 1.0f);
+        struct Caso { int zona; float flujo; };
+        for (const Caso c : {Caso{1, uSup * (20.0f - 10.0f)}, Caso{0, uSup * (10.0f - 20.0f)}}) {
+            SCOPED_TRACE(c.zona);
+            for (Muro1D* m : {soltada.get(), guardada.get()}) {
+                m->calcularFlujoFinal(codigoZona(c.zona));
+                EXPECT_NEAR(m->flujoConduccion.back(), c.flujo, 1e-3f);
+                m->calcularFlujoZona(n, zona, 0.4f, zona, 0.0f, 1.0f, true);
+            }
+            soltada->liberarEntradas();
+            EXPECT_TRUE(soltada->flujoConduccion.empty() && soltada->flujoPuentes.empty());
+            EXPECT_EQ(soltada->flujoPuentesZona.empty(), longitudPuente == 0.0f);
+            ASSERT_EQ(soltada->flujoZona.size(), guardada->flujoZona.size());
+            EXPECT_EQ(std::memcmp(soltada->flujoZona.data(), guardada->flujoZona.data(), sizeof(float) * size_t(n)), 0);
+            for (size_t h = 0; h < size_t(n); ++h)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(leida(soltada->flujoPuentesZona, h)),
+                          std::bit_cast<std::uint32_t>(guardada->flujoPuentesZona[h]))
+                    << h;
+            EXPECT_NEAR(soltada->flujoZona.back(), c.flujo, 1e-3f);
         }
-        soltada->liberarEntradas();
-        EXPECT_TRUE(soltada->flujoConduccion.empty() && soltada->flujoPuentes.empty());
-        ASSERT_EQ(soltada->flujoZona.size(), guardada->flujoZona.size());
-        EXPECT_EQ(std::memcmp(soltada->flujoZona.data(), guardada->flujoZona.data(), sizeof(float) * size_t(n)), 0);
-        EXPECT_EQ(std::memcmp(soltada->flujoPuentesZona.data(), guardada->flujoPuentesZona.data(),
-                              sizeof(float) * size_t(n)),
-                  0);
-        EXPECT_NEAR(soltada->flujoZona.back(), c.flujo, 1e-3f);
+        // Steady bridge flux B (T cara0 - T cara1) / A, faces 0 and 1 at 20 C and 10 C.
+        const float b = 0.5f * longitudPuente;
+        EXPECT_NEAR(leida(soltada->flujoPuentesZona, size_t(n - 1)), b * (20.0f - 10.0f) / 10.0f, 1e-3f);
     }
 }
 

@@ -295,3 +295,78 @@ TEST(ExtraccionCalor, CerrarLasHorasConservaLoQueLeenLosResultados) {
         }
     }
 }
+
+// Zones stepped hour by hour side by side, as the building's rounds take them, each with its
+// own weight, load and an outdoor air flow that changes by the hour: every zone reads back
+// after the loop, bit for bit, the hours it reads when it runs alone, and each hour's own
+// values agree with one another (air at tRef + D, floating air where the system is off).
+TEST(ExtraccionCalor, ZonasJuntasLeenSusPropiasHoras) {
+    const int horas = 24 * 5;
+    struct Zona { float peso, tExterior, tRef; };
+    const Zona zonas[] = {{100.0f, 5.0f, 22.0f}, {300.0f, 30.0f, 24.0f}, {600.0f, 18.0f, 21.0f}};
+    auto caudalHora = [](int t, size_t z) { return caudal * float(1 + (t + int(z)) % 4); };
+    auto paso = [&](Caja& c, int t, size_t z) {
+        c.extraccion->acoplarAireEstandar(t, c.tRef, c.tExterior, roCp, caudalHora(t, z));
+        c.extraccion->calcularHora(t, c.tRef, amplio);
+    };
+    auto nueva = [&](const Zona& z) { return std::make_unique<Caja>(z.peso, z.tExterior, z.tRef, horas); };
+    std::vector<std::unique_ptr<Caja>> juntas, solas;
+    for (const Zona& z : zonas) {
+        juntas.push_back(nueva(z));
+        solas.push_back(nueva(z));
+    }
+    for (int t = 0; t < horas; ++t)
+        for (size_t z = 0; z < juntas.size(); ++z) paso(*juntas[z], t, z);
+    for (size_t z = 0; z < solas.size(); ++z)
+        for (int t = 0; t < horas; ++t) paso(*solas[z], t, z);
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (size_t z = 0; z < juntas.size(); ++z) {
+        SCOPED_TRACE(z);
+        const ExtraccionCalor& a = *juntas[z]->extraccion;
+        const ExtraccionCalor& b = *solas[z]->extraccion;
+        for (int t = 0; t < horas; ++t) {
+            SCOPED_TRACE(t);
+            ASSERT_EQ(bits(a.dameCarga(t)), bits(b.dameCarga(t)));
+            ASSERT_EQ(bits(a.dameDesviacion(t)), bits(b.dameDesviacion(t)));
+            ASSERT_EQ(bits(a.dameCargaSistema(t)), bits(b.dameCargaSistema(t)));
+            ASSERT_EQ(a.encendido(t), b.encendido(t));
+            ASSERT_EQ(a.dameTemperatura(t), juntas[z]->tRef + a.dameDesviacion(t));
+            if (!a.encendido(t)) {
+                ASSERT_EQ(a.dameFlotante(t), a.dameTemperatura(t));
+            }
+        }
+    }
+    // The zones differ: one reading another's hours would not match its twin above.
+    EXPECT_NE(juntas[0]->extraccion->dameCargaSistema(horas - 1), juntas[1]->extraccion->dameCargaSistema(horas - 1));
+}
+
+// The outdoor air of the standard coupling is heat like any other: each hour's air brings
+// C(t) (tExterior - T(t)), C of that hour. A floating box whose flow changes by the hour
+// reaches the temperatures of a twin without air that takes that heat as load.
+TEST(ExtraccionCalor, AireDeCadaHoraEsCargaDeEsaHora) {
+    const int horas = 24 * 4;
+    const float tExterior = 5.0f, tRef = 22.0f;
+    const ExtraccionCalor::Termostato flotante{20.0f, 25.0f, 0.0f, 0.0f, false};
+    auto caudalHora = [](int t) { return caudal * float(1 + (t * 7) % 5); };
+    for (float peso : {100.0f, 600.0f}) {
+        SCOPED_TRACE(peso);
+        Caja conAire(peso, tExterior, tRef, horas);
+        for (int t = 0; t < horas; ++t) {
+            conAire.extraccion->acoplarAireEstandar(t, tRef, tExterior, roCp, caudalHora(t));
+            conAire.extraccion->calcularHora(t, tRef, flotante);
+        }
+        std::vector<float> carga(static_cast<size_t>(horas));
+        for (int t = 0; t < horas; ++t)
+            carga[size_t(t)] = sumaUA * (tExterior - tRef) +
+                               roCp * caudalHora(t) * (tExterior - conAire.extraccion->dameTemperatura(t));
+        Caja sinAire(peso, tExterior, tRef, horas);
+        sinAire.extraccion->ponCarga(carga);
+        for (int t = 0; t < horas; ++t) {
+            sinAire.extraccion->acoplarAireEstandar(t, tRef, tExterior, roCp, 0.0f);
+            sinAire.extraccion->calcularHora(t, tRef, flotante);
+            ASSERT_NEAR(sinAire.extraccion->dameTemperatura(t), conAire.extraccion->dameTemperatura(t), 1e-3f) << t;
+        }
+        // The box cools towards outside: the test is not one of constant temperatures.
+        EXPECT_LT(conAire.extraccion->dameTemperatura(horas - 1), tRef - 5.0f);
+    }
+}
