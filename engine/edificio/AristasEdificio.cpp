@@ -252,26 +252,26 @@ void AristasEdificio::quitarParticionesInteriores(std::vector<Elemento*>& elemen
 
 void AristasEdificio::ordenarElementosPorZona(std::vector<Elemento*>& elementos,
                                               const std::vector<bool>& multiplicado) {
-    std::vector<Elemento*> ordenados;
-    std::vector<bool> puesto(elementos.size(), false);
-    auto colocar = [&](int codigo, bool terreno) {
-        for (size_t i = 0; i < elementos.size(); ++i) {
-            const Elemento& e = *elementos[i];
-            if (puesto[i] || (e.dameModelo() == "underground_wall") != terreno) continue;
-            if (e.dameCodigoCara(0) == codigo || e.dameCodigoCara(1) == codigo) {
-                ordenados.push_back(elementos[i]);
-                puesto[i] = true;
-            }
+    // An element goes with the first zone of its faces that is not multiplied, above ground
+    // before underground; the rest go last. A stable sort keeps each group's own order.
+    const size_t ultimo = 2 * multiplicado.size();
+    auto puesto = [&](const Elemento& e) {
+        size_t zona = multiplicado.size();
+        for (int lado = 0; lado < 2; ++lado) {
+            const int c = e.dameCodigoCara(lado);
+            if (!esZona(c)) continue;
+            const auto z = size_t(indiceZona(c));
+            if (z < multiplicado.size() && !multiplicado[z]) zona = std::min(zona, z);
         }
+        if (zona == multiplicado.size()) return ultimo;
+        return 2 * zona + (e.dameModelo() == "underground_wall" ? 1 : 0);
     };
-    for (size_t z = 0; z < multiplicado.size(); ++z) {
-        if (multiplicado[z]) continue;
-        colocar(codigoZona(int(z)), false);
-        colocar(codigoZona(int(z)), true);
-    }
-    for (size_t i = 0; i < elementos.size(); ++i)
-        if (!puesto[i]) ordenados.push_back(elementos[i]);
-    elementos = std::move(ordenados);
+    std::vector<std::pair<size_t, Elemento*>> claves;
+    claves.reserve(elementos.size());
+    for (Elemento* e : elementos) claves.emplace_back(puesto(*e), e);
+    std::stable_sort(claves.begin(), claves.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < elementos.size(); ++i) elementos[i] = claves[i].second;
 }
 
 void AristasEdificio::numerarMuros(const std::vector<Elemento*>& elementos) {

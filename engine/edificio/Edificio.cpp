@@ -527,11 +527,14 @@ void Edificio::generarParticionesYAristas() {
     std::vector<bool> multiplicado;
     for (const DatosEspacio& e : espacios_) multiplicado.push_back(e.multiplicado != 0);
     if (indirecto) AristasEdificio::ordenarElementosPorZona(elementos_, multiplicado);
-    for (size_t k = 0; k < elementosZona_.size(); ++k) {
-        elementosZona_[k].clear();
-        for (Elemento* e : elementos_)
-            if (e->dameCodigoCara(0) == codigoZona(int(k)) || e->dameCodigoCara(1) == codigoZona(int(k)))
-                elementosZona_[k].push_back(e);
+    for (std::vector<Elemento*>& z : elementosZona_) z.clear();
+    for (Elemento* e : elementos_) {
+        auto anadir = [&](int codigo) {
+            const auto k = size_t(indiceZona(codigo));
+            if (codigo < 0 && k < elementosZona_.size()) elementosZona_[k].push_back(e);
+        };
+        anadir(e->dameCodigoCara(0));
+        if (e->dameCodigoCara(1) != e->dameCodigoCara(0)) anadir(e->dameCodigoCara(1));
     }
     if (indirecto) prepararElementosZonas();
     AristasEdificio::numerarMuros(elementos_);

@@ -96,10 +96,27 @@ bool HuellaSuperficie::descartaHaz(const float min[3], const float max[3], const
     const double recorrido = std::max(std::fabs(menorT), std::fabs(mayorT)) + extension * std::fabs(inversa);
     const double alcance = std::max({std::fabs(origen_.x), std::fabs(origen_.y), std::fabs(origen_.z)}) +
                            2.0 * extension + 1.01 * recorrido;
-    // How far a ray's hit point, rounded to single precision, may stray from the exact
-    // one, off the plane as well as along it.
-    const double error = 1e-7 * alcance + 1e-12 * (alcance + recorrido) + 1e-12;
-    const double m = margen(2.0 * error) + 2.0 * error + 1e-9;
+    // How far the hit point worked out in double precision may stray from the exact one.
+    const double calculo = 1e-12 * (alcance + recorrido) + 1e-12;
+    // Rounded to single precision, each coordinate moves by no more than its magnitude
+    // allows, nor by more than its distance to the origin's (a float too), the nearer
+    // float. A coordinate along which the normal has no part moves the point along the
+    // plane only: what it adds off the plane is weighed by the normal.
+    const double o[3] = {origen_.x, origen_.y, origen_.z};
+    const double n[3] = {normal_.x, normal_.y, normal_.z};
+    const double dir[3] = {d.x, d.y, d.z};
+    double altura = 0.0, aLoLargo = 0.0;
+    for (int e = 0; e < 3; ++e) {
+        const Vector3d eje(e == 0 ? 1.0 : 0.0, e == 1 ? 1.0 : 0.0, e == 2 ? 1.0 : 0.0);
+        double menor, mayor;   // of the hit point's coordinate less the origin's
+        rango(eje - normalPlano_ * (dir[e] * inversa), menor, mayor);
+        const double magnitud = std::max(std::fabs(o[e] + menor), std::fabs(o[e] + mayor)) + calculo;
+        const double desvio = std::max(std::fabs(menor), std::fabs(mayor)) + calculo;
+        const double error = std::min(1e-7 * magnitud, desvio) + calculo;
+        altura += std::fabs(n[e]) * error;
+        aLoLargo += error;
+    }
+    const double m = margen(2.0 * altura) + 2.0 * aLoLargo + 1e-9;
     return mayorU < minU_ - m || menorU > maxU_ + m || mayorV < minV_ - m || menorV > maxV_ + m;
 }
 

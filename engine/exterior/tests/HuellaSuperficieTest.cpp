@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace holva;
@@ -157,7 +158,7 @@ TEST(HuellaSuperficie, HazQueDebePreguntarse) {
         {"la tocan", {1, -1, 1}, {2, -1, 2}, Vector3(0, 0.6f, 0.8f), false},
         {"no unitaria", {1, -3, 1}, {2, -3, 2}, Vector3(0, 0, 2), false},
         {"por la normal", {1, -3, 1}, {2, -3, 2}, Vector3(0, 0, 1), false},
-        {"junto a la arista", {1, 0.0038f, 1}, {1, 0.0038f, 1}, subida, false},
+        {"junto a la arista", {1, 0.0039998f, 1}, {1, 0.0039998f, 1}, subida, false},
         {"lejos de la arista", {1, -0.001f, 1}, {1, -0.001f, 1}, subida, true},
         {"de espaldas", {1, 1, 1}, {2, 2, 2}, Vector3(0, 0.6f, -0.8f), true},
     };
@@ -169,5 +170,63 @@ TEST(HuellaSuperficie, HazQueDebePreguntarse) {
     Point3 punto;
     double distancia;
     EXPECT_TRUE(losa.area.intersectarRayo({Point3(1.5f, -1, 1.5f), Vector3(0, 0.6f, 0.8f)}, punto, distancia));
-    EXPECT_FALSE(losa.area.intersectarRayo({Point3(1, 0.0038f, 1), subida}, punto, distancia));
+    EXPECT_FALSE(losa.area.intersectarRayo({Point3(1, 0.0039998f, 1), subida}, punto, distancia));
+}
+
+// Rays that graze an edge, near the origin and 180 m out: a slab facing down, a wall
+// across a facade and a slanted roof, each met at a low angle at points on an edge and
+// just either side of it. No ray the polygon takes is ever ruled out, and 1 cm off the
+// edge of a plane square to an axis the rays are ruled out as far out as near.
+TEST(HuellaSuperficie, HazRozandoLaAristaLejosDelOrigen) {
+    const double bajo = 2.0 * 3.14159265358979 / 180.0;   // rad
+    const Vector3d alzado = Vector3d(0, -std::cos(bajo), std::sin(bajo));
+    const Vector3d rasante = Vector3d(std::cos(bajo) * 0.6, -std::cos(bajo) * 0.8, std::sin(bajo));
+    struct Caso {
+        const char* nombre;
+        std::vector<Vector3d> vertices;   // from the shift
+        int desde, hasta;                 // the edge on y = shift, of the facade
+        Vector3d direccion;               // unit
+        bool enEje;                       // plane square to an axis
+    };
+    const Caso casos[] = {
+        {"losa hacia abajo", {{0, 5, 3}, {4, 5, 3}, {4, 0, 3}, {0, 0, 3}}, 2, 3, alzado, true},
+        {"muro de espaldas a la fachada", {{2, 0, 0}, {2, 0, 3}, {2, 5, 3}, {2, 5, 0}}, 0, 1, rasante, true},
+        {"cubierta inclinada", {{0, 0, 3}, {0, 5, 5}, {4, 5, 5}, {4, 0, 3}}, 3, 0, alzado, false},
+    };
+    for (const Caso& c : casos)
+        for (double desplazamiento : {0.0, 180.0}) {
+            SCOPED_TRACE(std::string(c.nombre) + " a " + std::to_string(desplazamiento) + " m");
+            const Vector3d corrido(desplazamiento, desplazamiento, desplazamiento);
+            std::vector<Space3> vertices;
+            for (const Vector3d& v : c.vertices) {
+                const Vector3d w = v + corrido;
+                vertices.emplace_back(float(w.x), float(w.y), float(w.z));
+            }
+            const Poligono p(vertices, CriterioGeometria::motor());
+            const HuellaSuperficie huella(p.area);
+            const Vector3 d(float(c.direccion.x), float(c.direccion.y), float(c.direccion.z));
+            // Points along the edge, and off it out of the polygon.
+            const Vector3d a = c.vertices[size_t(c.desde)] + corrido, b = c.vertices[size_t(c.hasta)] + corrido;
+            const Vector3d fuera = Vector3d(0, -1, 0);
+            int tocan = 0;
+            for (double t : {0.1, 0.5, 0.9})
+                for (double margen : {-1e-6, 0.0, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2}) {
+                    const Vector3d q = a + (b - a) * t + fuera * margen;
+                    for (double distancia : {0.5, 4.0, 30.0}) {
+                        const Vector3d o = q - Vector3d(d) * distancia;
+                        const Point3 origen(float(o.x), float(o.y), float(o.z));
+                        const float caja[3] = {origen.x, origen.y, origen.z};
+                        Point3 punto;
+                        double recorrido;
+                        const bool toca = p.area.intersectarRayo({origen, d}, punto, recorrido);
+                        const bool descarta = huella.descartaHaz(caja, caja, d);
+                        tocan += toca;
+                        ASSERT_FALSE(toca && descarta) << t << " " << margen << " " << distancia;
+                        if (c.enEje && margen == 1e-2) {
+                            EXPECT_TRUE(descarta) << t << " " << distancia;
+                        }
+                    }
+                }
+            EXPECT_GE(tocan, 9);
+        }
 }
