@@ -3,8 +3,9 @@
 #include "FicheroLog.h"
 #include "LeerBDL.h"
 
+#include "platform/Texto1252.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -48,13 +49,6 @@ std::string_view sinParentesis(std::string_view w) {
     while (!w.empty() && (w.back() == ',' || w.back() == ')')) w.remove_suffix(1);
     while (!w.empty() && w.front() == '(') w.remove_prefix(1);
     return w;
-}
-
-bool igualesSinMayusculas(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return true;
 }
 
 // A word a number reader would take for one, with no finite float value.

@@ -154,7 +154,7 @@ std::string mayusculas1252(const std::string& texto) {
     return salida;
 }
 
-bool igualesSinMayusculas(const std::string& a, const std::string& b) {
+bool igualesSinMayusculas(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (aMinuscula1252(a[i]) != aMinuscula1252(b[i])) return false;

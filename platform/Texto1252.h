@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Windows-1252 text, the encoding of every file and record of the system. These helpers
 // convert it to and from UTF-8 (XML files declaring UTF-8, printing to a terminal) and
@@ -34,7 +35,7 @@ std::string minusculas1252(const std::string& texto);
 std::string mayusculas1252(const std::string& texto);
 
 // True when both texts are equal once case is ignored (Windows-1252 letters).
-bool igualesSinMayusculas(const std::string& a, const std::string& b);
+bool igualesSinMayusculas(std::string_view a, std::string_view b);
 
 // True when both texts are equal once case and accents are ignored ("C\xE1" "diz", "CADIZ"
 // and "cadiz"; "\xF1" counts as "n", "\xE7" as "c").
