@@ -530,8 +530,9 @@ void Edificio::generarParticionesYAristas() {
     for (std::vector<Elemento*>& z : elementosZona_) z.clear();
     for (Elemento* e : elementos_) {
         auto anadir = [&](int codigo) {
+            if (codigo >= 0) return;   // an exterior face
             const auto k = size_t(indiceZona(codigo));
-            if (codigo < 0 && k < elementosZona_.size()) elementosZona_[k].push_back(e);
+            if (k < elementosZona_.size()) elementosZona_[k].push_back(e);
         };
         anadir(e->dameCodigoCara(0));
         if (e->dameCodigoCara(1) != e->dameCodigoCara(0)) anadir(e->dameCodigoCara(1));

@@ -38,8 +38,8 @@ void ListaAristas::guardar(ElementContour arista, const std::vector<int>& elemen
 }
 
 void ListaAristas::anadirArista(const ElementContour& arista, int elemento) {
-    for (int k : malla_.cercanas(arista)) {
-        const size_t i = size_t(k);
+    for (int posicion : malla_.cercanas(arista)) {
+        const auto i = size_t(posicion);
         if (arista.estaLejos(aristas_[i])) continue;   // no pieces to make
         if (arista.coincide(aristas_[i])) {
             aristas_[i].anadirElemento(elemento);
@@ -56,7 +56,7 @@ void ListaAristas::anadirArista(const ElementContour& arista, int elemento) {
         for (int e : previos) comun.anadirElemento(e);
         comun.anadirElemento(elemento);
         aristas_[i] = comun;
-        malla_.anadir(k, comun);
+        malla_.anadir(posicion, comun);
         // What is left of the stored edge stays with its elements; what is left of the
         // new one is added for the new element.
         for (const ElementContour& trozo : {antes, despues}) {
