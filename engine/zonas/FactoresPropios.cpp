@@ -59,12 +59,13 @@ using Ocho = float __attribute__((vector_size(8 * sizeof(float))));
 // runs on to k = t0 + ancho - 1, the terms past its own t adding a finite response times zero.
 // A running sum that starts at +0 is never -0, and adding a zero of either sign leaves any
 // other sum as it is, so the block needs no uneven tail and keeps its sums in registers.
+// For the same reason the sums stop at kFin: past it the response is zero and the excitation finite.
 template <bool conR3>
 [[gnu::always_inline]] inline void sumarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho,
-                                                 float* x) {
+                                                 int kFin, float* x) {
     static_assert(bloque == 16);
     Ocho s0{}, s1{};
-    for (int k = 1; k < t0 + ancho; ++k) {
+    for (int k = 1; k < std::min(t0 + ancho, kFin); ++k) {
         const float* mk = m + t0 - k + 1;
         Ocho m0, m1;
         std::memcpy(&m0, mk, sizeof m0);
@@ -85,17 +86,25 @@ template <bool conR3>
 // Built for AVX as well, taken where the processor has it: each lane does the same
 // single-precision operations either way, so the sums are the same bit for bit.
 [[gnu::target_clones("avx", "default")]] void convolucionarConCerosR3(const float* m, const float* r4, const float* r3,
-                                                                      int t0, int ancho, float* x) {
-    sumarConCeros<true>(m, r4, r3, t0, ancho, x);
+                                                                      int t0, int ancho, int kFin, float* x) {
+    sumarConCeros<true>(m, r4, r3, t0, ancho, kFin, x);
 }
 
 [[gnu::target_clones("avx", "default")]] void convolucionarConCerosR4(const float* m, const float* r4, int t0,
-                                                                      int ancho, float* x) {
-    sumarConCeros<false>(m, r4, nullptr, t0, ancho, x);
+                                                                      int ancho, int kFin, float* x) {
+    sumarConCeros<false>(m, r4, nullptr, t0, ancho, kFin, x);
 }
 
 bool finitas(const std::vector<float>& v) {
     return std::all_of(v.begin(), v.end(), [](float r) { return std::isfinite(r); });
+}
+
+// One past the last term of the surface's response (r4, and r3 when it counts) that is not zero.
+int finRespuesta(const FactoresPropios::Superficie& s) {
+    int fin = 0;
+    for (int k = 0; k < int(s.r4.size()); ++k)
+        if (s.r4[size_t(k)] != 0.0f || (s.entreZonas && s.r3[size_t(k)] != 0.0f)) fin = k + 1;
+    return fin;
 }
 
 }  // namespace
@@ -104,8 +113,10 @@ FactoresPropios::FactoresPropios(std::vector<Superficie> superficies, int nT, co
     : superficies_(std::move(superficies)), nT_(nT), hcInt_(defectos.hcInt), hrInt_(defectos.hrInt),
       maxDen_(defectos.maxDen), minNum_(defectos.minNum), maxNum_(defectos.maxNum),
       x_(superficies_.size() * superficies_.size() * size_t(nT)) {
-    for (const Superficie& s : superficies_)
+    for (const Superficie& s : superficies_) {
         respuestasFinitas_.push_back(finitas(s.r4) && (!s.entreZonas || finitas(s.r3)));
+        finRespuestas_.push_back(finRespuesta(s));
+    }
 }
 
 // Mean radiant response seen by surface i: the area-weighted response of the others.
@@ -131,7 +142,11 @@ void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
     const Superficie& s = superficies_[size_t(i)];
     radiante_.assign(size_t(nT_ + 2 * bloque), 0.0f);
     float* m = radiante_.data() + bloque;
-    for (int t = 1; t < nT_; ++t) m[t] = hrInt_ * media[size_t(t)];
+    radianteFinito_ = true;
+    for (int t = 1; t < nT_; ++t) {
+        m[t] = hrInt_ * media[size_t(t)];
+        radianteFinito_ = radianteFinito_ && std::isfinite(m[t]);
+    }
     float* x = &x_[indice(i, n, 0)];
     for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(i, t0, std::min(bloque, nT_ - t0), x + t0);
     if (i == n)
@@ -144,8 +159,10 @@ void FactoresPropios::convolucionar(int i, int t0, int ancho, float* x) const {
     const float *r4 = s.r4.data(), *r3 = s.r3.data();
     // An infinite or NaN response times zero is no zero: those surfaces keep the uneven tail.
     if (respuestasFinitas_[size_t(i)]) {
-        if (s.entreZonas) convolucionarConCerosR3(m, r4, r3, t0, ancho, x);
-        else convolucionarConCerosR4(m, r4, t0, ancho, x);
+        // A zero response term times an infinite or NaN excitation is no zero either.
+        const int kFin = radianteFinito_ ? finRespuestas_[size_t(i)] : nT_;
+        if (s.entreZonas) convolucionarConCerosR3(m, r4, r3, t0, ancho, kFin, x);
+        else convolucionarConCerosR4(m, r4, t0, ancho, kFin, x);
     } else if (s.entreZonas) {
         convolucionarBloque<true>(m, r4, r3, t0, ancho, x);
     } else {

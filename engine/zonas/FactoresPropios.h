@@ -55,6 +55,8 @@ private:
     int maxDen_, minNum_, maxNum_;
     std::vector<float> x_;   // nE x nE x nT
     std::vector<bool> respuestasFinitas_;   // per surface: r4 (and r3 when it counts) all finite
+    std::vector<int> finRespuestas_;        // per surface: one past its last response term not zero
+    bool radianteFinito_ = true;            // radiante_ holds no infinite or NaN term
     std::vector<float> radiante_;   // hr times the mean radiant response being convolved, between zeros
 };
 
