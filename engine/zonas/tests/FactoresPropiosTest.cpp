@@ -187,8 +187,9 @@ std::vector<float> intercambioCorrido(const std::vector<FactoresPropios::Superfi
 }  // namespace
 
 // Terms convolved side by side add in the order of one running sum: the same floats, bit for
-// bit, for surfaces facing a zone on one side or both, series of any length, and responses
-// with an infinite term (those cannot be padded with zero terms).
+// bit, for surfaces facing a zone on one side or both, series of any length, responses
+// with an infinite term (those cannot be padded with zero terms), and responses that end in
+// zeros, cut short only while the excitation is finite (zero times infinity is no zero).
 TEST(FactoresPropios, IntercambioComoSumaCorrida) {
     using Superficies = std::vector<FactoresPropios::Superficie>;
     auto geometricas = [](int n, float area, bool entreZonas, float a4, float rho) {
@@ -197,6 +198,12 @@ TEST(FactoresPropios, IntercambioComoSumaCorrida) {
             s.r3[size_t(t)] = 0.07f * std::pow(0.65f, float(t)) - 0.01f * std::pow(0.3f, float(t));
             s.r4[size_t(t)] = a4 * std::pow(rho, float(t)) * (t % 3 == 2 ? -0.2f : 1.0f);
         }
+        return s;
+    };
+    // The response with its terms from fin4 (r4) and fin3 (r3) on set to zero.
+    auto cortada = [](FactoresPropios::Superficie s, int fin4, int fin3) {
+        std::fill(s.r4.begin() + fin4, s.r4.end(), 0.0f);
+        std::fill(s.r3.begin() + fin3, s.r3.end(), 0.0f);
         return s;
     };
     struct Caso {
@@ -215,11 +222,18 @@ TEST(FactoresPropios, IntercambioComoSumaCorrida) {
          {geometricas(5, 12, true, 0.05f, 0.9f), geometricas(5, 9, false, 0.1f, 0.9f)}},
         {"serie larga", 200, {geometricas(200, 12, false, 0.05f, 0.97f), geometricas(200, 20, true, 0.04f, 0.95f),
                               geometricas(200, 8, false, 0.06f, 0.9f)}},
+        {"respuestas que acaban en ceros", 40,
+         {cortada(geometricas(40, 2, false, 0.08f, 0.5f), 2, 0), geometricas(40, 20, true, 0.04f, 0.7f),
+          cortada(geometricas(40, 13, true, 0.05f, 0.8f), 30, 17),
+          cortada(geometricas(40, 9, true, 0.05f, 0.8f), 17, 30)}},
+        {"ceros ante una respuesta infinita", 40,
+         {cortada(geometricas(40, 2, false, 0.08f, 0.5f), 2, 0), geometricas(40, 20, false, 0.04f, 0.7f)}},
         {"r4 infinita", 40, {geometricas(40, 12, false, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
         {"r3 infinita", 40, {geometricas(40, 12, true, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
     };
     const float infinito = std::numeric_limits<float>::infinity();
     std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos[todos.size() - 3].superficies[1].r4[20] = infinito;
     todos[todos.size() - 2].superficies[1].r4[33] = infinito;
     todos.back().superficies[0].r3[35] = -infinito;
     for (const Caso& c : todos) {
