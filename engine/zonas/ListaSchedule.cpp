@@ -19,10 +19,6 @@ ListaSchedule::ListaSchedule(LeerBDL& lector, Global2& global) : global_(global)
     leerDiarios(lector);
     leerSemanales(lector);
     leerAnuales(lector);
-    for (Anual& anual : anuales_) {
-        expandir(anual);
-        recortar(anual);
-    }
 }
 
 int ListaSchedule::diaDelAno(int dia, int mes) { return primerDiaMes[mes] + dia; }
@@ -76,7 +72,7 @@ void ListaSchedule::leerAnuales(LeerBDL& lector) {
         global_.comprobar(dias.size() <= size_t(longitudLista), "Demasiados periodos en schedule anual " + nombre);
         global_.comprobar(meses.size() == dias.size() && semanas.size() == dias.size(),
                           "Listas de distinta longitud en schedule anual " + nombre);
-        Anual anual{nombre, {}, {}, {}, {}};
+        Anual anual{nombre, {}, false, {}, {}, {}};
         for (size_t p = 0; p < dias.size(); ++p) {
             int mes = int(meses[p]), dia = int(dias[p]);
             global_.comprobar(mes >= 1 && mes <= 12 && dia >= 0 && dia <= 31,
@@ -100,7 +96,16 @@ int ListaSchedule::periodoDelDia(int dia, int horario) const {
     return n - 1;
 }
 
-void ListaSchedule::expandir(Anual& anual) const {
+const std::vector<float>& ListaSchedule::valoresDe(const Anual& anual) const {
+    if (!anual.expandido) {
+        expandir(anual);
+        recortar(anual);
+        anual.expandido = true;
+    }
+    return anual.valores;
+}
+
+void ListaSchedule::expandir(const Anual& anual) const {
     anual.valores = global_.reservarVector(horasAno);
     int horario = int(&anual - anuales_.data());
     for (int l = 0; l < diasAno; ++l) {
@@ -110,7 +115,7 @@ void ListaSchedule::expandir(Anual& anual) const {
     }
 }
 
-void ListaSchedule::recortar(Anual& anual) const {
+void ListaSchedule::recortar(const Anual& anual) const {
     int primera = global_.damePrimeraHora(), h = global_.dameNumHoras();
     anual.valores = std::vector<float>(anual.valores.begin() + primera, anual.valores.begin() + primera + h);
 }
@@ -122,9 +127,9 @@ bool ListaSchedule::existe(const std::string& nombre) const {
 
 const std::vector<float>& ListaSchedule::buscar(const std::string& nombre) const {
     for (const Anual& anual : anuales_)
-        if (anual.nombre == conComillas(nombre)) return anual.valores;
+        if (anual.nombre == conComillas(nombre)) return valoresDe(anual);
     global_.comprobar(false, "No se encuentra el schedule anual " + nombre);
-    return anuales_.front().valores;
+    return valoresDe(anuales_.front());
 }
 
 const std::vector<float>* ListaSchedule::horarioDe(const LeerBDL& registro, const std::string& clave,

@@ -11,9 +11,9 @@ namespace holva {
 
 class Global2;
 
-// The description's day, week and annual schedules, each annual one expanded once into
-// one value per simulated hour. Lookups answer the list's own arrays; the list owns
-// them and never changes them after construction.
+// The description's day, week and annual schedules, each annual one expanded into one
+// value per simulated hour on its first lookup: a description lists many schedules its
+// spaces never name. Lookups answer the list's own arrays, which stay put once made.
 class ListaSchedule {
 public:
     static constexpr int diasAno = 365;
@@ -22,8 +22,7 @@ public:
     static constexpr int longitudLista = 256;   // names of a week or periods of a year
 
     // Reads every DAY-SCHEDULE-PD, WEEK-SCHEDULE-PD and SCHEDULE-PD record of the
-    // description and cuts the annual arrays to the run's period. A broken record is a
-    // fatal check of the run naming it (exit 3).
+    // description. A broken record is a fatal check of the run naming it (exit 3).
     ListaSchedule(LeerBDL& lector, Global2& global);
     ListaSchedule(const ListaSchedule&) = delete;
     ListaSchedule& operator=(const ListaSchedule&) = delete;
@@ -51,15 +50,17 @@ private:
     };
     struct Anual {
         std::string nombre;
-        std::vector<float> valores;
+        mutable std::vector<float> valores;   // the run's period, once looked up
+        mutable bool expandido = false;
         std::vector<int> semanas, mesFin, diaFin;   // per period
     };
 
     void leerDiarios(LeerBDL& lector);
     void leerSemanales(LeerBDL& lector);
     void leerAnuales(LeerBDL& lector);
-    void expandir(Anual& anual) const;
-    void recortar(Anual& anual) const;
+    const std::vector<float>& valoresDe(const Anual& anual) const;
+    void expandir(const Anual& anual) const;
+    void recortar(const Anual& anual) const;
     int indiceDe(const std::vector<std::string>& nombres, const std::string& nombre) const;
 
     Global2& global_;
