@@ -146,6 +146,7 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
         c.cenitSol[k] = cenit;
     }
     clima_ = std::move(c);
+    compartidas_.olvidar();
     primeraHora_ = p.primeraHora;
 }
 
@@ -166,6 +167,7 @@ void Excitacion::leerClimaTexto(const PeriodoClima& p) {
     reservar(c, n);
     for (int i = 0; i < n; ++i) interpolarHora(lineas, float(p.primeraHora + i + 1), c, size_t(i));
     clima_ = std::move(c);
+    compartidas_.olvidar();
     primeraHora_ = p.primeraHora;
 }
 
