@@ -34,7 +34,7 @@ const SeriesSuperficie& SeriesCompartidas::dame(const SeriesClima& clima, const 
         return e->series;
     }
     Entrada& e = libre();
-    e.series.calcular(clima, n, sombra, constantes, sombrear);
+    e.series.calcularSinMemoria(clima, n, sombra, constantes, sombrear);
     e.vigente = true;
     e.uso = ++reloj_;
     e.normal = n;
