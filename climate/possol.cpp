@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Meteorologia.h"
 
@@ -13,6 +14,18 @@ possol possol::delMotor() {
 }
 
 void possol::calcularHorasSol(float latitud, int mes, int dia, float& salida, float& puesta) {
+    const DiaCalculado& u = ultimoDia;
+    if (u.valido && u.mes == mes && u.dia == dia && std::memcmp(&u.latitud, &latitud, sizeof latitud) == 0) {
+        declinacion = u.declinacion;
+        salida = u.salida;
+        puesta = u.puesta;
+        return;
+    }
+    calcularDia(latitud, mes, dia, salida, puesta);
+    ultimoDia = {true, latitud, mes, dia, declinacion, salida, puesta};
+}
+
+void possol::calcularDia(float latitud, int mes, int dia, float& salida, float& puesta) {
     const int n = diaDelAno(dia, mes);
     declinacion = static_cast<float>(23.45 * std::sin(2 * pi * (n + 284) / 365.0));
     if (!(latitud >= -90.0f && latitud <= 90.0f)) {

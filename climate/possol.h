@@ -29,6 +29,16 @@ public:
     int dameEsDeDia() const { return esDeDia; }
 
 private:
+    // The day computed last: an hourly series asks for each day 24 times.
+    struct DiaCalculado {
+        bool valido = false;
+        float latitud = 0;
+        int mes = 0, dia = 0;
+        float declinacion = 0, salida = 0, puesta = 0;
+    };
+    void calcularDia(float latitud, int mes, int dia, float& salida, float& puesta);
+
+    DiaCalculado ultimoDia;
     float declinacion = 0;                                // degrees
     double gradosARadianes = 0.017453292519943295;  // pi / 180
     double pi = 3.141592654;                        // ten digits, as the formulas expect

@@ -83,3 +83,28 @@ TEST(SolMotor, HoraOficialYHoraSolar) {
         EXPECT_NEAR(m.horaOficial(c.dia, c.mes, solar), c.hora, 1e-4);
     }
 }
+
+// One sun asked in turn for days that differ from the one before in a single field gives
+// what a fresh sun gives for each: nothing of the previous day is taken for another.
+TEST(SolMotor, DiasSeguidosComoSueltos) {
+    struct Caso { float latitud; int mes, dia; };
+    const Caso casos[] = {{40.0f, 6, 21}, {40.0f, 6, 21}, {-33.0f, 6, 21}, {-33.0f, 12, 21},
+                          {-33.0f, 12, 5}, {40.0f, 12, 5}, {-1000.0f, 12, 5}, {40.0f, 12, 5}};
+    possol seguido = possol::delMotor();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.latitud << " " << c.mes << "/" << c.dia);
+        possol suelto = possol::delMotor();
+        float salida, puesta, salidaSuelta, puestaSuelta;
+        seguido.calcularHorasSol(c.latitud, c.mes, c.dia, salida, puesta);
+        suelto.calcularHorasSol(c.latitud, c.mes, c.dia, salidaSuelta, puestaSuelta);
+        EXPECT_EQ(salida, salidaSuelta);
+        EXPECT_EQ(puesta, puestaSuelta);
+        EXPECT_EQ(seguido.dameDeclinacion(), suelto.dameDeclinacion());
+        float az, alt, cenit, azSuelto, altSuelta, cenitSuelto;
+        seguido.alturaAzimutSol(c.latitud, c.mes, c.dia, 10.5f, az, alt, cenit);
+        suelto.alturaAzimutSol(c.latitud, c.mes, c.dia, 10.5f, azSuelto, altSuelta, cenitSuelto);
+        EXPECT_EQ(az, azSuelto);
+        EXPECT_EQ(alt, altSuelta);
+        EXPECT_EQ(seguido.dameEsDeDia(), suelto.dameEsDeDia());
+    }
+}

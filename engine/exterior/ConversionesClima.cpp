@@ -4,6 +4,7 @@
 #include "engine/numerico/CorrienteAire.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace holva {
 
@@ -20,25 +21,59 @@ float ConversionesClima::temperaturaCielo(float seco, float rocio, float nubes) 
     return float((seco + 273.15) * std::pow(e, 0.25) - 273.15);
 }
 
-HoraClima ConversionesClima::convertir(const AnoClimatico& a, int i, float cenit) {
+namespace {
+
+EstadosAire::Estado estadoAire(float seco, float humedo, float presion) {
+    CorrienteAire aire;
+    aire.pont_th(seco, humedo, presion);
+    // The dew point lies just below the wet bulb: the search starts there.
+    return {aire.dame("hr"), CorrienteAire::tsat(aire.dame("pv"), humedo), aire.dame("w")};
+}
+
+std::uint32_t bits(float x) {
+    std::uint32_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+HoraClima convertirCon(const AnoClimatico& a, int i, float cenit, EstadosAire* estados) {
+    using C = ConversionesClima;
     const size_t k = size_t(i);
     HoraClima h;
-    h.seco = celsius(a.seco.at(k));
-    h.humedo = celsius(a.humedo[k]);
-    h.presion = pascales(a.presion[k]);
-    CorrienteAire aire;
-    aire.pont_th(h.seco, h.humedo, h.presion);
-    h.humedadRelativa = aire.dame("hr");
-    // The dew point lies just below the wet bulb: the search starts there.
-    h.rocio = CorrienteAire::tsat(aire.dame("pv"), h.humedo);
-    h.humedad = aire.dame("w");
-    radiacionHorizontal(irradiancia(a.directa[k]), irradiancia(a.total[k]), cenit, h.directaHorizontal,
-                        h.difusaHorizontal);
-    h.viento = vientoMetrosSegundo(a.viento[k]);
-    h.direccion = direccionGrados(a.direccion[k]);
+    h.seco = C::celsius(a.seco.at(k));
+    h.humedo = C::celsius(a.humedo[k]);
+    h.presion = C::pascales(a.presion[k]);
+    const EstadosAire::Estado e = estados ? estados->de(a.seco[k], a.humedo[k], a.presion[k], h.seco, h.humedo,
+                                                        h.presion)
+                                          : estadoAire(h.seco, h.humedo, h.presion);
+    h.humedadRelativa = e.humedadRelativa;
+    h.rocio = e.rocio;
+    h.humedad = e.humedad;
+    C::radiacionHorizontal(C::irradiancia(a.directa[k]), C::irradiancia(a.total[k]), cenit, h.directaHorizontal,
+                           h.difusaHorizontal);
+    h.viento = C::vientoMetrosSegundo(a.viento[k]);
+    h.direccion = C::direccionGrados(a.direccion[k]);
     h.nubes = a.nubes[k];
-    h.cielo = temperaturaCielo(h.seco, h.rocio, h.nubes);
+    h.cielo = C::temperaturaCielo(h.seco, h.rocio, h.nubes);
     return h;
+}
+
+}  // namespace
+
+const EstadosAire::Estado& EstadosAire::de(float secoBruto, float humedoBruto, float presionBruta, float seco,
+                                           float humedo, float presion) {
+    const Clave clave{bits(secoBruto), bits(humedoBruto), bits(presionBruta)};
+    auto it = estados_.find(clave);
+    if (it == estados_.end()) it = estados_.emplace(clave, estadoAire(seco, humedo, presion)).first;
+    return it->second;
+}
+
+HoraClima ConversionesClima::convertir(const AnoClimatico& a, int i, float cenit) {
+    return convertirCon(a, i, cenit, nullptr);
+}
+
+HoraClima ConversionesClima::convertir(const AnoClimatico& a, int i, float cenit, EstadosAire& estados) {
+    return convertirCon(a, i, cenit, &estados);
 }
 
 }  // namespace holva

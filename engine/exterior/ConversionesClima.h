@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+
 namespace holva {
 
 struct AnoClimatico;
@@ -19,6 +22,32 @@ struct HoraClima {
     float cielo = 0.0f;                    // sky temperature, degC
 };
 
+// The moist-air state of the hours of a year by their raw dry bulb, wet bulb and pressure:
+// a year repeats the same readings many times, and each state is worked out once.
+class EstadosAire {
+public:
+    struct Estado {
+        float humedadRelativa;   // %
+        float rocio;             // degC
+        float humedad;           // kg/kg
+    };
+    // Dry and wet bulbs in degC and pressure in Pa, converted from the raw readings.
+    const Estado& de(float secoBruto, float humedoBruto, float presionBruta, float seco, float humedo,
+                     float presion);
+
+private:
+    struct Clave {
+        std::uint32_t seco, humedo, presion;   // bits of the raw readings
+        bool operator==(const Clave&) const = default;
+    };
+    struct Huella {
+        std::size_t operator()(const Clave& c) const {
+            return (std::size_t(c.seco) * 0x9E3779B97F4A7C15ull) ^ (std::size_t(c.humedo) << 21) ^ c.presion;
+        }
+    };
+    std::unordered_map<Clave, Estado, Huella> estados_;
+};
+
 // Unit conversions and derived quantities of the packed weather's hours, shared by the
 // outside excitation and the monthly climate.
 struct ConversionesClima {
@@ -36,6 +65,8 @@ struct ConversionesClima {
     static float temperaturaCielo(float seco, float rocio, float nubes);
     // Hour i of the year with the sun's zenith angle (degrees) of that hour.
     static HoraClima convertir(const AnoClimatico& ano, int i, float cenit);
+    // The same, taking the moist-air state from `estados` when its readings came before.
+    static HoraClima convertir(const AnoClimatico& ano, int i, float cenit, EstadosAire& estados);
 };
 
 }  // namespace holva

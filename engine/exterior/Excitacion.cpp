@@ -19,6 +19,7 @@ void Excitacion::ponMetodo(const std::string& palabra) {
 void Excitacion::ponClima(SeriesClima clima, float latitud, float longitud, float altitud, int primeraHora) {
     calcularPendiente();
     clima_ = std::move(clima);
+    compartidas_.olvidar();
     primeraHora_ = primeraHora;
     latitud_ = latitud;
     longitud_ = longitud;
@@ -36,6 +37,7 @@ void Excitacion::ponRecinto(RecintoExterior r, const ConstantesExteriores& const
                                std::move(r.sombreadoVentana)};
     sombras_ = std::make_unique<SombrasRecinto>(std::move(r.superficies), malla, std::move(v), conIndice);
     porSuperficie_.clear();
+    compartidas_.olvidar();
 }
 
 
@@ -65,6 +67,7 @@ void Excitacion::prepararSuperficie(int s) {
         dameSeriesSuperficie(s);
     } else if (modoLocal_) {
         calcularSuperficieLocal(s, actual_);
+        leidas_ = nullptr;
     } else {
         sombraDe(s);
     }
@@ -74,20 +77,27 @@ void Excitacion::prepararSuperficie(int s) {
 
 void Excitacion::calcularPendiente() {
     if (!pendiente_) return;
-    calcularSuperficie(ultima_, actual_);
+    const SombraSuperficie& sombra = sombraDe(ultima_);
+    const Vector3 n = *dameSombras().dameSuperficie(ultima_).dameNormal();
+    leidas_ = &compartidas_.dame(clima_, n, sombra, constantes_, sombreado_ == 1);
     pendiente_ = false;
 }
 
 const SeriesSuperficie& Excitacion::dameSeries() {
     if (metodo_ == kDirecto && ultima_ >= 0) return dameSeriesSuperficie(ultima_);
     calcularPendiente();
-    return actual_;
+    return leidas_ ? *leidas_ : actual_;
 }
 
 void Excitacion::ponSeries(const std::vector<float>& directa, const std::vector<float>& difusa,
                            const std::vector<float>& angulo, const std::vector<float>& aire,
                            const std::vector<float>& radiante) {
     calcularPendiente();
+    // The surface's own copy: the shared series serve other surfaces too.
+    if (leidas_ && !(metodo_ == kDirecto && ultima_ >= 0)) {
+        actual_ = *leidas_;
+        leidas_ = nullptr;
+    }
     SeriesSuperficie& s = metodo_ == kDirecto && ultima_ >= 0 ? porSuperficie_[size_t(ultima_)] : actual_;
     s.radDirecta = directa;
     s.radDifusa = difusa;

@@ -3,6 +3,7 @@
 #include "Radiacion.h"
 #include "RadiacionCalculada.h"
 #include "RecintoRadiacion.h"
+#include "SeriesCompartidas.h"
 #include "SeriesSuperficie.h"
 #include "SombrasRecinto.h"
 #include "TrayectoriaSolar.h"
@@ -135,7 +136,7 @@ private:
     // Surface s's shading; a surface out of the enclosure ends the run.
     const SombraSuperficie& sombraDe(int s);
     void calcularSuperficie(int s, SeriesSuperficie& series);
-    // The series of the surface prepared last into actual_, when they are still due.
+    // The series of the surface prepared last into leidas_, when they are still due.
     void calcularPendiente();
     void calcularSuperficieLocal(int s, SeriesSuperficie& series);
     void leerClimaBinario(const PeriodoClima& periodo);
@@ -156,9 +157,11 @@ private:
     std::vector<int> ventanas_, muros_;
     std::vector<PoliArea*> superficies_;   // the enclosure, by position
     std::unique_ptr<SombrasRecinto> sombras_;
-    SeriesSuperficie actual_;
+    SeriesSuperficie actual_;                     // local mode, or series put back
+    const SeriesSuperficie* leidas_ = nullptr;   // what dameSeries() gives; null: actual_
+    SeriesCompartidas compartidas_;
     int ultima_ = -1;          // surface prepared last
-    bool pendiente_ = false;   // its series are not yet in actual_
+    bool pendiente_ = false;   // its series are not yet in leidas_
     std::vector<SeriesSuperficie> porSuperficie_;
     // Local-system mode: per surface its table, the table times |e_k . n| for the axes
     // x, y, z and its sky factor; the inverse inter-reflection matrix (row-major).

@@ -127,6 +127,7 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
     possol sol = possol::delMotor();
     SeriesClima c;
     reservar(c, n);
+    EstadosAire estados;
     for (int i = 0; i < n; ++i) {
         const int y = p.primeraHora + i;
         const size_t k = size_t(i);
@@ -134,7 +135,7 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
         float azimut = 0.0f, altura = 0.0f, cenit = 90.0f;
         sol.alturaAzimutSol(latitud_, mes, dia, meteorologia.horaSolar(dia, mes, a.hora[size_t(y)]), azimut, altura,
                             cenit);
-        const HoraClima h = ConversionesClima::convertir(a, y, cenit);
+        const HoraClima h = ConversionesClima::convertir(a, y, cenit, estados);
         c.tSeca[k] = h.seco;
         c.tCielo[k] = h.cielo;
         c.humedadAbs[k] = h.humedad;
@@ -146,6 +147,7 @@ void Excitacion::leerClimaBinario(const PeriodoClima& p) {
         c.cenitSol[k] = cenit;
     }
     clima_ = std::move(c);
+    compartidas_.olvidar();
     primeraHora_ = p.primeraHora;
 }
 
@@ -166,6 +168,7 @@ void Excitacion::leerClimaTexto(const PeriodoClima& p) {
     reservar(c, n);
     for (int i = 0; i < n; ++i) interpolarHora(lineas, float(p.primeraHora + i + 1), c, size_t(i));
     clima_ = std::move(c);
+    compartidas_.olvidar();
     primeraHora_ = p.primeraHora;
 }
 

@@ -69,14 +69,7 @@ float ConstantesExteriores::hRadiacion(float tRadiante) const {
 void SeriesSuperficie::calcular(const SeriesClima& clima, const Vector3& n,
                                 const SombraSuperficie& sombra, const ConstantesExteriores& k,
                                 bool sombrear) {
-    const size_t horas = size_t(clima.dameNumeroHoras());
-    // Every hour of every series is written below: no series is cleared first.
-    for (auto* s : {&radDirecta, &radDifusa, &anguloIncidencia, &tRadiante, &tAire, &humedad,
-                    &hConvExt, &hRadExt, &tCieloSup})
-        s->resize(horas);
-    for (auto* s : {&radDirectaSinSombra, &radDirectaObstaculos, &radDifusaDefecto,
-                    &radDifusaObstaculos})
-        s->resize(sombra.esVentana ? horas : 0);
+    dimensionar(size_t(clima.dameNumeroHoras()), sombra.esVentana);
     using M = MemoriaCalculos;
     auto serie = [](const std::vector<float>& v) { return M::bytes(v.data(), v.size()); };
     const auto entradas = {serie(clima.tSeca), serie(clima.tCielo), serie(clima.radDirectaHor),
@@ -106,6 +99,22 @@ void SeriesSuperficie::calcular(const SeriesClima& clima, const Vector3& n,
                     {resultado(0), resultado(1), resultado(2), resultado(3), resultado(4), resultado(5),
                      resultado(6), resultado(7), resultado(8), resultado(9), resultado(10), resultado(11),
                      resultado(12)});
+}
+
+void SeriesSuperficie::calcularSinMemoria(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,
+                                          const ConstantesExteriores& k, bool sombrear) {
+    dimensionar(size_t(clima.dameNumeroHoras()), sombra.esVentana);
+    calcularHoras(clima, n, sombra, k, sombrear);
+}
+
+// Every hour of every series is written by calcularHoras: no series is cleared first.
+void SeriesSuperficie::dimensionar(size_t horas, bool ventana) {
+    for (auto* s : {&radDirecta, &radDifusa, &anguloIncidencia, &tRadiante, &tAire, &humedad,
+                    &hConvExt, &hRadExt, &tCieloSup})
+        s->resize(horas);
+    for (auto* s : {&radDirectaSinSombra, &radDirectaObstaculos, &radDifusaDefecto,
+                    &radDifusaObstaculos})
+        s->resize(ventana ? horas : 0);
 }
 
 void SeriesSuperficie::calcularHoras(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,

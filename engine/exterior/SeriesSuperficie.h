@@ -61,8 +61,12 @@ struct SeriesSuperficie {
     // `sombrear` false the beam ignores the sunlit tables.
     void calcular(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,
                   const ConstantesExteriores& constantes, bool sombrear = true);
+    // The same, always computed: for a caller that keeps the series itself.
+    void calcularSinMemoria(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,
+                            const ConstantesExteriores& constantes, bool sombrear = true);
 
 private:
+    void dimensionar(size_t horas, bool ventana);
     void calcularHoras(const SeriesClima& clima, const Vector3& n, const SombraSuperficie& sombra,
                        const ConstantesExteriores& constantes, bool sombrear);
 };

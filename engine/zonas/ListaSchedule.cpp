@@ -116,8 +116,12 @@ void ListaSchedule::expandir(const Anual& anual) const {
 }
 
 void ListaSchedule::recortar(const Anual& anual) const {
-    int primera = global_.damePrimeraHora(), h = global_.dameNumHoras();
-    anual.valores = std::vector<float>(anual.valores.begin() + primera, anual.valores.begin() + primera + h);
+    const int primera = global_.damePrimeraHora(), h = global_.dameNumHoras();
+    // In place: a whole-year period keeps the year's vector as it is.
+    std::vector<float>& v = anual.valores;
+    v.erase(v.begin(), v.begin() + primera);
+    v.resize(size_t(h));
+    v.shrink_to_fit();
 }
 
 bool ListaSchedule::existe(const std::string& nombre) const {

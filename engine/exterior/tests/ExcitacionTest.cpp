@@ -134,6 +134,26 @@ TEST(Excitacion, SeriesAlLeerlas) {
     }
 }
 
+// A surface read again after the weather changed gets the new weather's series, not those
+// kept from its first reading.
+TEST(Excitacion, SeriesTrasCambiarElClima) {
+    const SeriesClima frio = prueba::climaConstante(48, 30.0f, 40.0f, 300.0f, 80.0f, -2.0f, -10.0f);
+    const SeriesClima calido = prueba::climaConstante(48, -20.0f, 60.0f, 600.0f, 120.0f, 25.0f, 5.0f);
+    Poligonos p;
+    Excitacion e("clima.bin");
+    e.ponClima(frio, 40.0f, 3.7f, 650.0f);
+    e.ponRecinto(recinto(p), constantes(), {11, 7, 3, 3});
+    for (int s : {2, 1}) {
+        SCOPED_TRACE(s);
+        e.ponClima(frio, 40.0f, 3.7f, 650.0f);
+        e.prepararSuperficie(s);
+        EXPECT_TRUE(mismasSeries(e.dameSeries(), seriesSolas(frio, s)));
+        e.ponClima(calido, 40.0f, 3.7f, 650.0f);
+        e.prepararSuperficie(s);
+        EXPECT_TRUE(mismasSeries(e.dameSeries(), seriesSolas(calido, s)));
+    }
+}
+
 // Series put back stay until the next preparation, which computes the surface's own again;
 // a surface out of the enclosure is refused when it is prepared.
 TEST(Excitacion, SeriesDevueltas) {

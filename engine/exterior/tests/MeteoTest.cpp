@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace holva {
@@ -210,6 +211,37 @@ TEST(ConversionesClima, HoraDelFicheroEmpaquetado) {
     EXPECT_NEAR(c.viento, 5.1444, 1e-4);
     EXPECT_FLOAT_EQ(c.direccion, 180.0f);
     EXPECT_FLOAT_EQ(c.cielo, ConversionesClima::temperaturaCielo(c.seco, c.rocio, 4.0f));
+}
+
+// Hours that share a moist-air state take it from the ones before; hours that differ in any
+// one reading (dry bulb, wet bulb or pressure) get their own, bit for bit as computed alone.
+TEST(ConversionesClima, EstadosAireRepetidos) {
+    struct Lectura { float seco, humedo, presion; };
+    const Lectura lecturas[] = {{77.0f, 68.0f, 29.9f}, {77.0f, 68.0f, 29.9f}, {78.0f, 68.0f, 29.9f},
+                                {77.0f, 67.0f, 29.9f}, {77.0f, 68.0f, 28.0f}, {77.0f, 68.0f, 29.9f}};
+    F f;
+    for (size_t i = 0; i < std::size(lecturas); ++i) {
+        F::Hora& h = f.horas[i];
+        h[F::seco] = lecturas[i].seco;
+        h[F::humedo] = lecturas[i].humedo;
+        h[F::presion] = lecturas[i].presion;
+    }
+    f.escribir(rutaTmp("estados.bin"));
+    const AnoClimatico a = AnoClimatico::leer(rutaTmp("estados.bin"));
+    EstadosAire estados;
+    for (int i = 0; i < int(std::size(lecturas)); ++i) {
+        SCOPED_TRACE(i);
+        const HoraClima solo = ConversionesClima::convertir(a, i, 60.0f);
+        const HoraClima compartido = ConversionesClima::convertir(a, i, 60.0f, estados);
+        EXPECT_EQ(std::memcmp(&solo, &compartido, sizeof solo), 0);
+    }
+    const HoraClima base = ConversionesClima::convertir(a, 0, 60.0f, estados);
+    for (int i : {2, 3, 4}) {
+        SCOPED_TRACE(i);
+        const HoraClima otra = ConversionesClima::convertir(a, i, 60.0f, estados);
+        EXPECT_NE(otra.humedadRelativa, base.humedadRelativa);
+        EXPECT_NE(otra.humedad, base.humedad);
+    }
 }
 
 }  // namespace holva
