@@ -100,28 +100,38 @@ void FiniteDifferences::construirModelo(Global2& global) {
         a[m] = (f[m] + (1.0 - f[m]) / (l * intervalo)) / l;
         b[m] = (-1.0 - (1.0 - f[m]) / (l * intervalo)) / l;
     }
-    gamma0.assign(size_t(n) * size_t(n), 0.0);
-    gamma1.assign(size_t(n) * size_t(n), 0.0);
+    // Row i, column j of a modal sum: sum over modes of Q(i,m) Q(j,m) w(m), scaled by C^-1/2 and C^1/2.
+    const auto sumaModal = [&](int i, int j, const std::vector<double>& w) {
+        double s = 0.0;
+        for (size_t m = 0; m < size_t(n); ++m)
+            s += vectores[size_t(i) * size_t(n) + m] * vectores[size_t(j) * size_t(n) + m] * w[m];
+        return s;
+    };
+    const auto escala = [&](int i, int j) { return std::sqrt(cap[size_t(j)] / cap[size_t(i)]); };
+    // The step's matrix is symmetric but for the scaling: each modal sum serves (i, j) and (j, i).
     phi.assign(size_t(n) * size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            double sa = 0.0, sb = 0.0, sf = 0.0;
-            for (int m = 0; m < n; ++m) {
-                const double qq = vectores[size_t(i) * size_t(n) + size_t(m)] * vectores[size_t(j) * size_t(n) + size_t(m)];
-                sa += qq * a[size_t(m)];
-                sb += qq * b[size_t(m)];
-                sf += qq * f[size_t(m)];
-            }
-            const double escala = std::sqrt(cap[size_t(j)] / cap[size_t(i)]);
-            en(gamma0, i, j) = sa * escala;
-            en(gamma1, i, j) = sb * escala;
-            en(phi, i, j) = sf * escala;
+        for (int j = i; j < n; ++j) {
+            const double sf = sumaModal(i, j, f);
+            en(phi, i, j) = sf * escala(i, j);
+            en(phi, j, i) = sf * escala(j, i);
         }
+    // The faces drive nodes 0 and n-1 only: of the input matrices, their two columns.
+    for (int lado = 0; lado < 2; ++lado) {
+        const int j = lado == 0 ? 0 : n - 1;
+        gamma0[lado].resize(size_t(n));
+        gamma1[lado].resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            gamma0[lado][size_t(i)] = sumaModal(i, j, a) * escala(i, j);
+            gamma1[lado][size_t(i)] = sumaModal(i, j, b) * escala(i, j);
+        }
+    }
     const double g0 = g[0], gn = g[size_t(n)], b0 = acoplamiento[0], b1 = acoplamiento[1];
-    coefX = -g0 + g0 * b0 * en(gamma1, 0, 0);
-    coefZc = gn * b0 * en(gamma1, n - 1, 0);
-    coefZc2 = g0 * b1 * en(gamma1, 0, n - 1);
-    coefY = -gn + gn * b1 * en(gamma1, n - 1, n - 1);
+    const auto ultimo = size_t(n) - 1;
+    coefX = -g0 + g0 * b0 * gamma1[0][0];
+    coefZc = gn * b0 * gamma1[0][ultimo];
+    coefZc2 = g0 * b1 * gamma1[1][0];
+    coefY = -gn + gn * b1 * gamma1[1][ultimo];
 }
 
 void FiniteDifferences::calcularHistoria() {
@@ -133,8 +143,9 @@ void FiniteDifferences::calcularHistoria() {
         s0 += en(phi, 0, i) * estado[size_t(i)];
         s1 += en(phi, n - 1, i) * estado[size_t(i)];
     }
-    historia0 = conductanciaContorno[0] * (s0 + t0 * en(gamma0, 0, 0) * b0 + t1 * en(gamma0, 0, n - 1) * b1);
-    historia1 = conductanciaContorno[1] * (s1 + t0 * en(gamma0, n - 1, 0) * b0 + t1 * en(gamma0, n - 1, n - 1) * b1);
+    const auto ultimo = size_t(n) - 1;
+    historia0 = conductanciaContorno[0] * (s0 + t0 * gamma0[0][0] * b0 + t1 * gamma0[1][0] * b1);
+    historia1 = conductanciaContorno[1] * (s1 + t0 * gamma0[0][ultimo] * b0 + t1 * gamma0[1][ultimo] * b1);
 }
 
 void FiniteDifferences::avanzar(float t0, float t1) { avanzarPaso(t0, t1); }
@@ -146,15 +157,16 @@ void FiniteDifferences::avanzarPaso(double t0, double t1) {
     contorno[3] = t1;
     const int n = numNodos;
     const double b0 = acoplamiento[0], b1 = acoplamiento[1];
-    std::vector<double> nuevo(static_cast<size_t>(n));
+    siguiente.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
+        const auto ii = size_t(i);
         double v = 0.0;
         for (int j = 0; j < n; ++j) v += en(phi, i, j) * estado[size_t(j)];
-        v += en(gamma0, i, 0) * b0 * contorno[0] + en(gamma0, i, n - 1) * b1 * contorno[1] +
-             en(gamma1, i, 0) * b0 * contorno[2] + en(gamma1, i, n - 1) * b1 * contorno[3];
-        nuevo[size_t(i)] = v;
+        v += gamma0[0][ii] * b0 * contorno[0] + gamma0[1][ii] * b1 * contorno[1] + gamma1[0][ii] * b0 * contorno[2] +
+             gamma1[1][ii] * b1 * contorno[3];
+        siguiente[ii] = v;
     }
-    estado.swap(nuevo);
+    estado.swap(siguiente);
     calcularHistoria();
 }
 

@@ -44,9 +44,9 @@ public:
     void simular(double* q0, double* q1, const double* t0, const double* t1, int pasos);
 
 private:
-    using Matriz = std::vector<double>;   // n x n, column-major
-    double& en(Matriz& m, int i, int j) const { return m[size_t(j) * size_t(numNodos) + size_t(i)]; }
-    double en(const Matriz& m, int i, int j) const { return m[size_t(j) * size_t(numNodos) + size_t(i)]; }
+    using Matriz = std::vector<double>;   // n x n, row-major
+    double& en(Matriz& m, int i, int j) const { return m[size_t(i) * size_t(numNodos) + size_t(j)]; }
+    double en(const Matriz& m, int i, int j) const { return m[size_t(i) * size_t(numNodos) + size_t(j)]; }
     void dividirEnNodos(int numCapas, const float* conductividad, const float* densidad, const float* calor,
                         const float* espesor);
     void construirModelo(Global2& global);
@@ -59,10 +59,12 @@ private:
     double intervalo;
     std::vector<double> conductividadNodo, capacidadNodo, espesorNodo;   // k, rho c, dx
     std::vector<double> estado;                                          // node temperatures
+    std::vector<double> siguiente;                                       // next step's, its room kept
     double contorno[4] = {0, 0, 0, 0};     // previous (T0, T1), current (T0, T1)
     double acoplamiento[2] = {0, 0};       // B0 = G0 / C0, B1 = Gn / C(n-1)
     double conductanciaContorno[2] = {0, 0};
-    Matriz gamma0, gamma1, phi;
+    Matriz phi;                            // state over one step
+    std::vector<double> gamma0[2], gamma1[2];   // inputs at the step's start and end: columns of nodes 0 and n-1
     std::vector<double> valoresPropios;    // ascending
     double coefX = 0, coefY = 0, coefZc = 0, coefZc2 = 0;
     double historia0 = 0, historia1 = 0;

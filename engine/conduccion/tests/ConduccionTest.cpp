@@ -107,6 +107,45 @@ TEST(FiniteDifferences, EstadoEstacionarioYReciprocidad) {
     }
 }
 
+// Each step is solved exactly for face temperatures linear over it: ten steps of 6 min
+// along the same ramps end where one step of an hour does (the same nodes at both
+// steps, two thin layers of unequal heat capacity). Catches inputs weighted to the
+// wrong end of the step and a step matrix scaled the wrong way round.
+TEST(FiniteDifferences, PasoLargoComoDiezCortos) {
+    Global2 g;
+    const CapasConstruccion c{{0.01f, 0.01f}, {1.0f, 0.5f}, {1000.0f, 500.0f}, {1000.0f, 1000.0f}};
+    auto hora = modelo(g, c, 3600.0f);
+    auto corto = modelo(g, c, 360.0f);
+    ASSERT_EQ(hora.dameNumNodos(), corto.dameNumNodos());
+    const std::vector<double> t0 = {1.0, 3.0, -2.0, 0.5}, t1 = {0.5, -1.0, 2.0, 2.0};
+    const int horas = int(t0.size()), partes = 10;
+    std::vector<double> q0(t0.size()), q1(t0.size());
+    hora.simular(q0.data(), q1.data(), t0.data(), t1.data(), horas);
+    std::vector<double> r0, r1;
+    double antes0 = 0.0, antes1 = 0.0;
+    for (int h = 0; h < horas; ++h) {
+        for (int k = 1; k <= partes; ++k) {
+            const double f = double(k) / partes;
+            r0.push_back(antes0 + (t0[size_t(h)] - antes0) * f);
+            r1.push_back(antes1 + (t1[size_t(h)] - antes1) * f);
+        }
+        antes0 = t0[size_t(h)];
+        antes1 = t1[size_t(h)];
+    }
+    std::vector<double> s0(r0.size()), s1(r0.size());
+    corto.simular(s0.data(), s1.data(), r0.data(), r1.data(), int(r0.size()));
+    for (int h = 0; h < horas; ++h) {
+        SCOPED_TRACE(h);
+        const auto fin = size_t((h + 1) * partes - 1);
+        EXPECT_NEAR(q0[size_t(h)], s0[fin], 1e-6 * (1.0 + std::fabs(s0[fin])));
+        EXPECT_NEAR(q1[size_t(h)], s1[fin], 1e-6 * (1.0 + std::fabs(s1[fin])));
+    }
+    std::vector<float> nodosHora(size_t(hora.dameNumNodos())), nodosCorto(nodosHora.size());
+    hora.dameTemperaturasNodos(nodosHora.data());
+    corto.dameTemperaturasNodos(nodosCorto.data());
+    for (size_t i = 0; i < nodosHora.size(); ++i) EXPECT_NEAR(nodosHora[i], nodosCorto[i], 1e-5f);
+}
+
 TEST(FiniteDifferences, CapaSinConductividadEsErrorFatal) {
     Global2 g;
     const CapasConstruccion c{{0.1f}, {0.0f}, {1000.0f}, {1000.0f}};
