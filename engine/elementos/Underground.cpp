@@ -2,6 +2,7 @@
 
 #include "common/LeerBDL.h"
 #include "common/Util.h"
+#include "engine/conduccion/FuncTran.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
@@ -29,6 +30,10 @@ float media(const float* serie, int n) {
     double s = 0.0;
     for (int i = 0; i < n; ++i) s += serie[i];
     return n > 0 ? float(s / n) : 0.0f;
+}
+
+bool constante(const float* serie, float valor, int n) {
+    return std::all_of(serie, serie + n, [valor](float v) { return v == valor; });
 }
 
 // BUILD-PARAMETERS, the building's one record of that type (D and Ra; 0 when missing).
@@ -284,16 +289,24 @@ void Underground::calcularConduccion(int n, int z, const SeriesCara& c0, const S
     const SeriesCara& zona = terrenoEnCara0 ? c1 : c0;
     const auto nn = size_t(n);
     const float tExterior = media(terreno.aire, n);
-    std::vector<float> directa(nn), difusa(nn), aire(nn), radiante(nn), cero(nn, 0.0f);
     const float mDirecta = media(zona.directa, n), mDifusa = media(zona.difusa, n);
     const float tInterior = media(zona.aire, n), mRadiante = media(zona.radiante, n);
+    const float estacionario = area[0] > 0.0f ? (tExterior - tInterior) * conductanciaTerreno / area[0] : 0.0f;
+    // A zone side that never leaves its means (the constant reference temperature) leaves
+    // the balance of deviations at rest: its solve would give zeros.
+    const bool sinDesviaciones = constante(zona.directa, mDirecta, n) && constante(zona.difusa, mDifusa, n) &&
+                                 constante(zona.aire, tInterior, n) && constante(zona.radiante, mRadiante, n);
+    if (sinDesviaciones && n > FuncTran::periodoDia) {
+        std::fill_n(flujoConduccion.begin(), nn, estacionario);
+        return;
+    }
+    std::vector<float> directa(nn), difusa(nn), aire(nn), radiante(nn), cero(nn, 0.0f);
     for (size_t i = 0; i < nn; ++i) {
         directa[i] = zona.directa[i] - mDirecta;
         difusa[i] = zona.difusa[i] - mDifusa;
         aire[i] = zona.aire[i] - tInterior;
         radiante[i] = zona.radiante[i] - mRadiante;
     }
-    const float estacionario = area[0] > 0.0f ? (tExterior - tInterior) * conductanciaTerreno / area[0] : 0.0f;
     const float* c = cero.data();
     const SeriesCara desvioTerreno{directa.data(), difusa.data(), c, aire.data(), radiante.data(), c, c};
     const SeriesCara desvioZona{directa.data(), difusa.data(), c, aire.data(), radiante.data(), zona.hc, zona.hr};

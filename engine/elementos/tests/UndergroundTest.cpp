@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <cstdio>
 #include <tuple>
 
@@ -177,6 +179,38 @@ TEST(Underground, FlujoEstacionario) {
         s->calcularConduccion(n, codigoZona(0), cara0, cara1, true);
         const float esperado = (c.terreno - c.zona) * s->dameConductanciaTerreno() / 100.0f;
         for (float v : s->flujoConduccion) EXPECT_NEAR(v, esperado, 1e-4f);
+    }
+}
+
+// A zone side that swings about its means, in any one of its series, moves the flux off
+// the steady one; over whole days of a daily swing the flux keeps the steady mean.
+TEST(Underground, FlujoConDesviacionesDeLaZona) {
+    const int n = 72;
+    const auto nn = static_cast<size_t>(n);
+    Entorno p(n);
+    auto s = terreno(p, "S1");
+    s->anadirPerimetro(40.0f);
+    s->leerTerreno(p.lector);
+    enum Serie { directa, difusa, aire, radiante };
+    for (Serie oscila : {directa, difusa, aire, radiante}) {
+        SCOPED_TRACE(oscila);
+        std::vector<float> cero(nn, 0.0f), te(nn, 12.0f), hc(nn, 2.5f), hr(nn, 5.13f);
+        std::array<std::vector<float>, 4> zona = {cero, cero, std::vector<float>(nn, 20.0f),
+                                                  std::vector<float>(nn, 20.0f)};
+        for (size_t h = 0; h < nn; ++h)
+            zona[oscila][h] += (oscila <= difusa ? 50.0f : 3.0f) * (1.0f + std::sin(float(h) * 0.2617994f));
+        const SeriesCara cara0{cero.data(), cero.data(), cero.data(), te.data(), te.data(), hc.data(), hr.data()};
+        const SeriesCara cara1{zona[directa].data(), zona[difusa].data(), cero.data(), zona[aire].data(),
+                               zona[radiante].data(), hc.data(), hr.data()};
+        s->calcularConduccion(n, codigoZona(0), cara0, cara1, true);
+        const auto& q = s->flujoConduccion;
+        const auto [menor, mayor] = std::minmax_element(q.begin(), q.begin() + n);
+        const double suma = std::accumulate(q.begin(), q.begin() + n, 0.0);
+        float tZona = 20.0f;
+        if (oscila == aire) tZona += 3.0f;
+        const float esperado = (12.0f - tZona) * s->dameConductanciaTerreno() / 100.0f;
+        EXPECT_GT(*mayor - *menor, 0.01f);
+        EXPECT_NEAR(suma / n, esperado, 1e-3);
     }
 }
 
