@@ -3,8 +3,8 @@
 #include "engine/nucleo/AnoClimatico.h"
 #include "engine/numerico/CorrienteAire.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace holva {
 
@@ -30,50 +30,34 @@ EstadosAire::Estado estadoAire(float seco, float humedo, float presion) {
     return {aire.dame("hr"), CorrienteAire::tsat(aire.dame("pv"), humedo), aire.dame("w")};
 }
 
-std::uint32_t bits(float x) {
-    std::uint32_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-HoraClima convertirCon(const AnoClimatico& a, int i, float cenit, EstadosAire* estados) {
-    using C = ConversionesClima;
-    const size_t k = size_t(i);
-    HoraClima h;
-    h.seco = C::celsius(a.seco.at(k));
-    h.humedo = C::celsius(a.humedo[k]);
-    h.presion = C::pascales(a.presion[k]);
-    const EstadosAire::Estado e = estados ? estados->de(a.seco[k], a.humedo[k], a.presion[k], h.seco, h.humedo,
-                                                        h.presion)
-                                          : estadoAire(h.seco, h.humedo, h.presion);
-    h.humedadRelativa = e.humedadRelativa;
-    h.rocio = e.rocio;
-    h.humedad = e.humedad;
-    C::radiacionHorizontal(C::irradiancia(a.directa[k]), C::irradiancia(a.total[k]), cenit, h.directaHorizontal,
-                           h.difusaHorizontal);
-    h.viento = C::vientoMetrosSegundo(a.viento[k]);
-    h.direccion = C::direccionGrados(a.direccion[k]);
-    h.nubes = a.nubes[k];
-    h.cielo = C::temperaturaCielo(h.seco, h.rocio, h.nubes);
-    return h;
-}
-
 }  // namespace
 
 const EstadosAire::Estado& EstadosAire::de(float secoBruto, float humedoBruto, float presionBruta, float seco,
                                            float humedo, float presion) {
-    const Clave clave{bits(secoBruto), bits(humedoBruto), bits(presionBruta)};
+    const Clave clave{std::bit_cast<std::uint32_t>(secoBruto), std::bit_cast<std::uint32_t>(humedoBruto),
+                      std::bit_cast<std::uint32_t>(presionBruta)};
     auto it = estados_.find(clave);
     if (it == estados_.end()) it = estados_.emplace(clave, estadoAire(seco, humedo, presion)).first;
     return it->second;
 }
 
-HoraClima ConversionesClima::convertir(const AnoClimatico& a, int i, float cenit) {
-    return convertirCon(a, i, cenit, nullptr);
-}
-
 HoraClima ConversionesClima::convertir(const AnoClimatico& a, int i, float cenit, EstadosAire& estados) {
-    return convertirCon(a, i, cenit, &estados);
+    const size_t k = size_t(i);
+    HoraClima h;
+    h.seco = celsius(a.seco.at(k));
+    h.humedo = celsius(a.humedo[k]);
+    h.presion = pascales(a.presion[k]);
+    const EstadosAire::Estado& e = estados.de(a.seco[k], a.humedo[k], a.presion[k], h.seco, h.humedo, h.presion);
+    h.humedadRelativa = e.humedadRelativa;
+    h.rocio = e.rocio;
+    h.humedad = e.humedad;
+    radiacionHorizontal(irradiancia(a.directa[k]), irradiancia(a.total[k]), cenit, h.directaHorizontal,
+                        h.difusaHorizontal);
+    h.viento = vientoMetrosSegundo(a.viento[k]);
+    h.direccion = direccionGrados(a.direccion[k]);
+    h.nubes = a.nubes[k];
+    h.cielo = temperaturaCielo(h.seco, h.rocio, h.nubes);
+    return h;
 }
 
 }  // namespace holva

@@ -63,9 +63,8 @@ struct ConversionesClima {
     // Sky temperature (degC) by the Clark-Allen sky emissivity with its cloud correction;
     // nubes in tenths.
     static float temperaturaCielo(float seco, float rocio, float nubes);
-    // Hour i of the year with the sun's zenith angle (degrees) of that hour.
-    static HoraClima convertir(const AnoClimatico& ano, int i, float cenit);
-    // The same, taking the moist-air state from `estados` when its readings came before.
+    // Hour i of the year with the sun's zenith angle (degrees) of that hour, its moist-air
+    // state taken from `estados` when its readings came before.
     static HoraClima convertir(const AnoClimatico& ano, int i, float cenit, EstadosAire& estados);
 };
 

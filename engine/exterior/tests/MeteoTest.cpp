@@ -197,7 +197,8 @@ TEST(ConversionesClima, HoraDelFicheroEmpaquetado) {
     h[F::direccion] = 8.0f;
     f.escribir(rutaTmp("hora.bin"));
     const AnoClimatico a = AnoClimatico::leer(rutaTmp("hora.bin"));
-    const HoraClima c = ConversionesClima::convertir(a, 4000, 60.0f);
+    EstadosAire estados;
+    const HoraClima c = ConversionesClima::convertir(a, 4000, 60.0f, estados);
     EXPECT_NEAR(c.seco, 25.0, 1e-5);
     EXPECT_NEAR(c.humedo, 20.0, 1e-5);
     EXPECT_NEAR(c.presion, 29.9 * 3386.38815789, 0.1);
@@ -231,7 +232,8 @@ TEST(ConversionesClima, EstadosAireRepetidos) {
     EstadosAire estados;
     for (int i = 0; i < int(std::size(lecturas)); ++i) {
         SCOPED_TRACE(i);
-        const HoraClima solo = ConversionesClima::convertir(a, i, 60.0f);
+        EstadosAire propios;
+        const HoraClima solo = ConversionesClima::convertir(a, i, 60.0f, propios);
         const HoraClima compartido = ConversionesClima::convertir(a, i, 60.0f, estados);
         EXPECT_EQ(std::memcmp(&solo, &compartido, sizeof solo), 0);
     }
