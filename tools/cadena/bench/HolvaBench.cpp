@@ -5,7 +5,7 @@
 // maxRSS_MB is the peak memory of that run alone. Preparacion is calcular's work before
 // the engine starts (the project read, the installation checked, both engine inputs
 // written, the weather checked), in a tree whose engine stops at once, with the page
-// faults of the process.
+// faults of the process. Arranque is the engine's start alone, the floor under every run.
 #include "app/tests/EdificioGenerado.h"
 
 #include "platform/FicheroTexto.h"
@@ -131,11 +131,30 @@ void Preparacion(benchmark::State& estado) {
     estado.counters["fallosPagina"] = double(p.fallosPagina);
 }
 
+// HOLVA started without arguments: it loads, finds none and stops with its usage message.
+// What every run costs before it reads a byte of the building.
+void Arranque(benchmark::State& estado) {
+    const std::string& arbol = arbolDe(10);
+    if (arbol.empty()) {
+        estado.SkipWithError("calcular no escribi\xF3 las entradas del motor");
+        return;
+    }
+    for (auto _ : estado) {
+        const Proceso p = lanzar(arbol, "HOLVA", {});
+        if (p.codigo < 0 || p.codigo >= 128) {
+            estado.SkipWithError("HOLVA no arranc\xF3");
+            return;
+        }
+        estado.SetIterationTime(p.cpu);
+    }
+}
+
 void Objeto(benchmark::State& estado) { corrida(estado, "newBDL.inp"); }
 void Referencia(benchmark::State& estado) { corrida(estado, "newBDL.ref"); }
 
 }  // namespace
 
 BENCHMARK(Preparacion)->Arg(300)->Arg(1'000)->Arg(4'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Arranque)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Objeto)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(Referencia)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
