@@ -1,6 +1,5 @@
 #include "engine/zonas/FactoresPropios.h"
 
-#include "engine/conduccion/CuatroHoras.h"
 #include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/nucleo/RegistroCalculo.h"
@@ -20,7 +19,7 @@ constexpr float toleranciaIntercambio = 0.0001f;
 // Exchanges kept for zones alike.
 constexpr std::size_t capacidadMemoriaIntercambio = 16;
 // Terms convolved side by side; the excitation is kept with this many zeros on either side.
-constexpr int bloque = 16;
+constexpr int bloque = 32;
 
 // Drops the first term; returns the sum of the remaining ones.
 float desplazar(std::vector<float>& s) {
@@ -63,23 +62,31 @@ using Ocho = float __attribute__((vector_size(8 * sizeof(float))));
 template <bool conR3>
 [[gnu::always_inline]] inline void sumarConCeros(const float* m, const float* r4, const float* r3, int t0, int ancho,
                                                  int kFin, float* x) {
-    static_assert(bloque == 16);
-    Ocho s0{}, s1{};
+    static_assert(bloque == 32);
+    Ocho s0{}, s1{}, s2{}, s3{};
     for (int k = 1; k < std::min(t0 + ancho, kFin); ++k) {
         const float* mk = m + t0 - k + 1;
-        Ocho m0, m1;
+        Ocho m0, m1, m2, m3;
         std::memcpy(&m0, mk, sizeof m0);
         std::memcpy(&m1, mk + 8, sizeof m1);
+        std::memcpy(&m2, mk + 16, sizeof m2);
+        std::memcpy(&m3, mk + 24, sizeof m3);
         s0 += r4[k] * m0;
         s1 += r4[k] * m1;
+        s2 += r4[k] * m2;
+        s3 += r4[k] * m3;
         if constexpr (conR3) {
             s0 += r3[k] * m0;
             s1 += r3[k] * m1;
+            s2 += r3[k] * m2;
+            s3 += r3[k] * m3;
         }
     }
     float suma[bloque];
     std::memcpy(suma, &s0, sizeof s0);
     std::memcpy(suma + 8, &s1, sizeof s1);
+    std::memcpy(suma + 16, &s2, sizeof s2);
+    std::memcpy(suma + 24, &s3, sizeof s3);
     std::copy_n(suma, ancho, x);
 }
 
@@ -93,6 +100,41 @@ template <bool conR3>
 [[gnu::target_clones("avx", "default")]] void convolucionarConCerosR4(const float* m, const float* r4, int t0,
                                                                       int ancho, int kFin, float* x) {
     sumarConCeros<false>(m, r4, nullptr, t0, ancho, kFin, x);
+}
+
+// media[t] = media[t] + peso * x[t], eight terms at a time where they fit: each term the
+// same single-precision operations as one at a time.
+[[gnu::target_clones("avx", "default")]] void acumularPonderada(float* media, const float* x, float peso, int n) {
+    int t = 0;
+    for (; t + 8 <= n; t += 8) {
+        Ocho a, b;
+        std::memcpy(&a, media + t, sizeof a);
+        std::memcpy(&b, x + t, sizeof b);
+        a = a + peso * b;
+        std::memcpy(media + t, &a, sizeof a);
+    }
+    for (; t < n; ++t) media[t] = media[t] + peso * x[t];
+}
+
+// m[t] = hr * media[t] for 1 <= t < n; whether all of them are finite (x - x is zero for a
+// finite x and NaN otherwise, and a NaN stays in the sum).
+[[gnu::target_clones("avx", "default")]] bool escalarRadiante(const float* media, float hr, int n, float* m) {
+    Ocho resto{};
+    float restoSuelto = 0.0f;
+    int t = 1;
+    for (; t + 8 <= n; t += 8) {
+        Ocho a;
+        std::memcpy(&a, media + t, sizeof a);
+        a = hr * a;
+        resto += a - a;
+        std::memcpy(m + t, &a, sizeof a);
+    }
+    for (; t < n; ++t) {
+        m[t] = hr * media[t];
+        restoSuelto += m[t] - m[t];
+    }
+    for (int j = 0; j < 8; ++j) restoSuelto += resto[j];
+    return restoSuelto == 0.0f;
 }
 
 bool finitas(const std::vector<float>& v) {
@@ -119,34 +161,23 @@ FactoresPropios::FactoresPropios(std::vector<Superficie> superficies, int nT, co
     }
 }
 
-// Mean radiant response seen by surface i: the area-weighted response of the others.
-std::vector<float> FactoresPropios::mediaRadiante(int i, int n) const {
-    std::vector<float> media(static_cast<size_t>(nT_));
+// Mean radiant response seen by surface i, the area-weighted response of the others, into
+// media_; returns its sum. radiante_ takes hr times it from the second term on.
+float FactoresPropios::excitar(int i, int n) {
+    std::fill(media_.begin(), media_.end(), 0.0f);
     float areaOtras = 0.0f;
     for (size_t j = 0; j < superficies_.size(); ++j)
         if (int(j) != i) areaOtras += superficies_[j].area;
-    if (areaOtras == 0.0f) return media;
-    for (size_t j = 0; j < superficies_.size(); ++j) {
-        if (int(j) == i) continue;
-        const float peso = superficies_[j].area / areaOtras;
-        const float* xj = &x_[indice(int(j), n, 0)];
-        float* mt = media.data();
-        porCuatroHoras(nT_, [&]<typename T>(int t) {
-            escribirHoras(mt, t, T(leerHoras<T>(mt, t) + peso * leerHoras<T>(xj, t)));
-        });
-    }
-    return media;
+    if (areaOtras != 0.0f)
+        for (size_t j = 0; j < superficies_.size(); ++j)
+            if (int(j) != i)
+                acumularPonderada(media_.data(), &x_[indice(int(j), n, 0)], superficies_[j].area / areaOtras, nT_);
+    radianteFinito_ = escalarRadiante(media_.data(), hrInt_, nT_, radiante_.data() + bloque);
+    return std::accumulate(media_.begin(), media_.end(), 0.0f);
 }
 
-void FactoresPropios::responder(int i, int n, const std::vector<float>& media) {
+void FactoresPropios::responder(int i, int n) {
     const Superficie& s = superficies_[size_t(i)];
-    radiante_.assign(size_t(nT_ + 2 * bloque), 0.0f);
-    float* m = radiante_.data() + bloque;
-    radianteFinito_ = true;
-    for (int t = 1; t < nT_; ++t) {
-        m[t] = hrInt_ * media[size_t(t)];
-        radianteFinito_ = radianteFinito_ && std::isfinite(m[t]);
-    }
     float* x = &x_[indice(i, n, 0)];
     for (int t0 = 0; t0 < nT_; t0 += bloque) convolucionar(i, t0, std::min(bloque, nT_ - t0), x + t0);
     if (i == n)
@@ -174,12 +205,14 @@ void FactoresPropios::resolverIntercambio(int n) {
     const int nE = int(superficies_.size());
     for (int j = 0; j < nE; ++j)
         for (int t = 0; t < nT_; ++t) x_[indice(j, n, t)] = j == n ? superficies_[size_t(n)].r4[size_t(t)] : 0.0f;
+    // The excitation keeps its zeros around the terms excitar writes, and at t = 0.
+    radiante_.assign(size_t(nT_ + 2 * bloque), 0.0f);
+    media_.resize(size_t(nT_));
     std::vector<float> previa(static_cast<size_t>(nE), 100.0f), suma(static_cast<size_t>(nE));
     for (int ronda = 0; ronda < maxIntercambios; ++ronda) {
         for (int i = 0; i < nE; ++i) {
-            const auto media = mediaRadiante(i, n);
-            suma[size_t(i)] = std::accumulate(media.begin(), media.end(), 0.0f);
-            responder(i, n, media);
+            suma[size_t(i)] = excitar(i, n);
+            responder(i, n);
         }
         bool convergido = true;
         for (int e = 0; e < nE; ++e)

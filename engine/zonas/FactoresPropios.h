@@ -42,8 +42,8 @@ private:
     std::size_t indice(int i, int n, int t) const { return (std::size_t(i) * superficies_.size() + std::size_t(n)) * std::size_t(nT_) + std::size_t(t); }
     std::string claveIntercambio() const;
     void resolverIntercambios();
-    std::vector<float> mediaRadiante(int i, int n) const;
-    void responder(int i, int n, const std::vector<float>& media);
+    float excitar(int i, int n);
+    void responder(int i, int n);
     void convolucionar(int i, int t0, int ancho, float* x) const;
     std::vector<float> serieConvectiva(const std::vector<float>& reparto) const;
     void ajustarFuncionTransferencia(FactoresPonderacion& factores, std::vector<float> s, std::vector<float>& terminos,
@@ -57,7 +57,8 @@ private:
     std::vector<bool> respuestasFinitas_;   // per surface: r4 (and r3 when it counts) all finite
     std::vector<int> finRespuestas_;        // per surface: one past its last response term not zero
     bool radianteFinito_ = true;            // radiante_ holds no infinite or NaN term
-    std::vector<float> radiante_;   // hr times the mean radiant response being convolved, between zeros
+    std::vector<float> media_;      // mean radiant response seen by the surface being answered
+    std::vector<float> radiante_;   // hr times media_ from its second term on, between zeros
 };
 
 }  // namespace holva

@@ -189,7 +189,8 @@ std::vector<float> intercambioCorrido(const std::vector<FactoresPropios::Superfi
 // Terms convolved side by side add in the order of one running sum: the same floats, bit for
 // bit, for surfaces facing a zone on one side or both, series of any length, responses
 // with an infinite term (those cannot be padded with zero terms), and responses that end in
-// zeros, cut short only while the excitation is finite (zero times infinity is no zero).
+// zeros, cut short only while the excitation is finite (zero times infinity is no zero), also
+// where the excitation turns infinite only in its last few terms.
 TEST(FactoresPropios, IntercambioComoSumaCorrida) {
     using Superficies = std::vector<FactoresPropios::Superficie>;
     auto geometricas = [](int n, float area, bool entreZonas, float a4, float rho) {
@@ -228,12 +229,15 @@ TEST(FactoresPropios, IntercambioComoSumaCorrida) {
           cortada(geometricas(40, 9, true, 0.05f, 0.8f), 17, 30)}},
         {"ceros ante una respuesta infinita", 40,
          {cortada(geometricas(40, 2, false, 0.08f, 0.5f), 2, 0), geometricas(40, 20, false, 0.04f, 0.7f)}},
+        {"ceros ante una respuesta infinita en los ultimos terminos", 40,
+         {cortada(geometricas(40, 2, false, 0.08f, 0.5f), 2, 0), geometricas(40, 20, false, 0.04f, 0.7f)}},
         {"r4 infinita", 40, {geometricas(40, 12, false, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
         {"r3 infinita", 40, {geometricas(40, 12, true, 0.05f, 0.5f), geometricas(40, 20, false, 0.04f, 0.7f)}},
     };
     const float infinito = std::numeric_limits<float>::infinity();
     std::vector<Caso> todos(std::begin(casos), std::end(casos));
-    todos[todos.size() - 3].superficies[1].r4[20] = infinito;
+    todos[todos.size() - 4].superficies[1].r4[20] = infinito;
+    todos[todos.size() - 3].superficies[1].r4[37] = infinito;
     todos[todos.size() - 2].superficies[1].r4[33] = infinito;
     todos.back().superficies[0].r3[35] = -infinito;
     for (const Caso& c : todos) {
