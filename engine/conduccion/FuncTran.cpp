@@ -395,12 +395,19 @@ private:
 
 // The history sums of both faces of a surface balance at once: term k adds
 // Y_k t1 - X_k t0 - Phi_k q0 to face 0's and Y_k t0 - Z_k t1 - Phi_k q1 to face 1's, each lane
-// with its own sum's operations in their order.
+// with its own sum's operations in their order. The terms past the last nonzero X, Z and Phi
+// (the long cross series of a ground slab) add their Y products alone: the same sums, without
+// the products by zero.
 class SumasHistoria {
 public:
     SumasHistoria(int n, const double* x, const double* y, const double* z, const double* phi) {
-        for (int k = 0; k < n; ++k)
+        int completos = n;
+        while (completos > 0 && x[completos - 1] == 0.0 && z[completos - 1] == 0.0 && phi[completos - 1] == 0.0)
+            --completos;
+        for (int k = 0; k < completos; ++k)
             coeficientes_.push_back(Termino{Caras{y[k], y[k]}, Caras{x[k], z[k]}, Caras{phi[k], phi[k]}});
+        for (int k = std::max(completos, 1); k < n; ++k) soloCruzados_.push_back(Caras{y[k], y[k]});
+        primerSoloCruzado_ = size_t(std::max(completos, 1));
     }
 
     // The sums of the hour at `hora`, term k reading hora[-k].
@@ -412,6 +419,17 @@ public:
             const HoraCaras& h = *(hora - k);
             suma += c.y * h.tCruzadas - c.xz * h.t - c.phi * h.q;
         }
+        const HoraCaras* h = hora - primerSoloCruzado_;
+        const Caras* y = soloCruzados_.data();
+        const size_t n = soloCruzados_.size();
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            suma += y[i] * h[-std::ptrdiff_t(i)].tCruzadas;
+            suma += y[i + 1] * h[-std::ptrdiff_t(i) - 1].tCruzadas;
+            suma += y[i + 2] * h[-std::ptrdiff_t(i) - 2].tCruzadas;
+            suma += y[i + 3] * h[-std::ptrdiff_t(i) - 3].tCruzadas;
+        }
+        for (; i < n; ++i) suma += y[i] * h[-std::ptrdiff_t(i)].tCruzadas;
         return suma;
     }
 
@@ -420,6 +438,8 @@ private:
         Caras y, xz, phi;
     };
     std::vector<Termino> coeficientes_;
+    std::vector<Caras> soloCruzados_;   // Y of the terms from primerSoloCruzado_ on
+    size_t primerSoloCruzado_ = 1;
 };
 
 }  // namespace
