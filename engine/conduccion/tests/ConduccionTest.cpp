@@ -652,7 +652,7 @@ TEST(FuncTran, BalanceComoSuDefinicion) {
         EntradasBalance e;
         if (c.largas) e.s = prueba::seriesLargas();
         if (c.soloCruzadaDesde > 0)
-            for (int k = c.soloCruzadaDesde; k < e.s.n; ++k) e.s.x[size_t(k)] = e.s.z[size_t(k)] = e.s.d[size_t(k)] = 0.0;
+            for (auto k = size_t(c.soloCruzadaDesde); k < size_t(e.s.n); ++k) e.s.x[k] = e.s.z[k] = e.s.d[k] = 0.0;
         e.periodico = c.periodico;
         for (auto* serie : {&e.absortancia, &e.hc0, &e.hr0, &e.hc1, &e.hr1, &e.directa0, &e.difusa0, &e.aire0,
                             &e.radiante0, &e.directa1, &e.difusa1, &e.aire1, &e.radiante1})
