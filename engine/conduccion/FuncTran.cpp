@@ -395,16 +395,48 @@ private:
 
 // The history sums of both faces of a surface balance at once: term k adds
 // Y_k t1 - X_k t0 - Phi_k q0 to face 0's and Y_k t0 - Z_k t1 - Phi_k q1 to face 1's, each lane
-// with its own sum's operations in their order.
+// with its own sum's operations in their order. A long run of terms past the last nonzero X,
+// Z and Phi (the cross series of a ground slab) adds its Y products alone: the same sums,
+// without the products by zero.
 class SumasHistoria {
 public:
-    SumasHistoria(int n, const double* x, const double* y, const double* z, const double* phi) {
-        for (int k = 0; k < n; ++k)
-            coeficientes_.push_back(Termino{Caras{y[k], y[k]}, Caras{x[k], z[k]}, Caras{phi[k], phi[k]}});
+    // Terms up to the last nonzero X, Z or Phi, when at least `minimoCola` terms come after
+    // them; else all n.
+    static int terminosCompletos(int n, const double* x, const double* z, const double* phi) {
+        int completos = n;
+        while (completos > 1 && x[completos - 1] == 0.0 && z[completos - 1] == 0.0 && phi[completos - 1] == 0.0)
+            --completos;
+        return n - completos >= minimoCola ? completos : n;
     }
 
-    // The sums of the hour at `hora`, term k reading hora[-k].
-    Caras sumar(const HoraCaras* hora) const {
+    SumasHistoria(int n, int completos, const double* x, const double* y, const double* z, const double* phi) {
+        for (int k = 0; k < completos; ++k)
+            coeficientes_.push_back(Termino{Caras{y[k], y[k]}, Caras{x[k], z[k]}, Caras{phi[k], phi[k]}});
+        for (int k = completos; k < n; ++k) soloCruzados_.push_back(Caras{y[k], y[k]});
+    }
+
+    // The sums of the hour at `hora`, term k reading hora[-k]; conCola when Y runs on alone.
+    template <bool conCola>
+    __attribute__((always_inline)) Caras sumar(const HoraCaras* hora) const {
+        Caras suma = sumarCompletos(hora);
+        if constexpr (conCola) {
+            const HoraCaras* h = hora - coeficientes_.size();
+            const Caras* y = soloCruzados_.data();
+            const size_t n = soloCruzados_.size();
+            size_t i = 0;
+            for (; i + 4 <= n; i += 4) {
+                suma += y[i] * h[-std::ptrdiff_t(i)].tCruzadas;
+                suma += y[i + 1] * h[-std::ptrdiff_t(i) - 1].tCruzadas;
+                suma += y[i + 2] * h[-std::ptrdiff_t(i) - 2].tCruzadas;
+                suma += y[i + 3] * h[-std::ptrdiff_t(i) - 3].tCruzadas;
+            }
+            for (; i < n; ++i) suma += y[i] * h[-std::ptrdiff_t(i)].tCruzadas;
+        }
+        return suma;
+    }
+
+private:
+    __attribute__((always_inline)) Caras sumarCompletos(const HoraCaras* hora) const {
         Caras suma = {0.0, 0.0};
 #pragma GCC unroll 2
         for (size_t k = 1; k < coeficientes_.size(); ++k) {
@@ -415,20 +447,31 @@ public:
         return suma;
     }
 
-private:
+    // A shorter run costs more apart than among the whole terms.
+    static constexpr int minimoCola = 8;
     struct Termino {
         Caras y, xz, phi;
     };
     std::vector<Termino> coeficientes_;
+    std::vector<Caras> soloCruzados_;   // Y of the terms from coeficientes_.size() on
 };
 
 }  // namespace
 
 void FuncTran::resolverBalance(bool periodico) {
+    const int completos = SumasHistoria::terminosCompletos(numTerminos, coefX.data(), coefZ.data(), coefPhi.data());
+    if (completos < numTerminos)
+        resolverBalance<true>(periodico, completos);
+    else
+        resolverBalance<false>(periodico, completos);
+}
+
+template <bool conCola>
+void FuncTran::resolverBalance(bool periodico, int completos) {
     for (auto* h : {&historiaTs0, &historiaTs1, &historiaQ0, &historiaQ1}) std::fill(h->begin(), h->end(), 0.0);
     int reinicios = 0;
     std::vector<double> dia0(size_t(periodoDia) + 1, 0.0), dia1(dia0);
-    const SumasHistoria historia(numTerminos, coefX.data(), coefY.data(), coefZ.data(), coefPhi.data());
+    const SumasHistoria historia(numTerminos, completos, coefX.data(), coefY.data(), coefZ.data(), coefPhi.data());
     HorasAnteriores anteriores{size_t(numTerminos)};
     anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
     // The films of the matrix last made: hours of the same films, bit for bit, share it.
@@ -454,7 +497,7 @@ void FuncTran::resolverBalance(bool periodico) {
             conMatriz = true;
         }
         HoraCaras* hora = anteriores.hora();
-        const Caras sumas = historia.sumar(hora);
+        const Caras sumas = historia.template sumar<conCola>(hora);
         const double suma0 = sumas[0], suma1 = sumas[1];
         const double b0 = conExcitacion ? suma0 + h0 * tEquivalente0[jj] : suma0;
         const double b1 = conExcitacion ? suma1 + h1 * tEquivalente1[jj] : suma1;

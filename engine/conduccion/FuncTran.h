@@ -88,6 +88,9 @@ public:
 
 private:
     void resolverBalance(bool periodico);
+    // With the first `completos` terms whole and, conCola, the Y of the rest alone.
+    template <bool conCola>
+    void resolverBalance(bool periodico, int completos);
     void resolverDiaPeriodico(const std::function<void(bool)>& pasarDia);
     template <typename T>
     void reservarAjuste(int m, const T* serie);

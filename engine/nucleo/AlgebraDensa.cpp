@@ -3,6 +3,7 @@
 #include "engine/nucleo/FinCalculo.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +63,21 @@ void invertir(M& a, const char* nombre) {
     a = std::move(inv);
 }
 
+// fila[j] -= f * pivote[j] for j < n, two entries at a time, each with its own operations.
+void restarMultiplo(double* __restrict fila, const double* __restrict pivote, double f, size_t n) {
+    using Par = double __attribute__((vector_size(2 * sizeof(double))));
+    const Par factor = {f, f};
+    size_t j = 0;
+    for (; j + 2 <= n; j += 2) {
+        Par a, p;
+        std::memcpy(&a, fila + j, sizeof a);
+        std::memcpy(&p, pivote + j, sizeof p);
+        a -= factor * p;
+        std::memcpy(fila + j, &a, sizeof a);
+    }
+    if (j < n) fila[j] -= f * pivote[j];
+}
+
 void eliminar(AlgebraDensa::MatrizD& a, std::vector<double>& b, const char* nombre) {
     const size_t n = a.size();
     comprobarCuadrada(a, nombre);
@@ -71,7 +87,7 @@ void eliminar(AlgebraDensa::MatrizD& a, std::vector<double>& b, const char* nomb
         for (size_t k = i + 1; k < n; ++k) {
             const double f = a[k][i] / p;
             if (f == 0.0) continue;
-            for (size_t j = i + 1; j < n; ++j) a[k][j] -= f * a[i][j];
+            restarMultiplo(a[k].data() + i + 1, a[i].data() + i + 1, f, n - i - 1);
             b[k] -= f * b[i];
         }
     }

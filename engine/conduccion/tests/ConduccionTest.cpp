@@ -626,13 +626,15 @@ std::vector<float> balanceDeReferencia(const EntradasBalance& e) {
 
 // The balance gives its definition's fluxes and temperatures bit for bit, with histories
 // shorter than a day and longer, from rest and periodic, over runs that do not fill the last
-// four hours and with a face without films some hours.
+// four hours, with a face without films some hours, and with a cross series that runs on
+// after X, Z and Phi end (a ground slab's), from term 1 or a later one.
 TEST(FuncTran, BalanceComoSuDefinicion) {
     struct Caso {
         std::string nombre;
         bool largas, periodico;
         int horas = 72;
         bool sinPeliculas = false;
+        int soloCruzadaDesde = 0;   // X, Z and Phi are zero from this term on
     };
     const Caso casos[] = {
         {"muro periodico", false, true},
@@ -641,11 +643,16 @@ TEST(FuncTran, BalanceComoSuDefinicion) {
         {"historia larga desde el reposo", true, false},
         {"horas que no llenan cuatro", false, true, 71},
         {"cara sin peliculas unas horas", false, true, 70, true},
+        {"cola solo cruzada", true, true, 72, false, 11},
+        {"cola solo cruzada desde el reposo", true, false, 72, false, 11},
+        {"solo cruzada tras el primer termino", true, true, 72, false, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         EntradasBalance e;
         if (c.largas) e.s = prueba::seriesLargas();
+        if (c.soloCruzadaDesde > 0)
+            for (auto k = size_t(c.soloCruzadaDesde); k < size_t(e.s.n); ++k) e.s.x[k] = e.s.z[k] = e.s.d[k] = 0.0;
         e.periodico = c.periodico;
         for (auto* serie : {&e.absortancia, &e.hc0, &e.hr0, &e.hc1, &e.hr1, &e.directa0, &e.difusa0, &e.aire0,
                             &e.radiante0, &e.directa1, &e.difusa1, &e.aire1, &e.radiante1})
