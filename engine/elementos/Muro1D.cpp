@@ -209,6 +209,9 @@ void Muro1D::resolverBalance(int n, const std::vector<float>& absortancia0, floa
     } catch (const ErrorConduccion& error) {
         entorno.global.comprobar(false, std::string(error.what()) + ": " + nombre);
     }
+    // Its results are taken: the room lets them go, or it would hold the last ones after the
+    // memory of balances is emptied.
+    (*it)->nuevoBalance();
 }
 
 void Muro1D::calcularConduccion(int n, int z, const SeriesCara& c0, const SeriesCara& c1, bool periodico) {
