@@ -138,9 +138,9 @@ private:
     std::vector<float> hc0, hc1, hr0, hr1;
     std::vector<float> tEquivalente0, tEquivalente1;
     std::vector<double> ts0, ts1, q0, q1;
-    // The results as the caller takes them, shared with the memory of balances: q0, q1,
-    // ts0 and ts1 when asked for, and the state a balance leaves (estadoFinal). Empty while
-    // ts0, ts1, q0 and q1 hold them.
+    // The results as the caller takes them (single precision), shared with the memory of
+    // balances: q0, q1, ts0 and ts1 when asked for, then the state the balance leaves behind.
+    // Empty while ts0, ts1, q0 and q1 hold them.
     std::vector<std::shared_ptr<const std::string>> resultado;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
 };
