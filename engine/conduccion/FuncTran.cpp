@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace holva {
 
@@ -237,6 +238,7 @@ void FuncTran::nuevoBalance() {
     m00 = m01 = m10 = m11 = 0.0;
     coeficientesPuestos = excitacionesPuestas = matrizFija = peliculasPuestas = false;
     numHoras = int(ts0.size());
+    resultado.clear();
 }
 
 // ---------------------------------------------------------------------------------
@@ -288,6 +290,7 @@ T equivalente(T hc, T hr, T aire, T radiante, T solar, A absortancia) {
 void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, const float* a0, const float* rad0,
                                const float* dir1, const float* dif1, const float* a1, const float* rad1) {
     numHoras = std::min<int>(m, int(ts0.size()));
+    resultado.clear();
     // A periodic run reads hour 24 of the results as found, a fresh balance's zero; every other
     // hour it reads it has written first.
     if (ts0.size() > size_t(periodoDia))
@@ -320,7 +323,7 @@ void FuncTran::rellenarHistorias() {
     }
 }
 
-void FuncTran::calcular(bool periodico) {
+void FuncTran::calcular(bool periodico, bool conTemperaturas) {
     if (!excitacionesPuestas) return;
     if (periodico && numHoras <= periodoDia)
         throw ErrorConduccion("Periodo de calculo menor de 25 horas");
@@ -328,27 +331,65 @@ void FuncTran::calcular(bool periodico) {
     const auto n = size_t(numHoras), t = size_t(numTerminos);
     // The warm-up's test of settling reads hour 24 of the fluxes as found.
     const double hora24[2] = {n > periodoDia ? q0[periodoDia] : 0.0, n > periodoDia ? q1[periodoDia] : 0.0};
-    const bool estado[3] = {periodico, matrizFija, peliculasPuestas};
+    const bool estado[4] = {periodico, matrizFija, peliculasPuestas, conTemperaturas};
     const double matriz[4] = {m00, m01, m10, m11};
     const auto entradas = {M::bytes(coefX.data(), t),   M::bytes(coefY.data(), t),   M::bytes(coefZ.data(), t),
                            M::bytes(coefPhi.data(), t), M::bytes(hc0.data(), n),     M::bytes(hr0.data(), n),
                            M::bytes(hc1.data(), n),     M::bytes(hr1.data(), n),     M::bytes(tEquivalente0.data(), n),
-                           M::bytes(tEquivalente1.data(), n), M::bytes(hora24, 2), M::bytes(estado, 3),
+                           M::bytes(tEquivalente1.data(), n), M::bytes(hora24, 2), M::bytes(estado, std::size(estado)),
                            M::bytes(matriz, 4)};
     thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
     const size_t huella = M::huella(entradas);
-    if (memoria.recordar(huella, entradas,
-                         {M::destino(ts0.data(), n), M::destino(ts1.data(), n), M::destino(q0.data(), n),
-                          M::destino(q1.data(), n), M::destino(historiaTs0.data(), t), M::destino(historiaTs1.data(), t),
-                          M::destino(historiaQ0.data(), t), M::destino(historiaQ1.data(), t), M::destino(&m00, 1),
-                          M::destino(&m01, 1), M::destino(&m10, 1), M::destino(&m11, 1), M::destino(&matrizFija, 1)}))
+    resultado = memoria.recordar(huella, entradas);
+    if (!resultado.empty()) {
+        tomarEstadoFinal();
         return;
+    }
     resolverBalance(periodico);
-    memoria.guardar(huella, entradas,
-                    {M::bytes(ts0.data(), n), M::bytes(ts1.data(), n), M::bytes(q0.data(), n), M::bytes(q1.data(), n),
-                     M::bytes(historiaTs0.data(), t), M::bytes(historiaTs1.data(), t), M::bytes(historiaQ0.data(), t),
-                     M::bytes(historiaQ1.data(), t), M::bytes(&m00, 1), M::bytes(&m01, 1), M::bytes(&m10, 1),
-                     M::bytes(&m11, 1), M::bytes(&matrizFija, 1)});
+    guardarResultado(conTemperaturas);
+    memoria.guardar(huella, entradas, resultado);
+}
+
+namespace {
+
+// What a balance leaves behind for the next one in its room: hour 24 of both fluxes, the
+// matrix of the faces and whether it stays fixed.
+using EstadoFinal = std::array<double, 7>;
+
+std::shared_ptr<const std::string> serieSimple(const std::vector<double>& v, size_t n) {
+    auto s = std::make_shared<std::string>(n * sizeof(float), '\0');
+    for (size_t h = 0; h < n; ++h) {
+        const auto x = float(v[h]);
+        std::memcpy(s->data() + h * sizeof(float), &x, sizeof(float));
+    }
+    return s;
+}
+
+}  // namespace
+
+void FuncTran::guardarResultado(bool conTemperaturas) {
+    const auto n = size_t(numHoras);
+    const bool conHora24 = n > periodoDia;
+    const EstadoFinal estado = {conHora24 ? q0[periodoDia] : 0.0, conHora24 ? q1[periodoDia] : 0.0, m00, m01, m10, m11,
+                                matrizFija ? 1.0 : 0.0};
+    resultado = {serieSimple(q0, n), serieSimple(q1, n)};
+    if (conTemperaturas) resultado.insert(resultado.end(), {serieSimple(ts0, n), serieSimple(ts1, n)});
+    resultado.push_back(std::make_shared<const std::string>(MemoriaCalculos::bytes(estado.data(), estado.size())));
+}
+
+// A balance recalled leaves what the one calculated left.
+void FuncTran::tomarEstadoFinal() {
+    EstadoFinal estado;
+    std::memcpy(estado.data(), resultado.back()->data(), sizeof(estado));
+    if (size_t(numHoras) > periodoDia) {
+        q0[periodoDia] = estado[0];
+        q1[periodoDia] = estado[1];
+    }
+    m00 = estado[2];
+    m01 = estado[3];
+    m10 = estado[4];
+    m11 = estado[5];
+    matrizFija = estado[6] != 0.0;
 }
 
 namespace {
@@ -579,10 +620,16 @@ void copiar(const std::vector<double>& v, int n, float* salida) {
 
 }  // namespace
 
-void FuncTran::dameFlujoCara0(float* salida) const { copiar(q0, numHoras, salida); }
-void FuncTran::dameFlujoCara1(float* salida) const { copiar(q1, numHoras, salida); }
-void FuncTran::dameTemperaturaCara0(float* salida) const { copiar(ts0, numHoras, salida); }
-void FuncTran::dameTemperaturaCara1(float* salida) const { copiar(ts1, numHoras, salida); }
+void FuncTran::dameSerie(size_t k, const std::vector<double>& calculada, float* salida) const {
+    if (resultado.empty()) return copiar(calculada, numHoras, salida);
+    if (k + 1 >= resultado.size()) throw std::logic_error("Temperaturas de superficie no pedidas al calcular");
+    std::memcpy(salida, resultado[k]->data(), resultado[k]->size());
+}
+
+void FuncTran::dameFlujoCara0(float* salida) const { dameSerie(0, q0, salida); }
+void FuncTran::dameFlujoCara1(float* salida) const { dameSerie(1, q1, salida); }
+void FuncTran::dameTemperaturaCara0(float* salida) const { dameSerie(2, ts0, salida); }
+void FuncTran::dameTemperaturaCara1(float* salida) const { dameSerie(3, ts1, salida); }
 
 // ---------------------------------------------------------------------------------
 // Fitting

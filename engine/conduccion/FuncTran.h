@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,8 +47,9 @@ public:
                          const float* radiante1);
     // Hour by hour from rest, or with the first day taken as periodic (24 h, repeated
     // until its hours no longer change). Throws ErrorConduccion for a zero determinant or a periodic run of
-    // fewer than 25 hours.
-    void calcular(bool periodico);
+    // fewer than 25 hours. The faces' temperatures are given only when asked for here.
+    void calcular(bool periodico, bool conTemperaturas = true);
+    // The results of the last calculation; a temperature not asked for throws std::logic_error.
     void dameFlujoCara0(float* salida) const;
     void dameFlujoCara1(float* salida) const;
     void dameTemperaturaCara0(float* salida) const;
@@ -91,6 +93,9 @@ private:
     // With the first `completos` terms whole and, conCola, the Y of the rest alone.
     template <bool conCola>
     void resolverBalance(bool periodico, int completos);
+    void guardarResultado(bool conTemperaturas);
+    void tomarEstadoFinal();
+    void dameSerie(size_t k, const std::vector<double>& calculada, float* salida) const;
     void resolverDiaPeriodico(const std::function<void(bool)>& pasarDia);
     template <typename T>
     void reservarAjuste(int m, const T* serie);
@@ -136,6 +141,10 @@ private:
     std::vector<float> hc0, hc1, hr0, hr1;
     std::vector<float> tEquivalente0, tEquivalente1;
     std::vector<double> ts0, ts1, q0, q1;
+    // The results as the caller takes them (single precision), shared with the memory of
+    // balances: q0, q1, ts0 and ts1 when asked for, then the state the balance leaves behind.
+    // Empty while ts0, ts1, q0 and q1 hold them.
+    std::vector<std::shared_ptr<const std::string>> resultado;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
 };
 

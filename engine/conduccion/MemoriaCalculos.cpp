@@ -23,14 +23,18 @@ public:
     using Parte = std::shared_ptr<const std::string>;
 
     Parte dame(std::string_view bytes, std::size_t huella) {
-        std::vector<std::weak_ptr<const std::string>>& iguales = partes_[huella];
-        for (const auto& w : iguales)
-            if (Parte p = w.lock(); p && *p == bytes) return p;
+        if (Parte p = buscar(bytes, huella)) return p;
         // Not made by make_shared: the bytes of a part go with its last holder, not its last entry here.
         Parte p(new std::string(bytes));
-        iguales.push_back(p);
-        if (++entradas_ > 2 * vivasAlBarrer_ + 64) barrer();
+        anotar(p, huella);
         return p;
+    }
+
+    // `parte` itself, or the equal one already kept.
+    Parte compartir(Parte parte, std::size_t huella) {
+        if (Parte p = buscar(*parte, huella)) return p;
+        anotar(parte, huella);
+        return parte;
     }
 
     void vaciar() {
@@ -39,6 +43,17 @@ public:
     }
 
 private:
+    Parte buscar(std::string_view bytes, std::size_t huella) {
+        for (const auto& w : partes_[huella])
+            if (Parte p = w.lock(); p && *p == bytes) return p;
+        return nullptr;
+    }
+
+    void anotar(const Parte& p, std::size_t huella) {
+        partes_[huella].push_back(p);
+        if (++entradas_ > 2 * vivasAlBarrer_ + 64) barrer();
+    }
+
     void barrer() {
         entradas_ = 0;
         for (auto it = partes_.begin(); it != partes_.end();) {
@@ -101,6 +116,12 @@ bool MemoriaCalculos::coincide(const Guardada& g, std::size_t h, std::initialize
                       [](Bytes b, const Parte& p) { return Bytes(*p) == b; });
 }
 
+MemoriaCalculos::Guardada* MemoriaCalculos::buscar(std::size_t h, std::initializer_list<Bytes> entradas) {
+    for (Guardada& g : guardadas_)
+        if (coincide(g, h, entradas)) return &g;
+    return nullptr;
+}
+
 bool MemoriaCalculos::recordar(std::size_t h, std::initializer_list<Bytes> entradas,
                                std::initializer_list<std::span<char>> salidas) {
     auto mismoTamano = [](std::span<char> s, const Parte& p) { return s.size() == p->size(); };
@@ -116,16 +137,38 @@ bool MemoriaCalculos::recordar(std::size_t h, std::initializer_list<Bytes> entra
     return false;
 }
 
+std::vector<MemoriaCalculos::Parte> MemoriaCalculos::recordar(std::size_t h, std::initializer_list<Bytes> entradas) {
+    Guardada* g = buscar(h, entradas);
+    if (!g) return {};
+    g->uso = ++reloj_;
+    return g->salidas;
+}
+
+MemoriaCalculos::Guardada& MemoriaCalculos::sitioLibre() {
+    if (guardadas_.size() < capacidad_) guardadas_.emplace_back();
+    return *std::min_element(guardadas_.begin(), guardadas_.end(),
+                             [](const Guardada& a, const Guardada& b) { return a.uso < b.uso; });
+}
+
 void MemoriaCalculos::guardar(std::size_t h, std::initializer_list<Bytes> entradas,
                               std::initializer_list<Bytes> salidas) {
     if (capacidad_ == 0) return;
-    if (guardadas_.size() < capacidad_) guardadas_.emplace_back();
-    Guardada& g = *std::min_element(guardadas_.begin(), guardadas_.end(),
-                                    [](const Guardada& a, const Guardada& b) { return a.uso < b.uso; });
+    Guardada& g = sitioLibre();
     g.huella = h;
     g.uso = ++reloj_;
     g.entradas = partes(entradas);
     g.salidas = partes(salidas);
+}
+
+void MemoriaCalculos::guardar(std::size_t h, std::initializer_list<Bytes> entradas, std::vector<Parte>& salidas) {
+    if (capacidad_ == 0) return;
+    for (Parte& p : salidas)
+        if (p->size() >= parteCompartible) p = almacenDelHilo.compartir(p, huellaDe(*p) ^ p->size());
+    Guardada& g = sitioLibre();
+    g.huella = h;
+    g.uso = ++reloj_;
+    g.entradas = partes(entradas);
+    g.salidas = salidas;
 }
 
 }  // namespace holva

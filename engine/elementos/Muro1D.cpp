@@ -201,7 +201,7 @@ void Muro1D::resolverBalance(int n, const std::vector<float>& absortancia0, floa
         f.ponCoeficientesPelicula(c0.hc, c0.hr, c1.hc, c1.hr);
         f.ponExcitaciones(n, c0.directa, c0.difusa, c0.aire, c0.radiante, c1.directa, c1.difusa, c1.aire,
                           c1.radiante);
-        f.calcular(periodico);
+        f.calcular(periodico, !t0.empty() || !t1.empty());
         if (!q0.empty()) f.dameFlujoCara0(q0.data());
         if (!q1.empty()) f.dameFlujoCara1(q1.data());
         if (!t0.empty()) f.dameTemperaturaCara0(t0.data());
@@ -209,6 +209,9 @@ void Muro1D::resolverBalance(int n, const std::vector<float>& absortancia0, floa
     } catch (const ErrorConduccion& error) {
         entorno.global.comprobar(false, std::string(error.what()) + ": " + nombre);
     }
+    // Its results are taken: the room lets them go, or it would hold the last ones after the
+    // memory of balances is emptied.
+    (*it)->nuevoBalance();
 }
 
 void Muro1D::calcularConduccion(int n, int z, const SeriesCara& c0, const SeriesCara& c1, bool periodico) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -521,6 +522,58 @@ TEST(FuncTran, BalanceRepetidoYBalanceDistinto) {
         EXPECT_EQ(otra.flujos(), q);
         EXPECT_EQ(base.flujos(), primero);
     }
+}
+
+// The fluxes of a balance asked without temperatures are those of one asked with them, bit
+// for bit, calculated or recalled in either order; its temperatures are refused, not made up.
+TEST(FuncTran, BalanceSinTemperaturas) {
+    const EntradasBalance e;
+    const std::vector<float> todo = e.flujos();
+    const size_t n = e.hc0.size();
+    auto soloFlujos = [&](bool vaciar) {
+        if (vaciar) MemoriaCalculos::vaciarTodas();
+        FuncTran f(int(n), 4, 12);
+        f.ponCoeficientes(e.s.n, e.s.x.data(), e.s.y.data(), e.s.z.data(), e.s.d.data());
+        f.ponAbsortanciasHorarias(e.absortancia.data(), e.absortancia1);
+        f.ponCoeficientesPelicula(e.hc0.data(), e.hr0.data(), e.hc1.data(), e.hr1.data());
+        f.ponExcitaciones(int(n), e.directa0.data(), e.difusa0.data(), e.aire0.data(), e.radiante0.data(),
+                          e.directa1.data(), e.difusa1.data(), e.aire1.data(), e.radiante1.data());
+        f.calcular(e.periodico, false);
+        std::vector<float> q(2 * n), t(n);
+        f.dameFlujoCara0(q.data());
+        f.dameFlujoCara1(q.data() + n);
+        EXPECT_THROW(f.dameTemperaturaCara0(t.data()), std::logic_error);
+        EXPECT_THROW(f.dameTemperaturaCara1(t.data()), std::logic_error);
+        return q;
+    };
+    const std::vector<float> flujos(todo.begin(), todo.begin() + std::ptrdiff_t(2 * n));
+    for (bool vaciar : {true, false}) {
+        SCOPED_TRACE(vaciar ? "calculado" : "recordado");
+        EXPECT_EQ(soloFlujos(vaciar), flujos);
+    }
+    EXPECT_EQ(e.flujos(), todo);
+}
+
+// A balance's results stay whole while the memory of balances forgets them for others.
+TEST(FuncTran, ResultadosOlvidadosPorLaMemoria) {
+    const EntradasBalance e;
+    MemoriaCalculos::vaciarTodas();
+    const std::vector<float> esperado = e.flujos();
+    FuncTran f(int(e.hc0.size()), 4, 12);
+    const std::vector<float> recordado = e.flujos(f);
+    for (int k = 0; k < 40; ++k) {
+        EntradasBalance otra;
+        otra.aire0[size_t(k)] += 1.0f;
+        otra.flujos();
+    }
+    const size_t n = e.hc0.size();
+    std::vector<float> q(4 * n);
+    f.dameFlujoCara0(q.data());
+    f.dameFlujoCara1(q.data() + n);
+    f.dameTemperaturaCara0(q.data() + 2 * n);
+    f.dameTemperaturaCara1(q.data() + 3 * n);
+    EXPECT_EQ(recordado, esperado);
+    EXPECT_EQ(q, esperado);
 }
 
 // A balance started anew in the room of another, every input set again, gives what a fresh

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 using namespace holva;
@@ -245,4 +246,42 @@ TEST(MemoriaCalculos, PartesRepetidasEntreCalculos) {
         EXPECT_TRUE(recordado(deB, b));
         EXPECT_TRUE(recordado(primera, c));
     }
+}
+
+// Results kept as their caller holds them are given back shared, never copied, and no
+// holder can change them; a holder keeps them whole after the memory forgets them or is
+// emptied. A long result equal to a part kept already is held once, also as another
+// calculation's input.
+TEST(MemoriaCalculos, ResultadosCompartidos) {
+    static_assert(std::is_const_v<M::Parte::element_type>);
+    constexpr size_t horas = 8760;
+    auto parte = [](const std::vector<float>& v) {
+        return M::Parte(std::make_shared<const std::string>(M::bytes(v.data(), v.size())));
+    };
+    M memoria(1);
+    Calculo a(1.0f), b(2.0f);
+    a.x.assign(horas, 0.5f);
+    a.y.assign(horas, 1.5f);
+    b.x = a.y;   // b's input is a's result
+    b.num[0] = 0.9f;
+    const auto entradasA = {M::bytes(a.num.data(), a.num.size()), M::bytes(a.x.data(), a.x.size())};
+    const auto entradasB = {M::bytes(b.num.data(), b.num.size()), M::bytes(b.x.data(), b.x.size())};
+    std::vector<M::Parte> deA = {parte(a.y), parte({-1.0f})};
+    memoria.guardar(M::huella(entradasA), entradasA, deA);
+    const std::vector<M::Parte> recordadas = memoria.recordar(M::huella(entradasA), entradasA);
+    ASSERT_EQ(recordadas.size(), 2u);
+    EXPECT_EQ(recordadas[0], deA[0]);
+    EXPECT_EQ(recordadas[1], deA[1]);
+
+    std::vector<M::Parte> deB = {parte(a.y)};
+    memoria.guardar(M::huella(entradasB), entradasB, deB);
+    EXPECT_EQ(deB[0], deA[0]) << "the same result is held once";
+    EXPECT_TRUE(memoria.recordar(M::huella(entradasA), entradasA).empty()) << "a was forgotten for b";
+    // deA, recordadas, deB, and b's kept input and result.
+    EXPECT_EQ(deA[0].use_count(), 5);
+
+    M::vaciarTodas();
+    EXPECT_TRUE(memoria.recordar(M::huella(entradasB), entradasB).empty());
+    EXPECT_EQ(*recordadas[0], std::string(M::bytes(a.y.data(), a.y.size())));
+    EXPECT_EQ(*deA[1], std::string(M::bytes(std::vector<float>{-1.0f}.data(), 1)));
 }
