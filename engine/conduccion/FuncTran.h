@@ -143,7 +143,8 @@ private:
     std::vector<double> ts0, ts1, q0, q1;
     // The results as the caller takes them (single precision), shared with the memory of
     // balances: q0, q1, ts0 and ts1 when asked for, then the state the balance leaves behind.
-    // Empty while ts0, ts1, q0 and q1 hold them.
+    // Set by every calculation, made or recalled; empty until one has run since the last
+    // excitations, when the dame* read ts0, ts1, q0 and q1 as they stand.
     std::vector<std::shared_ptr<const std::string>> resultado;
     bool coeficientesPuestos = false, excitacionesPuestas = false, matrizFija = false, peliculasPuestas = false;
 };
