@@ -123,10 +123,18 @@ std::string ControlesQt::dameCelda(int fila, int columna) const {
 
 int ControlesQt::dameFilaActual() const { return tabla ? tabla->currentRow() + 1 : 0; }
 
+// A picture that cannot be read, or no file, leaves an empty frame.
 void ControlesQt::ponImagen(const std::string& nombre, const std::string& fichero) {
     auto* l = qobject_cast<QLabel*>(control(nombre));
+    if (!l) return;
     QPixmap imagen;
-    if (l && imagen.load(aUnicode(fichero))) l->setPixmap(imagen);
+    if (fichero.empty() || !imagen.load(aUnicode(fichero))) return l->clear();
+    l->setPixmap(imagen);
+}
+
+void ponImagenPropia(QLabel& etiqueta, const QString& recurso) {
+    Q_INIT_RESOURCE(editor2d_imagenes);
+    etiqueta.setPixmap(QPixmap(recurso));
 }
 
 QWidget* FormularioPagina::control(const std::string& nombre) const {

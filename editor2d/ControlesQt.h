@@ -5,8 +5,13 @@
 
 #include "editor2d/nucleo/Formulario.h"
 
+class QLabel;
 class QTableWidget;
 class QWidget;
+
+// Shows one of the forms' own pictures (a resource path such as
+// ":/editor2d/LetrasHueco.png") in the label.
+void ponImagenPropia(QLabel& etiqueta, const QString& recurso);
 
 // Qt controls a view reaches by name: edit boxes, drop-down lists (an editable one keeps
 // the text typed or given), labels, buttons, radio buttons, group boxes, tab pages and

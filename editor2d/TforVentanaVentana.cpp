@@ -135,7 +135,11 @@ QWidget* TforVentanaVentana::crearSalientes() {
                               {"Longitud OB:", e("edOB"), "m"}, {"Longitud OW:", e("edOW"), "m"},
                               {"\u00c1ngulo:", e("edAngulo"), "grad."}}),
                        1, 0);
-    registrar("Image1", new QLabel);
+    auto* letras = registrar("Image1", new QLabel);
+    letras->setFixedSize(360, 300);
+    letras->setScaledContents(true);
+    ponImagenPropia(*letras, QStringLiteral(":/editor2d/LetrasHueco.png"));
+    rejilla->addWidget(letras, 1, 1);
     rejilla->setRowStretch(2, 1);
     return pagina;
 }
@@ -153,6 +157,7 @@ QWidget* TforVentanaVentana::crearLamas() {
     rejilla->addWidget(tipo, 0, 0);
     auto* imagen = registrar("imagen", new QLabel);
     imagen->setFixedSize(160, 120);
+    imagen->setScaledContents(true);
     imagen->setFrameShape(QFrame::StyledPanel);
     rejilla->addWidget(imagen, 0, 1);
     rejilla->addWidget(grupo(QStringLiteral("Geometr\u00eda"), {{"Ancho (L)", e("edAnchoLama"), "m"},

@@ -52,6 +52,7 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* padre)
     imagen->setFixedSize(259, 153);
     imagen->setAlignment(Qt::AlignCenter);
     imagen->setFrameShape(QFrame::StyledPanel);
+    ponImagenPropia(*imagen, QStringLiteral(":/editor2d/ContactoTerreno.png"));
     principal->addWidget(imagen, 0, Qt::AlignHCenter);
     auto* profundidad = new QHBoxLayout;
     profundidad->addWidget(registrar("lbProfundidad", new QLabel(QStringLiteral("Profundidad"))));
@@ -91,6 +92,7 @@ TforVentanaParedTrombe::TforVentanaParedTrombe(QWidget* padre) : FormularioQt(pa
     imagen->setFixedSize(134, 149);
     imagen->setAlignment(Qt::AlignCenter);
     imagen->setFrameShape(QFrame::StyledPanel);
+    ponImagenPropia(*imagen, QStringLiteral(":/editor2d/MuroTrombe.png"));
     columnas->addWidget(imagen);
     principal->addWidget(paginas, 1);
     principal->addLayout(filaBotones(registrar("btnAceptar", new QPushButton(QStringLiteral("Aceptar"))),

@@ -78,7 +78,7 @@ protected:
         for (const char* f : {"Localidades", "madrid.bin", "burgos.bin"})
             fs::copy_file(datosInstalados + "/Meteo/" + f, base + "/Meteo/" + f);
         escribir(base + "/config.ini", "MET = Meteo/\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" + datosInstalados +
-                                           "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n");
+                                           "/Librerias/\"\nIMG = \"" + datosInstalados + "/Imagenes/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n");
     }
 
     // What every process context of the test holds from its start: the folder settings on

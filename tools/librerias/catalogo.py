@@ -535,6 +535,10 @@ GRUPOS = {"FRENTE_FORJADO": "Floors", "UNION_CUBIERTA": "Roofs1", "ESQUINA_CONVE
           "ESQUINA_CONCAVA_CERRAMIENTO": "Corners1", "ESQUINA_CONVEXA_CERRAMIENTO": "Corners2",
           "PILAR": "Pillars", "HUECO_VENTANA": "Window and Door Openings", "UNION_VERTICAL_ENT_EXT": "",
           "UNION_SOLERA_PAREDEXT": "Solera"}
+# The picture of each group's junction (data/Imagenes/Puentes, drawn by imagenes.sh).
+IMAGENES = {"Floors": "Forjado.jpg", "Roofs1": "EsqSal.jpg", "Roofs2": "EsqEnt.jpg",
+            "Corners1": "CEsqSal.jpg", "Corners2": "CEsqEnt.jpg", "Pillars": "CPilar.jpg",
+            "Window and Door Openings": "CHueco.jpg", "": "UniVer.jpg", "Solera": "UniSol.jpg"}
 # Values of the generic entries named by the defaults file (zone C, where the defaults
 # file's own TTL and FRSI were taken).
 GENERICA = "C"
@@ -548,7 +552,7 @@ def registro_puente(nombre, completo, grupo, zona, fi, frsi):
         '    NAME          = "%s"\n' % completo,
         '    GROUP         = "%s"\n' % grupo,
         '    ZONE          = "%s"\n' % zona,
-        '    IMAGE          = ""\n',
+        '    IMAGE          = "%s"\n' % IMAGENES[grupo],
         "    LIBRARY       = YES\n",
         "    ..\n",
     ])

@@ -19,6 +19,7 @@
 #include <QColorDialog>
 #include <QGroupBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -351,47 +352,97 @@ QWidget* TforVentanaOpciones::crearPaginaConstruccion() {
         auto* r = new QRadioButton(QString::fromLatin1(n + 2), this);
         r->setObjectName(n);
         lamas->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, &TforVentanaOpciones::mostrarImagenLamas);
     }
+    imagenLamas_ = new QLabel(this);
+    imagenLamas_->setObjectName("imagen");
+    imagenLamas_->setFixedSize(160, 120);
+    imagenLamas_->setScaledContents(true);
+    imagenLamas_->setFrameShape(QFrame::StyledPanel);
+    lamas->addWidget(imagenLamas_);
     capasHueco->addRow("Tipo de lama  ", lamas);
     pcConstruccion->addTab(conDesplazamiento(hueco), "Hueco");
     pcConstruccion->addTab(crearPaginaPuentes(), aUnicode("Puentes t\xE9rmicos"));
     return pcConstruccion;
 }
 
+// The nine junction kinds on three tabs ("Forjados " 0-2, "Cerramiento vertical   " 3-6,
+// "Contacto terreno" 7-8), each with its library type, Y, f and picture. The length boxes
+// are filled and read by the view but never shown; kind 7 is not shown at all.
 QWidget* TforVentanaOpciones::crearPaginaPuentes() {
     auto* pagina = new QWidget(this);
-    auto* rejilla = new QGridLayout(pagina);
-    int columna = 0;
-    for (const char* cabecera : {"", "Nombre", "Y (W/(mK))", "Longitud (m)", "f"})
-        rejilla->addWidget(new QLabel(aUnicode(cabecera), this), 0, columna++);
-    for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
-        const PuenteTipo& t = kPuentes[i];
-        rejilla->addWidget(new QLabel(aUnicode(t.caption), this), i + 1, 0);
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QString("cbPuente") + t.prefijo);
-        combo->setEditable(true);
-        rejilla->addWidget(combo, i + 1, 1);
-        const char* cajas[] = {t.trans, t.longitud, t.efe};
-        for (int j = 0; j < 3; ++j) {
-            auto* e = new QLineEdit(this);
-            e->setObjectName(cajas[j]);
-            e->setReadOnly(cajas[j] == t.longitud);   // the length is shown, never typed
-            rejilla->addWidget(e, i + 1, j + 2);
+    auto* capas = new QVBoxLayout(pagina);
+    auto* pestanas = new QTabWidget(this);
+    pestanas->setObjectName("pcPuentes");
+    capas->addWidget(pestanas, 1);
+    const std::pair<const char*, int> grupos[] = {{"Forjados ", 3}, {"Cerramiento vertical   ", 7}, {"Contacto terreno", 9}};
+    int primero = 0;
+    for (const auto& [titulo, final] : grupos) {
+        auto* hoja = new QWidget(this);
+        auto* rejilla = new QGridLayout(hoja);
+        int columna = 1;
+        for (const char* cabecera : {"Nombre", "Y (W/(mK))", "f"})
+            rejilla->addWidget(new QLabel(aUnicode(cabecera), this), 0, columna++);
+        for (int i = primero; i < final; ++i) {
+            const PuenteTipo& t = kPuentes[i];
+            const bool visible = i != 7;
+            auto anadir = [&](QWidget* w, int col) {
+                w->setVisible(visible);
+                rejilla->addWidget(w, i - primero + 1, col);
+            };
+            anadir(new QLabel(aUnicode(t.caption), this), 0);
+            auto* combo = new QComboBox(this);
+            combo->setObjectName(QString("cbPuente") + t.prefijo);
+            combo->setEditable(true);
+            anadir(combo, 1);
+            const char* cajas[] = {t.trans, t.efe, t.longitud};
+            for (int j = 0; j < 3; ++j) {
+                auto* e = new QLineEdit(this);
+                e->setObjectName(cajas[j]);
+                if (cajas[j] == t.longitud) {
+                    e->setReadOnly(true);
+                    e->setEnabled(false);
+                    e->hide();
+                    continue;
+                }
+                e->setMaximumWidth(90);
+                anadir(e, j + 2);
+            }
+            auto* dibujo = new QLabel(this);
+            dibujo->setObjectName(QString("img") + t.prefijo);
+            dibujo->setFixedSize(120, 90);
+            dibujo->setScaledContents(true);
+            dibujo->setFrameShape(QFrame::StyledPanel);
+            anadir(dibujo, 4);
+            connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, i] {
+                if (vistaPuentes_) vistaPuentes_->elegirPuente(i);
+            });
         }
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, i] {
-            if (vistaPuentes_) vistaPuentes_->elegirPuente(i);
-        });
+        rejilla->setRowStretch(final - primero + 1, 1);
+        rejilla->setColumnStretch(1, 1);
+        pestanas->addTab(hoja, aUnicode(titulo));
+        primero = final;
     }
     btnValoresPorDefecto_ = new QPushButton("Valores por defecto", this);
     btnValoresPorDefecto_->setObjectName("btnValoresPorDefecto");
-    rejilla->addWidget(btnValoresPorDefecto_, PuentesTermicos::numeroTipos + 1, 4);
-    rejilla->setRowStretch(PuentesTermicos::numeroTipos + 2, 1);
+    capas->addWidget(btnValoresPorDefecto_, 0, Qt::AlignRight);
     connect(btnValoresPorDefecto_, &QPushButton::clicked, this, [this] {
         if (!vistaPuentes_) return;
         vistaPuentes_->asignarPorZona();
         vistaPuentes_->mostrar();
     });
     return pagina;
+}
+
+// The slat picture of the ticked slat type: none, "Horizontal.jpg" or "Vertical.jpg"; a file
+// that cannot be read leaves the frame empty.
+void TforVentanaOpciones::mostrarImagenLamas() {
+    const char* fichero = findChild<QRadioButton*>("rbHorizontal")->isChecked() ? "Horizontal.jpg"
+                          : findChild<QRadioButton*>("rbVertical")->isChecked() ? "Vertical.jpg"
+                                                                                 : nullptr;
+    QPixmap dibujo;
+    if (fichero) dibujo.load(aUnicode(dameDirectorios()->dameRutaLIB(fichero)));
+    imagenLamas_->setPixmap(dibujo);
 }
 
 // "Valores por defecto" only while the thermal bridges show.
@@ -448,6 +499,7 @@ void TforVentanaOpciones::cargar() {
     const std::string lamas = d.POSITION_LAMAS;
     findChild<QRadioButton*>(lamas == "Horizontal" ? "rbHorizontal" : lamas == "Vertical" ? "rbVertical" : "rbNinguno")
         ->setChecked(true);
+    mostrarImagenLamas();
     cargarCombos();
     if (vistaPuentes_) {
         vistaPuentes_->ponFormulario(&paginaPuentes_);

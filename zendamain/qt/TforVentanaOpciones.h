@@ -12,6 +12,7 @@
 class Directorios;
 class Proyecto;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
@@ -78,6 +79,7 @@ private:
     void cargarCombos();
     void pintarCuadroColor();
     void actualizarBotonValores();
+    void mostrarImagenLamas();
     void actualizarInformes();
     void actualizarPuntas();
 
@@ -85,6 +87,7 @@ private:
     const Directorios& carpetas_;
     QTabWidget* g_ = nullptr;
     QTabWidget* pcConstruccion_ = nullptr;
+    QLabel* imagenLamas_ = nullptr;   // the picture of the ticked slat type
     class QPushButton* btnValoresPorDefecto_ = nullptr;
     std::vector<CampoReal> campos_;
     VistaPuentesTermicos* vistaPuentes_ = nullptr;

@@ -47,7 +47,7 @@ public:
             fs::create_directories(base_ + "/" + c);
         std::ofstream(base_ + "/config.ini", std::ios::binary)
             << "MET = \"" << ZENDA_DATOS << "/Meteo/\"\nTMP = Temporal/\nRES = Resultados/\nLIB = \"" << ZENDA_DATOS
-            << "/Librerias/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n";
+            << "/Librerias/\"\nIMG = \"" << ZENDA_DATOS << "/Imagenes/\"\nEXE = Programas/\nDAT = Datos/\nDOC = Datos/\n";
         ponCarpetaPruebas(base_, false);
         registrarClasesModelo();
         registrarLibreriaConstruccion();

@@ -47,6 +47,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QMenu>
@@ -523,12 +524,17 @@ TEST_F(VentanaPrincipal, InicioSeCierraEnSuTick) {
     EXPECT_EQ(inicio.dameContador(), 15);
     inicio.Timer1Timer();
     EXPECT_FALSE(inicio.isVisible());
-    // No logo picture is installed: start-up goes on without the logo window.
-    for (int edicion : {0, 4, 7}) {
+    // The installed logos of the regulation-check and rating editions show at their sizes;
+    // other editions show none.
+    const std::tuple<int, int, int> logos[] = {{0, 720, 453}, {4, 720, 586}, {7, 0, 0}};
+    for (const auto& [edicion, ancho, alto] : logos) {
         SCOPED_TRACE(edicion);
         dameVersion().ponCodigoVersion(static_cast<unsigned char>(edicion));
-        EXPECT_EQ(mostrarLogoEdicion(), nullptr);
+        const QPointer<QWidget> logo = mostrarLogoEdicion();
+        EXPECT_EQ(logo ? logo->size() : QSize(0, 0), QSize(ancho, alto));
+        if (logo) logo->close();
     }
+    dameVersion().ponCodigoVersion(0);
 }
 
 // Pictures of the main window with the example open and its results panel, the options
@@ -723,6 +729,48 @@ TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
     float trans = 0;
     puentes.dameReal("For trans", trans);
     EXPECT_FLOAT_EQ(trans, std::stof(fi));
+}
+
+// The options show the picture of each thermal-bridge kind on its tab and the picture of
+// the ticked slat type.
+TEST_F(VentanaPrincipal, OpcionesConSusImagenes) {
+    auto v = nuevaVentana();
+    v->resize(1280, 800);
+    v->show();
+    ASSERT_TRUE(v->abrirProyecto(copiarEjemplo())) << textosMensajes();
+    v->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    auto* pestanas = o.findChild<QTabWidget*>("pcPuentes");
+    ASSERT_NE(pestanas, nullptr);
+    ASSERT_EQ(pestanas->count(), 3);
+    EXPECT_EQ(pestanas->tabText(0), QStringLiteral("Forjados "));
+    EXPECT_EQ(pestanas->tabText(1), QStringLiteral("Cerramiento vertical   "));
+    EXPECT_EQ(pestanas->tabText(2), QStringLiteral("Contacto terreno"));
+    const auto conImagen = [&](const QString& nombre) {
+        auto* l = o.findChild<QLabel*>(nombre);
+        return l && l->pixmap() && !l->pixmap()->isNull();
+    };
+    for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
+        SCOPED_TRACE(VistaPuentesTermicos::clave(i));
+        if (i == 7) continue;   // the buried-wall kind is never shown
+        EXPECT_TRUE(conImagen(QString("img") + VistaPuentesTermicos::clave(i)));
+    }
+    o.findChild<QTabWidget*>("g")->setCurrentIndex(3);
+    o.findChild<QTabWidget*>("pcConstruccion")->setCurrentIndex(2);
+    pestanas->setCurrentIndex(1);
+    QTest::qWait(20);
+    EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/opciones_puentes_imagenes.png"));
+    o.findChild<QTabWidget*>("pcConstruccion")->setCurrentIndex(1);
+    const std::pair<const char*, bool> lamas[] = {{"rbHorizontal", true}, {"rbNinguno", false}, {"rbVertical", true}};
+    for (const auto& [boton, imagen] : lamas) {
+        SCOPED_TRACE(boton);
+        o.findChild<QRadioButton*>(boton)->click();
+        EXPECT_EQ(conImagen("imagen"), imagen);
+    }
+    // The ticked type's picture also shows when the dialog is loaded again.
+    o.cargar();
+    EXPECT_EQ(conImagen("imagen"), Defectos::dameInstancia()->POSITION_LAMAS != "Ninguno");
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
 }
 
 // The demand edition's design levels: level 3 only with level 2; unticking level 2 with
