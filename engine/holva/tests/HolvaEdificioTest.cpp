@@ -286,6 +286,49 @@ TEST(HolvaEdificio, BalanceDeZonaSumaSuTotal) {
     }
 }
 
+// The example's double glazing described layer by layer from the installed multi-layer
+// library, under the direct window method: the run ends with its results, and the demand
+// stays close to that of the same glazing given by its shading coefficient and conductance
+// (g 0.86 x 0.85, U 2.8 against the library's 0.69 solar transmittance and U 2.84).
+TEST(HolvaEdificio, VidrioMulticapaDeLaLibreriaInstalada) {
+    const std::string biblioteca =
+        leerFicheroPrueba(std::string(ZENDA_HOLVA_DATA) + "/../../../../data/Librerias/BDLLIB.DAT");
+    ASSERT_NE(biblioteca.find("DOBLE-4-12-4 "), std::string::npos);
+    const std::string vidrio = "     TYPE              = SHADING-COEF\n"
+                               "     SHADING-COEF      =           0.86\n"
+                               "     GLASS-CONDUCTANCE =            2.8\n";
+    const std::string multicapa = "     TYPE              = GLASS-TYPE-CODE\n"
+                                  "     GLASS-TYPE-CODE   = \"DOBLE-4-12-4\"\n";
+    const std::string directo = cambiar(datos("ejemplo.inp"), "$PROGRAM = ZENDA",
+                                        "$PROGRAM = ZENDA\n$CALCULATION-METHOD = DIRECTO");
+    ASSERT_NE(directo.find(vidrio), std::string::npos);
+    const std::pair<const char*, std::string> casos[] = {
+        {"coeficiente", directo},
+        {"multicapa", cambiar(directo, vidrio, multicapa)},
+    };
+    std::vector<InstalacionPrueba> instalaciones;
+    std::vector<Corrida> corridas;
+    for (const auto& [nombre, descripcion] : casos) {
+        instalaciones.emplace_back(std::string("multicapa_") + nombre);
+        instalar(instalaciones.back(), descripcion);
+        instalaciones.back().escribir("LIB/BDLLIB.DAT", biblioteca);
+        corridas.push_back(lanzar(instalaciones.back(), palabras));
+    }
+    std::vector<DemandaEdificio> demandas;
+    for (size_t k = 0; k < corridas.size(); ++k) {
+        SCOPED_TRACE(casos[k].first);
+        const InstalacionPrueba& inst = instalaciones[k];
+        ASSERT_GT(corridas[k].pid, 0);
+        ASSERT_EQ(esperar(corridas[k], std::chrono::seconds(300)), 0)
+            << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
+        demandas.push_back(leerEdificio(inst.leer("RES/newBDL.res")));
+        ASSERT_EQ(demandas.back().zonas.size(), 2u);
+        EXPECT_LT(demandas.back().calefaccion, 0.0);
+    }
+    EXPECT_NEAR(demandas[1].calefaccion, demandas[0].calefaccion, 0.15 * std::fabs(demandas[0].calefaccion));
+    EXPECT_NEAR(demandas[1].refrigeracion, demandas[0].refrigeracion, 0.25 * demandas[0].refrigeracion + 1.0);
+}
+
 // Runs that cannot finish: a space without a floor, a wall naming a construction that
 // does not exist and a run whose zone values stop being numbers (exit 3, the reason in
 // Error.log), a result file that cannot be created
