@@ -287,9 +287,10 @@ TEST(HolvaEdificio, BalanceDeZonaSumaSuTotal) {
 }
 
 // The example's double glazing described layer by layer from the installed multi-layer
-// library, under the direct window method: the run ends with its results, and the demand
-// stays close to that of the same glazing given by its shading coefficient and conductance
-// (g 0.86 x 0.85, U 2.8 against the library's 0.69 solar transmittance and U 2.84).
+// library, under the direct method (free-running zones): the run ends with every zone's
+// year of temperatures, and they stay close to those of the same glazing given by its
+// shading coefficient and conductance (g 0.86 x 0.87, U 2.8 against the library entry's
+// solar transmittance 0.69 and U 2.84).
 TEST(HolvaEdificio, VidrioMulticapaDeLaLibreriaInstalada) {
     const std::string biblioteca =
         leerFicheroPrueba(std::string(ZENDA_HOLVA_DATA) + "/../../../../data/Librerias/BDLLIB.DAT");
@@ -314,19 +315,30 @@ TEST(HolvaEdificio, VidrioMulticapaDeLaLibreriaInstalada) {
         instalaciones.back().escribir("LIB/BDLLIB.DAT", biblioteca);
         corridas.push_back(lanzar(instalaciones.back(), palabras));
     }
-    std::vector<DemandaEdificio> demandas;
+    // Each zone's mean temperature over the year, from its hour file (hour, hour of the
+    // day, temperature, loads).
+    std::vector<std::array<double, 2>> medias;
     for (size_t k = 0; k < corridas.size(); ++k) {
         SCOPED_TRACE(casos[k].first);
         const InstalacionPrueba& inst = instalaciones[k];
         ASSERT_GT(corridas[k].pid, 0);
         ASSERT_EQ(esperar(corridas[k], std::chrono::seconds(300)), 0)
             << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
-        demandas.push_back(leerEdificio(inst.leer("RES/newBDL.res")));
-        ASSERT_EQ(demandas.back().zonas.size(), 2u);
-        EXPECT_LT(demandas.back().calefaccion, 0.0);
+        std::array<double, 2> media{};
+        for (int z = 0; z < 2; ++z) {
+            const auto lineas = lineasTexto(inst.leer(z == 0 ? "RES/E001.txt" : "RES/E002.txt"));
+            ASSERT_EQ(lineas.size(), 8760u);
+            for (const std::string& l : lineas) {
+                std::istringstream fila(l);
+                double hora = 0, horaDia = 0, t = -999;
+                fila >> hora >> horaDia >> t;
+                ASSERT_TRUE(t > -20 && t < 60) << l;
+                media[size_t(z)] += t / 8760;
+            }
+        }
+        medias.push_back(media);
     }
-    EXPECT_NEAR(demandas[1].calefaccion, demandas[0].calefaccion, 0.15 * std::fabs(demandas[0].calefaccion));
-    EXPECT_NEAR(demandas[1].refrigeracion, demandas[0].refrigeracion, 0.25 * demandas[0].refrigeracion + 1.0);
+    for (int z = 0; z < 2; ++z) EXPECT_NEAR(medias[1][size_t(z)], medias[0][size_t(z)], 3.0);
 }
 
 // Runs that cannot finish: a space without a floor, a wall naming a construction that
