@@ -8,7 +8,8 @@
   Vastron.Dat     glass library (fixed-column library entries)
   Puentes.inp     standard thermal-bridge types by climatic zone
   TPUENTES.DAT    thermal-bridge kinds of the 3D editor
-  and, from perfiles.py, COF.LIB, CONDCL.LIB, FueInt.lib, HDiario.bin, HAnual.bin
+  and, from perfiles.py, COF.LIB, CONDCL.LIB, FueInt.lib, HDiario.bin, HAnual.bin;
+  from vidrios.py, BDLLIB.DAT (the multi-layer glazings of the direct window method)
 
 Every figure comes from the tables below; data/README.md names their sources.
 Files are Windows-1252 with LF line ends.
@@ -21,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import perfiles  # noqa: E402
+import vidrios as multicapa  # noqa: E402
 
 # ---------------------------------------------------------------------------- materials
 # Source keys (see data/README.md):
@@ -595,6 +597,7 @@ def ficheros():
         "Puentes.inp": puentes_inp(),
         "TPUENTES.DAT": tpuentes(),
         **perfiles.ficheros(),
+        **multicapa.ficheros(),
     }
 
 

@@ -286,6 +286,61 @@ TEST(HolvaEdificio, BalanceDeZonaSumaSuTotal) {
     }
 }
 
+// The example's double glazing described layer by layer from the installed multi-layer
+// library, under the direct method (free-running zones): the run ends with every zone's
+// year of temperatures, and they stay close to those of the same glazing given by its
+// shading coefficient and conductance (g 0.86 x 0.87, U 2.8 against the library entry's
+// solar transmittance 0.69 and U 2.84).
+TEST(HolvaEdificio, VidrioMulticapaDeLaLibreriaInstalada) {
+    const std::string biblioteca =
+        leerFicheroPrueba(std::string(ZENDA_HOLVA_DATA) + "/../../../../data/Librerias/BDLLIB.DAT");
+    ASSERT_NE(biblioteca.find("DOBLE-4-12-4 "), std::string::npos);
+    const std::string vidrio = "     TYPE              = SHADING-COEF\n"
+                               "     SHADING-COEF      =           0.86\n"
+                               "     GLASS-CONDUCTANCE =            2.8\n";
+    const std::string multicapa = "     TYPE              = GLASS-TYPE-CODE\n"
+                                  "     GLASS-TYPE-CODE   = \"DOBLE-4-12-4\"\n";
+    const std::string directo = cambiar(datos("ejemplo.inp"), "$PROGRAM = ZENDA",
+                                        "$PROGRAM = ZENDA\n$CALCULATION-METHOD = DIRECTO");
+    ASSERT_NE(directo.find(vidrio), std::string::npos);
+    const std::pair<const char*, std::string> casos[] = {
+        {"coeficiente", directo},
+        {"multicapa", cambiar(directo, vidrio, multicapa)},
+    };
+    std::vector<InstalacionPrueba> instalaciones;
+    std::vector<Corrida> corridas;
+    for (const auto& [nombre, descripcion] : casos) {
+        instalaciones.emplace_back(std::string("multicapa_") + nombre);
+        instalar(instalaciones.back(), descripcion);
+        instalaciones.back().escribir("LIB/BDLLIB.DAT", biblioteca);
+        corridas.push_back(lanzar(instalaciones.back(), palabras));
+    }
+    // Each zone's mean temperature over the year, from its hour file (hour, hour of the
+    // day, temperature, loads).
+    std::vector<std::array<double, 2>> medias;
+    for (size_t k = 0; k < corridas.size(); ++k) {
+        SCOPED_TRACE(casos[k].first);
+        const InstalacionPrueba& inst = instalaciones[k];
+        ASSERT_GT(corridas[k].pid, 0);
+        ASSERT_EQ(esperar(corridas[k], std::chrono::seconds(300)), 0)
+            << inst.leer("salida.txt") << inst.leer("TMP/Error.log");
+        std::array<double, 2> media{};
+        for (int z = 0; z < 2; ++z) {
+            const auto lineas = lineasTexto(inst.leer(z == 0 ? "RES/E001.txt" : "RES/E002.txt"));
+            ASSERT_EQ(lineas.size(), 8760u);
+            for (const std::string& l : lineas) {
+                std::istringstream fila(l);
+                double hora = 0, horaDia = 0, t = -999;
+                fila >> hora >> horaDia >> t;
+                ASSERT_TRUE(t > -20 && t < 60) << l;
+                media[size_t(z)] += t / 8760;
+            }
+        }
+        medias.push_back(media);
+    }
+    for (int z = 0; z < 2; ++z) EXPECT_NEAR(medias[1][size_t(z)], medias[0][size_t(z)], 3.0);
+}
+
 // Runs that cannot finish: a space without a floor, a wall naming a construction that
 // does not exist and a run whose zone values stop being numbers (exit 3, the reason in
 // Error.log), a result file that cannot be created
