@@ -435,6 +435,13 @@ void DocumentoPDFZenda::escribirFilaSinBorde(const ListaTextos& textos,
     yActual = yFila;
 }
 
+void DocumentoPDFZenda::escribirParrafoSinBorde(const std::string& texto) {
+    usarFuente("Helvetica", 10);
+    const float ancho = 595 - 2 * margen - 0.5f * cm;
+    for (const std::string& l : partirEnLineas(texto, ancho, [this](const std::string& t) { return anchoTexto(t); }))
+        escribirFilaSinBorde({l}, {1.0});
+}
+
 void DocumentoPDFZenda::insertarImagen(const std::string& ruta, float escala) {
     if (!colocarImagenCentrada(ruta, escala, 297, yFila,
                                [this] { return comprobarSaltoPaginaImagen(); }))

@@ -56,6 +56,8 @@ public:
     void escribirTextoSangrado(const std::string& etiqueta, const std::string& texto,
                                double sangria) override;
     void escribirFilaSinBorde(const ListaTextos& textos, const std::vector<double>& anchos) override;
+    // A text as one or more such rows, cut at blanks to the page's width.
+    void escribirParrafoSinBorde(const std::string& texto);
 
     // Chapters and tables of the report.
     void escribirDatosGenerales(const ListaTextos& datos);

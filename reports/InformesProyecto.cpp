@@ -422,16 +422,16 @@ void InformesProyecto::escribirIluminacion(DocumentoPDFZenda& doc) {
 }
 
 // What the systems simulation of the object gave to default systems and what was beyond a
-// system's capacity, as its report says.
+// system's capacity, as its report says; a system that covered its load is not listed.
 void InformesProyecto::escribirUsosSistemas(DocumentoPDFZenda& doc) {
     LeerBDL informe(carpetas_.dameRutaRES(proyecto_.dameNombres().dameNombreProyecto() + "Obj.res"));
     if (!informe.tieneTexto()) return;
     bool titulo = false;
     for (const UsoSistema& u : UsoSistema::leer(informe)) {
-        if (u.aviso().empty()) continue;
+        if (!u.esPorDefectoONoCubierta()) continue;
         if (!titulo) doc.escribirTitulo("Sistemas por defecto y carga no cubierta", 1);
         titulo = true;
-        doc.escribirFilaSinBorde({u.aviso()}, {1.0});
+        doc.escribirParrafoSinBorde(u.aviso());
     }
 }
 

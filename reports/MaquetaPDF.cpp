@@ -5,6 +5,7 @@
 #include "platform/PuertoUI.h"
 #include "platform/Rutas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,28 @@ void MaquetaPDF::cambiarTamano(float tamano) { pdf_->fijarFuente(fuente_, tamano
 
 float MaquetaPDF::anchoTexto(const std::string& texto) {
     return pdf_->dameAnchoTexto(texto, fuente_, pdf_->dameTamanoFuente());
+}
+
+ListaTextos MaquetaPDF::partirEnLineas(const std::string& texto, float ancho,
+                                       const std::function<float(const std::string&)>& medir) {
+    ListaTextos lineas;
+    std::string actual;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        const std::size_t fin = std::min(texto.find(' ', i), texto.size());
+        const std::string palabra = texto.substr(i, fin - i);
+        i = fin + 1;
+        if (palabra.empty()) continue;
+        const std::string junto = actual.empty() ? palabra : actual + " " + palabra;
+        if (actual.empty() || medir(junto) <= ancho) {
+            actual = junto;
+        } else {
+            lineas.push_back(actual);
+            actual = palabra;
+        }
+    }
+    if (!actual.empty()) lineas.push_back(actual);
+    return lineas;
 }
 
 void MaquetaPDF::linea(float x0, float y0, float x1, float y1) {

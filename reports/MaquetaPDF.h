@@ -51,6 +51,11 @@ public:
     static std::string fechaCorta(const std::tm& momento);
     static std::tm ahora();
 
+    // The text cut at blanks into lines no wider than `ancho` as `medir` measures them; a
+    // word wider than that stands alone on its line.
+    static ListaTextos partirEnLineas(const std::string& texto, float ancho,
+                                      const std::function<float(const std::string&)>& medir);
+
 protected:
     // Draws through `pdf` (not owned), or into a PDF file of its own.
     MaquetaPDF(PDF& pdf, std::string carpetaLogos);

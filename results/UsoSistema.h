@@ -28,4 +28,7 @@ struct UsoSistema {
     // (or a default system) gave and where, and what was beyond its capacity; empty when
     // it gave nothing.
     std::string aviso() const;
+    // True for what the report lists as default systems and load not covered: a default
+    // system that served something, or a system with load beyond its capacity.
+    bool esPorDefectoONoCubierta() const { return defecto ? servida > 0 : noServida > 0; }
 };

@@ -313,3 +313,27 @@ TEST_F(Documento, FilaDeTabla) {
     EXPECT_NEAR(t[1].y, y - 0.15f * doc.altoLinea, 1e-3);
     EXPECT_NEAR(doc.yActual, y - doc.altoLinea, 1e-3);
 }
+
+// A long line is cut at blanks into lines that fit the width; the words stay in order, and
+// a word wider than the width stands alone.
+TEST(PartirEnLineas, CortaEnLosBlancosSinPasarDelAncho) {
+    const auto letras = [](const std::string& t) { return static_cast<float>(t.size()); };
+    struct Caso {
+        std::string texto;
+        float ancho;
+        ListaTextos lineas;
+    };
+    const Caso casos[] = {
+        {"", 10, {}},
+        {"corto", 10, {"corto"}},
+        {"uno dos tres cuatro", 10, {"uno dos", "tres", "cuatro"}},
+        {"uno dos tres", 7, {"uno dos", "tres"}},
+        {"palabramuylarga y mas", 6, {"palabramuylarga", "y mas"}},
+        {"  blancos   de  sobra ", 20, {"blancos de sobra"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const ListaTextos lineas = MaquetaPDF::partirEnLineas(c.texto, c.ancho, letras);
+        EXPECT_EQ(lineas, c.lineas);
+    }
+}

@@ -3,6 +3,7 @@
 // systems simulation that is missing, aborts or crashes is reported and no rating shown.
 #include "EjecucionPrueba.h"
 #include "common/prueba/ArbolEjecucion.h"
+#include "reports/tests/SalidaOrden.h"
 
 #include "platform/FicheroTexto.h"
 
@@ -63,6 +64,15 @@ TEST(Calificar, EjemploCalificado) {
     const std::string pdf = base + "/Documentos/ViviendaCAL.pdf";
     EXPECT_NE(s.salida.find(pdf + "\n"), std::string::npos) << s.salida;
     EXPECT_EQ(leerFicheroBytes(pdf).rfind("%PDF", 0), 0u);
+    // The example's own systems cover their load: the report lists none of them under
+    // default systems and load not covered.
+    const std::string texto = salidaDe("pdftotext -enc UTF-8 '" + pdf + "' -");
+    ASSERT_NE(texto.find("Calificaci\xC3\xB3n Energ\xC3\xA9tica"), std::string::npos) << texto;
+    const std::size_t seccion = texto.find("Sistemas por defecto y carga no cubierta");
+    if (seccion != std::string::npos) {
+        const std::string lista = texto.substr(seccion, texto.find("\f", seccion) - seccion);
+        for (const char* propio : {"S_Salon", "S_ACS"}) EXPECT_EQ(lista.find(propio), std::string::npos) << lista;
+    }
 }
 
 // A failed systems simulation stops the rating: nothing is rated and no report is kept.
