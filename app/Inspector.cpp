@@ -50,8 +50,8 @@ private:
     std::unique_ptr<EVP_MD_CTX, LiberarContexto> c_;
 };
 
-const char kInicioSeccion[] = "$          Datos Generales";
-const char kFinSeccion[] = "$      Fin del Fichero de Datos";
+constexpr char kInicioSeccion[] = "$          Datos Generales";
+constexpr char kFinSeccion[] = "$      Fin del Fichero de Datos";
 
 }  // namespace
 

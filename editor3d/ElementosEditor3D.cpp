@@ -182,6 +182,11 @@ void ElementosEditor3D::verticeSingularClick(int X, int Y) {
     const VerticeElegido v = elegirVerticeSingular(curso_.puntos, esferasBajo(tocadosBajo(X, Y)));
     pulsarVerticeSingular(curso_, *planta, v, clase_ == Clase::sombra, elegirEspacio_);
     vista_.dameVentanaRender()->Render();
+    avisarCambio();
+}
+
+void ElementosEditor3D::avisarCambio() const {
+    if (edificioCambiado_) edificioCambiado_();
 }
 
 void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
@@ -202,6 +207,7 @@ void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
     else if (Muro* forjado = crearForjadoIgualAlEspacio(*planta, estado_.tipoForjado, p))
         seleccionarEspacio(*planta, forjado->damePadre()->dameNombre());
     vista_.dameVentanaRender()->Render();
+    avisarCambio();
 }
 
 // The space that took the slab is shown selected (red).
@@ -248,6 +254,7 @@ void ElementosEditor3D::terminarElemento() {
     if (estado_.modoCerramientoSingular) finalizarSegunClase();
     else if (estado_.modoForjado) terminarForjadoManual(curso_);
     vista_.dameVentanaRender()->Render();
+    avisarCambio();
 }
 
 // A finished element of another kind than a roof is turned into it.
@@ -268,6 +275,15 @@ void ElementosEditor3D::fin() {
     if (estado_.modoForjado) btnForjadosClick();
 }
 
+void ElementosEditor3D::reiniciar() {
+    curso_ = ElementoEnCurso{};
+    estado_.modoCerramientoSingular = estado_.modoForjado = false;
+    for (const char* nombre : {"btnCrearCubiertas", "btnForjados"})
+        if (QAction* a = accion_(nombre)) a->setChecked(false);
+    quitarEsferas();
+    auxiliares_.eliminarEsferas();
+}
+
 void ElementosEditor3D::ponClase(Clase clase) {
     clase_ = clase;
     for (const ItemClase& c : kClases)
@@ -279,11 +295,13 @@ void ElementosEditor3D::ponTipoForjado(int tipo) {
     if (estado_.forjadoManual) terminarForjadoManual(curso_);
     curso_ = ElementoEnCurso{};
     estado_.tipoForjado = tipo;
+    avisarCambio();
 }
 
 void ElementosEditor3D::ponForjadoManual(bool manual) {
     if (!manual && estado_.forjadoManual) terminarForjadoManual(curso_);
     estado_.forjadoManual = manual;
+    avisarCambio();
 }
 
 const PantallaEspacio* ElementosEditor3D::damePantalla(const std::string& espacio) const {

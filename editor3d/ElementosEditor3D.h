@@ -44,6 +44,9 @@ public:
     void terminarElemento();
     // Both tools off, what they drew finished, their spheres gone.
     void fin();
+    // A new project: both tools off, the element being drawn dropped unfinished (it was
+    // the previous project's), the spheres gone.
+    void reiniciar();
 
     void ponClase(Clase clase);
     Clase dameClase() const { return clase_; }
@@ -52,6 +55,9 @@ public:
     void ponForjadoManual(bool manual);
     // "Suelo" (floor level) or "Techo" (`superiores`): only those vertex spheres shown.
     void mostrarNivel(bool superiores);
+    // Told after the tools changed the building: an element or slab made, finished, turned
+    // into another kind or removed.
+    void ponEdificioCambiado(std::function<void()> aviso) { edificioCambiado_ = std::move(aviso); }
     // The owner-space menu (a QMenu at the cursor unless replaced; tests).
     void ponElegirEspacio(ElegirEspacio elegir) { elegirEspacio_ = std::move(elegir); }
     // The owner menu's spaces painted green and `resaltado` (when not empty) blue.
@@ -83,6 +89,7 @@ private:
     std::string elegirEnMenu(const std::vector<std::string>& espacios);
     void finalizarSegunClase();
     void seleccionarEspacio(Planta& planta, const std::string& espacio);
+    void avisarCambio() const;
 
     QWidget* ventana_;
     VistaEdificio3D& vista_;
@@ -95,4 +102,5 @@ private:
     Clase clase_ = Clase::cubierta;
     ElegirEspacio elegirEspacio_;
     EsferasAuxiliares auxiliares_;
+    std::function<void()> edificioCambiado_;
 };

@@ -195,6 +195,16 @@ void PlanosEditor3D::sincronizar() {
     redibujar();
 }
 
+void PlanosEditor3D::reiniciar() {
+    // Keyed by the records' addresses, which the new project's plans may take again.
+    actores_.clear();
+    estadoPlanos_.olvidarTodo();
+    planoActual_.clear();
+    planoCargado_ = false;
+    seguirEstado();
+    ponerTrazosPlanos({});
+}
+
 ActoresPlano* PlanosEditor3D::dameActores(const Plano& plano) const {
     const auto i = actores_.find(&plano);
     return i == actores_.end() ? nullptr : i->second.get();

@@ -54,6 +54,8 @@ public:
     // The plans of the project just read get their actors; a plan whose file cannot be
     // loaded leaves the project. Plans that left the model lose theirs.
     void sincronizar();
+    // A new project: the previous one's plans leave the view and nothing pending is kept.
+    void reiniciar();
 
     ActoresPlano* dameActores(const Plano& plano) const;
     const std::string& damePlanoActual() const { return planoActual_; }

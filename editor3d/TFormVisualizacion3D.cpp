@@ -1,4 +1,5 @@
 #include "TFormVisualizacion3D.h"
+#include "TforVentanaArbol.h"
 
 #include "app/Proyecto.h"
 #include "climate/Defectos.h"
@@ -84,6 +85,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     lineas_ = std::make_unique<LineasEditor3D>(this, *vista_, estado_);
     elementos_ = std::make_unique<ElementosEditor3D>(this, *vista_, estado_, *BarraEstado_, *lineas_,
                                                      [this](const std::string& nombre) { return dameAccion(nombre); });
+    elementos_->ponEdificioCambiado([this] { rellenarArbolSiVisible(); });
     elementos_->conectarMenuDerecho(menus_["PopupDerecho"]);
     elementos_->conectarMenuForjados(menus_["PopupForjados"]);
     for (QAction* a : menus_["PopupForjados"]->actions())
@@ -287,6 +289,29 @@ void TFormVisualizacion3D::activar() {
     } else {
         cbListaPlantas_->setCurrentText(elegida);
     }
+}
+
+void TFormVisualizacion3D::reiniciarEstado() {
+    {
+        const QSignalBlocker bloqueo(cbListaPlantas_);
+        cbListaPlantas_->clear();
+    }
+    estado_.plantaActual.clear();
+    estado_.espacioActual.clear();
+    estado_.espacioAsignado.clear();
+    estado_.cotaActual = 0;
+    estado_.numeroVertices = 0;
+    // What the tools were drawing belonged to the model just emptied: dropped, not finished.
+    elementos_->reiniciar();
+    planos_->reiniciar();
+    for (QAction* a : ToolBar2_->actions()) a->setChecked(false);
+    estado_.quitarHerramientas();
+    ponerHerramientasVertice(false);
+    for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
+    muroVentana_ = nullptr;
+    crearEspacioAlTerminar_ = false;
+    BarraEstado_->showMessage(" ");
+    if (arbol_) arbol_->rellenarArbol();
 }
 
 void TFormVisualizacion3D::actualizarRadio(double radio) {

@@ -56,6 +56,10 @@ public:
     // Each time the window is shown: the floor list refilled, the first floor current
     // when none is chosen yet.
     void activar();
+    // A project opened or made anew (after the model was emptied and read): nothing of the
+    // previous one stays, no floor in the list, no current floor, level, space or polygon,
+    // no element being drawn; every creation tool ends without touching the model.
+    void reiniciarEstado();
     // The building is turned: the creation tools are off.
     void deshabilitarEdicion();
     void ponerCursorEspera(bool espera);
@@ -139,7 +143,7 @@ public:
     // "Obtener Imagen del Edificio": asks the file; the dialog can be replaced (tests).
     using ElegirImagen = std::function<std::string(bool& jpeg)>;
     void ponElegirImagen(ElegirImagen elegir) { elegirImagen_ = std::move(elegir); }
-    // The name of a new shade when the options do not name elements ("Nombre" dialog).
+    // The name of a new space or shade when the options do not name elements ("Nombre" dialog).
     using PedirNombre = std::function<bool(std::string& nombre)>;
     void ponPedirNombre(PedirNombre pedir) { pedirNombre_ = std::move(pedir); }
     // The result of a plan calibration's "Distancia Real" dialog.
@@ -259,6 +263,9 @@ private:
     void soltarZoomYDesplazar();
     QAction* itemVentanas(const char* nombre) const;
     bool cerrarDivisionClick();
+    // With "Manual" naming, the name the "Nombre" dialog gives a new element; empty when
+    // the options name elements or no name was given (the automatic name stays).
+    std::string nombreManual();
     void elegirPlanta(const std::string& nombre);
 
     Proyecto& proyecto_;

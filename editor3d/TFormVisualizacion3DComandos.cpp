@@ -68,6 +68,7 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool conEmisor) {
         informar("Termine de crear el Espacio antes de crear una nueva Planta");
         return;
     }
+    cerrarCerramientosSingulares();
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
     soltarCamara();
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
@@ -141,6 +142,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         informar("Termine de crear la Planta antes de crear un nuevo Espacio");
         return;
     }
+    cerrarCerramientosSingulares();
     soltarCamara();
     ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
@@ -173,7 +175,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
     }
     // The space before: kept as an ordinary space, or gone with fewer than three vertices.
     if (anterior) terminarEspacio(*anterior);
-    Espacio* nuevo = crearEspacio(*planta);
+    Espacio* nuevo = crearEspacio(*planta, nombreManual());
     estado_.espacioActual = nuevo ? nuevo->dameNombre() : std::string();
     ponerHerramientasVertice(nuevo != nullptr);
     dameEscena().render();
@@ -190,6 +192,7 @@ void TFormVisualizacion3D::btnCrearMurosClick() {
         informar("Termine de crear el Espacio antes de crear los Cerramientos");
         return;
     }
+    cerrarCerramientosSingulares();
     ponerHerramienta("btnBorrar", &EstadoEditor::modoBorrarVertices, false);
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
     dameCambios().ponBooleano("Cambios", 1);
@@ -218,12 +221,13 @@ void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
         return;
     }
     // The singular element being drawn is finished and its tool left.
-    if (conEmisor && estado_.modoCerramientoSingular) elementos_->btnCrearCubiertasClick();
+    if (conEmisor) cerrarCerramientosSingulares();
     dameCambios().ponBooleano("Cambios", 1);
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
     if (estado_.plantaActual.empty()) {
         informar("Debe seleccionar una planta a la que crear el forjado");
         dameEscena().render();
+        rellenarArbolSiVisible();
         return;
     }
     Planta* planta = plantaDe(estado_.plantaActual);
@@ -231,8 +235,10 @@ void TFormVisualizacion3D::ToolButton5Click(bool conEmisor) {
         informar("Error al buscar la planta actual", "Error");
         return;
     }
+    // The slabs replace surfaces (old ceilings and floors are deleted).
     crearForjadosAutomaticos(*planta);
     dameEscena().render();
+    rellenarArbolSiVisible();
 }
 
 // A pick of "Dibujar V\xE9rtices": a vertex of the floor or the space being drawn.

@@ -204,4 +204,5 @@ void TFormVisualizacion3D::triangularCubierta(poligono& nodo) {
     cubierta->calcularCoordenadas();
     dameCambios().ponBooleano("Cambios", 1);
     dameEscena().render();
+    rellenarArbolSiVisible();
 }

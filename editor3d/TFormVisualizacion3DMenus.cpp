@@ -6,6 +6,7 @@
 #include "common/Cambios.h"
 #include "model/Edificio.h"
 #include "model/Muro.h"
+#include "model/Planta.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -290,12 +291,19 @@ void TFormVisualizacion3D::MarcarElemento(poligono& elemento) {
 
 bool TFormVisualizacion3D::EditarElemento(poligono& elemento) {
     if (dialogoAbierto_) return false;
+    const bool esPlanta = elemento.tipo == 1;
     dialogoAbierto_ = true;
     const bool editado = elemento.propietario && editorElementos_ && editorElementos_(*elemento.propietario, this);
     dialogoAbierto_ = false;
     if (!editado) {
         damePuertoUI().mostrar("No es posible editar el elemento", "Informaci\xF3n", PuertoUI::Icono::informacion);
         return false;
+    }
+    // Picks on the work plane follow the current floor's level, whichever floor was edited.
+    if (esPlanta) {
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        if (auto* planta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(estado_.plantaActual)) : nullptr)
+            estado_.cotaActual = planta->dameZ();
     }
     rellenarArbolSiVisible();   // a dialog may have renamed the element
     dameEscena().render();
@@ -308,6 +316,7 @@ bool TFormVisualizacion3D::CambiarTipoMuro(poligono& elemento, TipoCambio tipo) 
     if (!muro || !cambiarTipoMuro(*muro, tipo)) return false;
     dameCambios().ponBooleano("Cambios", 1);
     dameEscena().render();
+    rellenarArbolSiVisible();
     return true;
 }
 
@@ -325,5 +334,6 @@ bool TFormVisualizacion3D::EliminarElemento(poligono& elemento) {
         estado_.plantaActual = desdeUnicode(cbListaPlantas_->currentText());
     }
     dameEscena().render();
+    if (hecho) rellenarArbolSiVisible();
     return hecho;
 }

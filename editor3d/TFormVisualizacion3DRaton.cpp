@@ -111,8 +111,10 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::puntoDivision: puntoDivisionClick(p); break;
         case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
         case AccionPulsacion::iniciarVentana:
+            // The press may already make the side's exterior wall.
             muroVentana_ = muroDeVentana(estado_.plantaActual, p);
             inicioVentana_ = p;
+            rellenarArbolSiVisible();
             break;
         case AccionPulsacion::primerPuntoLinea2D: lineas_->primerPunto(p, false); break;
         case AccionPulsacion::primerPuntoLinea3D: lineas_->primerPunto(p, true); break;
@@ -130,21 +132,30 @@ bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPl
         const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
         Ventana* ventana = crearVentanaEnMuro(muroVentana_, inicioVentana_, p, igualAlMuro);
         muroVentana_ = nullptr;
-        if (ventana) dameEscena().render();
+        if (ventana) {
+            dameEscena().render();
+            rellenarArbolSiVisible();
+        }
         return ventana != nullptr;
     }
     if (accion != Liberacion::Accion::completarSombra) return true;
     BarraEstado_->showMessage(" ");
     acciones_["btnSombra"]->setChecked(false);
     estado_.modoSombra = false;
-    if (!Defectos::dameInstancia()->nombresAutomaticos) {
-        std::string nombre;
-        const bool dado = pedirNombre_ ? pedirNombre_(nombre) : pedirNombre(nombre, this);
-        if (dado) nombrarUltimaSombra(nombre);
-    }
+    if (const std::string nombre = nombreManual(); !nombre.empty()) nombrarUltimaSombra(nombre);
     const bool hecha = completarSombra(p);
-    if (hecha) dameEscena().render();
+    if (hecha) {
+        dameEscena().render();
+        rellenarArbolSiVisible();
+    }
     return hecha;
+}
+
+std::string TFormVisualizacion3D::nombreManual() {
+    if (Defectos::dameInstancia()->nombresAutomaticos) return {};
+    std::string nombre;
+    const bool dado = pedirNombre_ ? pedirNombre_(nombre) : pedirNombre(nombre, this);
+    return dado ? nombre : std::string();
 }
 
 void TFormVisualizacion3D::medirClick(PuntoPlano p) {

@@ -78,8 +78,22 @@ TforVentanaArbol::TforVentanaArbol(TFormVisualizacion3D& editor, QWidget* padre)
     rellenarArbol();
 }
 
-ObjetoBase* TforVentanaArbol::elementoDe(const QTreeWidgetItem* nodo) {
-    return nodo ? reinterpret_cast<ObjetoBase*>(nodo->data(0, kElemento).value<quintptr>()) : nullptr;
+const arbol::Ruta* TforVentanaArbol::rutaDe(const QTreeWidgetItem* nodo) const {
+    if (!nodo) return nullptr;
+    bool valido = false;
+    const int i = nodo->data(0, kElemento).toInt(&valido);
+    return valido && i >= 0 && i < static_cast<int>(rutas_.size()) ? &rutas_[i] : nullptr;
+}
+
+ObjetoBase* TforVentanaArbol::elementoDe(const QTreeWidgetItem* nodo) const {
+    const arbol::Ruta* ruta = rutaDe(nodo);
+    return ruta ? arbol::buscarElemento(*ruta, Edificio::dameInstanciaExistente(), dameBdBuildingShades(), dameBdSombras())
+                : nullptr;
+}
+
+poligono* TforVentanaArbol::nodoEscena(const arbol::Ruta& ruta) const {
+    ObjetoBase* e = arbol::buscarElemento(ruta, Edificio::dameInstanciaExistente(), dameBdBuildingShades(), dameBdSombras());
+    return e ? editor_.dameEscena().buscarPoligono(e->dameActor()) : nullptr;
 }
 
 int TforVentanaArbol::imagenDe(const QTreeWidgetItem* nodo) {
@@ -88,12 +102,16 @@ int TforVentanaArbol::imagenDe(const QTreeWidgetItem* nodo) {
 
 void TforVentanaArbol::rellenarArbol() {
     tvGeometria_->clear();
+    rutas_.clear();
     std::vector<QTreeWidgetItem*> ramas;
     for (const arbol::Nodo& n : arbol::nodosArbol(Edificio::dameInstanciaExistente(), dameBdBuildingShades(), dameBdSombras())) {
         auto* item = n.nivel == 0 ? new QTreeWidgetItem(tvGeometria_) : new QTreeWidgetItem(ramas[n.nivel - 1]);
         item->setText(0, aUnicode(n.texto));
         item->setIcon(0, icono(n.imagen));
-        item->setData(0, kElemento, QVariant::fromValue(reinterpret_cast<quintptr>(n.elemento)));
+        if (n.ruta.raiz != arbol::Ruta::Raiz::ninguna) {
+            item->setData(0, kElemento, static_cast<int>(rutas_.size()));
+            rutas_.push_back(n.ruta);
+        }
         item->setData(0, kImagen, n.imagen);
         ramas.resize(n.nivel);
         ramas.push_back(item);
@@ -139,23 +157,29 @@ QMenu* TforVentanaArbol::PopupMenu2Popup(QTreeWidgetItem* nodo) {
     }
     const arbol::Menu m = arbol::componerMenu(escena->tipo, escena->nombrePlanta, escena->nombreEspacio,
                                               escena->nombreElemento, contextoDe(e));
+    // The items find their element again when they run: a command may have deleted it.
+    const arbol::Ruta ruta = *rutaDe(nodo);
     QMenu* cabecera = PopupMenu2_->addMenu(icono(m.cabecera.imagen), aUnicode(m.cabecera.caption));
-    connect(cabecera->menuAction(), &QAction::triggered, this, [this, escena] { editor_.MarcarElemento(*escena); });
-    anadirItems(cabecera, m.cabecera.hijos, *escena);
+    connect(cabecera->menuAction(), &QAction::triggered, this, [this, ruta] {
+        if (poligono* n = nodoEscena(ruta)) editor_.MarcarElemento(*n);
+    });
+    anadirItems(cabecera, m.cabecera.hijos, ruta);
     return PopupMenu2_;
 }
 
-void TforVentanaArbol::anadirItems(QMenu* menu, const std::vector<arbol::Item>& items, poligono& nodo) {
+void TforVentanaArbol::anadirItems(QMenu* menu, const std::vector<arbol::Item>& items, const arbol::Ruta& ruta) {
     for (const arbol::Item& i : items) {
         QAction* a = nullptr;
         if (i.hijos.empty()) {
             a = menu->addAction(aUnicode(i.caption));
             const bool ejecutable = editor_.puedeEjecutarComandoArbol(i.comando);
             a->setEnabled(i.habilitado && ejecutable);
-            connect(a, &QAction::triggered, this, [this, &nodo, i] { editor_.ejecutarComandoArbol(i.comando, nodo, i.caption); });
+            connect(a, &QAction::triggered, this, [this, ruta, i] {
+                if (poligono* n = nodoEscena(ruta)) editor_.ejecutarComandoArbol(i.comando, *n, i.caption);
+            });
         } else {
             QMenu* sub = menu->addMenu(aUnicode(i.caption));
-            anadirItems(sub, i.hijos, nodo);
+            anadirItems(sub, i.hijos, ruta);
             a = sub->menuAction();
             a->setEnabled(i.habilitado);
         }
@@ -168,7 +192,8 @@ void TforVentanaArbol::anadirItems(QMenu* menu, const std::vector<arbol::Item>& 
 // A surface without scene node: its parent lets it go, the user is told.
 void TforVentanaArbol::quitarCorrupto(QTreeWidgetItem* nodo) {
     ObjetoBase* padre = elementoDe(nodo->parent());
-    if (padre) padre->eliminarHijo(elementoDe(nodo));
+    ObjetoBase* elemento = elementoDe(nodo);
+    if (padre && elemento) padre->eliminarHijo(elemento);
     damePuertoUI().mostrar("El elemento seleccionado est\xE1 corrupto, y ser\xE1 eliminado", "Informaci\xF3n",
                            PuertoUI::Icono::informacion);
     delete nodo;

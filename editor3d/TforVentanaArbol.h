@@ -13,7 +13,9 @@ class poligono;
 
 // "Elementos del Edificio": the project as a tree beside the 3D editor. A click highlights
 // the node's element in the scene; the right button opens the element's menu, whose
-// commands the editor carries out on the element's scene node.
+// commands the editor carries out on the element's scene node. Nodes hold no pointer into
+// the model: each use looks its element up by name, so a node left over from an element
+// deleted since finds nothing.
 class TforVentanaArbol : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +28,8 @@ public:
     // pops it up at the cursor.
     QMenu* PopupMenu2Popup(QTreeWidgetItem* nodo);
     void tvGeometriaClick(QTreeWidgetItem* nodo);
-    static ObjetoBase* elementoDe(const QTreeWidgetItem* nodo);
+    // The node's element as the model holds it now (null: none, or gone).
+    ObjetoBase* elementoDe(const QTreeWidgetItem* nodo) const;
     static int imagenDe(const QTreeWidgetItem* nodo);
 
 protected:
@@ -35,7 +38,10 @@ protected:
 
 private:
     arbol::ContextoMenu contextoDe(ObjetoBase* elemento) const;
-    void anadirItems(QMenu* menu, const std::vector<arbol::Item>& items, poligono& nodo);
+    void anadirItems(QMenu* menu, const std::vector<arbol::Item>& items, const arbol::Ruta& ruta);
+    // The scene node of the element at `ruta`, looked up when a menu item runs.
+    poligono* nodoEscena(const arbol::Ruta& ruta) const;
+    const arbol::Ruta* rutaDe(const QTreeWidgetItem* nodo) const;
     void quitarCorrupto(QTreeWidgetItem* nodo);
     int anchoNombres() const;
     void colocar();
@@ -43,4 +49,5 @@ private:
     TFormVisualizacion3D& editor_;
     QTreeWidget* tvGeometria_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
+    std::vector<arbol::Ruta> rutas_;   // by the index each node keeps
 };

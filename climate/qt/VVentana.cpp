@@ -138,7 +138,8 @@ void VVentana::dibujarIndicadorY() {
     const double W = modelo_.dameParametros()[VentanaSolar::ANCHO], H = modelo_.dameParametros()[VentanaSolar::ALTO];
     const double s = 0.1 * W, q = 2.0 / 3.0 * W;
     const auto [tau, psi] = modelo_.orientacionIndicadorY();
-    auto colocar = [&](double dx, double dz, bool girar) {
+    // The angles by value: clang takes no structured binding by reference into a lambda.
+    auto colocar = [&, tau = tau, psi = psi](double dx, double dz, bool girar) {
         auto t = vtkSmartPointer<vtkTransform>::New();
         t->PostMultiply();
         if (girar) t->RotateZ(-psi);

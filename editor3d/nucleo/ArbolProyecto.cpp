@@ -19,39 +19,58 @@ int imagenDeSuperficie(int tipo) {
     }
 }
 
-void anadir(std::vector<Nodo>& nodos, int nivel, const std::string& texto, int imagen, ObjetoBase* e = nullptr) {
-    nodos.push_back({nivel, texto, imagen, e});
+void anadir(std::vector<Nodo>& nodos, int nivel, const std::string& texto, int imagen, Ruta ruta = {}) {
+    nodos.push_back({nivel, texto, imagen, std::move(ruta)});
 }
 
-void anadirSuperficie(std::vector<Nodo>& nodos, ObjetoBase* superficie) {
+Ruta hacia(const Ruta& padre, const std::string& nombre) {
+    Ruta r = padre;
+    r.nombres.push_back(nombre);
+    return r;
+}
+
+void anadirSuperficie(std::vector<Nodo>& nodos, ObjetoBase* superficie, const Ruta& espacio) {
     const int tipo = superficie->dameTipo();
     const int imagen = imagenDeSuperficie(tipo);
-    anadir(nodos, 4, superficie->dameNombre(), imagen, imagen == sinImagen ? nullptr : superficie);
+    const Ruta ruta = hacia(espacio, superficie->dameNombre());
+    anadir(nodos, 4, superficie->dameNombre(), imagen, imagen == sinImagen ? Ruta{} : ruta);
     if (tipo != 3 && tipo != 5 && tipo != 8) return;
     for (int i = 0; i < superficie->dameNumeroHijos(); ++i) {
         ObjetoBase* v = superficie->buscarPorNombre(superficie->dameHijo(i)->dameNombre());
-        if (v) anadir(nodos, 5, v->dameNombre(), imagenVentana, v);
+        if (v) anadir(nodos, 5, v->dameNombre(), imagenVentana, hacia(ruta, v->dameNombre()));
     }
 }
 
 void anadirEdificio(std::vector<Nodo>& nodos, ObjetoBase* edificio) {
     anadir(nodos, 1, "Edificio", imagenEdificio);
     if (!edificio) return;
+    const Ruta raiz{Ruta::Raiz::edificio, {}};
     for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
         ObjetoBase* planta = edificio->dameHijo(p);
-        anadir(nodos, 2, planta->dameNombre(), imagenPlanta, planta);
+        const Ruta rutaPlanta = hacia(raiz, planta->dameNombre());
+        anadir(nodos, 2, planta->dameNombre(), imagenPlanta, rutaPlanta);
         for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
             ObjetoBase* espacio = planta->dameHijo(e);
-            anadir(nodos, 3, espacio->dameNombre(), imagenEspacio, espacio);
-            for (int s = 0; s < espacio->dameNumeroHijos(); ++s) anadirSuperficie(nodos, espacio->dameHijo(s));
+            const Ruta rutaEspacio = hacia(rutaPlanta, espacio->dameNombre());
+            anadir(nodos, 3, espacio->dameNombre(), imagenEspacio, rutaEspacio);
+            for (int s = 0; s < espacio->dameNumeroHijos(); ++s) anadirSuperficie(nodos, espacio->dameHijo(s), rutaEspacio);
         }
     }
 }
 
-void anadirSombras(std::vector<Nodo>& nodos, ObjetoBase* lista) {
+void anadirSombras(std::vector<Nodo>& nodos, ObjetoBase* lista, Ruta::Raiz raiz) {
     if (!lista) return;
-    for (int i = 0; i < lista->dameNumeroHijos(); ++i)
-        anadir(nodos, 2, lista->dameHijo(i)->dameNombre(), imagenSombra, lista->dameHijo(i));
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        const std::string nombre = lista->dameHijo(i)->dameNombre();
+        anadir(nodos, 2, nombre, imagenSombra, Ruta{raiz, {nombre}});
+    }
+}
+
+// The first direct child of that name (a deeper namesake does not count).
+ObjetoBase* hijoLlamado(ObjetoBase* padre, const std::string& nombre) {
+    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+        if (padre->dameHijo(i)->dameNombre() == nombre) return padre->dameHijo(i);
+    return nullptr;
 }
 
 }  // namespace
@@ -61,9 +80,25 @@ std::vector<Nodo> nodosArbol(ObjetoBase* edificio, ObjetoBase* sombrasEdificio, 
     anadir(nodos, 0, "Proyecto", imagenProyecto);
     anadirEdificio(nodos, edificio);
     anadir(nodos, 1, "Obst\xE1" "culos Remotos", imagenObstaculos);
-    anadirSombras(nodos, sombrasEdificio);
-    anadirSombras(nodos, sombras);
+    anadirSombras(nodos, sombrasEdificio, Ruta::Raiz::sombrasEdificio);
+    anadirSombras(nodos, sombras, Ruta::Raiz::sombras);
     return nodos;
+}
+
+ObjetoBase* buscarElemento(const Ruta& ruta, ObjetoBase* edificio, ObjetoBase* sombrasEdificio, ObjetoBase* sombras) {
+    ObjetoBase* o = nullptr;
+    switch (ruta.raiz) {
+    case Ruta::Raiz::edificio: o = edificio; break;
+    case Ruta::Raiz::sombrasEdificio: o = sombrasEdificio; break;
+    case Ruta::Raiz::sombras: o = sombras; break;
+    case Ruta::Raiz::ninguna: return nullptr;
+    }
+    if (ruta.nombres.empty()) return nullptr;
+    for (const std::string& nombre : ruta.nombres) {
+        if (!o) return nullptr;
+        o = hijoLlamado(o, nombre);
+    }
+    return o;
 }
 
 bool esNodoDeElemento(int imagen) {

@@ -27,16 +27,28 @@ enum Imagen : int {
     imagenCubierta = 18,
 };
 
+// Where a node's element lives: the list it hangs from and the names down to it. A node
+// keeps no pointer: its element is looked up in the live model each time it is used, so a
+// node whose element was deleted finds nothing.
+struct Ruta {
+    enum class Raiz { ninguna, edificio, sombrasEdificio, sombras };
+    Raiz raiz = Raiz::ninguna;
+    std::vector<std::string> nombres;   // floor, space, surface, window; or the shade
+};
+
 struct Nodo {
     int nivel = 0;   // 0 the root
     std::string texto;
     int imagen = sinImagen;
-    ObjetoBase* elemento = nullptr;   // not owned
+    Ruta ruta;   // raiz ninguna: a node without element
 };
 
 // "Proyecto" > "Edificio" > floors > spaces > surfaces > windows, then "Obstáculos
 // Remotos" > building shades and user shades. Any of the three may be null (empty).
 std::vector<Nodo> nodosArbol(ObjetoBase* edificio, ObjetoBase* sombrasEdificio, ObjetoBase* sombras);
+// The element at `ruta` in the given lists, each name a direct child of the one before;
+// null when any of them is gone (or the route names none).
+ObjetoBase* buscarElemento(const Ruta& ruta, ObjetoBase* edificio, ObjetoBase* sombrasEdificio, ObjetoBase* sombras);
 // The nodes whose click highlights their element (the others restore the colours).
 bool esNodoDeElemento(int imagen);
 // A node whose scene element is missing is corrupt: true for the surfaces, which are then

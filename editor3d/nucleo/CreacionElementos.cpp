@@ -81,8 +81,8 @@ bool terminarPlanta(Planta& planta, bool espacioIgual) {
     return true;
 }
 
-Espacio* crearEspacio(Planta& planta) {
-    const std::string nombre = planta.crearHijoNombreUnico(planta.dameNombre() + "_E", kTipoEspacio);
+Espacio* crearEspacio(Planta& planta, const std::string& dado) {
+    const std::string nombre = planta.crearHijoNombreUnico(dado.empty() ? planta.dameNombre() + "_E" : dado, kTipoEspacio);
     auto* espacio = dynamic_cast<Espacio*>(planta.buscarPorNombre(nombre));
     if (!espacio) return nullptr;
     espacio->ponTexto("Altura", texto(planta, "AlturaEspacios"));

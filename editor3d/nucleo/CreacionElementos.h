@@ -26,9 +26,10 @@ void descartarPlanta(Planta& planta);
 // otherwise, when `espacioIgual`, one space covering the floor is made.
 bool terminarPlanta(Planta& planta, bool espacioIgual);
 
-// "Crear Espacio": a new space of the floor named from the floor's name and "_E", with the
-// floor's space height and an empty polygon.
-Espacio* crearEspacio(Planta& planta);
+// "Crear Espacio": a new space of the floor, with the floor's space height and an empty
+// polygon. Its name is made unique from `nombre`, or from the floor's name and "_E" when
+// none is given.
+Espacio* crearEspacio(Planta& planta, const std::string& nombre = "");
 // Ending a space: with at most two vertices it is discarded (false); otherwise it is
 // placed and drawn as an ordinary space.
 bool terminarEspacio(Espacio& espacio);

@@ -16,6 +16,8 @@
 #include "model/Planta.h"
 #include "model/Ventana.h"
 
+#include <algorithm>
+
 namespace {
 
 // The dialog of one element class, when the element is of it.
@@ -36,22 +38,22 @@ bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
            siEs<Planta>(e, padre, editarPlanta) || siEs<ElementoSombra>(e, padre, editarSombra);
 }
 
-// The floor dialog's lists: the floors to choose from with each one's level, "Ninguna"
-// (level 0) chosen in both.
-VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas) {
+VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas,
+                                      const std::string& anterior) {
     VistaPlanta::Listas l;
     l.anteriores.assign(plantas.begin(), plantas.end());
     l.anteriores.push_back("Ninguna");
-    l.seleccionAnterior = static_cast<int>(plantas.size());
+    const auto elegida = std::find(plantas.begin(), plantas.end(), anterior);
+    l.seleccionAnterior = static_cast<int>(elegida - plantas.begin());
     l.cotas.assign(cotas.begin(), cotas.end());
     l.iguales = l.anteriores;
-    l.seleccionIgual = l.seleccionAnterior;
+    l.seleccionIgual = static_cast<int>(plantas.size());
     return l;
 }
 
 // The other floors to choose from, and each one's top: its level plus its spaces' height
 // times its multiplier; "0.000" for "Ninguna".
-bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
+bool dialogoPlantaNueva(Planta& planta, QWidget* padre, const std::string& anterior) {
     std::vector<std::string> plantas, cotas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente())
         for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
@@ -66,7 +68,7 @@ bool dialogoPlantaNueva(Planta& planta, QWidget* padre) {
         }
     cotas.push_back("0.000");
     planta.ponTexto("Z", "0");
-    return pedirPropiedadesPlanta(planta, listasPlantaNueva(plantas, cotas), padre);
+    return pedirPropiedadesPlanta(planta, listasPlantaNueva(plantas, cotas, anterior), padre);
 }
 
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre) {

@@ -15,10 +15,13 @@ class TforVentanaUnionEspacios;
 // The property dialogs of the elements picked in the 3D editor (the editor2d dialogs),
 // chosen by the element's class. False when the element has no dialog.
 bool editarElementoDelEdificio(ObjetoBase& elemento, QWidget* padre);
-// The floor dialog of "Crear Planta": false when it was cancelled.
-bool dialogoPlantaNueva(Planta& planta, QWidget* padre);
-// Its lists: the floors to choose from with their levels, "Ninguna" chosen in both.
-VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas);
+// The floor dialog of "Crear Planta": false when it was cancelled. `anterior` is the floor
+// its "Planta Anterior" starts on (the plan editor's current floor).
+bool dialogoPlantaNueva(Planta& planta, QWidget* padre, const std::string& anterior = "");
+// Its lists: the floors to choose from with their levels and "Ninguna"; "Planta Anterior"
+// on `anterior` when it is one of them, else on "Ninguna"; "Igual a Planta" on "Ninguna".
+VistaPlanta::Listas listasPlantaNueva(const std::vector<std::string>& plantas, const std::vector<std::string>& cotas,
+                                      const std::string& anterior = "");
 // The join-spaces window, hidden, that the editor's "Unir Espacios" shows and hides; the
 // chosen space is highlighted in the editor's scene.
 TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidget* padre);

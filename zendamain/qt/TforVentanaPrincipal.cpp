@@ -17,6 +17,7 @@
 #include "climate/Descripcion.h"
 #include "common/Cambios.h"
 #include "common/Directorios.h"
+#include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/dialogos/TforGrafico.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
@@ -131,7 +132,9 @@ void TforVentanaPrincipal::crearFormularios() {
     visualizacion3D_ = new TFormVisualizacion3D(proyecto_, carpetas_);
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
     visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);
-    visualizacion3D_->ponDialogoPlanta([this](Planta& planta) { return dialogoPlantaNueva(planta, this); });
+    visualizacion3D_->ponDialogoPlanta([this](Planta& planta) {
+        return dialogoPlantaNueva(planta, this, plano_ ? plano_->dameEditor().plantaActual : std::string());
+    });
     ventanaUnion_ = crearVentanaUnion(*visualizacion3D_, this);
     crearVentanaCoordenadas(*visualizacion3D_, this);
     anadirFormulario(visualizacion3D_);

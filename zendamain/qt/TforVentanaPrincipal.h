@@ -239,9 +239,13 @@ private:
     void btnResultadosClick();
     void btnPDFClick();
     void btnCompararClick();
-    // Before leaving the 3D editor: false, after telling the user, while singular elements
-    // are being created there; the building tree window is closed.
-    bool salirDelEditor3D();
+    // Before leaving the 3D editor: false, after telling the user and raising `boton`, while
+    // singular elements are being created there; the building tree window is closed.
+    bool salirDelEditor3D(const char* boton = "btnOpciones");
+    // The 3D editor's building tree window closed (its button raised) when it is open.
+    void cerrarArbol3D();
+    // A project was emptied and read again: the plan and 3D editors forget the previous one.
+    void reiniciarEditores();
     void btn3DClick();
     void btnBaseDatosClick();
     void btnOpcionesClick();

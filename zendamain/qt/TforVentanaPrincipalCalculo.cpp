@@ -149,6 +149,7 @@ void TforVentanaPrincipal::alTerminarCargas(bool calculado) {
 }
 
 void TforVentanaPrincipal::btnResultadosClick() {
+    if (!salirDelEditor3D("btnResultados")) return;
     soltarBotones();
     if (!dameCambios().dameCambio("Calculado")) {
         dameError()->mostrar(56, "");

@@ -27,6 +27,7 @@
 #include <vtkCamera.h>
 
 void TforVentanaPrincipal::btnCompararClick() {
+    if (!salirDelEditor3D("btnComparar")) return;
     soltarBotones();
     mostrarPanelResultados(0);
     botones_["btnComparar"]->setChecked(true);
@@ -35,15 +36,26 @@ void TforVentanaPrincipal::btnCompararClick() {
     mostrarFormulario(&d);
 }
 
-bool TforVentanaPrincipal::salirDelEditor3D() {
+bool TforVentanaPrincipal::salirDelEditor3D(const char* boton) {
     if (visualizacion3D_->dameAccion("btnCrearCubiertas")->isChecked()) {
         damePuertoUI().mostrar("Debe terminar la creaci\xF3n de Elementos Singulares,\n antes de salir de la visualizaci\xF3n 3D",
                                "Informaci\xF3n", PuertoUI::Icono::informacion);
-        botones_["btnOpciones"]->setChecked(false);
+        botones_[boton]->setChecked(false);
         return false;
     }
-    if (QAction* arbol = visualizacion3D_->dameAccion("btnArbol"); arbol->isChecked()) arbol->trigger();
+    cerrarArbol3D();
     return true;
+}
+
+void TforVentanaPrincipal::cerrarArbol3D() {
+    if (QAction* arbol = visualizacion3D_->dameAccion("btnArbol"); arbol->isChecked()) arbol->trigger();
+}
+
+void TforVentanaPrincipal::reiniciarEditores() {
+    if (plano_) plano_->reiniciar();
+    visualizacion3D_->reiniciarEstado();
+    // Shown, the 3D editor takes the new project's floors at once.
+    if (visualizacion3D_->isVisible()) visualizacion3D_->activar();
 }
 
 // The 3D editor over the building, its geometry computed again floor by floor.
@@ -70,6 +82,7 @@ void TforVentanaPrincipal::btn3DClick() {
 }
 
 void TforVentanaPrincipal::btnOpcionesClick() {
+    if (!salirDelEditor3D()) return;
     soltarBotones();
     mostrarPanelResultados(0);
     botones_["btnOpciones"]->setChecked(true);
@@ -88,6 +101,7 @@ void TforVentanaPrincipal::btnGrabarDiscosClick() {
 // The library manager works on the project's library while the window waits, its
 // commands and forms off; the library is read back when the manager ends.
 void TforVentanaPrincipal::btnBaseDatosClick() {
+    cerrarArbol3D();
     soltarBotones();
     if (traspaso_->empezar()) ponerOcupado(true);
 }

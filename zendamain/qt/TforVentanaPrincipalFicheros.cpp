@@ -86,7 +86,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
                                               [&espera](int hechas, int total) { espera.avanzar(hechas, total); });
     VentanasCondiciones::limpiar(area_);
     tomarZonaPuentes();
-    if (plano_) plano_->reiniciar();
+    reiniciarEditores();
     espera.close();
     ponerOcupado(false);
     if (!leido) {
@@ -144,6 +144,7 @@ bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
+    cerrarArbol3D();
     soltarBotones();
     mostrarPanelResultados(0);
     botones_["btnAbrir"]->setChecked(true);
@@ -156,6 +157,7 @@ void TforVentanaPrincipal::btnAbrirClick() {
 void TforVentanaPrincipal::btnNuevoClick() { nuevo(); }
 
 void TforVentanaPrincipal::nuevo() {
+    cerrarArbol3D();
     PuertoUI& ui = damePuertoUI();
     if (hayCambios()) {
         if (!ui.preguntar("Va a cerrar el proyecto actual \xBF" "Desea continuar?", "Confirmaci\xF3n")) return;
@@ -170,7 +172,7 @@ void TforVentanaPrincipal::nuevo() {
     VentanasCondiciones::limpiar(area_);
     bloquearSegunAngulo(*visualizacion3D_);
     tomarZonaPuentes();
-    if (plano_) plano_->reiniciar();
+    reiniciarEditores();
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;

@@ -63,7 +63,8 @@ TEST_F(ArbolProyecto, NodosDelEdificioYDeLosObstaculos) {
         ASSERT_TRUE(porNombre.count(c.nombre));
         EXPECT_EQ(porNombre[c.nombre]->nivel, c.nivel);
         EXPECT_EQ(porNombre[c.nombre]->imagen, c.imagen);
-        EXPECT_EQ(porNombre[c.nombre]->elemento, c.elemento);
+        EXPECT_EQ(arbol::buscarElemento(porNombre[c.nombre]->ruta, edificio, dameBdBuildingShades(), dameBdSombras()),
+                  c.elemento);
     }
     // Every surface of both spaces has its node right after its space's, interior ones with 4.
     int interiores = 0, nodosSuperficie = 0;
@@ -76,6 +77,51 @@ TEST_F(ArbolProyecto, NodosDelEdificioYDeLosObstaculos) {
     // The shades close the list, under "Obstáculos Remotos".
     EXPECT_EQ(nodos[nodos.size() - 3].texto, "Obst\xE1" "culos Remotos");
     EXPECT_EQ(nodos.back().texto, "S1");
+}
+
+// A node finds its element in the model as it is when the node is used: nothing once the
+// element (or anything above it) was deleted, the new one when another took its name.
+TEST_F(ArbolProyecto, LosNodosBuscanSuElementoVivo) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+    Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    a->generarMurosYParticiones(true);
+    auto* sur = dynamic_cast<Muro*>(conOrigen(a, "ESPCO-V1")[0]);
+    const std::string nombreSur = sur->dameNombre();
+    const std::string ventana = sur->crearHijoNombreUnico(nombreSur + "_V", 4);
+    dameBdSombras()->anadirHijo(std::make_unique<Sombra>("S1"));
+    const std::vector<arbol::Nodo> nodos = arbol::nodosArbol(edificio, dameBdBuildingShades(), dameBdSombras());
+    auto ruta = [&](const std::string& texto) {
+        for (const arbol::Nodo& n : nodos)
+            if (n.texto == texto) return n.ruta;
+        ADD_FAILURE() << texto;
+        return arbol::Ruta{};
+    };
+    auto vivo = [&](const std::string& texto) {
+        return arbol::buscarElemento(ruta(texto), edificio, dameBdBuildingShades(), dameBdSombras());
+    };
+    // The nodes without element find nothing.
+    for (const char* texto : {"Proyecto", "Edificio", "Obst\xE1" "culos Remotos"}) EXPECT_EQ(vivo(texto), nullptr) << texto;
+    // A window goes with its wall; a new wall of the same name is found in its place.
+    ASSERT_NE(vivo(ventana), nullptr);
+    Muro* trombe = cambiarTipoMuro(*sur, TipoCambio::trombe);
+    ASSERT_NE(trombe, nullptr);
+    EXPECT_EQ(vivo(ventana), nullptr);
+    EXPECT_EQ(vivo(nombreSur), nullptr);
+    const std::string nombreTrombe = trombe->dameNombre();
+    trombe->ponNombre(nombreSur);
+    EXPECT_EQ(vivo(nombreSur), trombe);
+    trombe->ponNombre(nombreTrombe);
+    // A space deleted takes its surfaces' nodes with it; a shade taken from its list too.
+    const std::string unaPared = a->dameHijo(0)->dameNombre();
+    ASSERT_NE(vivo(unaPared), nullptr);
+    p->eliminarHijo(a);
+    EXPECT_EQ(vivo("A"), nullptr);
+    EXPECT_EQ(vivo(unaPared), nullptr);
+    EXPECT_EQ(vivo("P1"), p);
+    dameBdSombras()->eliminarHijo(dameBdSombras()->buscarPorNombre("S1"));
+    EXPECT_EQ(vivo("S1"), nullptr);
+    // Nor does a node find anything without its lists.
+    EXPECT_EQ(arbol::buscarElemento(ruta("P1"), nullptr, nullptr, nullptr), nullptr);
 }
 
 // The menu as one line: captions in order, "*" ticked, "-" disabled, hidden items left

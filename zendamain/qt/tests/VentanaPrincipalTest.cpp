@@ -64,6 +64,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1395,5 +1397,52 @@ TEST_F(VentanaPrincipal, COFDejaElEditor3DEnOrden) {
     for (const char* n : comandos) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(v->dameBoton(n)->isEnabled());
+    }
+}
+
+// "Descripción", "Resultados" and "Opciones" leave the 3D editor as "COF" does: refused
+// with the message while singular elements are being created there (the command not run,
+// its button raised); otherwise run with the building tree closed. "BD" closes the tree.
+TEST_F(VentanaPrincipal, ComandosQueDejanElEditor3D) {
+    auto v = nuevaVentana();
+    ASSERT_TRUE(v->abrirProyecto(copiarEjemplo())) << textosMensajes();
+    v->show();
+    QAction* singulares = v->dameVisualizacion3D().dameAccion("btnCrearCubiertas");
+    QAction* arbol = v->dameVisualizacion3D().dameAccion("btnArbol");
+    const std::string aviso = "Debe terminar la creaci\xF3n de Elementos Singulares,\n antes de salir de la visualizaci\xF3n 3D";
+    struct Caso {
+        const char* boton;
+        bool guardaSingulares;
+        std::function<bool()> hecho;
+    };
+    const Caso casos[] = {
+        {"btnComparar", true, [&] { return v->dameVentanaDescripcion().isVisible(); }},
+        {"btnOpciones", true, [&] { return v->dameVentanaOpciones().isVisible(); }},
+        // Without a calculation it only says so.
+        {"btnResultados", true, [&] { return guion.numeroMensajes() == 1 && guion.ultimoMensaje().texto != aviso; }},
+        {"btnBaseDatos", false, [] { return true; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        QAction* boton = v->dameBoton(c.boton);
+        boton->setEnabled(true);
+        v->mostrarEditorPlano();
+        if (c.guardaSingulares) {
+            singulares->setChecked(true);
+            guion.vaciar();
+            boton->trigger();
+            ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+            EXPECT_EQ(guion.ultimoMensaje().texto, aviso);
+            EXPECT_FALSE(boton->isChecked());
+            EXPECT_FALSE(c.hecho());
+            singulares->setChecked(false);
+        }
+        arbol->trigger();
+        ASSERT_TRUE(v->dameVisualizacion3D().dameVentanaArbol().isVisible());
+        guion.vaciar();
+        boton->trigger();
+        EXPECT_FALSE(arbol->isChecked());
+        EXPECT_FALSE(v->dameVisualizacion3D().dameVentanaArbol().isVisible());
+        EXPECT_TRUE(c.hecho()) << textosMensajes();
     }
 }

@@ -86,20 +86,6 @@ protected:
             if (a->text() == aUnicode(caption)) return a;
         return nullptr;
     }
-    // A second floor over the example, 6 x 5 m over P01_E01 shifted 3 m east, with its walls.
-    void plantaEncima() {
-        Edificio* edificio = Edificio::dameInstanciaExistente();
-        Planta* p = crearPlanta(*edificio);
-        p->ponTexto("Z", "3");
-        p->ponTexto("PlantaAnterior", "P01");
-        p->ponTexto("AlturaEspacios", "3");
-        crearPoligonoDe(*p);
-        for (auto [x, y] : {std::pair{3.0f, 0.0f}, {9.0f, 0.0f}, {9.0f, 5.0f}, {3.0f, 5.0f}})
-            ASSERT_TRUE(anadirVerticeElemento(*p, {x, y}));
-        ASSERT_TRUE(terminarPlanta(*p, true));
-        std::string actual;
-        crearMuros(*p, actual);
-    }
 };
 
 }  // namespace
@@ -328,7 +314,7 @@ TEST_F(ArbolYUnion, EditarUnHuecoDesdeElArbol) {
     for (QTreeWidgetItemIterator i(&ventanaArbol.dameArbol()); *i; ++i)
         if (TforVentanaArbol::imagenDe(*i) == arbol::imagenVentana) hueco = *i;
     ASSERT_NE(hueco, nullptr);
-    ObjetoBase* ventanaModelo = TforVentanaArbol::elementoDe(hueco);
+    ObjetoBase* ventanaModelo = ventanaArbol.elementoDe(hueco);
     std::string antes;
     ventanaModelo->dameTexto("Anchura", antes);
     QMenu* menu = ventanaArbol.PopupMenu2Popup(hueco);

@@ -134,6 +134,41 @@ TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_cubierta_terminada.png");
 }
 
+// A roof begun with one or two picks is finished by "Crear Planta", "Crear Espacio" and
+// "Crear Muros" before they start, as "Fin" would: with fewer than three vertices it
+// leaves its space (with the message), the tool ends and its spheres go.
+TEST_F(ElementosEnElEditor, CrearTerminaElElementoSingular) {
+    struct Caso {
+        const char* boton;
+        int picados;
+    };
+    const Caso casos[] = {{"btnCrearPlanta", 1}, {"btnCrearEspacio", 2}, {"btnCrearMuros", 2}};
+    editor->ponDialogoPlanta([](Planta&) { return false; });   // the new floor's dialog cancelled
+    editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
+    oblicua();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        const int cubiertas = hijosDeTipo(espacio, MuroCubierta::codigo);
+        editor->dameAccion("btnCrearCubiertas")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
+        for (int i = 0; i < c.picados; ++i) clicArriba("P01_E01", 3 - i);
+        ASSERT_EQ(hijosDeTipo(espacio, MuroCubierta::codigo), cubiertas + 1) << textosMensajes();
+        guion.vaciar();
+        editor->dameAccion(c.boton)->trigger();
+        EXPECT_FALSE(editor->dameEstado().modoCerramientoSingular);
+        EXPECT_FALSE(editor->dameAccion("btnCrearCubiertas")->isChecked());
+        EXPECT_EQ(hijosDeTipo(espacio, MuroCubierta::codigo), cubiertas);
+        EXPECT_EQ(editor->dameElementos().damePantalla("P01_E01"), nullptr);
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento, nullptr);
+        bool avisado = false;
+        for (const auto& m : guion.dameMensajes())
+            avisado |= m.texto == "No se puede crear un elemento con menos de tres v\xE9rtices";
+        EXPECT_TRUE(avisado) << textosMensajes();
+        // The space tool it started is ended again (its empty space goes).
+        if (editor->dameEstado().modoCrearEspacio) editor->dameAccion("btnCrearEspacio")->trigger();
+    }
+}
+
 // "Crear Forjados": a kind from "Suelo", then a real click inside P01_E01 makes its floor
 // against the ground in place of the old one; by hand, the same vertex goes in twice.
 TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {

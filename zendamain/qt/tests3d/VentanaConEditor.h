@@ -6,7 +6,10 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/tests/AplicacionVTK.h"
+#include "model/Edificio.h"
+#include "model/Planta.h"
 
 #include "platform/qt/TextoQt.h"
 
@@ -77,6 +80,21 @@ protected:
         return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     QPoint pixelDe(const double* p) { return pixelDe(p[0], p[1], p[2]); }
+    // A second floor "P02" over the example at 3 m, 6 x 5 m over P01_E01 shifted 3 m east,
+    // one space with its walls.
+    void plantaEncima() {
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        Planta* p = crearPlanta(*edificio);
+        p->ponTexto("Z", "3");
+        p->ponTexto("PlantaAnterior", "P01");
+        p->ponTexto("AlturaEspacios", "3");
+        crearPoligonoDe(*p);
+        for (auto [x, y] : {std::pair{3.0f, 0.0f}, {9.0f, 0.0f}, {9.0f, 5.0f}, {3.0f, 5.0f}})
+            ASSERT_TRUE(anadirVerticeElemento(*p, {x, y}));
+        ASSERT_TRUE(terminarPlanta(*p, true));
+        std::string actual;
+        crearMuros(*p, actual);
+    }
     // A tree's node by its text, anywhere in the tree.
     static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {
         const QList<QTreeWidgetItem*> r = arbol.findItems(aUnicode(texto), Qt::MatchExactly | Qt::MatchRecursive);
