@@ -80,6 +80,7 @@ private:
     void actualizarBotonValores();
     void actualizarInformes();
     void actualizarPuntas();
+    void mostrarOpcionesCalculo();
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;
