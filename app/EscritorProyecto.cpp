@@ -22,7 +22,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/ErrorFichero.h"
-#include "platform/MotivoFichero.h"
+#include "platform/PuertoUI.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Rutas.h"
 #include "results/UnionResEspacio.h"
@@ -154,11 +154,20 @@ std::string texto(ObjetoBase* o, const char* propiedad) {
 EscritorProyecto::EscritorProyecto(Proyecto& proyecto, const Directorios& carpetas)
     : proyecto_(proyecto), carpetas_(carpetas) {}
 
+namespace {
+
+// A file that could not be saved: which, and why ("No se puede guardar el fichero ... (...)").
+void avisarNoGuardado(const ErrorFichero& e) {
+    damePuertoUI().mostrar(std::string(e.what()) + ".\n", "Error", PuertoUI::Icono::error);
+}
+
+}  // namespace
+
 bool EscritorProyecto::guardar(const std::string& ruta, const std::function<void(std::FILE*)>& cuerpo) {
     try {
         guardarFicheroSeguro(ruta, cuerpo);
     } catch (const ErrorFichero& e) {
-        dameError()->mostrar(0, rutaConMotivo(e));
+        avisarNoGuardado(e);
         return false;
     }
     return true;
@@ -444,7 +453,7 @@ bool EscritorProyecto::escribirLibreriaProyecto(const std::string& nombre) {
     try {
         proyecto_.dameLibreria().guardarFicheroLibreria(ruta, cabecera);
     } catch (const ErrorFichero& e) {
-        dameError()->mostrar(0, rutaConMotivo(e));
+        avisarNoGuardado(e);
         return false;
     }
     return true;

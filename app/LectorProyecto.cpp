@@ -185,8 +185,8 @@ bool LectorProyecto::leerGruposEspacios(LeerBDL& l) {
 }
 
 void LectorProyecto::hacerCopiaSeguridad(const std::string& fichero) const {
-    if (fichero.size() < 3) return;
-    const std::string copia = fichero.substr(0, fichero.size() - 3) + "BAK";
+    // The name with ".BAK" for its extension, never a name cut short.
+    const std::string copia = cambiarExtension(fichero, ".BAK");
     std::error_code e;
     if (std::filesystem::exists(copia, e)) return;
     // Through a temporary file: a full disk leaves no copy rather than a cut one.

@@ -9,7 +9,6 @@
 TforVentanaCoordenadasPuntos::TforVentanaCoordenadasPuntos(QWidget* padre, CoordenadasPuntos::EntradaVertice entrada)
     : FormularioQt(padre) {
     setWindowTitle(QStringLiteral("Coordenadas"));
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(false);
     auto* rejilla = new QGridLayout(this);
     QFont grande = font();

@@ -7,12 +7,12 @@
 #include "model/bdSombras.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
+#include "platform/qt/VentanasHerramienta.h"
 
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -54,7 +54,7 @@ QIcon icono(int imagen) {
 }  // namespace
 
 TforVentanaArbol::TforVentanaArbol(TFormVisualizacion3D& editor, QWidget* padre)
-    : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint), editor_(editor) {
+    : QWidget(padre, Qt::Tool), editor_(editor) {
     setObjectName("forVentanaArbol");
     setWindowTitle(aUnicode("Elementos del Edificio"));
     tvGeometria_ = new QTreeWidget(this);
@@ -217,16 +217,12 @@ int TforVentanaArbol::anchoNombres() const {
     return ancho + 2 * tvGeometria_->frameWidth() + tvGeometria_->verticalScrollBar()->sizeHint().width() + 16;
 }
 
-// Below the main window's toolbars, at its left edge, wide enough for its longest name
-// (at most half the main window).
+// Wide enough for its longest name (at most half the main window), below the toolbars at
+// the main window's right edge.
 void TforVentanaArbol::colocar() {
     QWidget* principal = editor_.window();
-    const QPoint origen = principal->mapToGlobal(QPoint(0, 0));
-    int arriba = origen.y();
-    for (QToolBar* barra : principal->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-        if (barra->isVisible()) arriba = std::max(arriba, barra->mapToGlobal(QPoint(0, barra->height())).y());
-    move(origen.x(), arriba);
     resize(std::clamp(anchoNombres(), 260, std::max(260, principal->width() / 2)), height());
+    colocarBajoBarras(*this);
 }
 
 void TforVentanaArbol::closeEvent(QCloseEvent* evento) {

@@ -114,6 +114,37 @@ void ponCarpetaPrograma(const std::string& carpeta) {
     impuesta.carpeta = carpeta.empty() ? std::string() : conBarraFinal(aSeparadorLocal(carpeta));
 }
 
+namespace {
+
+// Where the extension's '.' of the last part of `ruta` is; npos when it has none. What
+// follows a '.' with a blank is part of the name ("Casa Sr. Garcia").
+std::size_t puntoExtension(const std::string& ruta) {
+    const std::size_t barra = ruta.find_last_of("/\\");
+    const std::size_t inicio = barra == std::string::npos ? 0 : barra + 1;
+    const std::size_t punto = ruta.rfind('.');
+    if (punto == std::string::npos || punto < inicio + 1) return std::string::npos;
+    if (ruta.find(' ', punto) != std::string::npos) return std::string::npos;
+    return punto;
+}
+
+}  // namespace
+
+bool tieneExtension(const std::string& ruta) {
+    const std::size_t punto = puntoExtension(ruta);
+    return punto != std::string::npos && punto + 1 < ruta.size();
+}
+
+std::string conExtension(const std::string& ruta, const std::string& extension) {
+    if (ruta.empty() || tieneExtension(ruta)) return ruta;
+    const bool puntoFinal = puntoExtension(ruta) != std::string::npos;
+    return (puntoFinal ? ruta.substr(0, ruta.size() - 1) : ruta) + extension;
+}
+
+std::string cambiarExtension(const std::string& ruta, const std::string& extension) {
+    const std::size_t punto = puntoExtension(ruta);
+    return (punto == std::string::npos ? ruta : ruta.substr(0, punto)) + extension;
+}
+
 bool esNombreDesnudo(const std::string& nombre) {
     return !nombre.empty() && nombre.find_first_of("/\\") == std::string::npos &&
            nombre.find("..") == std::string::npos;

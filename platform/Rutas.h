@@ -25,6 +25,16 @@ std::string resolverRuta(const std::string& carpeta, const std::string& nombre);
 // True for a name that stays inside its folder: not empty, no '/' or '\', no "..".
 bool esNombreDesnudo(const std::string& nombre);
 
+// Whether the last part of `ruta` has an extension: a '.' that neither starts nor ends it.
+bool tieneExtension(const std::string& ruta);
+
+// `ruta` as it is when it has an extension; else with `extension` (".CTE") added, a
+// trailing '.' taken as its start.
+std::string conExtension(const std::string& ruta, const std::string& extension);
+
+// `ruta` with its extension, if any, replaced by `extension` (".BAK").
+std::string cambiarExtension(const std::string& ruta, const std::string& extension);
+
 // The folder of the running program, with a trailing '/'.
 std::string dameCarpetaPrograma();
 

@@ -7,6 +7,7 @@
 #include "platform/Rutas.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -215,6 +216,23 @@ std::string Codigo::codigoMeteo(double suma) const
 bool Codigo::codigoCoincide() const
 {
     return codigo_ == codigoDeSuma(suma_);
+}
+
+bool Codigo::compararInstalacion(std::uint8_t tipo)
+{
+    if (tipo == tipoChile)
+        sumaFicherosInstalacionChile();
+    else
+        sumaFicherosInstalacion(tipo);
+    leerCodigoInstalacion(tipo);
+    return codigoCoincide();
+}
+
+bool Codigo::hayCodigoInstalacion(std::uint8_t tipo) const
+{
+    const char* nombre = ficheroCodigoInstalacion(tipo);
+    std::error_code e;
+    return nombre && std::filesystem::is_regular_file(ruta(carpetas_.lib, nombre), e);
 }
 
 // ---- writing codes

@@ -54,6 +54,10 @@ public:
     void anadirLineaCodigo(const std::string& fichero, const std::string& palabra);
 
     void leerCodigoInstalacion(std::uint8_t tipo);
+    // The kind's file set summed and compared with its code file (what "comparar" answers).
+    bool compararInstalacion(std::uint8_t tipo);
+    // The LIB folder holds the kind's installation code file.
+    bool hayCodigoInstalacion(std::uint8_t tipo) const;
     void leerCodigoInforme(const std::string& base);
     void leerCodigoFichero(const std::string& fichero);
     // The code text read back equals the code of the sum.

@@ -263,9 +263,10 @@ TEST_F(EscritorProyectoTest, GuardarQueFalla) {
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
     EXPECT_EQ(proyecto->dameNombres().dameNombreProyecto(), "Ejemplo");
     ASSERT_GE(guion.numeroMensajes(), 1u);
-    // The message names the file and says why.
+    // The message says the file could not be saved, names it and says why.
     EXPECT_EQ(guion.ultimoMensaje().texto,
-              "No se puede abrir el fichero: " + imposible + " (no existe la carpeta o el fichero).\n");
+              "No se puede guardar el fichero " + imposible + " (no existe la carpeta o el fichero).\n");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
 
     // A save that works clears the flag and carries the kept results to the new names.
     escribir(ruta("Resultados", "EjemploO.res"), "objeto\n");

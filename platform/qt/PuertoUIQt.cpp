@@ -25,11 +25,22 @@ QWidget* padreDeCaja(QWidget* ventana) {
     return activa ? activa : ventana;
 }
 
+// A message is never under a window kept on top of the others: while one is shown, the
+// box is kept on top too, and comes last.
+void porEncima(QMessageBox& caja) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &caja && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            caja.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+}
+
 }  // namespace
 
 void PuertoUIQt::mostrar(const std::string& texto, const std::string& titulo, Icono icono) {
     QMessageBox caja(iconoQt(icono), aUnicode(titulo), aUnicode(texto), QMessageBox::Ok, padreDeCaja(ventana_));
     caja.setTextFormat(Qt::PlainText);
+    porEncima(caja);
     caja.exec();
 }
 
@@ -37,6 +48,7 @@ bool PuertoUIQt::preguntar(const std::string& texto, const std::string& titulo) 
     QMessageBox caja(QMessageBox::Question, aUnicode(titulo), aUnicode(texto),
                      QMessageBox::Yes | QMessageBox::No, padreDeCaja(ventana_));
     caja.setTextFormat(Qt::PlainText);
+    porEncima(caja);
     caja.setDefaultButton(QMessageBox::Yes);
     caja.setEscapeButton(QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
@@ -46,6 +58,7 @@ PuertoUI::Respuesta PuertoUIQt::preguntarConCancelar(const std::string& texto, c
     QMessageBox caja(QMessageBox::Question, aUnicode(titulo), aUnicode(texto),
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, padreDeCaja(ventana_));
     caja.setTextFormat(Qt::PlainText);
+    porEncima(caja);
     caja.setDefaultButton(QMessageBox::Yes);
     caja.setEscapeButton(QMessageBox::Cancel);
     switch (caja.exec()) {

@@ -92,6 +92,31 @@ TEST(Rutas, NombreDesnudo) {
     }
 }
 
+// A name typed without an extension gets the one of its kind; a backup takes the name's
+// place of the extension, never part of the name.
+TEST(Rutas, Extensiones) {
+    struct Caso { const char* ruta; bool tiene; const char* con; const char* cambiada; };
+    const Caso casos[] = {
+        {"/d/CasaBurgos", false, "/d/CasaBurgos.CTE", "/d/CasaBurgos.BAK"},
+        {"/d/Casa.CTE", true, "/d/Casa.CTE", "/d/Casa.BAK"},
+        {"/d/casa.cte", true, "/d/casa.cte", "/d/casa.BAK"},
+        {"/d/Casa.v2", true, "/d/Casa.v2", "/d/Casa.BAK"},
+        {"/d/Casa.", false, "/d/Casa.CTE", "/d/Casa.BAK"},
+        {"/d.x/Casa", false, "/d.x/Casa.CTE", "/d.x/Casa.BAK"},
+        {"C:\\d.x\\Casa", false, "C:\\d.x\\Casa.CTE", "C:\\d.x\\Casa.BAK"},
+        {"/d/.oculto", false, "/d/.oculto.CTE", "/d/.oculto.BAK"},
+        {"Casa Sr. P\xE9rez", false, "Casa Sr. P\xE9rez.CTE", "Casa Sr. P\xE9rez.BAK"},
+        {"Casa Sr. P\xE9rez.cte", true, "Casa Sr. P\xE9rez.cte", "Casa Sr. P\xE9rez.BAK"},
+        {"", false, "", ".BAK"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        EXPECT_EQ(tieneExtension(c.ruta), c.tiene);
+        EXPECT_EQ(conExtension(c.ruta, ".CTE"), c.con);
+        EXPECT_EQ(cambiarExtension(c.ruta, ".BAK"), c.cambiada);
+    }
+}
+
 TEST(Rutas, CarpetaDelPrograma) {
     const std::string carpeta = dameCarpetaPrograma();
     ASSERT_FALSE(carpeta.empty());

@@ -67,12 +67,7 @@ WRITER_API int comparar(unsigned char tipo)
         Codigo codigo("Codigo");
         if (!codigo.valido())
             return 0;
-        if (tipo == tipoChile)
-            codigo.sumaFicherosInstalacionChile();
-        else
-            codigo.sumaFicherosInstalacion(tipo);
-        codigo.leerCodigoInstalacion(tipo);
-        return codigo.codigoCoincide() ? 1 : 0;
+        return codigo.compararInstalacion(tipo) ? 1 : 0;
     });
 }
 

@@ -5,7 +5,9 @@
 
 #include "app/FechaVisto.h"
 #include "app/Plano.h"
+#include "common/ConfiguracionRegional.h"
 #include "common/Directorios.h"
+#include "common/Error.h"
 #include "common/ErrorLectura.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
@@ -24,6 +26,8 @@
 #include "platform/Rutas.h"
 #include "platform/qt/TextoQt.h"
 #include "usage/RegistroClasesUso.h"
+#include "writer/Codigo.h"
+#include "writer/ConstantesCodigo.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,6 +38,13 @@
 #include <QTranslator>
 
 #include <filesystem>
+
+bool instalacionCalificacionIntacta(const Directorios& carpetas) {
+    Codigo codigo("Codigo", {carpetas.dameRutaLIB(""), carpetas.dameRutaDOC(""), carpetas.dameRutaMET("")},
+                  ConfiguracionRegional::dameSeparadorDecimal());
+    // The build writes no code for a set it did not find whole: there is nothing to compare.
+    return !codigo.hayCodigoInstalacion(tipoVastron) || codigo.compararInstalacion(tipoVastron);
+}
 
 std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal() {
     registrarClasesModelo();
@@ -48,10 +59,15 @@ std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal() {
     } catch (const ErrorConfiguracion&) {
         return nullptr;
     }
-    if (dameVersion().dameCodigoVersion() == 0 && dameIdioma()->dameCodigoIdioma() == 0) {
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 0 && dameIdioma()->dameCodigoIdioma() == 0) {
         inspectorLibreria inspector(carpetas->dameRutaLIB(""), carpetas->dameRutaMET(""));
         inspector.cargarTablaFicheros();
         if (!inspector.comprobarFicheros()) return nullptr;   // the check told which file
+    }
+    if (edicion == 4 && !instalacionCalificacionIntacta(*carpetas)) {
+        dameError()->mostrar(2, "");
+        return nullptr;
     }
     return std::make_unique<TforVentanaPrincipal>(*carpetas);
 }
@@ -59,7 +75,8 @@ std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal() {
 std::string ficheroLineaComandos(int argc, char** argv) {
     std::string texto;
     for (int i = 1; i < argc; ++i) texto += (i > 1 ? " " : "") + std::string(argv[i]);
-    if (texto.empty()) return texto;
+    // "0" asks for the file, as "Abrir" does.
+    if (texto.empty() || texto == "0") return texto;
     std::error_code e;
     const std::filesystem::path absoluta = std::filesystem::absolute(texto, e);
     return e ? texto : absoluta.lexically_normal().string();
@@ -82,8 +99,9 @@ TSplash_Form* mostrarLogoEdicion() {
     const int pais = dameIdioma()->dameCodigoIdioma();
     const char* logo = edicion == 4 ? "logoV.bmp" : edicion != 0 ? nullptr : pais == 0 ? "VLogo.BMP" : pais == 2 ? "VChile.BMP" : "";
     if (!logo) return nullptr;   // other editions show no logo
-    const QPixmap dibujo(aUnicode(resolverRuta(dameDirectorios()->dameRutaLIB(""), logo)));
-    if (dibujo.isNull()) {
+    // A country without a logo of its own gets the form with nothing drawn on it.
+    const QPixmap dibujo = *logo ? QPixmap(aUnicode(resolverRuta(dameDirectorios()->dameRutaLIB(""), logo))) : QPixmap();
+    if (*logo && dibujo.isNull()) {
         QApplication::beep();
         return nullptr;
     }

@@ -5,23 +5,31 @@
 
 class TforVentanaPrincipal;
 class QCoreApplication;
+class Directorios;
 
 // The start-up of ZendaMain up to its main window: the classes of every library in the
 // factory, the folder table (config.ini missing: message 60 and no window, the program
-// ends), the installed data files checked in the Spanish regulation-check edition, and
+// ends), the installed data files checked in the Spanish regulation-check edition and
+// against their installation code in the energy rating (message 2 when they differ), and
 // the main window configured for its edition. Null when the program must end.
 std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal();
+
+// The energy rating's installed files (the main set, "control.txt" and
+// "bdTablasyEquipos.xml" of the LIB folder) still sum to the installation code written
+// with them in "codVas.clc"; an installation without that file has nothing to compare.
+bool instalacionCalificacionIntacta(const Directorios& carpetas);
 
 class TSplash_Form;
 
 // The edition's logo window (edition 0 by country, edition 4), shown for three seconds
-// while start-up goes on; null, after a beep, when the edition has no logo or its picture
-// cannot be loaded. The window deletes itself.
+// while start-up goes on; edition 0 in a country without a logo shows the form empty.
+// Null for other editions, and after a beep when the picture cannot be loaded. The
+// window deletes itself.
 TSplash_Form* mostrarLogoEdicion();
 
 // The program's command line as one project file name: the arguments after the program's
 // name joined by blanks, a relative name made absolute against the folder the user started
-// in ("" opens nothing). Read it before the folder table changes the working folder.
+// in ("" opens nothing, "0" is kept: it asks for the file). Read it before the folder table changes the working folder.
 std::string ficheroLineaComandos(int argc, char** argv);
 
 // Qt's own texts (standard buttons, file dialogs, its messages) in the interface

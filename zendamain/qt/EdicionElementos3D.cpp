@@ -15,6 +15,7 @@
 #include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "model/Ventana.h"
+#include "platform/qt/VentanasHerramienta.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidge
     editor.ponVentanaUnion([ventana] {
         if (ventana->isVisible()) return ventana->hide();
         ventana->cargarArbolGeometria();
+        colocarBajoBarras(*ventana);
         ventana->show();
     });
     return ventana;
@@ -89,7 +91,10 @@ TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& edit
     });
     ventana->hide();
     QObject::connect(ventana, &TforVentanaCoordenadasPuntos::cerrada, &editor, [&editor] { editor.soltarCoordenadas(); });
-    editor.ponVentanaCoordenadas([ventana](bool mostrar) { ventana->setVisible(mostrar); });
+    editor.ponVentanaCoordenadas([ventana](bool mostrar) {
+        if (mostrar && !ventana->isVisible()) colocarBajoBarras(*ventana);
+        ventana->setVisible(mostrar);
+    });
     editor.ponEcoPunto([ventana](float x, float y) { ventana->dameCoordenadas().ponerPuntoElegido(x, y); });
     return ventana;
 }

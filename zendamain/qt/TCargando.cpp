@@ -8,7 +8,9 @@
 TCargando::TCargando(QWidget* padre) : QDialog(padre) {
     setObjectName("Cargando");
     setWindowTitle("Cargando ...");
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // Over the main window, but never over a message the opening shows.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);   // a wait box takes no focus
     setFixedSize(220, 66);
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(new QLabel("Por favor espere ...", this));

@@ -3,6 +3,7 @@
 #include "app/EspacioTrabajo.h"
 #include "app/Proyecto.h"
 #include "climate/Defectos.h"
+#include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/Version.h"
 #include "common/qt/CajasNumero.h"
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -60,18 +63,19 @@ constexpr Casilla kCasillasInforme[] = {
     {"cbDesgloseConcept", "Desglose por Conceptos", &Defectos::cbDesgloseConcept},
     {"cbDesgloseCompo", "Desglose por Componentes", &Defectos::cbDesgloseCompo},
     {"cbInformePunta", "Informe de Cargas Punta", &Defectos::cbInformePunta},
-    {"cbTPCal", "Tabla de puntas de calefacci\xF3n (T variable)", &Defectos::cbTPCal},
-    {"cbTPRef", "Tabla de puntas de refrigeraci\xF3n (T variable)", &Defectos::cbTPRef},
-    {"cbEvoCalLoc", "Evoluci\xF3n calefacci\xF3n en el local", &Defectos::cbEvoCalLoc},
-    {"cbEvoRefLoc", "Evoluci\xF3n refrigeraci\xF3n en el local", &Defectos::cbEvoRefLoc},
-    {"cbEvoCalBat", "Evoluci\xF3n calefacci\xF3n en la bater\xED" "a", &Defectos::cbEvoCalBat},
-    {"cbEvoRefBat", "Evoluci\xF3n refrigeraci\xF3n en la bater\xED" "a", &Defectos::cbEvoRefBat},
-    {"cbTPCalC", "Tabla de puntas de calefacci\xF3n (T constante)", &Defectos::cbTPCalC},
-    {"cbTPRefC", "Tabla de puntas de refrigeraci\xF3n (T constante)", &Defectos::cbTPRefC},
-    {"cbEvoCalLocC", "Evoluci\xF3n calefacci\xF3n en el local (T constante)", &Defectos::cbEvoCalLocC},
-    {"cbEvoRefLocC", "Evoluci\xF3n refrigeraci\xF3n en el local (T constante)", &Defectos::cbEvoRefLocC},
-    {"cbEvoCalBatC", "Evoluci\xF3n calefacci\xF3n en la bater\xED" "a (T constante)", &Defectos::cbEvoCalBatC},
-    {"cbEvoRefBatC", "Evoluci\xF3n refrigeraci\xF3n en la bater\xED" "a (T constante)", &Defectos::cbEvoRefBatC},
+    {"cbTPCal", "Tablas de Puntas de Calefacci\xF3n", &Defectos::cbTPCal},
+    {"cbEvoCalLoc", "Evoluci\xF3n Horaria Calefacci\xF3n, para Punta en el Local", &Defectos::cbEvoCalLoc},
+    {"cbEvoCalBat", "Evoluci\xF3n Horaria de Calefacci\xF3n, Para Punta en la Bater\xED" "a", &Defectos::cbEvoCalBat},
+    {"cbTPRef", "Tablas de Puntas de Refrigeraci\xF3n", &Defectos::cbTPRef},
+    {"cbEvoRefLoc", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en el Local", &Defectos::cbEvoRefLoc},
+    {"cbEvoRefBat", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en la Bater\xED" "a", &Defectos::cbEvoRefBat},
+    // Under "Resultados a Temperatura Constante", with the same captions.
+    {"cbTPCalC", "Tablas de Puntas de Calefacci\xF3n", &Defectos::cbTPCalC},
+    {"cbEvoCalLocC", "Evoluci\xF3n Horaria Calefacci\xF3n, para Punta en el Local", &Defectos::cbEvoCalLocC},
+    {"cbEvoCalBatC", "Evoluci\xF3n Horaria de Calefacci\xF3n, Para Punta en la Bater\xED" "a", &Defectos::cbEvoCalBatC},
+    {"cbTPRefC", "Tablas de Puntas de Refrigeraci\xF3n", &Defectos::cbTPRefC},
+    {"cbEvoRefLocC", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en el Local", &Defectos::cbEvoRefLocC},
+    {"cbEvoRefBatC", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en la Bater\xED" "a", &Defectos::cbEvoRefBatC},
     {"cbGraficosAd", "Gr\xE1" "ficos Adicionales", &Defectos::cbGraficosAd},
 };
 constexpr const char* kPuntas[] = {"cbTPCal", "cbTPRef", "cbEvoCalLoc", "cbEvoRefLoc", "cbEvoCalBat", "cbEvoRefBat",
@@ -277,9 +281,18 @@ QWidget* TforVentanaOpciones::crearPaginaEspacio() {
     for (const Casilla& c : kCasillasEspacio) anadirCasilla(*casillas, c.control, c.caption);
     anadirCasilla(*casillas, "cbMarcarCub", "Marcar elementos seleccionados (cubiertas)");
     anadirCasilla(*casillas, "cbMarcar3D", "Marcar elementos seleccionados (3D)");
-    anadirCasilla(*casillas, "cbContinuarCalculos",
-                  "Continuar c\xE1lculos aunque no se cumplan los requisitos m\xEDnimos.");
     capas->addRow(casillas);
+    // Only the regulation check lets the calculation stop at the minimum requirements.
+    auto* lbCalculo = new QLabel(aUnicode("Opciones de c\xE1lculo"), this);
+    lbCalculo->setObjectName("lbOpcionesCalculo");
+    auto* pnCalculo = new QFrame(this);
+    pnCalculo->setObjectName("pnOpcionesCalculo");
+    pnCalculo->setFrameShape(QFrame::StyledPanel);
+    auto* capasCalculo = new QVBoxLayout(pnCalculo);
+    anadirCasilla(*capasCalculo, "cbContinuarCalculos",
+                  "Continuar c\xE1lculos aunque no se cumplan los requisitos m\xEDnimos.");
+    capas->addRow(lbCalculo);
+    capas->addRow(pnCalculo);
     return pagina;
 }
 
@@ -300,7 +313,14 @@ QWidget* TforVentanaOpciones::crearPaginaCalculos() {
 QWidget* TforVentanaOpciones::crearPaginaInforme() {
     auto* pagina = new QWidget(this);
     auto* capas = new QVBoxLayout(pagina);
-    for (const Casilla& c : kCasillasInforme) anadirCasilla(*capas, c.control, c.caption);
+    for (const Casilla& c : kCasillasInforme) {
+        if (c.control == std::string("cbTPCalC")) {
+            auto* constante = new QLabel("Resultados a Temperatura Constante", this);
+            constante->setObjectName("lbTemperaturaConstante");
+            capas->addWidget(constante);
+        }
+        anadirCasilla(*capas, c.control, c.caption);
+    }
     capas->addStretch();
     for (const char* n : {"cbInformeDemanda", "cbResEsp"})
         connect(findChild<QCheckBox*>(n), &QCheckBox::clicked, this, &TforVentanaOpciones::actualizarInformes);
@@ -484,9 +504,7 @@ void TforVentanaOpciones::cargar() {
     findChild<QRadioButton*>(d.nombresAutomaticos ? "rbAutomatico" : "rbManual")->setChecked(true);
     findChild<QCheckBox*>("cbDemanda")->setChecked(d.calDemanda != 0);
     findChild<QCheckBox*>("cbPunta")->setChecked(d.calPunta != 0);
-    std::string parar;
-    edificio().dameTexto("Parar c\xE1lculos", parar);
-    findChild<QCheckBox*>("cbContinuarCalculos")->setChecked(parar == "NO");
+    mostrarOpcionesCalculo();
     unsigned char aislamiento = 0;
     edificio().dameBooleano("Aislamiento", aislamiento);
     findChild<QCheckBox*>("cbAislamiento")->setChecked(aislamiento != 0);
@@ -509,6 +527,23 @@ void TforVentanaOpciones::cargar() {
     actualizarPuntas();
 }
 
+// The regulation check shows whether calculations go on when the minimum requirements
+// fail; the demand and energy-rating editions always go on and hide the choice.
+void TforVentanaOpciones::mostrarOpcionesCalculo() {
+    auto* continuar = findChild<QCheckBox*>("cbContinuarCalculos");
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    if (edicion == 0) {
+        std::string parar;
+        edificio().dameTexto("Parar c\xE1lculos", parar);
+        continuar->setChecked(parar == "NO");
+    } else if (edicion == 1 || edicion == 4) {
+        continuar->setChecked(true);
+    } else {
+        return;
+    }
+    for (const char* n : {"lbOpcionesCalculo", "pnOpcionesCalculo"}) findChild<QWidget*>(n)->setVisible(edicion == 0);
+}
+
 void TforVentanaOpciones::cargarCombos() {
     Defectos& d = defectos();
     GestorBD& libreria = proyecto_.dameLibreria();
@@ -529,7 +564,16 @@ void TforVentanaOpciones::guardar() {
         auto* caja = findChild<QLineEdit*>(c.control);
         if (c.poner) cajas.push_back({caja, CampoNumero(desdeUnicode(caja->accessibleName()), c.minimo, c.maximo)});
     }
+    // The building's own boxes, with the ranges its properties take.
+    const std::tuple<const char*, double, double> cajasEdificio[] = {
+        {"edtBuildingAz", 0, 360}, {"edD", 0, 3}, {"edRaA", 0, 10}};
+    for (const auto& [control, minimo, maximo] : cajasEdificio) {
+        auto* caja = findChild<QLineEdit*>(control);
+        cajas.push_back({caja, CampoNumero(desdeUnicode(caja->accessibleName()), minimo, maximo)});
+    }
     if (!comprobarCajasNumero(cajas)) return;
+    // What follows changes the project: its save question, and no result of the earlier inputs.
+    dameCambios().ponBooleano("Cambios", 1);
     Defectos& d = defectos();
     const float radioAntes = d.Radio;
     for (const CampoReal& c : campos_) {

@@ -82,6 +82,7 @@ private:
     void mostrarImagenLamas();
     void actualizarInformes();
     void actualizarPuntas();
+    void mostrarOpcionesCalculo();
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;

@@ -82,10 +82,9 @@ public:
     void abrirDesdeLineaComandos(const std::string& texto);
     // "Abrir": `fichero` empty or "0" asks for the file. True when the project was read whole.
     bool abrirProyecto(const std::string& fichero);
-    // "Guardar": under the project's file, asking for a name while it has none. True when written.
+    // "Guardar": asks for the name every time, proposing the project's file; then lists the
+    // badly defined elements. True when written.
     bool guardar();
-    // "Guardar como": always asks for the name.
-    bool guardarComo();
     // "Nuevo".
     void nuevo();
     // "Calcular": starts the calculation off this thread; false when it could not start.

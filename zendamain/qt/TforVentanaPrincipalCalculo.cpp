@@ -18,6 +18,7 @@
 #include "hvac/ficheros/ListasClimatizacionProyecto.h"
 #include "model/Edificio.h"
 #include "platform/PuertoUI.h"
+#include "platform/Rutas.h"
 #include "platform/qt/LanzadorFicheros.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/DocumentoPDFZenda.h"
@@ -213,8 +214,10 @@ void TforVentanaPrincipal::informesDemanda() {
 }
 
 void TforVentanaPrincipal::informeDemanda(bool punta) {
-    const std::string ruta = elegirDestino(punta ? "Generar Informe de Punta" : "Generar Informe de Demanda",
-                                           carpetas_.dameRutaDOC(""), "Ficheros PDF (*.pdf)");
+    // A name typed without an extension is still a PDF file.
+    const std::string ruta = conExtension(elegirDestino(punta ? "Generar Informe de Punta" : "Generar Informe de Demanda",
+                                                        carpetas_.dameRutaDOC(""), "Ficheros PDF (*.pdf)"),
+                                          ".pdf");
     if (ruta.empty()) return;
     std::string nombre;
     proyecto_.dameDescripcion().dameTexto("NombreProyecto", nombre);

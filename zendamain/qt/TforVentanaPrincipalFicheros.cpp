@@ -11,6 +11,7 @@
 #include "TraspasoBaseDatos.h"
 
 #include "app/AperturaProyecto.h"
+#include "app/CalculoCumplimiento.h"
 #include "app/EscritorProyecto.h"
 #include "app/ExportacionVastron.h"
 #include "app/FicheroControl.h"
@@ -33,6 +34,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/PuertoUI.h"
+#include "platform/Rutas.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/InspectorExportacion.h"
 #include "results/qt/TforResEspacioZenda.h"
@@ -50,12 +52,16 @@ using ventanaPrincipal::hayCambios;
 
 std::string TforVentanaPrincipal::elegirFichero(bool guardar) {
     if (elegirFichero_) return elegirFichero_(guardar);
-    const QString carpeta = aUnicode(carpetas_.dameRutaDAT(""));
+    // Saving proposes the project's own file; a project never saved starts in DAT.
+    const std::string fichero = proyecto_.dameFichero();
+    const QString inicio = aUnicode(guardar && fichero != "Defecto" ? fichero : carpetas_.dameRutaDAT(""));
     const QString filtro = "Ficheros ZENDA ( *.cte) (*.cte *.CTE)";
-    const QString elegido = guardar
-        ? QFileDialog::getSaveFileName(this, "Guardar Fichero CTE", carpeta, filtro)
-        : QFileDialog::getOpenFileName(this, "Abrir Fichero CTE", carpeta, filtro);
-    return desdeUnicode(elegido);
+    if (!guardar) return desdeUnicode(QFileDialog::getOpenFileName(this, "Abrir Fichero CTE", inicio, filtro));
+    QFileDialog dialogo(this, "Guardar Fichero CTE", inicio, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix("CTE");
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return desdeUnicode(dialogo.selectedFiles().first());
 }
 
 void TforVentanaPrincipal::abrirDesdeLineaComandos(const std::string& texto) {
@@ -122,14 +128,14 @@ void TforVentanaPrincipal::proyectoNoLeido() {
     habilitarResultados(false);
 }
 
+// Every save asks where: a project read from a folder that cannot be written is kept
+// elsewhere. A name typed without an extension gets ".CTE", so "Abrir" lists it.
 bool TforVentanaPrincipal::guardar() {
-    if (proyecto_.dameFichero() == "Defecto") return guardarComo();
-    return guardarEn(proyecto_.dameFichero());
-}
-
-bool TforVentanaPrincipal::guardarComo() {
-    const std::string ruta = elegirFichero(true);
-    return !ruta.empty() && guardarEn(ruta);
+    const std::string elegido = elegirFichero(true);
+    if (elegido.empty()) return false;
+    if (!guardarEn(conExtension(elegido, ".CTE"))) return false;
+    mostrarMalDefinidos();
+    return true;
 }
 
 bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {

@@ -56,7 +56,7 @@ private:
 }  // namespace
 
 TforVentanaUnionEspacios::TforVentanaUnionEspacios(QWidget* padre)
-    : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       foto_(313, 273, QImage::Format_RGB32) {
     setObjectName("forVentanaUnionEspacios");
     setWindowTitle(aUnicode("Uni\xF3n de Espacios"));

@@ -7,6 +7,7 @@
 #include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "zendamain/qt/TforVentanaBlanca.h"
 #include "zendamain/qt/TforVentanaDescripcion.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/VentanaProgreso.h"
 #include "common/Cambios.h"
 #include "common/Directorios.h"
@@ -178,6 +179,35 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     ventana->dameBoton("btnPDF")->trigger();
     ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes(guion);
     EXPECT_NE(guion.ultimoMensaje().texto.find(abiertos[0]), std::string::npos) << textosMensajes(guion);
+}
+
+// Options accepted after "Calcular" change the project: "PDF" refuses to print the new
+// inputs beside the earlier verdict and asks for a new calculation; after it, it prints.
+TEST_F(CalculoVentana, OpcionesTrasCalcularPidenCalcularDeNuevo) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+    ventana->dameBoton("btnPDF")->trigger();
+    ASSERT_EQ(abiertos.size(), 1u) << textosMensajes(guion);
+
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+    opciones.findChild<QLineEdit*>("edTransFor")->setText("0.93");
+    guion.vaciar();
+    opciones.findChild<QPushButton*>("btnAceptar")->click();
+    ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    ventana->dameBoton("btnPDF")->trigger();
+    EXPECT_EQ(abiertos.size(), 1u);   // no report of the new inputs
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes(guion);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Ha efectuado un cambio en el edificio. Debe volver a calcular.\n");
+    EXPECT_FALSE(ventana->dameBoton("btnPDF")->isEnabled());
+
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(1).at(0).toBool()) << textosMensajes(guion);
+    ventana->dameBoton("btnPDF")->trigger();
+    EXPECT_EQ(abiertos.size(), 2u) << textosMensajes(guion);
 }
 
 // A failed verdict's first reasons stand under it in the results panel, in words and
@@ -438,6 +468,7 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
 // form's annual demand as a second reading of the file gives it, and a space's form.
 TEST_F(CalculoVentana, EdicionDeDemandaLlenaElArbol) {
     // The example written again, then read as a project of the demand edition.
+    aceptarNombrePropuesto(*ventana);
     ASSERT_TRUE(ventana->guardar()) << textosMensajes(guion);
     dameVersion().ponCodigoVersion(1);
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);

@@ -126,3 +126,22 @@ TEST_F(InformesDemandaVentana, SinInformesPedidosOSinCalcular) {
     EXPECT_TRUE(titulos.empty());
     EXPECT_EQ(guion.dameMensajes().size(), 2u) << textosMensajes();
 }
+
+// A report name typed without an extension is saved, and opened, as a PDF file.
+TEST_F(InformesDemandaVentana, NombreSinExtensionTomaPdf) {
+    auto v = ventanaConResultados();
+    ASSERT_NE(v, nullptr) << textosMensajes();
+    v->ponElegirDestino([this](const std::string&, const std::string&, const std::string&) {
+        return ruta("Datos", "EjemploDemanda");
+    });
+    Defectos& d = *Defectos::dameInstancia();
+    d.calDemanda = 1;
+    d.calPunta = 0;
+    d.cbInformeDemanda = 1;
+    d.cbInformePunta = 0;
+    v->dameBoton("btnPDF")->trigger();
+    const std::string pdf = ruta("Datos", "EjemploDemanda.pdf");
+    EXPECT_EQ(abiertos, std::vector<std::string>{pdf});
+    EXPECT_TRUE(fs::exists(pdf)) << textosMensajes();
+    EXPECT_FALSE(fs::exists(ruta("Datos", "EjemploDemanda")));
+}

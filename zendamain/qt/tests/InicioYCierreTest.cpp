@@ -8,11 +8,29 @@
 #include "zendamain/qt/TforVentanaInicio.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/TforVentanaUnionEspacios.h"
+#include "common/Cambios.h"
+#include "common/prueba/ArbolEjecucion.h"
+#include "common/prueba/DiscoLleno.h"
+#include "editor2d/TforVentanaCoordenadasPuntos.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/TforVentanaArbol.h"
+#include "model/Edificio.h"
+#include "platform/Rutas.h"
+#include "platform/Texto1252.h"
+#include "platform/qt/TextoQt.h"
+#include "writer/Codigo.h"
+#include "writer/ConstantesCodigo.h"
 #include "app/tests/EntornoApp.h"
 #include "hvac/ficheros/RegistroHVAC.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -90,6 +108,32 @@ protected:
     std::unique_ptr<TforVentanaPrincipal> ventana;
 };
 
+// The scripted port that notes, for every message, the windows kept on top of the others
+// that were on screen when it came: such a window hides the box.
+class PuertoVigia : public PuertoUIGuion {
+public:
+    void mostrar(const std::string& texto, const std::string& titulo, Icono icono) override {
+        anotar(texto);
+        PuertoUIGuion::mostrar(texto, titulo, icono);
+    }
+    bool preguntar(const std::string& texto, const std::string& titulo) override {
+        anotar(texto);
+        return PuertoUIGuion::preguntar(texto, titulo);
+    }
+    Respuesta preguntarConCancelar(const std::string& texto, const std::string& titulo) override {
+        anotar(texto);
+        return PuertoUIGuion::preguntarConCancelar(texto, titulo);
+    }
+    std::vector<std::string> tapados;   // "<message>: <window>"
+
+private:
+    void anotar(const std::string& texto) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+                tapados.push_back(utf8DesdeWin1252(texto) + ": " + w->windowTitle().toStdString());
+    }
+};
+
 const std::string kSalir = "\xBF" "Desea salir de la Aplicaci\xF3n?";
 const std::string kGuardar = "\xBF" "Desea guardar los cambios?";
 
@@ -112,6 +156,7 @@ TEST_F(InicioYCierre, LineaDeComandosDesdeLaCarpetaDelUsuario) {
         {{"c\xC3\xA1lculos de junio/Casa nueva.CTE"}, usuario + "/c\xC3\xA1lculos de junio/Casa nueva.CTE"},
         {{"c\xC3\xA1lculos", "de", "junio/Casa", "nueva.CTE"}, usuario + "/c\xC3\xA1lculos de junio/Casa nueva.CTE"},
         {{base + "/Datos/Ejemplo.CTE"}, base + "/Datos/Ejemplo.CTE"},
+        {{"0"}, "0"},
         {{}, ""},
     };
     for (const Caso& c : casos) {
@@ -250,6 +295,7 @@ TEST_F(InicioYCierre, PreguntaDeGuardarSoloConCambios) {
             d.findChild<QLineEdit*>("edRenovaciones")->setText("2.5");
             ASSERT_TRUE(d.aceptar()) << textosMensajes();
         }
+        aceptarNombrePropuesto(*ventana);
         if (c.guardar) ASSERT_TRUE(ventana->guardar()) << textosMensajes();
         EXPECT_EQ(cerrar(), c.preguntas) << textosMensajes();
         ventana.reset();
@@ -283,4 +329,224 @@ TEST_F(InicioYCierre, TextosDeQtEnEspanol) {
         }
     }
     dameIdioma()->ponCodigoIdioma(0);
+}
+
+// "0" on the command line asks for the project, as "Abrir" does, and opens the one chosen.
+TEST_F(InicioYCierre, LineaDeComandosCeroPideElFichero) {
+    const std::string ejemplo = copiar(ZENDA_EJEMPLO, "Datos");
+    char programa[] = "ZendaMain", cero[] = "0";
+    char* argv[] = {programa, cero, nullptr};
+    const std::string fichero = ficheroLineaComandos(2, argv);
+    nuevaVentana();
+    int pedidos = 0;
+    ventana->ponElegirFichero([&](bool guardar) {
+        EXPECT_FALSE(guardar);
+        ++pedidos;
+        return ejemplo;
+    });
+    mostrarVentanaInicial(*ventana, fichero);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(ventana->dameProyecto().dameFichero(), ejemplo) << textosMensajes();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+}
+
+// Every change "Aceptar" stores in the options is work to save: the close asks for it.
+TEST_F(InicioYCierre, OpcionesAceptadasPidenGuardar) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(TforVentanaOpciones&)> cambiar;
+    };
+    const Caso casos[] = {
+        {"puente termico", [](TforVentanaOpciones& o) { o.findChild<QLineEdit*>("edTransFor")->setText("0.93"); }},
+        {"construccion por defecto",
+         [](TforVentanaOpciones& o) { o.findChild<QComboBox*>("cbCerramientoPE")->setEditText("Muro nuevo"); }},
+        {"aislamiento perimetral", [](TforVentanaOpciones& o) { o.findChild<QCheckBox*>("cbAislamiento")->setChecked(true); }},
+        {"plano de trabajo", [](TforVentanaOpciones& o) { o.findChild<QLineEdit*>("edtAncho")->setText("120"); }},
+    };
+    nuevaVentana();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dameCambios().limpiar();   // the case before is dropped
+        ASSERT_TRUE(ventana->abrirProyecto(copiar(ZENDA_EJEMPLO, "Datos"))) << textosMensajes();
+        ASSERT_FALSE(dameCambios().dameCambio("Cambios"));
+        ventana->dameBoton("btnOpciones")->trigger();
+        TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+        c.cambiar(o);
+        guion.vaciar();
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+        EXPECT_FALSE(dameCambios().dameCambio("Calculado"));
+    }
+    EXPECT_EQ(cerrar(), std::vector<std::string>{kGuardar}) << textosMensajes();
+}
+
+// A box that holds no number of its field is refused before anything is stored: the
+// change flag stays as it was.
+TEST_F(InicioYCierre, OpcionesRechazadasNoCambianNada) {
+    nuevaVentana();
+    ASSERT_TRUE(ventana->abrirProyecto(copiar(ZENDA_EJEMPLO, "Datos"))) << textosMensajes();
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+    o.findChild<QCheckBox*>("cbAislamiento")->setChecked(true);
+    o.findChild<QLineEdit*>("edD")->setText("uno");
+    guion.vaciar();
+    o.findChild<QPushButton*>("btnAceptar")->click();
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    EXPECT_EQ(cerrar(), std::vector<std::string>{kSalir}) << textosMensajes();
+}
+
+// No message comes while a window kept on top of the others is on screen: not the backup
+// warning under "Cargando ...", not the save question under the tool windows.
+TEST_F(InicioYCierre, NingunaVentanaTapaLosMensajes) {
+    PuertoVigia puerto;
+    PuertoUIInstalado instalado(puerto);
+    nuevaVentana();
+    const std::string ejemplo = copiar(ZENDA_EJEMPLO, "Datos");
+    {
+        // A folder where nothing more can be written: the backup cannot be made.
+        prueba::DiscoLleno lleno(64);
+        ventana->abrirProyecto(ejemplo);
+    }
+    bool avisoCopia = false;
+    for (const auto& m : puerto.dameMensajes()) avisoCopia = avisoCopia || m.texto.find("copia de seguridad") != std::string::npos;
+    EXPECT_TRUE(avisoCopia) << ::textosMensajes(puerto);
+    dameCambios().limpiar();
+    ASSERT_TRUE(ventana->abrirProyecto(ejemplo)) << ::textosMensajes(puerto);
+
+    TFormVisualizacion3D& editor = ventana->dameVisualizacion3D();
+    std::vector<QWidget*> herramientas = {&editor.dameVentanaArbol(), &ventana->dameVentanaUnion()};
+    for (QWidget* w : ventana->findChildren<TforVentanaCoordenadasPuntos*>()) herramientas.push_back(w);
+    ASSERT_EQ(herramientas.size(), 3u);
+    for (QWidget* w : herramientas) w->show();
+    dameCambios().ponBooleano("Cambios", 1);
+    puerto.vaciar();
+    puerto.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    EXPECT_TRUE(ventana->close());
+    ASSERT_EQ(puerto.numeroMensajes(), 1u) << ::textosMensajes(puerto);
+    EXPECT_EQ(puerto.ultimoMensaje().texto, kGuardar);
+    EXPECT_TRUE(puerto.tapados.empty()) << ::testing::PrintToString(puerto.tapados);
+}
+
+// The energy rating starts only on the installed files its installation code was written
+// from: one byte changed in one of them, and the program ends after message 2.
+TEST_F(InicioYCierre, CalificacionConFicheroInstaladoAlterado) {
+    const fs::path arbol = fs::path(base) / "Calificacion";
+    prueba::prepararArbolEjecucion(arbol, ZENDA_STAGE, {});
+    const std::string lib = resolverRuta(arbol.string(), "Librerias") + "/";
+    // The set whole (the shipped tree lacks some pictures), and its code written.
+    std::vector<const char*> conjunto(ficherosInstalacion.begin(), ficherosInstalacion.end());
+    conjunto.insert(conjunto.end(), ficherosInstalacionVastron.begin(), ficherosInstalacionVastron.end());
+    for (const char* f : conjunto)
+        if (!fs::exists(resolverRuta(lib, f))) prueba::escribir(lib + f, std::string("dibujo ") + f + "\n");
+    {
+        Codigo codigo("Codigo", {lib, arbol.string() + "/Documentos/", arbol.string() + "/Meteo/"});
+        ASSERT_TRUE(codigo.sumaFicherosInstalacion(tipoVastron));
+        ASSERT_TRUE(codigo.escribirCodigoInstalacion(tipoVastron));
+    }
+    const std::string kLibreriaCorrupta = "La librer\xED" "a est\xE1 corrupta.\nDebe ponerse en contacto con su administrador.\n";
+    struct Caso {
+        const char* nombre;
+        const char* fichero;   // changed by one byte; nullptr: none
+        bool arranca;
+    };
+    const Caso casos[] = {
+        {"intacta", nullptr, true},
+        {"control.txt", "control.txt", false},
+        {"bdTablasyEquipos.xml", "bdTablasyEquipos.xml", false},
+        {"COF.lib", "COF.lib", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string ruta, original;
+        if (c.fichero) {
+            ruta = resolverRuta(lib, c.fichero);
+            original = prueba::leer(ruta);
+            std::string cambiado = original;
+            cambiado[cambiado.size() / 2] = static_cast<char>(cambiado[cambiado.size() / 2] + 1);
+            prueba::escribir(ruta, cambiado);
+        }
+        {
+            prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(arbol.string(), false); });
+            dameVersion().ponCodigoVersion(4);
+            guion.vaciar();
+            std::unique_ptr<TforVentanaPrincipal> v = crearVentanaPrincipal();
+            EXPECT_EQ(v != nullptr, c.arranca) << textosMensajes();
+            if (c.arranca) {
+                EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+            } else {
+                ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+                EXPECT_EQ(guion.ultimoMensaje().texto, kLibreriaCorrupta);
+                EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+            }
+        }
+        if (c.fichero) prueba::escribir(ruta, original);
+    }
+}
+
+// Whether calculations go on past the minimum requirements is the regulation check's
+// choice: the demand and energy-rating editions hide it and always go on.
+TEST_F(InicioYCierre, OpcionesDeCalculoSegunLaEdicion) {
+    registrarClasesHVAC();
+    struct Caso {
+        int edicion;
+        bool visible;
+        const char* parar;   // stored by "Aceptar" with the box as shown
+    };
+    const Caso casos[] = {{0, true, "YES"}, {1, false, "NO"}, {4, false, "NO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edicion);
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
+        nuevaVentana();
+        Edificio& e = *Edificio::dameInstancia("Edificio");
+        e.ponTexto("Parar c\xE1lculos", "YES");
+        TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+        o.cargar();
+        for (const char* n : {"lbOpcionesCalculo", "pnOpcionesCalculo"}) {
+            ASSERT_NE(o.findChild<QWidget*>(n), nullptr) << n;
+            EXPECT_EQ(!o.findChild<QWidget*>(n)->isHidden(), c.visible) << n;
+        }
+        EXPECT_EQ(o.findChild<QCheckBox*>("cbContinuarCalculos")->isChecked(), !c.visible);
+        if (c.edicion == 0) {
+            ventana->mostrarFormulario(&o);
+            ventana->grab().save(QString(ZENDA_TEST_TMP) + "/opciones_espacio.png");
+        }
+        o.guardar();
+        std::string parar;
+        e.dameTexto("Parar c\xE1lculos", parar);
+        EXPECT_EQ(parar, c.parar);
+        ventana.reset();
+        dameVersion().ponCodigoVersion(0);
+    }
+}
+
+// The peak-load report boxes carry the captions of the report's parts; the six at constant
+// temperature stand under their own heading.
+TEST_F(InicioYCierre, CasillasDelInformeDePuntas) {
+    dameVersion().ponCodigoVersion(1);
+    nuevaVentana();
+    TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+    ventana->mostrarFormulario(&o);
+    o.findChild<QTabWidget*>("g")->setCurrentIndex(2);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/opciones_informe.png");
+    const std::pair<const char*, const char*> casillas[] = {
+        {"cbTPCal", "Tablas de Puntas de Calefacci\xF3n"},
+        {"cbEvoCalLoc", "Evoluci\xF3n Horaria Calefacci\xF3n, para Punta en el Local"},
+        {"cbEvoCalBat", "Evoluci\xF3n Horaria de Calefacci\xF3n, Para Punta en la Bater\xED" "a"},
+        {"cbTPRef", "Tablas de Puntas de Refrigeraci\xF3n"},
+        {"cbEvoRefLoc", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en el Local"},
+        {"cbEvoRefBat", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en la Bater\xED" "a"},
+        {"cbTPCalC", "Tablas de Puntas de Calefacci\xF3n"},
+        {"cbEvoRefBatC", "Evoluci\xF3n Horaria de Refrigeraci\xF3n, para Punta en la Bater\xED" "a"},
+    };
+    for (const auto& [control, caption] : casillas) {
+        SCOPED_TRACE(control);
+        ASSERT_NE(o.findChild<QCheckBox*>(control), nullptr);
+        EXPECT_EQ(o.findChild<QCheckBox*>(control)->text(), aUnicode(caption));
+    }
+    auto* constante = o.findChild<QLabel*>("lbTemperaturaConstante");
+    ASSERT_NE(constante, nullptr);
+    EXPECT_EQ(constante->text(), "Resultados a Temperatura Constante");
 }

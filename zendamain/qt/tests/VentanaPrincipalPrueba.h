@@ -14,6 +14,11 @@ inline QWidget* formularioActivo(TforVentanaPrincipal& v) {
     return s && s->isVisible() ? s->widget() : nullptr;
 }
 
+// The save dialog accepted as it opens, on the project's own file; opening is cancelled.
+inline void aceptarNombrePropuesto(TforVentanaPrincipal& v) {
+    v.ponElegirFichero([&v](bool guardar) { return guardar ? v.dameProyecto().dameFichero() : std::string(); });
+}
+
 inline std::string textosMensajes(const PuertoUIGuion& guion) {
     std::string r;
     for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + utf8DesdeWin1252(m.texto) + "\n";

@@ -11,6 +11,7 @@
 #include "zendamain/qt/TforVentanaInicio.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "hvac/ficheros/RegistroHVAC.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "usage/qt/TforVentanaAsignarPropiedades.h"
@@ -215,7 +216,7 @@ TEST_F(VentanaPrincipal, CerrarConCambios) {
     struct Caso {
         const char* nombre;
         R respuesta;
-        bool sinNombre, carpetaBorrada, cierra, guardado;
+        bool dialogoCancelado, carpetaBorrada, cierra, guardado;
     };
     const Caso casos[] = {
         {"si", R::si, false, false, true, true},
@@ -231,8 +232,8 @@ TEST_F(VentanaPrincipal, CerrarConCambios) {
         v->show();
         const std::string copia = abrirYCambiar(*v, std::string("cierre_") + c.nombre);
         const std::string original = prueba::leer(copia);
-        if (c.sinNombre) v->dameProyecto().ponFichero("Defecto");
-        v->ponElegirFichero([](bool) { return std::string(); });
+        // The save dialog proposes the project's file: accepted, or cancelled.
+        v->ponElegirFichero([&](bool) { return c.dialogoCancelado ? std::string() : copia; });
         if (c.carpetaBorrada) fs::remove_all(path(copia).parent_path());
         guion.encolarRespuestaConCancelar(c.respuesta);
         EXPECT_EQ(v->close(), c.cierra) << textosMensajes();
@@ -297,6 +298,11 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
     };
     Defectos& d = *Defectos::dameInstancia();
     EspacioTrabajo& et = v->dameProyecto().dameEspacioTrabajo();
+    const auto rotacion = [] {
+        float r = 0;
+        Edificio::dameInstancia("Edificio")->dameReal("Building", r);
+        return r;
+    };
     const Caso casos[] = {
         {"edtAncho", "abc", "Ancho (m)", 0, [&] { return d.ETAncho; }},
         {"edtAncho", "600", "Ancho (m)", 0, [&] { return et.dameAncho(); }},
@@ -313,6 +319,9 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
         {"edAnguloLama", "-90", nullptr, -90, [&] { return d.LAMAS_ANGLE; }},
         {"edAnguloLama", "180", nullptr, 180, [&] { return d.LAMAS_ANGLE; }},
         {"edTransmisividadLama", "2", "Transmisividad", 0, [&] { return d.LAMAS_TRANSMISIVITY; }},
+        {"edtBuildingAz", "abc", "Azimut", 0, rotacion},
+        {"edtBuildingAz", "400", "Azimut", 0, rotacion},
+        {"edtBuildingAz", "30", nullptr, 30, rotacion},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.control) + " = " + c.tecleado);
@@ -873,6 +882,7 @@ TEST_F(VentanaPrincipal, NuevoConCambios) {
 
     guion.encolarRespuesta(true);
     guion.encolarRespuesta(true);
+    aceptarNombrePropuesto(*v);
     v->dameBoton("btnNuevo")->trigger();
     EXPECT_EQ(guion.preguntasSinRespuesta(), 0u) << textosMensajes();
     EXPECT_NE(prueba::leer(copia), original);   // saved before the new project
@@ -1065,6 +1075,7 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     EXPECT_EQ(grupo->dameNombre(), "Vivienda");
     EXPECT_EQ(grupo->dameTipoUnion(), 0);
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    aceptarNombrePropuesto(*v);
     ASSERT_TRUE(v->guardar()) << textosMensajes();
     EXPECT_NE(leerBytesFichero(copia).find("\"Vivienda\" = SPC-UNION"), std::string::npos);
     arbol.setCurrentItem(agrupaciones()->child(0));

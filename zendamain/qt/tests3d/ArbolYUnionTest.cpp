@@ -5,6 +5,7 @@
 #include "zendamain/qt/TforVentanaUnionEspacios.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/prueba/Ficheros.h"
+#include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
 #include "editor3d/nucleo/CreacionElementos.h"
@@ -78,7 +79,7 @@ protected:
     std::string guardarComo(const std::string& nombre) {
         const std::string ruta = base + "/Datos/" + nombre;
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
-        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
+        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
         return leerBytes(ruta);
     }
     static QAction* item(QMenu* menu, const std::string& caption) {
@@ -401,4 +402,32 @@ TEST_F(ArbolYUnion, AnguloDeLasOpcionesBloqueaLaEdicion) {
         for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnUnirEspacios"})
             EXPECT_EQ(editor->dameAccion(n)->isEnabled(), c.habilitado) << n;
     }
+}
+
+// The tool windows of the 3D editor (the building tree, the vertex coordinates and the
+// join window) open beside the toolbars, hiding none of their commands.
+TEST_F(ArbolYUnion, VentanasDeHerramientasJuntoALasBarras) {
+    editor->dameAccion("btnArbol")->trigger();
+    editor->dameAccion("btnCoordenadas")->trigger();
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    QWidget* arbol = &editor->dameVentanaArbol();
+    QWidget* coordenadas = ventana->findChild<TforVentanaCoordenadasPuntos*>();
+    QWidget* union_ = &ventana->dameVentanaUnion();
+    for (QWidget* w : {arbol, coordenadas, union_}) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->windowTitle().toStdString();
+    }
+    QTest::qWait(50);
+    const QList<QToolBar*> barras = ventana->findChildren<QToolBar*>();
+    int vistas = 0;
+    for (QWidget* w : {arbol, coordenadas, union_})
+        for (QToolBar* barra : barras) {
+            if (!barra->isVisible()) continue;
+            ++vistas;
+            const QRect rect(barra->mapToGlobal(QPoint(0, 0)), barra->size());
+            EXPECT_FALSE(w->frameGeometry().intersects(rect))
+                << w->windowTitle().toStdString() << " sobre " << barra->objectName().toStdString();
+        }
+    EXPECT_GE(vistas, 9);   // the main toolbar and the editor's two, for each window
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/herramientas_principal.png");
 }

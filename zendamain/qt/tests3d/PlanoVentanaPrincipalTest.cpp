@@ -87,7 +87,7 @@ TEST_F(PlanoVentanaPrincipal, SombraDibujadaEditadaGuardadaYReleida) {
 
     const std::string ruta = base + "/Datos/ConSombra.CTE";
     ventana->ponElegirFichero([ruta](bool) { return ruta; });
-    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
     EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
     const std::string texto = leer(ruta);
     const std::size_t registro = texto.find("\"" + nombre + "\" = BUILDING-SHADE");

@@ -158,6 +158,7 @@ protected:
 
     // Saved, then closed: the only question is whether to leave the program.
     void guardarYCerrar() {
+        aceptarNombrePropuesto(*ventana);
         ventana->dameBoton("btnGuardar")->trigger();
         guion.vaciar();
         guion.encolarRespuesta(true);

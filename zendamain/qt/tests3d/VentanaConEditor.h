@@ -39,6 +39,9 @@ protected:
         ventana->resize(1280, 800);
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        // "Guardar" keeps the name it proposes; a test that needs another sets its own.
+        TforVentanaPrincipal* v = ventana.get();
+        ventana->ponElegirFichero([v](bool guardar) { return guardar ? v->dameProyecto().dameFichero() : std::string(); });
         copia = base + "/Datos/Ejemplo.CTE";
         fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
         ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();

@@ -1,0 +1,140 @@
+// "Guardar" in the main window: the save dialog every time, proposing the project's file,
+// a name typed without extension saved as a project file that "Abrir" lists, a save that
+// fails told as such and the project kept elsewhere, and the badly defined elements
+// listed after the save.
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
+#include "app/tests/EntornoApp.h"
+#include "common/Cambios.h"
+#include "model/Edificio.h"
+#include "platform/qt/tests/AplicacionPruebas.h"
+
+#include <QDir>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GuardadoVentana : public prueba::EntornoApp {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        EntornoApp::SetUp();
+        proyecto.reset();   // the window holds the project
+        ventana = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+        ventana->ponAbrirDocumento([](const std::string&) { return true; });
+        ventana->resize(1200, 800);
+        ventana->show();
+        // The save dialog answers with the next name of the list and notes what it proposed.
+        ventana->ponElegirFichero([this](bool guardar) {
+            EXPECT_TRUE(guardar);
+            propuestos.push_back(ventana->dameProyecto().dameFichero());
+            if (nombres.empty()) return std::string();
+            const std::string nombre = nombres.front();
+            nombres.erase(nombres.begin());
+            return nombre;
+        });
+    }
+    void TearDown() override { ventana.reset(); }
+
+    // The example copied into `carpeta` of the tree, opened and changed.
+    std::string abrirYCambiar(const std::string& carpeta) {
+        fs::create_directories(base + "/" + carpeta);
+        const std::string copia = base + "/" + carpeta + "/Ejemplo.CTE";
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        Edificio::dameInstanciaExistente()->ponTexto("Renovaciones", "2.5");
+        dameCambios().ponBooleano("Cambios", 1);
+        guion.vaciar();
+        return copia;
+    }
+
+    std::unique_ptr<TforVentanaPrincipal> ventana;
+    std::vector<std::string> nombres, propuestos;
+};
+
+}  // namespace
+
+// A name typed without an extension is saved as <name>.CTE, which "Abrir" lists and opens;
+// opening it backs it up as <name>.BAK.
+TEST_F(GuardadoVentana, NombreSinExtensionSeGuardaComoCTE) {
+    abrirYCambiar("Datos");
+    nombres = {base + "/Datos/CasaBurgos"};
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const std::string guardado = base + "/Datos/CasaBurgos.CTE";
+    EXPECT_EQ(ventana->dameProyecto().dameFichero(), guardado);
+    EXPECT_EQ(ventana->windowTitle(), "ZENDA - CasaBurgos");
+    EXPECT_TRUE(fs::is_regular_file(guardado));
+    EXPECT_FALSE(fs::exists(base + "/Datos/CasaBurgos"));
+    // What the open dialog's filter shows in that folder.
+    const QStringList listados = QDir(QString::fromStdString(base + "/Datos")).entryList({"*.cte", "*.CTE"}, QDir::Files);
+    EXPECT_TRUE(listados.contains("CasaBurgos.CTE")) << listados.join(' ').toStdString();
+    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+    EXPECT_TRUE(fs::is_regular_file(base + "/Datos/CasaBurgos.BAK"));
+    EXPECT_FALSE(fs::exists(base + "/Datos/CasaBurBAK"));
+}
+
+// Every "Guardar" shows the dialog, proposing the project's file. Where the project's
+// folder takes no file, the save says it could not be saved and keeps the changes; the
+// next "Guardar" keeps the project in another folder.
+TEST_F(GuardadoVentana, ProyectoDeCarpetaSinEscrituraSeGuardaEnOtra) {
+    const std::string copia = abrirYCambiar("Protegida");
+    const std::string original = prueba::leer(copia);
+    // The folder becomes a place where nothing can be written: its path leads through a file.
+    fs::rename(base + "/Protegida", base + "/Abierta");
+    prueba::escribir(base + "/Protegida", "no es una carpeta\n");
+
+    nombres = {copia};
+    EXPECT_FALSE(ventana->guardar());
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().texto.rfind("No se puede guardar el fichero " + copia + " (", 0), 0u)
+        << guion.ultimoMensaje().texto;
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    EXPECT_EQ(ventana->dameProyecto().dameFichero(), copia);
+
+    guion.vaciar();
+    const std::string otra = base + "/Datos/Ejemplo.CTE";
+    nombres = {otra};
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    EXPECT_EQ(propuestos, (std::vector<std::string>{copia, copia}));
+    EXPECT_EQ(ventana->dameProyecto().dameFichero(), otra);
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    EXPECT_NE(prueba::leer(otra).find("2.5"), std::string::npos);
+    EXPECT_EQ(prueba::leer(base + "/Abierta/Ejemplo.CTE"), original);
+
+    // Saving again proposes where it now is.
+    nombres = {otra};
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    EXPECT_EQ(propuestos.back(), otra);
+}
+
+// The save question at closing goes through the same dialog: the project is kept
+// elsewhere and the window closes; a cancelled dialog keeps the window and the work.
+TEST_F(GuardadoVentana, CerrarGuardaDondeSeElija) {
+    abrirYCambiar("Datos");
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    EXPECT_FALSE(ventana->close());   // no name given: nothing saved, nothing lost
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+    const std::string otra = base + "/Datos/Copia";
+    nombres = {otra};
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    EXPECT_TRUE(ventana->close()) << textosMensajes();
+    EXPECT_NE(prueba::leer(otra + ".CTE").find("2.5"), std::string::npos);
+}
+
+// After the save, the elements the writer found badly defined are listed.
+TEST_F(GuardadoVentana, GuardarListaLosMalDefinidos) {
+    const std::string copia = abrirYCambiar("Datos");
+    ObjetoBase* muro = Edificio::dameInstanciaExistente()->dameHijo(0)->dameHijo(0)->dameHijo(0);
+    muro->ponTexto("Construcci\xF3n", "Ninguno");
+    nombres = {copia};
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    int listas = 0;
+    for (const PuertoUIGuion::Mensaje& m : guion.dameMensajes())
+        if (m.texto.find("mal definidos") != std::string::npos) {
+            ++listas;
+            EXPECT_NE(m.texto.find(muro->dameNombre()), std::string::npos) << m.texto;
+        }
+    EXPECT_EQ(listas, 1) << textosMensajes();
+}
