@@ -204,15 +204,15 @@ TEST_F(VistaGestorBDTest, PaginaDeFamiliaEligeSuPrimeraEntrada) {
 // Deleting an entry selects its family's first entry, shown on its page.
 TEST_F(VistaGestorBDTest, EliminarEligeLaPrimeraEntrada) {
     auto v = nuevaVista(formulario);
-    v->abrir(conEntradas(escribirUsuario("u.bdc"), 10, {{"W", "Dobles"}}));
-    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Vidrios", "Dobles", "W"}));
+    v->abrir(conEntradas(escribirUsuario("u.bdc"), 11, {{"N", "Metalicos"}}));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Marcos", "Metalicos", "N"}));
     ui.encolarRespuesta(true);
     v->eliminar();
-    EXPECT_EQ(v->dameGestor().buscar(10, "W"), nullptr);
-    EXPECT_EQ(v->dameArbol().dameSeleccionado(), ruta(*v, {"Semitransparentes", "Vidrios", "Dobles", "V"}));
+    EXPECT_EQ(v->dameGestor().buscar(11, "N"), nullptr);
+    EXPECT_EQ(v->dameArbol().dameSeleccionado(), ruta(*v, {"Semitransparentes", "Marcos", "Metalicos", "M"}));
     ASSERT_NE(v->dameActual(), nullptr);
-    EXPECT_EQ(v->dameActual()->dameNombre(), "V");
-    EXPECT_EQ(formulario.codigo, 10);
+    EXPECT_EQ(v->dameActual()->dameNombre(), "M");
+    EXPECT_EQ(formulario.codigo, 11);
 }
 
 // Importing a closure brings its materials; Cancel in the picking dialog copies nothing.

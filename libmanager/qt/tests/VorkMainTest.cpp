@@ -682,27 +682,27 @@ TEST_F(VorkMainTest, TeclaSuprimirEliminaComoEliminar) {
         EXPECT_EQ(ui.numeroMensajes(), 0u);
         ui.vaciar();
     }
-    TforGestorBD* v = principal.abrir(conEntradas(escribirUsuario("u.bdc"), 10, {{"W", "Dobles"}}));
+    TforGestorBD* v = principal.abrir(conEntradas(escribirUsuario("u.bdc"), 11, {{"N", "Metalicos"}}));
     VistaGestorBD& c = v->dameControlador();
-    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles", "W"}));
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Marcos", "Metalicos", "N"}));
     ui.vaciar();
     QTest::keyClick(v->dameArbol(), Qt::Key_Insert);
     EXPECT_EQ(ui.numeroMensajes(), 0u);
-    EXPECT_NE(c.dameGestor().buscar(10, "W"), nullptr);
+    EXPECT_NE(c.dameGestor().buscar(11, "N"), nullptr);
     // "No" keeps it, as in the menu.
     ui.encolarRespuesta(false);
     QTest::keyClick(v->dameArbol(), Qt::Key_Delete);
     ASSERT_EQ(ui.numeroMensajes(), 1u);
-    EXPECT_EQ(ui.ultimoMensaje().texto, "\xBFRealmente desea eliminar  W? ");
-    EXPECT_NE(c.dameGestor().buscar(10, "W"), nullptr);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "\xBFRealmente desea eliminar  N? ");
+    EXPECT_NE(c.dameGestor().buscar(11, "N"), nullptr);
     ui.encolarRespuesta(true);
     QTest::keyClick(v->dameArbol(), Qt::Key_Delete);
-    EXPECT_EQ(c.dameGestor().buscar(10, "W"), nullptr);
-    EXPECT_TRUE(v->dameArbol()->findItems("W", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    EXPECT_EQ(c.dameGestor().buscar(11, "N"), nullptr);
+    EXPECT_TRUE(v->dameArbol()->findItems("N", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
     ASSERT_NE(v->dameArbol()->currentItem(), nullptr);
-    EXPECT_EQ(v->dameArbol()->currentItem()->text(0), "V");
-    EXPECT_EQ(c.dameActual(), c.dameGestor().buscar(10, "V"));
-    EXPECT_EQ(v->dameFamiliaActiva(), 10);
+    EXPECT_EQ(v->dameArbol()->currentItem()->text(0), "M");
+    EXPECT_EQ(c.dameActual(), c.dameGestor().buscar(11, "M"));
+    EXPECT_EQ(v->dameFamiliaActiva(), 11);
     // A group with entries stays, with its message.
     ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Obra"}));
     ui.vaciar();
@@ -749,11 +749,11 @@ TEST_F(VorkMainTest, PestanasEligenLaPrimeraEntrada) {
     TforPrincipal principal;
     principal.resize(1100, 700);
     principal.show();
-    TforGestorBD* v = principal.abrir(conEntradas(escribirUsuario("u.bdc"), 10, {{"W", "Dobles"}}));
+    TforGestorBD* v = principal.abrir(conEntradas(escribirUsuario("u.bdc"), 11, {{"N", "Metalicos"}}));
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles", "W"}));
-    EXPECT_EQ(v->dameArbol()->currentItem()->text(0), "W");
-    EXPECT_EQ(v->dameFamiliaActiva(), 10);
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Marcos", "Metalicos", "N"}));
+    EXPECT_EQ(v->dameArbol()->currentItem()->text(0), "N");
+    EXPECT_EQ(v->dameFamiliaActiva(), 11);
     QTabWidget* superior = v->damePaginas();
     EXPECT_EQ(superior->tabText(0), "Opacos");
     EXPECT_EQ(superior->tabText(1), "Semitransparentes");
@@ -768,9 +768,9 @@ TEST_F(VorkMainTest, PestanasEligenLaPrimeraEntrada) {
     };
     struct Paso { QTabWidget* pestanas; int indice; int codigo; QString entrada; const char* captura; };
     const Paso pasos[] = {
+        {v->dameSemitransparentes(), 0, 10, "V", "pestana_vidrios.png"},
         {v->dameSemitransparentes(), 1, 11, "M", "pestana_marcos.png"},
         {v->dameSemitransparentes(), 2, 16, "H", "pestana_huecos.png"},
-        {v->dameSemitransparentes(), 0, 10, "V", "pestana_vidrios.png"},
         {superior, 2, 60, "P", "pestana_puentes.png"},
         {superior, 0, 13, "R", "pestana_materiales.png"},   // "Camaras" before "Obra"
         {v->dameOpacos(), 1, 12, "C", "pestana_cerramientos.png"},
