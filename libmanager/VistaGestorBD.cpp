@@ -293,7 +293,32 @@ void VistaGestorBD::eliminar() {
     }
     arbol_.quitar(nodo);
     cambios_.ponBooleano("Cambios", 1);
-    seleccionarNodo(nullptr);
+    seleccionarPrimero(codigo);
+}
+
+namespace {
+
+// The first of the nodes as the tree shows them: sorted by caption, without regard to
+// letter case.
+NodoArbol* primeroPorTexto(const std::vector<std::unique_ptr<NodoArbol>>& nodos) {
+    NodoArbol* primero = nullptr;
+    for (const auto& n : nodos) {
+        if (!primero) {
+            primero = n.get();
+            continue;
+        }
+        const std::string a = mayusculas1252(n->dameTexto()), b = mayusculas1252(primero->dameTexto());
+        if (a < b || (a == b && n->dameTexto() < primero->dameTexto())) primero = n.get();
+    }
+    return primero;
+}
+
+}  // namespace
+
+void VistaGestorBD::seleccionarPrimero(int codigo) {
+    const NodoArbol* familia = dameFamilia(codigo) ? dameNodoFamilia(codigo) : nullptr;
+    const NodoArbol* grupo = familia ? primeroPorTexto(familia->dameHijos()) : nullptr;
+    seleccionarNodo(grupo ? primeroPorTexto(grupo->dameHijos()) : arbol_.dameSeleccionado());
     arbolCambiado();
 }
 

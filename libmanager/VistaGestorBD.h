@@ -66,8 +66,14 @@ public:
     // the selected group's new name on its node and entries. False keeps the dialog open.
     bool crearGrupo(const std::string& nombre);
     bool cambiarGrupo(const std::string& nuevo);
-    // Deletes the selected group node (when empty) or entry (after the question).
+    // Deletes the selected group node (when empty) or entry (after the question); after
+    // an entry, the family's first entry is selected.
     void eliminar();
+    // The editor page of a family came to the front: its first entry (first group, first
+    // name, as the tree shows them) is selected; an empty first group selects nothing.
+    // A family without groups, or code 0, shows the current selection again.
+    void seleccionarPrimero(int codigo);
+    bool dameMostrarPuentes() const { return mostrarPuentes_; }
 
     // The editors' "Aceptar" on the entry shown; the change flag is set.
     DatosMaterial mostrarMaterial() const;

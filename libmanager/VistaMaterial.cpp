@@ -15,12 +15,18 @@ DatosMaterial VistaMaterial::mostrar(Material& m) {
         m.dameTexto("Conductividad", d.conductividad);
         m.dameTexto("Densidad", d.densidad);
         m.dameTexto("Calor especifico", d.calor);
+        m.dameEstado("Espesor", d.estadoEspesor);
+        m.dameEstado("Conductividad", d.estadoConductividad);
+        m.dameEstado("Densidad", d.estadoDensidad);
+        m.dameEstado("Calor especifico", d.estadoCalor);
         d.resistencia = "0.000";
     } else {
         d.espesor = d.conductividad = d.densidad = d.calor = "0.000";
         m.dameTexto("Resistencia", d.resistencia);
+        m.dameEstado("Resistencia", d.estadoResistencia);
     }
     m.dameTexto("Vapor P", d.vaporP);
+    m.dameEstado("Vapor P", d.estadoVaporP);
     m.dameTexto("Imagen", d.imagen);
     d.editable = !m.esLibreria();
     return d;
@@ -39,15 +45,18 @@ bool VistaMaterial::aceptar(Material& m, const DatosMaterial& d, const std::stri
     }
     m.ponTexto("Grupo", grupo);
     m.ponTexto("Tipologia", d.tipologia);
+    auto poner = [&m](const char* propiedad, const std::string& texto) {
+        if (!texto.empty()) m.ponTexto(propiedad, texto);
+    };
     if (d.tipologia == "PROPIEDADES") {
-        m.ponTexto("Espesor", d.espesor);
-        m.ponTexto("Conductividad", d.conductividad);
-        m.ponTexto("Densidad", d.densidad);
-        m.ponTexto("Calor especifico", d.calor);
+        poner("Espesor", d.espesor);
+        poner("Conductividad", d.conductividad);
+        poner("Densidad", d.densidad);
+        poner("Calor especifico", d.calor);
     } else {
-        m.ponTexto("Resistencia", d.resistencia);
+        poner("Resistencia", d.resistencia);
     }
-    m.ponTexto("Vapor P", d.vaporP);
+    poner("Vapor P", d.vaporP);
     m.ponTexto("Imagen", nombreFichero(d.imagen));
     return nombreBien;
 }

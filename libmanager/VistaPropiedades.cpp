@@ -8,12 +8,13 @@
 
 const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int codigo) {
     static const std::vector<Campo> vidrio = {
-        {"Transmitancia t\xE9rmica (U)  W/m\xB2K", "Conductancia", 0, false, nullptr, true},
-        {"Factor Solar (g)", "Factor solar", 0, false, nullptr, false, "Introduzca el valor del factor solar"},
+        {"Transmitancia t\xE9rmica (U)", "Conductancia", 0, false, nullptr, true, nullptr, "W/m\xB2K"},
+        {"Factor Solar (g)", "Factor solar", 0, false, nullptr, false, "Introduzca el valor del factor solar",
+         "Adimensional"},
     };
     static const std::vector<Campo> marco = {
-        {"Transmitancia t\xE9rmica (U)  W/m\xB2K", "frameConduct", 0},
-        {"Absortividad (\xE1)", "frameAbs", 0},
+        {"Transmitancia t\xE9rmica (U)", "frameConduct", 0, false, nullptr, false, nullptr, "W/m\xB2K"},
+        {"Absortividad", "frameAbs", 0, false, nullptr, false, nullptr, "Adimensional", 'a'},
     };
     static const std::vector<Campo> hueco = {
         {"Grupo Vidrio", "Grupo Acristalamiento", 10, true},
@@ -22,7 +23,7 @@ const std::vector<VistaPropiedades::Campo>& VistaPropiedades::dameCampos(int cod
         {"Marco", "Marco", 11, false, "Grupo Marco"},
         {"% hueco cubierto por el marco", "Porcentaje", 0},
         {"\xBF" "Es una puerta?", "esPuerta", casilla},
-        {"Permeabilidad al aire  m\xB3/hm\xB2 a 100 Pa", "Permeabilidad", 0},
+        {"Permeabilidad al aire", "Permeabilidad", 0, false, nullptr, false, nullptr, "m\xB3/hm\xB2 a 100 Pa"},
     };
     static const std::vector<Campo> puente = {
         {"fi", "Fi", 0},
@@ -50,7 +51,9 @@ ListaTextos VistaPropiedades::mostrar(ObjetoBase& entrada, int codigo) {
             continue;
         }
         std::string t;
-        entrada.dameTexto(c.propiedad, t);
+        float valor = 0;
+        if (c.siVacio) entrada.dameReal(c.propiedad, valor);
+        if (!c.siVacio || valor != -1.0f) entrada.dameTexto(c.propiedad, t);
         valores.push_back(t);
     }
     return valores;

@@ -26,12 +26,16 @@ public:
         bool grupos = false;            // a choice of the family's groups
         const char* grupoDe = nullptr;  // a choice of names: the property of its group box
         bool fijo = false;              // read-only on an entry that may not be changed
-        const char* siVacio = nullptr;  // an empty box keeps the stored value and says this
+        // A value that may be missing: -1 is shown as an empty box, and an empty box keeps
+        // the stored value and says this.
+        const char* siVacio = nullptr;
+        const char* unidad = nullptr;   // the unit shown after the box
+        char simbolo = 0;               // the caption's letter in the Symbol font
     };
 
     // The boxes of a family's page (10, 11, 16, 60); empty for any other code.
     static const std::vector<Campo>& dameCampos(int codigo);
-    // The entry's texts, box by box.
+    // The entry's texts, box by box (a missing value that must be given shows empty).
     static ListaTextos mostrar(ObjetoBase& entrada, int codigo);
     // The state word of each box's property, the colour the box shows; clBlack for the
     // check box and the picture, which have none.

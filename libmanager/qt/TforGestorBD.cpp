@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include "TforLibreria.h"
+#include "TforNombreGrupo.h"
+#include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
 #include "libmanager/FamiliasLibreria.h"
 #include "common/Directorios.h"
@@ -42,6 +48,20 @@
 namespace {
 
 QString ruta(const NodoArbol* n) { return n ? aUnicode(n->dameTexto()) : QString(); }
+
+// A number box of a page: any number passes here, its range is the entry's own check.
+CampoNumero campoNumero(const std::string& titulo) {
+    return CampoNumero(titulo, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+}
+
+// A letter of the Symbol font in parentheses, as the captions show the Greek symbols:
+// 'a' alpha, 'l' lambda, 'm' mu, 'r' rho.
+QString letraSimbolo(char letra) {
+    const std::pair<char, char16_t> griegas[] = {{'a', u'\u03B1'}, {'l', u'\u03BB'}, {'m', u'\u03BC'}, {'r', u'\u03C1'}};
+    for (const auto& [latina, griega] : griegas)
+        if (latina == letra) return QString("(%1)").arg(QChar(griega));
+    return QString("(%1)").arg(QChar(letra));
+}
 
 // The tree's image list by image number: folders, the library and the entries of each
 // family drawn from the style's own icons.
@@ -86,7 +106,9 @@ void DibujoSeccion::paintEvent(QPaintEvent*) {
 
 TforGestorBD::TforGestorBD(std::unique_ptr<VistaGestorBD> controlador, QWidget* padre)
     : QWidget(padre), controlador_(std::move(controlador)), arbol_(new QTreeWidget),
-      paginas_(new QStackedWidget), otraFamilia_(new QWidget) {
+      paginas_(new QStackedWidget), pcBaseDatos_(new QTabWidget), pcOpacos_(new QTabWidget),
+      pcSemitransparentes_(new QTabWidget), tsVidrios_(new QWidget), tsMarcos_(new QWidget),
+      tsHuecos_(new QWidget), tsPuentes_(new QWidget) {
     controlador_->ponFormulario(this);
     setWindowTitle("Base de datos - ");
     arbol_->setHeaderHidden(true);
@@ -94,10 +116,24 @@ TforGestorBD::TforGestorBD(std::unique_ptr<VistaGestorBD> controlador, QWidget* 
     arbol_->setContextMenuPolicy(Qt::CustomContextMenu);
     arbol_->setSortingEnabled(true);
     arbol_->sortByColumn(0, Qt::AscendingOrder);
+    arbol_->installEventFilter(this);
+    pcOpacos_->setObjectName("pcOpacos");
+    pcOpacos_->addTab(crearPaginaMaterial(), "Materiales y productos");
+    pcOpacos_->addTab(crearPaginaCerramiento(), "Cerramientos y particiones interiores");
+    pcSemitransparentes_->setObjectName("pcSemitransparentes");
+    pcSemitransparentes_->addTab(tsVidrios_, "Vidrios");
+    pcSemitransparentes_->addTab(tsMarcos_, "Marcos");
+    pcSemitransparentes_->addTab(tsHuecos_, "Huecos y lucernarios");
+    pcBaseDatos_->setObjectName("pcBaseDatos");
+    pcBaseDatos_->addTab(pcOpacos_, "Opacos");
+    pcBaseDatos_->addTab(pcSemitransparentes_, "Semitransparentes");
+    pcBaseDatos_->addTab(tsPuentes_, aUnicode("Puentes t\xE9rmicos"));
     paginas_->addWidget(new QWidget);
-    paginas_->addWidget(crearPaginaMaterial());
-    paginas_->addWidget(crearPaginaCerramiento());
-    paginas_->addWidget(otraFamilia_);
+    paginas_->addWidget(pcBaseDatos_);
+    // Bringing a family's page to the front selects its first entry; the pages the window
+    // turns itself to show an entry say nothing (their signals are blocked then).
+    for (QTabWidget* p : {pcBaseDatos_, pcOpacos_, pcSemitransparentes_})
+        connect(p, &QTabWidget::currentChanged, this, [this] { controlador_->seleccionarPrimero(dameFamiliaActiva()); });
     auto* divisor = new QSplitter;
     divisor->addWidget(arbol_);
     divisor->addWidget(paginas_);
@@ -131,25 +167,46 @@ QWidget* TforGestorBD::crearPaginaMaterial() {
     edGrupoMat_ = new QLabel;
     edNombreMat_ = new QLineEdit;
     edNombreMat_->setMaxLength(32);
-    rbPropiedades_ = new QRadioButton("Propiedades");
-    rbResistencia_ = new QRadioButton(aUnicode("Resistencia T\xE9rmica (R)"));
+    rbPropiedades_ = new QRadioButton;
+    rbPropiedades_->setChecked(true);
+    rbResistencia_ = new QRadioButton;
     edEspesor_ = new QLineEdit;
     edConductividad_ = new QLineEdit;
     edDensidad_ = new QLineEdit;
     edCalor_ = new QLineEdit;
     edResistencia_ = new QLineEdit;
     edVaporP_ = new QLineEdit;
+    edVaporR_ = new QLineEdit;
     btnAceptarMat_ = new QPushButton("Aceptar");
     f->addRow("Grupo", edGrupoMat_);
     f->addRow("Nombre", edNombreMat_);
-    f->addRow(rbPropiedades_);
-    f->addRow("Espesor (d)  m", edEspesor_);
-    f->addRow(aUnicode("Conductividad (\xEB)  W/m K").replace(QChar(0xEB), QChar(0x3BB)), edConductividad_);
-    f->addRow(aUnicode("Densidad (\xF2)  kg/m\xB3").replace(QChar(0xF2), QChar(0x3C1)), edDensidad_);
-    f->addRow(aUnicode("Calor Espec\xED" "fico (Cp)  J/kg K"), edCalor_);
-    f->addRow(rbResistencia_);
-    f->addRow(aUnicode("Resistencia T\xE9rmica (R)  m\xB2 K/W"), edResistencia_);
-    f->addRow(aUnicode("Factor de resistencia a la difusi\xF3n del vapor de agua (\xB5)"), edVaporP_);
+    f->addRow(new QLabel("Propiedades"));
+    // Caption, the letter shown in the Symbol font, the box and its unit, in one grid.
+    auto* propiedades = new QGridLayout;
+    int fila = 0;
+    auto propiedad = [&](QRadioButton* radio, const char* titulo, char letra, QLineEdit* caja, const char* unidad) {
+        if (radio) propiedades->addWidget(radio, fila, 0);
+        propiedades->addWidget(new QLabel(aUnicode(titulo)), fila, 1);
+        if (letra) propiedades->addWidget(new QLabel(letraSimbolo(letra)), fila, 2);
+        caja->setAlignment(Qt::AlignRight);
+        propiedades->addWidget(caja, fila, 3);
+        propiedades->addWidget(new QLabel(aUnicode(unidad)), fila, 4);
+        numerosMaterial_.emplace_back(caja, campoNumero(titulo));
+        ++fila;
+    };
+    propiedad(rbPropiedades_, "Espesor (d)", 0, edEspesor_, "m");
+    propiedad(nullptr, "Conductividad", 'l', edConductividad_, "W/m K");
+    propiedad(nullptr, "Densidad", 'r', edDensidad_, "kg/m\xB3");
+    propiedad(nullptr, "Calor Espec\xED" "fico (Cp)", 0, edCalor_, "J/kg K");
+    propiedad(rbResistencia_, "Resistencia T\xE9rmica (R)", 0, edResistencia_, "m\xB2 K/W");
+    propiedad(nullptr, "Factor de resistencia a la difusi\xF3n del vapor de agua", 'm', edVaporP_, "Adimensional");
+    propiedad(nullptr, "Resistencia al vapor de agua", 0, edVaporR_, "(m\xB2 s Pa)/Kg");
+    // The vapour resistance is shown, never read back: its row stays hidden.
+    for (int k = 0; k < propiedades->columnCount(); ++k)
+        if (QLayoutItem* i = propiedades->itemAtPosition(fila - 1, k)) i->widget()->hide();
+    numerosMaterial_.pop_back();
+    propiedades->setColumnStretch(5, 1);
+    f->addRow(propiedades);
     edImagenMat_ = new QLineEdit;
     edImagenMat_->setEnabled(false);
     auto* btnDibujoMat = new QPushButton("...");
@@ -172,6 +229,13 @@ QWidget* TforGestorBD::crearPaginaMaterial() {
     edNombreMat_->setObjectName("edNombreMat");
     edEspesor_->setObjectName("edEspesor");
     edConductividad_->setObjectName("edConductividad");
+    edDensidad_->setObjectName("edDensidad");
+    edCalor_->setObjectName("edCalor");
+    edResistencia_->setObjectName("edResistencia");
+    edVaporP_->setObjectName("edVaporP");
+    edVaporR_->setObjectName("edVaporR");
+    rbPropiedades_->setObjectName("rbPropiedades");
+    rbResistencia_->setObjectName("rbResistencia");
     btnAceptarMat_->setObjectName("btnAceptarMat");
     auto prepararTipo = [this] {
         const bool p = rbPropiedades_->isChecked();
@@ -195,9 +259,11 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
     v->addLayout(cabecera);
     v->addWidget(new QLabel(aUnicode("Composici\xF3" "n del Cerramiento:")));
     v->addWidget(new QLabel("Verticales (Materiales ordenados de exterior a interior)."));
+    v->addWidget(new QLabel("Horizontales (Materiales ordenados de arriba hacia abajo)."));
     rejilla_ = new QTableWidget(0, 7);
-    rejilla_->setHorizontalHeaderLabels({"", "Material", "Espesor", "Conductividad", "Densidad",
-                                         aUnicode("Calor espec\xED" "fico"), "Resistencia"});
+    rejilla_->setHorizontalHeaderLabels({aUnicode("N\xBA"), "Material", "Espesor", "Conductividad", "Densidad", "Cp",
+                                         aUnicode("Res.T\xE9rmica")});
+    rejilla_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -229,11 +295,17 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
         return b;
     };
     auto material = [this] { return desdeUnicode(losMateriales_->currentText()); };
-    comando("btnNuevoMaterial", aUnicode("A\xF1" "adir"), [this, vista, material] {
+    // An empty thickness takes the layer's usual one; a word is refused.
+    auto espesorLeido = [this] {
+        return Edit1_->text().trimmed().isEmpty() || comprobarCajasNumero({{Edit1_, campoNumero("Espesor (m)")}});
+    };
+    comando("btnNuevoMaterial", aUnicode("A\xF1" "adir"), [this, vista, material, espesorLeido] {
+        if (!espesorLeido()) return;
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->anadirCapa(material(), e)) Edit1_->setText(aUnicode(e));
     });
-    comando("btnCambiarCer", "Cambiar", [this, vista, material] {
+    comando("btnCambiarCer", "Cambiar", [this, vista, material, espesorLeido] {
+        if (!espesorLeido()) return;
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->cambiarCapa(filaElegida(), material(), e)) Edit1_->setText(aUnicode(e));
     });
@@ -284,6 +356,7 @@ void TforGestorBD::seleccionarCapa(int fila) {
         Edit1_->clear();
         return;
     }
+    colorearPorEstado(*Edit1_, clBlack);
     cbGrupoMaterial_->setCurrentText(aUnicode(m->dameGrupo()));
     losMateriales_->setCurrentText(c->text());
     if (const auto* e = rejilla_->item(fila, 2)) Edit1_->setText(e->text());
@@ -309,6 +382,10 @@ void TforGestorBD::rellenarGrupos() {
 }
 
 void TforGestorBD::arbolCambiado() {
+    {
+        const QSignalBlocker callado(pcBaseDatos_);
+        pcBaseDatos_->setTabVisible(2, controlador_->dameMostrarPuentes());
+    }
     rellenando_ = true;
     arbol_->clear();
     if (const NodoArbol* raiz = controlador_->dameArbol().dameRaiz()) {
@@ -343,16 +420,68 @@ bool TforGestorBD::seleccionarRuta(const QStringList& camino) {
 void TforGestorBD::mostrarEntrada(int codigo, ObjetoBase* entrada) {
     if (!entrada) {
         paginas_->setCurrentIndex(0);
-    } else if (codigo == Material::codigo) {
-        mostrarMaterial();
-        paginas_->setCurrentIndex(1);
-    } else if (codigo == 12) {
-        mostrarCerramiento();
-        paginas_->setCurrentIndex(2);
-    } else {
-        mostrarPropiedades(codigo, *entrada);
-        paginas_->setCurrentIndex(3);
+        return;
     }
+    ponerFamiliaDelante(codigo);
+    if (codigo == Material::codigo) mostrarMaterial();
+    else if (codigo == 12) mostrarCerramiento();
+    else mostrarPropiedades(codigo, *entrada);
+    paginas_->setCurrentIndex(1);
+}
+
+namespace {
+
+// Where each family's page sits: the top tab and the tab below it (-1 when none).
+struct SitioPagina {
+    int codigo, superior, inferior;
+};
+
+const SitioPagina sitiosPaginas[] = {
+    {13, 0, 0}, {12, 0, 1}, {10, 1, 0}, {11, 1, 1}, {16, 1, 2}, {60, 2, -1},
+};
+
+}  // namespace
+
+void TforGestorBD::ponerFamiliaDelante(int codigo) {
+    const QSignalBlocker b1(pcBaseDatos_), b2(pcOpacos_), b3(pcSemitransparentes_);
+    for (const SitioPagina& s : sitiosPaginas) {
+        if (s.codigo != codigo) continue;
+        pcBaseDatos_->setCurrentIndex(s.superior);
+        if (s.superior == 0) pcOpacos_->setCurrentIndex(s.inferior);
+        if (s.superior == 1) pcSemitransparentes_->setCurrentIndex(s.inferior);
+    }
+}
+
+int TforGestorBD::dameFamiliaActiva() const {
+    const int superior = pcBaseDatos_->currentIndex();
+    const int inferior = superior == 0 ? pcOpacos_->currentIndex()
+                         : superior == 1 ? pcSemitransparentes_->currentIndex()
+                                         : -1;
+    for (const SitioPagina& s : sitiosPaginas)
+        if (s.superior == superior && s.inferior == inferior) return s.codigo;
+    return 0;
+}
+
+QWidget* TforGestorBD::paginaDe(int codigo) const {
+    switch (codigo) {
+    case 10: return tsVidrios_;
+    case 11: return tsMarcos_;
+    case 16: return tsHuecos_;
+    case 60: return tsPuentes_;
+    default: return nullptr;
+    }
+}
+
+bool TforGestorBD::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == arbol_ && evento->type() == QEvent::KeyRelease) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        // A standard library offers no delete.
+        if (tecla->key() == Qt::Key_Delete && !tecla->isAutoRepeat() && !controlador_->esEstandar()) {
+            controlador_->eliminar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TforGestorBD::mostrarMaterial() {
@@ -367,7 +496,12 @@ void TforGestorBD::mostrarMaterial() {
     edCalor_->setText(aUnicode(d.calor));
     edResistencia_->setText(aUnicode(d.resistencia));
     edVaporP_->setText(aUnicode(d.vaporP));
+    edVaporR_->setText("0.000");
     colorearPorEstado(*edNombreMat_, d.estadoNombre);
+    const std::pair<QLineEdit*, Estado> colores[] = {
+        {edEspesor_, d.estadoEspesor}, {edConductividad_, d.estadoConductividad}, {edDensidad_, d.estadoDensidad},
+        {edCalor_, d.estadoCalor},     {edResistencia_, d.estadoResistencia},     {edVaporP_, d.estadoVaporP}};
+    for (const auto& [caja, estado] : colores) colorearPorEstado(*caja, estado);
     // The picture is looked for in the materials' picture folder by its file name.
     const std::string fichero = VistaMaterial::nombreFichero(d.imagen);
     const QString imagen = fichero.empty() ? QString() : aUnicode(dameDirectorios()->dameRutaIMG("Materiales/" + fichero));
@@ -382,6 +516,8 @@ void TforGestorBD::mostrarMaterial() {
 }
 
 void TforGestorBD::aceptarMaterial() {
+    // An emptied box or a word is refused before anything is stored: the entry keeps its values.
+    if (!comprobarCajasNumero(numerosMaterial_)) return;
     DatosMaterial d = controlador_->mostrarMaterial();
     d.nombre = desdeUnicode(edNombreMat_->text());
     d.tipologia = rbPropiedades_->isChecked() ? "PROPIEDADES" : "RESISTENCIA";
@@ -460,8 +596,11 @@ bool TforGestorBD::elegirEntradas(SeleccionLibreria& seleccion) {
 
 void TforGestorBD::menuArbol(const QPoint& punto) {
     QMenu menu(this);
-    for (const std::string& item : controlador_->prepararMenu(controlador_->dameArbol().dameSeleccionado()))
-        menu.addAction(aUnicode(item));
+    for (const std::string& item : controlador_->prepararMenu(controlador_->dameArbol().dameSeleccionado())) {
+        QAction* a = menu.addAction(aUnicode(item));
+        // Shown only: the tree's own key handler deletes.
+        if (item == "Eliminar") a->setShortcut(QKeySequence::Delete);
+    }
     if (QAction* a = menu.exec(arbol_->viewport()->mapToGlobal(punto))) ejecutarMenu(a->text());
 }
 
@@ -484,16 +623,7 @@ void TforGestorBD::ejecutarMenu(const QString& texto) {
     const QString carpeta = aUnicode(dameDirectorios()->dameRutaLIB(""));
     const QString filtro = "Ficheros VORK ( *.bdc) (*.BDC *.bdc)";
     if (item.rfind("Crear grupo", 0) == 0 || item.rfind("Cambiar grupo", 0) == 0) {
-        const bool cambiar = item[1] == 'a';
-        NodoArbol* nodo = controlador_->dameArbol().dameSeleccionado();
-        QString nombre = cambiar ? ruta(nodo) : QString("Grupo nuevo");
-        for (bool ok = true; ok;) {
-            nombre = QInputDialog::getText(this, cambiar ? "Cambiar grupo " : "Nuevo grupo", "Nombre del grupo",
-                                           QLineEdit::Normal, nombre, &ok);
-            if (ok && (cambiar ? controlador_->cambiarGrupo(desdeUnicode(nombre))
-                               : controlador_->crearGrupo(desdeUnicode(nombre))))
-                break;
-        }
+        pedirNombreGrupo(item[1] == 'a');
     } else if (item.rfind("Crear", 0) == 0) {
         controlador_->crearElementoFamilia(codigoDeItem(item));
     } else if (item == "Eliminar") {
@@ -505,6 +635,17 @@ void TforGestorBD::ejecutarMenu(const QString& texto) {
         controlador_->importarDeLibreria(
             desdeUnicode(QFileDialog::getOpenFileName(this, aUnicode("Abrir librer\xED" "a INP"), carpeta, filtro)));
     }
+}
+
+// The group-name dialog; its "Aceptar" creates the group under the selected family node,
+// or renames the selected group, and closes it only when the controller takes the name.
+void TforGestorBD::pedirNombreGrupo(bool cambiar) {
+    VistaGestorBD& c = *controlador_;
+    TforNombreGrupo dialogo(cambiar ? TforNombreGrupo::Aceptar([&c](const std::string& n) { return c.cambiarGrupo(n); })
+                                    : TforNombreGrupo::Aceptar([&c](const std::string& n) { return c.crearGrupo(n); }),
+                            this);
+    if (cambiar && c.dameArbol().dameSeleccionado()) dialogo.prepararCambioGrupo(c.dameArbol().dameSeleccionado()->dameTexto());
+    dialogo.exec();
 }
 
 void TforGestorBD::closeEvent(QCloseEvent* evento) {
@@ -578,9 +719,9 @@ QLineEdit* TforGestorBD::crearDibujo(QFormLayout& f, const std::string& imagen) 
 }
 
 // Choosing another group offers that group's names, keeping the chosen one when it is there.
-void TforGestorBD::enlazarGrupo(const VistaPropiedades::Campo& campo) {
-    auto* grupo = otraFamilia_->findChild<QComboBox*>(campo.grupoDe);
-    auto* nombres = otraFamilia_->findChild<QComboBox*>(campo.propiedad);
+void TforGestorBD::enlazarGrupo(QWidget& pagina, const VistaPropiedades::Campo& campo) {
+    auto* grupo = pagina.findChild<QComboBox*>(campo.grupoDe);
+    auto* nombres = pagina.findChild<QComboBox*>(campo.propiedad);
     if (!grupo || !nombres) return;
     connect(grupo, &QComboBox::currentTextChanged, nombres, [this, campo, nombres](const QString& texto) {
         const ListaTextos opciones =
@@ -593,9 +734,13 @@ void TforGestorBD::enlazarGrupo(const VistaPropiedades::Campo& campo) {
 }
 
 void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
-    delete otraFamilia_->layout();
-    for (QWidget* w : otraFamilia_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
-    auto* f = new QFormLayout(otraFamilia_);
+    // Only the shown entry's page holds boxes: the others are emptied.
+    for (QWidget* p : {tsVidrios_, tsMarcos_, tsHuecos_, tsPuentes_}) {
+        delete p->layout();
+        for (QWidget* w : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
+    }
+    QWidget& pagina = *paginaDe(codigo);
+    auto* f = new QFormLayout(&pagina);
     f->addRow("Grupo", new QLabel(aUnicode(entrada.dameGrupo())));
     auto* nombre = new QLineEdit(aUnicode(entrada.dameNombre()));
     nombre->setMaxLength(32);
@@ -626,20 +771,33 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
         } else if (campos[i].lista) {
             caja = crearLista(campos[i], valores[i], valorDe(campos, valores, campos[i].grupoDe));
         } else {
-            caja = new QLineEdit(aUnicode(valores[i]));
+            auto* numero = new QLineEdit(aUnicode(valores[i]));
+            numero->setAlignment(Qt::AlignRight);
+            caja = numero;
         }
         caja->setObjectName(campos[i].propiedad);
         if (campos[i].lista != VistaPropiedades::casilla && campos[i].lista != VistaPropiedades::imagen)
             colorearPorEstado(*caja, colores[i]);
         cajas << caja;
-        if (campos[i].lista == VistaPropiedades::casilla) f->addRow(caja);
-        else if (campos[i].lista != VistaPropiedades::imagen) f->addRow(aUnicode(campos[i].titulo), caja);
+        QString titulo = aUnicode(campos[i].titulo);
+        if (campos[i].simbolo) titulo += " " + letraSimbolo(campos[i].simbolo);
+        if (campos[i].lista == VistaPropiedades::casilla) {
+            f->addRow(caja);
+        } else if (campos[i].unidad) {
+            auto* fila = new QHBoxLayout;
+            fila->addWidget(caja);
+            fila->addWidget(new QLabel(aUnicode(campos[i].unidad)));
+            fila->addStretch(1);
+            f->addRow(titulo, fila);
+        } else if (campos[i].lista != VistaPropiedades::imagen) {
+            f->addRow(titulo, caja);
+        }
     }
     for (const auto& c : campos)
-        if (c.grupoDe) enlazarGrupo(c);
+        if (c.grupoDe) enlazarGrupo(pagina, c);
     // A door's air permeability is 60 and fixed; clearing the box leaves 60 to be changed.
-    auto* puerta = otraFamilia_->findChild<QCheckBox*>("esPuerta");
-    auto* permeabilidad = otraFamilia_->findChild<QLineEdit*>("Permeabilidad");
+    auto* puerta = pagina.findChild<QCheckBox*>("esPuerta");
+    auto* permeabilidad = pagina.findChild<QLineEdit*>("Permeabilidad");
     if (puerta && permeabilidad) {
         permeabilidad->setEnabled(!puerta->isChecked());
         connect(puerta, &QCheckBox::clicked, permeabilidad, [permeabilidad](bool si) {
@@ -655,7 +813,7 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     // follow the page's enabled state.
     if (codigo == 16)
         for (const char* n : {"edConductanciaAHue", "edFactorsolarHue", "edConductanciaMHue", "edAbsortividadHue"}) {
-            auto* oculta = new QLineEdit(otraFamilia_);
+            auto* oculta = new QLineEdit(&pagina);
             oculta->setObjectName(n);
             oculta->hide();
             oculta->setEnabled(editable);
@@ -663,9 +821,18 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     for (int i = 0; i < cajas.size(); ++i) cajas[i]->setEnabled(editable && VistaPropiedades::editable(entrada, campos[i]));
     nombre->setEnabled(editable && VistaPropiedades::puedeCambiar(entrada));
     aceptar->setEnabled(editable);
-    if (auto* imagen = otraFamilia_->findChild<QLineEdit*>("Imagen")) imagen->setEnabled(false);
-    if (auto* elegir = otraFamilia_->findChild<QPushButton*>("btnDibujoPue")) elegir->setEnabled(editable);
-    connect(aceptar, &QPushButton::clicked, this, [this, nombre, cajas] {
+    if (auto* imagen = pagina.findChild<QLineEdit*>("Imagen")) imagen->setEnabled(false);
+    if (auto* elegir = pagina.findChild<QPushButton*>("btnDibujoPue")) elegir->setEnabled(editable);
+    connect(aceptar, &QPushButton::clicked, this, [this, nombre, cajas, campos] {
+        // The typed numbers are checked before anything is stored; a value that may be
+        // missing is left empty to the entry's accept, which says what to do.
+        std::vector<std::pair<QLineEdit*, CampoNumero>> numeros;
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            auto* caja = qobject_cast<QLineEdit*>(cajas[static_cast<int>(i)]);
+            if (campos[i].lista != 0 || (campos[i].siVacio && caja->text().trimmed().isEmpty())) continue;
+            numeros.emplace_back(caja, campoNumero(campos[i].titulo));
+        }
+        if (!comprobarCajasNumero(numeros)) return;
         ListaTextos textos;
         for (QWidget* w : cajas) {
             if (auto* casilla = qobject_cast<QCheckBox*>(w)) textos.push_back(casilla->isChecked() ? "1" : "0");

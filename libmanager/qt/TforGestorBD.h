@@ -3,6 +3,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/CampoNumero.h"
 
 #include "libmanager/FormularioGestorBD.h"
 #include "libmanager/VistaPropiedades.h"
@@ -15,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -35,8 +40,9 @@ private:
     QList<double> espesores_;
 };
 
-// "Base de datos - ": the window of one open library: its tree on the left and the page of
-// the selected entry's family on the right. It forwards every event to its controller.
+// "Base de datos - ": the window of one open library: its tree on the left and, on the
+// right, the families' pages under the tabs "Opacos", "Semitransparentes" and "Puentes
+// térmicos", shown while an entry is selected. It forwards every event to its controller.
 class TforGestorBD : public QWidget, public FormularioGestorBD {
     Q_OBJECT
 public:
@@ -57,11 +63,18 @@ public:
     void ejecutarMenu(const QString& item);
 
     QTreeWidget* dameArbol() const { return arbol_; }
+    QTabWidget* damePaginas() const { return pcBaseDatos_; }
+    QTabWidget* dameOpacos() const { return pcOpacos_; }
+    QTabWidget* dameSemitransparentes() const { return pcSemitransparentes_; }
+    // The family whose page is in front: 13, 12, 10, 11, 16 or 60.
+    int dameFamiliaActiva() const;
     QTableWidget* dameRejilla() const { return rejilla_; }
     QLineEdit* dameU() const { return edU_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // The Delete key in the tree deletes as "Eliminar" does.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QWidget* crearPaginaMaterial();
@@ -70,8 +83,11 @@ private:
     void menuArbol(const QPoint& punto);
     void mostrarMaterial();
     void mostrarPropiedades(int codigo, ObjetoBase& entrada);
+    QWidget* paginaDe(int codigo) const;
+    void ponerFamiliaDelante(int codigo);
+    void pedirNombreGrupo(bool cambiar);
     QComboBox* crearLista(const VistaPropiedades::Campo& campo, const std::string& valor, const std::string& grupo);
-    void enlazarGrupo(const VistaPropiedades::Campo& campo);
+    void enlazarGrupo(QWidget& pagina, const VistaPropiedades::Campo& campo);
     QLineEdit* crearDibujo(QFormLayout& f, const std::string& imagen);
     void aceptarMaterial();
     void mostrarCerramiento();
@@ -82,13 +98,16 @@ private:
 
     std::unique_ptr<VistaGestorBD> controlador_;
     QTreeWidget* arbol_;
-    QStackedWidget* paginas_;
-    QWidget* otraFamilia_;   // page of the other families, rebuilt for each entry
+    QStackedWidget* paginas_;   // nothing, or the tabs while an entry is shown
+    QTabWidget *pcBaseDatos_, *pcOpacos_, *pcSemitransparentes_;
+    // Pages of glazings, frames, opening types and thermal bridges, rebuilt for each entry.
+    QWidget *tsVidrios_, *tsMarcos_, *tsHuecos_, *tsPuentes_;
     // Material page.
     QLabel* edGrupoMat_;
     QLineEdit *edNombreMat_, *edEspesor_, *edConductividad_, *edDensidad_, *edCalor_, *edResistencia_,
-        *edVaporP_;
+        *edVaporP_, *edVaporR_;
     QRadioButton *rbPropiedades_, *rbResistencia_;
+    std::vector<std::pair<QLineEdit*, CampoNumero>> numerosMaterial_;   // the number boxes, captioned
     QPushButton* btnAceptarMat_;
     QLineEdit* edImagenMat_;
     QLabel* imgDibujo_;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Directorios.h"
 #include "common/prueba/EntornoCarpeta.h"
@@ -65,6 +67,19 @@ protected:
 
     static std::string instalada() { return std::string(ZENDA_STAGE) + "/Librerias/Nerola.BDC"; }
     std::string libreriaInstalada() const { return raiz + "Librerias/Nerola.BDC"; }
+
+    // The library file with more entries of a family: name and group of each.
+    static std::string conEntradas(const std::string& fichero, int codigo,
+                                   const std::vector<std::pair<std::string, std::string>>& entradas) {
+        GestorBD g("USUARIO", 2);
+        bool cambio = false;
+        EXPECT_TRUE(g.leerFicheroLibreria(fichero, cambio));
+        bdLibreria* l = g.dameLista(codigo);
+        for (const auto& [nombre, grupo] : entradas)
+            l->buscarEntrada(l->crearHijo(nombre, static_cast<unsigned char>(codigo), 0))->ponTexto("Grupo", grupo);
+        g.guardarFicheroLibreria(fichero, "$\n");
+        return fichero;
+    }
 
     // A user library file: materials A (0.1 m, 0.5 W/mK, group Obra) and R (resistance
     // 0.18, group Camaras), closure C of A 0.1 + R (group Muros), glazing V, frame M and

@@ -150,6 +150,71 @@ TEST_F(VistaGestorBDTest, MaterialEnUsoNoSeElimina) {
     EXPECT_EQ(ruta(*v, {"Opacos", materiales, "Obra", "A"}), nullptr);
 }
 
+// A family's page brought to the front selects its first entry as the tree shows them
+// (groups and names sorted without regard to case); an empty first group selects
+// nothing; a family without groups shows the current entry again.
+TEST_F(VistaGestorBDTest, PaginaDeFamiliaEligeSuPrimeraEntrada) {
+    auto v = nuevaVista(formulario);
+    v->abrir(conEntradas(escribirUsuario("u.bdc"), 13, {{"b", "obra"}, {"Z", "Aislantes"}, {"a2", "Aislantes"}}));
+    struct Caso { int codigo; std::vector<std::string> esperado; };
+    const Caso casos[] = {
+        {13, {"Opacos", materiales, "Aislantes", "a2"}},
+        {12, {"Opacos", cerramientos, "Muros", "C"}},
+        {10, {"Semitransparentes", "Vidrios", "Dobles", "V"}},
+        {11, {"Semitransparentes", "Marcos", "Metalicos", "M"}},
+        {16, {"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}},
+        {60, {"Puentes t\xE9rmicos", "Frentes", "P"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        v->seleccionarNodo(nullptr);
+        v->seleccionarPrimero(c.codigo);
+        EXPECT_EQ(v->dameArbol().dameSeleccionado(), ruta(*v, c.esperado));
+        ASSERT_NE(v->dameActual(), nullptr);
+        EXPECT_EQ(v->dameActual()->dameNombre(), c.esperado.back());
+        EXPECT_EQ(formulario.codigo, c.codigo);
+    }
+    // An empty first group: nothing selected, the pages hidden.
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Vidrios"}));
+    ASSERT_TRUE(v->crearGrupo("Aaa"));
+    v->seleccionarPrimero(10);
+    EXPECT_EQ(v->dameArbol().dameSeleccionado(), nullptr);
+    EXPECT_EQ(v->dameActual(), nullptr);
+    EXPECT_EQ(formulario.codigo, 0);
+    // A family without groups, and no family: the current entry is shown again.
+    NodoArbol* vidrio = ruta(*v, {"Semitransparentes", "Vidrios", "Dobles", "V"});
+    v->seleccionarNodo(vidrio);
+    NodoArbol* frentes = ruta(*v, {"Puentes t\xE9rmicos", "Frentes"});
+    v->seleccionarNodo(ruta(*v, {"Puentes t\xE9rmicos", "Frentes", "P"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    v->seleccionarNodo(frentes);
+    v->eliminar();
+    ASSERT_TRUE(ruta(*v, {"Puentes t\xE9rmicos"})->dameHijos().empty());
+    for (int codigo : {60, 0}) {
+        SCOPED_TRACE(codigo);
+        v->seleccionarNodo(vidrio);
+        formulario.codigo = 0;
+        v->seleccionarPrimero(codigo);
+        EXPECT_EQ(v->dameArbol().dameSeleccionado(), vidrio);
+        EXPECT_EQ(formulario.codigo, 10);
+    }
+}
+
+// Deleting an entry selects its family's first entry, shown on its page.
+TEST_F(VistaGestorBDTest, EliminarEligeLaPrimeraEntrada) {
+    auto v = nuevaVista(formulario);
+    v->abrir(conEntradas(escribirUsuario("u.bdc"), 11, {{"N", "Metalicos"}}));
+    v->seleccionarNodo(ruta(*v, {"Semitransparentes", "Marcos", "Metalicos", "N"}));
+    ui.encolarRespuesta(true);
+    v->eliminar();
+    EXPECT_EQ(v->dameGestor().buscar(11, "N"), nullptr);
+    EXPECT_EQ(v->dameArbol().dameSeleccionado(), ruta(*v, {"Semitransparentes", "Marcos", "Metalicos", "M"}));
+    ASSERT_NE(v->dameActual(), nullptr);
+    EXPECT_EQ(v->dameActual()->dameNombre(), "M");
+    EXPECT_EQ(formulario.codigo, 11);
+}
+
 // Importing a closure brings its materials; Cancel in the picking dialog copies nothing.
 TEST_F(VistaGestorBDTest, ImportarCerramientoTraeSusMateriales) {
     const std::string otra = escribirUsuario("otra.bdc");

@@ -8,6 +8,7 @@
 #include "common/Contenedor.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
+#include "common/qt/TraduccionesQt.h"
 #include "libmanager/qt/TforPrincipal.h"
 #include "library/RegistroLibreria.h"
 #include "platform/ContextoProceso.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     ContextoProceso contexto;
     QApplication aplicacion(argc, argv);
     forzarLocaleNumericoC();
+    cargarTraduccionesQt(aplicacion);
     // Without a display (offscreen, minimal) messages go to standard error and questions
     // take their default, so the program never waits on a box nobody can answer.
     PuertoUIQt puerto;

@@ -10,6 +10,7 @@
 #include "common/Error.h"
 #include "common/ErrorLectura.h"
 #include "common/Idioma.h"
+#include "common/qt/TraduccionesQt.h"
 #include "common/Version.h"
 #include "editor3d/VistaEdificio3D.h"
 #include "hvac/ficheros/RegistroHVAC.h"
@@ -30,12 +31,9 @@
 #include "writer/ConstantesCodigo.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
-#include <QTranslator>
 
 #include <filesystem>
 
@@ -80,18 +78,6 @@ std::string ficheroLineaComandos(int argc, char** argv) {
     std::error_code e;
     const std::filesystem::path absoluta = std::filesystem::absolute(texto, e);
     return e ? texto : absoluta.lexically_normal().string();
-}
-
-bool cargarTraduccionesQt(QCoreApplication& aplicacion) {
-    if (dameIdioma()->dameCodigoIdioma() == 1) return true;
-    auto* traductor = new QTranslator(&aplicacion);
-    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
-                         QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
-        delete traductor;
-        return false;
-    }
-    aplicacion.installTranslator(traductor);
-    return true;
 }
 
 TSplash_Form* mostrarLogoEdicion() {

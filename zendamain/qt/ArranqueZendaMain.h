@@ -4,7 +4,6 @@
 #include <string>
 
 class TforVentanaPrincipal;
-class QCoreApplication;
 class Directorios;
 
 // The start-up of ZendaMain up to its main window: the classes of every library in the
@@ -31,11 +30,6 @@ TSplash_Form* mostrarLogoEdicion();
 // name joined by blanks, a relative name made absolute against the folder the user started
 // in ("" opens nothing, "0" is kept: it asks for the file). Read it before the folder table changes the working folder.
 std::string ficheroLineaComandos(int argc, char** argv);
-
-// Qt's own texts (standard buttons, file dialogs, its messages) in the interface
-// language: Spanish unless the language is English. False when the translation is not
-// installed; the texts stay in English then.
-bool cargarTraduccionesQt(QCoreApplication& aplicacion);
 
 // The main window shown for the first time: the splash over it while it is made ready,
 // gone before anything can ask or tell the user, then the command line's project opened.

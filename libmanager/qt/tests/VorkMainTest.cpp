@@ -19,8 +19,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
 
 #include "common/qt/ControlesEstado.h"
+#include "common/qt/TraduccionesQt.h"
+#include "libmanager/qt/TforNombreGrupo.h"
 #include "libmanager/qt/TforAcercade.h"
 #include "libmanager/qt/TforGestorBD.h"
 #include "libmanager/qt/TforLibreria.h"
@@ -531,4 +539,380 @@ TEST_F(VorkMainTest, CambiarGrupoDesdeElMenu) {
     v->ejecutarMenu("Cambiar grupo Vidrio");
     EXPECT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Triples", "V"}));
     EXPECT_EQ(v->dameControlador().dameGestor().dameAcristalamientos()->buscarEntrada("V")->dameGrupo(), "Triples");
+}
+
+namespace {
+
+// The texts and captions of the messages told since the last `vaciar`.
+QStringList textosMensajes(const PuertoUIGuion& ui) {
+    QStringList textos;
+    for (const auto& m : ui.dameMensajes()) textos << aUnicode(m.titulo + ": " + m.texto);
+    return textos;
+}
+
+}  // namespace
+
+// A number box emptied or holding a word is refused on the material, glazing, frame,
+// opening-type and thermal-bridge pages: the message names the field and the text, the
+// box turns red, and the entry keeps every value (nothing is stored, no change is marked).
+TEST_F(VorkMainTest, CajaVaciaOPalabraSeRechaza) {
+    struct Caso {
+        QStringList nodo;
+        const char* caja;
+        int codigo;
+        const char* entrada;
+        const char* propiedad;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {{"Opacos", materiales, "Obra", "A"}, "edEspesor", 13, "A", "Espesor", "Espesor (d)"},
+        {{"Opacos", materiales, "Obra", "A"}, "edConductividad", 13, "A", "Conductividad", "Conductividad"},
+        {{"Opacos", materiales, "Camaras", "R"}, "edResistencia", 13, "R", "Resistencia", "Resistencia T\xE9rmica (R)"},
+        {{"Opacos", materiales, "Obra", "A"}, "edVaporP", 13, "A", "Vapor P",
+         "Factor de resistencia a la difusi\xF3n del vapor de agua"},
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"}, "Conductancia", 10, "V", "Conductancia",
+         "Transmitancia t\xE9rmica (U)"},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, "frameConduct", 11, "M", "frameConduct",
+         "Transmitancia t\xE9rmica (U)"},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"}, "frameAbs", 11, "M", "frameAbs", "Absortividad"},
+        {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, "Porcentaje", 16, "H", "Porcentaje",
+         "% hueco cubierto por el marco"},
+        {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "P"}, "Fi", 60, "P", "Fi", "fi"},
+    };
+    TforPrincipal principal;
+    principal.resize(1100, 700);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_NE(v, nullptr);
+    VistaGestorBD& c = v->dameControlador();
+    for (const Caso& caso : casos) {
+        for (const char* texto : {"", "abc"}) {
+            SCOPED_TRACE(std::string(caso.caja) + " \"" + texto + "\"");
+            ASSERT_TRUE(v->seleccionarRuta(caso.nodo));
+            QApplication::processEvents();
+            ObjetoBase* entrada = c.dameGestor().buscar(caso.codigo, caso.entrada);
+            ASSERT_NE(entrada, nullptr);
+            std::string antes, despues, otraAntes, otraDespues;
+            entrada->dameTexto(caso.propiedad, antes);
+            entrada->dameTexto("Nombre", otraAntes);
+            auto* caja = hijo<QLineEdit>(*v, caso.caja);
+            ASSERT_NE(caja, nullptr);
+            caja->setText(texto);
+            if (auto* nombre = v->findChild<QLineEdit*>(caso.codigo == 13 ? "edNombreMat" : "edNombreProp"))
+                nombre->setText("Otro");
+            ui.vaciar();
+            QTest::mouseClick(hijo<QPushButton>(*v, caso.codigo == 13 ? "btnAceptarMat" : "btnAceptarProp"),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
+            EXPECT_EQ(ui.ultimoMensaje().texto, std::string(caso.campo) + ": \"" + texto + "\" no es un n\xFAmero");
+            EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+            entrada->dameTexto(caso.propiedad, despues);
+            entrada->dameTexto("Nombre", otraDespues);
+            EXPECT_EQ(despues, antes);
+            EXPECT_EQ(otraDespues, otraAntes);
+            EXPECT_FALSE(c.hayCambios());
+            EXPECT_EQ(caja->palette().color(QPalette::Text), colorDeEstado(clRed));
+        }
+    }
+    captura(principal, "caja_rechazada.png");
+    // A layer's thickness: a word adds and changes nothing.
+    ASSERT_TRUE(v->seleccionarRuta({"Opacos", cerramientos, "Muros", "C"}));
+    const int filas = v->dameRejilla()->rowCount();
+    const ListaTextos espesores = v->dameControlador().dameVistaCerramiento().dameEspesores();
+    for (const char* boton : {"btnNuevoMaterial", "btnCambiarCer"}) {
+        SCOPED_TRACE(boton);
+        teclear(*v, "Edit1", "abc");
+        ui.vaciar();
+        QTest::mouseClick(hijo<QPushButton>(*v, boton), Qt::LeftButton);
+        ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
+        EXPECT_EQ(ui.ultimoMensaje().texto, "Espesor (m): \"abc\" no es un n\xFAmero");
+        EXPECT_EQ(v->dameRejilla()->rowCount(), filas);
+        EXPECT_EQ(v->dameControlador().dameVistaCerramiento().dameEspesores(), espesores);
+    }
+}
+
+// The material page paints each number box in its property's state: a value refused by
+// the material's range comes back as the default in red, the others keep theirs.
+TEST_F(VorkMainTest, ColoresDeLaPaginaDeMaterial) {
+    TforPrincipal principal;
+    principal.resize(1100, 700);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Obra", "A"}));
+    teclear(*v, "edEspesor", "9");   // above 5 m
+    teclear(*v, "edConductividad", "0.7");
+    ui.vaciar();
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarMat"), Qt::LeftButton);
+    EXPECT_EQ(hijo<QLineEdit>(*v, "edEspesor")->text(), "0.100");
+    EXPECT_EQ(hijo<QLineEdit>(*v, "edEspesor")->palette().color(QPalette::Text), colorDeEstado(clRed));
+    EXPECT_EQ(hijo<QLineEdit>(*v, "edConductividad")->text(), "0.700");
+    EXPECT_EQ(hijo<QLineEdit>(*v, "edConductividad")->palette().color(QPalette::Text), colorDeEstado(0));
+    // A material of kind "RESISTENCIA": the four property boxes at "0.000" in green.
+    ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Camaras", "R"}));
+    for (const char* n : {"edEspesor", "edConductividad", "edDensidad", "edCalor"}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(hijo<QLineEdit>(*v, n)->text(), "0.000");
+        EXPECT_EQ(hijo<QLineEdit>(*v, n)->palette().color(QPalette::Text), colorDeEstado(clGreen));
+        EXPECT_FALSE(hijo<QLineEdit>(*v, n)->isEnabled());
+    }
+    EXPECT_EQ(hijo<QLineEdit>(*v, "edResistencia")->palette().color(QPalette::Text), colorDeEstado(clBlue));
+    captura(principal, "material_colores.png");
+}
+
+// The Delete key in the tree deletes as "Eliminar" does: the question, then the entry and
+// its node go and the family's first entry is shown; other keys do nothing; a standard
+// library offers no delete.
+TEST_F(VorkMainTest, TeclaSuprimirEliminaComoEliminar) {
+    TforPrincipal principal;
+    principal.resize(1000, 600);
+    principal.show();
+    {
+        TforGestorBD* estandar = principal.abrir(libreriaInstalada());
+        ASSERT_NE(estandar, nullptr);
+        GestorBD& g = estandar->dameControlador().dameGestor();
+        ObjetoBase* m = g.dameMateriales()->dameHijo(0);
+        ASSERT_TRUE(
+            estandar->seleccionarRuta({"Opacos", materiales, aUnicode(m->dameGrupo()), aUnicode(m->dameNombre())}));
+        const int antes = g.dameMateriales()->dameNumeroHijos();
+        ui.vaciar();
+        ui.encolarRespuesta(true);
+        QTest::keyClick(estandar->dameArbol(), Qt::Key_Delete);
+        EXPECT_EQ(g.dameMateriales()->dameNumeroHijos(), antes);
+        EXPECT_EQ(ui.numeroMensajes(), 0u);
+        ui.vaciar();
+    }
+    TforGestorBD* v = principal.abrir(conEntradas(escribirUsuario("u.bdc"), 11, {{"N", "Metalicos"}}));
+    VistaGestorBD& c = v->dameControlador();
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Marcos", "Metalicos", "N"}));
+    ui.vaciar();
+    QTest::keyClick(v->dameArbol(), Qt::Key_Insert);
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+    EXPECT_NE(c.dameGestor().buscar(11, "N"), nullptr);
+    // "No" keeps it, as in the menu.
+    ui.encolarRespuesta(false);
+    QTest::keyClick(v->dameArbol(), Qt::Key_Delete);
+    ASSERT_EQ(ui.numeroMensajes(), 1u);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "\xBFRealmente desea eliminar  N? ");
+    EXPECT_NE(c.dameGestor().buscar(11, "N"), nullptr);
+    ui.encolarRespuesta(true);
+    QTest::keyClick(v->dameArbol(), Qt::Key_Delete);
+    EXPECT_EQ(c.dameGestor().buscar(11, "N"), nullptr);
+    EXPECT_TRUE(v->dameArbol()->findItems("N", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    ASSERT_NE(v->dameArbol()->currentItem(), nullptr);
+    EXPECT_EQ(v->dameArbol()->currentItem()->text(0), "M");
+    EXPECT_EQ(c.dameActual(), c.dameGestor().buscar(11, "M"));
+    EXPECT_EQ(v->dameFamiliaActiva(), 11);
+    // A group with entries stays, with its message.
+    ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Obra"}));
+    ui.vaciar();
+    QTest::keyClick(v->dameArbol(), Qt::Key_Delete);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "No se puede eliminar el grupo. Debe eliminar todos sus componentes antes.");
+    EXPECT_NE(c.dameArbol().buscarRuta({"Opacos", desdeUnicode(materiales), "Obra"}), nullptr);
+}
+
+// A glazing made with "Crear Vidrio" has no solar factor: its box is empty, and accepting
+// it so stores name and U and asks for the factor, which stays undefined.
+TEST_F(VorkMainTest, VidrioNuevoSinFactorSolar) {
+    TforPrincipal principal;
+    principal.resize(1000, 600);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles"}));
+    v->ejecutarMenu("Crear Vidrio");
+    ObjetoBase* vidrio = v->dameControlador().dameActual();
+    ASSERT_NE(vidrio, nullptr);
+    QApplication::processEvents();
+    auto* factor = hijo<QLineEdit>(*v, "Factor solar");
+    ASSERT_NE(factor, nullptr);
+    EXPECT_EQ(factor->text(), "");
+    EXPECT_EQ(v->dameFamiliaActiva(), 10);
+    captura(principal, "vidrio_nuevo.png");
+    teclear(*v, "Conductancia", "2.9");
+    ui.vaciar();
+    QTest::mouseClick(hijo<QPushButton>(*v, "btnAceptarProp"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Introduzca el valor del factor solar");
+    float u = 0, g = 0;
+    vidrio->dameReal("Conductancia", u);
+    vidrio->dameReal("Factor solar", g);
+    EXPECT_FLOAT_EQ(u, 2.9f);
+    EXPECT_FLOAT_EQ(g, -1.0f);
+    EXPECT_EQ(hijo<QLineEdit>(*v, "Factor solar")->text(), "");
+    EXPECT_FALSE(v->dameControlador().comprobarFactorSolar());
+}
+
+// Bringing a family's tab to the front selects the family's first entry and shows it;
+// selecting an entry in the tree turns the tabs to its page and keeps it selected.
+TEST_F(VorkMainTest, PestanasEligenLaPrimeraEntrada) {
+    TforPrincipal principal;
+    principal.resize(1100, 700);
+    principal.show();
+    TforGestorBD* v = principal.abrir(conEntradas(escribirUsuario("u.bdc"), 11, {{"N", "Metalicos"}}));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Marcos", "Metalicos", "N"}));
+    EXPECT_EQ(v->dameArbol()->currentItem()->text(0), "N");
+    EXPECT_EQ(v->dameFamiliaActiva(), 11);
+    QTabWidget* superior = v->damePaginas();
+    EXPECT_EQ(superior->tabText(0), "Opacos");
+    EXPECT_EQ(superior->tabText(1), "Semitransparentes");
+    EXPECT_EQ(superior->tabText(2), aUnicode("Puentes t\xE9rmicos"));
+    EXPECT_EQ(v->dameOpacos()->tabText(0), materiales);
+    EXPECT_EQ(v->dameOpacos()->tabText(1), cerramientos);
+    EXPECT_EQ(v->dameSemitransparentes()->tabText(0), "Vidrios");
+    EXPECT_EQ(v->dameSemitransparentes()->tabText(1), "Marcos");
+    EXPECT_EQ(v->dameSemitransparentes()->tabText(2), "Huecos y lucernarios");
+    auto pulsar = [](QTabWidget* p, int i) {
+        QTest::mouseClick(p->tabBar(), Qt::LeftButton, {}, p->tabBar()->tabRect(i).center());
+    };
+    struct Paso { QTabWidget* pestanas; int indice; int codigo; QString entrada; const char* captura; };
+    const Paso pasos[] = {
+        {v->dameSemitransparentes(), 0, 10, "V", "pestana_vidrios.png"},
+        {v->dameSemitransparentes(), 1, 11, "M", "pestana_marcos.png"},
+        {v->dameSemitransparentes(), 2, 16, "H", "pestana_huecos.png"},
+        {superior, 2, 60, "P", "pestana_puentes.png"},
+        {superior, 0, 13, "R", "pestana_materiales.png"},   // "Camaras" before "Obra"
+        {v->dameOpacos(), 1, 12, "C", "pestana_cerramientos.png"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.captura);
+        pulsar(p.pestanas, p.indice);
+        QApplication::processEvents();
+        EXPECT_EQ(v->dameFamiliaActiva(), p.codigo);
+        ASSERT_NE(v->dameArbol()->currentItem(), nullptr);
+        EXPECT_EQ(v->dameArbol()->currentItem()->text(0), p.entrada);
+        ASSERT_NE(v->dameControlador().dameActual(), nullptr);
+        EXPECT_EQ(aUnicode(v->dameControlador().dameActual()->dameNombre()), p.entrada);
+        EXPECT_EQ(v->dameControlador().dameActual()->dameTipo(), p.codigo);
+        captura(principal, p.captura);
+    }
+}
+
+// The group-name dialog: "Nuevo grupo" with "Grupo nuevo", at most 32 characters; a name
+// the family has is refused with the controller's message and the dialog stays open;
+// "Cancelar" leaves the tree as it was; "Cambiar grupo " shows the present name.
+TEST_F(VorkMainTest, DialogoNombreDeGrupo) {
+    TforPrincipal principal;
+    principal.resize(1000, 560);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios"}));
+    const QString largo = QString(40, 'g');
+    QTimer::singleShot(0, [this, largo] {
+        auto* d = qobject_cast<TforNombreGrupo*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Nuevo grupo");
+        QLineEdit* caja = d->dameNombre();
+        EXPECT_EQ(caja->text(), "Grupo nuevo");
+        EXPECT_EQ(d->findChild<QPushButton*>("btnAceptar")->text(), "Aceptar");
+        EXPECT_EQ(d->findChild<QPushButton*>("btnCancelar")->text(), "Cancelar");
+        d->grab().save(QString::fromStdString(std::string(ZENDA_TEST_TMP) + "/nombre_grupo.png"));
+        caja->setText("dobles");
+        ui.vaciar();
+        QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(caja->text(), "dobles");
+        EXPECT_EQ(ui.ultimoMensaje().texto, "El nombre del grupo ya est\xE1 siendo utilizado");
+        caja->clear();
+        QTest::keyClicks(caja, largo);
+        EXPECT_EQ(caja->text(), largo.left(32));
+        QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    });
+    v->ejecutarMenu("Crear grupo Vidrio");
+    EXPECT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", largo.left(32)}));
+
+    ASSERT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles"}));
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TforNombreGrupo*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Cambiar grupo ");
+        EXPECT_EQ(d->dameNombre()->text(), "Dobles");
+        d->dameNombre()->setText("Triples");
+        QTest::mouseClick(d->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+    });
+    v->ejecutarMenu("Cambiar grupo Vidrio");
+    EXPECT_TRUE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Dobles", "V"}));
+    EXPECT_FALSE(v->seleccionarRuta({"Semitransparentes", "Vidrios", "Triples"}));
+    EXPECT_EQ(v->dameControlador().dameGestor().buscar(10, "V")->dameGrupo(), "Dobles");
+}
+
+// VorkMain's start-up installs Qt's Spanish texts, as ZendaMain's does: the save question
+// and the file dialog of "Abrir" show Spanish buttons.
+TEST_F(VorkMainTest, DialogosEstandarEnEspanol) {
+    ASSERT_TRUE(cargarTraduccionesQt(aplicacion()));
+    TforPrincipal principal;
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    ASSERT_NE(v, nullptr);
+    QStringList pregunta, fichero;
+    QTimer::singleShot(0, [&pregunta] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        for (QAbstractButton* b : caja->buttons()) pregunta << b->text();
+        caja->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(v->preguntarGuardar(), FormularioGestorBD::Respuesta::cancelar);
+    pregunta.sort();
+    EXPECT_EQ(pregunta, QStringList({"&No", QString::fromUtf8("&S\xC3\xAD"), "Cancelar"}));
+    QAction* abrir = nullptr;
+    for (QAction* a : principal.menuBar()->actions())
+        if (a->text() == "Archivo")
+            for (QAction* b : a->menu()->actions())
+                if (b->text() == "Abrir") abrir = b;
+    ASSERT_NE(abrir, nullptr);
+    QTimer::singleShot(0, [&fichero] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (QDialogButtonBox* caja : d->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : caja->buttons()) fichero << b->text();
+        d->reject();
+    });
+    abrir->trigger();
+    EXPECT_EQ(fichero, QStringList({"&Abrir", "Cancelar"}));
+    for (QTranslator* t : QApplication::instance()->findChildren<QTranslator*>()) {
+        QApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The captions and units of the pages: the Greek letters, "Adimensional", both notes on
+// the order of the layers and the layer grid's headers.
+TEST_F(VorkMainTest, TextosDeLasPaginas) {
+    TforPrincipal principal;
+    principal.resize(1100, 700);
+    principal.show();
+    TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+    auto etiquetas = [v] {
+        QStringList textos;
+        for (QLabel* l : v->findChildren<QLabel*>()) textos << l->text();
+        return textos;
+    };
+    struct Caso { QStringList nodo; QStringList textos; };
+    const Caso casos[] = {
+        {{"Opacos", materiales, "Obra", "A"},
+         {"Espesor (d)", "m", "Conductividad", QString::fromUtf8("(\xCE\xBB)"), "W/m K", "Densidad",
+          QString::fromUtf8("(\xCF\x81)"), QString::fromUtf8("kg/m\xC2\xB3"), QString::fromUtf8("Calor Espec\xC3\xAD" "fico (Cp)"),
+          "J/kg K", QString::fromUtf8("Resistencia T\xC3\xA9rmica (R)"), QString::fromUtf8("m\xC2\xB2 K/W"),
+          QString::fromUtf8("(\xCE\xBC)"), "Adimensional"}},
+        {{"Opacos", cerramientos, "Muros", "C"},
+         {"Verticales (Materiales ordenados de exterior a interior).",
+          "Horizontales (Materiales ordenados de arriba hacia abajo)."}},
+        {{"Semitransparentes", "Vidrios", "Dobles", "V"},
+         {QString::fromUtf8("Transmitancia t\xC3\xA9rmica (U)"), QString::fromUtf8("W/m\xC2\xB2K"), "Factor Solar (g)",
+          "Adimensional"}},
+        {{"Semitransparentes", "Marcos", "Metalicos", "M"},
+         {QString::fromUtf8("Absortividad (\xCE\xB1)"), "Adimensional"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nodo.join("/").toStdString());
+        ASSERT_TRUE(v->seleccionarRuta(c.nodo));
+        QApplication::processEvents();
+        const QStringList textos = etiquetas();
+        for (const QString& t : c.textos) EXPECT_TRUE(textos.contains(t)) << t.toStdString();
+    }
+    QStringList cabeceras;
+    for (int k = 0; k < v->dameRejilla()->columnCount(); ++k) cabeceras << v->dameRejilla()->horizontalHeaderItem(k)->text();
+    EXPECT_EQ(cabeceras, QStringList({QString::fromUtf8("N\xC2\xBA"), "Material", "Espesor", "Conductividad", "Densidad",
+                                      "Cp", QString::fromUtf8("Res.T\xC3\xA9rmica")}));
 }

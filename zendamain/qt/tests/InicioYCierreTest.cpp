@@ -4,6 +4,7 @@
 // forms closed with their own button brought back whole, and the question about unsaved
 // work asked only when there is some.
 #include "zendamain/qt/ArranqueZendaMain.h"
+#include "common/qt/TraduccionesQt.h"
 #include "zendamain/qt/TforVentanaDescripcion.h"
 #include "zendamain/qt/TforVentanaInicio.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
