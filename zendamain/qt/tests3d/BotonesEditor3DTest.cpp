@@ -274,6 +274,8 @@ TEST_F(BotonesEditor3D, MenuDeLaCamaraYSuFin) {
     const QPoint p = pixelDe(-3, -3, 0);
     editor->dameAccion("btnCrearEspacio")->trigger();
     editor->dameAccion("btnDesplazar3")->trigger();
+    render();
+    editor->grab().save(QString(ZENDA_TEST_TMP) + "/editor_desplazar.png");
     QTest::mouseClick(vtk, Qt::RightButton, Qt::NoModifier, p);
     ASSERT_TRUE(editor->dameUltimoMenu());
     EXPECT_EQ(*editor->dameUltimoMenu(), MenuDerecho::PopUpZoom);
