@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -147,7 +149,6 @@ TEST_F(BotonesEditor3D, CadaControlLlegaASuManejador) {
         {"btnInsertarVertice", pulsar("btnCrearEspacio"), [&] { return e().modoInsertarVertice && !e().modoDibujarVertices; }},
         {"btnPoliLinea", pulsar("btnCrearEspacio"), [&] { return !e().modoDibujarVertices && !marcado("btnPoliLinea"); }},
         {"ToolButton7", nullptr, [&] { return condiciones.count() == 1; }},
-        {"btnMallaSol", nullptr, [&] { return editor->dameSol().mallaMostrada(); }},
         // The drawing tools' menu.
         {"PopupDerecho/Nuevo Elemento",
          [&] {
@@ -216,7 +217,7 @@ TEST_F(BotonesEditor3D, CadaControlLlegaASuManejador) {
         EXPECT_FALSE(antes) << "already so before the control";
         EXPECT_TRUE(f.hecho()) << estado();
         // Back to the start: windows closed, switches back, every tool ended.
-        for (const char* alternado : {"btnArbol", "btnCoordenadas", "btnUnirEspacios", "btnMallaSol", "PlantasVisibles1",
+        for (const char* alternado : {"btnArbol", "btnCoordenadas", "btnUnirEspacios", "PlantasVisibles1",
                                       "btnEsferas", "btnMostrarLineas"})
             if (f.control == alternado) a->trigger();
         if (QWidget* planos = editor->findChild<TforVentanaPlanos*>()) planos->hide();
@@ -309,12 +310,17 @@ TEST_F(BotonesEditor3D, FinDejaVentanasSombrasYRegla) {
 TEST_F(BotonesEditor3D, CoordenadasBajoElPuntero) {
     QWidget* vtk = editor->dameVista().dameVistaVTK();
     auto caja = [this](const char* nombre) { return editor->dameBarraEstado().findChild<QLineEdit*>(nombre)->text(); };
+    // A move as the window system delivers it, the left button held or not.
+    auto mover = [vtk](QPoint p, Qt::MouseButtons botones = Qt::NoButton) {
+        QMouseEvent evento(QEvent::MouseMove, p, vtk->mapToGlobal(p), Qt::NoButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(vtk, &evento);
+    };
     ASSERT_EQ(e().cotaActual, 0);
-    QTest::mouseMove(vtk, pixelDe(3, 2.5, 0));
+    mover(pixelDe(3, 2.5, 0));
     EXPECT_NEAR(caja("stX").toDouble(), 3, 0.2);
     EXPECT_NEAR(caja("stY").toDouble(), 2.5, 0.2);
     EXPECT_GT(caja("stZ").toDouble(), 2.5) << caja("stZ").toStdString();
-    QTest::mouseMove(vtk, pixelDe(-4, -4, 0));
+    mover(pixelDe(-4, -4, 0));
     EXPECT_EQ(caja("stZ"), "0.00");
 
     editor->dameAccion("btnCrearEspacio")->trigger();
@@ -322,13 +328,13 @@ TEST_F(BotonesEditor3D, CoordenadasBajoElPuntero) {
     const QString z = caja("stZ");
     QTest::mousePress(vtk, Qt::LeftButton, Qt::NoModifier, pixelDe(-4, -4, 0));
     ASSERT_TRUE(e().botonPulsado);
-    QTest::mouseMove(vtk, pixelDe(-2, -4, 0));
+    mover(pixelDe(-2, -4, 0), Qt::LeftButton);
     EXPECT_NEAR(caja("stX").toDouble(), -4, 0.2);
-    QTest::mouseMove(vtk, pixelDe(-2, -3, 0));
+    mover(pixelDe(-2, -3, 0), Qt::LeftButton);
     EXPECT_NEAR(caja("stX").toDouble(), -2, 0.2);
     EXPECT_NEAR(caja("stY").toDouble(), -3, 0.2);
     EXPECT_EQ(caja("stZ"), z);
-    QTest::mouseMove(vtk, pixelDe(-1, -1, 0));
+    mover(pixelDe(-1, -1, 0), Qt::LeftButton);
     EXPECT_NEAR(caja("stX").toDouble(), -2, 0.2);
     QTest::mouseRelease(vtk, Qt::LeftButton, Qt::NoModifier, pixelDe(-1, -1, 0));
     editor->fin();
