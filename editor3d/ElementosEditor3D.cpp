@@ -93,7 +93,8 @@ void ElementosEditor3D::dejarOtrasHerramientas(bool sombras) {
     for (const char* nombre : {"btnPoliLinea", "btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnMover"})
         if (QAction* a = accion_(nombre)) a->setChecked(false);
     if (QAction* a = sombras ? accion_("btnSombra") : nullptr) a->setChecked(false);
-    estado_.modoDibujarVertices = false;
+    // "Dividir Espacios" ends in full: its flag would still take the presses first.
+    estado_.modoDibujarVertices = estado_.modoDividirEspacios = false;
     // Clicks pick again: the camera's zoom and pan go (free rotation stays as it is).
     for (const char* nombre : {"btnZoom3", "btnDesplazar3"})
         if (QAction* a = accion_(nombre)) a->setChecked(false);
@@ -252,7 +253,7 @@ void ElementosEditor3D::mostrarNivel(bool superiores) {
 
 void ElementosEditor3D::terminarElemento() {
     if (estado_.modoCerramientoSingular) finalizarSegunClase();
-    else if (estado_.modoForjado) terminarForjadoManual(curso_);
+    else if (estado_.modoForjado) terminarForjadoManual(curso_, estado_.tipoForjado, false);
     vista_.dameVentanaRender()->Render();
     avisarCambio();
 }
@@ -262,10 +263,10 @@ void ElementosEditor3D::finalizarSegunClase() {
     Muro* muro = terminarElementoSingular(curso_, clase_ == Clase::sombra, clase_ == Clase::cubierta);
     if (!muro) return;
     switch (clase_) {
-        case Clase::exterior: cambiarTipoMuro(*muro, TipoCambio::exterior); break;
-        case Clase::terreno: cambiarTipoMuro(*muro, TipoCambio::terreno); break;
-        case Clase::trombe: cambiarTipoMuro(*muro, TipoCambio::trombe); break;
-        case Clase::medianera: cambiarTipoMuro(*muro, TipoCambio::medianera); break;
+        case Clase::exterior: convertirElementoSingular(*muro, TipoCambio::exterior); break;
+        case Clase::terreno: convertirElementoSingular(*muro, TipoCambio::terreno); break;
+        case Clase::trombe: convertirElementoSingular(*muro, TipoCambio::trombe); break;
+        case Clase::medianera: convertirElementoSingular(*muro, TipoCambio::medianera); break;
         default: break;
     }
 }
@@ -284,6 +285,19 @@ void ElementosEditor3D::reiniciar() {
     auxiliares_.eliminarEsferas();
 }
 
+bool ElementosEditor3D::btnFin2Click() {
+    barra_.showMessage("");
+    if (estado_.forjadoManual && estado_.tipoForjado != 0) {
+        const FinForjado fin = finForjadoManual(curso_, estado_.tipoForjado);
+        vista_.dameVentanaRender()->Render();
+        // Nothing pending, or a slab that was not one: the tool waits for the next.
+        if (fin != FinForjado::terminado) return false;
+    }
+    if (estado_.modoForjado) btnForjadosClick();
+    dameCambios().ponBooleano("Cambios", 1);
+    return true;
+}
+
 void ElementosEditor3D::ponClase(Clase clase) {
     clase_ = clase;
     for (const ItemClase& c : kClases)
@@ -292,14 +306,14 @@ void ElementosEditor3D::ponClase(Clase clase) {
 
 // A new kind finishes or drops the slab being drawn.
 void ElementosEditor3D::ponTipoForjado(int tipo) {
-    if (estado_.forjadoManual) terminarForjadoManual(curso_);
+    if (estado_.forjadoManual) terminarForjadoManual(curso_, estado_.tipoForjado, true);
     curso_ = ElementoEnCurso{};
     estado_.tipoForjado = tipo;
     avisarCambio();
 }
 
 void ElementosEditor3D::ponForjadoManual(bool manual) {
-    if (!manual && estado_.forjadoManual) terminarForjadoManual(curso_);
+    if (!manual && estado_.forjadoManual) terminarForjadoManual(curso_, estado_.tipoForjado, false);
     estado_.forjadoManual = manual;
     avisarCambio();
 }

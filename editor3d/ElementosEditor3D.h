@@ -42,6 +42,10 @@ public:
     void forjadoClick(int X, int Y, PuntoPlano p);
     // "Fin" and "Nuevo Elemento": the element or hand-drawn slab being drawn is finished.
     void terminarElemento();
+    // "Fin" of the slab menu (the window releases the camera first): the hand-drawn slab
+    // finished and the tool off; false when nothing was pending or the slab was not valid
+    // (told), and the tool stays on.
+    bool btnFin2Click();
     // Both tools off, what they drew finished, their spheres gone.
     void fin();
     // A new project: both tools off, the element being drawn dropped unfinished (it was

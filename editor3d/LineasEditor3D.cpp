@@ -25,6 +25,13 @@
 
 #include <set>
 
+namespace {
+
+// An auxiliary line or polyline in normal display (pale cyan).
+constexpr double kColorLinea[3] = {0.729, 0.957, 0.945};
+
+}  // namespace
+
 LineasEditor3D::LineasEditor3D(QWidget* ventana, VistaEdificio3D& vista, EstadoEditor& estado)
     : vista_(vista), estado_(estado) {
     pedirCotas_ = [ventana](float& a, float& b) { return pedirCotas(a, b, ventana); };
@@ -61,7 +68,7 @@ bool LineasEditor3D::puntoDivision(PuntoPlano p) {
     return r.completa;
 }
 
-// Each polyline of two points or more as an orange tube through its points.
+// Each polyline of two points or more as a tube through its points, in the lines' colour.
 void LineasEditor3D::redibujarPoliLineas() {
     for (auto& [nombre, actor] : poliLineas_) vista_.dameRenderer()->RemoveActor(actor);
     poliLineas_.clear();
@@ -90,13 +97,13 @@ void LineasEditor3D::redibujarPoliLineas() {
         mapeador->SetInputConnection(tubo->GetOutputPort());
         auto actor = vtkSmartPointer<vtkActor>::New();
         actor->SetMapper(mapeador);
-        actor->GetProperty()->SetColor(1, 0.55, 0);
+        actor->GetProperty()->SetColor(kColorLinea[0], kColorLinea[1], kColorLinea[2]);
         vista_.dameRenderer()->AddActor(actor);
         poliLineas_[l->dameNombre()] = actor;
     }
 }
 
-// A polyline's first point, while it is alone, as an orange sphere.
+// A polyline's first point, while it is alone, as a sphere.
 void LineasEditor3D::dibujarPrimerPunto(const PoliLinea& linea) {
     const auto& q = linea.damePunto(0);
     vtkNew<vtkSphereSource> esfera;
@@ -106,7 +113,7 @@ void LineasEditor3D::dibujarPrimerPunto(const PoliLinea& linea) {
     mapeador->SetInputConnection(esfera->GetOutputPort());
     auto actor = vtkSmartPointer<vtkActor>::New();
     actor->SetMapper(mapeador);
-    actor->GetProperty()->SetColor(1, 0.55, 0);
+    actor->GetProperty()->SetColor(kColorLinea[0], kColorLinea[1], kColorLinea[2]);
     vista_.dameRenderer()->AddActor(actor);
     poliLineas_[linea.dameNombre()] = actor;
 }
@@ -179,7 +186,7 @@ void LineasEditor3D::marcarLinea(const std::string& nombre, bool claras) {
         if (!a || !a->dameActorLinea()) continue;
         vtkProperty* propiedad = a->dameActorLinea()->GetProperty();
         if (l->dameNombre() == nombre || (!claras && l->dameTipoLinea() == 1)) propiedad->SetColor(1, 0, 0);
-        else propiedad->SetColor(0.729, 0.957, 0.945);
+        else propiedad->SetColor(kColorLinea[0], kColorLinea[1], kColorLinea[2]);
     }
     vista_.dameVentanaRender()->Render();
 }
@@ -187,7 +194,7 @@ void LineasEditor3D::marcarLinea(const std::string& nombre, bool claras) {
 void LineasEditor3D::marcarPoliLinea(const std::string& nombre) {
     for (auto& [n, actor] : poliLineas_) {
         if (n == nombre) actor->GetProperty()->SetColor(1, 0, 0);
-        else actor->GetProperty()->SetColor(1, 0.55, 0);
+        else actor->GetProperty()->SetColor(kColorLinea[0], kColorLinea[1], kColorLinea[2]);
     }
     vista_.dameVentanaRender()->Render();
 }
@@ -198,6 +205,7 @@ const ActoresLinea* LineasEditor3D::dameActores(const std::string& linea) const 
 }
 
 void LineasEditor3D::mostrarExtremos3D(bool mostrar) {
+    extremosRetirados_.clear();
     bdLineas* lista = dameBdLineas();
     for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
         auto* l = dynamic_cast<Linea*>(lista->dameHijo(i));
@@ -220,4 +228,29 @@ std::vector<const Esfera*> LineasEditor3D::dameExtremosVisibles() const {
         esferas.push_back(a->dameExtremo(1));
     }
     return esferas;
+}
+
+void LineasEditor3D::retirarExtremos() {
+    for (const auto& [nombre, a] : actores_)
+        if (a->extremosVisibles()) {
+            a->ocultarExtremos();
+            extremosRetirados_.insert(nombre);
+        }
+}
+
+void LineasEditor3D::reponerExtremos() {
+    std::set<std::string> nombres;
+    std::swap(nombres, extremosRetirados_);
+    bdLineas* lista = dameBdLineas();
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+        auto* l = dynamic_cast<Linea*>(lista->dameHijo(i));
+        const auto a = l ? actores_.find(l->dameNombre()) : actores_.end();
+        if (a != actores_.end() && nombres.count(l->dameNombre()))
+            a->second->mostrarExtremos(vista_.dameRenderer(), l->dameInicio(), l->dameFin(), Defectos::dameInstancia()->Radio);
+    }
+}
+
+void LineasEditor3D::quitarLineas() {
+    actores_.clear();
+    extremosRetirados_.clear();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,18 @@ public:
     void actualizarRadio();
 
     // Highlighting: every line in its colour (pale cyan, red for type 1; `claras`: all
-    // pale cyan) and the named one red; every polyline orange and the named one red.
+    // pale cyan) and the named one red; every polyline pale cyan and the named one red.
     void marcarLinea(const std::string& nombre, bool claras = false);
     void marcarPoliLinea(const std::string& nombre);
 
     // The end spheres of the 3D lines, pickable by the element tools, shown or hidden.
     void mostrarExtremos3D(bool mostrar);
+    // "Ocultar Esferas": the 3D lines' end spheres removed, the lines that had them kept
+    // in mind; "Mostrar Esferas": those lines' spheres made again.
+    void retirarExtremos();
+    void reponerExtremos();
+    // The lock of a turned building: every line's actors gone (redibujar makes them again).
+    void quitarLineas();
     // The end spheres shown, line by line in the list's order (start, then end).
     std::vector<const Esfera*> dameExtremosVisibles() const;
 
@@ -68,4 +75,5 @@ private:
     PedirCotas pedirCotas_;
     std::map<std::string, std::unique_ptr<ActoresLinea>> actores_;
     std::map<std::string, vtkSmartPointer<vtkActor>> poliLineas_;
+    std::set<std::string> extremosRetirados_;   // lines whose end spheres "Ocultar Esferas" took
 };

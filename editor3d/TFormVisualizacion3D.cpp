@@ -5,6 +5,7 @@
 #include "climate/Defectos.h"
 #include "common/Directorios.h"
 #include "common/Version.h"
+#include "editor3d/nucleo/FicherosEscena.h"
 #include "model/Edificio.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
@@ -119,8 +120,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     espacioTrabajo_.ponRenderer(vista_->dameRenderer());
     espacioTrabajo_.mostrar();
     // Clicks enter points until a navigation mode is chosen.
-    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
-    aplicarNavegacion();
+    aplicarCamara(terminarCamara(estado_));
     vista_->dameVistaVTK()->installEventFilter(this);
     // Escape ends the tool in use, as "Fin" does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -170,12 +170,14 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     instalarTeclasListaPlantas();
     connect(anadirBoton(ToolBar1_, "btnArbol", "Visualizar \xE1rbol del Edificio"), &QAction::triggered, this,
             [this] { btnArbolClick(); });
-    QAction* desplazar = anadirBoton(ToolBar1_, "btnDesplazar3", "Desplazar");
-    QAction* zoom = anadirBoton(ToolBar1_, "btnZoom3", "Zoom");
-    QAction* trackball = anadirBoton(ToolBar1_, "btnTrackball3", "Movimiento Libre");
-    connect(desplazar, &QAction::triggered, this, [this, desplazar] { navegacionClick(desplazar, EstadoEditor::Navegacion::desplazar); });
-    connect(zoom, &QAction::triggered, this, [this, zoom] { navegacionClick(zoom, EstadoEditor::Navegacion::zoom); });
-    connect(trackball, &QAction::triggered, this, [this, trackball] { navegacionClick(trackball, EstadoEditor::Navegacion::trackball); });
+    const std::pair<const char*, void (TFormVisualizacion3D::*)()> camara[] = {
+        {"btnDesplazar3", &TFormVisualizacion3D::ToolButton14Click},
+        {"btnZoom3", &TFormVisualizacion3D::ToolButton15Click},
+        {"btnTrackball3", &TFormVisualizacion3D::ToolButton16Click},
+    };
+    const char* const captions[] = {"Desplazar", "Zoom", "Movimiento Libre"};
+    for (int i = 0; i < 3; ++i)
+        connect(anadirBoton(ToolBar1_, camara[i].first, captions[i]), &QAction::triggered, this, camara[i].second);
     anadirDesplegable("BotonPVista", "Puntos de vista", menus_["PopupPVista"]);
     anadirDesplegable("BotonElementosVisibles", "Elementos Visibles", menus_["popElementosVisibles"]);
     anadirDesplegable("BotonModoVisualizacion", "Modo de Visualizaci\xF3n", menus_["popModoVisualizacion"]);
@@ -186,8 +188,8 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     connect(regla, &QAction::toggled, this, [this](bool abajo) {
         estado_.modoRegla = abajo;
         estado_.reglaSinPunto = true;
-        BarraEstado_->showMessage(abajo ? aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia") : " ");
     });
+    connect(regla, &QAction::triggered, this, &TFormVisualizacion3D::btnReglaClick);
     connect(anadirBoton(ToolBar1_, "btnCoordenadas", "Definir v\xE9rtices"), &QAction::toggled, this, [this](bool abajo) {
         if (ventanaCoordenadas_) ventanaCoordenadas_(abajo);
     });
@@ -234,6 +236,7 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     connect(acciones_["btnCrearMuros"], &QAction::triggered, this, [this] { btnCrearMurosClick(); });
     connect(acciones_["ToolButton8"], &QAction::triggered, this, [this] { ToolButton5Click(); });
     connect(acciones_["btnHacha"], &QAction::triggered, this, [this] { btnHachaClick(); });
+    connect(acciones_["btnMover"], &QAction::triggered, this, &TFormVisualizacion3D::btnMoverClick);
     connect(acciones_["btnUnirEspacios"], &QAction::triggered, this, [this] { btnUnirEspaciosClick(); });
     for (const char* n : {"btnPoliLinea", "btnBorrar", "btnInsertarVertice"})
         connect(acciones_[n], &QAction::triggered, this, [this, n] { herramientaVerticeClick(n); });
@@ -248,15 +251,6 @@ void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
 }
 
 void TFormVisualizacion3D::deshabilitarEdicion() { bloquearEdicion(true); }
-
-void TFormVisualizacion3D::navegacionClick(QAction* boton, EstadoEditor::Navegacion modo) {
-    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3"})
-        if (acciones_[n] != boton) acciones_[n]->setChecked(false);
-    const bool abajo = boton->isChecked();
-    estado_.ponerNavegacion(abajo ? modo : EstadoEditor::Navegacion::puntos);
-    estado_.modoCamara = abajo;
-    aplicarNavegacion();
-}
 
 // The interactor style reads the same modes.
 void TFormVisualizacion3D::aplicarNavegacion() {
@@ -372,5 +366,5 @@ void TFormVisualizacion3D::obtenerImagenClick() {
         jpeg = filtro != bmp;
         ruta = desdeUnicode(nombre);
     }
-    guardarImagen(ruta, jpeg);
+    guardarImagen(rutaImagen(ruta, jpeg), jpeg);
 }

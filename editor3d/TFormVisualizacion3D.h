@@ -9,6 +9,7 @@
 #include "editor3d/nucleo/ArbolProyecto.h"
 #include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/DespachoRaton.h"
+#include "editor3d/nucleo/HerramientasCamara.h"
 #include "editor3d/nucleo/MenuElementos.h"
 #include "editor3d/nucleo/OperacionesEditor.h"
 #include "editor3d/nucleo/VentanasEditor.h"
@@ -85,12 +86,28 @@ public:
     void btnSombraClick();
     void btnLineaClick();
     void btnLineaCumbreClick();
+    // The camera tools: "Zoom" (ToolButton15), "Desplazar" (ToolButton14) and "Movimiento
+    // Libre" (ToolButton16) of the top tool bar, the hidden "Mover", the camera items of the
+    // right-button menus, and "Fin" of the camera menu.
+    void ToolButton15Click();
+    void ToolButton14Click();
+    void ToolButton16Click();
+    void btnMoverClick();
+    void btnZoomClick();
+    void btnDesplazarClick();
+    void btnTrackballClick();
+    void btnDefinirPuntosClick();
+    void btnFin1Click();
+    // "Para medir distancias": the camera tools end, then the ruler goes on or off.
+    void btnReglaClick();
     // The drawing tools' menu ("PopupDerecho") and the camera menu as they open.
     void PopupDerechoPopup();
     void PopUpZoomPopup();
     // "Nuevo Elemento": the floor, space, singular element or dividing line being drawn is
     // ended (a dividing line closed and applied) and the tool waits for the next one.
     void btnNuevoElementoClick();
+    // "Fin" of the slab menu ("PopupForjados").
+    void btnFin2Click();
     // "Fin" of that menu: fin() but for the slab tool. False when a kept half-drawn
     // auxiliary line stopped it.
     bool btnFinClick();
@@ -135,6 +152,8 @@ public:
     // millimetres of the plan, see coordenadaTecleada).
     void VentanaVisualizacionMouseDown(BotonRaton boton, int X, int Y, bool conEmisor = true);
     void VentanaVisualizacionMouseUp(BotonRaton boton, int X, int Y);
+    // A move at pixel (X, Y): the coordinate boxes stX, stY, stZ follow the pointer.
+    void VentanaVisualizacionMouseMove(int X, int Y);
     // The menu the last right press asked for (the window pops it up at the cursor).
     std::optional<MenuDerecho> dameUltimoMenu() const { return ultimoMenu_; }
 
@@ -160,6 +179,8 @@ public:
     // The scene point under a pixel of the render window (origin top left): the visible
     // surface there, else the current floor's plane; nothing off every surface and plane.
     std::optional<PuntoPlano> puntoEnPantalla(int X, int Y) const;
+    // The same point with its height (the floor's level off every surface).
+    std::optional<PuntoEspacial> puntoEnEscena(int X, int Y) const;
 
     // The lock of a turned building: the creation tools off and disabled (or enabled
     // again), and the geometry placed again by the building's angle.
@@ -224,7 +245,7 @@ private:
     QMenu* crearMenuVisibles();
     QAction* anadirBoton(QToolBar* barra, const char* nombre, const char* hint, bool visible = true);
     QToolButton* anadirDesplegable(const char* nombre, const char* hint, QMenu* menu);
-    void navegacionClick(QAction* boton, EstadoEditor::Navegacion modo);
+    void aplicarCamara(const RespuestaCamara& respuesta);
     void alternarVisibles(VisibilidadEditor::Clase clase);
     void marcarModo(QMenu* menu, QAction* elegida);
     void conectarNavegacion(QMenu* menu);
@@ -257,7 +278,7 @@ private:
     bool sinPlantaNiEspacioEnCurso(const char* elemento);
     bool antesDelClic(const char* boton, bool EstadoEditor::*modo);
     void terminarHerramienta(const char* boton, bool EstadoEditor::*modo);
-    bool lineaPuedeEmpezar();
+    bool lineaPuedeEmpezar(const char* boton, bool EstadoEditor::*modo);
     void cerrarCerramientosSingulares();
     void soltarPlantaYEspacio();
     void soltarZoomYDesplazar();

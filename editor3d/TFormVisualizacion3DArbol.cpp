@@ -64,6 +64,9 @@ void TFormVisualizacion3D::bloquearEdicion(bool bloquear) {
     }
     // The vertex tools wait for a floor or a space being drawn.
     for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
+    // A turned building shows no auxiliary lines.
+    if (bloquear) lineas_->quitarLineas();
+    else lineas_->redibujar();
     if (dameVersion().dameCodigoVersion() == 7) return;
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (!edificio) return;

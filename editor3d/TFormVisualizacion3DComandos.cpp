@@ -52,12 +52,7 @@ void TFormVisualizacion3D::ponerHerramienta(const char* boton, bool EstadoEditor
 }
 
 // The camera tools give the mouse back to the picking tools.
-void TFormVisualizacion3D::soltarCamara() {
-    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnMover"}) acciones_[n]->setChecked(false);
-    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
-    estado_.modoCamara = false;
-    aplicarNavegacion();
-}
+void TFormVisualizacion3D::soltarCamara() { aplicarCamara(terminarCamara(estado_)); }
 
 void TFormVisualizacion3D::btnCrearPlanta1Click(bool conEmisor) {
     const bool estaba = estado_.modoCrearPlanta;

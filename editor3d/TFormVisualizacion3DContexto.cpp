@@ -46,10 +46,7 @@ ElementoMenu elementoDe(const poligono& nodo) {
         e.multiplicado = multiplicado != 0;
         e.condicion = texto(nodo.propietario, "CondicionesOperacionales");
     }
-    if (nodo.tipo >= 42 && nodo.dameNumeroPuntos() >= 2) {
-        const std::vector<Point3> p = nodo.damePuntos();
-        e.longitud = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
-    }
+    if (nodo.tipo >= 42) e.longitud = static_cast<float>(nodo.dameLongitud());
     return e;
 }
 
@@ -92,6 +89,7 @@ void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& toca
     const std::string tipoEdificio = texto(Edificio::dameInstanciaExistente(), "Tipo edificio");
     for (poligono* nodo : nodos) {
         ElementoMenu e = elementoDe(*nodo);
+        if (e.tipo >= 42) e.longitudTotal = static_cast<float>(dameEscena().dameLongitudPuentes(e.tipo));
         if (e.tipo == 2 && edicion == 1)
             for (int t = 0; t < 3; ++t) e.condiciones[t] = condicionesDeTipo(kTiposEspacio[t]);
         anadirItemMenu(menu, itemDeElemento(e, edicion, tipoEdificio), nodo, nullptr);
@@ -150,6 +148,8 @@ void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo,
         if (accion == A::marcarLinea) lineas_->marcarLinea(linea->dameNombre());
         if (accion == A::marcarPoliLinea) lineas_->marcarPoliLinea(linea->dameNombre());
         if (accion == A::eliminarLinea || accion == A::eliminarPoliLinea) {
+            const std::string pregunta = "\xBF" "Est\xE1 seguro de que desea eliminar la  " + linea->dameNombre() + "?";
+            if (!damePuertoUI().preguntar(pregunta, "Confirmaci\xF3n")) return;
             if (accion == A::eliminarLinea) dameBdLineas()->eliminarHijo(linea);
             else dameBdPoliLineas()->eliminarHijo(linea);
             dameCambios().ponBooleano("Cambios", 1);

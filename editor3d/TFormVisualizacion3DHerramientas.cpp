@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVTKOpenGLNativeWidget.h>
 
 namespace {
 
@@ -60,10 +61,14 @@ void TFormVisualizacion3D::terminarHerramienta(const char* boton, bool EstadoEdi
     BarraEstado_->showMessage(" ");
 }
 
-// A line tool goes on: no half-drawn line kept, no floor or space being drawn (the two
-// guards' texts are crossed, as the users know them); a singular element is finished.
-bool TFormVisualizacion3D::lineaPuedeEmpezar() {
-    if (lineas_->cancelarLineaPendiente()) return false;
+// A line tool goes on: no half-drawn line kept (the clicked tool's button then stays
+// down), no floor or space being drawn (the two guards' texts are crossed, as the users
+// know them); a singular element is finished.
+bool TFormVisualizacion3D::lineaPuedeEmpezar(const char* boton, bool EstadoEditor::*modo) {
+    if (lineas_->cancelarLineaPendiente()) {
+        ponerHerramienta(boton, modo, true);
+        return false;
+    }
     if (estado_.modoCrearEspacio) informar("Termine de crear el Espacio antes de crear una nueva Planta");
     else if (estado_.modoCrearPlanta) informar("Termine de crear la Planta antes de crear un nuevo Espacio");
     if (estado_.modoCrearEspacio || estado_.modoCrearPlanta) return false;
@@ -133,7 +138,7 @@ void TFormVisualizacion3D::btnSombraClick() {
 
 void TFormVisualizacion3D::btnLineaClick() {
     const bool abajo = antesDelClic("btnLinea", &EstadoEditor::modoLinea2D);
-    if (!lineaPuedeEmpezar()) return;
+    if (!lineaPuedeEmpezar("btnLinea", &EstadoEditor::modoLinea2D)) return;
     ponerHerramientasVertice(false);
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
     ponerHerramienta("btnLineaCumbre", &EstadoEditor::modoLinea3D, false);
@@ -150,7 +155,7 @@ void TFormVisualizacion3D::btnLineaClick() {
 
 void TFormVisualizacion3D::btnLineaCumbreClick() {
     const bool abajo = antesDelClic("btnLineaCumbre", &EstadoEditor::modoLinea3D);
-    if (!lineaPuedeEmpezar()) return;
+    if (!lineaPuedeEmpezar("btnLineaCumbre", &EstadoEditor::modoLinea3D)) return;
     soltarPlantaYEspacio();
     soltarZoomYDesplazar();
     ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
@@ -216,25 +221,28 @@ bool TFormVisualizacion3D::cerrarDivisionClick() {
     return edificio && !estado_.plantaActual.empty() && edificio->buscarPorNombre(estado_.plantaActual);
 }
 
-// "Fin" of the drawing tools' menu: every drawing and camera tool ends, finishing or
-// discarding what is half drawn; the slab tool, which has its own menu, stays.
+// "Fin" of the drawing tools' menu: the camera tools end, then every drawing tool,
+// finishing or discarding what is half drawn. The slab, window and shade tools and the
+// ruler have menus or buttons of their own and stay as they are.
 bool TFormVisualizacion3D::btnFinClick() {
-    // A kept half-drawn line keeps its tool and every other.
-    if (lineas_->cancelarLineaPendiente()) return false;
-    if (estado_.modoCrearPlanta) terminarPlantaDibujada();
-    else if (estado_.modoCrearEspacio) btnCrearEspacioClick();
+    btnFin1Click();
     cerrarCerramientosSingulares();
-    if (estado_.modoDividirEspacios) cerrarDivisionClick();
-    estado_.ponerNavegacion(EstadoEditor::Navegacion::puntos);
-    estado_.modoCamara = false;
-    aplicarNavegacion();
-    for (QAction* a : ToolBar2_->actions())
-        if (a != acciones_["btnForjados"]) a->setChecked(false);
-    for (const char* n : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnRegla"}) acciones_[n]->setChecked(false);
-    const bool forjados = estado_.modoForjado;
-    estado_.quitarHerramientas();
-    estado_.modoForjado = estado_.btnForjados = forjados;
-    BarraEstado_->showMessage(" ");
+    if (estado_.modoCrearEspacio) btnCrearEspacioClick();
+    if (estado_.modoCrearPlanta) terminarPlantaDibujada();
+    if (estado_.modoDividirEspacios) {
+        ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
+        cerrarDivisionClick();
+    }
+    // A kept half-drawn line keeps the line tools.
+    if (lineas_->cancelarLineaPendiente()) return false;
+    for (const auto& [boton, modo] : {std::pair{"btnLinea", &EstadoEditor::modoLinea2D},
+                                      {"btnLineaCumbre", &EstadoEditor::modoLinea3D},
+                                      {"btnCrearEspacio", &EstadoEditor::modoCrearEspacio},
+                                      {"btnCrearCubiertas", &EstadoEditor::modoCerramientoSingular},
+                                      {"btnCrearPlanta", &EstadoEditor::modoCrearPlanta}})
+        ponerHerramienta(boton, modo, false);
+    ponerHerramientasVertice(false);
+    vista_->dameVistaVTK()->unsetCursor();
     rellenarArbolSiVisible();
     return true;
 }

@@ -118,8 +118,8 @@ void TFormVisualizacion3D::crearMenus() {
         conectarNavegacion(menus_[nombre]);
     // Each menu's "Fin" ends what its tool is.
     const std::pair<const char*, std::function<void()>> fines[] = {
-        {"PopUpZoom", [this] { soltarCamara(); BarraEstado_->showMessage(""); }},
-        {"PopupForjados", [this] { if (estado_.modoForjado) elementos_->btnForjadosClick(); }},
+        {"PopUpZoom", [this] { btnFin1Click(); }},
+        {"PopupForjados", [this] { btnFin2Click(); }},
         {"PopupVentanas", [this] { btnFin3Click(); }},
         {"PopupDerecho", [this] { btnFinClick(); }},
     };
@@ -146,10 +146,6 @@ void TFormVisualizacion3D::crearMenus() {
     connect(derecho->actions().first(), &QAction::triggered, this, &TFormVisualizacion3D::btnNuevoElementoClick);
     connect(derecho, &QMenu::aboutToShow, this, &TFormVisualizacion3D::PopupDerechoPopup);
     connect(menus_["PopUpZoom"], &QMenu::aboutToShow, this, &TFormVisualizacion3D::PopUpZoomPopup);
-    for (QMenu* m : {derecho, menus_["PopUpZoom"]})
-        for (QAction* a : m->actions())
-            if (a->text() == "Zoom" || a->text() == "Desplazar" || a->text() == "TrackBall" || a->text() == "Definir Puntos")
-                a->setCheckable(true);
     for (QAction* a : derecho->actions())
         if (a->text() == "TrackBall") a->setVisible(false);
 }
@@ -180,6 +176,9 @@ QMenu* TFormVisualizacion3D::crearMenuVisibles() {
     connect(esferas, &QAction::triggered, this, [this, esferas] {
         esferasVisibles_ = !esferasVisibles_;
         esferas->setText(esferasVisibles_ ? "Ocultar Esferas" : "Mostrar Esferas");
+        // The 3D lines' end spheres go with them and come back.
+        if (esferasVisibles_) lineas_->reponerExtremos();
+        else lineas_->retirarExtremos();
         mostrarEsferas(esferasVisibles_);
     });
     QAction* lineas = anadirItem(m, "btnMostrarLineas", "Ocultar Lineas Auxiliares");
@@ -203,28 +202,19 @@ void TFormVisualizacion3D::mostrarEsferas(bool visibles) {
     dameEscena().render();
 }
 
-// The navigation items the right-button menus share: a camera mode, back to points and
-// the plan view.
-void TFormVisualizacion3D::conectarNavegacion(QMenu* menu) {
-    using N = EstadoEditor::Navegacion;
-    const std::pair<const char*, N> modos[] = {
-        {"Zoom", N::zoom}, {"Desplazar", N::desplazar}, {"TrackBall", N::trackball}, {"Definir Puntos", N::puntos},
-    };
-    for (QAction* a : menu->actions()) {
-        for (const auto& [caption, modo] : modos)
-            if (a->text() == caption)
-                connect(a, &QAction::triggered, this, [this, modo = modo] {
-                    estado_.ponerNavegacion(modo);
-                    aplicarNavegacion();
-                });
-        if (a->text() == "Vista en Planta") connect(a, &QAction::triggered, acciones_["PVPlanta"], &QAction::trigger);
-        if (a->text() == "Mostrar Planta Seleccionada")
-            connect(a, &QAction::triggered, this, &TFormVisualizacion3D::MostrarPlantaSeleccionada1Click);
-    }
+// "Fin" of the slab menu: the camera released, the hand-drawn slab finished and the tool
+// ended, the tree rebuilt.
+void TFormVisualizacion3D::btnFin2Click() {
+    soltarCamara();
+    if (elementos_->btnFin2Click()) rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::fin() {
     if (!btnFinClick()) return;
+    for (const auto& [boton, modo] : {std::pair{"btnCrearVentana", &EstadoEditor::modoVentana},
+                                      {"btnSombra", &EstadoEditor::modoSombra}, {"btnRegla", &EstadoEditor::modoRegla}})
+        ponerHerramienta(boton, modo, false);
+    BarraEstado_->showMessage(" ");
     elementos_->fin();
 }
 

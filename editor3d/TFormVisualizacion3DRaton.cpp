@@ -42,15 +42,7 @@ bool TFormVisualizacion3D::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
         case QEvent::MouseButtonPress: VentanaVisualizacionMouseDown(botonDe(raton->button()), p.x(), p.y()); break;
         case QEvent::MouseButtonRelease: VentanaVisualizacionMouseUp(botonDe(raton->button()), p.x(), p.y()); break;
-        case QEvent::MouseMove:
-            // The pointer's coordinates while no button is held.
-            if (!estado_.botonPulsado)
-                if (const std::optional<PuntoPlano> q = puntoEnPantalla(p.x(), p.y())) {
-                    stX_->setText(textoCoordenada(q->x));
-                    stY_->setText(textoCoordenada(q->y));
-                    stZ_->setText(textoCoordenada(estado_.cotaActual));
-                }
-            break;
+        case QEvent::MouseMove: VentanaVisualizacionMouseMove(p.x(), p.y()); break;
         default: break;
     }
     return false;
@@ -168,7 +160,31 @@ void TFormVisualizacion3D::medirClick(PuntoPlano p) {
     BarraEstado_->showMessage(aUnicode("Pulse el rat\xF3n sobre los dos puntos entre los que quiere medir la distancia"));
 }
 
+// The boxes follow the pointer: the point under it while no button is held, the plan
+// point of a "Dibujar V\xE9rtices" drag every second move (the camera drags itself).
+void TFormVisualizacion3D::VentanaVisualizacionMouseMove(int X, int Y) {
+    const Movimiento movimiento = mover(estado_);
+    if (movimiento == Movimiento::coordenadas) {
+        if (const std::optional<PuntoEspacial> q = puntoEnEscena(X, Y)) {
+            stX_->setText(textoCoordenada(q->x));
+            stY_->setText(textoCoordenada(q->y));
+            stZ_->setText(aUnicode(textoCota(q->z)));
+        }
+    } else if (movimiento == Movimiento::coordenadasPlano) {
+        if (const std::optional<PuntoEspacial> q = puntoEnEscena(X, Y)) {
+            stX_->setText(aUnicode(textoCoordenadaLarga(q->x)));
+            stY_->setText(aUnicode(textoCoordenadaLarga(q->y)));
+        }
+    }
+}
+
 std::optional<PuntoPlano> TFormVisualizacion3D::puntoEnPantalla(int X, int Y) const {
+    const std::optional<PuntoEspacial> q = puntoEnEscena(X, Y);
+    if (!q) return std::nullopt;
+    return PuntoPlano{q->x, q->y};
+}
+
+std::optional<PuntoEspacial> TFormVisualizacion3D::puntoEnEscena(int X, int Y) const {
     vtkRenderer* renderer = vista_->dameRenderer();
     const int alto = vista_->dameVentanaRender()->GetSize()[1];
     const double x = X, y = alto - 1 - Y;
@@ -176,7 +192,7 @@ std::optional<PuntoPlano> TFormVisualizacion3D::puntoEnPantalla(int X, int Y) co
     selector->SetTolerance(0.0005);
     if (selector->Pick(x, y, 0, renderer)) {
         const double* q = selector->GetPickPosition();
-        return PuntoPlano{static_cast<float>(q[0]), static_cast<float>(q[1])};
+        return PuntoEspacial{static_cast<float>(q[0]), static_cast<float>(q[1]), static_cast<float>(q[2])};
     }
     // Off every surface: where the pixel's ray meets the current floor's plane.
     double cerca[4], lejos[4];
@@ -195,6 +211,6 @@ std::optional<PuntoPlano> TFormVisualizacion3D::puntoEnPantalla(int X, int Y) co
     if (std::abs(dz) < 1e-9) return std::nullopt;
     const double t = (estado_.cotaActual - cerca[2]) / dz;
     if (t < 0 || t > 1) return std::nullopt;
-    return PuntoPlano{static_cast<float>(cerca[0] + t * (lejos[0] - cerca[0])),
-                      static_cast<float>(cerca[1] + t * (lejos[1] - cerca[1]))};
+    return PuntoEspacial{static_cast<float>(cerca[0] + t * (lejos[0] - cerca[0])),
+                         static_cast<float>(cerca[1] + t * (lejos[1] - cerca[1])), estado_.cotaActual};
 }

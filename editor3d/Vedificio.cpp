@@ -330,3 +330,10 @@ void Vedificio::mostrarEscenaEnSuperficie() {
     enPuntos_ = false;
     for (auto& [clave, grupo] : grupos_) grupo->dameActorCaras()->GetProperty()->SetRepresentationToSurface();
 }
+
+double Vedificio::dameLongitudPuentes(int tipo) const {
+    double total = 0;
+    for (const auto& n : nodos_)
+        if (n->tipo == tipo) total += n->dameLongitud();
+    return total;
+}

@@ -68,6 +68,8 @@ public:
                              const std::string& planta = "", const std::string& espacio = "") const;
     const Nodos& dameNodos() const { return nodos_; }
     int dameNumeroPoligonos() const { return static_cast<int>(nodos_.size()); }
+    // The total length of the thermal bridges of scene kind `tipo` drawn in the scene.
+    double dameLongitudPuentes(int tipo) const;
     int dameNumeroSombreadores() const { return numeroSombreadores_; }
     int dameSeleccionado() const { return seleccionado_; }
 

@@ -2,6 +2,8 @@
 
 #include "editor3d/nucleo/SombrasEdificio.h"
 
+#include <cmath>
+
 poligono::poligono(int tipo_, int numero, int indice_, const std::string& planta, const std::string& espacio,
                    const std::string& elemento, ObjetoBase* propietario_)
     : nombrePlanta(planta), nombreEspacio(espacio), nombreElemento(elemento), tipo(tipo_), indice(indice_),
@@ -29,4 +31,11 @@ void poligono::crearEsferas(double radio, const std::string& espacioActual) {
             e.color = {0, actual ? 1.0 : 0.0, actual ? 0.0 : 1.0};
         }
     }
+}
+
+double poligono::dameLongitud() const {
+    if (puntos_.size() < 2) return 0;
+    const Point3& a = puntos_[0];
+    const Point3& b = puntos_[1];
+    return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
 }

@@ -30,6 +30,8 @@ public:
     void ponerPuntos(const std::vector<PuntoEscena>& puntos);
     const std::vector<Point3>& damePuntos() const { return puntos_; }
     int dameNumeroPuntos() const { return static_cast<int>(puntos_.size()); }
+    // The distance between the first two vertices (a thermal bridge's length); 0 with fewer.
+    double dameLongitud() const;
     // Unit normal by the right-hand rule of the vertices; zero with fewer than three.
     Vector3 calcularNormal() const;
 

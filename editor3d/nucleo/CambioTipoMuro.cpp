@@ -135,3 +135,17 @@ Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo) {
     eliminarMuro(muro);
     return nuevo;
 }
+
+Muro* convertirElementoSingular(Muro& muro, TipoCambio tipo) {
+    Muro* nuevo = cambiarTipoMuro(muro, tipo);
+    if (!nuevo) return nullptr;
+    const Defectos& d = *Defectos::dameInstancia();
+    if (tipo == TipoCambio::exterior) {
+        nuevo->ponTexto("Construcci\xF3n", horizontal(*nuevo) ? d.PEConstruccionH : d.PEConstruccionV);
+        nuevo->calcularCoordenadas();
+    } else if (tipo == TipoCambio::trombe) {
+        nuevo->ponTexto("Construcci\xF3n", d.PEConstruccionV);
+        nuevo->calcularCoordenadas();
+    }
+    return nuevo;
+}

@@ -10,3 +10,8 @@ enum class TipoCambio { exterior, interior, cubierta, terreno, medianera, trombe
 
 // The new surface, or null when the change was refused (the user was told).
 Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo);
+
+// A finished singular element (a roof drawn by picking) turned into the kind the user
+// chose: as above, but an exterior element takes the options' "PEConstruccionH" when it
+// lies flat and "PEConstruccionV" otherwise, and a Trombe wall "PEConstruccionV".
+Muro* convertirElementoSingular(Muro& muro, TipoCambio tipo);

@@ -2,7 +2,9 @@
 
 #include "common/Cambios.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 MenuDerecho menuBotonDerecho(const EstadoEditor& e) {
     if (e.btnMover) return MenuDerecho::PopUpZoom;
@@ -62,3 +64,24 @@ Liberacion liberar(EstadoEditor& e, BotonRaton boton) {
 void marcarCambiosLiberacion() { dameCambios().ponBooleano("Cambios", 1); }
 
 int coordenadaTecleada(double metros) { return static_cast<int>(std::ceil(metros * 1000.0 - 1e-6)); }
+
+Movimiento mover(EstadoEditor& e) {
+    if (!e.botonPulsado) return Movimiento::coordenadas;
+    if (e.modoCamara || e.modoZoom || e.modoRotar || e.modoDesplazar) return Movimiento::camara;
+    if (!e.btnPoliLinea) return Movimiento::nada;
+    e.saltarMovimiento = !e.saltarMovimiento;
+    return e.saltarMovimiento ? Movimiento::nada : Movimiento::coordenadasPlano;
+}
+
+std::string textoCota(double z) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.2f", z);
+    const std::string t = texto;
+    return t == "-0.01" || t == "-0.00" ? "0.00" : t;
+}
+
+std::string textoCoordenadaLarga(float valor) {
+    char texto[64];
+    const auto r = std::to_chars(texto, texto + sizeof texto, valor);
+    return std::string(texto, r.ptr);
+}

@@ -2,6 +2,8 @@
 
 #include "EstadoEditor.h"
 
+#include <string>
+
 // What the 3D editor does with a press and a release in its render window, as rules over
 // the editing state: the right-button menus, the presses left to the camera navigation,
 // the order in which the tools take a click, and which releases mark the project changed.
@@ -40,6 +42,16 @@ struct Liberacion {
 // changed once its action (if any) went through (marcarCambiosLiberacion).
 Liberacion liberar(EstadoEditor& estado, BotonRaton boton);
 void marcarCambiosLiberacion();
+
+// A move of the pointer: with no button held, the coordinates under it are shown; while
+// navigating, the drag is the camera's; with "Dibujar V\xE9rtices" down, every second move
+// shows the plan coordinates (saltarMovimiento alternates).
+enum class Movimiento { coordenadas, camara, coordenadasPlano, nada };
+Movimiento mover(EstadoEditor& estado);
+// The height box's text: two decimals, "-0.01" (and "-0.00") shown as "0.00".
+std::string textoCota(double z);
+// A coordinate in its plain form: the shortest text that reads back the same value.
+std::string textoCoordenadaLarga(float valor);
 
 // A typed plan coordinate as the millimetres a press carries: rounded up, so 1.2341 gives
 // 1235; an exact millimetre stays (2.007 gives 2007, not 2008 from binary error).

@@ -62,6 +62,15 @@ ClaseForjado claseForjado(int tipo) {
     }
 }
 
+// The reference construction a hand-drawn slab of kind `tipo` takes in edition 7.
+const char* referenciaForjado(int tipo) {
+    switch (tipo) {
+        case 1: case 4: return "LAY_referencia_CTerreno";
+        case 3: case 6: return "LAY_referencia_Cubierta";
+        default: return "LAY_referencia_Forjado";
+    }
+}
+
 ResultadoVertice entrarPunto(ElementoEnCurso& curso, PuntoEspacial p) {
     if (curso.puntos.size() >= kMaxPuntos) {
         informar("El elemento ya tiene 100 v\xE9rtices y no admite m\xE1s");
@@ -235,7 +244,7 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
     return muro;
 }
 
-Muro* terminarForjadoManual(ElementoEnCurso& curso) {
+Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
     Muro* forjado = curso.elemento;
     curso = ElementoEnCurso{};
     if (!forjado) return nullptr;
@@ -243,8 +252,22 @@ Muro* terminarForjadoManual(ElementoEnCurso& curso) {
         quitarElemento(*forjado);
         return nullptr;
     }
+    if (referencia && tipo >= 1 && tipo <= 8 && UtilSuperficies::edicion7())
+        forjado->ponTexto(kConstruccion, referenciaForjado(tipo));
     calcularGeometria(*forjado);
+    if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
     return forjado;
+}
+
+FinForjado finForjadoManual(ElementoEnCurso& curso, int tipo) {
+    if (!curso.elemento) return FinForjado::sinPendiente;
+    if (curso.elemento->dameVertices3D().size() < 3) {
+        error("El elemento definido no es correcto");
+        terminarForjadoManual(curso, tipo, false);
+        return FinForjado::incorrecto;
+    }
+    terminarForjadoManual(curso, tipo, true);
+    return FinForjado::terminado;
 }
 
 namespace {

@@ -80,9 +80,16 @@ ResultadoVertice pulsarForjadoManual(ElementoEnCurso& curso, Planta& planta, int
 // "Elemento de Sombra" the element (or the collected points) becomes a building shade.
 // The tool's element is cleared. The finished element, null when none is left.
 Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubierta = true);
-// A hand-drawn slab when its kind changes or the tool ends: under three vertices it is
-// removed without a word, else its geometry computed. The tool's element is cleared.
-Muro* terminarForjadoManual(ElementoEnCurso& curso);
+// A hand-drawn slab of kind `tipo` when its kind or sub-mode changes: under three
+// vertices it is removed without a word, else its geometry computed (kinds 7 and 8 stay
+// adiabatic) and, with `referencia` in edition 7, its kind's reference construction
+// given. The tool's element is cleared.
+Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia);
+// "Fin" of the slab menu on the hand-drawn slab: none pending; under three vertices told
+// ("El elemento definido no es correcto") and removed; or finished as above, with the
+// reference construction.
+enum class FinForjado { sinPendiente, incorrecto, terminado };
+FinForjado finForjadoManual(ElementoEnCurso& curso, int tipo);
 
 // A slab equal to the space that contains `p` on the floor, of kind `tipo` (1 to 8). The
 // checks come before the old floor or ceiling goes, so a refused slab leaves the space as

@@ -31,6 +31,7 @@ struct EstadoEditor {
     bool forjadoManual = false;
     bool botonPulsado = false;
     bool dobleClic = false;
+    bool saltarMovimiento = false;   // a "Dibujar V\xE9rtices" drag shows every second move
     bool plantaPendiente = false;
 
     std::string plantaActual, espacioActual, espacioAsignado;

@@ -127,3 +127,14 @@ void escribirListado(std::FILE* f, const std::vector<LineaListado>& nodos) {
     for (size_t i = 0; i < nodos.size(); ++i)
         std::fprintf(f, "%d %s %d \n", static_cast<int>(i), nodos[i].nombre.c_str(), nodos[i].numeroPuntos);
 }
+
+std::string rutaImagen(const std::string& ruta, bool jpeg) {
+    if (ruta.empty()) return ruta;
+    const std::size_t barra = ruta.find_last_of("/\\");
+    const std::size_t punto = ruta.find_last_of('.');
+    const bool conExtension = punto != std::string::npos && (barra == std::string::npos || punto > barra) &&
+                              punto + 1 < ruta.size();
+    if (conExtension) return ruta;
+    const std::string base = punto + 1 == ruta.size() ? ruta.substr(0, punto) : ruta;
+    return base + (jpeg ? ".JPG" : ".BMP");
+}

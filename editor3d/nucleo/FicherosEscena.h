@@ -46,3 +46,7 @@ struct LineaListado {
     int numeroPuntos = 0;
 };
 void escribirListado(std::FILE* f, const std::vector<LineaListado>& nodos);
+
+// The picture of the view ("Obtener Imagen del Edificio"): a name typed without an
+// extension gets the chosen format's ("BMP" or "JPG").
+std::string rutaImagen(const std::string& ruta, bool jpeg);

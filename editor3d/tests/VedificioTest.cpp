@@ -149,3 +149,16 @@ TEST_F(EntornoEscena, VisibilidadPorPlantaEspacioYTipo) {
     escena->ocultarContornos();
     for (const auto& n : escena->dameNodos()) EXPECT_EQ(celdasContorno(*n), 0);
 }
+
+// The thermal bridges of one kind add up their lengths (first two points of each tube);
+// other kinds and bridges of another kind do not count.
+TEST_F(EntornoEscena, LongitudTotalDeLosPuentesDeUnTipo) {
+    anadir(21, 42, {{0, 0, 0}, {3, 0, 0}}, "P01", "E01", "PT1");
+    anadir(22, 42, {{0, 0, 0}, {0, 4, 0}, {9, 9, 9}}, "P01", "E01", "PT2");
+    anadir(23, 43, {{0, 0, 0}, {0, 0, 2}}, "P01", "E01", "PT3");
+    anadir(24, 3, kMuro, "P01", "E01", "M01");
+    EXPECT_NEAR(escena->buscarPoligono(22)->dameLongitud(), 4, 1e-6);
+    EXPECT_NEAR(escena->dameLongitudPuentes(42), 7, 1e-6);
+    EXPECT_NEAR(escena->dameLongitudPuentes(43), 2, 1e-6);
+    EXPECT_NEAR(escena->dameLongitudPuentes(44), 0, 1e-6);
+}

@@ -130,5 +130,37 @@ TEST_F(CambioTipoMuro, VecinoDelElementoInterior) {
     }
 }
 
+// A singular element finished as an exterior element takes the options' facade or
+// horizontal-slab construction by its lie; as a Trombe wall, the facade one whatever it
+// carried; ground and party walls as any kind change.
+TEST_F(CambioTipoMuro, ElementoSingularConvertido) {
+    Defectos::dameInstancia()->MedianerasConstruccion = "C_MEDIANERA";
+    struct Caso {
+        TipoCambio tipo;
+        bool plano;
+        const char* construccion;
+    };
+    const Caso casos[] = {
+        {TipoCambio::exterior, false, "C_FACHADA"}, {TipoCambio::exterior, true, "C_FORJADO"},
+        {TipoCambio::trombe, false, "C_FACHADA"},   {TipoCambio::trombe, true, "C_FACHADA"},
+        {TipoCambio::terreno, false, "C_TERRENO"},  {TipoCambio::terreno, true, "C_SOLERA"},
+        {TipoCambio::medianera, true, "C_MEDIANERA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.tipo)) + (c.plano ? " plano" : " vertical"));
+        const auto caso = nuevoCaso();
+        construir();
+        Muro* elemento = c.plano ? dynamic_cast<Muro*>(b->crearSuperficie("SueloExterior", 3))
+                                 : dynamic_cast<Muro*>(conOrigen(a, "ESPCO-V4")[0]);
+        ASSERT_NE(elemento, nullptr);
+        elemento->calcularCoordenadas();
+        elemento->ponTexto("Construcci\xF3n", "C_DIBUJADA");
+        Muro* nuevo = convertirElementoSingular(*elemento, c.tipo);
+        ASSERT_NE(nuevo, nullptr);
+        EXPECT_EQ(txt(nuevo, "Construcci\xF3n"), c.construccion);
+        EXPECT_NEAR(areaPoligono3D(*nuevo), c.plano ? 5 * 6 : 6 * 3, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace prueba

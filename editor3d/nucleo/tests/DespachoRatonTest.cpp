@@ -152,3 +152,44 @@ TEST(DespachoRaton, CoordenadaTecleadaRedondeaAlMilimetroPorArriba) {
     // The press turns the millimetres back into the point: (1.235, 2.5).
     EXPECT_FLOAT_EQ(coordenadaTecleada(1.2341) * 0.001f, 1.235f);
 }
+
+// A move with no button held shows the point under the pointer; a drag belongs to the
+// camera while navigating (free rotation drags by itself); a "Dibujar Vértices" drag shows
+// every second move; any other drag nothing.
+TEST(DespachoRaton, MovimientoDelPuntero) {
+    struct Caso {
+        const char* nombre;
+        void (*poner)(EstadoEditor&);
+        Movimiento primero, segundo;
+    };
+    using M = Movimiento;
+    const Caso casos[] = {
+        {"sin boton", [](EstadoEditor& e) { e.btnPoliLinea = e.modoZoom = true; }, M::coordenadas, M::coordenadas},
+        {"zoom", [](EstadoEditor& e) { e.botonPulsado = e.modoZoom = e.btnPoliLinea = true; }, M::camara, M::camara},
+        {"camara", [](EstadoEditor& e) { e.botonPulsado = e.modoCamara = true; }, M::camara, M::camara},
+        {"trackball", [](EstadoEditor& e) { e.botonPulsado = e.modoTrackball = true; }, M::nada, M::nada},
+        {"Dibujar Vertices", [](EstadoEditor& e) { e.botonPulsado = e.btnPoliLinea = true; }, M::nada, M::coordenadasPlano},
+        {"otra herramienta", [](EstadoEditor& e) { e.botonPulsado = e.modoLinea2D = true; }, M::nada, M::nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoEditor e;
+        c.poner(e);
+        EXPECT_EQ(mover(e), c.primero);
+        EXPECT_EQ(mover(e), c.segundo);
+        EXPECT_EQ(mover(e), c.primero);
+    }
+}
+
+TEST(DespachoRaton, TextosDeLasCoordenadas) {
+    const std::pair<double, const char*> cotas[] = {
+        {3.004, "3.00"}, {2.996, "3.00"}, {-0.012, "0.00"}, {-0.004, "0.00"}, {-0.02, "-0.02"}, {0, "0.00"}, {12.346, "12.35"},
+    };
+    for (const auto& [z, texto] : cotas) {
+        SCOPED_TRACE(z);
+        EXPECT_EQ(textoCota(z), texto);
+    }
+    EXPECT_EQ(textoCoordenadaLarga(1.25f), "1.25");
+    EXPECT_EQ(textoCoordenadaLarga(-7.0f), "-7");
+    EXPECT_EQ(std::stof(textoCoordenadaLarga(3.14159274f)), 3.14159274f);
+}

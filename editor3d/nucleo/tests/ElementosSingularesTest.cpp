@@ -3,6 +3,7 @@
 // warnings, finishing, and slabs equal to a space by kind.
 #include "editor3d/nucleo/ElementosSingulares.h"
 
+#include "common/Version.h"
 #include "model/BuildingShade.h"
 #include "model/MuroCubierta.h"
 #include "model/bdBuildingShades.h"
@@ -213,6 +214,70 @@ TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
         EXPECT_EQ(txt(curso.elemento, "Construcci\xF3n"), c.construccion);
         EXPECT_EQ(txt(curso.elemento, "TipoParamento") == "ADIABATICO", std::string(c.paramento) == "ADIABATICO");
         EXPECT_TRUE(guion.dameMensajes().empty());
+    }
+}
+
+// A hand-drawn slab finished by "Fin" or by a new kind takes its kind's reference
+// construction in edition 7 (not when "Igual al Espacio" finishes it), keeps kinds 7 and
+// 8 adiabatic; one of two vertices is refused by "Fin" with its message and dropped
+// silently otherwise.
+TEST_F(ElementosSingulares, ForjadoManualTerminado) {
+    struct Caso {
+        int edicion, tipo, vertices;
+        bool porFin, referencia;
+        const char* construccion;   // null: the slab is gone
+        FinForjado fin;
+    };
+    const Caso casos[] = {
+        {7, 2, 4, true, true, "LAY_referencia_Forjado", FinForjado::terminado},
+        {7, 3, 4, true, true, "LAY_referencia_Cubierta", FinForjado::terminado},
+        {7, 4, 4, false, true, "LAY_referencia_CTerreno", FinForjado::terminado},
+        {7, 8, 4, false, true, "LAY_referencia_Forjado", FinForjado::terminado},
+        {7, 3, 4, false, false, "C_FORJADO", FinForjado::terminado},
+        {0, 2, 4, true, true, "C_TABIQUE", FinForjado::terminado},
+        {0, 7, 3, true, true, "C_TABIQUE", FinForjado::terminado},
+        {7, 2, 2, true, true, nullptr, FinForjado::incorrecto},
+        {7, 2, 2, false, true, nullptr, FinForjado::incorrecto},
+        {7, 2, 0, true, true, nullptr, FinForjado::sinPendiente},
+    };
+    struct Restaurar {
+        ~Restaurar() { dameVersion().ponCodigoVersion(0); }
+    } restaurar;
+    const EsferaTocada esquinas[] = {esfera(0, 0, 0, "E1", 0), esfera(6, 0, 0, "E1", 1), esfera(6, 4, 0, "E1", 2),
+                                     esfera(0, 4, 0, "E1", 3)};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.edicion) + " tipo " + std::to_string(c.tipo) + " vertices " +
+                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo"));
+        const auto caso = nuevoCaso();
+        dameVersion().ponCodigoVersion(c.edicion);
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        Espacio* e1 = nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        ElementoEnCurso curso;
+        for (int i = 0; i < c.vertices; ++i)
+            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({esquinas[i]}, {}, {}), sinMenu);
+        const std::string nombre = curso.elemento ? curso.elemento->dameNombre() : "";
+        guion.vaciar();
+        if (c.porFin) {
+            EXPECT_EQ(finForjadoManual(curso, c.tipo), c.fin);
+        } else {
+            terminarForjadoManual(curso, c.tipo, c.referencia);
+        }
+        EXPECT_EQ(curso.elemento, nullptr);
+        const bool avisado = c.porFin && c.fin == FinForjado::incorrecto;
+        ASSERT_EQ(guion.numeroMensajes(), avisado ? 1u : 0u);
+        if (avisado) {
+            EXPECT_EQ(guion.ultimoMensaje().texto, "El elemento definido no es correcto");
+            EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+        }
+        ObjetoBase* forjado = nombre.empty() ? nullptr : e1->buscarPorNombre(nombre);
+        if (!c.construccion) {
+            EXPECT_EQ(forjado, nullptr);
+            continue;
+        }
+        ASSERT_NE(forjado, nullptr);
+        EXPECT_EQ(txt(forjado, "Construcci\xF3n"), c.construccion);
+        EXPECT_EQ(txt(forjado, "TipoParamento") == "ADIABATICO", c.tipo == 7 || c.tipo == 8);
+        EXPECT_NEAR(area3D(forjado), c.vertices == 4 ? 24 : 12, 1e-4);
     }
 }
 

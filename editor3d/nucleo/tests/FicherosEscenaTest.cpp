@@ -99,3 +99,23 @@ TEST(FicherosEscena, Listado) {
     std::fclose(f);
     EXPECT_EQ(leerBytesFichero(ruta), "0 P01 4 \n1 P01_E01_PE001 4 \n2 vacio 0 \n");
 }
+
+// A picture name typed without an extension takes the chosen format's; one with an
+// extension keeps it, and a dot in a folder's name is not an extension.
+TEST(FicherosEscena, ExtensionPorDefectoDeLaImagen) {
+    struct Caso {
+        const char* ruta;
+        bool jpeg;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        {"/tmp/fachada", false, "/tmp/fachada.BMP"},   {"/tmp/fachada", true, "/tmp/fachada.JPG"},
+        {"/tmp/fachada.jpg", false, "/tmp/fachada.jpg"}, {"/tmp/v1.2/fachada", true, "/tmp/v1.2/fachada.JPG"},
+        {"C:\\v1.2\\fachada", false, "C:\\v1.2\\fachada.BMP"}, {"/tmp/fachada.", true, "/tmp/fachada.JPG"},
+        {"", true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        EXPECT_EQ(rutaImagen(c.ruta, c.jpeg), c.esperada);
+    }
+}

@@ -126,7 +126,9 @@ TEST_F(HerramientasEditor3D, LineaAMedioDibujarPreguntaAntesDeIrse) {
                 EXPECT_TRUE(e.lineaEnCurso);
                 EXPECT_TRUE(e.modoLinea2D);
                 EXPECT_TRUE(editor->dameAccion("btnLinea")->isChecked());
-                EXPECT_FALSE(o.empezada());
+                // The other line tool's button is pressed all the same; every other
+                // command is left undone.
+                EXPECT_EQ(o.empezada(), std::string(o.nombre) == "btnLineaCumbre");
                 // The kept line is finished by its second end as if nothing had happened.
                 teclear(16, 1);
                 EXPECT_FALSE(e.lineaEnCurso);

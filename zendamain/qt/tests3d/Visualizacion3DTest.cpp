@@ -222,6 +222,10 @@ TEST_F(Visualizacion3D, RatonSobreLaEscena) {
     editor->dameAccion("btnSombra")->setChecked(true);
     item("PopupDerecho", "Fin")->trigger();
     EXPECT_FALSE(editor->dameEstado().navegando());
+    // The ruler and the shade tool have their own ends; Escape ends them too.
+    EXPECT_TRUE(editor->dameEstado().modoRegla);
+    EXPECT_TRUE(editor->dameEstado().btnSombra);
+    editor->fin();
     EXPECT_FALSE(editor->dameEstado().modoRegla);
     EXPECT_FALSE(editor->dameEstado().btnSombra);
     EXPECT_FALSE(editor->dameAccion("btnRegla")->isChecked());
