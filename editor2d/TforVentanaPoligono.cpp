@@ -199,7 +199,8 @@ QWidget* TforVentanaPoligono::construirPanel() {
     connect(cbEspacio_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cambiarEspacio(); });
     connect(rejilla_, &QTableWidget::cellChanged, this, [this](int f, int c) { celdaCambiada(f, c); });
     connect(rejilla_, &QTableWidget::currentCellChanged, this, [this](int f, int c) { celdaSeleccionada(f, c); });
-    cbListaPlantas_->installEventFilter(new AlPulsarTecla(cbListaPlantas_, {Qt::Key_Delete}, [this] { eliminarPlanta(); }));
+    cbListaPlantas_->installEventFilter(
+        new AlPulsarTecla(cbListaPlantas_, {Qt::Key_Delete}, [this] { eliminarPlanta(); }));
     cbEspacio_->installEventFilter(new AlPulsarTecla(cbEspacio_, {Qt::Key_Delete}, [this] { eliminarEspacio(); }));
     edit1_->installEventFilter(new AlPulsarTecla(edit1_, kEnter, [this] {
         editor_.ponTamanoCuadricula(desdeUnicode(edit1_->text()));

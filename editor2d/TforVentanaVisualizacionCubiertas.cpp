@@ -110,10 +110,11 @@ void TforVentanaVisualizacionCubiertas::dibujar() {
             abajo.push_back({x, y, z});
             arriba.push_back({x, y, z + altura});
         }
-        for (const auto* nivel : {&abajo, &arriba})
-            if (vtkActor* a = anadirContorno(renderer, *nivel, kContornoListado)) contornos[e->dameNombre()].push_back(a);
-        for (const auto* nivel : {&abajo, &arriba})
+        for (const auto* nivel : {&abajo, &arriba}) {
+            if (vtkActor* a = anadirContorno(renderer, *nivel, kContornoListado))
+                contornos[e->dameNombre()].push_back(a);
             for (const Punto& q : *nivel) anadirEsfera(q, e->dameNombre());
+        }
     }
     if (bdLineas* lineas = dameBdLineas())
         for (int i = 0; i < lineas->dameNumeroHijos(); ++i)

@@ -313,7 +313,9 @@ TEST(FormulariosElementos, HuecoLamas) {
         {
             Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
             d.forma.findChild<QTabWidget*>()->setCurrentIndex(2);
-            QTest::mouseClick(qobject_cast<QAbstractButton*>(d.forma.control("rbHorizontal")), Qt::LeftButton);
+            auto* horizontal = qobject_cast<QAbstractButton*>(d.forma.control("rbHorizontal"));
+            QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(6, horizontal->height() / 2));
+            EXPECT_TRUE(horizontal->isChecked());
             teclear(d.forma, "edAnguloLama", QString::fromLatin1(c.angulo));
             teclear(d.forma, "edTransmisividadLama", QString::fromLatin1(c.transmisividad));
             teclear(d.forma, "edReflectividadLama", QString::fromLatin1(c.reflectividad));
@@ -337,6 +339,7 @@ TEST(FormulariosElementos, HuecoLamas) {
         EXPECT_FLOAT_EQ(r, std::stof(c.reflectividad));
         Dialogo<TforVentanaVentana, VistaVentana, Ventana> otra(*ventana);
         otra.forma.findChild<QTabWidget*>()->setCurrentIndex(2);
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(otra.forma.control("rbHorizontal"))->isChecked());
         const QColor rojo = colorDeEstado(clRed);
         for (const char* caja : {"edTransmisividadLama", "edReflectividadLama"})
             EXPECT_EQ(colorTexto(otra.forma.control(caja)) == rojo, c.rojas) << caja;

@@ -49,6 +49,21 @@ int elementosDe(Espacio& e) {
     return n;
 }
 
+// The viewer on a floor, seen from below at a slant.
+struct VisorPlanta {
+    explicit VisorPlanta(Planta& planta) {
+        v.resize(808, 574);
+        v.show();
+        QApplication::processEvents();
+        v.mostrarPlanta(planta);
+        vtkCamera* camara = v.dameRenderer()->GetActiveCamera();
+        camara->Elevation(-35);
+        camara->Azimuth(20);
+        v.dameRenderer()->ResetCamera();
+    }
+    TforVentanaVisualizacionCubiertas v;
+};
+
 }  // namespace
 
 TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
@@ -58,15 +73,8 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
     auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
     ASSERT_TRUE(planta && espacio);
     const int antes = elementosDe(*espacio);
-    TforVentanaVisualizacionCubiertas v;
-    v.resize(808, 574);
-    v.show();
-    QApplication::processEvents();
-    v.mostrarPlanta(*planta);
-    vtkCamera* camara = v.dameRenderer()->GetActiveCamera();
-    camara->Elevation(-35);
-    camara->Azimuth(20);
-    v.dameRenderer()->ResetCamera();
+    VisorPlanta visor(*planta);
+    TforVentanaVisualizacionCubiertas& v = visor.v;
     ListaTextos ofrecidos;
     v.ponElegirEspacio([&](const ListaTextos& nombres) {
         ofrecidos = nombres;
@@ -172,21 +180,6 @@ TEST(VisualizacionCubiertas, AbiertoDesdeElEditorDePlanos) {
 }
 
 namespace {
-
-// The viewer on the example's floor P01, seen from below at a slant.
-struct VisorPlanta {
-    explicit VisorPlanta(Planta& planta) {
-        v.resize(808, 574);
-        v.show();
-        QApplication::processEvents();
-        v.mostrarPlanta(planta);
-        vtkCamera* camara = v.dameRenderer()->GetActiveCamera();
-        camara->Elevation(-35);
-        camara->Azimuth(20);
-        v.dameRenderer()->ResetCamera();
-    }
-    TforVentanaVisualizacionCubiertas v;
-};
 
 // Closes every pop-up menu still open, so that a test never waits on one.
 void cerrarMenus() {

@@ -329,17 +329,25 @@ TEST(EditorPlano, RejillaTecleadaPasaAlPoligono) {
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
 }
 
+// A new floor whose outline is the 4 x 4 m square drawn from (0, 0): grid rows V1..V4 and
+// the entry row V5.
+class CuadradoEnLaRejilla : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ejemplo.leido);
+        editor.crearPlanta(nullptr);
+        editor.rectangulo(px(0), py(0), px(4), py(4));
+        ASSERT_EQ(editor.rejilla.dameNumeroFilas(), 6);
+        ejemplo.guion.vaciar();
+    }
+    EjemploDialogos ejemplo;
+    EditorPlano editor;
+};
+
 // Cell selection on a 4 x 4 square (rows V1..V4, entry row V5): a filled row answers its
 // vertex to mark, the entry row opens, a cell that is no number gives message 17, and a
 // bad cell elsewhere is answered when a filled row is selected.
-TEST(EditorPlano, SeleccionDeCeldasDeLaRejilla) {
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    EditorPlano editor;
-    editor.crearPlanta(nullptr);
-    editor.rectangulo(px(0), py(0), px(4), py(4));
-    ASSERT_EQ(editor.rejilla.dameNumeroFilas(), 6);
-    ejemplo.guion.vaciar();
+TEST_F(CuadradoEnLaRejilla, SeleccionDeCeldas) {
     std::pair<int, int> mala{-1, -1};
     struct Caso { const char* nombre; int fila, columna, marca, filas; std::pair<int, int> mala; };
     const Caso casos[] = {
@@ -367,13 +375,7 @@ TEST(EditorPlano, SeleccionDeCeldasDeLaRejilla) {
 
 // A vertex typed into the empty entry row of a 4 x 4 square: the row is entered at once,
 // and the polygon takes the vertex once both its coordinates are in.
-TEST(EditorPlano, VerticeTecleadoEnLaFilaDeEntrada) {
-    EjemploDialogos ejemplo;
-    ASSERT_TRUE(ejemplo.leido);
-    EditorPlano editor;
-    editor.crearPlanta(nullptr);
-    editor.rectangulo(px(0), py(0), px(4), py(4));
-    ejemplo.guion.vaciar();
+TEST_F(CuadradoEnLaRejilla, VerticeTecleadoEnLaFilaDeEntrada) {
     struct Paso { int fila, columna; const char* texto; bool copiada; int vertices, filas; };
     const Paso pasos[] = {
         {5, 2, "2", false, 4, 7},
