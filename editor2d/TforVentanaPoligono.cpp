@@ -1,5 +1,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,21 +32,24 @@
 
 namespace {
 
-// Enter in an edit box runs the action.
-class AlPulsarEnter : public QObject {
+// One of the keys pressed in a control runs the action.
+class AlPulsarTecla : public QObject {
 public:
-    AlPulsarEnter(QObject* padre, std::function<void()> accion) : QObject(padre), accion_(std::move(accion)) {}
+    AlPulsarTecla(QObject* padre, std::vector<int> teclas, std::function<void()> accion)
+        : QObject(padre), teclas_(std::move(teclas)), accion_(std::move(accion)) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(e)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) accion_();
-        }
+        if (e->type() == QEvent::KeyPress &&
+            std::find(teclas_.begin(), teclas_.end(), static_cast<QKeyEvent*>(e)->key()) != teclas_.end())
+            accion_();
         return false;
     }
 
 private:
+    std::vector<int> teclas_;
     std::function<void()> accion_;
 };
+
+const std::vector<int> kEnter = {Qt::Key_Return, Qt::Key_Enter};
 
 // Group 1 tools exclude each other; any button can be released by a second click.
 constexpr int kGrupoPoligono = 1;
@@ -193,11 +198,16 @@ QWidget* TforVentanaPoligono::construirPanel() {
     connect(cbListaPlantas_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cambiarPlanta(); });
     connect(cbEspacio_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cambiarEspacio(); });
     connect(rejilla_, &QTableWidget::cellChanged, this, [this](int f, int c) { celdaCambiada(f, c); });
-    edit1_->installEventFilter(new AlPulsarEnter(edit1_, [this] {
+    connect(rejilla_, &QTableWidget::currentCellChanged, this, [this](int f, int c) { celdaSeleccionada(f, c); });
+    cbListaPlantas_->installEventFilter(
+        new AlPulsarTecla(cbListaPlantas_, {Qt::Key_Delete}, [this] { eliminarPlanta(); }));
+    cbEspacio_->installEventFilter(new AlPulsarTecla(cbEspacio_, {Qt::Key_Delete}, [this] { eliminarEspacio(); }));
+    edit1_->installEventFilter(new AlPulsarTecla(edit1_, kEnter, [this] {
         editor_.ponTamanoCuadricula(desdeUnicode(edit1_->text()));
         redibujar();
     }));
-    edCota_->installEventFilter(new AlPulsarEnter(edCota_, [this] { editor_.ponCota(desdeUnicode(edCota_->text())); }));
+    edCota_->installEventFilter(
+        new AlPulsarTecla(edCota_, kEnter, [this] { editor_.ponCota(desdeUnicode(edCota_->text())); }));
     return panel;
 }
 

@@ -104,6 +104,7 @@ private:
     void mostrarRejilla();
     void rellenarListas();
     void celdaCambiada(int fila, int columna);
+    void celdaSeleccionada(int fila, int columna);
     void cambiarPlanta();
     void cambiarEspacio();
     void crearPlanta();

@@ -169,11 +169,32 @@ void TforVentanaPoligono::mostrarRejilla() {
 
 void TforVentanaPoligono::celdaCambiada(int fila, int columna) {
     if (rellenando_) return;
-    editor_.rejilla.ponCelda(fila, columna, desdeUnicode(rejilla_->item(fila, columna)->text()));
-    editor_.rejilla.abrirFilaEntrada(fila);
-    editor_.aceptarRejilla();
+    const bool copiada = editor_.escribirCelda(fila, columna, desdeUnicode(rejilla_->item(fila, columna)->text()));
     mostrarRejilla();
+    if (copiada) redibujar();
+}
+
+// A selected vertex row is marked on the drawing: red, 6 pixels wide.
+void TforVentanaPoligono::celdaSeleccionada(int fila, int columna) {
+    if (rellenando_) return;
+    const int filas = editor_.rejilla.dameNumeroFilas();
+    std::pair<int, int> mala;
+    const int vertice = editor_.seleccionarCelda(fila, columna, mala);
+    if (mala.first != 0) {
+        rellenando_ = true;
+        rejilla_->setCurrentCell(mala.first, mala.second);
+        rellenando_ = false;
+        return;
+    }
+    if (editor_.rejilla.dameNumeroFilas() != filas) mostrarRejilla();
+    if (vertice == 0) return;
     redibujar();
+    double x = 0, y = 0;
+    editor_.rejilla.leerCoordenada(vertice, 1, x);
+    editor_.rejilla.leerCoordenada(vertice, 2, y);
+    const QPointF punto(editor_.pantalla.pasarAPantalla("X", x), editor_.pantalla.pasarAPantalla("Y", y));
+    bandaElastica(punto, punto, Qt::red, 6);
+    imagen_->update();
 }
 
 void TforVentanaPoligono::redibujar() {

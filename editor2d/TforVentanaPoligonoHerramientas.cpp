@@ -80,9 +80,12 @@ void TforVentanaPoligono::arrastrarVertice(const QPoint& p) {
 
 void TforVentanaPoligono::soltarHerramienta(int x, int y) {
     if (abajo("btnLinea") || abajo("btnLineaCubierta")) {
-        editor_.soltarLinea(x, y, dialogoCotas_ ? dialogoCotas_ : [this](float& z0, float& z1) {
+        Linea* linea = editor_.soltarLinea(x, y, dialogoCotas_ ? dialogoCotas_ : [this](float& z0, float& z1) {
             pedirCotas(z0, z1, this);
         });
+        // A roof line's ends are spheres in the roofs viewer while it is open.
+        if (linea && linea->dameTipoLinea() == 1 && visorCubiertas_ && visorCubiertas_->isVisible())
+            visorCubiertas_->mostrarExtremos(*linea);
     } else if (abajo("btnSombra")) {
         soltar({"btnSombra"});
         const std::string nombre = nombreNuevo();

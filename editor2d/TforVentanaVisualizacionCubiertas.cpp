@@ -41,21 +41,17 @@ using Punto = DefinicionCubiertas::Punto;
 
 const double kCaraResaltada[3] = {1, 1, 0};
 const double kCaraEditada[3] = {0, 1, 1};
+const double kContornoListado[3] = {0, 0.6, 0};
+const double kContornoResaltado[3] = {0, 0, 1};
 
 // A space's outline, not picked.
-void anadirContorno(vtkRenderer* renderer, const std::vector<Punto>& puntos, const double color[3]) {
-    if (vtkActor* actor = anadirPoligonoVTK(renderer, puntos, false, color)) actor->PickableOff();
+vtkActor* anadirContorno(vtkRenderer* renderer, const std::vector<Punto>& puntos, const double color[3]) {
+    vtkActor* actor = anadirPoligonoVTK(renderer, puntos, false, color);
+    if (actor) actor->PickableOff();
+    return actor;
 }
 
 void colorear(vtkActor* actor, const double color[3]) { actor->GetProperty()->SetColor(color[0], color[1], color[2]); }
-
-// A pop-up menu of names at the mouse; the chosen one, or "" when none.
-std::string menuDeNombres(QWidget* padre, const ListaTextos& nombres) {
-    QMenu menu(padre);
-    for (const std::string& n : nombres) menu.addMenu(aUnicode(n))->addAction("Asignar Espacio")->setData(aUnicode(n));
-    QAction* elegida = menu.exec(QCursor::pos());
-    return elegida ? desdeUnicode(elegida->data().toString()) : std::string();
-}
 
 }  // namespace
 
@@ -79,15 +75,8 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
     ventana->AddRenderer(renderer);
     renderer->SetBackground(1, 1, 1);
     lienzo->installEventFilter(this);
-    elegirEspacio = [this](const ListaTextos& nombres) { return menuDeNombres(this, nombres); };
-    elegirAccion = [this](MuroCubierta& elemento) {
-        QMenu menu(this);
-        QMenu* sub = menu.addMenu(aUnicode(elemento.dameNombre()));
-        sub->addAction("Editar");
-        sub->addAction("Eliminar");
-        QAction* a = menu.exec(QCursor::pos());
-        return a ? desdeUnicode(a->text()) : std::string();
-    };
+    elegirEspacio = [this](const ListaTextos& nombres) { return menuEspacios(nombres); };
+    elegirAccion = [this](const std::vector<MuroCubierta*>& elementos) { return menuElementos(elementos); };
     resize(808, 574);
 }
 
@@ -108,8 +97,9 @@ void TforVentanaVisualizacionCubiertas::dibujar() {
     renderer->RemoveAllViewProps();
     esferas.clear();
     caras.clear();
+    contornos.clear();
+    espacioResaltado.clear();
     if (!definicion) return;
-    const double contorno[3] = {0, 0.6, 0};
     for (Espacio* e : definicion->espacios()) {
         float altura = 0;
         e->dameReal("Altura", altura);
@@ -120,16 +110,23 @@ void TforVentanaVisualizacionCubiertas::dibujar() {
             abajo.push_back({x, y, z});
             arriba.push_back({x, y, z + altura});
         }
-        anadirContorno(renderer, abajo, contorno);
-        anadirContorno(renderer, arriba, contorno);
-        for (const auto* nivel : {&abajo, &arriba})
+        for (const auto* nivel : {&abajo, &arriba}) {
+            if (vtkActor* a = anadirContorno(renderer, *nivel, kContornoListado))
+                contornos[e->dameNombre()].push_back(a);
             for (const Punto& q : *nivel) anadirEsfera(q, e->dameNombre());
+        }
     }
     if (bdLineas* lineas = dameBdLineas())
         for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
             if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->dameTipoLinea() == 1)
                 for (const Point3* q : {&l->dameInicio(), &l->dameFin()}) anadirEsfera({q->x, q->y, q->z}, "");
     for (MuroCubierta* m : definicion->elementos()) anadirElemento(*m);
+}
+
+void TforVentanaVisualizacionCubiertas::mostrarExtremos(Linea& linea) {
+    if (!definicion) return;
+    for (const Point3* q : {&linea.dameInicio(), &linea.dameFin()}) anadirEsfera({q->x, q->y, q->z}, "");
+    render();
 }
 
 void TforVentanaVisualizacionCubiertas::anadirEsfera(const Punto& c, const std::string& espacio) {
@@ -182,6 +179,7 @@ void TforVentanaVisualizacionCubiertas::btnFinCrearClick() {
 
 void TforVentanaVisualizacionCubiertas::alHacerClic(int x, int y, bool derecho) {
     if (!definicion) return;
+    colorearEspacio("", {});
     if (derecho && crear->isChecked()) btnFinCrearClick();
     if (crear->isChecked()) definirPunto(x, y);
     else navegar(x, y);
@@ -211,32 +209,97 @@ void TforVentanaVisualizacionCubiertas::definirPunto(int x, int y) {
     render();
 }
 
+// Every element whose face lies under the pointer is offered.
 void TforVentanaVisualizacionCubiertas::navegar(int x, int y) {
-    for (const auto& actores : cubiertas) colorear(actores->dameActorCara(), ActoresCubierta::colorCara);
-    vtkNew<vtkCellPicker> picker;
+    colorearElemento(nullptr);
+    vtkNew<vtkPicker> picker;
     picker->SetTolerance(0.001);
     const int alto = renderer->GetRenderWindow()->GetSize()[1];
     picker->Pick(x, alto - 1 - y, 0, renderer);
-    auto c = caras.find(picker->GetActor());
+    std::vector<MuroCubierta*> elegidos;
+    std::map<MuroCubierta*, vtkActor*> caraDe;
+    vtkProp3DCollection* actores = picker->GetProp3Ds();
+    actores->InitTraversal();
+    while (vtkProp3D* p = actores->GetNextProp3D()) {
+        auto c = caras.find(static_cast<vtkActor*>(p));
+        if (c == caras.end() || caraDe.count(c->second)) continue;
+        elegidos.push_back(c->second);
+        caraDe[c->second] = c->first;
+    }
     render();
-    if (c == caras.end()) return;
-    colorear(c->first, kCaraResaltada);
-    render();
-    MuroCubierta* elemento = c->second;
-    const std::string accion = elegirAccion ? elegirAccion(*elemento) : std::string();
-    if (accion == "Editar") {
+    if (elegidos.empty()) return;
+    const Eleccion eleccion = elegirAccion ? elegirAccion(elegidos) : Eleccion{};
+    MuroCubierta* elemento = eleccion.elemento;
+    if (!elemento || !caraDe.count(elemento)) return;
+    if (eleccion.accion == "Editar") {
         elemento->calcularPoligonoLocal();
         elemento->calcularOrientacion();
         elemento->calcularCoordenadas();
-        colorear(c->first, kCaraEditada);
+        colorear(caraDe[elemento], kCaraEditada);
         render();
         editarMuroCubierta(*elemento, this);
         dibujar();
-    } else if (accion == "Eliminar") {
+    } else if (eleccion.accion == "Eliminar") {
         definicion->eliminar(*elemento);
         dibujar();
     }
     render();
+}
+
+// Every element's face in its normal colour, the one given highlighted.
+void TforVentanaVisualizacionCubiertas::colorearElemento(const MuroCubierta* elemento) {
+    for (const auto& [cara, m] : caras) colorear(cara, m == elemento ? kCaraResaltada : ActoresCubierta::colorCara);
+    render();
+}
+
+// The picked elements' menu at the mouse: opening an element's entry highlights it.
+TforVentanaVisualizacionCubiertas::Eleccion TforVentanaVisualizacionCubiertas::menuElementos(
+    const std::vector<MuroCubierta*>& elementos) {
+    QMenu menu(this);
+    std::map<QAction*, Eleccion> acciones;
+    for (MuroCubierta* m : elementos) {
+        QMenu* sub = menu.addMenu(aUnicode(m->dameNombre()));
+        connect(sub, &QMenu::aboutToShow, this, [this, m] { colorearElemento(m); });
+        for (const char* accion : {"Editar", "Eliminar"}) acciones[sub->addAction(accion)] = {m, accion};
+    }
+    QAction* elegida = menu.exec(QCursor::pos());
+    const auto a = acciones.find(elegida);
+    return a == acciones.end() ? Eleccion{} : a->second;
+}
+
+// The candidate spaces' menu at the mouse: opening a space's entry shows its outlines blue.
+std::string TforVentanaVisualizacionCubiertas::menuEspacios(const ListaTextos& nombres) {
+    QMenu menu(this);
+    for (const std::string& n : nombres) {
+        QMenu* sub = menu.addMenu(aUnicode(n));
+        connect(sub, &QMenu::aboutToShow, this, [this, n, nombres] { colorearEspacio(n, nombres); });
+        sub->addAction("Asignar Espacio")->setData(aUnicode(n));
+    }
+    QAction* elegida = menu.exec(QCursor::pos());
+    if (!elegida) return {};
+    colorearEspacio("", {});
+    return desdeUnicode(elegida->data().toString());
+}
+
+void TforVentanaVisualizacionCubiertas::colorearEspacio(const std::string& espacio, const ListaTextos& listados) {
+    auto pintar = [this](const std::string& n, const double color[3]) {
+        const auto c = contornos.find(n);
+        if (c != contornos.end())
+            for (vtkActor* a : c->second) colorear(a, color);
+    };
+    if (espacio.empty() && espacioResaltado.empty()) return;
+    pintar(espacioResaltado, kContornoListado);
+    for (const std::string& n : listados) pintar(n, kContornoListado);
+    espacioResaltado = espacio;
+    pintar(espacio, kContornoResaltado);
+    render();
+}
+
+std::array<double, 3> TforVentanaVisualizacionCubiertas::dameColorContorno(const std::string& espacio) const {
+    std::array<double, 3> color{-1, -1, -1};
+    const auto c = contornos.find(espacio);
+    if (c != contornos.end() && !c->second.empty()) c->second.front()->GetProperty()->GetColor(color.data());
+    return color;
 }
 
 void TforVentanaVisualizacionCubiertas::btnVistaEnPlantaClick() {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "editor2d/nucleo/DefinicionCubiertas.h"
 
 class ActoresCubierta;
+class Linea;
 class MuroCubierta;
 class Planta;
 class QAction;
@@ -25,20 +27,27 @@ class vtkRenderer;
 // "Definición de Cubiertas": the floor's spaces in 3D with a sphere at each of their
 // vertices (floor and ceiling level) and at the ends of the roof lines. While "Definir
 // elemento de Cubierta" is down, each picked sphere is the next vertex of a new singular
-// element of the space it belongs to; otherwise a click on an element offers "Editar"
-// and "Eliminar".
+// element of the space it belongs to; otherwise a click offers every element under the
+// pointer, each with "Editar" and "Eliminar".
 class TforVentanaVisualizacionCubiertas : public QWidget {
     Q_OBJECT
 public:
     using ElegirEspacio = DefinicionCubiertas::ElegirEspacio;
-    // What to do with an element picked while browsing: "Editar", "Eliminar" or "".
-    using ElegirAccion = std::function<std::string(MuroCubierta& elemento)>;
+    // The element chosen among those picked while browsing, and what to do with it:
+    // "Editar", "Eliminar", or "" (no element) when nothing was chosen.
+    struct Eleccion {
+        MuroCubierta* elemento = nullptr;
+        std::string accion;
+    };
+    using ElegirAccion = std::function<Eleccion(const std::vector<MuroCubierta*>& elementos)>;
 
     explicit TforVentanaVisualizacionCubiertas(QWidget* padre = nullptr);
     ~TforVentanaVisualizacionCubiertas() override;
 
     // The floor shown: its spaces, their singular elements and the roof lines' ends.
     void mostrarPlanta(Planta& planta);
+    // A new roof line's two end spheres, while a floor is shown.
+    void mostrarExtremos(Linea& linea);
     // A click at the render window's pixel (x, y from its top left).
     void alHacerClic(int x, int y, bool derecho);
     void btnCrearClick();
@@ -51,6 +60,8 @@ public:
 
     DefinicionCubiertas* dameDefinicion() const { return definicion.get(); }
     vtkRenderer* dameRenderer() const { return renderer; }
+    // The colour of a space's outlines (r, g, b).
+    std::array<double, 3> dameColorContorno(const std::string& espacio) const;
     QAction* dameBotonCrear() const { return crear; }
 
 private:
@@ -62,6 +73,12 @@ private:
     void anadirEsfera(const DefinicionCubiertas::Punto& c, const std::string& espacio);
     void anadirElemento(MuroCubierta& elemento);
     void colorearEsferas(const std::vector<vtkActor*>& elegidas);
+    // The outlines of the spaces listed in a menu green, the one whose entry was opened
+    // blue; an empty name puts the highlighted one back to green.
+    void colorearEspacio(const std::string& espacio, const ListaTextos& listados);
+    std::string menuEspacios(const ListaTextos& nombres);
+    Eleccion menuElementos(const std::vector<MuroCubierta*>& elementos);
+    void colorearElemento(const MuroCubierta* elemento);
     void definirPunto(int x, int y);
     void navegar(int x, int y);
     void render();
@@ -75,6 +92,8 @@ private:
     std::unique_ptr<DefinicionCubiertas> definicion;
     std::map<vtkActor*, Esfera> esferas;
     std::map<vtkActor*, MuroCubierta*> caras;              // face actor of each element
+    std::map<std::string, std::vector<vtkActor*>> contornos;   // outlines of each space
+    std::string espacioResaltado;                          // its menu entry was opened
     std::vector<std::unique_ptr<ActoresCubierta>> cubiertas;
     float radio = 0.15f;   // m
     QPoint pulsado;        // where the last press was

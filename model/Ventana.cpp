@@ -384,6 +384,16 @@ void Ventana::dameFilasLamas(ListaTextos& filas) {
         filas.push_back(textoFijo(v, 2));
 }
 
+void Ventana::ponAnguloLamaDialogo(const std::string& texto) {
+    ponRealComprobado(anguloLama, estadoAnguloLama, texto, -180, 180, 45);
+}
+
+void Ventana::comprobarLamas() {
+    if (transmisividadLama + reflectividadLama < 1) return;
+    estadoTransmisividadLama = clRed;
+    estadoReflectividadLama = clRed;
+}
+
 void Ventana::guardarValores() {
     copia.x = x, copia.y = y, copia.retranqueo = retranqueo, copia.altura = altura, copia.anchura = anchura;
     copia.ex = estadoX, copia.ey = estadoY, copia.eRetranqueo = estadoRetranqueo;

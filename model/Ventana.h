@@ -55,6 +55,11 @@ public:
     void dameFilasLamas(ListaTextos& filas);
     void guardarValores();
     void restaurarValores();
+    // The dialog's slat angle: -180 .. 180 degrees, else 45 after the range message.
+    void ponAnguloLamaDialogo(const std::string& texto);
+    // Slat transmissivity and reflectivity that add up to 1 or more are both marked
+    // clRed; the values stay.
+    void comprobarLamas();
 
     // The plan line of the opening (LINEW). The line knows the windows that name it and
     // clears their link when it is deleted, so a window never holds a deleted line.

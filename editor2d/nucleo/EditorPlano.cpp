@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "common/Error.h"
 #include "common/Idioma.h"
@@ -139,8 +140,13 @@ void EditorPlano::ponTamanoCuadricula(const std::string& texto) {
     float valor = 1.0f;
     Estado estado = clGreen;
     edificio()->ponRealComprobado(valor, estado, texto, 0.001f, 500.0f, 1.0f);
-    pantalla.tamanoCuadricula = valor;
+    fijarTamanoCuadricula(valor);
     actualizarPoligono();
+}
+
+void EditorPlano::fijarTamanoCuadricula(double valor) {
+    pantalla.tamanoCuadricula = valor;
+    Defectos::dameInstancia()->TamCuad = static_cast<float>(valor);
 }
 
 void EditorPlano::ponCota(const std::string& texto) {

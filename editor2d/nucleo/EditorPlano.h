@@ -57,7 +57,8 @@ public:
     void cambiarPlanta(const std::string& nombre);
     // Blank: the floor itself.
     void cambiarEspacio(const std::string& nombre);
-    // Grid size typed in the edit: 0.001 .. 500 m, else 1.0 after the range message.
+    // Grid size typed in the edit: 0.001 .. 500 m, else 1.0 after the range message. The
+    // options' grid size ("TamCuad") takes it, as it takes a calibrated one.
     void ponTamanoCuadricula(const std::string& texto);
     // Level typed for the current floor.
     void ponCota(const std::string& texto);
@@ -87,11 +88,22 @@ public:
     bool borrarEnPunto(int x, int y);
     // A grid cell was typed into and Enter pressed.
     void aceptarRejilla();
+    // The text typed into a grid cell. Typing into the empty entry row enters it first (it
+    // becomes a vertex row); the grid is then copied into the polygon as by Enter, except
+    // while the last vertex row still lacks one of its coordinates. True when copied.
+    bool escribirCelda(int fila, int columna, const std::string& texto);
+    // The grid's cell selection. A cell whose text is no number gives message 17. A filled
+    // vertex row above the entry row is copied into the polygon and answers its row, the
+    // vertex to mark, when every filled row holds numbers; otherwise `celdaMala` is the
+    // first bad cell (message 17 unless it is empty). Entering the empty entry row below a
+    // filled row opens it as a vertex row. 0 when no vertex is to be marked.
+    int seleccionarCelda(int fila, int columna, std::pair<int, int>& celdaMala);
     // Shade drawn from press to release: false when shorter than 0.01 m (nothing made).
     bool crearSombra(int x0, int y0, int x1, int y1);
 
-    // Window tool: the press picks the side of the current space under the pointer, makes
-    // (or takes) its exterior wall and starts the window line; the release places a window
+    // Window tool: the press picks the side of the current space under the pointer, takes
+    // its exterior wall (made when the side has no element; any other element is left as
+    // it is and takes no window) and starts the window line; the release places a window
     // of the dragged width in that wall. False when nothing was placed.
     bool pulsarVentana(int x, int y);
     bool soltarVentana(int x, int y);
@@ -103,9 +115,9 @@ public:
     void ajustarExtremosLinea(Linea& linea) const;
     // Auxiliary (0) or roof (1) line: the press starts it on the current floor, the release
     // ends, snaps and (auxiliary) splits it; a roof line's levels go through the dialog.
-    // False when no line was made.
+    // False (null) when no line was made; the release answers the line of the press.
     bool pulsarLinea(int x, int y, int tipo);
-    bool soltarLinea(int x, int y, const DialogoCotas& cotas);
+    Linea* soltarLinea(int x, int y, const DialogoCotas& cotas);
     // The ruler's length in plan metres between two pointer positions.
     double medirDistancia(int x0, int y0, int x1, int y1) const;
     // The ruler's release: the measured length in its message.
@@ -165,6 +177,7 @@ public:
 
 private:
     Edificio* edificio() const;
+    void fijarTamanoCuadricula(double valor);
     void ponerDefectosVentana(ObjetoBase& ventana) const;
 
     ObjetoBase* muroVentana_ = nullptr;

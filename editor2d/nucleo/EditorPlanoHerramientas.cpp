@@ -116,6 +116,36 @@ void EditorPlano::aceptarRejilla() {
     propagarEdicion(antes);
 }
 
+bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto) {
+    rejilla.abrirFilaEntrada(fila);
+    rejilla.ponCelda(fila, columna, texto);
+    // A new vertex half typed would stand at 0 on its other axis.
+    if (fila == rejilla.dameNumeroVertices() && !rejilla.filaLlena(fila)) return false;
+    aceptarRejilla();
+    return true;
+}
+
+int EditorPlano::seleccionarCelda(int fila, int columna, std::pair<int, int>& celdaMala) {
+    celdaMala = {0, 0};
+    if (fila < 1 || fila >= rejilla.dameNumeroFilas()) return 0;
+    double valor = 0;
+    const std::string& texto = rejilla.dameCelda(fila, columna);
+    if (columna >= 1 && !texto.empty() && !rejilla.leerCoordenada(fila, columna, valor)) {
+        dameError()->mostrar(17, texto);
+        return 0;
+    }
+    if (rejilla.filaLlena(fila) && fila != rejilla.dameNumeroFilas() - 1) {
+        actualizarPoligono();
+        celdaMala = rejilla.primeraCeldaMala();
+        if (celdaMala.first == 0) return fila;
+        const std::string& mala = rejilla.dameCelda(celdaMala.first, celdaMala.second);
+        if (!mala.empty()) dameError()->mostrar(17, mala);
+        return 0;
+    }
+    rejilla.abrirFilaEntrada(fila);
+    return 0;
+}
+
 std::vector<PuntoPlano> EditorPlano::verticesEnPlano() const {
     std::vector<PuntoPlano> v;
     if (!poligonoActual) return v;

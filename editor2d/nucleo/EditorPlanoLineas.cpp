@@ -97,10 +97,10 @@ bool EditorPlano::pulsarLinea(int x, int y, int tipo) {
     return true;
 }
 
-bool EditorPlano::soltarLinea(int x, int y, const DialogoCotas& cotas) {
+Linea* EditorPlano::soltarLinea(int x, int y, const DialogoCotas& cotas) {
     Linea* linea = lineaNueva_;
     lineaNueva_ = nullptr;
-    if (!linea) return false;
+    if (!linea) return nullptr;
     Point3 fin(static_cast<float>(pantalla.pasarAPlano("X", x)), static_cast<float>(pantalla.pasarAPlano("Y", y)), 0);
     if (auto cerca = puntoCercano(fin.x, fin.y)) {
         fin = *cerca;
@@ -114,7 +114,7 @@ bool EditorPlano::soltarLinea(int x, int y, const DialogoCotas& cotas) {
     if (linea->dameTipoLinea() == 1 && cotas) cotas(linea->dameInicio().z, linea->dameFin().z);
     else if (linea->dameTipoLinea() == 0) linea->partirPorIntersecciones();
     dameCambios().ponBooleano("Cambios", 1);
-    return true;
+    return linea;
 }
 
 double EditorPlano::medirDistancia(int x0, int y0, int x1, int y1) const {
@@ -146,6 +146,6 @@ bool EditorPlano::soltarCalibracion(int x0, int y0, int x1, int y1, const Dialog
     }
     const std::optional<double> resultado = dialogo ? dialogo(medida) : std::nullopt;
     if (!resultado) return false;
-    pantalla.tamanoCuadricula = tamanoCuadriculaCalibrado(*resultado);
+    fijarTamanoCuadricula(tamanoCuadriculaCalibrado(*resultado));
     return true;
 }

@@ -43,16 +43,16 @@ bool EditorPlano::pulsarVentana(int x, int y) {
     int lado = 0;
     poligonoActual->dameEntero("Contorno", lado);
     espacio->ponEntero("Contorno", lado);
+    // The element already on the side stays as it is (a partition keeps its construction,
+    // neighbour and openings); only an exterior wall takes the window, and one is made
+    // when the side has no element at all.
     ObjetoBase* muro = espacio->dameMuroLado();
-    if (!muro || muro->dameTipo() != 3) {
-        if (muro) {
-            muro->borrarActor3D();
-            espacio->eliminarHijo(muro);
-        }
-        muro = espacio->crearSuperficie("ParedExterior", 3);
+    if (!muro) muro = espacio->crearSuperficie("Pared", 0);
+    if (!muro) muro = espacio->crearSuperficie("ParedExterior", 3);
+    if (muro && muro->dameTipo() == 3) {
+        if (auto* m = dynamic_cast<Muro*>(muro)) m->calcularCoordenadas();
+        muroVentana_ = muro;
     }
-    if (auto* m = dynamic_cast<Muro*>(muro)) m->calcularCoordenadas();
-    muroVentana_ = muro;
     bdLineas* lineas = dameBdLineas();
     lineaVentana_ = dynamic_cast<Linea*>(lineas->buscarPorNombre(lineas->crearHijoNombreUnico("Linea", Linea::codigo)));
     if (lineaVentana_) {

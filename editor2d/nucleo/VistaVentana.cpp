@@ -53,7 +53,11 @@ bool VistaVentana::aceptar() {
     ventana.limpiarErrorEntrada();
     const std::string nombre = formulario.dameTexto("edNombre");
     if (nombre != ventana.dameNombre() && ventana.nombreLibre(nombre)) ventana.ponNombre(nombre);
-    for (const auto& [control, clave] : kNumeros) escribir(clave, control);
+    for (const auto& [control, clave] : kNumeros) {
+        if (std::string(clave) == "Angulo lama") ventana.ponAnguloLamaDialogo(formulario.dameTexto(control));
+        else escribir(clave, control);
+    }
+    ventana.comprobarLamas();
     escribir("Hueco", "cbHueco");
     if (bdHuecos* huecos = dameBdHuecos(3)) marcarUtilizado(huecos, formulario.dameTexto("cbHueco"));
     for (const auto& [boton, palabra] : kLamas)

@@ -284,3 +284,67 @@ TEST(FormulariosElementos, Hueco) {
         }
     }
 }
+
+// The louvre page: a slat angle outside -180 .. 180 is refused with its message and 45 is
+// kept; slat transmissivity and reflectivity adding up to 1 or more both show red when
+// the dialog opens again, their values kept.
+TEST(FormulariosElementos, HuecoLamas) {
+    asegurarAplicacionVTK();
+    struct Caso {
+        const char* angulo;
+        const char* transmisividad;
+        const char* reflectividad;
+        float anguloGuardado;
+        const char* mensaje;   // "" for none
+        bool rojas;
+    };
+    const Caso casos[] = {
+        {"30", "0.6", "0.5", 30, "", true},
+        {"30", "0.5", "0.5", 30, "", true},
+        {"-180", "0.3", "0.5", -180, "", false},
+        {"200", "0.3", "0.5", 45, "200.000000 > 180.000000 (m\xE1ximo), valor por defecto: 45.000000", false},
+        {"-200", "0.3", "0.5", 45, "-200.000000 < -180.000000 (m\xEDnimo), valor por defecto: 45.000000", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.angulo) + " " + c.transmisividad + " " + c.reflectividad);
+        EjemploDialogos ejemplo;
+        auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+        ASSERT_NE(ventana, nullptr);
+        {
+            Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
+            d.forma.findChild<QTabWidget*>()->setCurrentIndex(2);
+            auto* horizontal = qobject_cast<QAbstractButton*>(d.forma.control("rbHorizontal"));
+            QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(6, horizontal->height() / 2));
+            EXPECT_TRUE(horizontal->isChecked());
+            teclear(d.forma, "edAnguloLama", QString::fromLatin1(c.angulo));
+            teclear(d.forma, "edTransmisividadLama", QString::fromLatin1(c.transmisividad));
+            teclear(d.forma, "edReflectividadLama", QString::fromLatin1(c.reflectividad));
+            pulsar(d.forma, "btnAceptar");
+            EXPECT_FALSE(d.forma.isVisible());
+        }
+        float angulo = 0;
+        ventana->dameReal("Angulo lama", angulo);
+        EXPECT_FLOAT_EQ(angulo, c.anguloGuardado);
+        if (*c.mensaje) {
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+        } else {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        }
+        float t = 0, r = 0;
+        ventana->dameReal("Transmisividad lama", t);
+        ventana->dameReal("Reflectividad lama", r);
+        EXPECT_FLOAT_EQ(t, std::stof(c.transmisividad));
+        EXPECT_FLOAT_EQ(r, std::stof(c.reflectividad));
+        Dialogo<TforVentanaVentana, VistaVentana, Ventana> otra(*ventana);
+        otra.forma.findChild<QTabWidget*>()->setCurrentIndex(2);
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(otra.forma.control("rbHorizontal"))->isChecked());
+        const QColor rojo = colorDeEstado(clRed);
+        for (const char* caja : {"edTransmisividadLama", "edReflectividadLama"})
+            EXPECT_EQ(colorTexto(otra.forma.control(caja)) == rojo, c.rojas) << caja;
+        EXPECT_EQ(colorTexto(otra.forma.control("edAnguloLama")) == rojo, *c.mensaje != 0);
+        if (c.rojas && std::string(c.transmisividad) == "0.6") guardarCaptura(otra.forma, "hueco_lamas_rojas");
+        pulsar(otra.forma, "btnCancelar");
+    }
+}

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 
 #include "app/LectorProyecto.h"
@@ -27,6 +28,7 @@
 #include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include <QVTKOpenGLNativeWidget.h>
+#include <vtkActor.h>
 #include <vtkActorCollection.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkRenderer.h>
@@ -549,6 +551,226 @@ TEST_F(FormaPoligono, MurosEntreDosHabitaciones) {
     EXPECT_EQ(suelos, 2);
     EXPECT_EQ(exteriores, 6);
     EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+}
+
+// The window tool on a side that already has an element: a click or a drag on the
+// partition between two rooms leaves it as it is (its record, neighbour and openings) and
+// places nothing in it; a drag on a side with an exterior wall puts the window in that wall.
+TEST_F(FormaPoligono, VentanaNoSustituyeElElementoDelLado) {
+    Planta* planta = dibujarDosHabitaciones();
+    ASSERT_NE(planta, nullptr);
+    pulsarBoton(forma, "btnCrearMuros");
+    Espacio* sala = nullptr;
+    std::string particion;
+    for (int i = 0; i < planta->dameNumeroHijos() && !sala; ++i) {
+        auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+        for (int j = 0; e && j < e->dameNumeroHijos(); ++j)
+            if (e->dameHijo(j)->dameTipo() == 5) {
+                sala = e;
+                particion = e->dameHijo(j)->dameNombre();
+            }
+    }
+    ASSERT_NE(sala, nullptr);
+    auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    lista->setCurrentIndex(lista->findText(QString::fromStdString(sala->dameNombre())));
+    ASSERT_EQ(editor.espacioActual, sala->dameNombre());
+    ObjetoBase* muro = sala->buscarPorNombre(particion);
+    const std::string registro = prueba::registro(*muro);
+    const int hijos = sala->dameNumeroHijos();
+    auto ventanas = [&] {
+        int n = 0;
+        for (int j = 0; j < sala->dameNumeroHijos(); ++j) n += sala->dameHijo(j)->dameNumeroHijos();
+        return n;
+    };
+    ejemplo.guion.vaciar();
+    pulsarBoton(forma, "btnVentana");
+    // A click on the shared side.
+    pinchar(imagen, pixel(-15, -16));
+    ASSERT_EQ(sala->buscarPorNombre(particion), muro);
+    EXPECT_EQ(prueba::registro(*muro), registro);
+    EXPECT_EQ(sala->dameNumeroHijos(), hijos);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+    // A drag along it: no window, the partition as it was.
+    arrastrar(imagen, pixel(-15, -17), pixel(-15, -15));
+    ASSERT_EQ(sala->buscarPorNombre(particion), muro);
+    EXPECT_EQ(prueba::registro(*muro), registro);
+    EXPECT_EQ(sala->dameNumeroHijos(), hijos);
+    EXPECT_EQ(ventanas(), 0);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+    // A drag along its bottom side: the window goes in the exterior wall already there.
+    float izquierda = 1e9f;
+    for (auto [x, y] : vertices(sala)) izquierda = std::min(izquierda, x);
+    arrastrar(imagen, pixel(izquierda + 1, -20), pixel(izquierda + 3, -20));
+    EXPECT_EQ(sala->dameNumeroHijos(), hijos);
+    EXPECT_EQ(ventanas(), 1);
+    EXPECT_EQ(prueba::registro(*muro), registro);
+}
+
+// The vertex grid of the floor's outline (0, 0), (10, 0), (10, 5), (0, 5): a vertex typed
+// into the empty entry row extends the outline once both its coordinates are in; selecting
+// a vertex row marks its vertex red on the drawing; selecting the entry row opens it; a
+// cell that is no number gives message 17 when selected.
+TEST_F(FormaPoligono, RejillaDeVertices) {
+    auto* espacios = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    espacios->setCurrentIndex(0);
+    ASSERT_TRUE(editor.espacioActual.empty());
+    Planta* p01 = editor.damePlanta("P01");
+    ASSERT_NE(p01, nullptr);
+    auto* rejilla = qobject_cast<QTableWidget*>(forma.control("SG_Capas"));
+    ASSERT_EQ(rejilla->rowCount(), 6);
+    ejemplo.guion.vaciar();
+    rejilla->item(5, 1)->setText("-2");
+    EXPECT_EQ(rejilla->rowCount(), 7);
+    EXPECT_EQ(vertices(p01).size(), 4u);
+    rejilla->item(5, 2)->setText("2.5");
+    EXPECT_EQ(vertices(p01), (Vertices{{0, 0}, {10, 0}, {10, 5}, {0, 5}, {-2, 2.5f}}));
+    EXPECT_EQ(rejilla->item(5, 0)->text(), "V5");
+    EXPECT_EQ(rejilla->item(6, 0)->text(), "V6");
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+
+    // V2 (10, 0) selected: a red mark 6 pixels wide over the outline's corner, gone when
+    // V3 is selected.
+    auto rojosJunto = [&](QPoint centro) {
+        int n = 0;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy) n += forma.dameDibujo().pixelColor(centro + QPoint(dx, dy)) == Qt::red;
+        return n;
+    };
+    const int antes = rojosJunto(pixel(10, 0));
+    rejilla->setCurrentCell(2, 1);
+    EXPECT_GE(rojosJunto(pixel(10, 0)), antes + 12);
+    EXPECT_EQ(forma.dameDibujo().pixelColor(pixel(10, 0) + QPoint(2, -2)), QColor(Qt::red));
+    prueba::guardarCaptura(forma, "rejilla_vertice_marcado");
+    rejilla->setCurrentCell(3, 1);
+    EXPECT_EQ(rojosJunto(pixel(10, 0)), antes);
+    EXPECT_GE(rojosJunto(pixel(10, 5)), antes + 12);
+
+    // Entering the empty entry row opens it: one more vertex row and a new entry row.
+    rejilla->setCurrentCell(6, 1);
+    EXPECT_EQ(rejilla->rowCount(), 8);
+    EXPECT_EQ(editor.rejilla.dameNumeroVertices(), 6);
+    EXPECT_EQ(rejilla->item(7, 0)->text(), "V7");
+
+    // "abc" in V3: message 17 when it is selected, and when another row is selected the
+    // bad cell becomes current with the message again.
+    rejilla->item(3, 1)->setText("abc");
+    ejemplo.guion.vaciar();
+    rejilla->setCurrentCell(3, 2);
+    rejilla->setCurrentCell(3, 1);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto.rfind("El valor que introdujo no es v\xE1lido", 0), 0u);
+    rejilla->setCurrentCell(1, 2);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 2u);
+    EXPECT_EQ(rejilla->currentRow(), 3);
+    EXPECT_EQ(rejilla->currentColumn(), 1);
+}
+
+// Delete in the space list deletes the current space after the question; in the floor
+// list the current floor, refused while another floor names it as its floor below.
+TEST_F(FormaPoligono, TeclaSuprimirEnLasListas) {
+    auto* espacios = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+    auto* plantas = qobject_cast<QComboBox*>(forma.control("cbListaPlantas"));
+    Planta* p01 = editor.damePlanta("P01");
+    ASSERT_NE(p01, nullptr);
+    espacios->setCurrentIndex(espacios->findText("P01_E02"));
+    ASSERT_EQ(editor.espacioActual, "P01_E02");
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si);
+        ejemplo.guion.vaciar();
+        ejemplo.guion.encolarRespuesta(si);
+        QTest::keyClick(espacios, Qt::Key_Delete);
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+                  "\xBF" "Est\xE1 seguro de que desea eliminar el espacio P01_E02?");
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+        EXPECT_EQ(p01->buscarPorNombre("P01_E02") == nullptr, si);
+        EXPECT_EQ(espacios->findText("P01_E02") == -1, si);
+    }
+    EXPECT_TRUE(editor.espacioActual.empty());
+
+    forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("PlantaAnterior", "P01"); });
+    pulsarBoton(forma, "btnCrearPlanta");
+    const std::string arriba = editor.plantaActual;
+    ASSERT_NE(arriba, "P01");
+    plantas->setCurrentIndex(plantas->findText("P01"));
+    ASSERT_EQ(editor.plantaActual, "P01");
+    ejemplo.guion.vaciar();
+    QTest::keyClick(plantas, Qt::Key_Delete);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+    EXPECT_NE(editor.damePlanta("P01"), nullptr);
+    EXPECT_NE(plantas->findText("P01"), -1);
+
+    plantas->setCurrentIndex(plantas->findText(QString::fromStdString(arriba)));
+    ejemplo.guion.vaciar();
+    ejemplo.guion.encolarRespuesta(true);
+    QTest::keyClick(plantas, Qt::Key_Delete);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+    EXPECT_EQ(editor.damePlanta(arriba), nullptr);
+    EXPECT_EQ(plantas->findText(QString::fromStdString(arriba)), -1);
+    EXPECT_EQ(editor.plantaActual, "P01");
+}
+
+// The grid size typed in "Tam. cuadrícula (m)" and the calibrated one become the options'
+// grid size ("TamCuad").
+TEST_F(FormaPoligono, TamanoDeCuadriculaEnLasOpciones) {
+    struct Caso {
+        const char* texto;
+        float tamano;
+        bool mensaje;
+    };
+    const Caso casos[] = {{"2", 2, false}, {"0.0005", 1, true}, {"0.5", 0.5f, false}, {"600", 1, true}};
+    auto* edit1 = qobject_cast<QLineEdit*>(forma.control("Edit1"));
+    Defectos* opciones = Defectos::dameInstancia();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        opciones->TamCuad = 7;
+        ejemplo.guion.vaciar();
+        edit1->setText(c.texto);
+        QTest::keyClick(edit1, Qt::Key_Return);
+        EXPECT_FLOAT_EQ(opciones->TamCuad, c.tamano);
+        EXPECT_FLOAT_EQ(static_cast<float>(editor.pantalla.tamanoCuadricula), c.tamano);
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), c.mensaje ? 1u : 0u);
+    }
+    // A 100-pixel calibration drag that the dialog makes 0.03 m per pixel: 3 m a cell.
+    double medido = 0;
+    forma.ponDialogoCalibrar([&](double medida) {
+        medido = medida;
+        return std::optional<double>(0.03);
+    });
+    editor.iniciarCalibracion();
+    arrastrar(imagen, QPoint(100, 100), QPoint(200, 100));
+    EXPECT_DOUBLE_EQ(medido, 100);
+    EXPECT_FLOAT_EQ(opciones->TamCuad, 3);
+    EXPECT_EQ(edit1->text(), "3.0000");
+}
+
+// A roof line drawn while the roofs viewer is open shows its two end spheres there at once.
+TEST_F(FormaPoligono, LineaDeCubiertaEnElVisorAbierto) {
+    pulsarBoton(forma, "btnDefCubierta");
+    TforVentanaVisualizacionCubiertas* visor = forma.dameVisorCubiertas();
+    ASSERT_NE(visor, nullptr);
+    const int antes = visor->dameRenderer()->GetActors()->GetNumberOfItems();
+    forma.ponDialogoCotas([](float& z0, float& z1) {
+        z0 = 3;
+        z1 = 4;
+    });
+    pulsarBoton(forma, "btnLineaCubierta");
+    arrastrar(imagen, pixel(-25, 25), pixel(-17, 25));
+    vtkActorCollection* actores = visor->dameRenderer()->GetActors();
+    ASSERT_EQ(actores->GetNumberOfItems(), antes + 2);
+    const double esperados[2][3] = {{-25, 25, 3}, {-17, 25, 4}};
+    for (int i = 0; i < 2; ++i) {
+        auto* esfera = vtkActor::SafeDownCast(actores->GetItemAsObject(antes + i));
+        ASSERT_NE(esfera, nullptr);
+        const double* centro = esfera->GetCenter();
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(centro[k], esperados[i][k], 1e-3) << i << " " << k;
+    }
+    visor->close();
 }
 
 // The corner of a floor outline dragged with "Mover": the room standing on it follows, and

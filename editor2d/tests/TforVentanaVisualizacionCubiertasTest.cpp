@@ -4,6 +4,7 @@
 #include "EntornoFormularios.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,6 +22,11 @@
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "platform/qt/TextoQt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 using prueba::EjemploDialogos;
 using prueba::guardarCaptura;
@@ -43,6 +49,21 @@ int elementosDe(Espacio& e) {
     return n;
 }
 
+// The viewer on a floor, seen from below at a slant.
+struct VisorPlanta {
+    explicit VisorPlanta(Planta& planta) {
+        v.resize(808, 574);
+        v.show();
+        QApplication::processEvents();
+        v.mostrarPlanta(planta);
+        vtkCamera* camara = v.dameRenderer()->GetActiveCamera();
+        camara->Elevation(-35);
+        camara->Azimuth(20);
+        v.dameRenderer()->ResetCamera();
+    }
+    TforVentanaVisualizacionCubiertas v;
+};
+
 }  // namespace
 
 TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
@@ -52,15 +73,8 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
     auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
     ASSERT_TRUE(planta && espacio);
     const int antes = elementosDe(*espacio);
-    TforVentanaVisualizacionCubiertas v;
-    v.resize(808, 574);
-    v.show();
-    QApplication::processEvents();
-    v.mostrarPlanta(*planta);
-    vtkCamera* camara = v.dameRenderer()->GetActiveCamera();
-    camara->Elevation(-35);
-    camara->Azimuth(20);
-    v.dameRenderer()->ResetCamera();
+    VisorPlanta visor(*planta);
+    TforVentanaVisualizacionCubiertas& v = visor.v;
     ListaTextos ofrecidos;
     v.ponElegirEspacio([&](const ListaTextos& nombres) {
         ofrecidos = nombres;
@@ -114,7 +128,8 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
     const auto [px, py] = pixel(v.dameRenderer(), cx, cy, cz);
     const std::string registro = prueba::registro(*elemento);
     bool dialogo = false;
-    v.ponElegirAccion([&](MuroCubierta&) {
+    using Eleccion = TforVentanaVisualizacionCubiertas::Eleccion;
+    v.ponElegirAccion([&](const std::vector<MuroCubierta*>& elementos) {
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<TforVentanaMuroCubierta*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
@@ -122,15 +137,15 @@ TEST(VisualizacionCubiertas, DefinirYEliminarUnElemento) {
             guardarCaptura(*d, "cubiertas_editar");
             QTest::mouseClick(qobject_cast<QPushButton*>(d->control("btnCancelar")), Qt::LeftButton);
         });
-        return std::string("Editar");
+        return Eleccion{elementos.front(), "Editar"};
     });
     v.alHacerClic(px, py, false);
     EXPECT_TRUE(dialogo);
     EXPECT_EQ(prueba::registro(*elemento), registro);
     std::string ofrecido;
-    v.ponElegirAccion([&](MuroCubierta& m) {
-        ofrecido = m.dameNombre();
-        return std::string("Eliminar");
+    v.ponElegirAccion([&](const std::vector<MuroCubierta*>& elementos) {
+        ofrecido = elementos.front()->dameNombre();
+        return Eleccion{elementos.front(), "Eliminar"};
     });
     v.alHacerClic(px, py, false);
     EXPECT_EQ(ofrecido, nombre);
@@ -162,4 +177,119 @@ TEST(VisualizacionCubiertas, AbiertoDesdeElEditorDePlanos) {
     const int outlines = 2 * static_cast<int>(visor->dameDefinicion()->espacios().size());
     EXPECT_EQ(visor->dameRenderer()->GetActors()->GetNumberOfItems(), esferas + outlines);
     visor->close();
+}
+
+namespace {
+
+// Closes every pop-up menu still open, so that a test never waits on one.
+void cerrarMenus() {
+    while (QWidget* m = QApplication::activePopupWidget()) m->close();
+}
+
+}  // namespace
+
+// A vertex shared by two spaces offers both in the candidate menu: opening an entry shows
+// that space's outlines blue and the other's green; "Asignar Espacio" assigns it and puts
+// its outlines back to green.
+TEST(VisualizacionCubiertas, MenuDeEspaciosResaltaElAbierto) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    auto* planta = ejemplo.buscar<Planta>("P01");
+    auto* e1 = ejemplo.buscar<Espacio>("P01_E01");
+    auto* e2 = ejemplo.buscar<Espacio>("P01_E02");
+    ASSERT_TRUE(planta && e1 && e2);
+    std::array<float, 3> comun{};
+    bool hallado = false;
+    for (int i = 0; i < e1->dameNumeroVertices() && !hallado; ++i)
+        for (int j = 0; j < e2->dameNumeroVertices() && !hallado; ++j) {
+            float x1, y1, z1, x2, y2, z2;
+            e1->dameVertice(i, x1, y1, z1);
+            e2->dameVertice(j, x2, y2, z2);
+            if (std::hypot(x1 - x2, y1 - y2) < 1e-3f && std::fabs(z1 - z2) < 1e-3f) {
+                comun = {x1, y1, z1};
+                hallado = true;
+            }
+        }
+    ASSERT_TRUE(hallado);
+    VisorPlanta visor(*planta);
+    TforVentanaVisualizacionCubiertas& v = visor.v;
+    const std::array<double, 3> verde{0, 0.6, 0}, azul{0, 0, 1};
+    EXPECT_EQ(v.dameColorContorno("P01_E01"), verde);
+    v.dameBotonCrear()->trigger();
+    QStringList entradas;
+    std::array<double, 3> abierto{}, otro{};
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu) {
+            for (QAction* a : menu->actions()) entradas << a->text();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Right);
+            abierto = v.dameColorContorno(desdeUnicode(entradas.value(1)));
+            otro = v.dameColorContorno(desdeUnicode(entradas.value(0)));
+            guardarCaptura(v, "cubiertas_espacio_resaltado");
+            if (auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget()); sub && sub != menu)
+                QTest::keyClick(sub, Qt::Key_Return);
+        }
+        cerrarMenus();
+    });
+    const auto [px, py] = pixel(v.dameRenderer(), comun[0], comun[1], comun[2]);
+    v.alHacerClic(px, py, false);
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_TRUE(entradas.contains("P01_E01") && entradas.contains("P01_E02")) << entradas.join(",").toStdString();
+    EXPECT_EQ(abierto, azul);
+    EXPECT_EQ(otro, verde);
+    // The space of the opened entry owns the new element; its outline is green again.
+    MuroCubierta* nuevo = v.dameDefinicion()->dameNuevo();
+    ASSERT_NE(nuevo, nullptr);
+    EXPECT_EQ(nuevo->damePadre()->dameNombre(), desdeUnicode(entradas.value(1)));
+    EXPECT_EQ(v.dameColorContorno(desdeUnicode(entradas.value(1))), verde);
+}
+
+// Browsing offers every element under the pointer: two elements over the same three
+// corners of a space, at floor and at ceiling level, seen from above, are both offered.
+TEST(VisualizacionCubiertas, NavegarOfreceTodosLosElementosBajoElPuntero) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    auto* planta = ejemplo.buscar<Planta>("P01");
+    auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
+    ASSERT_TRUE(planta && espacio);
+    VisorPlanta visor(*planta);
+    TforVentanaVisualizacionCubiertas& v = visor.v;
+    using Eleccion = TforVentanaVisualizacionCubiertas::Eleccion;
+    std::vector<std::string> ofrecidos;
+    v.ponElegirAccion([&](const std::vector<MuroCubierta*>& elementos) {
+        ofrecidos.clear();
+        for (MuroCubierta* m : elementos) ofrecidos.push_back(m->dameNombre());
+        return Eleccion{};
+    });
+    v.ponElegirEspacio([](const ListaTextos&) { return std::string("P01_E01"); });
+    float altura = 0;
+    espacio->dameReal("Altura", altura);
+    std::vector<std::string> nombres;
+    float cx = 0, cy = 0, cz = 0;
+    for (float nivel : {altura, 0.0f}) {
+        v.dameBotonCrear()->trigger();
+        for (int i = 0; i < 3; ++i) {
+            float x, y, z;
+            espacio->dameVertice(i, x, y, z);
+            const auto [px, py] = pixel(v.dameRenderer(), x, y, z + nivel);
+            v.alHacerClic(px, py, false);
+            if (nivel == 0) {
+                cx += x / 3;
+                cy += y / 3;
+                cz = z + altura / 2;
+            }
+        }
+        ASSERT_NE(v.dameDefinicion()->dameNuevo(), nullptr);
+        nombres.push_back(v.dameDefinicion()->dameNuevo()->dameNombre());
+        v.btnFinCrearClick();
+    }
+    for (const std::string& n : nombres) ASSERT_NE(espacio->buscarPorNombre(n), nullptr) << n;
+    v.btnVistaEnPlantaClick();
+    const auto [px, py] = pixel(v.dameRenderer(), cx, cy, cz);
+    v.alHacerClic(px, py, false);
+    for (const std::string& n : nombres)
+        EXPECT_NE(std::find(ofrecidos.begin(), ofrecidos.end(), n), ofrecidos.end()) << n;
+    guardarCaptura(v, "cubiertas_dos_elementos");
 }

@@ -454,7 +454,13 @@ CondicionOperacion* TforVentanaAsignarPropiedades::condicionDelNodo(QTreeWidgetI
             if (planta->dameHijo(i)->dameNombre() == desdeUnicode(nodo->text(0))) espacio = planta->dameHijo(i);
         if (espacio) espacio->dameTexto("SistemaCondiciones", nombre);
     }
-    return nombre.empty() || nombre == "Ninguno" ? nullptr : proyecto()->buscarCondicion(nombre);
+    if (nombre.empty() || nombre == "Ninguno") return nullptr;
+    CondicionOperacion* c = proyecto()->buscarCondicion(nombre);
+    if (c || nivel(nodo) != 0) return c;
+    // The building may name its condition by the full name: it is rewritten to the name.
+    c = dynamic_cast<CondicionOperacion*>(proyecto()->buscarPorNombreCompleto(nombre));
+    if (c) edificio->ponTexto("SpaceCondition", c->dameNombre());
+    return c;
 }
 
 void TforVentanaAsignarPropiedades::tvGeometriaChange() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "climate/Defectos.h"
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
@@ -328,6 +329,73 @@ TEST(EditorPlano, RejillaTecleadaPasaAlPoligono) {
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
 }
 
+// A new floor whose outline is the 4 x 4 m square drawn from (0, 0): grid rows V1..V4 and
+// the entry row V5.
+class CuadradoEnLaRejilla : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ejemplo.leido);
+        editor.crearPlanta(nullptr);
+        editor.rectangulo(px(0), py(0), px(4), py(4));
+        ASSERT_EQ(editor.rejilla.dameNumeroFilas(), 6);
+        ejemplo.guion.vaciar();
+    }
+    EjemploDialogos ejemplo;
+    EditorPlano editor;
+};
+
+// Cell selection on a 4 x 4 square (rows V1..V4, entry row V5): a filled row answers its
+// vertex to mark, the entry row opens, a cell that is no number gives message 17, and a
+// bad cell elsewhere is answered when a filled row is selected.
+TEST_F(CuadradoEnLaRejilla, SeleccionDeCeldas) {
+    std::pair<int, int> mala{-1, -1};
+    struct Caso { const char* nombre; int fila, columna, marca, filas; std::pair<int, int> mala; };
+    const Caso casos[] = {
+        {"fila llena", 2, 1, 2, 6, {0, 0}},
+        {"cabecera", 0, 1, 0, 6, {0, 0}},
+        {"fila de entrada", 5, 2, 0, 7, {0, 0}},
+        {"nueva fila vacia", 5, 1, 0, 7, {0, 0}},
+        {"entrada bajo una fila vacia", 6, 1, 0, 7, {0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(editor.seleccionarCelda(c.fila, c.columna, mala), c.marca);
+        EXPECT_EQ(mala, c.mala);
+        EXPECT_EQ(editor.rejilla.dameNumeroFilas(), c.filas);
+    }
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+    editor.rejilla.ponCelda(3, 2, "x1");
+    EXPECT_EQ(editor.seleccionarCelda(3, 2, mala), 0);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "El valor que introdujo no es v\xE1lido para este campo.\n");
+    EXPECT_EQ(editor.seleccionarCelda(1, 1, mala), 0);
+    EXPECT_EQ(mala, (std::pair<int, int>{3, 2}));
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 2u);
+}
+
+// A vertex typed into the empty entry row of a 4 x 4 square: the row is entered at once,
+// and the polygon takes the vertex once both its coordinates are in.
+TEST_F(CuadradoEnLaRejilla, VerticeTecleadoEnLaFilaDeEntrada) {
+    struct Paso { int fila, columna; const char* texto; bool copiada; int vertices, filas; };
+    const Paso pasos[] = {
+        {5, 2, "2", false, 4, 7},
+        {5, 1, "-1", true, 5, 7},
+        {6, 1, "-1", false, 5, 8},
+        {6, 2, "0.5", true, 6, 8},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(testing::Message() << p.fila << ", " << p.columna);
+        EXPECT_EQ(editor.escribirCelda(p.fila, p.columna, p.texto), p.copiada);
+        EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), p.vertices);
+        EXPECT_EQ(editor.rejilla.dameNumeroFilas(), p.filas);
+    }
+    EXPECT_FLOAT_EQ(editor.poligonoActual->dameX(4), -1.0f);
+    EXPECT_FLOAT_EQ(editor.poligonoActual->dameY(4), 2.0f);
+    EXPECT_FLOAT_EQ(editor.poligonoActual->dameX(5), -1.0f);
+    EXPECT_FLOAT_EQ(editor.poligonoActual->dameY(5), 0.5f);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+}
+
 TEST(EditorPlano, SombraYTamanoDeCuadricula) {
     EjemploDialogos ejemplo;
     ASSERT_TRUE(ejemplo.leido);
@@ -352,6 +420,7 @@ TEST(EditorPlano, SombraYTamanoDeCuadricula) {
         ejemplo.guion.vaciar();
         editor.ponTamanoCuadricula(c.texto);
         EXPECT_DOUBLE_EQ(editor.pantalla.tamanoCuadricula, c.tam);
+        EXPECT_FLOAT_EQ(Defectos::dameInstancia()->TamCuad, static_cast<float>(c.tam));
         EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
     }
 }

@@ -4,6 +4,7 @@
 #include "usage/tests/EntornoUso.h"
 
 #include "common/Cambios.h"
+#include "common/LeerBDL.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -533,3 +534,39 @@ TEST_F(EntornoUso, AsignacionSeDetieneEnUnElementoBorrado) {
         EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
     }
 }
+
+namespace {
+
+// The building names its condition by a condition's full name ("Residencial" for "CR"):
+// selecting "Edificio" shows that condition and the building's condition becomes its name.
+// A name that is neither a name nor a full name shows the temporary condition and stays.
+TEST_F(EntornoUso, CondicionDelEdificioPorSuNombreCompleto) {
+    asegurarAplicacionVTK();
+    struct Caso {
+        const char* condicionEdificio;
+        const char* mostrada;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {"Residencial", "CR", "CR"},
+        {"CR", "CR", "CR"},
+        {"Desconocida", "Condici\xF3n", "Desconocida"},
+    };
+    edificioDePrueba();
+    LeerBDL texto = LeerBDL::desdeTexto("\"CR_SPC\" = SPACE-CONDITIONS NAME = \"Residencial\" ..\n");
+    bdCondicionOperacion::dameInstancia(3)->leerCondicionProyecto(&texto, "CR");
+    ASSERT_NE(bdCondicionOperacion::dameInstancia(3)->buscarCondicion("CR"), nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.condicionEdificio);
+        Edificio::dameInstancia()->ponTexto("SpaceCondition", c.condicionEdificio);
+        TforVentanaAsignarPropiedades v;
+        ASSERT_TRUE(mostrar(v));
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Edificio")));
+        EXPECT_EQ(v.cbNombre->currentText(), aUnicode(c.mostrada));
+        std::string condicion;
+        Edificio::dameInstancia()->dameTexto("SpaceCondition", condicion);
+        EXPECT_EQ(condicion, c.queda);
+    }
+}
+
+}  // namespace
