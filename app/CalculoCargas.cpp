@@ -14,6 +14,7 @@
 #include "common/FicheroLog.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
+#include "results/MaxMin.h"
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
@@ -48,8 +49,14 @@ void ResultadosDemanda::cargarResultadosHorarios(const std::vector<int>& casos) 
     if (!resultados_) return;
     resultados_->ponCasos(casos);
     resultados_->cargarResultadosHorarios(*Edificio::dameInstancia("Edificio"));
-    // The spaces now carry the model's areas.
-    for (const auto& grupo : proyecto_.dameGruposEspacios()) grupo->sumarSuperficies();
+    // The spaces now carry the model's areas and hourly files: the groups sum them again
+    // and search their peaks in the new files. The yearly search starts the chart ranges
+    // it is given again; the shared ones stay those the spaces' searches just set.
+    for (const auto& grupo : proyecto_.dameGruposEspacios()) {
+        grupo->sumarSuperficies();
+        MaxMin rangosDelGrupo;
+        grupo->calcularPuntas(rangosDelGrupo);
+    }
 }
 
 CalculoCargas::CalculoCargas(Proyecto& proyecto, const Directorios& carpetas, ResultadosCargas& resultados)

@@ -344,15 +344,17 @@ float VentanaSolar::calcularFraccionSombra(const P3& luz) {
     return muestras == 0 ? 0.0f : float(sombreadas) / float(muestras);
 }
 
+PasoAnimacion VentanaSolar::pasoAnimacion(const VectorSol& sol, int posicion) {
+    PasoAnimacion paso;
+    paso.serie = posicion <= 23 ? 0 : (posicion <= 47 ? 1 : 2);
+    paso.hora = posicion - 24 * paso.serie;
+    paso.delante = direccionLuz(sol, paso.luz);
+    if (paso.delante) paso.fraccion = calcularFraccionSombra(paso.luz);
+    return paso;
+}
+
 std::vector<PasoAnimacion> VentanaSolar::recorrerTrayectorias(const std::vector<VectorSol>& soles) {
     std::vector<PasoAnimacion> pasos;
-    for (size_t i = 0; i < soles.size(); ++i) {
-        PasoAnimacion paso;
-        paso.serie = i <= 23 ? 0 : (i <= 47 ? 1 : 2);
-        paso.hora = int(i) - 24 * paso.serie;
-        paso.delante = direccionLuz(soles[i], paso.luz);
-        if (paso.delante) paso.fraccion = calcularFraccionSombra(paso.luz);
-        pasos.push_back(paso);
-    }
+    for (size_t i = 0; i < soles.size(); ++i) pasos.push_back(pasoAnimacion(soles[i], int(i)));
     return pasos;
 }

@@ -77,6 +77,9 @@ public:
     bool direccionLuz(const VectorSol& sol, std::array<float, 3>& luz) const;
     // Shaded fraction of the glass (0..1) for a unit light direction in the window frame.
     float calcularFraccionSombra(const std::array<float, 3>& luz);
+    // The step of the sun vector at `posicion` of the paths (0..23 December, 24..47
+    // September/March, 48.. June); a sun in front leaves its shadows in the model.
+    PasoAnimacion pasoAnimacion(const VectorSol& sol, int posicion);
     // One step per sun vector, as the animation walks them.
     std::vector<PasoAnimacion> recorrerTrayectorias(const std::vector<VectorSol>& soles);
 

@@ -88,6 +88,8 @@ const TablaPropiedades<Edificio>& Edificio::propiedades() {
             F("Clase higrometr\xED" "a", &E::claseHigrometria_).soloLectura(),
             T::real("\xC1ngulo", &E::angulo_, &E::estadoAngulo_, 0, 360, 0),
             F("Tipo edificio", &E::tipoEdificio_),
+            // TYPE-OPER: "Ninguno" until the description dialog makes it "Acondicionado".
+            F("Tipo operaci\xF3n", &E::tipoOperacion_),
             T::real("Renovaciones", &E::renovaciones_, &E::estadoRenovaciones_, 0, 100, 1).conDecimales(1),
             T::real("Ancho aislamiento", &E::anchoAislamiento_, &E::estadoAnchoAislamiento_, 0, 3, 0)
                 .conDecimales(1)
@@ -137,10 +139,13 @@ void Edificio::listarHijosConValor(ListaTextos& lista, const std::string& propie
     for (auto& h : hijos) h->listarHijosConValor(lista, propiedad, valor);
 }
 
+// The latitude follows a locality of the list, as when the record is read: otherwise the
+// engine input would place the new locality at the old one's latitude.
 void Edificio::seleccionarLocalidad() {
     Ciudad* ciudad = dameCiudad();
     ciudad->ponTexto("Ciudad", localidad_);
     ciudad->dameTexto("Zona", zona_);
+    if (ciudad->hayLocalidad()) ciudad->dameReal("Latitud", latitud_);
 }
 
 void Edificio::ponTexto(const std::string& propiedad, const std::string& valor) {

@@ -114,7 +114,31 @@ void PuentesTermicos::cargarDefectosDe(const std::string& ruta) {
     }
 }
 
-void PuentesTermicos::asignarPorZona(const std::string& zona) {
+bool PuentesTermicos::tieneValoresPropios(const Tipo& t) {
+    return (t.estadoTransmitancia != clGreen && t.transmitancia != t.transmitanciaDefecto) ||
+           (t.estadoFrsi != clGreen && t.frsi != t.frsiDefecto);
+}
+
+bool PuentesTermicos::hayValoresPropios() const {
+    return std::any_of(tipos.begin(), tipos.end(), tieneValoresPropios);
+}
+
+void PuentesTermicos::asignarPorZona(const std::string& zona, bool conservarPropios) {
+    const std::array<Tipo, numeroTipos> antes = tipos;
+    asignarValoresZona(zona);
+    if (!conservarPropios) return;
+    // A kept kind answers with its own values; its defaults become the new zone's.
+    for (int i = 0; i < numeroTipos; ++i) {
+        if (!tieneValoresPropios(antes[i])) continue;
+        Tipo propio = antes[i];
+        propio.puenteDefecto = tipos[i].puenteDefecto;
+        propio.transmitanciaDefecto = tipos[i].transmitanciaDefecto;
+        propio.frsiDefecto = tipos[i].frsiDefecto;
+        tipos[i] = propio;
+    }
+}
+
+void PuentesTermicos::asignarValoresZona(const std::string& zona) {
     cargarDefectos();
     if (zona.empty()) return;
     bdPuentesTermicos* estandar = dameBdPuentesTermicos(0);

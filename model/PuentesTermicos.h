@@ -23,8 +23,11 @@ public:
     void cargarDefectosDe(const std::string& ruta);
     // The values of the climatic zone: the defaults are read again, then each kind takes
     // the transmittance and FRSI of the standard library bridge its name picks among the
-    // zone's bridges of its group. Nothing more for an empty zone.
-    void asignarPorZona(const std::string& zona);
+    // zone's bridges of its group. Nothing more for an empty zone. With `conservarPropios`
+    // a kind holding values of its own (hayValoresPropios) keeps them, with its bridge.
+    void asignarPorZona(const std::string& zona, bool conservarPropios = false);
+    // Some kind holds a transmittance or FRSI typed or read that differs from its zone's.
+    bool hayValoresPropios() const;
     void ponModificadoTodos(bool valor);
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;
@@ -55,6 +58,8 @@ private:
     // Kind index and word ("puente", "trans", "longitud", "efe") of a property name.
     static bool separar(const std::string& propiedad, int& indice, std::string& palabra);
     static int indicePorRegistro(const std::string& nombreRegistro);
+    static bool tieneValoresPropios(const Tipo& t);
+    void asignarValoresZona(const std::string& zona);
 
     std::array<std::string, numeroTipos> nombresRegistro;
     std::array<Tipo, numeroTipos> tipos;

@@ -50,6 +50,7 @@ void UnionResEspacio::reconstruirMiembros(ResEdificio& resultados) {
             nombresMiembros_.erase(nombresMiembros_.begin() + static_cast<long>(i));
     }
     sumarSuperficies();
+    picos_ = PicosCarga{};
 }
 
 void UnionResEspacio::escribirBDL(std::FILE* f) const {
@@ -109,6 +110,12 @@ void UnionResEspacio::calcularPuntasAnuales(MaxMin& maxMin) {
                  {{cargaBateriaTotal, &picos_[indicePico(t, Estacion::refrigeracion, Criterio::local)],
                    -1e6f, -1e6f, -1e5f}});
     maxMin.reiniciarHorarios();
+}
+
+void UnionResEspacio::calcularPuntas(MaxMin& maxMin) {
+    if (tipoUnion_ != 1) return;
+    calcularPuntasDiasTipo();
+    calcularPuntasAnuales(maxMin);
 }
 
 CargasDia UnionResEspacio::mostrarCargasHorariasTVar(int mesRef, int mesCal, Criterio criterioRef,

@@ -39,7 +39,8 @@ public:
     int dameNumComponentes() const { return numComponentesUnion_; }
 
     // Finds the members again by name in new results: every space result of that exact
-    // name on any floor; a name that finds none is dropped. The areas are summed again.
+    // name on any floor; a name that finds none is dropped. The areas are summed again and
+    // the peaks of the old results are forgotten.
     void reconstruirMiembros(ResEdificio& resultados);
 
     // The SPC-UNION record; a group without member names writes nothing.
@@ -52,6 +53,9 @@ public:
     // Method 1: the constant-temperature peaks of the summed total coil load (local kinds
     // of the constant temperature); then the hourly chart ranges start again at 0..100.
     void calcularPuntasAnuales(MaxMin& maxMin);
+    // Both searches for method 1, once the members have their hourly files; nothing for
+    // method 0, whose peaks are the members' own.
+    void calcularPuntas(MaxMin& maxMin);
 
     // The peak pages for a month of cooling and of heating: method 1 sums the members'
     // records of the group's peak days, method 0 the members' own peak days (by the

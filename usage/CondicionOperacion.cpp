@@ -463,6 +463,10 @@ void CondicionOperacion::copiar(ObjetoBase* origen) {
     horarioInfiltracion_ = o->horarioInfiltracion_;
     renovacion_ = o->renovacion_;
     caudal_ = o->caudal_;
+    // Without the flag a condition by air changes became a flow of 0: no infiltration in
+    // the demand edition's runs, which take the project's copies.
+    porCaudal_ = o->porCaudal_;
+    convectivaIluminacion_ = o->convectivaIluminacion_;
     metodoInfiltracion_ = o->metodoInfiltracion_;
     fraccionSolar_ = o->fraccionSolar_;
     horarioMaximo_ = o->horarioMaximo_;

@@ -10,7 +10,7 @@
 #include "model/Muro.h"
 #include "model/PuentesTermicos.h"
 #include "platform/Texto1252.h"
-#include "common/prueba/DiscoLleno.h"
+#include "platform/prueba/DiscoLleno.h"
 
 
 using namespace prueba;

@@ -1,5 +1,7 @@
 #include "TforDialogo.h"
 
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -191,7 +193,15 @@ void TforDialogo::AnimacionClick() {
         Animacion->setEnabled(true);
         return;
     }
-    vista_.recorrerTrayectorias(soles, [this](int i, float f, int s) { anadirFraccion(i, f, s); });
+    // Each sun is shown as it is drawn, so it moves across the chart while the shadows on
+    // the model follow it; the user's input waits until the animation ends.
+    vista_.animar(
+        soles, [this](int i, float f, int s) { anadirFraccion(i, f, s); },
+        [this](int posicion) {
+            renderizar();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            emit pasoAnimacion(posicion);
+        });
     renderizar();
     BorrarTrayectorias->setEnabled(true);
 }

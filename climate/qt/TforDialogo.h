@@ -53,6 +53,10 @@ public:
     QPushButton* Actualizar = nullptr;
     QMenu* PopupMenu1 = nullptr;
 
+signals:
+    // A sun of the animation was drawn with its shadows and shown (its position).
+    void pasoAnimacion(int posicion);
+
 public slots:
     void AnimacionClick();
     void BorrarTrayectoriasClick();

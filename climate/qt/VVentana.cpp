@@ -1,5 +1,6 @@
 #include "VVentana.h"
 
+#include <vtkActorCollection.h>
 #include <vtkCellArray.h>
 #include <vtkClipPolyData.h>
 #include <vtkLight.h>
@@ -316,21 +317,32 @@ void VVentana::dibujarSol(const std::array<float, 3>& luz) {
 }
 
 void VVentana::recorrerTrayectorias(const std::vector<VectorSol>& soles,
-                                    const std::function<void(int, float, int)>& fraccion) {
-    const std::vector<PasoAnimacion> pasos = modelo_.recorrerTrayectorias(soles);
-    int ultimoDelante = -1;
-    for (size_t i = 0; i < pasos.size(); ++i)
-        if (pasos[i].delante) {
-            dibujarSol(pasos[i].luz);
-            ultimoDelante = int(i);
+                                    const std::function<void(int, float, int)>& fraccion,
+                                    const std::function<void(int)>& paso) {
+    for (size_t i = 0; i < soles.size(); ++i) {
+        // A sun in front leaves its shadows in the model: they replace the previous ones.
+        const PasoAnimacion p = modelo_.pasoAnimacion(soles[i], int(i));
+        if (p.delante) {
+            dibujarSol(p.luz);
+            dibujarSombras();
         }
-    // The model keeps the shadows of the last position walked; those of the last sun in
-    // front are the ones drawn.
-    if (ultimoDelante >= 0) {
-        modelo_.calcularFraccionSombra(pasos[size_t(ultimoDelante)].luz);
-        dibujarSombras();
+        fraccion(int(i), p.fraccion, p.serie);
+        if (p.delante && paso) paso(int(i));
     }
-    for (size_t i = 0; i < pasos.size(); ++i) fraccion(int(i), pasos[i].fraccion, pasos[i].serie);
+}
+
+void VVentana::animar(const std::vector<VectorSol>& soles, const std::function<void(int, float, int)>& fraccion,
+                      const std::function<void(int)>& paso) {
+    recorrerTrayectorias(soles, fraccion, paso);
+    quitarSombras();
+}
+
+int VVentana::contarSombrasMostradas() const {
+    if (!vista3d_) return 0;
+    int n = 0;
+    for (const auto& a : sombras_)
+        if (a && vista3d_->GetActors()->IsItemPresent(a)) ++n;
+    return n;
 }
 
 vtkSmartPointer<vtkActor> VVentana::actorRecortado(const std::vector<std::array<Point3, 4>>& piezas,

@@ -36,11 +36,16 @@ public:
     void girar(int grados);
     void acercar(float factor);
 
-    // Walks the sun positions: each sun in front of the window is marked in the chart and
-    // casts its shadows; `fraccion` receives (position, shaded fraction, series) of every
-    // position. The shadows of the last sun stay.
+    // Walks the sun positions one at a time: each sun in front of the window takes the
+    // place of the previous one's shadows with its own and adds its marker to the chart,
+    // then `paso` (position) shows the step; `fraccion` receives (position, shaded
+    // fraction, series) of every position as it is walked. The last sun's shadows stay.
     void recorrerTrayectorias(const std::vector<VectorSol>& soles,
-                              const std::function<void(int, float, int)>& fraccion);
+                              const std::function<void(int, float, int)>& fraccion,
+                              const std::function<void(int)>& paso = {});
+    // The animation: the walk, then the shadows are taken off the model.
+    void animar(const std::vector<VectorSol>& soles, const std::function<void(int, float, int)>& fraccion,
+                const std::function<void(int)>& paso);
     void dibujarSol(const std::array<float, 3>& luz);
     void dibujarSombras();
     void quitarSombras();
@@ -54,6 +59,8 @@ public:
     const std::vector<vtkSmartPointer<vtkActor>>& dameIndicadorY() const { return indicadorY_; }
     const std::vector<PoligonoStereo>& dameObstaculos() const { return obstaculos_; }
     vtkActor* dameSombraVidrio() const { return sombras_[4]; }
+    // Shadow actors the 3D view shows now.
+    int contarSombrasMostradas() const;
 
 private:
     vtkSmartPointer<vtkActor> actorDeCaras(const std::vector<int>& caras);

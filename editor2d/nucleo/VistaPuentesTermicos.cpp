@@ -8,6 +8,7 @@
 #include "library/PuenteTermico.h"
 #include "model/Edificio.h"
 #include "model/PuentesTermicos.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ void VistaPuentesTermicos::actualizarFormulario() {
     std::string zonaEdificio;
     if (Edificio* e = Edificio::dameInstanciaExistente()) e->dameTexto("Zona", zonaEdificio);
     if (sinZona(zonaEdificio)) dameError()->mostrar(59);
-    if (zonaEdificio != zona) {
-        zona = zonaEdificio;
-        asignarPorZona();
-    }
+    cambiarZona(zonaEdificio);
     for (int t = 0; t < numeroTipos; ++t) rellenarTipo(t);
 }
 
@@ -148,6 +146,17 @@ bool VistaPuentesTermicos::aceptar() {
 }
 
 void VistaPuentesTermicos::asignarPorZona() { puentes.asignarPorZona(zona); }
+
+void VistaPuentesTermicos::cambiarZona(const std::string& nueva) {
+    if (nueva == zona) return;
+    zona = nueva;
+    const bool conservar =
+        puentes.hayValoresPropios() &&
+        !damePuertoUI().preguntar("Ha cambiado la zona clim\xE1tica. \xBF" "Desea sustituir los valores de los puentes "
+                                  "t\xE9rmicos introducidos por los de la nueva zona?",
+                                  "Confirmaci\xF3n");
+    puentes.asignarPorZona(zona, conservar);
+}
 
 void VistaPuentesTermicos::marcarModificados() {
     puentes.ponModificadoTodos(false);

@@ -32,6 +32,10 @@ public:
     void elegirPuente(int tipo);
     // The zone's library values into the nine kinds (after reloading the defaults).
     void asignarPorZona();
+    // The building's climatic zone changed to `nueva`: its library values into the kinds.
+    // Values of the kinds' own are replaced only when the user agrees (a question through
+    // the UI port); nothing happens when the zone is the one last assigned.
+    void cambiarZona(const std::string& nueva);
     // Flags the kinds whose values differ from their library type's.
     void marcarModificados();
     // The names of the library types offered for the kind; none without a zone.

@@ -51,6 +51,28 @@ TEST_F(EdificioTest, LecturaDelRegistro) {
     EXPECT_EQ(t, "Ninguna");
 }
 
+// A locality chosen from the list brings its latitude and zone, whatever its spelling; a
+// name the list lacks keeps both.
+TEST_F(EdificioTest, LaLocalidadElegidaTraeSuLatitud) {
+    struct Caso { const char* localidad; float latitud; const char* zona; };
+    const Caso casos[] = {
+        {"Madrid", 40.41f, "D3"},
+        {"Burgos", 42.34f, "E1"},
+        {"MADRID", 40.41f, "D3"},
+        {"Villa Inventada", 40.41f, "D3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.localidad);
+        edificio->ponTexto("Localidad", c.localidad);
+        float latitud = 0;
+        edificio->dameReal("Latitud", latitud);
+        EXPECT_NEAR(latitud, c.latitud, 0.01);
+        std::string zona;
+        edificio->dameTexto("Zona", zona);
+        EXPECT_EQ(zona, c.zona);
+    }
+}
+
 TEST_F(EdificioTest, RegistrosPorEdicion) {
     poligono("PolP01", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
     Planta* p = planta("P01", "PolP01");

@@ -607,6 +607,33 @@ TEST_F(EnvolventeRegistros, PuentesTermicosPorZona) {
     p.dameReal("CPil trans", pilar);
     EXPECT_FLOAT_EQ(y, 0.5f);
     EXPECT_FLOAT_EQ(pilar, 0.9f);
+
+    // A new zone replaces the values of a kind's own only when asked to; what was not
+    // typed takes the new zone's either way.
+    struct CasoPropio { const char* nombre; const char* forjado; bool conservar; const char* esperado; bool propios; };
+    const CasoPropio propios[] = {
+        {"escrito, conservado", "0.55", true, "0.55 0.70", true},
+        {"escrito, sustituido", "0.55", false, "0.45 0.70", true},
+        {"igual al de la zona", "0.70", true, "0.45 0.70", false},
+    };
+    for (const auto& c : propios) {
+        SCOPED_TRACE(c.nombre);
+        ::PuentesTermicos q("Puentes");
+        q.asignarPorZona("D3");
+        EXPECT_FALSE(q.hayValoresPropios());
+        q.ponTexto("For trans", c.forjado);
+        EXPECT_EQ(q.hayValoresPropios(), c.propios);
+        q.asignarPorZona("A3", c.conservar);
+        std::string t, e;
+        q.dameTexto("For trans", t);
+        q.dameTexto("For efe", e);
+        EXPECT_EQ(t + " " + e, c.esperado);
+    }
+    // Values read from a project count as the kinds' own when they differ from the zone's.
+    EXPECT_TRUE(p.hayValoresPropios());
+    p.asignarPorZona("D3", true);
+    p.dameReal("For trans", y);
+    EXPECT_FLOAT_EQ(y, 0.5f);
     std::remove(lib.c_str());
 }
 

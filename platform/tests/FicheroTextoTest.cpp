@@ -2,7 +2,7 @@
 #include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/LineaTexto.h"
-#include "common/prueba/DiscoLleno.h"
+#include "platform/prueba/DiscoLleno.h"
 
 #include <gtest/gtest.h>
 

@@ -69,7 +69,8 @@ TEST(Proceso, SinEsperar) {
     const fs::path carpeta = fs::path(ZENDA_TEST_TMP) / "sin_esperar";
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
-    ejecutarSinEsperar("/bin/sh", {"-c", "echo hecho > fin.txt"}, carpeta.string());
+    // The child writes its file whole before it appears under the name polled for.
+    ejecutarSinEsperar("/bin/sh", {"-c", "echo hecho > fin.tmp && mv fin.tmp fin.txt"}, carpeta.string());
     // Polls for the child's file; the bound only keeps a broken build from hanging.
     for (int i = 0; i < 500 && !fs::exists(carpeta / "fin.txt"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,6 +1,6 @@
 #include "reports/DocumentoPDF.h"
 #include "reports/PDFHaru.h"
-#include "common/prueba/DiscoLleno.h"
+#include "platform/prueba/DiscoLleno.h"
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"

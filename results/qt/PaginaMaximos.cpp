@@ -72,16 +72,16 @@ QTableWidget* PaginaMaximos::crearTabla(const std::vector<const char*>& filas) {
     return t;
 }
 
-void PaginaMaximos::mostrar(const PicoCarga& local, const PicoCarga& bateria, float superficie) {
+void PaginaMaximos::mostrar(const PicoCarga& local, const PicoCarga& bateria, float superficie, bool conMomento) {
     edtSup->setText(textoRegional(formatoFijo(superficie, 1)));
-    mostrarPico(0, local);
-    mostrarPico(1, bateria);
+    mostrarPico(0, local, conMomento);
+    mostrarPico(1, bateria, conMomento);
 }
 
 // Tables in kW: rows 0..2 of the breakdown to the peak table, rows 3..9 to the other.
-void PaginaMaximos::mostrarPico(int criterio, const PicoCarga& pico) {
-    edtHora[criterio]->setText(textoRegional(numero(pico.horaPunta)));
-    edtMes[criterio]->setText(textoRegional(numero(pico.mesPunta)));
+void PaginaMaximos::mostrarPico(int criterio, const PicoCarga& pico, bool conMomento) {
+    edtHora[criterio]->setText(conMomento ? textoRegional(numero(pico.horaPunta)) : QString());
+    edtMes[criterio]->setText(conMomento ? textoRegional(numero(pico.mesPunta)) : QString());
     for (int c = 1; c < columnas_; ++c) {
         for (int f = 0; f < 3; ++f)
             ponerCelda(*sgMax[criterio], f + 1, c, formatoFijo(pico.cargasPunta[f][c - 1] * 0.001, 2));

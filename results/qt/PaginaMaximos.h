@@ -15,8 +15,10 @@ class PaginaMaximos : public QWidget {
 public:
     PaginaMaximos(bool refrigeracion, QWidget* padre);
 
-    // The two peaks of the season and the area (m²).
-    void mostrar(const PicoCarga& local, const PicoCarga& bateria, float superficie);
+    // The two peaks of the season and the area (m²). Without `conMomento` the hour and
+    // month boxes are left empty (a group whose peaks are its members' own, each at its
+    // own hour).
+    void mostrar(const PicoCarga& local, const PicoCarga& bateria, float superficie, bool conMomento = true);
 
     QLineEdit* edtSup;
     QLineEdit* edtHora[2];        // local, coil
@@ -26,7 +28,7 @@ public:
 
 private:
     QTableWidget* crearTabla(const std::vector<const char*>& filas);
-    void mostrarPico(int criterio, const PicoCarga& pico);
+    void mostrarPico(int criterio, const PicoCarga& pico, bool conMomento);
 
     int columnas_;
 };

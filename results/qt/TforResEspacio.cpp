@@ -70,6 +70,10 @@ QWidget* TforResEspacio::crearDemanda() {
     Label4 = new QLabel(aUnicode("Demanda mensual ( KWh/m\xB2)"), mensuales);
     rgUnidades = new GrupoRadio("Unidades", {"Kwh/m\xB2", "Kwh"}, 1, mensuales);
     connect(rgUnidades, &GrupoRadio::clicado, this, &TforResEspacio::rgUnidadesClick);
+    connect(ChartRef, &VistaGrafico::dobleClic, this, [this] {
+        ChartRef->AadiraListadeImgenes1Click();
+        emit mostrarListaImagenes();
+    });
     auto* dm = new QGridLayout(mensuales);
     dm->addWidget(Label4, 0, 0);
     dm->addWidget(ChartCal, 1, 0);
@@ -341,8 +345,10 @@ void TforResEspacio::mostrarDia(Temperatura t) {
     temperaturas.ponRangoY(temp.minimo, temp.maximo);
     ChartTemp1[i]->mostrar(temperaturas);
     const float sup = esAgrupacion ? resultadoAgrupacion->dameSuperficie() : resultadoEspacio->dameSuperficie();
+    // "Suma de los máximos": each member peaks at its own hour and month.
+    const bool conMomento = !esAgrupacion || resultadoAgrupacion->dameTipoUnion() != 0;
     maximosCal[i]->mostrar(pico(t, Estacion::calefaccion, Criterio::local),
-                           pico(t, Estacion::calefaccion, Criterio::bateria), sup);
+                           pico(t, Estacion::calefaccion, Criterio::bateria), sup, conMomento);
     maximosRef[i]->mostrar(pico(t, Estacion::refrigeracion, Criterio::local),
-                           pico(t, Estacion::refrigeracion, Criterio::bateria), sup);
+                           pico(t, Estacion::refrigeracion, Criterio::bateria), sup, conMomento);
 }

@@ -68,6 +68,10 @@ public:
     std::string nombreResultado;
     int unidadesMostradas = 0;   // 0 kWh/m², 1 kWh
 
+signals:
+    // The monthly cooling chart's picture went to the picture list: the list is to be shown.
+    void mostrarListaImagenes();
+
 private slots:
     void rgUnidadesClick(int indice);
     void CheckConceptosClick();

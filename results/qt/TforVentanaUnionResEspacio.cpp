@@ -180,10 +180,7 @@ void TforVentanaUnionResEspacio::Button3Click() {
     grupo->ponMiembros(nombres, listaResultados_);
     grupo->ponTipoUnion(rg->indice());
     grupo->sumarSuperficies();
-    if (grupo->dameTipoUnion() == 1) {
-        grupo->calcularPuntasDiasTipo();
-        grupo->calcularPuntasAnuales(resultados_.dameMaxMin());
-    }
+    grupo->calcularPuntas(resultados_.dameMaxMin());
     dameCambios().ponBooleano("Cambios", 1);
     accept();
 }

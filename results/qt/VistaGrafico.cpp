@@ -63,6 +63,16 @@ void VistaGrafico::mousePressEvent(QMouseEvent* evento) {
     QChartView::mousePressEvent(evento);
 }
 
+void VistaGrafico::mouseDoubleClickEvent(QMouseEvent* evento) {
+    QChartView::mouseDoubleClickEvent(evento);
+    emit dobleClic();
+}
+
+void VistaGrafico::leaveEvent(QEvent* evento) {
+    setToolTip(QString());
+    QChartView::leaveEvent(evento);
+}
+
 void VistaGrafico::vaciar() {
     grafico_.reset();
     QChart* anterior = chart();

@@ -49,9 +49,15 @@ public slots:
     void AadiraListadeImgenes1Click();
     void VisualizarenVentana1Click();
 
+signals:
+    void dobleClic();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    // The pointer gone from the chart: its hint is empty again.
+    void leaveEvent(QEvent* evento) override;
 
 private:
     void conectarBarras();

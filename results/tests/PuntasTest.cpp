@@ -270,6 +270,21 @@ TEST_F(PuntasTest, BusquedaAnualATemperaturaConstante) {
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspHVer").maximo, 100);
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspHVer").minimo, 0);
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspMInv").minimo, -7);
+
+    // Relinked to new results, the group forgets the peaks of the old files until its
+    // next search.
+    ResEdificio nuevos("Edificio");
+    auto* p1 = dynamic_cast<Contenedor*>(crearHijoResultado(nuevos, "P1", 1));
+    ASSERT_NE(p1, nullptr);
+    crearHijoResultado(*p1, "A", 2);
+    grupo.reconstruirMiembros(nuevos);
+    ASSERT_EQ(grupo.dameMiembros().size(), 1u);
+    for (const PicoCarga& pico : grupo.damePicos()) {
+        EXPECT_EQ(pico.diaPuntaAnual, -1);
+        EXPECT_EQ(pico.mesPuntaAnual, -1);
+        EXPECT_EQ(pico.diaPuntaMes[0], -1);
+        EXPECT_FLOAT_EQ(pico.cargasPunta[2][2], 0);
+    }
 }
 
 TEST_F(PuntasTest, MediasDeUnaAgrupacion) {

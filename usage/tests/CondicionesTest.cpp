@@ -115,6 +115,12 @@ TEST_F(EntornoUso, BibliotecaDeCondiciones) {
     float v = 0;
     p->buscarCondicion("Residencial")->dameReal("Temperatura verano", v);
     EXPECT_FLOAT_EQ(v, 28);
+    // The copy is written as the standard condition is: infiltration by air changes (not a
+    // flow of 0, which left the demand runs without any) and the lighting's convective part.
+    const std::string copia = capturar([&](FILE* f) { p->buscarCondicion("Residencial")->escribirProyecto(f, 0); });
+    EXPECT_NE(copia.find("AIR-CHANGES/HR        =              1\n"), std::string::npos) << copia;
+    EXPECT_EQ(copia.find("INF-FLOW/AREA"), std::string::npos) << copia;
+    EXPECT_NE(copia.find("LIGHTING-SPLIT-CR =             0.3\n"), std::string::npos) << copia;
 }
 
 TEST_F(EntornoUso, PropiedadesDeCondicion) {

@@ -29,8 +29,11 @@ bool leerPosicion(const std::string& linea, int& posicion) {
 std::string nombreEjecucion(const std::string& programa, const std::vector<std::string>& argumentos) {
     if (igualesSinMayusculas(programa, "VELTA")) return "Simulaci\xF3n de sistemas";
     if (!esMotor(programa)) return "Generador de referencia";
-    const bool objeto = !argumentos.empty() && igualesSinMayusculas(argumentos[0], "newBDL.inp");
-    return objeto ? "Edificio objeto" : "Edificio de referencia";
+    const std::string entrada = argumentos.empty() ? std::string() : argumentos[0];
+    // The demand edition's runs, on a building without reference.
+    if (igualesSinMayusculas(entrada, "Demanda.inp")) return "Demanda del edificio";
+    if (igualesSinMayusculas(entrada, "Punta.inp")) return "Cargas punta del edificio";
+    return igualesSinMayusculas(entrada, "newBDL.inp") ? "Edificio objeto" : "Edificio de referencia";
 }
 
 LineaProgreso interpretarLineaProgreso(const std::string& linea) {

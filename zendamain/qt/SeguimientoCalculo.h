@@ -7,7 +7,8 @@
 // child is, and what a line of its printed progress means.
 
 // The run a child program of the calculation is: "Edificio objeto", "Generador de
-// referencia" or "Edificio de referencia" (the Chile references too), or the energy
+// referencia" or "Edificio de referencia" (the Chile references too), the demand
+// edition's "Demanda del edificio" and "Cargas punta del edificio", or the energy
 // rating's "Simulación de sistemas".
 std::string nombreEjecucion(const std::string& programa, const std::vector<std::string>& argumentos);
 

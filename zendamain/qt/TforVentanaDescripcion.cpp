@@ -8,6 +8,7 @@
 #include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
 #include "model/Edificio.h"
+#include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "model/PuentesTermicos.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -371,8 +372,17 @@ void TforVentanaDescripcion::mostrarDescripcion() {
         cbZonas_->setCurrentIndex(z);
         cbZonasChange();
     }
-    const int l = CBLocalidad_->findText(aUnicode(localidad));
-    if (l >= 0) CBLocalidad_->setCurrentIndex(l);
+    seleccionarLocalidad(localidad);
+}
+
+void TforVentanaDescripcion::seleccionarLocalidad(const std::string& localidad) {
+    const QString nombre = aUnicode(localidad);
+    int l = CBLocalidad_->findText(nombre, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (l < 0) {
+        CBLocalidad_->addItem(nombre);
+        l = CBLocalidad_->count() - 1;
+    }
+    CBLocalidad_->setCurrentIndex(l);
     CBLocalidadChange();
 }
 
@@ -401,6 +411,19 @@ void TforVentanaDescripcion::guardarEdificio() {
     std::string renovaciones;
     e.dameTexto("Renovaciones", renovaciones);
     edRenovaciones_->setText(aUnicode(renovaciones));
+    e.ponTexto("Tipo operaci\xF3n", "Acondicionado");
+}
+
+// Thermal-bridge values of the project's own are kept unless the user agrees to replace them.
+void TforVentanaDescripcion::cambiarZonaPuentes(const std::string& zonaAntes, const std::string& zona) {
+    if (zona == zonaAntes) return;
+    if (vistaPuentes_) {
+        vistaPuentes_->cambiarZona(zona);
+        return;
+    }
+    VistaPuentesTermicos propia(proyecto_.damePuentes());
+    propia.ponZona(zonaAntes);
+    propia.cambiarZona(zona);
 }
 
 bool TforVentanaDescripcion::aceptar() {
@@ -425,7 +448,7 @@ bool TforVentanaDescripcion::aceptar() {
     guardarEdificio();
     // A new climatic zone brings its thermal bridges, as a project read in that zone has.
     edificio().dameTexto("Zona", zona);
-    if (zona != zonaAntes) proyecto_.damePuentes().asignarPorZona(zona);
+    cambiarZonaPuentes(zonaAntes, zona);
     firmaMostrada_ = firmaControles();
     return true;
 }

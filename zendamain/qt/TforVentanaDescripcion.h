@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Proyecto;
+class VistaPuentesTermicos;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,9 @@ class TforVentanaDescripcion : public QWidget {
     Q_OBJECT
 public:
     explicit TforVentanaDescripcion(Proyecto& proyecto, QWidget* padre = nullptr);
+    // The options' thermal-bridge page, told of a new climatic zone (not owned; without
+    // one the dialog tells the bridges itself).
+    void ponVistaPuentes(VistaPuentesTermicos* vista) { vistaPuentes_ = vista; }
 
     // The building's and the description's data into the form.
     void mostrarDatosEdificio();
@@ -35,6 +39,10 @@ private:
     QLineEdit* anadirEdicion(class QFormLayout& capas, const char* control, const char* etiqueta);
     void cbZonasChange();
     void CBLocalidadChange();
+    // Selects the project's locality in the list; a name the list lacks (other case or
+    // accents, or not in the localities file) is added as it is, so that it is kept.
+    void seleccionarLocalidad(const std::string& localidad);
+    void cambiarZonaPuentes(const std::string& zonaAntes, const std::string& zona);
     void ponerComunidad();
     void actualizarTiposUso();
     void mostrarDescripcion();
@@ -50,6 +58,7 @@ private:
     QString firmaControles() const;
 
     Proyecto& proyecto_;
+    VistaPuentesTermicos* vistaPuentes_ = nullptr;
     QString firmaMostrada_;
     QComboBox* cbZonas_ = nullptr;
     QComboBox* CBLocalidad_ = nullptr;

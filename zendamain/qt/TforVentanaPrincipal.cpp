@@ -32,6 +32,7 @@
 #include "results/qt/TforResEspacioZenda.h"
 #include "results/qt/TforResVentanaZenda.h"
 #include "results/qt/TforVentanaComparar.h"
+#include "results/qt/TforResEspacio.h"
 #include "results/qt/TforVentanaVisualizarFotos.h"
 #include "results/qt/VentanasResultados.h"
 #include "usage/qt/VentanasCondiciones.h"
@@ -129,6 +130,8 @@ void TforVentanaPrincipal::crearFormularios() {
     anadirFormulario(comparar_);
     fotos_ = new TforVentanaVisualizarFotos(*listaImagenes_);
     anadirFormulario(fotos_);
+    connect(&ventanasResultados_->dameEspacio(), &TforResEspacio::mostrarListaImagenes, this,
+            [this] { VisualizarImgenes1Click(); });
     visualizacion3D_ = new TFormVisualizacion3D(proyecto_, carpetas_);
     enlazarEscenaAlModelo(visualizacion3D_->dameEscena());
     visualizacion3D_->ponEditorElementos(editarElementoDelEdificio);

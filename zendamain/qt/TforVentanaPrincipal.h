@@ -204,6 +204,7 @@ private:
     void tvResultadosZendaChange(QTreeWidgetItem* nodo);
     void ocultarFormulariosResultados();
     void tvResultadosChange(QTreeWidgetItem* nodo);
+    void mostrarPrimerNodo(QTreeWidget& arbol);
     void popupResultadosClick(const QString& item);
     void CompararEspacios1Click();
     // The demand tree's groups: a new one joins the project and the tree; editing changes

@@ -142,9 +142,10 @@ void TforVentanaPrincipal::alTerminarCargas(bool calculado) {
     Resultados* resultados = calculado ? demanda_->dameResultados() : nullptr;
     if (resultados) {
         ponResultadosDemanda(resultados);
-        mostrarFormulario(ventanaBlanca_);
         mostrarPanelResultados(1);
         habilitarResultados(true);
+        // The building's demand at once, as the other editions show their results.
+        mostrarPrimerNodo(*tvResultados_);
     }
     emit calculoTerminado(resultados != nullptr);
 }

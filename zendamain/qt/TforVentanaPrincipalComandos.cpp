@@ -151,6 +151,7 @@ void TforVentanaPrincipal::mostrarEditorPlano() {
 TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {
     if (!descripcion_) {
         descripcion_ = new TforVentanaDescripcion(proyecto_);
+        descripcion_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(descripcion_);
         connect(descripcion_, &TforVentanaDescripcion::anterior, this, [this] { mostrarFormulario(&dameVentanaFichero()); });
     }

@@ -137,12 +137,16 @@ void TforVentanaPrincipal::mostrarResultados() {
     mostrarPanelResultados(1);
     habilitarResultados(true);
     copiarArbol(resultados->dameArbol(), *tvResultadosZenda_);
-    // The first node (the building) shows its form.
-    if (QTreeWidgetItem* primero = tvResultadosZenda_->topLevelItem(0)) {
-        tvResultadosZenda_->setCurrentItem(nullptr);
-        tvResultadosZenda_->setCurrentItem(primero);
-    }
+    mostrarPrimerNodo(*tvResultadosZenda_);
     emit resultadosZendaCambiados(resultados);
+}
+
+// The first node (the building) shows its form.
+void TforVentanaPrincipal::mostrarPrimerNodo(QTreeWidget& arbol) {
+    if (QTreeWidgetItem* primero = arbol.topLevelItem(0)) {
+        arbol.setCurrentItem(nullptr);
+        arbol.setCurrentItem(primero);
+    }
 }
 
 void TforVentanaPrincipal::soltarResultados() {

@@ -61,6 +61,17 @@ TEST_F(EntornoSolar, AnimacionSobreLasTrayectoriasDeLaLocalidad) {
     EXPECT_FALSE(d.BorrarTrayectorias->isEnabled());
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // The animation shows one sun at a time: at each step the suns so far are marked, the
+    // step's shadows are on the model and its fraction is on its line.
+    int pasos = 0, conSombras = 0, fraccionesEnPaso = 0;
+    QObject::connect(&d, &TforDialogo::pasoAnimacion, [&](int posicion) {
+        ++pasos;
+        EXPECT_EQ(d.dameVista().dameNumeroSoles(), pasos);
+        if (d.dameVista().contarSombrasMostradas() > 0) ++conSombras;
+        const int serie = posicion <= 23 ? 0 : (posicion <= 47 ? 1 : 2);
+        if (d.dameSerie(serie)->count() == posicion - 24 * serie + 1) ++fraccionesEnPaso;
+        if (pasos == 8) d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_paso_3d.png");
+    });
     QTest::mouseClick(d.Animacion, Qt::LeftButton);
     EXPECT_FALSE(d.Animacion->isEnabled());
     EXPECT_TRUE(d.BorrarTrayectorias->isEnabled());
@@ -74,7 +85,12 @@ TEST_F(EntornoSolar, AnimacionSobreLasTrayectoriasDeLaLocalidad) {
     const int soles_delante = d.dameVista().dameNumeroSoles();
     EXPECT_GT(soles_delante, 20);
     EXPECT_LT(soles_delante, 40);
+    EXPECT_EQ(pasos, soles_delante);
+    EXPECT_EQ(conSombras, pasos);
+    EXPECT_EQ(fraccionesEnPaso, pasos);
     ASSERT_NE(d.dameVista().dameSombraVidrio()->GetMapper(), nullptr);
+    // At the end the shadows are taken off the model; the suns stay in the chart.
+    EXPECT_EQ(d.dameVista().contarSombrasMostradas(), 0);
 
     QApplication::processEvents();
     d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_3d.png");

@@ -92,3 +92,40 @@ TEST(VistaPuentesTermicos, ElegirAceptarYMarcarModificados) {
     EXPECT_TRUE(vista.aceptar());
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
 }
+
+// A new climatic zone asks before it replaces values typed on the page; the page shown
+// afterwards assigns nothing again.
+TEST(VistaPuentesTermicos, CambioDeZonaPreguntaAntesDeSustituirLoEscrito) {
+    struct Caso { const char* nombre; const char* escrito; bool respuesta; bool pregunta; bool conservado; };
+    const Caso casos[] = {
+        {"escrito y conservado", "0.33", false, true, true},
+        {"escrito y sustituido", "0.33", true, true, false},
+        {"nada escrito", nullptr, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        PuentesTermicos deE1("E1");
+        deE1.asignarPorZona("E1");
+        const std::string forjadoE1 = texto(deE1, "For trans");
+        Edificio::dameInstanciaExistente()->ponTexto("Zona", "D3");
+        PuentesTermicos puentes("Puentes");
+        VistaPuentesTermicos vista(puentes);
+        FormularioMemoria f;
+        vista.ponFormulario(&f);
+        vista.mostrar();
+        ASSERT_NE(texto(puentes, "For trans"), forjadoE1);
+        if (c.escrito) puentes.ponTexto("For trans", c.escrito);
+        ejemplo.guion.vaciar();
+        ejemplo.guion.encolarRespuesta(c.respuesta);
+        Edificio::dameInstanciaExistente()->ponTexto("Zona", "E1");
+        vista.cambiarZona("E1");
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), c.pregunta ? 1u : 0u);
+        if (c.pregunta) EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+        EXPECT_EQ(texto(puentes, "For trans"), c.conservado ? c.escrito : forjadoE1);
+        EXPECT_EQ(texto(puentes, "CPil trans"), texto(deE1, "CPil trans"));
+        vista.mostrar();
+        EXPECT_EQ(texto(puentes, "For trans"), c.conservado ? c.escrito : forjadoE1);
+        EXPECT_EQ(f.controles["edTransFor"].texto, texto(puentes, "For trans"));
+    }
+}

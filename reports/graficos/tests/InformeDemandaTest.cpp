@@ -11,7 +11,7 @@
 #include "reports/graficos/ListaImagenes.h"
 #include "reports/tests/ClimatizacionPrueba.h"
 #include "reports/tests/SalidaOrden.h"
-#include "common/prueba/DiscoLleno.h"
+#include "platform/prueba/DiscoLleno.h"
 #include "reports/DocumentoPDFZenda.h"
 #include "results/ResEdificio.h"
 #include "results/ResVentana.h"

@@ -328,6 +328,37 @@ TEST_F(FormularioEspacio, Agrupacion) {
     guardarCaptura(f, "agrupacion_conceptos");
 }
 
+// The peak hour and month boxes of a group: "Suma de los máximos" adds peaks of different
+// hours and months and leaves the eight boxes of each page empty; "Máximo de la suma"
+// shows the hour and month of its summed peak (both members peak on 3 March at 8 h).
+TEST_F(FormularioEspacio, MomentoDeLaPuntaDeUnaAgrupacion) {
+    TforResEspacio& f = *formulario;
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        UnionResEspacio grupo;
+        grupo.ponNombre("G");
+        grupo.ponTipoUnion(tipo);
+        grupo.ponMiembros({"PB_E01", "P1_E01"}, {&espacio("PB_E01"), &espacio("P1_E01")});
+        grupo.sumarSuperficies();
+        MaxMin rangos;
+        grupo.calcularPuntas(rangos);
+        f.mostrarEnFormulario(espacio("PB_E01"), maxMin());   // a space fills every box first
+        f.mostrarEnFormulario(grupo, maxMin());
+        for (int t = 0; t < 2; ++t)
+            for (PaginaMaximos* pagina : {f.maximosCal[t], f.maximosRef[t]})
+                for (int criterio = 0; criterio < 2; ++criterio) {
+                    SCOPED_TRACE(t * 10 + criterio);
+                    EXPECT_EQ(pagina->edtMes[criterio]->text().isEmpty(), tipo == 0);
+                    EXPECT_EQ(pagina->edtHora[criterio]->text().isEmpty(), tipo == 0);
+                }
+        if (tipo == 1) {
+            EXPECT_EQ(f.maximosCal[0]->edtMes[0]->text(), "3");
+            EXPECT_EQ(f.maximosCal[0]->edtHora[0]->text(), "8");
+            EXPECT_EQ(dameCelda(*f.maximosCal[0]->sgMax[0], 1, 1), "-10.00");
+        }
+    }
+}
+
 // A space of 12 components: the grid stops at 225 px and scrolls.
 TEST_F(FormularioEspacio, TopeDeLaTablaDeComponentes) {
     std::string t = "20.000000\nConcepto, a, b, c, d, e, f\n";

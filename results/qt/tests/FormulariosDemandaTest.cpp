@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 #include <QValueAxis>
 
@@ -239,4 +240,8 @@ TEST_F(FormulariosDemanda, PistasDeValor) {
     QTest::mousePress(g.viewport(), Qt::LeftButton, {}, centro.toPoint());
     const double y = g.chart()->mapToValue(centro.toPoint(), g.chart()->series().first()).y();
     EXPECT_EQ(g.damePista().toStdString(), formatoFijo(y, 2));
+    // The pointer leaving the chart empties its hint: the next hover shows no old value.
+    QEvent salida(QEvent::Leave);
+    QApplication::sendEvent(&g, &salida);
+    EXPECT_EQ(g.damePista(), "");
 }

@@ -23,10 +23,13 @@
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "climate/Defectos.h"
+#include "climate/Descripcion.h"
 #include "common/Version.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
+#include "results/MaxMin.h"
 #include "results/Resultados.h"
+#include "results/UnionResEspacio.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEdificioZenda.h"
 #include "results/qt/TforResEspacio.h"
@@ -571,5 +574,81 @@ TEST_F(CalculoVentana, EdicionDeDemandaConCargasPunta) {
     ventana->resize(1280, 800);
     QTest::qWait(50);
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_puntas_real.png");
+    dameVersion().ponCodigoVersion(0);
+}
+
+// A "Máximo de la suma" group read from the project gets its peak searches with the
+// results of every "Calcular": its pages show the summed peak's month and hour, and its
+// peaks are those a search over the new results finds, also after a second calculation
+// on other design levels.
+TEST_F(CalculoVentana, AgrupacionMaximoDeLaSumaLeidaDelProyecto) {
+    dameVersion().ponCodigoVersion(1);
+    const std::string proyecto = base + "/Datos/Ejemplo.CTE";
+    std::string texto = leerFicheroBytes(proyecto);
+    // The group goes where the program writes groups: before the closing lines.
+    std::size_t final = texto.find("$ Final del fichero");
+    ASSERT_NE(final, std::string::npos);
+    final = texto.rfind("\n$ ---", final) + 1;
+    texto.insert(final, "\"Planta 1\" = SPC-UNION \n    UNION-TYPE = 1\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
+    guardarFicheroSeguro(proyecto, texto);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    ASSERT_EQ(ventana->dameProyecto().dameGruposEspacios().size(), 1u);
+    UnionResEspacio& grupo = *ventana->dameProyecto().dameGruposEspacios().front();
+    ASSERT_EQ(grupo.dameTipoUnion(), 1);
+    Defectos::dameInstancia()->calDemanda = 1;
+    Defectos::dameInstancia()->calPunta = 1;
+
+    float picoAnterior = 0;
+    for (const float invierno : {99.0f, 90.0f}) {
+        SCOPED_TRACE(invierno);
+        ventana->dameProyecto().dameDescripcion().niveles[0] = invierno;
+        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+        ASSERT_TRUE(ventana->calcular());
+        ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+        ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+
+        QTreeWidget& arbol = ventana->dameArbolResultados();
+        ASSERT_EQ(arbol.topLevelItemCount(), 2);
+        QTreeWidgetItem* agrupaciones = arbol.topLevelItem(1);
+        ASSERT_EQ(agrupaciones->childCount(), 1);
+        arbol.setCurrentItem(agrupaciones->child(0));
+        TforResEspacio& f = ventana->dameVentanasResultados().dameEspacio();
+        ASSERT_EQ(formularioActivo(*ventana), &f);
+        ASSERT_EQ(f.resultadoAgrupacion, &grupo);
+        ASSERT_EQ(grupo.dameMiembros().size(), 2u);
+
+        // A search over the members of these results finds the group's peaks.
+        UnionResEspacio otra;
+        otra.ponTipoUnion(1);
+        otra.ponMiembros(grupo.dameNombresMiembros(), grupo.dameMiembros());
+        MaxMin rangos;
+        otra.calcularPuntas(rangos);
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const PicoCarga& propio = grupo.damePicos()[size_t(k)];
+            EXPECT_EQ(propio.diaPuntaAnual, otra.damePicos()[size_t(k)].diaPuntaAnual);
+            EXPECT_FLOAT_EQ(propio.cargasPunta[2][2], otra.damePicos()[size_t(k)].cargasPunta[2][2]);
+        }
+        const PicoCarga& cal = grupo.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
+        const PicoCarga& ref = grupo.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local);
+        EXPECT_TRUE(std::set<int>({0, 1, 11}).count(cal.mesPuntaAnual)) << cal.mesPuntaAnual;
+        EXPECT_TRUE(std::set<int>({5, 6, 7, 8}).count(ref.mesPuntaAnual)) << ref.mesPuntaAnual;
+        EXPECT_GE(grupo.damePico(Temperatura::constante, Estacion::calefaccion, Criterio::local).mesPuntaAnual, 0);
+        EXPECT_LT(cal.cargasPunta[0][0], -1000.0f);   // two rooms of 70 and 30 m²
+        EXPECT_EQ(f.maximosCal[0]->edtMes[0]->text().toFloat(), cal.mesPunta);
+        EXPECT_EQ(f.maximosCal[0]->edtHora[0]->text().toFloat(), cal.horaPunta);
+        EXPECT_EQ(f.maximosRef[0]->edtMes[0]->text().toFloat(), ref.mesPunta);
+        EXPECT_NE(f.maximosCal[0]->sgMax[0]->item(1, 1)->text(), "0.00");
+        if (picoAnterior != 0) {
+            EXPECT_NE(cal.cargasPunta[0][0], picoAnterior);   // another design day
+        }
+        picoAnterior = cal.cargasPunta[0][0];
+        f.PageControl1->setCurrentIndex(1);
+        ventana->resize(1280, 800);
+        QTest::qWait(50);
+        ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_agrupacion_puntas.png");
+        f.PageControl1->setCurrentIndex(0);
+    }
     dameVersion().ponCodigoVersion(0);
 }

@@ -18,6 +18,8 @@ TEST(SeguimientoCalculo, NombreDeLaEjecucion) {
         {"HOLVA", {"peor.ref"}, "Edificio de referencia"},
         {"HOLVA", {}, "Edificio de referencia"},
         {"VELTA", {"Vivienda_DS.XML"}, "Simulaci\xF3n de sistemas"},
+        {"HOLVA", {"Demanda.inp", "madrid.bin", "D3", "Res1.res", "Tablas(VELM).dat"}, "Demanda del edificio"},
+        {"HOLVA", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"}, "Cargas punta del edificio"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.programa + (c.argumentos.empty() ? "" : " " + c.argumentos[0]));

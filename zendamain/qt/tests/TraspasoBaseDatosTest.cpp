@@ -9,6 +9,7 @@
 #include "common/Cambios.h"
 #include "library/GestorBD.h"
 #include "library/Layers.h"
+#include "platform/FicheroTexto.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>
@@ -50,7 +51,8 @@ protected:
         esperando.formularios = ventana->dameAreaMDI().isEnabled();
         // The stand-in goes on only when this timer fires: the window waits without
         // blocking its event loop (blocked, the stand-in gives up after 30 s unchanged).
-        QTimer::singleShot(50, [&] { prueba::escribir(t.dameFichero() + ".seguir", orden); });
+        // Written whole before it appears: the stand-in reads it as soon as it exists.
+        QTimer::singleShot(50, [&] { guardarFicheroSeguro(t.dameFichero() + ".seguir", orden); });
         const bool terminado = fin.wait(25000);
         recargada = terminado && fin.takeFirst().at(0).toBool();
         return terminado;
@@ -131,6 +133,6 @@ TEST_F(TraspasoBD, NoSeCierraConElGestorAbierto) {
     ASSERT_TRUE(ventana->dameTraspasoBaseDatos().enCurso());
     EXPECT_FALSE(ventana->close());
     QSignalSpy fin(&ventana->dameTraspasoBaseDatos(), &TraspasoBaseDatos::terminado);
-    prueba::escribir(ventana->dameTraspasoBaseDatos().dameFichero() + ".seguir", "cerrar");
+    guardarFicheroSeguro(ventana->dameTraspasoBaseDatos().dameFichero() + ".seguir", "cerrar");
     EXPECT_TRUE(fin.wait(25000));
 }

@@ -20,6 +20,7 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
 #include "app/tests/EntornoApp.h"
+#include "climate/Ciudad.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
@@ -527,6 +528,114 @@ TEST_F(VentanaPrincipal, DescripcionSinLocalidadNoGuarda) {
     EXPECT_EQ(despues, antes);
 }
 
+// A project whose locality is spelt otherwise than in the localities file, or is not in
+// it, shows that name and keeps it through "Aceptar", with its latitude; the building is
+// then an air-conditioned one.
+TEST_F(VentanaPrincipal, DescripcionConservaLaLocalidadDelProyecto) {
+    struct Caso { const char* localidad; const char* latitud; bool enFichero; };
+    const Caso casos[] = {
+        {"MADRID", "40.41", true},
+        {"madrid", "40.41", true},
+        {"Villa Sin Datos", "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.localidad);
+        auto v = nuevaVentana();
+        const std::string copia = copiarEjemplo();
+        std::string texto = prueba::leer(copia);
+        for (std::size_t p = texto.find("\"Madrid\""); p != std::string::npos; p = texto.find("\"Madrid\"", p))
+            texto.replace(p, 8, std::string("\"") + c.localidad + "\"");
+        prueba::escribir(copia, texto);
+        ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+        dameCambios().ponBooleano("Cambios", 0);
+        TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+        d.mostrarDatosEdificio();
+        EXPECT_EQ(desdeUnicode(d.findChild<QComboBox*>("CBLocalidad")->currentText()), c.localidad);
+        EXPECT_EQ(d.findChild<QLineEdit*>("edLatitud")->text().toStdString(), c.latitud);
+        EXPECT_EQ(d.findChild<QComboBox*>("cbZonas")->currentText(), "D3");
+        // The window solar view reads the singleton's selection: still the project's.
+        std::string elegida;
+        Ciudad::dameInstancia()->dameTexto("Ciudad", elegida);
+        EXPECT_EQ(elegida, c.localidad);
+        d.findChild<QLineEdit*>("edAngulo")->setText("17");
+        ASSERT_TRUE(d.aceptar()) << textosMensajes();
+        Edificio& e = *Edificio::dameInstancia("Edificio");
+        std::string localidad;
+        float latitud = 0;
+        e.dameTexto("Localidad", localidad);
+        e.dameReal("Latitud", latitud);
+        EXPECT_EQ(localidad, c.localidad);
+        EXPECT_NEAR(latitud, 40.41, 0.001);
+        EXPECT_EQ(v->dameProyecto().dameDescripcion().dameLocalidadElegida(), c.localidad);
+        std::string operacion;
+        e.dameTexto("Tipo operaci\xF3n", operacion);
+        EXPECT_EQ(operacion, "Acondicionado");
+        ASSERT_TRUE(v->guardar()) << textosMensajes();
+        const std::string guardado = prueba::leer(copia);
+        EXPECT_NE(guardado.find(std::string("$          LOCALIDAD = \"") + c.localidad + "\""), std::string::npos);
+        EXPECT_NE(guardado.find("$          TYPE-OPER = \"Acondicionado\""), std::string::npos);
+        EXPECT_NE(guardado.find("           LATITUDE  = 40.410000"), std::string::npos);
+        // Another locality picked by the user replaces it, with its own latitude.
+        auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
+        const int albacete = localidades->findText("Albacete");
+        ASSERT_GE(albacete, 0);
+        localidades->setCurrentIndex(albacete);
+        QMetaObject::invokeMethod(localidades, "activated", Q_ARG(int, albacete));
+        ASSERT_TRUE(d.aceptar()) << textosMensajes();
+        e.dameTexto("Localidad", localidad);
+        e.dameReal("Latitud", latitud);
+        EXPECT_EQ(localidad, "Albacete");
+        EXPECT_NEAR(latitud, 38.95, 0.001);
+        dameCambios().ponBooleano("Cambios", 0);
+    }
+}
+
+// A new climatic zone chosen in the description keeps the thermal-bridge values typed in
+// the options unless the user agrees to replace them; the options shown afterwards keep
+// that outcome.
+TEST_F(VentanaPrincipal, CambioDeZonaConservaLosPuentesEscritos) {
+    struct Caso { const char* nombre; bool sustituir; };
+    const Caso casos[] = {{"conservados", false}, {"sustituidos", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto v = nuevaVentana();
+        TforVentanaDescripcion* descripcion = descripcionDelEjemplo(*v);
+        ASSERT_NE(descripcion, nullptr);
+        PuentesTermicos& puentes = v->dameProyecto().damePuentes();
+        TforVentanaOpciones& o = v->dameVentanaOpciones();
+        o.cargar();
+        o.findChild<QLineEdit*>("edTransFor")->setText("0.37");
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        std::string forjado;
+        puentes.dameTexto("For trans", forjado);
+        ASSERT_EQ(forjado, "0.37") << textosMensajes();
+        PuentesTermicos enE1("E1");
+        enE1.asignarPorZona("E1");
+        std::string forjadoE1;
+        enE1.dameTexto("For trans", forjadoE1);
+        ASSERT_NE(forjadoE1, "0.37");
+
+        TforVentanaDescripcion& d = *descripcion;
+        d.mostrarDatosEdificio();
+        auto* zonas = d.findChild<QComboBox*>("cbZonas");
+        zonas->setCurrentIndex(zonas->findText("E1"));
+        QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
+        guion.vaciar();
+        guion.encolarRespuesta(c.sustituir);
+        ASSERT_TRUE(d.aceptar()) << textosMensajes();
+        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+        const std::string esperado = c.sustituir ? forjadoE1 : "0.37";
+        puentes.dameTexto("For trans", forjado);
+        EXPECT_EQ(forjado, esperado);
+        guion.vaciar();
+        o.cargar();
+        EXPECT_EQ(o.findChild<QLineEdit*>("edTransFor")->text().toStdString(), esperado);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        dameCambios().ponBooleano("Cambios", 0);
+    }
+}
+
 TEST_F(VentanaPrincipal, InicioSeCierraEnSuTick) {
     TforVentanaInicio inicio(nullptr, 1000000);
     inicio.show();
@@ -960,6 +1069,15 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     arbol.setCurrentItem(edificio->child(0)->child(0));
     EXPECT_EQ(activo(), &formularios.dameEspacio());
     EXPECT_NE(formularios.dameEspacio().resultadoEspacio, nullptr);
+    // A double-click on the monthly cooling chart puts its picture in the list and shows it.
+    TforResEspacio& espacio = formularios.dameEspacio();
+    espacio.pcDemanda->setCurrentIndex(0);
+    QTest::mouseDClick(espacio.ChartRef->viewport(), Qt::LeftButton, {}, espacio.ChartRef->viewport()->rect().center());
+    EXPECT_EQ(activo(), &v->dameVentanaFotos());
+    ASSERT_EQ(v->dameVentanaFotos().raiz->childCount(), 1);
+    EXPECT_EQ(desdeUnicode(v->dameVentanaFotos().raiz->child(0)->text(0)), "D. Ref. " + espacio.nombreResultado);
+    arbol.setCurrentItem(edificio);
+    arbol.setCurrentItem(edificio->child(0)->child(0));
     arbol.setCurrentItem(arbol.topLevelItem(1));   // "Agrupaciones": the blank form
     EXPECT_EQ(activo(), &v->dameVentanaBlanca());
 
@@ -1012,8 +1130,12 @@ TEST_F(VentanaPrincipal, CalcularDeDemandaLlenaElArbol) {
         ASSERT_EQ(arbol.topLevelItemCount(), 2);
         EXPECT_TRUE(arbol.isVisible());
         EXPECT_EQ(arbol.topLevelItem(1)->text(0), "Agrupaciones");
-        arbol.setCurrentItem(arbol.topLevelItem(0));
+        // The building's form comes up at once: no blank form stands in for the results.
         TforResEdificio& edificio = v->dameVentanasResultados().dameEdificio();
+        ASSERT_NE(v->dameAreaMDI().activeSubWindow(), nullptr);
+        EXPECT_EQ(v->dameAreaMDI().activeSubWindow()->widget(), &edificio);
+        EXPECT_EQ(arbol.currentItem(), arbol.topLevelItem(0));
+        arbol.setCurrentItem(arbol.topLevelItem(0));
         EXPECT_TRUE(edificio.isVisible());
         EXPECT_EQ(edificio.edCalObj->text(), "-47.08");
         EXPECT_EQ(edificio.edCalRef->text(), "24.31");
