@@ -427,5 +427,6 @@ bool TforVentanaDescripcion::aceptar() {
     edificio().dameTexto("Zona", zona);
     if (zona != zonaAntes) proyecto_.damePuentes().asignarPorZona(zona);
     firmaMostrada_ = firmaControles();
+    emit aceptada();
     return true;
 }
