@@ -245,11 +245,14 @@ void quitarVerticeEnRecta(Espacio& e, int v) {
     }
 }
 
-// A split cut the outline of the space and of its neighbours at a point: where every
-// space of the floor with a vertex there runs straight on through it with the same walls
-// on both sides, the vertex goes from all of them and their two walls become one again.
-void quitarCorteEnRecta(Planta& planta, float x, float y) {
+// A split cut the outline of the space and of its neighbours at a point: where the
+// joined space has walls on both sides of it that pair up as pieces of the same walls,
+// and every space of the floor with a vertex there runs straight on through it with the
+// same walls on both sides, the vertex goes from all of them and the pieces are one
+// wall again. Vertices without walls to join are kept.
+void quitarCorteEnRecta(Espacio& base, Planta& planta, float x, float y) {
     std::vector<std::pair<Espacio*, int>> conVertice;
+    bool conMuros = false;
     for (int i = 0; i < planta.dameNumeroHijos(); ++i) {
         auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i));
         if (!e) continue;
@@ -257,10 +260,12 @@ void quitarCorteEnRecta(Planta& planta, float x, float y) {
         for (int v = 0; v < c.dameNumeroPuntos(); ++v)
             if (std::hypot(c.dameX(v) - x, c.dameY(v) - y) < 0.01f) {
                 if (!verticeEnRecta(*e, v)) return;
+                if (e == &base) conMuros = !murosEnLado(*e, v + 1).empty();
                 conVertice.push_back({e, v});
                 break;
             }
     }
+    if (!conMuros) return;
     for (const auto& [e, v] : conVertice) quitarVerticeEnRecta(*e, v);
 }
 
@@ -310,8 +315,8 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     // Where the two outlines met, a vertex in a straight edge is what a split left.
     const float x0 = contorno_.dameX(0), y0 = contorno_.dameY(0);
     const float x1 = contorno_.dameX(t.o - 1), y1 = contorno_.dameY(t.o - 1);
-    quitarCorteEnRecta(*planta, x0, y0);
-    quitarCorteEnRecta(*planta, x1, y1);
+    quitarCorteEnRecta(*this, *planta, x0, y0);
+    quitarCorteEnRecta(*this, *planta, x1, y1);
     if (multiplicado_ == 0) rehacerSueloUnido(*planta);
     // The floors above lay over both spaces: they are made again over the joined one.
     const bool arriba = EnvolventeHorizontal::rehacerSuelosEncima(*planta);
