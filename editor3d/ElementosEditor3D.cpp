@@ -330,7 +330,9 @@ void ElementosEditor3D::mostrarEsferas() {
         auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(i));
         if (!espacio) continue;
         auto pantalla = std::make_unique<PantallaEspacio>();
-        crearActores3D(*pantalla, vista_.dameRenderer(), *espacio, 1.02 * Defectos::dameInstancia()->Radio, true, true);
+        const Defectos* d = Defectos::dameInstancia();
+        crearActores3D(*pantalla, vista_.dameRenderer(), *espacio, 1.02 * d->Radio, d->esferasNivelEspacio != 0,
+                       d->esferasNivelCoronacion != 0);
         pantallas_[espacio->dameNombre()] = std::move(pantalla);
     }
     lineas_.mostrarExtremos3D(true);

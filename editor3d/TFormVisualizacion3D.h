@@ -215,6 +215,10 @@ public:
     // current floor's level and its own.
     void LlevarespaciodeTrabajoalacotaactual1Click();
     bool espacioTrabajoEnPlantaActual() const { return llevarEspacioTrabajo_; }
+    // The work plane drawn again from the project's width, depth and height, its arrow
+    // turned to the building angle, and the scene's ground reference spread over it:
+    // after the options or the description are accepted, a project is read, or "3D" opens.
+    void actualizarEspacioTrabajo();
     const DibujoEspacioTrabajo& dameDibujoEspacioTrabajo() const { return espacioTrabajo_; }
     // The work plane's colour (0 ... 255 per channel), drawn at once when the plane shows.
     void ponColorEspacioTrabajo(int rojo, int verde, int azul) { espacioTrabajo_.ponColor(rojo, verde, azul); }

@@ -2,6 +2,9 @@
 // and the Delete key deleting it with everything on it.
 #include "TFormVisualizacion3D.h"
 
+#include "app/EspacioTrabajo.h"
+#include "app/Proyecto.h"
+#include "climate/Descripcion.h"
 #include "common/Cambios.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "model/Edificio.h"
@@ -13,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -74,9 +78,18 @@ void TFormVisualizacion3D::LlevarespaciodeTrabajoalacotaactual1Click() {
 }
 
 void TFormVisualizacion3D::redibujarEspacioTrabajo() {
-    float angulo = 0;
-    if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->dameReal("Building", angulo);
-    espacioTrabajo_.dibujar(angulo, llevarEspacioTrabajo_ ? std::optional<float>(estado_.cotaActual) : std::nullopt);
+    // The building angle of the project description turns the north arrow.
+    std::string angulo;
+    proyecto_.dameDescripcion().dameTexto("\xC1ngulo", angulo);
+    espacioTrabajo_.dibujar(std::strtof(angulo.c_str(), nullptr), llevarEspacioTrabajo_ ? std::optional<float>(estado_.cotaActual) : std::nullopt);
+}
+
+void TFormVisualizacion3D::actualizarEspacioTrabajo() {
+    redibujarEspacioTrabajo();
+    const EspacioTrabajo& plano = proyecto_.dameEspacioTrabajo();
+    const float x = plano.dameAncho() / 2, y = plano.dameAlto() / 2;
+    dameEscena().ponerExtension(-x, x, -y, y);
+    dameEscena().render();
 }
 
 // The menu of a right press on empty space.

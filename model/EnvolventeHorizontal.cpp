@@ -2,6 +2,7 @@
 
 #include "Espacio.h"
 #include "Muro.h"
+#include "Planta.h"
 #include "UtilSuperficies.h"
 
 namespace {
@@ -56,4 +57,22 @@ void EnvolventeHorizontal::devolver(Espacio& espacio, bool sinPlantaEncima) cons
         if (antes && !antes->construccion.empty()) s->ponTexto(kConstruccion, antes->construccion);
         U::calcular(s);
     }
+}
+
+bool EnvolventeHorizontal::rehacerSuelosEncima(Planta& planta) {
+    Planta* arriba = U::plantaSuperior(planta.damePadre(), planta.dameNombre());
+    if (!arriba) return false;
+    for (const std::string& ny : U::nombresHijos(arriba)) {
+        auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
+        if (!y) continue;
+        EnvolventeHorizontal deY;
+        deY.anotar(*y);
+        for (const std::string& nh : U::nombresHijos(y)) {
+            ObjetoBase* h = U::hijoDe(y, nh);
+            if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
+        }
+        y->regenerarSuelos(planta.dameNombre());
+        deY.devolver(*y, false);
+    }
+    return true;
 }

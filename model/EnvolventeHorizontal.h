@@ -5,6 +5,7 @@
 
 class Espacio;
 class ObjetoBase;
+class Planta;
 
 // The floors and ceilings of spaces as they were before a split or a join made them
 // again: the kind and construction of each. The spaces made again get their roof back
@@ -23,6 +24,10 @@ public:
     static bool esHorizontal(ObjetoBase* superficie);
     static bool esTecho(ObjetoBase* superficie);
     static bool tieneTecho(Espacio& espacio);
+
+    // The floors of the spaces of the floor above `planta` made again over its spaces,
+    // each keeping the constructions of its own; false when no floor stands on it.
+    static bool rehacerSuelosEncima(Planta& planta);
 
 private:
     struct Superficie {

@@ -10,7 +10,6 @@
 #include "Muro.h"
 #include "Planta.h"
 #include "PoliLinea.h"
-#include "TextoNumero.h"
 #include "Poligono.h"
 #include "UtilSuperficies.h"
 #include "Ventana.h"
@@ -64,32 +63,18 @@ ObjetoBase* nuevoMuro(Espacio& en, const std::string& prefijo, int tipo) {
     return n.empty() ? nullptr : U::hijoDe(&en, n);
 }
 
-// Windows of `desde` beyond `longitud` go to `hacia`, shifted back by that length.
-void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud) {
-    for (const std::string& nv : U::nombresHijos(desde)) {
-        ObjetoBase* v = U::hijoDe(desde, nv);
-        if (!v || v->dameTipo() != 4) continue;
-        const float x = U::real(v, "X");
-        if (x <= longitud) continue;
-        const std::string n = hacia->dameNombre() + "_V";
-        auto* c = dynamic_cast<Contenedor*>(hacia);
-        const std::string nn = c ? c->crearHijoNombreUnico(n, 4) : std::string();
-        ObjetoBase* copia = nn.empty() ? nullptr : U::hijoDe(hacia, nn);
-        if (copia) {
-            copia->copiar(v);
-            copia->ponTexto("X", textoCifras(x - longitud, 7));
-            calcularVentana(copia);
-        }
-        quitarVentana(desde, v);
-    }
-}
-
-// The new piece of a wall split at an end of the line: the common wall data only.
+// The new piece of a wall split at an end of the line: the same wall, its kind's data
+// included (a party wall stays adiabatic, a partition keeps its neighbour, an exterior
+// wall its absorptance); its windows follow by position.
 ObjetoBase* trozoPartido(Espacio& en, ObjetoBase* g, int lado) {
     const TipoNuevo t = tipoNuevo(g->dameTipo());
-    ObjetoBase* w = nuevoMuro(en, en.dameNombre() + t.sufijo, t.tipo);
+    ObjetoBase* w = nullptr;
+    if (t.tipo == g->dameTipo()) {
+        w = U::trozoDeMuro(en, en.dameNombre() + t.sufijo, g);
+    } else if ((w = nuevoMuro(en, en.dameNombre() + t.sufijo, t.tipo))) {
+        if (Muro* m = U::comoMuro(w)) m->copiarDatosMuro(g);
+    }
     if (!w) return nullptr;
-    if (Muro* m = U::comoMuro(w)) m->copiarDatosMuro(g);
     w->ponTexto("Origen", U::textoLado(lado));
     w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
     return w;
@@ -137,18 +122,7 @@ void suelosYTechos(Espacio& s, Espacio& nuevo, const EnvolventeHorizontal& antes
     nuevo.regenerarSuelos(abajo);
     Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
     if (arriba) {
-        for (const std::string& ny : U::nombresHijos(arriba)) {
-            auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
-            if (!y) continue;
-            EnvolventeHorizontal deY;
-            deY.anotar(*y);
-            for (const std::string& nh : U::nombresHijos(y)) {
-                ObjetoBase* h = U::hijoDe(y, nh);
-                if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
-            }
-            y->regenerarSuelos(planta->dameNombre());
-            deY.devolver(*y, false);
-        }
+        EnvolventeHorizontal::rehacerSuelosEncima(*planta);
         nuevo.regenerarTechos(arriba->dameNombre());
         s.regenerarTechos(arriba->dameNombre());
     }
@@ -323,12 +297,17 @@ void Espacio::superficiesMismoLado(Corte& c, Espacio& nuevo, const ListaTextos& 
         ObjetoBase* g = U::hijoDe(this, ng);
         if (!g || !U::esVertical(g) || U::numeroLado(U::texto(g, "Origen")) != k + 1) continue;
         U::calcular(g);
-        nuevo.ponEntero("Contorno", n - 1);
-        ponEntero("Contorno", k + n);
-        const TipoNuevo t = tipoNuevo(g->dameTipo());
-        if (!t.palabra) continue;
-        U::calcular(crearSuperficie(t.palabra, t.tipo));
-        U::calcular(nuevo.crearSuperficie(t.palabra, t.tipo));
+        if (!tipoNuevo(g->dameTipo()).palabra) continue;
+        // The piece along the new space and the last piece of the old edge are the same
+        // wall; the windows follow by their position along it.
+        ObjetoBase* enNuevo = trozoPartido(nuevo, g, n);
+        ObjetoBase* ultimo = trozoPartido(*this, g, k + n + 1);
+        U::calcular(enNuevo);
+        U::calcular(ultimo);
+        if (enNuevo) {
+            U::pasarVentanas(g, enNuevo, U::longitudPlanta(g));
+            if (ultimo) U::pasarVentanas(enNuevo, ultimo, U::longitudPlanta(enNuevo));
+        }
     }
     religarVecinos(*this, nuevo);
     calcularPosicion();
@@ -444,7 +423,7 @@ void Espacio::repartirSuperficie(const Corte& c, const Reparto& r, Espacio& nuev
             const float lg = U::longitudPlanta(g);
             if (w) {
                 U::calcular(w);
-                pasarVentanas(g, w, lg);
+                U::pasarVentanas(g, w, lg);
             }
         }
     } else if (I >= r.ib + 1 - iA) {
@@ -479,7 +458,7 @@ void Espacio::pasarAlNuevo(const Corte& c, const Reparto& r, Espacio& nuevo, Obj
         ObjetoBase* w2 = trozoPartido(*this, g, n);
         if (w2) {
             U::calcular(w2);
-            pasarVentanas(g, w2, lw);
+            U::pasarVentanas(g, w2, lw);
         }
     }
     for (const std::string& nv : U::nombresHijos(g))

@@ -1,6 +1,8 @@
 // The real join of two spaces of one floor that share a chain of contour vertices.
 #include "Espacio.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "EnvolventeHorizontal.h"
@@ -167,6 +169,106 @@ void religarParticiones(Espacio& base, const std::string& nombreB) {
     }
 }
 
+// The walls of a space standing on an edge (counted from 1).
+std::vector<ObjetoBase*> murosEnLado(Espacio& e, int lado) {
+    std::vector<ObjetoBase*> r;
+    for (int i = 0; i < e.dameNumeroHijos(); ++i) {
+        ObjetoBase* s = e.dameHijo(i);
+        if (U::comoMuro(s) && U::esVertical(s) && U::numeroLado(U::texto(s, "Origen")) == lado) r.push_back(s);
+    }
+    return r;
+}
+
+// What makes two pieces one wall: kind, construction, partition type and neighbour,
+// absorptance, height and depth.
+std::string firmaMuro(ObjetoBase* m) {
+    std::string f = std::to_string(m->dameTipo());
+    for (const char* p : {"Construcci\xF3n", "TipoParamento", "Vecino", "Absortividad", "Altura", "Z", "Profundidad"})
+        f += '|' + U::texto(m, p);
+    return f;
+}
+
+// Contour vertex `v` of a space lies on the straight line of its two edges, and the
+// walls on both edges pair up as pieces of the same walls.
+bool verticeEnRecta(Espacio& e, int v) {
+    Coordenadas& c = e.dameContorno();
+    const int n = c.dameNumeroPuntos();
+    if (n <= 3) return false;
+    const int a = (v + n - 1) % n, b = (v + 1) % n;
+    const double ux = c.dameX(b) - c.dameX(a), uy = c.dameY(b) - c.dameY(a);
+    const double wx = c.dameX(v) - c.dameX(a), wy = c.dameY(v) - c.dameY(a);
+    const double largo = std::hypot(ux, uy);
+    if (largo <= 0 || std::fabs(ux * wy - uy * wx) / largo > 0.01) return false;
+    const double t = (ux * wx + uy * wy) / (largo * largo);
+    if (t <= 0 || t >= 1) return false;
+    std::vector<std::string> entra, sale;
+    for (ObjetoBase* m : murosEnLado(e, v == 0 ? n : v)) entra.push_back(firmaMuro(m));
+    for (ObjetoBase* m : murosEnLado(e, v + 1)) sale.push_back(firmaMuro(m));
+    std::sort(entra.begin(), entra.end());
+    std::sort(sale.begin(), sale.end());
+    return entra == sale;
+}
+
+// Takes vertex `v` out of a space's outline: each wall of the edge after it joins the
+// wall of the same firm on the edge before it, with its windows, and the walls after
+// it move back one edge.
+void quitarVerticeEnRecta(Espacio& e, int v) {
+    Poligono* pol = dameBdPoligonos()->buscarPoligono(e.damePoligono());
+    const int n = e.dameContorno().dameNumeroPuntos();
+    if (!pol || pol->dameNumeroVertices() != n) return;
+    const int entra = v == 0 ? n : v, sale = v + 1;
+    std::vector<ObjetoBase*> primeros = murosEnLado(e, entra);
+    for (ObjetoBase* segundo : murosEnLado(e, sale)) {
+        const auto par = std::find_if(primeros.begin(), primeros.end(),
+                                      [&](ObjetoBase* m) { return firmaMuro(m) == firmaMuro(segundo); });
+        if (par == primeros.end()) continue;
+        U::pasarVentanas(segundo, *par, U::longitudPlanta(*par), true);
+        U::quitar(e, segundo);
+        primeros.erase(par);
+    }
+    std::vector<std::pair<float, float>> puntos;
+    for (int i = 0; i < n; ++i)
+        if (i != v) puntos.push_back({pol->dameX(i), pol->dameY(i)});
+    pol->ponEntero("nVertices", n - 1);
+    for (int i = 0; i < n - 1; ++i) {
+        pol->ponVertice("X", i, puntos[i].first);
+        pol->ponVertice("Y", i, puntos[i].second);
+    }
+    e.calcularPosicion();
+    for (const std::string& ns : U::nombresHijos(&e)) {
+        ObjetoBase* s = U::hijoDe(&e, ns);
+        if (!s || !U::comoMuro(s)) continue;
+        const std::string origen = U::texto(s, "Origen");
+        const int k = U::numeroLado(origen);
+        if (k > sale) s->ponTexto("Origen", U::textoLado(k - 1));
+        if (k > 0 || origen == "SUELO" || origen == "TECHO") U::comoMuro(s)->actualizarGeometria();
+    }
+}
+
+// A split cut the outline of the space and of its neighbours at a point: where the
+// joined space has walls on both sides of it that pair up as pieces of the same walls,
+// and every space of the floor with a vertex there runs straight on through it with the
+// same walls on both sides, the vertex goes from all of them and the pieces are one
+// wall again. Vertices without walls to join are kept.
+void quitarCorteEnRecta(Espacio& base, Planta& planta, float x, float y) {
+    std::vector<std::pair<Espacio*, int>> conVertice;
+    bool conMuros = false;
+    for (int i = 0; i < planta.dameNumeroHijos(); ++i) {
+        auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i));
+        if (!e) continue;
+        Coordenadas& c = e->dameContorno();
+        for (int v = 0; v < c.dameNumeroPuntos(); ++v)
+            if (std::hypot(c.dameX(v) - x, c.dameY(v) - y) < 0.01f) {
+                if (!verticeEnRecta(*e, v)) return;
+                if (e == &base) conMuros = !murosEnLado(*e, v + 1).empty();
+                conVertice.push_back({e, v});
+                break;
+            }
+    }
+    if (!conMuros) return;
+    for (const auto& [e, v] : conVertice) quitarVerticeEnRecta(*e, v);
+}
+
 }  // namespace
 
 ResultadoUnion Espacio::unir(Espacio* otro) {
@@ -210,9 +312,15 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     planta->eliminarHijo(otro);
     if (Poligono* pb = dameBdPoligonos()->buscarPoligono(polB))
         if (pb != pol) dameBdPoligonos()->eliminarHijo(pb);
+    // Where the two outlines met, a vertex in a straight edge is what a split left.
+    const float x0 = contorno_.dameX(0), y0 = contorno_.dameY(0);
+    const float x1 = contorno_.dameX(t.o - 1), y1 = contorno_.dameY(t.o - 1);
+    quitarCorteEnRecta(*this, *planta, x0, y0);
+    quitarCorteEnRecta(*this, *planta, x1, y1);
     if (multiplicado_ == 0) rehacerSueloUnido(*planta);
-    Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
-    if (arriba) regenerarTechos(arriba->dameNombre());
+    // The floors above lay over both spaces: they are made again over the joined one.
+    const bool arriba = EnvolventeHorizontal::rehacerSuelosEncima(*planta);
+    if (Planta* p = U::plantaSuperior(planta->damePadre(), planta->dameNombre())) regenerarTechos(p->dameNombre());
     horizontales.devolver(*this, !arriba);
     return ResultadoUnion::unidos;
 }

@@ -69,7 +69,12 @@ void Espacio::insertarVerticeEnVecinos(float x, float y) {
         for (const std::string& ns : nombres) {
             ObjetoBase* s = vecino->buscarPorNombre(ns);
             if (!s || s->damePadre() != vecino) continue;
-            if (!U::esVertical(s)) continue;
+            if (!U::esVertical(s)) {
+                // A floor or ceiling on the outline takes the new vertex too: a slab
+                // left without it no longer touches the pieces of the split space.
+                U::calcular(s);
+                continue;
+            }
             const std::string origen = U::texto(s, "Origen");
             auto* muro = dynamic_cast<Muro*>(s);
             const int k = U::numeroLado(origen);
@@ -77,14 +82,15 @@ void Espacio::insertarVerticeEnVecinos(float x, float y) {
                 s->ponTexto("Origen", U::textoLado(k + 1));
                 if (muro) muro->calcularCoordenadas();
             } else if (k == e + 1) {
-                const std::string n = vecino->crearHijoNombreUnico(vecino->dameNombre() + "_PI", 5);
-                ObjetoBase* nueva = n.empty() ? nullptr : vecino->buscarPorNombre(n);
+                // The wall is cut at the point: its second piece is the same wall (kind,
+                // construction, neighbour), with the windows beyond the point.
+                const std::string prefijo = vecino->dameNombre() + (s->dameTipo() == 5 ? "_PI" : "_PE");
+                ObjetoBase* nueva = U::trozoDeMuro(*vecino, prefijo, s);
                 if (muro) muro->calcularCoordenadas();
                 if (nueva) {
-                    nueva->ponTexto(kConstruccion, U::texto(s, kConstruccion));
                     nueva->ponTexto("Origen", U::textoLado(k + 1));
                     if (auto* m = dynamic_cast<Muro*>(nueva)) m->calcularCoordenadas();
-                    nueva->ponTexto("Vecino", nombre);
+                    U::pasarVentanas(s, nueva, U::longitudPlanta(s));
                 }
             } else if (muro) {
                 muro->calcularCoordenadas();

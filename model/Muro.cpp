@@ -5,6 +5,7 @@
 
 #include "EdificioEnvolvente.h"
 #include "Espacio.h"
+#include "MarcoEspacio.h"
 #include "TextoNumero.h"
 #include "Poligono.h"
 #include "Ventana.h"
@@ -828,8 +829,12 @@ float Muro::calcularPerimetroExpuesto() {
             for (int k = 0; k < planta->dameNumeroHijos(); ++k) {
                 ObjetoBase* e = planta->dameHijo(k);
                 Poligono* p = dameBdPoligonos()->buscarPoligono(leerTextoDe(e, "Poligono"));
-                if (!p || p->seleccionarLadoCercano(static_cast<float>(mx), static_cast<float>(my)) != 3)
-                    continue;
+                // The midpoint is absolute; a space's outline lies in its own frame.
+                float qx = static_cast<float>(mx), qy = static_cast<float>(my);
+                MarcoEspacio marco;
+                if (auto* es = dynamic_cast<Espacio*>(e); es && marco.desdeEspacio(*es))
+                    marco.aPropio(static_cast<float>(mx), static_cast<float>(my), qx, qy);
+                if (!p || p->seleccionarLadoCercano(qx, qy) != 3) continue;
                 int lado = 0;
                 p->dameEntero("Contorno", lado);
                 e->ponEntero("Contorno", lado);

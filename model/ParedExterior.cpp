@@ -48,7 +48,9 @@ void ParedExterior::escribirVastronEdificio(FILE* f) {
 void ParedExterior::copiar(ObjetoBase* o) {
     if (o) {
         o->dameReal("Absortividad", absortividad);
+        o->dameEstado("Absortividad", estadoAbsortividad);
         o->dameTexto("TipoParamento", tipoParamento);
+        o->dameEstado("TipoParamento", estadoTipoParamento);
     }
     Muro::copiar(o);
     if (!o) return;

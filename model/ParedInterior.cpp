@@ -67,8 +67,11 @@ void ParedInterior::escribirVastronEdificio(FILE* f) {
 
 void ParedInterior::copiar(ObjetoBase* o) {
     if (o) {
+        // With their states: a neighbour kept in the default state is not written.
         o->dameTexto("TipoParamento", tipoParamento);
+        o->dameEstado("TipoParamento", estadoTipoParamento);
         o->dameTexto("Vecino", vecino);
+        o->dameEstado("Vecino", estadoVecino);
     }
     Muro::copiar(o);
 }

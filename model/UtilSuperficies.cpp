@@ -7,6 +7,8 @@
 #include "Espacio.h"
 #include "Muro.h"
 #include "Planta.h"
+#include "TextoNumero.h"
+#include "Ventana.h"
 #include "climate/Defectos.h"
 #include "common/FicheroLog.h"
 #include "common/Version.h"
@@ -116,6 +118,38 @@ float UtilSuperficies::longitudPlanta(ObjetoBase* s) {
     m->dameVertice(0, x0, y0, z0);
     m->dameVertice(1, x1, y1, z1);
     return std::hypot(x1 - x0, y1 - y0);
+}
+
+ObjetoBase* UtilSuperficies::trozoDeMuro(Espacio& espacio, const std::string& prefijo, ObjetoBase* muro) {
+    const std::string n = espacio.crearHijo(prefijo, muro->dameTipo(), 1);
+    ObjetoBase* trozo = n.empty() ? nullptr : hijoDe(&espacio, n);
+    if (!trozo) return nullptr;
+    trozo->copiar(muro);
+    // An exterior wall's copy takes the windows too: they follow by position instead.
+    for (const std::string& nv : nombresHijos(trozo))
+        if (ObjetoBase* v = hijoDe(trozo, nv); v && v->dameTipo() == Ventana::codigo) {
+            v->borrarActor3D();
+            trozo->eliminarHijo(v);
+        }
+    return trozo;
+}
+
+void UtilSuperficies::pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud, bool todas) {
+    auto* c = dynamic_cast<Contenedor*>(hacia);
+    for (const std::string& nv : nombresHijos(desde)) {
+        ObjetoBase* v = hijoDe(desde, nv);
+        if (!v || v->dameTipo() != Ventana::codigo) continue;
+        const float x = real(v, "X");
+        if (!todas && x <= longitud) continue;
+        const std::string nn = c ? c->crearHijoNombreUnico(hacia->dameNombre() + "_V", Ventana::codigo) : std::string();
+        if (ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(hacia, nn)) {
+            copia->copiar(v);
+            copia->ponTexto("X", textoCifras(todas ? x + longitud : x - longitud, 7));
+            if (auto* w = dynamic_cast<Ventana*>(copia)) w->calcularCoordenadas();
+        }
+        v->borrarActor3D();
+        desde->eliminarHijo(v);
+    }
 }
 
 std::string UtilSuperficies::opcionDefectos(const std::string& clave) {

@@ -51,6 +51,14 @@ public:
     // Plan length of a surface: distance between its first two absolute vertices.
     static float longitudPlanta(ObjetoBase* superficie);
 
+    // A new wall of the space, named from the prefix, of the same kind as `muro` with all
+    // its data (construction, partition type and neighbour, absorptance, ...) but without
+    // its windows: the other piece of a wall cut in two. Null when it cannot be made.
+    static ObjetoBase* trozoDeMuro(Espacio& espacio, const std::string& prefijo, ObjetoBase* muro);
+    // The windows of `desde` beyond `longitud` (m along the wall) go to `hacia`, their
+    // "X" less that length; with `todas`, every window, their "X" plus `longitud`.
+    static void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud, bool todas = false);
+
     // The project defaults' text of an option key (empty when there is none).
     static std::string opcionDefectos(const std::string& clave);
     static float radioSeleccion();

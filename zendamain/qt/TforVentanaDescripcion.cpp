@@ -450,5 +450,6 @@ bool TforVentanaDescripcion::aceptar() {
     edificio().dameTexto("Zona", zona);
     cambiarZonaPuentes(zonaAntes, zona);
     firmaMostrada_ = firmaControles();
+    emit aceptada();
     return true;
 }

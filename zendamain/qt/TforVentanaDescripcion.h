@@ -30,6 +30,8 @@ public:
 signals:
     // "Anterior": back to the project chooser.
     void anterior();
+    // "Aceptar" stored the description.
+    void aceptada();
 
 private:
     void crearControles();

@@ -63,7 +63,7 @@ void TforVentanaPrincipal::btn3DClick() {
     mostrarPanelResultados(0);
     soltarBotones();
     botones_["btn3D"]->setChecked(true);
-    visualizacion3D_->dameEscena().dibujarEjes();
+    visualizacion3D_->actualizarEspacioTrabajo();
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) {
         float angulo = 0;
         edificio->dameReal("Building", angulo);
@@ -127,9 +127,11 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
                     if (conica) camara->SetViewAngle(kAnguloVista);
                     visualizacion3D_->dameEscena().render();
                 });
-        // After the options store a new building angle.
-        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this,
-                [this] { bloquearSegunAngulo(*visualizacion3D_); });
+        // After the options store a new building angle and work plane.
+        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this, [this] {
+            bloquearSegunAngulo(*visualizacion3D_);
+            visualizacion3D_->actualizarEspacioTrabajo();
+        });
     }
     return *opciones_;
 }
@@ -154,6 +156,8 @@ TforVentanaDescripcion& TforVentanaPrincipal::dameVentanaDescripcion() {
         descripcion_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(descripcion_);
         connect(descripcion_, &TforVentanaDescripcion::anterior, this, [this] { mostrarFormulario(&dameVentanaFichero()); });
+        connect(descripcion_, &TforVentanaDescripcion::aceptada, this,
+                [this] { visualizacion3D_->actualizarEspacioTrabajo(); });
     }
     return *descripcion_;
 }

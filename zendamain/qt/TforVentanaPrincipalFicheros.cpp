@@ -108,6 +108,7 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     dameCambios().ponBooleano("Cambios", 0);
     dameCambios().ponBooleano("Cambios Vastron", 0);
     bloquearSegunAngulo(*visualizacion3D_);
+    visualizacion3D_->actualizarEspacioTrabajo();
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
