@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include <QTableWidget>
+
 #include "common/Cambios.h"
 #include "common/qt/ControlesEstado.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
@@ -88,7 +90,7 @@ Abierto sombra(EjemploDialogos&) {
     dameBdSombras()->crearHijo("Arbol", Sombra::codigo, 0);
     auto* s = dynamic_cast<Sombra*>(dameBdSombras()->buscarPorNombre("Arbol"));
     auto d = std::make_shared<ConVista<TforVentanaSombra, VistaSombra, ElementoSombra>>(*s);
-    return {&d->forma, "btnAceptar", [s] { return registro(*s); }, d};
+    return {&d->forma, "btAceptar", [s] { return registro(*s); }, d};
 }
 
 struct PlantaNueva {
