@@ -43,19 +43,6 @@ struct Abierto {
     std::shared_ptr<void> vida;
 };
 
-template <class Forma, class VistaDe, class Elemento>
-struct ConVista {
-    explicit ConVista(Elemento& e) : vista(e, forma) {
-        forma.ponVista(&vista);
-        vista.actualizarFormulario();
-        vista.prepararFormulario();
-        forma.show();
-        QApplication::processEvents();
-    }
-    Forma forma;
-    VistaDe vista;
-};
-
 struct ParedAbierta {
     explicit ParedAbierta(ParedExterior& pared) : vista(pared, forma) {
         forma.ponVistaPared(&vista);
@@ -76,20 +63,20 @@ Abierto paredExterior(EjemploDialogos& e, const char* boton) {
 
 Abierto ventana(EjemploDialogos& e) {
     auto* v = e.buscar<Ventana>("P01_E01_PE001_V");
-    auto d = std::make_shared<ConVista<TforVentanaVentana, VistaVentana, Ventana>>(*v);
+    auto d = std::make_shared<DialogoAbierto<TforVentanaVentana, VistaVentana, Ventana>>(*v);
     return {&d->forma, "btnAceptar", [v] { return registro(*v); }, d};
 }
 
 Abierto espacio(EjemploDialogos& e) {
     auto* esp = e.buscar<Espacio>("P01_E01");
-    auto d = std::make_shared<ConVista<TforVentanaEspacio, VistaEspacio, Espacio>>(*esp);
+    auto d = std::make_shared<DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio>>(*esp);
     return {&d->forma, "btnAceptar", [&e] { return e.ficheroProyecto(); }, d};
 }
 
 Abierto sombra(EjemploDialogos&) {
     dameBdSombras()->crearHijo("Arbol", Sombra::codigo, 0);
     auto* s = dynamic_cast<Sombra*>(dameBdSombras()->buscarPorNombre("Arbol"));
-    auto d = std::make_shared<ConVista<TforVentanaSombra, VistaSombra, ElementoSombra>>(*s);
+    auto d = std::make_shared<DialogoAbierto<TforVentanaSombra, VistaSombra, ElementoSombra>>(*s);
     return {&d->forma, "btAceptar", [s] { return registro(*s); }, d};
 }
 
