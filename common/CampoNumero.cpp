@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,9 @@ std::string numero(double v) {
 
 CampoNumero::CampoNumero(std::string campo, double minimo, double maximo)
     : campo_(std::move(campo)), minimo_(minimo), maximo_(maximo) {}
+
+CampoNumero::CampoNumero(std::string campo)
+    : CampoNumero(std::move(campo), -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) {}
 
 bool CampoNumero::comprobar(const std::string& texto, double& valor, std::string& mensaje) const {
     double leido = 0;

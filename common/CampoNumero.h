@@ -7,6 +7,8 @@
 class CampoNumero {
 public:
     CampoNumero(std::string campo, double minimo, double maximo);
+    // A field whose range the model's setter checks: any finite number is taken here.
+    explicit CampoNumero(std::string campo);
 
     // True with the value when `texto` is a number of the range; else false with the
     // message ("\xC1ngulo: \"abc\" no es un n\xFAmero"), Windows-1252.

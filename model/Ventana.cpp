@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ContornoPlano.h"
 #include "EdificioEnvolvente.h"
 #include "Linea.h"
 #include "Muro.h"
@@ -23,6 +24,7 @@
 #include "platform/ContextoProceso.h"
 #include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
@@ -433,6 +435,31 @@ void Ventana::restaurarValores() {
 }
 
 // ---------------------------------------------------------------- geometry
+
+bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura) {
+    const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
+    Point3 origen;
+    Vector3 uh, wh;
+    if (P.size() < 3 || !ejesDelMuro(P, origen, uh, wh)) return true;
+    std::vector<PuntoContorno> contorno;
+    for (const Point3& p : P) {
+        const Vector3 d = menos(p, origen);
+        contorno.push_back({double(d.x) * uh.x + double(d.y) * uh.y + double(d.z) * uh.z,
+                            double(d.x) * wh.x + double(d.y) * wh.y + double(d.z) * wh.z});
+    }
+    return rectanguloDentroDeContorno(contorno, x, y, anchura, altura);
+}
+
+bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura) {
+    if (huecoCabeEnMuro(muro, x, y, anchura, altura)) return true;
+    char medidas[160];
+    std::snprintf(medidas, sizeof medidas, "%.2f x %.2f m en X = %.2f, Y = %.2f", double(anchura), double(altura),
+                  double(x), double(y));
+    damePuertoUI().mostrar(std::string("El hueco de ") + medidas + " no cabe en el muro " + muro.dameNombre() +
+                               ": sale de su contorno.",
+                           "Error", PuertoUI::Icono::error);
+    return false;
+}
 
 void Ventana::calcularCoordenadas() {
     auto* muro = dynamic_cast<Muro*>(padre);

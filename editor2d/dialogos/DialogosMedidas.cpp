@@ -9,6 +9,7 @@
 
 #include "common/Cambios.h"
 #include "common/ConfiguracionRegional.h"
+#include "common/qt/CajasNumero.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
@@ -135,6 +136,9 @@ TforVentanaAlturaPlanta::TforVentanaAlturaPlanta(QWidget* padre, Planta& planta)
 }
 
 void TforVentanaAlturaPlanta::btnAceptarClick() {
+    if (!comprobarCajasNumero({{edtAPlanta_, CampoNumero("Altura de la Planta")},
+                               {edtAEspacio_, CampoNumero("Altura de los Espacios")}}))
+        return;
     std::string t1 = desdeUnicode(edtAPlanta_->text()), t2 = desdeUnicode(edtAEspacio_->text());
     aceptarAlturaPlanta(planta_, t1, t2);
     edtAPlanta_->setText(aUnicode(t1));

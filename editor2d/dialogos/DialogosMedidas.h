@@ -10,7 +10,8 @@ class QLineEdit;
 
 // The small modal dialogs of both editors, each made by its caller for one use with
 // references to what it edits. A box that is no number is refilled and the dialog stays
-// open, except in "Altura de la Planta", which goes on with the refilled text.
+// open, except in "Altura de la Planta", which names the box in a message and keeps it as
+// typed.
 
 // "Distancia Real": the real length of a distance measured on a plan; `resultado` gets a
 // tenth of it over the measured length. Enter in the box accepts.
@@ -57,7 +58,7 @@ private:
 };
 
 // "Altura de la Planta": the floor's height and its spaces' height, through the floor's
-// own setters. A box that is no number gets the floor's current value and is written so.
+// own setters. A box that is no number is told to the user and nothing is written.
 class TforVentanaAlturaPlanta : public QDialog {
 public:
     TforVentanaAlturaPlanta(QWidget* padre, Planta& planta);

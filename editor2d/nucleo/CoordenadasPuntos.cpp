@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "NumerosFormulario.h"
 #include "common/Cambios.h"
 #include "common/Util.h"
 
@@ -42,6 +43,7 @@ void CoordenadasPuntos::cambiarRelativas() {
 }
 
 void CoordenadasPuntos::anadir() {
+    if (!comprobarNumeros(formulario, {{"edtX", "X"}, {"edtY", "Y"}})) return;
     const bool relativas = formulario.estaMarcado("chkRelativas");
     const double r = relativas ? 1 : 0;
     const double x = leer("edtX") + r * leer("edtXR");

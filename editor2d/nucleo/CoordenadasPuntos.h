@@ -15,6 +15,8 @@ public:
 
     void alMostrar();
     void cambiarRelativas();
+    // The point typed, as the next vertex; nothing when X or Y is no number (the user is
+    // told which).
     void anadir();
     // A point picked in the 3D editor: always the base of offsets, and the next absolute
     // point too unless "Relativas" is checked.

@@ -1,5 +1,6 @@
 #include "EditarPlanta.h"
 
+#include "NumerosFormulario.h"
 #include "Vista.h"
 #include "common/Cambios.h"
 #include "model/Planta.h"
@@ -28,6 +29,7 @@ void EditarPlanta::rellenarFormulario() {
 }
 
 void EditarPlanta::pulsarAceptar() {
+    if (!comprobarNumeros(formulario, {{"edMultiFlor", "Multiplicador"}})) return;
     planta.ponTexto("Z", formulario.dameTexto("edtCota"));
     planta.ponTexto("AlturaEspacios", formulario.dameTexto("edtAltura"));
     planta.ponTexto("Multiplicador", formulario.dameTexto("edMultiFlor"));

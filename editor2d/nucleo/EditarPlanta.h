@@ -6,7 +6,8 @@ class Planta;
 
 // The floor properties dialog's logic: identity and level shown, the multiplier edited.
 // Acceptance writes level, height and multiplier, recomputes the floor's geometry and
-// sets the project's change flag, whatever the setters made of the texts.
+// sets the project's change flag, whatever the setters made of the texts; a multiplier
+// that is no number is refused and the dialog stays open.
 class EditarPlanta {
 public:
     EditarPlanta(Planta& planta, Formulario& formulario);

@@ -9,6 +9,7 @@
 #include "common/Error.h"
 #include "common/Idioma.h"
 #include "common/PuertoLienzo.h"
+#include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
@@ -137,6 +138,7 @@ void EditorPlano::cambiarEspacio(const std::string& nombre) {
 }
 
 void EditorPlano::ponTamanoCuadricula(const std::string& texto) {
+    if (!comprobarNumero("Tam. cuadr\xEDcula (m)", texto)) return;
     float valor = 1.0f;
     Estado estado = clGreen;
     edificio()->ponRealComprobado(valor, estado, texto, 0.001f, 500.0f, 1.0f);
@@ -150,6 +152,7 @@ void EditorPlano::fijarTamanoCuadricula(double valor) {
 }
 
 void EditorPlano::ponCota(const std::string& texto) {
+    if (!comprobarNumero("Cota", texto)) return;
     if (Planta* planta = damePlanta(plantaActual)) {
         planta->ponTexto("Z", texto);
         marcarCambio();
@@ -336,6 +339,8 @@ void EditorPlano::crearMuros() {
     ::crearMuros(*planta, espacioActual);
     if (habiaEspacio && espacioActual.empty()) mostrarPoligonoDe(planta);
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
+        // A space whose sides cross got no walls, and gets no floor either.
+        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
         if (primera && z <= 0) e->crearSuelo();
         else if (primera) e->crearSueloExterior();
         else e->crearSueloInterior();

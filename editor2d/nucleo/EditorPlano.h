@@ -57,10 +57,11 @@ public:
     void cambiarPlanta(const std::string& nombre);
     // Blank: the floor itself.
     void cambiarEspacio(const std::string& nombre);
-    // Grid size typed in the edit: 0.001 .. 500 m, else 1.0 after the range message. The
-    // options' grid size ("TamCuad") takes it, as it takes a calibrated one.
+    // Grid size typed in the edit: 0.001 .. 500 m, else 1.0 after the range message; a
+    // text that is no number is refused with its message. The options' grid size
+    // ("TamCuad") takes it, as it takes a calibrated one.
     void ponTamanoCuadricula(const std::string& texto);
-    // Level typed for the current floor.
+    // Level typed for the current floor; a text that is no number is refused with its message.
     void ponCota(const std::string& texto);
 
     // New floor "Planta_<n><nn>" through the floor dialog; its outline polygon and the
@@ -75,11 +76,14 @@ public:
     std::string crearEspacio(const std::string& nombreDado = "");
     bool eliminarEspacio();
     bool espacioEnPunto(double x, double y, std::string& nombre) const;
-    // Walls along every edge, floors and the ceilings of the floor below.
+    // Walls along every edge, floors and the ceilings of the floor below; a space whose
+    // sides cross gets neither, and the user is told.
     void crearMuros();
 
     // Mouse tools, pointer in control pixels.
     void rectangulo(int x0, int y0, int x1, int y1);
+    // The polyline's next vertex; refused, with a message, when its side crosses the
+    // outline drawn so far.
     void poliLinea(int x, int y);
     void pulsarDesplaza(int x, int y);
     void arrastrarDesplaza(int x, int y);

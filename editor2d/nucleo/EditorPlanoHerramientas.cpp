@@ -8,6 +8,7 @@
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/SeguimientoContorno.h"
+#include "model/ContornoPlano.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -66,6 +67,9 @@ void EditorPlano::poliLinea(int x, int y) {
     if (plantaActual.empty()) return;
     double px = pantalla.pasarAPlano("X", x), py = pantalla.pasarAPlano("Y", y);
     if (const auto cerca = puntoCercano(px, py)) px = cerca->x, py = cerca->y;
+    std::vector<PuntoContorno> cadena;
+    for (const PuntoPlano& v : verticesEnPlano()) cadena.push_back({v.x, v.y});
+    if (!aceptarVerticeNuevo(cadena, {px, py})) return;
     rejilla.anadirVertice(px, py);
     verticeSeleccionado = rejilla.dameNumeroVertices();
     actualizarPoligono();

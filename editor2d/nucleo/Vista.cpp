@@ -19,6 +19,7 @@ void Vista::mostrar() {
 }
 
 void Vista::pulsarAceptar() {
+    if (!comprobarCajas()) return;
     if (aceptar()) {
         actualizarFormulario();
         return;

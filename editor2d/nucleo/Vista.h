@@ -21,6 +21,9 @@ public:
     virtual void olvidarFormulario() {}
     // Writes the form into the object; true when a value was rejected.
     virtual bool aceptar() { return true; }
+    // Before "Aceptar" writes anything: the number boxes hold numbers and what they
+    // describe can be built; else the user has been told why and false.
+    virtual bool comprobarCajas() { return true; }
     // Shows, hides and enables controls by the choices now made in the form.
     virtual void prepararFormulario() {}
     // Fills the form and runs it modally.
@@ -28,8 +31,9 @@ public:
     // Fills every control from the object.
     virtual void actualizarFormulario() = 0;
 
-    // The two buttons. "Aceptar": all accepted sets the project's change flag and closes;
-    // a rejection refills the form, which stays open. "Cancelar" closes writing nothing.
+    // The two buttons. "Aceptar": refused boxes (comprobarCajas) leave the form open as
+    // typed; all accepted sets the project's change flag and closes; a rejection refills
+    // the form, which stays open. "Cancelar" closes writing nothing.
     virtual void pulsarAceptar();
     virtual void pulsarCancelar();
 

@@ -1,5 +1,6 @@
 #include "VistaDatosGenerales.h"
 
+#include "NumerosFormulario.h"
 #include "climate/Ciudad.h"
 #include "common/Idioma.h"
 #include "model/DatosGenerales.h"
@@ -62,6 +63,11 @@ void VistaDatosGenerales::actualizarFormulario() {
     formulario.ponColor("cbMes", estado);
 }
 
+bool VistaDatosGenerales::comprobarCajas() {
+    return comprobarNumeros(formulario, {{"edAlturaEspacios", dameIdioma()->traducirDatosGenerales("Altura")},
+                                         {"edBuilding", "Orientaci\xF3n respecto del Norte"}});
+}
+
 bool VistaDatosGenerales::aceptar() {
     datos.limpiarErrorEntrada();
     escribir("Nombre", "edNombre");
@@ -83,6 +89,7 @@ bool VistaDatosGenerales::aceptar() {
 }
 
 void VistaDatosGenerales::pulsarAceptar() {
+    if (!comprobarCajas()) return;
     const int indice = indiceEnLista(localidades, localidadProyecto);
     if (indice >= 0) formulario.seleccionar("cbLocalidad", indice);
     // Always a change: a refused value is stored as its default, and the building's day

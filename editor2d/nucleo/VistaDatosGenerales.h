@@ -15,6 +15,8 @@ public:
     void mostrar() override;
     void actualizarFormulario() override;
     bool aceptar() override;
+    // The spaces' height and the building's orientation hold numbers.
+    bool comprobarCajas() override;
     // Always closes; sets the change flag only when every value was accepted.
     void pulsarAceptar() override;
 

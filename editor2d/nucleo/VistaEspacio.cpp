@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NumerosFormulario.h"
 #include "common/Version.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -131,6 +132,27 @@ void VistaEspacio::prepararFormulario() {
     formulario.ponHabilitado("lbRenovaciones", iluminacion);
 }
 
+bool VistaEspacio::comprobarCajas() {
+    std::vector<CajaNumero> cajas = {{"edRepetidor", "Multiplicador"}, {"edPilares", "N\xBA de pilares"}};
+    if (!formulario.estaMarcado("rbClaseHigro")) {
+        if (formulario.estaMarcado("rbRitmo")) {
+            cajas.push_back({"edRitmo", "Ritmo de producci\xF3n de humedad interior"});
+            cajas.push_back({"edTasa", "Tasa de renovaci\xF3n del aire interior"});
+        } else if (formulario.estaMarcado("rbHumedad")) {
+            cajas.push_back({"edHumedad", "Humedad relativa interior constante"});
+        }
+    }
+    if (terciario() && formulario.dameTexto("CB_TipoEspacio") != "No habitable") {
+        cajas.push_back({"edPotencia", "Potencia instalada de iluminaci\xF3n"});
+        cajas.push_back(
+            {"edVEEIObj", "Valor de eficiencia energ\xE9tica de la instalaci\xF3n del edificio objeto (VEEI)"});
+        cajas.push_back({"edVEEIRef", "VEEI limite seg\xFAn CTE - HE3"});
+        if (dameVersion().dameCodigoVersion() != 1)
+            cajas.push_back({"edRenovaciones", "N\xFAmero de renovaciones hora requerido"});
+    }
+    return comprobarNumeros(formulario, cajas);
+}
+
 bool VistaEspacio::aceptar() {
     espacio.limpiarErrorEntrada();
     escribir("TipoEspacio", "CB_TipoEspacio");
@@ -176,7 +198,7 @@ void VistaEspacio::aceptarRegimen() {
 }
 
 void VistaEspacio::pulsarAceptar() {
-    if (aceptar()) return;
+    if (!comprobarCajas() || aceptar()) return;
     marcarCambios();
     formulario.cerrar();
 }

@@ -15,6 +15,8 @@ public:
     void actualizarFormulario() override;
     void prepararFormulario() override;
     bool aceptar() override;
+    // The number boxes shown and taken hold numbers.
+    bool comprobarCajas() override;
     // A rejection leaves the form open as typed; otherwise the change flag and close.
     void pulsarAceptar() override;
 

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "NumerosFormulario.h"
 #include "common/Idioma.h"
 #include "library/Hueco.h"
+#include "model/ContornoPlano.h"
 #include "model/Muro.h"
 #include "model/Ventana.h"
 #include "platform/PuertoUI.h"
@@ -100,16 +102,11 @@ void VistaPared::pulsarCancelar() {
     formulario.cerrar();
 }
 
-void VistaPared::rellenarFila(int fila) {
+void VistaPared::rellenarFila(int fila, const ValoresHueco& valores) {
     limpiarFila(fila);
     formulario.ponCelda(fila, 0, std::to_string(fila));
     formulario.ponCelda(fila, 1, formulario.dameTexto("cbHuecos"));
-    ObjetoBase aux("aux");
-    for (int c = 0; c < 5; ++c) {
-        const float minimo = c < 2 ? -limite : 0.0f;
-        const float valor = aux.leerRealConRango(formulario.dameTexto(edicionesValores[c]), minimo, limite, 0);
-        formulario.ponCelda(fila, c + 2, textoReal(valor));
-    }
+    for (int c = 0; c < 5; ++c) formulario.ponCelda(fila, c + 2, textoReal(valores[c]));
 }
 
 void VistaPared::limpiarFila(int fila) {
@@ -128,10 +125,29 @@ void VistaPared::ponerValores(Ventana& ventana, int fila) {
     formulario.refrescarVistaPrevia();
 }
 
+std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco() {
+    const std::vector<CajaNumero> cajas = {{"edX", "X"},
+                                           {"edY", "Y"},
+                                           {"edAlto", idioma->traducirParedExterior("Alto")},
+                                           {"edAncho", idioma->traducirParedExterior("Ancho")},
+                                           {"edRetran", "Retranqueo"}};
+    if (!comprobarNumeros(formulario, cajas)) return std::nullopt;
+    ValoresHueco valores;
+    ObjetoBase aux("aux");
+    for (int c = 0; c < 5; ++c) {
+        const float minimo = c < 2 ? -limite : 0.0f;
+        valores[c] = aux.leerRealConRango(formulario.dameTexto(edicionesValores[c]), minimo, limite, 0);
+    }
+    if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2])) return std::nullopt;
+    return valores;
+}
+
 void VistaPared::anadirHueco() {
     if (formulario.dameTexto("cbHuecos").empty() || numeroHuecos >= maximoHuecos) return;
+    const auto valores = leerCajasHueco();
+    if (!valores) return;
     ++numeroHuecos;
-    rellenarFila(numeroHuecos);
+    rellenarFila(numeroHuecos, *valores);
     const std::string nombre = muro.crearVentana(muro.dameNombre() + "_V" + std::to_string(numeroHuecos),
                                                   1, Ventana::codigo);
     auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombre));
@@ -150,7 +166,9 @@ void VistaPared::cambiarHueco(int fila) {
         damePuertoUI().mostrar("Debe crear una ventana antes de cambiarla", "Error", PuertoUI::Icono::error);
         return;
     }
-    rellenarFila(fila);
+    const auto valores = leerCajasHueco();
+    if (!valores) return;
+    rellenarFila(fila, *valores);
     auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
     if (!ventana) return;
     ventana->editadaEnDialogo = 1;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Vista.h"
@@ -51,8 +53,13 @@ protected:
 private:
     void rellenarCabecera();
     void rellenarFilaDe(int fila, ObjetoBase& ventana);
-    // Fills the row from the list and the five edit boxes, parsed and range-checked.
-    void rellenarFila(int fila);
+    // X, Y, height, width and setback of an opening.
+    using ValoresHueco = std::array<float, 5>;
+    // The five edit boxes: each must hold a number; out of its range it takes 0 (told to
+    // the user); the opening they describe must lie on the wall. None when refused.
+    std::optional<ValoresHueco> leerCajasHueco();
+    // Fills the row from the list and the five values.
+    void rellenarFila(int fila, const ValoresHueco& valores);
     void copiarFila(int origen, int destino);
     void limpiarFila(int fila);
     // The row's six cells into the opening.

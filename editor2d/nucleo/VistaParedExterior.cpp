@@ -1,5 +1,6 @@
 #include "VistaParedExterior.h"
 
+#include "NumerosFormulario.h"
 #include "common/Contenedor.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
@@ -33,10 +34,9 @@ void VistaParedExterior::traducirTextos() {
     formulario.ponTexto("btnCambiar", t("Cambiar"));
     formulario.ponTexto("btnAceptar", idioma->traducirBotones("Aceptar"));
     formulario.ponTexto("btnCancelar", idioma->traducirBotones("Cancelar"));
-    const unsigned char edicion = dameVersion().dameCodigoVersion();
-    const bool sinInclinacion = edicion == 0 || edicion == 1 || edicion == 4 || edicion == 7;
-    for (const char* c : {"Label1", "Label2", "edtInclinacion"}) formulario.ponVisible(c, !sinInclinacion);
-    for (const char* c : {"cbCerramiento", "lbCerramiento"}) formulario.ponVisible(c, edicion != 7);
+    for (const char* c : {"Label1", "Label2", "edtInclinacion"}) formulario.ponVisible(c, conInclinacion());
+    for (const char* c : {"cbCerramiento", "lbCerramiento"})
+        formulario.ponVisible(c, dameVersion().dameCodigoVersion() != 7);
     formulario.ponVisible("cbTipoParamento", false);
     formulario.ponVisible("lbTipoParamento", false);
 }
@@ -57,6 +57,15 @@ void VistaParedExterior::prepararFormulario() {
         formulario.ponVisible(c, true);
     if (pared.dameNombre().find("Techo") == std::string::npos)
         formulario.ponTexto("lbHuecos", idioma->traducirParedExterior("Huecos"));
+}
+
+bool VistaParedExterior::conInclinacion() {
+    const unsigned char edicion = dameVersion().dameCodigoVersion();
+    return !(edicion == 0 || edicion == 1 || edicion == 4 || edicion == 7);
+}
+
+bool VistaParedExterior::comprobarCajas() {
+    return !conInclinacion() || comprobarNumeros(formulario, {{"edtInclinacion", "Inclinaci\xF3n"}});
 }
 
 bool VistaParedExterior::aceptar() {

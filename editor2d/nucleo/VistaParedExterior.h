@@ -13,9 +13,13 @@ public:
     void actualizarFormulario() override;
     void prepararFormulario() override;
     bool aceptar() override;
+    // "Inclinaci\xF3n", where the edition shows it, holds a number.
+    bool comprobarCajas() override;
 
 private:
     void traducirTextos();
+    // The edition shows and takes the wall's tilt.
+    static bool conInclinacion();
 
     ParedExterior& pared;
     Contenedor* cerramientos;   // project closure list; not owned

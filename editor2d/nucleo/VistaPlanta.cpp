@@ -5,6 +5,7 @@
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
+#include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Edificio.h"
 #include "model/Planta.h"
 #include "model/TextoNumero.h"
@@ -85,6 +86,10 @@ void VistaPlanta::pulsarEspacio() {
 }
 
 bool VistaPlanta::pulsarAceptar() {
+    if (!comprobarNumeros(formulario, {{"edMultiplicador", "Multiplicador"},
+                                       {"edtAltura", "Altura de los Espacios"},
+                                       {"edtCota", "Cota"}}))
+        return false;
     planta.ponTexto("Nombre", formulario.dameTexto("edtNombre"));
     planta.ponTexto("Z", formulario.dameTexto("edtCota"));
     planta.ponTexto("AlturaPlanta", formulario.dameTexto("edtAltura"));

@@ -32,7 +32,8 @@ public:
     // The two take-over boxes exclude each other.
     void pulsarEspIgualPlanta();
     void pulsarEspacio();
-    // False (the dialog stays open) when the spaces are asked for without a floor to copy.
+    // False (the dialog stays open) when a number box holds no number, or when the spaces
+    // are asked for without a floor to copy.
     bool pulsarAceptar();
     void pulsarCancelar();
 

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "NumerosFormulario.h"
 #include "common/PuertoEscena.h"
 #include "model/ElementoSombra.h"
 
 namespace {
 
-// Edit box and the element's property behind it.
+// Edit box and the element's property behind it, which is also the caption of its field.
 struct Campo {
     const char* control;
     const char* propiedad;
@@ -44,6 +45,12 @@ void VistaSombra::actualizarFormulario() {
     formulario.ponTexto("edtTransmi", dosDecimales(sombra.dameTransmisividad()));
 }
 
+bool VistaSombra::comprobarCajas() {
+    std::vector<CajaNumero> cajas;
+    for (const Campo& c : campos) cajas.push_back({c.control, c.propiedad});
+    return comprobarNumeros(formulario, cajas);
+}
+
 bool VistaSombra::aceptar() {
     const auto t = [this](const char* control) { return formulario.dameTexto(control); };
     sombra.limpiarErrorEntrada();
@@ -52,9 +59,10 @@ bool VistaSombra::aceptar() {
     return sombra.dameErrorEntrada();
 }
 
-// A refused value has already been replaced by its fallback and reported: the dialog
-// closes either way.
+// A box that is no number keeps the dialog open; a value out of range has already been
+// replaced by its fallback and reported: the dialog closes either way.
 void VistaSombra::pulsarAceptar() {
+    if (!comprobarCajas()) return;
     aceptar();
     marcarCambios();
     formulario.cerrar();

@@ -17,6 +17,8 @@ public:
     void mostrar() override;
     void actualizarFormulario() override;
     bool aceptar() override;
+    // The position, size and orientation boxes hold numbers.
+    bool comprobarCajas() override;
     void pulsarAceptar() override;
 
 private:

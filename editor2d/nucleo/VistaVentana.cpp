@@ -1,23 +1,52 @@
 #include "VistaVentana.h"
 
+#include "NumerosFormulario.h"
 #include "common/Directorios.h"
 #include "common/Version.h"
 #include "library/Hueco.h"
+#include "model/ContornoPlano.h"
+#include "model/Muro.h"
 #include "model/Ventana.h"
 
 namespace {
 
-// Edit box and property of every number the dialog shows, in the order it applies them.
-const std::pair<const char*, const char*> kNumeros[] = {
-    {"edX", "X"}, {"edY", "Y"}, {"edRetranqueo", "Retranqueo"}, {"edAltura", "Altura"}, {"edAnchura", "Anchura"},
-    {"edTransmisividad", "Transmisividad"}, {"edTransmisividadInvierno", "TransmisividadInvierno"},
-    {"edTransmisividadVerano", "TransmisividadVerano"}, {"edConductancia", "Conductancia"},
-    {"edConductanciaInvierno", "ConductanciaInvierno"}, {"edConductanciaVerano", "ConductanciaVerano"},
-    {"edLD", "longLD"}, {"edLA", "longLA"}, {"edLB", "longLB"}, {"edLH", "longLH"},
-    {"edOD", "longOD"}, {"edOA", "longOA"}, {"edOB", "longOB"}, {"edOW", "longOW"},
-    {"edRD", "longRD"}, {"edRA", "longRA"}, {"edRB", "longRB"}, {"edRH", "longRH"}, {"edAngulo", "Angulo"},
-    {"edAnchoLama", "Ancho lama"}, {"edDistanciaLama", "Distancia lama"}, {"edAnguloLama", "Angulo lama"},
-    {"edTransmisividadLama", "Transmisividad lama"}, {"edReflectividadLama", "Reflectividad lama"},
+// Edit box, property and field caption of every number the dialog shows, in the order
+// it applies them. The two hidden boxes hold what the opening type gives; they have no caption.
+struct Numero {
+    const char* control;
+    const char* clave;
+    const char* campo;
+};
+const Numero kNumeros[] = {
+    {"edX", "X", "X"},
+    {"edY", "Y", "Y"},
+    {"edRetranqueo", "Retranqueo", "Retranqueo"},
+    {"edAltura", "Altura", "Altura"},
+    {"edAnchura", "Anchura", "Anchura"},
+    {"edTransmisividad", "Transmisividad", nullptr},
+    {"edTransmisividadInvierno", "TransmisividadInvierno", "Corrector del Factor Solar (Invierno)"},
+    {"edTransmisividadVerano", "TransmisividadVerano", "Corrector del Factor Solar (Verano)"},
+    {"edConductancia", "Conductancia", nullptr},
+    {"edConductanciaInvierno", "ConductanciaInvierno", "Corrector de Transmitancia T\xE9rmica (Invierno)"},
+    {"edConductanciaVerano", "ConductanciaVerano", "Corrector de Transmitancia T\xE9rmica (Verano)"},
+    {"edLD", "longLD", "Longitud LD"},
+    {"edLA", "longLA", "Longitud LA"},
+    {"edLB", "longLB", "Longitud LB"},
+    {"edLH", "longLH", "Longitud LH"},
+    {"edOD", "longOD", "Longitud OD"},
+    {"edOA", "longOA", "Longitud OA"},
+    {"edOB", "longOB", "Longitud OB"},
+    {"edOW", "longOW", "Longitud OW"},
+    {"edRD", "longRD", "Longitud RD"},
+    {"edRA", "longRA", "Longitud RA"},
+    {"edRB", "longRB", "Longitud RB"},
+    {"edRH", "longRH", "Longitud RH"},
+    {"edAngulo", "Angulo", "\xC1ngulo del voladizo"},
+    {"edAnchoLama", "Ancho lama", "Ancho (L)"},
+    {"edDistanciaLama", "Distancia lama", "Distancia (D)"},
+    {"edAnguloLama", "Angulo lama", "\xC1ngulo de las lamas"},
+    {"edTransmisividadLama", "Transmisividad lama", "Transmisividad"},
+    {"edReflectividadLama", "Reflectividad lama", "Reflectividad"},
 };
 const char* const kLamas[][2] = {{"rbNinguno", "Ninguno"}, {"rbHorizontal", "Horizontal"}, {"rbVertical", "Vertical"}};
 
@@ -28,7 +57,7 @@ VistaVentana::VistaVentana(Ventana& v, Formulario& f) : Vista(v, f), ventana(v) 
 void VistaVentana::actualizarFormulario() {
     formulario.ponTexto("caption", "Hueco - " + ventana.dameNombre());
     rellenarEdicion("edNombre", "Nombre");
-    for (const auto& [control, clave] : kNumeros) rellenarEdicion(control, clave, "%.2f");
+    for (const Numero& n : kNumeros) rellenarEdicion(n.control, n.clave, "%.2f");
     rellenarLista("cbPersiana", {"Ninguno"}, "Persiana");
     ListaTextos tipos;
     if (dameVersion().dameCodigoVersion() != 7)
@@ -53,9 +82,9 @@ bool VistaVentana::aceptar() {
     ventana.limpiarErrorEntrada();
     const std::string nombre = formulario.dameTexto("edNombre");
     if (nombre != ventana.dameNombre() && ventana.nombreLibre(nombre)) ventana.ponNombre(nombre);
-    for (const auto& [control, clave] : kNumeros) {
-        if (std::string(clave) == "Angulo lama") ventana.ponAnguloLamaDialogo(formulario.dameTexto(control));
-        else escribir(clave, control);
+    for (const Numero& n : kNumeros) {
+        if (std::string(n.clave) == "Angulo lama") ventana.ponAnguloLamaDialogo(formulario.dameTexto(n.control));
+        else escribir(n.clave, n.control);
     }
     ventana.comprobarLamas();
     escribir("Hueco", "cbHueco");
@@ -66,7 +95,18 @@ bool VistaVentana::aceptar() {
     return ventana.dameErrorEntrada();
 }
 
+bool VistaVentana::comprobarCajas() {
+    std::vector<CajaNumero> cajas;
+    for (const Numero& n : kNumeros)
+        if (n.campo) cajas.push_back({n.control, n.campo});
+    if (!comprobarNumeros(formulario, cajas)) return false;
+    auto* muro = dynamic_cast<Muro*>(ventana.damePadre());
+    const auto leer = [this](const char* control) { return static_cast<float>(leerNumeroCaja(formulario, control)); };
+    return !muro || comprobarHuecoEnMuro(*muro, leer("edX"), leer("edY"), leer("edAnchura"), leer("edAltura"));
+}
+
 void VistaVentana::pulsarAceptar() {
+    if (!comprobarCajas()) return;
     aceptar();
     marcarCambios();
     formulario.cerrar();

@@ -15,7 +15,9 @@ public:
     // The louvre picture of the position checked.
     void prepararFormulario() override;
     bool aceptar() override;
-    // Always closes after applying, and sets the project's change flag.
+    // The number boxes shown hold numbers and the opening lies on its wall.
+    bool comprobarCajas() override;
+    // Unless a box is refused, always closes after applying, and sets the project's change flag.
     void pulsarAceptar() override;
     // "Animación": the opening's solar view with the values it holds, not those typed
     // and not yet accepted.

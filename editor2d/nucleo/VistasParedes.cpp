@@ -1,5 +1,6 @@
 #include "VistasParedes.h"
 
+#include "NumerosFormulario.h"
 #include "common/Contenedor.h"
 #include "common/Directorios.h"
 #include "common/Idioma.h"
@@ -106,6 +107,8 @@ void VistaParedTrombe::prepararFormulario() {
     for (const auto& [nombre, fichero] : imagenes)
         if (tipo == nombre) formulario.ponImagen("imgTipo", dameDirectorios()->dameRutaLIB(fichero));
 }
+
+bool VistaParedTrombe::comprobarCajas() { return comprobarNumeros(formulario, {{"edCaudalAire", "Caudal aire"}}); }
 
 bool VistaParedTrombe::aceptar() {
     objeto.limpiarErrorEntrada();

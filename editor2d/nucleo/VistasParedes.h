@@ -40,6 +40,7 @@ public:
     void actualizarFormulario() override;
     void prepararFormulario() override;
     bool aceptar() override;
+    bool comprobarCajas() override;
 
 private:
     Contenedor* cerramientos;   // not owned

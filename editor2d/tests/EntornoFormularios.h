@@ -44,6 +44,20 @@ void teclear(Forma& forma, const char* edicion, const QString& texto) {
     QTest::keyClicks(e, texto);
 }
 
+// A form and its view open (not modal) on the element.
+template <class Forma, class VistaDe, class Elemento>
+struct DialogoAbierto {
+    explicit DialogoAbierto(Elemento& elemento) : vista(elemento, forma) {
+        forma.ponVista(&vista);
+        vista.actualizarFormulario();
+        vista.prepararFormulario();
+        forma.show();
+        QApplication::processEvents();
+    }
+    Forma forma;
+    VistaDe vista;
+};
+
 inline QColor colorTexto(QWidget* w) { return w->palette().color(QPalette::Text); }
 
 }  // namespace prueba

@@ -32,20 +32,6 @@ using namespace prueba;
 
 namespace {
 
-// A form and its view open (not modal) on the element.
-template <class Forma, class VistaDe, class Elemento>
-struct Dialogo {
-    explicit Dialogo(Elemento& elemento) : vista(elemento, forma) {
-        forma.ponVista(&vista);
-        vista.actualizarFormulario();
-        vista.prepararFormulario();
-        forma.show();
-        QApplication::processEvents();
-    }
-    Forma forma;
-    VistaDe vista;
-};
-
 void elegirOtro(FormularioQt& forma, const char* lista) {
     auto* c = qobject_cast<QComboBox*>(forma.control(lista));
     ASSERT_NE(c, nullptr);
@@ -64,7 +50,7 @@ TEST(FormulariosElementos, ParedInteriorYTerreno) {
         ASSERT_TRUE(interior && terreno);
         const std::string antesInterior = registro(*interior), antesTerreno = registro(*terreno);
         {
-            Dialogo<TforVentanaParedInterior, VistaParedInterior, ParedInterior> d(*interior);
+            DialogoAbierto<TforVentanaParedInterior, VistaParedInterior, ParedInterior> d(*interior);
             elegirOtro(d.forma, "cbCerramiento");
             qobject_cast<QComboBox*>(d.forma.control("cbTipoParamento"))->setCurrentIndex(1);
             if (std::string(boton) == "btnCancelar") guardarCaptura(d.forma, "pared_interior");
@@ -72,7 +58,8 @@ TEST(FormulariosElementos, ParedInteriorYTerreno) {
             EXPECT_FALSE(d.forma.isVisible());
         }
         {
-            Dialogo<TforVentanaParedContactoTerreno, VistaParedContactoTerreno, ParedContactoTerreno> d(*terreno);
+            DialogoAbierto<TforVentanaParedContactoTerreno, VistaParedContactoTerreno, ParedContactoTerreno> d(
+                *terreno);
             EXPECT_FALSE(d.forma.control("cbTipoParamento")->isVisible());
             elegirOtro(d.forma, "cbCerramiento");
             if (std::string(boton) == "btnCancelar") guardarCaptura(d.forma, "pared_terreno");
@@ -104,7 +91,7 @@ TEST(FormulariosElementos, ParedTrombe) {
         ParedTrombe pared("TROMBE1");
         const std::string antes = registro(pared);
         ejemplo.guion.vaciar();
-        Dialogo<TforVentanaParedTrombe, VistaParedTrombe, ParedTrombe> d(pared);
+        DialogoAbierto<TforVentanaParedTrombe, VistaParedTrombe, ParedTrombe> d(pared);
         EXPECT_EQ(d.forma.windowTitle(), QStringLiteral("Pared trombe "));
         qobject_cast<QComboBox*>(d.forma.control("cbTipo"))->setCurrentIndex(3);
         teclear(d.forma, "edCaudalAire", QString::fromLatin1(c.caudal));
@@ -145,7 +132,7 @@ TEST(FormulariosElementos, Espacio) {
         auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
         ASSERT_NE(espacio, nullptr);
         const std::string proyecto = ejemplo.ficheroProyecto();
-        Dialogo<TforVentanaEspacio, VistaEspacio, Espacio> d(*espacio);
+        DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> d(*espacio);
         teclear(d.forma, "edRepetidor", QString::fromLatin1(c.repetidor));
         QTest::mouseClick(d.forma.control("rbCalculada"), Qt::LeftButton, {}, QPoint(5, 5));
         if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "espacio");
@@ -160,7 +147,7 @@ TEST(FormulariosElementos, Espacio) {
             EXPECT_EQ(estado, clRed);
             pulsar(d.forma, "btnCancelar");
             // Opened again, the refused multiplier shows its default in red.
-            Dialogo<TforVentanaEspacio, VistaEspacio, Espacio> otra(*espacio);
+            DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> otra(*espacio);
             EXPECT_EQ(otra.forma.dameTexto("edRepetidor"), "1");
             EXPECT_EQ(colorTexto(otra.forma.control("edRepetidor")), colorDeEstado(clRed));
             guardarCaptura(otra.forma, "espacio_rechazo");
@@ -185,7 +172,7 @@ TEST(FormulariosElementos, DatosGenerales) {
         EjemploDialogos ejemplo;
         Edificio::dameInstanciaExistente()->ponTexto("Dia", "15");
         DatosGenerales datos("Datos");
-        Dialogo<TforVentanaDatosGenerales, VistaDatosGenerales, DatosGenerales> d(datos);
+        DialogoAbierto<TforVentanaDatosGenerales, VistaDatosGenerales, DatosGenerales> d(datos);
         EXPECT_FALSE(d.forma.control("edDia")->isVisible());
         teclear(d.forma, "edAlturaEspacios", QString::fromLatin1(c.altura));
         if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "datos_generales");
@@ -264,7 +251,7 @@ TEST(FormulariosElementos, Hueco) {
         ASSERT_NE(ventana, nullptr);
         const auto registroVentana = [&] { return capturar([&](FILE* f) { ventana->escribirProyecto(f); }); };
         const std::string antes = registroVentana();
-        Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
+        DialogoAbierto<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
         EXPECT_EQ(d.forma.windowTitle(), QStringLiteral("Hueco - P01_E01_PE001_V"));
         auto* paginas = d.forma.findChild<QTabWidget*>();
         paginas->setCurrentIndex(1);

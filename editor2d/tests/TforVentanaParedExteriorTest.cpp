@@ -141,12 +141,15 @@ TEST(TforVentanaParedExterior, ElRechazoSeVeEnRojo) {
     dameVersion().ponCodigoVersion(2);
     auto* pared = ejemplo.buscar<ParedExterior>("P01_E02_PE002");
     ASSERT_NE(pared, nullptr);
+    const std::string antes = registro(*pared);
     DialogoPared d(*pared);
     teclear(d.forma, "edtInclinacion", QStringLiteral("abc"));
     pulsar(d.forma, "btnAceptar");
-    Estado estado = 0;
-    pared->dameEstado("Inclinaci\xF3n", estado);
-    EXPECT_EQ(estado, clRed);
+    // No number: refused before anything is written, the box red and named in the message.
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Inclinaci\xF3n: \"abc\" no es un n\xFAmero");
+    EXPECT_EQ(colorTexto(d.forma.control("edtInclinacion")), colorDeEstado(clRed));
+    EXPECT_EQ(registro(*pared), antes);
     EXPECT_TRUE(d.forma.isVisible());
     EXPECT_EQ(colorTexto(d.forma.control("cbCerramiento")), colorDeEstado(clBlue));
     guardarCaptura(d.forma, "pared_exterior_ejemplo");

@@ -79,6 +79,7 @@ TEST(VentanaSombra, AceptarYCancelar) {
         float esperado;
         const char* mensaje;   // empty: none
         bool rojo;
+        bool queda = false;    // no number: the dialog stays open and nothing is written
     };
     const Caso casos[] = {
         {"btAceptar", "edX", "12.5", "X", 12.5f, "", false},
@@ -87,7 +88,8 @@ TEST(VentanaSombra, AceptarYCancelar) {
          "600.000000 > 500.000000 (m\xE1ximo), valor por defecto: 5.000000", true},
         {"btAceptar", "edAzimuth", "-400", "Azimuth", 0.0f,
          "-400.000000 < -360.000000 (m\xEDnimo), valor por defecto: 0.000000", true},
-        {"btAceptar", "edInclinacion", "recta", "Inclinaci\xF3n", 90.0f, "", true},
+        {"btAceptar", "edInclinacion", "recta", "Inclinaci\xF3n", 90.0f,
+         "Inclinaci\xF3n: \"recta\" no es un n\xFAmero", true, true},
         {"btnCancelar", "edX", "12.5", "X", 10.0f, "", false},
     };
     for (const Caso& c : casos) {
@@ -100,9 +102,9 @@ TEST(VentanaSombra, AceptarYCancelar) {
         Dialogo d(*s);
         teclear(d.forma, c.control, aUnicode(c.texto));
         pulsar(d.forma, c.boton);
-        EXPECT_FALSE(d.forma.isVisible());
+        EXPECT_EQ(d.forma.isVisible(), c.queda);
         EXPECT_EQ(real(*s, c.propiedad), c.esperado);
-        const bool aceptado = std::string(c.boton) == "btAceptar";
+        const bool aceptado = std::string(c.boton) == "btAceptar" && !c.queda;
         EXPECT_EQ(dameCambios().dameCambio("Cambios"), aceptado);
         if (!aceptado) {
             EXPECT_EQ(registro(*s), antes);
@@ -115,7 +117,7 @@ TEST(VentanaSombra, AceptarYCancelar) {
         } else {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
         }
-        d.vista.actualizarFormulario();
+        if (!c.queda) d.vista.actualizarFormulario();
         EXPECT_EQ(d.forma.dameColor(c.control) == clRed, c.rojo);
     }
 }

@@ -35,6 +35,16 @@ int verticesDe(ObjetoBase& elemento) {
     return p ? p->dameNumeroVertices() : 0;
 }
 
+// Two sides of the element's outline cross: the user is told the outline is refused.
+bool contornoCruzado(ObjetoBase& elemento) {
+    Poligono* p = poligonoDe(elemento);
+    if (!p || !p->tieneErrores()) return false;
+    damePuertoUI().mostrar("El contorno de " + elemento.dameNombre() +
+                               " es incorrecto: alg\xFAn lado se cruza con otro. No se acepta.",
+                           "Error", PuertoUI::Icono::error);
+    return true;
+}
+
 std::vector<Espacio*> espaciosDe(Planta& planta) {
     std::vector<Espacio*> v;
     for (int i = 0; i < planta.dameNumeroHijos(); ++i)
@@ -77,6 +87,10 @@ bool terminarPlanta(Planta& planta, bool espacioIgual) {
         descartarPlanta(planta);
         return false;
     }
+    if (contornoCruzado(planta)) {
+        descartarPlanta(planta);
+        return false;
+    }
     if (espacioIgual) planta.crearEspacioUnico();
     return true;
 }
@@ -94,7 +108,7 @@ Espacio* crearEspacio(Planta& planta, const std::string& dado) {
 }
 
 bool terminarEspacio(Espacio& espacio) {
-    if (verticesDe(espacio) <= 2) {
+    if (verticesDe(espacio) <= 2 || contornoCruzado(espacio)) {
         eliminarEspacio(espacio);
         return false;
     }
@@ -116,7 +130,7 @@ void crearMuros(Planta& planta, std::string& espacioActual) {
         if (verticesDe(*espacio) <= 2) {
             if (espacio->dameNombre() == espacioActual) espacioActual.clear();
             eliminarEspacio(*espacio);
-        } else if (!multiplicado(*espacio)) {
+        } else if (!multiplicado(*espacio) && !contornoCruzado(*espacio)) {
             espacio->generarMurosYParticiones(true);
         }
     }

@@ -22,16 +22,17 @@ Planta* crearPlanta(Edificio& edificio);
 Poligono* crearPoligonoDe(ObjetoBase& elemento);
 // The floor, its spaces and their polygons, out of the model and the scene.
 void descartarPlanta(Planta& planta);
-// Ending the floor tool: a contour of fewer than three vertices discards the floor (false);
-// otherwise, when `espacioIgual`, one space covering the floor is made.
+// Ending the floor tool: a contour of fewer than three vertices, or one whose sides cross
+// (told to the user), discards the floor (false); otherwise, when `espacioIgual`, one
+// space covering the floor is made.
 bool terminarPlanta(Planta& planta, bool espacioIgual);
 
 // "Crear Espacio": a new space of the floor, with the floor's space height and an empty
 // polygon. Its name is made unique from `nombre`, or from the floor's name and "_E" when
 // none is given.
 Espacio* crearEspacio(Planta& planta, const std::string& nombre = "");
-// Ending a space: with at most two vertices it is discarded (false); otherwise it is
-// placed and drawn as an ordinary space.
+// Ending a space: with at most two vertices, or with sides that cross (told to the user),
+// it is discarded (false); otherwise it is placed and drawn as an ordinary space.
 bool terminarEspacio(Espacio& espacio);
 
 // A picked vertex of the floor's or the space's contour (the 30-vertex warnings and the
@@ -40,8 +41,9 @@ bool terminarEspacio(Espacio& espacio);
 bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p);
 
 // "Crear Muros": the walls and partitions of every space of the floor from its polygon
-// (multiplied spaces get none, spaces of two vertices or fewer are removed, `espacioActual`
-// emptied when it was one of them), the vertical partitions paired, the mirror walls of
+// (multiplied spaces and spaces whose sides cross get none, the latter told to the user;
+// spaces of two vertices or fewer are removed, `espacioActual` emptied when it was one of
+// them), the vertical partitions paired, the mirror walls of
 // non-habitable spaces made in their neighbours.
 void crearMuros(Planta& planta, std::string& espacioActual);
 

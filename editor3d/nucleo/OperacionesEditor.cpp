@@ -1,5 +1,6 @@
 #include "OperacionesEditor.h"
 
+#include "model/ContornoPlano.h"
 #include "model/ElementoSombra.h"
 #include "model/Poligono.h"
 #include "model/Sombra.h"
@@ -46,6 +47,7 @@ bool ponerVerticeContorno(Poligono& contorno, Poner poner) {
 }  // namespace
 
 bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p) {
+    if (!aceptarVerticeNuevo(contornoDe(contorno), {p.x, p.y})) return false;
     return ponerVerticeContorno(contorno, [&] { contorno.anadirVertice(p.x, p.y); });
 }
 

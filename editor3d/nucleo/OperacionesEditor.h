@@ -19,9 +19,9 @@ struct PuntoPlano {
 
 float distanciaPlano(PuntoPlano a, PuntoPlano b);
 
-// A contour vertex appended where the user clicked: the 30-vertex warnings first (the
-// exported file's limit; the vertex still goes in), then the 0.2 m refusal. True when the
-// contour grew.
+// A contour vertex appended where the user clicked: refused with a message when its side
+// would cross the contour drawn so far; then the 30-vertex warnings (the exported file's
+// limit; the vertex still goes in), then the 0.2 m refusal. True when the contour grew.
 bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p);
 // The same for a vertex inserted after vertex `despues` ("Insertar V\xE9rtice").
 bool insertarVerticeContorno(Poligono& contorno, int despues, PuntoPlano p);

@@ -9,6 +9,8 @@
 #include "common/Cambios.h"
 #include "model/Planta.h"
 #include "platform/ContextoProceso.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QChart>
@@ -50,6 +52,8 @@ protected:
         return l;
     }
     ContextoProceso contexto;
+    PuertoUIGuion guion;
+    PuertoUIInstalado instalado{guion};
 };
 
 // A number typed with Enter or "Aceptar" closes the dialog with a tenth of the distance
@@ -155,19 +159,20 @@ TEST_F(DialogosMedidasTest, NombreDelElemento) {
 }
 
 // Both heights go through the floor's setters, which make the spaces as high as the floor;
-// a box that is no number takes the floor's value at that moment, and the dialog closes.
+// a box that is no number is named in a message, nothing is written and the dialog stays.
 TEST_F(DialogosMedidasTest, AlturasDeLaPlanta) {
     struct Caso {
         const char *planta, *espacios;
         float alturaPlanta, alturaEspacios;
         const char *queda1, *queda2;
+        const char* mensaje;   // empty: accepted
     };
     const Caso casos[] = {
-        {"3.1", "2,9", 3.1f, 2.9f, "3.1", "2,9"},
-        {"alto", "2.6", 3.0f, 2.6f, "3.00", "2.6"},
-        {"3.1", "x", 3.1f, 3.1f, "3.1", "3.10"},
-        {"x", "y", 3.0f, 3.0f, "3.00", "3.00"},
-        {"3.456", "2.5", 3.46f, 2.5f, "3.456", "2.5"},
+        {"3.1", "2,9", 3.1f, 2.9f, "3.1", "2,9", ""},
+        {"alto", "2.6", 3.0f, 2.7f, "alto", "2.6", "Altura de la Planta: \"alto\" no es un n\xFAmero"},
+        {"3.1", "dos", 3.0f, 2.7f, "3.1", "dos", "Altura de los Espacios: \"dos\" no es un n\xFAmero"},
+        {"x", "y", 3.0f, 2.7f, "x", "y", "Altura de la Planta: \"x\" no es un n\xFAmero"},
+        {"3.456", "2.5", 3.46f, 2.5f, "3.456", "2.5", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.planta) + " " + c.espacios);
@@ -181,8 +186,10 @@ TEST_F(DialogosMedidasTest, AlturasDeLaPlanta) {
         d.show();
         d.dameEdit(1)->setText(c.planta);
         d.dameEdit(2)->setText(c.espacios);
+        guion.vaciar();
         QTest::mouseClick(d.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
+        const bool aceptado = !*c.mensaje;
+        EXPECT_EQ(d.isVisible(), !aceptado);
         float v = 0;
         p.dameReal("AlturaPlanta", v);
         EXPECT_FLOAT_EQ(v, c.alturaPlanta);
@@ -190,7 +197,13 @@ TEST_F(DialogosMedidasTest, AlturasDeLaPlanta) {
         EXPECT_FLOAT_EQ(v, c.alturaEspacios);
         EXPECT_EQ(d.dameEdit(1)->text(), c.queda1);
         EXPECT_EQ(d.dameEdit(2)->text(), c.queda2);
-        EXPECT_TRUE(cambios());
+        EXPECT_EQ(cambios(), aceptado);
+        if (aceptado) {
+            EXPECT_EQ(guion.numeroMensajes(), 0u);
+        } else {
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+        }
     }
 }
 

@@ -119,6 +119,7 @@ TEST(CoordenadasPuntos, AbsolutasYRelativas) {
         const char* nombre;
         std::function<void()> accion;
         std::pair<int, int> punto;
+        const char* mensaje = "";   // a refusal: no vertex
     };
     const Paso pasos[] = {
         {"absoluta redondeada hacia arriba", [&] { f.teclear("edtX", "1.234"); f.teclear("edtY", "1.2341"); coordenadas.anadir(); },
@@ -135,21 +136,35 @@ TEST(CoordenadasPuntos, AbsolutasYRelativas) {
          {3500, 3000}},
         {"la siguiente relativa parte del ultimo", [&] { f.teclear("edtX", "0"); f.teclear("edtY", "1"); coordenadas.anadir(); },
          {3500, 4000}},
-        {"vacia y no numero cuentan 0",
+        // No vertex from an empty box or one that is no number: the box is named instead.
+        {"vacia no es un numero",
          [&] {
              f.marcar("chkRelativas", false);
              coordenadas.cambiarRelativas();
              EXPECT_EQ(f.dameTexto("edtX"), "3.50");
              f.teclear("edtX", "");
+             coordenadas.anadir();
+         },
+         {}, "X: \"\" no es un n\xFAmero"},
+        {"Y no es un numero",
+         [&] {
+             f.teclear("edtX", "1");
              f.teclear("edtY", "abc");
              coordenadas.anadir();
          },
-         {0, 0}},
+         {}, "Y: \"abc\" no es un n\xFAmero"},
     };
     for (const auto& p : pasos) {
         SCOPED_TRACE(p.nombre);
         const std::size_t antes = puntos.size();
+        ejemplo.guion.vaciar();
         p.accion();
+        if (*p.mensaje) {
+            EXPECT_EQ(puntos.size(), antes);
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, p.mensaje);
+            continue;
+        }
         ASSERT_EQ(puntos.size(), antes + 1);
         EXPECT_EQ(puntos.back(), p.punto);
     }

@@ -264,7 +264,6 @@ TEST(EditorPlano, ComprobarPoligonoMensajes18Y19) {
     const Caso casos[] = {
         {{{5, 0}, {8, 0}, {8, 4}, {5, 4}}, 0},    // shares an edge
         {{{4, 1}, {8, 1}, {8, 3}, {4, 3}}, 19},   // a vertex strictly inside the first
-        {{{6, 0}, {9, 4}, {9, 0}, {6, 4}}, 18},   // crossing sides
         {{{5, 4}, {9, 4}, {9, 8}, {5, 8}}, 0},    // a shared vertex only
     };
     for (const Caso& c : casos) {
@@ -286,6 +285,34 @@ TEST(EditorPlano, ComprobarPoligonoMensajes18Y19) {
         ejemplo.guion.encolarRespuesta(true);
         EXPECT_TRUE(editor.eliminarEspacio());
     }
+}
+
+// The walk's floor (20,0) (25,5) (25,0) (20,5) drawn with the polyline: the fourth vertex
+// would cross the first side and is refused with its message. Typed over in the vertex
+// grid, the crossed outline still gets message 18.
+TEST(EditorPlano, PoliLineaQueSeCruza) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.crearPlanta(nullptr);
+    for (auto [x, y] : {std::pair{20, 0}, {25, 5}, {25, 0}}) editor.poliLinea(px(x), py(y));
+    ejemplo.guion.vaciar();
+    editor.poliLinea(px(20), py(5));
+    EXPECT_EQ(editor.rejilla.dameNumeroVertices(), 3);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+              "El v\xE9rtice definido no se insertar\xE1. Su lado se cruza con otro lado del contorno");
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+    editor.poliLinea(px(20), py(-5));
+    EXPECT_EQ(editor.rejilla.dameNumeroVertices(), 4);
+    EXPECT_TRUE(editor.comprobarPoligono());
+
+    ejemplo.guion.vaciar();
+    editor.rejilla.ponCelda(4, 2, "5.000");
+    editor.aceptarRejilla();
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_NE(ejemplo.guion.ultimoMensaje().texto.find("Alg\xFAn lado del pol\xEDgono se cruza con otro."),
+              std::string::npos);
 }
 
 TEST(EditorPlano, HerramientasDeVertices) {
@@ -414,7 +441,9 @@ TEST(EditorPlano, SombraYTamanoDeCuadricula) {
     s->dameReal("Altura", v);
     EXPECT_FLOAT_EQ(v, 5.0f);
     struct Caso { const char* texto; double tam; bool mensaje; };
-    const Caso casos[] = {{"2", 2.0, false}, {"0.0005", 1.0, true}, {"600", 1.0, true}, {"", 1.0, false}};
+    // A text that is no number (empty too) is refused with its message, the size kept.
+    const Caso casos[] = {{"2", 2.0, false},  {"0.0005", 1.0, true}, {"600", 1.0, true},
+                          {"", 1.0, true},    {"3", 3.0, false},     {"abc", 3.0, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         ejemplo.guion.vaciar();

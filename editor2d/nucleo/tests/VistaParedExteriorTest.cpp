@@ -87,7 +87,10 @@ TEST(VistaParedExterior, AceptarCambiaElRegistroComoSeEspera) {
         {"inclinacion tecleada", 2, false, "45", false, "", "TILT          =             45"},
         {"inclinacion fuera de rango", 2, false, "400", true,
          "400.000000 > 360.000000 (m\xE1ximo), valor por defecto: 90.000000", "TILT          =             90"},
-        {"inclinacion vacia", 2, false, "", true, "", "TILT          =             90"},
+        // No number: refused before anything is written, the box kept as typed.
+        {"inclinacion vacia", 2, false, "", true, "Inclinaci\xF3n: \"\" no es un n\xFAmero", nullptr},
+        {"inclinacion que no es numero", 2, false, "abc", true, "Inclinaci\xF3n: \"abc\" no es un n\xFAmero",
+         nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -118,7 +121,11 @@ TEST(VistaParedExterior, AceptarCambiaElRegistroComoSeEspera) {
         } else {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
         }
-        if (c.rechazado) {
+        if (c.rechazado && !c.lineaEsperada) {
+            EXPECT_EQ(f.dameTexto("edtInclinacion"), c.inclinacion);
+            EXPECT_EQ(f.dameColor("edtInclinacion"), clRed);
+            EXPECT_EQ(despues, antes);
+        } else if (c.rechazado) {
             EXPECT_EQ(f.dameTexto("edtInclinacion"), "90");   // refilled with the default
             std::string inclinacion;
             Estado estado = 0;

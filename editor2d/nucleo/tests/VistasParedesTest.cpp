@@ -129,7 +129,9 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
         {"aceptado", "150", true, false, ""},
         {"caudal por encima del maximo", "20000", true, true,
          "20000.000000 > 10000.000000 (m\xE1ximo), valor por defecto: 0.000000"},
-        {"caudal vacio", "", true, true, ""},
+        // No number: refused before anything is written.
+        {"caudal vacio", "", true, true, "Caudal aire: \"\" no es un n\xFAmero"},
+        {"caudal que no es numero", "abc", true, true, "Caudal aire: \"abc\" no es un n\xFAmero"},
         {"cancelado", "150", false, false, ""},
     };
     for (const auto& c : casos) {
@@ -157,17 +159,24 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
             continue;
         }
         EXPECT_EQ(f.cierres, c.rechazado ? 0 : 1);
-        std::string tipo;
-        pared.dameTexto("Tipo trombe", tipo);
-        EXPECT_EQ(tipo, "FUERA-FUERA");
-        if (c.rechazado) {
+        const bool sinNumero = std::string(c.mensaje).find("no es un n") != std::string::npos;
+        if (sinNumero) {
+            EXPECT_EQ(despues, antes);
+            EXPECT_EQ(f.dameTexto("edCaudalAire"), c.caudal);
+            EXPECT_EQ(f.dameColor("edCaudalAire"), clRed);
+        } else {
+            std::string tipo;
+            pared.dameTexto("Tipo trombe", tipo);
+            EXPECT_EQ(tipo, "FUERA-FUERA");
+        }
+        if (c.rechazado && !sinNumero) {
             // The air flow keeps no state word to ask: its box takes the colour of the
             // property read before it.
             EXPECT_EQ(f.dameTexto("edCaudalAire"), "0.00");
             float caudal = -1;
             pared.dameReal("Caudal aire", caudal);
             EXPECT_EQ(caudal, 0.0f);
-        } else {
+        } else if (!sinNumero) {
             EXPECT_NE(despues.find("AIR-FLOW-RATE =            150"), std::string::npos) << despues;
             EXPECT_NE(despues.find("\"Doble 4-12-4\""), std::string::npos) << despues;
         }

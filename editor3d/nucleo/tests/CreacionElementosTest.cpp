@@ -157,6 +157,51 @@ TEST_F(CreacionElementos, MurosDeLaPlanta) {
     }
 }
 
+// An outline whose sides cross is refused as it is drawn, vertex by vertex (the walk's
+// floor (20,0) (25,5) (25,0) (20,5) draws an X), and when it closes crossed; a space read
+// crossed gets no walls. Each refusal is told to the user.
+TEST_F(CreacionElementos, ContornoQueSeCruza) {
+    const auto caso = nuevoCaso();
+    Planta* p = crearPlanta(*edificio);
+    ASSERT_NE(p, nullptr);
+    crearPoligonoDe(*p);
+    dibujar(*p, {{20, 0}, {25, 5}, {25, 0}});
+    guion.vaciar();
+    EXPECT_FALSE(anadirVerticeElemento(*p, {20, 5}));
+    EXPECT_EQ(numeroVertices(p), 3);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "El v\xE9rtice definido no se insertar\xE1. Su lado se cruza con otro lado del contorno");
+    // Another fourth vertex closes a plain outline.
+    EXPECT_TRUE(anadirVerticeElemento(*p, {20, -5}));
+    EXPECT_TRUE(terminarPlanta(*p, true));
+
+    // A space drawn so that only its closing side crosses: refused when it ends.
+    Espacio* e = crearEspacio(*p);
+    ASSERT_NE(e, nullptr);
+    const std::string nombre = e->dameNombre();
+    for (auto [x, y] : Puntos{{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 5}})
+        ASSERT_TRUE(anadirVerticeElemento(*e, {x, y}));
+    guion.vaciar();
+    EXPECT_FALSE(terminarEspacio(*e));
+    EXPECT_EQ(p->buscarPorNombre(nombre), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("se cruza con otro"), std::string::npos);
+
+    // "Crear Muros" leaves a crossed space without walls and says so; the plain one gets its walls.
+    Planta* q = nuevaPlanta("P02", {{0, 0}, {30, 0}, {30, 10}, {0, 10}});
+    Espacio* cruzado = nuevoEspacio(q, "X", {{20, 0}, {25, 5}, {25, 0}, {20, 5}});
+    Espacio* sano = nuevoEspacio(q, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    std::string actual;
+    guion.vaciar();
+    crearMuros(*q, actual);
+    EXPECT_EQ(cruzado->dameNumeroHijos(), 0);
+    EXPECT_EQ(tipos(sano), (std::map<int, int>{{3, 4}}));
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "El contorno de X es incorrecto: alg\xFAn lado se cruza con otro. No se acepta.");
+}
+
 }  // namespace
 }  // namespace prueba
 

@@ -1,0 +1,30 @@
+#include "NumerosFormulario.h"
+
+#include "Formulario.h"
+#include "common/CampoNumero.h"
+#include "platform/PuertoUI.h"
+
+bool comprobarNumero(const std::string& campo, const std::string& texto) {
+    double valor = 0;
+    std::string mensaje;
+    if (CampoNumero(campo).comprobar(texto, valor, mensaje)) return true;
+    damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
+    return false;
+}
+
+bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas) {
+    for (const CajaNumero& caja : cajas) {
+        const std::string texto = formulario.dameTexto(caja.control);
+        double valor = 0;
+        if (CampoNumero::leerNumero(texto, valor)) continue;
+        formulario.ponColor(caja.control, clRed);
+        comprobarNumero(caja.campo, texto);
+        return false;
+    }
+    return true;
+}
+
+double leerNumeroCaja(const Formulario& formulario, const std::string& control) {
+    double valor = 0;
+    return CampoNumero::leerNumero(formulario.dameTexto(control), valor) ? valor : 0.0;
+}

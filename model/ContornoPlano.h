@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+class Muro;
+class Poligono;
+
+// Checks on plane outlines before the editors and dialogs accept them: the sides of an
+// outline being drawn must not cross, and an opening must lie on its wall. Coordinates in
+// metres; touching within a millimetre counts as crossing, lying on an edge as inside.
+struct PuntoContorno {
+    double x = 0, y = 0;
+};
+
+// The vertices of a plan polygon.
+std::vector<PuntoContorno> contornoDe(const Poligono& poligono);
+
+// The side from the last vertex of the open chain to `nuevo` crosses or touches one of the
+// chain's sides other than the last (which it continues); a side back onto the first
+// vertex meets the first side there by right.
+bool ladoNuevoCruzaCadena(const std::vector<PuntoContorno>& cadena, PuntoContorno nuevo);
+
+// The vertex may follow the chain: when its side crosses the chain the user is told the
+// vertex is not put in, and false.
+bool aceptarVerticeNuevo(const std::vector<PuntoContorno>& cadena, PuntoContorno nuevo);
+
+// The rectangle [x, x + anchura] x [y, y + altura] lies inside the closed outline.
+bool rectanguloDentroDeContorno(const std::vector<PuntoContorno>& contorno, double x, double y, double anchura,
+                                double altura);
+
+// An opening at (x, y) of anchura x altura, in the plane coordinates of the wall's openings
+// (X along its first side, Y across it), lies on the wall's outline; also true for a wall
+// without an outline yet. Beside the openings' placement (Ventana.cpp), whose axes it shares.
+bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura);
+// huecoCabeEnMuro; when it does not fit the user is told which wall and which rectangle.
+bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura);
