@@ -571,6 +571,12 @@ void TforVentanaOpciones::guardar() {
         auto* caja = findChild<QLineEdit*>(control);
         cajas.push_back({caja, CampoNumero(desdeUnicode(caja->accessibleName()), minimo, maximo)});
     }
+    // The thermal bridges' Y and f: their ranges are the model's.
+    for (const PuenteTipo& t : kPuentes) {
+        const std::string tipo = t.caption;
+        cajas.push_back({findChild<QLineEdit*>(t.trans), CampoNumero("Y (" + tipo + ")")});
+        cajas.push_back({findChild<QLineEdit*>(t.efe), CampoNumero("f (" + tipo + ")")});
+    }
     if (!comprobarCajasNumero(cajas)) return;
     // What follows changes the project: its save question, and no result of the earlier inputs.
     dameCambios().ponBooleano("Cambios", 1);

@@ -390,12 +390,20 @@ TEST_F(InicioYCierre, OpcionesRechazadasNoCambianNada) {
     ventana->dameBoton("btnOpciones")->trigger();
     TforVentanaOpciones& o = ventana->dameVentanaOpciones();
     o.findChild<QCheckBox*>("cbAislamiento")->setChecked(true);
-    o.findChild<QLineEdit*>("edD")->setText("uno");
-    guion.vaciar();
-    o.findChild<QPushButton*>("btnAceptar")->click();
-    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
-    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
-    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    // A word in the insulation width, then in a thermal bridge's Y.
+    const std::pair<const char*, const char*> cajas[] = {{"edD", "uno"}, {"edTransFor", "abc"}};
+    for (const auto& [caja, texto] : cajas) {
+        SCOPED_TRACE(caja);
+        const QString antes = o.findChild<QLineEdit*>(caja)->text();
+        o.findChild<QLineEdit*>(caja)->setText(texto);
+        guion.vaciar();
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+        EXPECT_NE(guion.ultimoMensaje().texto.find(texto), std::string::npos) << textosMensajes();
+        EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+        o.findChild<QLineEdit*>(caja)->setText(antes);
+    }
     EXPECT_EQ(cerrar(), std::vector<std::string>{kSalir}) << textosMensajes();
 }
 
