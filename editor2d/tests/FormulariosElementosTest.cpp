@@ -298,7 +298,7 @@ TEST(FormulariosElementos, HuecoLamas) {
         auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
         ASSERT_NE(ventana, nullptr);
         {
-            Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
+            DialogoAbierto<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
             d.forma.findChild<QTabWidget*>()->setCurrentIndex(2);
             auto* horizontal = qobject_cast<QAbstractButton*>(d.forma.control("rbHorizontal"));
             QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(6, horizontal->height() / 2));
@@ -324,7 +324,7 @@ TEST(FormulariosElementos, HuecoLamas) {
         ventana->dameReal("Reflectividad lama", r);
         EXPECT_FLOAT_EQ(t, std::stof(c.transmisividad));
         EXPECT_FLOAT_EQ(r, std::stof(c.reflectividad));
-        Dialogo<TforVentanaVentana, VistaVentana, Ventana> otra(*ventana);
+        DialogoAbierto<TforVentanaVentana, VistaVentana, Ventana> otra(*ventana);
         otra.forma.findChild<QTabWidget*>()->setCurrentIndex(2);
         EXPECT_TRUE(qobject_cast<QAbstractButton*>(otra.forma.control("rbHorizontal"))->isChecked());
         const QColor rojo = colorDeEstado(clRed);

@@ -39,19 +39,6 @@ qint64 claveImagen(FormularioQt& forma, const char* control) {
     return l && l->pixmap() ? l->pixmap()->cacheKey() : 0;
 }
 
-// The form open (not modal) on the element through its view.
-template <class Forma, class VistaDe, class Elemento>
-struct Dialogo {
-    explicit Dialogo(Elemento& elemento) : vista(elemento, forma) {
-        forma.ponVista(&vista);
-        vista.actualizarFormulario();
-        forma.show();
-        QApplication::processEvents();
-    }
-    Forma forma;
-    VistaDe vista;
-};
-
 }  // namespace
 
 // Every picture the dialogs, the options and the start-up look up, found (whatever its
@@ -93,7 +80,7 @@ TEST(ImagenesDialogos, HuecoConSusLetrasYLasLamas) {
     EjemploDialogos ejemplo;
     auto* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
     ASSERT_NE(ventana, nullptr);
-    Dialogo<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
+    DialogoAbierto<TforVentanaVentana, VistaVentana, Ventana> d(*ventana);
     auto* paginas = d.forma.findChild<QTabWidget*>();
     paginas->setCurrentIndex(1);
     EXPECT_TRUE(conImagen(d.forma, "Image1"));
@@ -129,16 +116,19 @@ TEST(ImagenesDialogos, ContactoTerrenoYTrombe) {
     auto* terreno = ejemplo.buscar<ParedContactoTerreno>("P01_E01_Solera");
     ASSERT_NE(terreno, nullptr);
     {
-        Dialogo<TforVentanaParedContactoTerreno, VistaParedContactoTerreno, ParedContactoTerreno> d(*terreno);
+        DialogoAbierto<TforVentanaParedContactoTerreno, VistaParedContactoTerreno, ParedContactoTerreno> d(*terreno);
         EXPECT_TRUE(conImagen(d.forma, "imgTipo"));
         guardarCaptura(d.forma, "imagen_contacto_terreno");
     }
+    {
+        TforVentanaParedTrombe propia;   // the form's own picture, before any type
+        EXPECT_TRUE(conImagen(propia, "imgTipo"));
+    }
     ParedTrombe pared("TROMBE1");
-    Dialogo<TforVentanaParedTrombe, VistaParedTrombe, ParedTrombe> d(pared);
-    EXPECT_TRUE(conImagen(d.forma, "imgTipo"));   // the form's own until a type is chosen
+    DialogoAbierto<TforVentanaParedTrombe, VistaParedTrombe, ParedTrombe> d(pared);
     auto* tipo = qobject_cast<QComboBox*>(d.forma.control("cbTipo"));
     ASSERT_GE(tipo->count(), 4);
-    std::set<qint64> vistas = {claveImagen(d.forma, "imgTipo")};
+    std::set<qint64> vistas;
     for (int i = 0; i < tipo->count(); ++i) {
         SCOPED_TRACE(tipo->itemText(i).toStdString());
         tipo->setCurrentIndex(i);
@@ -147,6 +137,6 @@ TEST(ImagenesDialogos, ContactoTerrenoYTrombe) {
         vistas.insert(claveImagen(d.forma, "imgTipo"));
         if (i == 3) guardarCaptura(d.forma, "imagen_trombe");
     }
-    EXPECT_EQ(vistas.size(), 5u);   // four air paths and the form's own picture
+    EXPECT_EQ(vistas.size(), 4u);   // each air path its own picture
     EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
 }

@@ -12,7 +12,7 @@
 #include "zendamain/qt/TforVentanaUnionEspacios.h"
 #include "common/Cambios.h"
 #include "common/prueba/ArbolEjecucion.h"
-#include "common/prueba/DiscoLleno.h"
+#include "platform/prueba/DiscoLleno.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
