@@ -6,6 +6,7 @@
 #include "climate/Ciudad.h"
 #include "platform/Rutas.h"
 
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -129,16 +130,19 @@ TEST_F(CodigosArbol, CadaLocalidadEnviadaTieneSuCodigoMeteo)
 
 TEST_F(CodigosArbol, ConjuntosIncompletosNoTienenCodigo)
 {
-    // A stale code file of an earlier tree goes too.
-    escribirBytes(lib("codVas.clc"), "\nCODLIBCTE = 1\n");
+    // The installed tree holds every file of the main and energy-rating sets, not those of
+    // the Chilean one: only the complete sets get a code, and a stale code file of an
+    // incomplete set goes.
+    escribirBytes(lib("codKel.clc"), "\nCODLIBCTE = 1\n");
     ASSERT_EQ(ejecutar(), 0) << salida();
-    for (const char* codigo : {"codZen.clc", "codVas.clc", "codKel.clc"}) {
+    const std::tuple<const char*, unsigned char, bool> conjuntos[] = {
+        {"codZen.clc", tipoPrincipal, true}, {"codVas.clc", tipoVastron, true}, {"codKel.clc", tipoChile, false}};
+    for (const auto& [codigo, tipo, completo] : conjuntos) {
         SCOPED_TRACE(codigo);
-        EXPECT_FALSE(fs::exists(lib(codigo)));
-        EXPECT_NE(salida().find(std::string("omitido ") + codigo), std::string::npos) << salida();
+        EXPECT_EQ(fs::exists(lib(codigo)), completo);
+        EXPECT_EQ(salida().find(std::string("omitido ") + codigo) == std::string::npos, completo) << salida();
+        EXPECT_EQ(comparar(tipo), completo ? 1 : 0);
     }
-    for (unsigned char tipo : {tipoPrincipal, tipoChile, tipoVastron})
-        EXPECT_EQ(comparar(tipo), 0) << int(tipo);
 }
 
 TEST_F(CodigosArbol, UnByteCambiadoEnUnFicheroMeteoFallaHastaRehacerLosCodigos)

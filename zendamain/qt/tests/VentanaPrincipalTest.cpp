@@ -84,6 +84,7 @@ protected:
     std::unique_ptr<TforVentanaPrincipal> nuevaVentana() {
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
         v->ponAbrirDocumento([](const std::string&) { return true; });
+        aceptarNombrePropuesto(*v);   // "Guardar" never waits on its dialog
         return v;
     }
 

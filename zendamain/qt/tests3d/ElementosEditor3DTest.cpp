@@ -335,6 +335,7 @@ TEST_F(ElementosEnElEditor, LineasYDivision) {
         if (a->text() == QString::fromStdString(poliLinea)) item = a;
     ASSERT_NE(item, nullptr);
     menu->hide();
+    guion.encolarRespuesta(true);   // "¿Está seguro de que desea eliminar la ...?"
     item->menu()->actions().at(0)->trigger();
     EXPECT_EQ(dameBdPoliLineas()->dameNumeroHijos(), 0);
     EXPECT_EQ(editor->dameLineas().dameActorPoliLinea(poliLinea), nullptr);
