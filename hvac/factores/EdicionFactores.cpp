@@ -75,8 +75,12 @@ std::string EdicionFactores::dameClaseTablaEquipo(const std::string& textoTabla)
 
 bool EdicionFactores::aceptarCurva(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                    const DatosFactor& d) {
-    if (d.nombre.empty() || d.tipoEquipo.empty() || d.tipoPropiedad.empty()) {
-        mensaje("Debe Completar todos los campos");
+    ListaTextos vacios;
+    if (d.nombre.empty()) vacios.push_back("Nombre de la Curva");
+    if (d.tipoEquipo.empty()) vacios.push_back("Tipo de Equipo");
+    if (d.tipoPropiedad.empty()) vacios.push_back("Tipo de Curva");
+    if (!vacios.empty()) {
+        mensaje(vistaGeneral::textoCamposVacios(vacios));
         return false;
     }
     Curva* curva = buscar<Curva>(nuevo ? factores()->crearHijoNombreUnico("Curva", Curva::codigo) : nombreAnterior);

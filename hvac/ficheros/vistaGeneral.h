@@ -23,6 +23,16 @@ struct ComposicionSistema {
     ListaTextos calderas;
 };
 
+// Caption of each box of a system's form by the property it shows (a box missing here is
+// named by its property).
+using TitulosFormulario = std::vector<std::pair<std::string, std::string>>;
+
+// What a composition panel of a system's form does when another tab becomes active.
+enum class VisibilidadPanel { oculto, visible, igual };
+struct PanelesPagina {
+    VisibilidadPanel terminales, demandas, calderas;
+};
+
 // The systems window's controller, headless part: reading the standard systems library
 // and the project systems file into their lists, preparing the systems for an
 // energy-rating run (marks, default and reference systems, checks), writing the
@@ -134,10 +144,17 @@ public:
     static ComposicionSistema composicionDe(const std::string& sistema);
     // The footer's checks: the name free among the other project systems, every box
     // filled but the ventilation, and the lists each kind needs; false after telling the user.
+    // An empty box is named by its caption under "Debe Completar todos los campos".
     static bool validarSistema(bool nuevo, const std::string& sistemaSeleccionado, const std::string& seccion,
-                               const ValoresFormulario& valores, const ComposicionSistema& composicion);
+                               const ValoresFormulario& valores, const ComposicionSistema& composicion,
+                               const TitulosFormulario& titulos = {});
     static bool validarCamposSistema(const std::string& seccion, const ValoresFormulario& valores,
-                                     const ComposicionSistema& composicion);
+                                     const ComposicionSistema& composicion, const TitulosFormulario& titulos = {});
+    // "Debe Completar todos los campos" followed by the caption of each empty field, one a line.
+    static std::string textoCamposVacios(const ListaTextos& titulos);
+    // The composition panels (terminal units, hot-water demands, generators) for the
+    // caption of a system form's newly active tab.
+    static PanelesPagina cambiarPagina(const std::string& tituloPestana);
     // A new project system of the section's kind from the form; its final name ("" for a
     // section of no system).
     static std::string crearSistemaDesdeFormulario(const std::string& seccion, const ValoresFormulario& valores,

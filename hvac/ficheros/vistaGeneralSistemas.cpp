@@ -169,23 +169,37 @@ ComposicionSistema vistaGeneral::composicionDe(const std::string& nombre) {
 }
 
 bool vistaGeneral::validarSistema(bool nuevo, const std::string& sistemaSeleccionado, const std::string& seccion,
-                                  const ValoresFormulario& valores, const ComposicionSistema& composicion) {
+                                  const ValoresFormulario& valores, const ComposicionSistema& composicion,
+                                  const TitulosFormulario& titulos) {
     const std::string nombre = valorDe(valores, "Nombre");
     const bool otro = nuevo || nombre != sistemaSeleccionado;
     if (otro && sistemaProyecto(nombre)) {
         mensaje("Ya existe un sistema con ese Nombre");
         return false;
     }
-    return validarCamposSistema(seccion, valores, composicion);
+    return validarCamposSistema(seccion, valores, composicion, titulos);
+}
+
+std::string vistaGeneral::textoCamposVacios(const ListaTextos& titulos) {
+    std::string texto = "Debe Completar todos los campos";
+    for (const auto& t : titulos) texto += "\n" + t;
+    return texto;
 }
 
 bool vistaGeneral::validarCamposSistema(const std::string& seccion, const ValoresFormulario& valores,
-                                        const ComposicionSistema& composicion) {
-    for (const auto& [propiedad, texto] : valores)
-        if (texto.empty() && propiedad != "vVentilacion") {
-            mensaje("Debe Completar todos los campos");
-            return false;
-        }
+                                        const ComposicionSistema& composicion, const TitulosFormulario& titulos) {
+    ListaTextos vacios;
+    for (const auto& [propiedad, texto] : valores) {
+        if (!texto.empty() || propiedad == "vVentilacion") continue;
+        std::string titulo = propiedad;
+        for (const auto& [p, t] : titulos)
+            if (p == propiedad && !t.empty()) titulo = t;
+        vacios.push_back(titulo);
+    }
+    if (!vacios.empty()) {
+        mensaje(textoCamposVacios(vacios));
+        return false;
+    }
     if (!grupoTerminalesDeSeccion(seccion).empty() && composicion.terminales.empty()) {
         mensaje("El sistema debe tener al menos una unidad terminal");
         return false;
@@ -199,6 +213,15 @@ bool vistaGeneral::validarCamposSistema(const std::string& seccion, const Valore
         return false;
     }
     return true;
+}
+
+PanelesPagina vistaGeneral::cambiarPagina(const std::string& tituloPestana) {
+    using V = VisibilidadPanel;
+    if (tituloPestana == "Propiedades Basicas") return {V::oculto, V::oculto, V::oculto};
+    if (tituloPestana == "Unidades Terminales") return {V::visible, V::oculto, V::oculto};
+    if (tituloPestana == "Demandas de ACS") return {V::oculto, V::visible, V::oculto};
+    if (tituloPestana == "Equipos") return {V::oculto, V::oculto, V::visible};
+    return {V::igual, V::igual, V::igual};
 }
 
 std::string vistaGeneral::crearSistemaDesdeFormulario(const std::string& seccion, const ValoresFormulario& valores,

@@ -225,3 +225,14 @@ bool DescripcionFormulario::leerItems(DescripcionControl& c, Lector& lector) {
     if (c.seleccion < 0 || c.seleccion > cuenta) c.seleccion = 0;
     return true;
 }
+
+std::string DescripcionFormulario::dameTitulo(int indice) const {
+    if (indice < 0 || indice >= static_cast<int>(controles_.size())) return std::string();
+    const DescripcionControl& control = controles_[indice];
+    for (int j = indice - 1; j >= 0; --j) {
+        const DescripcionControl& c = controles_[j];
+        if (c.tipo == "TEdit" || c.tipo == "TComboBox" || c.esContenedor()) break;
+        if (c.tipo == "TLabel" && c.padre == control.padre && !c.texto.empty()) return c.texto;
+    }
+    return control.ayuda != "no" ? control.ayuda : control.nombre;
+}

@@ -62,6 +62,9 @@ public:
 
     const std::vector<DescripcionControl>& dameControles() const { return controles_; }
     const std::string& dameError() const { return error_; }
+    // The caption a user reads beside a control: the label just before it in the same
+    // container, else its hint, else the property it shows.
+    std::string dameTitulo(int indice) const;
 
     // Fields of a control line: split at commas, blanks and tabs after each comma skipped.
     static std::vector<std::string> separarCampos(const std::string& linea);

@@ -61,7 +61,7 @@ bool cambiarNombre(const PanelElemento& panel, ObjetoBase& elemento, const std::
 
 const std::vector<PanelElemento>& PanelesElemento::todos() {
     static const std::vector<PanelElemento> paneles = {
-        {68, "EQ_Caldera", "PanelEQ_Caldera", "Cal_Nombre", "EQ_Caldera", PanelElemento::Familia::equipo, "",
+        {68, "EQ_Caldera", "PanelEQ_Caldera", "Equipo caldera el\xE9" "ctrica o combustible", "Cal_Nombre", "EQ_Caldera", PanelElemento::Familia::equipo, "",
          {{"Cal_capNom", "capNom", "Capacidad Total", TipoCampo::texto, false, "4", false, nullptr, "kW"},
           {"Cal_renNom", "renNom", "Rendimiento nominal", TipoCampo::texto, false, "0.92", false, nullptr, ""},
           {"TipoEnergia_Cal", "tipoEnergia", "Tipo energia", TipoCampo::energia, false, nullptr, false, nullptr, ""},
@@ -70,7 +70,7 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"Cal_ren_FCP_Potencia", "ren_FCP_Potencia", "Correcci\xF3n rendimiento por carga parcial en potencia", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"Cal_ren_FCP_Tiempo", "ren_FCP_Tiempo", "Correcci\xF3n rendimiento por carga parcial en tiempo", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"Cal_Multiplicador", "multiplicador", "Multiplicador", TipoCampo::texto, false, nullptr, true, nullptr, ""}}},
-        {69, "EQ_ED_AireAire_BDC", "PanelEQ_ED_AireAire_BDC", "AA_BDC_Nombre", "EQ_AireAire_BDC", PanelElemento::Familia::equipo, "",
+        {69, "EQ_ED_AireAire_BDC", "PanelEQ_ED_AireAire_BDC", "Equipo aire aire bomba de calor", "AA_BDC_Nombre", "EQ_AireAire_BDC", PanelElemento::Familia::equipo, "",
          {{"AA_BDC_capTotRefNom", "capTotRefNom", "Capacidad total de refrigeraci\xF3n nominal", TipoCampo::texto, false, "4.00", false, nullptr, "kW"},
           {"AA_BDC_capSenRefNom", "capSenRefNom", "Capacidad sensible de refrigeraci\xF3n nominal", TipoCampo::texto, false, "2.60", false, nullptr, "kW"},
           {"AA_BDC_conRefNom", "conRefNom", "Consumo de refrigeraci\xF3n nominal", TipoCampo::texto, false, "1.60", false, nullptr, "kW"},
@@ -87,19 +87,19 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"AA_BDC_conRef_FCP", "conRef_FCP", "Consumo de refrigeracion en funcion de la fracci\xF3n de carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"AA_BDC_conCal_T", "conCal_T", "Consumo nominal de calefaccion en funci\xF3n de las temperaturas", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"AA_BDC_conCal_FCP", "conCal_FCP", "Consumo nominal de calefacci\xF3n en funci\xF3n de la carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""}}},
-        {70, "EQ_ED_AireAgua_BDC", "PanelEQ_ED_AireAgua_BDC", "BDC_Nombre", "EQ_AireAgua_BDC", PanelElemento::Familia::equipo, "",
+        {70, "EQ_ED_AireAgua_BDC", "PanelEQ_ED_AireAgua_BDC", "Bomba de calor para la producci\xF3n de agua caliente", "BDC_Nombre", "EQ_AireAgua_BDC", PanelElemento::Familia::equipo, "",
          {{"BDC_capNom", "capNom", "Capacidad nominal", TipoCampo::texto, false, "11.0", false, nullptr, "kW"},
           {"BDC_conNom", "conNom", "Consumo nominal", TipoCampo::texto, false, "3.9", false, nullptr, "kW"},
           {"BDC_tImpulsionNom", "tImpulsionNom", "Temperatura de impulsi\xF3n nominal", TipoCampo::texto, false, "", true, nullptr, ""},
           {"BDC_cap_T", "cap_T", "Correcci\xF3n de la capacidad por temperatura", TipoCampo::factor, false, "", false, nullptr, ""},
           {"BDC_con_T", "con_T", "Correcci\xF3n del consumo por temperatura", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"BDC_con_FCP", "con_FCP", "Correcci\xF3n cel consumo por carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""}}},
-        {73, "EQ_CalefaccionElectrica", "PanelEQ_CalefaccionElectrica", "Calf_Nombre", "EQ_Calefaccion", PanelElemento::Familia::equipo, "",
+        {73, "EQ_CalefaccionElectrica", "PanelEQ_CalefaccionElectrica", "Equipo calefacci\xF3n por efecto Joule", "Calf_Nombre", "EQ_Calefaccion", PanelElemento::Familia::equipo, "",
          {{"Calf_capNom", "capNom", "Capacidad nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"Calf_conNom", "conNom", "Consumo nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"Calf_dtTermostato", "dtTermostato", "Ancho de banda del termostato", TipoCampo::texto, false, "1.0", true, nullptr, "\xBA" "C"},
           {"Calf_con_FCP", "con_FCP", "Correcci\xF3n consumo por carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""}}},
-        {75, "EQ_ED_UnidadExterior", "PanelEQ_ED_UnidadExterior", "UniE_Nombre", "UnidadExterior", PanelElemento::Familia::equipo, "",
+        {75, "EQ_ED_UnidadExterior", "PanelEQ_ED_UnidadExterior", "Unidad exterior de equipo aut\xF3nomo aire-aire", "UniE_Nombre", "UnidadExterior", PanelElemento::Familia::equipo, "",
          {{"UniE_capTotRefNom", "capTotRefNom", "Capacidad total de refrigeraci\xF3n nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"UniE_capSenRefNom", "capSenRefNom", "Capacidad  sensible de refrigeraci\xF3n nominal", TipoCampo::texto, false, "2.60", false, nullptr, "kW"},
           {"UniE_conRefNom", "conRefNom", "Consumo de refrigeraci\xF3n nominal", TipoCampo::texto, false, "1.60", false, nullptr, "kW"},
@@ -113,7 +113,7 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"UniE_capTotRef_FCP", "capTotRef_FCP", "Correcci\xF3n de la cap. total de refrigeraci\xF3n por carga parcial", TipoCampo::factor, false, nullptr, false, nullptr, ""},
           {"UniE_capSenRef_T", "capSenRef_T", "Correcci\xF3n de la capacidad sensible de refrigeraci\xF3n por Tas", TipoCampo::factor, false, nullptr, false, nullptr, ""},
           {"UniE_capCal_T", "capCal_T", "Correcci\xF3n de la capacidad calor\xED" "fica por Tas", TipoCampo::factor, false, nullptr, false, nullptr, ""}}},
-        {72, "EQ_RendimientoCte", "PanelEQ_RendimientoCte", "Ren_Nombre", "RendimientoCte", PanelElemento::Familia::equipo, "",
+        {72, "EQ_RendimientoCte", "PanelEQ_RendimientoCte", "Equipo ideal de rendimiento constante", "Ren_Nombre", "RendimientoCte", PanelElemento::Familia::equipo, "",
          {{"Ren_sumCal", "daCal", "\xBF" "El equipo suministra calefacci\xF3n?", TipoCampo::siNo, false, "No", false, nullptr, ""},
           {"Ren_sumRef", "daRef", "\xBF" "El equipo suministra refrigeraci\xF3n?", TipoCampo::siNo, false, "No", false, nullptr, ""},
           {"Ren_renCal", "renCal", "Rendimiento de calefacci\xF3n", TipoCampo::texto, false, "0.9", false, nullptr, ""},
@@ -121,12 +121,12 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"Ren_vVentilacion", "vVentilacion", "Caudal de ventilaci\xF3n", TipoCampo::texto, false, "", true, nullptr, ""},
           {"Ren_tipoEnergiaCalef", "tipoEnergiaCal", "Tipo energia calefacci\xF3n", TipoCampo::energia, false, nullptr, false, nullptr, ""},
           {"Ren_tipoEnergiaRefr", "tipoEnergiaRef", "Tipo energia refrigeraci\xF3n", TipoCampo::energia, false, nullptr, false, nullptr, ""}}},
-        {74, "EQ_Acumulador_AC", "PanelEQ_Acu_AC", "Acu_Nombre", "Acumulador", PanelElemento::Familia::equipo, "",
+        {74, "EQ_Acumulador_AC", "PanelEQ_Acu_AC", "Equipo acumulaci\xF3n agua caliente", "Acu_Nombre", "Acumulador", PanelElemento::Familia::equipo, "",
          {{"Acu_volumen", "volumen", "Volumen del d\xE9posito en litros", TipoCampo::texto, false, "100", false, nullptr, "l"},
           {"Acu_UA", "UA", "Coeficiente de p\xE9rdidas, UA", TipoCampo::texto, false, "1", false, nullptr, "W/\xBA" "C"},
           {"Acu_tConsignaBaja", "tConsignaBaja", "Temperatura de consiga baja del deposito", TipoCampo::texto, false, "60", false, nullptr, "\xBA" "C"},
           {"Acu_tConsignaAlta", "tConsignaAlta", "Temperatura de consigna alta del deposito", TipoCampo::texto, false, "80", false, nullptr, "\xBA" "C"}}},
-        {71, "EQ_ED_AireAire_SF", "PanelEQ_ED_AireAire_SF", "NomAA", "EQ_AireAire_SF", PanelElemento::Familia::equipo, "",
+        {71, "EQ_ED_AireAire_SF", "PanelEQ_ED_AireAire_SF", "Equipo aire aire solo frio", "NomAA", "EQ_AireAire_SF", PanelElemento::Familia::equipo, "",
          {{"capTotRefNom", "capTotRefNom", "Capacidad total de refrigeraci\xF3n nominal ", TipoCampo::texto, false, "4.00", false, nullptr, "kW"},
           {"capSenRefNom", "capSenRefNom", "Capacidad sensible de refrigeraci\xF3n nominal ", TipoCampo::texto, false, "2.6", false, nullptr, "kW"},
           {"conRefNom", "conRefNom", "Consumo de refriigeraci\xF3n nominal", TipoCampo::texto, false, "1.6", false, nullptr, "kW"},
@@ -137,14 +137,14 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"capSenRef_T", "capSenRef_T", "Capacidad sensible de refrigeracion en funci\xF3n de las temperaturas", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"conRef_T", "conRef_T", "Consumo de refrigeraci\xF3n en funci\xF3n de las temperaturas", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"conRef_FCP", "conRef_FCP", "Consumo de refrigeracion en funcion de la fracci\xF3n de carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""}}},
-        {84, "UT_AguaCaliente", "PanelUT_AguaCaliente", "NombreAguaCaliente", "UT_AguaCaliente", PanelElemento::Familia::unidad, "U.T. De Agua Caliente",
+        {84, "UT_AguaCaliente", "PanelUT_AguaCaliente", "Unidad terminal agua caliente", "NombreAguaCaliente", "UT_AguaCaliente", PanelElemento::Familia::unidad, "U.T. De Agua Caliente",
          {{"capNom", "capNom", "Capacidad nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"DtNom", "dtTermostato", "Ancho de banda del termostato", TipoCampo::texto, false, "1.0", true, nullptr, "\xBA" "C"},
           {"UT_Ag_mult", "multiplicador", "Multiplicador", TipoCampo::texto, false, "1", true, nullptr, ""}}},
-        {85, "UT_ImpulsionAire", "PanelUT_ImpulsionAire", "UTimp_Nombre", "UT_ImpulsionAire", PanelElemento::Familia::unidad, "U.T. De impulsi\xF3n de aire",
+        {85, "UT_ImpulsionAire", "PanelUT_ImpulsionAire", "Unidad terminal impulsi\xF3n de aire", "UTimp_Nombre", "UT_ImpulsionAire", PanelElemento::Familia::unidad, "U.T. De impulsi\xF3n de aire",
          {{"UTimp_vImpulsionNom", "vImpulsionNom", "Caudal de impulsi\xF3n nominal", TipoCampo::texto, false, "1.0", false, nullptr, "m\xB3/h"},
           {"UTimp_mult", "multiplicador", "Multiplicador", TipoCampo::texto, false, "1", true, nullptr, ""}}},
-        {86, "UT_ED_UnidadInterior", "PanelUT_ED_UnidadInterior", "UT_UI_Nombre", "UT_UnidadInterior", PanelElemento::Familia::unidad, "U.T. Unidad Interior",
+        {86, "UT_ED_UnidadInterior", "PanelUT_ED_UnidadInterior", "Unidad terminal en expansi\xF3n directa", "UT_UI_Nombre", "UT_UnidadInterior", PanelElemento::Familia::unidad, "U.T. Unidad Interior",
          {{"UT_UI_capTotRefNom", "capTotRefNom", "Capacidad total de refrigeraci\xF3n nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"UT_UI_capSenRefNom", "capSenRefNom", "Capacidad sensible de refrigeraci\xF3n nominal ", TipoCampo::texto, false, "1.69", false, nullptr, "kW"},
           {"UT_UI_capCalNom", "capCalNom", "Capacidad calor\xED" "fica nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
@@ -152,7 +152,7 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"UT_UI_vVentilacion", "vVentilacion", "Caudal de ventilaci\xF3n ", TipoCampo::texto, false, "0", false, nullptr, "m\xB3/h"},
           {"UT_UI_dtTermostato", "dtTermostato", "Ancho de banda del termostato", TipoCampo::texto, false, "1.0", true, nullptr, "\xBA" "C"},
           {"UT_UI_mult", "multiplicador", "Multiplicador", TipoCampo::texto, false, "1", true, nullptr, ""}}},
-        {87, "demandaACS", "PaneldemandaACS", "demACS_Nombre", "DemandaACS", PanelElemento::Familia::demanda, "",
+        {87, "demandaACS", "PaneldemandaACS", "Demanda de ACS", "demACS_Nombre", "DemandaACS", PanelElemento::Familia::demanda, "",
          {{"demACS_conACSDiario", "conACSDiario", "Consumo total diario ", TipoCampo::texto, false, nullptr, false, nullptr, "l/(m\xB2 dia)"},
           {"demACS_multiplicador", "multiplicador", "\xC1rea habitable cubierta", TipoCampo::texto, false, nullptr, false, nullptr, "m\xB2"},
           {"demACS_TUso", "TUso", "Temperatura de utilizaci\xF3n", TipoCampo::texto, false, "60", false, nullptr, "\xBA" "C"},
@@ -175,6 +175,12 @@ bool PanelesElemento::esAvanzado(const CampoPanel& campo) {
 
 bool PanelesElemento::muestraAvanzadas(const PanelElemento& panel, const std::string& tipoEdificio) {
     return panel.tipo != UT_ED_UnidadInterior::codigo || tipoEdificio == "Terciario";
+}
+
+std::pair<const char*, const char*> PanelesElemento::titulosPestanas(const PanelElemento& panel) {
+    const std::string clase = panel.clase;
+    if (clase == "EQ_ED_AireAire_SF" || clase == "EQ_ED_AireAire_BDC") return {"Propiedades Basicas", "Propiedades Avanzadas"};
+    return {"Propiedades b\xE1sicas", "Propiedades avanzadas"};
 }
 
 const PanelElemento* PanelesElemento::deElemento(ObjetoBase& elemento) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ObjetoBase.h"
@@ -37,6 +38,7 @@ struct PanelElemento {
     int tipo;
     const char* clase;
     const char* panel;
+    const char* titulo;         // the title over the panel
     const char* nombre;         // the name box
     const char* nombreDefecto;  // the name of a new element whose name box is empty
     Familia familia;
@@ -57,6 +59,8 @@ public:
     static bool esAvanzado(const CampoPanel& campo);
     // Whether a panel shows its "Propiedades avanzadas" for a project or new element: the
     // indoor unit's only in a tertiary building, every other panel's always.
+    // The captions of the panel's two tabs: the air-to-air units spell them in capitals.
+    static std::pair<const char*, const char*> titulosPestanas(const PanelElemento& panel);
     static bool muestraAvanzadas(const PanelElemento& panel, const std::string& tipoEdificio);
 
     // The texts an element shows in its panel, by control (the name box included).

@@ -63,11 +63,34 @@ TEST_F(EdicionFactoresPrueba, RolesPorTipoDeEquipo) {
     EXPECT_EQ(EdicionFactores::dameClaseTablaEquipo(EdicionFactores::textoTablaTipo(3)), "EQ_Caldera");
 }
 
+// A curve missing its name, kind or role is refused, and the message names each empty box.
+TEST_F(EdicionFactoresPrueba, CurvaIncompletaNombraSusCampos) {
+    struct Caso {
+        bool nombre, tipo, rol;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {false, true, true, "Debe Completar todos los campos\nNombre de la Curva"},
+        {true, false, true, "Debe Completar todos los campos\nTipo de Equipo"},
+        {false, false, false, "Debe Completar todos los campos\nNombre de la Curva\nTipo de Equipo\nTipo de Curva"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        DatosFactor d = curva("C");
+        if (!c.nombre) d.nombre.clear();
+        if (!c.tipo) d.tipoEquipo.clear();
+        if (!c.rol) d.tipoPropiedad.clear();
+        EXPECT_FALSE(EdicionFactores::aceptarCurva(true, "", true, d));
+        EXPECT_EQ(ultimo(), c.mensaje);
+        EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), 0);
+    }
+}
+
 TEST_F(EdicionFactoresPrueba, CurvaNuevaYEditada) {
     DatosFactor sinTipo = curva("C");
     sinTipo.tipoPropiedad.clear();
     EXPECT_FALSE(EdicionFactores::aceptarCurva(true, "", true, sinTipo));
-    EXPECT_EQ(ultimo(), "Debe Completar todos los campos");
+    EXPECT_EQ(ultimo(), "Debe Completar todos los campos\nTipo de Curva");
     EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), 0);
 
     ASSERT_TRUE(EdicionFactores::aceptarCurva(true, "", true, curva("RenCaldera")));

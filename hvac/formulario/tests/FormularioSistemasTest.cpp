@@ -270,6 +270,69 @@ TEST(DescripcionFormulario, SeccionesInstaladas) {
     }
 }
 
+// A box is named by the label just before it, inside a group box too; a box with no label
+// of its own by its hint.
+TEST(DescripcionFormulario, TituloDeCadaCaja) {
+    DescripcionFormulario instalado;
+    ASSERT_TRUE(instalado.leerFichero(ZENDA_STAGE "/Librerias/control.txt", "SIS_MIXTO")) << instalado.dameError();
+    DescripcionFormulario propio;
+    ASSERT_TRUE(propio.leer("[S]\nLabel, 1, no, i, 20, 20, Caudal, no\n"
+                            "Edit, 2, vA, Caudal de aire, i, 200, 18, 80, no\n%.1f 0 10 1\n"
+                            "Edit, 3, vB, Caudal de retorno, i, 200, 48, 80, no\n%.1f 0 10 1\n",
+                            "S"))
+        << propio.dameError();
+    struct Caso {
+        const DescripcionFormulario* descripcion;
+        const char* propiedad;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {&instalado, "Nombre", "Nombre del sistema"},
+        {&instalado, "Equipo", "Equipo"},
+        {&instalado, "EquipoAcumulador", "Acumulador"},
+        {&instalado, "tImpulsionCal", "Impulsion calefaccion (C)"},
+        {&instalado, "porcentajeES", "Contribucion solar (%)"},
+        {&propio, "vA", "Caudal"},
+        {&propio, "vB", "Caudal de retorno"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.propiedad);
+        const auto& controles = c.descripcion->dameControles();
+        int indice = -1;
+        for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+            if (controles[i].nombre == c.propiedad) indice = i;
+        ASSERT_GE(indice, 0);
+        EXPECT_EQ(c.descripcion->dameTitulo(indice), c.titulo);
+    }
+    EXPECT_EQ(instalado.dameTitulo(-1), "");
+}
+
+// The composition panels follow the caption of the tab a system's form turns to; any
+// other caption leaves them as they were.
+TEST(DescripcionFormulario, PaginaDeUnSistema) {
+    using V = VisibilidadPanel;
+    struct Caso {
+        const char* titulo;
+        V terminales, demandas, calderas;
+    };
+    const Caso casos[] = {
+        {"Propiedades Basicas", V::oculto, V::oculto, V::oculto},
+        {"Unidades Terminales", V::visible, V::oculto, V::oculto},
+        {"Demandas de ACS", V::oculto, V::visible, V::oculto},
+        {"Equipos", V::oculto, V::oculto, V::visible},
+        {"Energia solar", V::igual, V::igual, V::igual},
+        {"equipos", V::igual, V::igual, V::igual},
+        {"", V::igual, V::igual, V::igual},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        const PanelesPagina p = vistaGeneral::cambiarPagina(c.titulo);
+        EXPECT_EQ(p.terminales, c.terminales);
+        EXPECT_EQ(p.demandas, c.demandas);
+        EXPECT_EQ(p.calderas, c.calderas);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -60,6 +60,8 @@ TEST_F(EdicionSistemas, ComprobacionesDelPie) {
     vistaGeneral::crearSistemaDesdeFormulario("SIS_MULTIZONA_CD", {{"Nombre", "Existe"}}, {{{"U", "E1"}}, {}, {}});
     const ComposicionSistema unidad{{{"U", "E1"}}, {}, {}};
     const ComposicionSistema completa{{{"U", "E1"}}, {"D"}, {"C"}};
+    const TitulosFormulario titulos = {
+        {"Nombre", "Nombre del sistema"}, {"Equipo", "Equipo"}, {"tImpulsionCal", "Impulsion calefaccion (C)"}};
     struct Caso {
         const char* nombre;
         bool nuevo;
@@ -79,7 +81,12 @@ TEST_F(EdicionSistemas, ComprobacionesDelPie) {
         {"ventilacion vacia pasa", true, "", "SIS_MULTIZONA_CD", {{"Nombre", "N"}, {"vVentilacion", ""}}, unidad, true,
          ""},
         {"otra caja vacia", true, "", "SIS_MULTIZONA_CD", {{"Nombre", "N"}, {"Equipo", ""}}, unidad, false,
-         "Debe Completar todos los campos"},
+         "Debe Completar todos los campos\nEquipo"},
+        {"cada caja vacia por su titulo", true, "", "SIS_MIXTO",
+         {{"Nombre", ""}, {"Equipo", "C"}, {"tImpulsionCal", ""}, {"vVentilacion", ""}}, completa, false,
+         "Debe Completar todos los campos\nNombre del sistema\nImpulsion calefaccion (C)"},
+        {"caja sin titulo por su propiedad", true, "", "SIS_EDUnizona", {{"Nombre", "N"}, {"Zona", ""}}, {}, false,
+         "Debe Completar todos los campos\nZona"},
         {"multizona sin unidades", true, "", "SIS_MULTIZONA_CD", {{"Nombre", "N"}}, {}, false,
          "El sistema debe tener al menos una unidad terminal"},
         {"mixto sin demanda", true, "", "SIS_MIXTO", {{"Nombre", "N"}}, {{{"U", "E1"}}, {}, {"C"}}, false,
@@ -94,7 +101,8 @@ TEST_F(EdicionSistemas, ComprobacionesDelPie) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         ui.vaciar();
-        EXPECT_EQ(vistaGeneral::validarSistema(c.nuevo, c.seleccionado, c.seccion, c.valores, c.composicion), c.valido);
+        EXPECT_EQ(vistaGeneral::validarSistema(c.nuevo, c.seleccionado, c.seccion, c.valores, c.composicion, titulos),
+                  c.valido);
         EXPECT_EQ(ultimo(), c.mensaje);
     }
 }
