@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/Cambios.h"
 #include "hvac/factores/EdicionFactores.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/ficheros/vistaGeneral.h"
@@ -43,13 +44,15 @@ PanelElegirFactorQt::PanelElegirFactorQt(QWidget* padre) : QWidget(padre) {
     columnas_ = tamano("NumCol");
     numeroVariables_ = tamano("Cur_NumVar");
     profundidad_ = tamano("Profundidad");
-    formulario->addRow(aUnicode("Nombre de la Tabla"), nombre_);
-    formulario->addRow(aUnicode("Tipo de Equipo"), tipos_);
-    formulario->addRow(aUnicode("Tipo de Tabla"), roles_);
-    formulario->addRow(aUnicode("Numero de Filas:"), filas_);
-    formulario->addRow(aUnicode("Numero de Columnas"), columnas_);
-    formulario->addRow(aUnicode("Profundidad:"), profundidad_);
-    formulario->addRow(aUnicode("Numero de Variables"), numeroVariables_);
+    auto fila = [this, formulario](QWidget* campo) {
+        auto* titulo = new QLabel;
+        formulario->addRow(titulo, campo);
+        titulos_[campo] = titulo;
+    };
+    for (QWidget* campo : {static_cast<QWidget*>(nombre_), static_cast<QWidget*>(tipos_), static_cast<QWidget*>(roles_),
+                           static_cast<QWidget*>(numeroVariables_), static_cast<QWidget*>(filas_),
+                           static_cast<QWidget*>(columnas_), static_cast<QWidget*>(profundidad_)})
+        fila(campo);
     columna->addLayout(formulario);
     auto* rejilla = new QGridLayout;
     const char* cabeceras[] = {"Nombre", "Valor Maximo", "Valor Minimo"};
@@ -61,20 +64,45 @@ PanelElegirFactorQt::PanelElegirFactorQt(QWidget* padre) : QWidget(padre) {
         rejilla->addWidget(maximos_[v], 2, v + 1);
         rejilla->addWidget(minimos_[v], 3, v + 1);
     }
-    columna->addLayout(rejilla);
-    auto* aceptar = new QPushButton(aUnicode("Aceptar"));
-    aceptar->setObjectName("AceptarEleTabla");
+    variablesTabla_ = new QWidget;
+    variablesTabla_->setLayout(rejilla);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(variablesTabla_);
+    aceptar_ = new QPushButton(aUnicode("Aceptar"));
+    auto* aceptar = aceptar_;
     columna->addWidget(aceptar, 0, Qt::AlignRight);
     columna->addStretch(1);
     connect(tipos_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { llenarRoles(); });
     connect(roles_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { ajustarVariables(); });
     connect(aceptar, &QPushButton::clicked, this, [this] {
+        dameCambios().ponBooleano("Cambios Vastron", 1);
         if (comprobar()) emit aceptado();
     });
 }
 
+// A table asks its name, kind, role and the values of each variable; a curve its name,
+// kind, role and its numbers of variables and terms (the editor takes the rest).
 void PanelElegirFactorQt::mostrar(bool curva) {
     curva_ = curva;
+    setObjectName(curva ? "PanelElegirCurva" : "PanelElegirTabla");
+    aceptar_->setObjectName(curva ? "AceptarElegirCurva" : "AceptarEleTabla");
+    const std::pair<QWidget*, const char*> titulos[] = {
+        {nombre_, curva ? "Nombre de la Curva" : "Nombre de la Tabla"},
+        {tipos_, "Tipo de Equipo"},
+        {roles_, curva ? "Tipo de Curva" : "Tipo de Tabla"},
+        {numeroVariables_, "Numero de Variables"},
+        {filas_, curva ? "Numero de Terminos" : "Numero de Filas:"},
+        {columnas_, "Numero de Columnas"},
+        {profundidad_, "Profundidad:"},
+    };
+    for (const auto& [campo, titulo] : titulos) titulos_.at(campo)->setText(aUnicode(titulo));
+    for (QWidget* campo : {static_cast<QWidget*>(columnas_), static_cast<QWidget*>(profundidad_)}) {
+        campo->setVisible(!curva);
+        titulos_.at(campo)->setVisible(!curva);
+    }
+    numeroVariables_->setVisible(curva);
+    titulos_.at(numeroVariables_)->setVisible(curva);
+    variablesTabla_->setVisible(!curva);
     nombre_->clear();
     tipos_->clear();
     for (int p = 0; p < EdicionFactores::numeroTipos(); ++p)
@@ -83,7 +111,6 @@ void PanelElegirFactorQt::mostrar(bool curva) {
     for (QSpinBox* s : {filas_, columnas_, numeroVariables_, profundidad_}) s->setValue(1);
     for (int v = 0; v < 3; ++v)
         for (QLineEdit* e : {nombresVariables_[v], maximos_[v], minimos_[v]}) e->clear();
-    numeroVariables_->setEnabled(curva);
     llenarRoles();
     show();
 }
@@ -113,11 +140,7 @@ void PanelElegirFactorQt::ajustarVariables() {
 
 bool PanelElegirFactorQt::comprobar() const {
     const std::string nombre = desdeUnicode(nombre_->text());
-    if (curva_) {
-        if (tipos_->currentIndex() >= 0 && roles_->currentIndex() >= 0) return true;
-        avisar("Debe Completar todos los campos");
-        return false;
-    }
+    if (curva_) return true;  // the editor's accept names whatever is still missing
     bool bien = false;
     if (nombre.empty()) avisar("La tabla debe tener un Nombre");
     else if (tipos_->currentIndex() < 0) avisar("Elija un tipo de equipo");

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 struct DatosFactor;
 
@@ -21,7 +24,7 @@ public:
     void mostrar(bool curva);
     bool esCurva() const { return curva_; }
     // The checks of the table chooser ("La tabla debe tener un Nombre", ...); false after
-    // telling the user. A curve needs only its kind and property.
+    // telling the user. A curve's chooser checks nothing.
     bool comprobar() const;
     // The number of variables of the chosen property (0 for none); for a curve, the one asked.
     int variables() const;
@@ -35,6 +38,8 @@ public:
     QSpinBox* dameColumnas() const { return columnas_; }
     QSpinBox* dameVariables() const { return numeroVariables_; }
     QSpinBox* dameProfundidad() const { return profundidad_; }
+    QLabel* dameTitulo(QWidget* campo) const { return titulos_.at(campo); }
+    QPushButton* dameAceptar() const { return aceptar_; }
 
 signals:
     void aceptado();
@@ -54,4 +59,7 @@ private:
     QLineEdit* nombresVariables_[3];
     QLineEdit* maximos_[3];
     QLineEdit* minimos_[3];
+    QWidget* variablesTabla_;   // the names and limits of a table's variables
+    QPushButton* aceptar_;
+    std::map<QWidget*, QLabel*> titulos_;  // caption of each box
 };

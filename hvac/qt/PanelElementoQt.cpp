@@ -1,6 +1,7 @@
 #include "hvac/qt/PanelElementoQt.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,13 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
     : QWidget(padre), descripcion_(descripcion) {
     setObjectName(descripcion.panel);
     auto* columna = new QVBoxLayout(this);
+    auto* titulo = new QLabel(aUnicode(descripcion.titulo), this);
+    titulo->setObjectName("Titulo");
+    QFont letra = titulo->font();
+    letra.setBold(true);
+    letra.setPointSize(letra.pointSize() + 2);
+    titulo->setFont(letra);
+    columna->addWidget(titulo);
     auto* cabecera = new QGridLayout;
     cabecera->addWidget(new QLabel(aUnicode("Nombre"), this), 0, 0);
     auto* nombre = new QLineEdit(this);
@@ -72,8 +80,9 @@ PanelElementoQt::PanelElementoQt(const PanelElemento& descripcion, QWidget* padr
         r->setRowStretch(r == rejillaBasicas ? filaB : filaA, 1);
         r->setColumnStretch(3, 1);
     }
-    paginas_->addTab(basicas, aUnicode("Propiedades b\xE1sicas"));
-    if (filaA > 0) paginas_->addTab(avanzadas, aUnicode("Propiedades avanzadas"));
+    const auto [tituloBasicas, tituloAvanzadas] = PanelesElemento::titulosPestanas(descripcion);
+    paginas_->addTab(basicas, aUnicode(tituloBasicas));
+    if (filaA > 0) paginas_->addTab(avanzadas, aUnicode(tituloAvanzadas));
     else delete avanzadas;
     columna->addWidget(paginas_, 1);
     habilitarPorEleccion();

@@ -12,10 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-// The fixed panel of one kind of equipment, terminal unit or hot-water demand: its name
-// box, its values on "Propiedades básicas" and its correction factors on "Propiedades
-// avanzadas", and its button, which reads "Aceptar" for a project element or a new one
-// and "Importar" for a standard one.
+// The fixed panel of one kind of equipment, terminal unit or hot-water demand: its title,
+// its name box, its values on "Propiedades básicas" and its correction factors on
+// "Propiedades avanzadas", and its button, which reads "Aceptar" for a project element or a
+// new one and "Importar" for a standard one.
 class PanelElementoQt : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,6 +65,20 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
     PanelElementoQt::limitarNombre(*nombre_);
     tipoEquipo_ = caja(formulario, "Tipo de Equipo", "TipoEquipoFactor");
     propiedad_ = caja(formulario, "Tipo de Tabla", "TipoFactor");
+    cabecera_ = formulario;
+    tipoCurvaEquipo_ = new QComboBox;
+    tipoCurvaEquipo_->setObjectName("TipoCurvaEquipo");
+    for (int p = 0; p < EdicionFactores::numeroTipos(); ++p)
+        tipoCurvaEquipo_->addItem(aUnicode(EdicionFactores::textoCurvaTipo(p)));
+    tipoCurva_ = new QComboBox;
+    tipoCurva_->setObjectName("TipoCurva");
+    formulario->addRow(aUnicode("Tipo de Equipo"), tipoCurvaEquipo_);
+    formulario->addRow(aUnicode("Tipo de Curva"), tipoCurva_);
+    connect(tipoCurvaEquipo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        llenarRolesCurva();
+        emit modificado();
+    });
+    connect(tipoCurva_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { emit modificado(); });
     columna->addLayout(formulario);
     variables_ = new QTableWidget(this);
     variables_->setObjectName("Cur_MaxMin");
@@ -115,6 +130,41 @@ PanelFactorQt::PanelFactorQt(QWidget* padre) : QWidget(padre) {
     connect(valores_, &QTableWidget::cellChanged, this, [this] { actualizarFormula(); });
 }
 
+// Choosing a curve's kind offers that kind's roles, none chosen yet.
+void PanelFactorQt::llenarRolesCurva() {
+    const QSignalBlocker bloqueo(tipoCurva_);
+    tipoCurva_->clear();
+    for (const RolFactor& r : EdicionFactores::roles(tipoCurvaEquipo_->currentIndex()))
+        tipoCurva_->addItem(aUnicode(r.propiedad));
+    tipoCurva_->setCurrentIndex(-1);
+}
+
+// A value the lists lack (a curve of a library that names another kind) is kept as an
+// item of its own, so that an unchanged curve accepts as it was.
+void PanelFactorQt::mostrarTipos(bool curva, const std::string& tipoEquipo, const std::string& propiedad) {
+    tipoEquipo_->setText(aUnicode(tipoEquipo));
+    propiedad_->setText(aUnicode(propiedad));
+    for (QWidget* w : {static_cast<QWidget*>(tipoEquipo_), static_cast<QWidget*>(propiedad_)}) {
+        w->setVisible(!curva);
+        if (QWidget* t = cabecera_->labelForField(w)) t->setVisible(!curva);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(tipoCurvaEquipo_), static_cast<QWidget*>(tipoCurva_)}) {
+        w->setVisible(curva);
+        if (QWidget* t = cabecera_->labelForField(w)) t->setVisible(curva);
+    }
+    if (!curva) return;
+    const QSignalBlocker bloqueoTipo(tipoCurvaEquipo_), bloqueoRol(tipoCurva_);
+    int tipo = tipoCurvaEquipo_->findText(aUnicode(tipoEquipo));
+    if (tipo < 0 && !tipoEquipo.empty()) {
+        tipoCurvaEquipo_->addItem(aUnicode(tipoEquipo));
+        tipo = tipoCurvaEquipo_->count() - 1;
+    }
+    tipoCurvaEquipo_->setCurrentIndex(tipo);
+    llenarRolesCurva();
+    if (tipoCurva_->findText(aUnicode(propiedad)) < 0 && !propiedad.empty()) tipoCurva_->addItem(aUnicode(propiedad));
+    tipoCurva_->setCurrentIndex(tipoCurva_->findText(aUnicode(propiedad)));
+}
+
 RejillaTextos PanelFactorQt::leer(const QTableWidget* rejilla) {
     RejillaTextos r(rejilla->columnCount(), rejilla->rowCount());
     for (int f = 0; f < rejilla->rowCount(); ++f)
@@ -135,6 +185,8 @@ bool PanelFactorQt::esCabecera(const QTableWidget* t, int fila, int columna) con
 // Headers stay fixed; the values, the name and the variables can be typed.
 void PanelFactorQt::ponEditable(bool editable) {
     nombre_->setReadOnly(!editable);
+    tipoCurvaEquipo_->setEnabled(editable);
+    tipoCurva_->setEnabled(editable);
     const QSignalBlocker bloqueo(valores_);
     for (QTableWidget* t : {variables_, valores_, paginas_}) {
         t->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
@@ -157,8 +209,7 @@ void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
     paginado_->hide();
     deBiblioteca_ = false;
     nombre_->setText(aUnicode(d.nombre));
-    tipoEquipo_->setText(aUnicode(d.tipoEquipo));
-    propiedad_->setText(aUnicode(d.tipoPropiedad));
+    mostrarTipos(tipo == 62, d.tipoEquipo, d.tipoPropiedad);
     const int n = static_cast<int>(d.nombresVariables.size());
     RejillaTextos variables = d.variables;
     if (tipo != 62) {
@@ -195,8 +246,9 @@ DatosFactor PanelFactorQt::dameDatos() {
             d.valoresVI1.push_back(paginas_->item(1, c) ? desdeUnicode(paginas_->item(1, c)->text()) : "");
     }
     d.nombre = desdeUnicode(nombre_->text());
-    d.tipoEquipo = desdeUnicode(tipoEquipo_->text());
-    d.tipoPropiedad = desdeUnicode(propiedad_->text());
+    const bool curva = tipo_ == 62;
+    d.tipoEquipo = desdeUnicode(curva ? tipoCurvaEquipo_->currentText() : tipoEquipo_->text());
+    d.tipoPropiedad = desdeUnicode(curva ? tipoCurva_->currentText() : propiedad_->text());
     d.valores = leer(valores_);
     d.variables = leer(variables_);
     for (int c = 1; c < d.variables.dameColumnas(); ++c) {
@@ -244,8 +296,8 @@ bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
 void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) {
     const std::string clase = texto(tabla, "TipoTabla");
     const bool una = tabla.dameTipo() == kTabla1;
-    tipoEquipo_->setText(aUnicode(una && !deBiblioteca ? RejillasFactor::dameTextoTablaEquipo(clase) : clase));
-    propiedad_->setText(aUnicode(texto(tabla, "SubTipo")));
+    mostrarTipos(false, una && !deBiblioteca ? RejillasFactor::dameTextoTablaEquipo(clase) : clase,
+                 texto(tabla, "SubTipo"));
     llenar(variables_, variablesTabla(tabla, una ? 1 : 2), 1, 1);
     tituloValores_->setText(aUnicode("Valores"));
     if (una) {
@@ -264,8 +316,7 @@ void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) 
 }
 
 void PanelFactorQt::mostrarTabla3(TablaComportamiento& tabla) {
-    tipoEquipo_->setText(aUnicode(tabla.dameGrupo()));
-    propiedad_->setText(aUnicode(texto(tabla, "SubTipo")));
+    mostrarTipos(false, tabla.dameGrupo(), texto(tabla, "SubTipo"));
     llenar(variables_, variablesTabla(tabla, 3), 1, 1);
     tituloValores_->setText(aUnicode("Valores"));
     valores_->setMinimumSize(0, 0);
@@ -334,8 +385,7 @@ void PanelFactorQt::paginaSiguiente() {
 }
 
 void PanelFactorQt::mostrarCurva(Curva& curva) {
-    tipoEquipo_->setText(aUnicode(RejillasFactor::dameTextoTipoEquipo(texto(curva, "tipoObjeto"))));
-    propiedad_->setText(aUnicode(texto(curva, "tipoPropiedad")));
+    mostrarTipos(true, RejillasFactor::dameTextoTipoEquipo(texto(curva, "tipoObjeto")), texto(curva, "tipoPropiedad"));
     llenar(variables_, RejillasFactor::curvaVariables(curva), 1, 1);
     tituloValores_->setText(aUnicode("Coeficientes y exponentes"));
     const RejillaTextos terminos = RejillasFactor::curvaTerminos(curva);

@@ -8,6 +8,8 @@
 
 class Curva;
 class ObjetoBase;
+class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,6 +40,9 @@ public:
     QTableWidget* dameVariables() const { return variables_; }
     QLineEdit* dameNombre() const { return nombre_; }
     QLineEdit* dameTipoEquipo() const { return tipoEquipo_; }
+    // A curve's equipment kind and role, both chosen from lists.
+    QComboBox* dameTipoCurvaEquipo() const { return tipoCurvaEquipo_; }
+    QComboBox* dameTipoCurva() const { return tipoCurva_; }
     QPlainTextEdit* dameFormula() const { return formula_; }
     QPushButton* dameBoton() const { return boton_; }
     QTableWidget* damePaginas() const { return paginas_; }
@@ -50,6 +55,8 @@ public:
 signals:
     void importar();
     void aceptar();
+    // The user changed what the factor corrects.
+    void modificado();
 
 private:
     void mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca);
@@ -63,10 +70,16 @@ private:
     void ponEditable(bool editable);
     bool esCabecera(const QTableWidget* t, int fila, int columna) const;
     void actualizarFormula();
+    // The kind and role of a curve shown in its lists, or the read-only boxes of a table.
+    void mostrarTipos(bool curva, const std::string& tipoEquipo, const std::string& propiedad);
+    void llenarRolesCurva();
 
     QLineEdit* nombre_;
     QLineEdit* tipoEquipo_;
     QLineEdit* propiedad_;
+    QComboBox* tipoCurvaEquipo_;
+    QComboBox* tipoCurva_;
+    QFormLayout* cabecera_;   // name, kind and role
     QLabel* tituloValores_;
     QTableWidget* valores_;
     QTableWidget* variables_;

@@ -141,19 +141,36 @@ void PanelesComposicion::cargarCalderasLibres() {
 }
 
 void PanelesComposicion::anadirMiembros(const ComposicionSistema& composicion) {
+    // A member no stored system uses is on offer already.
+    auto ofrecer = [](QComboBox* combo, const std::string& nombre) {
+        if (combo->findText(aUnicode(nombre)) < 0) combo->addItem(aUnicode(nombre));
+    };
     for (const auto& [unidad, zona] : composicion.terminales) {
         listaTerminales_->addTopLevelItem(new QTreeWidgetItem({aUnicode(unidad), aUnicode(zona)}));
-        terminales_->addItem(aUnicode(unidad));
+        ofrecer(terminales_, unidad);
     }
     for (const auto& d : composicion.demandas) {
         listaDemandas_->addItem(aUnicode(d));
-        demandas_->addItem(aUnicode(d));
+        ofrecer(demandas_, d);
     }
     for (const auto& c : composicion.calderas) {
         listaCalderas_->addItem(aUnicode(c));
-        calderas_->addItem(aUnicode(c));
+        ofrecer(calderas_, c);
     }
     for (QComboBox* c : {terminales_, demandas_, calderas_}) c->setCurrentIndex(-1);
+}
+
+void PanelesComposicion::aplicarPagina(const PanelesPagina& pagina) {
+    const std::pair<QWidget*, VisibilidadPanel> paneles[] = {
+        {panelTerminales_, pagina.terminales}, {panelDemandas_, pagina.demandas}, {panelCalderas_, pagina.calderas}};
+    for (const auto& [panel, visibilidad] : paneles) {
+        if (visibilidad == VisibilidadPanel::igual) continue;
+        panel->setVisible(visibilidad == VisibilidadPanel::visible);
+        if (visibilidad == VisibilidadPanel::visible) {
+            contenedor_->show();
+            panel->raise();
+        }
+    }
 }
 
 ComposicionSistema PanelesComposicion::dameComposicion() const {

@@ -28,6 +28,11 @@ public:
     // Adds a system's own members to the lists and to their offers.
     void anadirMiembros(const ComposicionSistema& composicion);
     ComposicionSistema dameComposicion() const;
+    // Shows or hides each list as the form's active tab asks.
+    void aplicarPagina(const PanelesPagina& pagina);
+    QWidget* damePanelTerminales() const { return panelTerminales_; }
+    QWidget* damePanelDemandas() const { return panelDemandas_; }
+    QWidget* damePanelCalderas() const { return panelCalderas_; }
 
     // The window's buttons: "Agregar", "Borrar" and "Actualizar" of the terminal units,
     // "Agregar" and "Borrar" of the demands and the generators.

@@ -177,7 +177,7 @@ void TFormVentanaSistemas::crearPanelIzquierdo() {
     paginas_->addTab(tvBaseDatos_, aUnicode("Base de Datos"));
     paginas_->addTab(tvProyecto_, aUnicode("Proyecto"));
     paginas_->setCurrentIndex(1);
-    connect(paginas_, &QTabWidget::currentChanged, this, [this] { ocultarPaneles(); });
+    connect(paginas_, &QTabWidget::currentChanged, this, &TFormVentanaSistemas::cambiarPestana);
     connect(tvProyecto_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionarEnProyecto(i); });
     connect(tvBaseDatos_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionarEnBaseDatos(i); });
     tvProyecto_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -201,6 +201,7 @@ void TFormVentanaSistemas::crearPanelDerecho() {
     elementos->addWidget(factor_);
     connect(factor_, &PanelFactorQt::importar, this, [this] { importarSeleccionado(); });
     connect(factor_, &PanelFactorQt::aceptar, this, [this] { aceptarFactor(); });
+    connect(factor_, &PanelFactorQt::modificado, this, [this] { modificado_ = true; });
     elegirFactor_ = new PanelElegirFactorQt(panelElementos_);
     elementos->addWidget(elegirFactor_);
     connect(elegirFactor_, &PanelElegirFactorQt::aceptado, this, [this] { abrirEditorFactor(); });
@@ -255,9 +256,56 @@ bool TFormVentanaSistemas::cargarSeccionControl(const std::string& seccion) {
     formulario_ = std::make_unique<FormularioSistemaQt>(descripcion_.dameControles(), panelFormulario_,
                                                         vistaGeneral::esResidencial());
     ReglasFormulario(descripcion_.dameControles(), *formulario_).actualizarFormulario();
+    instalarCambioPagina();
     panelFormulario_->show();
     seccionActual_ = seccion;
     return true;
+}
+
+void TFormVentanaSistemas::instalarCambioPagina() {
+    const auto& controles = descripcion_.dameControles();
+    for (int i = 0; i < static_cast<int>(controles.size()); ++i) {
+        auto* pestanas = qobject_cast<QTabWidget*>(formulario_->dameControl(i));
+        if (controles[i].tipo != "TPageControl" || !pestanas) continue;
+        connect(pestanas, &QTabWidget::currentChanged, this, [this, pestanas](int indice) {
+            composicion_->aplicarPagina(vistaGeneral::cambiarPagina(desdeUnicode(pestanas->tabText(indice))));
+        });
+    }
+}
+
+void TFormVentanaSistemas::cambiarPestana(int indice) {
+    const bool proyecto = indice == paginas_->indexOf(tvProyecto_);
+    if (!proyecto) aparcarSistema();
+    ocultarPaneles();
+    if (proyecto) recuperarSistema();
+}
+
+void TFormVentanaSistemas::aparcarSistema() {
+    if (!formulario_ || panelFormulario_->isHidden()) return;
+    aparcado_ = SistemaAparcado{seccionActual_, nuevo_, sistemaSeleccionado_, valoresFormulario(),
+                                composicion_->dameComposicion()};
+}
+
+// The lists are offered afresh, so what was imported meanwhile can be chosen.
+void TFormVentanaSistemas::recuperarSistema() {
+    if (!aparcado_) return;
+    const SistemaAparcado a = std::move(*aparcado_);
+    aparcado_.reset();
+    if (!a.nuevo && !bdSistemaBase::dameInstancia(3)->buscarEntrada(a.sistema)) return;
+    if (!cargarSeccionControl(a.seccion)) return;
+    nuevo_ = a.nuevo;
+    sistemaSeleccionado_ = a.sistema;
+    const auto& controles = descripcion_.dameControles();
+    std::size_t k = 0;
+    for (int i = 0; i < static_cast<int>(controles.size()) && k < a.valores.size(); ++i) {
+        if (controles[i].tipo != "TEdit" && controles[i].tipo != "TComboBox") continue;
+        const std::string& valor = a.valores[k++].second;
+        if (!valor.empty() || controles[i].tipo == "TEdit") formulario_->ponTexto(i, valor);
+    }
+    ReglasFormulario(controles, *formulario_).actualizarFormulario();
+    prepararListas(seccionActual_);
+    composicion_->anadirMiembros(a.composicion);
+    panelSistemaPie_->show();
 }
 
 namespace {
@@ -330,7 +378,12 @@ bool TFormVentanaSistemas::aceptarFormulario() {
     if (!formulario_ || comprobarFormulario() > 0) return false;
     const ValoresFormulario valores = valoresFormulario();
     const ComposicionSistema composicion = composicion_->dameComposicion();
-    const bool valido = vistaGeneral::validarSistema(nuevo_, sistemaSeleccionado_, seccionActual_, valores, composicion);
+    TitulosFormulario titulos;
+    const auto& controles = descripcion_.dameControles();
+    for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+        titulos.emplace_back(controles[i].nombre, descripcion_.dameTitulo(i));
+    const bool valido =
+        vistaGeneral::validarSistema(nuevo_, sistemaSeleccionado_, seccionActual_, valores, composicion, titulos);
     if (valido) {
         if (nuevo_) vistaGeneral::crearSistemaDesdeFormulario(seccionActual_, valores, composicion);
         else vistaGeneral::modificarSistemaDesdeFormulario(sistemaSeleccionado_, valores, composicion);

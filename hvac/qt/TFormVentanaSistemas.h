@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -73,6 +74,14 @@ public:
     // The "Añadir Sistema" items: an empty form of that section with its lists on offer.
     bool nuevoSistema(const std::string& seccion);
 
+    // The pop-up menu of a project tree node: adding and importing on a branch root,
+    // deleting on an element, nothing on a group.
+    void llenarMenuProyecto(QMenu& menu, QTreeWidgetItem* item);
+    // A switch between "Base de Datos" and "Proyecto": the panels hidden; a system being
+    // edited is kept aside while the library is open and shown again, as it was typed,
+    // on the way back.
+    void cambiarPestana(int indice);
+
     QTreeWidget* dameArbolBaseDatos() const { return tvBaseDatos_; }
     QTreeWidget* dameArbolProyecto() const { return tvProyecto_; }
     FormularioSistemaQt* dameFormulario() const { return formulario_.get(); }
@@ -80,6 +89,18 @@ public:
     PanelesComposicion* dameComposicion() const { return composicion_; }
 
 private:
+    // A system's form as the user left it: its kind, whether it is new, its boxes and lists.
+    struct SistemaAparcado {
+        std::string seccion;
+        bool nuevo = false;
+        std::string sistema;
+        ValoresFormulario valores;
+        ComposicionSistema composicion;
+    };
+    void aparcarSistema();
+    void recuperarSistema();
+    // Each tab control of a system's form shows the composition list its caption names.
+    void instalarCambioPagina();
     void crearPanelIzquierdo();
     void crearPanelDerecho();
     void mostrarMenuProyecto(const QPoint& posicion);
@@ -114,6 +135,7 @@ private:
     PanelFactorQt* factor_ = nullptr;
     PanelElegirFactorQt* elegirFactor_ = nullptr;
     bool modificado_ = false;
+    std::optional<SistemaAparcado> aparcado_;
 };
 
 // The main window's "Sistemas" command: shows the systems window in the MDI area (made on

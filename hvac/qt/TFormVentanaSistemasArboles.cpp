@@ -235,6 +235,11 @@ void TFormVentanaSistemas::mostrarMenuProyecto(const QPoint& posicion) {
     if (!item) return;
     tvProyecto_->setCurrentItem(item);
     QMenu menu(this);
+    llenarMenuProyecto(menu, item);
+    if (!menu.isEmpty()) menu.exec(tvProyecto_->viewport()->mapToGlobal(posicion));
+}
+
+void TFormVentanaSistemas::llenarMenuProyecto(QMenu& menu, QTreeWidgetItem* item) {
     const int rama = tvProyecto_->indexOfTopLevelItem(raizDe(item));
     if (nivel(item) == 0) {
         anadirMenuNuevos(menu, rama);
@@ -242,7 +247,6 @@ void TFormVentanaSistemas::mostrarMenuProyecto(const QPoint& posicion) {
     } else if (nivel(item) == nivelElemento(rama)) {
         menu.addAction(aUnicode(kRamasProyecto[rama].borrar), this, [this] { borrarSeleccionado(); });
     }
-    if (!menu.isEmpty()) menu.exec(tvProyecto_->viewport()->mapToGlobal(posicion));
 }
 
 void TFormVentanaSistemas::anadirMenuSistemas(QMenu& menu) {

@@ -7,6 +7,8 @@
 #include "common/prueba/ArbolEjecucion.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,7 +21,9 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <fstream>
 
+#include "common/Cambios.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "hvac/ficheros/RegistroHVAC.h"
 #include "hvac/sistemas/SistemaBase.h"
@@ -29,6 +33,7 @@
 #include "hvac/ficheros/bdTablas.h"
 #include "hvac/factores/TablaComportamiento.h"
 #include "hvac/ficheros/bdUnidadesTerminales.h"
+#include "hvac/factores/EdicionFactores.h"
 #include "hvac/qt/FormularioSistemaQt.h"
 #include "hvac/qt/ImagenesArbol.h"
 #include "hvac/qt/PanelElementoQt.h"
@@ -143,7 +148,7 @@ TEST_F(RecorridoSistemas, NombreRepetidoYListasIncompletas) {
     EXPECT_EQ(ui.ultimoMensaje().texto, "Ya existe un sistema con ese Nombre");
     qobject_cast<QLineEdit*>(control("Nombre"))->setText("Nuevo");
     EXPECT_FALSE(ventana.aceptarFormulario());
-    EXPECT_EQ(ui.ultimoMensaje().texto, "Debe Completar todos los campos");  // no boiler chosen
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Debe Completar todos los campos\nEquipo generador");  // no boiler chosen
     PanelesComposicion* listas = ventana.dameComposicion();
     listas->agregarTerminal();
     EXPECT_EQ(ui.ultimoMensaje().texto, "Debe completar todos los campos");
@@ -384,7 +389,7 @@ TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
     elegir->dameTipos()->setCurrentIndex(3);  // boiler
     elegir->dameRoles()->setCurrentIndex(elegir->dameRoles()->findText("ren_T"));
     elegir->dameFilas()->setValue(2);
-    elegir->findChild<QPushButton*>("AceptarEleTabla")->click();
+    elegir->dameAceptar()->click();
     ASSERT_FALSE(editor->isHidden());
     QTableWidget* terminos = editor->dameValores();
     ASSERT_EQ(terminos->rowCount(), 3);
@@ -532,6 +537,337 @@ TEST_F(RecorridoSistemas, NombresSoloConCaracteresPermitidos) {
         QTest::keyClicks(caja, "Ab_1-2, c.d/e(f)");
         EXPECT_EQ(caja->text(), "Ab_1-2, cdef");
     }
+}
+
+// Each element panel says which kind of element it edits, and the air-to-air units spell
+// their tabs in capitals.
+TEST_F(RecorridoSistemas, CadaPanelConSuTitulo) {
+    struct Caso {
+        int tipo;
+        const char* titulo;
+        const char* basicas;
+        const char* avanzadas;
+    };
+    const Caso casos[] = {
+        {71, "Equipo aire aire solo frio", "Propiedades Basicas", "Propiedades Avanzadas"},
+        {69, "Equipo aire aire bomba de calor", "Propiedades Basicas", "Propiedades Avanzadas"},
+        {70, "Bomba de calor para la producci\xF3n de agua caliente", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {68, "Equipo caldera el\xE9" "ctrica o combustible", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {73, "Equipo calefacci\xF3n por efecto Joule", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {74, "Equipo acumulaci\xF3n agua caliente", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {72, "Equipo ideal de rendimiento constante", "Propiedades b\xE1sicas", nullptr},
+        {75, "Unidad exterior de equipo aut\xF3nomo aire-aire", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {84, "Unidad terminal agua caliente", "Propiedades b\xE1sicas", nullptr},
+        {85, "Unidad terminal impulsi\xF3n de aire", "Propiedades b\xE1sicas", nullptr},
+        {86, "Unidad terminal en expansi\xF3n directa", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {87, "Demanda de ACS", "Propiedades b\xE1sicas", nullptr},
+    };
+    Edificio::dameInstancia("Edificio")->ponTexto("Tipo edificio", "Terciario");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        ventana.nuevoElemento(c.tipo);
+        PanelElementoQt* panel = ventana.panelElemento(c.tipo);
+        ASSERT_NE(panel, nullptr);
+        auto* titulo = panel->findChild<QLabel*>("Titulo");
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_TRUE(titulo->isVisibleTo(&ventana));
+        EXPECT_EQ(desdeUnicode(titulo->text()), c.titulo);
+        EXPECT_EQ(desdeUnicode(panel->damePaginas()->tabText(0)), c.basicas);
+        if (c.avanzadas) EXPECT_EQ(desdeUnicode(panel->damePaginas()->tabText(1)), c.avanzadas);
+        else EXPECT_EQ(panel->damePaginas()->count(), 1);
+    }
+    // A library boiler offered for import carries the same title.
+    ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(0);
+    pulsar(ventana.dameArbolBaseDatos(), "Caldera estandar 24 kW");
+    PanelElementoQt* caldera = ventana.panelElemento(68);
+    EXPECT_EQ(caldera->dameBoton()->text(), "Importar");
+    EXPECT_EQ(caldera->findChild<QLabel*>("Titulo")->text(), QStringLiteral(u"Equipo caldera eléctrica o combustible"));
+    foto("panel_caldera_titulo.png");
+}
+
+// A system's form built from a description whose tabs name the composition lists: each
+// tab shows the list it names, "Propiedades Basicas" none, any other tab leaves them.
+TEST_F(RecorridoSistemas, PestanasQueMuestranLasListas) {
+    const std::string control = std::string(ZENDA_TEST_TMP) + "/control_pestanas.txt";
+    {
+        std::ofstream f(control, std::ios::binary);
+        f << "[SIS_MIXTO]\nLabel, 1, no, i, 20, 20, Nombre del sistema, no\n"
+             "Edit, 2, Nombre, Nombre del sistema, i, 200, 18, 160, no\n%s 0 0 0\n"
+             "Pagina, 3, 120, 200\n"
+             "Pesta\xF1" "a, 4, Propiedades Basicas\nPesta\xF1" "a, 5, Unidades Terminales\n"
+             "Pesta\xF1" "a, 6, Demandas de ACS\nPesta\xF1" "a, 7, Equipos\nPesta\xF1" "a, 8, Energia solar\n";
+    }
+    TFormVentanaSistemas propia(control);
+    ASSERT_TRUE(propia.nuevoSistema("SIS_MIXTO")) << ui.ultimoMensaje().texto;
+    auto* pestanas = qobject_cast<QTabWidget*>(propia.dameFormulario()->dameControl(2));
+    ASSERT_NE(pestanas, nullptr);
+    PanelesComposicion* c = propia.dameComposicion();
+    struct Paso {
+        int pestana;
+        bool terminales, demandas, calderas;
+    };
+    const Paso pasos[] = {
+        {1, true, false, false}, {4, true, false, false}, {2, false, true, false},
+        {3, false, false, true}, {0, false, false, false}, {4, false, false, false},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(pestanas->tabText(p.pestana).toStdString());
+        pestanas->setCurrentIndex(p.pestana);
+        EXPECT_EQ(!c->damePanelTerminales()->isHidden(), p.terminales);
+        EXPECT_EQ(!c->damePanelDemandas()->isHidden(), p.demandas);
+        EXPECT_EQ(!c->damePanelCalderas()->isHidden(), p.calderas);
+    }
+}
+
+// The curve chooser asks what a curve needs under its own captions; the curve editor lets
+// the user change the curve's equipment kind and role, and the change is stored.
+TEST_F(RecorridoSistemas, CurvaCambiaDeTipoYDeRol) {
+    PanelElegirFactorQt* elegir = ventana.dameElegirFactor();
+    struct Titulos {
+        bool curva;
+        const char *panel, *nombre, *rol, *filas;
+        bool columnas;
+    };
+    for (const Titulos& t : {Titulos{false, "PanelElegirTabla", "Nombre de la Tabla", "Tipo de Tabla", "Numero de Filas:", true},
+                             Titulos{true, "PanelElegirCurva", "Nombre de la Curva", "Tipo de Curva", "Numero de Terminos", false}}) {
+        SCOPED_TRACE(t.panel);
+        ventana.nuevoFactor(t.curva);
+        EXPECT_EQ(elegir->objectName(), t.panel);
+        EXPECT_EQ(elegir->dameTitulo(elegir->dameNombre())->text(), t.nombre);
+        EXPECT_EQ(elegir->dameTitulo(elegir->dameTipos())->text(), "Tipo de Equipo");
+        EXPECT_EQ(elegir->dameTitulo(elegir->dameRoles())->text(), t.rol);
+        EXPECT_EQ(elegir->dameTitulo(elegir->dameFilas())->text(), t.filas);
+        EXPECT_EQ(elegir->dameColumnas()->isVisibleTo(elegir), t.columnas);
+        EXPECT_EQ(elegir->dameVariables()->isVisibleTo(elegir), t.curva);
+    }
+
+    // The chooser's "Aceptar" marks the project changed.
+    dameCambios().ponBooleano("Cambios Vastron", 0);
+    elegir->dameTipos()->setCurrentIndex(3);  // boiler
+    elegir->dameRoles()->setCurrentIndex(elegir->dameRoles()->findText("ren_T"));
+    elegir->dameFilas()->setValue(2);
+    elegir->dameAceptar()->click();
+    EXPECT_EQ(dameCambios().dameCambio("Cambios Vastron"), 1);
+    PanelFactorQt* editor = ventana.dameFactor();
+    ASSERT_FALSE(editor->isHidden());
+    EXPECT_TRUE(editor->dameTipoCurvaEquipo()->isVisibleTo(editor));
+    EXPECT_FALSE(editor->dameTipoEquipo()->isVisibleTo(editor));
+    EXPECT_EQ(editor->dameTipoCurva()->currentText(), "ren_T");
+    const char* celdas[][3] = {{"1", "1", "0"}, {"2", "-0.01", "1"}};
+    for (const auto& c : celdas)
+        for (int k = 1; k <= 2; ++k) editor->dameValores()->item(atoi(c[0]), k)->setText(c[k]);
+    editor->dameNombre()->setText("CurvaT");
+    editor->dameBoton()->click();
+    auto* curva = dynamic_cast<Curva*>(bdTablas::dameInstancia(3)->buscarPorNombre("CurvaT"));
+    ASSERT_NE(curva, nullptr);
+    EXPECT_EQ(texto(curva, "tipoObjeto"), "EQ_Caldera");
+
+    // Edited from the project tree: the kind shown in its list, then changed.
+    pulsar(ventana.dameArbolProyecto(), "CurvaT");
+    QComboBox* tipo = editor->dameTipoCurvaEquipo();
+    QComboBox* rol = editor->dameTipoCurva();
+    EXPECT_EQ(desdeUnicode(tipo->currentText()), EdicionFactores::textoCurvaTipo(3));
+    EXPECT_EQ(rol->currentText(), "ren_T");
+    tipo->setCurrentIndex(4);  // air-to-water heat pump
+    QStringList roles;
+    for (int i = 0; i < rol->count(); ++i) roles << rol->itemText(i);
+    EXPECT_EQ(roles, (QStringList{"cap_T", "con_T", "con_FCP"}));
+    EXPECT_EQ(rol->currentIndex(), -1);
+    // No role chosen yet: refused, naming the box, and the stored curve unchanged.
+    editor->dameBoton()->click();
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Debe Completar todos los campos\nTipo de Curva");
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(texto(curva, "tipoPropiedad"), "ren_T");
+    rol->setCurrentIndex(rol->findText("con_FCP"));
+    editor->dameBoton()->click();
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(texto(curva, "tipoObjeto"), "EQ_ED_AireAgua_BDC");
+    EXPECT_EQ(curva->dameGrupo(), "EQ_ED_AireAgua_BDC");
+    EXPECT_EQ(texto(curva, "tipoPropiedad"), "con_FCP");
+    EXPECT_EQ(std::stof(curva->dameCoeficiente(1)), -0.01f);
+    unsigned char modificado = 0;
+    curva->dameBooleano("Modificado", modificado);
+    EXPECT_TRUE(modificado);
+    // A library curve is shown with its kind, not to be changed.
+    ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(0);
+    pulsar(ventana.dameArbolBaseDatos(), "BDC_conCal_T");
+    EXPECT_FALSE(tipo->isEnabled());
+    EXPECT_FALSE(rol->isEnabled());
+    EXPECT_EQ(rol->currentText(), "conCal_T");
+}
+
+// The project tree's pop-up menu of each level: adding and importing on a branch root,
+// deleting on an element, nothing on a group; the two second multizone systems only in a
+// tertiary building.
+TEST_F(RecorridoSistemas, MenusDelArbolDelProyecto) {
+    vistaGeneral::importarUnidadTerminalMenu("Radiador de agua 1 kW");  // the example has none
+    ventana.actualizarArbolProyecto();
+    QTreeWidget* proyecto = ventana.dameArbolProyecto();
+    // The captions of a menu, a submenu's items after its own caption and " > "; the
+    // import submenus by their groups only; a disabled item ends in " (no)".
+    auto leer = [](QMenu& menu) {
+        QStringList l;
+        for (QAction* a : menu.actions()) {
+            if (!a->menu()) {
+                l << a->text() + (a->isEnabled() ? "" : " (no)");
+                continue;
+            }
+            if (a->text().startsWith("Importar")) {
+                l << a->text();
+                continue;
+            }
+            for (QAction* b : a->menu()->actions()) l << a->text() + " > " + b->text() + (b->isEnabled() ? "" : " (no)");
+        }
+        return l;
+    };
+    const QString sistemas = QStringLiteral(u"Añadir Sistema > ");
+    const QStringList nuevosSistemas = {
+        sistemas + QStringLiteral(u"Sistema de climatización unizona"),
+        sistemas + QStringLiteral(u"Sistema de calefacción multizona por agua"),
+        sistemas + QStringLiteral(u"Sistema de climatización multizona por expansión directa"),
+        sistemas + QStringLiteral(u"Sistema de climatización multizona por conductos"),
+        sistemas + "Sistema de agua caliente sanitaria",
+        sistemas + QStringLiteral(u"Sistema mixto de calefacción y agua caliente sanitaria"),
+        sistemas + QStringLiteral(u"Sistema de climatización multizona por expansión directa 2"),
+        sistemas + QStringLiteral(u"Sistema de climatización multizona por conductos 2"),
+    };
+    auto conDosDeshabilitados = [&nuevosSistemas] {
+        QStringList l = nuevosSistemas;
+        l[6] += " (no)";
+        l[7] += " (no)";
+        return l;
+    };
+    const QString equipo = QStringLiteral(u"Añadir Equipo > ");
+    const QString unidad = QStringLiteral(u"Añadir Unidad Terminal > ");
+    const QString factor = QStringLiteral(u"Añadir Factor de Corrección > ");
+    struct Caso {
+        const char* que;
+        const char* tipoEdificio;
+        int rama;
+        std::vector<int> camino;  // child indices below the branch root
+        QStringList items;
+    };
+    const Caso casos[] = {
+        {"sistemas, vivienda", "Residencial", 3, {}, conDosDeshabilitados()},
+        {"sistemas, terciario", "Terciario", 3, {}, nuevosSistemas},
+        {"un sistema", "Residencial", 3, {0}, {"Borrar Sistema"}},
+        {"equipos", "Residencial", 2, {},
+         {equipo + "Aire-aire bomba de calor", equipo + "Aire-aire solo frio unizona", equipo + "Aire-agua bomba de calor",
+          equipo + QStringLiteral(u"Caldera eléctrica o combustible"), equipo + QStringLiteral(u"Calefacción electrica unizona"),
+          equipo + QStringLiteral(u"De acumulación de agua caliente"), equipo + "De rendimiento constante",
+          equipo + QStringLiteral(u"Unidad exterior en expansión directa"), "Importar Equipo"}},
+        {"un grupo de equipos", "Residencial", 2, {0}, {}},
+        {"un equipo", "Residencial", 2, {0, 0}, {"Borrar Equipo"}},
+        {"unidades terminales", "Residencial", 1, {},
+         {unidad + "Unidad terminal de agua caliente", unidad + QStringLiteral(u"Unidad terminal de impulsión de aire"),
+          unidad + QStringLiteral(u"Unidad terminal de expansión directa"), "Importar Unidad Terminal"}},
+        {"una unidad terminal", "Residencial", 1, {0, 0}, {"Borrar Unidad Terminal"}},
+        {"factores", "Residencial", 4, {},
+         {factor + "Tabla de Comportamiento", factor + "Curva de Comportamiento",
+          QStringLiteral(u"Importar Factor de Corrección")}},
+        {"un factor", "Residencial", 4, {0, 0}, {QStringLiteral(u"Borrar Factor de Corrección")}},
+        {"demandas", "Residencial", 0, {}, {QStringLiteral(u"Añadir demanda ACS")}},
+        {"una demanda", "Residencial", 0, {0}, {"Borrar demanda ACS"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Edificio::dameInstancia("Edificio")->ponTexto("Tipo edificio", c.tipoEdificio);
+        QTreeWidgetItem* item = proyecto->topLevelItem(c.rama);
+        for (int i : c.camino) {
+            ASSERT_LT(i, item->childCount());
+            item = item->child(i);
+        }
+        QMenu menu;
+        ventana.llenarMenuProyecto(menu, item);
+        EXPECT_EQ(leer(menu), c.items);
+    }
+
+    // An import submenu holds the library's groups and their elements; an item imports.
+    struct Importacion {
+        int rama;
+        bdLibreria* biblioteca;
+    };
+    for (const Importacion& i : {Importacion{2, bdEquipos::dameInstancia(0)}, Importacion{1, bdUnidadesTerminales::dameInstancia(0)},
+                                 Importacion{4, bdTablas::dameInstancia(0)}}) {
+        SCOPED_TRACE(i.rama);
+        QMenu menu;
+        ventana.llenarMenuProyecto(menu, proyecto->topLevelItem(i.rama));
+        QMenu* importar = menu.actions().last()->menu();
+        ASSERT_NE(importar, nullptr);
+        ListaTextos grupos;
+        i.biblioteca->listarGrupos(grupos);
+        ASSERT_EQ(importar->actions().size(), static_cast<int>(grupos.size()));
+        for (std::size_t g = 0; g < grupos.size(); ++g) {
+            ListaTextos nombres;
+            i.biblioteca->listarNombresDeGrupo(grupos[g], nombres);
+            QAction* grupo = importar->actions()[static_cast<int>(g)];
+            EXPECT_EQ(desdeUnicode(grupo->text()), grupos[g]);
+            EXPECT_EQ(grupo->menu()->actions().size(), static_cast<int>(nombres.size()));
+        }
+    }
+    QMenu menu;
+    ventana.llenarMenuProyecto(menu, proyecto->topLevelItem(2));
+    for (QAction* grupo : menu.actions().last()->menu()->actions())
+        for (QAction* a : grupo->menu()->actions())
+            if (a->text() == "Caldera estandar 24 kW") a->trigger();
+    EXPECT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera estandar 24 kW"), nullptr);
+    EXPECT_NE(nodo(proyecto, "Caldera estandar 24 kW"), nullptr);
+}
+
+// Fetching a missing element from the library in the middle of a new system: the system
+// comes back as it was typed when the user returns to "Proyecto", the element on offer,
+// and it can be accepted. An edited system comes back with its unaccepted changes.
+TEST_F(RecorridoSistemas, LaBibliotecaNoDescartaElSistemaEnCurso) {
+    QTabWidget* pestanas = ventana.findChild<QTabWidget*>("CompletarSistemasReferencia");
+    const std::string r1 = vistaGeneral::importarUnidadTerminalMenu("Radiador de agua 1 kW");
+    ventana.actualizarArbolProyecto();
+    ASSERT_TRUE(ventana.nuevoSistema("SIS_CAL_MULTIZONA_AGUA"));
+    qobject_cast<QLineEdit*>(control("Nombre"))->setText("Radiadores");
+    qobject_cast<QLineEdit*>(control("tImpulsion"))->setText("65");
+    PanelesComposicion* listas = ventana.dameComposicion();
+    elegir(listas->dameTerminales(), aUnicode(r1));
+    elegir(listas->dameZonas(), "P01_E02");
+    listas->agregarTerminal();
+    ASSERT_EQ(listas->dameCalderas()->findText("Caldera estandar 24 kW"), -1);
+
+    pestanas->setCurrentIndex(0);
+    EXPECT_EQ(ventana.dameFormulario(), nullptr);  // the library's panels take the right side
+    pulsar(ventana.dameArbolBaseDatos(), "Caldera estandar 24 kW");
+    PanelElementoQt* caldera = ventana.panelElemento(68);
+    ASSERT_EQ(caldera->dameBoton()->text(), "Importar");
+    caldera->dameBoton()->click();
+    ASSERT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera estandar 24 kW"), nullptr);
+    pestanas->setCurrentIndex(1);
+
+    ASSERT_NE(ventana.dameFormulario(), nullptr);
+    EXPECT_FALSE(ventana.findChild<QWidget*>("PanelSistemaPie")->isHidden());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control("Nombre"))->text(), "Radiadores");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control("tImpulsion"))->text().toDouble(), 65.0);
+    ASSERT_EQ(listas->dameListaTerminales()->topLevelItemCount(), 1);
+    EXPECT_EQ(listas->dameListaTerminales()->topLevelItem(0)->text(0), aUnicode(r1));
+    EXPECT_EQ(listas->dameListaTerminales()->topLevelItem(0)->text(1), "P01_E02");
+    int ofrecida = 0;  // the unit in the list is offered once, not twice
+    for (int i = 0; i < listas->dameTerminales()->count(); ++i) ofrecida += listas->dameTerminales()->itemText(i) == aUnicode(r1);
+    EXPECT_EQ(ofrecida, 1);
+    elegir(qobject_cast<QComboBox*>(control("Equipo")), "Caldera estandar 24 kW");
+    elegir(listas->dameCalderas(), "Caldera estandar 24 kW");
+    listas->agregarCaldera();
+    ASSERT_TRUE(ventana.aceptarFormulario()) << ui.ultimoMensaje().texto;
+    SistemaBase* nuevo = sistema("Radiadores");
+    ASSERT_NE(nuevo, nullptr);
+    EXPECT_EQ(nuevo->dameZonas(), (ListaTextos{"P01_E02"}));
+    EXPECT_EQ(std::stof(texto(nuevo, "tImpulsion")), 65.f);
+
+    // An edited system keeps its unaccepted change across a visit to the library.
+    pulsar(ventana.dameArbolProyecto(), "Radiadores");
+    qobject_cast<QLineEdit*>(control("tImpulsion"))->setText("55");
+    pestanas->setCurrentIndex(0);
+    pestanas->setCurrentIndex(1);
+    ASSERT_NE(ventana.dameFormulario(), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control("tImpulsion"))->text().toDouble(), 55.0);
+    ASSERT_TRUE(ventana.aceptarFormulario()) << ui.ultimoMensaje().texto;
+    EXPECT_EQ(std::stof(texto(sistema("Radiadores"), "tImpulsion")), 55.f);
+    EXPECT_EQ(bdSistemaBase::dameInstancia(3)->buscarPorNombre("Radiadores2"), nullptr);
 }
 
 }  // namespace
