@@ -640,6 +640,7 @@ TEST_F(RecorridoSistemas, CurvaCambiaDeTipoYDeRol) {
         EXPECT_EQ(elegir->dameColumnas()->isVisibleTo(elegir), t.columnas);
         EXPECT_EQ(elegir->dameVariables()->isVisibleTo(elegir), t.curva);
     }
+    foto("elegir_curva.png");
 
     // The chooser's "Aceptar" marks the project changed.
     dameCambios().ponBooleano("Cambios Vastron", 0);
@@ -673,6 +674,7 @@ TEST_F(RecorridoSistemas, CurvaCambiaDeTipoYDeRol) {
     for (int i = 0; i < rol->count(); ++i) roles << rol->itemText(i);
     EXPECT_EQ(roles, (QStringList{"cap_T", "con_T", "con_FCP"}));
     EXPECT_EQ(rol->currentIndex(), -1);
+    foto("curva_otro_tipo.png");
     // No role chosen yet: refused, naming the box, and the stored curve unchanged.
     editor->dameBoton()->click();
     EXPECT_EQ(ui.ultimoMensaje().texto, "Debe Completar todos los campos\nTipo de Curva");
