@@ -69,12 +69,11 @@ PanelElegirFactorQt::PanelElegirFactorQt(QWidget* padre) : QWidget(padre) {
     rejilla->setContentsMargins(0, 0, 0, 0);
     columna->addWidget(variablesTabla_);
     aceptar_ = new QPushButton(aUnicode("Aceptar"));
-    auto* aceptar = aceptar_;
-    columna->addWidget(aceptar, 0, Qt::AlignRight);
+    columna->addWidget(aceptar_, 0, Qt::AlignRight);
     columna->addStretch(1);
     connect(tipos_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { llenarRoles(); });
     connect(roles_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { ajustarVariables(); });
-    connect(aceptar, &QPushButton::clicked, this, [this] {
+    connect(aceptar_, &QPushButton::clicked, this, [this] {
         dameCambios().ponBooleano("Cambios Vastron", 1);
         if (comprobar()) emit aceptado();
     });
