@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 VistaInformacion::VistaInformacion() : formulario_(std::make_unique<TforInformacion>(*this)) {}
 
@@ -26,6 +27,9 @@ void VistaInformacion::mostrar(const ListaTextos& lineas) {
     formulario_->ListaErrores->clear();
     for (const auto& l : lineas)
         formulario_->ListaErrores->appendPlainText(aUnicode(l));
+    // The cursor would stay at the end of the last line, and a long one would scroll the
+    // start of every line (the element's kind) out of sight.
+    formulario_->ListaErrores->moveCursor(QTextCursor::Start);
     formulario_->exec();
 }
 

@@ -1,5 +1,13 @@
 #include "reports/InspectorExportacion.h"
 #include "common/Contenedor.h"
+#include "library/Acristalamiento.h"
+#include "library/GestorBD.h"
+#include "library/Layers.h"
+#include "library/Material.h"
+#include "library/RegistroLibreria.h"
+#include "platform/ContextoProceso.h"
+#include "platform/PuertoUIGuion.h"
+#include "platform/PuertoUIInstalado.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +126,67 @@ TEST(Exportacion, EdificioMurosYVentanas) {
                            "El ancho de la ventana: V1 es igual a 0",
                            "La ventana: V1 tiene un porcentaje de marco de 100%"}));
     EXPECT_TRUE(i.dameMensajes().empty());
+}
+
+// A name of 33 characters passes and one of 34 is listed, in every list the check reads,
+// each line naming the element after its kind.
+TEST(Exportacion, LimiteDeNombresPorLista) {
+    struct Caso {
+        const char* lista;
+        std::string nombre;
+        bool listado;
+    };
+    const Caso casos[] = {
+        {"materiales", n33, false},  {"materiales", n34, true},  {"cerramientos", n33, false},
+        {"cerramientos", n34, true}, {"vidrios", n33, false},    {"vidrios", n34, true},
+        {"poligonos", n33, false},   {"poligonos", n34, true},   {"sombras", n33, false},
+        {"sombras", n34, true},      {"plantas", n33, false},    {"plantas", n34, true},
+        {"espacios", n33, false},    {"espacios", n34, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.lista) + " " + std::to_string(c.nombre.size()));
+        Objeto materiales("Materiales"), cerramientos("Cerramientos"), vidrios("Vidrios"),
+            poligonos("Poligonos"), sombras("Sombras");
+        Edificio edificio("Edificio");
+        const std::map<std::string, Objeto*> listas = {{"materiales", &materiales}, {"cerramientos", &cerramientos},
+                                                       {"vidrios", &vidrios},       {"poligonos", &poligonos},
+                                                       {"sombras", &sombras},       {"plantas", &edificio}};
+        // A material is listed by its own name when its export name is too long.
+        std::string listado = c.nombre;
+        if (std::string(c.lista) == "materiales") {
+            materiales.anadir("Ladrillo")->textos["Vastron"] = c.nombre;
+            listado = "Ladrillo";
+        } else if (std::string(c.lista) == "espacios") {
+            edificio.anadir("P01")->anadir(c.nombre);
+        } else {
+            listas.at(c.lista)->anadir(c.nombre);
+        }
+        inspectorExportacion i;
+        i.comprobarExportacion({&materiales, &cerramientos, &vidrios, &poligonos, &sombras, nullptr, &edificio});
+        EXPECT_EQ(i.dameElementos(),
+                  c.listado ? ListaTextos{"El elemento: " + listado + " tiene mas de 32 caracteres"} : ListaTextos{});
+    }
+}
+
+// The catalogues a new project copies whole pass the check: no closure, glazing or
+// material of theirs stops an export.
+TEST(Exportacion, CatalogosInstaladosExportables) {
+    ContextoProceso contexto;
+    PuertoUIGuion guion;
+    PuertoUIInstalado instalado(guion);
+    registrarLibreriaConstruccion();
+    for (const char* fichero : {"BDCATALOGO.BDC", "Nerola.BDC"}) {
+        SCOPED_TRACE(fichero);
+        GestorBD catalogo("USUARIO", 2);
+        ASSERT_TRUE(catalogo.cargar(std::string(ZENDA_DATOS "/Librerias/") + fichero));
+        ASSERT_GE(catalogo.dameCerramientos()->dameNumeroHijos(), 20);
+        ASSERT_GE(catalogo.dameAcristalamientos()->dameNumeroHijos(), 10);
+        inspectorExportacion i;
+        i.comprobarExportacion({catalogo.dameMateriales(), catalogo.dameCerramientos(),
+                                catalogo.dameAcristalamientos(), nullptr, nullptr, nullptr, nullptr});
+        EXPECT_EQ(i.dameElementos(), ListaTextos{});
+        EXPECT_EQ(i.dameMensajes(), ListaTextos{});
+    }
 }
 
 TEST(Exportacion, ErroresDelLogDeValidacion) {

@@ -173,69 +173,69 @@ CERRAMIENTOS = [
      [(LP, 0.115), (MORT, 0.015), (PUR, 0.03), (CAM2V, 0.02), (LHD, 0.07), (YESO, 0.015)]),
     ("Fachada LP con MW 5 cm y LHD", "Fachadas",
      [(LP, 0.115), (MORT, 0.015), (MW, 0.05), (LHD, 0.07), (YESO, 0.015)]),
-    ("Fachada LP con MW 8 cm y trasdosado PYL", "Fachadas",
+    ("Fachada LP con MW 8 cm y PYL", "Fachadas",
      [(MORT, 0.015), (LP, 0.115), (MORT, 0.015), (MW31, 0.08), (PYL, 0.015)]),
-    ("Fachada bloque de hormig\xf3n con SATE EPS 6 cm", "Fachadas",
+    ("Fachada BH con SATE EPS 6 cm", "Fachadas",
      [("Revoco de cal d 1600", 0.01), (EPS, 0.06), ("Bloque de hormig\xf3n convencional", 0.20), (YESO, 0.015)]),
-    ("Fachada bloque cer\xe1mico aligerado 24 cm", "Fachadas",
+    ("Fachada bloque cer\xe1mico 24 cm", "Fachadas",
      [(MORT, 0.015), ("Bloque cer\xe1mico aligerado", 0.24), (YESO, 0.015)]),
-    ("Fachada ventilada de piedra con MW 6 cm", "Fachadas",
+    ("Fachada ventilada piedra MW 6 cm", "Fachadas",
      [("Granito", 0.03), ("C\xe1mara de aire ligeramente ventilada vertical 5 cm", 0.05), (MW, 0.06),
       (LP, 0.115), (YESO, 0.015)]),
-    ("Muro de hormig\xf3n armado con XPS 5 cm y PYL", "Fachadas",
+    ("Muro de HA con XPS 5 cm y PYL", "Fachadas",
      [(HA, 0.25), (XPS, 0.05), (CAM2V, 0.02), (PYL, 0.015)]),
-    ("Fachada de entramado de madera con MW 12 cm", "Fachadas",
+    ("Fachada de madera con MW 12 cm", "Fachadas",
      [("Tablero de fibras MDF d 750", 0.02), ("Tablero de virutas orientadas OSB d 650", 0.015),
       (MW, 0.12), (PYL, 0.015)]),
     # walls against the ground
-    ("Muro de s\xf3tano de hormig\xf3n con XPS 5 cm", "Muros en contacto con el terreno",
+    ("Muro s\xf3tano HA con XPS 5 cm", "Muros en contacto con el terreno",
      [(XPS, 0.05), (HA, 0.30), (YESO, 0.015)]),
-    ("Muro de s\xf3tano de hormig\xf3n sin aislamiento", "Muros en contacto con el terreno",
+    ("Muro s\xf3tano HA sin aislamiento", "Muros en contacto con el terreno",
      [(HA, 0.30), (MORT, 0.015)]),
     # roofs
-    ("Cubierta plana transitable con XPS 6 cm", "Cubiertas",
+    ("Cubierta transitable XPS 6 cm", "Cubiertas",
      [(BALD, 0.02), (MORT, 0.03), (XPS, 0.06), (BETUN, 0.004), (PEND, 0.10), (FU, 0.25), (YESO, 0.015)]),
-    ("Cubierta plana invertida con grava y XPS 8 cm", "Cubiertas",
+    ("Cubierta invertida con XPS 8 cm", "Cubiertas",
      [("Grava rodada", 0.05), (XPS, 0.08), (BETUN, 0.004), (PEND, 0.10), (FC, 0.25), (YESO, 0.015)]),
     ("Cubierta plana sin aislamiento", "Cubiertas",
      [(BALD, 0.02), (MORT, 0.03), (BETUN, 0.004), (PEND, 0.10), (FC, 0.25), (YESO, 0.015)]),
-    ("Cubierta inclinada de teja con MW 10 cm", "Cubiertas",
+    ("Cubierta de teja con MW 10 cm", "Cubiertas",
      [("Teja cer\xe1mica", 0.02), (MORT, 0.02), (FU, 0.25), (MW, 0.10), (PYL, 0.015)]),
     ("Cubierta ajardinada con XPS 8 cm", "Cubiertas",
      [("Tierra vegetal", 0.20), (XPS, 0.08), ("Polietileno alta densidad", 0.001), (BETUN, 0.004),
       (PEND, 0.10), (FU, 0.25), (YESO, 0.015)]),
     # floors
-    ("Solera de hormig\xf3n sin aislamiento", "Suelos",
+    ("Solera hormig\xf3n sin aislamiento", "Suelos",
      [(BALD, 0.02), (MORT, 0.03), (HM, 0.15), (ARENA, 0.15)]),
     ("Solera de hormig\xf3n con XPS 4 cm", "Suelos",
      [(BALD, 0.02), (MORT, 0.03), (XPS, 0.04), (HM, 0.15), (ARENA, 0.15)]),
-    ("Forjado sobre espacio exterior con EPS 6 cm", "Suelos",
+    ("Forjado al exterior con EPS 6 cm", "Suelos",
      [(BALD, 0.02), (MORT, 0.03), (FU, 0.25), (EPS, 0.06), (PYL, 0.015)]),
     ("Forjado sanitario con XPS 5 cm", "Suelos",
      [("Baldosa de gres", 0.01), (MORT, 0.03), (XPS, 0.05), (FU, 0.25)]),
     # interior slabs and partitions
     ("Forjado entre plantas", "Forjados interiores",
      [("Terrazo", 0.02), (MORT, 0.03), (FU, 0.25), (YESO, 0.015)]),
-    ("Forjado entre plantas con l\xe1mina anti impacto", "Forjados interiores",
+    ("Forjado con l\xe1mina anti impacto", "Forjados interiores",
      [(BALD, 0.02), (MORT, 0.05), ("Polietileno alta densidad", 0.005), (FC, 0.25), (YESO, 0.015)]),
     ("Tabique LH doble enlucido", "Particiones",
      [(YESO, 0.015), (LHD, 0.07), (YESO, 0.015)]),
     ("Tabique LH sencillo enlucido", "Particiones",
      [(YESO, 0.015), (LHS, 0.04), (YESO, 0.015)]),
-    ("Tabique de placa de yeso con MW 4.6 cm", "Particiones",
+    ("Tabique PYL con MW 4.6 cm", "Particiones",
      [(PYL, 0.015), (MW, 0.046), (PYL, 0.015)]),
     ("Medianera LP con MW 4 cm", "Particiones",
      [(YESO, 0.015), (LP, 0.115), (MW, 0.04), (LHD, 0.07), (YESO, 0.015)]),
 ]
 
 CERRAMIENTOS_CHILE = [
-    ("Muro de alba\xf1iler\xeda de ladrillo hecho a m\xe1quina", "Fachadas",
+    ("Muro de ladrillo hecho a m\xe1quina", "Fachadas",
      [("Ladrillo hecho a m\xe1quina", 0.14), ("Poliestireno expandido 20 kg/m3", 0.05), ("Yeso cart\xf3n", 0.01)]),
     ("Muro de hormig\xf3n armado 15 cm", "Fachadas",
      [("Hormig\xf3n armado normal", 0.15)]),
-    ("Tabique de madera con lana de vidrio 5 cm", "Fachadas",
+    ("Tabique madera lana vidrio 5 cm", "Fachadas",
      [("Fibrocemento", 0.006), ("Terciado", 0.015), ("Lana de vidrio 14 kg/m3", 0.05), ("Yeso cart\xf3n", 0.01)]),
-    ("Techumbre de acero zincado con lana de vidrio 10 cm", "Cubiertas",
+    ("Techumbre zinc lana vidrio 10 cm", "Cubiertas",
      [("Plancha de acero zincado", 0.0005), ("Terciado", 0.015), ("Lana de vidrio 14 kg/m3", 0.10),
       ("Yeso cart\xf3n", 0.01)]),
     ("Radier de hormig\xf3n", "Suelos",
@@ -255,9 +255,9 @@ ACRISTALAMIENTOS = [
     ("Doble bajo emisivo 4-16-4", "Dobles bajo emisivos", 1.6, 0.65, 3001),
     ("Doble bajo emisivo 4-16-4 arg\xf3n", "Dobles bajo emisivos", 1.1, 0.60, 3002),
     ("Doble control solar 6-12-4", "Control solar", 2.8, 0.45, 4000),
-    ("Doble control solar bajo emisivo 6-16-4", "Control solar", 1.4, 0.40, 4001),
-    ("Doble control solar bajo emisivo 6-16-4 arg\xf3n", "Control solar", 1.1, 0.38, 4002),
-    ("Triple bajo emisivo 4-12-4-12-4 arg\xf3n", "Triples", 0.7, 0.50, 5000),
+    ("Doble control solar BE 6-16-4", "Control solar", 1.4, 0.40, 4001),
+    ("Doble control solar BE 6-16-4 Ar", "Control solar", 1.1, 0.38, 4002),
+    ("Triple BE 4-12-4-12-4 arg\xf3n", "Triples", 0.7, 0.50, 5000),
 ]
 
 # ---------------------------------------------------------------------------- frames
@@ -287,13 +287,13 @@ HUECOS = [
     (1, "Doble bajo emisivo 4-12-4"),
     (1, "Doble control solar 6-12-4"),
     (2, "Doble bajo emisivo 4-16-4"),
-    (2, "Doble control solar bajo emisivo 6-16-4"),
+    (2, "Doble control solar BE 6-16-4"),
     (2, "Doble bajo emisivo 4-16-4 arg\xf3n"),
     (3, "Doble 4-16-4"),
     (3, "Doble bajo emisivo 4-16-4"),
     (4, "Doble bajo emisivo 4-16-4 arg\xf3n"),
-    (4, "Doble control solar bajo emisivo 6-16-4 arg\xf3n"),
-    (4, "Triple bajo emisivo 4-12-4-12-4 arg\xf3n"),
+    (4, "Doble control solar BE 6-16-4 Ar"),
+    (4, "Triple BE 4-12-4-12-4 arg\xf3n"),
     (5, "Vidrio simple 4 mm"),
     (5, "Doble 4-12-4"),
     (6, "Doble bajo emisivo 4-16-4"),
@@ -304,11 +304,65 @@ def g(x):
     return "%14.7g" % x
 
 
+# The sibling program takes names of at most 32 characters (Windows-1252 bytes): a
+# closure or glazing with a longer name, or a material with a longer export name, stops
+# the export of any project that holds it.
+LARGO_VASTRON = 32
+
+# Export names of the materials whose own name is longer than that; the others are their
+# own name in capitals, without accents, blanks as '_'.
+VASTRON_ABREVIADOS = {
+    "Forjado unidireccional entrevigado cer\xe1mico": "FORJADO_UNIDIRECCIONAL_CERAMICO",
+    "Forjado unidireccional entrevigado de hormig\xf3n": "FORJADO_UNIDIRECCIONAL_HORMIGON",
+    "Forjado reticular caset\xf3n recuperable": "FORJADO_RETICULAR_RECUPERABLE",
+    "PUR Espuma de poliuretano proyectada 0.028": "PUR_PROYECTADO_0.028",
+    "PIR Plancha de poliisocianurato 0.025": "PIR_POLIISOCIANURATO_0.025",
+    "Tablero de virutas orientadas OSB d 650": "TABLERO_OSB_D_650",
+    "C\xe1mara de aire sin ventilar vertical 1 cm": "CAMARA_AIRE_SIN_VENT_VERT_1_CM",
+    "C\xe1mara de aire sin ventilar vertical 2 cm": "CAMARA_AIRE_SIN_VENT_VERT_2_CM",
+    "C\xe1mara de aire sin ventilar vertical 5 cm": "CAMARA_AIRE_SIN_VENT_VERT_5_CM",
+    "C\xe1mara de aire sin ventilar horizontal 1 cm": "CAMARA_AIRE_SIN_VENT_HORIZ_1_CM",
+    "C\xe1mara de aire sin ventilar horizontal 2 cm": "CAMARA_AIRE_SIN_VENT_HORIZ_2_CM",
+    "C\xe1mara de aire sin ventilar horizontal 5 cm": "CAMARA_AIRE_SIN_VENT_HORIZ_5_CM",
+    "C\xe1mara de aire ligeramente ventilada vertical 5 cm": "CAMARA_AIRE_LIG_VENT_VERT_5_CM",
+}
+
+
+def largo(nombre):
+    return len(nombre.encode("cp1252"))
+
+
 def vastron(nombre):
-    """Name for the sibling program: ASCII, at most 32 characters."""
+    """Name for the sibling program: ASCII, at most 32 characters (frames and opening types,
+    which it does not take by name, are cut)."""
+    if nombre in VASTRON_ABREVIADOS:
+        return VASTRON_ABREVIADOS[nombre]
     t = nombre.translate(str.maketrans("\xe1\xe9\xed\xf3\xfa\xf1\xc1\xc9\xcd\xd3\xda\xd1",
                                        "aeiounAEIOUN"))
-    return t.upper().replace(" ", "_")[:32]
+    return t.upper().replace(" ", "_")[:LARGO_VASTRON]
+
+
+def comprobar_nombres():
+    """Every closure and glazing name fits the sibling program, and every material has an
+    export name of its own that fits; a new entry that breaks this stops the generator."""
+    for tabla, entradas in (("CERRAMIENTOS", CERRAMIENTOS + CERRAMIENTOS_CHILE),
+                            ("ACRISTALAMIENTOS", ACRISTALAMIENTOS)):
+        for e in entradas:
+            assert largo(e[0]) <= LARGO_VASTRON, (
+                "%s: el nombre %r tiene %d caracteres; Vastron admite %d: "
+                "ac\xf3rtelo" % (tabla, e[0], largo(e[0]), LARGO_VASTRON))
+    vistos = {}
+    for m in MATERIALES + MATERIALES_CHILE + CAMARAS:
+        corto = vastron(m[0])
+        assert largo(corto) <= LARGO_VASTRON, (
+            "MATERIALES: %r se exportar\xeda como %r, de m\xe1s de %d caracteres: "
+            "d\xe9le una abreviatura en VASTRON_ABREVIADOS" % (m[0], corto, LARGO_VASTRON))
+        assert largo(m[0]) <= LARGO_VASTRON or m[0] in VASTRON_ABREVIADOS, (
+            "MATERIALES: %r tiene m\xe1s de %d caracteres: d\xe9le una abreviatura en "
+            "VASTRON_ABREVIADOS" % (m[0], LARGO_VASTRON))
+        assert corto not in vistos, (
+            "MATERIALES: %r y %r se exportar\xedan con el mismo nombre %r" % (vistos.get(corto), m[0], corto))
+        vistos[corto] = m[0]
 
 
 def registro_material(m):
@@ -588,6 +642,7 @@ def tpuentes():
 
 # ---------------------------------------------------------------------------- output
 def ficheros():
+    comprobar_nombres()
     return {
         "BDCATALOGO.BDC": catalogo("Cat\xe1logo de elementos constructivos (Espa\xf1a)", MATERIALES, CERRAMIENTOS),
         "Nerola.BDC": catalogo("Cat\xe1logo de elementos constructivos (Chile)", MATERIALES + MATERIALES_CHILE,

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,7 @@ struct LoMostrado {
     bool mostrado = false;
     QString titulo, etiqueta;
     QStringList lineas;
+    int horizontal = -1, vertical = -1;   // scroll positions of the list
 };
 
 // Runs `mostrar` and, once the form is up, reads it, saves its picture and clicks
@@ -38,6 +40,8 @@ LoMostrado observar(VistaInformacion& vista, const std::function<void()>& mostra
         v.titulo = f.windowTitle();
         v.etiqueta = f.lbInformacion->text();
         v.lineas = f.ListaErrores->toPlainText().split('\n');
+        v.horizontal = f.ListaErrores->horizontalScrollBar()->value();
+        v.vertical = f.ListaErrores->verticalScrollBar()->value();
         if (!captura.empty())
             f.grab().save(QString::fromStdString(captura));
         QTest::mouseClick(f.Aceptar, Qt::LeftButton);
@@ -70,6 +74,38 @@ TEST(VistaInformacion, ListasDeExportacion) {
                                      "El elemento: S1 no es compatible con Vastron QZT, no se exportara"}));
     // Notices alone are shown too.
     EXPECT_TRUE(observar(vista, [&] { vista.mostrarListas({}, avisos); }).mostrado);
+}
+
+// The list is shown from its first line and from the start of every line, however long
+// the lines or how many: the element's kind before the colon ("El elemento: ") stays in
+// sight.
+TEST(VistaInformacion, ListaVisibleDesdeSuPrincipio) {
+    asegurarAplicacion();
+    const std::string larga =
+        "El elemento: Fachada bloque de hormig\xF3n con SATE EPS 6 cm y PYL tiene mas de 32 caracteres";
+    const std::string corta = "El alto de la ventana: V1 es igual a 0";
+    struct Caso {
+        const char* nombre;
+        ListaTextos lineas;
+    };
+    const Caso casos[] = {
+        {"una corta", {corta}},
+        {"una larga", {larga}},
+        {"la larga al final", {corta, larga}},
+        {"la larga entre cortas", {corta, larga, corta}},
+        {"muchas largas", ListaTextos(40, larga)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VistaInformacion vista;
+        vista.titularExportacion();
+        const LoMostrado v = observar(vista, [&] { vista.mostrarListas(c.lineas, {}); },
+                                      std::string(ZENDA_TEST_TMP "/lista ") + c.nombre + ".png");
+        ASSERT_TRUE(v.mostrado);
+        EXPECT_EQ(v.lineas.size(), static_cast<int>(c.lineas.size()));
+        EXPECT_EQ(v.horizontal, 0);
+        EXPECT_EQ(v.vertical, 0);
+    }
 }
 
 TEST(VistaInformacion, ErroresDelRegistro) {

@@ -142,6 +142,29 @@ TEST_F(CatalogoTest, CadaCatalogoCargaEntero) {
     }
 }
 
+// Vastron takes names of at most 32 characters: every closure and glazing of each
+// catalogue fits, and every material is exported under a name of its own that fits (two
+// materials under one name would give it one material's layers twice).
+TEST_F(CatalogoTest, NombresParaVastron) {
+    for (const Catalogo& c : catalogos) {
+        SCOPED_TRACE(c.fichero);
+        const auto caso = nuevoCaso();
+        GestorBD gestor("Catalogo", 2);
+        ASSERT_TRUE(gestor.cargar(lib(c.fichero)));
+        for (Contenedor* lista : {static_cast<Contenedor*>(gestor.dameCerramientos()),
+                                  static_cast<Contenedor*>(gestor.dameAcristalamientos())})
+            for (const std::string& n : nombres(lista)) EXPECT_LE(n.size(), 32u) << n;
+        std::map<std::string, std::string> exportados;
+        for (const std::string& n : nombres(gestor.dameMateriales())) {
+            const std::string v = texto(gestor.dameMateriales()->buscarEntrada(n), "Vastron");
+            EXPECT_FALSE(v.empty()) << n;
+            EXPECT_LE(v.size(), 32u) << n;
+            const auto [otro, nuevo] = exportados.emplace(v, n);
+            EXPECT_TRUE(nuevo) << v << ": " << otro->second << " y " << n;
+        }
+    }
+}
+
 // The catalogue reaches a project the way the programs load it: from the LIB folder of
 // config.ini, chosen by the country variant.
 TEST_F(CatalogoTest, ElProyectoSeCompletaDesdeElCatalogo) {
@@ -193,11 +216,11 @@ TEST_F(CatalogoTest, TransmitanciaDeCerramientos) {
          1 / (0.17 + 0.015 / 1.3 + 0.115 / 0.567 + 0.18 + 0.04 / 0.445 + 0.015 / 0.57)},
         {"Fachada LP con MW 5 cm y LHD",
          1 / (0.17 + 0.115 / 0.567 + 0.015 / 1.3 + 0.05 / 0.04 + 0.07 / 0.432 + 0.015 / 0.57)},
-        {"Cubierta plana transitable con XPS 6 cm",
+        {"Cubierta transitable XPS 6 cm",
          1 / (0.17 + 0.02 / 1.3 + 0.03 / 1.3 + 0.06 / 0.034 + 0.004 / 0.23 + 0.10 / 0.89 +
               0.25 / 1.471 + 0.015 / 0.57)},
-        {"Muro de s\xF3tano de hormig\xF3n sin aislamiento", 1 / (0.17 + 0.30 / 2.3 + 0.015 / 1.3)},
-        {"Muro de hormig\xF3n armado con XPS 5 cm y PYL",
+        {"Muro s\xF3tano HA sin aislamiento", 1 / (0.17 + 0.30 / 2.3 + 0.015 / 1.3)},
+        {"Muro de HA con XPS 5 cm y PYL",
          1 / (0.17 + 0.25 / 2.3 + 0.05 / 0.034 + 0.17 + 0.015 / 0.25)},
     };
     LeerBDL lector(lib("BDCATALOGO.BDC"));

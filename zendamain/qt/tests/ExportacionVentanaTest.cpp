@@ -3,19 +3,25 @@
 // their meters, and the demand edition's hand-over as a regulation-check project.
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
+#include "common/Idioma.h"
 #include "common/Version.h"
+#include "library/Acristalamiento.h"
+#include "library/GestorBD.h"
+#include "library/Layers.h"
 #include "hvac/ficheros/RegistroHVAC.h"
 #include "model/Edificio.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "reports/formularios/PuertoUIInformacion.h"
 #include "reports/formularios/TforInformacion.h"
+#include "platform/qt/TextoQt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +34,7 @@ struct Informacion {
     int veces = 0;
     QString etiqueta;
     QStringList filas;
+    int desplazamiento = -1;   // horizontal scroll of the list
 };
 
 class ExportacionVentana : public prueba::EntornoApp {
@@ -70,6 +77,7 @@ protected:
             ++info.veces;
             info.etiqueta = f->lbInformacion->text();
             info.filas = f->ListaErrores->toPlainText().split('\n');
+            info.desplazamiento = f->ListaErrores->horizontalScrollBar()->value();
             f->grab().save(QString::fromStdString(std::string(ZENDA_TEST_TMP) + "/" + captura));
             QTest::mouseClick(f->Aceptar, Qt::LeftButton);
         });
@@ -116,28 +124,59 @@ TEST_F(ExportacionVentana, ElementoIncompatibleEnElFormularioDeInformacion) {
 }
 
 // A compatible project: the folder is asked for with the export's title and both files
-// are written; the .INP carries one record per floor, space and window of the building,
-// and the meters: one electric, six fuel meters and the master meter.
+// are written, with nothing listed before: the bundled examples as opened, and new
+// projects, which hold the whole catalogue of their country. The .INP carries one record
+// per floor, space and window of the building, the used closures and glazings of the
+// library, and the meters: one electric, six fuel meters and the master meter.
 TEST_F(ExportacionVentana, ExportaLosDosFicheros) {
     PuertoUIInstalado instalado(informacion);
-    for (unsigned char edicion : {0, 4}) {
-        SCOPED_TRACE(static_cast<int>(edicion));
+    const std::string ejemplo = ZENDA_EJEMPLO;
+    const std::string vivienda = std::string(ZENDA_EJEMPLO_CALIFICACION) + "/Vivienda.CTE";
+    struct Caso {
+        const char* nombre;
+        unsigned char edicion;
+        signed char idioma;
+        std::string proyecto;   // empty: a new project
+    };
+    const Caso casos[] = {
+        {"ejemplo", 0, 0, ejemplo},
+        {"ejemplo_calificacion", 4, 0, ejemplo},
+        {"vivienda_calificacion", 4, 0, vivienda},
+        {"nuevo", 0, 0, ""},
+        {"nuevo_chile", 0, 2, ""},
+        {"nuevo_calificacion", 4, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
         prueba::ContextoDelCaso caso(informacion, [this] {
             prepararContexto();
             registrarClasesHVAC();   // as the program's start-up does
         });
+        dameIdioma()->ponCodigoIdioma(c.idioma);
         titulos.clear();
-        auto v = nuevaVentana(edicion);
-        ASSERT_TRUE(v->abrirProyecto(copiarEjemplo())) << textosMensajes();
-        destino = base + "/Vastron/Proyectos/Casa" + std::to_string(edicion);
-        const Informacion info =
-            observarInformacion([&] { v->dameBoton("btnExportar")->trigger(); }, "informacion_sin_hallazgos.png");
+        auto v = nuevaVentana(c.edicion);
+        if (c.proyecto.empty()) {
+            v->nuevo();
+        } else {
+            // The energy-rating example keeps its systems beside it.
+            const fs::path sistemas = fs::path(c.proyecto).replace_extension(".xml");
+            if (fs::exists(sistemas))
+                fs::copy_file(sistemas, ruta("Datos", sistemas.filename().string()), fs::copy_options::overwrite_existing);
+            const std::string copia = ruta("Datos", fs::path(c.proyecto).filename().string());
+            fs::copy_file(c.proyecto, copia, fs::copy_options::overwrite_existing);
+            ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+        }
+        const std::string nombre = std::string("Casa_") + c.nombre;
+        destino = base + "/Vastron/Proyectos/" + nombre;
+        const Informacion info = observarInformacion([&] { v->dameBoton("btnExportar")->trigger(); },
+                                                     std::string("informacion_") + c.nombre + ".png");
         EXPECT_EQ(info.veces, 0) << info.filas.join('|').toStdString();
         EXPECT_EQ(titulos, std::vector<std::string>{"Guardar Fichero CTE"});
-        const std::string nombre = "Casa" + std::to_string(edicion);
         const std::string pd2 = prueba::leer(destino + "/" + nombre + ".PD2");
         EXPECT_EQ(pd2.rfind("Proj   \"" + nombre + "\"\n", 0), 0u);
         const std::string inp = prueba::leer(destino + "/" + nombre + ".INP");
+        ASSERT_GT(inp.size(), 8u);
+        EXPECT_EQ(inp.rfind("INPUT BDL INPUT-UNITS=METRIC OUTPUT-UNITS=METRIC ..\n", 0), 0u);
         int plantas = 0, espacios = 0, ventanas = 0;
         Edificio* edificio = Edificio::dameInstanciaExistente();
         ASSERT_NE(edificio, nullptr);
@@ -152,17 +191,57 @@ TEST_F(ExportacionVentana, ExportaLosDosFicheros) {
                         ventanas += espacio->dameHijo(k)->dameHijo(w)->dameTipo() == 4;
             }
         }
-        EXPECT_GT(ventanas, 0);
+        EXPECT_EQ(ventanas > 0, !c.proyecto.empty());
         EXPECT_EQ(contar(inp, "= FLOOR\n"), plantas);
         EXPECT_EQ(contar(inp, "= SPACE\n"), espacios);
         EXPECT_EQ(contar(inp, "= WINDOW\n"), ventanas);
+        // A closure or glazing goes to the sibling program only when the building uses it.
+        int cerramientos = 0, vidrios = 0;
+        GestorBD& libreria = v->dameProyecto().dameLibreria();
+        for (int i = 0; i < libreria.dameCerramientos()->dameNumeroHijos(); ++i)
+            cerramientos += libreria.dameCerramientos()->dameHijo(i)->estaUtilizado();
+        for (int i = 0; i < libreria.dameAcristalamientos()->dameNumeroHijos(); ++i)
+            vidrios += libreria.dameAcristalamientos()->dameHijo(i)->estaUtilizado();
+        EXPECT_EQ(cerramientos > 0, !c.proyecto.empty());
+        EXPECT_EQ(contar(inp, "= LAYERS\n"), cerramientos);
+        EXPECT_GE(contar(inp, "= GLASS-TYPE\n"), vidrios);
         EXPECT_EQ(contar(inp, "= ELEC-METER\n"), 1);
         EXPECT_EQ(contar(inp, "= FUEL-METER\n"), 6);
         EXPECT_EQ(contar(inp, "= MASTER-METERS\n"), 1);
-        EXPECT_EQ(inp.find("$ DATOS GEOM\xC9TRICOS \n") != std::string::npos, edicion == 0);
+        EXPECT_EQ(inp.find("$ DATOS GEOM\xC9TRICOS \n") != std::string::npos, c.edicion == 0);
         EXPECT_EQ(inp.substr(inp.size() - 8), "STOP ..\n");
         EXPECT_FALSE(v->dameBoton("btnExportar")->isChecked());
     }
+}
+
+// A project saved with the catalogue's former long names keeps them: it opens as before,
+// with its own closure and glazing, and the export lists both, each line from its start,
+// and stops.
+TEST_F(ExportacionVentana, ProyectoConNombresLargosGuardados) {
+    PuertoUIInstalado instalado(informacion);
+    auto v = nuevaVentana(0);
+    const std::string cerramiento = "Fachada bloque de hormig\xF3n con SATE EPS 6 cm";
+    const std::string vidrio = "Doble control solar bajo emisivo 6-16-4 arg\xF3n";
+    const std::string copia = copiarEjemplo([&](std::string& t) {
+        for (auto [antes, despues] : {std::pair{std::string("\"Muro de ladrillo\""), "\"" + cerramiento + "\""},
+                                      std::pair{std::string("\"Doble 4-12-4\""), "\"" + vidrio + "\""}})
+            for (std::size_t p = t.find(antes); p != std::string::npos; p = t.find(antes, p + despues.size()))
+                t.replace(p, antes.size(), despues);
+    });
+    ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+    GestorBD& libreria = v->dameProyecto().dameLibreria();
+    EXPECT_NE(libreria.dameCerramientos()->buscarEntrada(cerramiento), nullptr);
+    EXPECT_NE(libreria.dameAcristalamientos()->buscarEntrada(vidrio), nullptr);
+    destino = base + "/Vastron/Proyectos/Antigua";
+    const Informacion info = observarInformacion([&] { v->dameBoton("btnExportar")->trigger(); },
+                                                 "informacion_nombres_largos.png");
+    EXPECT_EQ(info.veces, 1);
+    EXPECT_EQ(info.etiqueta, kNoCompatibles);
+    EXPECT_EQ(info.filas, (QStringList{aUnicode("El elemento: " + cerramiento + " tiene mas de 32 caracteres"),
+                                       aUnicode("El elemento: " + vidrio + " tiene mas de 32 caracteres")}));
+    EXPECT_EQ(info.desplazamiento, 0);
+    EXPECT_TRUE(titulos.empty());
+    EXPECT_FALSE(fs::exists(destino));
 }
 
 // The demand edition's "ZENDA" writes the project beside it in the regulation-check form.

@@ -166,9 +166,9 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     const std::pair<const char*, const char*> elegidas[] = {
         {"cbCerramientoPE", "Fachada LP con MW 5 cm y LHD"},
         {"cbConstruccionForjado", "Forjado entre plantas"},
-        {"cbComposicionCubiertas", "Cubierta plana transitable con XPS 6 cm"},
+        {"cbComposicionCubiertas", "Cubierta transitable XPS 6 cm"},
         {"cbForjadosTerreno", "Forjado sanitario con XPS 5 cm"},
-        {"cbForjadosExteriores", "Forjado sobre espacio exterior con EPS 6 cm"},
+        {"cbForjadosExteriores", "Forjado al exterior con EPS 6 cm"},
         {"cbParticiones", "Tabique LH sencillo enlucido"},
         {"cbMedianeras", "Medianera LP con MW 4 cm"},
         {"cbTipoVentana", "Madera MB + Doble bajo emisivo 4-16-4"},
@@ -183,7 +183,7 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
     Defectos* d = Defectos::dameInstancia();
     EXPECT_EQ(d->PEConstruccionV, "Fachada LP con MW 5 cm y LHD");
-    EXPECT_EQ(d->CUConstruccion, "Cubierta plana transitable con XPS 6 cm");
+    EXPECT_EQ(d->CUConstruccion, "Cubierta transitable XPS 6 cm");
     EXPECT_EQ(d->VTipo, "Madera MB + Doble bajo emisivo 4-16-4");
 
     ventana->resize(1600, 1000);
