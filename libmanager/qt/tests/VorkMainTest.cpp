@@ -115,6 +115,28 @@ TEST_F(VorkMainTest, LibreriaInstaladaEnLaVentana) {
     EXPECT_EQ(v->dameRejilla()->rowCount(), static_cast<int>(capas.size()) + 1);
     EXPECT_FALSE(hijo<QPushButton>(*v, "btnAceptarCer")->isEnabled());
     captura(principal, "libreria_instalada.png");
+    // Every family tab of the installed library opens on an entry of that family (it holds
+    // no thermal bridges: those come with the bridge catalogue).
+    auto pulsar = [](QTabWidget* p, int i) {
+        QTest::mouseClick(p->tabBar(), Qt::LeftButton, {}, p->tabBar()->tabRect(i).center());
+        QApplication::processEvents();
+    };
+    struct Paso { QTabWidget* pestanas; int indice; int codigo; const char* captura; };
+    const Paso pasos[] = {
+        {v->damePaginas(), 1, 10, "instalada_vidrios.png"},
+        {v->dameSemitransparentes(), 1, 11, "instalada_marcos.png"},
+        {v->dameSemitransparentes(), 2, 16, "instalada_huecos.png"},
+        {v->damePaginas(), 0, 12, "instalada_cerramientos.png"},   // the sub-tab left open
+        {v->dameOpacos(), 0, 13, "instalada_materiales.png"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.captura);
+        pulsar(p.pestanas, p.indice);
+        EXPECT_EQ(v->dameFamiliaActiva(), p.codigo);
+        ASSERT_NE(v->dameControlador().dameActual(), nullptr);
+        EXPECT_EQ(v->dameControlador().dameActual()->dameTipo(), p.codigo);
+        captura(principal, p.captura);
+    }
 }
 
 // A material and a closure made through the pages of a new library; U shown is the
