@@ -23,6 +23,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,15 +84,15 @@ protected:
         return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     QPoint pixelDe(const double* p) { return pixelDe(p[0], p[1], p[2]); }
-    // An oblique view from the south-west over the example.
-    void oblicua() {
+    // An oblique view from the south-west, `elevacion` degrees up, fitted to the box
+    // `caja` (x, y, z ranges; by default the example's floor).
+    void oblicua(std::array<double, 6> caja = {-1, 11, -1, 6, 0, 3}, double elevacion = 35) {
         editor->dameEscena().vistaAlzadoMenosY();
         vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
         c->Azimuth(-30);
-        c->Elevation(35);
+        c->Elevation(elevacion);
         c->OrthogonalizeViewUp();
-        const double b[6] = {-1, 11, -1, 6, 0, 3};
-        editor->dameVista().dameRenderer()->ResetCamera(b);
+        editor->dameVista().dameRenderer()->ResetCamera(caja.data());
         render();
     }
     // A real click on the top sphere of vertex `i` of a space.
