@@ -259,9 +259,11 @@ private:
     void medirClick(PuntoPlano p);
     void mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, const std::vector<poligono*>& nodos,
                               bool mostrar);
-    // `linea`: an auxiliary line or a polyline.
-    void anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea);
-    void ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea, const std::string& caption = "");
+    void anadirItemMenu(QMenu* padre, const ItemMenu& item, const ObjetivoMenu& objetivo);
+    // Taken by value: the item that runs it may be deleted meanwhile.
+    void ejecutarAccionMenu(AccionMenu accion, ObjetivoMenu objetivo, std::string caption);
+    // The scene node an item was made for, while it and its model object are still there.
+    poligono* nodoDe(const ObjetivoMenu& objetivo);
     void triangularCubierta(poligono& nodo);
     void obtenerImagenClick();
     void ponerHerramientasVertice(bool activas);

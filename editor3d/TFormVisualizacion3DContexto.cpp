@@ -11,8 +11,10 @@
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/MuroCubierta.h"
+#include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/bdPoliLineas.h"
+#include "model/bdSombras.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 
@@ -78,12 +80,15 @@ void TFormVisualizacion3D::VentanaVisualizacionDblClick(int X, int Y, bool mostr
 }
 
 // "PopupMenu2" for every element among the nodes hit and every line and polyline among
-// the props hit; with none, the floor menu.
+// the props hit; with none, the floor menu. Its items keep what they act on as numbers
+// and names (ObjetivoMenu).
 void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& tocados,
                                                 const std::vector<poligono*>& nodos, bool mostrar) {
     QMenu* menu = menus_["PopupMenu2"];
     if (!menu) menus_["PopupMenu2"] = menu = new QMenu(this);
     menu->setObjectName("PopupMenu2");
+    // clear() leaves the submenus of the previous build behind.
+    for (QMenu* sub : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) sub->deleteLater();
     menu->clear();
     const int edicion = dameVersion().dameCodigoVersion();
     const std::string tipoEdificio = texto(Edificio::dameInstanciaExistente(), "Tipo edificio");
@@ -92,20 +97,28 @@ void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& toca
         if (e.tipo >= 42) e.longitudTotal = static_cast<float>(dameEscena().dameLongitudPuentes(e.tipo));
         if (e.tipo == 2 && edicion == 1)
             for (int t = 0; t < 3; ++t) e.condiciones[t] = condicionesDeTipo(kTiposEspacio[t]);
-        anadirItemMenu(menu, itemDeElemento(e, edicion, tipoEdificio), nodo, nullptr);
+        ObjetivoMenu objetivo;
+        objetivo.indiceNodo = nodo->indice;
+        objetivo.numeroObjeto = nodo->numeroObjeto;
+        anadirItemMenu(menu, itemDeElemento(e, edicion, tipoEdificio), objetivo);
     }
+    const auto anadirLinea = [&](const std::string& nombre, bool poliLinea) {
+        ObjetivoMenu objetivo;
+        objetivo.linea = nombre;
+        objetivo.poliLinea = poliLinea;
+        anadirItemMenu(menu, itemDeLinea(nombre, poliLinea), objetivo);
+    };
     bdLineas* lineas = dameBdLineas();
     for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
         auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
         const ActoresLinea* a = l ? lineas_->dameActores(l->dameNombre()) : nullptr;
-        if (a && a->dameActorLinea() && tocados.count(a->dameActorLinea()))
-            anadirItemMenu(menu, itemDeLinea(l->dameNombre(), false), nullptr, l);
+        if (a && a->dameActorLinea() && tocados.count(a->dameActorLinea())) anadirLinea(l->dameNombre(), false);
     }
     bdPoliLineas* poliLineas = dameBdPoliLineas();
     for (int i = 0; i < poliLineas->dameNumeroHijos(); ++i) {
         ObjetoBase* l = poliLineas->dameHijo(i);
         vtkActor* a = lineas_->dameActorPoliLinea(l->dameNombre());
-        if (a && tocados.count(a)) anadirItemMenu(menu, itemDeLinea(l->dameNombre(), true), nullptr, l);
+        if (a && tocados.count(a)) anadirLinea(l->dameNombre(), true);
     }
     QMenu* elegido = menu;
     if (menu->isEmpty()) {
@@ -118,20 +131,20 @@ void TFormVisualizacion3D::mostrarMenuElementos(const std::set<vtkProp3D*>& toca
 
 // One item of the table under `padre`: a submenu when it has items (opening it marks the
 // element), else an action.
-void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, poligono* nodo, ObjetoBase* linea) {
+void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, const ObjetivoMenu& objetivo) {
     QAction* accion = nullptr;
     if (!item.hijos.empty()) {
         QMenu* sub = padre->addMenu(aUnicode(item.caption));
         accion = sub->menuAction();
         if (item.accion != AccionMenu::ninguna)
             connect(sub, &QMenu::aboutToShow, this,
-                    [this, a = item.accion, nodo, linea, c = item.caption] { ejecutarAccionMenu(a, nodo, linea, c); });
-        for (const ItemMenu& h : item.hijos) anadirItemMenu(sub, h, nodo, linea);
+                    [this, a = item.accion, objetivo, c = item.caption] { ejecutarAccionMenu(a, objetivo, c); });
+        for (const ItemMenu& h : item.hijos) anadirItemMenu(sub, h, objetivo);
     } else {
         accion = padre->addAction(aUnicode(item.caption));
         if (item.accion != AccionMenu::ninguna)
             connect(accion, &QAction::triggered, this,
-                    [this, a = item.accion, nodo, linea, c = item.caption] { ejecutarAccionMenu(a, nodo, linea, c); });
+                    [this, a = item.accion, objetivo, c = item.caption] { ejecutarAccionMenu(a, objetivo, c); });
     }
     accion->setEnabled(item.habilitado);
     accion->setVisible(item.visible);
@@ -141,23 +154,43 @@ void TFormVisualizacion3D::anadirItemMenu(QMenu* padre, const ItemMenu& item, po
     }
 }
 
-void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, poligono* nodo, ObjetoBase* linea,
-                                              const std::string& caption) {
+poligono* TFormVisualizacion3D::nodoDe(const ObjetivoMenu& objetivo) {
+    if (objetivo.indiceNodo < 0) return nullptr;
+    poligono* nodo = nullptr;
+    for (const auto& n : dameEscena().dameNodos())
+        if (n->indice == objetivo.indiceNodo && n->numeroObjeto == objetivo.numeroObjeto) nodo = n.get();
+    if (!nodo || !nodo->propietario) return nodo;
+    // The owner is taken from the model, not from the node: only a live object is used.
+    ObjetoBase* vivo = nullptr;
+    for (ObjetoBase* lista : {static_cast<ObjetoBase*>(Edificio::dameInstanciaExistente()),
+                              static_cast<ObjetoBase*>(dameBdSombras()), static_cast<ObjetoBase*>(dameBdBuildingShades())})
+        if (!vivo) vivo = buscarPorCodigo(lista, objetivo.numeroObjeto);
+    return vivo && vivo == nodo->propietario ? nodo : nullptr;
+}
+
+void TFormVisualizacion3D::ejecutarAccionMenu(AccionMenu accion, ObjetivoMenu objetivo, std::string caption) {
     using A = AccionMenu;
-    if (linea) {
-        if (accion == A::marcarLinea) lineas_->marcarLinea(linea->dameNombre());
-        if (accion == A::marcarPoliLinea) lineas_->marcarPoliLinea(linea->dameNombre());
+    if (objetivo.indiceNodo < 0) {
+        ObjetoBase* lista = objetivo.poliLinea ? static_cast<ObjetoBase*>(dameBdPoliLineas())
+                                               : static_cast<ObjetoBase*>(dameBdLineas());
+        ObjetoBase* linea = lista->buscarPorNombre(objetivo.linea);
+        if (!linea) return;   // deleted since the menu was built
+        if (accion == A::marcarLinea) lineas_->marcarLinea(objetivo.linea);
+        if (accion == A::marcarPoliLinea) lineas_->marcarPoliLinea(objetivo.linea);
         if (accion == A::eliminarLinea || accion == A::eliminarPoliLinea) {
-            const std::string pregunta = "\xBF" "Est\xE1 seguro de que desea eliminar la  " + linea->dameNombre() + "?";
+            const std::string pregunta = "\xBF" "Est\xE1 seguro de que desea eliminar la  " + objetivo.linea + "?";
             if (!damePuertoUI().preguntar(pregunta, "Confirmaci\xF3n")) return;
-            if (accion == A::eliminarLinea) dameBdLineas()->eliminarHijo(linea);
-            else dameBdPoliLineas()->eliminarHijo(linea);
+            // The question gives the user's loop a turn: look the line up again.
+            linea = lista->buscarPorNombre(objetivo.linea);
+            if (!linea) return;
+            lista->eliminarHijo(linea);
             dameCambios().ponBooleano("Cambios", 1);
             lineas_->redibujar();
         }
         return;
     }
-    if (!nodo) return;
+    poligono* nodo = nodoDe(objetivo);
+    if (!nodo) return;   // the element is gone
     switch (accion) {
         case A::marcar: MarcarElemento(*nodo); break;
         case A::editar: EditarElemento(*nodo); break;

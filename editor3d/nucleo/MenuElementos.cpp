@@ -1,5 +1,7 @@
 #include "MenuElementos.h"
 
+#include "common/ObjetoBase.h"
+
 #include <cstdio>
 
 namespace {
@@ -115,4 +117,12 @@ ItemMenu itemDeLinea(const std::string& nombre, bool poliLinea) {
     m.accion = poliLinea ? A::marcarPoliLinea : A::marcarLinea;
     m.hijos = {item("Eliminar", poliLinea ? A::eliminarPoliLinea : A::eliminarLinea)};
     return m;
+}
+
+ObjetoBase* buscarPorCodigo(ObjetoBase* raiz, int codigo) {
+    if (!raiz || codigo == 0) return nullptr;
+    if (raiz->dameActor() == codigo) return raiz;
+    for (int i = 0; i < raiz->dameNumeroHijos(); ++i)
+        if (ObjetoBase* o = buscarPorCodigo(raiz->dameHijo(i), codigo)) return o;
+    return nullptr;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class ObjetoBase;
+
 // The context menu of the 3D editor for the elements under the cursor: one top item per
 // element (it marks the element) with what can be done to it, by scene kind. The window
 // turns these items into its menu and runs the action of the one chosen.
@@ -40,3 +42,17 @@ struct ElementoMenu {
 ItemMenu itemDeElemento(const ElementoMenu& e, int edicion, const std::string& tipoEdificio);
 // The top item of an auxiliary line or a polyline: its name, with "Eliminar".
 ItemMenu itemDeLinea(const std::string& nombre, bool poliLinea);
+
+// What an item of the menu acts on, kept as numbers and names, never as a pointer: the
+// element or line is looked up again when the item runs, so an item left over from an
+// element deleted since finds nothing and does nothing.
+struct ObjetivoMenu {
+    int indiceNodo = -1;    // the scene node's own index; -1: an auxiliary line or polyline
+    int numeroObjeto = 0;   // the unique number of the node's model object (0: none)
+    std::string linea;      // the line's or polyline's name
+    bool poliLinea = false;
+};
+
+// The object of unique number `codigo` among `raiz` and everything below it; null when
+// none is (0 finds nothing).
+ObjetoBase* buscarPorCodigo(ObjetoBase* raiz, int codigo);

@@ -2,6 +2,8 @@
 // greyed and hidden items, marks.
 #include "editor3d/nucleo/MenuElementos.h"
 
+#include "model/tests/EntornoSuperficies.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,3 +122,50 @@ TEST(MenuElementos, CondicionesDeEspacio) {
 }
 
 }  // namespace
+
+namespace prueba {
+namespace {
+
+class ObjetivosDelMenu : public EntornoSuperficies {};
+
+// A menu item finds its element again by its unique number, at any depth below the list it
+// searches, and finds nothing once the element is deleted or for a number never given.
+TEST_F(ObjetivosDelMenu, BuscarPorCodigo) {
+    Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+    Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    Espacio* b = nuevoEspacio(p, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+    a->generarMurosYParticiones(true);
+    b->generarMurosYParticiones(true);
+    auto* sur = dynamic_cast<Muro*>(conOrigen(a, "ESPCO-V1")[0]);
+    ASSERT_NE(sur, nullptr);
+    ObjetoBase* ventana = sur->buscarPorNombre(sur->crearHijoNombreUnico(sur->dameNombre() + "_V", 4));
+    ASSERT_NE(ventana, nullptr);
+    ObjetoBase* borrado = conOrigen(b, "ESPCO-V2")[0];
+    const int codigoBorrado = borrado->dameActor();
+    b->eliminarHijo(borrado);
+
+    struct Caso {
+        const char* que;
+        ObjetoBase* raiz;
+        int codigo;
+        ObjetoBase* esperado;
+    };
+    const Caso casos[] = {
+        {"planta", edificio, p->dameActor(), p},
+        {"espacio", edificio, b->dameActor(), b},
+        {"muro", edificio, sur->dameActor(), sur},
+        {"ventana", edificio, ventana->dameActor(), ventana},
+        {"la raiz misma", sur, sur->dameActor(), sur},
+        {"fuera de la raiz", b, sur->dameActor(), nullptr},
+        {"borrado", edificio, codigoBorrado, nullptr},
+        {"cero", edificio, 0, nullptr},
+        {"sin raiz", nullptr, sur->dameActor(), nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(buscarPorCodigo(c.raiz, c.codigo), c.esperado);
+    }
+}
+
+}  // namespace
+}  // namespace prueba

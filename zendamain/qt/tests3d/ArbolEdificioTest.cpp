@@ -6,6 +6,7 @@
 #include "zendamain/qt/EdicionElementos3D.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "climate/Defectos.h"
+#include "common/Cambios.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
@@ -14,6 +15,7 @@
 #include "editor3d/poligono.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -161,6 +164,121 @@ TEST_F(ArbolEdificio, EliminarYCambiarDesdeElMenuDeLaVista) {
     comprobarArbolVivo();
     pulsarTodos();
     ventanaArbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_tras_eliminar.png");
+}
+
+// With the tree shown, an element picked on three top vertices of P01_E01 and finished as
+// each kind of "Tipo de Elemento" but the roof, by "Fin", "Nuevo Elemento" or the tool's
+// own button: the tree lists the element it became and no entry of the roof it was drawn
+// as; every node can be clicked and opened.
+TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
+    struct Caso {
+        const char* clase;   // the item of "Tipo de Elemento"
+        const char* final;   // the item of "PopupDerecho" that finishes it; null: the tool's button
+        const char* prefijo;
+        int tipo;
+    };
+    const Caso casos[] = {
+        {"CerramientoExterior2", "Fin", "P01_E01_ME", 3},
+        {"Medianera2", "Fin", "P01_E01_MED", 5},
+        {"MuroTrombe2", "Nuevo Elemento", "P01_E01_MT", 41},
+        {"CerramientoContactoconTerreno2", nullptr, "P01_E01_TER", 6},
+        {"ElementodeSombra1", "Fin", "Sombra", 61},
+    };
+    ObjetoBase* espacio = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01");
+    ASSERT_NE(espacio, nullptr);
+    // The names of the space's surfaces and of the building shades.
+    const auto nombres = [espacio] {
+        std::set<std::string> n;
+        for (ObjetoBase* lista : {espacio, static_cast<ObjetoBase*>(dameBdBuildingShades())})
+            for (int i = 0; i < lista->dameNumeroHijos(); ++i) n.insert(lista->dameHijo(i)->dameNombre());
+        return n;
+    };
+    editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
+    QMenu* derecho = editor->dameMenu("PopupDerecho");
+    oblicua();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        const std::set<std::string> antes = nombres();
+        editor->dameAccion("btnCrearCubiertas")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
+        QAction* clase = derecho->findChild<QAction*>(c.clase);
+        ASSERT_NE(clase, nullptr);
+        clase->trigger();
+        for (int i : {0, 1, 2}) clicArriba("P01_E01", i);
+        const Muro* cubierta = editor->dameElementos().dameElementoEnCurso().elemento;
+        ASSERT_NE(cubierta, nullptr) << textosMensajes();
+        const std::string nombreCubierta = cubierta->dameNombre();
+        std::vector<std::string> textos = textosArbol();
+        ASSERT_NE(std::find(textos.begin(), textos.end(), nombreCubierta), textos.end());
+
+        QAction* final = c.final ? item(derecho, c.final) : editor->dameAccion("btnCrearCubiertas");
+        ASSERT_NE(final, nullptr);
+        final->trigger();
+        std::vector<std::string> nuevos;
+        for (const std::string& n : nombres())
+            if (!antes.count(n)) nuevos.push_back(n);
+        ASSERT_EQ(nuevos.size(), 1u) << textosMensajes();
+        EXPECT_EQ(nuevos[0].rfind(c.prefijo, 0), 0u) << nuevos[0];
+        ObjetoBase* nuevo = espacio->buscarPorNombre(nuevos[0]);
+        if (!nuevo) nuevo = dameBdBuildingShades()->buscarPorNombre(nuevos[0]);
+        ASSERT_NE(nuevo, nullptr);
+        EXPECT_EQ(nuevo->dameTipo(), c.tipo);
+        textos = textosArbol();
+        EXPECT_NE(std::find(textos.begin(), textos.end(), nuevos[0]), textos.end());
+        EXPECT_EQ(std::find(textos.begin(), textos.end(), nombreCubierta), textos.end());
+        comprobarArbolVivo();
+        pulsarTodos();
+        // "Nuevo Elemento" leaves the tool on.
+        if (editor->dameEstado().modoCerramientoSingular) editor->dameAccion("btnCrearCubiertas")->trigger();
+        ASSERT_FALSE(editor->dameEstado().modoCerramientoSingular);
+    }
+    ventanaArbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_elementos_singulares.png");
+}
+
+// The element menu of a wall, built before the wall is deleted through the tree's own
+// menu: every item of it run afterwards (its submenus opened, its actions triggered) finds
+// the wall gone and does nothing: no question, dialog or message, and the building, the
+// scene and the change flag as they were.
+TEST_F(ArbolEdificio, MenuDeUnMuroEliminadoNoHaceNada) {
+    ObjetoBase* e01 = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01");
+    ASSERT_NE(e01, nullptr);
+    std::string sur;
+    QMenu* muro = menuDelMuroSur("P01_E01", sur);
+    ASSERT_NE(muro, nullptr) << sur;
+    QMenu* menuArbol = ventanaArbol().PopupMenu2Popup(buscar(tvGeometria(), sur));
+    ASSERT_FALSE(menuArbol->actions().isEmpty());
+    QAction* eliminar = item(menuArbol->actions().front()->menu(), "Eliminar");
+    ASSERT_NE(eliminar, nullptr);
+    guion.encolarRespuesta(true);
+    eliminar->trigger();
+    ASSERT_EQ(e01->buscarPorNombre(sur), nullptr) << textosMensajes();
+
+    int dialogos = 0;
+    editor->ponEditorElementos([&](ObjetoBase&, QWidget*) { return ++dialogos > 0; });
+    const int hijos = e01->dameNumeroHijos();
+    const int nodos = editor->dameEscena().dameNumeroPoligonos();
+    const std::vector<std::string> arbolAntes = textosArbol();
+    dameCambios().ponBooleano("Cambios", 0);
+    guion.vaciar();
+    int ejecutados = 0;
+    const std::function<void(QMenu*)> ejecutarTodo = [&](QMenu* menu) {
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions()) {
+            SCOPED_TRACE(desdeUnicode(a->text()));
+            if (a->menu()) ejecutarTodo(a->menu());
+            else if (!a->isSeparator()) a->trigger();
+            ++ejecutados;
+        }
+    };
+    ejecutarTodo(muro);
+    EXPECT_GE(ejecutados, 9);
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(e01->dameNumeroHijos(), hijos);
+    EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodos);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    EXPECT_EQ(textosArbol(), arbolAntes);
+    comprobarArbolVivo();
 }
 
 // "Crear Forjados Automáticos" on a floor over the example makes its slabs and the ceilings

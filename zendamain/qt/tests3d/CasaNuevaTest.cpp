@@ -66,16 +66,7 @@ protected:
         render();
         editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
     }
-    void vistaOblicua() {
-        editor->dameEscena().vistaAlzadoMenosY();
-        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-        c->Azimuth(-30);
-        c->Elevation(30);
-        c->OrthogonalizeViewUp();
-        const double caja[6] = {-1, 11, -1, 9, 0, 6};
-        editor->dameVista().dameRenderer()->ResetCamera(caja);
-        render();
-    }
+    void vistaOblicua() { oblicua({-1, 11, -1, 9, 0, 6}, 30); }
     // The whole screen: the editor with the windows and menus open over it.
     void pantalla(const char* fichero) {
         render();

@@ -29,7 +29,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -81,14 +80,7 @@ protected:
     }
 
     void fotoOblicua(const char* fichero) {
-        editor->dameEscena().vistaAlzadoMenosY();
-        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-        c->Azimuth(-30);
-        c->Elevation(35);
-        c->OrthogonalizeViewUp();
-        const double edificio[6] = {-1, 11, -1, 6, 0, 6};
-        editor->dameVista().dameRenderer()->ResetCamera(edificio);
-        editor->dameVista().dameVentanaRender()->Render();
+        oblicua({-1, 11, -1, 6, 0, 6});
         editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
     }
     // A real click in plan on the point (x, y) at level z.

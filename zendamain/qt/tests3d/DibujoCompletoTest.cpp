@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QTest>
 
-#include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -82,14 +81,7 @@ TEST_F(DibujoCompleto, CubiertaVentanaYSombraHastaElVeredicto) {
     ASSERT_NE(espacio->dameSuelo(), nullptr);
 
     // The roof: the four top vertices picked with real clicks, seen from the south-west.
-    editor->dameEscena().vistaAlzadoMenosY();
-    vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-    c->Azimuth(-30);
-    c->Elevation(35);
-    c->OrthogonalizeViewUp();
-    const double caja[6] = {13, 21, -1, 6, 0, 3};
-    editor->dameVista().dameRenderer()->ResetCamera(caja);
-    render();
+    oblicua({13, 21, -1, 6, 0, 3});
     editor->dameAccion("btnCrearCubiertas")->trigger();
     QWidget* vista = editor->dameVista().dameVistaVTK();
     for (auto [x, y] : {std::pair{14.0, 0.0}, {20.0, 0.0}, {20.0, 5.0}, {14.0, 5.0}}) {
@@ -117,13 +109,7 @@ TEST_F(DibujoCompleto, CubiertaVentanaYSombraHastaElVeredicto) {
     QTest::mouseRelease(vista, Qt::LeftButton, {}, pixelDe(14, -3, 0));
     EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), sombras + 1);
 
-    editor->dameEscena().vistaAlzadoMenosY();
-    c->Azimuth(-30);
-    c->Elevation(25);
-    c->OrthogonalizeViewUp();
-    const double todo[6] = {-1, 21, -4, 6, 0, 5};
-    editor->dameVista().dameRenderer()->ResetCamera(todo);
-    render();
+    oblicua({-1, 21, -4, 6, 0, 5}, 25);
     editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/dibujo_completo.png");
 
     ASSERT_TRUE(ventana->guardar()) << textosMensajes();

@@ -61,25 +61,6 @@ protected:
         espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
         ASSERT_NE(espacio, nullptr);
     }
-    void oblicua() {
-        editor->dameEscena().vistaAlzadoMenosY();
-        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-        c->Azimuth(-30);
-        c->Elevation(35);
-        c->OrthogonalizeViewUp();
-        const double b[6] = {-1, 11, -1, 6, 0, 3};
-        editor->dameVista().dameRenderer()->ResetCamera(b);
-        render();
-    }
-    // A real click on the top sphere of vertex `i` of a space.
-    void clicArriba(const std::string& nombre, int i) {
-        const PantallaEspacio* p = editor->dameElementos().damePantalla(nombre);
-        ASSERT_NE(p, nullptr);
-        const auto& esferas = p->dameEsferas();
-        const double* centro = esferas[esferas.size() / 2 + i].fuente->GetCenter();
-        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(centro));
-        QTest::qWait(20);
-    }
     int hijosDeTipo(ObjetoBase* o, int tipo) {
         int n = 0;
         for (int i = 0; i < o->dameNumeroHijos(); ++i) n += o->dameHijo(i)->dameTipo() == tipo;

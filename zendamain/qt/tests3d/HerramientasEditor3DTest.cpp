@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <vtkCamera.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -278,14 +277,7 @@ TEST_F(HerramientasEditor3D, RadioNuevoDeLasOpciones) {
     }
     // The picture: P01's top corners under the new floor with 0.5 m blue spheres.
     abrir3D();
-    editor->dameEscena().vistaAlzadoMenosY();
-    vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
-    c->Azimuth(-30);
-    c->Elevation(35);
-    c->OrthogonalizeViewUp();
-    const double vista[6] = {-1, 19, -2, 6, 0, 6};
-    editor->dameVista().dameRenderer()->ResetCamera(vista);
-    render();
+    oblicua({-1, 19, -2, 6, 0, 6});
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_radio_esferas.png");
     Defectos::dameInstancia()->Radio = 0.2f;
 }

@@ -49,6 +49,17 @@ protected:
         for (const char* m : {"PopupMenu2", "PopupPlantaSeleccionada"})
             if (QMenu* menu = editor->dameMenu(m)) menu->hide();
     }
+    // A 2D auxiliary line from (x, 1) to (x, 4) drawn by real clicks; its name.
+    std::string dibujarLinea(double x) {
+        const int antes = dameBdLineas()->dameNumeroHijos();
+        editor->dameAccion("btnLinea")->trigger();
+        for (double y : {1.0, 4.0}) {
+            QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, 0));
+            QTest::qWait(20);
+        }
+        editor->dameAccion("btnLinea")->trigger();
+        return dameBdLineas()->dameNumeroHijos() == antes + 1 ? dameBdLineas()->dameHijo(antes)->dameNombre() : "";
+    }
     static QAction* item(QMenu* menu, const QString& texto) {
         if (!menu) return nullptr;
         for (QAction* a : menu->actions())
@@ -112,15 +123,8 @@ TEST_F(MenuContextoEditor, EliminarCerramientosDeLaPlanta) {
 // Opening a line's item marks it red; an empty press gives every line its pale colour back
 // and offers the floor menu.
 TEST_F(MenuContextoEditor, MarcarUnaLinea) {
-    const int antes = dameBdLineas()->dameNumeroHijos();
-    editor->dameAccion("btnLinea")->trigger();
-    for (double y : {1.0, 4.0}) {
-        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(14, y, 0));
-        QTest::qWait(20);
-    }
-    editor->dameAccion("btnLinea")->trigger();
-    ASSERT_EQ(dameBdLineas()->dameNumeroHijos(), antes + 1);
-    const std::string nombre = dameBdLineas()->dameHijo(antes)->dameNombre();
+    const std::string nombre = dibujarLinea(14);
+    ASSERT_FALSE(nombre.empty());
     vtkActor* tubo = editor->dameLineas().dameActores(nombre)->dameActorLinea();
     clicDerecho(14, 2.5);
     QAction* deLinea = item(editor->dameMenu("PopupMenu2"), QString::fromStdString(nombre));
@@ -134,6 +138,45 @@ TEST_F(MenuContextoEditor, MarcarUnaLinea) {
     EXPECT_TRUE(editor->dameMenu("PopupMenu2")->isEmpty());
     EXPECT_NEAR(tubo->GetProperty()->GetColor()[0], 0.729, 1e-6);
     ASSERT_NE(editor->dameMenu("PopupPlantaSeleccionada"), nullptr);
+}
+
+// A line's item of the element menu outlives the line, deleted by the item's own
+// "Eliminar" or by another path: opening it and its "Eliminar" again afterwards find no
+// line and do nothing (no question, no other line touched).
+TEST_F(MenuContextoEditor, MenuDeUnaLineaEliminada) {
+    const bool porElMenu[] = {true, false};
+    for (bool propio : porElMenu) {
+        SCOPED_TRACE(propio ? "Eliminar del menu" : "otro camino");
+        const std::string nombre = dibujarLinea(14);
+        ASSERT_FALSE(nombre.empty());
+        const std::string otra = dibujarLinea(16);
+        ASSERT_FALSE(otra.empty());
+        clicDerecho(14, 2.5);
+        QAction* deLinea = item(editor->dameMenu("PopupMenu2"), QString::fromStdString(nombre));
+        ASSERT_NE(deLinea, nullptr);
+        ASSERT_NE(deLinea->menu(), nullptr);
+        QAction* eliminar = item(deLinea->menu(), "Eliminar");
+        ASSERT_NE(eliminar, nullptr);
+        if (propio) {
+            guion.encolarRespuesta(true);
+            eliminar->trigger();
+        } else {
+            dameBdLineas()->eliminarHijo(dameBdLineas()->buscarPorNombre(nombre));
+            editor->dameLineas().redibujar();
+        }
+        ASSERT_EQ(dameBdLineas()->buscarPorNombre(nombre), nullptr) << textosMensajes();
+        const int lineas = dameBdLineas()->dameNumeroHijos();
+        guion.vaciar();
+        guion.encolarRespuesta(true);   // taken only by a question that should not come
+        emit deLinea->menu()->aboutToShow();
+        eliminar->trigger();
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), lineas);
+        EXPECT_NE(dameBdLineas()->buscarPorNombre(otra), nullptr);
+        guion.vaciar();
+        dameBdLineas()->eliminarHijo(dameBdLineas()->buscarPorNombre(otra));
+        editor->dameLineas().redibujar();
+    }
 }
 
 // The floor menu: "Mostrar Sólo la Planta Actual" brings back the hidden floor's elements;

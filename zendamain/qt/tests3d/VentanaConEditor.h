@@ -23,6 +23,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,6 +84,26 @@ protected:
         return QPoint(static_cast<int>(std::lround(d[0])), static_cast<int>(std::lround(alto - 1 - d[1])));
     }
     QPoint pixelDe(const double* p) { return pixelDe(p[0], p[1], p[2]); }
+    // An oblique view from the south-west, `elevacion` degrees up, fitted to the box
+    // `caja` (x, y, z ranges; by default the example's floor).
+    void oblicua(std::array<double, 6> caja = {-1, 11, -1, 6, 0, 3}, double elevacion = 35) {
+        editor->dameEscena().vistaAlzadoMenosY();
+        vtkCamera* c = editor->dameVista().dameRenderer()->GetActiveCamera();
+        c->Azimuth(-30);
+        c->Elevation(elevacion);
+        c->OrthogonalizeViewUp();
+        editor->dameVista().dameRenderer()->ResetCamera(caja.data());
+        render();
+    }
+    // A real click on the top sphere of vertex `i` of a space.
+    void clicArriba(const std::string& nombre, int i) {
+        const PantallaEspacio* p = editor->dameElementos().damePantalla(nombre);
+        ASSERT_NE(p, nullptr);
+        const auto& esferas = p->dameEsferas();
+        const double* centro = esferas[esferas.size() / 2 + i].fuente->GetCenter();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(centro));
+        QTest::qWait(20);
+    }
     // A second floor "P02" over the example at 3 m, 6 x 5 m over P01_E01 shifted 3 m east,
     // one space with its walls.
     void plantaEncima() {
