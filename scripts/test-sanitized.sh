@@ -14,4 +14,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Window tests that render under Xvfb load the software GL driver; unloaded at exit, the
+# blocks it still holds would be reported as leaks of an unknown module, so it stays loaded.
+driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -f "$driver" ]; then export LD_PRELOAD="$driver"; fi
 ctest --test-dir build-fuzz -LE fuzz -R "$patron" --output-on-failure -j4

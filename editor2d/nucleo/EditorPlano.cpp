@@ -138,7 +138,7 @@ void EditorPlano::cambiarEspacio(const std::string& nombre) {
 }
 
 void EditorPlano::ponTamanoCuadricula(const std::string& texto) {
-    if (!comprobarNumero("Tam. cuadr\xEDcula (m)", texto)) return;
+    if (!comprobarNumero("Tam. cuadr\xED" "cula (m)", texto)) return;
     float valor = 1.0f;
     Estado estado = clGreen;
     edificio()->ponRealComprobado(valor, estado, texto, 0.001f, 500.0f, 1.0f);

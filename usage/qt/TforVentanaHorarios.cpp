@@ -311,13 +311,12 @@ void TforVentanaHorarios::pintarCalendario() {
 
 bool TforVentanaHorarios::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto != CuadAn->viewport()) return QWidget::eventFilter(objeto, e);
-    auto* raton = static_cast<QMouseEvent*>(e);
     if (e->type() == QEvent::MouseButtonPress) {
-        const QModelIndex i = CuadAn->indexAt(raton->pos());
+        const QModelIndex i = CuadAn->indexAt(static_cast<QMouseEvent*>(e)->pos());
         filaPulsada_ = i.row();
         columnaPulsada_ = i.column();
     } else if (e->type() == QEvent::MouseButtonRelease && filaPulsada_ >= 0) {
-        const QModelIndex i = CuadAn->indexAt(raton->pos());
+        const QModelIndex i = CuadAn->indexAt(static_cast<QMouseEvent*>(e)->pos());
         const int fila = i.isValid() ? i.row() : filaPulsada_, columna = i.isValid() ? i.column() : columnaPulsada_;
         const auto r = VistaHorarios::ajustarSeleccion(filaPulsada_, columnaPulsada_, fila, columna);
         CuadAn->clearSelection();

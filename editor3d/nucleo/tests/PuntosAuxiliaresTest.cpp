@@ -55,8 +55,8 @@ TEST(PuntosAuxiliares, Cruces) {
     const Cruces r = calcularCruces({rectangulo(0, 0, 4, 4, 3, 3), rectangulo(2, 2, 6, 6, 3, 3)}, {}, {});
     EXPECT_FLOAT_EQ(r.cotaTecho, 6);
     const std::vector<std::pair<float, float>> esperados = {{4, 2}, {2, 4}};
-    for (const auto& [x, y] : esperados)
+    for (const auto& e : esperados)
         EXPECT_EQ(std::count_if(r.puntos.begin(), r.puntos.end(),
-                                [&](const Point3& p) { return p.x == x && p.y == y && p.z == 3; }),
+                                [&](const Point3& p) { return p.x == e.first && p.y == e.second && p.z == 3; }),
                   1);
 }
