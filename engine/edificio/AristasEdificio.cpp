@@ -178,15 +178,16 @@ void AristasEdificio::repartirPuentesTermicos() {
     }
 }
 
-void AristasEdificio::asignarPerimetrosTerreno() {
-    for (const ElementContour& a : aristas_.dameAristas())
-        for (int k = 0; k < a.dameNumElementosAsignados(); ++k) {
-            Elemento& e = *elementos_[size_t(a.dameElementoAsignado(k))];
-            if (e.dameModelo() == "underground_wall" && !e.esMuroTerreno) {
-                e.anadirPerimetro(a.dameLongitud());
-                break;
+void AristasEdificio::asignarPerimetrosTerreno(bool perimetros) {
+    if (perimetros)
+        for (const ElementContour& a : aristas_.dameAristas())
+            for (int k = 0; k < a.dameNumElementosAsignados(); ++k) {
+                Elemento& e = *elementos_[size_t(a.dameElementoAsignado(k))];
+                if (e.dameModelo() == "underground_wall" && !e.esMuroTerreno) {
+                    e.anadirPerimetro(a.dameLongitud());
+                    break;
+                }
             }
-        }
     for (Elemento* e : elementos_)
         if (e->dameModelo() == "underground_wall") e->leerTerreno(descripcion_);
 }

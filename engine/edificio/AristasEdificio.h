@@ -31,10 +31,11 @@ public:
     // Edges of the exterior faces, then the interior elements that lie on them; each
     // edge gets its bridge and its zones. Answers the edge count.
     int generarAristas();
-    // Every edge's bridge shared among the elements that carry it, and the edge lengths
-    // along underground walls given to the first such wall.
+    // Every edge's bridge shared among the elements that carry it.
     void repartirPuentesTermicos();
-    void asignarPerimetrosTerreno();
+    // With `perimetros` the edge lengths along underground walls given to the first such
+    // wall; then every underground wall reads its ground.
+    void asignarPerimetrosTerreno(bool perimetros = true);
     const std::vector<ElementContour>& dameAristas() const { return aristas_.dameAristas(); }
 
     // Slab edges that may carry a partition: edges of horizontal faces, without those

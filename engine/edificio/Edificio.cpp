@@ -516,8 +516,9 @@ const std::vector<Elemento*>& Edificio::dameElementos(int indiceZona) const {
 namespace holva {
 
 // Replace or add mode: interior walls leave, partitions stand on the slab edges that
-// border one zone or two; then the elements go zone by zone, the walls are numbered and
-// every edge gets its bridge (indirect method only).
+// border one zone or two (indirect method only); then the elements go zone by zone, the
+// walls are numbered and every edge gets its bridge. The ground's edges go to its walls
+// in the indirect method only.
 void Edificio::generarParticionesYAristas() {
     const bool indirecto = metodo_ == "INDIRECTO";
     if (indirecto && !parametros_.particionesPropias) {
@@ -537,15 +538,21 @@ void Edificio::generarParticionesYAristas() {
         anadir(e->dameCodigoCara(0));
         if (e->dameCodigoCara(1) != e->dameCodigoCara(0)) anadir(e->dameCodigoCara(1));
     }
-    if (indirecto) prepararElementosZonas();
+    if (indirecto) {
+        prepararElementosZonas();
+    } else {
+        for (size_t m = 0; m < espacios_.size(); ++m)
+            if (espacios_[m].multiplicado == 0)
+                Zona::repartirPilares(elementosZona_[m], espacios_[m].pilares, espacios_[m].alturaEfectiva,
+                                      contexto_.defectos, descripcion_);
+    }
     AristasEdificio::numerarMuros(elementos_);
     AristasEdificio aristas(elementos_, global_, contexto_.defectos, descripcion_);
-    if (indirecto) {
-        aristas.generarAristas();
-        aristas.repartirPuentesTermicos();
-    }
+    // Both methods carry the same bridges: the direct method once lost their heat.
+    aristas.generarAristas();
+    aristas.repartirPuentesTermicos();
     numAristas_ = int(aristas.dameAristas().size());
-    aristas.asignarPerimetrosTerreno();
+    aristas.asignarPerimetrosTerreno(indirecto);
 }
 
 void Edificio::generarParticiones() {

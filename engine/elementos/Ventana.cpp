@@ -465,7 +465,7 @@ void Ventana::avanzarHistoria(float, float temperaturaRadiante) { temperaturaRad
 void Ventana::dameSolarTransmitido(float& directa, float& difusa) const {
     const SeriesCara sup = servicios_.dameSuperficie(codigoCara[0]);
     const auto k = size_t(int(tiempoActual));
-    const float factor = vidrio_->dameCoeficienteSombra() * areaVidrio_;
+    const float factor = vidrio_->dameFactorTransmitido() * areaVidrio_;
     directa = vidrio_->dameTransmitanciaDirecta() * sup.directa[k] * factor;
     difusa = vidrio_->dameTransmitanciaDifusa() * sup.difusa[k] * factor;
 }

@@ -39,6 +39,9 @@ public:
     virtual float dameU() { return 0.0f; }
     virtual float dameCoeficienteSombra() const { return 0.0f; }
     virtual float dameCoeficienteSombraVerano() const { return 0.0f; }
+    // What scales the sun the glazing's transmittances let through into the room: the
+    // shading coefficient of a glazing built on a reference pane.
+    virtual float dameFactorTransmitido() const { return dameCoeficienteSombra(); }
     virtual void ponCoeficientesPelicula(float /*hoc*/, float /*hor*/, float /*hic*/, float /*hir*/) {}
     virtual Hora calcularHora(int /*hora*/, float /*angulo*/, float /*directa*/, float /*difusa*/,
                               float /*cara1*/) {

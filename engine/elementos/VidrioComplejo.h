@@ -30,6 +30,9 @@ public:
     // Diffuse light goes through at the hemispherical transmittance.
     float dameTransmitanciaDifusa() const override { return transmitanciaHemisferica_; }
     float dameU() override { return uCentro_; }
+    // Its transmittances are its own, not a reference pane's: no shading coefficient
+    // scales them (0 would let no sun in).
+    float dameFactorTransmitido() const override { return 1.0f; }
     void ponCoeficientesPelicula(float hoc, float hor, float hic, float hir) override;
     void calcularTemperaturas(float angulo, float directa, float difusa, float tExterior, float tRadianteExterior,
                               float cara1, float tInterior, float tRadianteInterior, float& t0,

@@ -250,7 +250,11 @@ const Zona* Zona::zonaEn(int posicion) const {
 }
 
 void Zona::repartirPilares() {
-    const ValoresPorDefecto& d = entorno_.defectos;
+    repartirPilares(elementos_, pilares_, altura_, entorno_.defectos, entorno_.descripcion);
+}
+
+void Zona::repartirPilares(const std::vector<Elemento*>& elementos, int pilares, float altura,
+                           const ValoresPorDefecto& d, const LeerBDL& descripcion) {
     int tipo = -1;
     float psi = 0.0f, fRsi = 1.0f;   // no PILLAR type among the defaults: no heat, no check
     for (size_t k = 0; k < d.tipoPuente.size(); ++k)
@@ -261,18 +265,18 @@ void Zona::repartirPilares() {
             break;
         }
     bool encontrado = false;
-    LeerBDL pilar(entorno_.descripcion, "THERMAL-BRIDGE", "\"PILAR\"", encontrado);
+    LeerBDL pilar(descripcion, "THERMAL-BRIDGE", "\"PILAR\"", encontrado);
     if (encontrado) {
         pilar.leerReal("TTL", psi);
         if (pilar.leerReal("FRSI", fRsi) == -1) pilar.leerReal("EFE", fRsi);
     }
-    const auto exteriores = std::count_if(elementos_.begin(), elementos_.end(),
-                                          [this](const Elemento* e) { return esExterior(*e); });
+    auto exterior = [](const Elemento* e) { return e->dameCodigoCara(0) >= 0 || e->dameCodigoCara(1) >= 0; };
+    const auto exteriores = std::count_if(elementos.begin(), elementos.end(), exterior);
     if (exteriores == 0) return;
     if (tipo < 0) tipo = int(d.tipoPuente.size());   // the elements' entry for types out of the list
     const float fraccion = 1.0f / float(exteriores);
-    for (Elemento* e : elementos_)
-        if (esExterior(*e)) e->anadirPuenteTermico(tipo, psi, fRsi, float(pilares_) * altura_, fraccion);
+    for (Elemento* e : elementos)
+        if (exterior(e)) e->anadirPuenteTermico(tipo, psi, fRsi, float(pilares) * altura, fraccion);
 }
 
 void Zona::calcularFraccionExterior() {

@@ -246,6 +246,12 @@ public:
     float dameUAExterior() const;   // outer HCEXT + HREXT, inner HCINT + HRINT
     const std::vector<float>& dameFraccionesArea() const { return fraccionesArea_; }
 
+    // Gives a zone's exterior elements (those of `elementos` with an outside face) the
+    // bridge of its `pilares` pillars of `altura` m, shared alike: the defaults' PILLAR
+    // type, its values replaced by the description's bridge "PILAR" when there is one.
+    static void repartirPilares(const std::vector<Elemento*>& elementos, int pilares, float altura,
+                                const ValoresPorDefecto& defectos, const LeerBDL& descripcion);
+
 private:
     void leerEspacio();
     void leerHigrometria(const LeerBDL& registro);

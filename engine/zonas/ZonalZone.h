@@ -209,6 +209,7 @@ private:
 
     // Air balances of the zone methods (one pass), their inputs and shared parts.
     Entradas gatherBalanceInputs() const;
+    float bridgeSolAirTemperature(int i) const;   // C, the outside of exterior element i
     void balanceIdealSystem(const Entradas& e, Concentraciones& c);
     void balanceFullyMixed(const Entradas& e, Concentraciones& c);
     void balanceFreeCooling(const Entradas& e, Concentraciones& c);

@@ -81,6 +81,7 @@ float leySuministro(float x, float tc, float th, float tr, float tmin, float tmi
 
 // What every routine takes for the pass.
 struct ZonalZone::Entradas {
+    // The faces' convection and the linear bridges between the air and the outside.
     float sumaHA = 0, sumaHAT = 0;   // W/K, W
     float C = 0, M = 0, dt = 0;      // J/K, kg, s
     float to = 0, wo = 0;            // outdoor
@@ -128,6 +129,11 @@ ZonalZone::Entradas ZonalZone::gatherBalanceInputs() const {
         const float ha = insideConvection_[i] * elements_[i]->dameArea(0);
         e.sumaHA += ha;
         e.sumaHAT += ha * faceTemperature_[i][0];
+        const float puentes = elements_[i]->dameCoeficientePuentes();
+        if (puentes != 0.0f && exteriorCode(int(i)) >= 0) {
+            e.sumaHA += puentes;
+            e.sumaHAT += puentes * bridgeSolAirTemperature(int(i));
+        }
     }
     e.C = a * o.pesoMobiliario * 1500.0f;
     e.dt = entorno_.pasoTiempo;
@@ -164,6 +170,19 @@ ZonalZone::Entradas ZonalZone::gatherBalanceInputs() const {
     e.humedadExterior = exterior.dame("hr");
     e.humedaExterior = exterior.dame("th");
     return e;
+}
+
+// The outside's sol-air temperature at an exterior element: the outer face's absorbed sun
+// and the outside air and radiant temperatures weighted by the outside films.
+float ZonalZone::bridgeSolAirTemperature(int i) const {
+    const auto k = size_t(i);
+    const int s = exteriorCode(i);
+    const Elemento& e = *elements_[k];
+    const SeriesSuperficie& sup = entorno_.exterior.superficie(s);
+    const float absorbido = e.dameAbsortividad(e.dameCodigoCara(0) == s ? 0 : 1) *
+                            (interpolate(sup.radDifusa) + interpolate(sup.radDirecta));
+    const float hc = farConvection_[k], hr = farRadiation_[k];
+    return cociente(absorbido + hc * farAirTemperature_[k] + hr * farRadiantTemperature_[k], hc + hr);
 }
 
 void ZonalZone::airBalance(Concentraciones& c) {

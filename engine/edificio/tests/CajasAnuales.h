@@ -27,7 +27,7 @@ inline void sumar(Anual& a, double calor) {   // W given to the room
     (calor > 0 ? a.calefaccion : a.refrigeracion) += std::fabs(calor) / 1000.0;
 }
 
-// The installed defaults without linear bridges: the direct method carries none.
+// The installed defaults without linear bridges.
 inline const ValoresPorDefecto& sinPuentes() {
     static const ValoresPorDefecto d = [] {
         ValoresPorDefecto v = defectosInstalados();
@@ -39,8 +39,8 @@ inline const ValoresPorDefecto& sinPuentes() {
 
 // Annual heating and cooling by the zone's weighting factors (its own, or the standard
 // ones of a FLOOR-WEIGHT above 0).
-inline Anual porFactores(const std::string& texto) {
-    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
+inline Anual porFactores(const std::string& texto, const ValoresPorDefecto& defectos) {
+    ConstruccionPrueba p(texto, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"), defectos);
     p.edificio->simular(nullptr, "");
     const Zona& z = *p.edificio->dameZona(0);
     Anual a;
@@ -50,6 +50,8 @@ inline Anual porFactores(const std::string& texto) {
     }
     return a;
 }
+
+inline Anual porFactores(const std::string& texto) { return porFactores(texto, sinPuentes()); }
 
 // The box of caja.inp over the whole year, heated to 20 C and cooled to 25 C, its walls of
 // `capas` (the text of the LAYERS record "Fachada" and of any material it adds).

@@ -25,7 +25,15 @@ std::string climaConstante() { return climaDiario("constante", 0.0); }
 // outside films and hc alone inside (W/K): the faces, all alike, exchange no radiation.
 struct Indirecta {
     double carga = 0, caudal = 0, roCp = 0, ua = 0;
+    double puentes = 0;   // W/K, psi L of the linear bridges the zone's exterior elements carry
 };
+
+double puentesExteriores(const std::vector<Elemento*>& elementos) {
+    double b = 0;
+    for (const Elemento* e : elementos)
+        if (e->dameCodigoCara(0) >= 0 || e->dameCodigoCara(1) >= 0) b += e->dameCoeficientePuentes();
+    return b;
+}
 
 Indirecta porFactores(const std::string& texto, const ValoresPorDefecto& defectos) {
     ConstruccionPrueba p(texto, "INDIRECTO", climaConstante(), defectos);
@@ -42,12 +50,15 @@ Indirecta porFactores(const std::string& texto, const ValoresPorDefecto& defecto
         e->dameUAConSuperficies(ua, he, defectos.hcInt);
         r.ua += ua;
     }
+    r.puentes = puentesExteriores(z.dameElementos());
     return r;
 }
 
-// The same room by the direct method: the sensible load of the zone's last result line (W).
-double porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
+// The same room by the direct method: the sensible load of the zone's last result line (W);
+// the bridges' psi L its exterior elements carry (W/K).
+double porPasos(const std::string& texto, const ValoresPorDefecto& defectos, double* puentes = nullptr) {
     ConstruccionPrueba p(texto, "DIRECTO", climaConstante(), defectos);
+    if (puentes) *puentes = puentesExteriores(p.edificio->dameZonasZonales().at(0)->elements());
     testing::internal::CaptureStdout();
     p.edificio->simular(nullptr, "");
     testing::internal::GetCapturedStdout();
@@ -67,7 +78,7 @@ double porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
 // colder face the others radiate to, the same load within 2 %. Both methods heat the net
 // volume of air (2.7 m per m2 of floor) at the run's rho cp: the direct method once heated
 // 3 m of sea-level air whatever the room and the site. The defaults' linear bridges are set
-// to 0: the direct method carries none.
+// to 0 (they have a test of their own below).
 TEST(ComparacionMetodos, CajaEstacionaria) {
     const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
     const std::string ventilada = cambiar(caja, "AIR-CHANGES/HR = 0", "AIR-CHANGES/HR = 1");
@@ -100,6 +111,55 @@ TEST(ComparacionMetodos, CajaEstacionaria) {
         }
         EXPECT_NEAR(directa, indirecta.carga, 0.02 * indirecta.carga);
     }
+}
+
+// With the installed defaults' linear bridges (edges of the box, the window's edges, four
+// pillars of the room's height) both methods carry the same psi L on the same elements.
+// The direct method takes their heat straight from the air: its load grows by psi L dT
+// over its own run without bridges, to U A dT + psi L dT when the faces are all alike. The
+// weighting-factor method weighs their flux as the faces' conduction, part of it as
+// radiation that the walls take and lose outwards: it adds at most psi L dT and, in this
+// box, more than 80 % of it. The direct method once added nothing.
+TEST(ComparacionMetodos, PuentesLinealesEstacionarios) {
+    const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
+    const std::string conPilares = cambiar(caja, "    FLOOR-WEIGHT = 0\n", "    FLOOR-WEIGHT = 0\n    PILLARS-NUMBER = 4\n");
+    const struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool carasIguales;
+    } casos[] = {
+        {"caja", caja, true},
+        {"caja con cuatro pilares", conPilares, true},
+        {"caja con una ventana", conVentanaSur(caja), false},
+    };
+    ValoresPorDefecto sin = defectosInstalados();
+    std::fill(sin.ttl.begin(), sin.ttl.end(), 0.0f);
+    std::vector<double> puentesCaso;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Indirecta indirecta = porFactores(c.texto, defectosInstalados());
+        const Indirecta indirectaSin = porFactores(c.texto, sin);
+        double puentes = 0, ningunoDirecto = -1;
+        const double directa = porPasos(c.texto, defectosInstalados(), &puentes);
+        const double directaSin = porPasos(c.texto, sin, &ningunoDirecto);
+        const double salto = puentes * saltoTermico;
+        std::printf("%-24s psi L %.3f W/K: factores %.1f W (sin puentes %.1f), directo %.1f W (sin puentes %.1f)\n",
+                    c.nombre, puentes, indirecta.carga, indirectaSin.carga, directa, directaSin);
+        puentesCaso.push_back(puentes);
+        EXPECT_GT(puentes, 5.0);
+        EXPECT_NEAR(puentes, indirecta.puentes, 1e-5 * puentes);
+        EXPECT_EQ(ningunoDirecto, 0.0);
+        EXPECT_NEAR(directa - directaSin, salto, 1e-2 * salto);
+        if (c.carasIguales) {
+            EXPECT_NEAR(directa, (indirecta.ua + puentes) * saltoTermico, 5e-3 * directa);
+        }
+        EXPECT_LE(indirecta.carga - indirectaSin.carga, 1.005 * salto);
+        EXPECT_GT(indirecta.carga - indirectaSin.carga, 0.8 * salto);
+    }
+    // Four pillars 3 m high of the defaults' 0.85 W/mK; the window's 7.2 m of frame of 0.25 W/mK.
+    ASSERT_EQ(puentesCaso.size(), 3u);
+    EXPECT_NEAR(puentesCaso[1] - puentesCaso[0], 4 * 3 * 0.85, 1e-3);
+    EXPECT_NEAR(puentesCaso[2] - puentesCaso[0], 7.2 * 0.25, 1e-3);
 }
 
 // The box with a Trombe wall in place of its south wall, its vents shut (no occupants), no

@@ -6,6 +6,7 @@
 #include "engine/zonas/RegistrosDescripcion.h"
 #include "engine/zonas/ZonalZone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -185,7 +186,9 @@ TEST(RecintoZonal, BloquesRotos) {
 // Three hours of the room by the zonal model (it takes over from the 97th hour): every
 // boundary face of a cell sees the wall of the description that bounds the room on that
 // side, the west wall with the inlet behind the faces that look down the room's x axis;
-// the room's frame and the walls agree also when the building is turned and moved.
+// the room's frame and the walls agree also when the building is turned and moved. The
+// room has no linear bridges: with the defaults' it is colder and its supply jet runs past
+// the last cell, which the zonal model refuses.
 TEST(RecintoZonal, PasosDelModeloZonal) {
     const std::string periodo = "  START-MONTH = 1\n  START-DAY = 1\n  END-MONTH = 1\n  END-DAY = 5\n";
     const std::string edificio = "  LATITUDE = 40.4\n";
@@ -203,7 +206,9 @@ TEST(RecintoZonal, PasosDelModeloZonal) {
         SCOPED_TRACE(c.nombre);
         const std::string texto =
             cambiar(cambiar(sala(), periodo, "  NUM-HORAS = 99\n"), edificio, c.cambioEdificio);
-        ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"));
+        ValoresPorDefecto sinPuentes = defectosInstalados();
+        std::fill(sinPuentes.ttl.begin(), sinPuentes.ttl.end(), 0.0f);
+        ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes);
         capturarSalida([&] { p.edificio->simular(nullptr, ""); });
         const ZonalZone& z = *p.edificio->dameZonaZonal(0);
         EXPECT_TRUE(std::isfinite(z.airTemperature()));

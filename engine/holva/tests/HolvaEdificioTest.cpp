@@ -287,10 +287,11 @@ TEST(HolvaEdificio, BalanceDeZonaSumaSuTotal) {
 }
 
 // The example's double glazing described layer by layer from the installed multi-layer
-// library, under the direct method (free-running zones): the run ends with every zone's
-// year of temperatures, and they stay close to those of the same glazing given by its
-// shading coefficient and conductance (g 0.86 x 0.87, U 2.8 against the library entry's
-// solar transmittance 0.69 and U 2.84).
+// library, under the direct method: the run ends with every zone's year of temperatures,
+// and their means stay within 0.3 K of those of the same glazing given by its shading
+// coefficient and conductance (g 0.86 x 0.87, U 2.8 against the library entry's solar
+// transmittance 0.69 and U 2.84). A multi-layer glazing that let no sun in left them
+// 2 K colder.
 TEST(HolvaEdificio, VidrioMulticapaDeLaLibreriaInstalada) {
     const std::string biblioteca =
         leerFicheroPrueba(std::string(ZENDA_HOLVA_DATA) + "/../../../../data/Librerias/BDLLIB.DAT");
@@ -338,7 +339,7 @@ TEST(HolvaEdificio, VidrioMulticapaDeLaLibreriaInstalada) {
         }
         medias.push_back(media);
     }
-    for (int z = 0; z < 2; ++z) EXPECT_NEAR(medias[1][size_t(z)], medias[0][size_t(z)], 3.0);
+    for (int z = 0; z < 2; ++z) EXPECT_NEAR(medias[1][size_t(z)], medias[0][size_t(z)], 0.3);
 }
 
 // Runs that cannot finish: a space without a floor, a wall naming a construction that

@@ -1,0 +1,62 @@
+// The box of a year under Madrid's weather with the installed defaults' linear bridges,
+// by both calculation methods: the bridges' heat goes into the room's balance of each, and
+// the two agree on the year's heating and cooling.
+#include "CajasAnuales.h"
+
+#include <cstdio>
+
+using namespace holva;
+
+namespace {
+
+Anual porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
+    ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), defectos);
+    testing::internal::CaptureStdout();
+    p.edificio->simular(nullptr, "");
+    testing::internal::GetCapturedStdout();
+    Anual a;
+    for (const HoraDirecta& h : horasDirecto()) sumar(a, h.sensible);
+    EXPECT_EQ(a.horas.size(), 8760u);
+    return a;
+}
+
+}  // namespace
+
+// Heated to 20 C and cooled to 25 C, closed and with a south window: without bridges the
+// methods agree within 3 %; the bridges add almost half the heating by either method, and
+// the methods still agree within 8 %. The direct method takes the bridges' whole psi L dT
+// from the air, the weighting-factor method somewhat less (part of their flux is weighed
+// as radiation the walls lose outwards), so the direct method's share is the larger. It
+// once carried none: 35 % less heating than the other.
+TEST(PuentesAnuales, LosDosMetodosCuentanLosMismosPuentes) {
+    const std::string caja = cajaDelAno("\"Fachada\" = LAYERS\n  MATERIAL = ( \"Ladrillo\", \"Aislante\", \"Ladrillo\" )\n"
+                                        "  THICKNESS = ( 0.115, 0.06, 0.115 )\n  ..\n");
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {{"cerrada", caja}, {"con ventana al sur", conVentanaSur(caja)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Anual factores = porFactores(c.texto, defectosInstalados());
+        const Anual pasos = porPasos(c.texto, defectosInstalados());
+        const Anual factoresSin = porFactores(c.texto, sinPuentes());
+        const Anual pasosSin = porPasos(c.texto, sinPuentes());
+        std::printf("%-19s factores %7.1f / %6.1f kWh (sin puentes %7.1f / %6.1f)   directo %7.1f / %6.1f kWh "
+                    "(sin puentes %7.1f / %6.1f)\n",
+                    c.nombre, factores.calefaccion, factores.refrigeracion, factoresSin.calefaccion,
+                    factoresSin.refrigeracion, pasos.calefaccion, pasos.refrigeracion, pasosSin.calefaccion,
+                    pasosSin.refrigeracion);
+        ASSERT_TRUE(factores.finito && pasos.finito && factoresSin.finito && pasosSin.finito);
+        ASSERT_GT(factores.refrigeracion, 100.0);
+        EXPECT_NEAR(pasosSin.calefaccion, factoresSin.calefaccion, 0.03 * factoresSin.calefaccion);
+        EXPECT_NEAR(pasosSin.refrigeracion, factoresSin.refrigeracion, 0.03 * factoresSin.refrigeracion);
+        EXPECT_GT(factores.calefaccion, 1.4 * factoresSin.calefaccion);
+        EXPECT_GT(pasos.calefaccion, 1.4 * pasosSin.calefaccion);
+        EXPECT_NEAR(pasos.calefaccion, factores.calefaccion, 0.08 * factores.calefaccion);
+        EXPECT_NEAR(pasos.refrigeracion, factores.refrigeracion, 0.08 * factores.refrigeracion);
+        const double anadidoPasos = pasos.calefaccion - pasosSin.calefaccion;
+        const double anadidoFactores = factores.calefaccion - factoresSin.calefaccion;
+        EXPECT_GE(anadidoPasos, anadidoFactores);
+        EXPECT_LT(anadidoPasos, 1.25 * anadidoFactores);
+    }
+}
