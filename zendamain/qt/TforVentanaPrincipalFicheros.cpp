@@ -24,6 +24,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/ficheros/vistaGeneral.h"
+#include "hvac/qt/TFormVentanaSistemas.h"
 #include "library/Acristalamiento.h"
 #include "library/GestorBD.h"
 #include "library/Layers.h"
@@ -84,6 +85,7 @@ bool TforVentanaPrincipal::abrirProyecto(const std::string& fichero) {
 bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     ponerOcupado(true);
     mostrarPanelResultados(0);
+    cerrarProyectoSistemas(area_);
     nuevaCarga();
     TCargando espera(this);
     espera.show();
@@ -173,6 +175,7 @@ void TforVentanaPrincipal::nuevo() {
     soltarBotones();
     habilitarResultados(false);
     mostrarPanelResultados(0);
+    cerrarProyectoSistemas(area_);
     nuevaCarga();
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
@@ -268,6 +271,7 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
         return;
     }
     cerrando_ = true;
+    cerrarProyectoSistemas(area_);
     nuevaCarga();
     proyecto_.cerrar();
     evento->accept();
