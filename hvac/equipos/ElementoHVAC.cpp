@@ -35,8 +35,17 @@ bool ElementoHVAC::ponTextoReal(const std::string& propiedad, const std::string&
     if (!p) return false;
     const float defecto = p->base ? static_cast<float>(*campoReal(p->base) * p->factor) : p->defecto;
     Estado sinEstado = clGreen;
+    const bool enRango = textoEnRango(texto, p->minimo, dameMaximo(*p));
     ponRealComprobado(*campoReal(propiedad), sinEstado, texto, p->minimo, dameMaximo(*p), defecto);
-    rechazados_.erase(propiedad);
+    // The default put in place of a refused text would otherwise pass for a valid value.
+    if (enRango) rechazados_.erase(propiedad);
+    return true;
+}
+
+bool ElementoHVAC::dameTextoRechazado(const std::string& propiedad, std::string& texto) const {
+    const auto r = rechazados_.find(propiedad);
+    if (r == rechazados_.end()) return false;
+    texto = r->second;
     return true;
 }
 

@@ -1,9 +1,12 @@
 #include "hvac/factores/EdicionFactores.h"
 
+#include <algorithm>
+
 #include "hvac/factores/Curva.h"
 #include "hvac/factores/TablaComportamiento.h"
 #include "hvac/ficheros/bdTablas.h"
 #include "hvac/ficheros/vistaGeneral.h"
+#include "common/CampoNumero.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -53,6 +56,85 @@ void marcarModificado(ObjetoBase& f, bool modificado) {
     if (modificado) f.ponBooleano("Modificado", 1);
 }
 
+// A number cell of an editor: its name by the captions of its row and column, and its text.
+struct CeldaNumero {
+    std::string nombre;
+    std::string texto;
+};
+
+std::string n(int i) { return std::to_string(i); }
+
+// The limits of a table's variables, "Vi1, M\xE1ximo" and so on.
+void limitesTabla(std::vector<CeldaNumero>& celdas, const DatosFactor& d) {
+    for (std::size_t v = 0; v < d.maximos.size() || v < d.minimos.size(); ++v) {
+        const std::string vi = "Vi" + n(static_cast<int>(v) + 1);
+        celdas.push_back({vi + ", M\xE1ximo", item(d.maximos, v)});
+        celdas.push_back({vi + ", M\xEDnimo", item(d.minimos, v)});
+    }
+}
+
+// Every cell of the editor of that type code that must hold a number, in reading order.
+std::vector<CeldaNumero> celdasNumero(int tipo, const DatosFactor& d) {
+    std::vector<CeldaNumero> celdas;
+    const RejillaTextos& r = d.valores;
+    switch (tipo) {
+    case Curva::codigo:
+        for (int f = 1; f < r.dameFilas(); ++f)
+            for (int c = 1; c < r.dameColumnas(); ++c)
+                celdas.push_back({"Termino " + n(f) + ", " + (c == 1 ? "Coeficientes" : "Exponente VI" + n(c - 1)),
+                                  r.celda(c, f)});
+        for (int c = 1; c < d.variables.dameColumnas(); ++c) {
+            celdas.push_back({"VI" + n(c) + ", M\xE1ximo", d.variables.celda(c, 2)});
+            celdas.push_back({"VI" + n(c) + ", M\xEDnimo", d.variables.celda(c, 3)});
+        }
+        return celdas;
+    case 64:
+        for (int f = 0; f < r.dameFilas(); ++f) {
+            celdas.push_back({"Vi1, fila " + n(f + 1), r.celda(0, f)});
+            celdas.push_back({"Valor, fila " + n(f + 1), r.celda(1, f)});
+        }
+        break;
+    case 65:
+        for (int c = 2; c < r.dameColumnas(); ++c) celdas.push_back({"Vi1, columna " + n(c - 1), r.celda(c, 1)});
+        for (int f = 2; f < r.dameFilas(); ++f) celdas.push_back({"Vi2, fila " + n(f - 1), r.celda(1, f)});
+        for (int f = 2; f < r.dameFilas(); ++f)
+            for (int c = 2; c < r.dameColumnas(); ++c)
+                celdas.push_back({"Valor, fila " + n(f - 1) + ", columna " + n(c - 1), r.celda(c, f)});
+        break;
+    case 66: {
+        for (std::size_t k = 0; k < d.valoresVI1.size(); ++k)
+            celdas.push_back({"Vi1, columna " + n(static_cast<int>(k) + 1), d.valoresVI1[k]});
+        for (int c = 2; c < r.dameColumnas(); ++c) celdas.push_back({"Vi2, columna " + n(c - 1), r.celda(c, 1)});
+        for (int f = 2; f < r.dameFilas(); ++f) celdas.push_back({"Vi3, fila " + n(f - 1), r.celda(1, f)});
+        const int columnas = std::max(1, r.dameColumnas() - 2), filas = std::max(1, r.dameFilas() - 2);
+        for (std::size_t i = 0; i < d.valoresTabla.size(); ++i) {
+            const int k = static_cast<int>(i), pagina = k / (columnas * filas), resto = k % (columnas * filas);
+            celdas.push_back({"Valor, p\xE1gina " + n(pagina + 1) + ", fila " + n(resto / columnas + 1) + ", columna " +
+                                  n(resto % columnas + 1),
+                              d.valoresTabla[i]});
+        }
+        break;
+    }
+    default: return celdas;
+    }
+    limitesTabla(celdas, d);
+    return celdas;
+}
+
+// An empty cell or one that holds no number refuses the accept before anything is
+// created or changed; a setter would store 0 in its place without a word.
+bool celdasConNumeros(int tipo, const DatosFactor& d) {
+    for (const CeldaNumero& c : celdasNumero(tipo, d)) {
+        double valor = 0;
+        std::string mensaje;
+        if (!CampoNumero(c.nombre).comprobar(c.texto, valor, mensaje)) {
+            damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int EdicionFactores::numeroTipos() { return static_cast<int>(tipos().size()); }
@@ -83,6 +165,7 @@ bool EdicionFactores::aceptarCurva(bool nuevo, const std::string& nombreAnterior
         mensaje(vistaGeneral::textoCamposVacios(vacios));
         return false;
     }
+    if (!celdasConNumeros(Curva::codigo, d)) return false;
     Curva* curva = buscar<Curva>(nuevo ? factores()->crearHijoNombreUnico("Curva", Curva::codigo) : nombreAnterior);
     if (!curva) return true;
     curva->borrarCoeficientes();
@@ -104,6 +187,7 @@ bool EdicionFactores::aceptarCurva(bool nuevo, const std::string& nombreAnterior
 
 bool EdicionFactores::aceptarTablasTip1(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                         const DatosFactor& d) {
+    if (!celdasConNumeros(64, d)) return false;
     const std::string deseado = d.nombre.empty() ? "TablaTip1" : d.nombre;
     auto* tabla = buscar<TablaComportamiento>(nuevo ? factores()->crearHijo(deseado, 64, 0) : nombreAnterior);
     if (!tabla) return true;
@@ -153,6 +237,7 @@ void EdicionFactores::completarTabla(TablaComportamiento& tabla, bool nuevo, con
 
 bool EdicionFactores::aceptarTablasTip2(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                         const DatosFactor& d) {
+    if (!celdasConNumeros(65, d)) return false;
     TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 65, d.nombre);
     if (!tabla) return true;
     tabla->borrarValores();
@@ -167,6 +252,7 @@ bool EdicionFactores::aceptarTablasTip2(bool nuevo, const std::string& nombreAnt
 
 bool EdicionFactores::aceptarTablasTip3(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                         const DatosFactor& d) {
+    if (!celdasConNumeros(66, d)) return false;
     TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 66, d.nombre);
     if (!tabla) return true;
     tabla->borrarValores();

@@ -33,7 +33,8 @@ struct RolFactor {
 // equipment kind, and the accept of a curve and of a one- or two-variable table (a new
 // factor created, an edited one rewritten, its name changed as the usage rules allow).
 // Each answers true when the editor is done (panels hidden, tree rebuilt), false after
-// telling the user when the editor stays open.
+// telling the user when the editor stays open: a value, coefficient, exponent or limit
+// that is empty or no number is refused by its cell's row and column, nothing stored.
 class EdicionFactores {
 public:
     // The six equipment kinds by position: table caption, curve caption, class.

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "common/CampoNumero.h"
 #include "hvac/factores/Curva.h"
+#include "hvac/equipos/ElementoHVAC.h"
 #include "hvac/equipos/Equipos.h"
 #include "hvac/equipos/UT_ED_UnidadInterior.h"
 #include "hvac/equipos/UnidadesTerminales.h"
@@ -26,6 +28,13 @@ bdLibreria* listaProyecto(PanelElemento::Familia familia) {
     case PanelElemento::Familia::demanda: return bddemandaACS::dameInstancia(kProyecto);
     }
     return nullptr;
+}
+
+// A box's caption without the blanks some captions end in.
+std::string titulo(const CampoPanel& c) {
+    std::string t = c.titulo;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
 }
 
 std::string textoDe(const std::map<std::string, std::string>& textos, const std::string& control) {
@@ -99,12 +108,13 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"Calf_conNom", "conNom", "Consumo nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"Calf_dtTermostato", "dtTermostato", "Ancho de banda del termostato", TipoCampo::texto, false, "1.0", true, nullptr, "\xBA" "C"},
           {"Calf_con_FCP", "con_FCP", "Correcci\xF3n consumo por carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""}}},
+        // The outdoor unit heats 4 kW on 1.43 kW; the other way round its heating COP is 0.36.
         {75, "EQ_ED_UnidadExterior", "PanelEQ_ED_UnidadExterior", "Unidad exterior de equipo aut\xF3nomo aire-aire", "UniE_Nombre", "UnidadExterior", PanelElemento::Familia::equipo, "",
          {{"UniE_capTotRefNom", "capTotRefNom", "Capacidad total de refrigeraci\xF3n nominal", TipoCampo::texto, false, "4.0", false, nullptr, "kW"},
           {"UniE_capSenRefNom", "capSenRefNom", "Capacidad  sensible de refrigeraci\xF3n nominal", TipoCampo::texto, false, "2.60", false, nullptr, "kW"},
           {"UniE_conRefNom", "conRefNom", "Consumo de refrigeraci\xF3n nominal", TipoCampo::texto, false, "1.60", false, nullptr, "kW"},
-          {"UniE_capCalNom", "capCalNom", "Capacidad calor\xED" "fica nominal", TipoCampo::texto, false, "1.43", false, nullptr, "kW"},
-          {"UniE_conCalNom", "conCalNom", "Consumo de calefacci\xF3n nominal", TipoCampo::texto, false, "4.00", false, nullptr, "kW"},
+          {"UniE_capCalNom", "capCalNom", "Capacidad calor\xED" "fica nominal", TipoCampo::texto, false, "4.00", false, nullptr, "kW"},
+          {"UniE_conCalNom", "conCalNom", "Consumo de calefacci\xF3n nominal", TipoCampo::texto, false, "1.43", false, nullptr, "kW"},
           {"UniE_conRef_T", "conRef_T", "Correcci\xF3n del consumo de refrigeraci\xF3n por Tas", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"UniE_conRef_FCP", "conRef_FCP", "Correcci\xF3n de consumo de refrigeracion por carga parcial", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"UniE_conCal_T", "conCal_T", "Correcci\xF3n de consumo de calefacci\xF3n por Tas", TipoCampo::factor, true, nullptr, false, nullptr, ""},
@@ -198,6 +208,9 @@ std::map<std::string, std::string> PanelesElemento::textos(const PanelElemento& 
     for (const auto& c : panel.campos) {
         std::string valor;
         elemento.dameTexto(c.mostrar ? c.mostrar : c.propiedad, valor);
+        // A number the systems file held and the setter refused is shown as it was read,
+        // not as the default put in its place, so that accepting the panel cannot pass it.
+        if (auto* e = dynamic_cast<ElementoHVAC*>(&elemento)) e->dameTextoRechazado(c.propiedad, valor);
         if (c.tipo == TipoCampo::siNo) valor = valor == "True" ? "Si" : "No";
         t[c.control] = valor;
     }
@@ -234,6 +247,17 @@ bool PanelesElemento::aceptar(const PanelElemento& panel, bool nuevo, const std:
             mensaje("Debe asignar todas las tablas");
             return false;
         }
+    // A word or an emptied box would take the setter's default without a word: the accept
+    // is refused, naming the box and its text, before anything changes.
+    for (const auto& c : panel.campos) {
+        if (c.tipo != TipoCampo::texto || c.oculto) continue;
+        double valor = 0;
+        std::string error;
+        if (!CampoNumero(titulo(c)).comprobar(textoDe(textos, c.control), valor, error)) {
+            damePuertoUI().mostrar(error, "Error", PuertoUI::Icono::error);
+            return false;
+        }
+    }
     bdLibreria* lista = listaProyecto(panel.familia);
     std::string nombre = textoDe(textos, panel.nombre);
     ObjetoBase* elemento = nullptr;

@@ -154,6 +154,8 @@ void PanelFactorQt::mostrarTipos(bool curva, const std::string& tipoEquipo, cons
     }
     if (!curva) return;
     const QSignalBlocker bloqueoTipo(tipoCurvaEquipo_), bloqueoRol(tipoCurva_);
+    // A kind kept for an earlier curve is no choice for this one.
+    while (tipoCurvaEquipo_->count() > EdicionFactores::numeroTipos()) tipoCurvaEquipo_->removeItem(tipoCurvaEquipo_->count() - 1);
     int tipo = tipoCurvaEquipo_->findText(aUnicode(tipoEquipo));
     if (tipo < 0 && !tipoEquipo.empty()) {
         tipoCurvaEquipo_->addItem(aUnicode(tipoEquipo));
@@ -215,8 +217,8 @@ void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
     if (tipo != 62) {
         variables = RejillaTextos(n + 1, 4);
         variables.ponCelda(0, 1, "Nombre");
-        variables.ponCelda(0, 2, "Máximo");
-        variables.ponCelda(0, 3, "Mínimo");
+        variables.ponCelda(0, 2, "M\xE1ximo");
+        variables.ponCelda(0, 3, "M\xEDnimo");
         for (int k = 1; k <= n; ++k) {
             variables.ponCelda(k, 0, "Vi" + std::to_string(k));
             variables.ponCelda(k, 1, d.nombresVariables[k - 1]);
@@ -225,10 +227,10 @@ void PanelFactorQt::editarNuevo(const DatosFactor& d, int tipo) {
         }
     }
     llenar(variables_, variables, 1, 1);
-    valores_->setMinimumSize(0, 0);
-    valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const int fijas = tipo == 62 ? 1 : tipo == 64 ? 0 : 2;
     llenar(valores_, d.valores, fijas, fijas);
+    if (tipo == kTabla1) formaTabla1();
+    if (tipo == kTabla2) unirCabeceras();
     tituloValores_->setText(aUnicode(tipo == 62 ? "Coeficientes y exponentes" : "Valores"));
     formula_->setVisible(tipo == 62);
     formula_->clear();
@@ -259,7 +261,10 @@ DatosFactor PanelFactorQt::dameDatos() {
     return d;
 }
 
+// Every grid starts afresh: clear() keeps merged cells, and a header merged over the rows
+// of an earlier table would hide the values of the next one.
 void PanelFactorQt::llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas) {
+    rejilla->clearSpans();
     rejilla->clear();
     rejilla->setColumnCount(r.dameColumnas());
     rejilla->setRowCount(r.dameFilas());
@@ -272,6 +277,27 @@ void PanelFactorQt::llenar(QTableWidget* rejilla, const RejillaTextos& r, int fi
     rejilla->verticalHeader()->setDefaultSectionSize(24);
     rejilla->resizeColumnsToContents();
     for (int c = 0; c < rejilla->columnCount(); ++c) rejilla->setColumnWidth(c, std::max(rejilla->columnWidth(c), 64));
+    if (rejilla == valores_) {
+        rejilla->setMinimumSize(0, 0);
+        rejilla->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+// A one-variable table: two columns of 64 pixels, the variable's on grey, the grid as high
+// as its rows up to 200 pixels, then scrolled.
+void PanelFactorQt::formaTabla1() {
+    for (int c = 0; c < 2 && c < valores_->columnCount(); ++c) valores_->setColumnWidth(c, 64);
+    for (int f = 0; f < valores_->rowCount(); ++f)
+        if (QTableWidgetItem* i = valores_->item(f, 0)) i->setBackground(Qt::lightGray);
+    const auto [ancho, alto] = RejillasFactor::tamanoTabla1(valores_->rowCount());
+    valores_->setFixedSize(ancho, alto);
+}
+
+// A two- or three-variable table: the header over the columns' values and the one beside
+// the rows' values, each one merged cell.
+void PanelFactorQt::unirCabeceras() {
+    if (valores_->columnCount() > 3) valores_->setSpan(0, 2, 1, valores_->columnCount() - 2);
+    if (valores_->rowCount() > 3) valores_->setSpan(2, 0, valores_->rowCount() - 2, 1);
 }
 
 bool PanelFactorQt::mostrarFactor(ObjetoBase& factor, bool deBiblioteca) {
@@ -302,16 +328,10 @@ void PanelFactorQt::mostrarTabla(TablaComportamiento& tabla, bool deBiblioteca) 
     tituloValores_->setText(aUnicode("Valores"));
     if (una) {
         llenar(valores_, RejillasFactor::tabla1(tabla), 0, 0);
-        for (int c = 0; c < 2; ++c) valores_->setColumnWidth(c, 64);
-        for (int f = 0; f < valores_->rowCount(); ++f) valores_->item(f, 0)->setBackground(Qt::lightGray);
-        const auto [ancho, alto] = RejillasFactor::tamanoTabla1(valores_->rowCount());
-        valores_->setFixedSize(ancho, alto);
+        formaTabla1();
     } else {
         llenar(valores_, RejillasFactor::tabla2(tabla), 2, 2);
-        valores_->setMinimumSize(0, 0);
-        valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
-        valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
+        unirCabeceras();
     }
 }
 
@@ -319,8 +339,6 @@ void PanelFactorQt::mostrarTabla3(TablaComportamiento& tabla) {
     mostrarTipos(false, tabla.dameGrupo(), texto(tabla, "SubTipo"));
     llenar(variables_, variablesTabla(tabla, 3), 1, 1);
     tituloValores_->setText(aUnicode("Valores"));
-    valores_->setMinimumSize(0, 0);
-    valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     llenar(valores_, RejillasFactor::tabla3Pagina(tabla, 0), 2, 2);
     ListaTextos vi1, todos;
     for (int k = 0; k < tabla.dameNumeroValoresVI(1); ++k) vi1.push_back(tabla.dameValorVI(k, 1));
@@ -340,9 +358,8 @@ void PanelFactorQt::prepararPaginas(const ListaTextos& valoresVI1, ListaTextos v
     v1.ponCelda(0, 0, "Vi1");
     for (std::size_t k = 0; k < valoresVI1.size(); ++k) v1.ponCelda(static_cast<int>(k), 1, valoresVI1[k]);
     llenar(paginas_, v1, 1, 0);
-    paginas_->setSpan(0, 0, 1, std::max(1, paginas_->columnCount()));
-    valores_->setSpan(0, 2, 1, std::max(1, valores_->columnCount() - 2));
-    valores_->setSpan(2, 0, std::max(1, valores_->rowCount() - 2), 1);
+    if (paginas_->columnCount() > 1) paginas_->setSpan(0, 0, 1, paginas_->columnCount());
+    unirCabeceras();
     paginado_->show();
     paginaActual_ = 0;
     mostrarPagina(0);
@@ -389,8 +406,6 @@ void PanelFactorQt::mostrarCurva(Curva& curva) {
     llenar(variables_, RejillasFactor::curvaVariables(curva), 1, 1);
     tituloValores_->setText(aUnicode("Coeficientes y exponentes"));
     const RejillaTextos terminos = RejillasFactor::curvaTerminos(curva);
-    valores_->setMinimumSize(0, 0);
-    valores_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     llenar(valores_, terminos, 1, 1);
     formula_->setPlainText(aUnicode(RejillasFactor::formula(terminos)));
 }

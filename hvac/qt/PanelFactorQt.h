@@ -65,7 +65,9 @@ private:
     void mostrarPagina(int pagina);
     void guardarPagina();
     void prepararPaginas(const ListaTextos& valoresVI1, ListaTextos valoresTabla);
-    static void llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas);
+    void llenar(QTableWidget* rejilla, const RejillaTextos& r, int filasFijas, int columnasFijas);
+    void formaTabla1();
+    void unirCabeceras();
     static RejillaTextos leer(const QTableWidget* rejilla);
     void ponEditable(bool editable);
     bool esCabecera(const QTableWidget* t, int fila, int columna) const;

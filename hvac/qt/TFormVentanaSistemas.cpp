@@ -308,6 +308,18 @@ void TFormVentanaSistemas::recuperarSistema() {
     panelSistemaPie_->show();
 }
 
+void TFormVentanaSistemas::cerrarProyecto() {
+    aparcado_.reset();
+    ocultarPaneles();
+    nuevo_ = false;
+    modificado_ = false;
+    nombreSeleccionado_.clear();
+    sistemaSeleccionado_.clear();
+    estandarSeleccionado_ = nullptr;   // the standard lists are read again with the project
+    for (int i = 0; i < tvProyecto_->topLevelItemCount(); ++i)
+        qDeleteAll(tvProyecto_->topLevelItem(i)->takeChildren());
+}
+
 namespace {
 
 // The value a system's form shows for a property: its first equipment and its tank by
@@ -397,6 +409,11 @@ bool TFormVentanaSistemas::aceptarFormulario() {
 QTreeWidgetItem* TFormVentanaSistemas::raizDe(QTreeWidgetItem* item) const {
     while (item && item->parent()) item = item->parent();
     return item;
+}
+
+void cerrarProyectoSistemas(QMdiArea* area) {
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (auto* v = qobject_cast<TFormVentanaSistemas*>(sub->widget())) v->cerrarProyecto();
 }
 
 TFormVentanaSistemas* abrirVentanaSistemas(QMdiArea* area) {

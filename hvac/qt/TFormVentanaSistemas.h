@@ -82,6 +82,11 @@ public:
     // on the way back.
     void cambiarPestana(int indice);
 
+    // Another project opened or made, or this one closed: the panels hidden, a system form
+    // kept aside for the library dropped and the project tree emptied, so that nothing
+    // typed for one project comes back into another.
+    void cerrarProyecto();
+
     QTreeWidget* dameArbolBaseDatos() const { return tvBaseDatos_; }
     QTreeWidget* dameArbolProyecto() const { return tvProyecto_; }
     FormularioSistemaQt* dameFormulario() const { return formulario_.get(); }
@@ -137,6 +142,9 @@ private:
     bool modificado_ = false;
     std::optional<SistemaAparcado> aparcado_;
 };
+
+// cerrarProyecto of the systems window of that MDI area, when it has one.
+void cerrarProyectoSistemas(QMdiArea* area);
 
 // The main window's "Sistemas" command: shows the systems window in the MDI area (made on
 // first use, reused after), with both trees rebuilt.

@@ -40,8 +40,9 @@
 bool instalacionCalificacionIntacta(const Directorios& carpetas) {
     Codigo codigo("Codigo", {carpetas.dameRutaLIB(""), carpetas.dameRutaDOC(""), carpetas.dameRutaMET("")},
                   ConfiguracionRegional::dameSeparadorDecimal());
-    // The build writes no code for a set it did not find whole: there is nothing to compare.
-    return !codigo.hayCodigoInstalacion(tipoVastron) || codigo.compararInstalacion(tipoVastron);
+    // A missing code file proves nothing: an installation without it is not intact (the
+    // build writes it for every whole set).
+    return codigo.compararInstalacion(tipoVastron);
 }
 
 std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal() {

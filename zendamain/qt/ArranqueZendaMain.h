@@ -9,13 +9,14 @@ class Directorios;
 // The start-up of ZendaMain up to its main window: the classes of every library in the
 // factory, the folder table (config.ini missing: message 60 and no window, the program
 // ends), the installed data files checked in the Spanish regulation-check edition and
-// against their installation code in the energy rating (message 2 when they differ), and
+// against their installation code in the energy rating (message 2 when they differ or the
+// code file is missing), and
 // the main window configured for its edition. Null when the program must end.
 std::unique_ptr<TforVentanaPrincipal> crearVentanaPrincipal();
 
 // The energy rating's installed files (the main set, "control.txt" and
 // "bdTablasyEquipos.xml" of the LIB folder) still sum to the installation code written
-// with them in "codVas.clc"; an installation without that file has nothing to compare.
+// with them in "codVas.clc"; false when that file is missing or unreadable.
 bool instalacionCalificacionIntacta(const Directorios& carpetas);
 
 class TSplash_Form;

@@ -24,6 +24,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "hvac/ficheros/vistaGeneral.h"
+#include "hvac/qt/TFormVentanaSistemas.h"
 #include "library/Acristalamiento.h"
 #include "library/GestorBD.h"
 #include "library/Layers.h"
@@ -84,6 +85,7 @@ bool TforVentanaPrincipal::abrirProyecto(const std::string& fichero) {
 bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     ponerOcupado(true);
     mostrarPanelResultados(0);
+    cerrarProyectoSistemas(area_);
     nuevaCarga();
     TCargando espera(this);
     espera.show();
@@ -109,6 +111,8 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     dameCambios().ponBooleano("Cambios Vastron", 0);
     bloquearSegunAngulo(*visualizacion3D_);
     visualizacion3D_->actualizarEspacioTrabajo();
+    // The new project is first seen from above, whatever view the last one was left in.
+    visualizacion3D_->PVPlantaClick();
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
@@ -173,6 +177,7 @@ void TforVentanaPrincipal::nuevo() {
     soltarBotones();
     habilitarResultados(false);
     mostrarPanelResultados(0);
+    cerrarProyectoSistemas(area_);
     nuevaCarga();
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
@@ -183,6 +188,8 @@ void TforVentanaPrincipal::nuevo() {
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;
+    visualizacion3D_->actualizarEspacioTrabajo();
+    visualizacion3D_->PVPlantaClick();
     habilitar({"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCalcular", "btnSistema",
                "btnExportar"},
               true);
@@ -268,6 +275,7 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
         return;
     }
     cerrando_ = true;
+    cerrarProyectoSistemas(area_);
     nuevaCarga();
     proyecto_.cerrar();
     evento->accept();

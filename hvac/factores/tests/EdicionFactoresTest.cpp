@@ -3,6 +3,9 @@
 // naming rules that keep the names an equipment uses.
 #include "hvac/tests/EntornoHVAC.h"
 
+#include <functional>
+#include <tuple>
+
 #include "hvac/factores/Curva.h"
 #include "hvac/equipos/EQ_Caldera.h"
 #include "hvac/factores/EdicionFactores.h"
@@ -194,6 +197,92 @@ TEST_F(EdicionFactoresPrueba, TablaDeTresVariables) {
     EXPECT_EQ(t->dameNumeroValoresVI(3), 1);
     EXPECT_EQ(std::stof(t->dameValorVD(3)), 1.2f);
     EXPECT_EQ(texto(t, "nomVariable3"), "Thum");
+}
+
+// An empty cell or one without a number refuses the accept, the message naming the cell by
+// the captions of its row and column; nothing is created, an edited factor keeps its values.
+TEST_F(EdicionFactoresPrueba, CeldaSinNumeroRechazaLaTabla) {
+    DatosFactor una;
+    una.nombre = "T1";
+    una.tipoEquipo = EdicionFactores::textoTablaTipo(3);
+    una.tipoPropiedad = "cap_T";
+    una.nombresVariables = {"Text"};
+    una.maximos = {"40"};
+    una.minimos = {"0"};
+    una.valores = RejillaTextos(2, 2);
+    for (int f = 0; f < 2; ++f) {
+        una.valores.ponCelda(0, f, std::to_string(10 * f));
+        una.valores.ponCelda(1, f, "0.9");
+    }
+    DatosFactor dos = una;
+    dos.nombre = "T2";
+    dos.nombresVariables = {"Text", "Timp"};
+    dos.maximos = {"40", "80"};
+    dos.minimos = {"0", "30"};
+    dos.valores = RejillaTextos(4, 3);  // two values of variable 1, one of variable 2
+    const std::tuple<int, int, const char*> celdasDos[] = {{2, 1, "7"}, {3, 1, "15"}, {1, 2, "35"}, {2, 2, "0.8"}, {3, 2, "0.95"}};
+    for (const auto& [c, f, v] : celdasDos) dos.valores.ponCelda(c, f, v);
+    DatosFactor tres = dos;
+    tres.nombre = "T3";
+    tres.tipoEquipo = EdicionFactores::textoTablaTipo(5);
+    tres.tipoPropiedad = "capSenRef_T";
+    tres.nombresVariables = {"Text", "Tint", "Thum"};
+    tres.maximos = {"50", "50", "50"};
+    tres.minimos = {"0", "0", "0"};
+    tres.valoresVI1 = {"20", "30"};
+    tres.valores.ponCelda(2, 2, "");
+    tres.valores.ponCelda(3, 2, "");
+    tres.valoresTabla = {"0.9", "1", "1.1", "1.2"};
+
+    struct Caso {
+        int tipo;
+        std::function<void(DatosFactor&)> estropear;
+        const char* mensaje;
+    };
+    const std::string no = " no es un n\xFAmero";
+    const Caso casos[] = {
+        {62, [](DatosFactor& d) { d.valores.ponCelda(2, 2, ""); }, "Termino 2, Exponente VI1: \"\""},
+        {62, [](DatosFactor& d) { d.valores.ponCelda(1, 1, "uno"); }, "Termino 1, Coeficientes: \"uno\""},
+        {62, [](DatosFactor& d) { d.variables.ponCelda(1, 2, "abc"); }, "VI1, M\xE1ximo: \"abc\""},
+        {64, [](DatosFactor& d) { d.valores.ponCelda(1, 1, ""); }, "Valor, fila 2: \"\""},
+        {64, [](DatosFactor& d) { d.valores.ponCelda(0, 0, "x1"); }, "Vi1, fila 1: \"x1\""},
+        {64, [](DatosFactor& d) { d.minimos[0] = ""; }, "Vi1, M\xEDnimo: \"\""},
+        {65, [](DatosFactor& d) { d.valores.ponCelda(3, 1, ""); }, "Vi1, columna 2: \"\""},
+        {65, [](DatosFactor& d) { d.valores.ponCelda(1, 2, "abc"); }, "Vi2, fila 1: \"abc\""},
+        {65, [](DatosFactor& d) { d.valores.ponCelda(3, 2, " "); }, "Valor, fila 1, columna 2: \" \""},
+        {65, [](DatosFactor& d) { d.maximos[1] = "8O"; }, "Vi2, M\xE1ximo: \"8O\""},
+        {66, [](DatosFactor& d) { d.valoresVI1[1] = ""; }, "Vi1, columna 2: \"\""},
+        {66, [](DatosFactor& d) { d.valores.ponCelda(1, 2, "-"); }, "Vi3, fila 1: \"-\""},
+        {66, [](DatosFactor& d) { d.valoresTabla[3] = "1.2.3"; }, "Valor, p\xE1gina 2, fila 1, columna 2: \"1.2.3\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        DatosFactor d = c.tipo == 62 ? curva("C") : c.tipo == 64 ? una : c.tipo == 65 ? dos : tres;
+        ASSERT_TRUE(d.valoresTabla.empty() || c.tipo == 66);
+        c.estropear(d);
+        ui.vaciar();
+        const bool aceptada = c.tipo == 62   ? EdicionFactores::aceptarCurva(true, "", true, d)
+                              : c.tipo == 64 ? EdicionFactores::aceptarTablasTip1(true, "", true, d)
+                              : c.tipo == 65 ? EdicionFactores::aceptarTablasTip2(true, "", true, d)
+                                             : EdicionFactores::aceptarTablasTip3(true, "", true, d);
+        EXPECT_FALSE(aceptada);
+        ASSERT_EQ(mensajes(), 1u);
+        EXPECT_EQ(ui.ultimoMensaje().texto, c.mensaje + no);
+        EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), 0);
+    }
+
+    // Edited: the refused accept leaves every value as it was.
+    ASSERT_TRUE(EdicionFactores::aceptarTablasTip1(true, "", false, una));
+    auto* t1 = dynamic_cast<TablaComportamiento*>(factor("T1"));
+    ASSERT_NE(t1, nullptr);
+    DatosFactor vacia = una;
+    vacia.valores.ponCelda(1, 0, "1.5");
+    vacia.valores.ponCelda(1, 1, "");
+    EXPECT_FALSE(EdicionFactores::aceptarTablasTip1(false, "T1", true, vacia));
+    ASSERT_EQ(t1->dameNumeroValoresVD(), 2);
+    EXPECT_EQ(std::stof(t1->dameValorVD(0)), 0.9f);
+    EXPECT_EQ(std::stof(t1->dameValorVD(1)), 0.9f);
 }
 
 }  // namespace

@@ -212,6 +212,9 @@ TEST_F(CargaSistemas, ProyectoValoresRechazados) {
         EXPECT_EQ(rechazados, c.mensaje ? V{c.mensaje} : V{});
         EXPECT_EQ(vistaGeneral::comprobarValoresSistemas(), c.mensaje == nullptr);
         if (!c.mensaje) continue;
+        // A text its setter refuses again does not pass for a correction.
+        equipo->ponTexto(c.propiedad, "no");
+        EXPECT_EQ(equipo->dameValoresRechazados(), V{c.mensaje});
         // The user puts a number in its place: nothing is rejected any more.
         equipo->ponTexto(c.propiedad, "0.5");
         EXPECT_TRUE(equipo->dameValoresRechazados().empty());

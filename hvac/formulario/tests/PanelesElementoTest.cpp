@@ -3,10 +3,13 @@
 // standard library.
 #include "hvac/tests/EntornoVista.h"
 
+#include "common/prueba/Ficheros.h"
+
 #include <algorithm>
 
 #include "hvac/factores/Curva.h"
 #include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/ElementoHVAC.h"
 #include "hvac/equipos/EQ_ED_AireAire_BDC.h"
 #include "hvac/equipos/EQ_RendimientoCte.h"
 #include "hvac/formulario/PanelesElemento.h"
@@ -140,7 +143,9 @@ TEST_F(PanelesElementoPrueba, UnidadesYDemandasEnUso) {
     const Textos demanda = {{"demACS_Nombre", "D1"}, {"demACS_conACSDiario", "22"}, {"demACS_multiplicador", "3"},
                             {"demACS_TUso", "55"}, {"demACS_Tred", "11"}};
     ASSERT_TRUE(PanelesElemento::aceptar(dem, true, "", demanda));
-    ASSERT_TRUE(PanelesElemento::aceptar(dem, true, "", {{"demACS_Nombre", "D2"}}));
+    Textos otra = demanda;
+    otra["demACS_Nombre"] = "D2";
+    ASSERT_TRUE(PanelesElemento::aceptar(dem, true, "", otra));
     ObjetoBase* d1 = bddemandaACS::dameInstancia(3)->buscarPorNombre("D1");
     EXPECT_EQ(PanelesElemento::textos(dem, *d1).at("demACS_Tred"), texto(d1, "Tred"));
     EXPECT_EQ(std::stof(texto(d1, "Tred")), 11.f);  // typed mains temperature kept
@@ -153,7 +158,8 @@ TEST_F(PanelesElementoPrueba, UnidadesYDemandasEnUso) {
 
 TEST_F(PanelesElementoPrueba, RendimientoConstanteSiNo) {
     const PanelElemento& ren = panel(EQ_RendimientoCte::codigo);
-    ASSERT_TRUE(PanelesElemento::aceptar(ren, true, "", {{"Ren_Nombre", "R"}, {"Ren_sumCal", "Si"}, {"Ren_sumRef", "No"}}));
+    ASSERT_TRUE(PanelesElemento::aceptar(ren, true, "", {{"Ren_Nombre", "R"}, {"Ren_sumCal", "Si"}, {"Ren_sumRef", "No"},
+                                                         {"Ren_renCal", "0.9"}, {"Ren_renRef", "2.5"}}));
     auto* r = dynamic_cast<EQ_RendimientoCte*>(equipo("R"));
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->daCalefaccion());
@@ -173,9 +179,84 @@ TEST_F(PanelesElementoPrueba, AireAireSieteDeOchoCurvas) {
     EXPECT_FALSE(PanelesElemento::aceptar(bdc, true, "", t));
     EXPECT_EQ(bdEquipos::dameInstancia(3)->dameNumeroHijos(), 0);
     t["AA_BDC_conCal_FCP"] = "F";
+    for (const auto& c : bdc.campos)
+        if (c.tipo == TipoCampo::texto && !c.oculto) t[c.control] = c.defecto;
     t["AA_BDC_dtTermostato"] = "2";
     ASSERT_TRUE(PanelesElemento::aceptar(bdc, true, "", t));
     EXPECT_EQ(std::stof(texto(equipo("EQ_AireAire_BDC"), "dtTermostato")), 2.f);
+}
+
+// Every shown number box of every panel: a word or an emptied box refuses the accept with
+// the box's caption and its text, before anything is created; an edited element keeps
+// what it had.
+TEST_F(PanelesElementoPrueba, NumeroQueNoLoEsRechazado) {
+    for (const auto& p : PanelesElemento::todos()) {
+        Textos bien{{p.nombre, "N"}};
+        for (const auto& c : p.campos) {
+            if (c.tipo == TipoCampo::factor) bien[c.control] = "F";
+            if (c.tipo == TipoCampo::siNo) bien[c.control] = "No";
+            if (c.tipo == TipoCampo::texto) bien[c.control] = c.defecto ? c.defecto : "1";
+        }
+        bdLibreria* lista = bddemandaACS::dameInstancia(3);
+        if (p.familia == PanelElemento::Familia::equipo) lista = bdEquipos::dameInstancia(3);
+        if (p.familia == PanelElemento::Familia::unidad) lista = bdUnidadesTerminales::dameInstancia(3);
+        int comprobados = 0;
+        for (const auto& c : p.campos) {
+            if (c.tipo != TipoCampo::texto || c.oculto) continue;
+            for (const char* malo : {"abc", "", "4 kW"}) {
+                SCOPED_TRACE(std::string(p.panel) + " " + c.control + " \"" + malo + "\"");
+                Textos t = bien;
+                t[c.control] = malo;
+                ui.vaciar();
+                const int antes = lista->dameNumeroHijos();
+                EXPECT_FALSE(PanelesElemento::aceptar(p, true, "", t));
+                std::string titulo = c.titulo;
+                while (titulo.back() == ' ') titulo.pop_back();
+                EXPECT_EQ(ultimo(), titulo + ": \"" + malo + "\" no es un n\xFAmero");
+                EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+                EXPECT_EQ(lista->dameNumeroHijos(), antes);
+            }
+            ++comprobados;
+        }
+        EXPECT_GT(comprobados, 0) << p.panel;
+        ui.vaciar();
+        EXPECT_TRUE(PanelesElemento::aceptar(p, true, "", bien)) << p.panel << ": " << ultimo();
+    }
+
+    // An edited boiler: the refused accept leaves its capacity as it was.
+    const PanelElemento& cal = panel(EQ_Caldera::codigo);
+    ASSERT_TRUE(PanelesElemento::aceptar(cal, true, "", caldera("C24", "24")));
+    for (const char* malo : {"abc", ""}) {
+        EXPECT_FALSE(PanelesElemento::aceptar(cal, false, "C24", caldera("C24", malo)));
+        EXPECT_EQ(std::stof(texto(equipo("C24"), "capNom")), 24.f);
+    }
+}
+
+// A number of the systems file that its setter refused is shown as it was read, so that
+// accepting the panel unchanged is refused too; a number put in its place clears it, and
+// a later refused text does not.
+TEST_F(PanelesElementoPrueba, ValorRechazadoDelFicheroNoSeOlvida) {
+    const std::string fichero = std::string(ZENDA_TEST_TMP) + "/CapacidadAbc.xml";
+    prueba::escribirBytes(fichero, "<Definicion_Sistema><Edificio nombre=\"X\"><Contenedor nombre=\"Equipos\">"
+                                   "<EQ_Caldera nombre=\"C\"><capNom>abc</capNom><renNom>0.9</renNom></EQ_Caldera>"
+                                   "</Contenedor></Edificio></Definicion_Sistema>");
+    vistaGeneral::cargarSistemasProyecto(fichero);
+    auto* c = dynamic_cast<ElementoHVAC*>(equipo("C"));
+    ASSERT_NE(c, nullptr);
+    const PanelElemento& cal = panel(EQ_Caldera::codigo);
+    Textos t = PanelesElemento::textos(cal, *c);
+    EXPECT_EQ(t.at("Cal_capNom"), "abc");
+    for (const char* f : {"Cal_ren_T", "Cal_cap_T", "Cal_ren_FCP_Potencia", "Cal_ren_FCP_Tiempo"}) t[f] = "F";
+    ui.vaciar();
+    EXPECT_FALSE(PanelesElemento::aceptar(cal, false, "C", t));
+    EXPECT_EQ(ultimo(), "Capacidad Total: \"abc\" no es un n\xFAmero");
+    EXPECT_FALSE(vistaGeneral::comprobarValoresSistemas());
+    c->ponTexto("capNom", "-3");  // refused by its range: the file's refusal stands
+    EXPECT_EQ(c->dameValoresRechazados().size(), 1u);
+    t["Cal_capNom"] = "24";
+    ASSERT_TRUE(PanelesElemento::aceptar(cal, false, "C", t));
+    EXPECT_TRUE(c->dameValoresRechazados().empty());
+    EXPECT_EQ(PanelesElemento::textos(cal, *c).at("Cal_capNom"), "24.0");
 }
 
 class Importar : public PanelesElementoPrueba {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include "common/prueba/ArbolEjecucion.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include "common/Cambios.h"
@@ -36,6 +39,7 @@
 #include "hvac/factores/EdicionFactores.h"
 #include "hvac/qt/FormularioSistemaQt.h"
 #include "hvac/qt/ImagenesArbol.h"
+#include "hvac/formulario/PanelesElemento.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
@@ -104,6 +108,50 @@ protected:
         std::string v;
         o->dameTexto(propiedad, v);
         return v;
+    }
+    // A cell typed as a user does: its editor opened, the keys, Enter.
+    static void teclear(QTableWidget* rejilla, int fila, int columna, const QString& texto) {
+        QTableWidgetItem* item = rejilla->item(fila, columna);
+        ASSERT_NE(item, nullptr) << fila << "," << columna;
+        rejilla->setCurrentItem(item);
+        rejilla->editItem(item);
+        auto* editor = rejilla->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << fila << "," << columna;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);  // committed and closed by a queued call
+        QApplication::processEvents();
+        // The closed editor goes now, so that the next cell finds its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The merged cells of a grid, as "row,column rows×columns" of their first cell (the
+    // cells a merge covers answer its size too).
+    static QStringList uniones(const QTableWidget* rejilla) {
+        QStringList l;
+        std::set<std::pair<int, int>> cubiertas;
+        for (int f = 0; f < rejilla->rowCount(); ++f)
+            for (int c = 0; c < rejilla->columnCount(); ++c) {
+                const int filas = rejilla->rowSpan(f, c), columnas = rejilla->columnSpan(f, c);
+                if ((filas == 1 && columnas == 1) || cubiertas.count({f, c})) continue;
+                l << QString("%1,%2 %3x%4").arg(f).arg(c).arg(filas).arg(columnas);
+                for (int i = 0; i < filas; ++i)
+                    for (int j = 0; j < columnas; ++j) cubiertas.insert({f + i, c + j});
+            }
+        return l;
+    }
+    // The action of a project tree branch's menu, by the captions of its path.
+    QAction* accionMenu(QMenu& menu, int rama, const QStringList& camino) {
+        ventana.llenarMenuProyecto(menu, ventana.dameArbolProyecto()->topLevelItem(rama));
+        QMenu* actual = &menu;
+        for (int i = 0; i < camino.size(); ++i)
+            for (QAction* a : actual->actions())
+                if (a->text() == camino[i]) {
+                    if (i + 1 == camino.size()) return a;
+                    actual = a->menu();
+                    break;
+                }
+        return nullptr;
     }
     static SistemaBase* sistema(const std::string& n) {
         return dynamic_cast<SistemaBase*>(bdSistemaBase::dameInstancia(3)->buscarPorNombre(n));
@@ -332,6 +380,10 @@ TEST_F(RecorridoSistemas, TablaNuevaDeTresVariables) {
     editor->paginaAnterior();
     EXPECT_EQ(pagina->item(2, 2)->text(), "0.9");
     editor->paginaSiguiente();
+    for (int v = 1; v <= 3; ++v) {
+        editor->dameVariables()->item(2, v)->setText("50");
+        editor->dameVariables()->item(3, v)->setText("0");
+    }
     editor->dameBoton()->click();
     auto* t = dynamic_cast<TablaComportamiento*>(bdTablas::dameInstancia(3)->buscarPorNombre("CapSen"));
     ASSERT_NE(t, nullptr);
@@ -404,6 +456,8 @@ TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
     EXPECT_EQ(editor->dameFormula()->toPlainText(), QStringLiteral(u"2 VI1 - 0.5 VI1²"));
     editor->dameNombre()->setText("RendimientoT");
     editor->dameVariables()->item(1, 1)->setText("Text");
+    editor->dameVariables()->item(2, 1)->setText("25");
+    editor->dameVariables()->item(3, 1)->setText("-15");
     foto("factor_curva_nueva.png");
     editor->dameBoton()->click();
     EXPECT_TRUE(editor->isHidden());
@@ -428,6 +482,8 @@ TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
     const char* tabla[][2] = {{"0", "0.9"}, {"20", "1"}};
     for (int f = 0; f < 2; ++f)
         for (int c = 0; c < 2; ++c) valores->item(f, c)->setText(tabla[f][c]);
+    editor->dameVariables()->item(2, 1)->setText("40");
+    editor->dameVariables()->item(3, 1)->setText("0");
     editor->dameBoton()->click();
     auto* capT = dynamic_cast<TablaComportamiento*>(bdTablas::dameInstancia(3)->buscarPorNombre("CapT"));
     ASSERT_NE(capT, nullptr);
@@ -657,6 +713,8 @@ TEST_F(RecorridoSistemas, CurvaCambiaDeTipoYDeRol) {
     const char* celdas[][3] = {{"1", "1", "0"}, {"2", "-0.01", "1"}};
     for (const auto& c : celdas)
         for (int k = 1; k <= 2; ++k) editor->dameValores()->item(atoi(c[0]), k)->setText(c[k]);
+    editor->dameVariables()->item(2, 1)->setText("30");
+    editor->dameVariables()->item(3, 1)->setText("-10");
     editor->dameNombre()->setText("CurvaT");
     editor->dameBoton()->click();
     auto* curva = dynamic_cast<Curva*>(bdTablas::dameInstancia(3)->buscarPorNombre("CurvaT"));
@@ -870,6 +928,264 @@ TEST_F(RecorridoSistemas, LaBibliotecaNoDescartaElSistemaEnCurso) {
     ASSERT_TRUE(ventana.aceptarFormulario()) << ui.ultimoMensaje().texto;
     EXPECT_EQ(std::stof(texto(sistema("Radiadores"), "tImpulsion")), 55.f);
     EXPECT_EQ(bdSistemaBase::dameInstancia(3)->buscarPorNombre("Radiadores2"), nullptr);
+}
+
+// Tables and curves of every shape shown one after another in the same panel, and new
+// tables opened after them: each grid has its own shape, merged headers only over the
+// values of a two- or three-variable table, and every value of a one-variable table in a
+// cell of its own that takes what is typed.
+TEST_F(RecorridoSistemas, CadaFactorEnUnaRejillaDeSuForma) {
+    bdTablas* factores = bdTablas::dameInstancia(3);
+    auto* dos = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Bomba_cap", 65, 0)));
+    dos->ponTexto("TipoTabla", "EQ_ED_AireAgua_BDC");
+    dos->ponTexto("SubTipo", "cap_T");
+    for (const char* v : {"-5", "7", "15"}) dos->anadirValorVI(v, 1);
+    for (const char* v : {"35", "45", "55", "65"}) dos->anadirValorVI(v, 2);
+    for (int k = 0; k < 12; ++k) dos->anadirValorVD(std::to_string(0.7 + 0.05 * k));
+    auto* una = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Caldera_ren", 64, 0)));
+    una->ponTexto("TipoTabla", "EQ_Caldera");
+    una->ponTexto("SubTipo", "ren_T");
+    for (int i = 0; i < 6; ++i) {
+        una->anadirValorVI(std::to_string(10 * i));
+        una->anadirValorVD(std::to_string(1 - 0.05 * i));
+    }
+    auto* tres = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Unidad_capSen", 66, 0)));
+    tres->ponTexto("TipoTabla", "EQ_ED_UnidadExterior");
+    tres->ponTexto("SubTipo", "capSenRef_T");
+    for (const char* v : {"20", "25"}) tres->anadirValorVI(v, 1);
+    for (const char* v : {"30", "35", "40"}) tres->anadirValorVI(v, 2);
+    for (const char* v : {"15", "17", "19", "21", "23"}) tres->anadirValorVI(v, 3);
+    for (int i = 0; i < 30; ++i) tres->anadirValorVD(std::to_string(i));
+    auto* curva = dynamic_cast<Curva*>(factores->buscarPorNombre(factores->crearHijo("Split_cap", Curva::codigo, 0)));
+    curva->ponTexto("tipoObjeto", "EQ_ED_AireAgua_BDC");
+    curva->ponTexto("tipoPropiedad", "cap_T");
+    for (int t = 0; t < 5; ++t) {
+        curva->anadirCoeficiente(std::to_string(t + 1));
+        for (int v = 0; v < 2; ++v) curva->anadirExponente(std::to_string(v + t));
+    }
+    for (int v = 0; v < 2; ++v) {
+        curva->anadirNombreVariable("V" + std::to_string(v + 1));
+        curva->anadirMaximoVariable("40");
+        curva->anadirMinimoVariable("-10");
+    }
+    curva->ponReal("numeroVariablesIndependientes", 2);
+    ventana.actualizarArbolProyecto();
+    PanelFactorQt* panel = ventana.dameFactor();
+    QTableWidget* valores = panel->dameValores();
+
+    struct Caso {
+        const char* factor;
+        int filas, columnas;
+        QStringList uniones;
+    };
+    const Caso casos[] = {
+        {"Bomba_cap", 6, 5, {"0,2 1x3", "2,0 4x1"}},
+        {"Caldera_ren", 6, 2, {}},
+        {"Unidad_capSen", 7, 5, {"0,2 1x3", "2,0 5x1"}},
+        {"Split_cap", 6, 4, {}},
+        {"Bomba_cap", 6, 5, {"0,2 1x3", "2,0 4x1"}},
+        {"Split_cap", 6, 4, {}},
+        {"Unidad_capSen", 7, 5, {"0,2 1x3", "2,0 5x1"}},
+        {"Caldera_ren", 6, 2, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.factor);
+        pulsar(ventana.dameArbolProyecto(), c.factor);
+        ASSERT_FALSE(panel->isHidden());
+        EXPECT_EQ(valores->rowCount(), c.filas);
+        EXPECT_EQ(valores->columnCount(), c.columnas);
+        EXPECT_EQ(uniones(valores), c.uniones);
+        EXPECT_TRUE(uniones(panel->dameVariables()).isEmpty());
+    }
+    // The one-variable table after all the others: each value in a row of its own.
+    for (int f = 0; f < 6; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(valores->item(f, 0)->text().toDouble(), 10.0 * f);
+        EXPECT_EQ(valores->rowSpan(f, 0), 1);
+    }
+    EXPECT_EQ(valores->size(), QSize(133, 153));
+    foto("factor_una_variable_tras_dos.png");
+
+    // A new one-variable table of six rows opened right after the two-variable one.
+    pulsar(ventana.dameArbolProyecto(), "Bomba_cap");
+    PanelElegirFactorQt* elegir = ventana.dameElegirFactor();
+    ventana.nuevoFactor(false);
+    elegir->dameNombre()->setText("RenNueva");
+    elegir->dameTipos()->setCurrentIndex(3);  // boiler
+    elegir->dameRoles()->setCurrentIndex(elegir->dameRoles()->findText("ren_T"));
+    elegir->dameFilas()->setValue(6);
+    elegir->findChild<QPushButton*>("AceptarEleTabla")->click();
+    ASSERT_FALSE(panel->isHidden());
+    ASSERT_EQ(valores->rowCount(), 6);
+    ASSERT_EQ(valores->columnCount(), 2);
+    EXPECT_TRUE(uniones(valores).isEmpty());
+    EXPECT_EQ(valores->size(), QSize(133, 153));
+    EXPECT_EQ(panel->dameVariables()->item(2, 0)->text(), QStringLiteral(u"Máximo"));
+    EXPECT_EQ(panel->dameVariables()->item(3, 0)->text(), QStringLiteral(u"Mínimo"));
+    foto("factor_tabla_nueva_cabecera.png");
+    const QStringList vi = {"0", "10", "20", "30", "40", "50"}, vd = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"};
+    for (int f = 0; f < 6; ++f) {
+        teclear(valores, f, 0, vi[f]);
+        if (f != 3) teclear(valores, f, 1, vd[f]);
+    }
+    teclear(panel->dameVariables(), 2, 1, "50");
+    teclear(panel->dameVariables(), 3, 1, "0");
+    // One cell left empty: refused by its row, nothing made, the editor stays.
+    ui.vaciar();
+    panel->dameBoton()->click();
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Valor, fila 4: \"\" no es un n\xFAmero");
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+    EXPECT_EQ(factores->buscarPorNombre("RenNueva"), nullptr);
+    EXPECT_FALSE(panel->isHidden());
+    teclear(valores, 3, 1, "abc");
+    panel->dameBoton()->click();
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Valor, fila 4: \"abc\" no es un n\xFAmero");
+    EXPECT_EQ(factores->buscarPorNombre("RenNueva"), nullptr);
+    teclear(valores, 3, 1, vd[3]);
+    panel->dameBoton()->click();
+    EXPECT_TRUE(panel->isHidden());
+    auto* nueva = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre("RenNueva"));
+    ASSERT_NE(nueva, nullptr);
+    ASSERT_EQ(nueva->dameNumeroValoresVD(), 6);
+    for (int f = 0; f < 6; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(std::stof(nueva->dameValorVI(f, 1)), vi[f].toFloat());
+        EXPECT_EQ(std::stof(nueva->dameValorVD(f)), vd[f].toFloat());
+    }
+}
+
+// Every "Añadir …" item of the equipment, terminal-unit and demand branches opens its
+// kind's panel with that kind's defaults; accepted unchanged they are what the element
+// holds, and the outdoor unit heats with more than it consumes.
+TEST_F(RecorridoSistemas, CadaElementoNuevoConSusValoresPorDefecto) {
+    struct Caso {
+        int rama;
+        QStringList camino;
+        int tipo;
+        std::vector<std::pair<const char*, const char*>> valores;  // control, default
+    };
+    const QString equipo = QStringLiteral(u"Añadir Equipo"), unidad = QStringLiteral(u"Añadir Unidad Terminal");
+    const Caso casos[] = {
+        {2, {equipo, "Aire-aire solo frio unizona"}, 71,
+         {{"capTotRefNom", "4.00"}, {"capSenRefNom", "2.6"}, {"conRefNom", "1.6"}, {"vImpulsionNom", "1200"}, {"dtTermostato", "1.0"}}},
+        {2, {equipo, "Aire-aire bomba de calor"}, 69,
+         {{"AA_BDC_capTotRefNom", "4.00"}, {"AA_BDC_capSenRefNom", "2.60"}, {"AA_BDC_conRefNom", "1.60"},
+          {"AA_BDC_vImpulsionNom", "4.00"}, {"AA_BDC_capCalNom", "1.43"}, {"AA_BDC_conCalNom", "1200.00"},
+          {"AA_BDC_dtTermostato", "1.0"}}},
+        {2, {equipo, "Aire-agua bomba de calor"}, 70, {{"BDC_capNom", "11.0"}, {"BDC_conNom", "3.9"}, {"BDC_tImpulsionNom", ""}}},
+        {2, {equipo, QStringLiteral(u"Caldera eléctrica o combustible")}, 68, {{"Cal_capNom", "4"}, {"Cal_renNom", "0.92"}}},
+        {2, {equipo, QStringLiteral(u"Calefacción electrica unizona")}, 73,
+         {{"Calf_capNom", "4.0"}, {"Calf_conNom", "4.0"}, {"Calf_dtTermostato", "1.0"}}},
+        {2, {equipo, QStringLiteral(u"De acumulación de agua caliente")}, 74,
+         {{"Acu_volumen", "100"}, {"Acu_UA", "1"}, {"Acu_tConsignaBaja", "60"}, {"Acu_tConsignaAlta", "80"}}},
+        {2, {equipo, "De rendimiento constante"}, 72,
+         {{"Ren_renCal", "0.9"}, {"Ren_renRef", "2.5"}, {"Ren_sumCal", "No"}, {"Ren_sumRef", "No"}, {"Ren_vVentilacion", ""}}},
+        {2, {equipo, QStringLiteral(u"Unidad exterior en expansión directa")}, 75,
+         {{"UniE_capTotRefNom", "4.0"}, {"UniE_capSenRefNom", "2.60"}, {"UniE_conRefNom", "1.60"},
+          {"UniE_capCalNom", "4.00"}, {"UniE_conCalNom", "1.43"}}},
+        {1, {unidad, "Unidad terminal de agua caliente"}, 84, {{"capNom", "4.0"}, {"DtNom", "1.0"}, {"UT_Ag_mult", "1"}}},
+        {1, {unidad, QStringLiteral(u"Unidad terminal de impulsión de aire")}, 85,
+         {{"UTimp_vImpulsionNom", "1.0"}, {"UTimp_mult", "1"}}},
+        {1, {unidad, QStringLiteral(u"Unidad terminal de expansión directa")}, 86,
+         {{"UT_UI_capTotRefNom", "4.0"}, {"UT_UI_capSenRefNom", "1.69"}, {"UT_UI_vImpulsionNom", "1200.00"},
+          {"UT_UI_capCalNom", "4.0"}, {"UT_UI_vVentilacion", "0"}, {"UT_UI_dtTermostato", "1.0"}, {"UT_UI_mult", "1"}}},
+        {0, {QStringLiteral(u"Añadir demanda ACS")}, 87, {{"demACS_TUso", "60"}}},
+    };
+    // Factors of every kind, so that each equipment panel can be accepted as it opens.
+    bdTablas* factores = bdTablas::dameInstancia(3);
+    for (const PanelElemento& p : PanelesElemento::todos())
+        for (const CampoPanel& c : p.campos)
+            if (c.tipo == TipoCampo::factor) {
+                ObjetoBase* t = factores->buscarPorNombre(factores->crearHijoNombreUnico("F", 64));
+                t->ponTexto("TipoTabla", p.clase);
+                t->ponTexto("SubTipo", c.propiedad);
+            }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.camino.join(" > ").toStdString());
+        QMenu menu;
+        QAction* accion = accionMenu(menu, c.rama, c.camino);
+        ASSERT_NE(accion, nullptr);
+        accion->trigger();
+        PanelElementoQt* panel = ventana.panelElemento(c.tipo);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisibleTo(&ventana));
+        EXPECT_EQ(panel->dameBoton()->text(), "Aceptar");
+        for (const auto& [control, defecto] : c.valores) {
+            SCOPED_TRACE(control);
+            QWidget* w = panel->dameControl(control);
+            ASSERT_NE(w, nullptr);
+            const QString texto = qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentText()
+                                                               : qobject_cast<QLineEdit*>(w)->text();
+            EXPECT_EQ(texto, defecto);
+        }
+        for (const PanelElemento& p : PanelesElemento::todos())
+            if (p.tipo == c.tipo)
+                for (const CampoPanel& campo : p.campos)
+                    if (campo.tipo == TipoCampo::factor) {
+                        auto* lista = qobject_cast<QComboBox*>(panel->dameControl(campo.control));
+                        if (lista && lista->count() > 0) lista->setCurrentIndex(0);
+                    }
+        const int antes = c.rama == 2 ? bdEquipos::dameInstancia(3)->dameNumeroHijos()
+                                      : c.rama == 1 ? bdUnidadesTerminales::dameInstancia(3)->dameNumeroHijos() : -1;
+        if (c.tipo == 87) continue;  // the demand's values hang on the building (its own test)
+        ui.vaciar();
+        panel->dameBoton()->click();
+        const int despues = c.rama == 2 ? bdEquipos::dameInstancia(3)->dameNumeroHijos()
+                                        : bdUnidadesTerminales::dameInstancia(3)->dameNumeroHijos();
+        ASSERT_EQ(despues, antes + 1) << (ui.numeroMensajes() ? ui.ultimoMensaje().texto : "");
+    }
+    auto* exterior = bdEquipos::dameInstancia(3)->buscarPorNombre("UnidadExterior");
+    ASSERT_NE(exterior, nullptr);
+    EXPECT_GT(std::stof(texto(exterior, "capCalNom")) / std::stof(texto(exterior, "conCalNom")), 2.0f);
+    EXPECT_GT(std::stof(texto(exterior, "capTotRefNom")) / std::stof(texto(exterior, "conRefNom")), 2.0f);
+    auto* solofrio = bdEquipos::dameInstancia(3)->buscarPorNombre("EQ_AireAire_SF");
+    ASSERT_NE(solofrio, nullptr);
+    EXPECT_EQ(std::stof(texto(solofrio, "vImpulsionNom")), 1200.f);
+    EXPECT_EQ(std::stof(texto(solofrio, "capSenRefNom")), 2.6f);
+}
+
+// A boiler's "Capacidad Total" typed as a word or emptied: the accept is refused with the
+// field and the text, the panel stays, and the boiler keeps its capacity.
+TEST_F(RecorridoSistemas, CapacidadDeCalderaQueNoEsUnNumero) {
+    pulsar(ventana.dameArbolProyecto(), "Caldera");
+    PanelElementoQt* panel = ventana.panelElemento(68);
+    ASSERT_TRUE(panel->isVisibleTo(&ventana));
+    auto* capacidad = qobject_cast<QLineEdit*>(panel->dameControl("Cal_capNom"));
+    ASSERT_NE(capacidad, nullptr);
+    ObjetoBase* caldera = bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera");
+    const std::string antes = texto(caldera, "capNom");
+    ASSERT_EQ(capacidad->text(), aUnicode(antes));
+    for (const char* malo : {"abc", ""}) {
+        SCOPED_TRACE(malo);
+        capacidad->selectAll();
+        QTest::keyClick(capacidad, Qt::Key_Delete);
+        QTest::keyClicks(capacidad, malo);
+        ui.vaciar();
+        panel->dameBoton()->click();
+        ASSERT_EQ(ui.numeroMensajes(), 1u);
+        EXPECT_EQ(ui.ultimoMensaje().texto, std::string("Capacidad Total: \"") + malo + "\" no es un n\xFAmero");
+        EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+        EXPECT_TRUE(panel->isVisibleTo(&ventana));
+        EXPECT_EQ(texto(caldera, "capNom"), antes);
+    }
+    foto("caldera_capacidad_rechazada.png");
+    capacidad->setText("30");
+    panel->dameBoton()->click();
+    EXPECT_EQ(std::stof(texto(caldera, "capNom")), 30.f);
+}
+
+// A half-typed new system put aside for the library belongs to its project: once the
+// project is closed the way back to "Proyecto" shows no form.
+TEST_F(RecorridoSistemas, ElSistemaApartadoNoPasaAOtroProyecto) {
+    QTabWidget* pestanas = ventana.findChild<QTabWidget*>("CompletarSistemasReferencia");
+    ASSERT_TRUE(ventana.nuevoSistema("SIS_EDUnizona"));
+    qobject_cast<QLineEdit*>(control("Nombre"))->setText("MEDIO_HECHO");
+    pestanas->setCurrentIndex(0);
+    ventana.cerrarProyecto();
+    EXPECT_EQ(ventana.dameArbolProyecto()->topLevelItem(2)->childCount(), 0);  // no element of the old project
+    pestanas->setCurrentIndex(1);
+    EXPECT_EQ(ventana.dameFormulario(), nullptr);
+    EXPECT_TRUE(ventana.findChild<QWidget*>("PanelSistemaPie")->isHidden());
 }
 
 }  // namespace

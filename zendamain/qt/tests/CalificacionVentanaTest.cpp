@@ -7,6 +7,9 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "zendamain/qt/VentanaProgreso.h"
+#include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/qt/FormularioSistemaQt.h"
+#include "hvac/qt/TFormVentanaSistemas.h"
 #include "common/Version.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "platform/ContextoProceso.h"
@@ -22,6 +25,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <sstream>
 
@@ -304,3 +312,46 @@ TEST_F(CalificacionVentana, CancelarYVolverACalcular) {
     EXPECT_EQ(mostrados.size(), 1u);
     EXPECT_TRUE(botonesResultados());
 }
+
+// A new system half typed and put aside for the library belongs to its project: after
+// "Abrir" of another project, or "Nuevo", the way back to "Proyecto" shows no form and
+// the other project gets no such system.
+TEST_F(CalificacionVentana, SistemaApartadoNoPasaAOtroProyecto) {
+    for (const char* f : {"CTE", "xml"})
+        fs::copy_file(base + "/Datos/Vivienda." + f, base + "/Datos/Otra." + f);
+    abrir();
+    auto sistemas = [this]() -> TFormVentanaSistemas* {
+        ventana->dameBoton("btnSistema")->trigger();
+        for (QMdiSubWindow* sub : ventana->dameAreaMDI().subWindowList())
+            if (auto* v = qobject_cast<TFormVentanaSistemas*>(sub->widget())) return v;
+        return nullptr;
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cambiar;
+    };
+    const Caso casos[] = {
+        {"Abrir", [this] { ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Otra.CTE")) << textosMensajes(guion); }},
+        {"Nuevo", [this] { ventana->nuevo(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TFormVentanaSistemas* v = sistemas();
+        ASSERT_NE(v, nullptr);
+        auto* pestanas = v->findChild<QTabWidget*>("CompletarSistemasReferencia");
+        ASSERT_TRUE(v->nuevoSistema("SIS_EDUnizona"));
+        const auto& controles = v->dameDescripcion().dameControles();
+        for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+            if (controles[i].nombre == "Nombre") qobject_cast<QLineEdit*>(v->dameFormulario()->dameControl(i))->setText("MEDIO_HECHO");
+        pestanas->setCurrentIndex(0);
+        c.cambiar();
+        v = sistemas();
+        ASSERT_NE(v, nullptr);
+        pestanas->setCurrentIndex(1);
+        EXPECT_EQ(v->dameFormulario(), nullptr);
+        EXPECT_TRUE(v->findChild<QWidget*>("PanelSistemaPie")->isHidden());
+        EXPECT_TRUE(v->dameArbolProyecto()->findItems("MEDIO_HECHO", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+        EXPECT_EQ(bdSistemaBase::dameInstancia(3)->buscarPorNombre("MEDIO_HECHO"), nullptr);
+    }
+}
+

@@ -440,7 +440,8 @@ TEST_F(InicioYCierre, NingunaVentanaTapaLosMensajes) {
 }
 
 // The energy rating starts only on the installed files its installation code was written
-// from: one byte changed in one of them, and the program ends after message 2.
+// from: one byte changed in one of them, or the code file missing, and the program ends
+// after message 2.
 TEST_F(InicioYCierre, CalificacionConFicheroInstaladoAlterado) {
     const fs::path arbol = fs::path(base) / "Calificacion";
     prueba::prepararArbolEjecucion(arbol, ZENDA_STAGE, {});
@@ -493,6 +494,15 @@ TEST_F(InicioYCierre, CalificacionConFicheroInstaladoAlterado) {
         }
         if (c.fichero) prueba::escribir(ruta, original);
     }
+
+    // Without its code file the installation proves nothing: message 2 as well.
+    fs::remove(resolverRuta(lib, "codVas.clc"));
+    prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(arbol.string(), false); });
+    dameVersion().ponCodigoVersion(4);
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaPrincipal(), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().texto, kLibreriaCorrupta);
 }
 
 // Whether calculations go on past the minimum requirements is the regulation check's
