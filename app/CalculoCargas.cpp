@@ -11,6 +11,7 @@
 #include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
+#include "common/ErrorCalculo.h"
 #include "common/FicheroLog.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
@@ -19,11 +20,33 @@
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
 
-void errorPunta() { dameError()->mostrarMensaje("Error al calcular el edificio", "Error"); }
+// A failed peak-load run; the engine's own text follows when this run wrote one (what
+// it refused, and where), else the user would learn nothing of the cause.
+void errorPunta(const std::string& textoMotor) {
+    std::string texto = "Error al calcular el edificio";
+    if (!textoMotor.empty()) texto += "\n" + textoMotor;
+    dameError()->mostrarMensaje(texto, "Error");
+}
+
+// The case's two design levels are percentiles: a level outside 0-100 (typed before
+// the description checked its boxes, or read from a file) is refused, naming it, before
+// anything is written; otherwise the peak loads would end without a word.
+bool comprobarNiveles(int caso, float invierno, float verano) {
+    for (const auto& [estacion, valor] : {std::pair{"Invierno", invierno}, std::pair{"Verano", verano}}) {
+        if (valor >= 0 && valor <= 100) continue;
+        char texto[160];
+        std::snprintf(texto, sizeof texto, "Nivel %d %s: %g est\xE1 fuera del intervalo de 0 a 100", caso, estacion,
+                      static_cast<double>(valor));
+        dameError()->mostrarMensaje(texto, "Error");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -64,6 +87,9 @@ CalculoCargas::CalculoCargas(Proyecto& proyecto, const Directorios& carpetas, Re
 
 bool CalculoCargas::calcularDemandaYCargas() {
     if (!Edificio::dameInstanciaExistente()) return false;
+    // Levels the peak loads would refuse are told before the demand runs for nothing.
+    std::vector<int> casos;
+    if (Defectos::dameInstancia()->calPunta && !casosDePunta(casos)) return false;
     if (!calcularDemanda() || !calcularCargasPunta()) return false;
     dameCambios().ponBooleano("Calculado", 1);
     return true;
@@ -93,12 +119,11 @@ bool CalculoCargas::calcularDemanda() {
 bool CalculoCargas::calcularCargasPunta() {
     casos_.clear();
     if (!Defectos::dameInstancia()->calPunta) return true;
+    std::vector<int> casos;
+    if (!casosDePunta(casos)) return false;
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.escribirEntradaCargas(4032)) return false;
-    const Descripcion& d = proyecto_.dameDescripcion();
-    casos_.push_back(1);
-    if (d.nivel2) casos_.push_back(2);
-    if (d.nivel3) casos_.push_back(3);
+    casos_ = casos;
 
     std::string localidad;
     Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
@@ -114,20 +139,29 @@ bool CalculoCargas::calcularCargasPunta() {
     return true;
 }
 
+bool CalculoCargas::casosDePunta(std::vector<int>& casos) const {
+    const Descripcion& d = proyecto_.dameDescripcion();
+    casos = {1};
+    if (d.nivel2) casos.push_back(2);
+    if (d.nivel3) casos.push_back(3);
+    for (int caso : casos)
+        if (!comprobarNiveles(caso, d.niveles[2 * (caso - 1)], d.niveles[2 * (caso - 1) + 1])) return false;
+    return true;
+}
+
 bool CalculoCargas::ejecutarCaso(int caso, const std::string& localidad, float longitud, float longitudRef,
                                  float latitud) {
     const Descripcion& d = proyecto_.dameDescripcion();
+    const float invierno = d.niveles[2 * (caso - 1)], verano = d.niveles[2 * (caso - 1) + 1];
     DiaExtremo dia(carpetas_);
-    if (!dia.escribirDiaExtremo(localidad, d.niveles[2 * (caso - 1)], d.niveles[2 * (caso - 1) + 1], longitud,
-                                longitudRef, latitud))
-        return false;
+    if (!dia.escribirDiaExtremo(localidad, invierno, verano, longitud, longitudRef, latitud)) return false;
     auto cargas = [&](const char* extension) { return carpetas_.dameRutaTMP(std::string("Cargas") + extension); };
     const int codigo = ejecucion_.ejecutar("HOLVA", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"},
                                            {cargas(".TV"), cargas(".TC")});
     // Found again after the run: the engine spells the files its own way.
     const std::string tv = cargas(".TV"), tc = cargas(".TC");
     if (codigo != 0 || !existeFichero(tv) || !existeFichero(tc)) {
-        errorPunta();
+        errorPunta(leerErrorCalculo());
         return false;
     }
     const std::string base = carpetas_.dameRutaTMP("Cargas" + std::to_string(caso));

@@ -53,7 +53,8 @@ public:
     bool calcularDemandaYCargas();
     // The demand run (skipped when the defaults switch it off) and the results' reload.
     bool calcularDemanda();
-    // The peak-load runs; true when they ran or are switched off.
+    // The peak-load runs; true when they ran or are switched off. Every failure is told
+    // to the user.
     bool calcularCargasPunta();
 
     // The cases of the last peak-load runs (case 1 always, 2 and 3 by their levels).
@@ -61,6 +62,9 @@ public:
     const std::vector<Ejecucion>& dameEjecuciones() const { return ejecucion_.dameEjecuciones(); }
 
 private:
+    // The active cases (1 always, 2 and 3 by their levels); false, with the user told,
+    // when a level of one of them is outside 0-100.
+    bool casosDePunta(std::vector<int>& casos) const;
     bool ejecutarCaso(int caso, const std::string& localidad, float longitud, float longitudRef, float latitud);
 
     Proyecto& proyecto_;

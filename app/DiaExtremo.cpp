@@ -16,8 +16,9 @@
 
 namespace {
 
-// The six series of a block (heating or cooling), in the order of the file's columns;
-// the fourth goes into the file times 0.001.
+// The six series of a block (heating or cooling), in the order of the file's columns 4 to
+// 9, each in the unit its reader takes: the diffuse (Wh/m2 in the hour) as W/m2, the
+// humidity ratio (g/kg) in kg/kg.
 constexpr DiasExtremos::Resultado kBloques[2][6] = {
     {DiasExtremos::secaCalefaccion, DiasExtremos::cieloCalefaccion, DiasExtremos::directaCalefaccion,
      DiasExtremos::difusaCalefaccion, DiasExtremos::humedadCalefaccion, DiasExtremos::relativaCalefaccion},
@@ -85,8 +86,10 @@ bool DiaExtremo::escribirDiaExtremo(const std::string& localidad, float nivel1, 
                     else if (s > 24) s -= 24;
                     float v[6];
                     for (int k = 0; k < 6; ++k) v[k] = interpolarHora(s, mes.dameResultado(bloque[k]));
+                    // Written in g/kg the engine would take the humidity ratio a thousand
+                    // times too high, and a diffuse scaled down a sky without diffuse.
                     texto += formatear("%d %d %d %f %f %f %f %f %f %f %f %f %f %f \n", m, d, h, v[0], v[1], v[2],
-                                       v[3] * 0.001f, v[4], v[5], 0.0f, 0.0f, acimut[h - 1], cenit[h - 1], 0.0f);
+                                       v[3], v[4] * 0.001f, v[5], 0.0f, 0.0f, acimut[h - 1], cenit[h - 1], 0.0f);
                 }
                 for (float t : mes.dameResultado(bloque[0])) anadirFloat(temperaturas, t);
             }

@@ -2,6 +2,7 @@
 
 #include "common/ObjetoBase.h"
 #include "model/EdificioEnvolvente.h"
+#include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/ParedContactoTerreno.h"
 
@@ -51,35 +52,39 @@ std::vector<Losa> recogerLosas(ObjetoBase* edificio) {
     return losas;
 }
 
-// The bottom surfaces of the building by floor name, each with its space and plan box:
-// "which space of this floor, other than the excluded one, holds the plan point" looks
-// at that floor's surfaces only.
-class SuelosPorPlanta {
+// The spaces of the building by floor name, each with its absolute outline and its plan
+// box: "which space of this floor, other than the excluded one, holds the plan point"
+// looks at that floor's outlines only. A space is found by its outline whatever surfaces
+// it has: a multiplied space, or one not finished, has no floor surface, and an edge
+// against it would otherwise count as exposed.
+class EspaciosPorPlanta {
 public:
-    explicit SuelosPorPlanta(ObjetoBase* edificio) {
-        recorrerMuros(edificio, [&](ObjetoBase* planta, ObjetoBase* espacio, Muro* muro) {
-            if (!muro->estaEnSuelo()) return;
-            Suelo s{espacio, muro, 0, 0, 0, 0};
-            const auto& puntos = muro->dameCoordenadas().damePuntos();
-            if (!puntos.empty()) {
+    explicit EspaciosPorPlanta(ObjetoBase* edificio) {
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+            ObjetoBase* planta = edificio->dameHijo(i);
+            auto& lista = plantas_[planta->dameNombre()];
+            for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+                auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
+                if (!espacio) continue;
+                const auto& puntos = espacio->dameContorno().damePuntos();
+                if (puntos.size() < 3) continue;   // no outline
                 const auto [x0, x1] = std::minmax_element(puntos.begin(), puntos.end(),
                                                           [](const auto& a, const auto& b) { return a.x < b.x; });
                 const auto [y0, y1] = std::minmax_element(puntos.begin(), puntos.end(),
                                                           [](const auto& a, const auto& b) { return a.y < b.y; });
-                s = {espacio, muro, x0->x - kMargen, y0->y - kMargen, x1->x + kMargen, y1->y + kMargen};
+                lista.push_back({espacio, x0->x - kMargen, y0->y - kMargen, x1->x + kMargen, y1->y + kMargen});
             }
-            plantas_[planta->dameNombre()].push_back(s);
-        });
+        }
     }
 
     bool buscar(const std::string& planta, const std::string& excluido, float x, float y,
                 std::string& encontrado) const {
         const auto it = plantas_.find(planta);
         if (it == plantas_.end()) return false;
-        for (const Suelo& s : it->second) {
-            if (x < s.x0 || x > s.x1 || y < s.y0 || y > s.y1) continue;
-            if (s.espacio->dameNombre() == excluido || !s.muro->dameCoordenadas().contienePunto(x, y)) continue;
-            encontrado = s.espacio->dameNombre();
+        for (const Contorno& c : it->second) {
+            if (x < c.x0 || x > c.x1 || y < c.y0 || y > c.y1) continue;
+            if (c.espacio->dameNombre() == excluido || !c.espacio->dameContorno().contienePunto(x, y)) continue;
+            encontrado = c.espacio->dameNombre();
             return true;
         }
         return false;
@@ -87,12 +92,11 @@ public:
 
 private:
     static constexpr float kMargen = 0.01f;   // m, beyond rounding of the outline's points
-    struct Suelo {
-        ObjetoBase* espacio;
-        Muro* muro;
+    struct Contorno {
+        Espacio* espacio;
         float x0, y0, x1, y1;
     };
-    std::unordered_map<std::string, std::vector<Suelo>> plantas_;
+    std::unordered_map<std::string, std::vector<Contorno>> plantas_;
 };
 
 // Disjoint sets of slab indexes.
@@ -164,12 +168,12 @@ void calcularAreaPerimetroSoleras(ObjetoBase* edificio) {
     const std::vector<std::size_t> grupos = agrupar(losas);
     const bool consultaPropia = !hayBuscadorEspacioEnPunto();
     if (consultaPropia) {
-        // Made at the first probe: a building with few slabs needs no index of all its walls.
-        auto suelos = std::make_shared<std::unique_ptr<SuelosPorPlanta>>();
-        ponBuscadorEspacioEnPunto([suelos, edificio](const std::string& planta, const std::string& excluido, float x,
-                                                     float y, std::string& espacio) {
-            if (!*suelos) *suelos = std::make_unique<SuelosPorPlanta>(edificio);
-            return (*suelos)->buscar(planta, excluido, x, y, espacio);
+        // Made at the first probe: a building with few slabs needs no index of its spaces.
+        auto espacios = std::make_shared<std::unique_ptr<EspaciosPorPlanta>>();
+        ponBuscadorEspacioEnPunto([espacios, edificio](const std::string& planta, const std::string& excluido, float x,
+                                                       float y, std::string& espacio) {
+            if (!*espacios) *espacios = std::make_unique<EspaciosPorPlanta>(edificio);
+            return (*espacios)->buscar(planta, excluido, x, y, espacio);
         });
     }
     // Single precision, as the sums are kept, added in the slabs' order.

@@ -8,5 +8,6 @@ class ObjetoBase;
 // touch, directly or through a chain of such slabs, form one group, and every slab of the
 // group takes the group's total area and exposed perimeter (records AREA and PERIMETRO).
 // An edge shared with another space of the floor is not exposed: without the 3D form's
-// own query, a plan point lies in a space when that space's bottom surface holds it.
+// own query, a plan point lies in a space when that space's outline holds it, whether
+// the space has floor surfaces or not (a multiplied space has none).
 void calcularAreaPerimetroSoleras(ObjetoBase* edificio);

@@ -416,9 +416,21 @@ float DiasExtremos::factorNubes(float kt) {
 bool DiasExtremos::generarDiasExtremos(const std::string& nombre, float percentilCal, float percentilRef,
                                        const int mesesCal[12], const int mesesRef[12], int mesCal,
                                        int mesRef) {
-    if (mesCal < 1 || mesCal > 12 || mesRef < 1 || mesRef > 12 || !(percentilCal >= 0 && percentilCal <= 100)
-        || !(percentilRef >= 0 && percentilRef <= 100))
+    // Refused with a word: a caller that only sees false would end without telling why.
+    for (const auto& [estacion, percentil] : {std::pair{"invierno", percentilCal}, std::pair{"verano", percentilRef}})
+        if (!(percentil >= 0 && percentil <= 100)) {
+            char texto[160];
+            std::snprintf(texto, sizeof texto,
+                          "El nivel de %s de los d\xED" "as de proyecto, %g, est\xE1 fuera del intervalo de 0 a 100.\n",
+                          estacion, static_cast<double>(percentil));
+            damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error);
+            return false;
+        }
+    if (mesCal < 1 || mesCal > 12 || mesRef < 1 || mesRef > 12) {
+        damePuertoUI().mostrar("Los meses de los d\xED" "as de proyecto deben estar entre 1 y 12.\n", "Error",
+                               PuertoUI::Icono::error);
         return false;
+    }
     Registro reg;
     if (!leerGDR(nombre, reg))
         return false;
@@ -433,8 +445,11 @@ bool DiasExtremos::generarDiasExtremos(const std::string& nombre, float percenti
     }
 
     const float picoRef = ajustarCurvaAnual(reg.tipo);
-    if (!sumarDistribuciones(reg, mesesCal, mesesRef, mesCal, mesRef))
-        return false;   // no heating or no cooling month
+    if (!sumarDistribuciones(reg, mesesCal, mesesRef, mesCal, mesRef)) {
+        damePuertoUI().mostrar("Los d\xED" "as de proyecto necesitan al menos un mes de calefacci\xF3n y uno de "
+                               "refrigeraci\xF3n.\n", "Error", PuertoUI::Icono::error);
+        return false;
+    }
 
     const float qCal = (100 - percentilCal) * 0.01f;
     const float qRef = (100 - percentilRef) * 0.01f;

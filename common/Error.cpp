@@ -1,4 +1,5 @@
 #include "Error.h"
+#include "ErrorCalculo.h"
 
 #include "Directorios.h"
 #include "Idioma.h"
@@ -331,18 +332,23 @@ std::string Error::dameNombreTipo(int tipo) const {
     }
 }
 
-void Error::mostrarErrorCalculo() {
+std::string leerErrorCalculo() {
     std::string texto;
     try {
         texto = leerFicheroTexto(dameDirectorios()->dameRutaTMP("Error.log"));
     } catch (const ErrorFichero&) {
-        mostrar(52, "");
-        return;
+        return {};
     }
     // The engine ends its text with a byte 255 when it wrote one.
     const std::size_t fin = texto.find('\xFF');
     if (fin != std::string::npos) texto.resize(fin);
-    if (texto.empty() || texto[0] == ' ') {
+    if (!texto.empty() && texto[0] == ' ') texto.clear();
+    return texto;
+}
+
+void Error::mostrarErrorCalculo() {
+    const std::string texto = leerErrorCalculo();
+    if (texto.empty()) {
         mostrar(52, "");
         return;
     }

@@ -7,6 +7,8 @@
 #include "app/LectorProyecto.h"
 
 #include "climate/Descripcion.h"
+#include "climate/DiasExtremos.h"
+#include "climate/Meteorologia.h"
 
 #include <cmath>
 #include <cstring>
@@ -118,6 +120,57 @@ TEST_F(DiaExtremoTest, CenitAlMediodia) {
     }
 }
 
+// Every column in the unit its reader takes: on a January noon, a July noon and a July
+// night, in both blocks, column 7 is the design day's diffuse on the horizontal in W/m2
+// (its Wh/m2 in the hour, unscaled) and column 8 its humidity ratio in kg/kg (g/kg x
+// 0.001), below saturation at the row's dry bulb (column 4).
+TEST_F(DiaExtremoTest, ColumnasEnLasUnidadesDelMotor) {
+    DiaExtremo dia(*carpetas);
+    const float latitud = 40.41f, longitud = -3.68f;
+    ASSERT_TRUE(dia.escribirDiaExtremo("Madrid", 99, 1, longitud, 15.0f, latitud)) << textosMensajes();
+    const std::vector<std::string> l = lineas(leer(ruta("Meteo", "Extremo.ext")));
+    ASSERT_EQ(l.size(), 2u + 4032u);
+    const int cal[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, ref[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+    DiasExtremos anual;
+    ASSERT_TRUE(anual.generarDiasExtremos("MADRID", 99, 1, cal, ref, 1, 7));
+    const Meteorologia solar(latitud, longitud, 15.0f, 1.0f);
+    struct Caso { int bloque, mes, hora; };   // hora: clock hour 1-24
+    const Caso casos[] = {{0, 1, 13}, {1, 1, 13}, {0, 7, 13}, {1, 7, 13}, {1, 7, 16}, {1, 7, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "bloque " << c.bloque << " mes " << c.mes << " hora " << c.hora);
+        int meses[12] = {};
+        meses[c.mes - 1] = 1;
+        DiasExtremos mes;
+        ASSERT_TRUE(mes.generarDiasExtremos("MADRID", (1 - anual.dameFrecuenciaCalefaccion()) * 100,
+                                            (1 - anual.dameFrecuenciaRefrigeracion()) * 100, meses, meses, c.mes,
+                                            c.mes));
+        float s = solar.horaSolar(15, c.mes, c.hora - 0.5f);
+        if (s < 0) s += 24;
+        else if (s > 24) s -= 24;
+        const auto serie = [&](DiasExtremos::Resultado calefaccion, DiasExtremos::Resultado refrigeracion) {
+            return DiaExtremo::interpolarHora(s, mes.dameResultado(c.bloque == 0 ? calefaccion : refrigeracion));
+        };
+        const int fila = 2 + c.bloque * 2016 + (c.mes - 1) * 7 * 24 + 3 * 24 + c.hora - 1;   // the fourth day
+        std::istringstream campos(l[size_t(fila)]);
+        double v[14] = {};
+        for (double& x : v) campos >> x;
+        ASSERT_EQ(int(v[0]), c.mes);
+        ASSERT_EQ(int(v[2]), c.hora);
+        const double difusa = serie(DiasExtremos::difusaCalefaccion, DiasExtremos::difusaRefrigeracion);
+        const double humedad = serie(DiasExtremos::humedadCalefaccion, DiasExtremos::humedadRefrigeracion) * 1e-3;
+        EXPECT_NEAR(v[6], difusa, 1e-3 + 1e-5 * difusa);
+        EXPECT_NEAR(v[7], humedad, 2e-6);
+        // g/kg of a Madrid design day: 2 to 12; in kg/kg below saturation at the dry bulb.
+        EXPECT_GT(v[7], 0.002);
+        EXPECT_LT(v[7], 0.012);
+        const double pv = 610.94 * std::exp(17.625 * v[3] / (v[3] + 243.04));
+        EXPECT_LT(v[7], 0.622 * pv / (101325 - pv) * 1.001);
+        if (c.hora == 13) {
+            EXPECT_GT(v[6], 20.0);   // a noon's diffuse, not thousandths of it
+        }
+    }
+}
+
 // A locality without design-day statistics writes nothing and says so.
 TEST_F(DiaExtremoTest, LocalidadSinEstadisticas) {
     DiaExtremo dia(*carpetas);
@@ -197,15 +250,61 @@ TEST_F(DiaExtremoTest, NivelesActivos) {
     }
 }
 
-// A failed peak-load run is told as such and keeps the cases that ran before it.
+// A failed peak-load run is told as such, with the engine's own text when the run wrote
+// one, and keeps the cases that ran before it.
 TEST_F(DiaExtremoTest, PuntaQueFalla) {
-    abrirEnEdicionDeDemanda();
-    instalarSustitutos("HOLVA Punta.inp 3");
-    guion.vaciar();
-    ResultadosFalsos resultados;
-    CalculoCargas calculo(*proyecto, *carpetas, resultados);
-    EXPECT_FALSE(calculo.calcularDemandaYCargas());
-    EXPECT_EQ(textosMensajes(), "Error: Error al calcular el edificio\n");
-    EXPECT_TRUE(resultados.casos.empty());
-    EXPECT_FALSE(fs::exists(ruta("Temporal", "Cargas1.TV")));
+    struct Caso { const char* guion; const char* mensaje; };
+    const Caso casos[] = {
+        {"HOLVA Punta.inp 3", "Error: Error al calcular el edificio\nHOLVA ha fallado con Punta.inp\n\n"},
+        {"HOLVA Punta.inp 3 sinlog", "Error: Error al calcular el edificio\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guion);
+        abrirEnEdicionDeDemanda();
+        instalarSustitutos(c.guion);
+        fs::remove(ruta("Temporal", "Cargas1.TV"));
+        guion.vaciar();
+        ResultadosFalsos resultados;
+        CalculoCargas calculo(*proyecto, *carpetas, resultados);
+        EXPECT_FALSE(calculo.calcularDemandaYCargas());
+        EXPECT_EQ(textosMensajes(), c.mensaje);
+        EXPECT_TRUE(resultados.casos.empty());
+        EXPECT_FALSE(fs::exists(ruta("Temporal", "Cargas1.TV")));
+    }
+}
+
+// A design level outside 0-100 (read from a project file, or typed before the description
+// checked its boxes) is refused naming the level before any program runs: the demand is
+// not run for nothing and no design-day file is written.
+TEST_F(DiaExtremoTest, NivelFueraDeRangoNoEjecutaNada) {
+    struct Caso { int indice; float valor; unsigned char nivel2; const char* mensaje; };
+    const Caso casos[] = {
+        {0, 150, 0, "Error: Nivel 1 Invierno: 150 est\xE1 fuera del intervalo de 0 a 100\n"},
+        {1, -5, 0, "Error: Nivel 1 Verano: -5 est\xE1 fuera del intervalo de 0 a 100\n"},
+        {3, 100.5f, 1, "Error: Nivel 2 Verano: 100.5 est\xE1 fuera del intervalo de 0 a 100\n"},
+        {0, NAN, 0, "Error: Nivel 1 Invierno: nan est\xE1 fuera del intervalo de 0 a 100\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        abrirEnEdicionDeDemanda();
+        instalarSustitutos();
+        for (const char* f : {"Temporal/llamadas.txt", "Meteo/Extremo.ext"}) fs::remove(base + "/" + f);
+        Descripcion& d = proyecto->dameDescripcion();
+        d.nivel2 = c.nivel2;
+        d.niveles[2] = 97.5f;
+        d.niveles[3] = 2.5f;
+        d.niveles[c.indice] = c.valor;
+        guion.vaciar();
+        ResultadosFalsos resultados;
+        CalculoCargas calculo(*proyecto, *carpetas, resultados);
+        EXPECT_FALSE(calculo.calcularDemandaYCargas());
+        EXPECT_EQ(textosMensajes(), c.mensaje);
+        EXPECT_FALSE(fs::exists(ruta("Temporal", "llamadas.txt")));
+        EXPECT_FALSE(fs::exists(ruta("Meteo", "Extremo.ext")));
+        // The peak loads alone refuse it the same way.
+        guion.vaciar();
+        EXPECT_FALSE(calculo.calcularCargasPunta());
+        EXPECT_EQ(textosMensajes(), c.mensaje);
+        EXPECT_TRUE(calculo.dameCasos().empty());
+    }
 }

@@ -6,7 +6,9 @@
 #include "app/LectorProyecto.h"
 #include "app/SolerasEdificio.h"
 
+#include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Edificio.h"
+#include "model/Espacio.h"
 
 #include <cstdlib>
 
@@ -102,5 +104,35 @@ TEST_F(SolerasEdificioTest, FilaDeLosasEncadenadas) {
             EXPECT_NEAR(area, c.esperado[e].first, 1e-3);
             EXPECT_NEAR(perimetro, c.esperado[e].second, 1e-3);
         }
+    }
+}
+
+// A space of the floor lies across an edge whether it has floor surfaces or not: with the
+// example's P01_E02 emptied (a space not finished), and also marked multiplied (it then
+// gets no surfaces at all), P01_E01's slab is a group of its own of 30 m2 whose edge
+// against P01_E02 is still not exposed: 6 + 5 + 6 = 17 m, not the 22 of its whole
+// outline.
+TEST_F(SolerasEdificioTest, VecinoSinSuelosNoExpone) {
+    struct Caso {
+        const char* nombre;
+        bool multiplicado;
+    };
+    for (const Caso& c : {Caso{"vaciado", false}, Caso{"multiplicado", true}}) {
+        SCOPED_TRACE(c.nombre);
+        abrirEjemplo();
+        auto* vecino = dynamic_cast<Espacio*>(Edificio::dameInstancia("Edificio")->buscarEspacio("P01_E02"));
+        ASSERT_NE(vecino, nullptr);
+        vecino->eliminarCerramientos();
+        ASSERT_EQ(vecino->dameNumeroHijos(), 0);
+        if (c.multiplicado) {
+            ASSERT_TRUE(alternarEspacioMultiplicado(*vecino)) << textosMensajes();
+        }
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        const std::string entrada = leer(ruta("Datos", "NewBDL.inp"));
+        EXPECT_EQ(entrada.find("\"P01_E02_Solera\""), std::string::npos);
+        const auto [area, perimetro] = grupo(entrada, "P01_E01_Solera");
+        EXPECT_NEAR(area, 30, 1e-3);
+        EXPECT_NEAR(perimetro, 17, 1e-3);
     }
 }

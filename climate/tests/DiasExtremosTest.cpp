@@ -385,6 +385,42 @@ TEST_F(DiasExtremosTest, FicheroAusenteORotoNoHaceDia) {
     EXPECT_TRUE(d.generarDiasExtremos("ALMERIA", 99, 1, kMesesCal, kMesesRef, 1, 7));
 }
 
+// Levels that are no percentile, design months off the calendar and no season month are
+// refused with a message (a caller that only saw false ended its work without a word) and
+// make no design day.
+TEST_F(DiasExtremosTest, ArgumentosFueraDeRangoSeDicen) {
+    prueba::usarCarpetas("gdr-rango", "met", "gdr");
+    const int ninguno[12] = {};
+    struct Caso {
+        float cal, ref;
+        const int* mesesCal;
+        int mesCal;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {150, 1, kMesesCal, 1, "El nivel de invierno de los d\xED" "as de proyecto, 150, est\xE1 fuera del intervalo de 0 a 100.\n"},
+        {99, -5, kMesesCal, 1, "El nivel de verano de los d\xED" "as de proyecto, -5, est\xE1 fuera del intervalo de 0 a 100.\n"},
+        {NAN, 1, kMesesCal, 1, "El nivel de invierno de los d\xED" "as de proyecto, nan, est\xE1 fuera del intervalo de 0 a 100.\n"},
+        {99, 1, kMesesCal, 13, "Los meses de los d\xED" "as de proyecto deben estar entre 1 y 12.\n"},
+        {99, 1, ninguno, 1, "Los d\xED" "as de proyecto necesitan al menos un mes de calefacci\xF3n y uno de refrigeraci\xF3n.\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        puerto.guion.vaciar();
+        DiasExtremos d;
+        EXPECT_FALSE(d.generarDiasExtremos("ALMERIA", c.cal, c.ref, c.mesesCal, kMesesRef, c.mesCal, 7));
+        ASSERT_EQ(puerto.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(puerto.guion.ultimoMensaje().texto, c.mensaje);
+        EXPECT_EQ(puerto.guion.ultimoMensaje().titulo, "Error");
+        for (float v : d.dameResultado(DiasExtremos::secaRefrigeracion)) EXPECT_EQ(v, 0.0f);
+    }
+    // The ends of the range are levels.
+    for (float nivel : {0.0f, 100.0f}) {
+        DiasExtremos d;
+        EXPECT_TRUE(d.generarDiasExtremos("ALMERIA", nivel, 100 - nivel, kMesesCal, kMesesRef, 1, 7)) << nivel;
+    }
+}
+
 TEST_F(DiasExtremosTest, Propiedades) {
     DiasExtremos d;
     std::string t;

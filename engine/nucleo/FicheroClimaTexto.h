@@ -35,7 +35,8 @@ public:
     // Reads the first `numHoras` hour lines; later lines are not read. Throws
     // ErrorFicheroClima naming the file and what is wrong: missing, no site line, fewer
     // hours than asked for (and how many are missing), a line that does not read or is
-    // too long.
+    // too long, a humidity ratio that is no air's (negative, above 0.1 kg/kg or well
+    // above saturation at the line's dry bulb: the line and the value are named).
     static FicheroClimaTexto leer(const std::string& ruta, int numHoras = horasAno);
     static FicheroClimaTexto desdeTexto(const std::string& texto, const std::string& nombre,
                                         int numHoras = horasAno);

@@ -54,7 +54,9 @@ float CalorLatente::calcular(float tExterior, float wExterior, float tZona, floa
     entrada.m = masa;
     CorrienteAire aire = zona(tZona, hrZona);
     aire.ponm(masa, "kg/s");
-    return dameQLat(entrada, aire);
+    // dameQLat gives the heat that brings the outdoor air to the zone's humidity; the
+    // zone gains its opposite, as the load tables and the coil total take it.
+    return -dameQLat(entrada, aire);
 }
 
 }  // namespace holva

@@ -239,16 +239,16 @@ void TforVentanaDescripcion::mostrarNiveles() {
             edtNivel_[i]->setText(QString::number(static_cast<double>(d.niveles[i]), 'f', 1));
 }
 
-// A box that holds no number keeps the level's value.
+// The boxes were checked by "Aceptar" in the demand edition; elsewhere they are hidden and
+// a box that holds no number keeps the level's value.
 void TforVentanaDescripcion::leerNiveles() {
     Descripcion& d = proyecto_.dameDescripcion();
     d.nivel2 = cbNivel2_->isChecked();
     d.nivel3 = cbNivel3_->isChecked();
     for (int i = 0; i < 6; ++i) {
         if ((i >= 2 && i < 4 && !d.nivel2) || (i >= 4 && !d.nivel3)) continue;
-        bool esNumero = false;
-        const float valor = QString(edtNivel_[i]->text()).replace(',', '.').trimmed().toFloat(&esNumero);
-        if (esNumero) d.niveles[i] = valor;
+        double valor = 0;
+        if (CampoNumero::leerNumero(desdeUnicode(edtNivel_[i]->text()), valor)) d.niveles[i] = static_cast<float>(valor);
     }
 }
 
@@ -435,10 +435,17 @@ bool TforVentanaDescripcion::aceptar() {
         return false;
     }
     lbLocalidad_->setStyleSheet(QString());
-    // Nothing is stored while a number box holds what is no number of its field.
-    if (!comprobarCajasNumero({{edAngulo_, CampoNumero("\xC1ngulo", 0, 360)},
-                               {edRenovaciones_, CampoNumero("N\xFAmero de renovaciones hora", 0, 100)}}))
-        return false;
+    // Nothing is stored while a number box holds what is no number of its field. The
+    // design levels are percentiles: out of 0-100 the peak-load runs could not use them.
+    std::vector<std::pair<QLineEdit*, CampoNumero>> cajas = {
+        {edAngulo_, CampoNumero("\xC1ngulo", 0, 360)},
+        {edRenovaciones_, CampoNumero("N\xFAmero de renovaciones hora", 0, 100)}};
+    if (dameVersion().dameCodigoVersion() == 1)
+        for (int i = 0; i < 6; ++i)
+            cajas.push_back({edtNivel_[i], CampoNumero("Nivel " + std::to_string(i / 2 + 1) +
+                                                           (i % 2 == 0 ? " Invierno" : " Verano"),
+                                                       0, 100)});
+    if (!comprobarCajasNumero(cajas)) return false;
     if (firmaControles() != firmaMostrada_) dameCambios().ponBooleano("Cambios", 1);
     std::string zonaAntes, zona;
     edificio().dameTexto("Zona", zonaAntes);

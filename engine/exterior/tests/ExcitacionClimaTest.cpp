@@ -58,7 +58,7 @@ std::string climaTexto() {
             for (int h = 1; h <= 24; ++h, ++r) {
                 const float az = r < 5 ? 0.0f : -100.0f + 10.0f * float(r - 5);
                 const float cen = r < 5 ? 90.0f : 90.0f - 5.0f * float(r - 4);
-                f << m << ' ' << d << ' ' << h << ' ' << r << " -3 100 50 0.008 0 2 90 " << az << ' '
+                f << m << ' ' << d << ' ' << h << ' ' << r << " -3 100 50 0.003 0 2 90 " << az << ' '
                   << std::max(0.0f, cen) << " 0\n";
             }
     return ruta;
@@ -149,7 +149,7 @@ TEST(ExcitacionClima, TextoPunta) {
     EXPECT_FLOAT_EQ(c.cenitSol[4], 90.0f);
     EXPECT_FLOAT_EQ(c.azimutSol[8], -70.0f);
     EXPECT_FLOAT_EQ(c.radDirectaHor[8], 100.0f);
-    EXPECT_FLOAT_EQ(c.humedadAbs[8], 0.008f);
+    EXPECT_FLOAT_EQ(c.humedadAbs[8], 0.003f);
 }
 
 // A peak-load run reads a design-day file of exactly its hours (two blocks of 12 months x
@@ -162,7 +162,7 @@ TEST(ExcitacionClima, TextoPuntaDeDiasDeDiseno) {
         f << "Dia extremo\n40.4 -3.7 -15\n";
         for (int r = 0; r < lineas; ++r)
             f << (r / 168) % 12 + 1 << ' ' << (r / 24) % 7 + 1 << ' ' << r % 24 + 1 << ' ' << r
-              << " -3 0 0 0.008 0 0 0 0 90 0 \n";
+              << " -3 0 0 0.003 0 0 0 0 90 0 \n";
     };
     Excitacion::PeriodoClima p;
     p.primeraHora = 0;
@@ -235,7 +235,7 @@ TEST(ExcitacionClima, Errores) {
     EXPECT_THROW(Excitacion(rutaTmp("no-existe.bin")).leerClima(p), FinCalculo);
     EXPECT_THROW(Excitacion(rutaTmp("no-existe.met")).leerClima(p), FinCalculo);
     const std::string corto = rutaTmp("corto.met");
-    std::ofstream(corto) << "x\n40 0 0\n1 1 1 5 0 0 0 0.01 0 0 0 0 90 0\n";
+    std::ofstream(corto) << "x\n40 0 0\n1 1 1 5 0 0 0 0.004 0 0 0 0 90 0\n";
     EXPECT_THROW(Excitacion(corto).leerClima(p), FinCalculo);
     p.ultimaHora = 8760;
     EXPECT_THROW(Excitacion(climaEmpaquetado()).leerClima(p), FinCalculo);

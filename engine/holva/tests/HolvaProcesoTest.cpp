@@ -60,6 +60,16 @@ TEST(HolvaProceso, FallosDanCodigo3YErrorLog) {
              i.escribir("MET/Extremo.ext", "dise\xF1o\n40.4 3.7 650\n");
          },
          "TMP/Error.log", "Extremo.ext no cubre las 4032 horas del c\xE1lculo: tiene 0 horas, faltan 4032"},
+        {"punta_humedad_en_gramos", {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(velm).Dat"},
+         [](auto& i) {
+             i.escribir("DAT/Punta.inp", "PROGRAM = PUNTA\nNUM-HORAS = 4032\n");
+             std::string t = "dise\xF1o\n40.4 3.7 650\n";
+             for (int r = 0; r < 4032; ++r)
+                 t += r == 4 ? "1 1 5 34.93 20 600 193 7.91 22.7 0 0 90 40 0 \n"
+                             : "1 1 1 20 10 0 0 0.0079 50 0 0 0 90 0 \n";
+             i.escribir("MET/Extremo.ext", t);
+         },
+         "TMP/Error.log", "Extremo.ext, l\xEDnea 7: la humedad absoluta 7.91 kg/kg no es posible con 34.93 \xBA" "C"},
         {"seis_palabras_defectos_propios", {"newBDL.inp", "Madrid.bin", "D3", "rr", "Tablas(VELM).dat", "otros.inp"},
          [](auto& i) { i.escribir("LIB/otros.inp", defectosSin("HCEXT")); }, "TMP/Error.log",
          "no se encuentra HCEXT"},

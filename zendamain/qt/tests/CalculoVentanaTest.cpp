@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -574,6 +575,55 @@ TEST_F(CalculoVentana, EdicionDeDemandaConCargasPunta) {
     ventana->resize(1280, 800);
     QTest::qWait(50);
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_puntas_real.png");
+    dameVersion().ponCodigoVersion(0);
+}
+
+// The demand edition's "Calcular" whose peak-load step cannot run tells the user what
+// failed and shows no results: a design level outside 0-100 (from a file, or typed
+// before the description checked its boxes) is named before any program runs; a
+// locality without design-day statistics is named after the demand run.
+TEST_F(CalculoVentana, EdicionDeDemandaPuntaQueFallaSeDice) {
+    dameVersion().ponCodigoVersion(1);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
+    Defectos::dameInstancia()->calDemanda = 1;
+    Defectos::dameInstancia()->calPunta = 1;
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* mensaje;
+        const char* titulo;
+        bool demanda;   // the demand run took place
+    };
+    Descripcion& d = ventana->dameProyecto().dameDescripcion();
+    const Caso casos[] = {
+        {"nivel 150", [&] { d.niveles[0] = 150; }, "Nivel 1 Invierno: 150 est\xE1 fuera del intervalo de 0 a 100",
+         "Error", false},
+        {"nivel -5 del caso 2", [&] { d.niveles[0] = 99; d.nivel2 = 1; d.niveles[2] = 97.5f; d.niveles[3] = -5; },
+         "Nivel 2 Verano: -5 est\xE1 fuera del intervalo de 0 a 100", "Error", false},
+        {"sin estadisticas", [&] {
+             d.nivel2 = 0;
+             fs::remove(base + "/Librerias/GDR.TXT");
+         },
+         "No se puede abrir el fichero: GDR.TXT.\n", "Informaci\xF3n", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        fs::remove(dameDirectorios()->dameRutaRES("Demanda.res"));
+        guion.vaciar();
+        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+        ASSERT_TRUE(ventana->calcular());
+        ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+        EXPECT_FALSE(fin.at(0).at(0).toBool());
+        ASSERT_GE(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje) << textosMensajes(guion);
+        EXPECT_EQ(guion.ultimoMensaje().titulo, c.titulo);
+        EXPECT_EQ(ventana->dameResultadosDemanda(), nullptr);
+        EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
+        EXPECT_EQ(fs::exists(dameDirectorios()->dameRutaRES("Demanda.res")), c.demanda);
+        EXPECT_FALSE(fs::exists(dameDirectorios()->dameRutaTMP("Cargas1.TV")));
+    }
     dameVersion().ponCodigoVersion(0);
 }
 

@@ -936,6 +936,78 @@ TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
     EXPECT_FLOAT_EQ(des.niveles[5], 5);
 }
 
+// The demand edition's design levels are percentiles: a level box holding no number, or a
+// number outside 0-100, is refused on "Aceptar" with a message naming the box, the box
+// turns red and the dialog stays; nothing of the dialog is stored (neither the levels nor
+// the angle typed with them). The boxes of a level not ticked are not asked.
+TEST_F(VentanaPrincipal, DescripcionNivelesFueraDeRango) {
+    dameVersion().ponCodigoVersion(1);
+    auto v = nuevaVentana();
+    v->resize(1280, 800);
+    v->show();
+    ASSERT_TRUE(v->abrirProyecto(copiarEjemplo())) << textosMensajes();
+    v->dameBoton("btnComparar")->trigger();
+    TforVentanaDescripcion& d = v->dameVentanaDescripcion();
+    ASSERT_TRUE(d.isVisible());
+    auto caja = [&](const char* n) { return d.findChild<QLineEdit*>(n); };
+    d.findChild<QCheckBox*>("cbNivel2")->click();
+    ASSERT_TRUE(caja("edtNivel2V")->isEnabled());
+    caja("edtNivel3I")->setText("abc");   // level 3 is not ticked
+    QSignalSpy aceptada(&d, &TforVentanaDescripcion::aceptada);
+    struct Caso { const char* caja; const char* texto; const char* mensaje; };
+    const Caso casos[] = {
+        {"edtNivel1I", "150", "Nivel 1 Invierno: 150 est\xE1 fuera del intervalo de 0 a 100"},
+        {"edtNivel1V", "-5", "Nivel 1 Verano: -5 est\xE1 fuera del intervalo de 0 a 100"},
+        {"edtNivel1I", "abc", "Nivel 1 Invierno: \"abc\" no es un n\xFAmero"},
+        {"edtNivel1V", "9O", "Nivel 1 Verano: \"9O\" no es un n\xFAmero"},
+        {"edtNivel1I", "", "Nivel 1 Invierno: \"\" no es un n\xFAmero"},
+        {"edtNivel2I", "100.5", "Nivel 2 Invierno: 100.5 est\xE1 fuera del intervalo de 0 a 100"},
+        {"edtNivel2V", "abc", "Nivel 2 Verano: \"abc\" no es un n\xFAmero"},
+    };
+    const Descripcion& des = v->dameProyecto().dameDescripcion();
+    struct { unsigned char nivel2; float niveles[6]; } antes{des.nivel2, {}};
+    std::copy(std::begin(des.niveles), std::end(des.niveles), antes.niveles);
+    std::string anguloAntes;
+    Edificio::dameInstancia("Edificio")->dameTexto("\xC1ngulo", anguloAntes);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
+        for (const char* n : {"edtNivel1I", "edtNivel2I"}) caja(n)->setText("97.5");
+        for (const char* n : {"edtNivel1V", "edtNivel2V"}) caja(n)->setText("2.5");
+        caja("edAngulo")->setText("45");
+        caja(c.caja)->setText(c.texto);
+        guion.vaciar();
+        d.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().texto, c.mensaje);
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(aceptada.count(), 0);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(caja(c.caja)->palette().color(QPalette::Text), colorDeEstado(clRed));
+        EXPECT_EQ(des.nivel2, antes.nivel2);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(des.niveles[i], antes.niveles[i]) << i;
+        std::string angulo;
+        Edificio::dameInstancia("Edificio")->dameTexto("\xC1ngulo", angulo);
+        EXPECT_EQ(angulo, anguloAntes);
+        if (std::string(c.caja) == "edtNivel1I" && std::string(c.texto) == "150") {
+            QTest::qWait(50);
+            EXPECT_TRUE(v->grab().save(QString(ZENDA_TEST_TMP) + "/descripcion_nivel_rechazado.png"));
+        }
+    }
+    // The ends of the range are levels; the unticked level 3 keeps what it had.
+    caja("edtNivel1I")->setText("100");
+    caja("edtNivel1V")->setText("0");
+    guion.vaciar();
+    ASSERT_TRUE(d.aceptar()) << textosMensajes();
+    EXPECT_EQ(aceptada.count(), 1);
+    EXPECT_EQ(des.nivel2, 1);
+    EXPECT_FLOAT_EQ(des.niveles[0], 100);
+    EXPECT_FLOAT_EQ(des.niveles[1], 0);
+    EXPECT_FLOAT_EQ(des.niveles[2], 97.5f);
+    EXPECT_FLOAT_EQ(des.niveles[3], 2.5f);
+    EXPECT_EQ(des.niveles[4], antes.niveles[4]);
+    dameVersion().ponCodigoVersion(0);
+}
+
 // A project opened from the command line shows no form; one chosen with "Abrir" shows its
 // description.
 TEST_F(VentanaPrincipal, AbrirDesdeDialogoMuestraLaDescripcion) {

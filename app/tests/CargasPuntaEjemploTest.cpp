@@ -1,0 +1,220 @@
+// The peak-load chain of the demand edition on the bundled example, run for real (design
+// days of Madrid, the staged engine), checked hour by hour against hand psychrometrics: the
+// outdoor air the engine reads is the design day's, and the outdoor air's loads and the
+// coil total are what its mass flow, temperature and humidity give.
+#include "EntornoApp.h"
+#include "app/CalculoCargas.h"
+#include "app/DiaExtremo.h"
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
+
+#include "climate/Ciudad.h"
+#include "climate/Defectos.h"
+#include "climate/DiasExtremos.h"
+#include "climate/Meteorologia.h"
+#include "common/prueba/ArbolEjecucion.h"
+#include "engine/exterior/Excitacion.h"
+#include "results/FicheroCargas.h"
+#include "results/PuntasCarga.h"
+
+#include <cmath>
+
+using namespace prueba;
+
+namespace {
+
+constexpr double kPatm = 101325.0;   // Pa
+constexpr double kHfg = 2.501e6;     // J/kg, water at 0 degC
+constexpr double kCv = 1805.0;       // J/kg K, water vapour
+constexpr int kRegistroJulio = kRegistrosCalefaccion + 6 * 7;   // first July cooling day
+constexpr int kHora = 15;                                       // 15-16 h
+
+// Hand psychrometrics (Magnus saturation over water, ideal gases).
+double humedadRelativaA(double t, double relativa) {
+    const double pv = relativa * 610.94 * std::exp(17.625 * t / (t + 243.04));
+    return 0.622 * pv / (kPatm - pv);
+}
+double densidadAireHumedo(double t, double w) { return kPatm / (287.055 * (t + 273.15) * (1.0 + 1.6078 * w)); }
+
+struct ResultadosNulos : ResultadosCargas {
+    bool cargarDemanda(const std::string&) override { return true; }
+    void cargarResultadosHorarios(const std::vector<int>&) override {}
+};
+
+// One hour line of a zone hour file: its outdoor-air flow per m2 of floor (m3/s m2).
+struct HoraZona {
+    double v0PorArea = 0;
+};
+
+class CargasPuntaEjemplo : public EntornoApp {
+protected:
+    // A tree with the staged engine, settings, libraries and weather.
+    void crearArbol() override {
+        prepararArbolEjecucion(base, ZENDA_STAGE, {"HOLVA"});
+    }
+
+    // The example saved with its conditions, read in the demand edition, its peak loads
+    // run for design level 1 (99 % winter, 1 % summer).
+    void calcularPuntas() {
+        abrirEjemplo();
+        const std::string guardado = ruta("Datos", "Casa.CTE");
+        ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirProyecto(guardado, 0));
+        dameVersion().ponCodigoVersion(1);
+        ASSERT_TRUE(LectorProyecto(*proyecto, *carpetas).leerProyecto(guardado)) << textosMensajes();
+        guion.vaciar();
+        Defectos::dameInstancia()->calPunta = 1;
+        ResultadosNulos resultados;
+        CalculoCargas calculo(*proyecto, *carpetas, resultados);
+        ASSERT_TRUE(calculo.calcularCargasPunta()) << textosMensajes();
+        ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        ASSERT_TRUE(cargas.abrir(ruta("Temporal", "Cargas1.TV")));
+    }
+    void TearDown() override { dameVersion().ponCodigoVersion(0); }
+
+    // The July cooling design day of Madrid at level 1, as the design-day file takes it.
+    void diaDeJulio(DiasExtremos& julio) {
+        const int cal[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, ref[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+        DiasExtremos anual;
+        ASSERT_TRUE(anual.generarDiasExtremos("MADRID", 99, 1, cal, ref, 1, 7));
+        const int julioSolo[12] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+        ASSERT_TRUE(julio.generarDiasExtremos("MADRID", (1 - anual.dameFrecuenciaCalefaccion()) * 100,
+                                              (1 - anual.dameFrecuenciaRefrigeracion()) * 100, julioSolo, julioSolo,
+                                              7, 7));
+    }
+
+    // Line `hora` (from 0) of the zone hour file of space `n` (from 1); its floor area.
+    HoraZona horaZona(int n, int hora, double& area) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "E%03d.txt", n);
+        const std::string texto = leer(ruta("Temporal", nombre));
+        const size_t a = texto.find("Area:");
+        EXPECT_NE(a, std::string::npos) << nombre;
+        area = std::strtod(texto.c_str() + a + 5, nullptr);
+        std::istringstream lineas(texto);
+        std::string l;
+        std::getline(lineas, l);   // the head
+        for (int i = 0; std::getline(lineas, l); ++i) {
+            if (i != hora) continue;
+            std::istringstream campos(l);
+            double v[16] = {};
+            for (double& x : v) campos >> x;
+            EXPECT_EQ(int(v[0]), hora);
+            return {v[14]};
+        }
+        ADD_FAILURE() << "no hour " << hora << " in " << nombre;
+        return {};
+    }
+
+    // Columns 4 to 13 of the design-day file's row of the run's hour `hora`.
+    std::array<double, 14> filaClima(int hora) {
+        std::istringstream texto(leer(ruta("Meteo", "Extremo.ext")));
+        std::string l;
+        for (int i = 0; i < 2 + hora; ++i) std::getline(texto, l);
+        std::getline(texto, l);
+        std::istringstream campos(l);
+        std::array<double, 14> v{};
+        for (double& x : v) campos >> x;
+        return v;
+    }
+
+    FicheroCargas cargas;
+};
+
+}  // namespace
+
+// The weather the engine reads from the design-day file: on the July cooling day at 15-16
+// h its outdoor humidity ratio is the design day's (7.9 g/kg in kg/kg, within 1 %, well
+// below saturation at 35 degC) and its diffuse on the horizontal is the design day's
+// (W/m2, a July afternoon's 100-300), both at the row's solar time.
+TEST_F(CargasPuntaEjemplo, ElMotorLeeElAireDelDiaDeProyecto) {
+    calcularPuntas();
+    DiasExtremos julio;
+    diaDeJulio(julio);
+    const int hora = kRegistroJulio * 24 + kHora;
+    holva::Excitacion motor(ruta("Meteo", "Extremo.ext"));
+    holva::Excitacion::PeriodoClima periodo;
+    periodo.primeraHora = 0;
+    periodo.ultimaHora = 4031;
+    periodo.programa = "PUNTA";
+    motor.leerClima(periodo);
+    const holva::SeriesClima& clima = motor.dameClima();
+
+    float latitud = 0, longitud = 0;
+    std::string localidad;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
+    Ciudad::dameInstancia()->ponTexto("Ciudad", localidad);
+    Ciudad::dameInstancia()->dameReal("Latitud", latitud);
+    Ciudad::dameInstancia()->dameReal("Longitud", longitud);
+    float s = Meteorologia(latitud, longitud, 15.0f, 1.0f).horaSolar(15, 7, kHora + 0.5f);
+    if (s < 0) s += 24;
+    const double humedad = DiaExtremo::interpolarHora(s, julio.dameResultado(DiasExtremos::humedadRefrigeracion)) * 1e-3;
+    const double difusa = DiaExtremo::interpolarHora(s, julio.dameResultado(DiasExtremos::difusaRefrigeracion));
+    const double seca = clima.tSeca[size_t(hora)];
+    EXPECT_GT(seca, 30.0);
+    EXPECT_NEAR(seca, DiaExtremo::interpolarHora(s, julio.dameResultado(DiasExtremos::secaRefrigeracion)), 0.01);
+    // Madrid's July design air: a few g/kg, far from saturated at its dry bulb.
+    EXPECT_GT(humedad, 0.004);
+    EXPECT_LT(humedad, 0.5 * humedadRelativaA(seca, 1.0));
+    EXPECT_NEAR(clima.humedadAbs[size_t(hora)], humedad, 0.01 * humedad);
+    EXPECT_GT(difusa, 100.0);
+    EXPECT_LT(difusa, 300.0);
+    EXPECT_NEAR(clima.radDifusaHor[size_t(hora)], difusa, 0.01 * difusa);
+}
+
+// The outdoor air of P01_E01 (72 m3, 1 air change an hour) on the July cooling day at
+// 15-16 h: its latent gain is m (h_fg + c_v t_room)(w_out - w_room) within 2 %, negative
+// (Madrid's air is drier than the room at 50 %), and its sensible gain m c_p (T_out - T_room) within
+// 8 % (the engine takes the site's air density, 657 m up). The space's cooling-coil peak
+// over the design days (room + outdoor air sensible + latent) is positive and within 5 %
+// of the room's load at that hour plus the two by hand.
+TEST_F(CargasPuntaEjemplo, AireExteriorYBateria) {
+    calcularPuntas();
+    auto aMano = [&](int registro, int h, double& sensible, double& latente, double& masa) {
+        const int hora = registro * 24 + h;
+        const std::array<double, 14> clima = filaClima(hora);
+        const double tExterior = clima[3], wExterior = clima[7];
+        RegistroDia dia;
+        EXPECT_TRUE(cargas.leerRegistro(0, registro, dia));
+        const double tLocal = dia(16, h);
+        double area = 0;
+        const HoraZona z = horaZona(1, hora, area);
+        const double caudal = z.v0PorArea * area;   // m3/s
+        masa = caudal * densidadAireHumedo(tExterior, wExterior);
+        sensible = masa * (1006.0 + 1860.0 * wExterior) * (tExterior - tLocal);
+        // The vapour's enthalpy at the room's temperature: the latent part of the outdoor
+        // air's enthalpy against the room's.
+        latente = masa * (kHfg + kCv * tLocal) * (wExterior - humedadRelativaA(tLocal, 0.5));
+    };
+
+    double sensible = 0, latente = 0, masa = 0;
+    aMano(kRegistroJulio, kHora, sensible, latente, masa);
+    // 1 air change an hour of 72 m3 at about 1.13 kg/m3.
+    EXPECT_NEAR(masa, 72.0 / 3600.0 * 1.13, 0.02 * 72.0 / 3600.0 * 1.13);
+    RegistroDia dia;
+    ASSERT_TRUE(cargas.leerRegistro(0, kRegistroJulio, dia));
+    EXPECT_LT(latente, 0.0);
+    EXPECT_NEAR(dia(15, kHora), latente, 0.02 * std::fabs(latente));
+    EXPECT_GT(sensible, 0.0);
+    EXPECT_NEAR(dia(14, kHora), sensible, 0.08 * sensible);
+
+    // The coil's cooling peak over the 84 cooling days.
+    float pico = -1e30f;
+    int registroPico = -1, horaPico = -1;
+    for (int r = kRegistrosCalefaccion; r < kRegistrosPorEspacio; ++r) {
+        ASSERT_TRUE(cargas.leerRegistro(0, r, dia));
+        for (int h = 0; h < 24; ++h)
+            if (cargaBateriaTotal(dia, h) > pico) {
+                pico = cargaBateriaTotal(dia, h);
+                registroPico = r;
+                horaPico = h;
+            }
+    }
+    SCOPED_TRACE(testing::Message() << "pico " << pico << " W, registro " << registroPico << ", hora " << horaPico);
+    ASSERT_GT(pico, 0.0f);
+    ASSERT_TRUE(cargas.leerRegistro(0, registroPico, dia));
+    aMano(registroPico, horaPico, sensible, latente, masa);
+    const double esperado = dia(0, horaPico) + sensible + latente;
+    EXPECT_NEAR(pico, esperado, 0.05 * esperado);
+    // A 30 m2 room on a Madrid summer afternoon: over 1 kW at the coil.
+    EXPECT_GT(pico, 1000.0f);
+}
