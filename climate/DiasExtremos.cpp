@@ -10,6 +10,7 @@
 #include "common/Error.h"
 #include "common/TablaPropiedades.h"
 #include "common/ConfiguracionRegional.h"
+#include "platform/Texto1252.h"
 #include "LineasTexto.h"
 #include "Meteorologia.h"
 #include "PosicionSolar.h"
@@ -141,7 +142,8 @@ bool DiasExtremos::leerGDR(const std::string& buscada, Registro& registro) {
             dameError()->mostrar(1, kFichero);
             return false;
         }
-        if (leido.nombre != buscada)
+        // A locality written with its accents is the station named in plain capitals.
+        if (!igualesSinAcentos(leido.nombre, buscada))
             continue;
         leido.latitud = numeros[0];
         leido.anios = numeros[3];

@@ -120,7 +120,7 @@ const char* textoResultado(ResultadoDescarga resultado) {
         case ResultadoDescarga::tiempoAgotado: return "tiempo agotado";
         case ResultadoDescarga::demasiadoGrande: return "demasiado grande";
         case ResultadoDescarga::incompleta: return "incompleta";
-        case ResultadoDescarga::direccionNoValida: return "direccion no valida";
+        case ResultadoDescarga::direccionNoValida: return "direcci\xF3n no v\xE1lida";
         case ResultadoDescarga::errorFichero: return "error de fichero";
     }
     return "";

@@ -341,7 +341,7 @@ bool Codigo::comprobarCodigoMeteo(const std::string& localidad, const std::strin
     TextoCodigo::ajustarSeparador(codigo_, separador_);
     // A locality without a stored number fails the check like a wrong code.
     if (!TextoCodigo::esNumero(codigo_, separador_)) {
-        avisar("La localidad " + localidad + " no tiene codigo meteorologico.\n");
+        avisar("La localidad " + localidad + " no tiene c\xF3" "digo meteorol\xF3gico.\n");
         return false;
     }
     if (!nombreAdmisible(fichero)) {

@@ -421,6 +421,17 @@ TEST_F(DiasExtremosTest, ArgumentosFueraDeRangoSeDicen) {
     }
 }
 
+// A project's locality in capitals with its accents finds the station's plain capitals,
+// and gives the same design days.
+TEST_F(DiasExtremosTest, LocalidadConAcentosEsSuEstacion) {
+    DiasExtremos llana, acentuada;
+    ASSERT_TRUE(llana.generarDiasExtremos("ALMERIA", 99, 1, kMesesCal, kMesesRef, 1, 7));
+    ASSERT_TRUE(acentuada.generarDiasExtremos("ALMER\xCD" "A", 99, 1, kMesesCal, kMesesRef, 1, 7));
+    EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
+    EXPECT_EQ(acentuada.dameResultado(DiasExtremos::secaRefrigeracion),
+              llana.dameResultado(DiasExtremos::secaRefrigeracion));
+}
+
 TEST_F(DiasExtremosTest, Propiedades) {
     DiasExtremos d;
     std::string t;

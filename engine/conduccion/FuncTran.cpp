@@ -326,7 +326,7 @@ void FuncTran::rellenarHistorias() {
 void FuncTran::calcular(bool periodico, bool conTemperaturas) {
     if (!excitacionesPuestas) return;
     if (periodico && numHoras <= periodoDia)
-        throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+        throw ErrorConduccion("Periodo de c\xE1lculo menor de 25 horas");
     using M = MemoriaCalculos;
     const auto n = size_t(numHoras), t = size_t(numTerminos);
     // The warm-up's test of settling reads hour 24 of the fluxes as found.
@@ -988,7 +988,7 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
 }
 
 void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool periodico) {
-    if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de calculo menor de 25 horas");
+    if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de c\xE1lculo menor de 25 horas");
     using M = MemoriaCalculos;
     const auto n = size_t(std::max(m, 0));
     auto conEntradas = [&](size_t j, auto&& usar) {

@@ -170,7 +170,7 @@ void Elemento::copiarPoligonos(const PoliArea& a, const PoliArea& b, PoliArea& d
     const PLinea* origenB = b.dameContorno(0);
     const int n = origenA->dameNumeroPuntos();
     if (origenB->dameNumeroPuntos() != n)
-        entorno.global.comprobar(false, "Poligonos de distinto numero de vertices: " + nombre);
+        entorno.global.comprobar(false, "Pol\xEDgonos de distinto n\xFAmero de v\xE9rtices: " + nombre);
     lineaA = std::make_unique<PLinea>(n);
     lineaB = std::make_unique<PLinea>(n);
     for (int i = 0; i < n; ++i) {

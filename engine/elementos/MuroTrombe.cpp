@@ -40,7 +40,7 @@ MuroTrombe::MuroTrombe(const EntornoElementos& e, const LeerBDL& descripcion, co
     const LeerBDL registro(descripcion, "TROMBE-WALL", nombre, encontrado);
     g.comprobar(encontrado && registro.tieneTexto(), "No se encuentra el muro: " + nombre);
     // The gap model runs hour by hour with the zones of the whole-run method only.
-    g.comprobar(!e.metodoDirecto, "Muro Trombe no admitido con el metodo directo: " + nombre);
+    g.comprobar(!e.metodoDirecto, "Muro Trombe no admitido con el m\xE9todo directo: " + nombre);
 
     float caudal = 0.0f;   // m3/h
     registro.leerReal("AIR-FLOW-RATE", caudal);

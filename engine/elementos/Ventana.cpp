@@ -124,7 +124,7 @@ void Ventana::leerVidrio(const LeerBDL& registro, const LeerBDL& descripcion, fl
     if (sinComillas(clase) == "GLASS-TYPE-CODE") {
         // The whole-run solution has no hourly optics for a multi-layer glazing.
         g.comprobar(entorno.metodoDirecto,
-                    "Ventana mal definida, un vidrio GLASS-TYPE-CODE exige el metodo directo: " + nombre);
+                    "Ventana mal definida, un vidrio GLASS-TYPE-CODE exige el m\xE9todo directo: " + nombre);
         std::string codigo;
         tipoVidrio.leerTexto("GLASS-TYPE-CODE", codigo);
         vidrio_ = VidrioComplejo::leer(servicios_.dameRutaLIB("BDLLIB.DAT"), sinComillas(codigo), g);

@@ -19,8 +19,10 @@ std::string mayusculas(std::string t) {
     return t;
 }
 
+// A multi-split's outdoor unit is one too: left out, its systems' loads went to the default systems.
 bool esBombaDeCalor(const std::string& clase) {
-    return clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_AireAgua_BDC" || clase == "EQ_ED_AireAire_SF";
+    return clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_AireAgua_BDC" || clase == "EQ_ED_AireAire_SF" ||
+           clase == "EQ_ED_UnidadExterior";
 }
 
 bool nombraZona(const Sistema& s, const std::string& zona) {

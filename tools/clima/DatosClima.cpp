@@ -25,7 +25,19 @@ std::string mayusculas(std::string s) {
     return s;
 }
 
-std::string identificador(const std::string& localidad) { return mayusculas(localidad).substr(0, 20); }
+// The Windows-1252 accented letters of Spanish names as their plain letters.
+std::string sinAcentos(std::string s) {
+    static const std::string acentuadas = "\xE1\xE9\xED\xF3\xFA\xFC\xF1\xC1\xC9\xCD\xD3\xDA\xDC\xD1";
+    static const std::string llanas = "aeiouunAEIOUUN";
+    for (char& c : s) {
+        const std::size_t p = acentuadas.find(c);
+        if (p != std::string::npos) c = llanas[p];
+    }
+    return s;
+}
+
+// Station names in the weather files are plain capitals, whatever the locality's accents.
+std::string identificador(const std::string& localidad) { return mayusculas(sinAcentos(localidad)).substr(0, 20); }
 
 }  // namespace
 
@@ -102,23 +114,23 @@ FicheroClimaEmpaquetado DatosClima::clima(const SitioClima& sitio) const {
 
 std::string DatosClima::comunidadAutonoma(const std::string& provincia) {
     static const std::map<std::string, std::vector<std::string>> comunidades = {
-        {"Andaluc\xED" "a", {"Almeria", "Cadiz", "Cordoba", "Granada", "Huelva", "Jaen", "Malaga", "Sevilla"}},
+        {"Andaluc\xED" "a", {"Almer\xED" "a", "C\xE1" "diz", "C\xF3rdoba", "Granada", "Huelva", "Ja\xE9n", "M\xE1laga", "Sevilla"}},
         {"Arag\xF3n", {"Huesca", "Teruel", "Zaragoza"}},
         {"Canarias", {"Las Palmas", "Santa Cruz de Tenerife"}},
         {"Cantabria", {"Cantabria"}},
-        {"Castilla y Le\xF3n", {"Avila", "Burgos", "Leon", "Palencia", "Salamanca", "Segovia", "Soria", "Valladolid", "Zamora"}},
+        {"Castilla y Le\xF3n", {"\xC1vila", "Burgos", "Le\xF3n", "Palencia", "Salamanca", "Segovia", "Soria", "Valladolid", "Zamora"}},
         {"Castilla-La Mancha", {"Albacete", "Ciudad Real", "Cuenca", "Guadalajara", "Toledo"}},
         {"Catalu\xF1" "a", {"Barcelona", "Girona", "Lleida", "Tarragona"}},
         {"Ceuta", {"Ceuta"}},
         {"Comunidad de Madrid", {"Madrid"}},
         {"Comunidad Foral de Navarra", {"Navarra"}},
-        {"Comunitat Valenciana", {"Alicante", "Castellon", "Valencia"}},
-        {"Extremadura", {"Badajoz", "Caceres"}},
-        {"Galicia", {"A Coruna", "Lugo", "Ourense", "Pontevedra"}},
+        {"Comunitat Valenciana", {"Alicante", "Castell\xF3n", "Valencia"}},
+        {"Extremadura", {"Badajoz", "C\xE1" "ceres"}},
+        {"Galicia", {"A Coru\xF1" "a", "Lugo", "Ourense", "Pontevedra"}},
         {"Illes Balears", {"Illes Balears"}},
         {"La Rioja", {"La Rioja"}},
         {"Melilla", {"Melilla"}},
-        {"Pa\xEDs Vasco", {"Araba/Alava", "Bizkaia", "Gipuzkoa"}},
+        {"Pa\xEDs Vasco", {"Araba/\xC1lava", "Bizkaia", "Gipuzkoa"}},
         {"Principado de Asturias", {"Asturias"}},
         {"Regi\xF3n de Murcia", {"Murcia"}},
     };
@@ -195,7 +207,7 @@ std::string DatosClima::localidadesCC() const {
                   s.zona + "\n";
         ++n;
     }
-    return std::to_string(n) + ",Espana\n" + lineas;
+    return std::to_string(n) + ",Espa\xF1" "a\n" + lineas;
 }
 
 std::string DatosClima::localidadesKo() const {
@@ -207,7 +219,7 @@ std::string DatosClima::localidadesKo() const {
                   formato("%.2f", s.longitud) + "," + formato("%.0f", s.meridiano) + "\n";
         ++n;
     }
-    return std::to_string(n) + ",Espana\n" + lineas;
+    return std::to_string(n) + ",Espa\xF1" "a\n" + lineas;
 }
 
 std::string DatosClima::gdr(const std::map<std::string, FicheroClimaEmpaquetado>& climas) const {

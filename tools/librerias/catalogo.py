@@ -9,10 +9,11 @@
   Puentes.inp     standard thermal-bridge types by climatic zone
   TPUENTES.DAT    thermal-bridge kinds of the 3D editor
   and, from perfiles.py, COF.LIB, CONDCL.LIB, FueInt.lib, HDiario.bin, HAnual.bin;
-  from vidrios.py, BDLLIB.DAT (the multi-layer glazings of the direct window method)
+  from vidrios.py, BDLLIB.DAT (the multi-layer glazings of the direct window method);
+  from sistemas.py, BDTablasyEquipos.xml (the standard systems library, UTF-8)
 
 Every figure comes from the tables below; data/README.md names their sources.
-Files are Windows-1252 with LF line ends.
+Files are Windows-1252 with LF line ends (the systems library: UTF-8, as it declares).
 
   python3 catalogo.py [folder]          write the files (default: data/Librerias)
   python3 catalogo.py --comprobar [dir] compare with the files there; exit 1 if any differs
@@ -23,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import perfiles  # noqa: E402
 import vidrios as multicapa  # noqa: E402
+import sistemas  # noqa: E402
 
 # ---------------------------------------------------------------------------- materials
 # Source keys (see data/README.md):
@@ -653,6 +655,7 @@ def ficheros():
         "TPUENTES.DAT": tpuentes(),
         **perfiles.ficheros(),
         **multicapa.ficheros(),
+        **sistemas.ficheros(),
     }
 
 
@@ -663,7 +666,7 @@ def main(argv):
                                                 "..", "..", "data", "Librerias")
     distintos = 0
     for nombre, texto in ficheros().items():
-        datos = texto.encode("cp1252")
+        datos = texto if isinstance(texto, bytes) else texto.encode("cp1252")
         ruta = os.path.join(carpeta, nombre)
         if comprobar:
             try:

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <iostream>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -255,4 +256,74 @@ TEST(Calificar, CalderaYRadiadores) {
     EXPECT_GT(refrigeracion, 1.0) << s.salida;
     EXPECT_EQ(s.salida.find("Refrigeraci\xC3\xB3n: A"), std::string::npos) << s.salida;
     EXPECT_NE(s.salida.find("refrigeraci\xC3\xB3n"), std::string::npos) << s.salida;
+}
+
+namespace {
+
+// The figure after "clave = " in the USO-SISTEMA record of `sistema` for `servicio` of a
+// systems report (NAN when absent).
+double usoSistema(const std::string& informe, const std::string& sistema, const std::string& servicio,
+                  const std::string& clave) {
+    for (std::size_t p = informe.find("= USO-SISTEMA"); p != std::string::npos;
+         p = informe.find("= USO-SISTEMA", p + 1)) {
+        const std::string registro = informe.substr(p, informe.find("..", p) - p);
+        if (registro.find("SISTEMA = \"" + sistema + "\"") == std::string::npos) continue;
+        if (registro.find("SERVICIO = " + servicio + "\n") == std::string::npos) continue;
+        return numeroTras(registro, clave + " = ");
+    }
+    return NAN;
+}
+
+// The load the default systems served for `servicio` in a systems report.
+double servidaPorDefecto(const std::string& informe, const std::string& servicio) {
+    double total = 0;
+    for (std::size_t p = informe.find("= USO-SISTEMA"); p != std::string::npos;
+         p = informe.find("= USO-SISTEMA", p + 1)) {
+        const std::string registro = informe.substr(p, informe.find("..", p) - p);
+        if (registro.find("DEFECTO = 1\n") != std::string::npos &&
+            registro.find("SERVICIO = " + servicio + "\n") != std::string::npos)
+            total += numeroTras(registro, "SERVIDA = ");
+    }
+    return total;
+}
+
+}  // namespace
+
+// A small office (96 m², open office and meeting room) in Córdoba, whose project names the
+// locality in the older plain spelling "Cordoba", air-conditioned by the standard library's
+// multi-split: its outdoor unit with the library's eight correction factors and three wall
+// units; hot water from the library's boiler. It opens, finds its locality and weather, and
+// is rated. The multi-split serves both services with no default system, and over the year
+// it does what its rating and its curves make of it: a seasonal COP and EER within the
+// span of its corrected efficiencies (rated 3.6 and 3.2).
+TEST(Calificar, OficinaConMultisplitDeLaBiblioteca) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / "OficinaConMultisplitDeLaBiblioteca";
+    prueba::prepararArbolEjecucion(base, fs::path(ZENDA_CALIFICAR).parent_path(), {"HOLVA", "PanoxW", "VELTA", "calificar"});
+    for (const char* f : {"Oficina.CTE", "Oficina.xml"})
+        fs::copy_file(fs::path(ZENDA_OFICINA) / f, base / "Datos" / f);
+    const prueba::Salida s = prueba::ejecutar((base / "Datos/Oficina.CTE").string(), (base / "calificar").string());
+    ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+    std::cout << s.salida;
+    for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
+        const std::size_t p = s.salida.find(linea);
+        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
+        const char letra = s.salida[p + std::string(linea).size()];
+        EXPECT_TRUE(letra >= 'A' && letra <= 'G') << linea << letra;
+    }
+    const std::string informe = leerFicheroBytes((base / "Resultados/OficinaObj.res").string());
+    struct Caso { const char* servicio; double minimo, maximo; };
+    // Heating: COP 3.6 × (0.52 … 1.41); cooling: EER 3.2 × (0.79 … 1.29), both divided by
+    // the part-load input of at most 1.29.
+    const Caso casos[] = {{"CAL", 3.6 * 0.52 / 1.29, 3.6 * 1.41}, {"REF", 3.2 * 0.79 / 1.29, 3.2 * 1.29}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.servicio);
+        const double servida = usoSistema(informe, "S_Multisplit", c.servicio, "SERVIDA");
+        const double final = usoSistema(informe, "S_Multisplit", c.servicio, "FINAL");
+        const double noCubierta = usoSistema(informe, "S_Multisplit", c.servicio, "NO-CUBIERTA");
+        ASSERT_GT(servida, 0) << informe;
+        EXPECT_GT(servida / final, c.minimo);
+        EXPECT_LT(servida / final, c.maximo);
+        EXPECT_LT(noCubierta, 0.05 * servida);
+        EXPECT_LT(servidaPorDefecto(informe, c.servicio), 0.05 * servida);
+    }
 }

@@ -27,7 +27,7 @@ int protegido(F&& f)
     } catch (const std::exception& e) {
         std::printf("\n%s\n", e.what());
     } catch (...) {
-        std::printf("\nError inesperado en el calculo del codigo.\n");
+        std::printf("\nError inesperado en el c\xE1lculo del c\xF3" "digo.\n");
     }
     std::fflush(stdout);
     return 0;
@@ -52,7 +52,7 @@ WRITER_API int escribir(unsigned char tipo)
                                                 : codigo.sumaFicherosInstalacion(tipo);
         // A code of an incomplete set would certify a broken installation.
         if (!completo) {
-            std::printf("\nFaltan ficheros de la instalacion: el codigo no se escribe.\n");
+            std::printf("\nFaltan ficheros de la instalaci\xF3n: el c\xF3" "digo no se escribe.\n");
             std::fflush(stdout);
             return 0;
         }

@@ -280,7 +280,7 @@ TEST_F(Biblioteca, CodigosMeteo)
     fs::remove(lib("METEOCOD"));
     EXPECT_EQ(verificarCodigoMeteo("Madrid", "madrid.met", 0), 0);
     const std::string salida = testing::internal::GetCapturedStdout();
-    EXPECT_NE(salida.find("\nLa localidad Toledo no tiene codigo meteorologico.\n"), std::string::npos);
+    EXPECT_NE(salida.find("\nLa localidad Toledo no tiene c\xF3" "digo meteorol\xF3gico.\n"), std::string::npos);
     EXPECT_NE(salida.find("perdido.met NO SE PUDO ABRIR.\n"), std::string::npos);
 }
 

@@ -401,8 +401,8 @@ QWidget* TforVentanaOpciones::crearPaginaPuentes() {
         auto* hoja = new QWidget(this);
         auto* rejilla = new QGridLayout(hoja);
         int columna = 1;
-        for (const char* cabecera : {"Nombre", "Y (W/(mK))", "f"})
-            rejilla->addWidget(new QLabel(aUnicode(cabecera), this), 0, columna++);
+        for (const QString& cabecera : {QStringLiteral("Nombre"), QStringLiteral("\u03a8 (W/(mK))"), QStringLiteral("f")})
+            rejilla->addWidget(new QLabel(cabecera, this), 0, columna++);
         for (int i = primero; i < final; ++i) {
             const PuenteTipo& t = kPuentes[i];
             const bool visible = i != 7;

@@ -213,7 +213,7 @@ TEST(MuroTrombe, ErroresDeDefinicion) {
     Montaje directo;
     directo.entorno.metodoDirecto = true;
     EXPECT_EQ(mensajeFatal([&] { directo.crear(muro("T1", basico)); }),
-              "Muro Trombe no admitido con el metodo directo: T1");
+              "Muro Trombe no admitido con el m\xE9todo directo: T1");
 }
 
 // A layered massive wall: U and mass from its layers, and the sun reaches the zone

@@ -222,7 +222,7 @@ TEST(Ventana, ErroresDeDefinicion) {
         {ventana(basica + "  FICH-RESULTADOS = \"../fuera\"\n"),
          "Ventana mal definida, FICH-RESULTADOS no es un nombre de fichero: V1"},
         {ventana("  GLASS-TYPE = \"MULTI\"\n  WIDTH = 1\n  HEIGHT = 1\n"),
-         "Ventana mal definida, un vidrio GLASS-TYPE-CODE exige el metodo directo: V1"},
+         "Ventana mal definida, un vidrio GLASS-TYPE-CODE exige el m\xE9todo directo: V1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);

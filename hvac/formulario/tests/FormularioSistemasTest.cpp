@@ -290,8 +290,8 @@ TEST(DescripcionFormulario, TituloDeCadaCaja) {
         {&instalado, "Nombre", "Nombre del sistema"},
         {&instalado, "Equipo", "Equipo"},
         {&instalado, "EquipoAcumulador", "Acumulador"},
-        {&instalado, "tImpulsionCal", "Impulsion calefaccion (C)"},
-        {&instalado, "porcentajeES", "Contribucion solar (%)"},
+        {&instalado, "tImpulsionCal", "Impulsi\xF3n calefacci\xF3n (\xBA" "C)"},
+        {&instalado, "porcentajeES", "Contribuci\xF3n solar (%)"},
         {&propio, "vA", "Caudal"},
         {&propio, "vB", "Caudal de retorno"},
     };

@@ -265,14 +265,14 @@ protected:
 };
 
 TEST_F(Importar, EquipoConSusFactoresYUnidadNumerada) {
-    EXPECT_EQ(vistaGeneral::importarEquipoMenu("Caldera &estandar 24 kW"), "Caldera estandar 24 kW");
+    EXPECT_EQ(vistaGeneral::importarEquipoMenu("Caldera &est\xE1ndar 24 kW"), "Caldera est\xE1ndar 24 kW");
     EXPECT_EQ(ui.dameMensajes().at(0).texto,
-              "El equipo: Caldera estandar 24 kW tiene tablas asociadas se importaran estas tablas");
+              "El equipo: Caldera est\xE1ndar 24 kW tiene tablas asociadas se importaran estas tablas");
     EXPECT_NE(bdTablas::dameInstancia(3)->buscarPorNombre("Caldera_ren_FCP"), nullptr);
     const int factores = bdTablas::dameInstancia(3)->dameNumeroHijos();
-    const std::string otra = vistaGeneral::importarEquipoMenu("Caldera estandar 24 kW");
-    EXPECT_EQ(otra.rfind("Caldera estandar 24 kW", 0), 0u);  // a numbered copy
-    EXPECT_NE(otra, "Caldera estandar 24 kW");
+    const std::string otra = vistaGeneral::importarEquipoMenu("Caldera est\xE1ndar 24 kW");
+    EXPECT_EQ(otra.rfind("Caldera est\xE1ndar 24 kW", 0), 0u);  // a numbered copy
+    EXPECT_NE(otra, "Caldera est\xE1ndar 24 kW");
     EXPECT_EQ(bdTablas::dameInstancia(3)->dameNumeroHijos(), factores);  // not copied again
     ui.vaciar();
     const std::string unidad = "Radiador de agua 1 kW";

@@ -54,6 +54,7 @@
 #include "platform/FicheroTexto.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
+#include "platform/Texto1252.h"
 #include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "tools/tests/EjecucionPrueba.h"
@@ -61,6 +62,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A boiler of the standard systems library.
+const std::string kCaldera = "Caldera est\xE1ndar 24 kW";
 
 class RecorridoSistemas : public ::testing::Test {
 protected:
@@ -206,7 +210,7 @@ TEST_F(RecorridoSistemas, NombreRepetidoYListasIncompletas) {
 TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     QTreeWidget* proyecto = ventana.dameArbolProyecto();
     // Equipment and two terminal units from the standard library.
-    EXPECT_EQ(vistaGeneral::importarEquipoMenu("Caldera estandar 24 kW"), "Caldera estandar 24 kW");
+    EXPECT_EQ(vistaGeneral::importarEquipoMenu(kCaldera), kCaldera);
     const std::string radiador = "Radiador de agua 1 kW";
     const std::string r1 = vistaGeneral::importarUnidadTerminalMenu(radiador);
     const std::string r2 = vistaGeneral::importarUnidadTerminalMenu(radiador);
@@ -214,7 +218,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     ventana.actualizarArbolProyecto();
 
     // The boiler edited in its panel.
-    pulsar(proyecto, "Caldera estandar 24 kW");
+    pulsar(proyecto, aUnicode(kCaldera));
     PanelElementoQt* caldera = ventana.panelElemento(68);
     ASSERT_FALSE(caldera->isHidden());
     EXPECT_EQ(caldera->dameBoton()->text(), "Aceptar");
@@ -227,7 +231,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     foto("panel_caldera_factores.png");
     caldera->dameBoton()->click();
     EXPECT_TRUE(caldera->isHidden());
-    EXPECT_EQ(std::stof(texto(bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera estandar 24 kW"), "capNom")), 18.f);
+    EXPECT_EQ(std::stof(texto(bdEquipos::dameInstancia(3)->buscarPorNombre(kCaldera), "capNom")), 18.f);
 
     // A standard correction factor in its grid.
     ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(0);
@@ -245,7 +249,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     EXPECT_TRUE(vistaGeneral::borrarSistema("Salon"));
     ASSERT_TRUE(ventana.nuevoSistema("SIS_CAL_MULTIZONA_AGUA"));
     qobject_cast<QLineEdit*>(control("Nombre"))->setText("Radiadores");
-    elegir(qobject_cast<QComboBox*>(control("Equipo")), "Caldera estandar 24 kW");
+    elegir(qobject_cast<QComboBox*>(control("Equipo")), aUnicode(kCaldera));
     qobject_cast<QLineEdit*>(control("tImpulsion"))->setText("70");
     PanelesComposicion* listas = ventana.dameComposicion();
     const std::pair<std::string, const char*> asignaciones[] = {{r1, "P01_E01"}, {r2, "P01_E02"}};
@@ -254,7 +258,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
         elegir(listas->dameZonas(), zona);
         listas->agregarTerminal();
     }
-    elegir(listas->dameCalderas(), "Caldera estandar 24 kW");
+    elegir(listas->dameCalderas(), aUnicode(kCaldera));
     listas->agregarCaldera();
     foto("sistema_nuevo.png");
     ASSERT_TRUE(ventana.aceptarFormulario()) << ui.ultimoMensaje().texto;
@@ -289,7 +293,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     }
     const std::string entrada = leerFicheroBytes((base / "Datos/Vivienda_DS.XML").string());
     EXPECT_NE(entrada.find("Radiadores"), std::string::npos);
-    EXPECT_NE(entrada.find("Caldera estandar 24 kW"), std::string::npos);
+    EXPECT_NE(entrada.find(utf8DesdeWin1252(kCaldera)), std::string::npos);
 }
 
 TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
@@ -503,7 +507,7 @@ TEST_F(RecorridoSistemas, FactoresNuevosYEditados) {
 // Every node has its picture; a project element nothing uses is ghosted until a system
 // lists it; the project roots keep their expanded state when the tree is rebuilt.
 TEST_F(RecorridoSistemas, ArbolesConIconosYElementosSinUso) {
-    ASSERT_EQ(vistaGeneral::importarEquipoMenu("Caldera estandar 24 kW"), "Caldera estandar 24 kW");
+    ASSERT_EQ(vistaGeneral::importarEquipoMenu(kCaldera), kCaldera);
     ventana.actualizarArbolProyecto();
     QTreeWidget* proyecto = ventana.dameArbolProyecto();
     for (QTreeWidget* arbol : {ventana.dameArbolBaseDatos(), proyecto}) {
@@ -512,7 +516,7 @@ TEST_F(RecorridoSistemas, ArbolesConIconosYElementosSinUso) {
             EXPECT_EQ((*i)->icon(0).isNull(), (*i)->parent() == nullptr);  // the roots have none
         }
     }
-    QTreeWidgetItem* caldera = nodo(proyecto, "Caldera estandar 24 kW");
+    QTreeWidgetItem* caldera = nodo(proyecto, aUnicode(kCaldera));
     ASSERT_NE(caldera, nullptr);
     EXPECT_TRUE(ImagenesArbol::esFantasma(*caldera));
     EXPECT_NE(caldera->foreground(0).color(), nodo(proyecto, "ACS")->foreground(0).color());
@@ -525,9 +529,9 @@ TEST_F(RecorridoSistemas, ArbolesConIconosYElementosSinUso) {
     ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(1);
     foto("arbol_proyecto.png");
 
-    sistema("Salon")->anadirEquipo("Caldera estandar 24 kW");
+    sistema("Salon")->anadirEquipo(kCaldera);
     ventana.actualizarArbolProyecto();
-    EXPECT_FALSE(ImagenesArbol::esFantasma(*nodo(proyecto, "Caldera estandar 24 kW")));
+    EXPECT_FALSE(ImagenesArbol::esFantasma(*nodo(proyecto, aUnicode(kCaldera))));
     EXPECT_FALSE(proyecto->topLevelItem(3)->isExpanded());
     EXPECT_TRUE(proyecto->topLevelItem(2)->isExpanded());
 }
@@ -634,7 +638,7 @@ TEST_F(RecorridoSistemas, CadaPanelConSuTitulo) {
     }
     // A library boiler offered for import carries the same title.
     ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(0);
-    pulsar(ventana.dameArbolBaseDatos(), "Caldera estandar 24 kW");
+    pulsar(ventana.dameArbolBaseDatos(), aUnicode(kCaldera));
     PanelElementoQt* caldera = ventana.panelElemento(68);
     EXPECT_EQ(caldera->dameBoton()->text(), "Importar");
     EXPECT_EQ(caldera->findChild<QLabel*>("Titulo")->text(), QStringLiteral(u"Equipo caldera eléctrica o combustible"));
@@ -869,9 +873,9 @@ TEST_F(RecorridoSistemas, MenusDelArbolDelProyecto) {
     ventana.llenarMenuProyecto(menu, proyecto->topLevelItem(2));
     for (QAction* grupo : menu.actions().last()->menu()->actions())
         for (QAction* a : grupo->menu()->actions())
-            if (a->text() == "Caldera estandar 24 kW") a->trigger();
-    EXPECT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera estandar 24 kW"), nullptr);
-    EXPECT_NE(nodo(proyecto, "Caldera estandar 24 kW"), nullptr);
+            if (a->text() == aUnicode(kCaldera)) a->trigger();
+    EXPECT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre(kCaldera), nullptr);
+    EXPECT_NE(nodo(proyecto, aUnicode(kCaldera)), nullptr);
 }
 
 // Fetching a missing element from the library in the middle of a new system: the system
@@ -888,15 +892,15 @@ TEST_F(RecorridoSistemas, LaBibliotecaNoDescartaElSistemaEnCurso) {
     elegir(listas->dameTerminales(), aUnicode(r1));
     elegir(listas->dameZonas(), "P01_E02");
     listas->agregarTerminal();
-    ASSERT_EQ(listas->dameCalderas()->findText("Caldera estandar 24 kW"), -1);
+    ASSERT_EQ(listas->dameCalderas()->findText(aUnicode(kCaldera)), -1);
 
     pestanas->setCurrentIndex(0);
     EXPECT_EQ(ventana.dameFormulario(), nullptr);  // the library's panels take the right side
-    pulsar(ventana.dameArbolBaseDatos(), "Caldera estandar 24 kW");
+    pulsar(ventana.dameArbolBaseDatos(), aUnicode(kCaldera));
     PanelElementoQt* caldera = ventana.panelElemento(68);
     ASSERT_EQ(caldera->dameBoton()->text(), "Importar");
     caldera->dameBoton()->click();
-    ASSERT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera estandar 24 kW"), nullptr);
+    ASSERT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre(kCaldera), nullptr);
     pestanas->setCurrentIndex(1);
 
     ASSERT_NE(ventana.dameFormulario(), nullptr);
@@ -909,8 +913,8 @@ TEST_F(RecorridoSistemas, LaBibliotecaNoDescartaElSistemaEnCurso) {
     int ofrecida = 0;  // the unit in the list is offered once, not twice
     for (int i = 0; i < listas->dameTerminales()->count(); ++i) ofrecida += listas->dameTerminales()->itemText(i) == aUnicode(r1);
     EXPECT_EQ(ofrecida, 1);
-    elegir(qobject_cast<QComboBox*>(control("Equipo")), "Caldera estandar 24 kW");
-    elegir(listas->dameCalderas(), "Caldera estandar 24 kW");
+    elegir(qobject_cast<QComboBox*>(control("Equipo")), aUnicode(kCaldera));
+    elegir(listas->dameCalderas(), aUnicode(kCaldera));
     listas->agregarCaldera();
     ASSERT_TRUE(ventana.aceptarFormulario()) << ui.ultimoMensaje().texto;
     SistemaBase* nuevo = sistema("Radiadores");

@@ -140,8 +140,8 @@ TEST_F(VentanaSistemas, ArbolesDeBibliotecaYProyecto) {
     EXPECT_EQ(rama(proyecto, 3), (QStringList{"Calefaccion", "ACS"}));
     EXPECT_EQ(elementos(proyecto, 1), (QStringList{"RadiadorSalon", "RadiadorDormitorio"}));
     EXPECT_EQ(rama(proyecto, 1), QStringList{"U.T. De Agua Caliente"});  // the group
-    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 0).size(), 4);  // the standard library's factors
-    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 2).size(), 7);
+    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 0).size(), 30);  // the standard library's factors
+    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 2).size(), 8);
     EXPECT_EQ(ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->currentIndex(), 1);
 }
 
@@ -170,7 +170,7 @@ TEST_F(VentanaSistemas, SistemaConPaginas) {
     auto* paginas = qobject_cast<QTabWidget*>(control(7));
     ASSERT_NE(paginas, nullptr);
     EXPECT_EQ(paginas->count(), 2);
-    EXPECT_EQ(paginas->tabText(1), "Energia solar");
+    EXPECT_EQ(paginas->tabText(1), QStringLiteral(u"Energ\u00eda solar"));
     EXPECT_EQ(control(10)->parentWidget(), control(8));  // on the first tab sheet
     foto("sistema_acs.png");
     EXPECT_TRUE(control(10)->isVisible());

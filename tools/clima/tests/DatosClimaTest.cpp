@@ -482,3 +482,47 @@ TEST(DatosClima, ComunidadDeCadaCapital) {
         EXPECT_FALSE(comunidad.empty());
     }
 }
+
+// Localities show their names with their accents, in Windows-1252, in every localities file;
+// a project that names a locality in the plain spelling of older files still finds it,
+// with its weather file and zone; the weather files keep their stations in plain capitals.
+TEST(DatosClima, NombresConSusAcentos) {
+    struct Caso { const char* antiguo; const char* nombre; const char* fichero; const char* zona; };
+    const Caso casos[] = {
+        {"Cordoba", "C\xF3rdoba", "cordoba.bin", "B4"},   {"Avila", "\xC1vila", "avila.bin", "E1"},
+        {"Leon", "Le\xF3n", "leon.bin", "E1"},            {"Almeria", "Almer\xED" "a", "almeria.bin", "A4"},
+        {"A Coruna", "A Coru\xF1" "a", "la_coruna.bin", "C1"}, {"Cadiz", "C\xE1" "diz", "cadiz.bin", "A3"},
+        {"CORDOBA", "C\xF3rdoba", "cordoba.bin", "B4"},   {"Logrono", "Logro\xF1o", "logrono.bin", "D2"},
+    };
+    for (const auto& [fichero, formato] : {std::pair{"Localidades", Ciudad::Formato::localidades},
+                                           std::pair{"LocalidadesCC", Ciudad::Formato::localidadesCC}}) {
+        SCOPED_TRACE(fichero);
+        Ciudad ciudad;
+        ASSERT_TRUE(ciudad.leerFichero(meteo(fichero), formato));
+        std::vector<std::string> nombres;
+        ciudad.listarLocalidades(nombres);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.antiguo);
+            EXPECT_NE(std::find(nombres.begin(), nombres.end(), c.nombre), nombres.end());
+            EXPECT_EQ(std::find(nombres.begin(), nombres.end(), c.antiguo), nombres.end());
+            const ObjetoCiudad* o = ciudad.buscarLocalidad(c.antiguo);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->localidad, c.nombre);
+            ciudad.ponTexto("Ciudad", c.antiguo);
+            ASSERT_TRUE(ciudad.hayLocalidad());
+            std::string meteoLocalidad, zona;
+            ciudad.dameTexto("Fichero", meteoLocalidad);
+            ciudad.dameTexto("Zona", zona);
+            EXPECT_EQ(meteoLocalidad, c.fichero);
+            EXPECT_EQ(zona, c.zona);
+        }
+    }
+    for (const char* chile : {"Valpara\xEDso", "Concepci\xF3n"}) {
+        Ciudad ciudad;
+        ASSERT_TRUE(ciudad.leerFichero(meteo("LocalChile"), Ciudad::Formato::localChile));
+        EXPECT_NE(ciudad.buscarLocalidad(chile), nullptr) << chile;
+        EXPECT_EQ(ciudad.buscarLocalidad(chile)->localidad, chile);
+    }
+    const FicheroClimaEmpaquetado clima = FicheroClimaEmpaquetado::leer(meteo("cordoba.bin"));
+    EXPECT_EQ(clima.estacion.identificador.substr(0, 7), "CORDOBA");
+}

@@ -867,6 +867,10 @@ TEST_F(VentanaPrincipal, OpcionesConSusImagenes) {
     EXPECT_EQ(pestanas->tabText(0), QStringLiteral("Forjados "));
     EXPECT_EQ(pestanas->tabText(1), QStringLiteral("Cerramiento vertical   "));
     EXPECT_EQ(pestanas->tabText(2), QStringLiteral("Contacto terreno"));
+    // Each tab heads its transmittance column with psi.
+    int psi = 0;
+    for (QLabel* l : pestanas->findChildren<QLabel*>()) psi += l->text() == QStringLiteral(u"\u03a8 (W/(mK))");
+    EXPECT_EQ(psi, 3);
     const auto conImagen = [&](const QString& nombre) {
         auto* l = o.findChild<QLabel*>(nombre);
         return l && l->pixmap() && !l->pixmap()->isNull();
