@@ -177,9 +177,10 @@ void TforVentanaPrincipal::nuevo() {
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
     VentanasCondiciones::limpiar(area_);
-    bloquearSegunAngulo(*visualizacion3D_);
     tomarZonaPuentes();
+    // The editors let the old project go before the lock finishes what their tools drew.
     reiniciarEditores();
+    bloquearSegunAngulo(*visualizacion3D_);
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;

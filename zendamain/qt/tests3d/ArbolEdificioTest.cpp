@@ -205,7 +205,7 @@ TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
         ASSERT_NE(clase, nullptr);
         clase->trigger();
         for (int i : {0, 1, 2}) clicArriba("P01_E01", i);
-        const Muro* cubierta = editor->dameElementos().dameElementoEnCurso().elemento;
+        const Muro* cubierta = editor->dameElementos().dameElementoEnCurso().elemento();
         ASSERT_NE(cubierta, nullptr) << textosMensajes();
         const std::string nombreCubierta = cubierta->dameNombre();
         std::vector<std::string> textos = textosArbol();
