@@ -6,57 +6,84 @@
 
 #include <cmath>
 
+namespace {
+
+Plano* planoLlamado(const std::string& nombre) {
+    if (nombre.empty()) return nullptr;
+    bdPlanos* planos = dameBdPlanos();
+    for (int i = 0; i < planos->dameNumeroHijos(); ++i)
+        if (planos->dameHijo(i)->dameNombre() == nombre) return dynamic_cast<Plano*>(planos->dameHijo(i));
+    return nullptr;
+}
+
+}  // namespace
+
 EstadoPlanos::EstadoPlanos(Ventana ventana) : ventana_(std::move(ventana)) {}
 
 void EstadoPlanos::iniciarCalibracion(Plano& plano) {
     damePuertoUI().mostrar("Haga click sobre dos puntos, e indique la distancia real entre ellos.", "Informaci\xF3n",
                            PuertoUI::Icono::informacion);
-    calibrado_ = &plano;
+    calibrado_ = plano.dameNombre();
     medicion_.reset();
 }
 
 void EstadoPlanos::marcarPuntos(Plano& plano) {
-    seleccionado_ = &plano;
+    seleccionado_ = plano.dameNombre();
     segundo_ = false;
     ventana_.estado("Haga clic en el punto de referencia e indique sus coordenadas");
 }
 
 bool EstadoPlanos::picar(float x, float y) {
-    if (calibrado_) {
-        picarCalibracion(x, y);
+    olvidarDesaparecidos();
+    if (Plano* plano = planoLlamado(calibrado_)) {
+        picarCalibracion(*plano, x, y);
         return true;
     }
-    if (!seleccionado_) return false;
-    if (segundo_) picarSegundoPunto({x, y});
-    else picarPrimerPunto({x, y});
+    Plano* plano = planoLlamado(seleccionado_);
+    if (!plano) return false;
+    if (segundo_) picarSegundoPunto(*plano, {x, y});
+    else picarPrimerPunto(*plano, {x, y});
     return true;
 }
 
+void EstadoPlanos::olvidarDesaparecidos() {
+    if (!calibrado_.empty() && !planoLlamado(calibrado_)) {
+        calibrado_.clear();
+        medicion_.reset();
+    }
+    if (!seleccionado_.empty() && !planoLlamado(seleccionado_)) {
+        seleccionado_.clear();
+        segundo_ = false;
+        ventana_.estado(" ");
+    }
+}
+
 // A zero distance or a cancelled dialog leaves the scale as it was.
-void EstadoPlanos::picarCalibracion(float x, float y) {
+void EstadoPlanos::picarCalibracion(Plano& plano, float x, float y) {
     if (!medicion_) {
         medicion_ = Plano::Punto{x, y};
         return;
     }
-    Plano& plano = *calibrado_;
     const float medida = std::hypot(x - medicion_->x, y - medicion_->y);
-    calibrado_ = nullptr;
+    calibrado_.clear();
     medicion_.reset();
     if (!(medida > 0)) return;
+    const std::string nombre = plano.dameNombre();
     const std::optional<float> resultado = ventana_.calibrar(medida);
+    // The dialog ran the event loop: the plan is looked up again.
+    Plano* calibrado = planoLlamado(nombre);
     const std::optional<float> escala = resultado ? escalaCalibrada(*resultado) : std::nullopt;
-    if (!escala) return;
-    plano.ponEscala(*escala);
+    if (!escala || !calibrado) return;
+    calibrado->ponEscala(*escala);
     dameCambios().ponBooleano("Cambios", 1);
-    ventana_.actualizar(plano);
+    ventana_.actualizar(*calibrado);
 }
 
-void EstadoPlanos::picarPrimerPunto(Plano::Punto p) {
-    Plano& plano = *seleccionado_;
+void EstadoPlanos::picarPrimerPunto(Plano& plano, Plano::Punto p) {
     plano.ponPrimerPunto(p);
     dameCambios().ponBooleano("Cambios", 1);
     if (plano.dameFormato() == Plano::Formato::dxf) {
-        seleccionado_ = nullptr;
+        seleccionado_.clear();
         ventana_.actualizar(plano);
         ventana_.situar(plano);
         ventana_.actualizar(plano);
@@ -74,9 +101,8 @@ void EstadoPlanos::picarPrimerPunto(Plano::Punto p) {
     ventana_.estado("Haga clic en el segundo punto de referencia");
 }
 
-void EstadoPlanos::picarSegundoPunto(Plano::Punto p) {
-    Plano& plano = *seleccionado_;
-    seleccionado_ = nullptr;
+void EstadoPlanos::picarSegundoPunto(Plano& plano, Plano::Punto p) {
+    seleccionado_.clear();
     segundo_ = false;
     plano.ponSegundoPunto(p);
     const auto* referencia = dynamic_cast<const Plano*>(dameBdPlanos()->damePlanoReferencia());
@@ -86,20 +112,20 @@ void EstadoPlanos::picarSegundoPunto(Plano::Punto p) {
 }
 
 void EstadoPlanos::olvidar(const Plano& plano) {
-    if (calibrado_ == &plano) {
-        calibrado_ = nullptr;
+    if (calibrado_ == plano.dameNombre()) {
+        calibrado_.clear();
         medicion_.reset();
     }
-    if (seleccionado_ == &plano) {
-        seleccionado_ = nullptr;
+    if (seleccionado_ == plano.dameNombre()) {
+        seleccionado_.clear();
         segundo_ = false;
         ventana_.estado(" ");
     }
 }
 
 void EstadoPlanos::olvidarTodo() {
-    calibrado_ = nullptr;
+    calibrado_.clear();
     medicion_.reset();
-    seleccionado_ = nullptr;
+    seleccionado_.clear();
     segundo_ = false;
 }

@@ -40,18 +40,22 @@ public:
     // Nothing pending any more (the plans were replaced).
     void olvidarTodo();
 
-    bool calibrando() const { return calibrado_ != nullptr; }
-    bool marcandoPrimerPunto() const { return seleccionado_ && !segundo_; }
-    bool marcandoSegundoPunto() const { return seleccionado_ && segundo_; }
+    bool calibrando() const { return !calibrado_.empty(); }
+    bool marcandoPrimerPunto() const { return !seleccionado_.empty() && !segundo_; }
+    bool marcandoSegundoPunto() const { return !seleccionado_.empty() && segundo_; }
 
 private:
-    void picarCalibracion(float x, float y);
-    void picarPrimerPunto(Plano::Punto p);
-    void picarSegundoPunto(Plano::Punto p);
+    void picarCalibracion(Plano& plano, float x, float y);
+    void picarPrimerPunto(Plano& plano, Plano::Punto p);
+    void picarSegundoPunto(Plano& plano, Plano::Punto p);
+    // What is pending on a plan no longer in the list is dropped.
+    void olvidarDesaparecidos();
 
+    // The plans by name, looked up in the list at each pick: one deleted meanwhile is
+    // never reached.
     Ventana ventana_;
-    Plano* calibrado_ = nullptr;             // the picture being calibrated
+    std::string calibrado_;                  // the picture being calibrated
     std::optional<Plano::Punto> medicion_;   // its first pick
-    Plano* seleccionado_ = nullptr;          // the plan whose points are being marked
+    std::string seleccionado_;               // the plan whose points are being marked
     bool segundo_ = false;                   // its second point is next
 };

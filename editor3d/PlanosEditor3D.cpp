@@ -114,8 +114,10 @@ void PlanosEditor3D::cargarPlano() {
     planoActual_ = plano->dameNombre();
     planoCargado_ = true;
     dameCambios().ponBooleano("Cambios", 1);
-    if (plano->dameFormato() == Plano::Formato::bitmap && !dameBdPlanos()->damePlanoReferencia())
+    if (plano->dameFormato() == Plano::Formato::bitmap && !dameBdPlanos()->damePlanoReferencia()) {
         estadoPlanos_.iniciarCalibracion(*plano);
+        if (soltarCamara_) soltarCamara_();
+    }
     seguirEstado();
     redibujar();
 }

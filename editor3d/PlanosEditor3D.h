@@ -39,6 +39,9 @@ public:
     ~PlanosEditor3D() override;
 
     Dialogos& dameDialogos() { return dialogos_; }
+    // How the window gives the mouse back to the picks (every camera mode off): a
+    // calibration's two clicks are points, never a zoom or a pan.
+    void ponSoltarCamara(std::function<void()> soltar) { soltarCamara_ = std::move(soltar); }
 
     // "Gestión de Planos": the plan list, not modal.
     void btnCargarPlanoClick();
@@ -75,6 +78,7 @@ private:
     QStatusBar& barra_;
     const Directorios& carpetas_;
     Dialogos dialogos_;
+    std::function<void()> soltarCamara_;
     EstadoPlanos estadoPlanos_;
     std::unique_ptr<TforVentanaPlanos> lista_;
     std::map<const Plano*, std::unique_ptr<ActoresPlano>> actores_;

@@ -10,6 +10,7 @@
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -27,6 +28,8 @@
 #include <vtkJPEGWriter.h>
 #include <vtkRenderWindow.h>
 #include <vtkWindowToImageFilter.h>
+
+#include <utility>
 
 namespace {
 
@@ -81,6 +84,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     filas->addLayout(centro, 1);
     filas->addWidget(BarraEstado_);
     planos_ = std::make_unique<PlanosEditor3D>(this, *vista_, estado_, *BarraEstado_, carpetas_);
+    planos_->ponSoltarCamara([this] { soltarCamara(); });
     acciones_["btnCargarPlano"]->setCheckable(false);
     connect(acciones_["btnCargarPlano"], &QAction::triggered, this, [this] { planos_->btnCargarPlanoClick(); });
     lineas_ = std::make_unique<LineasEditor3D>(this, *vista_, estado_);
@@ -190,9 +194,15 @@ void TFormVisualizacion3D::crearBarraSuperior() {
         estado_.reglaSinPunto = true;
     });
     connect(regla, &QAction::triggered, this, &TFormVisualizacion3D::btnReglaClick);
-    connect(anadirBoton(ToolBar1_, "btnCoordenadas", "Definir v\xE9rtices"), &QAction::toggled, this, [this](bool abajo) {
+    QAction* coordenadas = anadirBoton(ToolBar1_, "btnCoordenadas", "Definir v\xE9rtices");
+    connect(coordenadas, &QAction::toggled, this, [this](bool abajo) {
         if (ventanaCoordenadas_) ventanaCoordenadas_(abajo);
     });
+    // The ruler and the points window: one of them down at most, or neither.
+    auto* grupo = new QActionGroup(this);
+    grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    grupo->addAction(regla);
+    grupo->addAction(coordenadas);
     // The pointer's coordinates stay in sight whatever the width: in the status bar, not at
     // the end of a tool bar that folds.
     for (auto [caja, texto] : {std::pair{&stX_, " X:"}, {&stY_, " Y:"}, {&stZ_, " Z:"}}) {
@@ -229,8 +239,15 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     };
     for (const auto& [nombre, campo] : botones)
         connect(acciones_[nombre], &QAction::toggled, this, [this, campo = campo](bool abajo) { estado_.*campo = abajo; });
-    connect(acciones_["btnSombra"], &QAction::toggled, this, [this](bool abajo) { estado_.modoSombra = abajo; });
-    connect(acciones_["btnCrearVentana"], &QAction::toggled, this, [this](bool abajo) { estado_.modoVentana = abajo; });
+    // A tool raised in the middle of its drag drops it.
+    connect(acciones_["btnSombra"], &QAction::toggled, this, [this](bool abajo) {
+        estado_.modoSombra = abajo;
+        if (!abajo) descartarSombra(std::exchange(sombraEnCurso_, std::string()));
+    });
+    connect(acciones_["btnCrearVentana"], &QAction::toggled, this, [this](bool abajo) {
+        estado_.modoVentana = abajo;
+        if (!abajo) arrastreVentana_.reset();
+    });
     connect(acciones_["btnCrearPlanta"], &QAction::triggered, this, [this] { btnCrearPlanta1Click(); });
     connect(acciones_["btnCrearEspacio"], &QAction::triggered, this, [this] { btnCrearEspacioClick(); });
     connect(acciones_["btnCrearMuros"], &QAction::triggered, this, [this] { btnCrearMurosClick(); });
@@ -251,6 +268,8 @@ void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
 }
 
 void TFormVisualizacion3D::deshabilitarEdicion() { bloquearEdicion(true); }
+
+void TFormVisualizacion3D::PVPlantaClick() { acciones_["PVPlanta"]->trigger(); }
 
 // The interactor style reads the same modes.
 void TFormVisualizacion3D::aplicarNavegacion() {
@@ -286,6 +305,9 @@ void TFormVisualizacion3D::activar() {
 }
 
 void TFormVisualizacion3D::reiniciarEstado() {
+    // Names of the previous project: forgotten before any button is raised, never looked up.
+    arrastreVentana_.reset();
+    sombraEnCurso_.clear();
     {
         const QSignalBlocker bloqueo(cbListaPlantas_);
         cbListaPlantas_->clear();
@@ -302,7 +324,6 @@ void TFormVisualizacion3D::reiniciarEstado() {
     estado_.quitarHerramientas();
     ponerHerramientasVertice(false);
     for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
-    muroVentana_ = nullptr;
     crearEspacioAlTerminar_ = false;
     BarraEstado_->showMessage(" ");
     if (arbol_) arbol_->rellenarArbol();
@@ -359,10 +380,11 @@ void TFormVisualizacion3D::obtenerImagenClick() {
     if (elegirImagen_) {
         ruta = elegirImagen_(jpeg);
     } else {
-        QString filtro;
         const QString bmp = "Mapa de bits (.BMP) (*.BMP *.bmp)";
-        const QString nombre = QFileDialog::getSaveFileName(this, "Guardar Imagen", QString(),
-                                                            bmp + ";;JPEG (.JPG) (*.JPG *.jpg)", &filtro);
+        const QString jpg = "JPEG (.JPG) (*.JPG *.jpg)";
+        QString filtro = jpg;   // the dialog opens on the JPEG filter
+        const QString nombre =
+            QFileDialog::getSaveFileName(this, "Guardar Imagen", QString(), bmp + ";;" + jpg, &filtro);
         jpeg = filtro != bmp;
         ruta = desdeUnicode(nombre);
     }

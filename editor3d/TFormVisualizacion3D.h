@@ -61,6 +61,8 @@ public:
     // previous one stays, no floor in the list, no current floor, level, space or polygon,
     // no element being drawn; every creation tool ends without touching the model.
     void reiniciarEstado();
+    // "Vista en Planta": the camera over the building looking down.
+    void PVPlantaClick();
     // The building is turned: the creation tools are off.
     void deshabilitarEdicion();
     void ponerCursorEspera(bool espera);
@@ -255,7 +257,17 @@ private:
     void conectarNavegacion(QMenu* menu);
     void aplicarNavegacion();
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
-    bool ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p);
+    // What a window press found: the wall by its names, and where the drag began.
+    struct ArrastreVentana {
+        std::optional<ReferenciaMuro> muro;   // none: no wall side near the press
+        PuntoPlano inicio;
+    };
+    // The releases of the window and shade tools (none: over the sky). True when the
+    // element was made.
+    bool soltarVentana(const std::optional<ArrastreVentana>& arrastre, std::optional<PuntoPlano> p);
+    bool soltarSombra(const std::string& sombra, std::optional<PuntoPlano> p);
+    // The drags in course dropped (a shade made by its press leaves the list).
+    void abandonarArrastres();
     void medirClick(PuntoPlano p);
     void mostrarMenuElementos(const std::set<vtkProp3D*>& tocados, const std::vector<poligono*>& nodos,
                               bool mostrar);
@@ -319,8 +331,10 @@ private:
     std::unique_ptr<HerramientasSol> sol_;
     QPoint pixelPulsado_;   // the pixel of the press being handled
     bool seleccion_ = true;
-    Muro* muroVentana_ = nullptr;   // the wall the window press found, until its release
-    PuntoPlano inicioVentana_;
+    // From a press of the window or shade tool to its release; held by names, so that an
+    // element deleted meanwhile is not reached.
+    std::optional<ArrastreVentana> arrastreVentana_;
+    std::string sombraEnCurso_;
     DialogoPlanta dialogoPlanta_;
     bool crearEspacioAlTerminar_ = false;
     EditorElementos editorElementos_;

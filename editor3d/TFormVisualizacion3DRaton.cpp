@@ -21,6 +21,7 @@
 #include <vtkRenderWindow.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,8 @@ bool TFormVisualizacion3D::eventFilter(QObject* objeto, QEvent* evento) {
 void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X, int Y, bool conEmisor) {
     // A property dialog is open over the scene: nothing is picked.
     if (dialogoAbierto_) return;
+    // Every press starts afresh: a drag whose release never came leaves nothing behind.
+    abandonarArrastres();
     const Pulsacion pulsacion = pulsar(estado_, boton);
     if (pulsacion.tipo == Pulsacion::Tipo::menu) {
         ultimoMenu_ = pulsacion.menu;
@@ -70,6 +73,10 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
     else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
     // A press off every surface and off the floor's plane enters nothing.
     if (!punto) return;
+    // A typed point has no release to end a window or shade drag.
+    if (!conEmisor && (pulsacion.accion == AccionPulsacion::iniciarVentana ||
+                       pulsacion.accion == AccionPulsacion::iniciarSombra))
+        return;
     if (conEmisor && ecoPunto_) ecoPunto_(punto->x, punto->y);
     // Picked vertices snap onto what is drawn, as does the vertex an insertion starts
     // from; typed ones stay as typed.
@@ -81,14 +88,25 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
 }
 
 void TFormVisualizacion3D::VentanaVisualizacionMouseUp(BotonRaton boton, int X, int Y) {
+    // The drag its press began ends here, finished or dropped.
+    const std::optional<ArrastreVentana> ventana = std::exchange(arrastreVentana_, std::nullopt);
+    const std::string sombra = std::exchange(sombraEnCurso_, std::string());
     const Liberacion liberacion = liberar(estado_, boton);
+    if (liberacion.terminada || liberacion.accion != Liberacion::Accion::completarSombra) descartarSombra(sombra);
     if (liberacion.terminada) return;
     if (liberacion.accion != Liberacion::Accion::ninguna) {
+        // Over the sky nothing is picked: the drag ends without an element.
         const std::optional<PuntoPlano> punto = puntoEnPantalla(X, Y);
-        if (!punto) return;
-        if (!ejecutarLiberacion(liberacion.accion, *punto)) return;
+        const bool hecha = liberacion.accion == Liberacion::Accion::crearVentana ? soltarVentana(ventana, punto)
+                                                                                 : soltarSombra(sombra, punto);
+        if (!hecha) return;
     }
     marcarCambiosLiberacion();
+}
+
+void TFormVisualizacion3D::abandonarArrastres() {
+    arrastreVentana_.reset();
+    descartarSombra(std::exchange(sombraEnCurso_, std::string()));
 }
 
 void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p) {
@@ -101,13 +119,17 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::insertarVertice: insertarVerticeClick(p); break;
         case AccionPulsacion::borrarVertice: borrarVerticeClick(p); break;
         case AccionPulsacion::puntoDivision: puntoDivisionClick(p); break;
-        case AccionPulsacion::iniciarSombra: iniciarSombra(estado_.contadorSombras, p); break;
-        case AccionPulsacion::iniciarVentana:
+        case AccionPulsacion::iniciarSombra:
+            if (ObjetoBase* sombra = iniciarSombra(estado_.contadorSombras, p)) sombraEnCurso_ = sombra->dameNombre();
+            break;
+        case AccionPulsacion::iniciarVentana: {
             // The press may already make the side's exterior wall.
-            muroVentana_ = muroDeVentana(estado_.plantaActual, p);
-            inicioVentana_ = p;
+            ArrastreVentana arrastre{std::nullopt, p};
+            if (Muro* muro = muroDeVentana(estado_.plantaActual, p)) arrastre.muro = referenciaDe(*muro);
+            arrastreVentana_ = arrastre;
             rellenarArbolSiVisible();
             break;
+        }
         case AccionPulsacion::primerPuntoLinea2D: lineas_->primerPunto(p, false); break;
         case AccionPulsacion::primerPuntoLinea3D: lineas_->primerPunto(p, true); break;
         case AccionPulsacion::segundoPuntoLinea2D: lineas_->segundoPunto(p, false); break;
@@ -118,24 +140,34 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
     }
 }
 
-// The shade tool is raised by its release; a release that stops early marks nothing.
-bool TFormVisualizacion3D::ejecutarLiberacion(Liberacion::Accion accion, PuntoPlano p) {
-    if (accion == Liberacion::Accion::crearVentana) {
-        const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
-        Ventana* ventana = crearVentanaEnMuro(muroVentana_, inicioVentana_, p, igualAlMuro);
-        muroVentana_ = nullptr;
-        if (ventana) {
-            dameEscena().render();
-            rellenarArbolSiVisible();
-        }
-        return ventana != nullptr;
+// A window from the press's wall, as it is now, to the release point. A press over the sky
+// began no drag and a release there ends it: no window and no message then.
+bool TFormVisualizacion3D::soltarVentana(const std::optional<ArrastreVentana>& arrastre,
+                                         std::optional<PuntoPlano> p) {
+    if (!arrastre || !p) return false;
+    Muro* muro = arrastre->muro ? buscarMuro(*arrastre->muro) : nullptr;
+    const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
+    Ventana* ventana = crearVentanaEnMuro(muro, arrastre->inicio, *p, igualAlMuro);
+    if (ventana) {
+        dameEscena().render();
+        rellenarArbolSiVisible();
     }
-    if (accion != Liberacion::Accion::completarSombra) return true;
+    return ventana != nullptr;
+}
+
+// The shade tool is raised by its release; a release that stops early marks nothing.
+bool TFormVisualizacion3D::soltarSombra(const std::string& sombra, std::optional<PuntoPlano> p) {
     BarraEstado_->showMessage(" ");
     acciones_["btnSombra"]->setChecked(false);
     estado_.modoSombra = false;
-    if (const std::string nombre = nombreManual(); !nombre.empty()) nombrarUltimaSombra(nombre);
-    const bool hecha = completarSombra(p);
+    if (sombra.empty()) return false;
+    if (!p) {
+        descartarSombra(sombra);
+        return false;
+    }
+    std::string nombre = sombra;
+    if (const std::string manual = nombreManual(); !manual.empty() && nombrarSombra(nombre, manual)) nombre = manual;
+    const bool hecha = completarSombra(nombre, *p);
     if (hecha) {
         dameEscena().render();
         rellenarArbolSiVisible();

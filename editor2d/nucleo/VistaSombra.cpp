@@ -1,9 +1,11 @@
 #include "VistaSombra.h"
 
 #include <cstdio>
+#include <string>
 
 #include "NumerosFormulario.h"
 #include "common/PuertoEscena.h"
+#include "model/BuildingShade.h"
 #include "model/ElementoSombra.h"
 
 namespace {
@@ -45,9 +47,13 @@ void VistaSombra::actualizarFormulario() {
     formulario.ponTexto("edtTransmi", dosDecimales(sombra.dameTransmisividad()));
 }
 
+// A building shade's X may be emptied: the shade becomes the polygon of its corners.
 bool VistaSombra::comprobarCajas() {
+    const bool xVaciable = dynamic_cast<BuildingShade*>(&sombra) != nullptr;
     std::vector<CajaNumero> cajas;
-    for (const Campo& c : campos) cajas.push_back({c.control, c.propiedad});
+    for (const Campo& c : campos)
+        if (!(xVaciable && std::string(c.control) == "edX" && formulario.dameTexto("edX").empty()))
+            cajas.push_back({c.control, c.propiedad});
     return comprobarNumeros(formulario, cajas);
 }
 

@@ -17,7 +17,8 @@ public:
     void mostrar() override;
     void actualizarFormulario() override;
     bool aceptar() override;
-    // The position, size and orientation boxes hold numbers.
+    // The position, size and orientation boxes hold numbers; a building shade's X may
+    // also be empty.
     bool comprobarCajas() override;
     void pulsarAceptar() override;
 

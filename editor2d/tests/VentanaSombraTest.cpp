@@ -7,7 +7,9 @@
 #include "common/LeerBDL.h"
 #include "editor2d/TforVentanaSombra.h"
 #include "editor2d/nucleo/VistaSombra.h"
+#include "model/BuildingShade.h"
 #include "model/Sombra.h"
+#include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
 #include "platform/qt/TextoQt.h"
 
@@ -33,7 +35,7 @@ float real(Sombra& s, const char* propiedad) {
 }
 
 struct Dialogo {
-    explicit Dialogo(Sombra& s) : vista(s, forma) {
+    explicit Dialogo(ElementoSombra& s) : vista(s, forma) {
         forma.ponVista(&vista);
         vista.actualizarFormulario();
         forma.show();
@@ -143,4 +145,71 @@ TEST(VentanaSombra, CerrarSinAceptarYNombreEnUso) {
     EXPECT_EQ(real(*s, "Y"), 7.0f);
     ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
     EXPECT_NE(ejemplo.guion.ultimoMensaje().texto.find("Muro vecino"), std::string::npos);
+}
+
+// An emptied X is accepted only for a building shade, which then becomes the polygon of its
+// last four corners (and is written as such); any other emptied or non-number box, and an
+// emptied X of a remote obstacle, is refused with the dialog left open and nothing written.
+TEST(VentanaSombra, XVaciadaSoloEnSombraDelEdificio) {
+    asegurarAplicacionVTK();
+    const char* registroRectangulo =
+        "\"Pantalla\" = BUILDING-SHADE\n X = 14\n Y = 0\n Z = 0\n HEIGHT = 3\n WIDTH = 4\n TILT = 90\n"
+        " AZIMUTH = 0\n ..\n";
+    struct Caso {
+        bool delEdificio;
+        const char* control;
+        const char* texto;
+        const char* mensaje;   // empty: accepted
+        bool poligonal;        // afterwards
+    };
+    const Caso casos[] = {
+        {true, "edX", "", "", true},
+        {true, "edY", "", "Y: \"\" no es un n\xFAmero", false},
+        {true, "edX", "abc", "X: \"abc\" no es un n\xFAmero", false},
+        {true, "edX", "15", "", false},
+        {false, "edX", "", "X: \"\" no es un n\xFAmero", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.delEdificio ? "sombra del edificio " : "obst\xE1" "culo ") + c.control + " \"" +
+                     c.texto + "\"");
+        EjemploDialogos ejemplo;
+        ElementoSombra* s = nullptr;
+        if (c.delEdificio) {
+            dameBdBuildingShades()->crearHijo("Pantalla", BuildingShade::codigo, 0);
+            auto* b = dynamic_cast<BuildingShade*>(dameBdBuildingShades()->buscarPorNombre("Pantalla"));
+            ASSERT_NE(b, nullptr);
+            LeerBDL lector = LeerBDL::desdeTexto(registroRectangulo);
+            b->leer(&lector);
+            s = b;
+        } else {
+            s = obstaculoLeido("Arbol");
+        }
+        ASSERT_NE(s, nullptr);
+        const std::string antes = registro(*s);
+        Dialogo d(*s);
+        teclear(d.forma, c.control, aUnicode(c.texto));
+        pulsar(d.forma, "btAceptar");
+        const bool aceptado = !*c.mensaje;
+        EXPECT_EQ(d.forma.isVisible(), !aceptado);
+        if (aceptado) {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        } else {
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(registro(*s), antes);
+        }
+        auto* b = dynamic_cast<BuildingShade*>(s);
+        EXPECT_EQ(b && b->esPoligonal(), c.poligonal);
+        if (c.poligonal) {
+            // The corners it had, now its vertices: (14, 0, 0), (10, 0, 0) and the two at 3 m.
+            const std::vector<Point3> v = b->dameVertices().damePuntos();
+            ASSERT_EQ(v.size(), 4u);
+            EXPECT_FLOAT_EQ(v[0].x, 14);
+            EXPECT_FLOAT_EQ(v[1].x, 10);
+            EXPECT_FLOAT_EQ(v[2].z, 3);
+            const std::string escrito = registro(*s);
+            EXPECT_NE(escrito.find("V4       =( 14, "), std::string::npos) << escrito;
+            EXPECT_EQ(escrito.find("HEIGHT"), std::string::npos) << escrito;
+        }
+    }
 }

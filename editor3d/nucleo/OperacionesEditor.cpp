@@ -98,29 +98,38 @@ ObjetoBase* iniciarSombra(int& contadorSombras, PuntoPlano p) {
     return sombra;
 }
 
-bool nombrarUltimaSombra(const std::string& nombre) {
+namespace {
+
+ElementoSombra* sombraLlamada(const std::string& nombre) {
+    if (nombre.empty()) return nullptr;
     bdSombras* sombras = dameBdSombras();
-    const int n = sombras->dameNumeroHijos();
-    if (n == 0 || nombre.empty()) return false;
-    if (sombras->buscarPorNombre(nombre) || dameBdBuildingShades()->buscarPorNombre(nombre)) {
+    for (int i = 0; i < sombras->dameNumeroHijos(); ++i)
+        if (sombras->dameHijo(i)->dameNombre() == nombre) return dynamic_cast<ElementoSombra*>(sombras->dameHijo(i));
+    return nullptr;
+}
+
+}  // namespace
+
+bool nombrarSombra(const std::string& actual, const std::string& nombre) {
+    ElementoSombra* sombra = sombraLlamada(actual);
+    if (!sombra || nombre.empty()) return false;
+    if (dameBdSombras()->buscarPorNombre(nombre) || dameBdBuildingShades()->buscarPorNombre(nombre)) {
         damePuertoUI().mostrar("Ya existe un elemento de sombra con el nombre " + nombre, "Informaci\xF3n",
                                PuertoUI::Icono::informacion);
         return false;
     }
-    return sombras->dameHijo(n - 1)->ponNombre(nombre);
+    return sombra->ponNombre(nombre);
 }
 
-bool completarSombra(PuntoPlano fin) {
-    bdSombras* sombras = dameBdSombras();
-    if (sombras->dameNumeroHijos() == 0) return false;
-    auto* sombra = dynamic_cast<ElementoSombra*>(sombras->dameHijo(sombras->dameNumeroHijos() - 1));
+bool completarSombra(const std::string& nombre, PuntoPlano fin) {
+    ElementoSombra* sombra = sombraLlamada(nombre);
     if (!sombra) return false;
     PuntoPlano inicio;
     sombra->dameReal("X", inicio.x);
     sombra->dameReal("Y", inicio.y);
     const std::optional<double> azimuth = azimuthSombra(inicio, fin);
     if (!azimuth) {
-        sombras->eliminarHijo(sombra);
+        dameBdSombras()->eliminarHijo(sombra);
         return false;
     }
     sombra->ponReal("Anchura", distanciaPlano(inicio, fin));
@@ -128,6 +137,11 @@ bool completarSombra(PuntoPlano fin) {
     sombra->ponReal("Azimuth", static_cast<float>(*azimuth));
     sombra->calcularCoordenadas();
     return true;
+}
+
+bool descartarSombra(const std::string& nombre) {
+    ElementoSombra* sombra = sombraLlamada(nombre);
+    return sombra && dameBdSombras()->eliminarHijo(sombra);
 }
 
 std::optional<float> clicRegla(EstadoEditor& e, PuntoPlano p) {

@@ -47,14 +47,18 @@ std::optional<double> azimuthSombra(PuntoPlano inicio, PuntoPlano fin);
 // Shade press: a new remote shade at `p`, named "Sombra" + the counter ("000") first free in
 // both shade lists (they share one name space). Null when it could not be made.
 ObjetoBase* iniciarSombra(int& contadorSombras, PuntoPlano p);
-// Shade release: the last remote shade spans from its point to `fin`: width, height 5 m and
-// the drag's azimuth, its geometry computed. A drag under 1 cm removes it; false then.
-bool completarSombra(PuntoPlano fin);
+// Shade release: the remote shade `nombre` (the one its press made) spans from its point to
+// `fin`: width, height 5 m and the drag's azimuth, its geometry computed. A drag under 1 cm
+// removes it; false then, and when no shade has that name any more.
+bool completarSombra(const std::string& nombre, PuntoPlano fin);
+// A drag that ends without its release: the shade its press made leaves the list, so no
+// shade without size stays. False when no shade has that name.
+bool descartarSombra(const std::string& nombre);
 
-// Manual naming of the shade being drawn (the last one of the shade list): the typed name
-// when it is not empty and no shade of either list holds it; otherwise the shade keeps its
-// automatic name. True when renamed.
-bool nombrarUltimaSombra(const std::string& nombre);
+// Manual naming of the shade being drawn (`actual`): the typed name when it is not empty and
+// no shade of either list holds it; otherwise the shade keeps its automatic name. True when
+// renamed.
+bool nombrarSombra(const std::string& actual, const std::string& nombre);
 
 // A click of the distance tool: the first keeps its point and answers nothing; the second
 // answers the distance and waits for a new first point.

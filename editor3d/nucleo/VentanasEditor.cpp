@@ -101,6 +101,29 @@ Muro* muroDeVentana(const std::string& planta, PuntoPlano p) {
     return nullptr;
 }
 
+std::optional<ReferenciaMuro> referenciaDe(const Muro& muro) {
+    const ObjetoBase* espacio = muro.damePadre();
+    const ObjetoBase* planta = espacio ? espacio->damePadre() : nullptr;
+    if (!planta) return std::nullopt;
+    return ReferenciaMuro{planta->dameNombre(), espacio->dameNombre(), muro.dameNombre()};
+}
+
+namespace {
+
+ObjetoBase* hijoLlamado(ObjetoBase* padre, const std::string& nombre) {
+    if (!padre) return nullptr;
+    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+        if (padre->dameHijo(i)->dameNombre() == nombre) return padre->dameHijo(i);
+    return nullptr;
+}
+
+}  // namespace
+
+Muro* buscarMuro(const ReferenciaMuro& r) {
+    ObjetoBase* espacio = hijoLlamado(hijoLlamado(Edificio::dameInstanciaExistente(), r.planta), r.espacio);
+    return dynamic_cast<Muro*>(hijoLlamado(espacio, r.muro));
+}
+
 Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool igualAlMuro) {
     if (!muro || muro->dameNumeroVertices() < 2) {
         avisar("Imposible situar la ventana.\n", "Error", PuertoUI::Icono::error);

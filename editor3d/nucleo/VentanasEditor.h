@@ -2,6 +2,7 @@
 
 #include "OperacionesEditor.h"
 
+#include <optional>
 #include <string>
 
 class Muro;
@@ -13,6 +14,15 @@ class Ventana;
 // The wall on the side of the floor's first space whose drawn contour passes within
 // 7 cm of `p` (its geometry computed); null when no side is near or the floor does not exist.
 Muro* muroDeVentana(const std::string& planta, PuntoPlano p);
+
+// A wall held across events by its floor's, space's and own names, never by its address: a
+// wall deleted meanwhile is simply not found.
+struct ReferenciaMuro {
+    std::string planta, espacio, muro;
+};
+std::optional<ReferenciaMuro> referenciaDe(const Muro& muro);
+// The wall still in the building under those names; null when any of them is gone.
+Muro* buscarMuro(const ReferenciaMuro& referencia);
 
 // A window on `muro` dragged from `inicio` to `fin`, its sizes and blinds from the project
 // defaults ("Igual al muro": the whole wall less 1 cm at each end). Refusals (no wall, the

@@ -146,4 +146,22 @@ TEST_F(EstadoPlanosTest, PlanoEliminadoConPicadasPendientes) {
     EXPECT_FALSE(e.calibrando());
     EXPECT_FALSE(e.picar(2, 0));
     EXPECT_TRUE(medidas.empty());
+
+    // Taken out of the list without a word: the next pick finds it gone and drops what
+    // was pending on it.
+    e.iniciarCalibracion(a);
+    ASSERT_TRUE(e.picar(0, 0));
+    dameBdPlanos()->eliminarHijo(&a);
+    EXPECT_FALSE(e.picar(2, 0));
+    EXPECT_FALSE(e.calibrando());
+    EXPECT_TRUE(medidas.empty());
+    Plano& b = nuevo("Plano002", Plano::Formato::dxf);
+    e.marcarPuntos(b);
+    ASSERT_TRUE(e.marcandoPrimerPunto());
+    dameBdPlanos()->eliminarHijo(&b);
+    barra.clear();
+    EXPECT_FALSE(e.picar(1, 1));
+    EXPECT_FALSE(e.marcandoPrimerPunto());
+    EXPECT_EQ(barra, " ");
+    EXPECT_EQ(situados, 0);
 }

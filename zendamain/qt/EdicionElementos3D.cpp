@@ -5,6 +5,7 @@
 
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor2d/DialogosElementos.h"
+#include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/ElementoSombra.h"
 #include "model/Espacio.h"
@@ -32,6 +33,9 @@ bool siEs(ObjetoBase& elemento, QWidget* padre, void (*editar)(Elemento&, QWidge
 }  // namespace
 
 bool editarElementoDelEdificio(ObjetoBase& e, QWidget* padre) {
+    // The rectangle dialog over a shade given by free vertices would make it a rectangle
+    // of the fields it never had.
+    if (auto* sombra = dynamic_cast<BuildingShade*>(&e); sombra && sombra->esPoligonal()) return false;
     return siEs<ParedExterior>(e, padre, editarParedExterior) || siEs<ParedInterior>(e, padre, editarParedInterior) ||
            siEs<ParedContactoTerreno>(e, padre, editarParedContactoTerreno) ||
            siEs<ParedTrombe>(e, padre, editarParedTrombe) || siEs<MuroCubierta>(e, padre, editarMuroCubierta) ||

@@ -13,7 +13,8 @@ class TforVentanaCoordenadasPuntos;
 class TforVentanaUnionEspacios;
 
 // The property dialogs of the elements picked in the 3D editor (the editor2d dialogs),
-// chosen by the element's class. False when the element has no dialog.
+// chosen by the element's class. False when the element has no dialog (a building shade
+// given by free vertices has none).
 bool editarElementoDelEdificio(ObjetoBase& elemento, QWidget* padre);
 // The floor dialog of "Crear Planta": false when it was cancelled. `anterior` is the floor
 // its "Planta Anterior" starts on (the plan editor's current floor).

@@ -109,6 +109,8 @@ bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
     dameCambios().ponBooleano("Cambios Vastron", 0);
     bloquearSegunAngulo(*visualizacion3D_);
     visualizacion3D_->actualizarEspacioTrabajo();
+    // The new project is first seen from above, whatever view the last one was left in.
+    visualizacion3D_->PVPlantaClick();
     habilitar({"btnCalcular", "btnSistema", "btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones",
                "btnExportar"},
               true);
@@ -184,6 +186,8 @@ void TforVentanaPrincipal::nuevo() {
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;
+    visualizacion3D_->actualizarEspacioTrabajo();
+    visualizacion3D_->PVPlantaClick();
     habilitar({"btn3D", "btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btnCalcular", "btnSistema",
                "btnExportar"},
               true);

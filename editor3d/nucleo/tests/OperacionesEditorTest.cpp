@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(ConGuion, SombraDibujada) {
     ObjetoBase* sombra = iniciarSombra(contador, {1, 1});
     ASSERT_NE(sombra, nullptr);
     EXPECT_EQ(sombra->dameNombre(), "Sombra002");
-    ASSERT_TRUE(completarSombra({4, 5}));
+    ASSERT_TRUE(completarSombra(sombra->dameNombre(), {4, 5}));
     float anchura = 0, altura = 0, azimuth = 0, x = 0, y = 0;
     sombra->dameReal("Anchura", anchura);
     sombra->dameReal("Altura", altura);
@@ -156,9 +157,64 @@ TEST_F(ConGuion, SombraDibujada) {
     const std::string nombre = corta->dameNombre();
     EXPECT_EQ(nombre.rfind("Sombra0", 0), 0u);
     EXPECT_GT(nombre, "Sombra002");
-    EXPECT_FALSE(completarSombra({2.005f, 2}));
+    EXPECT_FALSE(completarSombra(nombre, {2.005f, 2}));
     EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
     EXPECT_EQ(dameBdSombras()->buscarPorNombre(nombre), nullptr);
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+// A release finishes only the shade its own press made, found by name: a release whose
+// press made none (or whose shade is gone) changes no other shade, and a dropped drag
+// takes its shade out of the list.
+TEST_F(ConGuion, SombraSoloLaDeSuPulsacion) {
+    registrarClasesModelo();
+    int contador = 0;
+    ObjetoBase* hecha = iniciarSombra(contador, {0, 0});
+    ASSERT_NE(hecha, nullptr);
+    const std::string nombreHecha = hecha->dameNombre();
+    ASSERT_TRUE(completarSombra(nombreHecha, {3, 0}));
+    const auto valores = [](ObjetoBase& o) {
+        std::array<float, 5> v{};
+        const char* propiedades[] = {"X", "Y", "Anchura", "Altura", "Azimuth"};
+        for (int i = 0; i < 5; ++i) o.dameReal(propiedades[i], v[i]);
+        return v;
+    };
+    const std::array<float, 5> antes = valores(*hecha);
+    struct Caso {
+        const char* nombre;
+        bool pulsada;   // a press made a shade of that name first
+        bool descartar;
+        bool completa;
+        int quedan;
+    } casos[] = {
+        {"", false, false, false, 1},              // the press made no shade
+        {"Sombra999", false, false, false, 1},     // a name no shade holds
+        {nullptr, true, false, true, 2},           // its own shade: completed
+        {nullptr, true, true, false, 1},           // dropped: gone, no shade without size
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre ? c.nombre : "pulsada");
+        std::string nombre = c.nombre ? c.nombre : "";
+        if (c.pulsada) {
+            ObjetoBase* nueva = iniciarSombra(contador, {10, 10});
+            ASSERT_NE(nueva, nullptr);
+            nombre = nueva->dameNombre();
+        }
+        if (c.descartar) {
+            EXPECT_TRUE(descartarSombra(nombre));
+        }
+        EXPECT_EQ(completarSombra(nombre, {10, 14}), c.completa);
+        EXPECT_EQ(valores(*hecha), antes);
+        EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), c.quedan);
+        if (c.completa) {
+            float anchura = 0;
+            dameBdSombras()->buscarPorNombre(nombre)->dameReal("Anchura", anchura);
+            EXPECT_FLOAT_EQ(anchura, 4.0f);
+            dameBdSombras()->eliminarHijo(dameBdSombras()->buscarPorNombre(nombre));
+        }
+    }
+    EXPECT_FALSE(descartarSombra(nombreHecha + "x"));
+    EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
     EXPECT_EQ(guion.numeroMensajes(), 0u);
 }
 
@@ -182,7 +238,7 @@ TEST_F(ConGuion, SombraConNombreManual) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         guion.vaciar();
-        EXPECT_EQ(nombrarUltimaSombra(c.nombre), c.renombra);
+        EXPECT_EQ(nombrarSombra(sombra->dameNombre(), c.nombre), c.renombra);
         EXPECT_EQ(sombra->dameNombre(), c.renombra ? c.nombre : automatico);
         EXPECT_EQ(guion.numeroMensajes(), c.mensajes);
     }

@@ -15,6 +15,8 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -303,6 +305,39 @@ TEST_F(BotonesEditor3D, FinDejaVentanasSombrasYRegla) {
     EXPECT_TRUE(e().modoRegla);
     editor->fin();
     EXPECT_FALSE(e().modoRegla);
+}
+
+// "Para medir distancias" and "Definir v\xE9rtices" are one group: pressing one raises the
+// other (the ruler ends, the points window hides); either may be raised alone.
+TEST_F(BotonesEditor3D, ReglaYCoordenadasNuncaJuntas) {
+    const auto coordenadas = [this] { return ventana->findChild<TforVentanaCoordenadasPuntos*>()->isVisible(); };
+    struct Paso {
+        const char* boton;
+        bool regla, puntos;   // down afterwards
+    } pasos[] = {{"btnRegla", true, false},        {"btnCoordenadas", false, true}, {"btnRegla", true, false},
+                 {"btnRegla", false, false},       {"btnCoordenadas", false, true}, {"btnCoordenadas", false, false}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.boton);
+        editor->dameAccion(p.boton)->trigger();
+        QTest::qWait(10);
+        EXPECT_EQ(marcado("btnRegla"), p.regla);
+        EXPECT_EQ(e().modoRegla, p.regla);
+        EXPECT_EQ(marcado("btnCoordenadas"), p.puntos);
+        EXPECT_EQ(coordenadas(), p.puntos);
+    }
+}
+
+// "Obtener Imagen del Edificio" asks the file with the JPEG filter chosen.
+TEST_F(BotonesEditor3D, ImagenConFiltroJPEG) {
+    QString filtro;
+    QTimer::singleShot(0, [&filtro] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        filtro = dialogo->selectedNameFilter();
+        dialogo->reject();
+    });
+    control("popImagen/Obtener Imagen del Edificio")->trigger();
+    EXPECT_TRUE(filtro.startsWith("JPEG")) << filtro.toStdString();
 }
 
 // The boxes follow the pointer: over the roof the height of the roof, off the building the

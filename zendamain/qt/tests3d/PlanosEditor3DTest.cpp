@@ -24,6 +24,7 @@
 #include <vtkRenderer.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -166,6 +167,55 @@ TEST_F(PlanosEnElEditor, CalibracionDeUnaImagen) {
     EXPECT_EQ(dameBdPlanos()->dameNumeroHijos(), 3);
     EXPECT_FALSE(editor->dameEstado().calibrandoPlano);
     EXPECT_TRUE(guion.dameMensajes().empty());
+}
+
+// A picture loaded while a camera tool holds the mouse: the calibration gives the mouse
+// back (every camera mode off, its button raised), so its two clicks measure instead of
+// moving the view.
+TEST_F(PlanosEnElEditor, CalibracionSueltaLaCamara) {
+    abrir3D();
+    fichero = base + "/fachada.bmp";
+    QImage imagen(640, 640, QImage::Format_RGB888);
+    imagen.fill(Qt::yellow);
+    ASSERT_TRUE(imagen.save(QString::fromStdString(fichero), "BMP"));
+    editor->ponPedirCalibracion([](float medida) -> std::optional<float> {
+        std::string texto = "8";
+        double resultado = 0;
+        if (!aceptarCalibracion(texto, medida, resultado)) return std::nullopt;
+        return static_cast<float>(resultado);
+    });
+    const std::pair<const char*, std::function<void()>> camaras[] = {
+        {"Zoom", [this] { editor->dameAccion("btnZoom3")->trigger(); }},
+        {"Desplazar", [this] { editor->dameAccion("btnDesplazar3")->trigger(); }},
+        {"Movimiento Libre", [this] { editor->dameAccion("btnTrackball3")->trigger(); }},
+        {"Zoom del men\xFA", [this] { editor->btnZoomClick(); }},
+    };
+    for (const auto& [nombre, poner] : camaras) {
+        SCOPED_TRACE(nombre);
+        for (int i = dameBdPlanos()->dameNumeroHijos() - 1; i >= 0; --i) {
+            dameBdPlanos()->ponPlanoReferencia(nullptr);
+            editor->damePlanos().olvidarPlano(*plano(i));
+            dameBdPlanos()->eliminarHijo(plano(i));
+        }
+        mirarEnPlanta(10, 5, 1.0);
+        poner();
+        ASSERT_TRUE(editor->dameEstado().navegando());
+        editor->damePlanos().cargarPlano();
+        ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1) << textosMensajes();
+        EXPECT_TRUE(editor->dameEstado().calibrandoPlano);
+        const EstadoEditor& e = editor->dameEstado();
+        EXPECT_FALSE(e.navegando());
+        EXPECT_FALSE(e.modoRotar || e.modoGirar);
+        const ModosNavegacion& m = editor->dameVista().dameModos();
+        EXPECT_FALSE(m.modoZoom || m.modoDesplazar || m.modoTrackball || m.modoRotar || m.modoGirar);
+        for (const char* boton : {"btnZoom3", "btnDesplazar3", "btnTrackball3", "btnMover"}) {
+            EXPECT_FALSE(editor->dameAccion(boton)->isChecked()) << boton;
+        }
+        clic(12, 2);
+        clic(12, 6);
+        EXPECT_FALSE(editor->dameEstado().calibrandoPlano);
+        EXPECT_NEAR(plano(0)->dameUnidad(), 0.03125 * 8 / 4, 0.002);
+    }
 }
 
 // The same calibration through the real "Distancia Real" dialog: a word is refused with

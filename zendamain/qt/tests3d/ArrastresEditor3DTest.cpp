@@ -1,0 +1,352 @@
+// The window and shade tools dragged by real presses and releases in an elevation of the
+// example, in the main window on a real display (Xvfb): a drag ended over the sky leaves
+// nothing for the next one, a window goes only on the wall under its own press and never
+// on a wall deleted meanwhile, no shade without size is kept or saved; "Editar" on a
+// building shade given by free vertices opens no dialog and the shade stays in the file.
+#include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "common/Cambios.h"
+#include "common/prueba/Ficheros.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/VentanasEditor.h"
+#include "editor3d/poligono.h"
+#include "model/BuildingShade.h"
+#include "model/Muro.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace prueba;
+
+int contar(const std::string& texto, const std::string& trozo) {
+    int n = 0;
+    for (std::size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
+    return n;
+}
+
+class ArrastresEditor3D : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        vtk = editor->dameVista().dameVistaVTK();
+        alzado();
+    }
+    // The south front (walls at y = 0) seen level from the south, the building filling the
+    // view's width: the upper rows show only sky.
+    void alzado() {
+        abrir3D();
+        editor->dameEscena().vistaAlzadoMenosY();
+        const double caja[6] = {-1, 11, -1, 1, 0, 3};
+        editor->dameVista().dameRenderer()->ResetCamera(caja);
+        render();
+        cielo = QPoint(vtk->width() / 2, 4);
+        ASSERT_FALSE(editor->puntoEnPantalla(cielo.x(), cielo.y())) << "the top row meets no surface or floor";
+        ASSERT_TRUE(editor->puntoEnPantalla(pixelDe(8, 0, 2).x(), pixelDe(8, 0, 2).y()));
+        guion.vaciar();
+    }
+    // The example read again, seen as above.
+    void reabrir() {
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        alzado();
+    }
+    void arrastrar(QPoint desde, QPoint hasta) {
+        QTest::mousePress(vtk, Qt::LeftButton, {}, desde);
+        QTest::mouseMove(vtk, hasta);
+        QTest::mouseRelease(vtk, Qt::LeftButton, {}, hasta);
+        QTest::qWait(20);
+    }
+    static Muro* muro(const char* nombre) {
+        return dynamic_cast<Muro*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
+    }
+    poligono* nodoDe(ObjetoBase* elemento) {
+        for (const auto& n : editor->dameEscena().dameNodos())
+            if (n->propietario == elemento) return n.get();
+        return nullptr;
+    }
+    // Saved with "Guardar" (the name it proposes): the project file's text.
+    std::string guardado() {
+        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        return leer(copia);
+    }
+    void captura(const char* nombre) {
+        render();
+        vtk->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
+    }
+
+    QWidget* vtk = nullptr;
+    QPoint cielo;   // a pixel over the sky
+};
+
+// Wall A (P01_E02_PE001, no window) and wall B (P01_E01_PE001, one window): a drag from A
+// released over the sky makes nothing and leaves nothing; the next drag, pressed over the
+// sky and released on B, makes no window anywhere, on A least of all. A drag on A makes its
+// window there.
+TEST_F(ArrastresEditor3D, VentanaSoloEnElMuroDeSuPulsacion) {
+    Muro* a = muro("P01_E02_PE001");
+    Muro* b = muro("P01_E01_PE001");
+    ASSERT_TRUE(a && b);
+    const int enA = a->dameNumeroHijos(), enB = b->dameNumeroHijos();
+    editor->dameAccion("btnCrearVentana")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoVentana);
+    guion.vaciar();
+    dameCambios().ponBooleano("Cambios", 0);
+
+    arrastrar(pixelDe(8, 0, 2), cielo);
+    arrastrar(cielo, pixelDe(2, 0, 2.4));
+    EXPECT_EQ(a->dameNumeroHijos(), enA) << textosMensajes();
+    EXPECT_EQ(b->dameNumeroHijos(), enB);
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    EXPECT_TRUE(editor->dameEstado().modoVentana);   // the tool stays on
+
+    // Its own press decides: a drag along A gives A its window.
+    arrastrar(pixelDe(7, 0, 2), pixelDe(9, 0, 2));
+    ASSERT_EQ(a->dameNumeroHijos(), enA + 1) << textosMensajes();
+    EXPECT_EQ(b->dameNumeroHijos(), enB);
+    float x = 0, anchura = 0;
+    a->dameHijo(enA)->dameReal("X", x);
+    a->dameHijo(enA)->dameReal("Anchura", anchura);
+    EXPECT_NEAR(x, 1, 0.1);
+    EXPECT_NEAR(anchura, 2, 0.1);
+    captura("arrastre_ventana_en_su_muro.png");
+}
+
+// The wall a press found is deleted before its release ("Eliminar" of the element menu),
+// whether that release comes at once or after a drag over the sky and one pressed there:
+// no window is made and nothing reads the deleted wall.
+TEST_F(ArrastresEditor3D, NuncaEnUnMuroEliminado) {
+    struct Caso {
+        const char* nombre;
+        bool porElCielo;   // first released over the sky, then dragged from the sky to B
+    } casos[] = {{"liberada sobre el muro", false}, {"por el cielo", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        if (HasFatalFailure()) return;
+        Muro* a = muro("P01_E02_PE001");
+        Muro* b = muro("P01_E01_PE001");
+        ASSERT_TRUE(a && b);
+        const int enB = b->dameNumeroHijos();
+        if (!editor->dameEstado().modoVentana) editor->dameAccion("btnCrearVentana")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoVentana);
+        poligono* nodoA = nodoDe(a);
+        ASSERT_NE(nodoA, nullptr);
+        QTest::mousePress(vtk, Qt::LeftButton, {}, pixelDe(8, 0, 2));
+        if (c.porElCielo) {
+            QTest::mouseRelease(vtk, Qt::LeftButton, {}, cielo);
+            QTest::qWait(20);
+        }
+        guion.vaciar();
+        guion.encolarRespuesta(true);
+        ASSERT_TRUE(editor->EliminarElemento(*nodoA));
+        ASSERT_EQ(muro("P01_E02_PE001"), nullptr);
+        guion.vaciar();
+        if (c.porElCielo) {
+            arrastrar(cielo, pixelDe(2, 0, 2.4));
+            EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        } else {
+            QTest::mouseRelease(vtk, Qt::LeftButton, {}, pixelDe(2, 0, 2.4));
+            QTest::qWait(20);
+            ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+        }
+        EXPECT_EQ(b->dameNumeroHijos(), enB);
+        EXPECT_EQ(muro("P01_E02_PE001"), nullptr);
+    }
+}
+
+// The shade tool in the same view, from a clean list each time: a shade dragged over the
+// ground is made, a drag released over the sky leaves no shade (none of width 0 in the
+// list or the saved file), a release whose press was over the sky changes the shade made
+// before it, a point typed in the points dialog starts none. Each release raises the tool.
+TEST_F(ArrastresEditor3D, SinSombrasSinTamano) {
+    enum class Donde { suelo1, suelo2, cielo };
+    const auto pixel = [this](Donde d) {
+        return d == Donde::cielo ? cielo : d == Donde::suelo1 ? pixelDe(2, -6, 0) : pixelDe(8, -6, 0);
+    };
+    struct Caso {
+        const char* nombre;
+        bool tecleado;   // a point typed in the points dialog, no drag
+        Donde desde, hasta;
+        int sombras;     // in the list afterwards
+    };
+    const Caso casos[] = {
+        {"sobre el suelo", false, Donde::suelo1, Donde::suelo2, 1},
+        {"liberada en el cielo", false, Donde::suelo1, Donde::cielo, 0},
+        {"pulsada en el cielo", false, Donde::cielo, Donde::suelo2, 0},
+        {"punto tecleado", true, Donde::suelo1, Donde::suelo1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(editor->puntoEnPantalla(pixel(Donde::suelo1).x(), pixel(Donde::suelo1).y()));
+        ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 0);
+        editor->dameAccion("btnSombra")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoSombra);
+        guion.vaciar();
+        if (c.tecleado) {
+            editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 2000, -6000, false);
+        } else {
+            arrastrar(pixel(c.desde), pixel(c.hasta));
+            EXPECT_FALSE(editor->dameAccion("btnSombra")->isChecked());
+        }
+        EXPECT_EQ(dameBdSombras()->dameNumeroHijos(), c.sombras);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        editor->fin();
+        const std::string fichero = guardado();
+        EXPECT_EQ(contar(fichero, "= BUILDING-SHADE"), c.sombras);
+        EXPECT_EQ(contar(fichero, "WIDTH    = 0.000000"), 0);
+    }
+
+    // A shade made, then a drag pressed over the sky and released on the ground: the
+    // shade keeps its size and direction.
+    editor->dameAccion("btnSombra")->trigger();
+    arrastrar(pixel(Donde::suelo1), pixel(Donde::suelo2));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
+    ObjetoBase* hecha = dameBdSombras()->dameHijo(0);
+    float anchura = 0, azimuth = 0;
+    hecha->dameReal("Anchura", anchura);
+    hecha->dameReal("Azimuth", azimuth);
+    EXPECT_NEAR(anchura, 6, 0.2);
+    editor->dameAccion("btnSombra")->trigger();
+    arrastrar(cielo, pixelDe(2, -12, 0));
+    ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
+    float anchuraTras = 0, azimuthTras = 0;
+    hecha->dameReal("Anchura", anchuraTras);
+    hecha->dameReal("Azimuth", azimuthTras);
+    EXPECT_FLOAT_EQ(anchuraTras, anchura);
+    EXPECT_FLOAT_EQ(azimuthTras, azimuth);
+    captura("arrastre_sombra.png");
+}
+
+// A building shade given by three vertices: "Editar" says "No es posible editar el
+// elemento" and opens no dialog; the shade is saved whole. A rectangle-form building
+// shade opens the dialog; its X emptied there makes it the polygon of its four corners,
+// saved as such, and from then on it is not opened either.
+TEST_F(ArrastresEditor3D, EditarSombraDelEdificio) {
+    // Whatever dialog opens is answered as the user of the fault did: X = "2", or X emptied.
+    std::string textoX;
+    int dialogos = 0;
+    const auto responder = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) return;
+            ++dialogos;
+            d->findChild<QLineEdit*>("edX")->setText(QString::fromStdString(textoX));
+            d->findChild<QPushButton*>("btAceptar")->click();
+            if (QApplication::activeModalWidget() == d) d->close();
+        });
+    };
+    bdBuildingShades* lista = dameBdBuildingShades();
+    lista->crearHijo("Alero", BuildingShade::codigo, 0);
+    auto* alero = dynamic_cast<BuildingShade*>(lista->buscarPorNombre("Alero"));
+    ASSERT_NE(alero, nullptr);
+    alero->ponerVertices({{0, 5, 2.7f}, {6, 5, 2.7f}, {6, 0, 2.7f}});
+    ASSERT_TRUE(alero->esPoligonal());
+    poligono* nodo = nodoDe(alero);
+    ASSERT_NE(nodo, nullptr);
+    EXPECT_EQ(nodo->tipo, 61);
+
+    textoX = "2";
+    responder();
+    EXPECT_FALSE(editor->EditarElemento(*nodo));
+    QTest::qWait(20);
+    EXPECT_EQ(dialogos, 0);
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No es posible editar el elemento");
+    EXPECT_TRUE(alero->esPoligonal());
+    std::string fichero = guardado();
+    EXPECT_NE(fichero.find("\"Alero\" = BUILDING-SHADE"), std::string::npos);
+    EXPECT_NE(fichero.find("V3       =( 6, 0, 2.7 )"), std::string::npos) << fichero;
+
+    // A rectangle-form building shade, as an obstacle read back from a file.
+    lista->crearHijo("Pantalla", BuildingShade::codigo, 0);
+    auto* pantalla = dynamic_cast<BuildingShade*>(lista->buscarPorNombre("Pantalla"));
+    ASSERT_NE(pantalla, nullptr);
+    LeerBDL lector = LeerBDL::desdeTexto("\"Pantalla\" = BUILDING-SHADE\n X = 14\n Y = 0\n Z = 0\n HEIGHT = 3\n"
+                                         " WIDTH = 4\n TILT = 90\n AZIMUTH = 0\n ..\n");
+    pantalla->leer(&lector);
+    ASSERT_FALSE(pantalla->esPoligonal());
+    const std::vector<Point3> esquinas = pantalla->dameVertices().damePuntos();
+    ASSERT_EQ(esquinas.size(), 4u);
+    guion.vaciar();
+    textoX = "";
+    responder();
+    ASSERT_NE(nodoDe(pantalla), nullptr);
+    EXPECT_TRUE(editor->EditarElemento(*nodoDe(pantalla)));
+    QTest::qWait(20);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    EXPECT_TRUE(pantalla->esPoligonal());
+    const std::vector<Point3> vertices = pantalla->dameVertices().damePuntos();
+    ASSERT_EQ(vertices.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(vertices[i].x, esquinas[i].x);
+        EXPECT_FLOAT_EQ(vertices[i].y, esquinas[i].y);
+        EXPECT_FLOAT_EQ(vertices[i].z, esquinas[i].z);
+    }
+    fichero = guardado();
+    const std::size_t registro = fichero.find("\"Pantalla\" = BUILDING-SHADE");
+    ASSERT_NE(registro, std::string::npos);
+    const std::string resto = fichero.substr(registro, fichero.find("..", registro) - registro);
+    EXPECT_NE(resto.find("V1       =( 14, 0, 0 )"), std::string::npos) << resto;
+    EXPECT_NE(resto.find("V4       =( 14, "), std::string::npos) << resto;
+    EXPECT_EQ(resto.find("HEIGHT"), std::string::npos) << resto;
+    EXPECT_NE(fichero.find("\"Alero\" = BUILDING-SHADE"), std::string::npos);
+
+    textoX = "2";
+    responder();
+    EXPECT_FALSE(editor->EditarElemento(*nodoDe(pantalla)));
+    QTest::qWait(20);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(pantalla->esPoligonal());
+}
+
+// "Abrir" and "Nuevo" leave the 3D editor looking down on the new project, whatever view
+// the last one was left in.
+TEST_F(ArrastresEditor3D, AbrirYNuevoEnVistaEnPlanta) {
+    const auto direccion = [this] {
+        double d[3];
+        editor->dameVista().dameRenderer()->GetActiveCamera()->GetDirectionOfProjection(d);
+        return std::array<double, 3>{d[0], d[1], d[2]};
+    };
+    const auto haciaAbajo = [&] { return direccion()[2] < -0.99; };
+    ASSERT_FALSE(haciaAbajo());   // the elevation of SetUp
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+    EXPECT_TRUE(haciaAbajo()) << direccion()[0] << " " << direccion()[1] << " " << direccion()[2];
+    abrir3D();
+    captura("abierto_en_planta.png");
+
+    editor->dameEscena().vistaAlzadoX();
+    render();
+    ASSERT_FALSE(haciaAbajo());
+    guion.vaciar();
+    guion.encolarRespuesta(true);
+    guion.encolarRespuesta(false);
+    ventana->dameBoton("btnNuevo")->trigger();
+    QTest::qWait(50);
+    ASSERT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), 0) << textosMensajes();
+    EXPECT_TRUE(haciaAbajo()) << direccion()[0] << " " << direccion()[1] << " " << direccion()[2];
+}
+
+}  // namespace
