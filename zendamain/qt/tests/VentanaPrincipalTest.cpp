@@ -336,8 +336,9 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
         const auto mensajes = guion.dameMensajes();
         const auto errores = std::count_if(mensajes.begin(), mensajes.end(), [](const auto& m) { return m.titulo == "Error"; });
         EXPECT_EQ(errores, c.campo ? 1 : 0) << textosMensajes();
-        if (c.campo && !mensajes.empty())
+        if (c.campo && !mensajes.empty()) {
             EXPECT_EQ(mensajes.back().texto.rfind(std::string(c.campo) + ": ", 0), 0u) << mensajes.back().texto;
+        }
     }
 }
 
@@ -869,7 +870,7 @@ TEST_F(VentanaPrincipal, OpcionesConSusImagenes) {
     EXPECT_EQ(pestanas->tabText(2), QStringLiteral("Contacto terreno"));
     const auto conImagen = [&](const QString& nombre) {
         auto* l = o.findChild<QLabel*>(nombre);
-        return l && l->pixmap() && !l->pixmap()->isNull();
+        return l && !l->pixmap(Qt::ReturnByValue).isNull();
     };
     for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
         SCOPED_TRACE(VistaPuentesTermicos::clave(i));
