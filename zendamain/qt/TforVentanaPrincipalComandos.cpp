@@ -4,7 +4,6 @@
 
 #include "EdicionElementos3D.h"
 #include "TCargando.h"
-#include "TforVentanaBlanca.h"
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaFichero.h"

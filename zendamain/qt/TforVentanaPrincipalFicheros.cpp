@@ -6,7 +6,6 @@
 #include "EdicionElementos3D.h"
 #include "EdicionEnCurso.h"
 #include "TCargando.h"
-#include "TforVentanaBlanca.h"
 #include "TforVentanaFichero.h"
 #include "TraspasoBaseDatos.h"
 

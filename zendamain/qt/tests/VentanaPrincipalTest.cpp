@@ -30,7 +30,6 @@
 #include "model/PuentesTermicos.h"
 #include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
-#include "zendamain/qt/TforVentanaBlanca.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/GrupoRadio.h"
@@ -1079,8 +1078,9 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     EXPECT_EQ(desdeUnicode(v->dameVentanaFotos().raiz->child(0)->text(0)), "D. Ref. " + espacio.nombreResultado);
     arbol.setCurrentItem(edificio);
     arbol.setCurrentItem(edificio->child(0)->child(0));
-    arbol.setCurrentItem(arbol.topLevelItem(1));   // "Agrupaciones": the blank form
-    EXPECT_EQ(activo(), &v->dameVentanaBlanca());
+    arbol.setCurrentItem(arbol.topLevelItem(1));   // "Agrupaciones": no form, the bare area
+    EXPECT_EQ(activo(), nullptr);
+    EXPECT_EQ(ventanasVaciasMDI(*v), "");
 
     QMenu& menu = v->damePopupResultados();
     menu.findChild<QAction*>("Comparar1")->trigger();
@@ -1579,4 +1579,46 @@ TEST_F(VentanaPrincipal, ComandosQueDejanElEditor3D) {
         EXPECT_FALSE(v->dameVisualizacion3D().dameVentanaArbol().isVisible());
         EXPECT_TRUE(c.hecho()) << textosMensajes();
     }
+}
+
+// Every command that shows a form in the MDI area leaves there only windows with a title
+// and something in them, in each edition; so does switching edition, which puts the
+// shown forms away.
+TEST_F(VentanaPrincipal, ComandosDejanSoloVentanasConTituloYContenido) {
+    registrarClasesHVAC();   // as the program's start-up does
+    struct Caso {
+        unsigned char edicion;
+        std::vector<const char*> botones;
+    };
+    const Caso casos[] = {
+        {0, {"btnComparar", "btnOpciones"}},
+        {4, {"btnComparar", "btnSistema", "btnCambiar"}},
+        {1, {"btnCOF", "btnComparar"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("edici\xC3\xB3n " + std::to_string(c.edicion));
+        dameVersion().ponCodigoVersion(c.edicion);
+        auto v = nuevaVentana();
+        v->resize(1200, 800);
+        v->show();
+        ASSERT_TRUE(v->abrirProyecto(copiarEjemplo())) << textosMensajes();
+        guion.vaciar();
+        for (const char* boton : c.botones) {
+            SCOPED_TRACE(boton);
+            v->dameBoton(boton)->setEnabled(true);
+            v->dameBoton(boton)->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(ventanasVaciasMDI(*v), "");
+            // A form is shown, except after the edition switch, which leaves the area bare.
+            int visibles = 0;
+            for (QMdiSubWindow* s : v->dameAreaMDI().subWindowList()) visibles += s->isVisible();
+            EXPECT_EQ(visibles > 0, std::string(boton) != "btnCambiar");
+        }
+        if (c.edicion == 0) {
+            v->mostrarEditorPlano();
+            QApplication::processEvents();
+            EXPECT_EQ(ventanasVaciasMDI(*v), "");
+        }
+    }
+    dameVersion().ponCodigoVersion(0);
 }
