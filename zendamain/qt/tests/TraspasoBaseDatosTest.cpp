@@ -1,6 +1,7 @@
 // "BD": the project's library handed to the library manager and read back when it ends,
 // with a stand-in manager (VorkMain's window would wait for a user) that does what its
 // user does through the library window's own controller.
+#include "zendamain/qt/TforVentanaDescripcion.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/TraspasoBaseDatos.h"
