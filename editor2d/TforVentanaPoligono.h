@@ -37,6 +37,8 @@ public:
     void activar();
     // The main window starts a new project: empty lists, grid and origin as at creation.
     void reiniciar();
+    // The options' grid size (m a cell) taken by the editor and shown in its box, "0.0000".
+    void tomarTamanoCuadricula(double tamano);
     // The floor dialog used by "Crear Planta".
     void ponDialogoPlanta(EditorPlano::DialogoPlanta dialogo) { dialogoPlanta_ = std::move(dialogo); }
 

@@ -136,6 +136,11 @@ void TforVentanaPoligono::reiniciar() {
     redibujar();
 }
 
+void TforVentanaPoligono::tomarTamanoCuadricula(double tamano) {
+    editor_.tomarTamanoCuadricula(tamano);
+    edit1_->setText(QString::number(editor_.pantalla.tamanoCuadricula, 'f', 4));
+}
+
 void TforVentanaPoligono::rellenarListas() {
     rellenando_ = true;
     cbListaPlantas_->clear();

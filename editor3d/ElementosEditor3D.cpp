@@ -149,11 +149,7 @@ void ElementosEditor3D::btnForjadosClick() {
         return;
     }
     if (estado_.modoForjado) {
-        terminarElemento();
-        estado_.modoForjado = false;
-        boton->setChecked(false);
-        quitarEsferas();
-        auxiliares_.eliminarEsferas();
+        dejarForjados();
         barra_.showMessage(" ");
         dameCambios().ponBooleano("Cambios", 1);
         vista_.dameVentanaRender()->Render();
@@ -174,6 +170,27 @@ void ElementosEditor3D::btnForjadosClick() {
     estado_.modoForjado = true;
     boton->setChecked(true);
     barra_.showMessage(aUnicode("Creando Forjados. Pulse el bot\xF3n derecho del rat\xF3n para seleccionar el tipo de Forjado"));
+    vista_.dameVentanaRender()->Render();
+}
+
+void ElementosEditor3D::dejarForjados() {
+    if (!estado_.modoForjado) return;
+    terminarForjadoManual(curso_, estado_.tipoForjado, false);
+    avisarCambio();
+    estado_.modoForjado = false;
+    if (QAction* boton = accion_("btnForjados")) boton->setChecked(false);
+    quitarEsferas();
+    auxiliares_.eliminarEsferas();
+    vista_.dameVentanaRender()->Render();
+}
+
+void ElementosEditor3D::dejarCerramientosSingulares() {
+    if (!estado_.modoCerramientoSingular) return;
+    finalizarSegunClase();
+    avisarCambio();
+    estado_.modoCerramientoSingular = false;
+    if (QAction* boton = accion_("btnCrearCubiertas")) boton->setChecked(false);
+    quitarEsferas();
     vista_.dameVentanaRender()->Render();
 }
 

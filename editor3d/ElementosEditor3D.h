@@ -11,6 +11,7 @@
 #include <string>
 
 class LineasEditor3D;
+class ObjetoBase;
 class Planta;
 class QAction;
 class QMenu;
@@ -48,6 +49,13 @@ public:
     bool btnFin2Click();
     // Both tools off, what they drew finished, their spheres gone.
     void fin();
+    // Another command ends the slab tool, or the singular-element tool, without a
+    // question: the element being drawn is finished (or dropped with fewer than three
+    // vertices) and the spheres go. Nothing when the tool is off.
+    void dejarForjados();
+    void dejarCerramientosSingulares();
+    // Whether `o` is the element or slab being drawn (it has no scene node yet).
+    bool esElementoEnCurso(const ObjetoBase* o) const { return curso_.es(o); }
     // A new project: both tools off, the element being drawn dropped unfinished (it was
     // the previous project's), the spheres gone.
     void reiniciar();

@@ -56,6 +56,9 @@ void TFormVisualizacion3D::habilitarEdicion() { bloquearEdicion(false); }
 
 void TFormVisualizacion3D::bloquearEdicion(bool bloquear) {
     vista_->dameVistaVTK()->unsetCursor();
+    // What the element tools were drawing is finished, not left behind with their spheres.
+    elementos_->dejarCerramientosSingulares();
+    elementos_->dejarForjados();
     for (const Bloqueable& b : kBloqueables) {
         QAction* a = acciones_[b.boton];
         a->setChecked(false);
@@ -177,7 +180,7 @@ void TFormVisualizacion3D::btnHachaClick() {
     cerrarCerramientosSingulares();
     ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
     ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
-    ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
+    elementos_->dejarForjados();
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
     ponerHerramienta("btnLineaCumbre", &EstadoEditor::modoLinea3D, false);
     if (estaba) return terminarHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios);

@@ -100,9 +100,9 @@ void TFormVisualizacion3D::iniciarPlanta() {
     dameCambios().ponBooleano("Cambios", 1);
     BarraEstado_->showMessage(aUnicode("Creando Planta. Pulse el rat\xF3n sobre cada uno de los v\xE9rtices de la misma"));
     ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
-    ponerHerramienta("btnCrearCubiertas", &EstadoEditor::modoCerramientoSingular, false);
+    elementos_->dejarCerramientosSingulares();
     ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
-    ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
+    elementos_->dejarForjados();
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
     Planta* planta = crearPlanta(*edificio);
     if (!planta) return;
@@ -139,7 +139,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
     }
     cerrarCerramientosSingulares();
     soltarCamara();
-    ponerHerramienta("btnForjados", &EstadoEditor::modoForjado, false);
+    elementos_->dejarForjados();
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
     dameCambios().ponBooleano("Cambios", 1);
@@ -158,7 +158,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
     if (conEmisor) {
         ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, true);
         BarraEstado_->showMessage(aUnicode("Creando Espacio. Pulse el rat\xF3n sobre cada uno de los v\xE9rtices del mismo"));
-        ponerHerramienta("btnCrearCubiertas", &EstadoEditor::modoCerramientoSingular, false);
+        elementos_->dejarCerramientosSingulares();
         ponerHerramienta("btnLinea", &EstadoEditor::modoLinea2D, false);
     }
     if (!planta) {

@@ -231,6 +231,8 @@ void TFormVisualizacion3D::triangularCubierta(poligono& nodo) {
         return;
     }
     cubierta->borrarPoligonoLocal();
+    // A finished roof keeps its geometry fixed: without this its polygon would not be made again.
+    cubierta->liberarGeometria();
     cubierta->triangular();
     cubierta->calcularPoligonoLocal();
     cubierta->calcularOrientacion();

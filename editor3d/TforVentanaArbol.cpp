@@ -152,6 +152,9 @@ QMenu* TforVentanaArbol::PopupMenu2Popup(QTreeWidgetItem* nodo) {
     if (!e || !arbol::esNodoDeElemento(imagenDe(nodo))) return PopupMenu2_;
     poligono* escena = editor_.dameEscena().buscarPoligono(e->dameActor());
     if (!escena) {
+        // The element or slab being drawn has no scene node until it is finished: it is
+        // not corrupt, and deleting it would pull it from under the tool.
+        if (editor_.dameElementos().esElementoEnCurso(e)) return PopupMenu2_;
         if (arbol::eliminarSiCorrupto(imagenDe(nodo))) quitarCorrupto(nodo);
         return PopupMenu2_;
     }

@@ -98,6 +98,8 @@ bool MuroCubierta::triangular() {
         return std::vector<std::array<float, 3>>{originales[tr[0]], originales[tr[1]], originales[tr[2]]};
     };
     vertices3D = tresVertices(triangulos[0]);
+    // Otherwise the element would keep the whole outline's polygon over its new triangles.
+    liberarGeometria();
     Contenedor* espacio = dynamic_cast<Contenedor*>(padre);
     if (!espacio) return true;
     std::string construccionNueva = Defectos::dameInstancia()->CUConstruccion;

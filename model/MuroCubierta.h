@@ -29,4 +29,7 @@ public:
     // told and nothing changes. Answers whether it was split.
     bool triangular();
     void borrarPoligonoLocal();
+    // The local polygon and the orientation are derived from the free vertices again at
+    // their next calculation (a finished or read roof keeps them fixed until then).
+    void liberarGeometria() { poligonoLocalCalculado = orientacionCalculada = 0; }
 };

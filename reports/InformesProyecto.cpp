@@ -296,6 +296,9 @@ void InformesProyecto::escribirPortadaYDatos(DocumentoPDFZenda& doc, const Lista
 void InformesProyecto::escribirEspacios(DocumentoPDFZenda& doc) { seccionEspacios(doc); }
 
 void InformesProyecto::escribirLibreria(DocumentoPDFZenda& doc) {
+    // Writing the project marks the materials of every closure in its library; the report
+    // and its checklist list only what the building's elements use.
+    proyecto_.marcarUtilizados();
     GestorBD& libreria = proyecto_.dameLibreria();
     doc.escribirTitulo("Cerramientos opacos", 1);
     libreria.escribirMaterialesPDF(doc);
@@ -481,6 +484,7 @@ void InformesProyecto::escribirSeccionGeometria(DocumentoPDF& doc) {
 }
 
 void InformesProyecto::escribirSeccionConstrucciones(DocumentoPDF& doc) {
+    proyecto_.marcarUtilizados();   // only what the building's elements use
     GestorBD& libreria = proyecto_.dameLibreria();
     doc.escribirSeccionComposicion();
     paraCadaEntrada(libreria.dameCerramientos(), [&](ObjetoBase& c) {

@@ -74,7 +74,7 @@ TEST(Inspector, SeccionDeDatosLimpia) {
         escribir(ruta, c.fichero);
         EXPECT_EQ(inspector::codigoSeccionDatos(ruta), inspector::md5Texto(c.seccion));
     }
-    for (const std::string sinFin : {inicio + cuerpo, "$ cabeza\n" + cuerpo + fin, std::string()}) {
+    for (const std::string& sinFin : {inicio + cuerpo, "$ cabeza\n" + cuerpo + fin, std::string()}) {
         escribir(ruta, sinFin);
         EXPECT_EQ(inspector::codigoSeccionDatos(ruta), "");
     }

@@ -146,6 +146,10 @@ void EditorPlano::ponTamanoCuadricula(const std::string& texto) {
     actualizarPoligono();
 }
 
+void EditorPlano::tomarTamanoCuadricula(double tamano) {
+    fijarTamanoCuadricula(tamano >= 0.001 && tamano <= 500 ? tamano : 1.0);
+}
+
 void EditorPlano::fijarTamanoCuadricula(double valor) {
     pantalla.tamanoCuadricula = valor;
     Defectos::dameInstancia()->TamCuad = static_cast<float>(valor);

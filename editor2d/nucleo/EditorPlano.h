@@ -61,6 +61,9 @@ public:
     // text that is no number is refused with its message. The options' grid size
     // ("TamCuad") takes it, as it takes a calibrated one.
     void ponTamanoCuadricula(const std::string& texto);
+    // The options' grid size taken as it is; one the box would refuse (a file written by
+    // hand) becomes 1 m, in the options too: 0 would put every point at infinity.
+    void tomarTamanoCuadricula(double tamano);
     // Level typed for the current floor; a text that is no number is refused with its message.
     void ponCota(const std::string& texto);
 

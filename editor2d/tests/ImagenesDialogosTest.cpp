@@ -31,12 +31,12 @@ bool esImagen(const std::string& ruta) { return !QImage(QString::fromStdString(r
 
 bool conImagen(FormularioQt& forma, const char* control) {
     auto* l = qobject_cast<QLabel*>(forma.control(control));
-    return l && l->pixmap() && !l->pixmap()->isNull();
+    return l && !l->pixmap(Qt::ReturnByValue).isNull();
 }
 
 qint64 claveImagen(FormularioQt& forma, const char* control) {
     auto* l = qobject_cast<QLabel*>(forma.control(control));
-    return l && l->pixmap() ? l->pixmap()->cacheKey() : 0;
+    return l ? l->pixmap(Qt::ReturnByValue).cacheKey() : 0;
 }
 
 }  // namespace

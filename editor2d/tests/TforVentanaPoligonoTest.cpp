@@ -43,6 +43,7 @@
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "climate/Defectos.h"
+#include "common/Cambios.h"
 #include "tools/tests/EjecucionPrueba.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
@@ -747,6 +748,36 @@ TEST_F(FormaPoligono, TamanoDeCuadriculaEnLasOpciones) {
     EXPECT_DOUBLE_EQ(medido, 100);
     EXPECT_FLOAT_EQ(opciones->TamCuad, 3);
     EXPECT_EQ(edit1->text(), "3.0000");
+}
+
+// The options' grid size taken by the editor (what the main window's "Siguiente" hands it):
+// shown with four decimals, drawn 10 pixels a cell; a size the box would refuse becomes
+// 1 m in the options too. Taking it changes nothing to save.
+TEST_F(FormaPoligono, TamanoDeCuadriculaTomadoDeLasOpciones) {
+    struct Caso {
+        double dado;
+        double tamano;
+        const char* texto;
+    };
+    const Caso casos[] = {{0.5, 0.5, "0.5000"}, {2, 2, "2.0000"},   {0.001, 0.001, "0.0010"},
+                          {500, 500, "500.0000"}, {0, 1, "1.0000"}, {-2, 1, "1.0000"},
+                          {600, 1, "1.0000"},     {std::nan(""), 1, "1.0000"}};
+    auto* edit1 = qobject_cast<QLineEdit*>(forma.control("Edit1"));
+    Defectos* opciones = Defectos::dameInstancia();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dado);
+        dameCambios().ponBooleano("Cambios", 0);
+        ejemplo.guion.vaciar();
+        forma.tomarTamanoCuadricula(c.dado);
+        EXPECT_EQ(edit1->text(), c.texto);
+        EXPECT_DOUBLE_EQ(editor.pantalla.tamanoCuadricula, c.tamano);
+        EXPECT_FLOAT_EQ(opciones->TamCuad, static_cast<float>(c.tamano));
+        const PlanoPantalla& p = editor.pantalla;
+        EXPECT_EQ(p.pasarAPantalla("X", 4.5 * c.tamano) - p.origenX, 45);
+        EXPECT_NEAR(p.pasarAPlano("Y", p.origenY - 30), 3 * c.tamano, 1e-9 * c.tamano);
+        EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+    }
 }
 
 // A roof line drawn while the roofs viewer is open shows its two end spheres there at once.

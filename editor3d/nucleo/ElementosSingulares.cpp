@@ -1,4 +1,5 @@
 #include "ElementosSingulares.h"
+#include "MenuElementos.h"
 
 #include "climate/Defectos.h"
 #include "model/BuildingShade.h"
@@ -71,18 +72,23 @@ const char* referenciaForjado(int tipo) {
     }
 }
 
+// An element deleted since the last press leaves the tool waiting for a new one.
+void olvidarSiPerdido(ElementoEnCurso& curso) {
+    if (curso.codigo != 0 && !curso.elemento()) curso = ElementoEnCurso{};
+}
+
 ResultadoVertice entrarPunto(ElementoEnCurso& curso, PuntoEspacial p) {
     if (curso.puntos.size() >= kMaxPuntos) {
         informar("El elemento ya tiene 100 v\xE9rtices y no admite m\xE1s");
         return ResultadoVertice::lleno;
     }
     curso.puntos.push_back(p);
-    if (curso.elemento) {
+    if (Muro* muro = curso.elemento()) {
         Coordenadas c;
         c.reservar(static_cast<int>(curso.puntos.size()));
         for (std::size_t i = 0; i < curso.puntos.size(); ++i)
             c.ponPunto(static_cast<int>(i), curso.puntos[i].x, curso.puntos[i].y, curso.puntos[i].z);
-        curso.elemento->ponVertices3D(c);
+        muro->ponVertices3D(c);
     }
     if (curso.puntos.size() == 30)
         informar("Ha definido un elemento con 30 v\xE9rtices. Si a\xF1" "ade un nuevo v\xE9rtice a \xE9" "ste elemento el fichero "
@@ -133,6 +139,14 @@ bool crearElementoSombra(const std::vector<std::array<float, 3>>& vertices) {
 
 }  // namespace
 
+Muro* ElementoEnCurso::elemento() const {
+    return codigo == 0 ? nullptr : dynamic_cast<Muro*>(buscarPorCodigo(Edificio::dameInstanciaExistente(), codigo));
+}
+
+bool ElementoEnCurso::es(const ObjetoBase* o) const {
+    return codigo != 0 && o && static_cast<const ObjetoBase*>(elemento()) == o;
+}
+
 VerticeElegido elegirVerticeSingular(const std::vector<PuntoEspacial>& entrados, const std::vector<EsferaTocada>& tocadas) {
     VerticeElegido v;
     for (const EsferaTocada& t : tocadas) {
@@ -170,6 +184,7 @@ std::string asignarEspacio(const VerticeElegido& v, Planta& planta, bool singula
 
 ResultadoVertice pulsarVerticeSingular(ElementoEnCurso& curso, Planta& planta, const VerticeElegido& v, bool sombra,
                                        const ElegirEspacio& elegir) {
+    olvidarSiPerdido(curso);
     if (curso.primerVertice && v.punto) {
         const std::string espacio = asignarEspacio(v, planta, true, elegir);
         Muro* muro = espacio.empty() ? nullptr : crearEnEspacio(planta, espacio, espacio + "C", MuroCubierta::codigo);
@@ -183,7 +198,7 @@ ResultadoVertice pulsarVerticeSingular(ElementoEnCurso& curso, Planta& planta, c
         }
         muro->ponTexto(kConstruccion, UtilSuperficies::edicion7() ? "LAY_referencia_Cubierta"
                                                                   : Defectos::dameInstancia()->CUConstruccion);
-        curso.elemento = muro;
+        curso.codigo = muro->dameActor();
         curso.espacioAsignado = espacio;
         curso.primerVertice = false;
     }
@@ -192,7 +207,7 @@ ResultadoVertice pulsarVerticeSingular(ElementoEnCurso& curso, Planta& planta, c
                             : "No ha seleccionado un v\xE9rtice v\xE1lido.\n S\xF3lo v\xE9rtices de espacios y l\xEDneas 3D son v\xE1lidos");
         return v.repetido ? ResultadoVertice::repetido : ResultadoVertice::noValido;
     }
-    if (!curso.elemento && !sombra) {
+    if (curso.codigo == 0 && !sombra) {
         error("No hay espacio al que asignar el cerramiento");
         return ResultadoVertice::sinEspacio;
     }
@@ -202,6 +217,7 @@ ResultadoVertice pulsarVerticeSingular(ElementoEnCurso& curso, Planta& planta, c
 ResultadoVertice pulsarForjadoManual(ElementoEnCurso& curso, Planta& planta, int tipo, const VerticeElegido& v,
                                      const ElegirEspacio& elegir) {
     if (!v.punto) return ResultadoVertice::noValido;
+    olvidarSiPerdido(curso);
     if (curso.primerVertice) {
         const std::string espacio = asignarEspacio(v, planta, false, elegir);
         const ClaseForjado clase = claseForjado(tipo);
@@ -209,7 +225,7 @@ ResultadoVertice pulsarForjadoManual(ElementoEnCurso& curso, Planta& planta, int
         if (!forjado) return ResultadoVertice::sinEspacio;
         forjado->ponTexto(kConstruccion, Defectos::dameInstancia()->*clase.construccion);
         if (clase.adiabatico) forjado->ponTexto("TipoParamento", "ADIABATICO");
-        curso.elemento = forjado;
+        curso.codigo = forjado->dameActor();
         curso.espacioAsignado = espacio;
         curso.primerVertice = false;
     }
@@ -219,9 +235,10 @@ ResultadoVertice pulsarForjadoManual(ElementoEnCurso& curso, Planta& planta, int
 Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubierta) {
     ElementoEnCurso terminado = std::move(curso);
     curso = ElementoEnCurso{};
-    Muro* muro = terminado.elemento;
+    Muro* muro = terminado.elemento();
     if (!muro) {
-        if (!sombra) return nullptr;
+        // An element deleted while it was drawn leaves nothing to finish.
+        if (!sombra || terminado.codigo != 0) return nullptr;
         std::vector<std::array<float, 3>> vertices;
         for (const PuntoEspacial& p : terminado.puntos) vertices.push_back({p.x, p.y, p.z});
         crearElementoSombra(vertices);
@@ -245,7 +262,7 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
 }
 
 Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
-    Muro* forjado = curso.elemento;
+    Muro* forjado = curso.elemento();
     curso = ElementoEnCurso{};
     if (!forjado) return nullptr;
     if (forjado->dameVertices3D().size() < 3) {
@@ -260,8 +277,10 @@ Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
 }
 
 FinForjado finForjadoManual(ElementoEnCurso& curso, int tipo) {
-    if (!curso.elemento) return FinForjado::sinPendiente;
-    if (curso.elemento->dameVertices3D().size() < 3) {
+    olvidarSiPerdido(curso);
+    Muro* forjado = curso.elemento();
+    if (!forjado) return FinForjado::sinPendiente;
+    if (forjado->dameVertices3D().size() < 3) {
         error("El elemento definido no es correcto");
         terminarForjadoManual(curso, tipo, false);
         return FinForjado::incorrecto;

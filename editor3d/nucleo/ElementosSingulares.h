@@ -9,6 +9,7 @@
 
 class Espacio;
 class Muro;
+class ObjetoBase;
 class Planta;
 
 // The singular-element and slab tools of the 3D editor over the model: a press picks the
@@ -52,12 +53,19 @@ using ElegirEspacio = std::function<std::string(const std::vector<std::string>& 
 // the floor's spaces. "" when nothing was chosen.
 std::string asignarEspacio(const VerticeElegido& v, Planta& planta, bool singular, const ElegirEspacio& elegir);
 
-// The element the tool is drawing, across presses until "Fin".
+// The element the tool is drawing, across presses until "Fin". It belongs to its space:
+// the tool keeps only its unique number and finds it again on each use, so an element
+// deleted meanwhile (with its space, its floor, a new project) is never used.
 struct ElementoEnCurso {
     std::vector<PuntoEspacial> puntos;   // entered points
     bool primerVertice = true;           // waiting for the owner space
     std::string espacioAsignado;
-    Muro* elemento = nullptr;            // the element, once its space is known
+    int codigo = 0;                      // the element's unique number, once its space is known
+
+    // The element as the building holds it now; null before the first point or once gone.
+    Muro* elemento() const;
+    // Whether `o` is this element.
+    bool es(const ObjetoBase* o) const;
 };
 
 enum class ResultadoVertice { anadido, repetido, noValido, sinEspacio, lleno };

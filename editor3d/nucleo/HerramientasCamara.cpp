@@ -44,7 +44,7 @@ RespuestaCamara terminarCamara(EstadoEditor& e) {
 RespuestaCamara botonCamara(EstadoEditor& e, N modo) {
     if (modoPuesto(e, modo)) {
         RespuestaCamara r = terminarCamara(e);
-        r.mensaje = " ";
+        r.mensaje.emplace(" ");
         return r;
     }
     e.ponerNavegacion(modo);

@@ -110,6 +110,8 @@ TEST_F(ValoresNecesariosTest, EspesoresDeLasCapas) {
         gestor.leer(&lector);
         EXPECT_NE(gestor.buscar(Layers::codigo, "C"), nullptr);
         EXPECT_EQ(gestor.dameFallidos(), c.mensaje ? 1 : 0);
-        if (c.mensaje) EXPECT_EQ(mensajesCon(std::string("CERRAMIENTO: ") + c.mensaje), 1);
+        if (c.mensaje) {
+            EXPECT_EQ(mensajesCon(std::string("CERRAMIENTO: ") + c.mensaje), 1);
+        }
     }
 }

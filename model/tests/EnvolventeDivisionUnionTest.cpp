@@ -110,8 +110,9 @@ TEST_F(EnvolventeDivisionUnionTest, DividirYUnirConservanCubiertaSoleraYForjados
             EXPECT_EQ(despues.at(n).construcciones, antes.at(n).construcciones);
         }
         // Every space of the changed floor has its roof or the floor of a space above.
-        if (c.planta == 2)
+        if (c.planta == 2) {
             for (Espacio* e : espacios(plantas[2])) EXPECT_TRUE(EnvolventeHorizontal::tieneTecho(*e)) << e->dameNombre();
+        }
     }
 }
 

@@ -452,7 +452,9 @@ TEST_F(Verificacion, NombreDeMaterialEntero) {
             // Inside its row band, the first line above the second.
             EXPECT_GT(columna[i]->y, fila);
             EXPECT_LT(columna[i]->y + columna[i]->tamano, fila + L);
-            if (i > 0) EXPECT_LT(columna[i]->y, columna[i - 1]->y);
+            if (i > 0) {
+                EXPECT_LT(columna[i]->y, columna[i - 1]->y);
+            }
         }
     }
 }

@@ -268,8 +268,9 @@ TEST(LeerProyecto, ErroresEnLaCodificacionDelTerminal) {
         const Salida falta = ejecutar(ausente);
         for (const std::string& e : {roto.errores, falta.errores}) {
             EXPECT_TRUE(esUtf8Valido(e)) << e;
-            if (std::string(c.locale) == "C")
+            if (std::string(c.locale) == "C") {
                 EXPECT_TRUE(std::all_of(e.begin(), e.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) << e;
+            }
         }
         EXPECT_NE(roto.errores.find(std::string(c.linea) + "290: comillas sin cerrar"), std::string::npos) << roto.errores;
         EXPECT_NE(falta.errores.find(std::string("No existe el fichero ") + ZENDA_TEST_TMP + c.nombre), std::string::npos)

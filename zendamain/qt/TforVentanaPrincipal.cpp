@@ -5,7 +5,6 @@
 #include "CalculoSegundoPlano.h"
 #include "EdicionElementos3D.h"
 #include "EdicionEnCurso.h"
-#include "TforVentanaBlanca.h"
 #include "TforVentanaUnionEspacios.h"
 #include "TraspasoBaseDatos.h"
 #include "VentanaProgreso.h"
@@ -94,7 +93,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     connect(traspaso_, &TraspasoBaseDatos::terminado, this, [this] {
         ponerOcupado(false);
         mostrarPanelResultados(0);
-        mostrarFormulario(ventanaBlanca_);
+        mostrarFondo();
     });
     conectarComandos();
     nuevaCarga();
@@ -115,7 +114,7 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
     delete visualizacion3D_;
 }
 
-// The forms made once: the result forms, the blank form, the 3D editor, whose scene the
+// The forms made once: the result forms, the 3D editor, whose scene the
 // model draws into from now on (before any project is read, or nothing is drawn), and the
 // chart form.
 void TforVentanaPrincipal::crearFormularios() {
@@ -124,8 +123,6 @@ void TforVentanaPrincipal::crearFormularios() {
     ventanasResultados_->ponVigencia([] { return dameCambios().dameCambio("Calculado") != 0; });
     listaImagenes_ = std::make_unique<ListaImagenes>();
     ventanasResultados_->ponListaImagenes(listaImagenes_.get());
-    ventanaBlanca_ = new TforVentanaBlanca;
-    anadirFormulario(ventanaBlanca_);
     comparar_ = new TforVentanaComparar;
     anadirFormulario(comparar_);
     fotos_ = new TforVentanaVisualizarFotos(*listaImagenes_);
@@ -299,6 +296,14 @@ QMdiSubWindow* TforVentanaPrincipal::mostrarFormulario(QWidget* formulario) {
     marco->showMaximized();
     area_->setActiveSubWindow(marco);
     return marco;
+}
+
+// The bare MDI area: every form's sub-window hidden, none left empty in front. The 3D
+// editor's floating building tree goes with the editor.
+void TforVentanaPrincipal::mostrarFondo() {
+    cerrarArbol3D();
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (s->isVisible()) s->hide();
 }
 
 // Forms are made once: closing their sub-window hides it.

@@ -40,7 +40,6 @@ class TforVentanaCompararEspacios;
 class TforVentanaVisualizarFotos;
 class TFormVisualizacion3D;
 class TforVentanaUnionEspacios;
-class TforVentanaBlanca;
 class TforResultadosZVR;
 class TforVentanaDescripcion;
 class TforVentanaFichero;
@@ -141,9 +140,11 @@ public:
     // The energy-rating results last loaded (null before the first load).
     const VistaResultadosZVR* dameCalificacion() const;
     QMdiSubWindow* mostrarFormulario(QWidget* formulario);
-    // The result forms shown for the nodes of the result trees, and the blank form.
+    // Where a command leaves no form of its own: every sub-window hidden, the area bare
+    // behind the toolbar (no empty, untitled form in front).
+    void mostrarFondo();
+    // The result forms shown for the nodes of the result trees.
     VentanasResultados& dameVentanasResultados() { return *ventanasResultados_; }
-    TforVentanaBlanca& dameVentanaBlanca() { return *ventanaBlanca_; }
     // The demand results shown in the demand tree (not owned; null: none). Their forms and
     // the tree forget the previous ones first.
     void ponResultadosDemanda(Resultados* resultados);
@@ -292,7 +293,6 @@ private:
     TforVentanaPoligono* plano_ = nullptr;
     TforVentanaDescripcion* descripcion_ = nullptr;
     TforVentanaFichero* fichero_ = nullptr;
-    TforVentanaBlanca* ventanaBlanca_ = nullptr;
     TforResultadosZVR* resultadosZVR_ = nullptr;
     TFormVisualizacion3D* visualizacion3D_ = nullptr;
     TforVentanaUnionEspacios* ventanaUnion_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include "CalculoSegundoPlano.h"
 #include "EdicionEnCurso.h"
-#include "TforVentanaBlanca.h"
 #include "VentanaProgreso.h"
 
 #include "app/CalculoCargas.h"
@@ -55,6 +54,8 @@ void TforVentanaPrincipal::btnCalcularClick() {
 
 bool TforVentanaPrincipal::calcular() {
     if (calculando()) return false;
+    // The 3D editor's floating building tree would stay, greyed, over the results.
+    cerrarArbol3D();
     mostrarPanelResultados(0);
     habilitarResultados(false);
     nuevaCarga();
@@ -107,7 +108,7 @@ void TforVentanaPrincipal::alTerminarCalificacion(bool calculado, bool cancelado
         importacion_->importarResultados();
         importarCalificacion();
         if (resultadosCargados()) {
-            mostrarFormulario(ventanaBlanca_);
+            mostrarFondo();
             mostrarCalificacion();
         }
     } else if (!cancelado) {
@@ -158,7 +159,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
         habilitarResultados(false);
         return;
     }
-    mostrarFormulario(ventanaBlanca_);
+    mostrarFondo();
     if (edicion() == 1) {
         mostrarPanelResultados(resultadosDemanda_ ? 1 : 0);
         return;

@@ -4,13 +4,13 @@
 
 #include "EdicionElementos3D.h"
 #include "TCargando.h"
-#include "TforVentanaBlanca.h"
 #include "TforVentanaCopiar.h"
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaFichero.h"
 #include "TforVentanaOpciones.h"
 #include "TraspasoBaseDatos.h"
 
+#include "climate/Defectos.h"
 #include "climate/Descripcion.h"
 #include "common/Directorios.h"
 #include "editor2d/TforVentanaPoligono.h"
@@ -146,6 +146,8 @@ void TforVentanaPrincipal::mostrarEditorPlano() {
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
         if (auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i))) planta->recalcularGeometria();
     if (!plano_) plano_ = crearVentanaPoligono();
+    // The grid size saved with the project, not the one of the editor's last reset.
+    plano_->tomarTamanoCuadricula(Defectos::dameInstancia()->TamCuad);
     mostrarFormulario(plano_);
     plano_->activar();
 }

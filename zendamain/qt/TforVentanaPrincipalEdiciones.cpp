@@ -5,7 +5,6 @@
 
 #include "EdicionEnCurso.h"
 #include "TforAcercaDe.h"
-#include "TforVentanaBlanca.h"
 
 #include "app/Edicion.h"
 #include "app/ImportacionResultados.h"
@@ -63,7 +62,7 @@ void TforVentanaPrincipal::btnCambiarClick() {
         importarCalificacion();
     }
     Panel1_->hide();
-    mostrarFormulario(ventanaBlanca_);
+    mostrarFondo();
 }
 
 void TforVentanaPrincipal::configurarEdicion() {

@@ -6,7 +6,6 @@
 #include "EdicionElementos3D.h"
 #include "EdicionEnCurso.h"
 #include "TCargando.h"
-#include "TforVentanaBlanca.h"
 #include "TforVentanaFichero.h"
 #include "TraspasoBaseDatos.h"
 
@@ -182,9 +181,10 @@ void TforVentanaPrincipal::nuevo() {
     LectorProyecto lector(proyecto_, carpetas_);
     const bool hecho = lector.nuevoProyecto();
     VentanasCondiciones::limpiar(area_);
-    bloquearSegunAngulo(*visualizacion3D_);
     tomarZonaPuentes();
+    // The editors let the old project go before the lock finishes what their tools drew.
     reiniciarEditores();
+    bloquearSegunAngulo(*visualizacion3D_);
     ponerNombreProyecto();
     // Without the defaults of VDef.dat there is no description to go on with.
     if (!hecho) return;

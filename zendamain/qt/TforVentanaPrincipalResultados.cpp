@@ -2,7 +2,6 @@
 // demand trees with their forms, the groups of spaces, the comparisons, floor and pictures.
 #include "TforVentanaPrincipal.h"
 
-#include "TforVentanaBlanca.h"
 #include "TforVentanaVideo.h"
 
 #include "app/ImportacionResultados.h"
@@ -158,7 +157,7 @@ void TforVentanaPrincipal::soltarResultados() {
 }
 
 // A node of the compliance tree shows its form; one without a form, or results no longer
-// current, the blank form alone.
+// current, the bare area.
 void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
     ResultadosZenda* resultados = dameResultadosZenda();
     if (!nodo || !resultados) return;
@@ -166,7 +165,8 @@ void TforVentanaPrincipal::tvResultadosZendaChange(QTreeWidgetItem* nodo) {
     ventanasResultados_->ponNodoSeleccionado(n);
     QWidget* formulario = ventanasResultados_->mostrarNodo(*resultados, n);
     if (!formulario) ocultarFormulariosResultados();
-    mostrarFormulario(formulario ? formulario : ventanaBlanca_);
+    if (formulario) mostrarFormulario(formulario);
+    else mostrarFondo();
 }
 
 // The result forms are owned by VentanasResultados; the MDI area only shows them.
@@ -193,7 +193,8 @@ void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     ventanasResultados_->ponNodoSeleccionado(n);
     QWidget* formulario = ventanasResultados_->mostrarNodo(*resultadosDemanda_, n);
     if (!formulario) ocultarFormulariosResultados();
-    mostrarFormulario(formulario ? formulario : ventanaBlanca_);
+    if (formulario) mostrarFormulario(formulario);
+    else mostrarFondo();
 }
 
 // The demand tree's menu: the comparison, pictures, floor and group windows over the

@@ -1,11 +1,13 @@
 // The window's solar view as the user opens it: sun paths written for the building's
-// locality, the animation over them with its fraction lines, and the pictures of the 3D
-// view and the chart.
+// locality, the animation over them with its fraction lines, the 3D view's camera by the
+// window's normal and its turn and zoom buttons, and the pictures of the 3D view and the
+// chart.
 #include "climate/Ciudad.h"
 #include "climate/TrayectoriasSolares.h"
 #include "climate/qt/TforDialogo.h"
 #include "common/prueba/EntornoCarpeta.h"
 #include "editor3d/tests/AplicacionVTK.h"
+#include "platform/qt/TextoQt.h"
 
 #include <QApplication>
 #include <QAction>
@@ -19,7 +21,12 @@
 
 #include <QVTKOpenGLNativeWidget.h>
 #include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkLight.h>
+#include <vtkLightCollection.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkRendererCollection.h>
 #include <vtkMapper.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -239,4 +246,180 @@ TEST_F(EntornoSolar, FlechaDelIndicadorYHaciaElNorte) {
             d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_hacia_abajo_3d.png");
         }
     }
+}
+
+namespace {
+
+using Vector = std::array<double, 3>;
+
+Vector cruz(const Vector& a, const Vector& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double punto(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vector unitario(const Vector& v) {
+    const double l = std::sqrt(punto(v, v));
+    return {v[0] / l, v[1] / l, v[2] / l};
+}
+constexpr double kGrado = 3.14159265358979323846 / 180;
+
+// `v` turned by `grados` about `eje`, right-handed.
+Vector girado(const Vector& v, const Vector& eje, double grados) {
+    const Vector k = unitario(eje), kv = cruz(k, v);
+    const double c = std::cos(grados * kGrado), s = std::sin(grados * kGrado), kp = punto(k, v) * (1 - c);
+    return {v[0] * c + kv[0] * s + k[0] * kp, v[1] * c + kv[1] * s + k[1] * kp, v[2] * c + kv[2] * s + k[2] * kp};
+}
+
+// What the active camera of a view shows: the unit vector from the focal point to the
+// camera, the view-up, the focal point and the view angle.
+struct Camara {
+    Vector direccion, arriba, foco;
+    double angulo;
+};
+Camara camaraDe(vtkRenderer* r) {
+    vtkCamera* c = r->GetActiveCamera();
+    Camara k{};
+    Vector posicion;
+    c->GetPosition(posicion.data());
+    c->GetFocalPoint(k.foco.data());
+    c->GetViewUp(k.arriba.data());
+    k.direccion = unitario({posicion[0] - k.foco[0], posicion[1] - k.foco[1], posicion[2] - k.foco[2]});
+    k.angulo = c->GetViewAngle();
+    return k;
+}
+
+// The camera a window of normal vertical component nz (horizontal hz) is shown from,
+// turned from the first view (from +z, y up): an elevation moves the camera towards the
+// view-up, an azimuth turns it about the view-up.
+std::pair<Vector, Vector> camaraEsperada(double nz, double hz) {
+    Vector d{0, 0, 1}, arriba{0, 1, 0};
+    auto elevar = [&](double g) { d = girado(d, cruz(d, arriba), g); };
+    auto acimut = [&](double g) { d = girado(d, arriba, g); };
+    const double a = std::acos(hz) / kGrado;
+    if (nz < 0) {
+        elevar(-a);
+        arriba = {0, -nz, hz};
+        acimut(-60);
+    } else if (nz > 0) {
+        elevar(-90);
+        arriba = {0, 0, 1};
+        if (nz != 1) {
+            elevar(-a + 10);
+            arriba = {0, -nz, hz};
+            acimut(-53);
+        } else {
+            elevar(-60);
+            arriba = {0, -0.99, 0.14};
+        }
+    } else {
+        elevar(-78);
+        arriba = {0, 0, 1};
+        acimut(-35);
+    }
+    const double p = punto(arriba, d);
+    return {d, unitario({arriba[0] - p * d[0], arriba[1] - p * d[1], arriba[2] - p * d[2]})};
+}
+
+void esperarCerca(const Vector& real, const Vector& esperado, double tolerancia, const char* que) {
+    for (size_t j = 0; j < 3; ++j) EXPECT_NEAR(real[j], esperado[j], tolerancia) << que << " " << j;
+}
+
+vtkRenderer* renderer3d(TforDialogo& d) { return d.Ventana3d->renderWindow()->GetRenderers()->GetFirstRenderer(); }
+
+}  // namespace
+
+// The 3D view faces the window from outside, by the window's normal: from above and to
+// the side for a vertical window, 10 degrees over the horizon for one tilted up, from
+// the sky for one facing straight up, from high in front for one facing down; always on
+// the outside of the wall, centred on the model and zoomed by 1.2.
+TEST_F(EntornoSolar, CamaraSegunLaNormalDeLaVentana) {
+    asegurarAplicacionVTK();
+    struct Caso {
+        const char* que;
+        std::array<float, 3> normalMuro;   // building coordinates
+        double sobreHorizonte;             // degrees of the camera over the real horizon
+    };
+    const Caso casos[] = {
+        {"sur", {0, -1, 0}, 12},
+        {"este", {1, 0, 0}, 12},
+        {"casi vertical", {0, -1, 5e-8f}, 12},
+        {"sur, 30 hacia arriba", {0, -0.866025f, 0.5f}, 10},
+        {"oeste, 60 hacia arriba", {-0.5f, 0, 0.866025f}, 10},
+        {"hacia arriba", {0, 0, 1}, 30},
+        {"sur, 20 hacia abajo", {0, -0.939693f, -0.34202f}, 50},
+        {"norte, 40 hacia abajo", {0, 0.766044f, -0.642788f}, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TforDialogo d(nullptr, bloque, "Ninguno", c.normalMuro, "Ventana");
+        const std::array<float, 3> n = d.dameVista().dameModelo().dameNormal();
+        const double hz = std::sqrt(double(n[0]) * n[0] + double(n[1]) * n[1]);
+        const double nz = std::abs(n[2]) <= 1e-7f ? 0 : n[2];
+        const Camara k = camaraDe(renderer3d(d));
+        const auto [direccion, arriba] = camaraEsperada(nz, hz);
+        esperarCerca(k.direccion, direccion, 1e-4, "direccion");
+        esperarCerca(unitario(k.arriba), arriba, 1e-4, "arriba");
+        // The real up in the window's frame (x along the width, y into the room).
+        const Vector cielo{0, -nz, hz};
+        EXPECT_NEAR(std::asin(punto(k.direccion, cielo)) / kGrado, c.sobreHorizonte, 1e-3);
+        EXPECT_LT(k.direccion[1], 0);   // outside the wall
+        double caja[6];
+        renderer3d(d)->ComputeVisiblePropBounds(caja);
+        esperarCerca(k.foco, {(caja[0] + caja[1]) / 2, (caja[2] + caja[3]) / 2, (caja[4] + caja[5]) / 2}, 1e-6, "foco");
+        EXPECT_NEAR(k.angulo, 30 / 1.2, 1e-9);
+    }
+}
+
+// "Izquierda" and "Derecha" turn the camera 5 degrees about the view-up each way and
+// light the model from where the camera stands; "-" and "+" zoom by 0.9 and 1.1 without
+// moving it; "Visualizacion de Ventana" draws again from the first view.
+TEST_F(EntornoSolar, BotonesGirarYZoom) {
+    asegurarAplicacionVTK();
+    TforDialogo d(nullptr, bloque, "Ninguno", haciaElSur, "Ventana Sur");
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    vtkRenderer* r = renderer3d(d);
+    const Camara primera = camaraDe(r);
+    const int luces = r->GetLights()->GetNumberOfItems();
+    struct Caso {
+        QPushButton* boton;
+        double giro;     // degrees about the view-up from the camera before
+        double factor;   // of the view angle
+    };
+    const Caso casos[] = {{d.Izquierda, 5, 1}, {d.Izquierda, 5, 1}, {d.Derecha, -5, 1},
+                          {d.Button1, 0, 1 / 0.9}, {d.Button2, 0, 1 / 1.1}, {d.Button2, 0, 1 / 1.1}};
+    int pulsados = 0, giros = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(desdeUnicode(c.boton->text()) + " " + std::to_string(++pulsados));
+        const Camara antes = camaraDe(r);
+        QTest::mouseClick(c.boton, Qt::LeftButton);
+        const Camara despues = camaraDe(r);
+        esperarCerca(despues.direccion, girado(antes.direccion, antes.arriba, c.giro), 1e-6, "direccion");
+        esperarCerca(despues.foco, antes.foco, 1e-9, "foco");
+        esperarCerca(despues.arriba, antes.arriba, 1e-9, "arriba");
+        EXPECT_NEAR(despues.angulo, antes.angulo * c.factor, 1e-5);   // the factors are floats
+        if (c.giro != 0) ++giros;
+        ASSERT_EQ(r->GetLights()->GetNumberOfItems(), luces + giros);
+        if (c.giro != 0) {
+            auto* luz = vtkLight::SafeDownCast(r->GetLights()->GetItemAsObject(luces + giros - 1));
+            ASSERT_NE(luz, nullptr);
+            Vector posicion, foco, camara;
+            luz->GetPosition(posicion.data());
+            luz->GetFocalPoint(foco.data());
+            r->GetActiveCamera()->GetPosition(camara.data());
+            esperarCerca(posicion, camara, 1e-9, "luz");
+            esperarCerca(foco, despues.foco, 1e-9, "foco de la luz");
+        }
+    }
+    // Turned 5 degrees left in all, zoomed out by 0.9 and in by 1.1 twice.
+    const Camara ahora = camaraDe(r);
+    EXPECT_NEAR(std::acos(punto(ahora.direccion, primera.direccion)) / kGrado, 5, 1e-6);
+    EXPECT_NEAR(ahora.angulo, primera.angulo / 0.9 / 1.1 / 1.1, 1e-5);
+    d.Ventana3d->renderWindow()->Render();
+    d.Ventana3d->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/solar_girada_3d.png");
+
+    d.PopupMenu1->actions()[0]->trigger();
+    const Camara otra = camaraDe(r);
+    esperarCerca(otra.direccion, primera.direccion, 1e-6, "direccion");
+    esperarCerca(otra.arriba, primera.arriba, 1e-6, "arriba");
+    EXPECT_NEAR(otra.angulo, primera.angulo, 1e-9);
 }

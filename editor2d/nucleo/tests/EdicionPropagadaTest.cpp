@@ -314,7 +314,9 @@ TEST(EdicionPropagada, VerticeInsertadoOQuitadoDelContorno) {
             seguirContornoPlanta(*planta, antes);
             editor.rejilla.mostrarVertices(editor.poligonoActual);
         }
-        if (c.quitar.first >= 0) ASSERT_TRUE(editor.borrarEnPunto(px(c.quitar.first), py(c.quitar.second)));
+        if (c.quitar.first >= 0) {
+            ASSERT_TRUE(editor.borrarEnPunto(px(c.quitar.first), py(c.quitar.second)));
+        }
         EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
         cadaLadoConSuMuro(*planta);
         espaciosCubrenLaPlanta(*planta);

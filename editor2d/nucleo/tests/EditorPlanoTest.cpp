@@ -452,9 +452,10 @@ TEST(EditorPlano, SombraYTamanoDeCuadricula) {
         EXPECT_FLOAT_EQ(Defectos::dameInstancia()->TamCuad, static_cast<float>(c.tam));
         EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
         // The refusal of a word names the box as the dialog captions it, accent included.
-        if (c.mensaje && std::string(c.texto) == "abc")
+        if (c.mensaje && std::string(c.texto) == "abc") {
             EXPECT_NE(ejemplo.guion.ultimoMensaje().texto.find("Tam. cuadr\xED" "cula (m)"), std::string::npos)
                 << ejemplo.guion.ultimoMensaje().texto;
+        }
     }
 }
 

@@ -121,7 +121,9 @@ TEST(VistaPuentesTermicos, CambioDeZonaPreguntaAntesDeSustituirLoEscrito) {
         Edificio::dameInstanciaExistente()->ponTexto("Zona", "E1");
         vista.cambiarZona("E1");
         EXPECT_EQ(ejemplo.guion.numeroMensajes(), c.pregunta ? 1u : 0u);
-        if (c.pregunta) EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+        if (c.pregunta) {
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+        }
         EXPECT_EQ(texto(puentes, "For trans"), c.conservado ? c.escrito : forjadoE1);
         EXPECT_EQ(texto(puentes, "CPil trans"), texto(deE1, "CPil trans"));
         vista.mostrar();

@@ -158,23 +158,23 @@ TEST_F(ElementosSingulares, CubiertaConVerticeRepetido) {
         const auto t = esfera(esquinas[i][0], esquinas[i][1], 3, "E1", i);
         EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, t), false, sinMenu), ResultadoVertice::anadido);
     }
-    ASSERT_NE(curso.elemento, nullptr);
-    EXPECT_EQ(curso.elemento->dameTipo(), MuroCubierta::codigo);
-    EXPECT_EQ(curso.elemento->dameNombre().rfind("E1C", 0), 0u);
-    EXPECT_EQ(txt(curso.elemento, "Construcci\xF3n"), "C_CUBIERTA");
+    ASSERT_NE(curso.elemento(), nullptr);
+    EXPECT_EQ(curso.elemento()->dameTipo(), MuroCubierta::codigo);
+    EXPECT_EQ(curso.elemento()->dameNombre().rfind("E1C", 0), 0u);
+    EXPECT_EQ(txt(curso.elemento(), "Construcci\xF3n"), "C_CUBIERTA");
     EXPECT_EQ(curso.espacioAsignado, "E1");
     EXPECT_TRUE(guion.dameMensajes().empty());
 
     const auto repetida = esfera(6, 4.004f, 3, "E1", 2);
     EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, repetida), false, sinMenu), ResultadoVertice::repetido);
     EXPECT_EQ(guion.ultimoMensaje().texto, kRepetido);
-    EXPECT_EQ(curso.elemento->dameVertices3D().size(), 4u);
+    EXPECT_EQ(curso.elemento()->dameVertices3D().size(), 4u);
     EXPECT_EQ(pulsarVerticeSingular(curso, *p, elegirVerticeSingular(curso.puntos, {}), false, sinMenu),
               ResultadoVertice::noValido);
     EXPECT_EQ(guion.ultimoMensaje().texto, kNoValido);
 
     ASSERT_NE(terminarElementoSingular(curso, false), nullptr);
-    EXPECT_EQ(curso.elemento, nullptr);
+    EXPECT_EQ(curso.elemento(), nullptr);
     EXPECT_TRUE(curso.primerVertice);
     const std::vector<ObjetoBase*> cubiertas = deTipo(e, MuroCubierta::codigo);
     ASSERT_EQ(cubiertas.size(), 2u);
@@ -207,12 +207,12 @@ TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({t}, {}, {}), sinMenu),
                       ResultadoVertice::anadido);
-        ASSERT_NE(curso.elemento, nullptr);
+        ASSERT_NE(curso.elemento(), nullptr);
         EXPECT_EQ(curso.puntos.size(), 2u);
-        EXPECT_EQ(curso.elemento->dameTipo(), c.codigo);
-        EXPECT_EQ(curso.elemento->dameNombre().rfind("E1F", 0), 0u);
-        EXPECT_EQ(txt(curso.elemento, "Construcci\xF3n"), c.construccion);
-        EXPECT_EQ(txt(curso.elemento, "TipoParamento") == "ADIABATICO", std::string(c.paramento) == "ADIABATICO");
+        EXPECT_EQ(curso.elemento()->dameTipo(), c.codigo);
+        EXPECT_EQ(curso.elemento()->dameNombre().rfind("E1F", 0), 0u);
+        EXPECT_EQ(txt(curso.elemento(), "Construcci\xF3n"), c.construccion);
+        EXPECT_EQ(txt(curso.elemento(), "TipoParamento") == "ADIABATICO", std::string(c.paramento) == "ADIABATICO");
         EXPECT_TRUE(guion.dameMensajes().empty());
     }
 }
@@ -255,14 +255,14 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
         ElementoEnCurso curso;
         for (int i = 0; i < c.vertices; ++i)
             pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({esquinas[i]}, {}, {}), sinMenu);
-        const std::string nombre = curso.elemento ? curso.elemento->dameNombre() : "";
+        const std::string nombre = curso.elemento() ? curso.elemento()->dameNombre() : "";
         guion.vaciar();
         if (c.porFin) {
             EXPECT_EQ(finForjadoManual(curso, c.tipo), c.fin);
         } else {
             terminarForjadoManual(curso, c.tipo, c.referencia);
         }
-        EXPECT_EQ(curso.elemento, nullptr);
+        EXPECT_EQ(curso.elemento(), nullptr);
         const bool avisado = c.porFin && c.fin == FinForjado::incorrecto;
         ASSERT_EQ(guion.numeroMensajes(), avisado ? 1u : 0u);
         if (avisado) {
@@ -301,7 +301,7 @@ TEST_F(ElementosSingulares, AvisosDeTreintaVertices) {
                                                             : std::vector<std::string>{"El elemento ya tiene 100 v\xE9rtices y no admite m\xE1s"};
         EXPECT_EQ(textos(), esperados);
     }
-    EXPECT_EQ(curso.elemento->dameVertices3D().size(), 100u);
+    EXPECT_EQ(curso.elemento()->dameVertices3D().size(), 100u);
 }
 
 // Without an owner: an error for a roof, nothing entered; a shade collects its points
@@ -320,7 +320,7 @@ TEST_F(ElementosSingulares, SinEspacioYSombras) {
 
     for (auto [x, y] : {std::pair{3.f, 2.f}, {5.f, 2.f}, {5.f, 6.f}})
         EXPECT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, esfera(x, y, 6)), true, cerrado), ResultadoVertice::anadido);
-    EXPECT_EQ(curso.elemento, nullptr);
+    EXPECT_EQ(curso.elemento(), nullptr);
     EXPECT_EQ(terminarElementoSingular(curso, true), nullptr);
     bdBuildingShades* sombras = dameBdBuildingShades();
     ASSERT_EQ(sombras->dameNumeroHijos(), 1);

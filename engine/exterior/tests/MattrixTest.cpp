@@ -525,7 +525,9 @@ TEST(IndiceRecinto, AlcanzablesEnSusPosiciones) {
         const IndiceRecinto alcanzables = recinto.alcanzables(origenes, *sup.dameNormal(), direcciones);
         ASSERT_EQ(alcanzables.dameNumeroSuperficies(), recinto.dameNumeroSuperficies());
         for (int i = 0; i < recinto.dameNumeroSuperficies(); ++i)
-            if (const PoliArea* a = alcanzables.dameSuperficie(i)) EXPECT_EQ(a, recinto.dameSuperficie(i)) << i;
+            if (const PoliArea* a = alcanzables.dameSuperficie(i)) {
+                EXPECT_EQ(a, recinto.dameSuperficie(i)) << i;
+            }
         const std::vector<const PoliArea*> elegidas = tomadas(alcanzables);
         EXPECT_EQ(elegidas, tomadas(compacto.alcanzables(origenes, *sup.dameNormal(), direcciones)));
         EXPECT_GT(elegidas.size(), 0u);

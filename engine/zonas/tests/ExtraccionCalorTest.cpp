@@ -291,7 +291,9 @@ TEST(ExtraccionCalor, CerrarLasHorasConservaLoQueLeenLosResultados) {
             EXPECT_EQ(caja.extraccion->dameCargaSistema(h), e[i]);
             EXPECT_EQ(caja.extraccion->encendido(h), encendido[i]);
             EXPECT_EQ(caja.extraccion->dameTemperatura(h), t[i]);
-            if (conFlotante) EXPECT_EQ(caja.extraccion->dameFlotante(h), flotante[i]);
+            if (conFlotante) {
+                EXPECT_EQ(caja.extraccion->dameFlotante(h), flotante[i]);
+            }
         }
     }
 }

@@ -5,7 +5,6 @@
 #include "common/prueba/ArbolEjecucion.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
-#include "zendamain/qt/TforVentanaBlanca.h"
 #include "zendamain/qt/TforVentanaDescripcion.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/VentanaProgreso.h"
@@ -406,7 +405,7 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
     TforResEdificioZenda& formulario = ventana->dameVentanasResultados().dameEdificioZenda();
     // The first node is shown at once; selecting it again shows it again.
     EXPECT_EQ(formularioActivo(*ventana), &formulario);
-    ventana->mostrarFormulario(&ventana->dameVentanaBlanca());
+    ventana->mostrarFondo();
     arbol.setCurrentItem(nullptr);
     arbol.setCurrentItem(edificio);
     ASSERT_EQ(formularioActivo(*ventana), &formulario);

@@ -24,6 +24,7 @@
 #include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -193,6 +194,11 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     ASSERT_EQ(mostrados.size(), 1u) << textosMensajes(guion);
     TforResultadosZVR& f = *mostrados[0];
     EXPECT_EQ(filasVentana(f), esperadas);
+    // The rating window closed, no empty untitled window is left behind it.
+    EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
+    ventana->resize(1000, 700);
+    QApplication::processEvents();
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/calificacion_cerrada.png");
 
     // Each total the window shows is its uses' sum (heating, cooling, hot water), to the
     // rounding of the figures shown.
@@ -228,6 +234,7 @@ TEST_F(CalificacionVentana, LaCalificacionEsLaDeLaHerramienta) {
     ventana->dameBoton("btnResultados")->trigger();
     ASSERT_EQ(mostrados.size(), 2u) << textosMensajes(guion);
     EXPECT_EQ(filasVentana(*mostrados[1]), esperadas);
+    EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
 
     // "PDF": the energy-rating report with the window's label.
     ventana->dameBoton("btnPDF")->trigger();

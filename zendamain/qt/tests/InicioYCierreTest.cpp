@@ -297,7 +297,9 @@ TEST_F(InicioYCierre, PreguntaDeGuardarSoloConCambios) {
             ASSERT_TRUE(d.aceptar()) << textosMensajes();
         }
         aceptarNombrePropuesto(*ventana);
-        if (c.guardar) ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        if (c.guardar) {
+            ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        }
         EXPECT_EQ(cerrar(), c.preguntas) << textosMensajes();
         ventana.reset();
         dameVersion().ponCodigoVersion(0);

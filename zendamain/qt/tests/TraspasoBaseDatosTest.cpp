@@ -1,10 +1,11 @@
 // "BD": the project's library handed to the library manager and read back when it ends,
 // with a stand-in manager (VorkMain's window would wait for a user) that does what its
 // user does through the library window's own controller.
-#include "zendamain/qt/TforVentanaBlanca.h"
+#include "zendamain/qt/TforVentanaDescripcion.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/TraspasoBaseDatos.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Cambios.h"
 #include "library/GestorBD.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/tests/AplicacionPruebas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,8 +98,41 @@ TEST_F(TraspasoBD, UnCerramientoAnadidoSeOfreceEnElProyecto) {
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
     EXPECT_TRUE(ventana->findChild<QToolBar*>()->isEnabled());
     EXPECT_TRUE(ventana->dameAreaMDI().isEnabled());
-    // The form shown before is left for the blank background.
-    EXPECT_EQ(formularioActivo(), &ventana->dameVentanaBlanca());
+    // The form shown before is put away: the bare area, no form left in front.
+    EXPECT_FALSE(ventana->dameVentanaOpciones().isVisible());
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+}
+
+// Back from the manager the MDI area holds no empty, untitled window, whatever was shown
+// before; the commands that show a form show it again.
+TEST_F(TraspasoBD, VueltaSinVentanasVacias) {
+    ventana->resize(1000, 700);
+    ventana->show();
+    struct Caso {
+        const char* boton;   // null: nothing shown before
+        QWidget* formulario;
+    };
+    const Caso casos[] = {{nullptr, nullptr},
+                          {"btnComparar", &ventana->dameVentanaDescripcion()},
+                          {"btnOpciones", &ventana->dameVentanaOpciones()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton ? c.boton : "nada");
+        if (c.boton) {
+            ventana->dameBoton(c.boton)->trigger();
+            ASSERT_EQ(::formularioActivo(*ventana), c.formulario);
+        }
+        EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
+        ASSERT_TRUE(traspasar("cerrar")) << textosMensajes();
+        QApplication::processEvents();
+        EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
+        EXPECT_EQ(::formularioActivo(*ventana), nullptr);
+        if (c.boton) {
+            ventana->dameBoton(c.boton)->trigger();
+            EXPECT_EQ(::formularioActivo(*ventana), c.formulario);
+            EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
+        }
+    }
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/vuelta_de_bd.png");
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
 }
 

@@ -24,3 +24,22 @@ inline std::string textosMensajes(const PuertoUIGuion& guion) {
     for (const auto& m : guion.dameMensajes()) r += m.titulo + ": " + utf8DesdeWin1252(m.texto) + "\n";
     return r;
 }
+
+// The MDI area's visible sub-windows that show nothing: no title, or no form with a visible
+// control in it (an empty frame left in front of the user); "" when there is none.
+inline std::string ventanasVaciasMDI(TforVentanaPrincipal& v) {
+    std::string vacias;
+    for (QMdiSubWindow* s : v.dameAreaMDI().subWindowList()) {
+        if (!s->isVisible()) continue;
+        QWidget* w = s->widget();
+        bool contenido = false;
+        if (w && w->isVisible())
+            for (QWidget* hijo : w->findChildren<QWidget*>())
+                contenido = contenido || (hijo->isVisible() && !hijo->size().isEmpty());
+        const QString titulo = s->windowTitle().trimmed();
+        if (titulo.isEmpty() || !contenido)
+            vacias += "[" + titulo.toStdString() + "] " + (w ? w->metaObject()->className() : "(nada)") + " " +
+                      (w ? w->objectName().toStdString() : "") + (contenido ? "" : " sin contenido") + "\n";
+    }
+    return vacias;
+}

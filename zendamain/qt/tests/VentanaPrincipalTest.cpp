@@ -30,7 +30,6 @@
 #include "model/PuentesTermicos.h"
 #include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
-#include "zendamain/qt/TforVentanaBlanca.h"
 #include "results/qt/TforResEdificio.h"
 #include "results/qt/TforResEspacio.h"
 #include "results/qt/GrupoRadio.h"
@@ -336,8 +335,9 @@ TEST_F(VentanaPrincipal, OpcionesRangos) {
         const auto mensajes = guion.dameMensajes();
         const auto errores = std::count_if(mensajes.begin(), mensajes.end(), [](const auto& m) { return m.titulo == "Error"; });
         EXPECT_EQ(errores, c.campo ? 1 : 0) << textosMensajes();
-        if (c.campo && !mensajes.empty())
+        if (c.campo && !mensajes.empty()) {
             EXPECT_EQ(mensajes.back().texto.rfind(std::string(c.campo) + ": ", 0), 0u) << mensajes.back().texto;
+        }
     }
 }
 
@@ -873,7 +873,7 @@ TEST_F(VentanaPrincipal, OpcionesConSusImagenes) {
     EXPECT_EQ(psi, 3);
     const auto conImagen = [&](const QString& nombre) {
         auto* l = o.findChild<QLabel*>(nombre);
-        return l && l->pixmap() && !l->pixmap()->isNull();
+        return l && !l->pixmap(Qt::ReturnByValue).isNull();
     };
     for (int i = 0; i < PuentesTermicos::numeroTipos; ++i) {
         SCOPED_TRACE(VistaPuentesTermicos::clave(i));
@@ -1155,8 +1155,9 @@ TEST_F(VentanaPrincipal, ArbolDeDemandaYSuMenu) {
     EXPECT_EQ(desdeUnicode(v->dameVentanaFotos().raiz->child(0)->text(0)), "D. Ref. " + espacio.nombreResultado);
     arbol.setCurrentItem(edificio);
     arbol.setCurrentItem(edificio->child(0)->child(0));
-    arbol.setCurrentItem(arbol.topLevelItem(1));   // "Agrupaciones": the blank form
-    EXPECT_EQ(activo(), &v->dameVentanaBlanca());
+    arbol.setCurrentItem(arbol.topLevelItem(1));   // "Agrupaciones": no form, the bare area
+    EXPECT_EQ(activo(), nullptr);
+    EXPECT_EQ(ventanasVaciasMDI(*v), "");
 
     QMenu& menu = v->damePopupResultados();
     menu.findChild<QAction*>("Comparar1")->trigger();
@@ -1655,4 +1656,46 @@ TEST_F(VentanaPrincipal, ComandosQueDejanElEditor3D) {
         EXPECT_FALSE(v->dameVisualizacion3D().dameVentanaArbol().isVisible());
         EXPECT_TRUE(c.hecho()) << textosMensajes();
     }
+}
+
+// Every command that shows a form in the MDI area leaves there only windows with a title
+// and something in them, in each edition; so does switching edition, which puts the
+// shown forms away.
+TEST_F(VentanaPrincipal, ComandosDejanSoloVentanasConTituloYContenido) {
+    registrarClasesHVAC();   // as the program's start-up does
+    struct Caso {
+        unsigned char edicion;
+        std::vector<const char*> botones;
+    };
+    const Caso casos[] = {
+        {0, {"btnComparar", "btnOpciones"}},
+        {4, {"btnComparar", "btnSistema", "btnCambiar"}},
+        {1, {"btnCOF", "btnComparar"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("edici\xC3\xB3n " + std::to_string(c.edicion));
+        dameVersion().ponCodigoVersion(c.edicion);
+        auto v = nuevaVentana();
+        v->resize(1200, 800);
+        v->show();
+        ASSERT_TRUE(v->abrirProyecto(copiarEjemplo())) << textosMensajes();
+        guion.vaciar();
+        for (const char* boton : c.botones) {
+            SCOPED_TRACE(boton);
+            v->dameBoton(boton)->setEnabled(true);
+            v->dameBoton(boton)->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(ventanasVaciasMDI(*v), "");
+            // A form is shown, except after the edition switch, which leaves the area bare.
+            int visibles = 0;
+            for (QMdiSubWindow* s : v->dameAreaMDI().subWindowList()) visibles += s->isVisible();
+            EXPECT_EQ(visibles > 0, std::string(boton) != "btnCambiar");
+        }
+        if (c.edicion == 0) {
+            v->mostrarEditorPlano();
+            QApplication::processEvents();
+            EXPECT_EQ(ventanasVaciasMDI(*v), "");
+        }
+    }
+    dameVersion().ponCodigoVersion(0);
 }

@@ -5,6 +5,8 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/EdicionElementos3D.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
+#include "common/prueba/ArbolEjecucion.h"
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaPlanta.h"
@@ -24,6 +26,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -205,7 +210,7 @@ TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
         ASSERT_NE(clase, nullptr);
         clase->trigger();
         for (int i : {0, 1, 2}) clicArriba("P01_E01", i);
-        const Muro* cubierta = editor->dameElementos().dameElementoEnCurso().elemento;
+        const Muro* cubierta = editor->dameElementos().dameElementoEnCurso().elemento();
         ASSERT_NE(cubierta, nullptr) << textosMensajes();
         const std::string nombreCubierta = cubierta->dameNombre();
         std::vector<std::string> textos = textosArbol();
@@ -330,6 +335,32 @@ TEST_F(ArbolEdificio, NuevoYAbrirCierranElArbol) {
     mostrarArbol();
     comprobarArbolVivo();
     pulsarTodos();
+}
+
+// The tree shown beside the 3D editor, then "Calcular" with the real programs: the
+// results come up without the tree left floating, greyed, over them, and nothing empty
+// is left in the MDI area.
+class ArbolYCalculo : public ArbolEdificio {
+protected:
+    void crearArbol() override { prueba::prepararArbolEjecucion(base, ZENDA_STAGE, {"HOLVA", "PanoxW"}); }
+};
+
+TEST_F(ArbolYCalculo, ResultadosSinElArbolEncima) {
+    ASSERT_TRUE(ventanaArbol().isVisible());
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ventana->dameBoton("btnCalcular")->trigger();
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes();
+    QTest::qWait(50);
+    // Whatever the calculation's end, the tree does not stay floating over the window.
+    EXPECT_FALSE(ventanaArbol().isVisible());
+    EXPECT_FALSE(editor->dameAccion("btnArbol")->isChecked());
+    if (fin.at(0).at(0).toBool()) EXPECT_NE(formularioActivo(*ventana), editor);
+    EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString(ZENDA_TEST_TMP) + "/resultados_sin_arbol.png");
+    // The editor shown again, its tree comes back on its button.
+    abrir3D();
+    mostrarArbol();
+    EXPECT_TRUE(ventanaArbol().isVisible());
 }
 
 class EstadoEditor3D : public VentanaConEditor {

@@ -112,8 +112,9 @@ TEST_F(ArbolYUnion, ArbolDelProyectoYSusMenus) {
     ventanaArbol.grab().save(QString(ZENDA_TEST_TMP) + "/arbol_proyecto.png");
     // Below the main window's toolbars, every name shown whole.
     for (QToolBar* barra : ventana->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-        if (barra->isVisible())
+        if (barra->isVisible()) {
             EXPECT_GE(ventanaArbol.geometry().top(), barra->mapToGlobal(QPoint(0, barra->height())).y()) << barra->objectName().toStdString();
+        }
     const QFontMetrics letra(arbol.font());
     for (QTreeWidgetItemIterator i(&arbol); *i; ++i)
         EXPECT_LE(arbol.visualItemRect(*i).left() + arbol.iconSize().width() + letra.horizontalAdvance((*i)->text(0)),

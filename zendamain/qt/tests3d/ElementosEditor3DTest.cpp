@@ -89,7 +89,7 @@ TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
     EXPECT_EQ(ofrecidos, (std::vector<std::string>{"P01_E01", "P01_E02"}));
     for (int i : {2, 3, 0}) clicArriba("P01_E01", i);
     const ElementoEnCurso& curso = editor->dameElementos().dameElementoEnCurso();
-    ASSERT_NE(curso.elemento, nullptr) << textosMensajes();
+    ASSERT_NE(curso.elemento(), nullptr) << textosMensajes();
     EXPECT_EQ(curso.puntos.size(), 4u) << textosMensajes();
     guion.vaciar();
     clicArriba("P01_E01", 2);
@@ -140,7 +140,7 @@ TEST_F(ElementosEnElEditor, CrearTerminaElElementoSingular) {
         EXPECT_FALSE(editor->dameAccion("btnCrearCubiertas")->isChecked());
         EXPECT_EQ(hijosDeTipo(espacio, MuroCubierta::codigo), cubiertas);
         EXPECT_EQ(editor->dameElementos().damePantalla("P01_E01"), nullptr);
-        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento, nullptr);
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);
         bool avisado = false;
         for (const auto& m : guion.dameMensajes())
             avisado |= m.texto == "No se puede crear un elemento con menos de tres v\xE9rtices";
@@ -203,7 +203,7 @@ TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
     clicArriba("P01_E01", 0);
     EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().puntos.size(), 2u) << textosMensajes();
     editor->fin();   // under three vertices: the slab goes without a word
-    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento, nullptr);
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);
     EXPECT_FALSE(editor->dameEstado().modoForjado);
 }
 
@@ -436,7 +436,7 @@ TEST_F(ElementosEnElEditor, ExtremosDeLineaComoVertices) {
     EXPECT_FLOAT_EQ(curso.puntos[1].z, 5);
     EXPECT_EQ(curso.espacioAsignado, "P01_E02");
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_extremos_linea.png");
-    Muro* elemento = curso.elemento;
+    Muro* elemento = curso.elemento();
     editor->fin();
     EXPECT_TRUE(editor->dameLineas().dameExtremosVisibles().empty());
     ASSERT_NE(elemento, nullptr);

@@ -207,8 +207,9 @@ TEST_F(OpcionesEspacioTrabajo, EsferasDeLosEspaciosSegunLasOpciones) {
         editor->dameAccion("btnCrearCubiertas")->trigger();
         ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
         EXPECT_EQ(esferasVisibles("P01_E01"), c.esperado);
-        if (!c.espacio && c.coronacion)
+        if (!c.espacio && c.coronacion) {
             EXPECT_TRUE(editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/esferas_coronacion.png"));
+        }
         editor->fin();
     }
 }

@@ -1,10 +1,11 @@
 // The plan editor walked from the main window on a real display (Xvfb): "Opciones", then
 // its "Siguiente" opens the editor on the example; a shade dragged by mouse, edited
 // through its menu's "Editar" in the obstacle dialog, saved by the main window and read
-// back.
+// back; the grid size saved with a project, shown and worked on when it is opened again.
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaSombra.h"
@@ -35,8 +36,18 @@ void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::M
 
 class PlanoVentanaPrincipal : public VentanaConEditor {
 protected:
-    TforVentanaPoligono* planoVisible() {
-        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
+    // "Opciones", then its "Siguiente": the plan editor shown by `v`.
+    TforVentanaPoligono* abrirPlano(TforVentanaPrincipal& v) {
+        v.dameBoton("btnOpciones")->trigger();
+        auto* siguiente = v.dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
+        if (!siguiente) return nullptr;
+        QTest::mouseClick(siguiente, Qt::LeftButton);
+        QTest::qWait(50);
+        return planoVisible(v);
+    }
+    TforVentanaPoligono* planoVisible() { return planoVisible(*ventana); }
+    static TforVentanaPoligono* planoVisible(TforVentanaPrincipal& v) {
+        for (QMdiSubWindow* s : v.dameAreaMDI().subWindowList())
             if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
         return nullptr;
     }
@@ -107,4 +118,88 @@ TEST_F(PlanoVentanaPrincipal, SombraDibujadaEditadaGuardadaYReleida) {
     leida->dameReal("Z", z);
     EXPECT_EQ(altura, 8.0f);
     EXPECT_EQ(z, 1.5f);
+}
+
+namespace {
+
+// The editor works on a grid of `tamano` m a cell: its box reads `texto`, the floor's
+// outline (x = 10 m) is drawn 10 / tamano cells right of the origin, and the pointer 10
+// pixels right of and above the origin reads one cell in each direction.
+void comprobarCuadricula(TforVentanaPoligono& plano, double tamano, const char* texto) {
+    EXPECT_EQ(qobject_cast<QLineEdit*>(plano.control("Edit1"))->text(), texto);
+    const PlanoPantalla& p = plano.dameEditor().pantalla;
+    EXPECT_DOUBLE_EQ(p.tamanoCuadricula, tamano);
+    EXPECT_FLOAT_EQ(Defectos::dameInstancia()->TamCuad, static_cast<float>(tamano));
+    const int celdas = static_cast<int>(std::lround(10 / tamano));
+    const QImage& dibujo = plano.dameDibujo();
+    EXPECT_EQ(dibujo.pixelColor(p.origenX + 10 * celdas, p.origenY - 10), QColor(Qt::blue));
+    if (celdas != 10) {
+        EXPECT_NE(dibujo.pixelColor(p.origenX + 100, p.origenY - 10), QColor(Qt::blue));
+    }
+    QWidget* imagen = plano.dameImagen();
+    raton(imagen, QEvent::MouseMove, QPoint(p.origenX + 10, p.origenY - 10), Qt::NoButton, Qt::NoButton);
+    const QString celda = QString::number(tamano, 'f', 3);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(plano.control("edX"))->text(), celda);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(plano.control("edY"))->text(), celda);
+}
+
+}  // namespace
+
+// The grid size typed in the plan editor is saved with the project; opened again ("Abrir"),
+// and in a program started afresh, "Siguiente" shows that size and the editor draws and
+// reads the pointer on it.
+TEST_F(PlanoVentanaPrincipal, TamanoDeCuadriculaGuardadoAlAbrirDeNuevo) {
+    TforVentanaPoligono* plano = abrirPlano(*ventana);
+    ASSERT_NE(plano, nullptr);
+    {
+        SCOPED_TRACE("ejemplo, sin TamCuad");
+        comprobarCuadricula(*plano, 1, "1.0000");
+    }
+    auto* edit1 = qobject_cast<QLineEdit*>(plano->control("Edit1"));
+    edit1->setText("0.5");
+    QTest::keyClick(edit1, Qt::Key_Return);
+    {
+        SCOPED_TRACE("escrito");
+        comprobarCuadricula(*plano, 0.5, "0.5");
+    }
+    const std::string ruta = base + "/Datos/Rejilla.CTE";
+    ventana->ponElegirFichero([ruta](bool) { return ruta; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const std::string texto = leer(ruta);
+    const std::size_t clave = texto.find("TamCuad");
+    ASSERT_NE(clave, std::string::npos);
+    EXPECT_EQ(texto.substr(clave, texto.find('\n', clave) - clave), "TamCuad           =            0.5");
+
+    // "Abrir" puts the editor back to 1 m; "Siguiente" takes the saved size.
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(ruta)) << textosMensajes();
+    EXPECT_EQ(plano->dameEditor().pantalla.tamanoCuadricula, 1.0);
+    ASSERT_EQ(abrirPlano(*ventana), plano);
+    {
+        SCOPED_TRACE("Abrir");
+        comprobarCuadricula(*plano, 0.5, "0.5000");
+    }
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/plano_rejilla_abierto.png");
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+
+    // A program started afresh: every process-wide object new, the options at 1 m until the
+    // project is read.
+    ventana.reset();
+    auto caso = nuevoCaso();
+    proyecto.reset();   // the window holds the project
+    ASSERT_FLOAT_EQ(Defectos::dameInstancia()->TamCuad, 1.0f);
+    auto otra = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
+    otra->resize(1280, 800);
+    otra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(otra.get()));
+    ASSERT_TRUE(otra->abrirProyecto(ruta)) << textosMensajes();
+    TforVentanaPoligono* nuevo = abrirPlano(*otra);
+    ASSERT_NE(nuevo, nullptr);
+    {
+        SCOPED_TRACE("arranque");
+        comprobarCuadricula(*nuevo, 0.5, "0.5000");
+    }
+    otra->grab().save(QString(ZENDA_TEST_TMP) + "/plano_rejilla_arranque.png");
+    otra.reset();
 }

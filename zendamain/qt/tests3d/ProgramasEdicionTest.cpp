@@ -120,7 +120,9 @@ protected:
             SCOPED_TRACE(nodo->text(0).toStdString());
             QWidget* f = formularioActivo(*ventana);
             EXPECT_NE(f, nullptr);
-            if (f) EXPECT_TRUE(f->isVisible());
+            if (f) {
+                EXPECT_TRUE(f->isVisible());
+            }
             formularios.push_back(f);
         }
         return formularios;

@@ -1,6 +1,0 @@
-#include "TforVentanaBlanca.h"
-
-TforVentanaBlanca::TforVentanaBlanca(QWidget* padre) : QWidget(padre) {
-    setObjectName("forVentanaBlanca");
-    setWindowTitle(" ");
-}

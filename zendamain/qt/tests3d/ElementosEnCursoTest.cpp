@@ -1,0 +1,341 @@
+// The element a 3D editor tool is drawing, in the main window on a real display (Xvfb):
+// a roof triangulated again from its menu stays whole; a roof split at "Fin" leaves roofs
+// that do not overlap; a hand-drawn slab is finished or dropped by every command that ends
+// its tool; the building tree never deletes what a tool is drawing, and a tool never uses
+// an element deleted under it.
+#include "zendamain/qt/tests3d/ModeloValido.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+
+#include "climate/Defectos.h"
+#include "common/prueba/ArbolEjecucion.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/TforVentanaArbol.h"
+#include "model/MuroCubierta.h"
+#include "tools/tests/EjecucionPrueba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+using namespace prueba;
+
+class ElementosEnCurso : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        abrir3D();
+        e01 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01"));
+        ASSERT_NE(e01, nullptr);
+        editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>& e) {
+            return std::find(e.begin(), e.end(), "P01_E01") != e.end() ? std::string("P01_E01") : e.front();
+        });
+        editor->ponDialogoPlanta([](Planta&) { return false; });   // a new floor's dialog cancelled
+    }
+    std::vector<Muro*> deTipo(Espacio* e, int tipo, const std::string& prefijo) {
+        std::vector<Muro*> r;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+            auto* m = dynamic_cast<Muro*>(e->dameHijo(i));
+            if (m && m->dameTipo() == tipo && m->dameNombre().rfind(prefijo, 0) == 0) r.push_back(m);
+        }
+        return r;
+    }
+    QAction* item(QMenu* menu, const std::string& caption) {
+        for (QAction* a : menu ? menu->findChildren<QAction*>() : QList<QAction*>())
+            if (a->text() == aUnicode(caption)) return a;
+        return nullptr;
+    }
+    bool avisado(const std::string& parte) const {
+        for (const auto& m : guion.dameMensajes())
+            if (m.texto.find(parte) != std::string::npos) return true;
+        return false;
+    }
+    // The roof drawn with the tool on P01_E01's top vertices `vertices`, finished by "Fin".
+    std::vector<Muro*> cubiertaPicada(std::initializer_list<int> vertices) {
+        const std::vector<Muro*> antes = deTipo(e01, MuroCubierta::codigo, "P01_E01C");
+        editor->dameAccion("btnCrearCubiertas")->trigger();
+        for (int i : vertices) clicArriba("P01_E01", i);
+        item(editor->dameMenu("PopupDerecho"), "Fin")->trigger();
+        std::vector<Muro*> nuevas;
+        for (Muro* m : deTipo(e01, MuroCubierta::codigo, "P01_E01C"))
+            if (std::find(antes.begin(), antes.end(), m) == antes.end()) nuevas.push_back(m);
+        return nuevas;
+    }
+    // A real right press on the roof's middle in the plan view, and its "Triangular".
+    void triangularDesdeElMenu(Muro& cubierta) {
+        double c[3] = {0, 0, 0};
+        for (const auto& v : cubierta.dameVertices3D())
+            for (int k = 0; k < 3; ++k) c[k] += v[k] / cubierta.dameVertices3D().size();
+        editor->dameAccion("PVPlanta")->trigger();
+        render();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::RightButton, Qt::NoModifier, pixelDe(c));
+        QMenu* menu = editor->dameMenu("PopupMenu2");
+        ASSERT_NE(menu, nullptr);
+        menu->hide();
+        QAction* elemento = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == aUnicode(cubierta.dameNombre())) elemento = a;
+        ASSERT_NE(elemento, nullptr) << cubierta.dameNombre();
+        QAction* triangular = item(elemento->menu(), "Triangular");
+        ASSERT_NE(triangular, nullptr);
+        ASSERT_TRUE(triangular->isEnabled());
+        triangular->trigger();
+    }
+    double areaPoligonos(const std::vector<Muro*>& cubiertas) {
+        double a = 0;
+        for (Muro* m : cubiertas)
+            if (Poligono* p = dameBdPoligonos()->buscarPoligono(m->damePoligonoPropio())) a += areaPoligono(*p);
+        return a;
+    }
+    static std::string lineas(const std::vector<std::string>& v) {
+        std::string r;
+        for (const std::string& s : v) r += s + "\n";
+        return r;
+    }
+
+    Espacio* e01 = nullptr;
+};
+
+// A roof over the 6 x 5 m space P01_E01, split at "Fin" as the options ask, then each of
+// its triangles given "Triangular" from its menu; or kept whole and split from the menu.
+// Every roof left names a polygon of its own triangle: no message, no overlap (their
+// polygons add up to the 30 m² of the space), outline and vertices alike.
+TEST_F(ElementosEnCurso, TriangularUnaCubiertaLaDejaEntera) {
+    const double cubierto = areaPoligonos(deTipo(e01, MuroCubierta::codigo, "P01_E01C"));
+    double dibujado = 0;
+    for (const bool alTerminar : {true, false}) {
+        SCOPED_TRACE(alTerminar ? "triangulada al terminar" : "entera hasta el menu");
+        Defectos::dameInstancia()->Triangular = alTerminar;
+        oblicua();
+        guion.vaciar();
+        std::vector<Muro*> cubiertas = cubiertaPicada({0, 1, 2, 3});
+        ASSERT_EQ(cubiertas.size(), alTerminar ? 2u : 1u) << textosMensajes();
+        EXPECT_NEAR(areaPoligonos(cubiertas), 30, 0.01);
+        for (Muro* m : cubiertas) EXPECT_EQ(lineas(faltasDeElementoLibre(*m)), "");
+        Muro* primera = cubiertas.front();
+        const std::string nombre = primera->dameNombre();
+        triangularDesdeElMenu(*primera);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_EQ(e01->buscarPorNombre(nombre), primera);
+        EXPECT_EQ(primera->dameVertices3D().size(), 3u);
+        const std::vector<Muro*> todas = deTipo(e01, MuroCubierta::codigo, "P01_E01C");
+        for (Muro* m : todas) {
+            SCOPED_TRACE(m->dameNombre());
+            EXPECT_EQ(lineas(faltasDeElementoLibre(*m)), "");
+        }
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        // Each round's roofs cover the space once.
+        dibujado += 30;
+        EXPECT_NEAR(areaPoligonos(todas) - cubierto, dibujado, 0.02);
+    }
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cubiertas_trianguladas.png");
+}
+
+// The roof triangulated from its menu, saved: the project reads back without a message and
+// `calcular` calculates it.
+TEST_F(ElementosEnCurso, CubiertaTrianguladaSeGuardaYSeCalcula) {
+    Defectos::dameInstancia()->CUConstruccion = "Cubierta plana";
+    oblicua();
+    std::vector<Muro*> cubiertas = cubiertaPicada({0, 1, 2, 3});
+    ASSERT_EQ(cubiertas.size(), 2u) << textosMensajes();
+    const std::string nombre = cubiertas.front()->dameNombre();
+    const std::string poligono = cubiertas.front()->damePoligonoPropio();
+    triangularDesdeElMenu(*cubiertas.front());
+    if (HasFatalFailure()) return;
+    ASSERT_NE(cubiertas.front()->damePoligonoPropio(), poligono);
+    const std::string guardado = base + "/Datos/Triangulada.CTE";
+    ventana->ponElegirFichero([guardado](bool) { return guardado; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const std::string texto = leer(guardado);
+    EXPECT_NE(texto.find("\"" + cubiertas.front()->damePoligonoPropio() + "\" = POLYGON"), std::string::npos);
+
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+    EXPECT_FALSE(avisado("no ha sido definido")) << textosMensajes();
+    auto* releida = dynamic_cast<Muro*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01")->buscarPorNombre(nombre));
+    ASSERT_NE(releida, nullptr);
+    EXPECT_EQ(releida->dameNumeroVertices(), 3);
+
+    const prueba::Salida calculo = prueba::ejecutar(
+        prueba::arbolDeCalculo(fs::path(ZENDA_TEST_TMP) / "calculo_triangulada", ZENDA_STAGE, guardado),
+        fs::path(ZENDA_TEST_TMP) / "calculo_triangulada" / "calcular");
+    ASSERT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
+    const std::vector<double> d = prueba::demandasCalculadas(calculo.salida);
+    ASSERT_EQ(d.size(), 4u) << calculo.salida;
+    for (double v : d) EXPECT_TRUE(std::isfinite(v)) << calculo.salida;
+}
+
+// A slab drawn by hand on P01_E01's top vertices, then a command that ends the slab tool:
+// with fewer than three vertices the slab goes, with three it is finished; either way the
+// tool is off and its spheres have left the view.
+TEST_F(ElementosEnCurso, OtrosComandosTerminanElForjadoManual) {
+    struct Caso {
+        const char* comando;
+        int picados;
+    };
+    const Caso casos[] = {{"btnCrearEspacio", 1}, {"btnCrearPlanta", 2}, {"btnHacha", 2},
+                          {"bloqueo", 1},         {"btnCrearEspacio", 3}, {"btnHacha", 3}};
+    editor->dameAccion("btnHacha")->setVisible(true);
+    oblicua();
+    QMenu* forjados = editor->dameMenu("PopupForjados");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.comando) + " tras " + std::to_string(c.picados));
+        const std::size_t antes = deTipo(e01, 3, "P01_E01F").size();
+        editor->dameAccion("btnForjados")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoForjado);
+        forjados->findChild<QAction*>("btnForjadoManual")->trigger();
+        forjados->findChild<QAction*>("btnTechoExt")->trigger();
+        emit forjados->findChild<QMenu*>("btnTecho")->aboutToShow();
+        for (int i = 0; i < c.picados; ++i) clicArriba("P01_E01", 3 - i);
+        ASSERT_NE(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr) << textosMensajes();
+        ASSERT_NE(editor->dameElementos().damePantalla("P01_E01"), nullptr);
+        guion.vaciar();
+        if (std::string(c.comando) == "bloqueo") {
+            editor->deshabilitarEdicion();
+            editor->habilitarEdicion();
+        } else {
+            editor->dameAccion(c.comando)->trigger();
+        }
+        EXPECT_FALSE(editor->dameEstado().modoForjado);
+        EXPECT_FALSE(editor->dameAccion("btnForjados")->isChecked());
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
+        EXPECT_EQ(editor->dameElementos().damePantalla("P01_E01"), nullptr);
+        EXPECT_EQ(editor->dameElementos().dameEsferasAuxiliares().dameNumVertices(), 0);
+        const std::vector<Muro*> forjadosHechos = deTipo(e01, 3, "P01_E01F");
+        ASSERT_EQ(forjadosHechos.size(), antes + (c.picados >= 3 ? 1 : 0));
+        if (c.picados >= 3) {
+            Muro* hecho = forjadosHechos.back();
+            EXPECT_EQ(lineas(faltasDeElementoLibre(*hecho)), "");
+            EXPECT_NE(editor->dameEscena().buscarPoligono(hecho->dameActor()), nullptr);
+        }
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        // The tool each command started is ended again.
+        if (editor->dameEstado().modoCrearEspacio) editor->dameAccion("btnCrearEspacio")->trigger();
+        if (editor->dameEstado().modoDividirEspacios) editor->dameAccion("btnHacha")->trigger();
+    }
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/forjado_manual_terminado.png");
+}
+
+class ElementosEnCursoConArbol : public ElementosEnCurso {
+protected:
+    void SetUp() override {
+        ElementosEnCurso::SetUp();
+        if (HasFatalFailure()) return;
+        editor->dameAccion("btnArbol")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbol()));
+    }
+    TforVentanaArbol& arbol() { return editor->dameVentanaArbol(); }
+    // A real right press on the tree's node `texto`: its menu, hidden again (null: none).
+    QMenu* derechoEnArbol(const std::string& texto) {
+        QTreeWidget& tv = arbol().dameArbol();
+        QTreeWidgetItem* nodo = buscar(tv, texto);
+        if (!nodo) return nullptr;
+        tv.scrollToItem(nodo);
+        const QPoint centro = tv.visualItemRect(nodo).center();
+        QContextMenuEvent derecho(QContextMenuEvent::Mouse, centro, tv.viewport()->mapToGlobal(centro));
+        QApplication::sendEvent(tv.viewport(), &derecho);
+        auto* menu = arbol().findChild<QMenu*>("PopupMenu2");
+        if (menu) menu->hide();
+        return menu;
+    }
+    // The tool `boton` on, drawing in P01_E01 (a hand-drawn exterior ceiling for the slabs).
+    void empezar(const char* boton) {
+        editor->dameAccion(boton)->trigger();
+        if (std::string(boton) != "btnForjados") return;
+        QMenu* forjados = editor->dameMenu("PopupForjados");
+        forjados->findChild<QAction*>("btnForjadoManual")->trigger();
+        forjados->findChild<QAction*>("btnTechoExt")->trigger();
+    }
+};
+
+// While a roof or a hand-drawn slab is being picked the tree lists it; a right press on its
+// node neither reports it corrupt nor deletes it, and the picks go on to a whole element.
+TEST_F(ElementosEnCursoConArbol, ElArbolNoBorraLoQueSeDibuja) {
+    for (const char* boton : {"btnCrearCubiertas", "btnForjados"}) {
+        SCOPED_TRACE(boton);
+        oblicua();
+        empezar(boton);
+        clicArriba("P01_E01", 0);
+        const Muro* enCurso = editor->dameElementos().dameElementoEnCurso().elemento();
+        ASSERT_NE(enCurso, nullptr) << textosMensajes();
+        const std::string nombre = enCurso->dameNombre();
+        ASSERT_NE(buscar(arbol().dameArbol(), nombre), nullptr);
+        guion.vaciar();
+        derechoEnArbol(nombre);
+        EXPECT_FALSE(avisado("corrupto")) << textosMensajes();
+        ASSERT_EQ(e01->buscarPorNombre(nombre), enCurso);
+        ASSERT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), enCurso);
+        for (int i : {1, 2}) clicArriba("P01_E01", i);
+        EXPECT_EQ(enCurso->dameVertices3D().size(), 3u);
+        if (std::string(boton) == "btnForjados") item(editor->dameMenu("PopupForjados"), "Fin")->trigger();
+        else item(editor->dameMenu("PopupDerecho"), "Fin")->trigger();
+        auto* hecho = dynamic_cast<Muro*>(e01->buscarPorNombre(nombre));
+        ASSERT_NE(hecho, nullptr) << textosMensajes();
+        EXPECT_EQ(lineas(faltasDeElementoLibre(*hecho)), "");
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        EXPECT_EQ(lineas(faltasDelArbol(arbol())), "");
+        guion.vaciar();
+        derechoEnArbol(nombre);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    }
+    arbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_elemento_en_curso.png");
+}
+
+// The space a roof or slab is being drawn in is deleted from the tree's menu: the tool
+// lets the element go; the next picks start a new one, which is finished whole.
+TEST_F(ElementosEnCursoConArbol, ElEspacioBorradoSeLlevaLoQueSeDibujaba) {
+    struct Caso {
+        const char* boton;
+        const char* espacio;   // deleted, with the element begun in it
+    };
+    for (const Caso& c : {Caso{"btnCrearCubiertas", "P01_E02"}, Caso{"btnForjados", "P01_E02"}}) {
+        SCOPED_TRACE(c.boton);
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        if (!arbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        e01 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01"));
+        editor->dameElementos().ponElegirEspacio([&c](const std::vector<std::string>&) { return std::string(c.espacio); });
+        oblicua();
+        empezar(c.boton);
+        for (int i : {1, 2}) clicArriba(c.espacio, i);
+        ASSERT_NE(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr) << textosMensajes();
+        QMenu* menu = derechoEnArbol(c.espacio);
+        ASSERT_NE(menu, nullptr);
+        QAction* eliminar = item(menu, "Eliminar");
+        ASSERT_NE(eliminar, nullptr);
+        guion.vaciar();
+        guion.encolarRespuesta(true);
+        eliminar->trigger();
+        ASSERT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(c.espacio), nullptr) << textosMensajes();
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);
+
+        editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
+        for (int i : {3, 0, 1}) clicArriba("P01_E01", i);
+        const Muro* nuevo = editor->dameElementos().dameElementoEnCurso().elemento();
+        ASSERT_NE(nuevo, nullptr) << textosMensajes();
+        EXPECT_EQ(nuevo->damePadre(), e01);
+        EXPECT_EQ(nuevo->dameVertices3D().size(), 3u);
+        const std::string nombre = nuevo->dameNombre();
+        if (std::string(c.boton) == "btnForjados") item(editor->dameMenu("PopupForjados"), "Fin")->trigger();
+        else item(editor->dameMenu("PopupDerecho"), "Fin")->trigger();
+        auto* hecho = dynamic_cast<Muro*>(e01->buscarPorNombre(nombre));
+        ASSERT_NE(hecho, nullptr) << textosMensajes();
+        EXPECT_EQ(lineas(faltasDeElementoLibre(*hecho)), "");
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        EXPECT_EQ(lineas(faltasDelArbol(arbol())), "");
+    }
+}
+
+}  // namespace

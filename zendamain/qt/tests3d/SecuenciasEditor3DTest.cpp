@@ -1,0 +1,439 @@
+// Random sequences of the 3D editor's commands over a small two-storey building, in the
+// main window on a real display (Xvfb): tools switched, picks and drags on vertex
+// spheres, walls, floors and the sky, the menus of the view and of the building tree
+// (whose "Editar" is cancelled), "Fin", "Nuevo Elemento", the floor list, saving and
+// reopening. After every step the model is checked (ModeloValido.h), the tree's nodes
+// must find live elements, and the project saved, read back and saved again keeps its
+// records.
+//
+// ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
+// failure names its seed and step, and the run of that seed alone repeats it.
+#include "zendamain/qt/tests3d/ModeloValido.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
+#include "editor3d/LineasEditor3D.h"
+#include "editor3d/TforVentanaArbol.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <random>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using namespace prueba;
+
+int entornoEntero(const char* nombre, int porDefecto) {
+    const char* v = std::getenv(nombre);
+    return v && *v ? std::atoi(v) : porDefecto;
+}
+
+// "7" or "1-10".
+std::vector<unsigned> semillas(const std::vector<unsigned>& porDefecto) {
+    const char* v = std::getenv("ZENDA_SECUENCIA_SEMILLAS");
+    if (!v || !*v) return porDefecto;
+    const std::string t = v;
+    const std::size_t guion = t.find('-');
+    const unsigned primera = static_cast<unsigned>(std::stoul(t.substr(0, guion)));
+    const unsigned ultima = guion == std::string::npos ? primera : static_cast<unsigned>(std::stoul(t.substr(guion + 1)));
+    std::vector<unsigned> r;
+    for (unsigned s = primera; s <= ultima; ++s) r.push_back(s);
+    return r;
+}
+
+// The records of a saved project, each from its `"name" = KEYWORD` line, sorted: the same
+// model whatever order the reader gives a space's surfaces.
+std::vector<std::string> registros(const std::string& texto) {
+    static const std::regex cabecera(R"(^\s*"[^"]*" = +[A-Z-]+\s*$)");
+    std::vector<std::string> r(1);
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.rfind("$CODE", 0) == 0) continue;
+        if (std::regex_match(l, cabecera) || l.rfind("$", 0) == 0) r.emplace_back();
+        r.back() += l + "\n";
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+std::string diferencia(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::string r;
+    for (const std::string& x : a)
+        if (!std::binary_search(b.begin(), b.end(), x)) r += "- " + x;
+    for (const std::string& x : b)
+        if (!std::binary_search(a.begin(), a.end(), x)) r += "+ " + x;
+    return r;
+}
+
+class SecuenciasEditor3D : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        // The example with a second floor over it, saved and opened as the start.
+        plantaEncima();
+        if (HasFatalFailure()) return;
+        inicial = base + "/Datos/DosPlantas.CTE";
+        guardado = base + "/Datos/Secuencia.CTE";
+        ventana->ponElegirFichero([this](bool guardar) { return guardar ? guardado : inicial; });
+        guardado = inicial;
+        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        guardado = base + "/Datos/Secuencia.CTE";
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(inicial)) << textosMensajes();
+        abrir3D();
+        // What the editor asks the user, answered by the sequence's own dice.
+        editor->ponDialogoPlanta([this](Planta& p) {
+            if (dado(3) != 0) return false;
+            p.ponTexto("AlturaEspacios", "2.7");
+            p.ponTexto("AlturaPlanta", "3");
+            return true;
+        });
+        editor->dameElementos().ponElegirEspacio([this](const std::vector<std::string>& e) {
+            return e.empty() || dado(6) == 0 ? std::string() : e[dado(static_cast<int>(e.size()))];
+        });
+        editor->dameLineas().ponPedirCotas([this](float& a, float& b) {
+            a = static_cast<float>(dado(7));
+            b = static_cast<float>(dado(7));
+            return dado(5) != 0;
+        });
+        editor->ponPedirNombre([](std::string&) { return false; });
+        editor->dameAccion("btnHacha")->setVisible(true);
+    }
+
+    int dado(int caras) { return caras <= 1 ? 0 : static_cast<int>(azar() % static_cast<unsigned>(caras)); }
+    double real(double a, double b) { return a + (b - a) * (azar() % 100000) / 100000.0; }
+
+    QWidget* vistaVTK() { return editor->dameVista().dameVistaVTK(); }
+
+    // Every modal dialog a step opens is cancelled ("Cancelar", else rejected).
+    void cerrarDialogos() {
+        for (int vuelta = 0; vuelta < 5; ++vuelta) {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            QAbstractButton* cancelar = nullptr;
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text().remove('&') == "Cancelar") cancelar = b;
+            if (cancelar) cancelar->click();
+            else d->reject();
+        }
+    }
+    void ejecutar(const std::function<void()>& paso) {
+        QTimer cerrador;
+        cerrador.setInterval(0);
+        QObject::connect(&cerrador, &QTimer::timeout, [this] { cerrarDialogos(); });
+        cerrador.start();
+        paso();
+        cerrador.stop();
+        cerrarMenus();
+    }
+    static void cerrarMenus() {
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+    }
+
+    // A random leaf of `menu` (its submenus opened on the way), triggered; its caption.
+    std::string hojaAlAzar(QMenu* menu) {
+        std::vector<std::pair<QAction*, std::vector<QMenu*>>> hojas;
+        const std::function<void(QMenu*, std::vector<QMenu*>)> recorrer = [&](QMenu* m, std::vector<QMenu*> camino) {
+            camino.push_back(m);
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+                if (a->menu()) recorrer(a->menu(), camino);
+                else hojas.emplace_back(a, camino);
+            }
+        };
+        recorrer(menu, {});
+        menu->hide();
+        if (hojas.empty()) return "(menu vacio)";
+        auto& [accion, camino] = hojas[dado(static_cast<int>(hojas.size()))];
+        std::string texto;
+        for (QMenu* m : camino) {
+            if (m != menu) texto += desdeUnicode(m->title()) + " > ";
+            emit m->aboutToShow();
+        }
+        texto += desdeUnicode(accion->text());
+        // Deleting, saving or reopening the project are their own steps.
+        QPointer<QAction> viva(accion);
+        ejecutar([&] {
+            if (viva) viva->trigger();
+        });
+        return texto;
+    }
+
+    // The world points a step aims at.
+    std::vector<std::array<double, 3>> esferasVisibles() {
+        std::vector<std::array<double, 3>> r;
+        const auto anadir = [&](const Esfera& e) {
+            if (!e.enRenderer(editor->dameVista().dameRenderer()) || !e.actor->GetVisibility()) return;
+            const double* c = e.fuente->GetCenter();
+            r.push_back({c[0], c[1], c[2]});
+        };
+        Planta* planta = plantaActual();
+        for (int i = 0; planta && i < planta->dameNumeroHijos(); ++i)
+            if (const PantallaEspacio* p = editor->dameElementos().damePantalla(planta->dameHijo(i)->dameNombre()))
+                for (const Esfera& e : p->dameEsferas()) anadir(e);
+        for (const Esfera& e : editor->dameElementos().dameEsferasAuxiliares().dameVertices()) anadir(e);
+        for (const Esfera& e : editor->dameElementos().dameEsferasAuxiliares().dameCruces()) anadir(e);
+        for (const Esfera* e : editor->dameLineas().dameExtremosVisibles()) anadir(*e);
+        return r;
+    }
+    Planta* plantaActual() {
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        return edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(editor->dameEstado().plantaActual)) : nullptr;
+    }
+    std::array<double, 3> puntoAlAzar(std::string& que) {
+        const int tipo = dado(10);
+        if (tipo < 4) {
+            const auto esferas = esferasVisibles();
+            if (!esferas.empty()) {
+                que = "esfera";
+                return esferas[dado(static_cast<int>(esferas.size()))];
+            }
+        }
+        const auto& nodos = editor->dameEscena().dameNodos();
+        if (tipo < 8 && !nodos.empty()) {
+            const poligono& n = **std::next(nodos.begin(), dado(static_cast<int>(nodos.size())));
+            const std::vector<Point3> puntos = n.damePuntos();
+            if (!puntos.empty()) {
+                // A point inside the node's outline: a random mix of its vertices.
+                std::array<double, 3> p = {0, 0, 0};
+                double suma = 0;
+                for (const Point3& q : puntos) {
+                    const double w = 0.05 + real(0, 1);
+                    p[0] += w * q.x;
+                    p[1] += w * q.y;
+                    p[2] += w * q.z;
+                    suma += w;
+                }
+                for (double& c : p) c /= suma;
+                que = "nodo " + n.nombreElemento + " (" + std::to_string(n.tipo) + ")";
+                return p;
+            }
+        }
+        if (tipo == 8) {
+            que = "cielo";
+            return {real(-20, 30), real(-20, 30), 80};
+        }
+        que = "plano";
+        return {real(-5, 15), real(-5, 10), editor->dameEstado().cotaActual};
+    }
+    QPoint pixel(const std::array<double, 3>& p) {
+        QPoint q = pixelDe(p[0], p[1], p[2]);
+        const QSize s = vistaVTK()->size();
+        return {std::clamp(q.x(), 1, s.width() - 2), std::clamp(q.y(), 1, s.height() - 2)};
+    }
+
+    void vista() {
+        switch (dado(4)) {
+            case 0: editor->dameAccion("PVPlanta")->trigger(); break;
+            case 1: oblicua({-1, 11, -1, 6, 0, 6}); break;
+            case 2: editor->dameEscena().vistaAlzadoMenosY(); break;
+            default: oblicua({-1, 11, -1, 6, 0, 6}, 60); break;
+        }
+        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
+        editor->dameVista().dameVentanaRender()->Render();
+    }
+
+    TforVentanaArbol& arbol() { return editor->dameVentanaArbol(); }
+    QTreeWidgetItem* nodoAlAzar() {
+        std::vector<QTreeWidgetItem*> nodos;
+        for (QTreeWidgetItemIterator i(&arbol().dameArbol()); *i; ++i) nodos.push_back(*i);
+        return nodos.empty() ? nullptr : nodos[dado(static_cast<int>(nodos.size()))];
+    }
+
+    // One random step; what it did.
+    std::string paso() {
+        guion.vaciar();
+        for (int i = 0; i < 4; ++i) {
+            guion.encolarRespuesta(dado(2) == 0);
+            guion.encolarRespuestaConCancelar(static_cast<PuertoUI::Respuesta>(dado(3)));
+        }
+        static const char* const herramientas[] = {
+            "btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnCrearCubiertas", "btnForjados", "btnCrearVentana",
+            "btnSombra", "btnLinea", "btnLineaCumbre", "btnHacha", "ToolButton8", "btnPoliLinea", "btnBorrar",
+            "btnInsertarVertice", "btnRegla", "btnMover"};
+        const int tipo = dado(100);
+        std::string que;
+        if (tipo < 14) {
+            const char* h = herramientas[dado(static_cast<int>(std::size(herramientas)))];
+            ejecutar([&] { editor->dameAccion(h)->trigger(); });
+            return std::string("boton ") + h;
+        }
+        if (tipo < 44) {
+            const QPoint p = pixel(puntoAlAzar(que));
+            ejecutar([&] { QTest::mouseClick(vistaVTK(), Qt::LeftButton, Qt::NoModifier, p); });
+            return "clic en " + que;
+        }
+        if (tipo < 52) {
+            std::string otro;
+            const QPoint a = pixel(puntoAlAzar(que)), b = pixel(puntoAlAzar(otro));
+            ejecutar([&] {
+                QTest::mousePress(vistaVTK(), Qt::LeftButton, Qt::NoModifier, a);
+                QTest::mouseMove(vistaVTK(), (a + b) / 2);
+                QTest::mouseRelease(vistaVTK(), Qt::LeftButton, Qt::NoModifier, b);
+            });
+            return "arrastre de " + que + " a " + otro;
+        }
+        if (tipo < 66) {
+            const QPoint p = pixel(puntoAlAzar(que));
+            QTest::mouseClick(vistaVTK(), Qt::RightButton, Qt::NoModifier, p);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                cerrarMenus();
+                return "derecho en " + que + " sin menu";
+            }
+            return "derecho en " + que + ": " + hojaAlAzar(menu);
+        }
+        if (tipo < 72) {
+            const char* menu = editor->dameEstado().modoForjado ? "PopupForjados" : "PopupDerecho";
+            QMenu* m = editor->dameMenu(menu);
+            if (std::string(menu) == "PopupDerecho") editor->PopupDerechoPopup();
+            return std::string(menu) + ": " + hojaAlAzar(m);
+        }
+        if (tipo < 76) {
+            vista();
+            return "vista";
+        }
+        if (tipo < 79) {
+            QComboBox& lista = editor->dameListaPlantas();
+            if (lista.count() == 0) return "lista de plantas vacia";
+            const int i = dado(lista.count());
+            ejecutar([&] { lista.setCurrentIndex(i); });
+            return "planta " + desdeUnicode(lista.currentText());
+        }
+        if (tipo < 82) {
+            ejecutar([&] { editor->dameAccion("btnArbol")->trigger(); });
+            return std::string("arbol ") + (arbol().isVisible() ? "mostrado" : "oculto");
+        }
+        if (tipo < 92) {
+            if (!arbol().isVisible()) return "arbol oculto";
+            QTreeWidget& tv = arbol().dameArbol();
+            QTreeWidgetItem* nodo = nodoAlAzar();
+            if (!nodo) return "arbol vacio";
+            const std::string texto = desdeUnicode(nodo->text(0));
+            tv.scrollToItem(nodo);
+            const QPoint centro = tv.visualItemRect(nodo).center();
+            if (dado(3) == 0) {
+                ejecutar([&] { QTest::mouseClick(tv.viewport(), Qt::LeftButton, {}, centro); });
+                return "arbol clic en " + texto;
+            }
+            QContextMenuEvent derecho(QContextMenuEvent::Mouse, centro, tv.viewport()->mapToGlobal(centro));
+            ejecutar([&] { QApplication::sendEvent(tv.viewport(), &derecho); });
+            auto* menu = arbol().findChild<QMenu*>("PopupMenu2");
+            if (!menu || menu->isEmpty()) return "arbol derecho en " + texto + " sin menu";
+            return "arbol derecho en " + texto + ": " + hojaAlAzar(menu);
+        }
+        if (tipo < 96) {
+            ejecutar([&] { ventana->guardar(); });
+            return "guardar";
+        }
+        if (tipo < 98) {
+            const std::string fichero = dado(2) == 0 ? guardado : inicial;
+            ejecutar([&] {
+                ventana->guardar();
+                guion.vaciar();
+                guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+                ventana->abrirProyecto(fichero);
+            });
+            abrir3D();
+            return "guardar y abrir " + fichero.substr(fichero.rfind('/') + 1);
+        }
+        ejecutar([&] {
+            guion.vaciar();
+            guion.encolarRespuesta(true);   // close the project
+            guion.encolarRespuesta(false);  // unsaved
+            ventana->dameBoton("btnNuevo")->trigger();
+            QApplication::processEvents();
+            guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+            ventana->abrirProyecto(inicial);
+        });
+        abrir3D();
+        return "nuevo y abrir";
+    }
+
+    // The checks after a step: the model, the tree, the messages, and the project saved,
+    // read back in a process context of its own and saved again.
+    std::string comprobar() {
+        std::string faltas;
+        for (const std::string& f : faltasDelModelo(*editor)) faltas += f + "\n";
+        if (arbol().isVisible())
+            for (const std::string& f : faltasDelArbol(arbol())) faltas += f + "\n";
+        for (const auto& m : guion.dameMensajes())
+            for (const char* mal : {"corrupto", "no ha sido definido", "No se encuentra el poligono"})
+                if (m.texto.find(mal) != std::string::npos) faltas += "mensaje: " + m.texto + "\n";
+        const std::string primero = base + "/Temporal/ida.CTE", segundo = base + "/Temporal/vuelta.CTE";
+        if (!EscritorProyecto(ventana->dameProyecto(), *carpetas).escribirProyecto(primero, 0))
+            return faltas + "no se guarda\n";
+        {
+            auto caso = nuevoCaso();
+            guion.vaciar();
+            LectorProyecto lector(*proyecto, *carpetas);
+            if (!lector.leerProyecto(primero)) return faltas + "no se lee lo guardado\n" + textosMensajes();
+            for (const auto& m : guion.dameMensajes()) faltas += "al leer: " + m.texto + "\n";
+            if (!EscritorProyecto(*proyecto, *carpetas).escribirProyecto(segundo, 0))
+                return faltas + "no se guarda lo leido\n";
+        }
+        const std::string cambios = diferencia(registros(leer(primero)), registros(leer(segundo)));
+        if (!cambios.empty()) faltas += "guardado, leido y guardado otra vez difiere:\n" + cambios;
+        return faltas;
+    }
+
+    void recorrer(unsigned semilla, int pasos) {
+        azar.seed(semilla);
+        std::deque<std::string> hechos;
+        for (int n = 0; n < pasos; ++n) {
+            std::string hecho = paso();
+            hechos.push_back(std::to_string(n) + ": " + hecho);
+            if (hechos.size() > 25) hechos.pop_front();
+            const std::string faltas = comprobar();
+            if (faltas.empty()) continue;
+            std::string historia;
+            for (const std::string& h : hechos) historia += "  " + h + "\n";
+            FAIL() << "semilla " << semilla << ", paso " << n << " de " << pasos
+                   << " (ZENDA_SECUENCIA_SEMILLAS=" << semilla << " ZENDA_SECUENCIA_PASOS=" << n + 1
+                   << " repite el fallo)\n"
+                   << faltas << "ultimos pasos:\n"
+                   << historia;
+        }
+    }
+
+    std::mt19937 azar;
+    std::string inicial, guardado;
+};
+
+TEST_F(SecuenciasEditor3D, ComandosAlAzar) {
+    const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 40);
+    for (unsigned semilla : semillas({1, 2})) {
+        SCOPED_TRACE(semilla);
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(inicial)) << textosMensajes();
+        abrir3D();
+        recorrer(semilla, pasos);
+        if (HasFailure()) return;
+    }
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/secuencia_final.png");
+}
+
+}  // namespace
