@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVTKOpenGLNativeWidget.h>
 
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -87,7 +88,7 @@ protected:
     }
     void captura(const char* nombre) {
         render();
-        vtk->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
+        editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
     }
 
     QWidget* vtk = nullptr;
