@@ -21,12 +21,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVTKOpenGLNativeWidget.h>
 
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace {
@@ -54,14 +56,17 @@ protected:
         editor->dameEscena().vistaAlzadoMenosY();
         const double caja[6] = {-1, 11, -1, 1, 0, 3};
         editor->dameVista().dameRenderer()->ResetCamera(caja);
+        // Depth for all that is drawn, so the ground in front of the walls is in view.
+        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
         render();
-        cielo = QPoint(vtk->width() / 2, 4);
+        cielo = QPoint(4, 4);   // the top left corner, clear of the building and its shades
         ASSERT_FALSE(editor->puntoEnPantalla(cielo.x(), cielo.y())) << "the top row meets no surface or floor";
         ASSERT_TRUE(editor->puntoEnPantalla(pixelDe(8, 0, 2).x(), pixelDe(8, 0, 2).y()));
         guion.vaciar();
     }
-    // The example read again, seen as above.
+    // The example, as shipped, read again and seen as above.
     void reabrir() {
+        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
         alzado();
@@ -87,7 +92,7 @@ protected:
     }
     void captura(const char* nombre) {
         render();
-        vtk->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
+        editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
     }
 
     QWidget* vtk = nullptr;
@@ -179,7 +184,9 @@ TEST_F(ArrastresEditor3D, NuncaEnUnMuroEliminado) {
 TEST_F(ArrastresEditor3D, SinSombrasSinTamano) {
     enum class Donde { suelo1, suelo2, cielo };
     const auto pixel = [this](Donde d) {
-        return d == Donde::cielo ? cielo : d == Donde::suelo1 ? pixelDe(2, -6, 0) : pixelDe(8, -6, 0);
+        // The bottom row, below the south walls' ends: the ground in front of them.
+        const int fila = vtk->height() - 4;
+        return d == Donde::cielo ? cielo : QPoint(pixelDe(d == Donde::suelo1 ? 2 : 8, 0, 0).x(), fila);
     };
     struct Caso {
         const char* nombre;
@@ -225,9 +232,12 @@ TEST_F(ArrastresEditor3D, SinSombrasSinTamano) {
     float anchura = 0, azimuth = 0;
     hecha->dameReal("Anchura", anchura);
     hecha->dameReal("Azimuth", azimuth);
-    EXPECT_NEAR(anchura, 6, 0.2);
+    const std::optional<PuntoPlano> a = editor->puntoEnPantalla(pixel(Donde::suelo1).x(), pixel(Donde::suelo1).y());
+    const std::optional<PuntoPlano> b = editor->puntoEnPantalla(pixel(Donde::suelo2).x(), pixel(Donde::suelo2).y());
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(anchura, distanciaPlano(*a, *b), 0.01);
     editor->dameAccion("btnSombra")->trigger();
-    arrastrar(cielo, pixelDe(2, -12, 0));
+    arrastrar(cielo, QPoint(pixel(Donde::suelo1).x(), vtk->height() - 40));
     ASSERT_EQ(dameBdSombras()->dameNumeroHijos(), 1);
     float anchuraTras = 0, azimuthTras = 0;
     hecha->dameReal("Anchura", anchuraTras);
