@@ -354,7 +354,9 @@ TEST_F(ArbolYCalculo, ResultadosSinElArbolEncima) {
     // Whatever the calculation's end, the tree does not stay floating over the window.
     EXPECT_FALSE(ventanaArbol().isVisible());
     EXPECT_FALSE(editor->dameAccion("btnArbol")->isChecked());
-    if (fin.at(0).at(0).toBool()) EXPECT_NE(formularioActivo(*ventana), editor);
+    if (fin.at(0).at(0).toBool()) {
+        EXPECT_NE(formularioActivo(*ventana), editor);
+    }
     EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
     QGuiApplication::primaryScreen()->grabWindow(0).save(QString(ZENDA_TEST_TMP) + "/resultados_sin_arbol.png");
     // The editor shown again, its tree comes back on its button.
