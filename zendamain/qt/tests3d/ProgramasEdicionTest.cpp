@@ -107,7 +107,9 @@ protected:
         return ventana->calculando() && fin.wait(600000) && fin.at(0).at(0).toBool();
     }
 
-    // Every node of `arbol` selected in turn; the forms it brought forward.
+    // Every node of `arbol` selected in turn; the forms it brought forward. A node without
+    // a form of its own (a floor, "Agrupaciones") leaves the area bare, never an empty
+    // window in front.
     std::vector<QWidget*> abrirNodos(QTreeWidget& arbol) {
         std::vector<QWidget*> formularios;
         std::vector<QTreeWidgetItem*> pendientes;
@@ -119,10 +121,12 @@ protected:
             arbol.setCurrentItem(nodo);
             SCOPED_TRACE(nodo->text(0).toStdString());
             QWidget* f = formularioActivo(*ventana);
-            EXPECT_NE(f, nullptr);
-            if (f) {
-                EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(ventanasVaciasMDI(*ventana), "");
+            if (!f) {
+                for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList()) EXPECT_FALSE(s->isVisible());
+                continue;
             }
+            EXPECT_TRUE(f->isVisible());
             formularios.push_back(f);
         }
         return formularios;
