@@ -36,8 +36,8 @@ void ResEspacioZenda::exportarTexto(std::FILE* f) const {
         std::fprintf(f, "\n%s\t%f\t%f\t%f\t%f\t%f\t%f", nombre, v[0], v[1], v[2], v[3], v[4], v[5]);
     };
     auto cabecera = [f]() {
-        std::fprintf(f, "\n\t\tCalefacci\xF3n \t\t\t Refrigeraci\xF3n");
-        std::fprintf(f, "\nNombre\tGanancia\tP\xE9rdidas\tNeto\tGanancia\tP\xE9rdidas\tNeto");
+        std::fprintf(f, "\n\t\tCalefaccion \t\t\t Refrigeracion");
+        std::fprintf(f, "\nNombre\tGanancia\tPerdidas\tNeto\tGanancia\tPerdidas\tNeto");
     };
     std::fprintf(f, "Nombre del espacio: %s", nombre.c_str());
     std::fprintf(f, "\nConceptos");

@@ -111,7 +111,7 @@ TEST_F(PanoxW, EntradasRotasTerminanSinSalida) {
         {"zona desconocida", nullptr, normales("Z9"), 3, "Zona clim\xE1tica no v\xE1lida: Z9"},
         {"zona con ruta", nullptr, normales("../x/D3"), 3, "Zona clim\xE1tica no v\xE1lida"},
         {"clima con ruta", nullptr, normales("../clima.met"), 3, "Nombre de fichero de clima no v\xE1lido"},
-        {"clima corto", [](PanoxW& t) { t.escribir("Meteo/ZonaD3.MET", "x\n40\n1 1 1 5 0 0 0 0.01 0 0 0 0 90\n"); t.escribir("Meteo/Localidades", "1, l\nMadrid, ZonaD3.MET, 40.4, -3.7, 657, 0, 111000000011, 000001111000, 0.94, 1.5, P, D3, 12, 14.5, 70.1, 15.2, 60.3, 12.1, 28, 79\n"); },
+        {"clima corto", [](PanoxW& t) { t.escribir("Meteo/ZonaD3.MET", "x\n40\n1 1 1 5 0 0 0 0.004 0 0 0 0 90\n"); t.escribir("Meteo/Localidades", "1, l\nMadrid, ZonaD3.MET, 40.4, -3.7, 657, 0, 111000000011, 000001111000, 0.94, 1.5, P, D3, 12, 14.5, 70.1, 15.2, 60.3, 12.1, 28, 79\n"); },
          normales("ZonaD3.MET"), 3, "no tiene un a\xF1o completo"},
         {"faltan palabras", nullptr, {"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF"}, 3, "cinco argumentos"},
         {"sin tabla de limites", [](PanoxW& t) { fs::remove(t.raiz_ / "Librerias/Tablas(VELM).dat"); }, normales(), 3,

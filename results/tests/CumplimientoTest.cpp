@@ -253,12 +253,12 @@ TEST_F(CumplimientoTest, ExportacionDeTextoDeUnEspacio) {
     const std::string ruta = e->exportarTexto(*directorios);
     ASSERT_EQ(ruta, raiz + "doc/PB E02.txt");
     const std::string t = leerBytesFichero(ruta);
-    EXPECT_EQ(t.substr(0, 51), "Nombre del espacio: PB E02\nConceptos\n\t\tCalefacci\xF3n ");
+    EXPECT_EQ(t.substr(0, 51), "Nombre del espacio: PB E02\nConceptos\n\t\tCalefaccion ");
     EXPECT_NE(t.find("\nTotal\t36.000000\t-108.000000\t-72.000000\t57.5"),
               std::string::npos);
     // No components: the section is its heading only, and no line end closes the file.
-    const std::string fin = "\n\nComponentes\n\t\tCalefacci\xF3n \t\t\t Refrigeraci\xF3n\n"
-                            "Nombre\tGanancia\tP\xE9rdidas\tNeto\tGanancia\tP\xE9rdidas\tNeto";
+    const std::string fin = "\n\nComponentes\n\t\tCalefaccion \t\t\t Refrigeracion\n"
+                            "Nombre\tGanancia\tPerdidas\tNeto\tGanancia\tPerdidas\tNeto";
     ASSERT_GE(t.size(), fin.size());
     EXPECT_EQ(t.substr(t.size() - fin.size()), fin);
 

@@ -922,6 +922,8 @@ TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
     nivel3->click();
     EXPECT_TRUE(caja("edtNivel3I")->isEnabled());
     caja("edtNivel2I")->setText("97.5");
+    caja("edtNivel2V")->setText("2.5");
+    caja("edtNivel3I")->setText("95");
     caja("edtNivel3V")->setText("5");
     nivel2->click();
     EXPECT_FALSE(nivel3->isEnabled());
@@ -937,6 +939,8 @@ TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
     EXPECT_EQ(des.nivel2, 1);
     EXPECT_EQ(des.nivel3, 1);
     EXPECT_FLOAT_EQ(des.niveles[2], 97.5f);
+    EXPECT_FLOAT_EQ(des.niveles[3], 2.5f);
+    EXPECT_FLOAT_EQ(des.niveles[4], 95);
     EXPECT_FLOAT_EQ(des.niveles[5], 5);
 }
 
@@ -1000,6 +1004,8 @@ TEST_F(VentanaPrincipal, DescripcionNivelesFueraDeRango) {
     // The ends of the range are levels; the unticked level 3 keeps what it had.
     caja("edtNivel1I")->setText("100");
     caja("edtNivel1V")->setText("0");
+    caja("edtNivel2I")->setText("97.5");
+    caja("edtNivel2V")->setText("2.5");
     guion.vaciar();
     ASSERT_TRUE(d.aceptar()) << textosMensajes();
     EXPECT_EQ(aceptada.count(), 1);
