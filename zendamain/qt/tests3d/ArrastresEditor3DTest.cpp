@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QVTKOpenGLNativeWidget.h>
+
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -90,7 +92,7 @@ protected:
         vtk->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
     }
 
-    QWidget* vtk = nullptr;
+    QVTKOpenGLNativeWidget* vtk = nullptr;
     QPoint cielo;   // a pixel over the sky
 };
 
