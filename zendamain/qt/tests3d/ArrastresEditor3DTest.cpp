@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVTKOpenGLNativeWidget.h>
 
+#include <QVTKOpenGLNativeWidget.h>
+
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -95,7 +97,7 @@ protected:
         editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
     }
 
-    QWidget* vtk = nullptr;
+    QVTKOpenGLNativeWidget* vtk = nullptr;
     QPoint cielo;   // a pixel over the sky
 };
 

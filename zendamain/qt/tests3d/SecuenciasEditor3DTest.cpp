@@ -15,6 +15,7 @@
 #include "app/LectorProyecto.h"
 #include "editor3d/LineasEditor3D.h"
 #include "editor3d/TforVentanaArbol.h"
+#include "model/RequisitosMinimos.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -384,6 +385,8 @@ protected:
             for (const char* mal : {"corrupto", "no ha sido definido", "No se encuentra el poligono"})
                 if (m.texto.find(mal) != std::string::npos) faltas += "mensaje: " + m.texto + "\n";
         const std::string primero = base + "/Temporal/ida.CTE", segundo = base + "/Temporal/vuelta.CTE";
+        // As "Guardar" writes it: the minimum-requirements marks first.
+        marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
         if (!EscritorProyecto(ventana->dameProyecto(), *carpetas).escribirProyecto(primero, 0))
             return faltas + "no se guarda\n";
         {
@@ -392,6 +395,7 @@ protected:
             LectorProyecto lector(*proyecto, *carpetas);
             if (!lector.leerProyecto(primero)) return faltas + "no se lee lo guardado\n" + textosMensajes();
             for (const auto& m : guion.dameMensajes()) faltas += "al leer: " + m.texto + "\n";
+            marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
             if (!EscritorProyecto(*proyecto, *carpetas).escribirProyecto(segundo, 0))
                 return faltas + "no se guarda lo leido\n";
         }
