@@ -5,6 +5,7 @@
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor2d/TforVentanaPlanta.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests3d/ModeloValido.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/prueba/Ficheros.h"
 #include "climate/Defectos.h"
@@ -41,23 +42,6 @@
 namespace {
 
 using namespace prueba;
-
-// The records of a saved project, each from its `"name" = KEYWORD` line (comment lines
-// apart), sorted: the same
-// model whatever order a space keeps its surfaces in (the file's check code left out).
-std::vector<std::string> registros(const std::string& texto) {
-    static const std::regex cabecera(R"(^\s*"[^"]*" = +[A-Z-]+\s*$)");
-    std::vector<std::string> r(1);
-    std::istringstream lineas(texto);
-    for (std::string l; std::getline(lineas, l);) {
-        if (l.rfind("$CODE", 0) == 0) continue;
-        // Section comments stand alone.
-        if (std::regex_match(l, cabecera) || l.rfind("$", 0) == 0) r.emplace_back();
-        r.back() += l + "\n";
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
 
 // A calculation tree of its own with the staged programs, libraries and weather.
 std::string arbolDeCalculo(const std::string& proyecto) {

@@ -27,12 +27,31 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace prueba {
+
+// The records of a saved project, each from its `"name" = KEYWORD` line (comment lines
+// apart), sorted: the same model whatever order a space keeps its surfaces in (the file's
+// check code left out).
+inline std::vector<std::string> registros(const std::string& texto) {
+    static const std::regex cabecera(R"(^\s*"[^"]*" = +[A-Z-]+\s*$)");
+    std::vector<std::string> r(1);
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.rfind("$CODE", 0) == 0) continue;
+        if (std::regex_match(l, cabecera) || l.rfind("$", 0) == 0) r.emplace_back();
+        r.back() += l + "\n";
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
 
 // Area of a plan polygon (m²).
 inline double areaPoligono(const Poligono& p) {

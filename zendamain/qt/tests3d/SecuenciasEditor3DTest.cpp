@@ -64,21 +64,6 @@ std::vector<unsigned> semillas(const std::vector<unsigned>& porDefecto) {
     return r;
 }
 
-// The records of a saved project, each from its `"name" = KEYWORD` line, sorted: the same
-// model whatever order the reader gives a space's surfaces.
-std::vector<std::string> registros(const std::string& texto) {
-    static const std::regex cabecera(R"(^\s*"[^"]*" = +[A-Z-]+\s*$)");
-    std::vector<std::string> r(1);
-    std::istringstream lineas(texto);
-    for (std::string l; std::getline(lineas, l);) {
-        if (l.rfind("$CODE", 0) == 0) continue;
-        if (std::regex_match(l, cabecera) || l.rfind("$", 0) == 0) r.emplace_back();
-        r.back() += l + "\n";
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 std::string diferencia(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     std::string r;
     for (const std::string& x : a)
