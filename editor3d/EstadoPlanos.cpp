@@ -9,11 +9,7 @@
 namespace {
 
 Plano* planoLlamado(const std::string& nombre) {
-    if (nombre.empty()) return nullptr;
-    bdPlanos* planos = dameBdPlanos();
-    for (int i = 0; i < planos->dameNumeroHijos(); ++i)
-        if (planos->dameHijo(i)->dameNombre() == nombre) return dynamic_cast<Plano*>(planos->dameHijo(i));
-    return nullptr;
+    return nombre.empty() ? nullptr : dynamic_cast<Plano*>(dameBdPlanos()->buscarPorNombre(nombre));
 }
 
 }  // namespace

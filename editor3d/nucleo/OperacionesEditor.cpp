@@ -101,11 +101,7 @@ ObjetoBase* iniciarSombra(int& contadorSombras, PuntoPlano p) {
 namespace {
 
 ElementoSombra* sombraLlamada(const std::string& nombre) {
-    if (nombre.empty()) return nullptr;
-    bdSombras* sombras = dameBdSombras();
-    for (int i = 0; i < sombras->dameNumeroHijos(); ++i)
-        if (sombras->dameHijo(i)->dameNombre() == nombre) return dynamic_cast<ElementoSombra*>(sombras->dameHijo(i));
-    return nullptr;
+    return nombre.empty() ? nullptr : dynamic_cast<ElementoSombra*>(dameBdSombras()->buscarPorNombre(nombre));
 }
 
 }  // namespace
