@@ -53,6 +53,20 @@ inline Anual porFactores(const std::string& texto, const ValoresPorDefecto& defe
 
 inline Anual porFactores(const std::string& texto) { return porFactores(texto, sinPuentes()); }
 
+// The same by the direct method: the sensible loads of the zone's result lines.
+inline Anual porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
+    ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), defectos);
+    testing::internal::CaptureStdout();
+    p.edificio->simular(nullptr, "");
+    testing::internal::GetCapturedStdout();
+    Anual a;
+    for (const HoraDirecta& h : horasDirecto()) sumar(a, h.sensible);
+    EXPECT_EQ(a.horas.size(), 8760u);
+    return a;
+}
+
+inline Anual porPasos(const std::string& texto) { return porPasos(texto, sinPuentes()); }
+
 // The box of caja.inp over the whole year, heated to 20 C and cooled to 25 C, its walls of
 // `capas` (the text of the LAYERS record "Fachada" and of any material it adds).
 inline std::string cajaDelAno(const std::string& capas) {

@@ -16,19 +16,6 @@ using namespace holva;
 
 namespace {
 
-// The same by the direct method: the sensible loads of the zone's result lines.
-Anual porPasos(const std::string& texto) {
-    ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), sinPuentes());
-    testing::internal::CaptureStdout();
-    p.edificio->simular(nullptr, "");
-    testing::internal::GetCapturedStdout();
-    Anual a;
-    const std::vector<HoraDirecta> horas = horasDirecto();
-    for (const HoraDirecta& h : horas) sumar(a, h.sensible);
-    EXPECT_EQ(horas.size(), 8760u);
-    return a;
-}
-
 void imprimir(const char* caso, const Anual& propios, const Anual& directo) {
     std::printf("%-19s propios %7.1f / %6.1f kWh   directo %7.1f / %6.1f kWh\n", caso, propios.calefaccion,
                 propios.refrigeracion, directo.calefaccion, directo.refrigeracion);

@@ -7,21 +7,6 @@
 
 using namespace holva;
 
-namespace {
-
-Anual porPasos(const std::string& texto, const ValoresPorDefecto& defectos) {
-    ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"), defectos);
-    testing::internal::CaptureStdout();
-    p.edificio->simular(nullptr, "");
-    testing::internal::GetCapturedStdout();
-    Anual a;
-    for (const HoraDirecta& h : horasDirecto()) sumar(a, h.sensible);
-    EXPECT_EQ(a.horas.size(), 8760u);
-    return a;
-}
-
-}  // namespace
-
 // Heated to 20 C and cooled to 25 C, closed and with a south window: without bridges the
 // methods agree within 3 %; the bridges add almost half the heating by either method, and
 // the methods still agree within 8 %. The direct method takes the bridges' whole psi L dT

@@ -111,18 +111,8 @@ TEST(VidrioMulticapaDirecto, DejaPasarSuTransmitanciaPorElArea) {
 TEST(VidrioMulticapaDirecto, AnoComoElVidrioSimpleEquivalente) {
     const std::string caja = cajaDelAno("\"Fachada\" = LAYERS\n  MATERIAL = ( \"Ladrillo\", \"Aislante\", \"Ladrillo\" )\n"
                                         "  THICKNESS = ( 0.115, 0.06, 0.115 )\n  ..\n");
-    auto anual = [](const std::string& texto) {
-        ConstruccionPrueba p(texto, "DIRECTO", carpetaDatos("Meteo/madrid.bin"));
-        testing::internal::CaptureStdout();
-        p.edificio->simular(nullptr, "");
-        testing::internal::GetCapturedStdout();
-        Anual a;
-        for (const HoraDirecta& h : horasDirecto()) sumar(a, h.sensible);
-        EXPECT_EQ(a.horas.size(), 8760u);
-        return a;
-    };
-    const Anual capas = anual(conVidrio(caja, multicapa));
-    const Anual simple = anual(conVidrio(caja, simpleEquivalente));
+    const Anual capas = porPasos(conVidrio(caja, multicapa), defectosInstalados());
+    const Anual simple = porPasos(conVidrio(caja, simpleEquivalente), defectosInstalados());
     std::printf("multicapa %.1f / %.1f kWh, simple %.1f / %.1f kWh\n", capas.calefaccion, capas.refrigeracion,
                 simple.calefaccion, simple.refrigeracion);
     ASSERT_TRUE(capas.finito && simple.finito);
