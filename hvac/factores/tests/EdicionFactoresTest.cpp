@@ -27,6 +27,19 @@ protected:
         bdEquipos* l = bdEquipos::dameInstancia(3);
         dynamic_cast<EQ_Caldera*>(l->buscarPorNombre(l->crearHijo("Cal", EQ_Caldera::codigo, 0)))->ponTabla(0, f);
     }
+    // A one-variable table "T1" of capacity against outdoor temperature, 0 to 40, two
+    // values whose cells are left to the test.
+    static DatosFactor tablaUnaVariable() {
+        DatosFactor d;
+        d.nombre = "T1";
+        d.tipoEquipo = EdicionFactores::textoTablaTipo(3);
+        d.tipoPropiedad = "cap_T";
+        d.nombresVariables = {"Text"};
+        d.maximos = {"40"};
+        d.minimos = {"0"};
+        d.valores = RejillaTextos(2, 2);
+        return d;
+    }
     // A curve of two terms in one variable: 1.14 − 0.02·T, T from −15 to 25.
     static DatosFactor curva(const std::string& nombre) {
         DatosFactor d;
@@ -123,14 +136,7 @@ TEST_F(EdicionFactoresPrueba, CurvaNuevaYEditada) {
 }
 
 TEST_F(EdicionFactoresPrueba, TablasDeUnaYDosVariables) {
-    DatosFactor una;
-    una.nombre = "T1";
-    una.tipoEquipo = EdicionFactores::textoTablaTipo(3);
-    una.tipoPropiedad = "cap_T";
-    una.nombresVariables = {"Text"};
-    una.maximos = {"40"};
-    una.minimos = {"0"};
-    una.valores = RejillaTextos(2, 2);
+    DatosFactor una = tablaUnaVariable();
     una.valores.ponCelda(0, 0, "5");
     una.valores.ponCelda(1, 0, "0.9");
     una.valores.ponCelda(0, 1, "20");
@@ -202,14 +208,7 @@ TEST_F(EdicionFactoresPrueba, TablaDeTresVariables) {
 // An empty cell or one without a number refuses the accept, the message naming the cell by
 // the captions of its row and column; nothing is created, an edited factor keeps its values.
 TEST_F(EdicionFactoresPrueba, CeldaSinNumeroRechazaLaTabla) {
-    DatosFactor una;
-    una.nombre = "T1";
-    una.tipoEquipo = EdicionFactores::textoTablaTipo(3);
-    una.tipoPropiedad = "cap_T";
-    una.nombresVariables = {"Text"};
-    una.maximos = {"40"};
-    una.minimos = {"0"};
-    una.valores = RejillaTextos(2, 2);
+    DatosFactor una = tablaUnaVariable();
     for (int f = 0; f < 2; ++f) {
         una.valores.ponCelda(0, f, std::to_string(10 * f));
         una.valores.ponCelda(1, f, "0.9");

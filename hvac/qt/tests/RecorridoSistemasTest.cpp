@@ -63,6 +63,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A two-variable table "Bomba_cap" of an air-to-water heat pump's capacity in `factores`:
+// 3 outdoor by 4 supply temperatures.
+TablaComportamiento* tablaDosVariables(bdTablas& factores) {
+    auto* dos = dynamic_cast<TablaComportamiento*>(factores.buscarPorNombre(factores.crearHijo("Bomba_cap", 65, 0)));
+    dos->ponTexto("TipoTabla", "EQ_ED_AireAgua_BDC");
+    dos->ponTexto("SubTipo", "cap_T");
+    for (const char* v : {"-5", "7", "15"}) dos->anadirValorVI(v, 1);
+    for (const char* v : {"35", "45", "55", "65"}) dos->anadirValorVI(v, 2);
+    for (int k = 0; k < 12; ++k) dos->anadirValorVD(std::to_string(0.7 + 0.05 * k));
+    return dos;
+}
+
 // A boiler of the standard systems library.
 const std::string kCaldera = "Caldera est\xE1ndar 24 kW";
 
@@ -306,12 +318,7 @@ TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
         una->anadirValorVI(std::to_string(5 * i));
         una->anadirValorVD(std::to_string(0.9 + 0.02 * i));
     }
-    auto* dos = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Bomba_cap", 65, 0)));
-    dos->ponTexto("TipoTabla", "EQ_ED_AireAgua_BDC");
-    dos->ponTexto("SubTipo", "cap_T");
-    for (const char* v : {"-5", "7", "15"}) dos->anadirValorVI(v, 1);
-    for (const char* v : {"35", "45", "55", "65"}) dos->anadirValorVI(v, 2);
-    for (int k = 0; k < 12; ++k) dos->anadirValorVD(std::to_string(0.7 + 0.05 * k));
+    tablaDosVariables(*factores);
     ventana.actualizarArbolProyecto();
 
     pulsar(ventana.dameArbolProyecto(), "Caldera_cap");
@@ -940,12 +947,7 @@ TEST_F(RecorridoSistemas, LaBibliotecaNoDescartaElSistemaEnCurso) {
 // cell of its own that takes what is typed.
 TEST_F(RecorridoSistemas, CadaFactorEnUnaRejillaDeSuForma) {
     bdTablas* factores = bdTablas::dameInstancia(3);
-    auto* dos = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Bomba_cap", 65, 0)));
-    dos->ponTexto("TipoTabla", "EQ_ED_AireAgua_BDC");
-    dos->ponTexto("SubTipo", "cap_T");
-    for (const char* v : {"-5", "7", "15"}) dos->anadirValorVI(v, 1);
-    for (const char* v : {"35", "45", "55", "65"}) dos->anadirValorVI(v, 2);
-    for (int k = 0; k < 12; ++k) dos->anadirValorVD(std::to_string(0.7 + 0.05 * k));
+    tablaDosVariables(*factores);
     auto* una = dynamic_cast<TablaComportamiento*>(factores->buscarPorNombre(factores->crearHijo("Caldera_ren", 64, 0)));
     una->ponTexto("TipoTabla", "EQ_Caldera");
     una->ponTexto("SubTipo", "ren_T");
