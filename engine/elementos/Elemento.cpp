@@ -391,6 +391,8 @@ void Elemento1D::flujoPuentesHora(int hora, float coeficiente, const SeriesCara&
     flujoPuentes.at(size_t(hora)) = flujoPuentesEn<float>(hora, coeficiente, primera, segunda);
 }
 
+void Elemento1D::pasarPuentesAlAire(int n) { mezclarSerie(n, 1.0f, flujoPuentes, flujoPuentesZona); }
+
 void Elemento1D::corregirRespuestaPuentes(int m, const SeriesCara& primera, const SeriesCara& segunda,
                                           std::span<float> s0, std::span<float> s1) const {
     if (area.empty() || area[0] <= 0.0f) {

@@ -339,6 +339,9 @@ public:
     // temperatures (zone side second).
     void calcularFlujoPuentes(int m, int codigoZona, const SeriesCara& primera, const SeriesCara& segunda);
     void calcularFlujoPuentesHora(int hora, const SeriesCara& primera, const SeriesCara& segunda);
+    // The bridges' flux reaches the zone's air in its own hour: a bridge is a conductance
+    // without mass between the outside and the room, not a gain the room's faces store.
+    void pasarPuentesAlAire(int n);
     void corregirRespuestaPuentes(int m, const SeriesCara& primera, const SeriesCara& segunda,
                                   std::span<float> s0, std::span<float> s1) const;
 

@@ -256,21 +256,18 @@ void Muro1D::calcularRespuestaImpulso(int z, int m, std::span<float> q0, std::sp
     corregirRespuestaPuentes(m, primera, segunda, q0, q1);
 }
 
-std::array<std::pair<const std::vector<float>*, std::vector<float>*>, 2> Muro1D::seriesFiltradas() {
-    prepararEntradas();
-    return {{{&flujoConduccion, &flujoZona}, {&flujoPuentes, &flujoPuentesZona}}};
-}
-
-// The zone's weighting of the conduction and bridge flows, each blended with its input by fc.
+// The zone's weighting of the conduction flow, blended with its input by fc.
 void Muro1D::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona&,
                                std::vector<FuncTran::Filtrado>& filtros) {
-    for (const auto& [entrada, salida] : seriesFiltradas())
-        filtros.push_back({int(conduccion.num.size()), conduccion.num.data(), int(conduccion.den.size()),
-                           conduccion.den.data(), entrada->data(), salida->data()});
+    prepararEntradas();
+    filtros.push_back({int(conduccion.num.size()), conduccion.num.data(), int(conduccion.den.size()),
+                       conduccion.den.data(), flujoConduccion.data(), flujoZona.data()});
 }
 
 void Muro1D::mezclarFlujoZona(int n, float fc, float, float) {
-    for (const auto& [entrada, salida] : seriesFiltradas()) mezclarSerie(n, fc, *entrada, *salida);
+    prepararEntradas();
+    mezclarSerie(n, fc, flujoConduccion, flujoZona);
+    pasarPuentesAlAire(n);
 }
 
 void Muro1D::calcularFlujoZona(int n, const SerieZona& conduccion, float fc, const SerieZona& solar, float fs,

@@ -102,8 +102,6 @@ protected:
     void resolverBalance(int n, const std::vector<float>& absortancia0, float absortancia1, const SeriesCara& cara0,
                          const SeriesCara& cara1, bool periodico, std::span<float> q0, std::span<float> q1,
                          std::span<float> t0, std::span<float> t1);
-    // The conduction and bridge flows, each with the series its zone weighting goes to.
-    std::array<std::pair<const std::vector<float>*, std::vector<float>*>, 2> seriesFiltradas();
     void sumasHistoria(size_t desplazamiento, float& y0, float& x0, float& z0, float& s1, float& s0) const;
     bool desplazarHistoria(float t0, float t1);
     // The year's interstitial condensation verdict (failure category 2).

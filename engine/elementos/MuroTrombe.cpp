@@ -272,7 +272,7 @@ void MuroTrombe::calcularFlujoZona(int hora, const SerieZona& conduccion, float 
         y[h] = peso * x[h] + (1 - peso) * filtrado[h];
     };
     filtrar(flujoConduccion, filtradoZona_, flujoZona);
-    filtrar(flujoPuentes, filtradoPuentesZona_, flujoPuentesZona);
+    flujoPuentesZona.at(h) = flujoPuentes.at(h);
 }
 
 void MuroTrombe::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::span<float> q1, std::span<float> t0,

@@ -49,7 +49,7 @@ public:
 
 private:
     // The zone's filter output before the hour's blend, the history of its next hours.
-    std::vector<float> filtradoZona_, filtradoPuentesZona_;
+    std::vector<float> filtradoZona_;
 
     // Surface temperatures and fluxes of the latest pass.
     struct Estado {

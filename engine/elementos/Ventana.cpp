@@ -404,7 +404,6 @@ void Ventana::anadirFiltrosZona(const SerieZona& conduccion, const SerieZona& so
     filtros.insert(filtros.end(), {filtrado(conduccion, flujoConduccion, flujoZona),
                                    filtrado(solar, solarDirectoTransmitido, solarDirectoZona),
                                    filtrado(conduccion, solarDifusoTransmitido, solarDifusoZona),
-                                   filtrado(conduccion, flujoPuentes, flujoPuentesZona),
                                    filtrado(conduccion, solarAbsorbido, solarAbsorbidoZona)});
 }
 
@@ -415,7 +414,7 @@ void Ventana::mezclarFlujoZona(int n, float fc, float fs, float k) {
     mezclarSerie(n, fs, solarDirectoTransmitido, solarDirectoZona, k);
     // The sun let in is radiation the faces absorb: none of it reaches the air at once.
     mezclarSerie(n, 0.0f, solarDifusoTransmitido, solarDifusoZona, k);
-    mezclarSerie(n, fc, flujoPuentes, flujoPuentesZona);
+    pasarPuentesAlAire(n);
     if (!(pasadaFinal && entorno.global.dameModoPrograma() == "queranta" && salida_)) return;
     for (size_t i = 0; i < size_t(n); ++i)
         std::fprintf(salida_, "%d %f %f %f %f %f %f %f %f\n", int(i), flujoZona[i], 0.0, 0.0,

@@ -294,11 +294,14 @@ float Zona::dameUAElemento(const Elemento& e, float h1, float h2) const {
     return ua;
 }
 
+// The exterior elements' conductance with their linear bridges, which couple the room's
+// air to the outside as the elements do: without them a room held off its reference
+// temperature lost or gained the bridges' heat of the reference.
 void Zona::calcularSumaUA() {
     const ValoresPorDefecto& d = entorno_.defectos;
     sumaUA_ = 0.0f;
     for (const Elemento* e : elementos_)
-        if (esExterior(*e)) sumaUA_ += dameUAElemento(*e, d.hcExt, d.hcInt + d.hrInt);
+        if (esExterior(*e)) sumaUA_ += dameUAElemento(*e, d.hcExt, d.hcInt + d.hrInt) + e->dameCoeficientePuentes();
 }
 
 float Zona::dameUAExterior() const {
@@ -534,7 +537,12 @@ float Zona::temperaturaAireExteriorRecordada(int hora, float tExterior, float tZ
 // ------------------------------------------------------------------ loads at the reference temperature
 
 void Zona::prepararCargas() {
+    // The building's edges give the elements their bridges after the zone's set-up: the
+    // conductance to the outside takes them now (the standard set and the light one).
+    calcularSumaUA();
+    extraccion_->ponSumaUA(sumaUA_);
     if (pesoSuelo_ == 0.0f) calcularFactoresPropios();
+    else factores_.ponEstandar(pesoSuelo_, area_, sumaUA_);
     for (Elemento* e : elementos_)
         if (e->dameArea(0) > 0.0f) e->calcularRespuestaExterior(codigo_, condiciones_.temperatura);
     calcularCargas();

@@ -19,6 +19,17 @@ constexpr double saltoTermico = 20.0;   // K, room at 20 C, outside at 0 C
 // A text weather year with the air and the sky at 0 C every hour, no sun, a light wind.
 std::string climaConstante() { return climaDiario("constante", 0.0); }
 
+// The box with a Trombe wall of its walls' construction behind a single glazing in place
+// of its south wall.
+std::string conMuroTrombe(const std::string& caja) {
+    const std::string sur = "    \"Sur\" = EXTERIOR-WALL\n      CONSTRUCTION = \"CFachada\"\n      LOCATION = SPACE-V1\n";
+    const std::string trombe = "    \"Trombe\" = TROMBE-WALL\n      LOCATION = SPACE-V1\n      GLASS-TYPE = \"VT\"\n"
+                               "      CONSTRUCTION = \"CFachada\"\n      ABSORPTANCE = 0.9\n";
+    const std::string vidrio = "\"VT\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.95\n"
+                               "  GLASS-CONDUCTANCE = 5.0\n  ..\n\"P01\" = FLOOR\n";
+    return cambiar(cambiar(caja, sur, trombe), "\"P01\" = FLOOR\n", vidrio);
+}
+
 // What the weighting factors give for the last hour of January: the heat the system gives
 // the room (W), the outdoor air it heats (m3/s) at the run's rho cp (J/m3K), and the
 // conductance of the envelope between the outside air and the room air through the
@@ -115,11 +126,11 @@ TEST(ComparacionMetodos, CajaEstacionaria) {
 
 // With the installed defaults' linear bridges (edges of the box, the window's edges, four
 // pillars of the room's height) both methods carry the same psi L on the same elements.
-// The direct method takes their heat straight from the air: its load grows by psi L dT
-// over its own run without bridges, to U A dT + psi L dT when the faces are all alike. The
-// weighting-factor method weighs their flux as the faces' conduction, part of it as
-// radiation that the walls take and lose outwards: it adds at most psi L dT and, in this
-// box, more than 80 % of it. The direct method once added nothing.
+// A bridge is a conductance without mass between the outside and the room's air: each
+// method's load grows by psi L dT over its own run without bridges, to U A dT + psi L dT
+// when the faces are all alike. The direct method once added nothing; the weighting-factor
+// method weighed the bridges' flux as the faces' conduction, part of it as radiation that
+// the walls took and lost outwards, and added only 89 % of psi L dT.
 TEST(ComparacionMetodos, PuentesLinealesEstacionarios) {
     const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
     const std::string conPilares = cambiar(caja, "    FLOOR-WEIGHT = 0\n", "    FLOOR-WEIGHT = 0\n    PILLARS-NUMBER = 4\n");
@@ -150,16 +161,48 @@ TEST(ComparacionMetodos, PuentesLinealesEstacionarios) {
         EXPECT_NEAR(puentes, indirecta.puentes, 1e-5 * puentes);
         EXPECT_EQ(ningunoDirecto, 0.0);
         EXPECT_NEAR(directa - directaSin, salto, 1e-2 * salto);
+        EXPECT_NEAR(indirecta.carga - indirectaSin.carga, salto, 5e-3 * salto);
         if (c.carasIguales) {
             EXPECT_NEAR(directa, (indirecta.ua + puentes) * saltoTermico, 5e-3 * directa);
+            EXPECT_NEAR(indirecta.carga, (indirecta.ua + puentes) * saltoTermico, 5e-3 * indirecta.carga);
         }
-        EXPECT_LE(indirecta.carga - indirectaSin.carga, 1.005 * salto);
-        EXPECT_GT(indirecta.carga - indirectaSin.carga, 0.8 * salto);
     }
     // Four pillars 3 m high of the defaults' 0.85 W/mK; the window's 7.2 m of frame of 0.25 W/mK.
     ASSERT_EQ(puentesCaso.size(), 3u);
     EXPECT_NEAR(puentesCaso[1] - puentesCaso[0], 4 * 3 * 0.85, 1e-3);
     EXPECT_NEAR(puentesCaso[2] - puentesCaso[0], 7.2 * 0.25, 1e-3);
+}
+
+// The weighting-factor method in the other ways its zone meets the bridges, each against
+// its own run without them: the room held at 20 C off the reference temperature of its
+// loads (25 C), where the room-air coefficients carry the bridges; the standard factors of
+// a floor weight; a Trombe wall, whose bridges go hour by hour. Each adds psi L dT.
+TEST(ComparacionMetodos, PuentesEstacionariosPorFactores) {
+    const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
+    const std::string referencia25 = cambiar(caja, "  TEMPERATURE = 20\n", "  TEMPERATURE = 25\n");
+    auto tipo = [](const std::string& texto) { return cambiar(texto, "FLOOR-WEIGHT = 0", "FLOOR-WEIGHT = 150"); };
+    const struct Caso {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {
+        {"factores propios, referencia 25 C", referencia25},
+        {"factores tipo", tipo(caja)},
+        {"factores tipo, referencia 25 C", tipo(referencia25)},
+        {"factores tipo con una ventana", tipo(conVentanaSur(caja))},
+        {"muro Trombe", conMuroTrombe(caja)},
+    };
+    ValoresPorDefecto sin = defectosInstalados();
+    std::fill(sin.ttl.begin(), sin.ttl.end(), 0.0f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Indirecta indirecta = porFactores(c.texto, defectosInstalados());
+        const Indirecta indirectaSin = porFactores(c.texto, sin);
+        const double salto = indirecta.puentes * saltoTermico;
+        std::printf("%-36s psi L %.3f W/K: factores %.1f W (sin puentes %.1f)\n", c.nombre, indirecta.puentes,
+                    indirecta.carga, indirectaSin.carga);
+        EXPECT_GT(indirecta.puentes, 5.0);
+        EXPECT_NEAR(indirecta.carga - indirectaSin.carga, salto, 5e-3 * salto);
+    }
 }
 
 // The box with a Trombe wall in place of its south wall, its vents shut (no occupants), no
@@ -168,16 +211,10 @@ TEST(ComparacionMetodos, PuentesLinealesEstacionarios) {
 // place; a single glazing and its cavity's films add far less resistance than the
 // insulated wall, so more than with half that wall.
 TEST(ComparacionMetodos, CajaConMuroTrombe) {
-    const std::string sur = "    \"Sur\" = EXTERIOR-WALL\n      CONSTRUCTION = \"CFachada\"\n      LOCATION = SPACE-V1\n";
-    const std::string trombe = "    \"Trombe\" = TROMBE-WALL\n      LOCATION = SPACE-V1\n      GLASS-TYPE = \"VT\"\n"
-                               "      CONSTRUCTION = \"CFachada\"\n      ABSORPTANCE = 0.9\n";
-    const std::string vidrio = "\"VT\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.95\n"
-                               "  GLASS-CONDUCTANCE = 5.0\n  ..\n\"P01\" = FLOOR\n";
     const std::string caja = leerFicheroTexto(std::string(ZENDA_TEST_DATA) + "/caja.inp");
     ValoresPorDefecto defectos = defectosInstalados();
     std::fill(defectos.ttl.begin(), defectos.ttl.end(), 0.0f);
-    ConstruccionPrueba p(cambiar(cambiar(caja, sur, trombe), "\"P01\" = FLOOR\n", vidrio), "INDIRECTO",
-                         climaConstante(), defectos);
+    ConstruccionPrueba p(conMuroTrombe(caja), "INDIRECTO", climaConstante(), defectos);
     p.edificio->simular(nullptr, "");
     const Zona& z = *p.edificio->dameZona(0);
     const float he = defectos.hcExt + defectos.hrExt;

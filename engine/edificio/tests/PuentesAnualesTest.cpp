@@ -7,12 +7,11 @@
 
 using namespace holva;
 
-// Heated to 20 C and cooled to 25 C, closed and with a south window: without bridges the
-// methods agree within 3 %; the bridges add almost half the heating by either method, and
-// the methods still agree within 8 %. The direct method takes the bridges' whole psi L dT
-// from the air, the weighting-factor method somewhat less (part of their flux is weighed
-// as radiation the walls lose outwards), so the direct method's share is the larger. It
-// once carried none: 35 % less heating than the other.
+// Heated to 20 C and cooled to 25 C, closed and with a south window: the methods agree
+// within 3 % on the year's heating and cooling, without bridges and with them; the bridges
+// add almost half the heating, the same by either method within 3 %. The direct method once
+// carried none (35 % less heating than the other); the weighting-factor method then weighed
+// their flux as the faces' conduction and counted only 89 % of it (8 % less heating).
 TEST(PuentesAnuales, LosDosMetodosCuentanLosMismosPuentes) {
     const std::string caja = cajaDelAno("\"Fachada\" = LAYERS\n  MATERIAL = ( \"Ladrillo\", \"Aislante\", \"Ladrillo\" )\n"
                                         "  THICKNESS = ( 0.115, 0.06, 0.115 )\n  ..\n");
@@ -37,11 +36,10 @@ TEST(PuentesAnuales, LosDosMetodosCuentanLosMismosPuentes) {
         EXPECT_NEAR(pasosSin.refrigeracion, factoresSin.refrigeracion, 0.03 * factoresSin.refrigeracion);
         EXPECT_GT(factores.calefaccion, 1.4 * factoresSin.calefaccion);
         EXPECT_GT(pasos.calefaccion, 1.4 * pasosSin.calefaccion);
-        EXPECT_NEAR(pasos.calefaccion, factores.calefaccion, 0.08 * factores.calefaccion);
-        EXPECT_NEAR(pasos.refrigeracion, factores.refrigeracion, 0.08 * factores.refrigeracion);
+        EXPECT_NEAR(pasos.calefaccion, factores.calefaccion, 0.03 * factores.calefaccion);
+        EXPECT_NEAR(pasos.refrigeracion, factores.refrigeracion, 0.03 * factores.refrigeracion);
         const double anadidoPasos = pasos.calefaccion - pasosSin.calefaccion;
         const double anadidoFactores = factores.calefaccion - factoresSin.calefaccion;
-        EXPECT_GE(anadidoPasos, anadidoFactores);
-        EXPECT_LT(anadidoPasos, 1.25 * anadidoFactores);
+        EXPECT_NEAR(anadidoPasos, anadidoFactores, 0.03 * anadidoFactores);
     }
 }

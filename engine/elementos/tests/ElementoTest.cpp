@@ -325,8 +325,9 @@ TEST(Elemento, TrombeNoSeCalculaPorCaras) {
     EXPECT_GT(r4[1], 0.0f);
 }
 
-// A wall's blend of its weighted series with their inputs gives, bit for bit, each hour's
-// own blend, over hours that fill groups of four and hours that do not; later hours stay.
+// A wall's blend of its weighted conduction with its input gives, bit for bit, each hour's
+// own blend, over hours that fill groups of four and hours that do not; the bridges' flux
+// reaches the zone as it is, unweighted; later hours stay.
 TEST(Elemento, MezclaDeSeriesPonderadas) {
     const int n = 11;
     const float fc = 0.37f;
@@ -344,7 +345,7 @@ TEST(Elemento, MezclaDeSeriesPonderadas) {
         std::vector<float> zona = m->flujoZona, puentes = m->flujoPuentesZona;
         for (size_t i = 0; i < size_t(horas); ++i) {
             zona[i] = fc * m->flujoConduccion[i] + (1.0f - fc) * zona[i];
-            puentes[i] = fc * m->flujoPuentes[i] + (1.0f - fc) * puentes[i];
+            puentes[i] = m->flujoPuentes[i];
         }
         m->mezclarFlujoZona(horas, fc, 0.0f, 1.0f);
         EXPECT_EQ(std::memcmp(m->flujoZona.data(), zona.data(), sizeof(float) * zona.size()), 0);
