@@ -518,8 +518,11 @@ void Elemento1D::calcularFlujoFinal(int z) {
     const float* hr0 = hrInterior[0]->data();
     const float* hc1 = hcInterior[1]->data();
     const float* hr1 = hrInterior[1]->data();
-    const SeriesCara solarInterior{sd, sf, sa, tInt.data(), tInt.data(), hc0, hr0};
-    const SeriesCara otraZona{c, c, c, tOtra.data(), tOtra.data(), hc1, hr1};
+    // The bridges carry heat from the other side, with the sun that reaches it, into the
+    // calling zone: the zone's side goes second. Turned round, a zone warmer than its
+    // neighbour gained through the bridges what it lost.
+    const SeriesCara ladoOtraZona{sd, sf, sa, tOtra.data(), tOtra.data(), hc1, hr1};
+    const SeriesCara ladoZona{c, c, c, tInt.data(), tInt.data(), hc0, hr0};
     // A window takes the calling zone on face 1 of the conduction call. A wall keeps its
     // own faces and answers for the face of the calling zone: turned round, a wall whose
     // face 0 is the calling zone answered with the other zone's face.
@@ -536,7 +539,7 @@ void Elemento1D::calcularFlujoFinal(int z) {
         const SeriesCara cara1Serie{c, c, c, tInt.data(), tInt.data(), hc1, hr1};
         calcularConduccion(n, z, cara0Serie, cara1Serie, true);
     }
-    calcularFlujoPuentes(n, z, solarInterior, otraZona);
+    calcularFlujoPuentes(n, z, ladoOtraZona, ladoZona);
 }
 
 void Elemento1D::inicializarRespuesta(int z, int m, std::span<float> r1, std::span<float> r2, std::span<float> r3,

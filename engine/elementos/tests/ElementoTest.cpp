@@ -186,8 +186,10 @@ TEST(Elemento, Particion) {
 
 // A partition lets its inputs go once a zone has blended them and makes them again for the
 // other zone's pass: each zone gets, bit for bit, what it gets from a twin that kept them,
-// and the steady flow U' (T_otra - T_zona) of its own face. The bridges' weighted series
-// goes too when it is all zeros (no bridges), and reads as the twin's every hour.
+// and the steady flow U' (T_otra - T_zona) of its own face. The bridges' series goes too
+// when it is all zeros (no bridges), and reads as the twin's every hour; with bridges each
+// zone gains B (T_otra - T_zona) / A through them, at once: what one gains the other loses
+// (the bridges once gave a zone warmer than its neighbour the heat it lost).
 TEST(Elemento, EntradasSoltadasEntreZonas) {
     const int n = 60;
     EntornoExterior e(n, 0.0f, {20.0f, 10.0f});
@@ -201,12 +203,12 @@ TEST(Elemento, EntradasSoltadasEntreZonas) {
         auto soltada = particion(p.entorno), guardada = particion(p.entorno);
         for (Muro1D* m : {soltada.get(), guardada.get()})
             if (longitudPuente > 0.0f) m->anadirPuenteTermico(0, 0.5f, 0.7f, longitudPuente, 1.0f);
-        struct Caso { int zona; float flujo; };
-        for (const Caso c : {Caso{1, uSup * (20.0f - 10.0f)}, Caso{0, uSup * (10.0f - 20.0f)}}) {
+        struct Caso { int zona; float salto; };   // K, T_otra - T_zona
+        for (const Caso c : {Caso{1, 20.0f - 10.0f}, Caso{0, 10.0f - 20.0f}}) {
             SCOPED_TRACE(c.zona);
             for (Muro1D* m : {soltada.get(), guardada.get()}) {
                 m->calcularFlujoFinal(codigoZona(c.zona));
-                EXPECT_NEAR(m->flujoConduccion.back(), c.flujo, 1e-3f);
+                EXPECT_NEAR(m->flujoConduccion.back(), uSup * c.salto, 1e-3f);
                 m->calcularFlujoZona(n, zona, 0.4f, zona, 0.0f, 1.0f, true);
             }
             soltada->liberarEntradas();
@@ -218,11 +220,11 @@ TEST(Elemento, EntradasSoltadasEntreZonas) {
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(leida(soltada->flujoPuentesZona, h)),
                           std::bit_cast<std::uint32_t>(guardada->flujoPuentesZona[h]))
                     << h;
-            EXPECT_NEAR(soltada->flujoZona.back(), c.flujo, 1e-3f);
+            EXPECT_NEAR(soltada->flujoZona.back(), uSup * c.salto, 1e-3f);
+            const float b = 0.5f * longitudPuente;
+            for (size_t h : {size_t(0), size_t(n - 1)})
+                EXPECT_NEAR(leida(soltada->flujoPuentesZona, h), b * c.salto / 10.0f, 1e-5f) << h;
         }
-        // Steady bridge flux B (T cara0 - T cara1) / A, faces 0 and 1 at 20 C and 10 C.
-        const float b = 0.5f * longitudPuente;
-        EXPECT_NEAR(leida(soltada->flujoPuentesZona, size_t(n - 1)), b * (20.0f - 10.0f) / 10.0f, 1e-3f);
     }
 }
 
