@@ -49,6 +49,12 @@ bool ElementoHVAC::dameTextoRechazado(const std::string& propiedad, std::string&
     return true;
 }
 
+std::optional<ElementoHVAC::Rango> ElementoHVAC::dameRango(const std::string& propiedad) const {
+    const PropiedadReal* p = buscarReal(propiedad);
+    if (!p) return std::nullopt;
+    return Rango{p->minimo, p->maximo, p->baseMaximo ? p->baseMaximo : ""};
+}
+
 ListaTextos ElementoHVAC::dameValoresRechazados() {
     ListaTextos mensajes;
     for (const auto& [propiedad, texto] : rechazados_) {

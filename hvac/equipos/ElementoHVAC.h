@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
     ListaTextos dameValoresRechazados();
     // The text a systems file held for a property when it was refused; false when none was.
     bool dameTextoRechazado(const std::string& propiedad, std::string& texto) const;
+
+    // The range a number property's setter takes without putting its default in place:
+    // minimum and maximum, or, when `maximoDe` is not empty, the maximum is that other
+    // property's value. None for a name that is no number property.
+    struct Rango {
+        float minimo, maximo;
+        std::string maximoDe;
+    };
+    virtual std::optional<Rango> dameRango(const std::string& propiedad) const;
 
 protected:
     // How a message names this element ("El equipo 'Caldera'").

@@ -9,6 +9,8 @@ namespace {
 
 bool esUnifamiliar() { return dameEntornoACS().tipoEdificio() == "Unifamiliar"; }
 
+constexpr float kTredLibreMinima = 0, kTredLibreMaxima = 30;   // ºC
+
 }  // namespace
 
 demandaACS::demandaACS(const std::string& nombre) : ElementoHVAC(nombre) {
@@ -57,11 +59,16 @@ void demandaACS::ponTexto(const std::string& propiedad, const std::string& valor
     else if (propiedad == "Tred")
         ponTextoReal(propiedad, FormatoNumero::flotante(media));
     else if (propiedad == "TredLibre")
-        ponRealComprobado(Tred, sinEstado, valor, 0, 30, media);
+        ponRealComprobado(Tred, sinEstado, valor, kTredLibreMinima, kTredLibreMaxima, media);
     else if (propiedad == "perfilDiario")
         perfilDiario = "1/24";
     else
         ponTextoReal(propiedad, valor);
+}
+
+std::optional<ElementoHVAC::Rango> demandaACS::dameRango(const std::string& propiedad) const {
+    if (propiedad == "TredLibre") return Rango{kTredLibreMinima, kTredLibreMaxima, ""};
+    return ElementoHVAC::dameRango(propiedad);
 }
 
 void demandaACS::escribirXML(DocumentoXML& documento, pugi::xml_node padreXML) {

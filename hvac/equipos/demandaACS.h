@@ -17,6 +17,7 @@ public:
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameReal(const std::string& propiedad, float& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
+    std::optional<Rango> dameRango(const std::string& propiedad) const override;
     void escribirXML(DocumentoXML& documento, pugi::xml_node padreXML) override;
     void escribirXMLDatos(DocumentoXML& documento, pugi::xml_node padreXML, unsigned char conPrefijo) override;
 

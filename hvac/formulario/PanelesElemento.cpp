@@ -1,8 +1,11 @@
 #include "hvac/formulario/PanelesElemento.h"
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "common/CampoNumero.h"
+#include "common/FabricaObjetos.h"
 #include "hvac/factores/Curva.h"
 #include "hvac/equipos/ElementoHVAC.h"
 #include "hvac/equipos/Equipos.h"
@@ -40,6 +43,33 @@ std::string titulo(const CampoPanel& c) {
 std::string textoDe(const std::map<std::string, std::string>& textos, const std::string& control) {
     const auto i = textos.find(control);
     return i == textos.end() ? std::string() : i->second;
+}
+
+// A number box's text against the range its property's setter takes, compared in single
+// precision as the setter compares it; a maximum given by another property is what the
+// panel's box of that property holds, as that box is written first. False with the
+// message that names the box.
+bool comprobarCaja(const PanelElemento& panel, const CampoPanel& c, const std::map<std::string, std::string>& textos,
+                   ElementoHVAC* elemento, std::string& error) {
+    const std::string texto = textoDe(textos, c.control);
+    double valor = 0;
+    const auto rango = elemento ? elemento->dameRango(c.propiedad) : std::nullopt;
+    if (!rango || !CampoNumero::leerNumero(texto, valor)) return CampoNumero(titulo(c)).comprobar(texto, valor, error);
+    float maximo = rango->maximo;
+    if (!rango->maximoDe.empty()) {
+        std::string base;
+        const auto campoBase = std::find_if(panel.campos.begin(), panel.campos.end(), [&](const CampoPanel& otro) {
+            return otro.tipo == TipoCampo::texto && rango->maximoDe == otro.propiedad;
+        });
+        if (campoBase != panel.campos.end()) base = textoDe(textos, campoBase->control);
+        else elemento->dameTexto(rango->maximoDe, base);
+        double maximoBase = 0;
+        if (!CampoNumero::leerNumero(base, maximoBase)) return true;   // that box is refused itself
+        maximo = static_cast<float>(maximoBase);
+    }
+    const float v = static_cast<float>(valor);
+    if (v >= rango->minimo && v <= maximo) return true;
+    return CampoNumero(titulo(c), rango->minimo, maximo).comprobar(texto, valor, error);
 }
 
 // The change of name of an edited element: refused, after telling the user, when the name
@@ -247,18 +277,22 @@ bool PanelesElemento::aceptar(const PanelElemento& panel, bool nuevo, const std:
             mensaje("Debe asignar todas las tablas");
             return false;
         }
-    // A word or an emptied box would take the setter's default without a word: the accept
-    // is refused, naming the box and its text, before anything changes.
+    // A word, an emptied box or a number out of its property's range would take the
+    // setter's default (told without the box's name): the accept is refused, naming the
+    // box, before anything changes.
+    bdLibreria* lista = listaProyecto(panel.familia);
+    ObjetoBase* editado = nuevo ? nullptr : lista->buscarPorNombre(nombreAnterior);
+    const std::unique_ptr<ObjetoBase> modelo =
+        editado ? nullptr : dameFabricaObjetos().crear(static_cast<unsigned char>(panel.tipo), panel.nombreDefecto);
+    auto* elementoModelo = dynamic_cast<ElementoHVAC*>(editado ? editado : modelo.get());
     for (const auto& c : panel.campos) {
         if (c.tipo != TipoCampo::texto || c.oculto) continue;
-        double valor = 0;
         std::string error;
-        if (!CampoNumero(titulo(c)).comprobar(textoDe(textos, c.control), valor, error)) {
+        if (!comprobarCaja(panel, c, textos, elementoModelo, error)) {
             damePuertoUI().mostrar(error, "Error", PuertoUI::Icono::error);
             return false;
         }
     }
-    bdLibreria* lista = listaProyecto(panel.familia);
     std::string nombre = textoDe(textos, panel.nombre);
     ObjetoBase* elemento = nullptr;
     if (nuevo) {

@@ -75,8 +75,10 @@ public:
     // The panel's "Aceptar": a new element created or the one named `nombreAnterior`
     // written from the boxes, then renamed when the name box changed and the rules allow
     // it. False, after telling the user, when a factor is missing, a shown number box holds
-    // no number ("<caption>: "<text>" no es un número", nothing changed) or the change of
-    // name is refused (values stay written): the panel then stays in view.
+    // no number ("<caption>: "<text>" no es un número") or a number its property does not
+    // take ("<caption>: <n> está fuera del intervalo de <min> a <max>"), nothing changed
+    // then, or the change of name is refused (values stay written): the panel then stays
+    // in view.
     static bool aceptar(const PanelElemento& panel, bool nuevo, const std::string& nombreAnterior,
                         const std::map<std::string, std::string>& textos);
 };

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -437,21 +438,29 @@ bool TforVentanaDescripcion::aceptar() {
     lbLocalidad_->setStyleSheet(QString());
     // Nothing is stored while a number box holds what is no number of its field. The
     // design levels are percentiles: out of 0-100 the peak-load runs could not use them.
+    // The altitude, typed only for a locality without one, would else become 0 unannounced.
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajas = {
         {edAngulo_, CampoNumero("\xC1ngulo", 0, 360)},
-        {edRenovaciones_, CampoNumero("N\xFAmero de renovaciones hora", 0, 100)}};
+        {edRenovaciones_, CampoNumero("N\xFAmero de renovaciones hora", 0, 100)},
+        {edAltitud_, CampoNumero("Altitud", 0, 4000)}};
     if (dameVersion().dameCodigoVersion() == 1)
         for (int i = 0; i < 6; ++i)
             cajas.push_back({edtNivel_[i], CampoNumero("Nivel " + std::to_string(i / 2 + 1) +
                                                            (i % 2 == 0 ? " Invierno" : " Verano"),
                                                        0, 100)});
     if (!comprobarCajasNumero(cajas)) return false;
+    // A box refused before holds a number now: red would tell the user it still does not.
+    for (const auto& caja : cajas) caja.first->setPalette(QPalette());
     if (firmaControles() != firmaMostrada_) dameCambios().ponBooleano("Cambios", 1);
     std::string zonaAntes, zona;
     edificio().dameTexto("Zona", zonaAntes);
     leerNiveles();
     leerDescripcion();
+    // Showing the description selects its locality again, which empties the altitude box
+    // of a locality without altitude: what the user typed there would be stored as 0.
+    const QString altitud = edAltitud_->text();
     mostrarDescripcion();
+    if (edAltitud_->isEnabled()) edAltitud_->setText(altitud);
     guardarEdificio();
     // A new climatic zone brings its thermal bridges, as a project read in that zone has.
     edificio().dameTexto("Zona", zona);

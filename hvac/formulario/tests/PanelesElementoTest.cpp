@@ -8,7 +8,10 @@
 #include <algorithm>
 
 #include "hvac/factores/Curva.h"
+#include "common/FabricaObjetos.h"
+#include "hvac/equipos/EQ_Acumulador_AC.h"
 #include "hvac/equipos/EQ_Caldera.h"
+#include "hvac/equipos/UT_ED_UnidadInterior.h"
 #include "hvac/equipos/ElementoHVAC.h"
 #include "hvac/equipos/EQ_ED_AireAire_BDC.h"
 #include "hvac/equipos/EQ_RendimientoCte.h"
@@ -50,6 +53,22 @@ protected:
         s->anadirEquipo(equipoUsado);
     }
     std::string ultimo() const { return mensajes() ? ui.ultimoMensaje().texto : ""; }
+    static bdLibreria* listaDe(const PanelElemento& p) {
+        if (p.familia == PanelElemento::Familia::equipo) return bdEquipos::dameInstancia(3);
+        if (p.familia == PanelElemento::Familia::unidad) return bdUnidadesTerminales::dameInstancia(3);
+        return bddemandaACS::dameInstancia(3);
+    }
+    // Every box of a panel filled so that it is accepted: each factor chosen, the number
+    // boxes at the new element's texts.
+    static Textos panelLleno(const PanelElemento& p, const std::string& nombre) {
+        Textos t{{p.nombre, nombre}};
+        for (const auto& c : p.campos) {
+            if (c.tipo == TipoCampo::factor) t[c.control] = "F";
+            if (c.tipo == TipoCampo::siNo) t[c.control] = "No";
+            if (c.tipo == TipoCampo::texto) t[c.control] = c.defecto ? c.defecto : "1";
+        }
+        return t;
+    }
 };
 
 TEST_F(PanelesElementoPrueba, CadaPanelSuClaseYSuGrupo) {
@@ -230,6 +249,83 @@ TEST_F(PanelesElementoPrueba, NumeroQueNoLoEsRechazado) {
         EXPECT_FALSE(PanelesElemento::aceptar(cal, false, "C24", caldera("C24", malo)));
         EXPECT_EQ(std::stof(texto(equipo("C24"), "capNom")), 24.f);
     }
+}
+
+// A number its property does not take is refused as a word is: the message names the box
+// and the range, nothing is created, and an edited element keeps what it had (the setter
+// would put its default in place, with a message that names no box). The range's ends
+// are taken.
+TEST_F(PanelesElementoPrueba, NumeroFueraDeRangoRechazado) {
+    struct Caso { int tipo; const char* control; const char* texto; const char* mensaje; };
+    const Caso casos[] = {
+        {EQ_Caldera::codigo, "Cal_renNom", "1.5", "Rendimiento nominal: 1.5 est\xE1 fuera del intervalo de 0 a 1"},
+        {EQ_Caldera::codigo, "Cal_capNom", "-3", "Capacidad Total: -3 est\xE1 fuera del intervalo de 0 a 1e+16"},
+        {EQ_Acumulador_AC::codigo, "Acu_tConsignaBaja", "10",
+         "Temperatura de consiga baja del deposito: 10 est\xE1 fuera del intervalo de 20 a 100"},
+        {EQ_RendimientoCte::codigo, "Ren_renCal", "11", "Rendimiento de calefacci\xF3n: 11 est\xE1 fuera del intervalo de 0 a 10"},
+        {demandaACS::codigo, "demACS_TUso", "95", "Temperatura de utilizaci\xF3n: 95 est\xE1 fuera del intervalo de 30 a 90"},
+        {demandaACS::codigo, "demACS_Tred", "35", "Temperatura del agua de red: 35 est\xE1 fuera del intervalo de 0 a 30"},
+        {demandaACS::codigo, "demACS_multiplicador", "0.5",
+         "\xC1rea habitable cubierta: 0.5 est\xE1 fuera del intervalo de 1 a 1e+16"},
+        // The outdoor air cannot exceed the supply air typed beside it.
+        {UT_ED_UnidadInterior::codigo, "UT_UI_vVentilacion", "1500",
+         "Caudal de ventilaci\xF3n: 1500 est\xE1 fuera del intervalo de 0 a 1200"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.control + std::string(" ") + c.texto);
+        const PanelElemento& p = panel(c.tipo);
+        const Textos bien = panelLleno(p, c.control);
+        bdLibreria* lista = listaDe(p);
+        ASSERT_TRUE(PanelesElemento::aceptar(p, true, "", bien)) << ultimo();
+        ObjetoBase* editado = lista->buscarPorNombre(c.control);
+        ASSERT_NE(editado, nullptr);
+        const int antes = lista->dameNumeroHijos();
+        const Textos guardados = PanelesElemento::textos(p, *editado);
+        Textos t = bien;
+        t[c.control] = c.texto;
+        for (bool nuevo : {true, false}) {
+            SCOPED_TRACE(nuevo ? "nuevo" : "editado");
+            ui.vaciar();
+            t[p.nombre] = nuevo ? "Otro" : c.control;
+            EXPECT_FALSE(PanelesElemento::aceptar(p, nuevo, c.control, t));
+            ASSERT_EQ(mensajes(), 1u);
+            EXPECT_EQ(ultimo(), c.mensaje);
+            EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+            EXPECT_EQ(lista->dameNumeroHijos(), antes);
+            EXPECT_EQ(PanelesElemento::textos(p, *editado), guardados);
+        }
+    }
+
+    // Every shown number box with a range: one below its minimum is refused naming it, its
+    // minimum is taken without a message.
+    int comprobadas = 0;
+    for (const auto& p : PanelesElemento::todos()) {
+        const Textos bien = panelLleno(p, "N");
+        auto modelo = dameFabricaObjetos().crear(static_cast<unsigned char>(p.tipo), "M");
+        auto* elemento = dynamic_cast<ElementoHVAC*>(modelo.get());
+        ASSERT_NE(elemento, nullptr) << p.panel;
+        for (const auto& c : p.campos) {
+            const auto rango = elemento->dameRango(c.propiedad);
+            if (c.tipo != TipoCampo::texto || c.oculto || !rango) continue;
+            SCOPED_TRACE(std::string(p.panel) + " " + c.control);
+            Textos t = bien;
+            char texto[32];
+            std::snprintf(texto, sizeof texto, "%g", static_cast<double>(rango->minimo) - 1);
+            t[c.control] = texto;
+            ui.vaciar();
+            EXPECT_FALSE(PanelesElemento::aceptar(p, true, "", t));
+            std::string titulo = c.titulo;
+            while (titulo.back() == ' ') titulo.pop_back();
+            EXPECT_EQ(ultimo().rfind(titulo + ": " + texto + " est\xE1 fuera del intervalo de ", 0), 0u) << ultimo();
+            std::snprintf(texto, sizeof texto, "%g", static_cast<double>(rango->minimo));
+            t[c.control] = texto;
+            ui.vaciar();
+            EXPECT_TRUE(PanelesElemento::aceptar(p, true, "", t)) << ultimo();
+            EXPECT_EQ(mensajes(), 0u) << ultimo();
+            ++comprobadas;
+        }
+    }
+    EXPECT_GE(comprobadas, 30);   // the panels' shown number boxes
 }
 
 // A number of the systems file that its setter refused is shown as it was read, so that

@@ -1150,9 +1150,9 @@ TEST_F(RecorridoSistemas, CadaElementoNuevoConSusValoresPorDefecto) {
     EXPECT_EQ(std::stof(texto(solofrio, "capSenRefNom")), 2.6f);
 }
 
-// A boiler's "Capacidad Total" typed as a word or emptied: the accept is refused with the
-// field and the text, the panel stays, and the boiler keeps its capacity.
-TEST_F(RecorridoSistemas, CapacidadDeCalderaQueNoEsUnNumero) {
+// A boiler's "Capacidad Total" typed as a word, emptied or negative: the accept is refused
+// naming the field, the panel stays, and the boiler keeps its capacity.
+TEST_F(RecorridoSistemas, CapacidadDeCalderaRechazadaNombraElCampo) {
     pulsar(ventana.dameArbolProyecto(), "Caldera");
     PanelElementoQt* panel = ventana.panelElemento(68);
     ASSERT_TRUE(panel->isVisibleTo(&ventana));
@@ -1161,15 +1161,21 @@ TEST_F(RecorridoSistemas, CapacidadDeCalderaQueNoEsUnNumero) {
     ObjetoBase* caldera = bdEquipos::dameInstancia(3)->buscarPorNombre("Caldera");
     const std::string antes = texto(caldera, "capNom");
     ASSERT_EQ(capacidad->text(), aUnicode(antes));
-    for (const char* malo : {"abc", ""}) {
-        SCOPED_TRACE(malo);
+    struct Malo { const char* texto; const char* mensaje; };
+    const Malo malos[] = {
+        {"abc", "Capacidad Total: \"abc\" no es un n\xFAmero"},
+        {"", "Capacidad Total: \"\" no es un n\xFAmero"},
+        {"-3", "Capacidad Total: -3 est\xE1 fuera del intervalo de 0 a 1e+16"},
+    };
+    for (const Malo& malo : malos) {
+        SCOPED_TRACE(malo.texto);
         capacidad->selectAll();
         QTest::keyClick(capacidad, Qt::Key_Delete);
-        QTest::keyClicks(capacidad, malo);
+        QTest::keyClicks(capacidad, malo.texto);
         ui.vaciar();
         panel->dameBoton()->click();
         ASSERT_EQ(ui.numeroMensajes(), 1u);
-        EXPECT_EQ(ui.ultimoMensaje().texto, std::string("Capacidad Total: \"") + malo + "\" no es un n\xFAmero");
+        EXPECT_EQ(ui.ultimoMensaje().texto, malo.mensaje);
         EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
         EXPECT_TRUE(panel->isVisibleTo(&ventana));
         EXPECT_EQ(texto(caldera, "capNom"), antes);

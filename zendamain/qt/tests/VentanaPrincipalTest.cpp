@@ -934,6 +934,7 @@ TEST_F(VentanaPrincipal, DescripcionNivelesDeDemanda) {
     QMetaObject::invokeMethod(zonas, "activated", Q_ARG(int, zonas->currentIndex()));
     auto* localidades = d.findChild<QComboBox*>("CBLocalidad");
     localidades->setCurrentIndex(localidades->currentText() == "-- Seleccionar --" ? 1 : 0);
+    QMetaObject::invokeMethod(localidades, "activated", Q_ARG(int, localidades->currentIndex()));
     ASSERT_TRUE(d.aceptar()) << textosMensajes();
     const Descripcion& des = v->dameProyecto().dameDescripcion();
     EXPECT_EQ(des.nivel2, 1);
