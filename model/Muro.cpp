@@ -838,9 +838,20 @@ float Muro::calcularPerimetroExpuesto() {
                 int lado = 0;
                 p->dameEntero("Contorno", lado);
                 e->ponEntero("Contorno", lado);
-                ObjetoBase* pared = e->crearSuperficie("Pared", 3);
-                if (pared && pared->dameTipo() == 5 && leerTextoDe(pared, "TipoParamento") == "ADIABATICO")
-                    expuesto = false;
+                // Every wall standing on the edge counts, not only the first the space lists: an
+                // exterior wall generated beside a party wall would otherwise expose the edge or not
+                // by the order of the space's walls, which reading a project changes.
+                const auto adiabatica = [](ObjetoBase* m) {
+                    return m->dameTipo() == 5 && leerTextoDe(m, "TipoParamento") == "ADIABATICO";
+                };
+                if (ObjetoBase* pared = e->crearSuperficie("Pared", 3)) {
+                    const std::string sitio = leerTextoDe(pared, "Origen");
+                    expuesto = !adiabatica(pared);
+                    for (int w = 0; expuesto && w < e->dameNumeroHijos(); ++w) {
+                        ObjetoBase* otra = e->dameHijo(w);
+                        if (otra != pared && leerTextoDe(otra, "Origen") == sitio && adiabatica(otra)) expuesto = false;
+                    }
+                }
                 break;
             }
         }
