@@ -445,8 +445,8 @@ bool Muro::transformar(std::vector<Plano2D>& puntos, const std::string& nombrePo
 bool Muro::cadenaComun(std::vector<Plano2D>& puntos, const MarcoColocacion& marco) {
     // Space in its floor. Only a space referred to a floor vertex moves with the floor's
     // origin and rotation; any other is drawn in building coordinates, as its contour is.
-    const int vertice = Espacio::verticeDeOrigen(origenEspacio);
-    if (!transformar(puntos, poligonoPlanta, vertice < 0 ? "V0" : "V" + std::to_string(vertice),
+    const int vertice = Espacio::verticeDeOrigen(marco.origenEspacio);
+    if (!transformar(puntos, marco.poligonoPlanta, vertice < 0 ? "V0" : "V" + std::to_string(vertice),
                      marco.azimutEspacio, marco.xEspacio, marco.yEspacio))
         return false;
     // Floor in the building, then the building's plan rotation.
@@ -728,9 +728,31 @@ void Muro::calcularOrientacion() {
                                        nombre + " puede NO SER CORRECTO.",
                                    "Informaci\xF3n", PuertoUI::Icono::informacion);
     }
+    // The vertices are absolute, while placement carries X, Y, Z and AZIMUTH through the
+    // frame of the surface's space (its origin, turn and level, its floor's, the building's
+    // turn and reference): they are taken in that frame, or an element of a space placed by
+    // its origin would be drawn, written and calculated away from its vertices.
+    const MarcoColocacion marco = leerMarcoColocacion(dameEspacio());
+    double giro = 0;   // degrees, the frame's clockwise turn
     x = vertices3D[0][0];
     y = vertices3D[0][1];
-    z = vertices3D[0][2] - leerRealDe(damePlanta(), "Z");
+    if (dameBdPoligonos()->buscarPoligono(marco.poligonoPlanta)) {
+        std::vector<Plano2D> eje = {{0, 0}, {1, 0}};
+        if (cadenaComun(eje, marco)) {
+            // The chain turns (u, v) into (c u + s v, -s u + c v) and shifts it.
+            double c = double(eje[1].x) - eje[0].x, s = double(eje[0].y) - eje[1].y;
+            const double m = std::hypot(c, s);
+            if (m > 1e-9) {
+                c /= m;
+                s /= m;
+                giro = std::atan2(s, c) * 180 / kPi;
+                const double dx = double(x) - eje[0].x - marco.xRef, dy = double(y) - eje[0].y - marco.yRef;
+                x = static_cast<float>(c * dx - s * dy);
+                y = static_cast<float>(s * dx + c * dy);
+            }
+        }
+    }
+    z = vertices3D[0][2] - marco.zPlanta - marco.zEspacio;
     const Vector3& N = *normal;
     const Vector3 h = normalizado(Vector3(N.x, N.y, 0));
     double azN = std::acos(std::max(-1.0, std::min(1.0, double(h.y)))) * 180 / kPi;
@@ -747,6 +769,7 @@ void Muro::calcularOrientacion() {
         az = azN;
         inclinacionRadianes = static_cast<float>(std::acos(std::max(-1.0, std::min(1.0, double(N.z)))));
     }
+    az -= giro;
     if (az >= 360) az -= 360;
     if (az < -360) az += 360;
     azimut = static_cast<float>(az);
@@ -838,9 +861,20 @@ float Muro::calcularPerimetroExpuesto() {
                 int lado = 0;
                 p->dameEntero("Contorno", lado);
                 e->ponEntero("Contorno", lado);
-                ObjetoBase* pared = e->crearSuperficie("Pared", 3);
-                if (pared && pared->dameTipo() == 5 && leerTextoDe(pared, "TipoParamento") == "ADIABATICO")
-                    expuesto = false;
+                // Every wall standing on the edge counts, not only the first the space lists: an
+                // exterior wall generated beside a party wall would otherwise expose the edge or not
+                // by the order of the space's walls, which reading a project changes.
+                const auto adiabatica = [](ObjetoBase* m) {
+                    return m->dameTipo() == 5 && leerTextoDe(m, "TipoParamento") == "ADIABATICO";
+                };
+                if (ObjetoBase* pared = e->crearSuperficie("Pared", 3)) {
+                    const std::string sitio = leerTextoDe(pared, "Origen");
+                    expuesto = !adiabatica(pared);
+                    for (int w = 0; expuesto && w < e->dameNumeroHijos(); ++w) {
+                        ObjetoBase* otra = e->dameHijo(w);
+                        if (otra != pared && leerTextoDe(otra, "Origen") == sitio && adiabatica(otra)) expuesto = false;
+                    }
+                }
                 break;
             }
         }

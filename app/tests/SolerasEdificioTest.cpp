@@ -6,9 +6,12 @@
 #include "app/LectorProyecto.h"
 #include "app/SolerasEdificio.h"
 
+#include "editor3d/nucleo/CambioTipoMuro.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
 
 #include <cstdlib>
 
@@ -134,5 +137,56 @@ TEST_F(SolerasEdificioTest, VecinoSinSuelosNoExpone) {
         const auto [area, perimetro] = grupo(entrada, "P01_E01_Solera");
         EXPECT_NEAR(area, 30, 1e-3);
         EXPECT_NEAR(perimetro, 17, 1e-3);
+    }
+}
+
+// P01_E02's south wall (4 m, on its first edge) made a party wall: the neighbouring building
+// lies across that edge, so the group's exposed perimeter is 30 - 4 = 26 m. "Crear Muros"
+// then adds an exterior wall on the same edge beside the party wall, and reading the
+// project back lists the space's exterior walls before its interior ones: the figure is
+// the same in the project written, in the one read back and written again, and in the
+// engine input.
+TEST_F(SolerasEdificioTest, MedianeraNoExponeLaArista) {
+    for (const bool crearMurosDespues : {false, true}) {
+        SCOPED_TRACE(crearMurosDespues ? "medianera y Crear Muros" : "medianera");
+        abrirEjemplo();
+        Edificio* edificio = Edificio::dameInstancia("Edificio");
+        ObjetoBase* espacio = edificio->buscarEspacio("P01_E02");
+        ASSERT_NE(espacio, nullptr);
+        auto* sur = dynamic_cast<Muro*>(espacio->buscarPorNombre("P01_E02_PE001"));
+        ASSERT_NE(sur, nullptr);
+        ASSERT_NE(cambiarTipoMuro(*sur, TipoCambio::medianera), nullptr) << textosMensajes();
+        if (crearMurosDespues) {
+            auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre("P01"));
+            ASSERT_NE(planta, nullptr);
+            std::string actual;
+            crearMuros(*planta, actual);
+        }
+        int enLaArista = 0;
+        for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+            std::string origen;
+            espacio->dameHijo(i)->dameTexto("Origen", origen);
+            if (origen == "ESPCO-V1") ++enLaArista;
+        }
+        ASSERT_EQ(enLaArista, crearMurosDespues ? 2 : 1);
+
+        const std::string ida = ruta("Datos", "Ida.CTE"), vuelta = ruta("Datos", "Vuelta.CTE");
+        ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirProyecto(ida, 0));
+        {
+            LectorProyecto lector(*proyecto, *carpetas);
+            ASSERT_TRUE(lector.leerProyecto(ida)) << textosMensajes();
+        }
+        ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirProyecto(vuelta, 0));
+        ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        for (const std::string& fichero : {ida, vuelta, ruta("Datos", "NewBDL.inp")}) {
+            SCOPED_TRACE(fichero);
+            const std::string texto = leer(fichero);
+            for (const char* losa : {"P01_E01_Solera", "P01_E02_Solera"}) {
+                SCOPED_TRACE(losa);
+                const auto [area, perimetro] = grupo(texto, losa);
+                EXPECT_NEAR(area, 50, 1e-3);
+                EXPECT_NEAR(perimetro, 26, 1e-3);
+            }
+        }
     }
 }

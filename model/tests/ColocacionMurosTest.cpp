@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "EntornoSuperficies.h"
 
@@ -151,6 +153,75 @@ TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
         Puntos enOrigen = puntosEnPlanta(e);
         for (auto& [x, y] : enOrigen) x += c.xRef, y += c.yRef;
         mismosPuntos(colocados, enOrigen);
+    }
+}
+
+// Elements made from absolute vertices (a roof or slab drawn by picking, a floor made from
+// an overlap, a copy of another space's surface) stand on those vertices whatever places
+// their space: flat over the L at the space's top, upright on its first edge, and leaning
+// over its first three edges. Their placement values are the space's own: an origin, turn
+// or level moves a roof with its space.
+TEST_F(ColocacionMurosTest, ElementosLibresSobreSusVertices) {
+    int i = 0;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string sufijo = std::to_string(i++);
+        colocarEdificio(c.edificioAngulo, c.xRef, c.yRef);
+        Planta* p = nuevaPlanta("P" + sufijo, {{1, -2}, {20, 0}, {22, 15}, {-3, 12}}, c.plantaZ);
+        p->ponTexto("X", std::to_string(c.plantaX));
+        p->ponTexto("Y", std::to_string(c.plantaY));
+        p->ponTexto("Azimuth", std::to_string(c.plantaAzimut));
+        p->calcularContorno();
+        pol("E" + sufijo + "_Pol", {{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 5}, {0, 5}});
+        Espacio* e = espacio(p, "E" + sufijo, "E" + sufijo + "_Pol");
+        e->ponTexto("Altura", "3");
+        e->ponTexto("Origen", c.origen);
+        if (c.x) e->ponTexto("X", c.x);
+        if (c.y) e->ponTexto("Y", c.y);
+        if (c.azimut) e->ponTexto("Azimuth", c.azimut);
+        if (c.espacioZ != 0) e->ponTexto("Z", std::to_string(c.espacioZ));
+        e->calcularPosicion();
+        const Coordenadas& k = e->dameContorno();
+        ASSERT_EQ(k.dameNumeroPuntos(), 6);
+        const float cota = k.dameZ(0);
+        const auto en = [&](int v, float alto) { return std::array<float, 3>{k.dameX(v), k.dameY(v), cota + alto}; };
+        const struct {
+            const char* nombre;
+            std::vector<std::array<float, 3>> vertices;
+        } formas[] = {
+            {"plana", {en(0, 3), en(1, 3), en(2, 3), en(3, 3), en(4, 3), en(5, 3)}},
+            {"vertical", {en(0, 0), en(1, 0), en(1, 3), en(0, 3)}},
+            {"inclinada", {en(0, 3), en(1, 3), en(2, 4.5f), en(3, 4.5f)}},
+        };
+        guion.vaciar();
+        for (const auto& f : formas) {
+            SCOPED_TRACE(f.nombre);
+            auto* m = dynamic_cast<Muro*>(e->buscarPorNombre(e->crearHijoNombreUnico(e->dameNombre() + "C", 8)));
+            ASSERT_NE(m, nullptr);
+            m->ponGenerador(p, e->dameNombre());
+            Coordenadas v;
+            v.reservar(static_cast<int>(f.vertices.size()));
+            for (std::size_t j = 0; j < f.vertices.size(); ++j)
+                v.ponPunto(static_cast<int>(j), f.vertices[j][0], f.vertices[j][1], f.vertices[j][2]);
+            m->ponVertices3D(v);
+            m->calcularCoordenadas();
+            const Coordenadas& colocado = m->dameCoordenadas();
+            ASSERT_EQ(colocado.dameNumeroPuntos(), static_cast<int>(f.vertices.size()));
+            for (int j = 0; j < colocado.dameNumeroPuntos(); ++j) {
+                SCOPED_TRACE(j);
+                EXPECT_NEAR(colocado.dameX(j), f.vertices[j][0], 1e-3);
+                EXPECT_NEAR(colocado.dameY(j), f.vertices[j][1], 1e-3);
+                EXPECT_NEAR(colocado.dameZ(j), f.vertices[j][2], 1e-3);
+            }
+            // In the space's own frame the roof starts at the outline's first vertex.
+            if (std::string(f.nombre) != "vertical") {
+                EXPECT_NEAR(realDe(m, "X"), 0, 1e-3);
+                EXPECT_NEAR(realDe(m, "Y"), 0, 1e-3);
+                EXPECT_NEAR(realDe(m, "Z"), 3, 1e-3);
+            }
+        }
+        // Only the space's own azimuth is warned of, once per element.
+        EXPECT_EQ(guion.numeroMensajes(), c.azimut ? 3u : 0u);
     }
 }
 

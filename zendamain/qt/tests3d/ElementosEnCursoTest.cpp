@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -335,6 +337,118 @@ TEST_F(ElementosEnCursoConArbol, ElEspacioBorradoSeLlevaLoQueSeDibujaba) {
         EXPECT_EQ(lineas(faltasDeElementoLibre(*hecho)), "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
         EXPECT_EQ(lineas(faltasDelArbol(arbol())), "");
+    }
+}
+
+// Elements drawn on the top vertices of P01_E02, a space placed 6 m east by its origin,
+// by every path that makes or remakes their geometry: a roof ended by "Nuevo Elemento", one
+// split in two at "Fin", one kept whole and split from its menu, one finished as a party
+// wall and one as an exterior wall, and a slab drawn by hand. Each stands on the vertices
+// picked for it, and after the project is saved and opened again each is where it was.
+TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
+    struct Caso {
+        const char* nombre;
+        const char* clase;          // item of "Tipo de Elemento"; null: a hand-drawn slab
+        bool triangular;            // the options' "Triangular"
+        std::vector<int> vertices;  // of P01_E02, the first its own (the owner)
+        const char* final;          // item of "PopupDerecho" that ends the element
+        bool menu;                  // then "Triangular" from the roof's menu
+        std::size_t hechos;
+    };
+    const Caso casos[] = {
+        {"cubierta y Nuevo Elemento", "Cubierta2", true, {1, 2, 3}, "Nuevo Elemento", false, 1},
+        {"cubierta partida al terminar", "Cubierta2", true, {1, 2, 3, 0}, "Fin", false, 2},
+        {"cubierta partida desde su menu", "Cubierta2", false, {1, 2, 3, 0}, "Fin", true, 2},
+        {"medianera", "Medianera2", true, {1, 2, 3, 0}, "Fin", false, 1},
+        {"cerramiento exterior", "CerramientoExterior2", true, {2, 3, 0}, "Nuevo Elemento", false, 1},
+        {"forjado a mano", nullptr, true, {1, 2, 3}, "Fin", false, 1},
+    };
+    auto* e02 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"));
+    ASSERT_NE(e02, nullptr);
+    ASSERT_NE(realDe(e02, "X"), 0.0f);   // the frames really differ
+    const auto nombres = [e02] {
+        std::set<std::string> n;
+        for (int i = 0; i < e02->dameNumeroHijos(); ++i) n.insert(e02->dameHijo(i)->dameNombre());
+        return n;
+    };
+    std::map<std::string, std::vector<std::array<float, 3>>> dibujados;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Defectos::dameInstancia()->Triangular = c.triangular;
+        oblicua();
+        guion.vaciar();
+        const std::set<std::string> antes = nombres();
+        QMenu* menu = editor->dameMenu(c.clase ? "PopupDerecho" : "PopupForjados");
+        if (c.clase) {
+            editor->dameAccion("btnCrearCubiertas")->trigger();
+            menu->findChild<QAction*>(c.clase)->trigger();
+        } else {
+            editor->dameAccion("btnForjados")->trigger();
+            menu->findChild<QAction*>("btnForjadoManual")->trigger();
+            menu->findChild<QAction*>("btnTechoExt")->trigger();
+        }
+        for (int i : c.vertices) clicArriba("P01_E02", i);
+        const Muro* enCurso = editor->dameElementos().dameElementoEnCurso().elemento();
+        ASSERT_NE(enCurso, nullptr) << textosMensajes();
+        ASSERT_EQ(enCurso->damePadre(), e02);
+        std::vector<std::array<float, 3>> picados = enCurso->dameVertices3D();
+        ASSERT_EQ(picados.size(), c.vertices.size());
+        if (std::string(c.final) == "Fin") menu->actions().last()->trigger();
+        else item(menu, c.final)->trigger();
+        if (c.menu) {
+            std::vector<Muro*> cubiertas;
+            for (const std::string& n : nombres())
+                if (!antes.count(n)) cubiertas.push_back(dynamic_cast<Muro*>(e02->buscarPorNombre(n)));
+            ASSERT_EQ(cubiertas.size(), 1u);
+            triangularDesdeElMenu(*cubiertas.front());
+            if (HasFatalFailure()) return;
+        }
+        if (editor->dameEstado().modoCerramientoSingular) editor->dameAccion("btnCrearCubiertas")->trigger();
+        EXPECT_FALSE(avisado("no ha sido definido")) << textosMensajes();
+        std::vector<Muro*> hechos;
+        for (const std::string& n : nombres())
+            if (!antes.count(n)) hechos.push_back(dynamic_cast<Muro*>(e02->buscarPorNombre(n)));
+        ASSERT_EQ(hechos.size(), c.hechos) << textosMensajes();
+        for (Muro* m : hechos) {
+            SCOPED_TRACE(m->dameNombre());
+            ASSERT_NE(m, nullptr);
+            // Its outline is made of picked points, and holds every vertex it keeps.
+            const auto contorno = puntosDe(m->dameCoordenadas());
+            ASSERT_GE(contorno.size(), 3u);
+            for (const auto& p : contorno) {
+                bool picado = false;
+                for (const auto& q : picados) picado |= std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]) < 1e-3;
+                EXPECT_TRUE(picado) << p[0] << ", " << p[1] << ", " << p[2];
+            }
+            for (const auto& v : m->dameVertices3D()) {
+                bool enContorno = false;
+                for (const auto& p : contorno) enContorno |= std::hypot(p[0] - v[0], p[1] - v[1], p[2] - v[2]) < 1e-3;
+                EXPECT_TRUE(enContorno) << v[0] << ", " << v[1] << ", " << v[2];
+            }
+            dibujados[m->dameNombre()] = contorno;
+        }
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/elementos_espacio_con_origen.png");
+
+    // The records place them in the space's frame as the drawing did.
+    const std::string guardado = base + "/Datos/ConOrigen.CTE";
+    ventana->ponElegirFichero([guardado](bool) { return guardado; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+    ObjetoBase* releido = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02");
+    ASSERT_NE(releido, nullptr);
+    for (const auto& [nombre, contorno] : dibujados) {
+        SCOPED_TRACE(nombre);
+        auto* m = dynamic_cast<Muro*>(releido->buscarPorNombre(nombre));
+        ASSERT_NE(m, nullptr);
+        const auto leidos = puntosDe(m->dameCoordenadas());
+        ASSERT_EQ(leidos.size(), contorno.size());
+        for (std::size_t i = 0; i < leidos.size(); ++i)
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(leidos[i][k], contorno[i][k], 1e-3) << i;
     }
 }
 
