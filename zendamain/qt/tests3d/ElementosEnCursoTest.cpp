@@ -394,6 +394,28 @@ TEST_F(ElementosEnCursoConArbol, ElArbolNoBorraLoQueSeDibuja) {
     arbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_elemento_en_curso.png");
 }
 
+// A space of two picked vertices, listed by the shown tree, is dropped when its tool ends:
+// its node leaves the tree with it.
+TEST_F(ElementosEnCursoConArbol, ElEspacioDescartadoDejaElArbol) {
+    const char* const finales[] = {"btnCrearEspacio", "Fin"};
+    for (const char* final : finales) {
+        SCOPED_TRACE(final);
+        editor->dameAccion("btnCrearEspacio")->trigger();
+        const std::string nombre = editor->dameEstado().espacioActual;
+        ASSERT_NE(nombre, "") << textosMensajes();
+        for (auto [x, y] : {std::pair{1000, 1000}, {3000, 1000}})
+            editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+        editor->rellenarArbolSiVisible();
+        ASSERT_NE(buscar(arbol().dameArbol(), nombre), nullptr);
+        if (std::string(final) == "btnCrearEspacio") editor->dameAccion(final)->trigger();
+        else item(editor->dameMenu("PopupDerecho"), final)->trigger();
+        EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(nombre), nullptr);
+        EXPECT_EQ(buscar(arbol().dameArbol(), nombre), nullptr);
+        EXPECT_EQ(lineas(faltasDelArbol(arbol())), "");
+        if (editor->dameEstado().modoCrearEspacio) editor->dameAccion("btnCrearEspacio")->trigger();
+    }
+}
+
 // The space a roof or slab is being drawn in is deleted from the tree's menu: the tool
 // lets the element go; the next picks start a new one, which is finished whole.
 TEST_F(ElementosEnCursoConArbol, ElEspacioBorradoSeLlevaLoQueSeDibujaba) {
