@@ -307,6 +307,10 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         // The drawing goes on as it was.
         EXPECT_TRUE(editor->dameEstado().*modo);
         EXPECT_TRUE(enElModelo());
+        if (herramienta == "btnCrearEspacio" && c.picados == 2) {
+            render();
+            editor->grab().save(QString(ZENDA_TEST_TMP) + "/guardado_mientras_se_dibuja.png");
+        }
         const std::string registro = "\"" + nombre + "\" = ";
         for (const std::string& fichero : {guardado, carpetas->dameRutaDAT("NewBDL.inp"), carpetas->dameRutaDAT("Demanda.inp")}) {
             SCOPED_TRACE(fichero);
@@ -414,6 +418,7 @@ TEST_F(ElementosEnCursoConArbol, ElEspacioDescartadoDejaElArbol) {
         EXPECT_EQ(lineas(faltasDelArbol(arbol())), "");
         if (editor->dameEstado().modoCrearEspacio) editor->dameAccion("btnCrearEspacio")->trigger();
     }
+    arbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_espacio_descartado.png");
 }
 
 // The space a roof or slab is being drawn in is deleted from the tree's menu: the tool
