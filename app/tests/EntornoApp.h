@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,7 +64,9 @@ inline void compararConReferencia(const std::string& texto, const std::string& n
 class EntornoApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = std::string(ZENDA_TEST_TMP) + "/arbol";
+        // ZENDA_PRUEBA_ARBOL lets runs of one test binary in parallel work in trees of their own.
+        const char* arbol = std::getenv("ZENDA_PRUEBA_ARBOL");
+        base = arbol && *arbol ? std::string(arbol) : std::string(ZENDA_TEST_TMP) + "/arbol";
         crearArbol();
         prepararContexto();
         proyecto = std::make_unique<Proyecto>();

@@ -442,7 +442,7 @@ TEST_F(SecuenciasEditor3D, ComandosAlAzar) {
         recorrer(semilla, pasos);
         if (HasFailure()) return;
     }
-    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/secuencia_final.png");
+    editor->dameVista().dameVistaVTK()->grab().save(QString::fromStdString(base + "/secuencia_final.png"));
 }
 
 }  // namespace
