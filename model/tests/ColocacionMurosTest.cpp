@@ -16,8 +16,6 @@ namespace {
 
 using namespace prueba;
 
-class ColocacionMurosTest : public EntornoSuperficies {};
-
 // Distance in plan from p to the segment a-b.
 double distanciaASegmento(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
@@ -66,19 +64,17 @@ const Caso kCasos[] = {
     {"edificio girado, planta sin giro", 7, 0, 0, 0, 40, 0, 0, "PLNTA-V1", nullptr, "1", nullptr, 0},
 };
 
-TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
-    int i = 0;
-    for (const Caso& c : kCasos) {
-        SCOPED_TRACE(c.nombre);
-        const std::string sufijo = std::to_string(i++);
+class ColocacionMurosTest : public EntornoSuperficies {
+protected:
+    // The case's building and floor, and on the floor an L-shaped space (six edges in four
+    // directions) placed as the case says.
+    std::pair<Planta*, Espacio*> espacioDelCaso(const Caso& c, const std::string& sufijo) {
         colocarEdificio(c.edificioAngulo, c.xRef, c.yRef);
         Planta* p = nuevaPlanta("P" + sufijo, {{1, -2}, {20, 0}, {22, 15}, {-3, 12}}, c.plantaZ);
         p->ponTexto("X", std::to_string(c.plantaX));
         p->ponTexto("Y", std::to_string(c.plantaY));
         p->ponTexto("Azimuth", std::to_string(c.plantaAzimut));
         p->calcularContorno();
-
-        // An L-shaped outline: six edges in four directions.
         pol("E" + sufijo + "_Pol", {{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 5}, {0, 5}});
         Espacio* e = espacio(p, "E" + sufijo, "E" + sufijo + "_Pol");
         e->ponTexto("Altura", "3");
@@ -88,6 +84,16 @@ TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
         if (c.azimut) e->ponTexto("Azimuth", c.azimut);
         if (c.espacioZ != 0) e->ponTexto("Z", std::to_string(c.espacioZ));
         e->calcularPosicion();
+        return {p, e};
+    }
+};
+
+TEST_F(ColocacionMurosTest, MurosSobreElContornoDelEspacio) {
+    int i = 0;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string sufijo = std::to_string(i++);
+        auto [p, e] = espacioDelCaso(c, sufijo);
         e->generarMurosYParticiones(true);
         ASSERT_NE(e->crearSuelo(), nullptr);
 
@@ -166,21 +172,7 @@ TEST_F(ColocacionMurosTest, ElementosLibresSobreSusVertices) {
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nombre);
         const std::string sufijo = std::to_string(i++);
-        colocarEdificio(c.edificioAngulo, c.xRef, c.yRef);
-        Planta* p = nuevaPlanta("P" + sufijo, {{1, -2}, {20, 0}, {22, 15}, {-3, 12}}, c.plantaZ);
-        p->ponTexto("X", std::to_string(c.plantaX));
-        p->ponTexto("Y", std::to_string(c.plantaY));
-        p->ponTexto("Azimuth", std::to_string(c.plantaAzimut));
-        p->calcularContorno();
-        pol("E" + sufijo + "_Pol", {{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 5}, {0, 5}});
-        Espacio* e = espacio(p, "E" + sufijo, "E" + sufijo + "_Pol");
-        e->ponTexto("Altura", "3");
-        e->ponTexto("Origen", c.origen);
-        if (c.x) e->ponTexto("X", c.x);
-        if (c.y) e->ponTexto("Y", c.y);
-        if (c.azimut) e->ponTexto("Azimuth", c.azimut);
-        if (c.espacioZ != 0) e->ponTexto("Z", std::to_string(c.espacioZ));
-        e->calcularPosicion();
+        auto [p, e] = espacioDelCaso(c, sufijo);
         const Coordenadas& k = e->dameContorno();
         ASSERT_EQ(k.dameNumeroPuntos(), 6);
         const float cota = k.dameZ(0);
