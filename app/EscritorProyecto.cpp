@@ -14,6 +14,7 @@
 #include "library/GestorBD.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/MuroCubierta.h"
 #include "model/PuentesTermicos.h"
 #include "model/bdBuildingShades.h"
@@ -328,9 +329,11 @@ void EscritorProyecto::escribirGeometria(std::FILE* f, Forma forma, bool motor, 
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);
+        if (sinTerminar(*planta)) continue;
         planta->escribir(f);
         for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
             ObjetoBase* espacio = planta->dameHijo(j);
+            if (sinTerminar(*espacio)) continue;
             if (motor) {
                 // Multiplied spaces stand for others: the engine never sees them.
                 if (entero(espacio, "Multiplicado") != 0) continue;
@@ -349,6 +352,7 @@ void EscritorProyecto::escribirGeometria(std::FILE* f, Forma forma, bool motor, 
 void EscritorProyecto::escribirMuros(std::FILE* f, ObjetoBase* espacio, bool cubiertaComoTal) {
     for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
         ObjetoBase* muro = espacio->dameHijo(k);
+        if (sinTerminar(*muro)) continue;
         if (cubiertaComoTal && muro->dameTipo() == MuroCubierta::codigo)
             static_cast<MuroCubierta*>(muro)->escribirComoCubierta(f);
         else
@@ -389,10 +393,11 @@ void EscritorProyecto::escribirCuerpoCargas(std::FILE* f, int horas) {
     else edificio->escribirParametrosEdificio(f, horas);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);
+        if (sinTerminar(*planta)) continue;
         planta->escribir(f);
         for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
             ObjetoBase* espacio = planta->dameHijo(j);
-            if (entero(espacio, "Multiplicado") != 0) continue;
+            if (entero(espacio, "Multiplicado") != 0 || sinTerminar(*espacio)) continue;
             espacio->escribir(f);
             anotarCondicion(texto(espacio, "SpaceCondiciones"), true);
             escribirMuros(f, espacio, false);

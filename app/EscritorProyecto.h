@@ -64,7 +64,8 @@ private:
     void escribirCuerpoCargas(std::FILE* f, int horas);
     // The reference input's lists before the polygons.
     void escribirListasReferencia(std::FILE* f);
-    // Floors, spaces, walls and windows; fills the list of condition names.
+    // Floors, spaces, walls and windows, but for what is still being drawn (sinTerminar);
+    // fills the list of condition names.
     void escribirGeometria(std::FILE* f, Forma forma, bool motor, unsigned char edicion);
     void escribirMuros(std::FILE* f, ObjetoBase* espacio, bool cubiertaComoTal);
     // Gain descriptions, thermal bridges and the closing lines.

@@ -10,6 +10,7 @@
 #include "common/Version.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/Muro.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
@@ -39,14 +40,18 @@ void escribirHijos(std::FILE* f, ObjetoBase* lista) {
 
 void cabeceraSombras(std::FILE* f, const char* titulo) { std::fprintf(f, "%s\n%s\n%s\n$\n", kReglaCorta, titulo, kReglaCorta); }
 
-// Every floor, space and surface of the building, in order.
+// Every floor, space and surface of the building, in order, but for what is still being
+// drawn.
 template <class F>
 void recorrerSuperficies(Edificio* edificio, F f) {
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);
+        if (sinTerminar(*planta)) continue;
         for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
             ObjetoBase* espacio = planta->dameHijo(j);
-            for (int k = 0; k < espacio->dameNumeroHijos(); ++k) f(espacio->dameHijo(k));
+            if (sinTerminar(*espacio)) continue;
+            for (int k = 0; k < espacio->dameNumeroHijos(); ++k)
+                if (!sinTerminar(*espacio->dameHijo(k))) f(espacio->dameHijo(k));
         }
     }
 }
@@ -100,12 +105,15 @@ void ExportacionVastron::escribirEntrada(std::FILE* f, unsigned char edicion) {
     if (edicion == 0) std::fprintf(f, "%s\n$ DATOS GEOM\xC9TRICOS \n%s\n", kReglaLarga, kReglaLarga);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);
+        if (sinTerminar(*planta)) continue;
         planta->escribirVastronEdificio(f);
         for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
             ObjetoBase* espacio = planta->dameHijo(j);
+            if (sinTerminar(*espacio)) continue;
             espacio->escribirVastronEdificio(f);
             for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
                 ObjetoBase* superficie = espacio->dameHijo(k);
+                if (sinTerminar(*superficie)) continue;
                 superficie->escribirVastronEdificio(f);
                 escribirHijos(f, superficie);
             }

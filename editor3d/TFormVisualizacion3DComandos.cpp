@@ -151,7 +151,11 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         ponerHerramientasVertice(false);
         for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
         BarraEstado_->showMessage(" ");
-        if (anterior && !terminarEspacio(*anterior)) estado_.espacioActual.clear();
+        // A space dropped takes its node out of the shown tree, which would name a freed space.
+        if (anterior && !terminarEspacio(*anterior)) {
+            estado_.espacioActual.clear();
+            rellenarArbolSiVisible();
+        }
         dameEscena().render();
         return;
     }
@@ -169,7 +173,7 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         return;
     }
     // The space before: kept as an ordinary space, or gone with fewer than three vertices.
-    if (anterior) terminarEspacio(*anterior);
+    if (anterior && !terminarEspacio(*anterior)) rellenarArbolSiVisible();
     Espacio* nuevo = crearEspacio(*planta, nombreManual());
     estado_.espacioActual = nuevo ? nuevo->dameNombre() : std::string();
     ponerHerramientasVertice(nuevo != nullptr);

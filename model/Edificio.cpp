@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "ElementosSinTerminar.h"
 #include "Espacio.h"
 #include "LecturaRegistro.h"
 #include "Planta.h"
@@ -337,7 +338,7 @@ void Edificio::escribirVastronEdificio(FILE* f) {
 void Edificio::escribirZonasVastron(FILE* f) {
     bool escrito = false;
     for (auto& h : hijos)
-        if (auto* p = dynamic_cast<Planta*>(h.get()))
+        if (auto* p = dynamic_cast<Planta*>(h.get()); p && !sinTerminar(*p))
             if (p->escribirSistemaVastron(f)) {
                 escrito = true;
                 break;
@@ -346,7 +347,7 @@ void Edificio::escribirZonasVastron(FILE* f) {
         damePuertoUI().mostrar("Error al generar archivo para VASTRON",
                                "Al menos un espacio debe ser acondicionado", PuertoUI::Icono::error);
     for (auto& h : hijos)
-        if (auto* p = dynamic_cast<Planta*>(h.get())) p->escribirZonasVastron(f);
+        if (auto* p = dynamic_cast<Planta*>(h.get()); p && !sinTerminar(*p)) p->escribirZonasVastron(f);
 }
 
 void Edificio::comprobar() {

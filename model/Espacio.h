@@ -154,10 +154,13 @@ private:
     bool finalLibreEnContorno(PoliLinea& linea, Corte& corte);
     bool extremosEnContorno(Corte& corte);
     bool muescaAdmisible(const Corte& corte);
+    bool piezasConArea(const Corte& corte) const;
     Espacio* crearEspacioCorte(Corte& corte);
     void dividirMismoLado(Corte& corte, Espacio& nuevo);
     void superficiesMismoLado(Corte& corte, Espacio& nuevo, const ListaTextos& superficies);
     void dividirGeneral(Corte& corte, Espacio& nuevo);
+    struct Piezas;
+    Reparto trazarPiezas(const Corte& corte, Piezas& piezas) const;
     Reparto repartirContornos(Corte& corte);
     void repartirSuperficie(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* superficie);
     void pasarAlNuevo(const Corte& corte, const Reparto& reparto, Espacio& nuevo, ObjetoBase* muro, int lado);

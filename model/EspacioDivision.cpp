@@ -188,7 +188,7 @@ bool Espacio::situarCorte(PoliLinea& linea, Corte& c) {
     if (c.m < 3 || contorno_.dameNumeroPuntos() != c.m || !c.marcoS.desdeEspacio(*this)) return false;
     c.L.resize(c.n);
     for (int i = 0; i < c.n; ++i) c.L[i] = {linea.damePunto(i)[0], linea.damePunto(i)[1]};
-    return finalLibreEnContorno(linea, c) && extremosEnContorno(c) && muescaAdmisible(c);
+    return finalLibreEnContorno(linea, c) && extremosEnContorno(c) && muescaAdmisible(c) && piezasConArea(c);
 }
 
 // A freely placed end must lie on an edge of the outline.
@@ -241,6 +241,39 @@ bool Espacio::muescaAdmisible(const Corte& c) {
             if (std::hypot(c.pol->dameX(i) - x, c.pol->dameY(i) - y) < 0.2f) return false;
     }
     return true;
+}
+
+// The outlines of both pieces of a general cut: this space's in its own frame and in the
+// building's, the new one's in the building's.
+struct Espacio::Piezas {
+    std::vector<P2> propiaS, S, N;
+};
+
+namespace {
+
+// Area of a plan outline (m²); none below three points.
+double areaContorno(const std::vector<P2>& v) {
+    if (v.size() < 3) return 0;
+    double a = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const P2& p = v[i];
+        const P2& q = v[(i + 1) % v.size()];
+        a += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    return std::fabs(a) / 2;
+}
+
+constexpr double kAreaMinimaPieza = 1e-4;   // m²
+
+}  // namespace
+
+// A line along the outline cuts off nothing: a piece of two vertices, or one without area,
+// would be a space that is none.
+bool Espacio::piezasConArea(const Corte& c) const {
+    if (c.mismoLado()) return areaContorno(c.L) > kAreaMinimaPieza;
+    Piezas piezas;
+    trazarPiezas(c, piezas);
+    return areaContorno(piezas.S) > kAreaMinimaPieza && areaContorno(piezas.N) > kAreaMinimaPieza;
 }
 
 // The new space, with its outline in its own frame.
@@ -337,9 +370,21 @@ void Espacio::dividirGeneral(Corte& c, Espacio& nuevo) {
     nuevo.calcularPosicion();
 }
 
-// The outlines of both pieces: this space from A along the line to B and on round to A,
-// the new one from B back along the line to A and on to B (A, B: the ends in cutting order).
 Espacio::Reparto Espacio::repartirContornos(Corte& c) {
+    Piezas piezas;
+    const Reparto r = trazarPiezas(c, piezas);
+    c.pol->ponEntero("nVertices", static_cast<int>(piezas.propiaS.size()));
+    for (int i = 0; i < static_cast<int>(piezas.propiaS.size()); ++i) {
+        c.pol->ponVertice("X", i, piezas.propiaS[i].x);
+        c.pol->ponVertice("Y", i, piezas.propiaS[i].y);
+    }
+    escribirPoligono(c.polN, c.marcoN, piezas.N);
+    return r;
+}
+
+// This space from A along the line to B and on round to A, the new one from B back along
+// the line to A and on to B (A, B: the ends in cutting order).
+Espacio::Reparto Espacio::trazarPiezas(const Corte& c, Piezas& piezas) const {
     const int n = c.n, m = c.m;
     const std::vector<P2>& L = c.L;
     bool directo;
@@ -373,25 +418,25 @@ Espacio::Reparto Espacio::repartirContornos(Corte& c) {
     r.ia = r.eA ? kA + 1 : kA;
     r.ib = r.eB ? kB + (r.eA ? 1 : 0) + 1 : kB + (r.eA ? 1 : 0);
 
-    std::vector<P2> paraS;
+    std::vector<P2>& paraS = piezas.propiaS;
     paraS.push_back(Dp[r.ia]);
+    piezas.S.push_back(Da[r.ia]);
     for (const P2& q : Q) {
         float x, y;
         c.marcoS.aPropio(q.x, q.y, x, y);
         paraS.push_back({x, y});
+        piezas.S.push_back(q);
     }
-    for (int i = r.ib; i < r.C; ++i) paraS.push_back(Dp[i]);
-    for (int i = 0; i < r.ia; ++i) paraS.push_back(Dp[i]);
-    c.pol->ponEntero("nVertices", static_cast<int>(paraS.size()));
-    for (int i = 0; i < static_cast<int>(paraS.size()); ++i) {
-        c.pol->ponVertice("X", i, paraS[i].x);
-        c.pol->ponVertice("Y", i, paraS[i].y);
-    }
-    std::vector<P2> paraN;
+    const auto seguir = [&](int i) {
+        paraS.push_back(Dp[i]);
+        piezas.S.push_back(Da[i]);
+    };
+    for (int i = r.ib; i < r.C; ++i) seguir(i);
+    for (int i = 0; i < r.ia; ++i) seguir(i);
+    std::vector<P2>& paraN = piezas.N;
     paraN.push_back(Da[r.ib]);
     for (int i = static_cast<int>(Q.size()) - 1; i >= 0; --i) paraN.push_back(Q[i]);
     for (int i = r.ia; i < r.ib; ++i) paraN.push_back(Da[i]);
-    escribirPoligono(c.polN, c.marcoN, paraN);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Edificio.h"
+#include "ElementosSinTerminar.h"
 #include "Espacio.h"
 #include "LecturaRegistro.h"
 #include "Poligono.h"
@@ -328,14 +329,15 @@ void Planta::recorrerPoligonos(const std::function<void(const std::string&)>& an
 
 bool Planta::escribirSistemaVastron(FILE* f) {
     for (auto& h : hijos)
-        if (auto* e = dynamic_cast<Espacio*>(h.get()))
+        if (auto* e = dynamic_cast<Espacio*>(h.get()); e && !sinTerminar(*e))
             if (e->escribirSistemaBorrar(f)) return true;
     return false;
 }
 
+// The zones of the spaces the export writes: none for a space still being drawn.
 void Planta::escribirZonasVastron(FILE* f) {
     for (auto& h : hijos)
-        if (auto* e = dynamic_cast<Espacio*>(h.get())) {
+        if (auto* e = dynamic_cast<Espacio*>(h.get()); e && !sinTerminar(*e)) {
             e->escribirZona(f);
             escribirLinea(f, {});
         }

@@ -68,6 +68,13 @@ TEST_F(DivisionEspacioTest, LineaRechazadaNoCambiaNada) {
         {"extremo dentro", {{2, 0}, {2, 2.5f}}, 0.5f},
         // With a small selection radius an end can lie inside the edge yet 0.15 m from a vertex.
         {"muesca junto a un vertice", {{1, 0}, {1, 1}, {3.85f, 1}, {3.85f, 0}}, 0.1f},
+        // A line along the outline cuts off no area: a piece of two vertices, or of none.
+        {"un lado entero", {{0, 0}, {4, 0}}, 0.5f},
+        {"un lado entero al reves", {{4, 0}, {0, 0}}, 0.5f},
+        {"de un vertice a la mitad de su lado", {{4, 0}, {2, 0}}, 0.5f},
+        {"dentro de un lado", {{1, 0}, {3, 0}}, 0.5f},
+        {"quebrada sobre un lado", {{0, 0}, {2, 0}, {4, 0}}, 0.5f},
+        {"muesca sin area", {{1, 0}, {2, 0}, {3, 0}}, 0.5f},
     };
     for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -2,14 +2,17 @@
 // a roof triangulated again from its menu stays whole; a roof split at "Fin" leaves roofs
 // that do not overlap; a hand-drawn slab is finished or dropped by every command that ends
 // its tool; the building tree never deletes what a tool is drawing, and a tool never uses
-// an element deleted under it.
+// an element deleted under it; a save while something is drawn writes no part of a
+// floor, space or element that is not one yet.
 #include "zendamain/qt/tests3d/ModeloValido.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
+#include "app/EscritorProyecto.h"
 #include "climate/Defectos.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
+#include "editor3d/nucleo/EstadoEditor.h"
 #include "model/MuroCubierta.h"
 #include "tools/tests/EjecucionPrueba.h"
 
@@ -229,6 +232,105 @@ TEST_F(ElementosEnCurso, OtrosComandosTerminanElForjadoManual) {
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/forjado_manual_terminado.png");
 }
 
+// "Guardar", the calculation's engine input and the demand input while a space, a floor, a
+// roof or a hand-drawn slab is being drawn: what has three vertices is written as drawn so
+// far; what has fewer is left out of every file, so that the saved project reads back
+// whole. The drawing itself is left as it was: the tool stays on, the element in the model.
+TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
+    struct Caso {
+        const char* herramienta;
+        int picados;
+        bool escrito;
+    };
+    const Caso casos[] = {{"btnCrearEspacio", 0, false},   {"btnCrearEspacio", 2, false},
+                          {"btnCrearEspacio", 4, true},    {"btnCrearPlanta", 0, false},
+                          {"btnCrearPlanta", 1, false},    {"btnCrearPlanta", 4, true},
+                          {"btnCrearCubiertas", 1, false}, {"btnCrearCubiertas", 2, false},
+                          {"btnCrearCubiertas", 3, true},  {"btnForjados", 2, false}};
+    // A 2 x 2 m square at (1, 1), typed in millimetres as the coordinate window does.
+    const std::pair<int, int> cuadrado[] = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
+    editor->ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("Z", "3");
+        p.ponTexto("AlturaEspacios", "3");
+        return true;
+    });
+    const std::string guardado = base + "/Datos/EnCurso.CTE";
+    ventana->ponElegirFichero([&](bool guardar) { return guardar ? guardado : copia; });
+    for (const Caso& c : casos) {
+        const std::string herramienta = c.herramienta;
+        SCOPED_TRACE(herramienta + " tras " + std::to_string(c.picados));
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        oblicua();
+        e01 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01"));
+        editor->dameAccion(c.herramienta)->trigger();
+        if (herramienta == "btnForjados") {
+            QMenu* forjados = editor->dameMenu("PopupForjados");
+            forjados->findChild<QAction*>("btnForjadoManual")->trigger();
+            forjados->findChild<QAction*>("btnTechoExt")->trigger();
+        }
+        const bool contorno = herramienta == "btnCrearEspacio" || herramienta == "btnCrearPlanta";
+        for (int i = 0; i < c.picados; ++i) {
+            if (contorno)
+                editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, cuadrado[i].first, cuadrado[i].second, false);
+            else
+                clicArriba("P01_E01", i);
+        }
+        std::string nombre;
+        bool EstadoEditor::*modo = nullptr;
+        if (herramienta == "btnCrearEspacio") {
+            nombre = editor->dameEstado().espacioActual;
+            modo = &EstadoEditor::modoCrearEspacio;
+        } else if (herramienta == "btnCrearPlanta") {
+            nombre = editor->dameEstado().plantaActual;
+            modo = &EstadoEditor::modoCrearPlanta;
+        } else {
+            const Muro* enCurso = editor->dameElementos().dameElementoEnCurso().elemento();
+            ASSERT_NE(enCurso, nullptr) << textosMensajes();
+            nombre = enCurso->dameNombre();
+            modo = herramienta == "btnForjados" ? &EstadoEditor::modoForjado : &EstadoEditor::modoCerramientoSingular;
+        }
+        ASSERT_TRUE(editor->dameEstado().*modo) << textosMensajes();
+        ASSERT_NE(nombre, "");
+        ASSERT_NE(nombre, "P01");
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        const auto enElModelo = [&] {
+            return edificio->buscarPorNombre(nombre) || edificio->buscarEspacio(nombre) || e01->buscarPorNombre(nombre);
+        };
+        ASSERT_TRUE(enElModelo());
+
+        guion.vaciar();
+        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        EscritorProyecto escritor(ventana->dameProyecto(), *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        ASSERT_TRUE(escritor.escribirEntradaCargas(-1));
+        // The drawing goes on as it was.
+        EXPECT_TRUE(editor->dameEstado().*modo);
+        EXPECT_TRUE(enElModelo());
+        const std::string registro = "\"" + nombre + "\" = ";
+        for (const std::string& fichero : {guardado, carpetas->dameRutaDAT("NewBDL.inp"), carpetas->dameRutaDAT("Demanda.inp")}) {
+            SCOPED_TRACE(fichero);
+            EXPECT_EQ(leer(fichero).find(registro) != std::string::npos, c.escrito);
+        }
+
+        // Read back: no message, a model without faults, the element there when written.
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ventana->ponElegirFichero([&](bool) { return guardado; });
+        ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        abrir3D();
+        edificio = Edificio::dameInstanciaExistente();
+        e01 = dynamic_cast<Espacio*>(edificio->buscarEspacio("P01_E01"));
+        ASSERT_NE(e01, nullptr);
+        EXPECT_EQ(enElModelo(), c.escrito);
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        ventana->ponElegirFichero([&](bool guardar) { return guardar ? guardado : copia; });
+    }
+}
+
 class ElementosEnCursoConArbol : public ElementosEnCurso {
 protected:
     void SetUp() override {
@@ -292,6 +394,28 @@ TEST_F(ElementosEnCursoConArbol, ElArbolNoBorraLoQueSeDibuja) {
         EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
     }
     arbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_elemento_en_curso.png");
+}
+
+// A space of two picked vertices, listed by the shown tree, is dropped when its tool ends:
+// its node leaves the tree with it.
+TEST_F(ElementosEnCursoConArbol, ElEspacioDescartadoDejaElArbol) {
+    const char* const finales[] = {"btnCrearEspacio", "Fin"};
+    for (const char* final : finales) {
+        SCOPED_TRACE(final);
+        editor->dameAccion("btnCrearEspacio")->trigger();
+        const std::string nombre = editor->dameEstado().espacioActual;
+        ASSERT_NE(nombre, "") << textosMensajes();
+        for (auto [x, y] : {std::pair{1000, 1000}, {3000, 1000}})
+            editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+        editor->rellenarArbolSiVisible();
+        ASSERT_NE(buscar(arbol().dameArbol(), nombre), nullptr);
+        if (std::string(final) == "btnCrearEspacio") editor->dameAccion(final)->trigger();
+        else item(editor->dameMenu("PopupDerecho"), final)->trigger();
+        EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(nombre), nullptr);
+        EXPECT_EQ(buscar(arbol().dameArbol(), nombre), nullptr);
+        EXPECT_EQ(lineas(faltasDelArbol(arbol())), "");
+        if (editor->dameEstado().modoCrearEspacio) editor->dameAccion("btnCrearEspacio")->trigger();
+    }
 }
 
 // The space a roof or slab is being drawn in is deleted from the tree's menu: the tool

@@ -64,6 +64,26 @@ std::vector<unsigned> semillas(const std::vector<unsigned>& porDefecto) {
     return r;
 }
 
+// An obstacle drawn with the shade tool is saved as a BUILDING-SHADE and read back as a
+// building shade, whose writer puts the same lines in another order and indentation: such
+// records are compared by their lines, trimmed and sorted.
+std::vector<std::string> comoSeLeen(std::vector<std::string> registros) {
+    for (std::string& r : registros) {
+        if (r.find("= BUILDING-SHADE") == std::string::npos) continue;
+        std::vector<std::string> lineas;
+        std::istringstream texto(r);
+        for (std::string l; std::getline(texto, l);) {
+            const std::size_t i = l.find_first_not_of(' ');
+            lineas.push_back(i == std::string::npos ? std::string() : l.substr(i));
+        }
+        std::sort(lineas.begin(), lineas.end());
+        r.clear();
+        for (const std::string& l : lineas) r += l + "\n";
+    }
+    std::sort(registros.begin(), registros.end());
+    return registros;
+}
+
 std::string diferencia(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     std::string r;
     for (const std::string& x : a)
@@ -384,7 +404,7 @@ protected:
             if (!EscritorProyecto(*proyecto, *carpetas).escribirProyecto(segundo, 0))
                 return faltas + "no se guarda lo leido\n";
         }
-        const std::string cambios = diferencia(registros(leer(primero)), registros(leer(segundo)));
+        const std::string cambios = diferencia(comoSeLeen(registros(leer(primero))), comoSeLeen(registros(leer(segundo))));
         if (!cambios.empty()) faltas += "guardado, leido y guardado otra vez difiere:\n" + cambios;
         return faltas;
     }
