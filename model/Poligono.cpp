@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "LecturaRegistro.h"
 #include "common/Coordenadas.h"
@@ -32,6 +34,16 @@ struct AreaPlana {
     PLinea linea;
     PoliArea area;
 };
+
+// A coordinate as its record keeps it ("%g", seven digits). Without this what is derived from
+// the outline (a slab's AREA) changes in its last digit once the project is saved and read.
+float comoSeEscribe(float v) {
+    const NumeroC texto = NumeroC::g(v, 0);
+    const std::string_view t = texto.vista();
+    float leido = v;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), leido, std::chars_format::general);
+    return r.ec == std::errc() && std::isfinite(leido) ? leido : v;
+}
 
 float distancia(const ParCoordenadas& v, float x, float y) {
     return std::sqrt((v.x - x) * (v.x - x) + (v.y - y) * (v.y - y));
@@ -115,7 +127,7 @@ bool Poligono::cercaDeVertice(float x, float y) const {
 }
 
 void Poligono::insertarEn(int posicion, float x, float y) {
-    vertices_.insert(vertices_.begin() + posicion, ParCoordenadas{x, y});
+    vertices_.insert(vertices_.begin() + posicion, ParCoordenadas{comoSeEscribe(x), comoSeEscribe(y)});
     // The flags are reallocated, as a fresh outline's.
     visibles_.assign(vertices_.size(), 1);
     lineasContorno_.assign(vertices_.size(), 0);
@@ -208,8 +220,8 @@ void Poligono::ponEntero(const std::string& propiedad, int valor) {
 }
 
 void Poligono::ponVertice(const std::string& propiedad, int indice, float valor) {
-    if (propiedad == "X") vertices_.at(indice).x = valor;
-    else if (propiedad == "Y") vertices_.at(indice).y = valor;
+    if (propiedad == "X") vertices_.at(indice).x = comoSeEscribe(valor);
+    else if (propiedad == "Y") vertices_.at(indice).y = comoSeEscribe(valor);
 }
 
 void Poligono::dameBanderasVertices(const std::string& propiedad,
@@ -292,7 +304,8 @@ void Poligono::copiar(ObjetoBase* origen) {
     if (!otro) {
         std::vector<ParCoordenadas> v;
         origen->dameVertices("Vertices", v);
-        for (int i = 0; i < n && i < static_cast<int>(v.size()); ++i) vertices_[i] = v[i];
+        for (int i = 0; i < n && i < static_cast<int>(v.size()); ++i)
+            vertices_[i] = ParCoordenadas{comoSeEscribe(v[i].x), comoSeEscribe(v[i].y)};
         return;
     }
     for (int i = 0; i < n; ++i) otro->dameVertice(i, vertices_[i].x, vertices_[i].y);

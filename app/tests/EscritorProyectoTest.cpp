@@ -7,6 +7,9 @@
 #include "app/LectorProyecto.h"
 
 #include "model/BuildingShade.h"
+#include "model/Edificio.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 #include "model/Espacio.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
@@ -16,7 +19,10 @@
 #include "common/LeerBDL.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 using namespace prueba;
 
@@ -205,6 +211,89 @@ TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
     EscritorProyecto escritor(*proyecto, *carpetas);
     ASSERT_TRUE(escritor.escribirProyecto(segundo, 0));
     EXPECT_EQ(leer(primero), leer(segundo));
+}
+
+// The two spaces' outlines moved to points of many decimals, as the editor's drags and cuts
+// leave them: written, read and written again to the same bytes, the slabs' derived AREA
+// included, and that AREA still each outline's (shoelace) area.
+TEST_F(EscritorProyectoTest, ContornoConMuchosDecimalesIdaYVuelta) {
+    using Contorno = std::vector<std::pair<double, double>>;
+    struct Caso {
+        const char* nombre;
+        Contorno e01, e02;
+    };
+    const Caso casos[] = {
+        {"casi rectangulos",
+         {{0.1234567891, 0.0987654321}, {6.0370370371, 0.0123456789}, {5.9876543219, 5.0314159265}, {0.0271828183, 4.9161803399}},
+         {{0.0123456789, 0.0314159265}, {4.1414213562, 0.0173205081}, {3.9722222222, 5.0666666667}, {0.0333333333, 4.9888888889}}},
+        {"trapecios",
+         {{0.3333333333, 0.1428571429}, {6.7777777777, 0.0909090909}, {6.2857142857, 4.6153846154}, {0.7142857143, 5.1176470588}},
+         {{-0.0588235294, 0.2631578947}, {3.0434782609, 0.0384615385}, {4.1724137931, 4.8387096774}, {0.0303030303, 5.0285714286}}},
+        {"lejos del origen",
+         {{123.4567891, 98.7654321}, {129.8765432, 98.1234567}, {129.1111111, 103.7777777}, {123.9999999, 103.3333333}},
+         {{0.1111111111, 0.2222222222}, {4.4444444444, 0.5555555556}, {4.7777777778, 5.8888888889}, {0.9999999999, 5.1212121212}}},
+    };
+    auto shoelace = [](const Contorno& c) {
+        double a = 0;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const auto& [x1, y1] = c[i];
+            const auto& [x2, y2] = c[(i + 1) % c.size()];
+            a += x1 * y2 - x2 * y1;
+        }
+        return std::fabs(a) / 2;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abrirEjemplo();
+        for (const auto& [espacio, contorno] : {std::pair{"P01_E01", &c.e01}, {"P01_E02", &c.e02}}) {
+            Poligono* p = dameBdPoligonos()->buscarPoligono(espacio);
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(p->dameNumeroVertices(), 4);
+            for (int i = 0; i < 4; ++i) {
+                p->ponVertice("X", i, static_cast<float>((*contorno)[std::size_t(i)].first));
+                p->ponVertice("Y", i, static_cast<float>((*contorno)[std::size_t(i)].second));
+            }
+            auto* e = dynamic_cast<Espacio*>(Edificio::dameInstancia("Edificio")->buscarEspacio(espacio));
+            ASSERT_NE(e, nullptr);
+            // Each slab its own group: its AREA is its own outline's.
+            if (std::string(espacio) == "P01_E02") e->buscarPorNombre("P01_E02_Solera")->ponTexto("Construcci\xF3n", "Muro de ladrillo");
+            e->recalcularGeometria();
+        }
+        const std::string primero = ruta("Datos", "Primero.CTE"), segundo = ruta("Datos", "Segundo.CTE");
+        {
+            EscritorProyecto escritor(*proyecto, *carpetas);
+            ASSERT_TRUE(escritor.escribirProyecto(primero, 0));
+        }
+        const std::string texto = leer(primero);
+        for (const auto& [losa, contorno] : {std::pair{"P01_E01_Solera", &c.e01}, {"P01_E02_Solera", &c.e02}}) {
+            SCOPED_TRACE(losa);
+            const std::size_t registro = texto.find("\"" + std::string(losa) + "\" = UNDERGROUND-WALL");
+            ASSERT_NE(registro, std::string::npos);
+            const std::size_t area = texto.find("AREA", registro);
+            ASSERT_NE(area, std::string::npos);
+            // Within what seven digits of each coordinate allow.
+            double perimetro = 0, lejos = 1;
+            for (std::size_t i = 0; i < contorno->size(); ++i) {
+                const auto& [x1, y1] = (*contorno)[i];
+                const auto& [x2, y2] = (*contorno)[(i + 1) % contorno->size()];
+                perimetro += std::hypot(x2 - x1, y2 - y1);
+                lejos = std::max({lejos, std::fabs(x1), std::fabs(y1)});
+            }
+            EXPECT_NEAR(std::strtod(texto.c_str() + texto.find('=', area) + 1, nullptr), shoelace(*contorno),
+                        1e-6 * perimetro * lejos);
+        }
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(primero)) << textosMensajes();
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(segundo, 0));
+        // The first line that differs, not the whole files.
+        std::istringstream ida(texto), vuelta(leer(segundo));
+        std::string a, b;
+        int n = 1;
+        for (; std::getline(ida, a); ++n)
+            if (!std::getline(vuelta, b) || a != b) break;
+        EXPECT_TRUE(texto == leer(segundo)) << "linea " << n << ":\n" << a << "\n" << b;
+    }
 }
 
 // A project "Señorío" with a space "Dormitorio Núñez" is read, saved, read and saved

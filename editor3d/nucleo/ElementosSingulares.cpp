@@ -2,6 +2,7 @@
 #include "MenuElementos.h"
 
 #include "climate/Defectos.h"
+#include "common/Triangulacion.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -256,7 +257,15 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         return nullptr;
     }
     auto* tejado = dynamic_cast<MuroCubierta*>(muro);
-    if (cubierta && tejado && Defectos::dameInstancia()->Triangular) tejado->triangular();
+    if (cubierta && tejado && Defectos::dameInstancia()->Triangular) {
+        const std::size_t n = tejado->dameVertices3D().size();
+        // An outline that cannot be cut (it touches itself once flattened) would stay off its
+        // own vertices: the roof is dropped, as told.
+        if (!tejado->triangular() && n > 3 && n <= std::size_t(Triangulacion::maximoVertices)) {
+            quitarElemento(*muro);
+            return nullptr;
+        }
+    }
     calcularGeometria(*muro);
     return muro;
 }

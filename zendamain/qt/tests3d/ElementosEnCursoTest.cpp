@@ -180,6 +180,74 @@ TEST_F(ElementosEnCurso, CubiertaTrianguladaSeGuardaYSeCalcula) {
     for (double v : d) EXPECT_TRUE(std::isfinite(v)) << calculo.salida;
 }
 
+// A roof whose outline, laid flat on its plane, touches or crosses itself cannot be cut into
+// triangles at "Fin": it is dropped with the message, whole (no roof, no polygon of its own
+// left), and the model stays sound. The vertices are P01_E02's (6..10 x 0..5 m, 2.7 m
+// high), bottom or top.
+TEST_F(ElementosEnCurso, CubiertaQueNoSeTriangulaNoQueda) {
+    struct Vertice {
+        int indice;
+        bool arriba;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Vertice> vertices;
+    };
+    const Caso casos[] = {
+        // (6,0,0) (10,5,2.7) (6,5,0) (10,5,0): not flat, two vertices over one another.
+        {"alabeada", {{0, false}, {2, true}, {3, false}, {2, false}}},
+        // Flat, its sides crossing.
+        {"cruzada", {{0, true}, {2, true}, {1, true}, {3, true}}},
+    };
+    Defectos::dameInstancia()->Triangular = true;
+    editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>& e) {
+        return std::find(e.begin(), e.end(), "P01_E02") != e.end() ? std::string("P01_E02") : e.front();
+    });
+    oblicua();
+    auto cubiertas = [] {
+        std::vector<std::string> r;
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        for (const char* e : {"P01_E01", "P01_E02"})
+            if (auto* espacio = dynamic_cast<Espacio*>(edificio->buscarEspacio(e)))
+                for (int i = 0; i < espacio->dameNumeroHijos(); ++i)
+                    if (auto* m = dynamic_cast<Muro*>(espacio->dameHijo(i)); m && m->dameTipo() == MuroCubierta::codigo)
+                        r.push_back(m->dameNombre());
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::vector<std::string> antes = cubiertas();
+        const int poligonos = dameBdPoligonos()->dameNumeroHijos();
+        guion.vaciar();
+        editor->dameAccion("btnCrearCubiertas")->trigger();
+        const PantallaEspacio* pantalla = editor->dameElementos().damePantalla("P01_E02");
+        ASSERT_NE(pantalla, nullptr);
+        const auto& esferas = pantalla->dameEsferas();
+        for (const Vertice& v : c.vertices) {
+            const double* centro = esferas[(v.arriba ? esferas.size() / 2 : 0) + std::size_t(v.indice)].fuente->GetCenter();
+            QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(centro));
+            QTest::qWait(20);
+        }
+        Muro* dibujada = editor->dameElementos().dameElementoEnCurso().elemento();
+        ASSERT_NE(dibujada, nullptr) << textosMensajes();
+        ASSERT_EQ(dibujada->dameVertices3D().size(), c.vertices.size()) << textosMensajes();
+        item(editor->dameMenu("PopupDerecho"), "Fin")->trigger();
+        EXPECT_TRUE(avisado("No se puede triangular el elemento")) << textosMensajes();
+        EXPECT_EQ(cubiertas(), antes);
+        EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), poligonos);
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+    // The tool still makes a sound roof afterwards.
+    guion.vaciar();
+    const std::vector<Muro*> hechas = cubiertaPicada({0, 1, 2, 3});
+    ASSERT_EQ(hechas.size(), 2u) << textosMensajes();
+    for (Muro* m : hechas) EXPECT_EQ(lineas(faltasDeElementoLibre(*m)), "");
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    render();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cubierta_no_triangulable.png");
+}
+
 // A slab drawn by hand on P01_E01's top vertices, then a command that ends the slab tool:
 // with fewer than three vertices the slab goes, with three it is finished; either way the
 // tool is off and its spheres have left the view.
