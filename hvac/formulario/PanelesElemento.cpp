@@ -299,7 +299,7 @@ bool PanelesElemento::aceptar(const PanelElemento& panel, bool nuevo, const std:
         if (nombre.empty()) nombre = panel.nombreDefecto;
         elemento = lista->buscarPorNombre(lista->crearHijo(nombre, static_cast<unsigned char>(panel.tipo), 0));
     } else {
-        elemento = lista->buscarPorNombre(nombreAnterior);
+        elemento = editado;
     }
     if (!elemento) return true;
     for (const auto& c : panel.campos) {
