@@ -17,7 +17,7 @@ GeometriaCerramiento::GeometriaCerramiento(const LeerBDL& registro, const std::s
     vecino = espacio.nombre;
     leer(registro, nombre, global, forma);
     rectangulo = localizacion != "TOP" && localizacion != "BOTTOM" && modo != 2;
-    if (rectangulo) rutaRectangulo(global);
+    if (rectangulo) rutaRectangulo(nombre, global);
     else rutaPoligono(forma);
     enEdificio = aEdificio(enEspacio);
 }
@@ -73,7 +73,7 @@ void GeometriaCerramiento::clasificar(bool faltaInclinacion, float& grados, Form
     }
 }
 
-void GeometriaCerramiento::rutaRectangulo(Global2& global) {
+void GeometriaCerramiento::rutaRectangulo(const std::string& nombre, Global2& global) {
     if (modo == 0) {
         ColocacionEdificio::Lado lado = colocacion_.leerLadoPoligono(colocacion_.damePoligonoEspacio(), etiqueta);
         origen = lado.a;
@@ -93,7 +93,8 @@ void GeometriaCerramiento::rutaRectangulo(Global2& global) {
     qx = segundo.x - origen.x;
     qy = segundo.y - origen.y;
     longitud = std::hypot(qx, qy);
-    global.comprobar(longitud > 0, "El elemento tiene anchura nula");
+    // Named: a collapsed edge of a space outline otherwise leaves the user to guess which wall.
+    global.comprobar(longitud > 0, "El elemento " + nombre + " tiene anchura nula");
     enEspacio = {puntoEnPlano(0, 0), puntoEnPlano(longitud, 0), puntoEnPlano(longitud, altura), puntoEnPlano(0, altura)};
 }
 

@@ -61,7 +61,7 @@ public:
 private:
     void leer(const LeerBDL& registro, const std::string& nombre, Global2& global, Forma forma);
     void clasificar(bool faltaInclinacion, float& grados, Forma forma);
-    void rutaRectangulo(Global2& global);
+    void rutaRectangulo(const std::string& nombre, Global2& global);
     void rutaPoligono(Forma forma);
 
     const ColocacionEdificio& colocacion_;

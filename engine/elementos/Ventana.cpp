@@ -135,8 +135,8 @@ void Ventana::leerVidrio(const LeerBDL& registro, const LeerBDL& descripcion, fl
 
 void Ventana::leerDimensiones(const LeerBDL& registro) {
     Global2& g = entorno.global;
-    g.comprobar(registro.leerReal("WIDTH", ancho_) == 0, "Ventana mal definida falta WIDTH");
-    g.comprobar(registro.leerReal("HEIGHT", alto_) == 0, "Ventana mal definida falta HEIGHT");
+    g.comprobar(registro.leerReal("WIDTH", ancho_) == 0, "Ventana mal definida falta WIDTH: " + nombre);
+    g.comprobar(registro.leerReal("HEIGHT", alto_) == 0, "Ventana mal definida falta HEIGHT: " + nombre);
     areaVentana_ = alto_ * ancho_;
     g.comprobar(areaVentana_ > 0, "Ventana mal definida, WIDTH y HEIGHT deben ser positivos: " + nombre);
     const float w = marco_.ancho;

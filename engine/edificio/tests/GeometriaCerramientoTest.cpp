@@ -91,6 +91,27 @@ TEST(Colocacion, ElementoSinGeometria) {
     EXPECT_NE(log.find("El elemento \"M\" no est\xE1 bien definido geom\xE9tricamente"), std::string::npos) << log;
 }
 
+// A wall of no width stops the calculation naming the wall, placed by its own origin or on
+// a side of its space.
+TEST(Colocacion, ElementoDeAnchuraNula) {
+    struct Caso {
+        const char* nombre;
+        std::string registro;
+    };
+    const Caso casos[] = {
+        {"origen propio", "WIDTH = 0"},
+        {"lado del espacio", "LOCATION = SPACE-V1\nWIDTH = 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string log = finDeCalculo([&] {
+            EscenaPrueba e(descripcionPrueba("", "", "\"M\" = EXTERIOR-WALL\n" + c.registro + "\n ..\n"));
+            e.elemento("EXTERIOR-WALL", "\"M\"");
+        });
+        EXPECT_NE(log.find("El elemento \"M\" tiene anchura nula"), std::string::npos) << log;
+    }
+}
+
 // Overhang and fins of a window in a south wall: X = 1, Y = 1, W = 2, H = 1.5.
 TEST(DispositivoSombra, VoladizoYAletas) {
     EscenaPrueba e(descripcionPrueba("", "", "\"S\" = EXTERIOR-WALL\nLOCATION = SPACE-V1\n ..\n"));

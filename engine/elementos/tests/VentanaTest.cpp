@@ -214,8 +214,8 @@ TEST(Ventana, ErroresDeDefinicion) {
         {"\"V1\" = WINDOW\n  GLASS-TYPE = \"G2\"\n  WIDTH = 1\n  HEIGHT = 1\n  ..\n"
          "\"G2\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 0.9\n  ..\n",
          "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE"},
-        {ventana("  GLASS-TYPE = \"G1\"\n  HEIGHT = 1\n"), "Ventana mal definida falta WIDTH"},
-        {ventana("  GLASS-TYPE = \"G1\"\n  WIDTH = 1\n"), "Ventana mal definida falta HEIGHT"},
+        {ventana("  GLASS-TYPE = \"G1\"\n  HEIGHT = 1\n"), "Ventana mal definida falta WIDTH: V1"},
+        {ventana("  GLASS-TYPE = \"G1\"\n  WIDTH = 1\n"), "Ventana mal definida falta HEIGHT: V1"},
         {ventana(basica + "  SHADING-SCH = \"S1\"\n"),
          "Ventana mal definida, hay que incluir ambas SHADING-SCH y CONDUCT-SCH"},
         {ventana(basica + "  SHADING-SCH = \"S1\"\n  CONDUCT-SCH = \"NADA\"\n"), "No se encuentra: S1"},
