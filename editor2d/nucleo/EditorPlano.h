@@ -93,11 +93,15 @@ public:
     void soltarDesplaza(int x, int y);
     // Deletes the vertex within sqrt(2) m of the pointer.
     bool borrarEnPunto(int x, int y);
-    // A grid cell was typed into and Enter pressed.
-    void aceptarRejilla();
+    // A grid cell was typed into and Enter pressed: the grid copied into the polygon. False,
+    // the user told and the polygon not changed, when a cell holds no number or one out of
+    // the coordinates' range; false too, the polygon already changed, when its outline then
+    // crosses itself (message 18).
+    bool aceptarRejilla();
     // The text typed into a grid cell. Typing into the empty entry row enters it first (it
     // becomes a vertex row); the grid is then copied into the polygon as by Enter, except
-    // while the last vertex row still lacks one of its coordinates. True when copied.
+    // while the last vertex row still lacks one of its coordinates. A copy refused leaves
+    // the grid and the polygon as they were. True when the grid was copied or restored.
     bool escribirCelda(int fila, int columna, const std::string& texto);
     // The grid's cell selection. A cell whose text is no number gives message 17. A filled
     // vertex row above the entry row is copied into the polygon and answers its row, the

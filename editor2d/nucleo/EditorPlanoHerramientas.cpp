@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/CampoNumero.h"
 #include "common/Cambios.h"
 #include "common/Error.h"
 #include "common/PuertoLienzo.h"
@@ -18,6 +19,7 @@
 #include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
@@ -108,24 +110,63 @@ bool EditorPlano::borrarEnPunto(int x, int y) {
     return true;
 }
 
-void EditorPlano::aceptarRejilla() {
+namespace {
+
+// What the polygon's coordinate setter takes (Poligono::ponCoordenadaTexto); beyond it the
+// vertex would be stored at 0.
+constexpr double kCoordenadaMaxima = 1000000;
+
+}  // namespace
+
+bool EditorPlano::aceptarRejilla() {
     const std::vector<PuntoPlano> antes = verticesEnPlano();
-    actualizarPoligono();
     const auto [fila, columna] = rejilla.primeraCeldaMala();
     if (fila != 0) {
         if (!rejilla.dameCelda(fila, columna).empty()) dameError()->mostrar(17, rejilla.dameCelda(fila, columna));
-        return;
+        return false;
+    }
+    // Checked before the polygon takes the grid, which would store 0 for a vertex out of range.
+    for (int f = 1; f <= rejilla.ultimaFilaLlena(); ++f)
+        for (int c = 1; c <= 2; ++c) {
+            const CampoNumero campo(rejilla.dameCelda(f, 0) + (c == 1 ? " X" : " Y"), -kCoordenadaMaxima,
+                                    kCoordenadaMaxima);
+            double valor = 0;
+            std::string mensaje;
+            if (campo.comprobar(rejilla.dameCelda(f, c), valor, mensaje)) continue;
+            damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
+            return false;
+        }
+    actualizarPoligono();
+    // A self-crossing outline would be kept after its warning, and saved.
+    if (poligonoActual && poligonoActual->dameNumeroVertices() >= 3 && poligonoActual->tieneErrores()) {
+        dameError()->mostrar(18);
+        return false;
     }
     comprobarPoligono();
     propagarEdicion(antes);
+    return true;
 }
 
 bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto) {
+    const RejillaVertices previa = rejilla;
+    std::vector<ParCoordenadas> vertices;
+    if (poligonoActual)
+        for (int i = 0; i < poligonoActual->dameNumeroVertices(); ++i)
+            vertices.push_back({poligonoActual->dameX(i), poligonoActual->dameY(i)});
     rejilla.abrirFilaEntrada(fila);
     rejilla.ponCelda(fila, columna, texto);
     // A new vertex half typed would stand at 0 on its other axis.
     if (fila == rejilla.dameNumeroVertices() && !rejilla.filaLlena(fila)) return false;
-    aceptarRejilla();
+    if (aceptarRejilla()) return true;
+    // Refused: the grid and the polygon as they were.
+    rejilla = previa;
+    if (poligonoActual) {
+        poligonoActual->ponEntero("nVertices", static_cast<int>(vertices.size()));
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            poligonoActual->ponVertice("X", static_cast<int>(i), vertices[i].x);
+            poligonoActual->ponVertice("Y", static_cast<int>(i), vertices[i].y);
+        }
+    }
     return true;
 }
 

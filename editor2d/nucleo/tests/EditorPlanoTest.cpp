@@ -356,6 +356,54 @@ TEST(EditorPlano, RejillaTecleadaPasaAlPoligono) {
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
 }
 
+// A vertex typed into the grid that the outline cannot take is refused, the user told: a
+// coordinate out of range (it would be stored as 0), a text that is no number, a vertex
+// whose sides would cross the outline. The grid and the polygon stay as they were.
+TEST(EditorPlano, VerticeTecleadoQueNoSirveSeRechaza) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.crearPlanta(nullptr);
+    editor.rectangulo(px(0), py(0), px(4), py(4));
+    struct Caso {
+        const char* nombre;
+        int fila, columna;
+        const char* texto;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"fuera de rango", 2, 1, "1e9", "V2 X: 1e+09 est\xE1 fuera del intervalo de -1e+06 a 1e+06"},
+        {"fuera de rango negativo", 4, 2, "-2000000", "V4 Y: -2e+06 est\xE1 fuera del intervalo de -1e+06 a 1e+06"},
+        {"no es un numero", 2, 2, "abc", "El valor que introdujo no es v\xE1lido para este campo.\n"},
+        {"lados cruzados", 3, 1, "-4", "El pol\xEDgono es incorrecto.\nAlg\xFAn lado del pol\xEDgono se cruza con otro.\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const RejillaVertices antes = editor.rejilla;
+        std::vector<std::pair<float, float>> vertices;
+        for (int i = 0; i < editor.poligonoActual->dameNumeroVertices(); ++i)
+            vertices.emplace_back(editor.poligonoActual->dameX(i), editor.poligonoActual->dameY(i));
+        ASSERT_EQ(vertices.size(), 4u);
+        ejemplo.guion.vaciar();
+        editor.escribirCelda(c.fila, c.columna, c.texto);
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+        ASSERT_EQ(editor.poligonoActual->dameNumeroVertices(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(editor.poligonoActual->dameX(i), vertices[i].first);
+            EXPECT_FLOAT_EQ(editor.poligonoActual->dameY(i), vertices[i].second);
+        }
+        ASSERT_EQ(editor.rejilla.dameNumeroFilas(), antes.dameNumeroFilas());
+        for (int f = 0; f < antes.dameNumeroFilas(); ++f)
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(editor.rejilla.dameCelda(f, k), antes.dameCelda(f, k));
+    }
+    // A good value goes on being taken.
+    ejemplo.guion.vaciar();
+    editor.escribirCelda(3, 1, "5");
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+    EXPECT_FLOAT_EQ(editor.poligonoActual->dameX(2), 5.0f);
+}
+
 // A new floor whose outline is the 4 x 4 m square drawn from (0, 0): grid rows V1..V4 and
 // the entry row V5.
 class CuadradoEnLaRejilla : public ::testing::Test {
