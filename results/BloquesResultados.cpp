@@ -1,9 +1,11 @@
 #include "BloquesResultados.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 
 #include "LecturaResultados.h"
+#include "common/Error.h"
 #include "common/ObjetoBase.h"
 #include "common/Util.h"
 
@@ -74,6 +76,35 @@ float BloqueEdificio::dameSumaRef() const {
     return std::accumulate(mensualRef.begin(), mensualRef.end(), 0.0f);
 }
 
+namespace {
+
+// A building block whose figures are no finite numbers (a building of no area divides by
+// 0) would give a verdict and percentages of "nan": refused, the user told which figure.
+void comprobarFinito(const BloqueEdificio& b) {
+    std::string malo;
+    const auto mirar = [&malo](float v, const std::string& que) {
+        if (malo.empty() && !std::isfinite(v)) malo = que + " = " + (std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf");
+    };
+    mirar(b.anualCal, "demanda anual de calefacci\xF3n del edificio");
+    mirar(b.anualRef, "demanda anual de refrigeraci\xF3n del edificio");
+    for (std::size_t m = 0; m < 12; ++m) {
+        mirar(b.mensualCal[m], "demanda de calefacci\xF3n del mes " + std::to_string(m + 1));
+        mirar(b.mensualRef[m], "demanda de refrigeraci\xF3n del mes " + std::to_string(m + 1));
+    }
+    for (const FilaEspacio& fila : b.filas) {
+        mirar(fila.area, "\xE1rea de " + fila.nombre);
+        mirar(fila.calefaccion, "calefacci\xF3n de " + fila.nombre);
+        mirar(fila.refrigeracion, "refrigeraci\xF3n de " + fila.nombre);
+    }
+    if (malo.empty()) return;
+    const std::string mensaje = "Los resultados no son n\xFAmeros finitos (" + malo +
+                                "): no se puede dar un veredicto. Compruebe las \xE1reas y multiplicadores del edificio.";
+    dameError()->mostrarMensaje(mensaje, "Error");
+    throw ErrorResultados(mensaje);
+}
+
+}  // namespace
+
 void leerBloqueEdificio(std::FILE* f, BloqueEdificio& b) {
     saltarObligatorias(f, 2);
     leerDosReales(f, b.anualCal, b.anualRef);
@@ -102,6 +133,7 @@ void leerBloqueEdificio(std::FILE* f, BloqueEdificio& b) {
         }
         b.filas.push_back(fila);
     }
+    comprobarFinito(b);
 }
 
 void leerMensualesEspacios(std::FILE* f, int n, std::vector<std::array<float, 12>>& cal,

@@ -178,7 +178,33 @@ void VistaResultadosZVR::calcularACSReferenciaTerciario() {
 
 bool VistaResultadosZVR::cargarResidencial(const std::string& proyecto) {
     if (datos_.areaHabitable <= 0 || !leerInforme(proyecto, false)) return false;
-    return calcularVivienda();
+    return calcularVivienda() && comprobarFinitas();
+}
+
+bool VistaResultadosZVR::comprobarFinitas() const {
+    std::vector<std::pair<std::string, float>> cifras = {
+        {"demanda de calefacci\xF3n", datos_.demandaCal},
+        {"demanda de refrigeraci\xF3n", datos_.demandaRef},
+        {"demanda de calefacci\xF3n de referencia", datos_.demandaCalReferencia},
+        {"demanda de refrigeraci\xF3n de referencia", datos_.demandaRefReferencia},
+        {"\xEDndice total", indiceTotal_},
+        {"emisiones totales", emisionesTotales_},
+        {"emisiones totales de referencia", emisionesTotalesReferencia_}};
+    for (std::size_t i = 0; i < final_.size(); ++i) {
+        cifras.push_back({"energ\xEDa final", final_[i]});
+        cifras.push_back({"energ\xEDa primaria", primaria_[i]});
+        cifras.push_back({"emisiones", emisiones_[i]});
+    }
+    for (float v : indicesDemanda_) cifras.push_back({"\xEDndice de demanda", v});
+    for (float v : indicesEmisiones_) cifras.push_back({"\xEDndice de emisiones", v});
+    for (const auto& [nombre, valor] : cifras) {
+        if (std::isfinite(valor)) continue;
+        dameError()->mostrarMensaje("No se puede calificar el edificio: " + nombre +
+                                        " no es un n\xFAmero finito. Compruebe las \xE1reas y multiplicadores del edificio.",
+                                    "Error");
+        return false;
+    }
+    return true;
 }
 
 bool VistaResultadosZVR::calcularVivienda() {
@@ -264,7 +290,7 @@ bool VistaResultadosZVR::cargarTerciario(const std::string& proyecto) {
     if (datos_.areaHabitable <= 0 || !leerInforme(proyecto, false) || !leerInforme(proyecto, true))
         return false;
     calcularTerciario();
-    return true;
+    return comprobarFinitas();
 }
 
 void VistaResultadosZVR::calcularTerciario() {

@@ -111,6 +111,9 @@ private:
     void calcularReferenciaVivienda(float calefaccion, float refrigeracion, bool pen);
     void calificarEmisionesVivienda(const float (&ir)[3], const float (&r)[3], float irTotal, float rTotal);
     void calcularTerciario();
+    // A label from figures that are no finite numbers (a building of no area divides by 0)
+    // is no label: false after a message that names the first such figure.
+    bool comprobarFinitas() const;
 
     const Directorios& directorios_;
     DatosCalificacion datos_;

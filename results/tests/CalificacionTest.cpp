@@ -3,6 +3,8 @@
 #include "Entorno.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "results/VistaResultadosZVR.h"
 
@@ -197,6 +199,40 @@ TEST_F(CalificacionTest, FueraDeLasTablasSeRechazaConMensaje) {
     v.ponDatos(viviendaEnBloque());
     EXPECT_FALSE(v.cargarResidencial("Otra"));
     EXPECT_EQ(ui.numeroMensajes(), 0u);
+}
+
+// Demands that are no finite numbers (a building of no area) give no label: false after a
+// message that names the figure.
+TEST_F(CalificacionTest, CifrasQueNoSonFinitasNoDanEtiqueta) {
+    escribirInformes();
+    struct Caso {
+        const char* nombre;
+        std::function<void(DatosCalificacion&)> cambio;
+        bool terciario;
+        const char* figura;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Caso casos[] = {
+        {"calefaccion nan", [nan](DatosCalificacion& d) { d.demandaCal = nan; }, false, "demanda de calefacci\xF3n "},
+        {"refrigeracion infinita", [inf](DatosCalificacion& d) { d.demandaRef = inf; }, false,
+         "demanda de refrigeraci\xF3n "},
+        {"referencia nan", [nan](DatosCalificacion& d) { d.demandaCalReferencia = nan; }, false,
+         "demanda de calefacci\xF3n de referencia "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ui.vaciar();
+        DatosCalificacion d = viviendaEnBloque();
+        if (c.terciario) d.tipoEdificio = "Terciario";
+        c.cambio(d);
+        VistaResultadosZVR v(*directorios);
+        v.ponDatos(d);
+        EXPECT_FALSE(c.terciario ? v.cargarTerciario("Casa") : v.cargarResidencial("Casa"));
+        ASSERT_EQ(ui.numeroMensajes(), 1u);
+        EXPECT_EQ(ui.ultimoMensaje().texto.rfind(std::string("No se puede calificar el edificio: ") + c.figura + "no es", 0),
+                  0u)
+            << ui.ultimoMensaje().texto;
+    }
 }
 
 TEST_F(CalificacionTest, TerciarioConVariosSistemasDeACS) {

@@ -165,6 +165,46 @@ TEST_F(CumplimientoTest, EspacioDesconocidoSeSaltaYLaLecturaSigue) {
     EXPECT_EQ(leerLineaResultados(f.dameFichero()), "Zona 2, PB E02");
 }
 
+// Figures that are no finite numbers (a building of no area divides by 0) give no verdict:
+// the object or the reference is refused, the user told which figure, whether it is the
+// building's annual or monthly demand or a space's row.
+TEST_F(CumplimientoTest, CifrasQueNoSonFinitasNoDanVeredicto) {
+    struct Caso {
+        const char* nombre;
+        const char* fichero;
+        std::string de, a, figura;
+    };
+    const Caso casos[] = {
+        {"calefaccion anual nan", "demanda.res", "-33.333333, 8.333333\n", "nan, 8.333333\n",
+         "demanda anual de calefacci\xF3n del edificio = nan"},
+        {"refrigeracion anual -nan", "demanda.res", "-33.333333, 8.333333\n", "-33.333333, -nan\n",
+         "demanda anual de refrigeraci\xF3n del edificio = nan"},
+        {"un mes infinito", "demanda.res", "-8.428571, -6.666667,", "-8.428571, inf,",
+         "demanda de calefacci\xF3n del mes 2 = inf"},
+        {"fila de un espacio", "demanda.res", "PB E02, 30.000000, 2.000000, -40.000000,",
+         "PB E02, 30.000000, 2.000000, nan,", "calefacci\xF3n de PB E02 = nan"},
+        {"referencia", "referencia.res", "-40.000000, 10.000000\n", "-inf, 10.000000\n",
+         "demanda anual de calefacci\xF3n del edificio = -inf"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = leerFixture(c.fichero);
+        const std::size_t p = texto.find(c.de, texto.find("RESULTADOS A NIVEL EDIFICIO"));
+        ASSERT_NE(p, std::string::npos);
+        texto.replace(p, c.de.size(), c.a);
+        copiarARes("demanda.res", "CasaO.res");
+        copiarARes("referencia.res", "CasaR.res");
+        escribirEn(std::string("res/") + (std::string(c.fichero) == "demanda.res" ? "CasaO.res" : "CasaR.res"), texto);
+        ui.vaciar();
+        ResultadosZenda r(*directorios, false);
+        EXPECT_FALSE(r.cargar("CasaO", "CasaR", "Casa"));
+        ASSERT_GE(ui.numeroMensajes(), 1u);
+        bool dicho = false;
+        for (const auto& m : ui.dameMensajes()) dicho = dicho || m.texto.find("(" + c.figura + ")") != std::string::npos;
+        EXPECT_TRUE(dicho) << ui.ultimoMensaje().texto;
+    }
+}
+
 TEST_F(CumplimientoTest, ReferenciaQueFaltaOEstaCortada) {
     copiarARes("demanda.res", "CasaO.res");
     ResultadosZenda r(*directorios, false);
