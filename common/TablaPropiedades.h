@@ -100,6 +100,15 @@ public:
         return nullptr;
     }
 
+    // The range a typed number of the row must fall in; false for a row without one.
+    bool dameRango(const std::string& nombre, float& minimo, float& maximo) const {
+        const Fila* f = buscar(nombre);
+        if (!f || !(f->minimo < f->maximo)) return false;
+        minimo = f->minimo;
+        maximo = f->maximo;
+        return true;
+    }
+
     // Each getter and setter answers whether the name is one of its rows of that kind;
     // an unknown name leaves the output untouched.
     bool dameTexto(const T& objeto, const std::string& nombre, std::string& valor) const {

@@ -65,7 +65,8 @@ const TablaPropiedades<Planta>& Planta::propiedades() {
             F("Poligono", &P::nombrePoligono_),
             F("Shape", &P::forma_),
             T::real("Z", &P::z_, &P::estadoZ_, -100, 100, 0).conDecimales(-1),
-            F("Multiplicador", &P::multiplicador_).conEstado(&P::estadoMultiplicador_).conRango(0, 100, 1),
+            // A floor counted no times leaves a building of no area, whose figures are no numbers.
+            F("Multiplicador", &P::multiplicador_).conEstado(&P::estadoMultiplicador_).conRango(1, 100, 1),
             T::real("AlturaPlanta", &P::alturaPlanta_, &P::estadoAlturaPlanta_, 0, 100, 3),
             T::real("AlturaEspacios", &P::alturaEspacios_, &P::estadoAlturaEspacios_, 0, 100, 3),
             T::real("X", &P::x_, &P::estadoX_, 0, 100, 0),
@@ -79,6 +80,10 @@ const TablaPropiedades<Planta>& Planta::propiedades() {
         {[](double v, int decimales) { return decimales < 0 ? textoGeneral(v) : textoFijo(v, decimales); },
          comprobarNombreDeRegistro, nullptr});
     return tabla;
+}
+
+bool Planta::dameRango(const std::string& propiedad, float& minimo, float& maximo) {
+    return propiedades().dameRango(propiedad, minimo, maximo);
 }
 
 void Planta::dameTexto(const std::string& propiedad, std::string& valor) {
@@ -222,6 +227,10 @@ void Planta::comprobarPlanta() {
     if (hijos.empty()) {
         log->ponEstado(kTipoPlanta, "mal");
         log->anadirErrorLog(kTipoPlanta, nombre + ": no tiene definido ning\xFAn espacio.");
+    } else if (multiplicador_ < 1) {
+        log->ponEstado(kTipoPlanta, "mal");
+        log->anadirErrorLog(kTipoPlanta, nombre + ": el multiplicador es " + std::to_string(multiplicador_) +
+                                             " y debe ser al menos 1.");
     } else if (alturaEspacios_ != 0) {
         log->ponEstado(kTipoPlanta, "bien");
     } else {

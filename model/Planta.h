@@ -23,6 +23,10 @@ public:
     // The floor this one copies ("PlantaIgual", read only by name): set by the floor dialog.
     void ponPlantaIgual(const std::string& nombre) { plantaIgual_ = nombre; }
 
+    // The range a typed number of the property must fall in ("Multiplicador", "Z", the
+    // heights ...); false for a property without one.
+    static bool dameRango(const std::string& propiedad, float& minimo, float& maximo);
+
     double dameValorReal(const std::string& propiedad) override;
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameReal(const std::string& propiedad, float& valor) override;

@@ -3,6 +3,7 @@
 #include "NumerosFormulario.h"
 #include "Vista.h"
 #include "common/Cambios.h"
+#include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Planta.h"
 #include "model/bdPoligonos.h"
 
@@ -29,11 +30,15 @@ void EditarPlanta::rellenarFormulario() {
 }
 
 void EditarPlanta::pulsarAceptar() {
-    if (!comprobarNumeros(formulario, {{"edMultiFlor", "Multiplicador"}})) return;
+    // Refused before anything is written: the setter would store its default instead.
+    if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador")})) return;
     planta.ponTexto("Z", formulario.dameTexto("edtCota"));
     planta.ponTexto("AlturaEspacios", formulario.dameTexto("edtAltura"));
+    int anterior = 1;
+    planta.dameEntero("Multiplicador", anterior);
     planta.ponTexto("Multiplicador", formulario.dameTexto("edMultiFlor"));
     planta.recalcularGeometria();
+    seguirMultiplicador(planta, anterior);
     dameCambios().ponBooleano("Cambios", 1);
     formulario.cerrar();
 }

@@ -14,11 +14,12 @@ bool comprobarNumero(const std::string& campo, const std::string& texto) {
 
 bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas) {
     for (const CajaNumero& caja : cajas) {
-        const std::string texto = formulario.dameTexto(caja.control);
         double valor = 0;
-        if (CampoNumero::leerNumero(texto, valor)) continue;
+        std::string mensaje;
+        if (CampoNumero(caja.campo, caja.minimo, caja.maximo).comprobar(formulario.dameTexto(caja.control), valor, mensaje))
+            continue;
         formulario.ponColor(caja.control, clRed);
-        comprobarNumero(caja.campo, texto);
+        damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
         return false;
     }
     return true;

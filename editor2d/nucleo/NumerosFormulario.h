@@ -1,20 +1,35 @@
 #pragma once
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Formulario;
 
-// A number box of a form and the caption of its field, which the message names.
+// A number box of a form, the caption of its field, which the message names, and the
+// range it takes (any finite number when not given).
 struct CajaNumero {
     std::string control;
     std::string campo;
+    double minimo = -std::numeric_limits<double>::max();
+    double maximo = std::numeric_limits<double>::max();
 };
 
+// A box whose range is the one the setter of `propiedad` of the class T takes
+// (T::dameRango), so a value the setter would replace by its default is refused first.
+template <class T>
+CajaNumero cajaConRango(std::string control, std::string campo, const std::string& propiedad) {
+    CajaNumero caja{std::move(control), std::move(campo)};
+    float minimo = 0, maximo = 0;
+    if (T::dameRango(propiedad, minimo, maximo)) caja.minimo = minimo, caja.maximo = maximo;
+    return caja;
+}
+
 // The boxes checked in order before anything is written: true when each holds a number
-// (either decimal separator); else the first that does not is told through the UI port
-// ("Ancho: \"abc\" no es un n\xFAmero"), turned red, and false. The ranges stay with the
-// model's setters, whose state colours mark the values they refuse.
+// (either decimal separator) of its range; else the first that does not is told through
+// the UI port ("Ancho: \"abc\" no es un n\xFAmero", "Multiplicador: 200 est\xE1 fuera del
+// intervalo de 1 a 100"), turned red, and false.
 bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas);
 
 // One text of a field: true when it is a number; else the user is told, as above, and false.

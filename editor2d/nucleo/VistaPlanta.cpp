@@ -86,9 +86,10 @@ void VistaPlanta::pulsarEspacio() {
 }
 
 bool VistaPlanta::pulsarAceptar() {
-    if (!comprobarNumeros(formulario, {{"edMultiplicador", "Multiplicador"},
-                                       {"edtAltura", "Altura de los Espacios"},
-                                       {"edtCota", "Cota"}}))
+    // Refused before anything is written: the setters would store their defaults instead.
+    if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edMultiplicador", "Multiplicador", "Multiplicador"),
+                                       cajaConRango<Planta>("edtAltura", "Altura de los Espacios", "AlturaPlanta"),
+                                       cajaConRango<Planta>("edtCota", "Cota", "Z")}))
         return false;
     planta.ponTexto("Nombre", formulario.dameTexto("edtNombre"));
     planta.ponTexto("Z", formulario.dameTexto("edtCota"));

@@ -101,6 +101,27 @@ TEST_F(DialogoPlanta, AceptarCosasPorLoElegido) {
     }
 }
 
+// A height out of range is refused naming its box: the dialog stays open with the box as
+// typed and red, the floor is not made at the default 3 m.
+TEST_F(DialogoPlanta, AlturaFueraDeRangoSeRechaza) {
+    float antes = 0;
+    planta->dameReal("AlturaPlanta", antes);
+    TforVentanaPlanta d(nullptr, *planta, listas());
+    d.show();
+    prueba::teclear(d, "edtAltura", "999999");
+    ejemplo.guion.vaciar();
+    pulsar(d, "btnAceptar");
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Altura de los Espacios: 999999 est\xE1 fuera del intervalo de 0 a 100");
+    EXPECT_EQ(aceptarCosas(*planta), -1);
+    float despues = 0;
+    planta->dameReal("AlturaPlanta", despues);
+    EXPECT_FLOAT_EQ(despues, antes);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(d.control("edtAltura"))->text(), QStringLiteral("999999"));
+    prueba::guardarCaptura(d, "planta_altura_rechazada");
+}
+
 // At most two decimals in "Altura de los Espacios" and "Cota" while nothing is selected;
 // backspace is always taken, and a selection is typed over.
 TEST_F(DialogoPlanta, DosDecimalesAlTeclear) {

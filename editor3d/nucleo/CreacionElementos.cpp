@@ -198,6 +198,55 @@ void crearForjadosAutomaticos(Planta& planta) {
     }
 }
 
+namespace {
+
+// The space's part of the slab towards the next floor: on its floor side ("SUELO") the
+// interior and exterior floors; on its ceiling side ("TECHO") the adiabatic interior
+// ceilings (its exterior ceilings regenerarTechos makes again itself).
+void quitarForjados(Espacio& espacio, const char* origen) {
+    const bool suelo = std::string(origen) == "SUELO";
+    std::vector<ObjetoBase*> quitar;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        ObjetoBase* s = espacio.dameHijo(i);
+        if (texto(*s, "Origen") != origen) continue;
+        const bool interior = s->dameTipo() == 5;
+        if (suelo ? interior || s->dameTipo() == 3 : interior && texto(*s, "TipoParamento") == "ADIABATICO")
+            quitar.push_back(s);
+    }
+    for (ObjetoBase* s : quitar) eliminarMuro(*s);
+}
+
+// The slab between `arriba` and the floor below it, `abajo`, made again.
+void rehacerForjados(Planta& arriba, Planta& abajo) {
+    const bool adiabaticos = multiplicador(arriba) > 1 || multiplicador(abajo) > 1;
+    for (Espacio* e : espaciosDe(arriba)) {
+        if (multiplicado(*e)) continue;
+        quitarForjados(*e, "SUELO");
+        if (adiabaticos) crearForjadoAdiabatico(*e, "SueloInterior");
+        else e->regenerarSuelos(abajo.dameNombre());
+    }
+    for (Espacio* e : espaciosDe(abajo)) {
+        if (multiplicado(*e)) continue;
+        quitarForjados(*e, "TECHO");
+        if (adiabaticos) crearForjadoAdiabatico(*e, "TechoInterior");
+        else e->regenerarTechos(arriba.dameNombre());
+    }
+}
+
+}  // namespace
+
+void seguirMultiplicador(Planta& planta, int anterior) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio || (anterior > 1) == (multiplicador(planta) > 1)) return;
+    if (auto* inferior = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))))
+        rehacerForjados(planta, *inferior);
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        auto* superior = dynamic_cast<Planta*>(edificio->dameHijo(i));
+        if (superior && superior != &planta && texto(*superior, "PlantaAnterior") == planta.dameNombre())
+            rehacerForjados(*superior, planta);
+    }
+}
+
 bool alternarEspacioMultiplicado(Espacio& espacio) {
     if (espacio.dameNumeroHijos() > 0) {
         damePuertoUI().mostrar("No se puede marcar como Multiplicato un espacio que tiene cerramientos definidos",

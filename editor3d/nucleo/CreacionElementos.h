@@ -54,6 +54,13 @@ void crearMuros(Planta& planta, std::string& espacioActual);
 // above. Multiplied spaces are left alone.
 void crearForjadosAutomaticos(Planta& planta);
 
+// After the floor's "Multiplicador" changed from `anterior`: when it crossed 1 (one floor
+// standing for several, or no longer), the slabs between it and the floors below and above
+// are made again as "Crear Forjados Autom\xE1ticos" makes them for the multipliers there are
+// now, so slabs made adiabatic for a multiplier do not outlive it. Multiplied spaces are
+// left alone.
+void seguirMultiplicador(Planta& planta, int anterior);
+
 // "Espacio Multiplicado": toggles the space between multiplied ("TipoEspacio" "Multiplicado")
 // and conditioned. Refused, with its message, while the space has surfaces. True when it
 // changed.

@@ -3,6 +3,7 @@
 #include "EntornoModelo.h"
 #include "common/prueba/ComprobarPropiedades.h"
 
+#include <algorithm>
 #include <cmath>
 
 using prueba::EntornoModelo;
@@ -93,6 +94,31 @@ TEST_F(PlantaTest, Validacion) {
     escrito([&](FILE* f) { p.escribir(f); });
     EXPECT_NE(guion.ultimoMensaje().texto.find("La altura de los espacios no ha sido indicada."),
               std::string::npos);
+}
+
+// A floor read with MULTIPLIER = 0 stands for no floor (a building of no area): it is kept
+// as read, and writing it for the calculation reports it by name, so the calculation stops
+// before the engine. From 1 on it is a floor like any other.
+TEST_F(PlantaTest, MultiplicadorCeroNoSeCalcula) {
+    struct Caso { const char* multiplicador; bool bien; };
+    for (const Caso& c : {Caso{"0", false}, Caso{"-2", false}, Caso{"1", true}, Caso{"3", true}}) {
+        SCOPED_TRACE(c.multiplicador);
+        const auto caso = nuevoCaso();
+        LeerBDL r = LeerBDL::desdeTexto(std::string("\"P\" = FLOOR\n SPACE-HEIGHT = 3\n MULTIPLIER = ") +
+                                        c.multiplicador + "\n ..\n");
+        Planta p("P");
+        p.leer(&r);
+        p.anadirHijo(std::make_unique<Espacio>("E"));
+        const std::string registro = escrito([&](FILE* f) { p.escribir(f); });
+        EXPECT_NE(registro.find(std::string("MULTIPLIER    = ") + c.multiplicador + "\n"), std::string::npos) << registro;
+        EXPECT_EQ(dameFicheroLog()->dameEstado(1), c.bien ? "bien" : "mal");
+        if (!c.bien) {
+            const auto& mensajes = dameFicheroLog()->dameMensajes();
+            EXPECT_NE(std::find(mensajes.begin(), mensajes.end(),
+                                std::string("PLANTA: P: el multiplicador es ") + c.multiplicador + " y debe ser al menos 1.\n"),
+                      mensajes.end());
+        }
+    }
 }
 
 TEST_F(PlantaTest, EspacioUnicoYNombres) {

@@ -77,14 +77,16 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
     }
 }
 
+// A multiplier out of range (400) is refused with the dialog open, the floor's value kept.
 TEST(EditarPlanta, AceptarEscribeElMultiplicadorYCancelarNada) {
     struct Caso {
         const char* multiplicador;
         bool aceptar;
         int esperado;
         bool mensaje;
+        int cierres;
     };
-    const Caso casos[] = {{"4", true, 4, false}, {"400", true, 1, true}, {"4", false, 1, false}};
+    const Caso casos[] = {{"4", true, 4, false, 1}, {"400", true, 1, true, 0}, {"4", false, 1, false, 1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.multiplicador);
         EjemploDialogos ejemplo;
@@ -98,7 +100,7 @@ TEST(EditarPlanta, AceptarEscribeElMultiplicadorYCancelarNada) {
         EXPECT_EQ(f.dameTexto("edtCota").find('.') + 3, f.dameTexto("edtCota").size());   // "0.00"
         f.teclear("edMultiFlor", c.multiplicador);
         c.aceptar ? edicion.pulsarAceptar() : edicion.pulsarCancelar();
-        EXPECT_EQ(f.cierres, 1);
+        EXPECT_EQ(f.cierres, c.cierres);
         int multiplicador = 0;
         planta->dameEntero("Multiplicador", multiplicador);
         EXPECT_EQ(multiplicador, c.esperado);

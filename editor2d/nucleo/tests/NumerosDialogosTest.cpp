@@ -96,6 +96,12 @@ Dialogo planta(EjemploDialogos& e, FormularioMemoria& f) {
     return {[e = edicion.get()] { e->pulsarAceptar(); }, [&e] { return e.ficheroProyecto(); }, edicion};
 }
 
+// The example's P01 standing for two floors.
+Dialogo plantaPorDos(EjemploDialogos& e, FormularioMemoria& f) {
+    e.buscar<Planta>("P01")->ponTexto("Multiplicador", "2");
+    return planta(e, f);
+}
+
 Dialogo datosGenerales(EjemploDialogos& e, FormularioMemoria& f) {
     auto datos = std::make_shared<DatosGenerales>("Datos");
     auto vista = mostrada(std::make_shared<VistaDatosGenerales>(*datos, f));
@@ -177,6 +183,52 @@ TEST(NumerosDialogos, UnTextoQueNoEsNumeroSeRechazaNombrandoElCampo) {
         EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
         EXPECT_EQ(f.dameColor(c.control), clRed);
         EXPECT_EQ(f.dameTexto(c.control), c.texto);   // kept as typed, to be mended
+        EXPECT_EQ(f.cierres, 0);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+        EXPECT_EQ(d.estado(), antes);
+    }
+}
+
+// A floor's number out of the range its setter takes is refused naming the box, before
+// anything is written: the dialog stays open and the floor keeps its value (the setter
+// would store its default, 1 or 3 m). A multiplier of 0 is such a number: a floor counted
+// no times leaves a building of no area.
+TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
+    struct Caso {
+        const char* nombre;
+        Abrir abrir;
+        const char* control;
+        const char* texto;
+        std::string mensaje;
+    };
+    const std::string fuera = " est\xE1 fuera del intervalo de ";
+    const Caso casos[] = {
+        {"multiplicador 200", plantaPorDos, "edMultiFlor", "200", "Multiplicador: 200" + fuera + "1 a 100"},
+        {"multiplicador -5", plantaPorDos, "edMultiFlor", "-5", "Multiplicador: -5" + fuera + "1 a 100"},
+        {"multiplicador 1000000", plantaPorDos, "edMultiFlor", "1000000", "Multiplicador: 1e+06" + fuera + "1 a 100"},
+        {"multiplicador 0", plantaPorDos, "edMultiFlor", "0", "Multiplicador: 0" + fuera + "1 a 100"},
+        {"multiplicador 0 de una planta nueva", plantaNueva, "edMultiplicador", "0",
+         "Multiplicador: 0" + fuera + "1 a 100"},
+        {"altura de una planta nueva", plantaNueva, "edtAltura", "999999",
+         "Altura de los Espacios: 999999" + fuera + "0 a 100"},
+        {"cota de una planta nueva", plantaNueva, "edtCota", "500", "Cota: 500" + fuera + "-100 a 100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        FormularioMemoria f;
+        Dialogo d = c.abrir(ejemplo, f);
+        const std::string antes = d.estado();
+        ejemplo.guion.vaciar();
+        dameCambios().limpiar();
+        f.teclear(c.control, c.texto);
+        d.pulsar();
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(f.dameColor(c.control), clRed);
+        EXPECT_EQ(f.dameTexto(c.control), c.texto);
         EXPECT_EQ(f.cierres, 0);
         EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
         EXPECT_EQ(d.estado(), antes);

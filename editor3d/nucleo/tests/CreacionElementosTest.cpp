@@ -3,6 +3,8 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 
 #include "editor3d/nucleo/VentanasEditor.h"
+#include "model/ParedInterior.h"
+#include "model/RequisitosMinimos.h"
 #include "model/tests/EntornoSuperficies.h"
 
 namespace prueba {
@@ -264,6 +266,63 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
             EXPECT_EQ(bajo->dameNumeroHijos(), 0);
             EXPECT_EQ(txt(e->dameSuelo(), "Vecino"), "Bajo");
         }
+    }
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+// A block of three floors of two flats, drawn with the middle floor standing for two: the
+// slabs between floors follow its multiplier as it goes 2 -> 1 -> 2 -> 3 -> 1. Across 1
+// they are made again as "Crear Forjados Autom\xE1ticos" makes them for the multiplier there
+// is now (adiabatic, or shared with the flat below); the minimum requirements then check
+// no slab between two heated flats, which at 1 would otherwise be judged as party walls.
+TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
+    const auto caso = nuevoCaso();
+    const Puntos planta = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
+    const Puntos a = {{0, 0}, {6, 0}, {6, 8}, {0, 8}}, b = {{6, 0}, {12, 0}, {12, 8}, {6, 8}};
+    std::vector<Planta*> plantas;
+    std::vector<std::vector<Espacio*>> pisos;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = "P" + std::to_string(i + 1);
+        plantas.push_back(nuevaPlanta(n, planta, 3.0f * i, i > 0 ? "P" + std::to_string(i) : ""));
+        if (i == 1) plantas[1]->ponTexto("Multiplicador", "2");
+        pisos.push_back({nuevoEspacio(plantas[i], n + "_A", a), nuevoEspacio(plantas[i], n + "_B", b)});
+    }
+    for (Planta* p : plantas) crearForjadosAutomaticos(*p);
+
+    struct Paso {
+        const char* multiplicador;
+        bool adiabaticos;
+    };
+    const Paso pasos[] = {{"2", true}, {"1", false}, {"2", true}, {"3", true}, {"1", false}};
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.multiplicador);
+        int anterior = 0;
+        plantas[1]->dameEntero("Multiplicador", anterior);
+        plantas[1]->ponTexto("Multiplicador", paso.multiplicador);
+        seguirMultiplicador(*plantas[1], anterior);
+        marcarComprobacionRequisitos(edificio);
+        for (int i = 1; i < 3; ++i)
+            for (int k = 0; k < 2; ++k) {
+                Espacio* arriba = pisos[i][k];
+                Espacio* abajo = pisos[i - 1][k];
+                SCOPED_TRACE(arriba->dameNombre());
+                // One slab over the flat below, of the flat's whole area.
+                const auto suelos = conOrigen(arriba, "SUELO");
+                ASSERT_EQ(suelos.size(), 1u);
+                ASSERT_EQ(suelos[0]->dameTipo(), 5);
+                EXPECT_NEAR(areaPlanta(suelos[0]), 48, 1e-3);
+                EXPECT_EQ(txt(suelos[0], "TipoParamento") == "ADIABATICO", paso.adiabaticos);
+                EXPECT_EQ(conOrigen(abajo, "TECHO", 5).size(), paso.adiabaticos ? 1u : 0u);
+                if (!paso.adiabaticos) EXPECT_EQ(txt(suelos[0], "Vecino"), abajo->dameNombre());
+                auto* forjado = dynamic_cast<ParedInterior*>(suelos[0]);
+                ASSERT_NE(forjado, nullptr);
+                EXPECT_FALSE(forjado->dameComprobarRequisitos());
+            }
     }
 }
 
