@@ -111,6 +111,10 @@ const TablaPropiedades<CondicionOperacion>& CondicionOperacion::propiedades() {
     return tabla;
 }
 
+bool CondicionOperacion::dameRango(const std::string& propiedad, float& minimo, float& maximo) {
+    return propiedades().dameRango(propiedad, minimo, maximo);
+}
+
 void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned char& valor) {
     if (propiedad == "Persona")
         valor = persona_;

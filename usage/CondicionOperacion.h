@@ -48,6 +48,9 @@ public:
     // The condition's rows in the description report: a label and a value per line.
     void escribirInforme(InformeUso& informe) const;
 
+    // The range a typed number of the property must fall in; false for a property without one.
+    static bool dameRango(const std::string& propiedad, float& minimo, float& maximo);
+
     // The choices shown to the user: lighting types, infiltration methods, types of space.
     static const std::vector<std::string>& tiposIluminacion();
     static const std::vector<std::string>& metodosInfiltracion();

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/Cambios.h"
+#include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
 #include "model/AsignacionCondiciones.h"
 #include "model/Edificio.h"
@@ -197,13 +198,14 @@ QWidget* TforVentanaAsignarPropiedades::conEditor(QComboBox* combo) {
     return fila;
 }
 
-QWidget* TforVentanaAsignarPropiedades::parRadio(const char* primero, const char* segundo, const char* bandera,
-                                                 const char* valor, QRadioButton*& rbPrimero, QRadioButton*& rbSegundo) {
+QWidget* TforVentanaAsignarPropiedades::parRadio(const char* titulo, const char* primero, const char* segundo,
+                                                 const char* bandera, const char* valor, QRadioButton*& rbPrimero,
+                                                 QRadioButton*& rbSegundo) {
     auto* fila = new QWidget(this);
     auto* caja = new QHBoxLayout(fila);
     caja->setContentsMargins(0, 0, 0, 0);
     ParRadio par{new QRadioButton(aUnicode(primero), fila), new QRadioButton(aUnicode(segundo), fila),
-                 new QLineEdit(fila), new QLineEdit(fila), bandera, valor};
+                 new QLineEdit(fila), new QLineEdit(fila), bandera, valor, titulo};
     auto* grupo = new QButtonGroup(fila);
     grupo->addButton(par.primero);
     grupo->addButton(par.segundo);
@@ -307,14 +309,14 @@ QWidget* TforVentanaAsignarPropiedades::paginaCargas() {
                          {"", btnDescripcionO},
                          {"Potencia (W/persona)", edPotOcu},
                          {"Horario", conEditor(cbHorarioO)},
-                         {"", parRadio("Personas", "\xC1rea/Personas", "Persona", "Valor Ocupaci\xF3n", rbPersonas, rbAreaPersonas)},
+                         {"", parRadio("Ocupaci\xF3n", "Personas", "\xC1rea/Personas", "Persona", "Valor Ocupaci\xF3n", rbPersonas, rbAreaPersonas)},
                          {"Tipo iluminaci\xF3n", lista("Tipo Iluminaci\xF3n", nullptr, tipos)},
                          {"Horario iluminaci\xF3n", conEditor(comboHorario("Horario Iluminaci\xF3n", "Internas"))},
-                         {"Potencia de iluminaci\xF3n", parRadio("kW", "W/\xC1rea", "KW ilu", "Valor Iluminaci\xF3n", rbKWIlu, rbWAreaIlu)},
+                         {"Potencia de iluminaci\xF3n", parRadio("Potencia de iluminaci\xF3n", "kW", "W/\xC1rea", "KW ilu", "Valor Iluminaci\xF3n", rbKWIlu, rbWAreaIlu)},
                          {"Equipos", cbDescripcionE},
                          {"", btnDescripcionE},
                          {"Horario equipos", conEditor(comboHorario("Horario Equipo", "Internas"))},
-                         {"Potencia de equipos", parRadio("kW", "W/\xC1rea", "KW equ", "Valor Equipo", rbKWEqu, rbWAreaEqu)}});
+                         {"Potencia de equipos", parRadio("Potencia de equipos", "kW", "W/\xC1rea", "KW equ", "Valor Equipo", rbKWEqu, rbWAreaEqu)}});
 }
 
 void TforVentanaAsignarPropiedades::cargarArbolGeometria() {
@@ -489,7 +491,33 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
     formularioModificado_ = false;
 }
 
+std::vector<std::pair<QLineEdit*, CampoNumero>> TforVentanaAsignarPropiedades::cajasNumero() const {
+    std::vector<std::pair<QLineEdit*, CampoNumero>> cajas;
+    const auto anadir = [&cajas](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
+        // An empty box (the other side of a pair just chosen) takes the default, as before.
+        if (caja->text().trimmed().isEmpty()) return;
+        float minimo = 0, maximo = 0;
+        if (CondicionOperacion::dameRango(propiedad, minimo, maximo)) cajas.push_back({caja, CampoNumero(titulo, minimo, maximo)});
+        else cajas.push_back({caja, CampoNumero(titulo)});
+    };
+    for (const Edicion& e : ediciones_)
+        if (e.control != edPotEqu) anadir(e.control, e.propiedad, e.propiedad);
+    for (const ParRadio& par : pares_) {
+        const bool primero = par.primero->isChecked();
+        const QRadioButton* radio = primero ? par.primero : par.segundo;
+        anadir(primero ? par.edPrimero : par.edSegundo,
+               std::string(par.titulo) + " (" + desdeUnicode(radio->text()) + ")", par.valor);
+    }
+    if (dameModoCargaPunta().temperaturasImpuestas()) {
+        anadir(edTemVer, "Temperatura verano", "Temperatura verano");
+        anadir(edTemInv, "Temperatura invierno", "Temperatura invierno");
+    }
+    return cajas;
+}
+
 void TforVentanaAsignarPropiedades::btnAceptarClick() {
+    // A box out of its range would be stored as the default, one that is no number silently.
+    if (!comprobarCajasNumero(cajasNumero())) return;
     const std::string nombre = desdeUnicode(cbNombre->currentText());
     CondicionOperacion* destino = proyecto()->buscarCondicion(nombre);
     if (destino && formularioModificado_) {

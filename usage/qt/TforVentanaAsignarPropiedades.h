@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/CampoNumero.h"
 #include "usage/ModoCargaPunta.h"
 
 class CondicionOperacion;
@@ -105,6 +106,7 @@ private:
         QLineEdit* edSegundo;
         const char* bandera;   // true: the first is checked
         const char* valor;
+        const char* titulo;    // the row's caption
     };
     struct Lista {
         QComboBox* control;
@@ -115,8 +117,8 @@ private:
     QWidget* paginaCargaPunta();
     QWidget* conEditor(QComboBox* combo);
     // A radio pair with its two edits, as one row of a page.
-    QWidget* parRadio(const char* primero, const char* segundo, const char* bandera, const char* valor,
-                      QRadioButton*& rbPrimero, QRadioButton*& rbSegundo);
+    QWidget* parRadio(const char* titulo, const char* primero, const char* segundo, const char* bandera,
+                      const char* valor, QRadioButton*& rbPrimero, QRadioButton*& rbSegundo);
     void actualizarPar(const ParRadio& par);
     QWidget* paginaInfiltracion();
     void actualizarInfiltracion();
@@ -136,6 +138,9 @@ private:
     QComboBox* comboHorario(const char* propiedad, const char* grupo) { return lista(propiedad, grupo); }
     void mostrarCondicion(CondicionOperacion& c);
     void leerCondicion(CondicionOperacion& c);
+    // The number boxes "Aceptar" writes that hold a text, each with its caption and the
+    // range the condition takes; a typed value out of it would be replaced by the default.
+    std::vector<std::pair<QLineEdit*, CampoNumero>> cajasNumero() const;
     void desglose(const char* tipo, QComboBox* combo);
     CondicionOperacion* condicionDelNodo(QTreeWidgetItem* nodo);
 

@@ -348,6 +348,56 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     EXPECT_FLOAT_EQ(valor, 30);
 }
 
+// A number box that holds no number, or one out of the range the condition takes, is
+// refused naming the box before anything is asked or written: the box keeps what was
+// typed, turned red, and the condition its 7.5 W/m\xB2 (the setter would store its default
+// 4.4, silently for a word).
+TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    c->ponBooleano("KW ilu", 0);
+    c->ponTexto("Valor Iluminaci\xF3n", "7.5");
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    const std::string caja = "Potencia de iluminaci\xF3n (W/\xC1rea)";
+    struct Caso {
+        const char* texto;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"abc", caja + ": \"abc\" no es un n\xFAmero"},
+        {"-5", caja + ": -5 est\xE1 fuera del intervalo de 0 a 100"},
+        {"150", caja + ": 150 est\xE1 fuera del intervalo de 0 a 100"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.texto);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+        ASSERT_TRUE(v.rbWAreaIlu->isChecked());
+        const auto cajas = v.rbWAreaIlu->parentWidget()->findChildren<QLineEdit*>();
+        ASSERT_EQ(cajas.size(), 2);
+        QLineEdit* wArea = cajas[1];
+        wArea->clear();
+        QTest::keyClicks(wArea, QString::fromLatin1(k.texto));
+        ui.vaciar();
+        ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);   // modify "Aula", were it asked
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        ASSERT_EQ(ui.numeroMensajes(), 1u);
+        EXPECT_EQ(ui.ultimoMensaje().texto, k.mensaje);
+        EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(ui.respuestasPendientes(), 1u);
+        EXPECT_EQ(wArea->text(), QString::fromLatin1(k.texto));
+        float valor = 0;
+        c->dameReal("Valor Iluminaci\xF3n", valor);
+        EXPECT_FLOAT_EQ(valor, 7.5f);
+        ui.vaciar();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_rechazo.png"));
+}
+
 // The infiltration pair: the stored choice checks its radio and enables its edit only; the
 // other radio with a new value is stored as the new choice.
 TEST_F(EntornoUso, InfiltracionPorCaudalORenovaciones) {
