@@ -405,6 +405,27 @@ TEST_F(CadenaTest, InformeConDiscoLleno) {
         EXPECT_EQ(e.path().filename().string().rfind("Lleno.pdf.", 0), std::string::npos) << e.path();
 }
 
+// A floor counted no times (MULTIPLIER = 0) leaves a building of no area, whose demands
+// per m\xB2 are no numbers: nothing is calculated and no verdict is given, the message names
+// the floor; informe writes no report.
+TEST_F(CadenaTest, PlantaMultiplicadaPorCeroNoDaVeredicto) {
+    const std::string uno = "      MULTIPLIER    = 1\n";
+    std::string texto = leerFicheroBytes(ZENDA_EJEMPLO);
+    ASSERT_NE(texto.find(uno), std::string::npos);
+    texto = reemplazar(texto, uno, "      MULTIPLIER    = 0\n");
+    const std::string proyecto = arbol + "/Datos/Cero.CTE";
+    guardarFicheroSeguro(proyecto, texto);
+    const Salida s = correr(arbol + "/calcular", {proyecto}, "calcular_cero");
+    EXPECT_NE(s.codigo, 0) << s.salida << s.errores;
+    EXPECT_EQ(s.salida.find("Veredicto"), std::string::npos) << s.salida;
+    EXPECT_EQ(s.salida.find("nan"), std::string::npos) << s.salida;
+    EXPECT_NE((s.salida + s.errores).find("P01: el multiplicador es 0 y debe ser al menos 1."), std::string::npos)
+        << s.salida << s.errores;
+    const Salida i = correr(arbol + "/informe", {proyecto}, "informe_cero");
+    EXPECT_EQ(i.codigo, 1) << i.errores;
+    EXPECT_FALSE(fs::exists(arbol + "/Datos/Cero.pdf"));
+}
+
 // The example with a value the calculation needs made unusable (missing, no number, not
 // finite, out of its physical range): no calculation, no verdict, no result; the message
 // names the record, the key and the value, and calcular exits 3.
