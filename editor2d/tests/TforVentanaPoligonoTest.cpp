@@ -612,7 +612,7 @@ TEST_F(FormaPoligono, VentanaNoSustituyeElElementoDelLado) {
 // The vertex grid of the floor's outline (0, 0), (10, 0), (10, 5), (0, 5): a vertex typed
 // into the empty entry row extends the outline once both its coordinates are in; selecting
 // a vertex row marks its vertex red on the drawing; selecting the entry row opens it; a
-// cell that is no number gives message 17 when selected.
+// text typed that is no number gives message 17 and the cell its value back.
 TEST_F(FormaPoligono, RejillaDeVertices) {
     auto* espacios = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
     espacios->setCurrentIndex(0);
@@ -654,19 +654,19 @@ TEST_F(FormaPoligono, RejillaDeVertices) {
     EXPECT_EQ(editor.rejilla.dameNumeroVertices(), 6);
     EXPECT_EQ(rejilla->item(7, 0)->text(), "V7");
 
-    // "abc" in V3: message 17 when it is selected, and when another row is selected the
-    // bad cell becomes current with the message again.
-    rejilla->item(3, 1)->setText("abc");
+    // "abc" typed in V3: message 17, and the cell shows the vertex's value again (the
+    // outline keeps it; it was stored as 0 before).
+    const QString v3 = rejilla->item(3, 1)->text();
+    const float x3 = editor.poligonoActual->dameX(2);
     ejemplo.guion.vaciar();
-    rejilla->setCurrentCell(3, 2);
-    rejilla->setCurrentCell(3, 1);
+    rejilla->item(3, 1)->setText("abc");
     ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto.rfind("El valor que introdujo no es v\xE1lido", 0), 0u);
+    EXPECT_EQ(rejilla->item(3, 1)->text(), v3);
+    EXPECT_FLOAT_EQ(editor.poligonoActual->dameX(2), x3);
     rejilla->setCurrentCell(1, 2);
-    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 2u);
-    EXPECT_EQ(rejilla->currentRow(), 3);
-    EXPECT_EQ(rejilla->currentColumn(), 1);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 1u);
 }
 
 // Delete in the space list deletes the current space after the question; in the floor
