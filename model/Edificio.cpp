@@ -120,6 +120,24 @@ double Edificio::dameAreaHabitable() {
     return total;
 }
 
+double Edificio::dameAreaHabitableMultiplicada() {
+    auto copias = [](ObjetoBase& o, const char* propiedad) {
+        float v = 1;
+        o.dameReal(propiedad, v);
+        return double(v);
+    };
+    double total = 0;
+    for (auto& planta : hijos)
+        for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+            ObjetoBase* espacio = planta->dameHijo(i);
+            std::string tipo;
+            espacio->dameTexto("TipoEspacio", tipo);
+            if (tipo != "No habitable")
+                total += copias(*planta, "Multiplicador") * copias(*espacio, "Repetidor") * espacio->dameArea();
+        }
+    return total;
+}
+
 void Edificio::sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) {
     valor = 0;
     referencia = 0;

@@ -28,6 +28,9 @@ public:
 
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     double dameAreaHabitable() override;
+    // The habitable area of every copy of each floor and space (the floor's "Multiplicador",
+    // the space's "Repetidor"), as the demand results and the systems count their zones.
+    double dameAreaHabitableMultiplicada();
     void listarHijosConValor(ListaTextos& lista, const std::string& propiedad,
                              const std::string& valor) override;
     void ponTexto(const std::string& propiedad, const std::string& valor) override;

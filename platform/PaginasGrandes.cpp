@@ -17,6 +17,9 @@ constexpr int mapeosPorDefecto = 65536;
 }  // namespace
 
 bool reservarMontonConPaginasGrandes(std::size_t reserva) {
+    // The address sanitizer's allocator ignores mallopt and maps large blocks apart: the
+    // freed block is no heap later arrays come from, and marking it failed.
+    if (!kMontonDeGlibc) return false;
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     if (tunables != nullptr && std::strstr(tunables, "glibc.malloc.hugetlb") != nullptr) return false;
     mallopt(M_MMAP_THRESHOLD, mayorUmbralMapeo);

@@ -43,23 +43,6 @@ std::vector<SistemaACS> sistemasACS() {
     return v;
 }
 
-// The habitable area of every copy of each floor and space (the floor's and the space's
-// multipliers), as the demand calculation and the systems simulation count their zones.
-double areaHabitableMultiplicada(Edificio& edificio) {
-    double total = 0;
-    for (int p = 0; p < edificio.dameNumeroHijos(); ++p) {
-        ObjetoBase* planta = edificio.dameHijo(p);
-        const double copias = real(planta, "Multiplicador", 1);
-        for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
-            ObjetoBase* espacio = planta->dameHijo(i);
-            std::string tipo;
-            espacio->dameTexto("TipoEspacio", tipo);
-            if (tipo != "No habitable") total += copias * real(espacio, "Repetidor", 1) * espacio->dameArea();
-        }
-    }
-    return total;
-}
-
 // A factor of the standard energy type "Electricidad" for the region (0 without it).
 float factorElectricidad(const std::string& factor, bool peninsular) {
     ObjetoBase* e = bdTipoEnergia::dameInstancia(0)->buscarEntrada("Electricidad");
@@ -118,7 +101,7 @@ DatosCalificacion CalculoCalificacion::datosCalificacion(const ResultadosZenda* 
     DatosCalificacion d;
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     edificio->dameTexto("Tipo edificio", d.tipoEdificio);
-        d.areaHabitable = static_cast<float>(areaHabitableMultiplicada(*edificio));
+    d.areaHabitable = static_cast<float>(edificio->dameAreaHabitableMultiplicada());
     edificio->dameEmisionesIluminacion(d.emisionesIluminacion, d.emisionesIluminacionReferencia);
     edificio->dameConsumoIluminacion(d.consumoIluminacion, d.consumoIluminacionReferencia);
     if (Ciudad* ciudad = edificio->dameCiudad()) {

@@ -168,18 +168,22 @@ void Domain::allocatePollutantTables(int contaminantes, int elementos) {
 
 namespace {
 
-float valorVisto(const std::vector<float>& valores, int e) {
+// Value of pollutant k on element e of a [pollutant][element] table; 0 for no element, and
+// for a pollutant or element the table has no value for (indexed past an empty list before).
+float valorVisto(const std::vector<std::vector<float>>& tabla, int k, int e) {
+    if (k < 0 || size_t(k) >= tabla.size()) return 0.0f;
+    const std::vector<float>& valores = tabla[size_t(k)];
     return e < 0 || size_t(e) >= valores.size() ? 0.0f : valores[size_t(e)];
 }
 
 }  // namespace
 
 float Domain::surfaceConcentrationSeen(const Punto& centro, int cara, int k) const {
-    return valorVisto(surfaceConcentration[size_t(k)], elementHit(faceRay(centro, cara)));
+    return valorVisto(surfaceConcentration, k, elementHit(faceRay(centro, cara)));
 }
 
 float Domain::surfaceEmissionSeen(const Punto& centro, int cara, int k) const {
-    return valorVisto(surfaceEmission[size_t(k)], elementHit(faceRay(centro, cara)));
+    return valorVisto(surfaceEmission, k, elementHit(faceRay(centro, cara)));
 }
 
 void Domain::writeCorrespondence(const std::vector<Cell>& cells, const std::string& carpeta) {

@@ -74,7 +74,8 @@ public:
     int elementHit(const Rayo& rayo) const;
     // Temperature of the element seen through a face; the room air's when none is seen.
     float surfaceTemperatureSeen(const Punto& centro, int cara) const;
-    // Pollutant k's values of the element seen through a face; 0 when none is seen.
+    // Pollutant k's values of the element seen through a face; 0 when none is seen or the
+    // tables hold no value for that pollutant or element (a room not given its zone's tables).
     float surfaceConcentrationSeen(const Punto& centro, int cara, int k) const;
     float surfaceEmissionSeen(const Punto& centro, int cara, int k) const;
 

@@ -8,7 +8,8 @@ namespace {
 
 class EntornoProceso : public EntornoACS {
 public:
-    double areaHabitable() override { return Edificio::dameInstancia("Edificio")->dameAreaHabitable(); }
+    // Every copy of a multiplied floor, as the demand results count it (once before).
+    double areaHabitable() override { return Edificio::dameInstancia("Edificio")->dameAreaHabitableMultiplicada(); }
     std::string tipoEdificio() override {
         std::string tipo;
         Edificio::dameInstancia("Edificio")->dameTexto("Tipo edificio", tipo);

@@ -9,7 +9,7 @@ class EntornoACS {
 public:
     virtual ~EntornoACS() = default;
 
-    virtual double areaHabitable() = 0;            // m²
+    virtual double areaHabitable() = 0;            // m², each copy of a multiplied floor or space
     virtual std::string tipoEdificio() = 0;        // "Unifamiliar", "Bloque" or "Terciario"
     virtual float temperaturaMedia() = 0;          // ºC; -1000 without a locality
     virtual bool zonaClimatica(int& zona) = 0;     // false without a locality

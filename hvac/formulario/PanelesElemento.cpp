@@ -8,6 +8,7 @@
 #include "common/FabricaObjetos.h"
 #include "hvac/factores/Curva.h"
 #include "hvac/equipos/ElementoHVAC.h"
+#include "hvac/equipos/EntornoACS.h"
 #include "hvac/equipos/Equipos.h"
 #include "hvac/equipos/UT_ED_UnidadInterior.h"
 #include "hvac/equipos/UnidadesTerminales.h"
@@ -289,6 +290,11 @@ bool PanelesElemento::aceptar(const PanelElemento& panel, bool nuevo, const std:
         if (c.tipo != TipoCampo::texto || c.oculto) continue;
         std::string error;
         if (!comprobarCaja(panel, c, textos, elementoModelo, error)) {
+            // Without a locality the mains water is -1000, in a box a dwelling cannot type in:
+            // the user is told what to do rather than that box's range.
+            int zona = 0;
+            if (std::string(c.propiedad) == "TredLibre" && !dameEntornoACS().zonaClimatica(zona))
+                error = kDemandaSinLocalidad;
             damePuertoUI().mostrar(error, "Error", PuertoUI::Icono::error);
             return false;
         }

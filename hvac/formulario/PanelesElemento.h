@@ -46,6 +46,11 @@ struct PanelElemento {
     std::vector<CampoPanel> campos;  // in writing order
 };
 
+// A hot-water demand's mains water is the chosen locality's mean temperature.
+inline constexpr const char* kDemandaSinLocalidad =
+    "No hay ninguna localidad elegida.\nElija primero la localidad del proyecto en \"Descripci\xF3n\": "
+    "la temperatura del agua de red de la demanda es la de la localidad.";
+
 // Panels of equipment, terminal units and hot-water demands.
 class PanelesElemento {
 public:
@@ -78,7 +83,8 @@ public:
     // no number ("<caption>: "<text>" no es un número") or a number its property does not
     // take ("<caption>: <n> está fuera del intervalo de <min> a <max>"), nothing changed
     // then, or the change of name is refused (values stay written): the panel then stays
-    // in view.
+    // in view. A demand's mains water out of range while no locality is chosen is refused
+    // with kDemandaSinLocalidad.
     static bool aceptar(const PanelElemento& panel, bool nuevo, const std::string& nombreAnterior,
                         const std::map<std::string, std::string>& textos);
 };

@@ -365,6 +365,10 @@ void TFormVentanaSistemas::prepararListas(const std::string& seccion) {
 bool TFormVentanaSistemas::nuevoSistema(const std::string& seccion) {
     if (!cargarSeccionControl(seccion)) return false;
     nuevo_ = true;
+    // A new system has no tank until one is chosen (an empty list was refused on "Aceptar").
+    const auto& controles = descripcion_.dameControles();
+    for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+        if (controles[i].nombre == "EquipoAcumulador") formulario_->ponTexto(i, "ninguno");
     prepararListas(seccion);
     panelSistemaPie_->show();
     return true;

@@ -206,6 +206,12 @@ void TFormVentanaSistemas::pulsarPanelElemento() {
     PanelElementoQt* panel = panelVisible_;
     if (!panel) return;
     if (panel->esImportar()) return importarSeleccionado();
+    // A locality chosen while a new demand's panel was open gives its mains water, which a
+    // dwelling's box cannot take typed.
+    if (nuevo_ && panel->dameDescripcion().tipo == demandaACS::codigo) {
+        auto* red = qobject_cast<QLineEdit*>(panel->dameControl("demACS_Tred"));
+        if (red && red->isReadOnly()) red->setText(aUnicode(formato("%.1f", dameEntornoACS().temperaturaMedia())));
+    }
     if (PanelesElemento::aceptar(panel->dameDescripcion(), nuevo_, nombreSeleccionado_, panel->dameTextos())) {
         actualizarArbolProyecto();
         ocultarPaneles();

@@ -92,6 +92,10 @@ QString TforPrincipal::pedirFichero(bool guardar, const QString& filtro, const Q
                                                                                     : QString();
 }
 
+TforGestorBD* TforPrincipal::dameActual() const {
+    return actual_;
+}
+
 TforGestorBD* TforPrincipal::nuevaVentana() {
     if (actual_ && !actual_->close()) return nullptr;
     if (actual_) delete actual_->parentWidget();
@@ -100,9 +104,6 @@ TforGestorBD* TforPrincipal::nuevaVentana() {
     auto* ventana = new TforGestorBD(std::move(controlador));
     QMdiSubWindow* sub = area_->addSubWindow(ventana);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    connect(ventana, &QObject::destroyed, this, [this, ventana] {
-        if (actual_ == ventana) actual_ = nullptr;
-    });
     sub->showMaximized();
     actual_ = ventana;
     for (QAction* a : {guardar_, guardarComo_, exportar_}) a->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 #include <string>
@@ -25,7 +26,7 @@ public:
     TforGestorBD* abrir(const std::string& fichero);
     // Hand-over from the main program: the window on that file, "Volver a ..." to end.
     void abrirDesdeLineaOrdenes(const std::string& fichero);
-    TforGestorBD* dameActual() const { return actual_; }
+    TforGestorBD* dameActual() const;
     // The hidden "Edición" menu ("Crear", "Eliminar").
     QMenu* dameEdicion() const { return edicion_; }
     // "Guardar": refused while a glazing has no solar factor.
@@ -43,7 +44,9 @@ private:
     QString pedirFichero(bool guardar, const QString& filtro, const QString& extension);
 
     QMdiArea* area_;
-    TforGestorBD* actual_ = nullptr;
+    // Cleared by Qt when the library window goes (a slot on its `destroyed` wrote here after
+    // this window's destructor, while QWidget deleted the children).
+    QPointer<TforGestorBD> actual_;
     QAction *nuevo_, *abrir_, *guardar_, *guardarComo_, *exportar_, *salir_, *crear_, *eliminar_;
     QMenu* edicion_;
 };

@@ -322,3 +322,48 @@ TEST_F(EdificioTest, SumasDePlantasYEspacios) {
     edificio->marcarUtilizados();
     for (const EspacioSumado* e : espacios) EXPECT_EQ(e->marcas, 1);
 }
+
+namespace {
+// A space as the multiplied area sees it: its kind, area and "Repetidor".
+class EspacioRepetido : public ObjetoBase {
+public:
+    EspacioRepetido(const std::string& nombre, const char* tipo, double area, float repetidor)
+        : ObjetoBase(nombre), tipo_(tipo), area_(area), repetidor_(repetidor) {}
+    double dameArea() override { return area_; }
+    void dameTexto(const std::string& p, std::string& v) override {
+        if (p == "TipoEspacio") v = tipo_;
+    }
+    void dameReal(const std::string& p, float& v) override {
+        if (p == "Repetidor") v = repetidor_;
+    }
+
+private:
+    std::string tipo_;
+    double area_;
+    float repetidor_;
+};
+}  // namespace
+
+// The multiplied habitable area counts each habitable space once per copy of its floor and
+// of itself; the plain one counts it once.
+TEST_F(EdificioTest, AreaHabitableMultiplicada) {
+    struct Caso { const char* planta; int multiplicador; const char* tipo; double area; float repetidor; };
+    const Caso casos[] = {
+        {"P1", 1, "Acondicionado", 90, 1},
+        {"P1", 1, "No habitable", 20, 1},
+        {"P2", 2, "Acondicionado", 90, 1},
+        {"P2", 2, "No acondicionado", 30, 3},
+        {"P3", 1, "Acondicionado", 90, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.planta) + " " + c.tipo);
+        auto* p = dynamic_cast<Planta*>(edificio->buscarPorNombre(c.planta));
+        if (!p) {
+            p = planta(c.planta, "Ninguno");
+            p->ponTexto("Multiplicador", std::to_string(c.multiplicador));
+        }
+        p->anadirHijo(std::make_unique<EspacioRepetido>(std::string(c.planta) + "_" + c.tipo, c.tipo, c.area, c.repetidor));
+    }
+    EXPECT_DOUBLE_EQ(edificio->dameAreaHabitable(), 90 + 90 + 30 + 90);
+    EXPECT_DOUBLE_EQ(edificio->dameAreaHabitableMultiplicada(), 90 + 2 * 90 + 2 * 3 * 30 + 90);
+}

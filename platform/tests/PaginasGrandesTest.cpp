@@ -34,8 +34,12 @@ std::string banderasMapeo(const void* direccion) {
 
 // Arrays a run allocates after the reservation, larger than any free space left in the heap
 // before it, lie in memory marked for huge pages; a run told by GLIBC_TUNABLES how to use them
-// is left to the allocator.
+// is left to the allocator, and so is the address sanitizer's allocator, which nothing marks.
 TEST(PaginasGrandes, MontonMarcadoSalvoQueLosTunablesDigan) {
+    if (!kMontonDeGlibc) {
+        EXPECT_FALSE(reservarMontonConPaginasGrandes(std::size_t(256) << 20));
+        return;
+    }
     const char* anterior = std::getenv("GLIBC_TUNABLES");
     const std::string guardado = anterior ? anterior : "";
     setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", 1);

@@ -8,8 +8,10 @@
 
 using namespace QtCharts;
 
-GraficoHorario::GraficoHorario(QWidget* padre) : QChartView(padre) {
-    auto* grafico = new QChart();
+// The view is made with its chart: one set later releases the view's default chart
+// without deleting it, and it leaked with every view.
+GraficoHorario::GraficoHorario(QWidget* padre) : QChartView(new QChart(), padre) {
+    QChart* grafico = chart();
     grafico->setTitle(QStringLiteral("Valores horarios"));
     grafico->legend()->hide();
     auto* serie = new QBarSeries(grafico);
@@ -33,7 +35,6 @@ GraficoHorario::GraficoHorario(QWidget* padre) : QChartView(padre) {
     grafico->addAxis(ejeY_, Qt::AlignLeft);
     serie->attachAxis(ejeY_);
     ponEje(100, 0, 20);
-    setChart(grafico);
     setRenderHint(QPainter::Antialiasing, false);
 }
 

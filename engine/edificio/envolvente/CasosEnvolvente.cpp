@@ -198,17 +198,18 @@ const CasoEnvolvente& caso(const std::string& nombre) {
 }
 
 std::string descripcion(const CasoEnvolvente& c) {
-    // Heating and cooling set points, their availability, the air changes' multiplier.
-    std::vector<double> calor(24, 20), frio(24, 27), hayCalor(24, 1), hayFrio(24, 1);
-    std::vector<double> aire(24, c.conduccion ? 0.0 : renovaciones);
-    if (c.conduccion) frio.assign(24, 20);
-    if (c.reduccionNocturna) calor = diaYNoche(7, 23, 20, 10);
-    if (c.ventilacionNocturna) {
-        hayCalor.assign(24, 0);
-        hayFrio = diaYNoche(7, 18, 1, 0);
-        aire = diaYNoche(7, 18, renovaciones, renovaciones + renovacionesVentilador);
-    }
-    if (c.libre) hayCalor.assign(24, 0), hayFrio.assign(24, 0);
+    // Heating and cooling set points, their availability, the air changes' multiplier; each
+    // made once for its case (GCC 12 took an assign after a move for an overflow).
+    auto todoElDia = [](double valor) { return std::vector<double>(24, valor); };
+    const std::vector<double> calor = c.reduccionNocturna ? diaYNoche(7, 23, 20, 10) : todoElDia(20);
+    const std::vector<double> frio = todoElDia(c.conduccion ? 20 : 27);
+    const std::vector<double> hayCalor = todoElDia(c.libre || c.ventilacionNocturna ? 0 : 1);
+    const std::vector<double> hayFrio = c.libre                ? todoElDia(0)
+                                        : c.ventilacionNocturna ? diaYNoche(7, 18, 1, 0)
+                                                                : todoElDia(1);
+    const std::vector<double> aire = c.ventilacionNocturna
+                                         ? diaYNoche(7, 18, renovaciones, renovaciones + renovacionesVentilador)
+                                         : todoElDia(c.conduccion ? 0.0 : renovaciones);
     const double ganancias = c.conduccion ? 0.0 : 200.0 / 48.0;   // W/m2, 60 % radiant
     const double absortancia = c.conduccion ? 0.1 : 0.6;
 

@@ -10,7 +10,9 @@ namespace holva::prueba {
 // Every series of two surfaces the same, bit for bit.
 inline bool mismasSeries(const SeriesSuperficie& a, const SeriesSuperficie& b) {
     auto iguales = [](const std::vector<float>& x, const std::vector<float>& y) {
-        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(float)) == 0;
+        // An empty series' data() may be null, which memcmp must not be given.
+        return x.size() == y.size() &&
+               (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(float)) == 0);
     };
     for (auto serie : {&SeriesSuperficie::radDirecta, &SeriesSuperficie::radDifusa, &SeriesSuperficie::anguloIncidencia,
                        &SeriesSuperficie::tRadiante, &SeriesSuperficie::tAire, &SeriesSuperficie::humedad,

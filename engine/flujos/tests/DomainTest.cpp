@@ -1,7 +1,11 @@
 #include "engine/flujos/Domain.h"
 
+#include "common/CriterioGeometria.h"
 #include "common/LeerBDL.h"
+#include "common/PLinea.h"
+#include "common/PoliArea.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
+#include "engine/numerico/Recinto.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +179,50 @@ TEST(Domain, RayosDeLasCaras) {
     d.setAirTemperature(296.0f);
     EXPECT_EQ(d.elementHit(r), -1);
     EXPECT_EQ(d.surfaceTemperatureSeen({1, 1, 1}, 0), 296.0f);
+}
+
+// The pollutant values a face sees: the seen element's value, and 0 where the tables hold
+// none (no element seen, a pollutant without a list, an element past its list), as for a
+// room whose pollutant count was set without its zone's tables.
+TEST(Domain, ValoresDeContaminanteVistos) {
+    // A 4 x 3 m ceiling at 2.5 m, the room's one opaque element, both of its faces.
+    PLinea abajo(4), arriba(4);
+    const Space3 v[4] = {{0, 0, 2.5f}, {4, 0, 2.5f}, {4, 3, 2.5f}, {0, 3, 2.5f}};
+    for (int i = 0; i < 4; ++i) {
+        abajo.ponPunto(i, v[i]);
+        arriba.ponPunto(3 - i, v[i]);
+    }
+    PoliArea techoAbajo(1, CriterioGeometria::motor()), techoArriba(1, CriterioGeometria::motor());
+    techoAbajo.ponContorno(0, &abajo);
+    techoArriba.ponContorno(0, &arriba);
+    ASSERT_TRUE(techoAbajo.calcularPlano());
+    ASSERT_TRUE(techoArriba.calcularPlano());
+    Recinto otros(2);
+    otros.ponSuperficie(0, &techoAbajo);
+    otros.ponSuperficie(1, &techoArriba);
+    const std::vector<int> clases{0};
+
+    struct Caso { const char* nombre; int contaminantes, elementos, k, cara; float emision, concentracion; };
+    const Caso casos[] = {
+        {"techo visto", 1, 1, 0, 0, 2e-6f, 5e-4f},
+        {"cara sin elemento", 1, 1, 0, 1, 0.0f, 0.0f},
+        {"contaminante sin lista", 1, 1, 1, 0, 0.0f, 0.0f},
+        {"tablas sin asignar", 0, 0, 0, 0, 0.0f, 0.0f},
+        {"elemento fuera de la lista", 1, 0, 0, 0, 0.0f, 0.0f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Domain d;
+        d.setEnclosures(&otros, &clases);
+        d.allocatePollutantTables(c.contaminantes, c.elementos);
+        d.pollutantCount = 2;
+        if (c.contaminantes > 0 && c.elementos > 0) {
+            d.setSurfaceEmission(0, 0, 2e-6f);
+            d.setSurfaceConcentration(0, 0, 5e-4f);
+        }
+        EXPECT_EQ(d.surfaceEmissionSeen({1, 1, 1}, c.cara, c.k), c.emision);
+        EXPECT_EQ(d.surfaceConcentrationSeen({1, 1, 1}, c.cara, c.k), c.concentracion);
+    }
 }
 
 }  // namespace

@@ -251,6 +251,34 @@ TEST_F(PanelesElementoPrueba, NumeroQueNoLoEsRechazado) {
     }
 }
 
+// A demand's mains water out of range while no locality is chosen (the -1000 a new demand
+// shows then): refused telling the user to choose the locality, nothing created; a typed
+// temperature needs no locality, and with one the box's range is named as for any box.
+TEST_F(PanelesElementoPrueba, RedDeLaDemandaSinLocalidad) {
+    struct Caso { bool localidad; const char* red; const char* mensaje; };
+    const Caso casos[] = {
+        {false, "-1000.0", kDemandaSinLocalidad},
+        {false, "35", kDemandaSinLocalidad},
+        {false, "12", nullptr},
+        {true, "-1000.0", "Temperatura del agua de red: -1000 est\xE1 fuera del intervalo de 0 a 30"},
+    };
+    const PanelElemento& p = panel(demandaACS::codigo);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.localidad ? "con" : "sin") + " localidad, " + c.red);
+        entornoACS.hayLocalidad = c.localidad;
+        ui.vaciar();
+        Textos t = panelLleno(p, "Demanda");
+        t["demACS_Tred"] = c.red;
+        bdLibreria* lista = listaDe(p);
+        EXPECT_EQ(PanelesElemento::aceptar(p, true, "", t), c.mensaje == nullptr) << ultimo();
+        EXPECT_EQ(lista->buscarPorNombre("Demanda") != nullptr, c.mensaje == nullptr);
+        if (c.mensaje) {
+            EXPECT_EQ(ultimo(), c.mensaje);
+        }
+        vistaGeneral::borrarDemandaACS("Demanda");
+    }
+}
+
 // A number its property does not take is refused as a word is: the message names the box
 // and the range, nothing is created, and an edited element keeps what it had (the setter
 // would put its default in place, with a message that names no box). The range's ends

@@ -47,6 +47,8 @@
 #include "hvac/qt/PanelesComposicion.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "hvac/ficheros/vistaGeneral.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/tests/EntornoHVAC.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
@@ -569,6 +571,97 @@ TEST_F(RecorridoSistemas, PestanaAvanzadaDeLaUnidadInterior) {
         }
         vistaGeneral::borrarUnidadTerminal("UT_UnidadInterior");
     }
+}
+
+namespace {
+// A habitable space of a given area, as the hot-water demand counts it.
+class EspacioConArea : public ObjetoBase {
+public:
+    EspacioConArea(const std::string& nombre, double area) : ObjetoBase(nombre), area_(area) {}
+    double dameArea() override { return area_; }
+    void dameTexto(const std::string& p, std::string& v) override {
+        if (p == "TipoEspacio") v = "Acondicionado";
+    }
+
+private:
+    double area_;
+};
+}  // namespace
+
+// A new demand's habitable area counts a multiplied floor as many times as its multiplier,
+// as the demand results do: a block of three floors of two 90 m² flats, the middle floor
+// entered once with "Multiplicador" 2, is 720 m², not 540.
+TEST_F(RecorridoSistemas, DemandaNuevaCuentaLaPlantaMultiplicada) {
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    edificio->ponTexto("SpaceCondition", "Residencial");
+    edificio->ponTexto("Tipo edificio", "Bloque");
+    for (const auto& [nombre, multiplicador] : {std::pair{"PB", "1"}, std::pair{"P1", "2"}, std::pair{"P2", "1"}}) {
+        auto planta = std::make_unique<Planta>(nombre);
+        planta->ponTexto("Multiplicador", multiplicador);
+        for (const char* vivienda : {"_A", "_B"})
+            planta->anadirHijo(std::make_unique<EspacioConArea>(std::string(nombre) + vivienda, 90));
+        edificio->anadirHijo(std::move(planta));
+    }
+    ventana.nuevoElemento(87);
+    auto* area = qobject_cast<QLineEdit*>(ventana.panelElemento(87)->dameControl("demACS_multiplicador"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->text(), "720.00");
+}
+
+// A new hot-water or mixed system starts with "ninguno" in its tank list, and a hot-water
+// system with its boiler and demand is accepted without touching that list.
+TEST_F(RecorridoSistemas, SistemaNuevoEmpiezaSinAcumulador) {
+    for (const char* seccion : {"SIS_ACS", "SIS_MIXTO"}) {
+        SCOPED_TRACE(seccion);
+        ASSERT_TRUE(ventana.nuevoSistema(seccion));
+        auto* acumulador = qobject_cast<QComboBox*>(control("EquipoAcumulador"));
+        ASSERT_NE(acumulador, nullptr);
+        EXPECT_EQ(acumulador->currentText(), "ninguno");
+    }
+    const std::string caldera = vistaGeneral::importarEquipoMenu(kCaldera);
+    ASSERT_TRUE(vistaGeneral::borrarSistema("ACS"));   // its demand is free again
+    ventana.actualizarArbolProyecto();
+    ASSERT_TRUE(ventana.nuevoSistema("SIS_ACS"));
+    qobject_cast<QLineEdit*>(control("Nombre"))->setText("Agua");
+    elegir(qobject_cast<QComboBox*>(control("Equipo")), aUnicode(caldera));
+    PanelesComposicion* listas = ventana.dameComposicion();
+    elegir(listas->dameDemandas(), "Vivienda");
+    listas->agregarDemanda();
+    elegir(listas->dameCalderas(), aUnicode(caldera));
+    listas->agregarCaldera();
+    foto("sistema_acs_nuevo.png");
+    ASSERT_TRUE(ventana.aceptarFormulario()) << ui.ultimoMensaje().texto;
+    ASSERT_NE(sistema("Agua"), nullptr);
+    EXPECT_EQ(sistema("Agua")->dameAcumulador(), "ninguno");
+}
+
+// A new demand in a dwelling before a locality is chosen: "Aceptar" tells the user to
+// choose the locality first and creates nothing; a locality chosen meanwhile gives the
+// demand its mains water on the next "Aceptar".
+TEST_F(RecorridoSistemas, DemandaAntesDeElegirLaLocalidad) {
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    edificio->ponTexto("SpaceCondition", "Residencial");
+    edificio->ponTexto("Tipo edificio", "Bloque");
+    ventana.nuevoElemento(87);
+    PanelElementoQt* demanda = ventana.panelElemento(87);
+    auto caja = [demanda](const char* c) { return qobject_cast<QLineEdit*>(demanda->dameControl(c)); };
+    EXPECT_EQ(caja("demACS_Tred")->text(), "-1000.0");
+    caja("demACS_Nombre")->setText("ACS1");
+    caja("demACS_multiplicador")->setText("100");
+    foto("demanda_sin_localidad.png");
+    demanda->dameBoton()->click();
+    EXPECT_EQ(ui.ultimoMensaje().texto, kDemandaSinLocalidad);
+    EXPECT_EQ(bddemandaACS::dameInstancia(3)->buscarPorNombre("ACS1"), nullptr);
+    EXPECT_FALSE(demanda->isHidden());
+
+    EntornoACSPrueba localidad;
+    localidad.media = 15.1f;
+    demanda->dameBoton()->click();
+    ObjetoBase* nueva = bddemandaACS::dameInstancia(3)->buscarPorNombre("ACS1");
+    ASSERT_NE(nueva, nullptr) << ui.ultimoMensaje().texto;
+    float red = 0;
+    nueva->dameReal("Tred", red);
+    EXPECT_FLOAT_EQ(red, 15.1f);
 }
 
 // A project demand shown: every box typed in a tertiary building, only the name and the

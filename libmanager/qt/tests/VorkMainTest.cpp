@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,6 +26,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
+
+#include <memory>
 
 #include "common/qt/ControlesEstado.h"
 #include "common/qt/TraduccionesQt.h"
@@ -472,6 +475,25 @@ TEST_F(VorkMainTest, VentanaMinimizarYOrganizar) {
     ventana->actions()[4]->trigger();
     EXPECT_EQ(sub->pos(), antes);
     EXPECT_TRUE(sub->isMinimized());
+}
+
+// The library window closed by the user is forgotten by the main window; the main window
+// destroyed with a library window open tears both down without touching itself after its
+// own destructor (its children go last).
+TEST_F(VorkMainTest, VentanaCerradaYPrincipalDestruida) {
+    auto principal = std::make_unique<TforPrincipal>();
+    principal->show();
+    TforGestorBD* v = principal->nuevaVentana();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(principal->dameActual(), v);
+    QPointer<QWidget> sub = v->parentWidget();
+    delete sub.data();
+    EXPECT_EQ(principal->dameActual(), nullptr);
+
+    QPointer<TforGestorBD> otra = principal->nuevaVentana();
+    ASSERT_FALSE(otra.isNull());
+    principal.reset();
+    EXPECT_TRUE(otra.isNull());
 }
 
 // The opening-type page after a refused share: the box shows the default in red; the
