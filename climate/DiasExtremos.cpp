@@ -221,7 +221,11 @@ void DiasExtremos::acumular(const Distribucion& d, std::array<float, 100>& acumu
 
 float DiasExtremos::buscarPercentil(int modo, float valor, const Distribucion& rango,
                                     const std::array<float, 100>& acumulada) {
-    auto F = [&](int b) { return (b < -49 || b > 50) ? 0.0f : acumulada[b + 49]; };
+    // Nothing below the range; everything above it.
+    auto F = [&](int b) {
+        if (b < rango.primero || b < -49) return 0.0f;
+        return acumulada[std::min({b, rango.ultimo, 50}) + 49];
+    };
     if (modo == 1) {
         for (int b = rango.primero; b <= rango.ultimo; ++b)
             if (F(b) > valor)
@@ -229,8 +233,11 @@ float DiasExtremos::buscarPercentil(int modo, float valor, const Distribucion& r
         // No bin exceeds the fraction: the upper edge of the highest bin.
         return static_cast<float>(rango.ultimo + 1);
     }
-    const int b = std::clamp(static_cast<int>(valor), -49, 50);
-    return F(b);
+    // The running sum at T itself, interpolated within T's bin as mode 1 does: the bin's
+    // upper sum taken from a truncated T put each design day up to 1 K off its level.
+    const int b = binDe(valor);
+    const float dentro = std::clamp(valor - static_cast<float>(b), 0.0f, 1.0f);
+    return F(b - 1) + dentro * (F(b) - F(b - 1));
 }
 
 void DiasExtremos::curvaDiaria(float tmin, float tmax, float s, float p, std::array<float, 24>& t) {

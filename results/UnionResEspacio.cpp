@@ -30,24 +30,27 @@ void UnionResEspacio::reconstruirMiembros(ResEdificio& resultados) {
     miembros_.clear();
     ListaTextos plantas;
     resultados.listarNombres(plantas);
-    for (std::size_t i = 0; i < nombresMiembros_.size();) {
-        const std::string& buscado = nombresMiembros_[i];
-        bool encontrado = false;
+    // One member per name, the first floor's space of that name, as the dialog adds it:
+    // a name on two floors gave two members, so the members no longer matched the names
+    // and the group summed a space it never held.
+    auto buscar = [&](const std::string& buscado) -> ResEspacio* {
         for (const std::string& nombrePlanta : plantas) {
             auto* planta = dynamic_cast<Contenedor*>(resultados.buscarPorNombre(nombrePlanta));
             if (!planta) continue;
             for (int k = 0; k < planta->dameNumeroHijos(); ++k) {
                 auto* espacio = dynamic_cast<ResEspacio*>(planta->dameHijo(k));
-                if (espacio && espacio->dameNombre() == buscado) {
-                    miembros_.push_back(espacio);
-                    encontrado = true;
-                }
+                if (espacio && espacio->dameNombre() == buscado) return espacio;
             }
         }
-        if (encontrado)
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < nombresMiembros_.size();) {
+        if (ResEspacio* espacio = buscar(nombresMiembros_[i])) {
+            miembros_.push_back(espacio);
             ++i;
-        else
+        } else {
             nombresMiembros_.erase(nombresMiembros_.begin() + static_cast<long>(i));
+        }
     }
     sumarSuperficies();
     picos_ = PicosCarga{};

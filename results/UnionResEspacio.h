@@ -38,9 +38,9 @@ public:
     float dameSuperficie() const { return superficie_; }
     int dameNumComponentes() const { return numComponentesUnion_; }
 
-    // Finds the members again by name in new results: every space result of that exact
-    // name on any floor; a name that finds none is dropped. The areas are summed again and
-    // the peaks of the old results are forgotten.
+    // Finds the members again by name in new results: for each name the space result of
+    // that exact name on the first floor holding one; a name that finds none is dropped.
+    // The areas are summed again and the peaks of the old results are forgotten.
     void reconstruirMiembros(ResEdificio& resultados);
 
     // The SPC-UNION record; a group without member names writes nothing.

@@ -9,6 +9,7 @@
 #include "climate/Descripcion.h"
 #include "climate/DiasExtremos.h"
 #include "climate/Meteorologia.h"
+#include "platform/Texto1252.h"
 
 #include <cmath>
 #include <cstring>
@@ -93,6 +94,30 @@ TEST_F(DiaExtremoTest, FicherosDeMadrid) {
         campos >> mes >> dia >> hora >> t;
         EXPECT_GE(t, *std::min_element(invierno, invierno + 24) - 1e-3f);
         EXPECT_LE(t, *std::max_element(invierno, invierno + 24) + 1e-3f);
+    }
+}
+
+// Each block's day of its design month reaches the design temperature of its level: the
+// January heating day bottoms at the 99 % temperature of the heating months, the July
+// cooling day peaks at the 1 % one of the cooling months. The file holds hours at
+// half past, which miss the extreme by a few hundredths of a kelvin.
+TEST_F(DiaExtremoTest, DiasEnSuTemperaturaDeProyecto) {
+    struct Caso { const char* localidad; float latitud, longitud; };
+    const Caso casos[] = {{"Madrid", 40.41f, -3.68f}, {"Burgos", 42.34f, -3.70f}, {"Sevilla", 37.39f, -5.98f}};
+    const int cal[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, ref[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.localidad);
+        DiasExtremos anual;
+        ASSERT_TRUE(anual.generarDiasExtremos(mayusculas1252(c.localidad), 99, 1, cal, ref, 1, 7));
+        DiaExtremo dia(*carpetas);
+        ASSERT_TRUE(dia.escribirDiaExtremo(c.localidad, 99, 1, c.longitud, 15.0f, c.latitud)) << textosMensajes();
+        const std::string binario = leer(ruta("Temporal", "Tempera.e"));
+        ASSERT_EQ(binario.size(), 16128u);
+        float enero[24], julio[24];
+        std::memcpy(enero, binario.data(), sizeof enero);                       // heating block, January
+        std::memcpy(julio, binario.data() + 96 * (84 + 6 * 7), sizeof julio);   // cooling block, July
+        EXPECT_NEAR(*std::min_element(enero, enero + 24), anual.dameTemperaturaCalefaccion(), 0.1f);
+        EXPECT_NEAR(*std::max_element(julio, julio + 24), anual.dameTemperaturaRefrigeracion(), 0.1f);
     }
 }
 

@@ -446,11 +446,17 @@ void Ventana::calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) {
     float tg0, tg1;
     vidrio_->calcularTemperaturasVentana(sup.angulo[k], sup.directa[k], sup.difusa[k], to, tro, cargaRadiante, ti,
                                          tri, tg0, tg1);
-    const float rf = marco_.conductancia > 0 ? marco_.ancho / marco_.conductancia : 0.0f;
     const float s0 = marco_.absortancia * (sup.directa[k] + sup.difusa[k]);
     const float s1 = marco_.absortancia * cargaRadiante;
     const float hoc = sup.hc[k], hor = sup.hr[k];
     const float ho = hoc + hor, hi = d.hcInt + d.hrInt;
+    // The frame's U is surface to surface through both films: its own resistance is what
+    // is left without them. Width / U made a frame conduct some 40 % more than its U.
+    float rf = 0.0f;
+    if (uMarco_ > 0) {
+        rf = 1 / uMarco_ - 1 / ho - 1 / hi;
+        if (!(rf > 0)) rf = resistenciaMinima;
+    }
     const float den = rf * ho * hi + ho + hi;
     const float exterior = hoc * to + hor * tro + s0, interior = d.hcInt * ti + d.hrInt * tri + s1;
     const float tf0 = (exterior * (1 + rf * hi) + interior) / den;

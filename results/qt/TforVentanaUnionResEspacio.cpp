@@ -97,7 +97,6 @@ void TforVentanaUnionResEspacio::editar(UnionResEspacio& grupo) {
     Lista->clear();
     for (const std::string& n : grupo.dameNombresMiembros())
         Lista->addItem(aUnicode(n));
-    listaResultados_ = grupo.dameMiembros();
 }
 
 std::unique_ptr<UnionResEspacio> TforVentanaUnionResEspacio::tomarGrupoNuevo() { return std::move(grupoNuevo_); }
@@ -117,13 +116,11 @@ bool TforVentanaUnionResEspacio::anadir(QTreeWidgetItem* nodo, bool avisar) {
         error("El espacio seleccionado ya pertenece a la agrupaci\xF3n");
         return false;
     }
-    auto* resultado = dynamic_cast<ResEspacio*>(resultados_.buscarPorNombre(desdeUnicode(nodo->text(0))));
-    if (!resultado) {
+    if (!dynamic_cast<ResEspacio*>(resultados_.buscarPorNombre(desdeUnicode(nodo->text(0))))) {
         error("No se encuentra el objeto de resultados");
         return false;
     }
     Lista->addItem(nodo->text(0));
-    listaResultados_.push_back(resultado);
     return true;
 }
 
@@ -141,7 +138,6 @@ void TforVentanaUnionResEspacio::Button2Click() {
         return;
     }
     delete Lista->takeItem(fila);
-    listaResultados_.erase(listaResultados_.begin() + fila);
 }
 
 // The floor plan with the space filled red.
@@ -177,9 +173,12 @@ void TforVentanaUnionResEspacio::Button3Click() {
     std::vector<std::string> nombres;
     for (int i = 0; i < Lista->count(); ++i)
         nombres.push_back(desdeUnicode(Lista->item(i)->text()));
-    grupo->ponMiembros(nombres, listaResultados_);
+    // The members are found again from the names, as after a calculation: a member list
+    // kept beside the names fell out of step with them when a name was on two floors, and
+    // the group went on summing a space taken out of it.
+    grupo->ponMiembros(nombres, {});
     grupo->ponTipoUnion(rg->indice());
-    grupo->sumarSuperficies();
+    grupo->reconstruirMiembros(resultados_);
     grupo->calcularPuntas(resultados_.dameMaxMin());
     dameCambios().ponBooleano("Cambios", 1);
     accept();

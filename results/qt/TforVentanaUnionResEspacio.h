@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class Contenedor;
 class GrupoRadio;
@@ -16,7 +15,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ResEdificio;
-class ResEspacio;
 class UnionResEspacio;
 
 // The group dialog "Agrupación de espacios": the building's floors and spaces to pick
@@ -62,7 +60,6 @@ private:
 
     Contenedor& edificio_;
     ResEdificio& resultados_;
-    std::vector<ResEspacio*> listaResultados_;
     bool modoEdicion_ = false;
     UnionResEspacio* grupoEditado_ = nullptr;
     std::unique_ptr<UnionResEspacio> grupoNuevo_;

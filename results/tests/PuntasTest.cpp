@@ -345,13 +345,14 @@ TEST_F(PuntasTest, RegistroDeLaAgrupacionYMiembrosTrasRecalcular) {
     EXPECT_EQ(leido.dameTipoUnion(), 1);
     EXPECT_EQ(leido.dameNombresMiembros(), g.dameNombresMiembros());
 
-    // Relinked: "Sala" on both floors, "Cocina" once; "Baño" and "cocina" (other case) dropped.
+    // Relinked: "Sala", on both floors, is the first floor's; "Cocina" once; "Baño" and
+    // "cocina" (other case) dropped. One member per name, in the names' order.
     leido.reconstruirMiembros(edificio);
     EXPECT_EQ(leido.dameNombresMiembros(), (std::vector<std::string>{"Sala", "Cocina"}));
-    ASSERT_EQ(leido.dameMiembros().size(), 3u);
+    ASSERT_EQ(leido.dameMiembros().size(), 2u);
+    EXPECT_EQ(leido.dameMiembros()[0]->dameNombre(), "Sala");
     EXPECT_EQ(leido.dameMiembros()[0]->damePadre(), p1);
-    EXPECT_EQ(leido.dameMiembros()[1]->damePadre(), p2);
-    EXPECT_EQ(leido.dameMiembros()[2]->dameNombre(), "Cocina");
+    EXPECT_EQ(leido.dameMiembros()[1]->dameNombre(), "Cocina");
 
     // One member closes its line; a group whose every name was dropped writes nothing.
     UnionResEspacio uno, vacio;

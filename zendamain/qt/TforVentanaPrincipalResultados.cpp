@@ -190,6 +190,10 @@ void TforVentanaPrincipal::ponResultadosDemanda(Resultados* resultados) {
 void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     if (!nodo || !resultadosDemanda_) return;
     const NodoResultados* n = nodoDe(nodo);
+    // Without them the space and group forms showed the peak-load tabs of a calculation
+    // that searched no peaks, as tables of zeros.
+    const Defectos* d = Defectos::dameInstancia();
+    ventanasResultados_->ponOpciones(d && d->calPunta != 0, carpetas_.dameRutaTMP("Tempera.e"));
     ventanasResultados_->ponNodoSeleccionado(n);
     QWidget* formulario = ventanasResultados_->mostrarNodo(*resultadosDemanda_, n);
     if (!formulario) ocultarFormulariosResultados();

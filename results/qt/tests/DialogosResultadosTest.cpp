@@ -25,28 +25,55 @@
 
 namespace {
 
-// A demand results file of one floor "P" with spaces E1 … En of 10 m², no components.
-std::string resultadosDeEspacios(int n) {
-    std::string t = "Numero de plantas\n1\n\"P\"\n\nRESULTADOS A NIVEL DE ZONAS\nNumero de zonas\n" +
-                    std::to_string(n) + "\n";
-    for (int i = 1; i <= n; ++i) {
-        t += "Zona " + std::to_string(i) + ", \"E" + std::to_string(i) + "\"\n10.000000\nConcepto, a, b, c, d, e, f\n";
-        for (int c = 0; c < 8; ++c)
-            t += "C" + std::to_string(c) + ", 1, -1, 0, 1, -1, 0\n";
-        t += "TOTAL, 8, -8, 0, 8, -8, 0\n\nNumero de Componentes\n0\nComponente, a, b, c, d, e, f\n\n";
+// A space of a demand results file: its name, area (m²) and component rows.
+struct EspacioFichero {
+    std::string nombre;
+    float area = 10;
+    std::vector<std::string> componentes;
+};
+using PlantaFichero = std::pair<std::string, std::vector<EspacioFichero>>;
+
+// A demand results file of these floors and spaces, each component a row of ones.
+std::string resultadosDePlantas(const std::vector<PlantaFichero>& plantas) {
+    std::vector<const EspacioFichero*> espacios;
+    std::string t = "Numero de plantas\n" + std::to_string(plantas.size()) + "\n";
+    int zona = 0;
+    for (const auto& [planta, suyos] : plantas) {
+        t += "\"" + planta + "\"\n\nRESULTADOS A NIVEL DE ZONAS\nNumero de zonas\n" + std::to_string(suyos.size()) + "\n";
+        for (const EspacioFichero& e : suyos) {
+            espacios.push_back(&e);
+            t += "Zona " + std::to_string(++zona) + ", \"" + e.nombre + "\"\n10.000000\nConcepto, a, b, c, d, e, f\n";
+            for (int c = 0; c < 8; ++c)
+                t += "C" + std::to_string(c) + ", 1, -1, 0, 1, -1, 0\n";
+            t += "TOTAL, 8, -8, 0, 8, -8, 0\n\nNumero de Componentes\n" + std::to_string(e.componentes.size()) +
+                 "\nComponente, a, b, c, d, e, f\n";
+            for (const std::string& c : e.componentes) t += c + ", 1, 1, 1, 1, 1, 1\n";
+            t += "\n";
+        }
     }
+    const std::string n = std::to_string(espacios.size());
+    float total = 0;
     t += "RESULTADOS A NIVEL EDIFICIO\nCalefacci\xF3n, Refrigeraci\xF3n anual\n-1, 1\nCalefacci\xF3n mensual\n"
          "-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\nRefrigeraci\xF3n mensual\n0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0\n\n"
-         "Numero de zonas\n" + std::to_string(n) + "\nNombre, m2, multiplicador, Calefacci\xF3n, Refrigeraci\xF3n\n";
-    for (int i = 1; i <= n; ++i)
-        t += "\"E" + std::to_string(i) + "\", 10.000000, 1.000000, -1.000000, 1.000000\n";
-    t += "TOTAL, " + std::to_string(10 * n) + ".000000, -1.000000, 1.000000\n\nCalefacci\xF3n mensual por zonas\n";
-    for (int i = 0; i < n; ++i)
+         "Numero de zonas\n" + n + "\nNombre, m2, multiplicador, Calefacci\xF3n, Refrigeraci\xF3n\n";
+    for (const EspacioFichero* e : espacios) {
+        t += "\"" + e->nombre + "\", " + std::to_string(e->area) + ", 1.000000, -1.000000, 1.000000\n";
+        total += e->area;
+    }
+    t += "TOTAL, " + std::to_string(total) + ", -1.000000, 1.000000\n\nCalefacci\xF3n mensual por zonas\n";
+    for (std::size_t i = 0; i < espacios.size(); ++i)
         t += "-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\n";
     t += "\nRefrigeraci\xF3n mensual por zonas\n";
-    for (int i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < espacios.size(); ++i)
         t += "0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0\n";
     return t;
+}
+
+// One floor "P" with spaces E1 … En of 10 m², no components.
+std::string resultadosDeEspacios(int n) {
+    std::vector<EspacioFichero> espacios;
+    for (int i = 1; i <= n; ++i) espacios.push_back({"E" + std::to_string(i)});
+    return resultadosDePlantas({{"P", espacios}});
 }
 
 class DialogosResultados : public EntornoResultados {
@@ -155,6 +182,88 @@ TEST_F(DialogosResultados, EditarYCancelar) {
     EXPECT_EQ(grupo.dameNombresMiembros(), (std::vector<std::string>{"E2", "E5"}));
     EXPECT_EQ(grupo.dameTipoUnion(), 1);
     EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+}
+
+// A space name on two floors (P01_E02 on P01 and on P02): a group holds one member per
+// name, the first floor's space of that name, the one the dialog's adding finds. So it
+// keeps its 70 m² after a new calculation, and once a member is removed its area and
+// components are those of the members left, as its names say.
+TEST_F(DialogosResultados, AgrupacionConUnNombreEnDosPlantas) {
+    const std::vector<PlantaFichero> plantas = {
+        {"P01", {{"P01_E01", 30, {"P01_E01_PE001", "P01_E01_PE003"}}, {"P01_E02", 20, {"P01_E02_PE001"}}}},
+        {"P02", {{"P01_E02", 20, {"P02A_PE001"}}, {"P02_E09", 20, {"P02B_PE001"}}}}};
+    escribirEn("res/Demanda.res", resultadosDePlantas(plantas));
+    Contenedor edificio{"Edificio"};
+    for (const auto& [nombre, espacios] : plantas) {
+        auto planta = std::make_unique<Contenedor>(nombre);
+        for (const EspacioFichero& e : espacios) planta->anadirHijo(std::make_unique<Contenedor>(e.nombre));
+        edificio.anadirHijo(std::move(planta));
+    }
+    auto calcular = [&] {
+        auto r = std::make_unique<Resultados>(*directorios);
+        EXPECT_TRUE(r->cargarFicheroRes("Demanda", ""));
+        return r;
+    };
+    auto espacioDe = [](QTreeWidget& arbol, const char* planta, const char* espacio) -> QTreeWidgetItem* {
+        for (QTreeWidgetItem* p : arbol.findItems(planta, Qt::MatchExactly))
+            for (int i = 0; i < p->childCount(); ++i)
+                if (p->child(i)->text(0) == espacio) return p->child(i);
+        return nullptr;
+    };
+    struct Esperado {
+        std::vector<std::string> nombres, plantas, componentes;
+        float area;
+    };
+    auto comprobar = [](const UnionResEspacio& g, const Esperado& e) {
+        EXPECT_EQ(g.dameNombresMiembros(), e.nombres);
+        std::vector<std::string> plantasMiembros, componentes;
+        for (const ResEspacio* m : g.dameMiembros()) plantasMiembros.push_back(m->damePadre()->dameNombre());
+        for (const FilaBalance& f : g.listarComponentes()) componentes.push_back(f.nombre);
+        EXPECT_EQ(plantasMiembros, e.plantas);
+        EXPECT_EQ(componentes, e.componentes);
+        EXPECT_NEAR(g.dameSuperficie(), e.area, 1e-4);
+    };
+
+    std::unique_ptr<Resultados> primeros = calcular();
+    TforVentanaUnionResEspacio crear(edificio, *primeros->dameResultadoEdificio());
+    crear.edtNombre->setText("G3");
+    const std::pair<const char*, const char*> anadidos[] = {
+        {"P01", "P01_E02"}, {"P01", "P01_E01"}, {"P02", "P01_E02"}, {"P02", "P02_E09"}};
+    for (const auto& [planta, espacio] : anadidos) {
+        crear.Arbol->setCurrentItem(espacioDe(*crear.Arbol, planta, espacio));
+        crear.Button1->click();
+    }
+    EXPECT_EQ(ui.ultimoMensaje().texto, "El espacio seleccionado ya pertenece a la agrupaci\xF3n");
+    crear.Button3->click();
+    std::unique_ptr<UnionResEspacio> grupo = crear.tomarGrupoNuevo();
+    ASSERT_NE(grupo, nullptr);
+    const Esperado tres = {{"P01_E02", "P01_E01", "P02_E09"},
+                           {"P01", "P01", "P02"},
+                           {"P01_E02_PE001", "P01_E01_PE001", "P01_E01_PE003", "P02B_PE001"},
+                           70};
+    {
+        SCOPED_TRACE("creada");
+        comprobar(*grupo, tres);
+    }
+
+    // "Calcular" again: the group is found again from its names in the new results.
+    std::unique_ptr<Resultados> segundos = calcular();
+    grupo->reconstruirMiembros(*segundos->dameResultadoEdificio());
+    {
+        SCOPED_TRACE("tras calcular otra vez");
+        comprobar(*grupo, tres);
+    }
+
+    // P01_E01 removed in the dialog.
+    TforVentanaUnionResEspacio editar(edificio, *segundos->dameResultadoEdificio());
+    editar.editar(*grupo);
+    ASSERT_EQ(editar.Lista->count(), 3);
+    editar.Lista->setCurrentRow(1);
+    editar.Button2->click();
+    editar.Button3->click();
+    EXPECT_EQ(editar.result(), QDialog::Accepted);
+    SCOPED_TRACE("sin P01_E01");
+    comprobar(*grupo, {{"P01_E02", "P02_E09"}, {"P01", "P02"}, {"P01_E02_PE001", "P02B_PE001"}, 40});
 }
 
 // Six spaces are taken, the seventh brings its message and is not added; a chosen space

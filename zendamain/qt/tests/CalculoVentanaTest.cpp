@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QMdiArea>
@@ -622,6 +623,61 @@ TEST_F(CalculoVentana, EdicionDeDemandaPuntaQueFallaSeDice) {
         EXPECT_FALSE(ventana->dameBoton("btnResultados")->isEnabled());
         EXPECT_EQ(fs::exists(dameDirectorios()->dameRutaRES("Demanda.res")), c.demanda);
         EXPECT_FALSE(fs::exists(dameDirectorios()->dameRutaTMP("Cargas1.TV")));
+    }
+    dameVersion().ponCodigoVersion(0);
+}
+
+// "Carga Punta" of the options reaches the space results form: unticked, "Calcular" runs
+// the demand only, and neither a space nor a group shows the two peak-load tabs (they
+// showed tables of zeros); ticked, both show them with the peaks found.
+TEST_F(CalculoVentana, CargaPuntaDeLasOpcionesEnLasPestanas) {
+    dameVersion().ponCodigoVersion(1);
+    const std::string proyecto = base + "/Datos/Ejemplo.CTE";
+    std::string texto = leerFicheroBytes(proyecto);
+    std::size_t final = texto.find("$ Final del fichero");
+    ASSERT_NE(final, std::string::npos);
+    final = texto.rfind("\n$ ---", final) + 1;
+    texto.insert(final, "\"G1\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
+    guardarFicheroSeguro(proyecto, texto);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+
+    for (const bool punta : {false, true}) {
+        SCOPED_TRACE(punta ? "Carga Punta" : "sin Carga Punta");
+        ventana->dameBoton("btnOpciones")->trigger();
+        TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+        opciones.findChild<QCheckBox*>("cbDemanda")->setChecked(true);
+        opciones.findChild<QCheckBox*>("cbPunta")->setChecked(punta);
+        guion.vaciar();
+        opciones.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+        ASSERT_TRUE(ventana->calcular());
+        ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+        ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+        EXPECT_EQ(fs::exists(dameDirectorios()->dameRutaTMP("Cargas1.TV")), punta);
+
+        QTreeWidget& arbol = ventana->dameArbolResultados();
+        ASSERT_EQ(arbol.topLevelItemCount(), 2);
+        QTreeWidgetItem* espacio = arbol.topLevelItem(0)->child(0)->child(0);
+        QTreeWidgetItem* grupo = arbol.topLevelItem(1)->child(0);
+        ASSERT_TRUE(espacio && grupo);
+        TforResEspacio& f = ventana->dameVentanasResultados().dameEspacio();
+        for (QTreeWidgetItem* nodo : {espacio, grupo}) {
+            SCOPED_TRACE(nodo->text(0).toStdString());
+            arbol.setCurrentItem(nodo);
+            ASSERT_EQ(formularioActivo(*ventana), &f);
+            EXPECT_EQ(f.PageControl1->count(), 3);
+            EXPECT_TRUE(f.PageControl1->isTabVisible(0));
+            EXPECT_EQ(f.PageControl1->isTabVisible(1), punta);
+            EXPECT_EQ(f.PageControl1->isTabVisible(2), punta);
+        }
+        ventana->resize(1280, 800);
+        QTest::qWait(50);
+        ventana->grab().save(QString(ZENDA_TEST_TMP) + (punta ? "/grupo_con_puntas.png" : "/grupo_sin_puntas.png"));
+        if (punta) {
+            EXPECT_NE(f.maximosCal[0]->sgMax[0]->item(1, 1)->text(), "0.00");
+        }
     }
     dameVersion().ponCodigoVersion(0);
 }
