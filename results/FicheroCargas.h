@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <string>
 
-// One design day of an hourly load file: 19 series of 24 hourly values, series after
-// series (loads in W, heating negative; series 16 is the room temperature in °C).
+// One design day of an hourly load file: 21 series of 24 hourly values, series after
+// series (loads in W, heating negative; series 16 is the room temperature in °C, series
+// 19 the room's storage, counted in series 0, and series 20 is 1 at the hours the
+// space's system is off for the design day's season).
 struct RegistroDia {
-    static constexpr int series = 19;
-    static constexpr int bytes = series * 24 * 4;   // 1824
+    static constexpr int series = 21;
+    static constexpr int bytes = series * 24 * 4;   // 2016
+    static constexpr int serieAlmacenamiento = 19;
+    static constexpr int serieFueraDeServicio = 20;
 
     std::array<float, series * 24> valores{};
 

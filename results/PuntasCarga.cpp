@@ -16,6 +16,30 @@ void llenarTablaPunta(const RegistroDia& r, int h, TablaPunta& t) {
     float latente = r(8, h) + r(11, h);
     fila(8, sensible, latente, sensible + latente);
     fila(9, r(14, h), r(15, h), r(14, h) + r(15, h));
+    // Without these the rows fell short of "Local" by the bridges, the interior walls,
+    // the infiltration and the room's storage.
+    fila(10, r(12, h), r(13, h), r(12, h) + r(13, h));
+    fila(11, r(17, h), 0, r(17, h));
+    fila(12, r(18, h), 0, r(18, h));
+    const float almacenamiento = r(RegistroDia::serieAlmacenamiento, h);
+    fila(13, almacenamiento, 0, almacenamiento);
+}
+
+const std::array<FilaDesglose, 11>& filasDesglose() {
+    static const std::array<FilaDesglose, 11> filas{{
+        {3, "Cond. Muros"},
+        {12, "Cond. Muros Int."},
+        {4, "Cond. Cubiertas"},
+        {5, "Cond. Suelos"},
+        {6, "Cond. Ventanas"},
+        {11, "Puentes T\xE9rmicos"},
+        {7, "Rad. Ventanas"},
+        {10, "Infiltraci\xF3n"},
+        {8, "Cargas Internas"},
+        {13, "Almacenamiento"},
+        {9, "Ventilaci\xF3n"},
+    }};
+    return filas;
 }
 
 namespace {
@@ -50,6 +74,7 @@ void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacio
             if (!leerDia(registro, dia)) continue;
             if (alLeer) alLeer(dia);
             for (int h = 0; h < 24; ++h) {
+                if (dia(RegistroDia::serieFueraDeServicio, h) != 0) continue;
                 for (std::size_t k = 0; k < rastreos.size(); ++k) {
                     PicoCarga& p = *rastreos[k].pico;
                     Estado& e = estados[k];

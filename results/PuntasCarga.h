@@ -8,8 +8,18 @@
 
 // Breakdown of a peak at its hour, in W: rows "Local", "Ventilación", "Total",
 // "Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas", "Rad. Ventanas",
-// "Cargas Internas", "Ventilación"; columns sensible, latent, total.
-using TablaPunta = std::array<std::array<float, 3>, 10>;
+// "Cargas Internas", "Ventilación", "Infiltración", "Puentes Térmicos",
+// "Cond. Muros Int.", "Almacenamiento"; columns sensible, latent, total. Rows 3 to 8
+// and 10 to 13 add up to "Local".
+using TablaPunta = std::array<std::array<float, 3>, 14>;
+
+// The breakdown rows the peak tables show, in their order: the row of TablaPunta and
+// its title (Windows-1252).
+struct FilaDesglose {
+    int fila;
+    const char* titulo;
+};
+const std::array<FilaDesglose, 11>& filasDesglose();
 
 // The peak of one kind over the design days: the day of each month's peak and the
 // yearly peak with its breakdown. -1 marks "no peak" (nothing beat the start value).
@@ -57,7 +67,8 @@ struct Rastreo {
 
 // One pass over the 84 heating (or cooling) design days: heating peaks are the lowest
 // loads, cooling peaks the highest; comparisons are strict, so among equal loads the
-// earliest month, day and hour keeps the peak. `leerDia` gives record r of the space (a
+// earliest month, day and hour keeps the peak. Hours at which the space's system is off
+// for the day's season are passed over. `leerDia` gives record r of the space (a
 // day it cannot give is passed over); `alLeer` sees each day read. Every traced kind
 // starts afresh.
 void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacion estacion,

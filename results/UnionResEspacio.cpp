@@ -78,15 +78,20 @@ void UnionResEspacio::leerBDL(const LeerBDL& lector) {
 
 bool UnionResEspacio::sumarDia(Temperatura t, int registro, RegistroDia& suma) const {
     suma.valores.fill(0.0f);
-    bool alguno = false;
+    int leidos = 0;
     RegistroDia dia;
     for (const ResEspacio* m : miembros_) {
         const FicheroCargas* fichero = m->dameFichero(t);
         if (!fichero || !fichero->leerRegistro(m->dameIndiceEspacio(), registro, dia)) continue;
-        alguno = true;
+        ++leidos;
         for (std::size_t i = 0; i < suma.valores.size(); ++i) suma.valores[i] += dia.valores[i];
     }
-    return alguno;
+    // The group's system is off at an hour only when every member's is.
+    for (int h = 0; h < 24; ++h) {
+        float& fuera = suma(RegistroDia::serieFueraDeServicio, h);
+        fuera = leidos > 0 && fuera >= static_cast<float>(leidos) ? 1.0f : 0.0f;
+    }
+    return leidos > 0;
 }
 
 void UnionResEspacio::calcularPuntasDiasTipo() {
@@ -175,7 +180,7 @@ CargasDia UnionResEspacio::mostrarCargasHorarias(Temperatura t, int mesRef, int 
             for (Estacion e : estaciones) {
                 TablaPunta& suma = picos_[indicePico(t, e, c)].cargasPunta;
                 const TablaPunta& propia = m->damePico(t, e, c).cargasPunta;
-                for (int fila = 0; fila < 10; ++fila)
+                for (std::size_t fila = 0; fila < suma.size(); ++fila)
                     for (int col = 0; col < 3; ++col) suma[fila][col] += propia[fila][col];
             }
         }

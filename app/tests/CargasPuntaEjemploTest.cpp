@@ -15,7 +15,9 @@
 #include "common/prueba/ArbolEjecucion.h"
 #include "engine/exterior/Excitacion.h"
 #include "results/FicheroCargas.h"
+#include "results/MaxMin.h"
 #include "results/PuntasCarga.h"
+#include "results/ResEspacio.h"
 
 #include <cmath>
 
@@ -41,9 +43,12 @@ struct ResultadosNulos : ResultadosCargas {
     void cargarResultadosHorarios(const std::vector<int>&) override {}
 };
 
-// One hour line of a zone hour file: its outdoor-air flow per m2 of floor (m3/s m2).
+// One hour line of a zone hour file: its outdoor-air flow per m2 of floor (m3/s m2) and
+// the sensible load the zone's system meets (W): c1 + ... + c10 times the area, the
+// outdoor air's share at the coil, c8 (1 - f), left out.
 struct HoraZona {
     double v0PorArea = 0;
+    double cargaSistema = 0;
 };
 
 class CargasPuntaEjemplo : public EntornoApp {
@@ -54,9 +59,31 @@ protected:
     }
 
     // The example saved with its conditions, read in the demand edition, its peak loads
-    // run for design level 1 (99 % winter, 1 % summer).
-    void calcularPuntas() {
-        abrirEjemplo();
+    // run for design level 1 (99 % winter, 1 % summer); in Madrid, or moved to the
+    // locality, community and climatic zone given (Windows-1252).
+    void calcularPuntas(const std::string& localidad = "", const std::string& comunidad = "",
+                        const std::string& zona = "") {
+        if (localidad.empty()) {
+            abrirEjemplo();
+        } else {
+            std::string texto = leer(ZENDA_EJEMPLO);
+            const std::pair<std::string, std::string> cambios[] = {
+                {"COMMUNITY      = \"Madrid\"", "COMMUNITY      = \"" + comunidad + "\""},
+                {"LOCALITY       = \"Madrid\"", "LOCALITY       = \"" + localidad + "\""},
+                {"COMON-LOCALITY = \"Madrid\"", "COMON-LOCALITY = \"" + localidad + "\""},
+                {"LOCALIDAD = \"Madrid\"", "LOCALIDAD = \"" + localidad + "\""},
+                {"ZONE      = \"D3\"", "ZONE      = \"" + zona + "\""},
+            };
+            for (const auto& [antes, despues] : cambios) {
+                const size_t p = texto.find(antes);
+                ASSERT_NE(p, std::string::npos) << antes;
+                texto.replace(p, antes.size(), despues);
+            }
+            const std::string copia = ruta("Datos", "Ejemplo.CTE");
+            escribir(copia, texto);
+            ASSERT_TRUE(LectorProyecto(*proyecto, *carpetas).leerProyecto(copia)) << textosMensajes();
+            guion.vaciar();
+        }
         const std::string guardado = ruta("Datos", "Casa.CTE");
         ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirProyecto(guardado, 0));
         dameVersion().ponCodigoVersion(1);
@@ -99,7 +126,9 @@ protected:
             double v[16] = {};
             for (double& x : v) campos >> x;
             EXPECT_EQ(int(v[0]), hora);
-            return {v[14]};
+            double suma = 0;
+            for (int k = 3; k <= 12; ++k) suma += v[k];
+            return {v[14], (suma - v[10] * (1.0 - v[15])) * area};
         }
         ADD_FAILURE() << "no hour " << hora << " in " << nombre;
         return {};
@@ -217,4 +246,76 @@ TEST_F(CargasPuntaEjemplo, AireExteriorYBateria) {
     EXPECT_NEAR(pico, esperado, 0.05 * esperado);
     // A 30 m2 room on a Madrid summer afternoon: over 1 kW at the coil.
     EXPECT_GT(pico, 1000.0f);
+}
+
+// At P01_E01's heating and cooling peaks in the room (variable temperature), "Local" is
+// the sensible load the zone's system meets at that hour, as its zone hour file gives it,
+// within 1 %: the room's storage (the furniture's pick-up after the night set-back, or
+// its pull-down after the float) is in it. The breakdown rows the tables show, the
+// outdoor air at the coil aside, add up to "Local" within 1 % (sensible) and to its
+// latent part; the coil adds the outdoor air at the coil to the same hour.
+TEST_F(CargasPuntaEjemplo, LocalEsLaCargaDelSistema) {
+    calcularPuntas();
+    FicheroCargas constante;
+    ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+    ResEspacio sala("P01_E01");
+    sala.ponIndiceEspacio(0);
+    sala.ponFicheros(&cargas, &constante);
+    MaxMin maxMin;
+    sala.calcularPuntasVariable(maxMin);
+    for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion}) {
+        const PicoCarga& pico = sala.damePico(Temperatura::variable, e, Criterio::local);
+        SCOPED_TRACE(testing::Message() << (e == Estacion::calefaccion ? "calefaccion" : "refrigeracion")
+                                        << ", registro " << pico.diaPuntaAnual << ", hora " << pico.horaPunta);
+        ASSERT_GE(pico.diaPuntaAnual, 0);
+        const int hora = pico.diaPuntaAnual * 24 + int(pico.horaPunta);
+        double area = 0;
+        const HoraZona z = horaZona(1, hora, area);
+        const double local = pico.cargasPunta[0][0];
+        // A 30 m2 room: some hundreds of watts at least, either way.
+        EXPECT_GT(std::fabs(z.cargaSistema), 500.0);
+        EXPECT_NEAR(local, z.cargaSistema, 0.01 * std::fabs(z.cargaSistema));
+        double sensible = 0, latente = 0;
+        for (const FilaDesglose& f : filasDesglose()) {
+            if (f.fila == 9) continue;   // "Ventilaci\xF3n": the outdoor air at the coil
+            sensible += pico.cargasPunta[size_t(f.fila)][0];
+            latente += pico.cargasPunta[size_t(f.fila)][1];
+        }
+        EXPECT_NEAR(sensible, local, 0.01 * std::fabs(local));
+        EXPECT_NEAR(latente, pico.cargasPunta[0][1], 1.0);
+        // "Total" sensible: the room and the outdoor air at the coil.
+        EXPECT_FLOAT_EQ(pico.cargasPunta[2][0], pico.cargasPunta[0][0] + pico.cargasPunta[1][0]);
+    }
+}
+
+// A dwelling in Bilbao under the residential conditions, whose summer nights (June to
+// September) ventilate at four air changes an hour with the heating off: every heating
+// peak of both spaces, room and coil, at variable and at constant temperature, falls in
+// a month the conditions heat, not on a cool September night with the room held at its
+// set point. The coil's peak still takes the outdoor air of a heating hour.
+TEST_F(CargasPuntaEjemplo, PuntasDeCalefaccionEnMesesQueCalientan) {
+    calcularPuntas("Bilbao", "Pa\xEDs Vasco", "C1");
+    FicheroCargas constante;
+    ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+    for (int espacio = 0; espacio < 2; ++espacio) {
+        ResEspacio sala("sala");
+        sala.ponIndiceEspacio(espacio);
+        sala.ponFicheros(&cargas, &constante);
+        MaxMin maxMin;
+        sala.calcularPuntasVariable(maxMin);
+        sala.calcularPuntasConstante(maxMin);
+        for (Temperatura t : {Temperatura::variable, Temperatura::constante})
+            for (Criterio c : {Criterio::local, Criterio::bateria}) {
+                const PicoCarga& pico = sala.damePico(t, Estacion::calefaccion, c);
+                SCOPED_TRACE(testing::Message() << "espacio " << espacio << ", constante " << int(t) << ", bateria "
+                                                << int(c) << ": mes " << pico.mesPunta << ", hora " << pico.horaPunta
+                                                << ", " << pico.cargasPunta[2][0] << " W");
+                ASSERT_GE(pico.mesPuntaAnual, 0);
+                EXPECT_TRUE(pico.mesPunta <= 5 || pico.mesPunta >= 10);
+                EXPECT_LT(pico.cargasPunta[0][0], 0.0f);
+            }
+        // The coil's heating peak is the room's and the outdoor air's at that hour.
+        const PicoCarga& bateria = sala.damePico(Temperatura::constante, Estacion::calefaccion, Criterio::bateria);
+        EXPECT_LT(bateria.cargasPunta[1][0], 0.0f);
+    }
 }

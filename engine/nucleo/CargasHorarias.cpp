@@ -49,10 +49,11 @@ void CargasHorarias::ponCorto(Tabla& tabla, int hora, int zona, float v1, float 
     *celda(tabla, hora, zona, 16) = v3;
 }
 
-void CargasHorarias::ponDetallado(Tabla& tabla, int hora, int zona, const float v[16]) {
+void CargasHorarias::ponDetallado(Tabla& tabla, int hora, int zona, const float v[17]) {
     if (!celda(tabla, hora, zona, 0)) return;
-    // v[0] is "value 1" of the row table.
-    float suma = 0.0f;
+    // v[0] is "value 1" of the row table. Without the storage (value 17) row 0 fell short
+    // of the system's load by the furniture's pick-up and the reconciliation remainder.
+    float suma = v[16];
     for (int k = 0; k < 14; ++k) suma += v[k];
     *celda(tabla, hora, zona, 0) = suma;
     *celda(tabla, hora, zona, 1) = v[8] + v[11] + v[13];
@@ -63,12 +64,18 @@ void CargasHorarias::ponDetallado(Tabla& tabla, int hora, int zona, const float 
     *celda(tabla, hora, zona, 15) = v[15];
     *celda(tabla, hora, zona, 17) = v[6];
     *celda(tabla, hora, zona, 18) = v[1];
+    *celda(tabla, hora, zona, filaAlmacenamiento) = v[16];
 }
 
 void CargasHorarias::ponCargaTC(int hora, int zona, float v1, float v2, float v3) { ponCorto(tc_, hora, zona, v1, v2, v3); }
 void CargasHorarias::ponCargaTV(int hora, int zona, float v1, float v2, float v3) { ponCorto(tv_, hora, zona, v1, v2, v3); }
-void CargasHorarias::ponCargasTC(int hora, int zona, const float valores[16]) { ponDetallado(tc_, hora, zona, valores); }
-void CargasHorarias::ponCargasTV(int hora, int zona, const float valores[16]) { ponDetallado(tv_, hora, zona, valores); }
+void CargasHorarias::ponCargasTC(int hora, int zona, const float valores[17]) { ponDetallado(tc_, hora, zona, valores); }
+void CargasHorarias::ponCargasTV(int hora, int zona, const float valores[17]) { ponDetallado(tv_, hora, zona, valores); }
+
+void CargasHorarias::ponFueraDeServicio(int hora, int zona) {
+    for (Tabla* tabla : {&tc_, &tv_})
+        if (float* c = celda(*tabla, hora, zona, filaFueraDeServicio)) *c = 1.0f;
+}
 
 float CargasHorarias::dameTC(int hora, int zona, int fila) const { return leerCelda(tc_, hora, zona, fila); }
 float CargasHorarias::dameTV(int hora, int zona, int fila) const { return leerCelda(tv_, hora, zona, fila); }

@@ -7,14 +7,18 @@
 namespace holva {
 
 // The hourly load files of a peak-load run, "cargas.TC" and "cargas.TV": per zone and
-// per whole day of the run a block of 19 rows of 24 floats (1824 bytes), zone after
+// per whole day of the run a block of 21 rows of 24 floats (2016 bytes), zone after
 // zone, no header. The zones fill the blocks hour by hour; the files are written once
-// at the end of the run.
+// at the end of the run. Row 19 is the room's storage (counted in row 0, so that row 0
+// less the latent row 1 is the load the system meets); row 20 is 1 at the hours when
+// the zone's system is off for the season of its design day (no peak is sought there).
 class CargasHorarias {
 public:
-    static constexpr int filas = 19;
-    static constexpr int valoresDia = filas * 24;           // 456 floats
-    static constexpr int bytesDia = valoresDia * 4;          // 1824 bytes
+    static constexpr int filas = 21;
+    static constexpr int valoresDia = filas * 24;           // 504 floats
+    static constexpr int bytesDia = valoresDia * 4;          // 2016 bytes
+    static constexpr int filaAlmacenamiento = 19;
+    static constexpr int filaFueraDeServicio = 20;
 
     CargasHorarias() = default;
     ~CargasHorarias();
@@ -26,12 +30,15 @@ public:
     // Zeroed blocks for every zone and every whole day of a run of numHoras hours.
     void reservar(int numZonas, int numHoras);
 
-    // Short writer (three values) and detailed writer (sixteen values) for an hour of
-    // the run and a zone; hours past the last whole day are not stored.
+    // Short writer (three values) and detailed writer (seventeen values, the last the
+    // room's storage) for an hour of the run and a zone; hours past the last whole day
+    // are not stored.
     void ponCargaTC(int hora, int zona, float v1, float v2, float v3);
     void ponCargaTV(int hora, int zona, float v1, float v2, float v3);
-    void ponCargasTC(int hora, int zona, const float valores[16]);
-    void ponCargasTV(int hora, int zona, const float valores[16]);
+    void ponCargasTC(int hora, int zona, const float valores[17]);
+    void ponCargasTV(int hora, int zona, const float valores[17]);
+    // Marks an hour of a zone, in both files, as one its system is off.
+    void ponFueraDeServicio(int hora, int zona);
 
     // Writes both files zone by zone, closes them and frees the blocks; false when a
     // write failed.
@@ -43,12 +50,12 @@ public:
     float dameTV(int hora, int zona, int fila) const;
 
 private:
-    using Tabla = std::vector<std::vector<float>>;   // per zone, numDias x 456 floats
+    using Tabla = std::vector<std::vector<float>>;   // per zone, numDias x 504 floats
 
     float* celda(Tabla& tabla, int hora, int zona, int fila);
     float leerCelda(const Tabla& tabla, int hora, int zona, int fila) const;
     void ponCorto(Tabla& tabla, int hora, int zona, float v1, float v2, float v3);
-    void ponDetallado(Tabla& tabla, int hora, int zona, const float v[16]);
+    void ponDetallado(Tabla& tabla, int hora, int zona, const float v[17]);
     void cerrar();
 
     FILE* ficheroTC_ = nullptr;

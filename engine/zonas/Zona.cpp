@@ -707,10 +707,58 @@ void Zona::registrarCargasTC() {
         latentes(h, lp, le);
         g.ponCargaTC(h, damePosicion(), a * f * area_ + carga_[i], 99.0f, tRef);
         const float A = area_;
-        const float v[16] = {d.c[0] * A, d.c[1] * A, d.c[2] * A, d.c[3] * A, d.c[4] * A, d.c[5] * A,
+        const float v[17] = {d.c[0] * A, d.c[1] * A, d.c[2] * A, d.c[3] * A, d.c[4] * A, d.c[5] * A,
                              d.c[9] * A, cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A,
-                             le, f * a * A, l1, (1.0f - f) * a * A, l2};
+                             le, f * a * A, l1, (1.0f - f) * a * A, l2, d.c[8] * A};
         g.ponCargasTC(h, damePosicion(), v);
+    }
+    marcarFueraDeServicio();
+}
+
+namespace {
+// The libraries write a season without heating as a 10 degC heating set point and one
+// without cooling as a 40 degC cooling set point.
+constexpr float consignaCalefaccionApagada = 10.0f;    // degC
+constexpr float consignaRefrigeracionApagada = 40.0f;  // degC
+
+bool enHora(const std::vector<float>* s, int h, float& valor) {
+    if (!s || h < 0 || size_t(h) >= s->size()) return false;
+    valor = (*s)[size_t(h)];
+    return true;
+}
+}  // namespace
+
+bool Zona::calientaEn(int hora) const {
+    float capacidad = 0, consigna = 0;
+    return enHora(&sistemas_.capacidadCalefaccion, hora, capacidad) && capacidad != 0.0f &&
+           enHora(sistemas_.consignaCalefaccion, hora, consigna) && consigna > consignaCalefaccionApagada;
+}
+
+bool Zona::enfriaEn(int hora) const {
+    float capacidad = 0, consigna = 0;
+    return enHora(&sistemas_.capacidadRefrigeracion, hora, capacidad) && capacidad != 0.0f &&
+           enHora(sistemas_.consignaRefrigeracion, hora, consigna) && consigna < consignaRefrigeracionApagada;
+}
+
+// Marks the hours of the peak run at which the zone's conditions do not run its system
+// for the season of the design day (the season schedule is on over the heating days):
+// otherwise a summer night's ventilation, the room held at its set point, made the
+// heating peaks. A zone that never heats (or never cools) keeps every hour of that
+// season.
+void Zona::marcarFueraDeServicio() {
+    Global2& g = entorno_.global;
+    const int n = g.dameNumHoras();
+    auto esCalefaccion = [this](int h) {
+        return size_t(h) < sistemas_.estacion.size() && sistemas_.estacion[size_t(h)] != 0.0f;
+    };
+    bool calienta = false, enfria = false;
+    for (int h = 0; h < n; ++h) {
+        if (esCalefaccion(h)) calienta = calienta || calientaEn(h);
+        else enfria = enfria || enfriaEn(h);
+    }
+    for (int h = 0; h < n; ++h) {
+        const bool fuera = esCalefaccion(h) ? calienta && !calientaEn(h) : enfria && !enfriaEn(h);
+        if (fuera) g.ponFueraDeServicio(h, damePosicion());
     }
 }
 
@@ -1221,9 +1269,11 @@ void Zona::escribirFicheroZona(bool conFichero) {
             const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa);
             const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
             const float A = area_;
-            const float v[16] = {c[0] * A, c[1] * A, c[2] * A, c[3] * A, c[4] * A, c[5] * A, c[9] * A,
+            // Storage is the furniture's pick-up and the reconciliation remainder: with it
+            // the local load is the system's.
+            const float v[17] = {c[0] * A, c[1] * A, c[2] * A, c[3] * A, c[4] * A, c[5] * A, c[9] * A,
                                  cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A, le,
-                                 s1, l1, s2, l2};
+                                 s1, l1, s2, l2, c[8] * A};
             g.ponCargasTV(h, damePosicion(), v);
         }
         const auto componentes = std::span(c).first<10>();

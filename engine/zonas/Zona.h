@@ -275,6 +275,11 @@ private:
     float multiplicadorPunta(int hora) const;
     float latentes(int hora, float& latenteOcupantes, float& latenteEquipos) const;
     void registrarCargasTC();
+    // Whether the conditions heat (cool) at an hour: the system is available and its set
+    // point is not the libraries' "off" value.
+    bool calientaEn(int hora) const;
+    bool enfriaEn(int hora) const;
+    void marcarFueraDeServicio();
     void acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float>& desviaciones);
     float conductanciaAireExterior(int hora, const CaudalesZona& caudales) const;
     void calcularHora(int hora);

@@ -129,10 +129,8 @@ void InformeResultados::tablasPuntas(const FuentePuntas& fuente, Temperatura t, 
     doc_.escribirTextoSangradoTamano("Desglose:", "", 3, 12);
     doc_.escribirCabeceraTablaPrimeraLibre({"kW", "Para Punta Sensible en el Local", tx.bateria}, anchosPuntas);
     doc_.escribirCabeceraTablaPrimeraLibre(tipos, anchos);
-    const char* desglose[] = {"Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                              "Rad. Ventanas", "Cargas Internas", "Ventilaci\xF3n"};
-    for (int r = 0; r < 7; ++r)
-        fila(desglose[r], r + 3);
+    for (const FilaDesglose& f : filasDesglose())
+        fila(f.titulo, f.fila);
 }
 
 void InformeResultados::seccionHoraria(const FuentePuntas& fuente, Temperatura t, Estacion e, Criterio c) {

@@ -35,8 +35,9 @@ PaginaMaximos::PaginaMaximos(bool refrigeracion, QWidget* padre)
         edtHora[c] = crearCaja(this);
         edtMes[c] = crearCaja(this);
         sgMax[c] = crearTabla({"KW", "Local", "Ventilaci\xF3n", "Total"});
-        sgDMax[c] = crearTabla({"KW", "Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                                "Rad. Ventanas", "Cargas Internas", "Ventilaci\xF3n"});
+        std::vector<const char*> desglose{"KW"};
+        for (const FilaDesglose& f : filasDesglose()) desglose.push_back(f.titulo);
+        sgDMax[c] = crearTabla(desglose);
         auto* bloque = new QGridLayout;
         bloque->addWidget(new QLabel(aUnicode(titulos[c]), this), 0, 0, 1, 4);
         bloque->addWidget(new QLabel(aUnicode("Hora"), this), 1, 0);
@@ -78,14 +79,17 @@ void PaginaMaximos::mostrar(const PicoCarga& local, const PicoCarga& bateria, fl
     mostrarPico(1, bateria, conMomento);
 }
 
-// Tables in kW: rows 0..2 of the breakdown to the peak table, rows 3..9 to the other.
+// Tables in kW: rows 0..2 of the breakdown to the peak table, the breakdown rows to the
+// other.
 void PaginaMaximos::mostrarPico(int criterio, const PicoCarga& pico, bool conMomento) {
     edtHora[criterio]->setText(conMomento ? textoRegional(numero(pico.horaPunta)) : QString());
     edtMes[criterio]->setText(conMomento ? textoRegional(numero(pico.mesPunta)) : QString());
+    const auto& desglose = filasDesglose();
     for (int c = 1; c < columnas_; ++c) {
         for (int f = 0; f < 3; ++f)
             ponerCelda(*sgMax[criterio], f + 1, c, formatoFijo(pico.cargasPunta[f][c - 1] * 0.001, 2));
-        for (int f = 0; f < 7; ++f)
-            ponerCelda(*sgDMax[criterio], f + 1, c, formatoFijo(pico.cargasPunta[f + 3][c - 1] * 0.001, 2));
+        for (std::size_t f = 0; f < desglose.size(); ++f)
+            ponerCelda(*sgDMax[criterio], static_cast<int>(f) + 1, c,
+                       formatoFijo(pico.cargasPunta[desglose[f].fila][c - 1] * 0.001, 2));
     }
 }

@@ -60,7 +60,7 @@ protected:
 };
 
 // The records of the hourly file of a peak-load run, written as the engine writes them:
-// spaces after spaces, 168 day records of 19 x 24 little-endian floats each. `valor`
+// spaces after spaces, 168 day records of 21 x 24 little-endian floats each. `valor`
 // gives series s at hour h of record r of space e.
 inline void escribirCargas(const std::string& ruta, int numEspacios,
                            const std::function<float(int e, int r, int s, int h)>& valor) {

@@ -31,7 +31,7 @@ float planta(int e, int r, int s, int h) {
     }
     if (r >= 84 + 7 && r < 84 + 14) return s == 0 ? -200000.0f : 0.0f;   // February: nothing beats the start
     if (r == kDiaRef && h == 14) {
-        const float v[19] = {3000, 500, 100, 200, 300, 400, 500, 10, 20, 30, 40, 50, 0, 0, 60, 70, 24, 0, 0};
+        const float v[21] = {3000, 500, 100, 200, 300, 400, 500, 10, 20, 30, 40, 50, 5, 6, 60, 70, 24, 7, 8, 9, 0};
         return v[s];
     }
     return s == 0 ? 50.0f : 0.0f;
@@ -115,10 +115,12 @@ TEST_F(PuntasTest, PuntasDeUnEspacioEnDiasDeProyecto) {
     }
     // The breakdown of the cooling peak; sensible + latent = total on every row.
     const TablaPunta& t = e.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local).cargasPunta;
-    const float esperada[10][3] = {{2500, 500, 3000}, {60, 70, 130}, {2560, 570, 3130}, {100, 0, 100},
+    // Rows 10 to 13: infiltration, bridges, interior walls and the room's storage.
+    const float esperada[14][3] = {{2500, 500, 3000}, {60, 70, 130}, {2560, 570, 3130}, {100, 0, 100},
                                    {200, 0, 200},     {300, 0, 300}, {400, 0, 400},     {500, 0, 500},
-                                   {80, 70, 150},     {60, 70, 130}};
-    for (int f = 0; f < 10; ++f) {
+                                   {80, 70, 150},     {60, 70, 130}, {5, 6, 11},        {7, 0, 7},
+                                   {8, 0, 8},         {9, 0, 9}};
+    for (int f = 0; f < 14; ++f) {
         SCOPED_TRACE(f);
         for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(t[f][c], esperada[f][c]);
         EXPECT_FLOAT_EQ(t[f][0] + t[f][1], t[f][2]);
@@ -158,8 +160,8 @@ TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
     // Cooling day of July: the planted hour.
     EXPECT_DOUBLE_EQ(d.refrigeracion[0][14], 2500);          // Total sensible
     EXPECT_DOUBLE_EQ(d.refrigeracion[16][14], 500);          // Total latent
-    EXPECT_DOUBLE_EQ(d.refrigeracion[6][14], 1000);          // conduction: walls + roofs + floors + windows
-    EXPECT_DOUBLE_EQ(d.refrigeracion[9][14], 1500);          // + infiltration + solar
+    EXPECT_DOUBLE_EQ(d.refrigeracion[6][14], 1008);          // conduction: walls (8 interior) + roofs + floors + windows
+    EXPECT_DOUBLE_EQ(d.refrigeracion[9][14], 1513);          // + infiltration (5) + solar
     EXPECT_DOUBLE_EQ(d.refrigeracion[47][14], 3130);         // coil total
     EXPECT_DOUBLE_EQ(d.temperaturas[1][14], 24);
     // Outdoor temperatures of the yearly local peak days.
@@ -181,11 +183,66 @@ TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
 }
 
 TEST_F(PuntasTest, FicheroCortoNoInventaPuntas) {
-    buscarEnFicheroPlantado((168 + 30) * 1824);   // space 1: 30 days
+    buscarEnFicheroPlantado((168 + 30) * RegistroDia::bytes);   // space 1: 30 days
     EXPECT_EQ(e.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).diaPuntaAnual, kDiaCalLocal);
     EXPECT_EQ(e.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local).mesPuntaAnual, -1);
     RegistroDia dia;
     EXPECT_FALSE(e.leerDiaPunta(Temperatura::variable, Estacion::refrigeracion, Criterio::local, 6, dia));
+}
+
+// Hours marked as ones the space's system is off for the day's season (a summer night
+// held at the set point, a cooling set point of "off") are passed over: the peaks are the
+// deepest and highest of the hours it runs. A group's system is off only when every
+// member's is.
+TEST_F(PuntasTest, HorasFueraDeServicioNoDanPuntas) {
+    constexpr int kSeptiembre = 7 * 8 + 3, kEnero = 2, kJulio = 84 + 7 * 6;
+    // Space 0 is off on September's day 3 at 7 h (-9000 W) and on July's first day at
+    // 12 h (+9000 W); space 1 runs always, at -10 / +10 W.
+    escribirCargas(raiz + "tmp/c.TV", 2, [](int e, int r, int s, int h) {
+        const bool marcada = e == 0 && ((r == kSeptiembre && h == 7) || (r == kJulio && h == 12));
+        if (s == RegistroDia::serieFueraDeServicio) return marcada ? 1.0f : 0.0f;
+        if (s != 0) return 0.0f;
+        if (e == 1) return r < 84 ? -10.0f : 10.0f;
+        if (marcada) return r < 84 ? -9000.0f : 9000.0f;
+        if (r == kEnero && h == 8) return -3000.0f;
+        if (r == kJulio && h == 16) return 2000.0f;
+        return r < 84 ? -100.0f : 100.0f;
+    });
+    ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
+    ResEspacio a("A"), b("B");
+    a.ponIndiceEspacio(0);
+    b.ponIndiceEspacio(1);
+    for (ResEspacio* e : {&a, &b}) {
+        e->ponFicheros(&tv, nullptr);
+        e->calcularPuntasVariable(maxMin);
+    }
+    UnionResEspacio grupo;
+    grupo.ponMiembros({"A", "B"}, {&a, &b});
+    grupo.ponTipoUnion(1);
+    grupo.calcularPuntasDiasTipo();
+    struct Caso {
+        const char* nombre;
+        const PicoCarga& pico;
+        int dia, hora;
+        float local;
+    };
+    const Caso casos[] = {
+        {"calefacci\xF3n", a.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local), kEnero, 8, -3000},
+        {"calefacci\xF3n, bater\xED" "a", a.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::bateria),
+         kEnero, 8, -3000},
+        {"refrigeraci\xF3n", a.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local), kJulio, 16,
+         2000},
+        {"grupo, calefacci\xF3n", grupo.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local),
+         kSeptiembre, 7, -9010},
+        {"grupo, refrigeraci\xF3n", grupo.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local),
+         kJulio, 12, 9010},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(c.pico.diaPuntaAnual, c.dia);
+        EXPECT_EQ(c.pico.horaPunta, c.hora);
+        EXPECT_FLOAT_EQ(c.pico.cargasPunta[0][0], c.local);
+    }
 }
 
 TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {

@@ -60,8 +60,8 @@ struct EtapaPrueba : EtapaEdificio {
             p.Eval();
         }
         if (c.modo == "PUNTA") {
-            float v[16];
-            for (int k = 0; k < 16; ++k) v[k] = float(k + 1);
+            float v[17];
+            for (int k = 0; k < 17; ++k) v[k] = float(k + 1);
             c.global.ponCargasTC(30, 1, v);
             c.global.ponCargaTV(30, 1, 1.0f, 99.0f, 2.0f);
         }
@@ -155,11 +155,11 @@ TEST(CalculoEdificio, CargasPunta) {
     EXPECT_EQ(e.codigo, 0) << e.errores;
     EXPECT_EQ(guion.llamadas, (std::vector<std::string>{"entrada PUNTA INDIRECTO", "edificio", "calcular"}));
     std::string tc = inst.leer("TMP/cargas.TC"), tv = inst.leer("TMP/cargas.TV");
-    ASSERT_EQ(tc.size(), size_t(7296));
-    ASSERT_EQ(tv.size(), size_t(7296));
+    ASSERT_EQ(tc.size(), size_t(8064));
+    ASSERT_EQ(tv.size(), size_t(8064));
     float fila0;
-    std::memcpy(&fila0, &tc[5472 + 6 * 4], 4);   // zone 1, day 2, row 0, hour 6
-    EXPECT_FLOAT_EQ(fila0, 105.0f);
+    std::memcpy(&fila0, &tc[6048 + 6 * 4], 4);   // zone 1, day 2, row 0, hour 6
+    EXPECT_FLOAT_EQ(fila0, 122.0f);              // values 1-14 and the storage, 17
     EXPECT_NE(e.salida.find("Calculando Punta..."), std::string::npos);
 }
 

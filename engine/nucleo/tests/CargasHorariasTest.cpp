@@ -27,36 +27,37 @@ float flotanteEn(const std::string& bytes, size_t pos) {
 
 // Position of row `fila`, hour `hora` of the run, zone `zona` in a file of `dias` days per zone.
 size_t posicion(int zona, int hora, int fila, int dias) {
-    return size_t(zona) * dias * 1824 + size_t(hora / 24) * 1824 + size_t(fila) * 96 + size_t(hora % 24) * 4;
+    return size_t(zona) * dias * 2016 + size_t(hora / 24) * 2016 + size_t(fila) * 96 + size_t(hora % 24) * 4;
 }
 
 }  // namespace
 
-// Two zones, 48 hours: 2 x 2 x 1824 bytes per file; zone 1's second day starts at 5472.
+// Two zones, 48 hours: 2 x 2 x 2016 bytes per file; zone 1's second day starts at 6048.
 TEST(CargasHorarias, DosZonasCuarentaYOchoHoras) {
     CargasHorarias cargas;
     std::string tc = rutaTmp("cargas.TC"), tv = rutaTmp("cargas.TV");
     ASSERT_TRUE(cargas.abrir(tc, tv));
     cargas.reservar(2, 48);
     EXPECT_EQ(cargas.dameNumDias(), 2);
-    float valores[16];
-    for (int k = 0; k < 16; ++k) valores[k] = float(k + 1);
+    float valores[17];
+    for (int k = 0; k < 17; ++k) valores[k] = float(k + 1);
     cargas.ponCargasTC(24, 1, valores);     // zone 1, day 1, hour 0
     cargas.ponCargasTC(47, 0, valores);     // zone 0, last hour
     cargas.ponCargaTV(30, 1, 7.0f, 99.0f, 3.5f);
     ASSERT_TRUE(cargas.escribir());
 
     std::string bytesTC = leerBytes(tc), bytesTV = leerBytes(tv);
-    ASSERT_EQ(bytesTC.size(), size_t(7296));
-    ASSERT_EQ(bytesTV.size(), size_t(7296));
-    EXPECT_EQ(posicion(1, 24, 0, 2), size_t(5472));
+    ASSERT_EQ(bytesTC.size(), size_t(8064));
+    ASSERT_EQ(bytesTV.size(), size_t(8064));
+    EXPECT_EQ(posicion(1, 24, 0, 2), size_t(6048));
 
-    // The detailed writer's rows for values 1 ... 16.
+    // The detailed writer's rows for values 1 ... 17: row 0 takes values 1-14 and the
+    // storage (value 17), which has row 19 of its own.
     struct Fila { int fila; float valor; };
     const Fila filas[] = {
-        {0, 105.0f}, {1, 35.0f}, {2, 1.0f}, {3, 3.0f}, {4, 4.0f}, {5, 5.0f}, {6, 6.0f}, {7, 8.0f},
+        {0, 122.0f}, {1, 35.0f}, {2, 1.0f}, {3, 3.0f}, {4, 4.0f}, {5, 5.0f}, {6, 6.0f}, {7, 8.0f},
         {8, 9.0f}, {9, 10.0f}, {10, 11.0f}, {11, 12.0f}, {12, 13.0f}, {13, 14.0f}, {14, 15.0f},
-        {15, 16.0f}, {16, 0.0f}, {17, 7.0f}, {18, 2.0f},
+        {15, 16.0f}, {16, 0.0f}, {17, 7.0f}, {18, 2.0f}, {19, 17.0f}, {20, 0.0f},
     };
     for (const auto& f : filas) {
         SCOPED_TRACE(f.fila);
@@ -85,7 +86,27 @@ TEST(CargasHorarias, HorasFueraDelUltimoDiaCompleto) {
     EXPECT_FLOAT_EQ(cargas.dameTC(24, 0, 0), 0.0f);
     EXPECT_THROW(cargas.ponCargaTC(0, 1, 1.0f, 1.0f, 1.0f), std::out_of_range);
     ASSERT_TRUE(cargas.escribir());
-    EXPECT_EQ(leerBytes(rutaTmp("parcial.TC")).size(), size_t(1824));
+    EXPECT_EQ(leerBytes(rutaTmp("parcial.TC")).size(), size_t(2016));
+}
+
+// An hour marked as one the zone's system is off is 1 in row 20 of both files, and only
+// there.
+TEST(CargasHorarias, HoraFueraDeServicio) {
+    CargasHorarias cargas;
+    ASSERT_TRUE(cargas.abrir(rutaTmp("servicio.TC"), rutaTmp("servicio.TV")));
+    cargas.reservar(2, 48);
+    cargas.ponFueraDeServicio(31, 1);
+    cargas.ponFueraDeServicio(48, 1);   // past the last whole day: not stored
+    for (auto dame : {&CargasHorarias::dameTC, &CargasHorarias::dameTV}) {
+        EXPECT_FLOAT_EQ((cargas.*dame)(31, 1, CargasHorarias::filaFueraDeServicio), 1.0f);
+        EXPECT_FLOAT_EQ((cargas.*dame)(31, 0, CargasHorarias::filaFueraDeServicio), 0.0f);
+        EXPECT_FLOAT_EQ((cargas.*dame)(30, 1, CargasHorarias::filaFueraDeServicio), 0.0f);
+        EXPECT_FLOAT_EQ((cargas.*dame)(31, 1, 0), 0.0f);
+    }
+    ASSERT_TRUE(cargas.escribir());
+    const std::string bytes = leerBytes(rutaTmp("servicio.TV"));
+    ASSERT_EQ(bytes.size(), size_t(8064));
+    EXPECT_FLOAT_EQ(flotanteEn(bytes, posicion(1, 31, 20, 2)), 1.0f);
 }
 
 // A load file that cannot be created ends the run (exit 3) instead of losing the results.

@@ -20,11 +20,12 @@ class InformePuntas : public EntornoResultados {};
 
 TEST_F(InformePuntas, TablasYSeccionesHorarias) {
     asegurarAplicacion();
-    // The only loads of the year: -150 kW at 8 h of a January heating day, +150 kW at
-    // 14 h of a cooling day (room sensible load).
+    // The only loads of the year: -150 kW at 8 h of a January heating day, of which
+    // -20 kW through the bridges and -30 kW the room's storage, +150 kW at 14 h of a
+    // cooling day (room sensible load).
     escribirCargas(raiz + "tmp/c.TV", 1, [](int, int r, int s, int h) {
+        if (r == kDiaCalefaccion && h == 8) return s == 0 ? -150000.0f : s == 17 ? -20000.0f : s == 19 ? -30000.0f : 0.0f;
         if (s != 0) return 0.0f;
-        if (r == kDiaCalefaccion && h == 8) return -150000.0f;
         if (r == kDiaRefrigeracion && h == 14) return 150000.0f;
         return 0.0f;
     });
@@ -57,7 +58,8 @@ TEST_F(InformePuntas, TablasYSeccionesHorarias) {
     const std::string texto = salidaDe("pdftotext -enc Latin1 '" + pdf + "' -");
     enOrden(texto, {"Superficie: 20.0 m\xB2", "Carga Punta de Calefacci\xF3n a Temperatura Variable (kW)",
                     "Para Punta Sensible en el Local", "Para Punta Sensible en la Bater\xED" "a",
-                    "enero, ", "a las 8 horas", "-150.0", "Desglose:",
+                    "enero, ", "a las 8 horas", "-150.0", "Desglose:", "Cond. Muros Int.",
+                    "Puentes T\xE9rmicos", "-20.0", "Infiltraci\xF3n", "Almacenamiento", "-30.0",
                     "Resultados Horarios de Calefacci\xF3n para Punta en el",
                     "Tabla de Evoluci\xF3n Horaria de Cargas de Calefacci\xF3n", "-150.0",
                     "Carga Punta de Refrigeraci\xF3n, a Temperatura Variable (kW)",

@@ -268,7 +268,16 @@ TEST_F(FormularioEspacio, TablasDeMaximos) {
         ASSERT_EQ(c.pagina->sgMax[0]->columnCount(), c.columnas);
         EXPECT_EQ(dameCelda(*c.pagina->sgMax[0], 0, 0), "KW");
         EXPECT_EQ(dameCelda(*c.pagina->sgMax[0], 0, 1), "Sensible");
-        EXPECT_EQ(dameCelda(*c.pagina->sgDMax[0], 7, 0), QString::fromUtf8("Ventilación"));
+        // The breakdown shows every row that makes up "Local", then the outdoor air at the coil.
+        ASSERT_EQ(c.pagina->sgDMax[0]->rowCount(), 12);
+        EXPECT_EQ(dameCelda(*c.pagina->sgDMax[0], 2, 0), QString::fromUtf8("Cond. Muros Int."));
+        EXPECT_EQ(dameCelda(*c.pagina->sgDMax[0], 6, 0), QString::fromUtf8("Puentes Térmicos"));
+        EXPECT_EQ(dameCelda(*c.pagina->sgDMax[0], 8, 0), QString::fromUtf8("Infiltración"));
+        EXPECT_EQ(dameCelda(*c.pagina->sgDMax[0], 10, 0), QString::fromUtf8("Almacenamiento"));
+        EXPECT_EQ(dameCelda(*c.pagina->sgDMax[0], 11, 0), QString::fromUtf8("Ventilación"));
+        for (std::size_t k = 0; k < filasDesglose().size(); ++k)
+            EXPECT_EQ(desdeUnicode(dameCelda(*c.pagina->sgDMax[0], int(k) + 1, 1)),
+                      formatoFijo(local.cargasPunta[size_t(filasDesglose()[k].fila)][0] * 0.001, 2));
         for (int fila = 0; fila < 3; ++fila)
             for (int col = 1; col < c.columnas; ++col)
                 EXPECT_EQ(desdeUnicode(dameCelda(*c.pagina->sgMax[0], fila + 1, col)),
