@@ -11,6 +11,7 @@
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
 #include "model/Espacio.h"
+#include "model/Planta.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
@@ -395,17 +396,24 @@ TEST_F(EscritorProyectoTest, ContornosDeMenosDeTresVerticesSeGuardan) {
     };
     const Caso casos[] = {
         {"planta cortada a dos vertices",
-         [] { recortar(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01")->damePoligono(), 2); },
+         [] {
+             auto* p01 = dynamic_cast<Planta*>(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01"));
+             recortar(p01->damePoligono(), 2);
+             p01->recalcularGeometria();
+         },
          {"\"P01\" = FLOOR", "\"P01_E01\" = SPACE", "\"P01_E02\" = SPACE", "\"P01_E02_PE002_V\" = WINDOW"},
          {"P01: el contorno tiene menos de tres v\xE9rtices."}},
         {"espacio cortado a dos vertices",
-         [] { recortar(Edificio::dameInstancia("Edificio")->buscarEspacio("P01_E02")->damePoligono(), 2); },
+         [] {
+             recortar(Edificio::dameInstancia("Edificio")->buscarEspacio("P01_E02")->damePoligono(), 2);
+             dynamic_cast<Planta*>(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01"))->recalcularGeometria();
+         },
          {"\"P01_E02\" = SPACE", "\"P01_E02_PE002_V\" = WINDOW", "\"P01_E02_Techo\"", "NEXT-TO       = \"P01_E02\""},
          {"P01_E02: el contorno tiene menos de tres v\xE9rtices."}},
         {"planta nueva sin contorno con un espacio",
          [] {
              Edificio* edificio = Edificio::dameInstancia("Edificio");
-             const std::string nombre = edificio->crearHijoNombreUnico("Planta_101", 1);
+             const std::string nombre = edificio->crearHijoNombreUnico("Planta_1", 1);
              ObjetoBase* planta = edificio->buscarPorNombre(nombre);
              ASSERT_EQ(nombre, "Planta_101");
              bdPoligonos* lista = dameBdPoligonos();
