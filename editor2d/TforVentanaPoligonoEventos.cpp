@@ -228,8 +228,8 @@ void TforVentanaPoligono::crearPlanta() {
     soltar({"btnCrearEspacio", "btnPoliLinea", "btnLinea", "btnLineaCubierta", "btnSombra", "btnVentana"});
     const std::string actual = editor_.plantaActual;
     editor_.crearPlanta(dialogoPlanta_ ? dialogoPlanta_ : [this, actual](Planta& p) {
-        pedirPropiedadesPlanta(p, VistaPlanta::listasNuevaPlanta(editor_.nombresPlantas(), actual, p.dameNombre()),
-                               this);
+        return pedirPropiedadesPlanta(
+            p, VistaPlanta::listasNuevaPlanta(editor_.nombresPlantas(), actual, p.dameNombre()), this);
     });
     rellenarListas();
     mostrarRejilla();

@@ -302,6 +302,18 @@ void ElementosEditor3D::reiniciar() {
     auxiliares_.eliminarEsferas();
 }
 
+void ElementosEditor3D::quitarEliminados() {
+    if (!estado_.modoCerramientoSingular && !estado_.modoForjado) return;
+    Planta* planta = plantaActual();
+    if (!planta) {
+        reiniciar();
+        barra_.showMessage("");
+        return;
+    }
+    for (auto i = pantallas_.begin(); i != pantallas_.end();)
+        i = planta->buscarPorNombre(i->first) ? std::next(i) : pantallas_.erase(i);
+}
+
 bool ElementosEditor3D::btnFin2Click() {
     barra_.showMessage("");
     if (estado_.forjadoManual && estado_.tipoForjado != 0) {

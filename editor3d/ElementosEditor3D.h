@@ -59,6 +59,9 @@ public:
     // A new project: both tools off, the element being drawn dropped unfinished (it was
     // the previous project's), the spheres gone.
     void reiniciar();
+    // Floors or spaces deleted under a tool (the tree, another window): with its floor gone
+    // the tool ends, dropping what it drew there; the spheres of spaces gone leave the scene.
+    void quitarEliminados();
 
     void ponClase(Clase clase);
     Clase dameClase() const { return clase_; }

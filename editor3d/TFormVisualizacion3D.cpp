@@ -7,6 +7,8 @@
 #include "common/Version.h"
 #include "editor3d/nucleo/FicherosEscena.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
+#include "model/Muro.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
 
@@ -130,9 +132,16 @@ TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &TFormVisualizacion3D::fin);
+    // The writers leave out what a tool is drawing, asked of the tools themselves.
+    ponConsultaEnCurso(this, [this] {
+        std::vector<ObjetoBase*> dibujados;
+        if (ObjetoBase* e = elementoDibujado()) dibujados.push_back(e);
+        if (Muro* m = elementos_->dameElementoEnCurso().elemento()) dibujados.push_back(m);
+        return dibujados;
+    });
 }
 
-TFormVisualizacion3D::~TFormVisualizacion3D() = default;
+TFormVisualizacion3D::~TFormVisualizacion3D() { quitarConsultaEnCurso(this); }
 
 QAction* TFormVisualizacion3D::anadirBoton(QToolBar* barra, const char* nombre, const char* hint, bool visible) {
     QAction* a = barra->addAction(aUnicode(hint));
@@ -288,6 +297,8 @@ void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
 
 void TFormVisualizacion3D::activar() {
     planos_->sincronizar();
+    // The plan editor may have deleted what a tool was drawing.
+    dejarHerramientasSinElemento();
     ListaTextos plantas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
     const QSignalBlocker bloqueo(cbListaPlantas_);

@@ -291,6 +291,8 @@ private:
     void borrarVerticeClick(PuntoPlano p);
     // The floor or the space being drawn (null when none).
     ObjetoBase* elementoDibujado();
+    // A tool whose floor or space was deleted under it ends: nothing is left for its picks.
+    void dejarHerramientasSinElemento();
     // After an edit of the contour being drawn (a floor's outline was `antes`).
     void contornoEditado(ObjetoBase& elemento, const std::vector<PuntoPlano>& antes);
     bool sinPlantaNiEspacioEnCurso(const char* elemento);

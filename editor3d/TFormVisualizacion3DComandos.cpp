@@ -268,6 +268,18 @@ ObjetoBase* TFormVisualizacion3D::elementoDibujado() {
     return estado_.modoCrearEspacio ? planta->buscarPorNombre(estado_.espacioActual) : nullptr;
 }
 
+void TFormVisualizacion3D::dejarHerramientasSinElemento() {
+    if ((estado_.modoCrearPlanta || estado_.modoCrearEspacio) && !elementoDibujado()) {
+        ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, false);
+        ponerHerramienta("btnCrearEspacio", &EstadoEditor::modoCrearEspacio, false);
+        ponerHerramientasVertice(false);
+        for (const char* n : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) acciones_[n]->setEnabled(false);
+        estado_.espacioActual.clear();
+        BarraEstado_->showMessage(" ");
+    }
+    elementos_->quitarEliminados();
+}
+
 void TFormVisualizacion3D::insertarVerticeClick(PuntoPlano p) {
     ObjetoBase* elemento = elementoDibujado();
     Poligono* contorno = elemento ? dameBdPoligonos()->buscarPoligono(elemento->damePoligono()) : nullptr;

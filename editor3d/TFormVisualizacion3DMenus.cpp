@@ -317,6 +317,8 @@ bool TFormVisualizacion3D::EliminarElemento(poligono& elemento) {
     // The node goes with its owner: nothing of it may be read afterwards.
     const int tipo = elemento.tipo;
     const bool hecho = eliminarElemento(tipo, *elemento.propietario);
+    // A tool drawing on what went would otherwise stay on with nothing to draw on.
+    if (hecho) dejarHerramientasSinElemento();
     // A floor deleted: the first floor left is the current one.
     if (hecho && tipo == 1) {
         activar();

@@ -1,11 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class ObjetoBase;
 
-// An element the 3D editor is still drawing that no file can hold yet: a floor or a space
-// whose outline has fewer than three vertices (the polygon list writes no such outline,
-// so its record would name a polygon the file lacks), and a surface drawn from picked
-// points that has fewer than three. Every writer of the building leaves such an element
-// out with all it holds, so that a project saved or calculated while something is being
-// drawn reads back whole; the element itself stays in the model for the drawing to go on.
+// The elements the tools of the 3D editor are drawing at this moment: a floor or a space
+// whose outline is being picked, a surface drawn from picked points. The editor answers
+// from its own state (which tool is on and on what); with no editor, nothing is drawn.
+using ConsultaEnCurso = std::function<std::vector<ObjetoBase*>()>;
+
+// The editor `dueno` answers from now on.
+void ponConsultaEnCurso(const void* dueno, ConsultaEnCurso consulta);
+// The editor `dueno` no longer answers (nothing when another one took over).
+void quitarConsultaEnCurso(const void* dueno);
+
+// Whether a tool of the 3D editor is drawing `elemento` now.
+bool enCurso(const ObjetoBase& elemento);
+
+// An element no file can hold yet: one a tool is drawing while it has fewer than three
+// vertices and holds nothing else (spaces drawn meanwhile on a floor being drawn keep
+// it). Every writer of the building leaves it out, so that a project saved or calculated
+// while something is drawn reads back whole; the element stays in the model for the
+// drawing to go on. Anything else is written as the user left it, whatever its outline:
+// what cannot be calculated is refused with the ill-defined elements.
 bool sinTerminar(ObjetoBase& elemento);
+
+// Whether the polygon `nombre` is the outline of such an element (not written either).
+bool poligonoSinTerminar(const std::string& nombre);

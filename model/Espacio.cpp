@@ -504,6 +504,11 @@ void Espacio::escribirVastronEdificio(FILE* f) {
 
 void Espacio::validar() {
     FicheroLog* log = dameFicheroLog();
+    // An outline the engine cannot place is refused here, named, as other faults are.
+    if (const std::string falta = faltaContorno(nombrePoligono_); !falta.empty()) {
+        log->ponEstado(kTipoEspacio, "mal");
+        log->anadirErrorLog(kTipoEspacio, nombre + ": " + falta);
+    }
     if (multiplicado_ != 0) {
         log->ponEstado(kTipoEspacio, "bien");
         return;

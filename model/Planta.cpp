@@ -224,6 +224,11 @@ void Planta::escribirVastronEdificio(FILE* f) {
 
 void Planta::comprobarPlanta() {
     FicheroLog* log = dameFicheroLog();
+    // An outline the engine cannot place is refused here, named, as other faults are.
+    if (const std::string falta = faltaContorno(nombrePoligono_); !falta.empty()) {
+        log->ponEstado(kTipoPlanta, "mal");
+        log->anadirErrorLog(kTipoPlanta, nombre + ": " + falta);
+    }
     if (hijos.empty()) {
         log->ponEstado(kTipoPlanta, "mal");
         log->anadirErrorLog(kTipoPlanta, nombre + ": no tiene definido ning\xFAn espacio.");

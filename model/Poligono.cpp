@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "ElementosSinTerminar.h"
 #include "LecturaRegistro.h"
+#include "bdPoligonos.h"
 #include "common/Coordenadas.h"
 #include "common/LeerBDL.h"
 #include "common/PLinea.h"
@@ -283,8 +285,10 @@ void Poligono::leer(LeerBDL* lector) {
 }
 
 void Poligono::escribir(FILE* f) {
+    // Also under three vertices: the floor or space naming it is written as the user left
+    // it; only the outline of what a 3D tool is drawing is not.
     const int n = dameNumeroVertices();
-    if (n < 3) return;
+    if (n < 3 && poligonoSinTerminar(nombre)) return;
     escribirLinea(f, {"\"", nombre.c_str(), "\" = POLYGON"});
     for (int i = 0; i < n; ++i) {
         // The vertex number left-aligned in two columns ("%-2d").
@@ -394,4 +398,13 @@ void Poligono::dibujarDiscontinuo(PuertoLienzo& lienzo, ColorLienzo color, int o
     lienzo.ponColorBrocha(colorBlanco);
     trazar(lienzo, color, origenX, origenY, zoom, anchoLado, anchoMarca, colorMarca);
     lienzo.ponEstiloLapiz(PuertoLienzo::EstiloLapiz::continuo);
+}
+
+std::string faltaContorno(const std::string& nombre) {
+    bdPoligonos* lista = dameBdPoligonos();
+    Poligono* p = lista ? lista->buscarPoligono(nombre) : nullptr;
+    if (!p) return {};
+    if (p->dameNumeroVertices() < 3) return "el contorno tiene menos de tres v\xE9rtices.";
+    if (p->tieneErrores()) return "el contorno es incorrecto: alg\xFAn lado se cruza con otro.";
+    return {};
 }

@@ -52,7 +52,7 @@ public:
     void ponEntero(const std::string& propiedad, int valor) override;
     void ponVertice(const std::string& propiedad, int indice, float valor) override;
     void leer(LeerBDL* lector) override;
-    void escribir(FILE* f) override;   // POLYGON record; nothing under 3 vertices
+    void escribir(FILE* f) override;   // POLYGON record (see poligonoSinTerminar)
     void copiar(ObjetoBase* origen) override;
     int tieneErrores() override;       // 1 when two non-adjacent edges cross
     int calcularArea(float& area) override;
@@ -76,3 +76,8 @@ private:
     std::vector<unsigned char> lineasContorno_;
     unsigned char enfriamiento_ = 3;
 };
+
+// Why the floor or space outline named `nombre` in the polygon list cannot be calculated
+// (fewer than three vertices, or sides that cross), as the ill-defined list shows it;
+// empty when it can be, or when the list holds no such polygon.
+std::string faltaContorno(const std::string& nombre);

@@ -1,6 +1,8 @@
 #include "InspectorExportacion.h"
 
 #include "common/Contenedor.h"
+#include "model/ElementosSinTerminar.h"
+#include "model/Poligono.h"
 #include "platform/FicheroTexto.h"
 
 #include <algorithm>
@@ -88,10 +90,22 @@ void inspectorExportacion::comprobarExportacion(const ProyectoExportacion& p) {
         if (n.size() > maxNombre)
             elementos_.push_back("El elemento: " + n + mas32);
     for (int i = 0; i < p.edificio->dameNumeroHijos(); ++i)
-        if (auto* planta = dynamic_cast<Contenedor*>(p.edificio->dameHijo(i)))
+        if (auto* planta = dynamic_cast<Contenedor*>(p.edificio->dameHijo(i))) {
+            contornoExportable(*planta);
             for (int j = 0; j < planta->dameNumeroHijos(); ++j)
-                if (auto* espacio = dynamic_cast<Contenedor*>(planta->dameHijo(j)))
+                if (auto* espacio = dynamic_cast<Contenedor*>(planta->dameHijo(j))) {
+                    contornoExportable(*espacio);
                     comprobarEspacio(*espacio);
+                }
+        }
+}
+
+// A floor or space that cannot be calculated is no more exportable (what a 3D tool is
+// drawing is left out of the export).
+void inspectorExportacion::contornoExportable(ObjetoBase& elemento) {
+    if (sinTerminar(elemento)) return;
+    if (const std::string falta = faltaContorno(elemento.damePoligono()); !falta.empty())
+        elementos_.push_back(elemento.dameNombre() + ": " + falta);
 }
 
 void inspectorExportacion::comprobarEspacio(Contenedor& espacio) {

@@ -18,9 +18,10 @@ struct ProyectoExportacion {
 };
 
 // Check of a project before its export to the large-building edition: names too long,
-// closures with too many layers, polygons with too many vertices, interior walls without
-// a neighbour, windows of zero size or all frame (elements that stop the export), and
-// shades given by free vertices (notices: they are left out of the export).
+// closures with too many layers, polygons with too many vertices, floors and spaces whose
+// outline cannot be calculated, interior walls without a neighbour, windows of zero size
+// or all frame (elements that stop the export), and shades given by free vertices
+// (notices: they are left out of the export).
 class inspectorExportacion {
 public:
     static constexpr std::size_t maxNombre = 33;   // characters a name may have
@@ -39,6 +40,7 @@ public:
 private:
     void nombresLargos(Contenedor* lista, const char* sufijo);
     void comprobarEspacio(Contenedor& espacio);
+    void contornoExportable(ObjetoBase& elemento);
 
     ListaTextos elementos_;
     ListaTextos mensajes_;

@@ -3,8 +3,9 @@
 # (address and undefined-behaviour sanitizers, build-fuzz/) and runs the tests that drive
 # the calculation chain as processes there: calcular, informe, HOLVA and PanoxW, sanitized.
 # Kept out of the default test command (scripts/test.sh). A pattern selects other tests;
-# "SecuenciaLargaEditor3D" is the long random run of the 3D editor's commands (its seeds and
-# steps are the cache entries ZENDA_SECUENCIA_SEMILLAS and ZENDA_SECUENCIA_PASOS).
+# "SecuenciaLargaEditor3D" is the long random run of the 3D editor's commands and
+# "SecuenciaLargaPlano" that of the plan editor and its road to the 3D editor (their seeds
+# and steps are the cache entries ZENDA_SECUENCIA_SEMILLAS and ZENDA_SECUENCIA_PASOS).
 # Usage: bash scripts/test-sanitized.sh [ctest-name-pattern]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -11,6 +11,7 @@
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
 #include "model/Espacio.h"
+#include "model/Planta.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
@@ -364,4 +365,102 @@ TEST_F(EscritorProyectoTest, GuardarQueFalla) {
     EXPECT_EQ(proyecto->dameNombres().dameNombreObjeto(), "CasaO");
     EXPECT_EQ(leer(ruta("Resultados", "CasaO.res")), "objeto\n");
     EXPECT_NE(leer(ruta("Datos", "Casa.CTE")).find("\"P01_E02\" = SPACE"), std::string::npos);
+}
+
+namespace {
+
+// The polygon cut to its first `n` vertices, as the editors' deletions leave it.
+void recortar(const std::string& nombre, int n) {
+    Poligono* p = dameBdPoligonos()->buscarPoligono(nombre);
+    ASSERT_NE(p, nullptr) << nombre;
+    std::vector<std::pair<float, float>> v;
+    for (int i = 0; i < n; ++i) v.emplace_back(p->dameX(i), p->dameY(i));
+    p->ponEntero("nVertices", n);
+    for (int i = 0; i < n; ++i) {
+        p->ponVertice("X", i, v[i].first);
+        p->ponVertice("Y", i, v[i].second);
+    }
+}
+
+}  // namespace
+
+// A floor or a space whose outline has fewer than three vertices is saved as the user left
+// it, with all it holds, and reads back the same; the calculation's input names it as
+// ill-defined. (These were dropped, with their spaces, walls and windows, with no word.)
+TEST_F(EscritorProyectoTest, ContornosDeMenosDeTresVerticesSeGuardan) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cambiar;
+        std::vector<std::string> registros;   // kept in the project file
+        std::vector<std::string> nombrados;   // in the validation log
+    };
+    const Caso casos[] = {
+        {"planta cortada a dos vertices",
+         [] {
+             auto* p01 = dynamic_cast<Planta*>(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01"));
+             recortar(p01->damePoligono(), 2);
+             p01->recalcularGeometria();
+         },
+         {"\"P01\" = FLOOR", "\"P01_E01\" = SPACE", "\"P01_E02\" = SPACE", "\"P01_E02_PE002_V\" = WINDOW"},
+         {"P01: el contorno tiene menos de tres v\xE9rtices."}},
+        {"espacio cortado a dos vertices",
+         [] {
+             recortar(Edificio::dameInstancia("Edificio")->buscarEspacio("P01_E02")->damePoligono(), 2);
+             dynamic_cast<Planta*>(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01"))->recalcularGeometria();
+         },
+         {"\"P01_E02\" = SPACE", "\"P01_E02_PE002_V\" = WINDOW", "\"P01_E02_Techo\"", "NEXT-TO       = \"P01_E02\""},
+         {"P01_E02: el contorno tiene menos de tres v\xE9rtices."}},
+        {"planta nueva sin contorno con un espacio",
+         [] {
+             Edificio* edificio = Edificio::dameInstancia("Edificio");
+             const std::string nombre = edificio->crearHijoNombreUnico("Planta_1", 1);
+             ObjetoBase* planta = edificio->buscarPorNombre(nombre);
+             ASSERT_EQ(nombre, "Planta_101");
+             bdPoligonos* lista = dameBdPoligonos();
+             planta->ponTexto("Poligono", lista->crearHijoNombreUnico("Planta_101_Poligono", 9));
+             planta->ponTexto("Z", "2.7");
+             auto* contenedor = dynamic_cast<Contenedor*>(planta);
+             const std::string e = contenedor->crearHijoNombreUnico("Planta_101_E", 2);
+             ObjetoBase* espacio = contenedor->buscarPorNombre(e);
+             const std::string pol = lista->crearHijoNombreUnico(e + "_Poligono", 9);
+             espacio->ponTexto("Poligono", pol);
+             Poligono* p = lista->buscarPoligono(pol);
+             p->ponEntero("nVertices", 4);
+             const float v[][2] = {{0.1f, 0}, {8.1f, 0}, {8.1f, 5}, {0.1f, 5}};
+             for (int i = 0; i < 4; ++i) {
+                 p->ponVertice("X", i, v[i][0]);
+                 p->ponVertice("Y", i, v[i][1]);
+             }
+         },
+         {"\"Planta_101\" = FLOOR", "\"Planta_101_E01\" = SPACE", "\"P01\" = FLOOR"},
+         {"Planta_101: el contorno tiene menos de tres v\xE9rtices."}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abrirEjemplo();
+        c.cambiar();
+        if (HasFatalFailure()) return;
+        const std::string primero = ruta("Datos", "Primero.CTE"), segundo = ruta("Datos", "Segundo.CTE");
+        {
+            EscritorProyecto escritor(*proyecto, *carpetas);
+            ASSERT_TRUE(escritor.escribirProyecto(primero, 0));
+        }
+        const std::string texto = leer(primero);
+        for (const std::string& r : c.registros) EXPECT_NE(texto.find(r), std::string::npos) << r;
+        guion.vaciar();
+        {
+            LectorProyecto lector(*proyecto, *carpetas);
+            ASSERT_TRUE(lector.leerProyecto(primero)) << textosMensajes();
+            EscritorProyecto escritor(*proyecto, *carpetas);
+            ASSERT_TRUE(escritor.escribirProyecto(segundo, 0));
+        }
+        EXPECT_EQ(leer(segundo), texto);
+        // As "Calcular" writes its input: refused, each one named.
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+        EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+        std::string log;
+        for (const std::string& m : dameFicheroLog()->dameMensajes()) log += m;
+        for (const std::string& n : c.nombrados) EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
+    }
 }

@@ -164,14 +164,19 @@ void EditorPlano::ponCota(const std::string& texto) {
 }
 
 std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
-    rejilla.reiniciar(0);
     ++contadorPlantas;
     const std::string nombre =
         edificio()->crearHijoNombreUnico("Planta_" + std::to_string(contadorPlantas), kPlanta);
     Planta* planta = damePlanta(nombre);
     if (!planta) return {};
+    // The answer was ignored: a cancelled floor stayed, current and with no level.
+    if (dialogo && !dialogo(*planta)) {
+        edificio()->eliminarHijo(planta);
+        --contadorPlantas;
+        return {};
+    }
     marcarCambio();
-    if (dialogo) dialogo(*planta);
+    rejilla.reiniciar(0);
     bdPoligonos* lista = dameBdPoligonos();
     const std::string poligono = lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono);
     planta->ponTexto("Poligono", poligono);

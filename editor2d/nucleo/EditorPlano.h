@@ -24,8 +24,8 @@ class Sombra;
 class EditorPlano {
 public:
     // The floor dialog: fills the new floor's properties ("PlantaAnterior", "Z",
-    // "AlturaEspacios", "AceptarCosas").
-    using DialogoPlanta = std::function<void(Planta&)>;
+    // "AlturaEspacios", "AceptarCosas"); false when it was cancelled.
+    using DialogoPlanta = std::function<bool(Planta&)>;
     // The two-heights dialog on a roof line's start and end levels (m).
     using DialogoCotas = std::function<void(float&, float&)>;
     // The calibration dialog: its result for a length measured in bitmap pixels, or
@@ -68,7 +68,8 @@ public:
     void ponCota(const std::string& texto);
 
     // New floor "Planta_<n><nn>" through the floor dialog; its outline polygon and the
-    // take-over of the floor below that the dialog asked for.
+    // take-over of the floor below that the dialog asked for. A cancelled dialog leaves
+    // no floor (empty answer).
     std::string crearPlanta(const DialogoPlanta& dialogo);
     void aceptarPlantaAnterior();
     void aceptarEspaciosAnteriores();

@@ -128,7 +128,7 @@ protected:
     // A new ground floor 10 x 8 m at (-20, -20) drawn with the mouse, with two rooms of
     // 5 x 8 m side by side.
     Planta* dibujarDosHabitaciones() {
-        forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
+        forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); return true; });
         pulsarBoton(forma, "btnCrearPlanta");
         pulsarBoton(forma, "btnRectangulo");
         arrastrar(imagen, pixel(-20, -20), pixel(-10, -12));
@@ -692,7 +692,7 @@ TEST_F(FormaPoligono, TeclaSuprimirEnLasListas) {
     }
     EXPECT_TRUE(editor.espacioActual.empty());
 
-    forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("PlantaAnterior", "P01"); });
+    forma.ponDialogoPlanta([](Planta& p) { p.ponTexto("PlantaAnterior", "P01"); return true; });
     pulsarBoton(forma, "btnCrearPlanta");
     const std::string arriba = editor.plantaActual;
     ASSERT_NE(arriba, "P01");
@@ -1012,6 +1012,45 @@ TEST_F(FormaPoligono, EditarSombraDesdeSuMenu) {
     float altura = 0;
     sombra->dameReal("Altura", altura);
     EXPECT_EQ(altura, 8.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// "Cancelar" of the new floor's dialog, or its window closed, creates nothing: the floors,
+// the current floor, its outline on the grid and the change mark stay as they were, and
+// the next floor accepted takes the name the cancelled one would have had.
+TEST_F(FormaPoligono, PlantaCanceladaNoSeCrea) {
+    const char* const cierres[] = {"btnCancelar", "cerrada"};
+    for (const char* cierre : cierres) {
+        SCOPED_TRACE(cierre);
+        const ListaTextos antes = editor.nombresPlantas();
+        const std::string actual = editor.plantaActual;
+        auto* rejilla = qobject_cast<QTableWidget*>(forma.control("SG_Capas"));
+        ASSERT_NE(rejilla, nullptr);
+        const QString primera = rejilla->item(0, 1) ? rejilla->item(0, 1)->text() : QString();
+        dameCambios().limpiar();
+        bool abierto = false;
+        alAbrirse<TforVentanaPlanta>([&](TforVentanaPlanta& d) {
+            abierto = true;
+            if (std::string(cierre) == "btnCancelar")
+                QTest::mouseClick(qobject_cast<QPushButton*>(d.control("btnCancelar")), Qt::LeftButton);
+            else
+                d.close();
+        });
+        pulsarBoton(forma, "btnCrearPlanta");
+        ASSERT_TRUE(abierto);
+        EXPECT_EQ(editor.nombresPlantas(), antes);
+        EXPECT_EQ(editor.plantaActual, actual);
+        EXPECT_EQ(qobject_cast<QComboBox*>(forma.control("cbListaPlantas"))->count(), static_cast<int>(antes.size()));
+        EXPECT_EQ(rejilla->item(0, 1) ? rejilla->item(0, 1)->text() : QString(), primera);
+        EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+    }
+    forma.ponDialogoPlanta([](Planta&) { return true; });
+    pulsarBoton(forma, "btnCrearPlanta");
+    EXPECT_EQ(editor.plantaActual, "Planta_101");
+    forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_planta_cancelada.png");
 }
 
 }  // namespace

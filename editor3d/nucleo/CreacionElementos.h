@@ -24,7 +24,7 @@ Poligono* crearPoligonoDe(ObjetoBase& elemento);
 void descartarPlanta(Planta& planta);
 // Ending the floor tool: a contour of fewer than three vertices, or one whose sides cross
 // (told to the user), discards the floor (false); otherwise, when `espacioIgual`, one
-// space covering the floor is made.
+// space covering the floor is made. A floor that holds spaces is never discarded.
 bool terminarPlanta(Planta& planta, bool espacioIgual);
 
 // "Crear Espacio": a new space of the floor, with the floor's space height and an empty

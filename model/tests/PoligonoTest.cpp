@@ -38,14 +38,33 @@ TEST_F(PoligonoTest, RegistroDeNueveYDeDoceVertices) {
     }
 }
 
-TEST_F(PoligonoTest, MenosDeTresVerticesNoEscribeNada) {
-    Poligono p("Dos");
-    p.anadirVertice(0, 0);
-    p.anadirVertice(5, 0);
-    EXPECT_EQ(escrito([&](FILE* f) { p.escribir(f); }), "");
-    float area = -1;
-    p.calcularArea(area);
-    EXPECT_EQ(area, 0.0f);
+// An outline of fewer than three vertices (a floor or space the user left so) keeps its
+// record, read back with the same vertices; its area is 0.
+TEST_F(PoligonoTest, MenosDeTresVerticesIdaYVuelta) {
+    const char* const registros[] = {
+        "\"Cero\" = POLYGON\n    ..\n",
+        "\"Uno\" = POLYGON\n    V1   =( 0.5, 0 )\n    ..\n",
+        "\"Dos\" = POLYGON\n    V1   =( 0, 0 )\n    V2   =( 5, 0 )\n    ..\n",
+    };
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        Poligono p(n == 0 ? "Cero" : n == 1 ? "Uno" : "Dos");
+        if (n == 1) p.anadirVertice(0.5f, 0);
+        if (n == 2) {
+            p.anadirVertice(0, 0);
+            p.anadirVertice(5, 0);
+        }
+        const std::string texto = escrito([&](FILE* f) { p.escribir(f); });
+        EXPECT_EQ(texto, registros[n]);
+        LeerBDL r = LeerBDL::desdeTexto(texto);
+        Poligono leido(p.dameNombre());
+        leido.leer(&r);
+        ASSERT_EQ(leido.dameNumeroVertices(), n);
+        EXPECT_EQ(escrito([&](FILE* f) { leido.escribir(f); }), texto);
+        float area = -1;
+        p.calcularArea(area);
+        EXPECT_EQ(area, 0.0f);
+    }
 }
 
 TEST_F(PoligonoTest, VisiblesDelRegistro) {
@@ -184,9 +203,10 @@ TEST_F(PoligonoTest, ListasGlobales) {
     planos->anadirHijo(std::make_unique<Poligono>("Plano1"));
     planos->eliminarHijo(nullptr);
     EXPECT_EQ(planos->dameNumeroHijos(), 1);
+    // The banner, then each child's record (an empty polygon's too).
     EXPECT_EQ(escrito([&](FILE* f) { planos->escribir(f); }),
               "$ -----------------------------------\n$              Planos\n"
-              "$ -----------------------------------\n$\n");
+              "$ -----------------------------------\n$\n\"Plano1\" = POLYGON\n    ..\n");
     planos->eliminarPlanos();
     EXPECT_EQ(planos->dameNumeroHijos(), 0);
 }

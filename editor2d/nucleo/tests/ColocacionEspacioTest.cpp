@@ -144,6 +144,7 @@ TEST(ColocacionEspacio, LaPlantaNuevaCopiaLosEspaciosDondeEstan) {
     editor.crearPlanta([](Planta& p) {
         p.ponTexto("PlantaAnterior", "P01");
         p.ponEntero("AceptarCosas", 2);
+        return true;
     });
     const ListaTextos espacios = editor.entradasEspacios();
     ASSERT_EQ(espacios.size(), 3u);

@@ -36,7 +36,7 @@ struct Rectangulo {
 // but never drawn.
 Planta* dibujarPlanta(EditorPlano& editor, const std::vector<Rectangulo>& habitaciones, int vacios) {
     editor.activar();
-    const std::string nombre = editor.crearPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); });
+    const std::string nombre = editor.crearPlanta([](Planta& p) { p.ponTexto("AlturaEspacios", "2.7"); return true; });
     editor.rectangulo(px(0), py(0), px(10), py(8));
     for (const Rectangulo& r : habitaciones) {
         editor.crearEspacio();

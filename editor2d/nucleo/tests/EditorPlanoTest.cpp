@@ -206,6 +206,7 @@ TEST(EditorPlano, PlantaNuevaTomaElContornoYLosEspaciosDeLaAnterior) {
             p.ponTexto("PlantaAnterior", "P01");
             p.ponTexto("Z", "3");
             p.ponEntero("AceptarCosas", c.aceptar);
+            return true;
         });
         Planta* nueva = editor.damePlanta(nombre);
         ASSERT_NE(nueva, nullptr);
@@ -232,7 +233,7 @@ TEST(EditorPlano, EliminarPlantaPreguntaYRespetaLaPlantaAnterior) {
     ASSERT_TRUE(ejemplo.leido);
     EditorPlano editor;
     editor.activar();
-    const std::string alta = editor.crearPlanta([](Planta& p) { p.ponTexto("PlantaAnterior", "P01"); });
+    const std::string alta = editor.crearPlanta([](Planta& p) { p.ponTexto("PlantaAnterior", "P01"); return true; });
     editor.cambiarPlanta("P01");
     ejemplo.guion.encolarRespuesta(true);
     EXPECT_FALSE(editor.eliminarPlanta());   // the new floor stands on it

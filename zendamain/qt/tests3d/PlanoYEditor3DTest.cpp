@@ -1,0 +1,253 @@
+// The plan editor and the 3D editor on the same project, in the main window on a real
+// display (Xvfb): what the user draws in either is saved whatever its outline; only what a
+// 3D tool is drawing at that moment is kept out; a floor or space that cannot be
+// calculated is named among the ill-defined elements; deleting what a tool draws ends it.
+#include "zendamain/qt/tests3d/ModeloValido.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+
+#include "app/EscritorProyecto.h"
+#include "common/FicheroLog.h"
+#include "editor2d/TforVentanaPoligono.h"
+#include "editor3d/TforVentanaArbol.h"
+#include "reports/InspectorExportacion.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using namespace prueba;
+
+void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons abajo) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, abajo, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class PlanoYEditor3D : public VentanaConEditor {
+protected:
+    // "Opciones", then its "Siguiente": the plan editor shown.
+    TforVentanaPoligono* abrirPlano() {
+        ventana->dameBoton("btnOpciones")->trigger();
+        auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
+        if (!siguiente) return nullptr;
+        QTest::mouseClick(siguiente, Qt::LeftButton);
+        QTest::qWait(50);
+        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
+            if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
+        return nullptr;
+    }
+    static QPoint pixel(TforVentanaPoligono& plano, double x, double y) {
+        const PlanoPantalla& p = plano.dameEditor().pantalla;
+        return {p.pasarAPantalla("X", x), p.pasarAPantalla("Y", y)};
+    }
+    static void pulsar(TforVentanaPoligono& plano, const char* boton) {
+        QTest::mouseClick(qobject_cast<QToolButton*>(plano.control(boton)), Qt::LeftButton);
+    }
+    static void elegirPlanta(TforVentanaPoligono& plano, const std::string& nombre) {
+        auto* lista = qobject_cast<QComboBox*>(plano.control("cbListaPlantas"));
+        lista->setCurrentIndex(lista->findText(aUnicode(nombre)));
+    }
+    // A new space of the plan editor's current floor, a rectangle dragged from (x0, y0) to (x1, y1).
+    static std::string espacioRectangulo(TforVentanaPoligono& plano, double x0, double y0, double x1, double y1) {
+        pulsar(plano, "btnCrearEspacio");
+        const std::string nombre = plano.dameEditor().espacioActual;
+        pulsar(plano, "btnRectangulo");
+        QWidget* imagen = plano.dameImagen();
+        const QPoint a = pixel(plano, x0, y0), b = pixel(plano, x1, y1);
+        raton(imagen, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        raton(imagen, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
+        raton(imagen, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+        raton(imagen, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+        pulsar(plano, "btnCrearEspacio");
+        return nombre;
+    }
+    static std::size_t verticesDe(ObjetoBase* o) {
+        Poligono* p = o ? dameBdPoligonos()->buscarPoligono(o->damePoligono()) : nullptr;
+        return p ? static_cast<std::size_t>(p->dameNumeroVertices()) : 0;
+    }
+    bool avisado(const std::string& parte) const {
+        for (const auto& m : guion.dameMensajes())
+            if (m.texto.find(parte) != std::string::npos) return true;
+        return false;
+    }
+    static std::string lineas(const std::vector<std::string>& v) {
+        std::string r;
+        for (const std::string& s : v) r += s + "\n";
+        return r;
+    }
+    TforVentanaArbol& arbol() { return editor->dameVentanaArbol(); }
+    // "Eliminar" of the tree node `texto`'s menu, confirmed.
+    void eliminarDelArbol(const std::string& texto) {
+        if (!arbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbol()));
+        editor->rellenarArbolSiVisible();
+        QTreeWidget& tv = arbol().dameArbol();
+        QTreeWidgetItem* nodo = buscar(tv, texto);
+        ASSERT_NE(nodo, nullptr) << texto;
+        tv.scrollToItem(nodo);
+        const QPoint centro = tv.visualItemRect(nodo).center();
+        QContextMenuEvent derecho(QContextMenuEvent::Mouse, centro, tv.viewport()->mapToGlobal(centro));
+        QApplication::sendEvent(tv.viewport(), &derecho);
+        auto* menu = arbol().findChild<QMenu*>("PopupMenu2");
+        ASSERT_NE(menu, nullptr);
+        menu->hide();
+        QAction* eliminar = nullptr;
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Eliminar")) eliminar = a;
+        ASSERT_NE(eliminar, nullptr);
+        guion.encolarRespuesta(true);
+        eliminar->trigger();
+    }
+};
+
+// The plan editor's new floor with no floor below and no outline, a space drawn on it as a
+// rectangle, "Guardar": the floor and its space are in the file and come back when it is
+// opened again; the ill-defined list names the floor, whose outline is still to draw.
+TEST_F(PlanoYEditor3D, PlantaSinContornoConEspacioSeGuarda) {
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    plano->ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "Ninguna");
+        p.ponTexto("Z", "2.7");
+        p.ponTexto("AlturaEspacios", "2.7");
+        p.ponEntero("AceptarCosas", 0);
+        return true;
+    });
+    pulsar(*plano, "btnCrearPlanta");
+    const std::string planta = plano->dameEditor().plantaActual;
+    ASSERT_EQ(planta, "Planta_101");
+    const std::string espacio = espacioRectangulo(*plano, 0.1, 0, 8.1, 5);
+    ASSERT_FALSE(espacio.empty());
+    ASSERT_EQ(verticesDe(Edificio::dameInstanciaExistente()->buscarEspacio(espacio)), 4u) << textosMensajes();
+    plano->grab().save(QString(ZENDA_TEST_TMP) + "/plano_planta_sin_contorno.png");
+
+    const std::string guardado = base + "/Datos/SinContorno.CTE";
+    ventana->ponElegirFichero([&](bool) { return guardado; });
+    guion.vaciar();
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const std::string texto = leer(guardado);
+    for (const std::string& r : {"\"" + planta + "\" = FLOOR", "\"" + espacio + "\" = SPACE", std::string("\"P01\" = FLOOR")})
+        EXPECT_NE(texto.find(r), std::string::npos) << r;
+    EXPECT_TRUE(avisado("mal definidos")) << textosMensajes();
+    EXPECT_TRUE(avisado(planta + ": el contorno tiene menos de tres v\xE9rtices.")) << textosMensajes();
+
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    ASSERT_NE(edificio->buscarPorNombre(planta), nullptr);
+    EXPECT_EQ(verticesDe(edificio->buscarEspacio(espacio)), 4u);
+    // "Calcular" writes the engine input first: refused, the floor named.
+    EscritorProyecto escritor(ventana->dameProyecto(), *carpetas);
+    ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
+    EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+    // The export's check stops on it too.
+    inspectorExportacion inspector;
+    inspector.comprobarExportacion({nullptr, nullptr, nullptr, dameBdPoligonos(), nullptr, nullptr, edificio});
+    std::string elementos;
+    for (const std::string& e : inspector.dameElementos()) elementos += e + "\n";
+    EXPECT_NE(elementos.find(planta + ": el contorno tiene menos de tres v\xE9rtices."), std::string::npos) << elementos;
+}
+
+// A floor begun with the 3D editor's "Crear Planta" and left with no vertex, given a space
+// in the plan editor: saved meanwhile, both are in the file; back in the 3D editor the
+// tool is still on, and ending it keeps the floor and its space as the user left them.
+TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
+    abrir3D();
+    editor->ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "2.7");
+        p.ponTexto("AlturaEspacios", "2.7");
+        return true;
+    });
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoCrearPlanta);
+    const std::string planta = editor->dameEstado().plantaActual;
+    ASSERT_EQ(planta, "P02");
+
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    elegirPlanta(*plano, planta);
+    ASSERT_EQ(plano->dameEditor().plantaActual, planta);
+    const std::string espacio = espacioRectangulo(*plano, 0, 0, 6, 5);
+    ASSERT_EQ(verticesDe(Edificio::dameInstanciaExistente()->buscarEspacio(espacio)), 4u) << textosMensajes();
+
+    const std::string guardado = base + "/Datos/Entre.CTE";
+    ventana->ponElegirFichero([&](bool) { return guardado; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    for (const std::string& r : {"\"" + planta + "\" = FLOOR", "\"" + espacio + "\" = SPACE"})
+        EXPECT_NE(leer(guardado).find(r), std::string::npos) << r;
+
+    abrir3D();
+    ASSERT_TRUE(editor->dameEstado().modoCrearPlanta);
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoCrearPlanta);
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    EXPECT_NE(edificio->buscarPorNombre(planta), nullptr);
+    EXPECT_EQ(verticesDe(edificio->buscarEspacio(espacio)), 4u);
+    render();
+    editor->grab().save(QString(ZENDA_TEST_TMP) + "/planta_3d_con_espacio_del_plano.png");
+}
+
+// Deleting from the tree the space "Crear Espacio" is drawing ends the tool: its button up,
+// nothing left drawn for it, the model without faults; the next "Crear Espacio" works.
+TEST_F(PlanoYEditor3D, EspacioEnCursoBorradoTerminaLaHerramienta) {
+    abrir3D();
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    const std::string nombre = editor->dameEstado().espacioActual;
+    ASSERT_FALSE(nombre.empty());
+    for (auto [x, y] : {std::pair{1000, 1000}, {3000, 1000}})
+        editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    eliminarDelArbol(nombre);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(nombre), nullptr);
+    EXPECT_FALSE(editor->dameEstado().modoCrearEspacio);
+    EXPECT_FALSE(editor->dameAccion("btnCrearEspacio")->isChecked());
+    EXPECT_FALSE(editor->dameAccion("btnPoliLinea")->isEnabled());
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    EXPECT_TRUE(editor->dameEstado().modoCrearEspacio);
+    EXPECT_FALSE(editor->dameEstado().espacioActual.empty());
+}
+
+// A roof being drawn on P01_E01: deleting the other space from the tree takes its vertex
+// spheres out of the scene, the roof goes on; deleting the floor ends the tool with no
+// sphere left drawn and no element held.
+TEST_F(PlanoYEditor3D, PlantaBorradaBajoUnaCubiertaTerminaLaHerramienta) {
+    abrir3D();
+    editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
+    oblicua();
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    for (int i : {0, 1}) clicArriba("P01_E01", i);
+    ASSERT_NE(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr) << textosMensajes();
+    ASSERT_NE(editor->dameElementos().damePantalla("P01_E02"), nullptr);
+
+    eliminarDelArbol("P01_E02");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(editor->dameElementos().damePantalla("P01_E02"), nullptr);
+    EXPECT_TRUE(editor->dameEstado().modoCerramientoSingular);
+    EXPECT_NE(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+
+    eliminarDelArbol("P01");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(editor->dameEstado().modoCerramientoSingular);
+    EXPECT_FALSE(editor->dameAccion("btnCrearCubiertas")->isChecked());
+    EXPECT_EQ(editor->dameElementos().damePantalla("P01_E01"), nullptr);
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    render();
+    editor->grab().save(QString(ZENDA_TEST_TMP) + "/planta_borrada_bajo_cubierta.png");
+}
+
+}  // namespace

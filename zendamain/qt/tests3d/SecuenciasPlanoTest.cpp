@@ -1,0 +1,417 @@
+// Random sequences of the plan editor's commands, and of the road between it and the 3D
+// editor, in the main window on a real display (Xvfb): floors made (with and without an
+// outline, copied from the floor below, or cancelled), spaces drawn by rectangle and by
+// vertices, vertices deleted down to none, floors and spaces deleted, walls made, a 3D
+// tool begun and left on while the plan editor works, saving and reopening. After every
+// step every floor and space of the model is in the project as "Guardar" writes it and
+// reads back with the same outline, but the one a 3D tool is drawing with fewer than three
+// vertices; and the file read back and written again keeps its records.
+//
+// ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
+// failure names its seed and step, and the run of that seed alone repeats it.
+#include "zendamain/qt/tests3d/ModeloValido.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
+#include "editor2d/TforVentanaPoligono.h"
+#include "model/ElementosSinTerminar.h"
+#include "model/RequisitosMinimos.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+
+namespace {
+
+using namespace prueba;
+
+int entornoEntero(const char* nombre, int porDefecto) {
+    const char* v = std::getenv(nombre);
+    return v && *v ? std::atoi(v) : porDefecto;
+}
+
+// "7" or "1-10".
+std::vector<unsigned> semillas(const std::vector<unsigned>& porDefecto) {
+    const char* v = std::getenv("ZENDA_SECUENCIA_SEMILLAS");
+    if (!v || !*v) return porDefecto;
+    const std::string t = v;
+    const std::size_t guion = t.find('-');
+    const unsigned primera = static_cast<unsigned>(std::stoul(t.substr(0, guion)));
+    const unsigned ultima = guion == std::string::npos ? primera : static_cast<unsigned>(std::stoul(t.substr(guion + 1)));
+    std::vector<unsigned> r;
+    for (unsigned s = primera; s <= ultima; ++s) r.push_back(s);
+    return r;
+}
+
+void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons abajo) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, abajo, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A floor or a space as the file must keep it: its floor (empty for a floor) and outline.
+struct Elemento {
+    std::string planta;
+    std::vector<std::pair<float, float>> contorno;
+};
+
+std::vector<std::pair<float, float>> contornoDe(ObjetoBase& o) {
+    std::vector<std::pair<float, float>> v;
+    if (Poligono* p = dameBdPoligonos()->buscarPoligono(o.damePoligono()))
+        for (int i = 0; i < p->dameNumeroVertices(); ++i) v.emplace_back(p->dameX(i), p->dameY(i));
+    return v;
+}
+
+// Every floor and space of the building but what no file can hold yet (sinTerminar).
+std::map<std::string, Elemento> elementosDelModelo() {
+    std::map<std::string, Elemento> r;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+        auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i));
+        if (!planta || sinTerminar(*planta)) continue;
+        r["planta " + planta->dameNombre()] = {"", contornoDe(*planta)};
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
+            if (espacio && !sinTerminar(*espacio))
+                r["espacio " + espacio->dameNombre()] = {planta->dameNombre(), contornoDe(*espacio)};
+        }
+    }
+    return r;
+}
+
+std::string texto(const std::map<std::string, Elemento>::value_type& e) {
+    std::string t = e.first + (e.second.planta.empty() ? "" : " de " + e.second.planta) + ":";
+    for (auto [x, y] : e.second.contorno) t += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return t;
+}
+
+bool iguales(const Elemento& a, const Elemento& b) {
+    if (a.planta != b.planta || a.contorno.size() != b.contorno.size()) return false;
+    for (std::size_t i = 0; i < a.contorno.size(); ++i)
+        if (std::abs(a.contorno[i].first - b.contorno[i].first) > 1e-4f ||
+            std::abs(a.contorno[i].second - b.contorno[i].second) > 1e-4f)
+            return false;
+    return true;
+}
+
+class SecuenciasPlano : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        guardado = base + "/Datos/SecuenciaPlano.CTE";
+        ventana->ponElegirFichero([this](bool guardar) { return guardar ? guardado : copia; });
+        // What the 3D editor asks, answered by the sequence's dice.
+        editor->ponDialogoPlanta([this](Planta& p) { return rellenarPlanta(p); });
+        editor->ponPedirNombre([](std::string&) { return false; });
+    }
+
+    int dado(int caras) { return caras <= 1 ? 0 : static_cast<int>(azar() % static_cast<unsigned>(caras)); }
+    double real(double a, double b) { return a + (b - a) * (azar() % 100000) / 100000.0; }
+
+    // The new floor's dialog: cancelled one time in four; else a floor above one of the
+    // floors (or none), copying nothing, its outline or its spaces.
+    bool rellenarPlanta(Planta& p) {
+        if (dado(4) == 0) return false;
+        ListaTextos plantas;
+        Edificio::dameInstanciaExistente()->listarNombres(plantas);
+        plantas.erase(std::remove(plantas.begin(), plantas.end(), p.dameNombre()), plantas.end());
+        const int i = dado(static_cast<int>(plantas.size()) + 1);
+        p.ponTexto("PlantaAnterior", i == 0 ? std::string("Ninguna") : plantas[i - 1]);
+        p.ponTexto("Z", std::to_string(2.7 * dado(4)));
+        p.ponTexto("AlturaEspacios", "2.7");
+        p.ponEntero("AceptarCosas", i == 0 ? 0 : dado(3));
+        return true;
+    }
+
+    // "Opciones", then its "Siguiente": the plan editor shown, its dialogs the dice's.
+    TforVentanaPoligono* abrirPlano() {
+        ventana->dameBoton("btnOpciones")->trigger();
+        auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
+        if (!siguiente) return nullptr;
+        QTest::mouseClick(siguiente, Qt::LeftButton);
+        QTest::qWait(20);
+        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
+            if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) {
+                p->ponDialogoPlanta([this](Planta& planta) { return rellenarPlanta(planta); });
+                p->ponDialogoNombre([](std::string&) {});
+                return p;
+            }
+        return nullptr;
+    }
+
+    // Every modal dialog a step opens is cancelled ("Cancelar", else rejected).
+    static void cerrarDialogos() {
+        for (int vuelta = 0; vuelta < 5; ++vuelta) {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            QAbstractButton* cancelar = nullptr;
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text().remove('&') == "Cancelar") cancelar = b;
+            if (cancelar) cancelar->click();
+            else d->reject();
+        }
+    }
+    static void ejecutar(const std::function<void()>& paso) {
+        QTimer cerrador;
+        cerrador.setInterval(0);
+        QObject::connect(&cerrador, &QTimer::timeout, [] { cerrarDialogos(); });
+        cerrador.start();
+        paso();
+        cerrador.stop();
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+    }
+
+    QPoint pixel(double x, double y) {
+        const PlanoPantalla& p = plano->dameEditor().pantalla;
+        return {p.pasarAPantalla("X", x), p.pasarAPantalla("Y", y)};
+    }
+    void pulsar(const char* boton) {
+        ejecutar([&] { QTest::mouseClick(qobject_cast<QToolButton*>(plano->control(boton)), Qt::LeftButton); });
+    }
+    bool abajo(const char* boton) { return qobject_cast<QToolButton*>(plano->control(boton))->isChecked(); }
+    void clic(double x, double y) {
+        const QPoint p = pixel(x, y);
+        ejecutar([&] {
+            raton(plano->dameImagen(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            raton(plano->dameImagen(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        });
+    }
+    void arrastre(double x0, double y0, double x1, double y1) {
+        const QPoint a = pixel(x0, y0), b = pixel(x1, y1);
+        ejecutar([&] {
+            QWidget* imagen = plano->dameImagen();
+            raton(imagen, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+            raton(imagen, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
+            raton(imagen, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+            raton(imagen, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+        });
+    }
+    // A tool of the plan editor's polygon group down (it may be down already).
+    void herramienta(const char* boton) {
+        if (!abajo(boton)) pulsar(boton);
+    }
+    std::string elegirEnLista(const char* lista) {
+        auto* c = qobject_cast<QComboBox*>(plano->control(lista));
+        if (c->count() == 0) return "lista vacia";
+        const int i = dado(c->count());
+        ejecutar([&] { c->setCurrentIndex(i); });
+        return "'" + desdeUnicode(c->currentText()) + "'";
+    }
+    void respuestas() {
+        guion.vaciar();
+        for (int i = 0; i < 6; ++i) {
+            guion.encolarRespuesta(dado(4) != 0);
+            guion.encolarRespuestaConCancelar(static_cast<PuertoUI::Respuesta>(dado(3)));
+        }
+    }
+
+    // A step of the 3D editor: a floor or space tool begun, picked on, or ended; then back
+    // to the plan editor with the tool as it was left.
+    std::string pasoEn3D() {
+        abrir3D();
+        std::string hecho = "3D:";
+        const int tipo = dado(6);
+        if (tipo < 2) {
+            ejecutar([&] { editor->dameAccion("btnCrearPlanta")->trigger(); });
+            hecho += " Crear Planta";
+        } else if (tipo < 4) {
+            ejecutar([&] { editor->dameAccion("btnCrearEspacio")->trigger(); });
+            hecho += " Crear Espacio";
+        } else if (tipo == 4) {
+            ejecutar([&] { editor->dameAccion("btnCrearMuros")->trigger(); });
+            hecho += " Crear Muros";
+        }
+        const EstadoEditor& e = editor->dameEstado();
+        if (e.modoCrearPlanta || e.modoCrearEspacio) {
+            const int picados = dado(4);
+            for (int i = 0; i < picados; ++i) {
+                const int x = 1000 * dado(11), y = 1000 * dado(7);
+                ejecutar([&] { editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false); });
+            }
+            hecho += " " + std::to_string(picados) + " picados";
+        }
+        hecho += e.modoCrearPlanta ? " (planta en curso " + e.plantaActual + ")"
+                                   : e.modoCrearEspacio ? " (espacio en curso " + e.espacioActual + ")" : "";
+        plano = abrirPlano();
+        return hecho;
+    }
+
+    // One random step; what it did.
+    std::string paso() {
+        respuestas();
+        const int tipo = dado(100);
+        if (tipo < 10) {
+            pulsar("btnCrearPlanta");
+            return "Planta: " + plano->dameEditor().plantaActual;
+        }
+        if (tipo < 22) {
+            pulsar("btnCrearEspacio");
+            const std::string espacio = plano->dameEditor().espacioActual;
+            herramienta("btnRectangulo");
+            const double x = real(-2, 10), y = real(-2, 6);
+            arrastre(x, y, x + real(0.5, 6), y + real(0.5, 5));
+            if (abajo("btnCrearEspacio")) pulsar("btnCrearEspacio");
+            return "Espacio por rectangulo: " + espacio;
+        }
+        if (tipo < 32) {
+            pulsar("btnCrearEspacio");
+            const std::string espacio = plano->dameEditor().espacioActual;
+            herramienta("btnPoliLinea");
+            const int n = 1 + dado(5);
+            for (int i = 0; i < n; ++i) clic(real(-2, 12), real(-2, 8));
+            if (abajo("btnCrearEspacio")) pulsar("btnCrearEspacio");
+            return "Espacio por " + std::to_string(n) + " vertices: " + espacio;
+        }
+        if (tipo < 40) {
+            herramienta("btnPoliLinea");
+            const int n = 1 + dado(3);
+            for (int i = 0; i < n; ++i) clic(real(-2, 12), real(-2, 8));
+            return "Poli " + std::to_string(n) + " vertices en '" + plano->dameEditor().espacioActual + "'";
+        }
+        if (tipo < 54) {
+            Poligono* p = plano->dameEditor().poligonoActual;
+            const int n = p ? p->dameNumeroVertices() : 0;
+            if (n == 0) return "Borrar sin vertices";
+            herramienta("btnBorra");
+            const int borrar = 1 + dado(n);
+            for (int i = 0; i < borrar; ++i) {
+                p = plano->dameEditor().poligonoActual;
+                if (!p || p->dameNumeroVertices() == 0) break;
+                const int k = dado(p->dameNumeroVertices());
+                guion.encolarRespuesta(true);
+                clic(p->dameX(k), p->dameY(k));
+            }
+            p = plano->dameEditor().poligonoActual;
+            return "Borrar " + std::to_string(borrar) + " de " + std::to_string(n) + ": quedan " +
+                   std::to_string(p ? p->dameNumeroVertices() : 0);
+        }
+        if (tipo < 62) return "planta " + elegirEnLista("cbListaPlantas");
+        if (tipo < 70) return "espacio " + elegirEnLista("cbEspacio");
+        if (tipo < 74) {
+            const std::string planta = plano->dameEditor().plantaActual;
+            ejecutar([&] { plano->accion("btnEliminarPlanta1")->trigger(); });
+            return "Eliminar Planta " + planta;
+        }
+        if (tipo < 78) {
+            const std::string espacio = plano->dameEditor().espacioActual;
+            ejecutar([&] { plano->accion("btnEliminarEspacio2")->trigger(); });
+            return "Eliminar Espacio " + espacio;
+        }
+        if (tipo < 81) {
+            pulsar("btnCrearMuros");
+            return "Muros";
+        }
+        if (tipo < 91) return pasoEn3D();
+        if (tipo < 96) {
+            ejecutar([&] { ventana->guardar(); });
+            return "Guardar";
+        }
+        ejecutar([&] {
+            ventana->guardar();
+            guion.vaciar();
+            guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+            ventana->ponElegirFichero([this](bool) { return guardado; });
+            ventana->abrirProyecto(guardado);
+            ventana->ponElegirFichero([this](bool guardar) { return guardar ? guardado : copia; });
+        });
+        plano = abrirPlano();
+        return "Guardar y abrir";
+    }
+
+    // What a step must leave: every floor and space but the one being drawn in the project
+    // as "Guardar" writes it, read back with the same outline, on the same floor; the file
+    // read back and written again keeps its records.
+    std::string comprobar() {
+        std::string faltas;
+        if (!plano) return "sin editor de plano\n";
+        for (const auto& m : guion.dameMensajes())
+            for (const char* mal : {"corrupto", "No se encuentra el poligono"})
+                if (m.texto.find(mal) != std::string::npos) faltas += "mensaje: " + m.texto + "\n";
+        const std::map<std::string, Elemento> antes = elementosDelModelo();
+        const std::string primero = base + "/Temporal/ida.CTE", segundo = base + "/Temporal/vuelta.CTE";
+        marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
+        if (!EscritorProyecto(ventana->dameProyecto(), *carpetas).escribirProyecto(primero, 0))
+            return faltas + "no se guarda\n";
+        std::map<std::string, Elemento> leidos;
+        {
+            auto caso = nuevoCaso();
+            guion.vaciar();
+            LectorProyecto lector(*proyecto, *carpetas);
+            if (!lector.leerProyecto(primero)) return faltas + "no se lee lo guardado\n" + textosMensajes();
+            for (const auto& m : guion.dameMensajes()) faltas += "al leer: " + m.texto + "\n";
+            leidos = elementosDelModelo();
+            marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
+            if (!EscritorProyecto(*proyecto, *carpetas).escribirProyecto(segundo, 0))
+                return faltas + "no se guarda lo leido\n";
+        }
+        for (const auto& e : antes) {
+            const auto l = leidos.find(e.first);
+            if (l == leidos.end()) faltas += "no se guarda " + texto(e) + "\n";
+            else if (!iguales(e.second, l->second)) faltas += "se lee distinto " + texto(e) + "\n  como " + texto(*l) + "\n";
+        }
+        for (const auto& l : leidos)
+            if (!antes.count(l.first)) faltas += "aparece " + texto(l) + "\n";
+        std::vector<std::string> a = registros(leer(primero)), b = registros(leer(segundo));
+        for (const std::string& x : a)
+            if (!std::binary_search(b.begin(), b.end(), x)) faltas += "guardado, leido y guardado otra vez pierde:\n" + x;
+        for (const std::string& x : b)
+            if (!std::binary_search(a.begin(), a.end(), x)) faltas += "guardado, leido y guardado otra vez gana:\n" + x;
+        return faltas;
+    }
+
+    void recorrer(unsigned semilla, int pasos) {
+        azar.seed(semilla);
+        std::deque<std::string> hechos;
+        for (int n = 0; n < pasos; ++n) {
+            hechos.push_back(std::to_string(n) + ": " + paso());
+            if (hechos.size() > 25) hechos.pop_front();
+            const std::string faltas = comprobar();
+            if (faltas.empty()) continue;
+            std::string historia;
+            for (const std::string& h : hechos) historia += "  " + h + "\n";
+            FAIL() << "semilla " << semilla << ", paso " << n << " de " << pasos
+                   << " (ZENDA_SECUENCIA_SEMILLAS=" << semilla << " ZENDA_SECUENCIA_PASOS=" << n + 1
+                   << " repite el fallo)\n"
+                   << faltas << "ultimos pasos:\n"
+                   << historia;
+        }
+    }
+
+    std::mt19937 azar;
+    std::string guardado;
+    TforVentanaPoligono* plano = nullptr;
+};
+
+TEST_F(SecuenciasPlano, ComandosAlAzar) {
+    const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 30);
+    for (unsigned semilla : semillas({1, 2})) {
+        SCOPED_TRACE(semilla);
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ventana->ponElegirFichero([this](bool guardar) { return guardar ? guardado : copia; });
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        plano = abrirPlano();
+        ASSERT_NE(plano, nullptr);
+        recorrer(semilla, pasos);
+        if (HasFailure()) return;
+    }
+    ventana->grab().save(QString::fromStdString(base + "/secuencia_plano_final.png"));
+}
+
+}  // namespace
