@@ -123,7 +123,9 @@ TEST_F(ElementosSinTerminar, ContornoIncalculableEnElRegistro) {
             for (const std::string& m : dameFicheroLog()->dameMensajes())
                 nombrado |= c.falta && m.find(nombre + ": " + c.falta) != std::string::npos;
             EXPECT_EQ(nombrado, c.falta != nullptr) << nombre;
-            if (c.falta) EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+            if (c.falta) {
+                EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+            }
         }
     }
 }
