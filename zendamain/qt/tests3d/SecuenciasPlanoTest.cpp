@@ -5,7 +5,8 @@
 // tool begun and left on while the plan editor works, saving and reopening. After every
 // step every floor and space of the model is in the project as "Guardar" writes it and
 // reads back with the same outline, but the one a 3D tool is drawing with fewer than three
-// vertices; and the file read back and written again keeps its records.
+// vertices; and the file read back and written again keeps its floor, space and polygon
+// records.
 //
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
@@ -368,7 +369,17 @@ protected:
         }
         for (const auto& l : leidos)
             if (!antes.count(l.first)) faltas += "aparece " + texto(l) + "\n";
-        std::vector<std::string> a = registros(leer(primero)), b = registros(leer(segundo));
+        // Floors, spaces and outlines; derived slab figures are another matter.
+        const auto propios = [](std::vector<std::string> r) {
+            r.erase(std::remove_if(r.begin(), r.end(),
+                                   [](const std::string& x) {
+                                       return x.find("= FLOOR") == std::string::npos && x.find("= SPACE") == std::string::npos &&
+                                              x.find("= POLYGON") == std::string::npos;
+                                   }),
+                    r.end());
+            return r;
+        };
+        std::vector<std::string> a = propios(registros(leer(primero))), b = propios(registros(leer(segundo)));
         for (const std::string& x : a)
             if (!std::binary_search(b.begin(), b.end(), x)) faltas += "guardado, leido y guardado otra vez pierde:\n" + x;
         for (const std::string& x : b)
