@@ -288,6 +288,8 @@ void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
 
 void TFormVisualizacion3D::activar() {
     planos_->sincronizar();
+    // The plan editor may have deleted lines, or floors with their lines, meanwhile.
+    lineas_->quitarEliminadas();
     ListaTextos plantas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
     const QSignalBlocker bloqueo(cbListaPlantas_);
