@@ -194,7 +194,7 @@ TEST_F(GuardadoVentana, MismoNombreEnOtraCajaEsElMismoFichero) {
 // the file, before anything is read, and opens nothing; the project open before is still
 // there with its changes, and nothing is written on disk. The whole file opens with no word.
 TEST_F(GuardadoVentana, ProyectoCortadoNoSeAbre) {
-    const std::string copia = abrirYCambiar("Datos");
+    abrirYCambiar("Datos");
     nombres = {base + "/Datos/Entero.CTE"};
     ASSERT_TRUE(ventana->guardar()) << textosMensajes();
     const std::string entero = prueba::leer(base + "/Datos/Entero.CTE");
@@ -213,8 +213,10 @@ TEST_F(GuardadoVentana, ProyectoCortadoNoSeAbre) {
         const std::string cortado = base + "/Cortados/Cortado.CTE";
         prueba::escribir(cortado, entero.substr(0, c.largo));
         guion.vaciar();
+        // The changes are not saved first: the refusal alone keeps them.
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         EXPECT_FALSE(ventana->abrirProyecto(cortado));
-        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        ASSERT_EQ(guion.numeroMensajes(), 2u) << textosMensajes();
         EXPECT_EQ(guion.ultimoMensaje().texto.rfind("El fichero " + cortado + " est\xE1 incompleto", 0), 0u)
             << guion.ultimoMensaje().texto;
         EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
@@ -237,5 +239,4 @@ TEST_F(GuardadoVentana, ProyectoCortadoNoSeAbre) {
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Entero.CTE")) << textosMensajes();
     EXPECT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
-    (void)copia;
 }

@@ -177,7 +177,7 @@ TEST_F(ArrastresEditor3D, VentanaDentroDeSuMuro) {
             const std::optional<PuntoEspacial> q = editor->puntoEnEscena(suelo.x(), suelo.y());
             ASSERT_TRUE(q) << "the ground is under the bottom row";
             ASSERT_LT(q->y, -0.5f) << "in front of the wall, off its plane";
-            ASSERT_GT(q->x, 10.0f) << "past A's east end";
+            ASSERT_GT(suelo.x(), pixelDe(10, 0, 0).x()) << "right of A's east end";
         }
         guion.vaciar();
         arrastrar(pixelDe(8, 0, 2), c.enElSuelo ? suelo : pixelDe(2, 0, 2.4));

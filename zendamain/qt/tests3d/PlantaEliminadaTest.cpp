@@ -109,7 +109,8 @@ TEST_F(PlantaEliminada, SusLineasDejanLaEscena) {
         const QString captura = QString(ZENDA_TEST_TMP) + "/planta_eliminada_" + QString::number(int(c.como));
         mirarEnPlanta(5, -2, 1.0);
         editor->dameVista().dameVistaVTK()->grabFramebuffer().save(captura + "_antes.png");
-        guion.encolarRespuesta(true);
+        // The deletion's question is answered "S\xED" (deleting a line asks none).
+        if (c.como != Como::lineaEnElPlano) guion.encolarRespuesta(true);
         switch (c.como) {
             case Como::listaDePlantas: ASSERT_TRUE(editor->eliminarPlantaActual()) << textosMensajes(); break;
             case Como::menuDelElemento: {
