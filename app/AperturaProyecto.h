@@ -16,3 +16,10 @@ class Proyecto;
 bool abrirYPrepararProyecto(Proyecto& proyecto, const Directorios& carpetas, const std::string& fichero,
                             ImportacionResultados& importacion,
                             std::function<void(int hechas, int total)> avance = {});
+
+// Why the project file may not be opened (empty when it may): a file whose data section,
+// opened by the line "$          Datos Generales", never reaches the line
+// "$      Fin del Fichero de Datos" that closes it was cut short and would open as a smaller
+// building. Checked before the current project is let go; a file that cannot be read, or
+// has no data section, is left to the reader's own messages.
+std::string comprobarProyectoCompleto(const std::string& fichero);

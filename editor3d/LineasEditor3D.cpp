@@ -163,6 +163,25 @@ void LineasEditor3D::redibujar() {
     vista_.dameVentanaRender()->Render();
 }
 
+void LineasEditor3D::quitarEliminadas() {
+    std::set<std::string> lineas, poliLineas;
+    bdLineas* listaLineas = dameBdLineas();
+    for (int i = 0; i < listaLineas->dameNumeroHijos(); ++i) lineas.insert(listaLineas->dameHijo(i)->dameNombre());
+    bdPoliLineas* listaPoliLineas = dameBdPoliLineas();
+    for (int i = 0; i < listaPoliLineas->dameNumeroHijos(); ++i)
+        poliLineas.insert(listaPoliLineas->dameHijo(i)->dameNombre());
+    for (auto i = actores_.begin(); i != actores_.end();)
+        i = lineas.count(i->first) ? std::next(i) : actores_.erase(i);
+    for (auto i = poliLineas_.begin(); i != poliLineas_.end();) {
+        if (poliLineas.count(i->first)) {
+            ++i;
+            continue;
+        }
+        vista_.dameRenderer()->RemoveActor(i->second);
+        i = poliLineas_.erase(i);
+    }
+}
+
 void LineasEditor3D::mostrar(bool visibles) {
     for (const auto& [nombre, a] : actores_) {
         if (visibles) a->mostrar();

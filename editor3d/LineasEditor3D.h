@@ -38,6 +38,9 @@ public:
     bool cancelarLineaPendiente();
     // Every line of the model drawn, and none that left it.
     void redibujar();
+    // The lines and polylines that left the model (with their floor, or deleted in the plan
+    // editor) leave the scene; the others stay as drawn. The caller renders.
+    void quitarEliminadas();
     // Every auxiliary line and dividing polyline shown or hidden.
     void mostrar(bool visibles);
     // The options changed "Radio": the lines drawn again with it, their end spheres too.

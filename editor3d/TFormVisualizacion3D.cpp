@@ -297,8 +297,10 @@ void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
 
 void TFormVisualizacion3D::activar() {
     planos_->sincronizar();
-    // The plan editor may have deleted what a tool was drawing.
+    // The plan editor may have deleted what a tool was drawing, or lines, or floors with
+    // their lines, meanwhile.
     dejarHerramientasSinElemento();
+    lineas_->quitarEliminadas();
     ListaTextos plantas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
     const QSignalBlocker bloqueo(cbListaPlantas_);

@@ -183,6 +183,8 @@ public:
     std::optional<PuntoPlano> puntoEnPantalla(int X, int Y) const;
     // The same point with its height (the floor's level off every surface).
     std::optional<PuntoEspacial> puntoEnEscena(int X, int Y) const;
+    // The pixel's ray, from the near to the far clipping plane, in world points.
+    bool rayoDePixel(int X, int Y, PuntoEspacial& cerca, PuntoEspacial& lejos) const;
 
     // The lock of a turned building: the creation tools off and disabled (or enabled
     // again), and the geometry placed again by the building's angle.
@@ -264,7 +266,7 @@ private:
     };
     // The releases of the window and shade tools (none: over the sky). True when the
     // element was made.
-    bool soltarVentana(const std::optional<ArrastreVentana>& arrastre, std::optional<PuntoPlano> p);
+    bool soltarVentana(const std::optional<ArrastreVentana>& arrastre, int X, int Y);
     bool soltarSombra(const std::string& sombra, std::optional<PuntoPlano> p);
     // The drags in course dropped (a shade made by its press leaves the list).
     void abandonarArrastres();

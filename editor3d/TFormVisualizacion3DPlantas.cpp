@@ -124,6 +124,8 @@ bool TFormVisualizacion3D::eliminarPlantaActual() {
     }
     // Refused, with its message, while another floor stands on it.
     if (!eliminarPlanta(*planta)) return false;
+    // Its lines' tubes went with it (they used to stay drawn until the next redraw).
+    lineas_->quitarEliminadas();
     dameCambios().ponBooleano("Cambios", 1);
     {
         const QSignalBlocker bloqueo(cbListaPlantas_);

@@ -41,7 +41,9 @@ bool TFormVisualizacion3D::eventFilter(QObject* objeto, QEvent* evento) {
     if (!raton) return false;
     const QPoint p = raton->pos();
     switch (evento->type()) {
-        case QEvent::MouseButtonPress: VentanaVisualizacionMouseDown(botonDe(raton->button()), p.x(), p.y()); break;
+        // The second press of a quick double click is a press too (it used to be dropped).
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: VentanaVisualizacionMouseDown(botonDe(raton->button()), p.x(), p.y()); break;
         case QEvent::MouseButtonRelease: VentanaVisualizacionMouseUp(botonDe(raton->button()), p.x(), p.y()); break;
         case QEvent::MouseMove: VentanaVisualizacionMouseMove(p.x(), p.y()); break;
         default: break;
@@ -96,9 +98,8 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseUp(BotonRaton boton, int X, 
     if (liberacion.terminada) return;
     if (liberacion.accion != Liberacion::Accion::ninguna) {
         // Over the sky nothing is picked: the drag ends without an element.
-        const std::optional<PuntoPlano> punto = puntoEnPantalla(X, Y);
-        const bool hecha = liberacion.accion == Liberacion::Accion::crearVentana ? soltarVentana(ventana, punto)
-                                                                                 : soltarSombra(sombra, punto);
+        const bool hecha = liberacion.accion == Liberacion::Accion::crearVentana ? soltarVentana(ventana, X, Y)
+                                                                                 : soltarSombra(sombra, puntoEnPantalla(X, Y));
         if (!hecha) return;
     }
     marcarCambiosLiberacion();
@@ -140,14 +141,18 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
     }
 }
 
-// A window from the press's wall, as it is now, to the release point. A press over the sky
-// began no drag and a release there ends it: no window and no message then.
-bool TFormVisualizacion3D::soltarVentana(const std::optional<ArrastreVentana>& arrastre,
-                                         std::optional<PuntoPlano> p) {
-    if (!arrastre || !p) return false;
+// A window from the press's wall, as it is now, to the release point taken on that wall's
+// plane. A press over the sky began no drag and a release there ends it: no window and no
+// message then.
+bool TFormVisualizacion3D::soltarVentana(const std::optional<ArrastreVentana>& arrastre, int X, int Y) {
+    const std::optional<PuntoEspacial> picado = arrastre ? puntoEnEscena(X, Y) : std::nullopt;
+    if (!picado) return false;
     Muro* muro = arrastre->muro ? buscarMuro(*arrastre->muro) : nullptr;
+    PuntoPlano p{picado->x, picado->y};
+    PuntoEspacial cerca, lejos;
+    if (muro && rayoDePixel(X, Y, cerca, lejos)) p = liberacionEnMuro(*muro, *picado, cerca, lejos);
     const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
-    Ventana* ventana = crearVentanaEnMuro(muro, arrastre->inicio, *p, igualAlMuro);
+    Ventana* ventana = crearVentanaEnMuro(muro, arrastre->inicio, p, igualAlMuro);
     if (ventana) {
         dameEscena().render();
         rellenarArbolSiVisible();
@@ -227,22 +232,30 @@ std::optional<PuntoEspacial> TFormVisualizacion3D::puntoEnEscena(int X, int Y) c
         return PuntoEspacial{static_cast<float>(q[0]), static_cast<float>(q[1]), static_cast<float>(q[2])};
     }
     // Off every surface: where the pixel's ray meets the current floor's plane.
-    double cerca[4], lejos[4];
-    renderer->SetDisplayPoint(x, y, 0);
-    renderer->DisplayToWorld();
-    renderer->GetWorldPoint(cerca);
-    renderer->SetDisplayPoint(x, y, 1);
-    renderer->DisplayToWorld();
-    renderer->GetWorldPoint(lejos);
-    if (cerca[3] == 0 || lejos[3] == 0) return std::nullopt;
-    for (int i = 0; i < 3; ++i) {
-        cerca[i] /= cerca[3];
-        lejos[i] /= lejos[3];
-    }
-    const double dz = lejos[2] - cerca[2];
+    PuntoEspacial cerca, lejos;
+    if (!rayoDePixel(X, Y, cerca, lejos)) return std::nullopt;
+    const double dz = double(lejos.z) - cerca.z;
     if (std::abs(dz) < 1e-9) return std::nullopt;
-    const double t = (estado_.cotaActual - cerca[2]) / dz;
+    const double t = (estado_.cotaActual - cerca.z) / dz;
     if (t < 0 || t > 1) return std::nullopt;
-    return PuntoEspacial{static_cast<float>(cerca[0] + t * (lejos[0] - cerca[0])),
-                         static_cast<float>(cerca[1] + t * (lejos[1] - cerca[1])), estado_.cotaActual};
+    return PuntoEspacial{static_cast<float>(cerca.x + t * (double(lejos.x) - cerca.x)),
+                         static_cast<float>(cerca.y + t * (double(lejos.y) - cerca.y)), estado_.cotaActual};
+}
+
+bool TFormVisualizacion3D::rayoDePixel(int X, int Y, PuntoEspacial& cerca, PuntoEspacial& lejos) const {
+    vtkRenderer* renderer = vista_->dameRenderer();
+    const int alto = vista_->dameVentanaRender()->GetSize()[1];
+    double extremos[2][4];
+    for (int k = 0; k < 2; ++k) {
+        renderer->SetDisplayPoint(X, alto - 1 - Y, k);
+        renderer->DisplayToWorld();
+        renderer->GetWorldPoint(extremos[k]);
+        if (extremos[k][3] == 0) return false;
+    }
+    const auto punto = [](const double* q) {
+        return PuntoEspacial{static_cast<float>(q[0] / q[3]), static_cast<float>(q[1] / q[3]), static_cast<float>(q[2] / q[3])};
+    };
+    cerca = punto(extremos[0]);
+    lejos = punto(extremos[1]);
+    return true;
 }

@@ -1,6 +1,7 @@
 // The project reader's record walk: ownership by order, kinds grouped, broken records.
 #include "EdificioGenerado.h"
 #include "EntornoApp.h"
+#include "app/AperturaProyecto.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
 #include "library/GestorBD.h"
@@ -379,4 +380,50 @@ TEST_F(LectorProyectoTest, ValoresDelModeloFueraDeRango) {
                 << textosMensajes();
         }
     }
+}
+
+// A saved project cut short is told, naming the file, before anything is read: cut in half,
+// just before its end line, inside that line. A whole file is not, nor one whose end line
+// is there but the code line after it is missing (its data section is whole), nor CR LF
+// line ends; a file with no data section at all is left to the reader.
+TEST_F(LectorProyectoTest, ProyectoCortadoSeDetectaAntesDeLeer) {
+    abrirEjemplo();
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    const std::string guardado = ruta("Datos", "Entero.CTE");
+    ASSERT_TRUE(escritor.guardarProyecto(guardado));
+    const std::string entero = leer(guardado);
+    const std::size_t fin = entero.find("$      Fin del Fichero de Datos");
+    const std::size_t codigo = entero.find("\n$CODE = ");
+    ASSERT_NE(fin, std::string::npos);
+    ASSERT_NE(codigo, std::string::npos) << "a saved project ends with its code line";
+    ASSERT_LT(fin, codigo);
+    std::string conCRLF;
+    for (char c : entero) conCRLF += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool incompleto;
+    };
+    const Caso casos[] = {
+        {"entero", entero, false},
+        {"entero con CR LF", conCRLF, false},
+        {"sin la l\xEDnea del c\xF3" "digo", entero.substr(0, codigo + 1), false},
+        {"la mitad", entero.substr(0, entero.size() / 2), true},
+        {"justo antes de la l\xEDnea de fin", entero.substr(0, fin), true},
+        {"dentro de la l\xEDnea de fin", entero.substr(0, fin + 20), true},
+        {"sin secci\xF3n de datos", "\"Edificio\" = BUILD-PARAMETERS\n  ..\n", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string fichero = ruta("Datos", "Cortado.CTE");
+        escribir(fichero, c.texto);
+        const std::string motivo = comprobarProyectoCompleto(fichero);
+        EXPECT_EQ(!motivo.empty(), c.incompleto) << motivo;
+        if (c.incompleto) {
+            EXPECT_EQ(motivo.rfind("El fichero " + fichero + " est\xE1 incompleto", 0), 0u) << motivo;
+            EXPECT_NE(motivo.find("Fin del Fichero de Datos"), std::string::npos) << motivo;
+        }
+        EXPECT_EQ(leer(fichero), c.texto) << "the file is only read";
+    }
+    EXPECT_EQ(comprobarProyectoCompleto(ruta("Datos", "NoExiste.CTE")), "");
 }

@@ -18,7 +18,9 @@
 #include "model/Sombra.h"
 #include "model/TextoNumero.h"
 #include "model/Linea.h"
+#include "model/PoliLinea.h"
 #include "model/bdLineas.h"
+#include "model/bdPoliLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/PuertoUIInstalado.h"
@@ -269,13 +271,22 @@ bool EditorPlano::eliminarPlanta() {
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
         e->eliminarCerramientos();
         e->borrarActor3D();
+        // Its polygon goes with it (it used to stay behind as an unused POLYGON record),
+        // unless another element names it too.
+        Poligono* p = poligonoDe(*e);
+        const bool propio = p && edificio()->contarUsosPoligono(p->dameNombre()) == 1;
         planta->eliminarHijo(e);
+        if (propio) dameBdPoligonos()->eliminarHijo(p);
     }
     planta->borrarActor3D();
     if (Poligono* p = poligonoDe(*planta)) dameBdPoligonos()->eliminarHijo(p);
     bdLineas* lineas = dameBdLineas();
     for (Linea* l : hijosDe<Linea>(*lineas))
         if (l->propietarioPlanta == plantaActual) lineas->eliminarHijo(l);
+    // The dividing polylines drawn on it go too, as in the 3D editor.
+    bdPoliLineas* poliLineas = dameBdPoliLineas();
+    for (PoliLinea* l : hijosDe<PoliLinea>(*poliLineas))
+        if (l->plantaPropietaria == plantaActual) poliLineas->eliminarHijo(l);
     edificio()->eliminarHijo(planta);
     marcarCambio();
     plantaActual.clear();

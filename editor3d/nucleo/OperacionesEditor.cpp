@@ -55,12 +55,26 @@ bool insertarVerticeContorno(Poligono& contorno, int despues, PuntoPlano p) {
     return ponerVerticeContorno(contorno, [&] { contorno.insertarVertice(p.x, p.y, despues); });
 }
 
+// Both ends of the drag are taken along the wall and kept 1 cm inside its ends: a drag
+// released past an end, on another wall or on the ground used to make a window wider than
+// its wall.
 ColocacionVentana colocarVentana(PuntoPlano a, PuntoPlano b, PuntoPlano inicio, PuntoPlano fin,
                                  float anchuraDefecto, bool igualAlMuro) {
-    if (igualAlMuro) return {0.01f, aCentimetros(distanciaPlano(a, b) - 0.02f)};
-    float anchura = distanciaPlano(inicio, fin);
-    if (anchura < 0.1f) anchura = anchuraDefecto;
-    const float x = std::min(distanciaPlano(a, inicio), distanciaPlano(a, fin));
+    const float largo = distanciaPlano(a, b);
+    const float hueco = std::max(0.0f, largo - 0.02f);
+    if (igualAlMuro) return {0.01f, aCentimetros(hueco)};
+    const auto aLoLargo = [&](PuntoPlano p) {
+        const float t = largo > 0 ? ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / largo : 0.0f;
+        return std::clamp(t, 0.01f, std::max(0.01f, largo - 0.01f));
+    };
+    const float desde = aLoLargo(inicio), hasta = aLoLargo(fin);
+    float x = std::min(desde, hasta);
+    float anchura = std::abs(hasta - desde);
+    if (anchura < 0.1f) {
+        // A click: the default width from the click, moved back to fit before the far end.
+        anchura = std::min(anchuraDefecto, hueco);
+        x = std::clamp(desde, 0.01f, 0.01f + hueco - anchura);
+    }
     return {aCentimetros(x), aCentimetros(anchura)};
 }
 

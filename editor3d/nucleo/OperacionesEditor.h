@@ -26,9 +26,11 @@ bool anadirVerticeContorno(Poligono& contorno, PuntoPlano p);
 // The same for a vertex inserted after vertex `despues` ("Insertar V\xE9rtice").
 bool insertarVerticeContorno(Poligono& contorno, int despues, PuntoPlano p);
 
-// Where a window dragged from `inicio` to `fin` sits on the wall from A to B: its "X" from A
-// to the nearer end of the drag, its width the drag (under 0.1 m: the default width), or
-// the whole wall less 1 cm at each end ("Igual al muro"). Rounded to centimetres.
+// Where a window dragged from `inicio` to `fin` sits on the wall from A to B: each end of
+// the drag taken along the wall and kept 1 cm inside its ends; its "X" from A to the nearer
+// end, its width the drag (under 0.1 m: the default width from `inicio`, moved back to fit
+// and never wider than the wall), or the whole wall less 1 cm at each end ("Igual al muro").
+// Rounded to centimetres.
 struct ColocacionVentana {
     float x = 0, anchura = 0;   // m
 };

@@ -124,6 +124,28 @@ Muro* buscarMuro(const ReferenciaMuro& r) {
     return dynamic_cast<Muro*>(hijoLlamado(espacio, r.muro));
 }
 
+PuntoPlano liberacionEnMuro(const Muro& muro, PuntoEspacial picado, PuntoEspacial cerca, PuntoEspacial lejos) {
+    const PuntoPlano p{picado.x, picado.y};
+    if (muro.dameNumeroVertices() < 2) return p;
+    PuntoPlano a, b;
+    float z;
+    muro.dameVertice(0, a.x, a.y, z);
+    muro.dameVertice(1, b.x, b.y, z);
+    const double largo = distanciaPlano(a, b);
+    if (largo <= 0) return p;
+    // Signed distance to the wall's vertical plane.
+    const auto aLaPared = [&](double x, double y) { return ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / largo; };
+    if (std::abs(aLaPared(picado.x, picado.y)) <= 0.07) return p;
+    const double dx = double(lejos.x) - cerca.x, dy = double(lejos.y) - cerca.y, dz = double(lejos.z) - cerca.z;
+    const double rayo = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double dCerca = aLaPared(cerca.x, cerca.y), dLejos = aLaPared(lejos.x, lejos.y);
+    // The sine of the angle between the ray and the plane.
+    if (rayo <= 0 || std::abs(dLejos - dCerca) < 0.1 * rayo) return p;
+    const double t = dCerca / (dCerca - dLejos);
+    if (t < 0) return p;
+    return {static_cast<float>(cerca.x + t * dx), static_cast<float>(cerca.y + t * dy)};
+}
+
 Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool igualAlMuro) {
     if (!muro || muro->dameNumeroVertices() < 2) {
         avisar("Imposible situar la ventana.\n", "Error", PuertoUI::Icono::error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementosSingulares.h"
 #include "OperacionesEditor.h"
 
 #include <optional>
@@ -23,6 +24,12 @@ struct ReferenciaMuro {
 std::optional<ReferenciaMuro> referenciaDe(const Muro& muro);
 // The wall still in the building under those names; null when any of them is gone.
 Muro* buscarMuro(const ReferenciaMuro& referencia);
+
+// The release of a window drag taken on the pressed wall's plane: `picado`, the point picked
+// under the pointer, when it lies within 7 cm of that plane; else where the pixel's ray (from
+// `cerca` to `lejos`, world points) meets the plane, unless the ray runs almost along it (a
+// view from above): then `picado`. In plan; crearVentanaEnMuro keeps it within the wall.
+PuntoPlano liberacionEnMuro(const Muro& muro, PuntoEspacial picado, PuntoEspacial cerca, PuntoEspacial lejos);
 
 // A window on `muro` dragged from `inicio` to `fin`, its sizes and blinds from the project
 // defaults ("Igual al muro": the whole wall less 1 cm at each end). Refusals (no wall, the

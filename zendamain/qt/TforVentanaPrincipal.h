@@ -192,6 +192,9 @@ private:
     void ponerOcupado(bool ocupado);
     std::string elegirFichero(bool guardar);
     bool guardarEn(const std::string& ruta);
+    // The file to save to: `ruta`, or the file of its folder spelled otherwise once the user
+    // agrees to replace it; empty when the user does not.
+    std::string rutaParaGuardar(const std::string& ruta);
     // Whether the user lets unsaved changes go (saving them first when asked to).
     bool confirmarCierre();
     bool abrirYPreparar(const std::string& fichero);

@@ -47,6 +47,8 @@
 #include <QFileDialog>
 #include <QMdiArea>
 
+#include <filesystem>
+
 using ventanaPrincipal::edicion;
 using ventanaPrincipal::hayCambios;
 
@@ -82,6 +84,12 @@ bool TforVentanaPrincipal::abrirProyecto(const std::string& fichero) {
 }
 
 bool TforVentanaPrincipal::abrirYPreparar(const std::string& fichero) {
+    // A file cut short is refused before the current project is let go (it used to open
+    // silently as a smaller building).
+    if (const std::string falta = comprobarProyectoCompleto(fichero); !falta.empty()) {
+        damePuertoUI().mostrar(falta, "Error", PuertoUI::Icono::error);
+        return false;
+    }
     ponerOcupado(true);
     mostrarPanelResultados(0);
     cerrarProyectoSistemas(area_);
@@ -137,9 +145,21 @@ void TforVentanaPrincipal::proyectoNoLeido() {
 bool TforVentanaPrincipal::guardar() {
     const std::string elegido = elegirFichero(true);
     if (elegido.empty()) return false;
-    if (!guardarEn(conExtension(elegido, ".CTE"))) return false;
+    const std::string ruta = rutaParaGuardar(conExtension(elegido, ".CTE"));
+    if (ruta.empty()) return false;
+    if (!guardarEn(ruta)) return false;
     mostrarMalDefinidos();
     return true;
+}
+
+// Names are case-blind: a file of the folder spelled otherwise is the same file, so it is
+// saved over, spelling kept, once the user agrees (a second file beside it used to be
+// written with no question, and the project reopened without the edits).
+std::string TforVentanaPrincipal::rutaParaGuardar(const std::string& ruta) {
+    const std::string existente = resolverRuta("", ruta);
+    if (existente == ruta || !std::filesystem::exists(existente)) return ruta;
+    const std::string pregunta = "El fichero " + existente + " ya existe. \xBF" "Desea reemplazarlo?";
+    return damePuertoUI().preguntar(pregunta, "Confirmaci\xF3n") ? existente : std::string();
 }
 
 bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {

@@ -83,6 +83,33 @@ TEST(OperacionesEditor, ColocacionDeLaVentana) {
     }
 }
 
+// Wherever the drag ends, the window stays on its wall from A (0, 0) to B (4, 0), 1 cm inside
+// each end; a click takes the default width, moved back to fit, never wider than the wall.
+TEST(OperacionesEditor, VentanaDentroDeSuMuro) {
+    struct Caso {
+        const char* nombre;
+        PuntoPlano b, inicio, fin;
+        float x, anchura;
+    };
+    const Caso casos[] = {
+        {"soltada pasado el extremo B", {4, 0}, {2.04f, 0}, {6.3f, 0}, 2.04f, 1.95f},
+        {"soltada antes del extremo A", {4, 0}, {2.04f, 0}, {-5.12f, 0}, 0.01f, 2.03f},
+        {"soltada fuera de la l\xEDnea del muro", {4, 0}, {1, 0}, {3, -2}, 1, 2},
+        {"soltada lejos, delante y detr\xE1s", {4, 0}, {-3, 1}, {9, -1}, 0.01f, 3.98f},
+        {"clic junto al extremo B", {4, 0}, {3.8f, 0}, {3.8f, 0}, 2.79f, 1.2f},
+        {"clic en un muro m\xE1s corto que la ventana", {1, 0}, {0.5f, 0}, {0.5f, 0}, 0.01f, 0.98f},
+        {"muro en diagonal", {3, 4}, {0.6f, 0.8f}, {6, 8}, 1, 3.99f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const ColocacionVentana v = colocarVentana({0, 0}, c.b, c.inicio, c.fin, 1.2f, false);
+        EXPECT_NEAR(v.x, c.x, 1e-5);
+        EXPECT_NEAR(v.anchura, c.anchura, 1e-5);
+        EXPECT_GE(v.x, 0.01f - 1e-5f);
+        EXPECT_LE(v.x + v.anchura, distanciaPlano({0, 0}, c.b) - 0.01f + 1e-5f);
+    }
+}
+
 TEST(OperacionesEditor, VentanaRechazada) {
     // 10 m² wall: two windows of 5 m² fill it, so a third of any size is refused.
     EXPECT_NE(rechazoVentana(3, 10, {5, 5}, 0.01).find("mayor que el \xE1rea del cerramiento"), std::string::npos);

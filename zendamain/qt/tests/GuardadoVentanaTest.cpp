@@ -9,6 +9,7 @@
 #include "model/Edificio.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 
+#include <QAction>
 #include <QDir>
 
 namespace {
@@ -137,4 +138,105 @@ TEST_F(GuardadoVentana, GuardarListaLosMalDefinidos) {
             EXPECT_NE(m.texto.find(muro->dameNombre()), std::string::npos) << m.texto;
         }
     EXPECT_EQ(listas, 1) << textosMensajes();
+}
+
+// Names are case-blind: the project's own file typed in another case ("ejemplo.cte", as
+// the dialog's file type makes it) is that file. The user is asked; "Sí" saves over it,
+// its spelling kept, and no second file is written beside it; "No" saves nothing and keeps
+// the changes. The same spelling asks nothing here (the dialog itself asks).
+TEST_F(GuardadoVentana, MismoNombreEnOtraCajaEsElMismoFichero) {
+    struct Caso {
+        const char* nombre;
+        const char* tecleado;
+        std::optional<bool> respuesta;   // none: no question expected
+    };
+    const Caso casos[] = {
+        {"otra caja, S\xED", "ejemplo.cte", true},
+        {"otra caja, No", "EJEMPLO.cte", false},
+        {"la misma", "Ejemplo.CTE", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string copia = abrirYCambiar("Datos");
+        const std::string original = prueba::leer(copia);
+        if (c.respuesta) guion.encolarRespuesta(*c.respuesta);
+        nombres = {base + "/Datos/" + c.tecleado};
+        const bool guardado = ventana->guardar();
+        EXPECT_EQ(guardado, c.respuesta.value_or(true)) << textosMensajes();
+        int preguntas = 0;
+        for (const PuertoUIGuion::Mensaje& m : guion.dameMensajes())
+            if (m.texto.find("ya existe") != std::string::npos) {
+                ++preguntas;
+                EXPECT_EQ(m.texto, "El fichero " + copia + " ya existe. \xBF" "Desea reemplazarlo?");
+                EXPECT_EQ(m.titulo, "Confirmaci\xF3n");
+            }
+        EXPECT_EQ(preguntas, c.respuesta ? 1 : 0) << textosMensajes();
+        // One file of that name in the folder, whatever its case.
+        std::vector<std::string> mismos;
+        for (const auto& e : fs::directory_iterator(base + "/Datos"))
+            if (QString::fromStdString(e.path().filename().string()).compare("ejemplo.cte", Qt::CaseInsensitive) == 0)
+                mismos.push_back(e.path().filename().string());
+        EXPECT_EQ(mismos, std::vector<std::string>{"Ejemplo.CTE"});
+        if (guardado) {
+            EXPECT_NE(prueba::leer(copia).find("2.5"), std::string::npos);
+            EXPECT_EQ(ventana->dameProyecto().dameFichero(), copia);
+            EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+        } else {
+            EXPECT_EQ(prueba::leer(copia), original);
+            EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+        }
+        // The next case opens the example again: the changes go.
+        dameCambios().ponBooleano("Cambios", 0);
+    }
+}
+
+// Half a saved project, or one cut just before its end line: "Abrir" tells the user, naming
+// the file, before anything is read, and opens nothing; the project open before is still
+// there with its changes, and nothing is written on disk. The whole file opens with no word.
+TEST_F(GuardadoVentana, ProyectoCortadoNoSeAbre) {
+    abrirYCambiar("Datos");
+    nombres = {base + "/Datos/Entero.CTE"};
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const std::string entero = prueba::leer(base + "/Datos/Entero.CTE");
+    Edificio::dameInstanciaExistente()->ponTexto("Renovaciones", "3.5");
+    dameCambios().ponBooleano("Cambios", 1);
+    const std::size_t fin = entero.find("$      Fin del Fichero de Datos");
+    ASSERT_NE(fin, std::string::npos);
+    struct Caso {
+        const char* nombre;
+        std::size_t largo;
+    };
+    const Caso casos[] = {{"la mitad", entero.size() / 2}, {"antes de la l\xEDnea de fin", fin}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::create_directories(base + "/Cortados");
+        const std::string cortado = base + "/Cortados/Cortado.CTE";
+        prueba::escribir(cortado, entero.substr(0, c.largo));
+        guion.vaciar();
+        // The changes are not saved first: the refusal alone keeps them.
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        EXPECT_FALSE(ventana->abrirProyecto(cortado));
+        ASSERT_EQ(guion.numeroMensajes(), 2u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().texto.rfind("El fichero " + cortado + " est\xE1 incompleto", 0), 0u)
+            << guion.ultimoMensaje().texto;
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+        // The project before, as it was.
+        EXPECT_EQ(ventana->dameProyecto().dameFichero(), base + "/Datos/Entero.CTE");
+        EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+        std::string renovaciones;
+        Edificio::dameInstanciaExistente()->dameTexto("Renovaciones", renovaciones);
+        EXPECT_EQ(renovaciones.rfind("3.5", 0), 0u) << renovaciones;
+        EXPECT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), 1);
+        EXPECT_TRUE(ventana->dameBoton("btnGuardar")->isEnabled());
+        // Nothing written beside the file (no backup), the file untouched.
+        int ficheros = 0;
+        for (const auto& e : fs::directory_iterator(base + "/Cortados")) ficheros += e.is_regular_file();
+        EXPECT_EQ(ficheros, 1);
+        EXPECT_EQ(prueba::leer(cortado), entero.substr(0, c.largo));
+    }
+    // The whole file opens with no word (its question about the unsaved changes aside).
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Entero.CTE")) << textosMensajes();
+    EXPECT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
 }

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,22 @@ int contar(const std::string& texto, const std::string& trozo) {
     int n = 0;
     for (std::size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
     return n;
+}
+
+// The number of `clave` in the record named `nombre` of a saved project.
+std::optional<float> valorEnRegistro(const std::string& texto, const std::string& nombre, const std::string& clave) {
+    std::size_t p = texto.find("\"" + nombre + "\" =");
+    if (p == std::string::npos) return std::nullopt;
+    for (p = texto.find('\n', p); p != std::string::npos; p = texto.find('\n', p + 1)) {
+        const std::size_t inicio = texto.find_first_not_of(" \t", p + 1);
+        if (inicio == std::string::npos || texto.compare(inicio, 2, "..") == 0) break;
+        const std::size_t fin = texto.find_first_of(" \t=", inicio);
+        if (texto.compare(inicio, fin - inicio, clave) != 0) continue;
+        const std::size_t igual = texto.find('=', fin);
+        if (igual == std::string::npos) break;
+        return std::stof(texto.substr(igual + 1, 40));
+    }
+    return std::nullopt;
 }
 
 class ArrastresEditor3D : public VentanaConEditor {
@@ -133,6 +150,74 @@ TEST_F(ArrastresEditor3D, VentanaSoloEnElMuroDeSuPulsacion) {
     EXPECT_NEAR(x, 1, 0.1);
     EXPECT_NEAR(anchura, 2, 0.1);
     captura("arrastre_ventana_en_su_muro.png");
+}
+
+// A drag pressed on A (4 m, x 6..10) and released on B or on the ground just past A's east
+// end: the window stays on A, from the press towards the release and no further than A's
+// end, and the saved file says so.
+TEST_F(ArrastresEditor3D, VentanaDentroDeSuMuro) {
+    struct Caso {
+        const char* nombre;
+        bool enElSuelo;        // released on the ground past A's east end, else on B
+        float desde, hasta;    // the window's ends along A from x = 6
+    };
+    const Caso casos[] = {{"soltada en el otro muro", false, 0.01f, 2.0f}, {"soltada en el suelo", true, 2.0f, 3.99f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        if (HasFatalFailure()) return;
+        Muro* a = muro("P01_E02_PE001");
+        Muro* b = muro("P01_E01_PE001");
+        ASSERT_TRUE(a && b);
+        const int enA = a->dameNumeroHijos(), enB = b->dameNumeroHijos();
+        if (!editor->dameEstado().modoVentana) editor->dameAccion("btnCrearVentana")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoVentana);
+        const QPoint suelo(pixelDe(10.6, 0, 0).x(), vtk->height() - 4);
+        if (c.enElSuelo) {
+            const std::optional<PuntoEspacial> q = editor->puntoEnEscena(suelo.x(), suelo.y());
+            ASSERT_TRUE(q) << "the ground is under the bottom row";
+            ASSERT_LT(q->y, -0.5f) << "in front of the wall, off its plane";
+            ASSERT_GT(suelo.x(), pixelDe(10, 0, 0).x()) << "right of A's east end";
+        }
+        guion.vaciar();
+        arrastrar(pixelDe(8, 0, 2), c.enElSuelo ? suelo : pixelDe(2, 0, 2.4));
+        ASSERT_EQ(a->dameNumeroHijos(), enA + 1) << textosMensajes();
+        EXPECT_EQ(b->dameNumeroHijos(), enB);
+        ObjetoBase* v = a->dameHijo(enA);
+        float x = -1, anchura = -1;
+        v->dameReal("X", x);
+        v->dameReal("Anchura", anchura);
+        EXPECT_NEAR(x, c.desde, 0.1);
+        EXPECT_NEAR(x + anchura, c.hasta, 0.1);
+        EXPECT_GE(x, 0.0f);
+        EXPECT_LE(x + anchura, 4.0f);
+        const std::string texto = guardado();
+        const std::optional<float> xGuardada = valorEnRegistro(texto, v->dameNombre(), "X");
+        const std::optional<float> anchuraGuardada = valorEnRegistro(texto, v->dameNombre(), "WIDTH");
+        ASSERT_TRUE(xGuardada && anchuraGuardada);
+        EXPECT_NEAR(*xGuardada, x, 0.005);
+        EXPECT_NEAR(*anchuraGuardada, anchura, 0.005);
+        captura(c.enElSuelo ? "ventana_soltada_en_el_suelo.png" : "ventana_soltada_en_otro_muro.png");
+    }
+}
+
+// A quick double click with the window tool is two clicks: the platform delivers Press,
+// Release, DblClick, Release, and the second press makes its window as the first did.
+TEST_F(ArrastresEditor3D, DobleClicSonDosClics) {
+    Muro* a = muro("P01_E02_PE001");
+    ASSERT_NE(a, nullptr);
+    const int enA = a->dameNumeroHijos();
+    editor->dameAccion("btnCrearVentana")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoVentana);
+    guion.vaciar();
+    const QPoint p = pixelDe(7, 0, 1.5);
+    QTest::mousePress(vtk, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, p);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, p, vtk->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vtk, &doble);
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, p);
+    QTest::qWait(20);
+    EXPECT_EQ(a->dameNumeroHijos(), enA + 2) << textosMensajes();
 }
 
 // The wall a press found is deleted before its release ("Eliminar" of the element menu),

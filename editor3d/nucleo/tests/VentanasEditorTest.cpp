@@ -1,0 +1,106 @@
+// The window tool over the model: where a drag's release is taken on the pressed wall, and
+// the window it makes kept within that wall whatever the release fell on.
+#include "editor3d/nucleo/VentanasEditor.h"
+
+#include "editor3d/nucleo/CreacionElementos.h"
+#include "model/Ventana.h"
+#include "model/tests/EntornoSuperficies.h"
+
+namespace prueba {
+namespace {
+
+class VentanasEditor : public EntornoSuperficies {
+protected:
+    // P1: spaces A (x 0..6) and B (x 6..10) side by side, 5 m deep, 3 m high, their walls
+    // made; B's south wall, 4 m long on y = 0, is `muro`.
+    void construir() {
+        Defectos::dameInstancia()->VTipo = "V_DOBLE";
+        Planta* p1 = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+        nuevoEspacio(p1, "A", {{0, 0}, {6, 0}, {6, 5}, {0, 5}});
+        Espacio* b = nuevoEspacio(p1, "B", {{0, 0}, {4, 0}, {4, 5}, {0, 5}});
+        b->ponTexto("X", "6");
+        b->calcularPosicion();
+        std::string actual;
+        crearMuros(*p1, actual);
+        muro = muroDeVentana("P1", {8, 0});
+        ASSERT_NE(muro, nullptr);
+        ASSERT_EQ(muro->damePadre(), b);
+        ASSERT_NEAR(areaPoligono3D(*muro), 4 * 3, 1e-4);
+    }
+    // The wall's first vertex in plan: "X" is measured from it.
+    PuntoPlano inicioMuro() const {
+        PuntoPlano a;
+        float z;
+        muro->dameVertice(0, a.x, a.y, z);
+        return a;
+    }
+    Muro* muro = nullptr;
+};
+
+// A press 2.04 m along B's south wall, the release elsewhere (on A's wall, on the ground past
+// B's east end, far away): every window lies on the wall, 1 cm inside its ends, reaching
+// from the press towards the release.
+TEST_F(VentanasEditor, DentroDelMuroDeSuPulsacion) {
+    construir();
+    if (HasFatalFailure()) return;
+    const PuntoPlano a = inicioMuro();
+    const float sentido = a.x < 8 ? 1.0f : -1.0f;   // along the wall from its first vertex
+    const PuntoPlano inicio{a.x + sentido * 2.04f, 0};
+    struct Caso {
+        const char* nombre;
+        PuntoPlano fin;
+        float desde, hasta;   // the window's ends along the wall, from its first vertex
+    };
+    const Caso casos[] = {
+        {"en el muro de A", {a.x - sentido * 5.12f, 0}, 0.01f, 2.04f},
+        {"en el suelo pasado el extremo", {a.x + sentido * 6.26f, -1.5f}, 2.04f, 3.99f},
+        {"muy lejos", {a.x + sentido * 40, 3}, 2.04f, 3.99f},
+        {"a lo largo del muro", {a.x + sentido * 3, 0}, 2.04f, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        const int antes = muro->dameNumeroHijos();
+        Ventana* v = crearVentanaEnMuro(muro, inicio, c.fin, false);
+        ASSERT_NE(v, nullptr) << guion.ultimoMensaje().texto;
+        EXPECT_EQ(muro->dameNumeroHijos(), antes + 1);
+        float x = -1, anchura = -1;
+        v->dameReal("X", x);
+        v->dameReal("Anchura", anchura);
+        EXPECT_NEAR(x, c.desde, 1e-4);
+        EXPECT_NEAR(x + anchura, c.hasta, 1e-4);
+        EXPECT_GE(x, 0.0f);
+        EXPECT_LE(x + anchura, 4.0f);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << guion.ultimoMensaje().texto;
+        muro->eliminarHijo(v);
+    }
+}
+
+// The release taken on the plane of B's south wall (y = 0): the point picked when it lies on
+// that plane; else where the pixel's ray meets the plane; the point picked again when the ray
+// runs along the plane (seen from above) or meets it behind the viewer.
+TEST_F(VentanasEditor, LiberacionEnElPlanoDelMuro) {
+    construir();
+    if (HasFatalFailure()) return;
+    struct Caso {
+        const char* nombre;
+        PuntoEspacial picado, cerca, lejos;
+        PuntoPlano esperado;
+    };
+    const Caso casos[] = {
+        {"sobre el muro", {8.5f, 0.03f, 1.5f}, {8.5f, -20, 1.5f}, {8.5f, 20, 1.5f}, {8.5f, 0.03f}},
+        {"en el suelo delante", {11, -2, 0}, {11, -10, 2}, {11, 10, -2}, {11, 0}},
+        {"en otro muro", {10, 2, 1.5f}, {4, -10, 1.5f}, {16, 10, 1.5f}, {10, 0}},
+        {"visto desde arriba", {11, -0.5f, 0}, {11, -0.5f, 50}, {11, -0.5f, -50}, {11, -0.5f}},
+        {"por detr\xE1s", {11, 6, 0}, {11, 5, 2}, {11, 10, 2}, {11, 6}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PuntoPlano p = liberacionEnMuro(*muro, c.picado, c.cerca, c.lejos);
+        EXPECT_NEAR(p.x, c.esperado.x, 1e-4);
+        EXPECT_NEAR(p.y, c.esperado.y, 1e-4);
+    }
+}
+
+}  // namespace
+}  // namespace prueba
