@@ -52,5 +52,5 @@ std::string comprobarProyectoCompleto(const std::string& fichero) {
     if (inicio == std::string::npos || buscarLinea("$      Fin del Fichero de Datos", inicio) != std::string::npos)
         return {};
     return "El fichero " + fichero + " est\xE1 incompleto: no llega a su final (\"Fin del Fichero de Datos\") y "
-           "le faltar\xEDan partes del edificio. No se abre; el proyecto actual no cambia.\n";
+           "le faltar\xED" "an partes del edificio. No se abre; el proyecto actual no cambia.\n";
 }

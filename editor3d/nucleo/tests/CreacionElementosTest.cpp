@@ -318,7 +318,9 @@ TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
                 EXPECT_NEAR(areaPlanta(suelos[0]), 48, 1e-3);
                 EXPECT_EQ(txt(suelos[0], "TipoParamento") == "ADIABATICO", paso.adiabaticos);
                 EXPECT_EQ(conOrigen(abajo, "TECHO", 5).size(), paso.adiabaticos ? 1u : 0u);
-                if (!paso.adiabaticos) EXPECT_EQ(txt(suelos[0], "Vecino"), abajo->dameNombre());
+                if (!paso.adiabaticos) {
+                    EXPECT_EQ(txt(suelos[0], "Vecino"), abajo->dameNombre());
+                }
                 auto* forjado = dynamic_cast<ParedInterior*>(suelos[0]);
                 ASSERT_NE(forjado, nullptr);
                 EXPECT_FALSE(forjado->dameComprobarRequisitos());

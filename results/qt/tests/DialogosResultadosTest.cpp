@@ -72,7 +72,7 @@ std::string resultadosDePlantas(const std::vector<PlantaFichero>& plantas) {
 // One floor "P" with spaces E1 … En of 10 m², no components.
 std::string resultadosDeEspacios(int n) {
     std::vector<EspacioFichero> espacios;
-    for (int i = 1; i <= n; ++i) espacios.push_back({"E" + std::to_string(i)});
+    for (int i = 1; i <= n; ++i) espacios.push_back({"E" + std::to_string(i), 10, {}});
     return resultadosDePlantas({{"P", espacios}});
 }
 
