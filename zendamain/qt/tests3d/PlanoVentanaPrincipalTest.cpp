@@ -29,11 +29,6 @@ namespace {
 
 using namespace prueba;
 
-void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons abajo) {
-    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, abajo, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 class PlanoVentanaPrincipal : public VentanaConEditor {
 protected:
     // "Opciones", then its "Siguiente": the plan editor shown by `v`.

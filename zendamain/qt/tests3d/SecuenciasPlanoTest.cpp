@@ -11,6 +11,7 @@
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
 #include "zendamain/qt/tests3d/ModeloValido.h"
+#include "zendamain/qt/tests3d/SemillasAlAzar.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
 #include "app/EscritorProyecto.h"
@@ -42,29 +43,6 @@
 namespace {
 
 using namespace prueba;
-
-int entornoEntero(const char* nombre, int porDefecto) {
-    const char* v = std::getenv(nombre);
-    return v && *v ? std::atoi(v) : porDefecto;
-}
-
-// "7" or "1-10".
-std::vector<unsigned> semillas(const std::vector<unsigned>& porDefecto) {
-    const char* v = std::getenv("ZENDA_SECUENCIA_SEMILLAS");
-    if (!v || !*v) return porDefecto;
-    const std::string t = v;
-    const std::size_t guion = t.find('-');
-    const unsigned primera = static_cast<unsigned>(std::stoul(t.substr(0, guion)));
-    const unsigned ultima = guion == std::string::npos ? primera : static_cast<unsigned>(std::stoul(t.substr(guion + 1)));
-    std::vector<unsigned> r;
-    for (unsigned s = primera; s <= ultima; ++s) r.push_back(s);
-    return r;
-}
-
-void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons abajo) {
-    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, abajo, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 // A floor or a space as the file must keep it: its floor (empty for a floor) and outline.
 struct Elemento {

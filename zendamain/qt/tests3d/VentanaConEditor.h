@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
 #include <QTreeWidget>
@@ -29,6 +30,13 @@
 #include <string>
 
 namespace prueba {
+
+// A mouse event of `tipo` at `p` of `w`, sent at once.
+inline void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons abajo) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, abajo, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 
 class VentanaConEditor : public EntornoApp {
 protected:
