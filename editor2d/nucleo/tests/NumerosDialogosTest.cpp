@@ -45,6 +45,31 @@ struct Dialogo {
 
 using Abrir = std::function<Dialogo(EjemploDialogos&, FormularioMemoria&)>;
 
+// `texto` typed into `control` of the dialog `abrir` opens, then accepted: refused with
+// the one error `mensaje`, the box red and still holding what was typed (to be mended for
+// words), the dialog open and nothing changed.
+void comprobarRechazo(const Abrir& abrir, const char* control, const std::string& texto,
+                      const std::string& mensaje) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    FormularioMemoria f;
+    Dialogo d = abrir(ejemplo, f);
+    const std::string antes = d.estado();
+    ejemplo.guion.vaciar();
+    dameCambios().limpiar();
+    f.teclear(control, texto);
+    d.pulsar();
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, mensaje);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+    EXPECT_EQ(f.dameColor(control), clRed);
+    EXPECT_EQ(f.dameTexto(control), texto);
+    EXPECT_EQ(f.cierres, 0);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    EXPECT_EQ(d.estado(), antes);
+}
+
+
 // Several objects kept alive together, destroyed in the order given (a view before what
 // it shows).
 template <class... T>
@@ -168,24 +193,8 @@ TEST(NumerosDialogos, UnTextoQueNoEsNumeroSeRechazaNombrandoElCampo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
-        ASSERT_TRUE(ejemplo.leido);
-        FormularioMemoria f;
-        Dialogo d = c.abrir(ejemplo, f);
-        const std::string antes = d.estado();
-        ejemplo.guion.vaciar();
-        dameCambios().limpiar();
-        f.teclear(c.control, c.texto);
-        d.pulsar();
-        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
-        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
-                  std::string(c.campo) + ": \"" + c.texto + "\" no es un n\xFAmero");
-        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
-        EXPECT_EQ(f.dameColor(c.control), clRed);
-        EXPECT_EQ(f.dameTexto(c.control), c.texto);   // kept as typed, to be mended
-        EXPECT_EQ(f.cierres, 0);
-        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
-        EXPECT_EQ(d.estado(), antes);
+        comprobarRechazo(c.abrir, c.control, c.texto,
+                         std::string(c.campo) + ": \"" + c.texto + "\" no es un n\xFAmero");
     }
 }
 
@@ -215,23 +224,7 @@ TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
-        ASSERT_TRUE(ejemplo.leido);
-        FormularioMemoria f;
-        Dialogo d = c.abrir(ejemplo, f);
-        const std::string antes = d.estado();
-        ejemplo.guion.vaciar();
-        dameCambios().limpiar();
-        f.teclear(c.control, c.texto);
-        d.pulsar();
-        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
-        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
-        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
-        EXPECT_EQ(f.dameColor(c.control), clRed);
-        EXPECT_EQ(f.dameTexto(c.control), c.texto);
-        EXPECT_EQ(f.cierres, 0);
-        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
-        EXPECT_EQ(d.estado(), antes);
+        comprobarRechazo(c.abrir, c.control, c.texto, c.mensaje);
     }
 }
 
