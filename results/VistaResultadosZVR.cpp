@@ -191,8 +191,8 @@ bool VistaResultadosZVR::comprobarFinitas() const {
         {"emisiones totales", emisionesTotales_},
         {"emisiones totales de referencia", emisionesTotalesReferencia_}};
     for (std::size_t i = 0; i < final_.size(); ++i) {
-        cifras.push_back({"energ\xEDa final", final_[i]});
-        cifras.push_back({"energ\xEDa primaria", primaria_[i]});
+        cifras.push_back({"energ\xED" "a final", final_[i]});
+        cifras.push_back({"energ\xED" "a primaria", primaria_[i]});
         cifras.push_back({"emisiones", emisiones_[i]});
     }
     for (float v : indicesDemanda_) cifras.push_back({"\xEDndice de demanda", v});
