@@ -217,12 +217,11 @@ void EditorPlano::copiarEspacio(Planta& destino, Espacio& origen) {
     if (!nuevo) return;
     nuevo->ponTexto("Altura", texto(destino, "AlturaEspacios"));
     bdPoligonos* lista = dameBdPoligonos();
-    poligonoActual = lista->buscarPoligono(lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
-    nuevo->ponTexto("Poligono", poligonoActual->dameNombre());
+    // The floor stays the element shown: the copy's polygon is not the current one.
+    Poligono* contorno = lista->buscarPoligono(lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
+    nuevo->ponTexto("Poligono", contorno->dameNombre());
     // The copy is drawn where the space below lies, in plan coordinates.
-    if (Poligono* p = poligonoDe(origen)) poligonoActual->copiar(ColocacionEspacio::de(origen).enPlano(*p).get());
-    rejilla.colocacion = ColocacionEspacio();
-    rejilla.mostrarVertices(poligonoActual);
+    if (Poligono* p = poligonoDe(origen)) contorno->copiar(ColocacionEspacio::de(origen).enPlano(*p).get());
     for (ObjetoBase* e : hijosDe<ObjetoBase>(origen)) {
         const std::string origenLado = texto(*e, "Origen");
         if (origenLado.size() < 8 || origenLado.compare(0, 7, "ESPCO-V") != 0) continue;

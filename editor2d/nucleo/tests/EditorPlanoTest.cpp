@@ -214,6 +214,10 @@ TEST(EditorPlano, PlantaNuevaTomaElContornoYLosEspaciosDeLaAnterior) {
         nueva->dameTexto("Poligono", poligono);
         EXPECT_EQ(poligono.rfind(nombre + "_Poligono", 0), 0u);
         EXPECT_EQ(dameBdPoligonos()->buscarPoligono(poligono)->dameNumeroVertices(), c.vertices);
+        // The new floor is what the editor shows, whatever it copied.
+        EXPECT_EQ(editor.plantaActual, nombre);
+        EXPECT_EQ(editor.espacioActual, "");
+        EXPECT_EQ(editor.poligonoActual, dameBdPoligonos()->buscarPoligono(poligono));
         std::vector<Espacio*> espacios;
         for (int i = 0; i < nueva->dameNumeroHijos(); ++i)
             if (auto* e = dynamic_cast<Espacio*>(nueva->dameHijo(i))) espacios.push_back(e);
@@ -226,6 +230,34 @@ TEST(EditorPlano, PlantaNuevaTomaElContornoYLosEspaciosDeLaAnterior) {
         }
         editor.cambiarPlanta("P01");
     }
+}
+
+// A space of two vertices copied onto a new floor goes at "Muros"; the floor the editor
+// shows keeps its polygon (the copy's was left as the current one and was deleted with it).
+TEST(EditorPlano, MurosTrasCopiarUnEspacioCorto) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.activar();
+    editor.cambiarEspacio("P01_E02");
+    ASSERT_NE(editor.poligonoActual, nullptr);
+    editor.poligonoActual->ponEntero("nVertices", 2);
+    const std::string nombre = editor.crearPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "3");
+        p.ponEntero("AceptarCosas", 2);
+        return true;
+    });
+    Planta* nueva = editor.damePlanta(nombre);
+    ASSERT_NE(nueva, nullptr);
+    ASSERT_EQ(nueva->dameNumeroHijos(), 2);
+    editor.crearMuros();
+    EXPECT_EQ(nueva->dameNumeroHijos(), 1);
+    std::string poligono;
+    nueva->dameTexto("Poligono", poligono);
+    ASSERT_NE(dameBdPoligonos()->buscarPoligono(poligono), nullptr);
+    EXPECT_EQ(editor.poligonoActual, dameBdPoligonos()->buscarPoligono(poligono));
+    EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), 4);
 }
 
 TEST(EditorPlano, EliminarPlantaPreguntaYRespetaLaPlantaAnterior) {
