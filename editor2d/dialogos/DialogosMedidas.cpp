@@ -137,12 +137,8 @@ TforVentanaAlturaPlanta::TforVentanaAlturaPlanta(QWidget* padre, Planta& planta)
 
 void TforVentanaAlturaPlanta::btnAceptarClick() {
     // Refused before anything is written: the floor's setters would store their defaults instead.
-    const auto campo = [](const char* titulo, const char* propiedad) {
-        float minimo = 0, maximo = 0;
-        return Planta::dameRango(propiedad, minimo, maximo) ? CampoNumero(titulo, minimo, maximo) : CampoNumero(titulo);
-    };
-    if (!comprobarCajasNumero({{edtAPlanta_, campo("Altura de la Planta", "AlturaPlanta")},
-                               {edtAEspacio_, campo("Altura de los Espacios", "AlturaEspacios")}}))
+    if (!comprobarCajasNumero({{edtAPlanta_, campoConRango<Planta>("Altura de la Planta", "AlturaPlanta")},
+                               {edtAEspacio_, campoConRango<Planta>("Altura de los Espacios", "AlturaEspacios")}}))
         return;
     std::string t1 = desdeUnicode(edtAPlanta_->text()), t2 = desdeUnicode(edtAEspacio_->text());
     aceptarAlturaPlanta(planta_, t1, t2);

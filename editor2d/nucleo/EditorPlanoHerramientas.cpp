@@ -149,10 +149,8 @@ bool EditorPlano::aceptarRejilla() {
 
 bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto) {
     const RejillaVertices previa = rejilla;
-    std::vector<ParCoordenadas> vertices;
-    if (poligonoActual)
-        for (int i = 0; i < poligonoActual->dameNumeroVertices(); ++i)
-            vertices.push_back({poligonoActual->dameX(i), poligonoActual->dameY(i)});
+    Poligono previo("");
+    previo.copiar(poligonoActual);
     rejilla.abrirFilaEntrada(fila);
     rejilla.ponCelda(fila, columna, texto);
     // A new vertex half typed would stand at 0 on its other axis.
@@ -160,13 +158,7 @@ bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto)
     if (aceptarRejilla()) return true;
     // Refused: the grid and the polygon as they were.
     rejilla = previa;
-    if (poligonoActual) {
-        poligonoActual->ponEntero("nVertices", static_cast<int>(vertices.size()));
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            poligonoActual->ponVertice("X", static_cast<int>(i), vertices[i].x);
-            poligonoActual->ponVertice("Y", static_cast<int>(i), vertices[i].y);
-        }
-    }
+    if (poligonoActual) poligonoActual->copiar(&previo);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CampoNumero.h"
+
 #include <limits>
 #include <string>
 #include <utility>
@@ -20,10 +22,8 @@ struct CajaNumero {
 // (T::dameRango), so a value the setter would replace by its default is refused first.
 template <class T>
 CajaNumero cajaConRango(std::string control, std::string campo, const std::string& propiedad) {
-    CajaNumero caja{std::move(control), std::move(campo)};
-    float minimo = 0, maximo = 0;
-    if (T::dameRango(propiedad, minimo, maximo)) caja.minimo = minimo, caja.maximo = maximo;
-    return caja;
+    const CampoNumero rango = campoConRango<T>(campo, propiedad);
+    return {std::move(control), std::move(campo), rango.dameMinimo(), rango.dameMaximo()};
 }
 
 // The boxes checked in order before anything is written: true when each holds a number

@@ -496,9 +496,7 @@ std::vector<std::pair<QLineEdit*, CampoNumero>> TforVentanaAsignarPropiedades::c
     const auto anadir = [&cajas](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
         // An empty box (the other side of a pair just chosen) takes the default, as before.
         if (caja->text().trimmed().isEmpty()) return;
-        float minimo = 0, maximo = 0;
-        if (CondicionOperacion::dameRango(propiedad, minimo, maximo)) cajas.push_back({caja, CampoNumero(titulo, minimo, maximo)});
-        else cajas.push_back({caja, CampoNumero(titulo)});
+        cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
     };
     for (const Edicion& e : ediciones_)
         if (e.control != edPotEqu) anadir(e.control, e.propiedad, e.propiedad);
