@@ -1053,4 +1053,36 @@ TEST_F(FormaPoligono, PlantaCanceladaNoSeCrea) {
     forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_planta_cancelada.png");
 }
 
+// A new floor over P01 taking its outline and its spaces, one of them cut to two vertices,
+// then "Muros": the short copy goes, the new floor stays the one shown with its outline in
+// the grid, and its vertices can still be deleted.
+TEST_F(FormaPoligono, PlantaConLosEspaciosDeAbajoYMuros) {
+    editor.cambiarEspacio("P01_E02");
+    ASSERT_NE(editor.poligonoActual, nullptr);
+    editor.poligonoActual->ponEntero("nVertices", 2);
+    editor.cambiarEspacio("");
+    forma.ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "3");
+        p.ponEntero("AceptarCosas", 2);
+        return true;
+    });
+    pulsarBoton(forma, "btnCrearPlanta");
+    const std::string planta = editor.plantaActual;
+    ASSERT_EQ(planta, "Planta_101");
+    forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_espacios_de_abajo.png");
+    auto* rejilla = qobject_cast<QTableWidget*>(forma.control("SG_Capas"));
+    ASSERT_NE(rejilla, nullptr);
+    ASSERT_NE(rejilla->item(4, 1), nullptr);   // the floor's four vertices, not a copy's two
+    EXPECT_FALSE(rejilla->item(4, 1)->text().isEmpty());
+    EXPECT_EQ(editor.damePlanta(planta)->dameNumeroHijos(), 2);
+
+    pulsarBoton(forma, "btnCrearMuros");
+    EXPECT_EQ(editor.damePlanta(planta)->dameNumeroHijos(), 1);
+    EXPECT_EQ(editor.plantaActual, planta);
+    ASSERT_NE(editor.poligonoActual, nullptr);
+    EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), 4);
+    forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_espacios_de_abajo_muros.png");
+}
+
 }  // namespace
