@@ -28,6 +28,15 @@ public:
         if (!T::propiedades().dameBooleano(propio(), propiedad, valor)) Base::dameBooleano(propiedad, valor);
     }
 
+    // The range a typed number of the property must fall in, from the table or else the
+    // base's; false for a property without one.
+    static bool dameRango(const std::string& propiedad, float& minimo, float& maximo) {
+        if (T::propiedades().dameRango(propiedad, minimo, maximo)) return true;
+        if constexpr (requires { Base::dameRango(propiedad, minimo, maximo); })
+            return Base::dameRango(propiedad, minimo, maximo);
+        return false;
+    }
+
 protected:
     T& propio() { return static_cast<T&>(*this); }
 };

@@ -173,6 +173,10 @@ const TablaPropiedades<Espacio>& Espacio::propiedades() {
     return tabla;
 }
 
+bool Espacio::dameRango(const std::string& propiedad, float& minimo, float& maximo) {
+    return propiedades().dameRango(propiedad, minimo, maximo);
+}
+
 bool Espacio::dameColocacion(const std::string& propiedad, float& valor) const {
     static const std::pair<const char*, Estado Espacio::*> colocacion[] = {
         {"X", &Espacio::estadoX_}, {"Y", &Espacio::estadoY_}, {"Azimuth", &Espacio::estadoAzimut_}};

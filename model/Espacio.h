@@ -31,6 +31,10 @@ public:
     explicit Espacio(const std::string& nombre);
     ~Espacio() override;
 
+    // The range a typed number of the property must fall in ("Repetidor", "Humedad" ...);
+    // false for a property without one.
+    static bool dameRango(const std::string& propiedad, float& minimo, float& maximo);
+
     void dameTexto(const std::string& propiedad, std::string& valor) override;
     void dameReal(const std::string& propiedad, float& valor) override;
     void dameEntero(const std::string& propiedad, int& valor) override;

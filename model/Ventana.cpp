@@ -387,7 +387,7 @@ void Ventana::dameFilasLamas(ListaTextos& filas) {
 }
 
 void Ventana::ponAnguloLamaDialogo(const std::string& texto) {
-    ponRealComprobado(anguloLama, estadoAnguloLama, texto, -180, 180, 45);
+    ponRealComprobado(anguloLama, estadoAnguloLama, texto, -kAnguloLamaDialogo, kAnguloLamaDialogo, 45);
 }
 
 void Ventana::comprobarLamas() {

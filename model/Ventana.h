@@ -55,8 +55,10 @@ public:
     void dameFilasLamas(ListaTextos& filas);
     void guardarValores();
     void restaurarValores();
-    // The dialog's slat angle: -180 .. 180 degrees, else 45 after the range message.
+    // The dialog's slat angle: kAnguloLamaDialogo degrees either way, else 45 after the
+    // range message.
     void ponAnguloLamaDialogo(const std::string& texto);
+    static constexpr float kAnguloLamaDialogo = 180;
     // Slat transmissivity and reflectivity that add up to 1 or more are both marked
     // clRed; the values stay.
     void comprobarLamas();

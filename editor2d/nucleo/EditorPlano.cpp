@@ -158,7 +158,8 @@ void EditorPlano::fijarTamanoCuadricula(double valor) {
 }
 
 void EditorPlano::ponCota(const std::string& texto) {
-    if (!comprobarNumero("Cota", texto)) return;
+    // Refused with the floor's own range: out of it the setter would put the floor at 0.
+    if (!comprobarNumero(campoConRango<Planta>("Cota", "Z"), texto)) return;
     if (Planta* planta = damePlanta(plantaActual)) {
         planta->ponTexto("Z", texto);
         marcarCambio();

@@ -64,7 +64,8 @@ public:
     // The options' grid size taken as it is; one the box would refuse (a file written by
     // hand) becomes 1 m, in the options too: 0 would put every point at infinity.
     void tomarTamanoCuadricula(double tamano);
-    // Level typed for the current floor; a text that is no number is refused with its message.
+    // Level typed for the current floor; a text that is no number of the floor's range is
+    // refused with its message and the level kept.
     void ponCota(const std::string& texto);
 
     // New floor "Planta_<n><nn>" through the floor dialog; its outline polygon and the

@@ -5,9 +5,13 @@
 #include "platform/PuertoUI.h"
 
 bool comprobarNumero(const std::string& campo, const std::string& texto) {
+    return comprobarNumero(CampoNumero(campo), texto);
+}
+
+bool comprobarNumero(const CampoNumero& campo, const std::string& texto) {
     double valor = 0;
     std::string mensaje;
-    if (CampoNumero(campo).comprobar(texto, valor, mensaje)) return true;
+    if (campo.comprobar(texto, valor, mensaje)) return true;
     damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
     return false;
 }

@@ -32,8 +32,10 @@ CajaNumero cajaConRango(std::string control, std::string campo, const std::strin
 // intervalo de 1 a 100"), turned red, and false.
 bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas);
 
-// One text of a field: true when it is a number; else the user is told, as above, and false.
+// One text of a field: true when it is a number (of the field's range); else the user is
+// told, as above, and false.
 bool comprobarNumero(const std::string& campo, const std::string& texto);
+bool comprobarNumero(const CampoNumero& campo, const std::string& texto);
 
 // The box's text as a number (either decimal separator); 0 when it is none.
 double leerNumeroCaja(const Formulario& formulario, const std::string& control);

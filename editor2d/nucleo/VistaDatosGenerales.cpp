@@ -64,8 +64,11 @@ void VistaDatosGenerales::actualizarFormulario() {
 }
 
 bool VistaDatosGenerales::comprobarCajas() {
-    return comprobarNumeros(formulario, {{"edAlturaEspacios", dameIdioma()->traducirDatosGenerales("Altura")},
-                                         {"edBuilding", "Orientaci\xF3n respecto del Norte"}});
+    return comprobarNumeros(formulario, {cajaConRango<DatosGenerales>("edAlturaEspacios",
+                                                                      dameIdioma()->traducirDatosGenerales("Altura"),
+                                                                      "Altura espacios"),
+                                         cajaConRango<DatosGenerales>("edBuilding", "Orientaci\xF3n respecto del Norte",
+                                                                      "Building")});
 }
 
 bool VistaDatosGenerales::aceptar() {

@@ -132,23 +132,30 @@ void VistaEspacio::prepararFormulario() {
     formulario.ponHabilitado("lbRenovaciones", iluminacion);
 }
 
+// Every box is checked against its property's range before anything is written: the
+// setters would store their defaults, which "Cancelar" then could not take back.
 bool VistaEspacio::comprobarCajas() {
-    std::vector<CajaNumero> cajas = {{"edRepetidor", "Multiplicador"}, {"edPilares", "N\xBA de pilares"}};
+    const auto caja = [](const char* control, const char* campo, const char* propiedad) {
+        return cajaConRango<Espacio>(control, campo, propiedad);
+    };
+    std::vector<CajaNumero> cajas = {caja("edRepetidor", "Multiplicador", "Repetidor"),
+                                     caja("edPilares", "N\xBA de pilares", "Pilares")};
     if (!formulario.estaMarcado("rbClaseHigro")) {
         if (formulario.estaMarcado("rbRitmo")) {
-            cajas.push_back({"edRitmo", "Ritmo de producci\xF3n de humedad interior"});
-            cajas.push_back({"edTasa", "Tasa de renovaci\xF3n del aire interior"});
+            cajas.push_back(caja("edRitmo", "Ritmo de producci\xF3n de humedad interior", "Ritmo"));
+            cajas.push_back(caja("edTasa", "Tasa de renovaci\xF3n del aire interior", "Tasa"));
         } else if (formulario.estaMarcado("rbHumedad")) {
-            cajas.push_back({"edHumedad", "Humedad relativa interior constante"});
+            cajas.push_back(caja("edHumedad", "Humedad relativa interior constante", "Humedad"));
         }
     }
     if (terciario() && formulario.dameTexto("CB_TipoEspacio") != "No habitable") {
-        cajas.push_back({"edPotencia", "Potencia instalada de iluminaci\xF3n"});
-        cajas.push_back(
-            {"edVEEIObj", "Valor de eficiencia energ\xE9tica de la instalaci\xF3n del edificio objeto (VEEI)"});
-        cajas.push_back({"edVEEIRef", "VEEI limite seg\xFAn CTE - HE3"});
+        cajas.push_back(caja("edPotencia", "Potencia instalada de iluminaci\xF3n", "Potencia iluminaci\xF3n"));
+        cajas.push_back(caja("edVEEIObj",
+                             "Valor de eficiencia energ\xE9tica de la instalaci\xF3n del edificio objeto (VEEI)",
+                             "VEEI Obj"));
+        cajas.push_back(caja("edVEEIRef", "VEEI limite seg\xFAn CTE - HE3", "VEEI Ref"));
         if (dameVersion().dameCodigoVersion() != 1)
-            cajas.push_back({"edRenovaciones", "N\xFAmero de renovaciones hora requerido"});
+            cajas.push_back(caja("edRenovaciones", "N\xFAmero de renovaciones hora requerido", "Renovaciones"));
     }
     return comprobarNumeros(formulario, cajas);
 }

@@ -15,7 +15,7 @@ public:
     void actualizarFormulario() override;
     void prepararFormulario() override;
     bool aceptar() override;
-    // The number boxes shown and taken hold numbers.
+    // The number boxes shown and taken hold numbers of their properties' ranges.
     bool comprobarCajas() override;
     // A rejection leaves the form open as typed; otherwise the change flag and close.
     void pulsarAceptar() override;

@@ -1,5 +1,6 @@
 #include "VistaPared.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "NumerosFormulario.h"
@@ -126,18 +127,21 @@ void VistaPared::ponerValores(Ventana& ventana, int fila) {
 }
 
 std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco() {
-    const std::vector<CajaNumero> cajas = {{"edX", "X"},
-                                           {"edY", "Y"},
-                                           {"edAlto", idioma->traducirParedExterior("Alto")},
-                                           {"edAncho", idioma->traducirParedExterior("Ancho")},
-                                           {"edRetran", "Retranqueo"}};
+    // Refused before the opening is made or changed: out of its range it would take 0.
+    const auto caja = [this](const char* control, std::string campo, const char* propiedad) {
+        CajaNumero c = cajaConRango<Ventana>(control, std::move(campo), propiedad);
+        c.minimo = std::max(c.minimo, -static_cast<double>(limite));
+        c.maximo = std::min(c.maximo, static_cast<double>(limite));
+        return c;
+    };
+    const std::vector<CajaNumero> cajas = {caja("edX", "X", "X"),
+                                           caja("edY", "Y", "Y"),
+                                           caja("edAlto", idioma->traducirParedExterior("Alto"), "Altura"),
+                                           caja("edAncho", idioma->traducirParedExterior("Ancho"), "Anchura"),
+                                           caja("edRetran", "Retranqueo", "Retranqueo")};
     if (!comprobarNumeros(formulario, cajas)) return std::nullopt;
     ValoresHueco valores;
-    ObjetoBase aux("aux");
-    for (int c = 0; c < 5; ++c) {
-        const float minimo = c < 2 ? -limite : 0.0f;
-        valores[c] = aux.leerRealConRango(formulario.dameTexto(edicionesValores[c]), minimo, limite, 0);
-    }
+    for (int c = 0; c < 5; ++c) valores[c] = static_cast<float>(leerNumeroCaja(formulario, edicionesValores[c]));
     if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2])) return std::nullopt;
     return valores;
 }

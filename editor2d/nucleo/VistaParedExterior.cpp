@@ -65,7 +65,9 @@ bool VistaParedExterior::conInclinacion() {
 }
 
 bool VistaParedExterior::comprobarCajas() {
-    return !conInclinacion() || comprobarNumeros(formulario, {{"edtInclinacion", "Inclinaci\xF3n"}});
+    return !conInclinacion() ||
+           comprobarNumeros(formulario, {cajaConRango<ParedExterior>("edtInclinacion", "Inclinaci\xF3n",
+                                                                     "Inclinaci\xF3n")});
 }
 
 bool VistaParedExterior::aceptar() {

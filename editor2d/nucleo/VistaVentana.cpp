@@ -97,8 +97,14 @@ bool VistaVentana::aceptar() {
 
 bool VistaVentana::comprobarCajas() {
     std::vector<CajaNumero> cajas;
-    for (const Numero& n : kNumeros)
-        if (n.campo) cajas.push_back({n.control, n.campo});
+    for (const Numero& n : kNumeros) {
+        if (!n.campo) continue;
+        // Refused before anything is written: the setters would store their defaults.
+        if (std::string(n.clave) == "Angulo lama")
+            cajas.push_back({n.control, n.campo, -Ventana::kAnguloLamaDialogo, Ventana::kAnguloLamaDialogo});
+        else
+            cajas.push_back(cajaConRango<Ventana>(n.control, n.campo, n.clave));
+    }
     if (!comprobarNumeros(formulario, cajas)) return false;
     auto* muro = dynamic_cast<Muro*>(ventana.damePadre());
     const auto leer = [this](const char* control) { return static_cast<float>(leerNumeroCaja(formulario, control)); };

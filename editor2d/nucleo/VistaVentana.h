@@ -15,7 +15,7 @@ public:
     // The louvre picture of the position checked.
     void prepararFormulario() override;
     bool aceptar() override;
-    // The number boxes shown hold numbers and the opening lies on its wall.
+    // The number boxes shown hold numbers of their properties' ranges and the opening lies on its wall.
     bool comprobarCajas() override;
     // Unless a box is refused, always closes after applying, and sets the project's change flag.
     void pulsarAceptar() override;

@@ -108,7 +108,9 @@ void VistaParedTrombe::prepararFormulario() {
         if (tipo == nombre) formulario.ponImagen("imgTipo", dameDirectorios()->dameRutaLIB(fichero));
 }
 
-bool VistaParedTrombe::comprobarCajas() { return comprobarNumeros(formulario, {{"edCaudalAire", "Caudal aire"}}); }
+bool VistaParedTrombe::comprobarCajas() {
+    return comprobarNumeros(formulario, {cajaConRango<ParedTrombe>("edCaudalAire", "Caudal aire", "Caudal aire")});
+}
 
 bool VistaParedTrombe::aceptar() {
     objeto.limpiarErrorEntrada();

@@ -83,7 +83,7 @@ TEST(FormulariosElementos, ParedTrombe) {
     const Caso casos[] = {
         {"120", "btnAceptar", false, ""},
         {"120", "btnCancelar", false, ""},
-        {"-5", "btnAceptar", true, "-5.000000 < 0.000000 (m\xEDnimo), valor por defecto: 0.000000"},
+        {"-5", "btnAceptar", true, "Caudal aire: -5 est\xE1 fuera del intervalo de 0 a 10000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.boton) + " " + c.caudal);
@@ -100,15 +100,12 @@ TEST(FormulariosElementos, ParedTrombe) {
         const std::size_t mensajes = ejemplo.guion.numeroMensajes();
         EXPECT_EQ(d.forma.isVisible(), c.abierta);
         const std::string despues = registro(pared);
-        if (std::string(c.boton) == "btnCancelar") {
-            EXPECT_EQ(despues, antes);
-        } else {
-            EXPECT_NE(despues, antes);
-        }
+        // Cancelled or refused: nothing written.
+        EXPECT_EQ(despues == antes, std::string(c.boton) == "btnCancelar" || c.abierta);
         if (*c.mensaje) {
             ASSERT_EQ(mensajes, 1u);
             EXPECT_EQ(ejemplo.guion.dameMensajes().front().texto, c.mensaje);
-            EXPECT_EQ(d.forma.dameTexto("edCaudalAire"), "0.00");
+            EXPECT_EQ(d.forma.dameTexto("edCaudalAire"), c.caudal);
         }
     }
 }
@@ -124,7 +121,7 @@ TEST(FormulariosElementos, Espacio) {
     const Caso casos[] = {
         {"2", "btnAceptar", false, false},
         {"2", "btnCancelar", false, true},
-        {"5000", "btnAceptar", true, false},
+        {"5000", "btnAceptar", true, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.boton) + " " + c.repetidor);
@@ -142,17 +139,49 @@ TEST(FormulariosElementos, Espacio) {
         if (c.abierta) {
             ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
             EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
-            Estado estado = 0;
-            espacio->dameEstado("Repetidor", estado);
-            EXPECT_EQ(estado, clRed);
-            pulsar(d.forma, "btnCancelar");
-            // Opened again, the refused multiplier shows its default in red.
-            DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> otra(*espacio);
-            EXPECT_EQ(otra.forma.dameTexto("edRepetidor"), "1");
-            EXPECT_EQ(colorTexto(otra.forma.control("edRepetidor")), colorDeEstado(clRed));
-            guardarCaptura(otra.forma, "espacio_rechazo");
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+                      "Multiplicador: 5000 est\xE1 fuera del intervalo de 1 a 1000");
+            EXPECT_EQ(colorTexto(d.forma.control("edRepetidor")), colorDeEstado(clRed));
         }
     }
+}
+
+// A space standing for five, then 5000 typed, refused, and "Cancelar": the five stays in
+// the space, in the saved project and in the dialog opened again.
+TEST(FormulariosElementos, EspacioCancelarTrasUnRechazoConservaElMultiplicador) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
+    ASSERT_NE(espacio, nullptr);
+    {
+        DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> d(*espacio);
+        teclear(d.forma, "edRepetidor", QStringLiteral("5"));
+        pulsar(d.forma, "btnAceptar");
+        ASSERT_FALSE(d.forma.isVisible());
+    }
+    const std::string guardado = ejemplo.ficheroProyecto();
+    ASSERT_NE(guardado.find("MULTIPLIER        = 5\n"), std::string::npos);
+    ejemplo.guion.vaciar();
+    {
+        DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> d(*espacio);
+        teclear(d.forma, "edRepetidor", QStringLiteral("5000"));
+        pulsar(d.forma, "btnAceptar");
+        ASSERT_TRUE(d.forma.isVisible());
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Multiplicador: 5000 est\xE1 fuera del intervalo de 1 a 1000");
+        EXPECT_EQ(d.forma.dameTexto("edRepetidor"), "5000");
+        EXPECT_EQ(colorTexto(d.forma.control("edRepetidor")), colorDeEstado(clRed));
+        guardarCaptura(d.forma, "espacio_rechazo");
+        pulsar(d.forma, "btnCancelar");
+        EXPECT_FALSE(d.forma.isVisible());
+    }
+    int repetidor = 0;
+    espacio->dameEntero("Repetidor", repetidor);
+    EXPECT_EQ(repetidor, 5);
+    EXPECT_EQ(ejemplo.ficheroProyecto(), guardado);
+    DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> otra(*espacio);
+    EXPECT_EQ(otra.forma.dameTexto("edRepetidor"), "5");
+    EXPECT_NE(colorTexto(otra.forma.control("edRepetidor")), colorDeEstado(clRed));
 }
 
 TEST(FormulariosElementos, DatosGenerales) {
@@ -165,8 +194,8 @@ TEST(FormulariosElementos, DatosGenerales) {
     };
     const Caso casos[] = {{"2.80", "btnAceptar", true, false},
                           {"2.80", "btnCancelar", false, false},
-                          // Refused, the default is stored: still a change to save.
-                          {"25", "btnAceptar", true, true}};
+                          // Refused naming the box: nothing stored, the dialog stays open.
+                          {"25", "btnAceptar", false, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.boton) + " " + c.altura);
         EjemploDialogos ejemplo;
@@ -177,8 +206,10 @@ TEST(FormulariosElementos, DatosGenerales) {
         teclear(d.forma, "edAlturaEspacios", QString::fromLatin1(c.altura));
         if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "datos_generales");
         dameCambios().limpiar();
+        float antes = 0;
+        datos.dameReal("Altura espacios", antes);
         pulsar(d.forma, c.boton);
-        EXPECT_FALSE(d.forma.isVisible());
+        EXPECT_EQ(d.forma.isVisible(), c.mensaje);
         EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.cambios ? 1 : 0);
         EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
         float altura = 0;
@@ -187,9 +218,12 @@ TEST(FormulariosElementos, DatosGenerales) {
             EXPECT_FLOAT_EQ(altura, 2.8f);
         }
         if (c.mensaje) {
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+                      "Altura de los espacios: 25 est\xE1 fuera del intervalo de 0 a 20");
+            EXPECT_FLOAT_EQ(altura, antes);
             Estado estado = 0;
             datos.dameEstado("Altura espacios", estado);
-            EXPECT_EQ(estado, clRed);
+            EXPECT_NE(estado, clRed);
         }
     }
 }

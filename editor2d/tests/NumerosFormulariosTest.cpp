@@ -119,11 +119,40 @@ Abierto coordenadas(EjemploDialogos&) {
 
 }  // namespace
 
+namespace {
+
+using AbrirFormulario = std::function<Abierto(EjemploDialogos&)>;
+
+// `texto` typed into `control` of the form `abrir` opens, then its command: refused with
+// the one message `mensaje`, the box red and as typed, the form open and nothing changed.
+void comprobarRechazo(const AbrirFormulario& abrir, const char* control, const std::string& texto,
+                      const std::string& mensaje) {
+    EjemploDialogos ejemplo;
+    Abierto d = abrir(ejemplo);
+    const std::string antes = d.estado();
+    ejemplo.guion.vaciar();
+    dameCambios().limpiar();
+    teclear(*d.forma, control, aUnicode(texto));
+    pulsar(*d.forma, d.boton);
+    QApplication::processEvents();
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, mensaje);
+    EXPECT_TRUE(d.forma->isVisible());
+    EXPECT_EQ(d.forma->dameTexto(control), texto);
+    EXPECT_EQ(colorTexto(d.forma->control(control)), colorDeEstado(clRed));
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+    EXPECT_EQ(d.estado(), antes);
+    if (std::string(control) == "edAncho") guardarCaptura(*d.forma, "pared_ancho_no_numero");
+    if (std::string(control) == "edRepetidor" && texto == "5000") guardarCaptura(*d.forma, "espacio_multiplicador_5000");
+}
+
+}  // namespace
+
 TEST(NumerosFormularios, UnTextoQueNoEsNumeroSeRechaza) {
     asegurarAplicacionVTK();
     struct Caso {
         const char* nombre;
-        std::function<Abierto(EjemploDialogos&)> abrir;
+        AbrirFormulario abrir;
         const char* control;
         const char* texto;
         const char* campo;
@@ -141,23 +170,32 @@ TEST(NumerosFormularios, UnTextoQueNoEsNumeroSeRechaza) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
-        Abierto d = c.abrir(ejemplo);
-        const std::string antes = d.estado();
-        ejemplo.guion.vaciar();
-        dameCambios().limpiar();
-        teclear(*d.forma, c.control, aUnicode(c.texto));
-        pulsar(*d.forma, d.boton);
-        QApplication::processEvents();
-        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
-        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
-                  std::string(c.campo) + ": \"" + c.texto + "\" no es un n\xFAmero");
-        EXPECT_TRUE(d.forma->isVisible());
-        EXPECT_EQ(d.forma->dameTexto(c.control), c.texto);
-        EXPECT_EQ(colorTexto(d.forma->control(c.control)), colorDeEstado(clRed));
-        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
-        EXPECT_EQ(d.estado(), antes);
-        if (std::string(c.control) == "edAncho") guardarCaptura(*d.forma, "pared_ancho_no_numero");
+        comprobarRechazo(c.abrir, c.control, c.texto, std::string(c.campo) + ": \"" + c.texto + "\" no es un n\xFAmero");
+    }
+}
+
+// A number out of its property's range is refused the same way, before the setter could
+// store its default in its place.
+TEST(NumerosFormularios, UnNumeroFueraDeRangoSeRechaza) {
+    asegurarAplicacionVTK();
+    struct Caso {
+        const char* nombre;
+        AbrirFormulario abrir;
+        const char* control;
+        const char* texto;
+        std::string mensaje;
+    };
+    const std::string fuera = " est\xE1 fuera del intervalo de ";
+    const Caso casos[] = {
+        {"espacio: Multiplicador", espacio, "edRepetidor", "5000", "Multiplicador: 5000" + fuera + "1 a 1000"},
+        {"espacio: Multiplicador 0", espacio, "edRepetidor", "0", "Multiplicador: 0" + fuera + "1 a 1000"},
+        {"hueco: X", ventana, "edX", "1500", "X: 1500" + fuera + "-999 a 999"},
+        {"pared: Alto y A\xF1" "adir hueco", [](EjemploDialogos& e) { return paredExterior(e, "btnAnadir"); }, "edAlto",
+         "-2", "Alto: -2" + fuera + "0 a 999"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        comprobarRechazo(c.abrir, c.control, c.texto, c.mensaje);
     }
 }
 

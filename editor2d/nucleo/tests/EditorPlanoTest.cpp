@@ -540,6 +540,40 @@ TEST(EditorPlano, SombraYTamanoDeCuadricula) {
     }
 }
 
+// The level box takes a number of the floor's range; another text is refused naming the
+// box and the floor keeps its level (the setter would put it on the ground).
+TEST(EditorPlano, CotaTecleadaFueraDeRangoSeRechaza) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.activar();
+    editor.cambiarPlanta("P01");
+    const std::string fuera = " est\xE1 fuera del intervalo de -100 a 100";
+    struct Caso { const char* texto; float cota; std::string mensaje; };
+    const Caso casos[] = {
+        {"3", 3.0f, ""},
+        {"150", 3.0f, "Cota: 150" + fuera},
+        {"-100.5", 3.0f, "Cota: -100.5" + fuera},
+        {"abc", 3.0f, "Cota: \"abc\" no es un n\xFAmero"},
+        {"-2,5", -2.5f, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ejemplo.guion.vaciar();
+        editor.ponCota(c.texto);
+        float cota = 0;
+        editor.damePlanta("P01")->dameReal("Z", cota);
+        EXPECT_FLOAT_EQ(cota, c.cota);
+        if (c.mensaje.empty()) {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        } else {
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+        }
+    }
+}
+
 TEST(EditorPlano, RedibujarLaPlantaDelEjemplo) {
     EjemploDialogos ejemplo;
     ASSERT_TRUE(ejemplo.leido);

@@ -198,10 +198,10 @@ TEST(NumerosDialogos, UnTextoQueNoEsNumeroSeRechazaNombrandoElCampo) {
     }
 }
 
-// A floor's number out of the range its setter takes is refused naming the box, before
-// anything is written: the dialog stays open and the floor keeps its value (the setter
-// would store its default, 1 or 3 m). A multiplier of 0 is such a number: a floor counted
-// no times leaves a building of no area.
+// A number out of the range its setter takes is refused naming the box, before anything
+// is written: the dialog stays open and the element keeps its value (the setter would
+// store its default, 1 or 3 m, a window at 0). A multiplier of 0 is such a number: a floor
+// counted no times leaves a building of no area.
 TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
     struct Caso {
         const char* nombre;
@@ -210,6 +210,8 @@ TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
         const char* texto;
         std::string mensaje;
     };
+    const Abrir cambiarHueco = [](EjemploDialogos& e, FormularioMemoria& f) { return paredExterior(e, f, true); };
+    const Abrir anadirHueco = [](EjemploDialogos& e, FormularioMemoria& f) { return paredExterior(e, f, false); };
     const std::string fuera = " est\xE1 fuera del intervalo de ";
     const Caso casos[] = {
         {"multiplicador 200", plantaPorDos, "edMultiFlor", "200", "Multiplicador: 200" + fuera + "1 a 100"},
@@ -221,6 +223,17 @@ TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
         {"altura de una planta nueva", plantaNueva, "edtAltura", "999999",
          "Altura de los Espacios: 999999" + fuera + "0 a 100"},
         {"cota de una planta nueva", plantaNueva, "edtCota", "500", "Cota: 500" + fuera + "-100 a 100"},
+        {"multiplicador del espacio 5000", espacio, "edRepetidor", "5000", "Multiplicador: 5000" + fuera + "1 a 1000"},
+        {"pilares del espacio", espacio, "edPilares", "-1", "N\xBA de pilares: -1" + fuera + "0 a 1000"},
+        {"X de la ventana", ventana, "edX", "1500", "X: 1500" + fuera + "-999 a 999"},
+        {"angulo de las lamas", ventana, "edAnguloLama", "200", "\xC1ngulo de las lamas: 200" + fuera + "-180 a 180"},
+        {"corrector de verano", ventana, "edTransmisividadVerano", "1.5",
+         "Corrector del Factor Solar (Verano): 1.5" + fuera + "0 a 1"},
+        {"X del hueco, A\xF1" "adir hueco", anadirHueco, "edX", "1200", "X: 1200" + fuera + "-999 a 999"},
+        {"alto del hueco, Cambiar hueco", cambiarHueco, "edAlto", "-2", "Alto: -2" + fuera + "0 a 999"},
+        {"caudal de la pared trombe", trombe, "edCaudalAire", "-5", "Caudal aire: -5" + fuera + "0 a 10000"},
+        {"altura de datos generales", datosGenerales, "edAlturaEspacios", "25",
+         "Altura de los espacios: 25" + fuera + "0 a 20"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -228,8 +241,7 @@ TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
     }
 }
 
-// The regional separator is a number as before, and the model's range checks still colour
-// what they refuse.
+// The regional separator is a number as before, in the range checks of the boxes too.
 TEST(NumerosDialogos, ComaDecimalYRangosDelModelo) {
     EjemploDialogos ejemplo;
     auto* pared = ejemplo.buscar<ParedExterior>(kPared);
@@ -247,15 +259,19 @@ TEST(NumerosDialogos, ComaDecimalYRangosDelModelo) {
     EXPECT_FLOAT_EQ(anchura, 1.5f);
 
     auto* esp = ejemplo.buscar<Espacio>("P01_E01");
+    Estado antes = clBlack;
+    esp->dameEstado("Repetidor", antes);
     FormularioMemoria fe;
     VistaEspacio vistaEspacio(*esp, fe);
     vistaEspacio.mostrar();
-    fe.teclear("edRepetidor", "5000");
+    fe.teclear("edRepetidor", "1000,5");
     vistaEspacio.pulsarAceptar();
-    EXPECT_GE(ejemplo.guion.numeroMensajes(), 1u);
-    Estado estado = clBlack;
-    esp->dameEstado("Repetidor", estado);
-    EXPECT_EQ(estado, clRed);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Multiplicador: 1000.5 est\xE1 fuera del intervalo de 1 a 1000");
+    EXPECT_EQ(fe.dameColor("edRepetidor"), clRed);
+    Estado despues = clBlack;
+    esp->dameEstado("Repetidor", despues);
+    EXPECT_EQ(despues, antes);
 }
 
 // A 10 m opening on the 6 m wall, typed in the wall dialog or in the opening dialog, is

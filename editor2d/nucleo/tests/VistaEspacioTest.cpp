@@ -79,12 +79,14 @@ TEST(VistaEspacio, AceptarRechazarYCancelar) {
         const char* humedad;
         bool aceptar;
         bool rechazado;
-        const char* mensaje;
+        std::string mensaje;
     };
+    const std::string fuera = " est\xE1 fuera del intervalo de ";
     const Caso casos[] = {
         {"aceptado", "3", "55", true, false, ""},
-        {"multiplicador fuera de rango", "0", "55", true, true, ""},
-        {"humedad por encima del maximo", "2", "150", true, true, ""},
+        {"multiplicador fuera de rango", "0", "55", true, true, "Multiplicador: 0" + fuera + "1 a 1000"},
+        {"humedad por encima del maximo", "2", "150", true, true,
+         "Humedad relativa interior constante: 150" + fuera + "0 a 100"},
         {"cancelado", "3", "55", false, false, ""},
     };
     for (const auto& c : casos) {
@@ -111,19 +113,82 @@ TEST(VistaEspacio, AceptarRechazarYCancelar) {
         }
         EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.rechazado ? 0 : 1);
         EXPECT_EQ(f.dameTexto("edRepetidor"), c.repetidor);   // the form stays as typed
+        if (c.rechazado) {
+            // Refused before anything is written: not even the radiation chosen.
+            EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            continue;
+        }
         std::string radiacion;
         espacio->dameTexto("Radiaci\xF3n", radiacion);
         EXPECT_EQ(radiacion, "CALCULATED");
-        if (!c.rechazado) {
+        int repetidor = 0;
+        espacio->dameEntero("Repetidor", repetidor);
+        EXPECT_EQ(repetidor, 3);
+        EXPECT_NE(ejemplo.ficheroProyecto(), proyecto);
+    }
+}
+
+// A space standing for five saved, then a refused multiplier: "Cancelar" keeps the five in
+// the space and in the project file, and a corrected "Aceptar" stores the correction.
+TEST(VistaEspacio, UnMultiplicadorRechazadoNoCambiaElGuardado) {
+    const std::string fuera = " est\xE1 fuera del intervalo de ";
+    struct Caso {
+        const char* texto;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"0", "Multiplicador: 0" + fuera + "1 a 1000"},
+        {"1001", "Multiplicador: 1001" + fuera + "1 a 1000"},
+        {"5000", "Multiplicador: 5000" + fuera + "1 a 1000"},
+        {"abc", "Multiplicador: \"abc\" no es un n\xFAmero"},
+    };
+    const std::string guardadoCinco = "MULTIPLIER        = 5\n";
+    for (const auto& c : casos) {
+        for (const bool corregir : {false, true}) {
+            SCOPED_TRACE(std::string(c.texto) + (corregir ? ", corregido y Aceptar" : ", Cancelar"));
+            EjemploDialogos ejemplo;
+            auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
+            ASSERT_NE(espacio, nullptr);
+            {
+                FormularioMemoria f;
+                VistaEspacio vista(*espacio, f);
+                vista.mostrar();
+                f.teclear("edRepetidor", "5");
+                vista.pulsarAceptar();
+                ASSERT_EQ(f.cierres, 1);
+            }
+            const std::string guardado = ejemplo.ficheroProyecto();
+            ASSERT_NE(guardado.find(guardadoCinco), std::string::npos);
+            ejemplo.guion.vaciar();
+
+            FormularioMemoria f;
+            VistaEspacio vista(*espacio, f);
+            vista.mostrar();
+            f.teclear("edRepetidor", c.texto);
+            vista.pulsarAceptar();
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            EXPECT_EQ(f.cierres, 0);
+            EXPECT_EQ(f.dameColor("edRepetidor"), clRed);
             int repetidor = 0;
             espacio->dameEntero("Repetidor", repetidor);
-            EXPECT_EQ(repetidor, 3);
+            EXPECT_EQ(repetidor, 5);
+            if (corregir) {
+                f.teclear("edRepetidor", "7");
+                vista.pulsarAceptar();
+                EXPECT_EQ(f.cierres, 1);
+            } else {
+                vista.pulsarCancelar();
+                EXPECT_EQ(ejemplo.ficheroProyecto(), guardado);
+            }
+            espacio->dameEntero("Repetidor", repetidor);
+            EXPECT_EQ(repetidor, corregir ? 7 : 5);
             const std::string escrito = ejemplo.ficheroProyecto();
-            EXPECT_NE(escrito, proyecto);
-        }
-        if (std::string(c.humedad) == "150") {
-            ASSERT_GE(ejemplo.guion.numeroMensajes(), 1u);
-            EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            EXPECT_NE(escrito.find(corregir ? "MULTIPLIER        = 7\n" : guardadoCinco), std::string::npos);
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 1u);
         }
     }
 }

@@ -52,15 +52,16 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
     EXPECT_EQ(f.dameTexto("lbHuecos"), "Huecos");
     struct Caso {
         const char* x;
-        const char* celda;
+        const char* celda;   // of the row added; nullptr: refused, no row
         const char* mensaje;
     };
-    // The grid takes up to 1000 m; the opening itself keeps its own range of 999 m and
-    // refuses the rest with its message.
+    // The grid takes up to 1000 m, the opening itself 999 m: beyond, the box is refused
+    // naming it and no opening is made.
     const Caso casos[] = {
-        {"1000", "1000.00", "1000.000000 > 999.000000 (m\xE1ximo), valor por defecto: 0.000000"},
-        {"1200", "0.00", "1200.000000 > 1000.000000 (m\xE1ximo), valor por defecto: 0.000000"},
+        {"1000", nullptr, "X: 1000 est\xE1 fuera del intervalo de -999 a 999"},
+        {"1200", nullptr, "X: 1200 est\xE1 fuera del intervalo de -999 a 999"},
         {"-20", "-20.00", ""},
+        {"999", "999.00", ""},
     };
     int fila = 0;
     for (const auto& c : casos) {
@@ -69,8 +70,12 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
         f.teclear("edX", c.x);
         for (const char* e : {"edY", "edAlto", "edAncho", "edRetran"}) f.teclear(e, "1");
         vista.anadirHueco();
-        ++fila;
-        EXPECT_EQ(f.dameCelda(fila, 2), c.celda);
+        if (c.celda) ++fila;
+        EXPECT_EQ(vista.dameNumeroHuecos(), fila);
+        EXPECT_EQ(elemento.dameNumeroHijos(), fila);
+        if (c.celda) {
+            EXPECT_EQ(f.dameCelda(fila, 2), c.celda);
+        }
         if (*c.mensaje) {
             ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
             EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
@@ -78,6 +83,7 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u) << ejemplo.guion.ultimoMensaje().texto;
         }
     }
+    f.teclear("edX", "1");
     for (int i = 0; i < 60; ++i) vista.anadirHueco();
     EXPECT_EQ(vista.dameNumeroHuecos(), 50);
     EXPECT_EQ(elemento.dameNumeroHijos(), 50);

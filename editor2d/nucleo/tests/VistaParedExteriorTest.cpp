@@ -85,9 +85,9 @@ TEST(VistaParedExterior, AceptarCambiaElRegistroComoSeEspera) {
         {"sin cambios", 0, false, nullptr, false, "", "EXTERIOR-WALL"},
         {"otro cerramiento", 0, true, nullptr, false, "", nullptr},
         {"inclinacion tecleada", 2, false, "45", false, "", "TILT          =             45"},
+        // Out of range or no number: refused before anything is written, the box kept as typed.
         {"inclinacion fuera de rango", 2, false, "400", true,
-         "400.000000 > 360.000000 (m\xE1ximo), valor por defecto: 90.000000", "TILT          =             90"},
-        // No number: refused before anything is written, the box kept as typed.
+         "Inclinaci\xF3n: 400 est\xE1 fuera del intervalo de -360 a 360", nullptr},
         {"inclinacion vacia", 2, false, "", true, "Inclinaci\xF3n: \"\" no es un n\xFAmero", nullptr},
         {"inclinacion que no es numero", 2, false, "abc", true, "Inclinaci\xF3n: \"abc\" no es un n\xFAmero",
          nullptr},
@@ -125,12 +125,6 @@ TEST(VistaParedExterior, AceptarCambiaElRegistroComoSeEspera) {
             EXPECT_EQ(f.dameTexto("edtInclinacion"), c.inclinacion);
             EXPECT_EQ(f.dameColor("edtInclinacion"), clRed);
             EXPECT_EQ(despues, antes);
-        } else if (c.rechazado) {
-            EXPECT_EQ(f.dameTexto("edtInclinacion"), "90");   // refilled with the default
-            std::string inclinacion;
-            Estado estado = 0;
-            pared->dameEstado("Inclinaci\xF3n", estado);
-            EXPECT_EQ(estado, clRed);
         }
         if (!c.otroCerramiento && !c.inclinacion) {
             EXPECT_EQ(despues, antes);
@@ -293,13 +287,13 @@ TEST(VistaParedExterior, MensajesDeLosHuecos) {
              ponerHueco(f, "1200", "0", "1", "1", "0");
              v.anadirHueco();
          },
-         "1200.000000 > 999.000000 (m\xE1ximo), valor por defecto: 0.000000", "0.00"},
+         "X: 1200 est\xE1 fuera del intervalo de -999 a 999", ""},
         {"alto negativo",
          [](VistaParedExterior& v, FormularioMemoria& f) {
              ponerHueco(f, "1", "0", "-2", "1", "0");
              v.anadirHueco();
          },
-         "-2.000000 < 0.000000 (m\xEDnimo), valor por defecto: 0.000000", "1.00"},
+         "Alto: -2 est\xE1 fuera del intervalo de 0 a 999", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -37,8 +37,9 @@ TEST(VistaVentana, AceptarYCancelar) {
     const Caso casos[] = {
         {"voladizo", "edOD", "0.6", true, "OVERHANG-D     =            0.6", ""},
         {"retranqueo", "edRetranqueo", "0.15", true, "SETBACK        =           0.15", ""},
+        // Refused naming the box before anything is written: the dialog stays open.
         {"corrector fuera de rango", "edTransmisividadVerano", "1.5", true, nullptr,
-         "1.500000 > 1.000000 (m\xE1ximo), valor por defecto: 1.000000"},
+         "Corrector del Factor Solar (Verano): 1.5 est\xE1 fuera del intervalo de 0 a 1"},
         {"cancelado", "edOD", "0.6", false, nullptr, ""},
     };
     for (const auto& c : casos) {
@@ -54,21 +55,20 @@ TEST(VistaVentana, AceptarYCancelar) {
         vista.mostrar();
         f.teclear(c.control, c.texto);
         c.aceptar ? vista.pulsarAceptar() : vista.pulsarCancelar();
-        EXPECT_EQ(f.cierres, 1);
-        EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.aceptar ? 1 : 0);
+        const bool rechazado = *c.mensaje != '\0';
+        EXPECT_EQ(f.cierres, rechazado ? 0 : 1);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.aceptar && !rechazado ? 1 : 0);
         const std::string despues = prueba::capturar([&](FILE* f) { ventana->escribirProyecto(f); });
         if (c.lineaEsperada) {
             EXPECT_NE(despues.find(c.lineaEsperada), std::string::npos) << despues;
-        } else if (!c.aceptar) {
+        } else {
             EXPECT_EQ(despues, antes);
             EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
         }
-        if (*c.mensaje) {
+        if (rechazado) {
             ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
             EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
-            Estado estado = 0;
-            ventana->dameEstado("TransmisividadVerano", estado);
-            EXPECT_EQ(estado, clRed);
+            EXPECT_EQ(f.dameColor(c.control), clRed);
         }
     }
 }

@@ -127,9 +127,9 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
     };
     const Caso casos[] = {
         {"aceptado", "150", true, false, ""},
+        // Out of range or no number: refused before anything is written.
         {"caudal por encima del maximo", "20000", true, true,
-         "20000.000000 > 10000.000000 (m\xE1ximo), valor por defecto: 0.000000"},
-        // No number: refused before anything is written.
+         "Caudal aire: 20000 est\xE1 fuera del intervalo de 0 a 10000"},
         {"caudal vacio", "", true, true, "Caudal aire: \"\" no es un n\xFAmero"},
         {"caudal que no es numero", "abc", true, true, "Caudal aire: \"abc\" no es un n\xFAmero"},
         {"cancelado", "150", false, false, ""},
@@ -159,8 +159,7 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
             continue;
         }
         EXPECT_EQ(f.cierres, c.rechazado ? 0 : 1);
-        const bool sinNumero = std::string(c.mensaje).find("no es un n") != std::string::npos;
-        if (sinNumero) {
+        if (c.rechazado) {
             EXPECT_EQ(despues, antes);
             EXPECT_EQ(f.dameTexto("edCaudalAire"), c.caudal);
             EXPECT_EQ(f.dameColor("edCaudalAire"), clRed);
@@ -168,15 +167,6 @@ TEST(VistaParedTrombe, AceptarRechazarYCancelar) {
             std::string tipo;
             pared.dameTexto("Tipo trombe", tipo);
             EXPECT_EQ(tipo, "FUERA-FUERA");
-        }
-        if (c.rechazado && !sinNumero) {
-            // The air flow keeps no state word to ask: its box takes the colour of the
-            // property read before it.
-            EXPECT_EQ(f.dameTexto("edCaudalAire"), "0.00");
-            float caudal = -1;
-            pared.dameReal("Caudal aire", caudal);
-            EXPECT_EQ(caudal, 0.0f);
-        } else if (!sinNumero) {
             EXPECT_NE(despues.find("AIR-FLOW-RATE =            150"), std::string::npos) << despues;
             EXPECT_NE(despues.find("\"Doble 4-12-4\""), std::string::npos) << despues;
         }
