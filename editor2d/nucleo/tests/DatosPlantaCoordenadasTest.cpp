@@ -25,12 +25,13 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
         int mes;   // position in the list + 1
         bool cambios;
         const char* diaLeido;   // the building's day before the dialog; null: the example's 1
+        bool rechazado = false;
     };
     const Caso casos[] = {
         {"sin cambios", 0, nullptr, nullptr, 0, true, "15"},
         {"otra fecha", 0, "2.7", "20", 6, true, "15"},
-        // The refused height is stored as its default: a change to save all the same.
-        {"altura fuera de rango", 0, "-3", "20", 6, true, "15"},
+        // A height out of range is refused before anything is written: the dialog stays open.
+        {"altura fuera de rango", 0, "-3", "20", 6, false, "15", true},
         {"variante Chile", 2, "2.7", "20", 6, true, "15"},
         // 1 January has no date 13 days before it in its year: the edit is kept and marked.
         {"1 de enero del ejemplo", 0, "2.7", nullptr, 0, true, nullptr},
@@ -57,12 +58,20 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
         if (c.mes) f.seleccionar("cbMes", c.mes - 1);
         dameCambios().limpiar();
         vista.pulsarAceptar();
-        EXPECT_EQ(f.cierres, 1);   // closes even after a refusal
+        EXPECT_EQ(f.cierres, c.rechazado ? 0 : 1);
         EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.cambios ? 1 : 0);
         std::string dia;
         int mes = 0;
         edificio->dameTexto("Dia", dia);
         edificio->dameEntero("Mes", mes);
+        if (c.rechazado) {
+            EXPECT_EQ(dia, diaEdificio);
+            EXPECT_EQ(mes, mesEdificio);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+                      "Altura de los espacios: -3 est\xE1 fuera del intervalo de 0 a 20");
+            dameIdioma()->ponCodigoIdioma(0);
+            continue;
+        }
         EXPECT_EQ(dia, c.dia ? c.dia : diaEdificio);
         EXPECT_EQ(mes, c.mes ? c.mes : mesEdificio);
         int mesDatos = 0;
@@ -71,7 +80,7 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
         float altura = 0;
         datos.dameReal("Altura espacios", altura);
         if (c.altura) {
-            EXPECT_FLOAT_EQ(altura, std::max(0.0f, std::stof(c.altura)));
+            EXPECT_FLOAT_EQ(altura, std::stof(c.altura));
         }
         dameIdioma()->ponCodigoIdioma(0);
     }
