@@ -275,6 +275,7 @@ TEST(FormulariosElementos, Hueco) {
         bool registroIgual;
         bool mensaje;
     };
+    // A length out of range is refused naming the box, the dialog open and nothing written.
     const Caso casos[] = {{"0.45", "btnAceptar", false, false},
                           {"0.45", "btnCancelar", true, false},
                           {"-1", "btnAceptar", true, true}};
@@ -295,20 +296,19 @@ TEST(FormulariosElementos, Hueco) {
         paginas->setCurrentIndex(0);
         if (std::string(c.boton) == "btnCancelar") guardarCaptura(d.forma, "hueco");
         pulsar(d.forma, c.boton);
-        EXPECT_FALSE(d.forma.isVisible());
+        EXPECT_EQ(d.forma.isVisible(), c.mensaje);
         EXPECT_EQ(registroVentana() == antes, c.registroIgual);
         EXPECT_EQ(ejemplo.guion.numeroMensajes() > 0, c.mensaje);
         if (c.mensaje) {
-            Estado estado = 0;
-            ventana->dameEstado("longOD", estado);
-            EXPECT_EQ(estado, clRed);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Longitud OD: -1 est\xE1 fuera del intervalo de 0 a 999");
+            EXPECT_EQ(colorTexto(d.forma.control("edOD")), colorDeEstado(clRed));
         }
     }
 }
 
-// The louvre page: a slat angle outside -180 .. 180 is refused with its message and 45 is
-// kept; slat transmissivity and reflectivity adding up to 1 or more both show red when
-// the dialog opens again, their values kept.
+// The louvre page: a slat angle outside -180 .. 180 is refused naming its box, the dialog
+// open and nothing written; slat transmissivity and reflectivity adding up to 1 or more
+// both show red when the dialog opens again, their values kept.
 TEST(FormulariosElementos, HuecoLamas) {
     asegurarAplicacionVTK();
     struct Caso {
@@ -323,8 +323,8 @@ TEST(FormulariosElementos, HuecoLamas) {
         {"30", "0.6", "0.5", 30, "", true},
         {"30", "0.5", "0.5", 30, "", true},
         {"-180", "0.3", "0.5", -180, "", false},
-        {"200", "0.3", "0.5", 45, "200.000000 > 180.000000 (m\xE1ximo), valor por defecto: 45.000000", false},
-        {"-200", "0.3", "0.5", 45, "-200.000000 < -180.000000 (m\xEDnimo), valor por defecto: 45.000000", false},
+        {"200", "0.3", "0.5", 0, "\xC1ngulo de las lamas: 200 est\xE1 fuera del intervalo de -180 a 180", false},
+        {"-200", "0.3", "0.5", 0, "\xC1ngulo de las lamas: -200 est\xE1 fuera del intervalo de -180 a 180", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.angulo) + " " + c.transmisividad + " " + c.reflectividad);
@@ -341,7 +341,12 @@ TEST(FormulariosElementos, HuecoLamas) {
             teclear(d.forma, "edTransmisividadLama", QString::fromLatin1(c.transmisividad));
             teclear(d.forma, "edReflectividadLama", QString::fromLatin1(c.reflectividad));
             pulsar(d.forma, "btnAceptar");
-            EXPECT_FALSE(d.forma.isVisible());
+            EXPECT_EQ(d.forma.isVisible(), *c.mensaje != 0);
+            if (*c.mensaje) {
+                EXPECT_EQ(colorTexto(d.forma.control("edAnguloLama")), colorDeEstado(clRed));
+                if (std::string(c.angulo) == "200") guardarCaptura(d.forma, "hueco_lamas_rechazo");
+                pulsar(d.forma, "btnCancelar");
+            }
         }
         float angulo = 0;
         ventana->dameReal("Angulo lama", angulo);
@@ -353,6 +358,7 @@ TEST(FormulariosElementos, HuecoLamas) {
         } else {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
         }
+        if (*c.mensaje) continue;
         float t = 0, r = 0;
         ventana->dameReal("Transmisividad lama", t);
         ventana->dameReal("Reflectividad lama", r);
@@ -364,7 +370,7 @@ TEST(FormulariosElementos, HuecoLamas) {
         const QColor rojo = colorDeEstado(clRed);
         for (const char* caja : {"edTransmisividadLama", "edReflectividadLama"})
             EXPECT_EQ(colorTexto(otra.forma.control(caja)) == rojo, c.rojas) << caja;
-        EXPECT_EQ(colorTexto(otra.forma.control("edAnguloLama")) == rojo, *c.mensaje != 0);
+        EXPECT_NE(colorTexto(otra.forma.control("edAnguloLama")), rojo);
         if (c.rojas && std::string(c.transmisividad) == "0.6") guardarCaptura(otra.forma, "hueco_lamas_rojas");
         pulsar(otra.forma, "btnCancelar");
     }

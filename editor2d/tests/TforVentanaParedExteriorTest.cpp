@@ -55,8 +55,9 @@ TEST(TforVentanaParedExterior, AceptarYCancelarSobreElEjemplo) {
         {"aceptar sin cambios", nullptr, false, "btnAceptar", true, true, ""},
         {"aceptar otra construccion e inclinacion", "60", true, "btnAceptar", false, true, ""},
         {"cancelar tras cambiar", "60", true, "btnCancelar", true, true, ""},
-        {"inclinacion fuera de rango", "-400", false, "btnAceptar", false, false,
-         "-400.000000 < -360.000000 (m\xEDnimo), valor por defecto: 90.000000"},
+        // Refused naming the box before anything is written, the box as typed.
+        {"inclinacion fuera de rango", "-400", false, "btnAceptar", true, false,
+         "Inclinaci\xF3n: -400 est\xE1 fuera del intervalo de -360 a 360"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -96,7 +97,8 @@ TEST(TforVentanaParedExterior, AceptarYCancelarSobreElEjemplo) {
             ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
             EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
             EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
-            EXPECT_EQ(d.forma.dameTexto("edtInclinacion"), "90");
+            EXPECT_EQ(d.forma.dameTexto("edtInclinacion"), c.inclinacion);
+            EXPECT_EQ(colorTexto(d.forma.control("edtInclinacion")), colorDeEstado(clRed));
             EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
         } else {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
